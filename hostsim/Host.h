@@ -1,0 +1,141 @@
+#pragma once
+// The host application as a whole: owns the model, the section catalogue, the command line, the pick queue, the
+// pick-first selection, the posted-command queue and the settings. Tests and dorv-sim build a scene into one Host
+// and hand its application objects to the libraries.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostsim/Model.h"
+#include "platform/com/Variant.h"
+
+namespace host {
+class DorvApplication;
+class PvexApplication;
+class ZeLMServiceFactory;
+class ZelkAMacro;
+class ZelkCommandCookie;
+}  // namespace host
+
+namespace hostsim {
+
+class SectionTable;  // the section catalogue data, defined with the catalogue
+
+// The two command-line channels: `DorvProject.PrintLine` and `PvexUtility.Prompt`.
+enum class Channel { PrintLine, Prompt };
+
+struct TranscriptEntry {
+  Channel channel;
+  std::string text;  // exactly as given; no line end added
+};
+
+// One scripted target of a multiple copy: the source connection and the two members the copy is built on.
+struct CopyTarget {
+  int32_t source = 0;
+  int32_t master = 0;
+  int32_t slave = 0;
+};
+
+// The data of the current dialog-less command (Update, Generate, Copy, MCopy), set by the script.
+struct CommandConnectionData {
+  int32_t connectionId = 0;
+  std::vector<int32_t> members;      // by index
+  int32_t copyId = 0;                // the connection a copy builds
+  int32_t referenceId = 0;           // reference member of a copy
+  std::vector<CopyTarget> copies;    // RunMultipleCopy targets; CopySource answers the current one
+  std::size_t currentCopy = 0;
+  // Answers of the library.
+  int16_t state = 0;                 // SetState
+  int32_t resultConnectionId = 0;    // CommandResult.SetConnectionId
+};
+
+class Host {
+ public:
+  Host();
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  Model& model() { return model_; }
+  const Model& model() const { return model_; }
+
+  // The section catalogue: the one set here (tests, dorv-sim), else the repository's standard catalogue.
+  const SectionTable* sections = nullptr;
+  const SectionTable& sectionTable() const;
+
+  // ---- application objects handed to the libraries (one each per host) ----
+  std::shared_ptr<host::DorvApplication> dorvApplication();
+  std::shared_ptr<host::PvexApplication> pvexApplication();
+  // A fresh service factory, as a macro makes one per command.
+  std::shared_ptr<host::ZeLMServiceFactory> newServiceFactory();
+  // A fresh cookie for an asynchronous command; posted commands go back to `macro`.
+  std::shared_ptr<host::ZelkCommandCookie> newCookie(std::shared_ptr<host::ZelkAMacro> macro);
+
+  // ---- command line ----
+  void printLine(const std::string& text) { transcript_.push_back({Channel::PrintLine, text}); }
+  void prompt(const std::string& text) { transcript_.push_back({Channel::Prompt, text}); }
+  const std::vector<TranscriptEntry>& transcript() const { return transcript_; }
+  // Everything written on one channel, concatenated.
+  std::string transcriptText(Channel channel) const;
+  // Everything written on both channels, in order.
+  std::string transcriptText() const;
+  void clearTranscript() { transcript_.clear(); }
+
+  // ---- picks: id, 0 nothing picked, −1 Escape; an empty queue answers Escape ----
+  void queuePick(int32_t answer) { picks_.push_back(answer); }
+  int32_t takePick();
+  std::size_t pendingPicks() const { return picks_.size(); }
+
+  // ---- pick-first selection, first item first ----
+  std::vector<int32_t> selection;
+
+  // ---- posted commands ----
+  void postCommand(std::shared_ptr<host::ZelkAMacro> macro, int16_t command);
+  std::size_t pendingCommands() const { return posted_.size(); }
+  // Delivers the queued commands through RunCmd, in order, including those posted while delivering; returns the
+  // number delivered. The driver loop calls it after each host call into a library returns.
+  int deliverPostedCommands();
+  // The HRESULTs and descriptions the library answered to delivered commands.
+  struct Delivery {
+    int16_t command;
+    int32_t result;
+    std::string description;
+  };
+  std::vector<Delivery> deliveries;
+
+  // ---- dialog-less commands ----
+  CommandConnectionData command;
+
+  // ---- settings and records ----
+  // "MEASUREMENT": 0 imperial, any other value metric (default metric).
+  void setMeasurement(int16_t value);
+  bool metric() const;
+  std::map<std::string, com::Variant> preferences;   // preference group settings by name
+  int32_t endCommandCount = 0;                       // EndCommand calls that ended a command
+  int32_t mainWindowActivations = 0;
+  std::vector<std::string> events;                   // recorded calls without model effect (help, redraw, …)
+  com::Variant interactionStatus;                    // last TakeInteractionStatus
+
+  // Translations: (project word, form name, control name) -> caption. Empty: identity.
+  std::map<std::string, std::string> translations;
+  static std::string translationKey(const std::string& project, const std::string& form, const std::string& control) {
+    return project + "|" + form + "|" + control;
+  }
+
+ private:
+  struct Posted {
+    std::shared_ptr<host::ZelkAMacro> macro;
+    int16_t command;
+  };
+  Model model_;
+  std::vector<TranscriptEntry> transcript_;
+  std::deque<int32_t> picks_;
+  std::deque<Posted> posted_;
+  std::shared_ptr<host::DorvApplication> dorv_;
+  std::shared_ptr<host::PvexApplication> pvex_;
+};
+
+}  // namespace hostsim

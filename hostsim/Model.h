@@ -1,0 +1,264 @@
+#pragma once
+// The host's model database: every object with its id, host class, attribute groups and typed record, the
+// connection records, the stored type defaults and settings, and the change journal behind undo.
+//
+// One store, many views: the attribute protocol, the structure service and the part geometry all read and write
+// the records held here. Every change to an object goes through `edit`/`create`/`erase`, so the journal can put
+// the model back exactly as it was before an undo group.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "host/Types.h"
+#include "platform/com/Variant.h"
+
+namespace hostsim {
+
+using host::Point3;
+
+// A 2-D array of doubles as the attribute protocol hands it out: [first index][second index].
+using AttrMatrix = std::vector<std::vector<double>>;
+
+// One attribute value: Long, Double, text, point, 1-D or 2-D array of doubles; monostate = not set.
+using AttrValue = std::variant<std::monostate, int32_t, double, std::string, Point3, std::vector<double>, AttrMatrix>;
+
+// The values of one group: key -> values (index −1 is the single value, element 0; 0..n−1 the values of a
+// multi-valued key). Numeric keys of groups 99/101 are held as "#1", "#2", …
+struct AttrGroup {
+  std::map<std::string, std::vector<AttrValue>> values;
+  bool operator==(const AttrGroup&) const = default;
+};
+
+// The groups of one object: group key -> repeated groups (index −1 is element 0). Numeric group keys as "#99".
+struct AttrSet {
+  std::map<std::string, std::vector<AttrGroup>> groups;
+  bool operator==(const AttrSet&) const = default;
+};
+
+// What a model object is; decides its host class name and attribute kind code.
+enum class ObjectType : int16_t {
+  Member = 1,       // scene member (beam, column): "ZeLMMdlProfile"
+  ProfilePart = 2,  // profile part created by a connection (cleat, stiffener angle): "ZeLMMdlProfile"
+  Plate = 3,        // "ZeLMMdlPlate"
+  BoltGroup = 4,    // "ZeLMMdlBoltGroup"
+  Weld = 5,         // "ZeLMMdlWeld"
+  Connection = 6,   // "ZeLMMdlConnection"
+  Entity = 7,       // drawing entity without model meaning (UCS, temporary line): "PvexEntity"
+};
+
+// The host class name the model reports for an object type ("ZeLMMdlProfile", …).
+std::string defaultClassName(ObjectType type);
+// The attribute kind code of an object type: 1 profile/part, 3 plate, 5 connection, 7 weld, 0 other.
+int16_t attributeKindCode(ObjectType type);
+
+// A member or profile part: a section extruded from start to end (bulge ≠ 0: an arc).
+struct MemberRecord {
+  std::string section;            // catalogue name
+  Point3 start{};                 // definition points, world
+  Point3 end{};
+  std::optional<Point3> localZ;   // given local z; none: the default rule (world Z made perpendicular to x)
+  double rotation = 0.0;          // radians about the axis, applied to the local z
+  double bulge = 0.0;             // 0 straight
+  double offsetY = 0.0;           // reference line moved in the part's y/z (SetProfileOffsets)
+  double offsetZ = 0.0;
+  std::vector<Point3> path;       // definition path of a folded angle ([P + L1·d1, P, P + L2·d2]), else empty
+  std::map<std::string, double> extra;  // further numbers a creator records (bend radius, leg lengths, …)
+  bool operator==(const MemberRecord&) const = default;
+};
+
+// A plate: origin, in-plane direction, normal, length along the direction, width, thickness; optional contour.
+struct PlateRecord {
+  Point3 origin{};
+  Point3 direction{1, 0, 0};
+  Point3 normal{0, 0, 1};
+  double length = 0.0;
+  double width = 0.0;
+  double thickness = 0.0;
+  std::vector<Point3> contour;
+  bool operator==(const PlateRecord&) const = default;
+};
+
+// A bolt group as laid out by the structure service.
+struct BoltGroupRecord {
+  std::string definition;          // bolt data text, e.g. "M16 8.8"
+  double diameter = 0.0;
+  std::string grade;
+  double holeDiameter = 0.0;
+  double slotLength = 0.0;
+  double slotRotation = 0.0;
+  int32_t code = 0;
+  int32_t listId = 0;
+  std::vector<int32_t> parts;
+  Point3 origin{};
+  Point3 axis{};
+  Point3 direction{};
+  std::vector<Point3> positions;
+  bool operator==(const BoltGroupRecord&) const = default;
+};
+
+// A weld between two parts.
+struct WeldRecord {
+  std::string creator;             // "CreateWeld", "CreateWeldAlongPoints", …
+  int32_t master = 0;
+  int32_t slave = 0;
+  int32_t type = 0;
+  double thickness = 0.0;
+  int32_t flag = 0;
+  int32_t index = 0;
+  std::vector<Point3> points;
+  bool operator==(const WeldRecord&) const = default;
+};
+
+// A connection record: the model object of one connection.
+struct ConnectionRecord {
+  std::string name;                // "C_TEST" or the type's own
+  std::string typeKey;             // "Tarnovell#TarnovellBBW"
+  Point3 origin{};
+  std::vector<int32_t> members;    // attach order: 0 main, 1 secondary, 2 second secondary
+  std::vector<int32_t> generated;  // parts, bolt groups, welds the record generated (added or created in session)
+  std::map<int32_t, com::Variant> parameters;  // stored parameter set, id -> value
+  std::vector<com::Variant> dimensionSnapshot;
+  int32_t layoutVersion = 0;
+  int32_t mode = 0;                // SetConnectionMode
+  bool finished = false;
+  int32_t passes = 0;              // regeneration passes counted on this record
+};
+
+// A machining or recorded cut of a part: drill, fit line, fit by object, or a structure-service cut kept with
+// its arguments. Its attribute groups are what the machining list shows while it is selected.
+struct Machining {
+  std::string kindKey;             // "ZELM_DRILL_OBJ", "ZELM_FITLINE_OBJ", "ZELM_FITOBJ_OBJ", "ZELM_CUT_OBJ", …
+  int32_t owner = 0;               // owning connection, 0 none
+  std::string operation;           // the host operation that made it, when one did
+  std::vector<AttrValue> arguments;
+  AttrSet attributes;
+  bool operator==(const Machining&) const = default;
+};
+
+// One model object.
+struct Object {
+  int32_t id = 0;
+  ObjectType type = ObjectType::Entity;
+  std::string className;           // host class ("ZeLMMdlProfile", …), compared case-sensitively by callers
+  std::string kindKey;             // attribute-set kind key ("ZELM_USEROBJ_OBJ" for user objects), may be empty
+  int32_t owner = 0;               // connection that generated it, 0 none
+  std::string family;
+  std::string material;
+  bool highlighted = false;
+  AttrSet attributes;              // free attributes; record facts are served from the records below
+  std::vector<Machining> machinings;
+  int32_t activeMachining = -1;
+  std::optional<MemberRecord> member;
+  std::optional<PlateRecord> plate;
+  std::optional<BoltGroupRecord> bolts;
+  std::optional<WeldRecord> weld;
+  std::optional<ConnectionRecord> connection;
+};
+
+// Stored defaults of one connection type (keyed by the type key given to InitForType).
+struct TypeDefaults {
+  bool saved = false;                                  // a parameter set was saved
+  std::map<int32_t, com::Variant> parameters;
+  std::map<int32_t, std::map<std::string, com::Variant>> boltDefinitions;  // by bolt index, field -> value
+  std::optional<std::vector<com::Variant>> dimensionSnapshot;
+};
+
+// Where an attribute value lives, as the attribute protocol addresses it.
+struct AttrAddress {
+  std::string group;   // group key ("ZELM_PRF_A_DEFINE", "#99")
+  int32_t groupIndex;  // −1 or the index of a repeated group
+  std::string key;     // value key ("ZELM_PRF_P_SPOINT", "#1")
+  int32_t index;       // −1 or the index of a multi-valued key
+};
+
+class Model;
+
+// A computed view of an attribute: answers the values that a record holds (or the host computes) instead of the
+// free attribute store. A reader returns nullopt when it does not serve the address; `count` likewise.
+struct AttrProvider {
+  std::function<std::optional<AttrValue>(const Model&, const Object&, const AttrAddress&)> read;
+  // Number of values under a key (ValueCount); nullopt: not served.
+  std::function<std::optional<int32_t>(const Model&, const Object&, const AttrAddress&)> count;
+  // Handles a write; true when served (the free store is then not written).
+  std::function<bool(Model&, Object&, const AttrAddress&, const AttrValue&)> write;
+};
+
+class Model {
+ public:
+  Model() = default;
+  Model(const Model&) = delete;
+  Model& operator=(const Model&) = delete;
+
+  // ---- objects ----
+  // Creates an object with the next id (positive, sequential, never reused, not even after undo).
+  Object& create(ObjectType type, std::string className = {});
+  // The live object with this id, or nullptr.
+  const Object* find(int32_t id) const;
+  bool isLive(int32_t id) const { return find(id) != nullptr; }
+  // The live object; throws com::ComError(E_INVALIDARG) for an unknown id.
+  const Object& get(int32_t id) const;
+  // The live object for change; records its state in the open undo group first. Throws like `get`.
+  Object& edit(int32_t id);
+  // Deletes the object; throws like `get`.
+  void erase(int32_t id);
+  // Live ids in ascending order, optionally of one type.
+  std::vector<int32_t> ids() const;
+  std::vector<int32_t> ids(ObjectType type) const;
+  int32_t lastId() const { return nextId_ - 1; }
+
+  // ---- convenience for typed records ----
+  int32_t createMember(const MemberRecord& record, ObjectType type = ObjectType::Member);
+  int32_t createConnection(const std::string& name, const std::string& typeKey, const Point3& origin);
+  // The connection record of a live connection; throws com::ComError(E_INVALIDARG) otherwise.
+  const ConnectionRecord& connection(int32_t idc) const;
+  ConnectionRecord& editConnection(int32_t idc);
+  const MemberRecord& member(int32_t id) const;
+
+  // ---- attribute views ----
+  void addProvider(AttrProvider provider) { providers_.push_back(std::move(provider)); }
+  const std::vector<AttrProvider>& providers() const { return providers_; }
+
+  // ---- undo journal ----
+  // Opens an undo group; groups nest, only the outermost one is a unit of undo.
+  void beginUndoGroup();
+  // Closes the innermost open group; ignored when none is open.
+  void endUndoGroup();
+  int undoDepth() const { return depth_; }
+  std::size_t closedUndoGroups() const { return closed_.size(); }
+  // Undoes the last closed group: every object it created, changed or deleted is put back exactly as it was
+  // before the group. False when there is no closed group.
+  bool undoLastGroup();
+
+  // ---- settings and stored data outside the journal (not undone) ----
+  std::map<std::string, com::Variant> systemVariables;   // "MEASUREMENT", …
+  std::string designCode;
+  std::optional<std::pair<double, double>> dialogPosition;
+  std::map<std::string, TypeDefaults> typeDefaults;
+
+ private:
+  // Before-images of one undo group: id -> the object as it was (nullopt: did not exist).
+  using Journal = std::map<int32_t, std::optional<Object>>;
+  void remember(int32_t id);
+
+  std::map<int32_t, Object> objects_;
+  int32_t nextId_ = 1;
+  std::vector<AttrProvider> providers_;
+  int depth_ = 0;
+  Journal open_;
+  std::vector<Journal> closed_;
+};
+
+}  // namespace hostsim
+
+namespace hostsim {
+// The host's failures, thrown as com::ComError with E_INVALIDARG (bad input) or E_FAIL (the operation cannot be
+// done now), and E_NOTIMPL for a service this host does not offer yet.
+[[noreturn]] void throwInvalidArg(const std::string& what);
+[[noreturn]] void throwFail(const std::string& what);
+[[noreturn]] void throwNotImpl(const std::string& what);
+}  // namespace hostsim
