@@ -1,5 +1,9 @@
 #pragma once
-// The synchronous macro interface every macro class of a library implements.
+// The host's synchronous macro interface: the host creates a macro object per command and calls Run.
+//
+// The host calls the interface names (Run, Activate); a macro class implements them under the prefixed names
+// (ZelkMacro_Run, ZelkMacro_Activate), so that a class implementing this interface and ZelkAMacro can give each
+// interface's Activate its own behaviour.
 #include <memory>
 
 #include "platform/com/HResult.h"
@@ -12,9 +16,15 @@ class PvexApplication;
 
 class COM_INTERFACE ZelkMacro : public virtual com::Object {
  public:
-  // Binds the host objects, runs the command to its end and releases them.
-  virtual com::HResult Run(std::shared_ptr<DorvApplication> dorv, std::shared_ptr<PvexApplication> pvex) = 0;
-  virtual com::HResult Activate() = 0;
+  // Runs the command to its end (a dialog, if any, is modal).
+  com::HResult Run(std::shared_ptr<DorvApplication> objDorv, std::shared_ptr<PvexApplication> objPvex) {
+    return ZelkMacro_Run(std::move(objDorv), std::move(objPvex));
+  }
+  com::HResult Activate() { return ZelkMacro_Activate(); }
+
+  virtual com::HResult ZelkMacro_Run(std::shared_ptr<DorvApplication> objDorv,
+                                     std::shared_ptr<PvexApplication> objPvex) = 0;
+  virtual com::HResult ZelkMacro_Activate() = 0;
 };
 
 }  // namespace host

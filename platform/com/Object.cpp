@@ -1,0 +1,7 @@
+#include "platform/com/Object.h"
+
+namespace com {
+
+Object::~Object() = default;
+
+}  // namespace com

@@ -1,0 +1,153 @@
+#pragma once
+// A dynamically typed value with Basic's conversion and comparison rules.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/com/ComError.h"
+#include "platform/com/Object.h"
+
+namespace com {
+
+enum class VarType : uint16_t {
+  Empty = 0,
+  Null = 1,
+  Integer = 2,  // int16
+  Long = 3,     // int32
+  Double = 5,
+  String = 8,
+  Object = 9,
+  Boolean = 11,  // int16, -1 or 0
+  Variant = 12,  // element type of a Variant array
+  Array = 0x2000,
+};
+
+class Variant;
+
+// A 1- or 2-dimensional array with a lower bound per dimension, holding Variants or doubles.
+// Every element access is checked (error 9).
+class COM_API SafeArray {
+ public:
+  struct Bound {
+    int32_t lower = 0;
+    int32_t count = 0;
+    int32_t upper() const { return lower + count - 1; }
+  };
+
+  SafeArray() = default;
+  // 1-dimensional, `count` elements from `lower`, element type Variant or Double.
+  SafeArray(VarType elementType, int32_t lower, int32_t count);
+  // 2-dimensional: first index from lower1 (count1 values), second from lower2 (count2 values).
+  SafeArray(VarType elementType, int32_t lower1, int32_t count1, int32_t lower2, int32_t count2);
+  static SafeArray ofDoubles(std::vector<double> values, int32_t lower = 0);
+  static SafeArray ofVariants(std::vector<Variant> values, int32_t lower = 0);
+
+  VarType elementType() const noexcept { return elementType_; }
+  int dims() const noexcept { return static_cast<int>(bounds_.size()); }
+  // dim is 1-based, as LBound/UBound take it; error 9 for a dimension the array lacks.
+  int32_t lbound(int dim = 1) const;
+  int32_t ubound(int dim = 1) const;
+  int32_t count(int dim = 1) const;
+  std::size_t size() const noexcept;
+
+  Variant get(int32_t i) const;
+  Variant get(int32_t i, int32_t j) const;
+  double getDouble(int32_t i) const;
+  double getDouble(int32_t i, int32_t j) const;
+  // Storing into a Double array converts to a number (error 13 when the value is not one).
+  void set(int32_t i, const Variant& v);
+  void set(int32_t i, int32_t j, const Variant& v);
+
+  // Elements in storage order (first index fastest) as numbers; error 13 for a non-numeric element.
+  std::vector<double> toDoubles() const;
+
+ private:
+  std::size_t offset(int32_t i) const;
+  std::size_t offset(int32_t i, int32_t j) const;
+
+  VarType elementType_ = VarType::Variant;
+  std::vector<Bound> bounds_;
+  std::vector<Variant> variants_;
+  std::vector<double> doubles_;
+};
+
+class COM_API Variant {
+ public:
+  Variant() noexcept = default;  // Empty
+  Variant(int16_t v) noexcept : type_(VarType::Integer), i_(v) {}
+  Variant(int32_t v) noexcept : type_(VarType::Long), i_(v) {}
+  Variant(double v) noexcept : type_(VarType::Double), d_(v) {}
+  Variant(bool v) noexcept : type_(VarType::Boolean), i_(v ? -1 : 0) {}
+  Variant(std::string v) : type_(VarType::String), s_(std::move(v)) {}
+  Variant(const char* v) : type_(VarType::String), s_(v ? v : "") {}
+  Variant(std::string_view v) : type_(VarType::String), s_(v) {}
+  template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
+  Variant(std::shared_ptr<T> p) : type_(VarType::Object), o_(std::move(p)) {}
+  Variant(std::nullptr_t) : type_(VarType::Object) {}  // Nothing
+  Variant(SafeArray a);
+
+  static Variant null() noexcept;
+  // A Boolean from a stored flag: any non-zero value is True (-1).
+  static Variant boolean(int16_t flag) noexcept { return Variant(flag != 0); }
+
+  VarType vartype() const noexcept { return type_; }
+  bool isEmpty() const noexcept { return type_ == VarType::Empty; }
+  bool isNull() const noexcept { return type_ == VarType::Null; }
+  bool isString() const noexcept { return type_ == VarType::String; }
+  bool isObject() const noexcept { return type_ == VarType::Object; }
+  bool isNothing() const noexcept { return type_ == VarType::Object && !o_; }
+  bool isArray() const noexcept { return type_ == VarType::Array; }
+  // Integer, Long, Double or Boolean.
+  bool isNumber() const noexcept;
+  // True when the value converts to a number: a number, Empty, or text that parses fully as one.
+  bool isNumeric() const;
+
+  // Basic's conversions. Text is read locale-independently ("." separator).
+  double toDouble() const;    // CDbl: Empty 0, Boolean -1/0, text parsed (13), Null 94, other 13
+  int16_t toInteger() const;  // CInt: half to even, 6 outside -32768..32767
+  int32_t toLong() const;     // CLng
+  bool toBool() const;        // CBool: number != 0, "True"/"False" (any case) or numeric text, else 13
+  int16_t toFlag() const { return toBool() ? int16_t(-1) : int16_t(0); }
+  std::string toString() const;  // CStr: Empty "", numbers up to 15 significant digits, Boolean "True"/"False"
+  ObjectPtr toObject() const;    // 13 unless an object (Nothing gives a null pointer)
+  // The object cast to an interface: 13 when the value is not an object, null when it lacks the interface.
+  template <class T>
+  std::shared_ptr<T> objectAs() const {
+    return std::dynamic_pointer_cast<T>(toObject());
+  }
+
+  // The held array (13 when not an array). The mutable form un-shares it first.
+  const SafeArray& array() const;
+  SafeArray& array();
+  // Element access of an array value (13 when not an array, 9 out of range).
+  Variant at(int32_t i) const;
+  Variant at(int32_t i, int32_t j) const;
+
+  // Basic comparison: numbers as numbers, text with text (binary), numeric text against a number as numbers,
+  // other text sorts after any number, Empty as 0 or "". Null, objects and arrays: error 94 / 13.
+  // Returns <0, 0, >0.
+  static int compare(const Variant& a, const Variant& b);
+  friend bool operator==(const Variant& a, const Variant& b);
+  friend bool operator<(const Variant& a, const Variant& b) { return compare(a, b) < 0; }
+  friend bool operator>(const Variant& a, const Variant& b) { return compare(a, b) > 0; }
+  friend bool operator<=(const Variant& a, const Variant& b) { return compare(a, b) <= 0; }
+  friend bool operator>=(const Variant& a, const Variant& b) { return compare(a, b) >= 0; }
+
+ private:
+  VarType type_ = VarType::Empty;
+  int32_t i_ = 0;
+  double d_ = 0.0;
+  std::string s_;
+  ObjectPtr o_;
+  std::shared_ptr<SafeArray> a_;  // shared until written (copy on write keeps value semantics)
+};
+
+// Comparing with Null is never true.
+bool operator==(const Variant& a, const Variant& b);
+inline bool operator!=(const Variant& a, const Variant& b) { return !(a == b); }
+
+}  // namespace com

@@ -1,0 +1,50 @@
+#pragma once
+// Basic's numeric functions, with the exact rounding and text rules the libraries rely on.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+// Half to even at n decimals, decided on the 15-significant-digit decimal form of x*10^n so binary noise never
+// flips a tie (Round(2.25, 1) = 2.2, Round(8.25 - 4.1, 1) = 4.2). n < 0 is error 5.
+double Round(double x, int n = 0);
+// Half to even into 16 / 32 bits; error 6 "Overflow" outside the range.
+int16_t CInt(double x);
+int32_t CLng(double x);
+int16_t CInt(std::string_view text);  // text as CDbl reads it
+int32_t CLng(std::string_view text);
+// Floor and truncation.
+double Int(double x);
+double Fix(double x);
+
+// The leading number of a text: blanks (space, tab, CR, LF) skipped anywhere while scanning; sign, digits, one ".",
+// exponent; stops at the first other character; no number gives 0. Error 6 when the number is out of range.
+double Val(std::string_view text);
+// The whole text as a number (blanks around it allowed): error 13 "Type mismatch" when it is not one.
+double CDbl(std::string_view text);
+// True when CDbl would accept the text.
+bool IsNumeric(std::string_view text);
+
+// Number as text: up to 15 significant digits, no trailing zeros, "." separator; plain for 1e-5 <= |x| < 1e15,
+// else "1E-06" / "1E+15" form; -0 gives "0".
+std::string CStr(double x);
+std::string CStr(int32_t x);
+std::string CStr(int16_t x);
+std::string CStr(bool b);  // "True" / "False"
+// A stored flag (-1/0, any non-zero is true) as Boolean text.
+std::string CStrBool(int16_t flag);
+
+// a / b with Basic's failure on b = 0 (error 11 "Division by zero").
+double div(double a, double b);
+// Integer division (a \ b) and remainder (a Mod b) of rounded operands; error 11 on a zero divisor.
+int32_t idiv(double a, double b);
+int32_t Mod(double a, double b);
+
+// The system decimal separator used by the separator helpers (default "."). Tests may switch it to ",".
+char DecimalSeparator();
+void SetDecimalSeparator(char sep);
+// CStr with "." replaced by the system decimal separator.
+std::string LocalNumberText(double x);
+
+}  // namespace vb
