@@ -1,0 +1,153 @@
+#include "hostsim/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hostsim/Model.h"
+
+namespace hostsim::geo {
+
+Point3 add(const Point3& a, const Point3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+Point3 sub(const Point3& a, const Point3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Point3 scale(const Point3& a, double s) { return {a[0] * s, a[1] * s, a[2] * s}; }
+Point3 negate(const Point3& a) { return {-a[0], -a[1], -a[2]}; }
+double dot(const Point3& a, const Point3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Point3 cross(const Point3& a, const Point3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double norm(const Point3& a) { return std::sqrt(dot(a, a)); }
+double distance(const Point3& a, const Point3& b) { return norm(sub(b, a)); }
+
+Point3 normalize(const Point3& v) {
+  const double n = norm(v);
+  if (n == 0.0) return {0, 0, 0};
+  return scale(v, 1.0 / n);
+}
+
+Point3 vectorBetween(const Point3& a, const Point3& b) { return normalize(sub(b, a)); }
+Point3 normalOf(const Plane4& p) { return {p[0], p[1], p[2]}; }
+
+Plane4 planeThroughPoint(const Point3& p, const Point3& n) { return {n[0], n[1], n[2], -dot(n, p)}; }
+
+Plane4 planeThroughThreePoints(const Point3& p, const Point3& q, const Point3& r) {
+  const Point3 u = sub(q, p), v = sub(r, p);
+  const Point3 c = cross(u, v);
+  const double scaleLen = std::max(norm(u) * norm(v), 1e-300);
+  if (norm(c) <= 1e-12 * scaleLen) throwInvalidArg("PlaneThroughThreePoints: the points are collinear");
+  return planeThroughPoint(p, normalize(c));
+}
+
+double pointPlaneDistance(const Plane4& plane, const Point3& p) {
+  const double n = norm(normalOf(plane));
+  if (n == 0.0) throwInvalidArg("PointPlaneDistance: the plane has no normal");
+  return (dot(normalOf(plane), p) + plane[3]) / n;
+}
+
+Point3 pointOnPlane(const Plane4& plane) {
+  const Point3 n = normalOf(plane);
+  const double nn = dot(n, n);
+  if (nn == 0.0) throwInvalidArg("PointOnPlane: the plane has no normal");
+  return scale(n, -plane[3] / nn);
+}
+
+Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
+  const Point3 na = normalOf(a), nb = normalOf(b), nc = normalOf(c);
+  const double det = dot(na, cross(nb, nc));
+  const double ref = norm(na) * norm(nb) * norm(nc);
+  if (ref == 0.0 || std::fabs(det) < 1e-12 * ref)
+    throwInvalidArg("IntersectThreePlanes: the planes have no single common point");
+  // x = (−d_a (nb × nc) − d_b (nc × na) − d_c (na × nb)) / det
+  Point3 r = add(add(scale(cross(nb, nc), -a[3]), scale(cross(nc, na), -b[3])), scale(cross(na, nb), -c[3]));
+  return scale(r, 1.0 / det);
+}
+
+double angleBetween(const Point3& u, const Point3& v) {
+  const double nu = norm(u), nv = norm(v);
+  if (nu == 0.0 || nv == 0.0) throwInvalidArg("AngleBetween: a zero-length vector has no direction");
+  // atan2 of |u×v| and u·v stays accurate near 0 and π, where acos loses digits.
+  return std::atan2(norm(cross(u, v)), dot(u, v));
+}
+
+Point3 projectOnPlane(const Point3& v, const Plane4& plane) {
+  const Point3 n = normalize(normalOf(plane));
+  return sub(v, scale(n, dot(v, n)));
+}
+
+void movePoint(Point3& p, const Point3& v, double dist) {
+  const Point3 u = normalize(v);
+  p = add(p, scale(u, dist));
+}
+
+Point3 linePlaneIntersection(const Point3& p, const Point3& dir, const Plane4& plane) {
+  const Point3 n = normalOf(plane);
+  const double den = dot(n, dir);
+  if (std::fabs(den) <= 1e-12 * std::max(norm(n) * norm(dir), 1e-300))
+    throwInvalidArg("LinePlaneIntersection: the line is parallel to the plane");
+  const double t = -(dot(n, p) + plane[3]) / den;
+  return add(p, scale(dir, t));
+}
+
+Plane4 normalizePlane(const Plane4& plane) {
+  const double n = norm(normalOf(plane));
+  if (n == 0.0) throwInvalidArg("the plane has no normal");
+  return {plane[0] / n, plane[1] / n, plane[2] / n, plane[3] / n};
+}
+
+Frame Frame::fromAxes(const Point3& origin, const Point3& a, const Point3& b) {
+  const Point3 x = normalize(a);
+  if (norm(x) == 0.0) throwInvalidArg("the first axis has no length");
+  const Point3 yRaw = sub(b, scale(x, dot(b, x)));
+  if (norm(yRaw) <= 1e-12 * std::max(norm(b), 1e-300)) throwInvalidArg("the second axis is parallel to the first");
+  Frame f;
+  f.origin = origin;
+  f.x = x;
+  f.y = normalize(yRaw);
+  f.z = cross(f.x, f.y);
+  return f;
+}
+
+Point3 Frame::toWorld(const Point3& l, bool direction) const {
+  Point3 w = add(add(scale(x, l[0]), scale(y, l[1])), scale(z, l[2]));
+  return direction ? w : add(w, origin);
+}
+
+Point3 Frame::toLocal(const Point3& w, bool direction) const {
+  const Point3 v = direction ? w : sub(w, origin);
+  return {dot(v, x), dot(v, y), dot(v, z)};
+}
+
+Plane4 Frame::planeToWorld(const Plane4& l) const {
+  // n_w = R n_l; a world point p has local coordinates R^T (p − o): n_l·R^T(p − o) + d = n_w·p − n_w·o + d.
+  const Point3 nw = toWorld(normalOf(l), true);
+  return {nw[0], nw[1], nw[2], l[3] - dot(nw, origin)};
+}
+
+Plane4 Frame::planeToLocal(const Plane4& w) const {
+  const Point3 nw = normalOf(w);
+  const Point3 nl = toLocal(nw, true);
+  return {nl[0], nl[1], nl[2], w[3] + dot(nw, origin)};
+}
+
+host::Matrix4 Frame::columnMatrix() const {
+  host::Matrix4 m{};
+  for (int r = 0; r < 3; ++r) {
+    m[r][0] = x[r];
+    m[r][1] = y[r];
+    m[r][2] = z[r];
+    m[r][3] = origin[r];
+  }
+  m[3] = {0, 0, 0, 1};
+  return m;
+}
+
+host::Matrix4 Frame::rowMatrix() const {
+  host::Matrix4 m{};
+  const Point3* rows[4] = {&x, &y, &z, &origin};
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 3; ++c) m[r][c] = (*rows[r])[c];
+    m[r][3] = r == 3 ? 1.0 : 0.0;
+  }
+  return m;
+}
+
+}  // namespace hostsim::geo

@@ -1,0 +1,70 @@
+#pragma once
+// Vector, plane and frame arithmetic shared by every geometric view of the host stand-in.
+// Planes are (a, b, c, d) with a·x + b·y + c·z + d = 0; failures throw com::ComError (E_INVALIDARG).
+#include "host/Types.h"
+
+namespace hostsim::geo {
+
+using host::Plane4;
+using host::Point3;
+
+constexpr double kPi = 3.14159265358979323846;
+
+Point3 add(const Point3& a, const Point3& b);
+Point3 sub(const Point3& a, const Point3& b);
+Point3 scale(const Point3& a, double s);
+Point3 negate(const Point3& a);
+double dot(const Point3& a, const Point3& b);
+Point3 cross(const Point3& a, const Point3& b);
+double norm(const Point3& a);
+double distance(const Point3& a, const Point3& b);
+// Unit vector; the zero vector stays zero.
+Point3 normalize(const Point3& v);
+// Unit direction a → b; (0, 0, 0) when they coincide.
+Point3 vectorBetween(const Point3& a, const Point3& b);
+// Elements 0-2 of a plane: its normal as a vector.
+Point3 normalOf(const Plane4& p);
+
+// The plane through p with normal n, kept exactly as given (d = −n·p).
+Plane4 planeThroughPoint(const Point3& p, const Point3& n);
+// Unit normal unit((q − p) × (r − p)); collinear points fail.
+Plane4 planeThroughThreePoints(const Point3& p, const Point3& q, const Point3& r);
+// (n·p + d) / |n|, positive on the normal's side; a plane without normal fails.
+double pointPlaneDistance(const Plane4& plane, const Point3& p);
+// The plane's point nearest the world origin.
+Point3 pointOnPlane(const Plane4& plane);
+// The common point; nearly parallel planes (relative determinant < 1e-12) fail.
+Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c);
+// In [0, π]; a zero-length argument fails.
+double angleBetween(const Point3& u, const Point3& v);
+// v − (v·n̂)n̂.
+Point3 projectOnPlane(const Point3& v, const Plane4& plane);
+// Moves p by dist along unit(v); a zero v leaves p where it is.
+void movePoint(Point3& p, const Point3& v, double dist);
+// Where the line through p along dir meets the plane; a line parallel to the plane fails.
+Point3 linePlaneIntersection(const Point3& p, const Point3& dir, const Plane4& plane);
+// A plane with unit normal, d scaled alike; a plane without normal fails.
+Plane4 normalizePlane(const Plane4& plane);
+
+// A right-handed local system: unit axes and origin in world coordinates.
+struct Frame {
+  Point3 origin{0, 0, 0};
+  Point3 x{1, 0, 0};
+  Point3 y{0, 1, 0};
+  Point3 z{0, 0, 1};
+
+  // x = unit(a), y = unit(b − (b·x)x), z = x × y; a zero a or b parallel to a fails.
+  static Frame fromAxes(const Point3& origin, const Point3& a, const Point3& b);
+
+  Point3 toWorld(const Point3& local, bool direction = false) const;
+  Point3 toLocal(const Point3& world, bool direction = false) const;
+  Plane4 planeToWorld(const Plane4& local) const;
+  Plane4 planeToLocal(const Plane4& world) const;
+  // Column form: columns 0-2 the axes, column 3 the origin, row 3 = (0, 0, 0, 1).
+  host::Matrix4 columnMatrix() const;
+  // Row form: row k = axis k, row 3 = origin, column 3 = (0, 0, 0, 1).
+  host::Matrix4 rowMatrix() const;
+  host::Axes4x3 axes() const { return {x, y, z, origin}; }
+};
+
+}  // namespace hostsim::geo

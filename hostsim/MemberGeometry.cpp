@@ -1,0 +1,236 @@
+#include "hostsim/MemberGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "hostsim/Model.h"
+
+namespace hostsim {
+
+using host::Plane4;
+using host::Point3;
+using namespace geo;
+
+bool modelIsInch(const Model& model) {
+  const auto it = model.systemVariables.find("MEASUREMENT");
+  if (it == model.systemVariables.end() || it->second.isEmpty()) return false;
+  try {
+    return it->second.toDouble() == 0.0;
+  } catch (const com::ComError&) {
+    return false;
+  }
+}
+
+double scaleFactorFor(const Model& model, const SectionRecord& section) {
+  const bool inchModel = modelIsInch(model);
+  if (inchModel == section.inch) return 1.0;
+  return section.inch ? 25.4 : 1.0 / 25.4;
+}
+
+Frame memberFrame(const MemberRecord& rec) {
+  const Point3 axis = sub(rec.end, rec.start);
+  const double len = norm(axis);
+  if (len == 0.0) throwInvalidArg("the member's axis has no length");
+  const Point3 x = geo::scale(axis, 1.0 / len);
+  auto perpendicular = [&](const Point3& v) { return sub(v, geo::scale(x, dot(v, x))); };
+  Point3 z{};
+  if (rec.localZ) z = perpendicular(*rec.localZ);
+  if (norm(z) < 1e-9) z = perpendicular({0, 0, 1});
+  if (norm(z) < 1e-9) z = perpendicular({1, 0, 0});
+  z = normalize(z);
+  if (rec.rotation != 0.0) {
+    // Right-hand turn about x.
+    const double c = std::cos(rec.rotation), s = std::sin(rec.rotation);
+    z = normalize(add(geo::scale(z, c), geo::scale(cross(x, z), s)));
+  }
+  Frame f;
+  f.origin = rec.start;
+  f.x = x;
+  f.z = z;
+  f.y = cross(z, x);
+  return f;
+}
+
+MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& section, double sc) {
+  MemberGeometry g;
+  g.frame = memberFrame(rec);
+  g.length = distance(rec.start, rec.end);
+  g.section = section;
+  g.scale = sc;
+  g.offsetY = rec.offsetY;
+  g.offsetZ = rec.offsetZ;
+  g.bent = rec.bulge != 0.0;
+  return g;
+}
+
+MemberGeometry plateGeometry(const PlateRecord& rec) {
+  // A plate reads like a flat: x along its length, z its normal (thickness), y its width; origin at the centre of
+  // its start edge so that x runs 0..length.
+  MemberGeometry g;
+  g.plate = true;
+  const Frame f = Frame::fromAxes({0, 0, 0}, rec.direction, cross(rec.normal, rec.direction));
+  g.frame = f;
+  g.frame.origin = sub(rec.origin, geo::scale(f.x, rec.length / 2));
+  g.length = rec.length;
+  g.section = makeSection("", 41, rec.thickness, rec.width, rec.thickness, rec.thickness, 0, false);
+  g.scale = 1.0;
+  return g;
+}
+
+MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id) {
+  const Object* obj = model.find(id);
+  if (!obj) throwInvalidArg("no model object has the id " + std::to_string(id));
+  if (obj->plate) return plateGeometry(*obj->plate);
+  if (!obj->member) throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
+  const SectionRecord* s = table.find(obj->member->section);
+  if (!s) throwInvalidArg("the section \"" + obj->member->section + "\" is not in the catalogue");
+  return memberGeometry(*obj->member, *s, scaleFactorFor(model, *s));
+}
+
+namespace {
+Plane4 sectionPlane(const Frame& f, const Point3& axis, double sign, double pos) {
+  const Point3 n = geo::scale(axis, sign);
+  return planeThroughPoint(add(f.origin, geo::scale(axis, pos)), n);
+}
+}  // namespace
+
+Plane4 MemberGeometry::vPlane(int k) const {
+  if (k < 0 || k > 3) throwInvalidArg("face index out of range");
+  return sectionPlane(frame, frame.y, section.vSign[k], section.vPos[k] * scale + offsetY);
+}
+
+Plane4 MemberGeometry::hPlane(int k) const {
+  if (k < 0 || k > 3) throwInvalidArg("face index out of range");
+  return sectionPlane(frame, frame.z, section.hSign[k], section.hPos[k] * scale + offsetZ);
+}
+
+Plane4 MemberGeometry::endPlane(int k) const {
+  if (k < 0 || k > 1) throwInvalidArg("end index out of range");
+  return k == 0 ? sectionPlane(frame, frame.x, -1, 0) : sectionPlane(frame, frame.x, 1, length);
+}
+
+Plane4 MemberGeometry::axisPlane(int k) const {
+  if (k < 0 || k > 2) throwInvalidArg("axis index out of range");
+  const Point3& a = k == 0 ? frame.x : k == 1 ? frame.y : frame.z;
+  return planeThroughPoint(frame.origin, a);
+}
+
+host::PlaneSet MemberGeometry::vPlanes() const {
+  host::PlaneSet s;
+  for (int j = 0; j < 4; ++j) s.setPlane(j, vPlane(j));
+  return s;
+}
+
+host::PlaneSet MemberGeometry::hPlanes() const {
+  host::PlaneSet s;
+  for (int j = 0; j < 4; ++j) s.setPlane(j, hPlane(j));
+  return s;
+}
+
+Point3 MemberGeometry::extentMin() const {
+  return {0, offsetY - section.vPY * scale, offsetZ - section.vPZ * scale};
+}
+
+Point3 MemberGeometry::extentMax() const {
+  return {length, offsetY + section.vY * scale, offsetZ + section.vZ * scale};
+}
+
+namespace {
+
+struct Box {
+  Point3 centre;
+  Point3 axis[3];
+  double half[3];
+};
+
+Box boxOf(const MemberGeometry& g) {
+  const Point3 lo = g.extentMin(), hi = g.extentMax();
+  Box b;
+  b.centre = g.frame.toWorld(geo::scale(add(lo, hi), 0.5));
+  b.axis[0] = g.frame.x;
+  b.axis[1] = g.frame.y;
+  b.axis[2] = g.frame.z;
+  for (int i = 0; i < 3; ++i) b.half[i] = (hi[i] - lo[i]) / 2;
+  return b;
+}
+
+double radiusAlong(const Box& b, const Point3& n) {
+  double r = 0;
+  for (int i = 0; i < 3; ++i) r += b.half[i] * std::fabs(dot(b.axis[i], n));
+  return r;
+}
+
+}  // namespace
+
+double MemberGeometry::gapTo(const MemberGeometry& other) const {
+  const Box a = boxOf(*this), b = boxOf(other);
+  std::vector<Point3> axes;
+  for (const auto& v : a.axis) axes.push_back(v);
+  for (const auto& v : b.axis) axes.push_back(v);
+  for (const auto& u : a.axis)
+    for (const auto& v : b.axis) {
+      const Point3 c = cross(u, v);
+      if (norm(c) > 1e-9) axes.push_back(normalize(c));
+    }
+  const Point3 d = sub(b.centre, a.centre);
+  double gap = -std::numeric_limits<double>::infinity();
+  for (const auto& n : axes) gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
+  return gap;
+}
+
+std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3& dir) const {
+  const Point3 lp = frame.toLocal(p), ld = frame.toLocal(dir, true);
+  const Point3 lo = extentMin(), hi = extentMax();
+  double t0 = -std::numeric_limits<double>::infinity(), t1 = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(ld[i]) < 1e-15) {
+      if (lp[i] < lo[i] - 1e-6 || lp[i] > hi[i] + 1e-6) return {};
+      continue;
+    }
+    double a = (lo[i] - lp[i]) / ld[i], b = (hi[i] - lp[i]) / ld[i];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+  }
+  if (t0 > t1 + 1e-9 || !std::isfinite(t0) || !std::isfinite(t1)) return {};
+  std::vector<Point3> out{add(p, geo::scale(dir, t0))};
+  if (t1 - t0 > 1e-9) out.push_back(add(p, geo::scale(dir, t1)));
+  return out;
+}
+
+std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) const {
+  // The face of the other body's box nearest to this body, as its four corners.
+  const Point3 lo = other.extentMin(), hi = other.extentMax();
+  const Box mine = boxOf(*this);
+  int bestAxis = 0;
+  double bestSide = lo[0];
+  double best = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < 3; ++i)
+    for (double side : {lo[i], hi[i]}) {
+      Point3 c = geo::scale(add(lo, hi), 0.5);
+      c[i] = side;
+      const Point3 w = other.frame.toWorld(c);
+      const Point3 lw = sub(w, mine.centre);
+      double outside = 0;
+      for (int k = 0; k < 3; ++k) outside += std::max(0.0, std::fabs(dot(lw, mine.axis[k])) - mine.half[k]);
+      if (outside < best) {
+        best = outside;
+        bestAxis = i;
+        bestSide = side;
+      }
+    }
+  const int u = (bestAxis + 1) % 3, v = (bestAxis + 2) % 3;
+  std::vector<Point3> out;
+  const double us[4] = {lo[u], hi[u], hi[u], lo[u]}, vs[4] = {lo[v], lo[v], hi[v], hi[v]};
+  for (int k = 0; k < 4; ++k) {
+    Point3 c{};
+    c[bestAxis] = bestSide;
+    c[u] = us[k];
+    c[v] = vs[k];
+    out.push_back(other.frame.toWorld(c));
+  }
+  return out;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,66 @@
+#pragma once
+// The geometry of a member, profile part or plate: its local frame, face planes, extents and design body, all
+// computed from the one record in the model and the section catalogue.
+#include <cstdint>
+#include <vector>
+
+#include "host/Types.h"
+#include "hostsim/Geometry.h"
+#include "hostsim/SectionTable.h"
+
+namespace hostsim {
+
+class Model;
+struct MemberRecord;
+struct PlateRecord;
+
+// True when the model's lengths are inches ("MEASUREMENT" = 0); absent or any other value: millimetres.
+bool modelIsInch(const Model& model);
+// Model units per catalogue unit of a section: 1, 25.4 or 1/25.4.
+double scaleFactorFor(const Model& model, const SectionRecord& section);
+
+struct MemberGeometry {
+  geo::Frame frame;        // origin at the axis start, x along the axis, y across the web, z up the web
+  double length = 0;       // axis length, model units
+  SectionRecord section;   // catalogue values (a plate gets a flat-like record of its own sizes)
+  double scale = 1;        // model units per catalogue unit
+  double offsetY = 0;      // where the section's reference line lies in the frame's y/z (model units)
+  double offsetZ = 0;
+  bool bent = false;
+  bool plate = false;
+
+  // Face planes in world coordinates (unit normals out of the material); k = 0..3.
+  host::Plane4 vPlane(int k) const;
+  host::Plane4 hPlane(int k) const;
+  // End planes: 0 at the start (normal −x), 1 at the end (normal +x).
+  host::Plane4 endPlane(int k) const;
+  // The plane through the local origin with normal axis k (0 x, 1 y, 2 z).
+  host::Plane4 axisPlane(int k) const;
+  host::PlaneSet vPlanes() const;
+  host::PlaneSet hPlanes() const;
+
+  host::Point3 start() const { return frame.origin; }
+  host::Point3 end() const { return frame.toWorld({length, 0, 0}); }
+  // The design body's box in the frame (model units) and its corners in world coordinates.
+  host::Point3 extentMin() const;
+  host::Point3 extentMax() const;
+  host::Point3 minPoint() const { return frame.toWorld(extentMin()); }
+  host::Point3 maxPoint() const { return frame.toWorld(extentMax()); }
+
+  // Gap between the two design bodies (0 or less when they overlap or touch), from the separating axes.
+  double gapTo(const MemberGeometry& other) const;
+  // Where a line crosses this body's outline: 0 or 2 points (1 when it grazes), ordered along dir.
+  std::vector<host::Point3> lineCrossings(const host::Point3& p, const host::Point3& dir) const;
+  // The four corners of the contact rectangle with another body (its box face against this one), world.
+  std::vector<host::Point3> contactCorners(const MemberGeometry& other) const;
+};
+
+// The frame of a member record: x = unit(end − start); z = the given local z or world Z (world X for a vertical
+// member) made perpendicular to x, turned by the rotation; y = z × x. A zero-length axis fails.
+geo::Frame memberFrame(const MemberRecord& rec);
+MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& section, double scale);
+MemberGeometry plateGeometry(const PlateRecord& rec);
+// The geometry of a live member, profile part or plate; fails (E_INVALIDARG) for other ids or unknown sections.
+MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id);
+
+}  // namespace hostsim

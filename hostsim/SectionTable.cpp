@@ -1,0 +1,203 @@
+#include "hostsim/SectionTable.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#ifndef TQ_DATA_DIR
+#define TQ_DATA_DIR "data"
+#endif
+
+namespace hostsim {
+
+SectionShape shapeOfTypeCode(int c) {
+  if (c >= 1 && c <= 4) return SectionShape::Angle;
+  if (c == 41 || c == 43) return SectionShape::Flat;
+  if (isChannelLikeCode(c)) return SectionShape::Channel;
+  return SectionShape::IShape;
+}
+
+bool isChannelLikeCode(int c) {
+  return c == 37 || c == 38 || c == 42 || c == 45 || c == 46 || c == 1004 || c == 1005 || c == 1010;
+}
+
+SectionRecord makeSection(std::string name, int typeCode, double h, double b, double tw, double tf, double r,
+                          bool inch) {
+  SectionRecord s;
+  s.name = std::move(name);
+  s.typeCode = static_cast<int16_t>(typeCode);
+  s.inch = inch;
+  s.h = h;
+  s.b = b;
+  s.tw = tw;
+  s.tf = tf;
+  s.r = r;
+  switch (s.shape()) {
+    case SectionShape::IShape: {
+      s.offsetY = tw / 2;
+      s.offsetZ = h / 2;
+      s.vY = s.vPY = b / 2;
+      s.vZ = s.vPZ = h / 2;
+      const double v[4] = {-b / 2, -tw / 2, tw / 2, b / 2};
+      const double hz[4] = {-h / 2, -h / 2 + tf, h / 2 - tf, h / 2};
+      std::copy(v, v + 4, s.vPos);
+      std::copy(hz, hz + 4, s.hPos);
+      break;
+    }
+    case SectionShape::Channel: {
+      // Web at the back (−y), flanges towards +y.
+      const double aWeb = tw * (h - 2 * tf), aFl = b * tf;
+      const double ey = (aWeb * tw / 2 + 2 * aFl * b / 2) / (aWeb + 2 * aFl);
+      s.offsetY = ey;
+      s.offsetZ = h / 2;
+      s.vY = b - ey;
+      s.vPY = ey;
+      s.vZ = s.vPZ = h / 2;
+      const double v[4] = {-ey, -ey, tw - ey, b - ey};
+      const double hz[4] = {-h / 2, -h / 2 + tf, h / 2 - tf, h / 2};
+      std::copy(v, v + 4, s.vPos);
+      std::copy(hz, hz + 4, s.hPos);
+      break;
+    }
+    case SectionShape::Angle: {
+      // Heel at the origin of the outline; the z-leg (length h) at y in [0, t], the y-leg (length b) at z in [0, t].
+      const double t = tw;
+      const double a1 = t * h, a2 = (b - t) * t;
+      const double ey = (a1 * t / 2 + a2 * (b + t) / 2) / (a1 + a2);
+      const double ez = (a1 * h / 2 + a2 * t / 2) / (a1 + a2);
+      s.offsetY = ey;
+      s.offsetZ = ez;
+      s.vY = b - ey;
+      s.vPY = ey;
+      s.vZ = h - ez;
+      s.vPZ = ez;
+      const double v[4] = {-ey, -ey, t - ey, b - ey};
+      const double hz[4] = {-ez, t - ez, h - ez, h - ez};
+      std::copy(v, v + 4, s.vPos);
+      std::copy(hz, hz + 4, s.hPos);
+      s.hSign[2] = 1;  // the tip of the z-leg repeats the outer face
+      break;
+    }
+    case SectionShape::Flat: {
+      // h is the thickness (along z), b the width (along y).
+      s.offsetY = b / 2;
+      s.offsetZ = h / 2;
+      s.vY = s.vPY = b / 2;
+      s.vZ = s.vPZ = h / 2;
+      const double v[4] = {-b / 2, -b / 2, b / 2, b / 2};
+      const double hz[4] = {-h / 2, -h / 2, h / 2, h / 2};
+      std::copy(v, v + 4, s.vPos);
+      std::copy(hz, hz + 4, s.hPos);
+      s.hSign[1] = -1;
+      s.hSign[2] = 1;
+      break;
+    }
+  }
+  return s;
+}
+
+namespace {
+
+std::string trim(const std::string& s) {
+  const auto a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  const auto b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> splitCsv(const std::string& line) {
+  std::vector<std::string> out;
+  std::stringstream ss(line);
+  std::string cell;
+  while (std::getline(ss, cell, ',')) out.push_back(trim(cell));
+  return out;
+}
+
+double number(const std::string& text, const std::string& where) {
+  try {
+    size_t used = 0;
+    const double v = std::stod(text, &used);
+    if (used != text.size()) throw std::invalid_argument(text);
+    return v;
+  } catch (const std::exception&) {
+    throw std::runtime_error(where + ": not a number: \"" + text + "\"");
+  }
+}
+
+void loadFile(const std::filesystem::path& file, std::vector<SectionRecord>& out) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+  bool inch = false, unitsSeen = false, headerSeen = false;
+  std::string line;
+  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    const std::string where = file.string() + ":" + std::to_string(lineNo);
+    const std::string t = trim(line);
+    if (t.empty()) continue;
+    if (t[0] == '#') {
+      const auto pos = t.find("units:");
+      if (pos != std::string::npos) {
+        const std::string u = trim(t.substr(pos + 6));
+        if (u == "mm") inch = false;
+        else if (u == "in") inch = true;
+        else throw std::runtime_error(where + ": unknown units \"" + u + "\"");
+        unitsSeen = true;
+      }
+      continue;
+    }
+    const auto cells = splitCsv(t);
+    if (!headerSeen) {
+      if (cells != std::vector<std::string>{"name", "code", "h", "b", "tw", "tf", "r"})
+        throw std::runtime_error(where + ": expected the header name,code,h,b,tw,tf,r");
+      headerSeen = true;
+      continue;
+    }
+    if (!unitsSeen) throw std::runtime_error(where + ": the units line must come first");
+    if (cells.size() != 7 || cells[0].empty()) throw std::runtime_error(where + ": expected 7 values");
+    const double code = number(cells[1], where);
+    double v[5];
+    for (int i = 0; i < 5; ++i) {
+      v[i] = number(cells[2 + i], where);
+      if (v[i] < 0) throw std::runtime_error(where + ": negative dimension");
+    }
+    if (v[0] <= 0 || v[1] <= 0) throw std::runtime_error(where + ": zero depth or width");
+    out.push_back(makeSection(cells[0], static_cast<int>(code), v[0], v[1], v[2], v[3], v[4], inch));
+  }
+}
+
+}  // namespace
+
+SectionTable SectionTable::loadDirectory(const std::string& dir) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (e.is_regular_file() && e.path().extension() == ".csv") files.push_back(e.path());
+  if (ec) throw std::runtime_error(dir + ": cannot be read");
+  std::sort(files.begin(), files.end());
+  SectionTable table;
+  for (const auto& f : files) loadFile(f, table.sections_);
+  return table;
+}
+
+const SectionTable& SectionTable::standard() {
+  static const SectionTable table = loadDirectory(std::string(TQ_DATA_DIR) + "/sections");
+  return table;
+}
+
+const SectionRecord* SectionTable::find(std::string_view name) const {
+  for (const auto& s : sections_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+void SectionTable::add(SectionRecord rec) {
+  for (auto& s : sections_)
+    if (s.name == rec.name) {
+      s = std::move(rec);
+      return;
+    }
+  sections_.push_back(std::move(rec));
+}
+
+}  // namespace hostsim

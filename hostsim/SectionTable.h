@@ -1,0 +1,57 @@
+#pragma once
+// The section catalogue as data: every section's catalogue values and what follows from its idealised outline.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hostsim {
+
+// How a section's faces and extents are laid out; chosen by its type code.
+enum class SectionShape { IShape, Channel, Angle, Flat };
+
+SectionShape shapeOfTypeCode(int typeCode);
+// Channel-like codes: the flanges point +y, the web's back faces −y.
+bool isChannelLikeCode(int typeCode);
+
+struct SectionRecord {
+  std::string name;
+  int16_t typeCode = 0;
+  bool inch = false;  // catalogue units: inches, else millimetres
+  // Catalogue values (catalogue units).
+  double h = 0, b = 0, tw = 0, tf = 0, r = 0;
+  // Derived from the idealised outline (rectangles, no fillets); the reference line is its centroid.
+  double offsetY = 0;  // reference line to the back of the web (angle: of the z-leg)
+  double offsetZ = 0;  // angle: reference line to the back of the y-leg; otherwise h/2
+  double vY = 0, vPY = 0, vZ = 0, vPZ = 0;  // extents from the reference line along +y, −y, +z, −z
+  // Face positions in section coordinates (y, z from the reference line) with outward signs:
+  // plane k of a family is  sign[k] * (coordinate − pos[k]) = 0, its normal sign[k] along the axis.
+  double vPos[4] = {0, 0, 0, 0};
+  double vSign[4] = {-1, -1, 1, 1};
+  double hPos[4] = {0, 0, 0, 0};
+  double hSign[4] = {-1, 1, -1, 1};
+
+  SectionShape shape() const { return shapeOfTypeCode(typeCode); }
+};
+
+// Builds a record and its derived values from the catalogue values.
+SectionRecord makeSection(std::string name, int typeCode, double h, double b, double tw, double tf, double r,
+                          bool inch);
+
+class SectionTable {
+ public:
+  // Reads every *.csv of the folder in file-name order. A malformed file throws std::runtime_error naming the file
+  // and line.
+  static SectionTable loadDirectory(const std::string& dir);
+  // The repository's catalogue (data/sections), read once.
+  static const SectionTable& standard();
+
+  const SectionRecord* find(std::string_view name) const;
+  const std::vector<SectionRecord>& sections() const { return sections_; }
+  void add(SectionRecord rec);
+
+ private:
+  std::vector<SectionRecord> sections_;
+};
+
+}  // namespace hostsim
