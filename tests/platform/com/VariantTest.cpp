@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/com/Variant.h"
+
+namespace {
+
+using com::SafeArray;
+using com::Variant;
+using com::VarType;
+
+int errorOf(auto&& f) {
+  try {
+    f();
+  } catch (const com::ComError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+struct Part : com::Object {};
+struct Other : com::Object {};
+
+TEST(Variant, ConstructorsGiveTheirTypes) {
+  EXPECT_EQ(Variant().vartype(), VarType::Empty);
+  EXPECT_EQ(Variant::null().vartype(), VarType::Null);
+  EXPECT_EQ(Variant(int16_t(3)).vartype(), VarType::Integer);
+  EXPECT_EQ(Variant(3).vartype(), VarType::Long);
+  EXPECT_EQ(Variant(3.0).vartype(), VarType::Double);
+  EXPECT_EQ(Variant(true).vartype(), VarType::Boolean);
+  EXPECT_EQ(Variant("x").vartype(), VarType::String);
+  EXPECT_EQ(Variant(std::make_shared<Part>()).vartype(), VarType::Object);
+  EXPECT_TRUE(Variant(nullptr).isNothing());
+  EXPECT_EQ(Variant(SafeArray::ofDoubles({1, 2})).vartype(), VarType::Array);
+  EXPECT_EQ(Variant::boolean(int16_t(5)).toInteger(), -1);
+}
+
+TEST(Variant, ToNumberFollowsBasic) {
+  EXPECT_EQ(Variant().toDouble(), 0.0);
+  EXPECT_EQ(Variant(true).toDouble(), -1.0);
+  EXPECT_EQ(Variant(false).toDouble(), 0.0);
+  EXPECT_EQ(Variant(" 2.5 ").toDouble(), 2.5);
+  EXPECT_EQ(Variant(2.5).toInteger(), 2);
+  EXPECT_EQ(Variant(3.5).toLong(), 4);
+  EXPECT_EQ(errorOf([] { Variant("abc").toDouble(); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorOf([] { Variant("32768").toInteger(); }), com::rt::Overflow);
+  EXPECT_EQ(errorOf([] { Variant::null().toDouble(); }), com::rt::InvalidUseOfNull);
+  EXPECT_EQ(errorOf([] { Variant(std::make_shared<Part>()).toDouble(); }), com::rt::TypeMismatch);
+}
+
+TEST(Variant, ToTextAndBoolean) {
+  EXPECT_EQ(Variant(0.1 + 0.2).toString(), "0.3");
+  EXPECT_EQ(Variant(true).toString(), "True");
+  EXPECT_EQ(Variant().toString(), "");
+  EXPECT_EQ(Variant(42).toString(), "42");
+  EXPECT_EQ(Variant(1e-6).toString(), "1E-06");
+  EXPECT_TRUE(Variant("true").toBool());
+  EXPECT_FALSE(Variant(" False ").toBool());
+  EXPECT_FALSE(Variant("0").toBool());
+  EXPECT_TRUE(Variant("-1").toBool());
+  EXPECT_FALSE(Variant().toBool());
+  EXPECT_EQ(Variant(0.5).toFlag(), -1);
+  EXPECT_EQ(errorOf([] { Variant("x").toBool(); }), com::rt::TypeMismatch);
+}
+
+TEST(Variant, ComparesTheBasicWay) {
+  struct Case {
+    Variant a, b;
+    int sign;
+  };
+  const Case cases[] = {
+      {1, 2.0, -1},           {"10", 9, 1},       {"10", "9", -1},  {"abc", 5, 1},     {5, "abc", -1},
+      {Variant(), 0, 0},      {Variant(), "", 0}, {true, -1, 0},    {" 2.0", 2, 0},    {"b", "B", 1},
+      {int16_t(3), 3.0, 0},   {Variant(), -1, 1},
+  };
+  for (const auto& c : cases) {
+    const int r = Variant::compare(c.a, c.b);
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a.toString() << " vs " << c.b.toString();
+  }
+  EXPECT_TRUE(Variant("2") == Variant(2));
+  EXPECT_FALSE(Variant::null() == Variant::null());
+  EXPECT_TRUE(Variant::null() != Variant(1));
+  EXPECT_EQ(errorOf([] { (void)(Variant::null() < Variant(1)); }), com::rt::InvalidUseOfNull);
+  auto p = std::make_shared<Part>();
+  EXPECT_EQ(errorOf([&] { (void)(Variant(p) == Variant(p)); }), com::rt::TypeMismatch);
+}
+
+TEST(Variant, ObjectsCastToInterfaces) {
+  auto p = std::make_shared<Part>();
+  const Variant v(p);
+  EXPECT_EQ(v.objectAs<Part>(), p);
+  EXPECT_EQ(v.objectAs<Other>(), nullptr);
+  EXPECT_EQ(Variant(nullptr).toObject(), nullptr);
+  EXPECT_EQ(errorOf([] { Variant(3).toObject(); }), com::rt::TypeMismatch);
+}
+
+TEST(SafeArrayTest, OneDimensionWithLowerBoundIsChecked) {
+  SafeArray a(VarType::Variant, 1, 3);
+  a.set(1, "x");
+  a.set(3, 2.5);
+  EXPECT_EQ(a.lbound(), 1);
+  EXPECT_EQ(a.ubound(), 3);
+  EXPECT_EQ(a.get(1).toString(), "x");
+  EXPECT_TRUE(a.get(2).isEmpty());
+  for (int32_t i : {0, 4, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()})
+    EXPECT_EQ(errorOf([&] { a.get(i); }), com::rt::SubscriptOutOfRange) << i;
+  EXPECT_EQ(errorOf([&] { a.get(1, 1); }), com::rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { a.lbound(2); }), com::rt::SubscriptOutOfRange);
+}
+
+TEST(SafeArrayTest, PlaneArrayHasPlaneThenCoefficient) {
+  SafeArray planes(VarType::Double, 0, 4, 0, 4);
+  for (int p = 0; p < 4; ++p)
+    for (int k = 0; k < 4; ++k) planes.set(p, k, 10.0 * p + k);
+  EXPECT_EQ(planes.dims(), 2);
+  EXPECT_EQ(planes.getDouble(2, 3), 23.0);
+  EXPECT_EQ(planes.get(3, 0).vartype(), VarType::Double);
+  EXPECT_EQ(errorOf([&] { planes.get(4, 0); }), com::rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { planes.get(0, -1); }), com::rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([&] { planes.get(0); }), com::rt::SubscriptOutOfRange);
+  // A Double array stores numbers only.
+  planes.set(0, 0, "2.5");
+  EXPECT_EQ(planes.getDouble(0, 0), 2.5);
+  EXPECT_EQ(errorOf([&] { planes.set(0, 0, "abc"); }), com::rt::TypeMismatch);
+  EXPECT_EQ(planes.getDouble(0, 0), 2.5);
+}
+
+TEST(SafeArrayTest, VariantArraysCopyAsValues) {
+  Variant a(SafeArray::ofDoubles({1, 2, 3}, 1));
+  Variant b = a;
+  b.array().set(1, 9.0);
+  EXPECT_EQ(a.at(1).toDouble(), 1.0);
+  EXPECT_EQ(b.at(1).toDouble(), 9.0);
+  EXPECT_EQ(errorOf([&] { a.at(0); }), com::rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorOf([] { Variant(1).at(0); }), com::rt::TypeMismatch);
+  EXPECT_EQ(Variant(SafeArray::ofVariants({Variant("1"), Variant(2)})).array().toDoubles(), (std::vector<double>{1, 2}));
+}
+
+}  // namespace
