@@ -68,7 +68,6 @@ class COM_API ScriptedUiDriver : public UiDriver {
 
   // Scripts queued and not yet used, over all forms.
   std::size_t pendingScripts() const noexcept;
-  const std::vector<MsgBoxCall>& msgBoxes() const noexcept { return boxes_; }
   std::size_t pendingAnswers() const noexcept { return answers_.size(); }
 
   void runModal(UserForm& form) override;
@@ -81,7 +80,6 @@ class COM_API ScriptedUiDriver : public UiDriver {
   std::map<std::string, std::deque<std::vector<Action>>> scripts_;
   std::deque<int32_t> answers_;
   std::deque<int16_t> keys_;
-  std::vector<MsgBoxCall> boxes_;
   std::vector<std::weak_ptr<UserForm>> modeless_;
 };
 

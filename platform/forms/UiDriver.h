@@ -49,9 +49,15 @@ class COM_API UiDriver {
   virtual int16_t readKey();
 
   virtual void record(UiRecord r);
+  // Records a message box before it is answered (also as a "MsgBox" log entry).
+  virtual void recordMsgBox(const MsgBoxCall& call);
   const std::vector<UiRecord>& log() const noexcept { return log_; }
+  const std::vector<MsgBoxCall>& msgBoxes() const noexcept { return boxes_; }
   std::vector<UiRecord> logOf(std::string_view kind) const;
-  void clearLog() noexcept { log_.clear(); }
+  void clearLog() noexcept {
+    log_.clear();
+    boxes_.clear();
+  }
 
   // Moves the virtual clock on, firing the timer ticks that fall due.
   void tick(int64_t ms);
@@ -63,6 +69,7 @@ class COM_API UiDriver {
 
  protected:
   std::vector<UiRecord> log_;
+  std::vector<MsgBoxCall> boxes_;
 };
 
 // Installs a driver for a scope and puts the previous one back.
