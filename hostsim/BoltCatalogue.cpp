@@ -1,0 +1,67 @@
+#include "hostsim/BoltCatalogue.h"
+
+#include <cmath>
+
+#include "platform/com/vb.h"
+
+namespace hostsim::bolt_catalogue {
+
+namespace {
+// Ids: metric entries from 1, imperial from 1001, diameter-major then grade.
+constexpr int32_t kImperialBase = 1000;
+
+bool same(double a, double b) { return std::fabs(a - b) < 1e-9; }
+}  // namespace
+
+const std::vector<double>& diameters(bool metric) {
+  static const std::vector<double> mm{10, 12, 14, 16, 18, 20, 22, 24, 27, 30, 33, 36};
+  static const std::vector<double> in{0.5, 0.625, 0.75, 0.875, 1.0, 1.125, 1.25};
+  return metric ? mm : in;
+}
+
+const std::vector<std::string>& grades(bool metric) {
+  static const std::vector<std::string> mm{"4.6", "5.6", "8.8", "10.9"};
+  static const std::vector<std::string> in{"A307", "A325", "A490"};
+  return metric ? mm : in;
+}
+
+std::string text(double diameter, const std::string& grade, bool metric) {
+  return metric ? "M" + vb::CStr(diameter) + " " + grade : vb::CStr(diameter) + "in " + grade;
+}
+
+int32_t idOf(double diameter, const std::string& grade, bool metric) {
+  const auto& ds = diameters(metric);
+  const auto& gs = grades(metric);
+  for (std::size_t i = 0; i < ds.size(); ++i) {
+    if (!same(ds[i], diameter)) continue;
+    for (std::size_t j = 0; j < gs.size(); ++j)
+      if (gs[j] == grade)
+        return static_cast<int32_t>(i * gs.size() + j + 1) + (metric ? 0 : kImperialBase);
+  }
+  return 0;
+}
+
+int32_t idOfText(const std::string& t) {
+  for (bool metric : {true, false})
+    for (double d : diameters(metric))
+      for (const auto& g : grades(metric))
+        if (text(d, g, metric) == t) return idOf(d, g, metric);
+  return 0;
+}
+
+std::optional<BoltData> byId(int32_t id) {
+  const bool metric = id < kImperialBase;
+  const int32_t n = (metric ? id : id - kImperialBase) - 1;
+  const auto& ds = diameters(metric);
+  const auto& gs = grades(metric);
+  if (n < 0 || n >= static_cast<int32_t>(ds.size() * gs.size())) return std::nullopt;
+  const auto per = static_cast<int32_t>(gs.size());
+  return BoltData{ds[static_cast<std::size_t>(n / per)], gs[static_cast<std::size_t>(n % per)], metric};
+}
+
+double holeDiameter(double diameter, bool metric) {
+  if (!metric) return diameter + 1.0 / 16.0;
+  return diameter + (diameter <= 24.0 ? 2.0 : 3.0);
+}
+
+}  // namespace hostsim::bolt_catalogue

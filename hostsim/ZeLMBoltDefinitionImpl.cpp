@@ -1,0 +1,92 @@
+#include "hostsim/ZeLMBoltDefinitionImpl.h"
+
+#include "hostsim/BoltCatalogue.h"
+#include "hostsim/Host.h"
+#include "platform/com/vb.h"
+#include "platform/forms/ComboBox.h"
+
+namespace hostsim {
+
+namespace bc = bolt_catalogue;
+
+ZeLMBoltDefinitionImpl::ZeLMBoltDefinitionImpl(Host& host)
+    : host_(&host), metric_(host.metric()), diameter_(metric_ ? 16.0 : 0.5), grade_(metric_ ? "8.8" : "A325") {
+  Reset();
+}
+
+void ZeLMBoltDefinitionImpl::BindCombos(forms::ComboBox* diameterCombo, forms::ComboBox* gradeCombo,
+                                        const std::string& boltDataText,
+                                        const std::shared_ptr<host::ZeLMStructureService>&, int32_t& connectionId,
+                                        int32_t code, const com::Variant& extra) {
+  if (!diameterCombo || !gradeCombo) throwInvalidArg("BindCombos: missing combo");
+  metric_ = host_->metric();
+  // The bolt the text names; a text naming none keeps the current bolt.
+  if (auto data = bc::byId(bc::idOfText(boltDataText))) {
+    diameter_ = data->diameter;
+    grade_ = data->grade;
+  }
+  code_ = code;
+  connectionId_ = connectionId;
+  extra_ = extra;
+  diameterCombo->Clear();
+  for (double d : bc::diameters(metric_)) diameterCombo->AddItem(vb::CStr(d));
+  gradeCombo->Clear();
+  for (const auto& g : bc::grades(metric_)) gradeCombo->AddItem(g);
+  diameterCombo->showValue(vb::CStr(diameter_));
+  gradeCombo->showValue(grade_);
+  diameterCombo_ = control_access::ControlRef(diameterCombo);
+  gradeCombo_ = control_access::ControlRef(gradeCombo);
+  bound_ = true;
+}
+
+void ZeLMBoltDefinitionImpl::SetDiameterAndGrade(double d, const std::string& grade,
+                                                 const std::shared_ptr<host::ZeLMStructureService>&) {
+  diameter_ = d;
+  grade_ = grade;
+}
+
+double ZeLMBoltDefinitionImpl::HoleDiameter(double d, int16_t unitFlag) { return bc::holeDiameter(d, unitFlag != 0); }
+
+void ZeLMBoltDefinitionImpl::BoltDataId(int32_t id) {
+  auto data = bc::byId(id);
+  if (!data) throwInvalidArg("BoltDataId: unknown bolt data id " + std::to_string(id));
+  diameter_ = data->diameter;
+  grade_ = data->grade;
+  metric_ = data->metric;
+}
+
+int32_t ZeLMBoltDefinitionImpl::CurrentBoltDataId() { return bc::idOf(diameter_, grade_, metric_); }
+
+std::string ZeLMBoltDefinitionImpl::BoltDataText() { return bc::text(diameter_, grade_, metric_); }
+
+void ZeLMBoltDefinitionImpl::Reset() { groupOptions_ = {0, 1, 0, 0, 0, 0}; }
+
+void ZeLMBoltDefinitionImpl::SetGroupOptions(int32_t a, int32_t b, double c, int32_t d, double e, double f) {
+  groupOptions_ = {double(a), double(b), c, double(d), e, f};
+}
+
+void ZeLMBoltDefinitionImpl::ShowSettingsDialog() {
+  // The host's own dialog: recorded; the set keeps its bolt unless a script changed the bound combos meanwhile.
+  ++settingsRuns_;
+  host_->events.push_back("BoltSettingsDialog " + BoltDataText());
+}
+
+std::map<std::string, com::Variant> ZeLMBoltDefinitionImpl::snapshot() const {
+  return {{"diameter", com::Variant(diameter_)},
+          {"grade", com::Variant(grade_)},
+          {"metric", com::Variant(metric_)},
+          {"option", com::Variant(option_)}};
+}
+
+void ZeLMBoltDefinitionImpl::restore(const std::map<std::string, com::Variant>& data) {
+  auto get = [&](const char* key) -> const com::Variant* {
+    auto it = data.find(key);
+    return it == data.end() ? nullptr : &it->second;
+  };
+  if (auto* v = get("diameter")) diameter_ = v->toDouble();
+  if (auto* v = get("grade")) grade_ = v->toString();
+  if (auto* v = get("metric")) metric_ = v->toBool();
+  if (auto* v = get("option")) option_ = pendingOption_ = v->toBool();
+}
+
+}  // namespace hostsim

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "host/ZeLMFormParamSet.h"
+#include "hostsim/ZeLMParamSetImpl.h"
+
+namespace hostsim {
+
+class ZeLMDefaultsServiceImpl;
+
+class ZeLMFormParamSetImpl : public host::ZeLMFormParamSet, public ZeLMParamSetImpl {
+ public:
+  void BindControl(const std::shared_ptr<host::ZeLMParamValue>& value, forms::Control* control,
+                   const com::Variant& defaultValue, const std::string& unit, int32_t id, int16_t derivedFlag,
+                   int16_t reserved, int16_t precision, int16_t notLength) override;
+  void AttachDefaults(const std::shared_ptr<host::ZeLMDefaultsService>& defaults, int16_t editExisting) override;
+  bool Validate(int16_t flag) override;
+  using host::ZeLMFormParamSet::Validate;
+
+ private:
+  std::shared_ptr<ZeLMDefaultsServiceImpl> defaults_;
+  bool editExisting_ = false;
+};
+
+}  // namespace hostsim

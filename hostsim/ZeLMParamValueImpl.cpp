@@ -1,0 +1,232 @@
+#include "hostsim/ZeLMParamValueImpl.h"
+
+#include <cmath>
+
+#include "hostsim/ControlAccess.h"
+#include "platform/com/vb.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Control.h"
+
+namespace hostsim {
+
+namespace ca = control_access;
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The leading number of a text; a number too large to read counts as no number.
+double leadingNumber(const std::string& text) {
+  try {
+    return vb::Val(text);
+  } catch (const com::ComError&) {
+    return 0.0;
+  }
+}
+
+std::string textOf(const com::Variant& v) {
+  if (v.isNull() || v.isEmpty()) return {};
+  return v.toString();
+}
+
+bool isNumberType(const com::Variant& v) {
+  const auto t = v.vartype();
+  return t == com::VarType::Integer || t == com::VarType::Long || t == com::VarType::Double;
+}
+
+}  // namespace
+
+std::string ZeLMParamValueImpl::displayText(const com::Variant& value, int16_t precision) {
+  if (isNumberType(value)) {
+    const double x = value.toDouble();
+    return vb::CStr(precision >= 0 ? vb::Round(x, precision) : x);
+  }
+  return textOf(value);
+}
+
+std::vector<double> ZeLMParamValueImpl::parseSpacingList(const std::string& text) {
+  std::vector<double> d;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    if (i == text.size()) break;
+    std::size_t j = i;
+    while (j < text.size() && !isBlank(text[j])) ++j;
+    d.push_back(leadingNumber(text.substr(i, j - i)));
+    i = j;
+  }
+  return d;
+}
+
+double ZeLMParamValueImpl::NumericValue() {
+  if (value_.isString()) return leadingNumber(value_.toString());
+  if (value_.isEmpty() || value_.isNull()) return 0.0;
+  return value_.toDouble();
+}
+
+com::Variant ZeLMParamValueImpl::Text() { return com::Variant(textOf(value_)); }
+
+void ZeLMParamValueImpl::Text(const com::Variant& text) {
+  value_ = com::Variant(textOf(text));
+  show();
+}
+
+void ZeLMParamValueImpl::SetNumericValue(const com::Variant& value, int16_t precision) {
+  const double x = value.isString() ? leadingNumber(value.toString()) : value.toDouble();
+  value_ = normalized(com::Variant(x));
+  numeric_ = true;
+  displayPrecision_ = precision >= 0 ? precision : bindingPrecision_;
+  show();
+}
+
+void ZeLMParamValueImpl::FromControl(bool takeIt) {
+  if (takeIt)
+    take();
+  else
+    show();
+}
+
+void ZeLMParamValueImpl::ValueType(int16_t type) {
+  valueType_ = type;
+  value_ = normalized(value_);
+}
+
+int32_t ZeLMParamValueImpl::SelectedItemCode() {
+  forms::Control* c = control_.get();
+  if (auto* combo = dynamic_cast<forms::ComboBox*>(c)) return ca::selectedCode(*combo);
+  return 0;
+}
+
+void ZeLMParamValueImpl::LowerBound(const com::Variant& min, int16_t inclusive, int16_t) {
+  lower_ = Bound{min.toDouble(), inclusive != 0};
+}
+
+void ZeLMParamValueImpl::UpperBound(const com::Variant& max, int16_t inclusive, int16_t) {
+  upper_ = Bound{max.toDouble(), inclusive != 0};
+}
+
+void ZeLMParamValueImpl::SpacingBound(double w, int16_t, int16_t) { spacingBound_ = w; }
+
+bool ZeLMParamValueImpl::IsValid(int16_t) {
+  forms::Control* c = control_.get();
+  return isValidValue(c ? fromContent(ca::content(*c)) : value_);
+}
+
+void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<double>& distances,
+                                          int16_t& lastIndex) {
+  std::vector<double> d = parseSpacingList(textOf(text));
+  const auto k = static_cast<int16_t>(static_cast<int>(d.size()) - 1);
+  if (d.empty()) d.push_back(0.0);
+  distances = std::move(d);
+  lastIndex = k;
+}
+
+void ZeLMParamValueImpl::registerAs(const com::Variant& defaultValue, const std::string& unit, int32_t id) {
+  id_ = id;
+  unit_ = unit;
+  numeric_ = isNumberType(defaultValue);
+  value_ = normalized(defaultValue);
+  show();
+}
+
+void ZeLMParamValueImpl::bind(forms::Control* control, const com::Variant& value,
+                              const std::string& unit, int32_t id, int16_t precision, bool numberIsLength) {
+  id_ = id;
+  unit_ = unit;
+  bindingPrecision_ = displayPrecision_ = precision < 0 ? int16_t(-1) : precision;
+  numberIsLength_ = numberIsLength;
+  control_ = control_access::ControlRef(control);
+  numeric_ = isNumberType(value);
+  value_ = normalized(value);
+  show();
+}
+
+void ZeLMParamValueImpl::write(const com::Variant& value) {
+  if (isNumberType(value)) numeric_ = true;
+  value_ = normalized(value);
+  show();
+}
+
+void ZeLMParamValueImpl::take() {
+  forms::Control* c = control_.get();
+  if (!c) return;
+  value_ = fromContent(ca::content(*c));
+}
+
+void ZeLMParamValueImpl::show() {
+  forms::Control* c = control_.get();
+  if (!c) return;
+  switch (ca::kindOf(*c)) {
+    case ca::Kind::Check:
+    case ca::Kind::Option:
+      ca::showFlag(*c, value_);
+      return;
+    case ca::Kind::Combo:
+      if (codedList_) {
+        // An empty value names no item; anything else is the code of the item to select.
+        auto& combo = static_cast<forms::ComboBox&>(*c);
+        if (textOf(value_).empty())
+          combo.setListIndex(-1);
+        else
+          ca::selectCode(combo, static_cast<int32_t>(std::lround(NumericValue())));
+        return;
+      }
+      [[fallthrough]];
+    default:
+      ca::showText(*c, displayText(value_, displayPrecision_));
+  }
+}
+
+com::Variant ZeLMParamValueImpl::fromContent(const com::Variant& content) const {
+  forms::Control* c = control_.get();
+  if (c && codedList_ && ca::kindOf(*c) == ca::Kind::Combo)
+    return normalized(com::Variant(ca::selectedCode(static_cast<const forms::ComboBox&>(*c))));
+  if (!content.isString()) return normalized(content);
+  const std::string text = content.toString();
+  if (valueType_ == 8 || spacingList_) return com::Variant(text);
+  // A complete number becomes the number; any other text is kept as typed, so nothing the user wrote is lost.
+  if (vb::IsNumeric(text)) return normalized(com::Variant(vb::CDbl(text)));
+  return com::Variant(text);
+}
+
+com::Variant ZeLMParamValueImpl::normalized(const com::Variant& v) const {
+  if (valueType_ == 8) return com::Variant(textOf(v));
+  if (valueType_ == 5 && v.isString()) return com::Variant(leadingNumber(v.toString()));
+  return v;
+}
+
+bool ZeLMParamValueImpl::inBounds(double x) const {
+  if (lower_ && (lower_->inclusive ? x < lower_->limit : x <= lower_->limit)) return false;
+  if (upper_ && (upper_->inclusive ? x > upper_->limit : x >= upper_->limit)) return false;
+  return true;
+}
+
+bool ZeLMParamValueImpl::isValidValue(const com::Variant& candidate) const {
+  if (spacingList_) {
+    const std::string text = textOf(candidate);
+    double sum = 0.0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      while (i < text.size() && isBlank(text[i])) ++i;
+      if (i == text.size()) break;
+      std::size_t j = i;
+      while (j < text.size() && !isBlank(text[j])) ++j;
+      const std::string token = text.substr(i, j - i);
+      if (!vb::IsNumeric(token)) return false;
+      const double d = vb::CDbl(token);
+      if (d < 0) return false;
+      sum += d;
+      i = j;
+    }
+    return !spacingBound_ || sum <= *spacingBound_;
+  }
+  if (candidate.vartype() == com::VarType::Boolean || candidate.isNull()) return true;
+  if (isNumberType(candidate)) return inBounds(candidate.toDouble());
+  const std::string text = textOf(candidate);
+  if (valueType_ == 8) return true;
+  if (vb::IsNumeric(text) && !text.empty()) return inBounds(vb::CDbl(text));
+  // Not a number: fine for a text, wrong for a number or a bounded value.
+  return !numeric_ && !lower_ && !upper_;
+}
+
+}  // namespace hostsim

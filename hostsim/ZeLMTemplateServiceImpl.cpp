@@ -1,0 +1,20 @@
+#include "hostsim/ZeLMTemplateServiceImpl.h"
+
+#include "hostsim/Host.h"
+#include "hostsim/ZeLMEventSwitchImpl.h"
+
+namespace hostsim {
+
+ZeLMTemplateServiceImpl::ZeLMTemplateServiceImpl(Host& host)
+    : host_(&host), switch_(std::make_shared<ZeLMEventSwitchImpl>()) {}
+
+void ZeLMTemplateServiceImpl::BindDialog(const std::string& name, std::shared_ptr<host::ZeLMFormParamSet>&,
+                                         host::BoltDefinitionList&, forms::ComboBox*&, forms::CommandButton*&,
+                                         forms::CommandButton*&, std::shared_ptr<com::Object>&) {
+  dialogName_ = name;
+  host_->events.push_back("BindDialog " + name);
+}
+
+void ZeLMTemplateServiceImpl::RegisterForm(const std::shared_ptr<com::Object>& form) { form_ = form; }
+
+}  // namespace hostsim
