@@ -1,0 +1,82 @@
+#include "hostsim/ZeLMConnectionSolverImpl.h"
+
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+#include "platform/com/vb.h"
+
+namespace hostsim {
+
+namespace {
+std::string num(double v) { return vb::CStr(v); }
+}  // namespace
+
+bool ZeLMConnectionSolverImpl::Solve(int32_t mainId, int32_t secId, int16_t mode, int16_t flag) {
+  calls.push_back("Solve " + std::to_string(mainId) + " " + std::to_string(secId) + " " + std::to_string(mode) + " " +
+                  std::to_string(flag));
+  mainId_ = mainId;
+  secId_ = secId;
+  solved_ = solveResult;
+  return solved_;
+}
+
+void ZeLMConnectionSolverImpl::Clear() {
+  calls.push_back("Clear");
+  mainId_ = secId_ = 0;
+  solved_ = false;
+}
+
+void ZeLMConnectionSolverImpl::SetCleatLength(double length) {
+  calls.push_back("SetCleatLength " + num(length));
+  cleatLength = length;
+}
+
+void ZeLMConnectionSolverImpl::SetLegLength2(double length) {
+  calls.push_back("SetLegLength2 " + num(length));
+  legLength2 = length;
+}
+
+void ZeLMConnectionSolverImpl::SetMainMemberWidth(double width) {
+  calls.push_back("SetMainMemberWidth " + num(width));
+  mainWidth = width;
+}
+
+bool ZeLMConnectionSolverImpl::CheckCleatSize(double l2, double l1, double radius) {
+  calls.push_back("CheckCleatSize " + num(l2) + " " + num(l1) + " " + num(radius));
+  return checkResult;
+}
+
+com::Variant ZeLMConnectionSolverImpl::ConnectionPoint() {
+  if (!solved_) return com::Variant();
+  const host::Point3 p = SolvedVector("ConnectionPoint");
+  return com::Variant(com::SafeArray::ofDoubles({p[0], p[1], p[2]}));
+}
+
+void ZeLMConnectionSolverImpl::SetConnectionPoint(const host::Point3& p) { SetSolvedVector("ConnectionPoint", p); }
+
+com::Variant ZeLMConnectionSolverImpl::SolutionData() {
+  if (!solved_) return com::Variant();
+  return ConnectionPoint();
+}
+
+host::Point3 ZeLMConnectionSolverImpl::SolvedVector(const std::string& name) {
+  const auto it = vectors.find(name);
+  if (it != vectors.end()) return it->second;
+  if (mainId_ == 0 || !host_.model().isLive(mainId_)) return {0, 0, 0};
+  // Unscripted: the main member's straight geometry at its axis mid point.
+  const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), mainId_);
+  const host::Point3 mid = geo::scale(geo::add(g.start(), g.end()), 0.5);
+  if (name.find("Normal") != std::string::npos) return g.frame.y;
+  if (name.find("Direction") != std::string::npos) return g.frame.x;
+  return mid;
+}
+
+void ZeLMConnectionSolverImpl::SetSolvedVector(const std::string& name, const host::Point3& value) {
+  calls.push_back("Set" + name);
+  vectors[name] = value;
+}
+
+void ZeLMConnectionSolverImpl::FitSecondary(int32_t secId, const host::Point3&, const host::Vector3&, int32_t idc) {
+  calls.push_back("FitSecondary " + std::to_string(secId) + " " + std::to_string(idc));
+}
+
+}  // namespace hostsim

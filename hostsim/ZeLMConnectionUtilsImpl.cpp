@@ -1,0 +1,27 @@
+#include "hostsim/ZeLMConnectionUtilsImpl.h"
+
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+#include "hostsim/ZeLMCoordSystemImpl.h"
+#include "platform/com/vb.h"
+
+namespace hostsim {
+
+double ZeLMConnectionUtilsImpl::Round(double value, int16_t decimals, int16_t) { return vb::Round(value, decimals); }
+
+double ZeLMConnectionUtilsImpl::ToModelLength(double value, int32_t, int16_t) {
+  return vb::Round(value, LengthPrecision());
+}
+
+int16_t ZeLMConnectionUtilsImpl::LengthPrecision() { return modelIsInch(host_.model()) ? 2 : 0; }
+
+void ZeLMConnectionUtilsImpl::CurrentUcs(std::shared_ptr<host::ZeLMCoordSystem>& ucs) {
+  // The drawing works in the world system.
+  ucs = std::make_shared<ZeLMCoordSystemImpl>();
+}
+
+com::ObjectPtr ZeLMConnectionUtilsImpl::ExchangeParameters(int32_t&, com::ObjectPtr&, int16_t) {
+  throwNotImpl("ExchangeParameters");
+}
+
+}  // namespace hostsim

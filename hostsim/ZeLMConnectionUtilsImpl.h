@@ -1,0 +1,24 @@
+#pragma once
+#include "host/ZeLMConnectionUtils.h"
+
+namespace hostsim {
+
+class Host;
+
+class ZeLMConnectionUtilsImpl : public host::ZeLMConnectionUtils {
+ public:
+  explicit ZeLMConnectionUtilsImpl(Host& host) : host_(host) {}
+  using host::ZeLMConnectionUtils::ToModelLength;
+
+  double Round(double value, int16_t decimals, int16_t flag) override;
+  double ToModelLength(double value, int32_t reserved, int16_t flag) override;
+  int16_t LengthPrecision() override;
+  void CurrentUcs(std::shared_ptr<host::ZeLMCoordSystem>& ucs) override;
+  // Parameter storage belongs to the parameter engine, which supplies this operation.
+  com::ObjectPtr ExchangeParameters(int32_t& idc, com::ObjectPtr& set, int16_t dir) override;
+
+ private:
+  Host& host_;
+};
+
+}  // namespace hostsim

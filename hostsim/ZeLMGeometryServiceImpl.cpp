@@ -1,0 +1,66 @@
+#include "hostsim/ZeLMGeometryServiceImpl.h"
+
+#include "hostsim/Geometry.h"
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+
+namespace hostsim {
+
+namespace {
+geo::Frame frameOf(Host& host, int32_t id) {
+  return memberGeometry(host.model(), host.sectionTable(), id).frame;
+}
+}  // namespace
+
+double ZeLMGeometryServiceImpl::AngleBetween(const host::Vector3& u, const host::Vector3& v) {
+  return geo::angleBetween(u, v);
+}
+host::Vector3 ZeLMGeometryServiceImpl::CrossProduct(const host::Vector3& u, const host::Vector3& v) {
+  return geo::cross(u, v);
+}
+host::Vector3 ZeLMGeometryServiceImpl::Normalize(const host::Vector3& v) { return geo::normalize(v); }
+double ZeLMGeometryServiceImpl::Distance(const host::Point3& p, const host::Point3& q) { return geo::distance(p, q); }
+host::Vector3 ZeLMGeometryServiceImpl::VectorBetween(const host::Point3& a, const host::Point3& b) {
+  return geo::vectorBetween(a, b);
+}
+host::Plane4 ZeLMGeometryServiceImpl::PlaneThroughPoint(const host::Point3& p, const host::Vector3& n) {
+  return geo::planeThroughPoint(p, n);
+}
+host::Plane4 ZeLMGeometryServiceImpl::PlaneThroughThreePoints(const host::Point3& p, const host::Point3& q,
+                                                              const host::Point3& r) {
+  return geo::planeThroughThreePoints(p, q, r);
+}
+host::Point3 ZeLMGeometryServiceImpl::IntersectThreePlanes(const host::Plane4& a, const host::Plane4& b,
+                                                           const host::Plane4& c) {
+  return geo::intersectThreePlanes(a, b, c);
+}
+host::Point3 ZeLMGeometryServiceImpl::PointOnPlane(const host::Plane4& plane) { return geo::pointOnPlane(plane); }
+double ZeLMGeometryServiceImpl::PointPlaneDistance(const host::Plane4& plane, const host::Point3& p) {
+  return geo::pointPlaneDistance(plane, p);
+}
+host::Vector3 ZeLMGeometryServiceImpl::ProjectOnPlane(const host::Vector3& v, const host::Plane4& plane) {
+  return geo::projectOnPlane(v, plane);
+}
+host::Point3 ZeLMGeometryServiceImpl::FromMemberLocal(int32_t id, const host::Point3& value, int16_t flag) {
+  return frameOf(host_, id).toWorld(value, flag != 0);
+}
+host::Point3 ZeLMGeometryServiceImpl::ToMemberLocal(int32_t id, const host::Point3& value, int16_t flag) {
+  return frameOf(host_, id).toLocal(value, flag != 0);
+}
+host::Point3 ZeLMGeometryServiceImpl::MemberToMember(int32_t fromId, int32_t toId, const host::Point3& value,
+                                                     int16_t flag) {
+  const geo::Frame a = frameOf(host_, fromId), b = frameOf(host_, toId);
+  return b.toLocal(a.toWorld(value, flag != 0), flag != 0);
+}
+host::Plane4 ZeLMGeometryServiceImpl::PlaneMemberToMember(int32_t fromId, int32_t toId, const host::Plane4& plane) {
+  const geo::Frame a = frameOf(host_, fromId), b = frameOf(host_, toId);
+  return b.planeToLocal(a.planeToWorld(plane));
+}
+host::Plane4 ZeLMGeometryServiceImpl::PlaneToLocal(int32_t id, const host::Plane4& plane) {
+  return frameOf(host_, id).planeToLocal(plane);
+}
+host::Plane4 ZeLMGeometryServiceImpl::PlaneToWorld(int32_t id, const host::Plane4& plane) {
+  return frameOf(host_, id).planeToWorld(plane);
+}
+
+}  // namespace hostsim

@@ -1,0 +1,100 @@
+#include "hostsim/ZeLMPartGeometryImpl.h"
+
+#include <algorithm>
+
+#include "hostsim/Host.h"
+#include "hostsim/ZeLMCoordSystemImpl.h"
+
+namespace hostsim {
+
+MemberGeometry ZeLMPartGeometryImpl::g() const {
+  if (id_ == 0) throwFail("the part reader is not bound");
+  return memberGeometry(host_.model(), host_.sectionTable(), id_);
+}
+
+void ZeLMPartGeometryImpl::BindId(int32_t id, int16_t) {
+  memberGeometry(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
+  id_ = id;
+}
+
+int32_t ZeLMPartGeometryImpl::LoadMember(int32_t id, int32_t& owner) {
+  BindId(id, 0);
+  owner = 0;
+  return PartKind();
+}
+
+int32_t ZeLMPartGeometryImpl::PartKind() {
+  const MemberGeometry geo = g();
+  if (geo.plate) return -1;
+  return geo.bent ? 1 : 0;
+}
+
+host::Point3 ZeLMPartGeometryImpl::ReferencePoint() {
+  const MemberGeometry geo = g();
+  return geo::scale(geo::add(geo.start(), geo.end()), 0.5);
+}
+
+double ZeLMPartGeometryImpl::SectionDimension(int16_t i) {
+  const MemberGeometry geo = g();
+  const SectionRecord& s = geo.section;
+  const double dimA = s.shape() == SectionShape::IShape ? s.b / 2 : s.shape() == SectionShape::Flat ? 0.0 : s.b;
+  const double v[9] = {s.h, s.b, s.tw, s.tf, s.r, s.offsetY, s.offsetZ, dimA, static_cast<double>(s.typeCode)};
+  if (i < 0 || i > 8) throwInvalidArg("section dimension index out of range");
+  return v[i];
+}
+
+double ZeLMPartGeometryImpl::ChannelWeldOffset() {
+  const MemberGeometry geo = g();
+  return isChannelLikeCode(geo.section.typeCode) ? geo.section.tw : 0.0;
+}
+
+std::shared_ptr<host::ZeLMCoordSystem> ZeLMPartGeometryImpl::CoordSystem() {
+  return std::make_shared<ZeLMCoordSystemImpl>(g().frame);
+}
+
+host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
+  const MemberGeometry geo = g();
+  switch (k) {
+    case 0: return geo.frame.x;
+    case 1: return geo.frame.y;
+    case 2: return geo.frame.z;
+    case 3: return geo.frame.origin;
+    default: throwInvalidArg("axis index out of range");
+  }
+}
+
+host::Plane4 ZeLMPartGeometryImpl::FacePlane(int16_t k, int16_t index) {
+  if (index != 1 && index != 2) throwInvalidArg("face portion must be 1 or 2");
+  return g().hPlane(k);
+}
+
+host::Plane4 ZeLMPartGeometryImpl::FaceItem(int16_t k, int16_t index) {
+  if (index != 1 && index != 2) throwInvalidArg("face portion must be 1 or 2");
+  return g().vPlane(k);
+}
+
+bool ZeLMPartGeometryImpl::IntersectWith(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points) {
+  const MemberGeometry mine = g();
+  const MemberGeometry theirs = memberGeometry(host_.model(), host_.sectionTable(), other.MemberId());
+  if (mine.gapTo(theirs) > 1e-6) return false;
+  // The other member's axis line; `from` is its end nearer to this body, `to` the far end.
+  const host::Point3 c = geo::scale(geo::add(mine.minPoint(), mine.maxPoint()), 0.5);
+  host::Point3 from = theirs.start(), to = theirs.end();
+  if (geo::distance(to, c) < geo::distance(from, c)) std::swap(from, to);
+  std::vector<host::Point3> hits = mine.lineCrossings(from, geo::sub(to, from));
+  // Item 1 is where the other member arrives at this body: the crossing first met coming from its far end.
+  std::sort(hits.begin(), hits.end(), [&](const host::Point3& a, const host::Point3& b) {
+    return geo::distance(to, a) < geo::distance(to, b);
+  });
+  std::vector<host::Point3> out = points;
+  for (const auto& h : hits) out.push_back(h);
+  points = std::move(out);
+  return true;
+}
+
+host::Point3 ZeLMPartGeometryImpl::LinePlanePoint(const host::Point3& p, const host::Vector3& dir,
+                                                   const host::Plane4& plane) {
+  return geo::linePlaneIntersection(p, dir, plane);
+}
+
+}  // namespace hostsim

@@ -1,0 +1,52 @@
+#pragma once
+#include "host/ZeLMPartGeometry.h"
+#include "hostsim/MemberGeometry.h"
+
+namespace hostsim {
+
+class Host;
+
+class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
+ public:
+  explicit ZeLMPartGeometryImpl(Host& host) : host_(host) {}
+
+  void BindId(int32_t id, int16_t flag) override;
+  int32_t LoadMember(int32_t id, int32_t& owner) override;
+  int32_t MemberId() override { return id_; }
+  int32_t PartKind() override;
+  host::Point3 AxisStart() override { return g().start(); }
+  host::Point3 AxisEnd() override { return g().end(); }
+  double Length() override { return g().length; }
+  host::Point3 ReferencePoint() override;
+  host::Point3 ExtentMin() override { return g().extentMin(); }
+  host::Point3 ExtentMax() override { return g().extentMax(); }
+  host::Point3 MinPoint() override { return g().minPoint(); }
+  host::Point3 MaxPoint() override { return g().maxPoint(); }
+  double ExtentY() override { return g().section.vY; }
+  double ExtentNegY() override { return g().section.vPY; }
+  double ScaleFactor() override { return g().scale; }
+  double SectionHeight() override { return g().section.h; }
+  double SectionWidth() override { return g().section.b; }
+  double FlangeThickness() override { return g().section.tf; }
+  double WebThickness() override { return g().section.tw; }
+  double SectionOffsetY() override { return g().section.offsetY; }
+  double SectionDimension(int16_t i) override;
+  int16_t SectionTypeCode() override { return g().section.typeCode; }
+  double ChannelWeldOffset() override;
+  std::shared_ptr<host::ZeLMCoordSystem> CoordSystem() override;
+  host::Vector3 LocalAxis(int16_t k) override;
+  host::Plane4 FacePlane(int16_t k, int16_t index) override;
+  host::Plane4 FaceItem(int16_t k, int16_t index) override;
+  host::Vector3 FirstDirectionAt(const host::Point3&) override { return g().frame.x; }
+  host::Vector3 SecondDirectionAt(const host::Point3&) override { return g().frame.y; }
+  host::Vector3 HeightAxisAt(const host::Point3&) override { return g().frame.z; }
+  bool IntersectWith(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points) override;
+  host::Point3 LinePlanePoint(const host::Point3& p, const host::Vector3& dir, const host::Plane4& plane) override;
+
+ private:
+  MemberGeometry g() const;
+  Host& host_;
+  int32_t id_ = 0;
+};
+
+}  // namespace hostsim

@@ -1,0 +1,28 @@
+#include "hostsim/ZeLMProfileGeometryImpl.h"
+
+#include "hostsim/Host.h"
+
+namespace hostsim {
+
+MemberGeometry ZeLMProfileGeometryImpl::g() const {
+  if (id_ == 0) throwFail("the profile reader is not loaded");
+  return memberGeometry(host_.model(), host_.sectionTable(), id_);
+}
+
+void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {
+  memberGeometry(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
+  id_ = id;
+}
+
+host::Vector3 ZeLMProfileGeometryImpl::LocalFrame(int16_t k) {
+  const MemberGeometry geo = g();
+  switch (k) {
+    case 0: return geo.frame.x;
+    case 1: return geo.frame.y;
+    case 2: return geo.frame.z;
+    case 3: return geo.frame.origin;
+    default: throwInvalidArg("axis index out of range");
+  }
+}
+
+}  // namespace hostsim

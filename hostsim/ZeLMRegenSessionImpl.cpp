@@ -1,0 +1,38 @@
+#include "hostsim/ZeLMRegenSessionImpl.h"
+
+#include "hostsim/Host.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
+
+namespace hostsim {
+
+bool ZeLMRegenSessionImpl::Begin(int32_t idc, int32_t code) {
+  host_.model().connection(idc);  // fails for anything but a live connection record
+  idc_ = idc;
+  code_ = code;
+  begun_ = true;
+  finished_ = false;
+  if (refuseNextBegins > 0) {
+    --refuseNextBegins;
+    return false;
+  }
+  return true;
+}
+
+void ZeLMRegenSessionImpl::StartPass(int32_t idc) {
+  host_.model().connection(idc);
+  if (passes_ >= kMaxPasses) throwFail("the regeneration did not settle within 16 passes");
+  ++passes_;
+  clearGenerated(host_.model(), idc);
+  ConnectionRecord& rec = host_.model().editConnection(idc);
+  rec.members.clear();
+  ++rec.passes;
+}
+
+void ZeLMRegenSessionImpl::Finish() {
+  begun_ = false;
+  finished_ = true;
+}
+
+int32_t ZeLMRegenSessionImpl::PassItemId(int32_t) { return idc_; }
+
+}  // namespace hostsim

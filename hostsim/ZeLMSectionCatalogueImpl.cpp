@@ -1,0 +1,48 @@
+#include "hostsim/ZeLMSectionCatalogueImpl.h"
+
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+
+namespace hostsim {
+
+const SectionRecord& ZeLMSectionCatalogueImpl::sel() const {
+  if (!selected_) throwFail("no section is selected");
+  return *selected_;
+}
+
+void ZeLMSectionCatalogueImpl::SelectByName(const std::string& name) {
+  const SectionRecord* s = host_.sectionTable().find(name);
+  if (!s) {
+    selected_.reset();
+    entryLength_ = 0;
+    throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
+  }
+  selected_ = *s;
+  entryLength_ = 0;
+}
+
+void ZeLMSectionCatalogueImpl::SelectByMember(int32_t memberId) {
+  const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), memberId);
+  if (g.plate) throwInvalidArg("a plate has no catalogue section");
+  selected_ = g.section;
+  entryLength_ = g.length;
+}
+
+int16_t ZeLMSectionCatalogueImpl::SectionTypeOfName(const std::string& name) {
+  const SectionRecord* s = host_.sectionTable().find(name);
+  if (!s) throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
+  return s->typeCode;
+}
+
+double ZeLMSectionCatalogueImpl::ScaleFactor() { return scaleFactorFor(host_.model(), sel()); }
+
+double ZeLMSectionCatalogueImpl::DimensionA() {
+  const SectionRecord& s = sel();
+  switch (s.shape()) {
+    case SectionShape::IShape: return s.b / 2;
+    case SectionShape::Flat: return 0.0;
+    default: return s.b;
+  }
+}
+
+}  // namespace hostsim

@@ -1,0 +1,519 @@
+#include "hostsim/ZeLMStructureServiceImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "host/ZeLMBoltDefinition.h"
+#include "hostsim/Geometry.h"
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+#include "hostsim/ZeLMRegenSessionImpl.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr const char* kDrillKey = "ZELM_DRILL_OBJ";
+
+bool contains(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+// The host's bolt data table: metric diameters and grades, then imperial ones; id = position + 1.
+struct BoltEntry {
+  double diameter;
+  std::string grade;
+  bool inch;
+};
+
+std::string boltText(double diameter, const std::string& grade, bool inch) {
+  char buf[64];
+  if (inch) std::snprintf(buf, sizeof buf, "%gin %s", diameter, grade.c_str());
+  else std::snprintf(buf, sizeof buf, "M%g %s", diameter, grade.c_str());
+  return buf;
+}
+
+const std::vector<BoltEntry>& boltTable() {
+  static const std::vector<BoltEntry> table = [] {
+    std::vector<BoltEntry> t;
+    for (double d : {12.0, 16.0, 20.0, 22.0, 24.0, 27.0, 30.0})
+      for (const char* g : {"4.6", "5.6", "8.8", "10.9"}) t.push_back({d, g, false});
+    for (double d : {0.5, 0.625, 0.75, 0.875, 1.0, 1.125, 1.25})
+      for (const char* g : {"A307", "A325", "A490"}) t.push_back({d, g, true});
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void clearGenerated(Model& model, int32_t idc) {
+  std::vector<int32_t> generated = model.connection(idc).generated;
+  for (int32_t id : generated)
+    if (model.isLive(id)) model.erase(id);
+  for (int32_t id : model.ids()) {
+    const hostsim::Object& o = model.get(id);
+    const bool owned = std::any_of(o.machinings.begin(), o.machinings.end(),
+                                   [&](const Machining& m) { return m.owner == idc; });
+    if (!owned) continue;
+    hostsim::Object& e = model.edit(id);
+    std::erase_if(e.machinings, [&](const Machining& m) { return m.owner == idc; });
+    e.activeMachining = -1;
+  }
+  model.editConnection(idc).generated.clear();
+}
+
+int32_t ZeLMStructureServiceImpl::ownerFor(int32_t idc) const {
+  const Model& m = host_.model();
+  if (idc != 0 && m.isLive(idc) && m.get(idc).connection) return idc;
+  if (session_ && session_->begun()) return session_->connectionId();
+  return 0;
+}
+
+void ZeLMStructureServiceImpl::adopt(int32_t objectId, int32_t owner) {
+  if (owner == 0) return;
+  Model& m = host_.model();
+  m.edit(objectId).owner = owner;
+  ConnectionRecord& rec = m.editConnection(owner);
+  if (!contains(rec.generated, objectId)) rec.generated.push_back(objectId);
+}
+
+// ---- connection records ----
+
+int32_t ZeLMStructureServiceImpl::CreateConnection(const std::string& name, const std::string& typeKey,
+                                                   const host::Point3& origin) {
+  return host_.model().createConnection(name, typeKey, origin);
+}
+
+int32_t ZeLMStructureServiceImpl::AttachMember(int32_t idc, int32_t memberId) {
+  Model& m = host_.model();
+  m.connection(idc);
+  const hostsim::Object& o = m.get(memberId);
+  if (!o.member) throwInvalidArg("only a member can be attached to a connection");
+  if (!contains(m.connection(idc).members, memberId)) m.editConnection(idc).members.push_back(memberId);
+  return idc;
+}
+
+void ZeLMStructureServiceImpl::AttachRegenSession(std::shared_ptr<host::ZeLMRegenSession> session) {
+  session_ = std::dynamic_pointer_cast<ZeLMRegenSessionImpl>(session);
+  if (session && !session_) throwInvalidArg("the session was not made by this host");
+}
+
+void ZeLMStructureServiceImpl::SetConnectionPoint(int32_t idc, const host::Point3& origin) {
+  host_.model().connection(idc);
+  host_.model().editConnection(idc).origin = origin;
+}
+
+host::Point3 ZeLMStructureServiceImpl::ConnectionPoint(int32_t idc) { return host_.model().connection(idc).origin; }
+
+std::string ZeLMStructureServiceImpl::ConnectionTypeName(int32_t idc) {
+  return host_.model().connection(idc).typeKey;
+}
+
+void ZeLMStructureServiceImpl::StoredValueText(int32_t idc, int32_t n, std::string& text, int32_t) {
+  if (idc == 0) return;
+  const ConnectionRecord& rec = host_.model().connection(idc);
+  const auto it = rec.parameters.find(n);
+  text = it == rec.parameters.end() ? std::string() : it->second.toString();
+}
+
+int32_t ZeLMStructureServiceImpl::MemberOfConnection(int32_t idc, int32_t index) {
+  const ConnectionRecord& rec = host_.model().connection(idc);
+  if (index < 0 || index >= static_cast<int32_t>(rec.members.size()))
+    throwInvalidArg("the connection has no member at index " + std::to_string(index));
+  return rec.members[static_cast<std::size_t>(index)];
+}
+
+int32_t ZeLMStructureServiceImpl::MemberCount(int32_t idc) {
+  return static_cast<int32_t>(host_.model().connection(idc).members.size());
+}
+
+void ZeLMStructureServiceImpl::SetConnectionMode(int32_t idc, int32_t mode) {
+  host_.model().connection(idc);
+  host_.model().editConnection(idc).mode = mode;
+}
+
+int32_t ZeLMStructureServiceImpl::ConnectionLayoutVersion(int32_t idc) {
+  return host_.model().connection(idc).layoutVersion;
+}
+
+void ZeLMStructureServiceImpl::SetConnectionLayoutVersion(int32_t idc, int32_t version) {
+  host_.model().connection(idc);
+  host_.model().editConnection(idc).layoutVersion = version;
+}
+
+void ZeLMStructureServiceImpl::ClearGeneratedParts(int32_t idc) {
+  host_.model().connection(idc);
+  clearGenerated(host_.model(), idc);
+}
+
+void ZeLMStructureServiceImpl::AddPartToConnection(int32_t idc, int32_t partId) {
+  host_.model().connection(idc);
+  if (partId == 0) return;  // a part that is switched off
+  host_.model().get(partId);
+  adopt(partId, idc);
+}
+
+void ZeLMStructureServiceImpl::FinishConnection(int32_t idc) {
+  host_.model().connection(idc);
+  host_.model().editConnection(idc).finished = true;
+}
+
+void ZeLMStructureServiceImpl::StoreDimensionSnapshot(const std::vector<double>& values, int32_t idc) {
+  host_.model().connection(idc);
+  std::vector<com::Variant> v(values.begin(), values.end());
+  host_.model().editConnection(idc).dimensionSnapshot = std::move(v);
+}
+
+void ZeLMStructureServiceImpl::ReadDimensionSnapshot(std::vector<double>& values, int32_t idc, int32_t count) {
+  if (count < 0) throwInvalidArg("negative count");
+  const ConnectionRecord& rec = host_.model().connection(idc);
+  std::vector<double> out = values;
+  if (out.size() < static_cast<std::size_t>(count)) out.resize(static_cast<std::size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    out[k] = k < rec.dimensionSnapshot.size() ? rec.dimensionSnapshot[k].toDouble() : 0.0;
+  }
+  values = std::move(out);
+}
+
+// ---- member readers ----
+
+void ZeLMStructureServiceImpl::MemberSectionGeometry(int32_t id, host::Point3& p1, host::Point3& p2,
+                                                     host::Point3& p3, host::Point3& p4, double& vY, double& vPY,
+                                                     double& vZ, double& vPZ) {
+  const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), id);
+  p1 = g.start();
+  p2 = g.end();
+  p3 = {0, 0, 0};
+  p4 = {g.length, 0, 0};
+  vY = g.section.vY;
+  vPY = g.section.vPY;
+  vZ = g.section.vZ;
+  vPZ = g.section.vPZ;
+}
+
+#define HOSTSIM_MEMBER_READ(name, expr)                                         \
+  double ZeLMStructureServiceImpl::name(int32_t id) {                         \
+    const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), id); \
+    return expr;                                                              \
+  }
+HOSTSIM_MEMBER_READ(MemberScaleFactor, g.scale)
+HOSTSIM_MEMBER_READ(MemberWebThickness, g.section.tw)
+HOSTSIM_MEMBER_READ(MemberFlangeThickness, g.section.tf)
+HOSTSIM_MEMBER_READ(MemberRootRadius, g.section.r)
+HOSTSIM_MEMBER_READ(MemberHeight, g.section.h * g.scale)
+HOSTSIM_MEMBER_READ(MemberLength, g.length)
+#undef HOSTSIM_MEMBER_READ
+
+double ZeLMStructureServiceImpl::MemberRotation(int32_t id) {
+  const hostsim::Object& o = host_.model().get(id);
+  if (!o.member) throwInvalidArg("the object " + std::to_string(id) + " is no member");
+  return o.member->rotation * 180.0 / geo::kPi;
+}
+
+int32_t ZeLMStructureServiceImpl::MemberSectionTypeCode(int32_t id) {
+  return memberGeometry(host_.model(), host_.sectionTable(), id).section.typeCode;
+}
+
+host::Axes4x3 ZeLMStructureServiceImpl::MemberAxes(int32_t id) {
+  return memberGeometry(host_.model(), host_.sectionTable(), id).frame.axes();
+}
+
+host::PlaneSet ZeLMStructureServiceImpl::MemberHorizontalPlanes(int32_t id) {
+  return memberGeometry(host_.model(), host_.sectionTable(), id).hPlanes();
+}
+
+host::PlaneSet ZeLMStructureServiceImpl::MemberVerticalPlanes(int32_t id) {
+  return memberGeometry(host_.model(), host_.sectionTable(), id).vPlanes();
+}
+
+void ZeLMStructureServiceImpl::SectionDimensionsByName(const std::string& name, double& vY, double& vPY, double& vZ,
+                                                       double& vPZ, double& extra) {
+  const SectionRecord* s = host_.sectionTable().find(name);
+  if (!s) throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
+  vY = s->vY;
+  vPY = s->vPY;
+  vZ = s->vZ;
+  vPZ = s->vPZ;
+  extra = s->typeCode;
+}
+
+void ZeLMStructureServiceImpl::SectionExtents(const std::string& name, host::Point3& lower, host::Point3& upper) {
+  const SectionRecord* s = host_.sectionTable().find(name);
+  if (!s) throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
+  lower = {0, -s->vPY, -s->vPZ};
+  upper = {0, s->vY, s->vZ};
+}
+
+void ZeLMStructureServiceImpl::MovePoint(host::Point3& p, const host::Vector3& v, double dist) {
+  geo::movePoint(p, v, dist);
+}
+
+// ---- parts ----
+
+int32_t ZeLMStructureServiceImpl::CreateProfilePart(const std::string& section, const host::Point3& origin,
+                                                    const host::Vector3& orient, const host::Vector3& axisDir,
+                                                    double length, int32_t family, const std::string& material,
+                                                    int32_t partIndex) {
+  if (!host_.sectionTable().find(section)) throwInvalidArg("the section \"" + section + "\" is not in the catalogue");
+  const host::Vector3 x = geo::normalize(axisDir);
+  if (geo::norm(x) == 0.0) throwInvalidArg("CreateProfilePart: the axis direction has no length");
+  if (!(length > 0)) throwInvalidArg("CreateProfilePart: the length must be positive");
+  const host::Vector3 z = geo::sub(orient, geo::scale(x, geo::dot(orient, x)));
+  if (geo::norm(z) < 1e-9 * std::max(geo::norm(orient), 1e-300))
+    throwInvalidArg("CreateProfilePart: the orientation is parallel to the axis");
+  MemberRecord rec;
+  rec.section = section;
+  rec.start = origin;
+  rec.end = geo::add(origin, geo::scale(x, length));
+  rec.localZ = geo::normalize(z);
+  rec.extra["family"] = family;
+  rec.extra["partIndex"] = partIndex;
+  Model& m = host_.model();
+  const int32_t id = m.createMember(rec, ObjectType::ProfilePart);
+  m.edit(id).material = material;
+  adopt(id, ownerFor(0));
+  return id;
+}
+
+int32_t ZeLMStructureServiceImpl::CreateFoldedAngle(const std::string& section, const host::Point3& corner,
+                                                    const host::Vector3& d1, const host::Vector3& d2, double l1,
+                                                    double l2, double radius, double angle, int32_t family,
+                                                    const std::string& material, const std::string& familyText,
+                                                    int32_t partIndex) {
+  const SectionRecord* s = host_.sectionTable().find(section);
+  if (!s) throwInvalidArg("the section \"" + section + "\" is not in the catalogue");
+  const host::Vector3 u1 = geo::normalize(d1), u2 = geo::normalize(d2);
+  const host::Vector3 w = geo::normalize(geo::cross(u1, u2));
+  if (geo::norm(w) == 0.0) throwInvalidArg("CreateFoldedAngle: the leg directions are parallel or zero");
+  const double width = s->b * scaleFactorFor(host_.model(), *s);
+  MemberRecord rec;
+  rec.section = section;
+  rec.start = corner;
+  rec.end = geo::add(corner, geo::scale(w, width));
+  rec.localZ = u2;
+  rec.path = {geo::add(corner, geo::scale(u1, l1)), corner, geo::add(corner, geo::scale(u2, l2))};
+  rec.extra = {{"L1", l1}, {"L2", l2}, {"radius", radius}, {"angle", angle},
+               {"family", family}, {"partIndex", partIndex}};
+  Model& m = host_.model();
+  const int32_t id = m.createMember(rec, ObjectType::ProfilePart);
+  hostsim::Object& o = m.edit(id);
+  o.material = material;
+  if (!familyText.empty()) o.family = familyText;
+  adopt(id, ownerFor(0));
+  return id;
+}
+
+int32_t ZeLMStructureServiceImpl::CreatePartFromPoints(const host::Point3& start, const host::Point3& end,
+                                                       const std::string& section, int32_t family,
+                                                       const std::string& material, int32_t partIndex) {
+  if (!host_.sectionTable().find(section)) throwInvalidArg("the section \"" + section + "\" is not in the catalogue");
+  if (geo::distance(start, end) == 0.0) throwInvalidArg("CreatePartFromPoints: the points coincide");
+  MemberRecord rec;
+  rec.section = section;
+  rec.start = start;
+  rec.end = end;
+  rec.extra = {{"family", family}, {"partIndex", partIndex}};
+  Model& m = host_.model();
+  const int32_t id = m.createMember(rec, ObjectType::ProfilePart);
+  m.edit(id).material = material;
+  adopt(id, ownerFor(0));
+  return id;
+}
+
+void ZeLMStructureServiceImpl::SetProfileOffsets(int32_t partId, double offY, double offZ) {
+  Model& m = host_.model();
+  if (!m.get(partId).member) throwInvalidArg("the object " + std::to_string(partId) + " is no profile");
+  MemberRecord& rec = *m.edit(partId).member;
+  rec.offsetY = offY;
+  rec.offsetZ = offZ;
+}
+
+void ZeLMStructureServiceImpl::SetPartFamily(int32_t partId, const std::string& family) {
+  host_.model().get(partId);
+  if (family.empty()) return;
+  host_.model().edit(partId).family = family;
+}
+
+// ---- recorded fits and cuts ----
+
+void ZeLMStructureServiceImpl::recordCut(int32_t partId, int32_t idc, const std::string& kindKey,
+                                         const std::string& operation, std::vector<AttrValue> args) {
+  Model& m = host_.model();
+  m.get(partId);
+  Machining mc;
+  mc.kindKey = kindKey;
+  mc.owner = ownerFor(idc);
+  mc.operation = operation;
+  mc.arguments = std::move(args);
+  m.edit(partId).machinings.push_back(std::move(mc));
+}
+
+void ZeLMStructureServiceImpl::FitSecondaryToMain(int32_t secId, int32_t mainId, int32_t idc,
+                                                  const std::vector<com::Variant>& args) {
+  host_.model().get(mainId);
+  std::vector<AttrValue> rec{AttrValue(mainId)};
+  for (const auto& a : args) rec.push_back(a.isNumber() ? AttrValue(a.toDouble()) : AttrValue(a.toString()));
+  recordCut(secId, idc, "ZELM_FITOBJ_OBJ", "FitSecondaryToMain", std::move(rec));
+}
+
+int32_t ZeLMStructureServiceImpl::FitProfileToPlane(int32_t memberId) {
+  host_.model().get(memberId);
+  return 0;
+}
+
+void ZeLMStructureServiceImpl::CutSecondaryForTee(std::shared_ptr<host::ZeLMGeometryService>, int32_t secId,
+                                                  const host::Plane4& plane, int32_t idc, int32_t flag) {
+  recordCut(secId, idc, "ZELM_CUT_OBJ", "CutSecondaryForTee",
+            {AttrValue(std::vector<double>(plane.begin(), plane.end())), AttrValue(flag)});
+}
+
+// ---- bolts ----
+
+std::vector<double> ZeLMStructureServiceImpl::linePositions(const std::vector<double>& d, int32_t k) {
+  std::vector<double> pos{0.0};
+  double at = 0.0;
+  for (int32_t j = 0; j <= k; ++j) {
+    // A list shorter than its upper index repeats its last distance.
+    const double step = d.empty() ? 0.0 : d[std::min<std::size_t>(static_cast<std::size_t>(j), d.size() - 1)];
+    at += step;
+    pos.push_back(at);
+  }
+  std::vector<double> unique;
+  for (double p : pos)
+    if (std::none_of(unique.begin(), unique.end(), [&](double q) { return std::fabs(q - p) < 1e-9; }))
+      unique.push_back(p);
+  return unique;
+}
+
+int32_t ZeLMStructureServiceImpl::CreateBoltGroup(std::shared_ptr<host::ZeLMBoltDefinition> def,
+                                                  const std::vector<int32_t>& parts, const std::vector<double>& l1,
+                                                  const std::vector<double>& l2, int32_t k1, int32_t k2,
+                                                  const host::Point3& origin, const host::Vector3& axis,
+                                                  const host::Vector3& dir, int32_t idc, int32_t code,
+                                                  double slotLength, double slotRotation, double holeDiameter,
+                                                  int32_t listId) {
+  Model& m = host_.model();
+  if (parts.empty()) throwInvalidArg("CreateBoltGroup: no part to bolt");
+  for (int32_t p : parts)
+    if (!m.isLive(p)) throwInvalidArg("CreateBoltGroup: the part " + std::to_string(p) + " does not exist");
+  const host::Vector3 u = geo::normalize(dir), n = geo::normalize(axis);
+  if (geo::norm(u) == 0.0 || geo::norm(n) == 0.0) throwInvalidArg("CreateBoltGroup: zero bolt axis or direction");
+  const host::Vector3 v = geo::normalize(geo::cross(n, u));
+  if (geo::norm(v) == 0.0) throwInvalidArg("CreateBoltGroup: the direction runs along the bolt axis");
+  if (k1 < -1 || k2 < -1) throwInvalidArg("CreateBoltGroup: an upper index below −1");
+
+  BoltGroupRecord rec;
+  const bool inch = modelIsInch(m);
+  if (def) {
+    rec.diameter = def->Diameter();
+    rec.grade = def->Grade();
+  } else {
+    rec.diameter = inch ? 0.75 : 16.0;
+    rec.grade = DefaultBoltGrade();
+  }
+  rec.definition = boltText(rec.diameter, rec.grade, inch);
+  rec.holeDiameter = holeDiameter;
+  rec.slotLength = slotLength;
+  rec.slotRotation = slotRotation;
+  rec.code = code;
+  rec.listId = listId;
+  rec.parts = parts;
+  rec.origin = origin;
+  rec.axis = n;
+  rec.direction = u;
+  for (double b : linePositions(l2, k2))
+    for (double a : linePositions(l1, k1)) rec.positions.push_back(geo::add(origin, geo::add(geo::scale(u, a), geo::scale(v, b))));
+
+  const int32_t owner = ownerFor(idc);
+  hostsim::Object& o = m.create(ObjectType::BoltGroup);
+  const int32_t id = o.id;
+  o.bolts = rec;
+  adopt(id, owner);
+  for (int32_t p : parts) {
+    Machining drill;
+    drill.kindKey = kDrillKey;
+    drill.owner = owner;
+    drill.operation = "CreateBoltGroup";
+    drill.arguments = {AttrValue(id), AttrValue(holeDiameter)};
+    m.edit(p).machinings.push_back(std::move(drill));
+  }
+  return id;
+}
+
+std::string ZeLMStructureServiceImpl::BoltDataText(int32_t groupId) {
+  const hostsim::Object& o = host_.model().get(groupId);
+  if (!o.bolts) throwInvalidArg("the object " + std::to_string(groupId) + " is no bolt group");
+  return o.bolts->definition;
+}
+
+int32_t ZeLMStructureServiceImpl::BoltDataId(const std::string& text) {
+  const auto& t = boltTable();
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (boltText(t[i].diameter, t[i].grade, t[i].inch) == text) return static_cast<int32_t>(i + 1);
+  throwInvalidArg("no bolt data \"" + text + "\"");
+}
+
+std::string ZeLMStructureServiceImpl::DefaultBoltGrade() { return modelIsInch(host_.model()) ? "A325" : "8.8"; }
+
+// ---- welds ----
+
+int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32_t type, double thickness,
+                                             int32_t idc, int16_t flag, int32_t index) {
+  Model& m = host_.model();
+  const MemberGeometry a = memberGeometry(m, host_.sectionTable(), part1);
+  const MemberGeometry b = memberGeometry(m, host_.sectionTable(), part2);
+  const double tolerance = modelIsInch(m) ? 0.02 : 0.5;
+  if (a.gapTo(b) > tolerance) return 0;
+  WeldRecord rec;
+  rec.creator = "CreateWeld";
+  rec.master = part1;
+  rec.slave = part2;
+  rec.type = type;
+  rec.thickness = thickness;
+  rec.flag = flag;
+  rec.index = index;
+  rec.points = a.contactCorners(b);
+  const int32_t owner = ownerFor(idc);
+  hostsim::Object& o = m.create(ObjectType::Weld);
+  const int32_t id = o.id;
+  o.weld = rec;
+  adopt(id, owner);
+  return id;
+}
+
+int32_t ZeLMStructureServiceImpl::CreateWeldByCorners(int32_t part1, int32_t part2, const host::Point3& p1,
+                                                      const host::Point3& p2, const host::Point3& p3,
+                                                      const host::Point3& p4, const host::Vector3&, int32_t type,
+                                                      double thickness, int32_t idc, int32_t mark, int32_t index) {
+  Model& m = host_.model();
+  m.get(part1);
+  m.get(part2);
+  WeldRecord rec;
+  rec.creator = "CreateWeldByCorners";
+  rec.master = part1;
+  rec.slave = part2;
+  rec.type = type;
+  rec.thickness = thickness;
+  rec.flag = mark;
+  rec.index = index;
+  rec.points = {p1, p2, p3, p4};
+  const int32_t owner = ownerFor(idc);
+  hostsim::Object& o = m.create(ObjectType::Weld);
+  const int32_t id = o.id;
+  o.weld = rec;
+  adopt(id, owner);
+  return id;
+}
+
+// ---- host defaults and dialogs ----
+
+std::string ZeLMStructureServiceImpl::DefaultProfileMaterial() { return modelIsInch(host_.model()) ? "A36" : "S235"; }
+std::string ZeLMStructureServiceImpl::DefaultPlateMaterial() { return modelIsInch(host_.model()) ? "A36" : "S235"; }
+void ZeLMStructureServiceImpl::OpenSectionDatabase() { host_.events.push_back("OpenSectionDatabase"); }
+void ZeLMStructureServiceImpl::EditProfileFamilies() { host_.events.push_back("EditProfileFamilies"); }
+void ZeLMStructureServiceImpl::DrawPolyline(const std::vector<host::Point3>&, const std::string& layer) {
+  host_.events.push_back("DrawPolyline " + layer);
+}
+
+}  // namespace hostsim

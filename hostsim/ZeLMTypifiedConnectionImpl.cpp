@@ -1,0 +1,22 @@
+#include "hostsim/ZeLMTypifiedConnectionImpl.h"
+
+namespace hostsim {
+
+void ZeLMTypifiedConnectionImpl::Initialize(const std::string& t, const std::string& key, com::ObjectPtr p) {
+  type = t;
+  typeKey = key;
+  parameters = std::move(p);
+  calls.push_back("Initialize " + t + " " + key);
+}
+
+void ZeLMTypifiedConnectionImpl::Release() {
+  parameters.reset();
+  calls.push_back("Release");
+}
+
+void ZeLMTypifiedConnectionImpl::ApplyToDialog(int32_t mainId, int32_t secId, std::vector<com::ObjectPtr>& controls) {
+  calls.push_back("ApplyToDialog " + std::to_string(mainId) + " " + std::to_string(secId) + " " +
+                  std::to_string(controls.size()));
+}
+
+}  // namespace hostsim
