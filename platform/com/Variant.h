@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/com/ComError.h"
@@ -82,6 +83,21 @@ class COM_API Variant {
   Variant(int32_t v) noexcept : type_(VarType::Long), i_(v) {}
   Variant(double v) noexcept : type_(VarType::Double), d_(v) {}
   Variant(bool v) noexcept : type_(VarType::Boolean), i_(v ? -1 : 0) {}
+  // Other integer types (sizes, counts): a Long when the value fits, else a Double.
+  template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                                          !std::is_same_v<T, int16_t> && !std::is_same_v<T, int32_t> &&
+                                          !std::is_same_v<T, char> && !std::is_same_v<T, signed char> &&
+                                          !std::is_same_v<T, unsigned char>,
+                                      int> = 0>
+  Variant(T v) noexcept {
+    if (std::in_range<int32_t>(v)) {
+      type_ = VarType::Long;
+      i_ = static_cast<int32_t>(v);
+    } else {
+      type_ = VarType::Double;
+      d_ = static_cast<double>(v);
+    }
+  }
   Variant(std::string v) : type_(VarType::String), s_(std::move(v)) {}
   Variant(const char* v) : type_(VarType::String), s_(v ? v : "") {}
   Variant(std::string_view v) : type_(VarType::String), s_(v) {}

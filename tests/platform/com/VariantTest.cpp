@@ -34,6 +34,9 @@ TEST(Variant, ConstructorsGiveTheirTypes) {
   EXPECT_TRUE(Variant(nullptr).isNothing());
   EXPECT_EQ(Variant(SafeArray::ofDoubles({1, 2})).vartype(), VarType::Array);
   EXPECT_EQ(Variant::boolean(int16_t(5)).toInteger(), -1);
+  EXPECT_EQ(Variant(std::size_t(7)).vartype(), VarType::Long);
+  EXPECT_EQ(Variant(int64_t(1) << 40).vartype(), VarType::Double);
+  EXPECT_EQ(Variant(int64_t(1) << 40).toDouble(), 1099511627776.0);
 }
 
 TEST(Variant, ToNumberFollowsBasic) {
