@@ -1,7 +1,11 @@
 #include "hostsim/Host.h"
 
 #include "host/ZelkAMacro.h"
+#include "hostsim/DorvApplicationImpl.h"
+#include "hostsim/PvexApplicationImpl.h"
 #include "hostsim/SectionTable.h"
+#include "hostsim/ZeLMServiceFactoryImpl.h"
+#include "hostsim/ZelkCommandCookieImpl.h"
 
 namespace hostsim {
 
@@ -57,12 +61,22 @@ bool Host::metric() const {
   return it->second.toDouble() != 0;
 }
 
-}  // namespace hostsim
+std::shared_ptr<host::DorvApplication> Host::dorvApplication() {
+  if (!dorv_) dorv_ = std::make_shared<DorvApplicationImpl>(this);
+  return dorv_;
+}
 
-namespace hostsim {
-// Application objects: filled in with their implementations.
-std::shared_ptr<host::DorvApplication> Host::dorvApplication() { return dorv_; }
-std::shared_ptr<host::PvexApplication> Host::pvexApplication() { return pvex_; }
-std::shared_ptr<host::ZeLMServiceFactory> Host::newServiceFactory() { return nullptr; }
-std::shared_ptr<host::ZelkCommandCookie> Host::newCookie(std::shared_ptr<host::ZelkAMacro>) { return nullptr; }
+std::shared_ptr<host::PvexApplication> Host::pvexApplication() {
+  if (!pvex_) pvex_ = std::make_shared<PvexApplicationImpl>(this);
+  return pvex_;
+}
+
+std::shared_ptr<host::ZeLMServiceFactory> Host::newServiceFactory() {
+  return std::make_shared<ZeLMServiceFactoryImpl>(this);
+}
+
+std::shared_ptr<host::ZelkCommandCookie> Host::newCookie(std::shared_ptr<host::ZelkAMacro> macro) {
+  return std::make_shared<ZelkCommandCookieImpl>(this, macro);
+}
+
 }  // namespace hostsim

@@ -119,6 +119,10 @@ class Host {
   std::vector<std::string> events;                   // recorded calls without model effect (help, redraw, …)
   com::Variant interactionStatus;                    // last TakeInteractionStatus
 
+  // Profile-family groups of the detailing catalogue ("Profile", "Sub parts"), names in the host's order.
+  std::map<std::string, std::vector<std::string>> familyGroups{
+      {"Profile", {"Beam", "Column", "Brace", "Cleat"}}, {"Sub parts", {"Plate", "Stiffener", "Cleat"}}};
+
   // Translations: (project word, form name, control name) -> caption. Empty: identity.
   std::map<std::string, std::string> translations;
   static std::string translationKey(const std::string& project, const std::string& form, const std::string& control) {

@@ -1,0 +1,33 @@
+#include "hostsim/DorvApplicationImpl.h"
+
+#include "host/DorvAuxObject.h"
+#include "host/DorvSessionObject.h"
+#include "hostsim/DorvCatalogueImpl.h"
+#include "hostsim/DorvMainWindowImpl.h"
+#include "hostsim/DorvNameListImpl.h"
+#include "hostsim/DorvProjectImpl.h"
+#include "hostsim/ZeLMModelDatabaseImpl.h"
+
+namespace hostsim {
+
+std::shared_ptr<host::DorvProject> DorvApplicationImpl::Project() { return std::make_shared<DorvProjectImpl>(host_); }
+std::shared_ptr<host::ZeLMModelDatabase> DorvApplicationImpl::ModelDatabase() {
+  return std::make_shared<ZeLMModelDatabaseImpl>(host_);
+}
+std::shared_ptr<host::DorvSessionObject> DorvApplicationImpl::SessionObject() {
+  return std::make_shared<host::DorvSessionObject>();
+}
+std::shared_ptr<host::DorvAuxObject> DorvApplicationImpl::AuxObject() {
+  return std::make_shared<host::DorvAuxObject>();
+}
+std::shared_ptr<host::DorvMainWindow> DorvApplicationImpl::MainWindow() {
+  return std::make_shared<DorvMainWindowImpl>(host_);
+}
+std::shared_ptr<host::DorvCatalogue> DorvApplicationImpl::Catalogue() {
+  return std::make_shared<DorvCatalogueImpl>(host_);
+}
+std::shared_ptr<host::DorvNameList> DorvApplicationImpl::NameList() {
+  return std::make_shared<DorvNameListImpl>(host_);
+}
+
+}  // namespace hostsim

@@ -1,0 +1,16 @@
+#include "hostsim/PvexApplicationImpl.h"
+
+#include "hostsim/PvexDocumentImpl.h"
+#include "hostsim/PvexPreferenceGroupImpl.h"
+
+namespace hostsim {
+
+PvexApplicationImpl::PvexApplicationImpl(Host* host) : host_(host), doc_(std::make_shared<PvexDocumentImpl>(host)) {}
+
+std::shared_ptr<host::PvexDocument> PvexApplicationImpl::ActiveDocument() { return doc_; }
+
+std::shared_ptr<host::PvexPreferences> PvexApplicationImpl::Preferences() {
+  return std::make_shared<PvexPreferencesImpl>(host_);
+}
+
+}  // namespace hostsim

@@ -1,0 +1,24 @@
+#include "hostsim/PvexUtilityImpl.h"
+
+#include "hostsim/Host.h"
+#include "hostsim/PvexDocumentImpl.h"
+#include "hostsim/PvexUcsImpl.h"
+
+namespace hostsim {
+
+void PvexUtilityImpl::Prompt(const std::string& text) { host_->prompt(text); }
+
+// Coordinate systems: 0 world, 1 the active UCS (world when none is active).
+host::Point3 PvexUtilityImpl::TranslateCoordinates(const host::Point3& point, int16_t from, int16_t to,
+                                                   int16_t displacement) {
+  if (from < 0 || from > 1 || to < 0 || to > 1)
+    throwInvalidArg("coordinate system codes other than 0 (world) and 1 (UCS) are not offered");
+  const bool direction = displacement != 0;
+  const auto ucs = std::dynamic_pointer_cast<PvexUcsImpl>(doc_->ActiveUcs());
+  host::Point3 world = point;
+  if (from == 1 && ucs) world = ucs->toWorld(point, direction);
+  if (to == 1 && ucs) return ucs->toLocal(world, direction);
+  return world;
+}
+
+}  // namespace hostsim

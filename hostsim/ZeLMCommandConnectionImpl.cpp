@@ -1,0 +1,66 @@
+#include "hostsim/ZeLMCommandConnectionImpl.h"
+
+#include <cmath>
+
+#include "hostsim/Host.h"
+#include "hostsim/ZeLMServiceFactoryImpl.h"
+
+namespace hostsim {
+
+void ZeLMCommandResultImpl::SetConnectionId(int32_t idc) { host_->command.resultConnectionId = idc; }
+int32_t ZeLMCommandResultImpl::ConnectionId() { return host_->command.resultConnectionId; }
+
+int32_t ZeLMCommandConnectionImpl::ConnectionId() { return host_->command.connectionId; }
+
+void ZeLMCommandConnectionImpl::CopyId(int32_t& out) { out = host_->command.copyId; }
+
+int32_t ZeLMCommandConnectionImpl::MemberId(int32_t index) {
+  const auto& m = host_->command.members;
+  if (index < 0 || index >= static_cast<int32_t>(m.size())) throwInvalidArg("no command member " + std::to_string(index));
+  return m[static_cast<std::size_t>(index)];
+}
+
+int32_t ZeLMCommandConnectionImpl::ReferenceId(int32_t index) {
+  if (index != 0) throwInvalidArg("no reference member " + std::to_string(index));
+  return host_->command.referenceId;
+}
+
+double ZeLMCommandConnectionImpl::MemberAngle(int32_t memberId, int32_t referenceId) {
+  const MemberRecord& a = host_->model().member(memberId);
+  const MemberRecord& b = host_->model().member(referenceId);
+  double u[3], v[3], uu = 0, vv = 0, uv = 0;
+  for (int k = 0; k < 3; ++k) {
+    u[k] = a.end[k] - a.start[k];
+    v[k] = b.end[k] - b.start[k];
+    uu += u[k] * u[k];
+    vv += v[k] * v[k];
+    uv += u[k] * v[k];
+  }
+  if (uu == 0 || vv == 0) throwInvalidArg("member of zero length");
+  const double c = uv / std::sqrt(uu * vv);
+  return std::acos(c > 1 ? 1 : (c < -1 ? -1 : c));
+}
+
+std::shared_ptr<host::ZeLMStructureService> ZeLMCommandConnectionImpl::Structure() {
+  return factory_->NewStructureService();
+}
+
+void ZeLMCommandConnectionImpl::SetState(int16_t state) { host_->command.state = state; }
+
+std::shared_ptr<host::ZeLMCommandResult> ZeLMCommandConnectionImpl::Result() {
+  return std::make_shared<ZeLMCommandResultImpl>(host_);
+}
+
+void ZeLMCommandConnectionImpl::CopySource(int32_t& sourceConnection, std::vector<int32_t>& members) {
+  const CommandConnectionData& c = host_->command;
+  if (c.currentCopy < c.copies.size()) {
+    const CopyTarget& t = c.copies[c.currentCopy];
+    sourceConnection = t.source;
+    members = {t.master, t.slave};
+    return;
+  }
+  sourceConnection = c.connectionId;
+  members = c.members;
+}
+
+}  // namespace hostsim

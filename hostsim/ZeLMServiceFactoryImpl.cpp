@@ -1,0 +1,130 @@
+#include "hostsim/ZeLMServiceFactoryImpl.h"
+
+#include "host/MultipleCopyTarget.h"
+#include "host/ZeLMDialogAux.h"
+#include "host/ZeLMErrorRecord.h"
+#include "hostsim/Host.h"
+#include "hostsim/ZeLMCommandConnectionImpl.h"
+#include "hostsim/ZeLMCoordSystemImpl.h"
+#include "hostsim/ZeLMGeometryServiceImpl.h"
+#include "hostsim/ZeLMInteractionServiceImpl.h"
+#include "hostsim/ZeLMPartGeometryImpl.h"
+#include "hostsim/ZeLMProfileGeometryImpl.h"
+#include "hostsim/ZeLMProfileShapeImpl.h"
+#include "hostsim/ZeLMSectionCatalogueImpl.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
+#include "hostsim/ZeLMTranslatorImpl.h"
+
+namespace hostsim {
+
+namespace {
+[[noreturn]] void notAvailable(const char* what) { throwNotImpl(std::string(what) + ": not available"); }
+}  // namespace
+
+void ZeLMServiceFactoryImpl::Initialize(std::shared_ptr<host::DorvApplication>, std::shared_ptr<host::PvexApplication>,
+                                        int16_t& flag) {
+  flag = -1;
+}
+
+bool ZeLMServiceFactoryImpl::IsValidId(int32_t& id) { return id > 0 && host_->model().isLive(id); }
+
+std::shared_ptr<host::ZeLMCommandConnection> ZeLMServiceFactoryImpl::CommandConnection() {
+  return std::make_shared<ZeLMCommandConnectionImpl>(host_, this);
+}
+
+void ZeLMServiceFactoryImpl::RunMultipleCopy(std::shared_ptr<com::Object>& connObject) {
+  auto target = std::dynamic_pointer_cast<host::MultipleCopyTarget>(connObject);
+  if (!target) throw com::ComError::invalidArg("the object takes no multiple copy");
+  CommandConnectionData& c = host_->command;
+  for (c.currentCopy = 0; c.currentCopy < c.copies.size(); ++c.currentCopy) {
+    const CopyTarget t = c.copies[c.currentCopy];
+    target->set_idc(t.source);
+    target->set_IDmaster(t.master);
+    target->set_IdSlave(t.slave);
+    // onMCopy relies on the parameters of the dialog-less set being registered.
+    target->initWithOutForm();
+    target->onMCopy();
+  }
+}
+
+void ZeLMServiceFactoryImpl::EndCommand() {
+  if (ended_) return;
+  ended_ = true;
+  ++host_->endCommandCount;
+}
+
+std::shared_ptr<host::ZeLMTranslator> ZeLMServiceFactoryImpl::Translator() {
+  return std::make_shared<ZeLMTranslatorImpl>(host_);
+}
+std::shared_ptr<host::ZeLMTemplateService> ZeLMServiceFactoryImpl::TemplateService() {
+  notAvailable("TemplateService");
+}
+std::shared_ptr<host::ZeLMDialogAux> ZeLMServiceFactoryImpl::DialogAux() {
+  return std::make_shared<host::ZeLMDialogAux>();
+}
+
+bool ZeLMServiceFactoryImpl::ReadDialogPosition(double& left, double& top) {
+  const auto& p = host_->model().dialogPosition;
+  if (!p) return false;
+  left = p->first;
+  top = p->second;
+  return true;
+}
+
+void ZeLMServiceFactoryImpl::StoreDialogPosition(double left, double top) {
+  host_->model().dialogPosition = std::make_pair(left, top);
+}
+
+void ZeLMServiceFactoryImpl::ShowHelp(int32_t context, const std::string& file, int32_t topic) {
+  host_->events.push_back("ShowHelp " + std::to_string(context) + " \"" + file + "\" " + std::to_string(topic));
+}
+
+void ZeLMServiceFactoryImpl::TakeInteractionStatus(const com::Variant& status) { host_->interactionStatus = status; }
+
+std::shared_ptr<host::ZeLMErrorRecord> ZeLMServiceFactoryImpl::NewErrorRecord() {
+  return std::make_shared<host::ZeLMErrorRecord>();
+}
+
+std::shared_ptr<host::ZeLMStructureService> ZeLMServiceFactoryImpl::NewStructureService() {
+  return std::make_shared<ZeLMStructureServiceImpl>(*host_);
+}
+std::shared_ptr<host::ZeLMGeometryService> ZeLMServiceFactoryImpl::NewGeometryService() {
+  return std::make_shared<ZeLMGeometryServiceImpl>(*host_);
+}
+std::shared_ptr<host::ZeLMCoordSystem> ZeLMServiceFactoryImpl::NewCoordSystem() {
+  return std::make_shared<ZeLMCoordSystemImpl>();
+}
+std::shared_ptr<host::ZeLMPartGeometry> ZeLMServiceFactoryImpl::NewPartGeometry() {
+  return std::make_shared<ZeLMPartGeometryImpl>(*host_);
+}
+std::shared_ptr<host::ZeLMProfileGeometry> ZeLMServiceFactoryImpl::NewProfileGeometry() {
+  return std::make_shared<ZeLMProfileGeometryImpl>(*host_);
+}
+std::shared_ptr<host::ZeLMProfileShape> ZeLMServiceFactoryImpl::NewProfileShape() {
+  return std::make_shared<ZeLMProfileShapeImpl>(*host_);
+}
+std::shared_ptr<host::ZeLMSectionCatalogue> ZeLMServiceFactoryImpl::NewSectionCatalogue() {
+  return std::make_shared<ZeLMSectionCatalogueImpl>(*host_);
+}
+std::shared_ptr<host::ZeLMRegenSession> ZeLMServiceFactoryImpl::NewRegenSession() { notAvailable("RegenSession"); }
+std::shared_ptr<host::ZeLMParamValue> ZeLMServiceFactoryImpl::NewParamValue() { notAvailable("ParamValue"); }
+std::shared_ptr<host::ZeLMParamSet> ZeLMServiceFactoryImpl::NewParamSet() { notAvailable("ParamSet"); }
+std::shared_ptr<host::ZeLMFormParamSet> ZeLMServiceFactoryImpl::NewFormParamSet() { notAvailable("FormParamSet"); }
+std::shared_ptr<host::ZeLMBoltDefinition> ZeLMServiceFactoryImpl::NewBoltDefinition() {
+  notAvailable("BoltDefinition");
+}
+std::shared_ptr<host::ZeLMDefaultsService> ZeLMServiceFactoryImpl::NewDefaultsService() {
+  notAvailable("DefaultsService");
+}
+std::shared_ptr<host::ZeLMConnectionUtils> ZeLMServiceFactoryImpl::NewConnectionUtils() {
+  notAvailable("ConnectionUtils");
+}
+std::shared_ptr<host::ZeLMConnectionSolver> ZeLMServiceFactoryImpl::NewConnectionSolver() {
+  notAvailable("ConnectionSolver");
+}
+std::shared_ptr<host::ZeLMInteractionService> ZeLMServiceFactoryImpl::NewInteractionService() {
+  return std::make_shared<ZeLMInteractionServiceImpl>(host_);
+}
+std::shared_ptr<host::ZeLMEventSwitch> ZeLMServiceFactoryImpl::NewEventSwitch() { notAvailable("EventSwitch"); }
+
+}  // namespace hostsim
