@@ -11,6 +11,7 @@
 #include "platform/forms/MultiPage.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/ScriptedUiDriver.h"
 #include "platform/forms/SingleInstanceForm.h"
 #include "platform/forms/SpinButton.h"
 #include "platform/forms/TextBox.h"
