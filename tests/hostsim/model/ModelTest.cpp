@@ -1,0 +1,122 @@
+// The model store, its undo journal and the CAD-side undo marks.
+#include <gtest/gtest.h>
+
+#include "host/PvexApplication.h"
+#include "host/PvexDocument.h"
+#include "hostsim/Host.h"
+#include "platform/com/ComError.h"
+
+using namespace hostsim;
+
+namespace {
+
+MemberRecord beam(double x) {
+  MemberRecord m;
+  m.section = "IPE 300";
+  m.start = {x, 0, 0};
+  m.end = {x + 6000, 0, 0};
+  return m;
+}
+
+struct UndoFixture : ::testing::Test {
+  Host host;
+  Model& model = host.model();
+  std::shared_ptr<host::PvexDocument> doc = host.pvexApplication()->ActiveDocument();
+};
+
+}  // namespace
+
+TEST(Model, IdsAreSequentialAndNeverReused) {
+  Model m;
+  const int32_t a = m.createMember(beam(0));
+  const int32_t b = m.createMember(beam(1));
+  m.erase(b);
+  const int32_t c = m.createConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, 3);
+  EXPECT_FALSE(m.isLive(b));
+  EXPECT_EQ(m.get(a).className, "ZeLMMdlProfile");
+  EXPECT_EQ(m.get(c).className, "ZeLMMdlConnection");
+  EXPECT_THROW(m.edit(b), com::ComError);
+  EXPECT_THROW(m.connection(a), com::ComError);
+}
+
+TEST_F(UndoFixture, UndoRestoresTheModelExactlyAfterAGroupThatCreatedChangedAndDeleted) {
+  const int32_t kept = model.createMember(beam(0));
+  const int32_t doomed = model.createMember(beam(100));
+  const int32_t idc = model.createConnection("C_TEST", "Tarnovell#TarnovellBBW", {1, 2, 3});
+  model.editConnection(idc).parameters[1] = com::Variant(std::string("L 80x8"));
+  model.edit(kept).attributes.groups["G"].resize(1);
+  const Object keptBefore = model.get(kept);
+  const Object doomedBefore = model.get(doomed);
+
+  doc->StartUndoMark();
+  const int32_t made = model.createMember(beam(200));
+  model.edit(kept).member->end = {1, 1, 1};
+  model.edit(kept).attributes.groups["G"][0].values["K"] = {AttrValue{int32_t{7}}};
+  model.editConnection(idc).members = {kept, made};
+  model.editConnection(idc).parameters[1] = com::Variant(std::string("L 90x9"));
+  model.editConnection(idc).parameters[2] = com::Variant(2.5);
+  model.erase(doomed);
+  doc->EndUndoMark();
+
+  doc->SendCommand("_u\n\r");
+
+  EXPECT_FALSE(model.isLive(made));
+  ASSERT_TRUE(model.isLive(doomed));
+  EXPECT_EQ(*model.get(doomed).member, *doomedBefore.member);
+  EXPECT_EQ(*model.get(kept).member, *keptBefore.member);
+  EXPECT_EQ(model.get(kept).attributes, keptBefore.attributes);
+  const ConnectionRecord& c = model.connection(idc);
+  EXPECT_TRUE(c.members.empty());
+  ASSERT_EQ(c.parameters.size(), 1u);
+  EXPECT_EQ(c.parameters.at(1).toString(), "L 80x8");
+  EXPECT_EQ(model.ids(), (std::vector<int32_t>{kept, doomed, idc}));
+  // The id of the undone object is not handed out again.
+  EXPECT_EQ(model.createMember(beam(0)), made + 1);
+}
+
+TEST_F(UndoFixture, NestedMarksFormOneGroupAndAnUnmatchedEndIsIgnored) {
+  doc->EndUndoMark();  // nothing open: ignored
+  doc->StartUndoMark();
+  const int32_t a = model.createMember(beam(0));
+  doc->StartUndoMark();
+  const int32_t b = model.createMember(beam(1));
+  doc->EndUndoMark();
+  EXPECT_EQ(model.closedUndoGroups(), 0u);
+  doc->EndUndoMark();
+  doc->EndUndoMark();  // duplicate end: ignored
+  EXPECT_EQ(model.closedUndoGroups(), 1u);
+
+  doc->SendCommand("_u\n\r");
+  EXPECT_FALSE(model.isLive(a));
+  EXPECT_FALSE(model.isLive(b));
+  // Nothing left to undo: a second undo changes nothing.
+  const int32_t c = model.createMember(beam(2));
+  doc->SendCommand("_u\n\r");
+  EXPECT_TRUE(model.isLive(c));
+}
+
+TEST_F(UndoFixture, UndoTakesOnlyTheLastGroupAndLeavesLaterUngroupedChanges) {
+  doc->StartUndoMark();
+  const int32_t first = model.createMember(beam(0));
+  doc->EndUndoMark();
+  doc->StartUndoMark();
+  const int32_t second = model.createMember(beam(1));
+  doc->EndUndoMark();
+  const int32_t outside = model.createMember(beam(2));
+
+  doc->SendCommand("_u\n\r");
+  EXPECT_TRUE(model.isLive(first));
+  EXPECT_FALSE(model.isLive(second));
+  EXPECT_TRUE(model.isLive(outside));
+}
+
+TEST_F(UndoFixture, UnknownCommandTextFailsAndUndoesNothing) {
+  doc->StartUndoMark();
+  const int32_t a = model.createMember(beam(0));
+  doc->EndUndoMark();
+  EXPECT_THROW(doc->SendCommand("_u\n"), com::ComError);
+  EXPECT_TRUE(model.isLive(a));
+}
