@@ -1,0 +1,294 @@
+// The write / show / take protocol of parameter values bound to controls of a small dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hostsim/ZeLMFormParamSetImpl.h"
+#include "hostsim/ZeLMParamValueImpl.h"
+#include "tests/hostsim/params/ParamTestForm.h"
+
+using hostsim::ZeLMFormParamSetImpl;
+using hostsim::ZeLMParamValueImpl;
+
+namespace {
+
+class ParamValueTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<ParamTestForm> form = forms::New<ParamTestForm>();
+  std::shared_ptr<ZeLMFormParamSetImpl> set = std::make_shared<ZeLMFormParamSetImpl>();
+  std::shared_ptr<ZeLMParamValueImpl> top = std::make_shared<ZeLMParamValueImpl>();
+  std::shared_ptr<ZeLMParamValueImpl> rows = std::make_shared<ZeLMParamValueImpl>();
+  std::shared_ptr<ZeLMParamValueImpl> bottom = std::make_shared<ZeLMParamValueImpl>();
+
+  void bindRowFields(double t, const char* list, double b) {
+    set->BindControl(top, form->txtTop, t, "mm", 24, -1, 0, -1, -1);
+    set->BindControl(rows, form->txtRows, list, "mm", 25, -1, 0, -1, -1);
+    rows->SpacingListFlag(-1);
+    set->BindControl(bottom, form->txtBottom, b, "mm", 26, -1, 0, -1, -1);
+  }
+};
+
+TEST_F(ParamValueTest, ProgramWriteShowsAtOnceAndChangeRunsInsideTheWrite) {
+  bindRowFields(30, "60", 30);
+  bool writing = false;
+  std::vector<std::string> seen;
+  form->txtTop->Change = [&] {
+    EXPECT_TRUE(writing) << "Change must run nested inside the write";
+    seen.push_back(form->txtTop->Text());
+  };
+  writing = true;
+  top->SetNumericValue(22.2, 0);
+  writing = false;
+  EXPECT_EQ(seen, std::vector<std::string>{"22"});
+  EXPECT_EQ(form->txtTop->Text(), "22");
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.2);  // precision shapes the text only
+
+  top->SetNumericValue(22.4, 0);  // shows "22" again: no Change
+  top->FromControl(false);        // a re-show of the same text: no Change either
+  top->Refresh();
+  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.4);
+
+  top->FromControl(true);  // a take reads back what is shown
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.0);
+}
+
+TEST_F(ParamValueTest, TextAndBindingWritesAlsoShowAtOnce) {
+  int changes = 0;
+  form->txtRows->Change = [&] { ++changes; };
+  bindRowFields(30, "60", 30);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(form->txtRows->Text(), "60");
+  rows->Text(std::string("60 60"));
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(form->txtRows->Text(), "60 60");
+  EXPECT_EQ(rows->Value().toString(), "60 60");
+}
+
+// The cascade A := 102.5 → B := 205 − A(taken) → A := 102: the last write leaves the text and raises nothing.
+TEST_F(ParamValueTest, TwoFieldCascadeEndsOnUnchangedText) {
+  set->BindControl(top, form->txtTop, 0, "mm", 1, -1, 0, -1, -1);
+  set->BindControl(bottom, form->txtBottom, 0, "mm", 2, -1, 0, -1, -1);
+  int runsA = 0, runsB = 0;
+  form->txtTop->Change = [&] {
+    if (++runsA > 10) return;
+    top->FromControl(true);
+    bottom->SetNumericValue(205 - top->NumericValue(), 0);
+  };
+  form->txtBottom->Change = [&] {
+    if (++runsB > 10) return;
+    bottom->FromControl(true);
+    top->SetNumericValue(205 - bottom->NumericValue(), 0);
+  };
+  top->SetNumericValue(102.5, 0);
+  EXPECT_EQ(runsA, 1);
+  EXPECT_EQ(runsB, 1);
+  EXPECT_EQ(form->txtTop->Text(), "102");
+  EXPECT_EQ(form->txtBottom->Text(), "103");
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 102.0);
+  EXPECT_DOUBLE_EQ(bottom->NumericValue(), 103.0);
+}
+
+// One row on a 90.4 mm angle, count raised to 2: the count rule writes the default group while the spacing rule,
+// raised inside the spacing write, centres the rows and reads the shown top edge back.
+TEST_F(ParamValueTest, NinetyPointFourAngleGivesTwentyTwoFortySixTwentyTwoPointFour) {
+  const double C = 90.4;
+  bindRowFields(45.2, "", 45.2);
+  form->txtRows->Change = [&] {
+    std::vector<double> d;
+    int16_t k = 0;
+    rows->FromControl(true);
+    rows->ParseSpacingList(rows->Value(), d, k);
+    double S = 0;
+    for (int i = 0; i <= k; ++i) S += d[static_cast<std::size_t>(i)];
+    top->SetNumericValue((C - S) / 2, 0);
+    top->FromControl(false);
+    top->FromControl(true);
+    bottom->SetNumericValue((C - S) - top->NumericValue(), 0);
+    bottom->FromControl(false);
+  };
+  form->txtCount->Change = [&] {
+    top->SetNumericValue(22, 0);
+    rows->Text(std::string("46"));
+    bottom->SetNumericValue((C - 22) - 46, 0);
+    top->FromControl(false);
+    rows->FromControl(false);
+    bottom->FromControl(false);
+  };
+  form->txtCount->setText("2");
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.0);
+  EXPECT_EQ(rows->Value().toString(), "46");
+  EXPECT_NEAR(bottom->NumericValue(), 22.4, 1e-9);
+  EXPECT_EQ(form->txtBottom->Text(), "22");
+  EXPECT_EQ(form->txtTop->Text(), "22");
+}
+
+TEST(ParamValueDisplay, MetricAndImperialPrecision) {
+  struct Case {
+    double value;
+    int16_t precision;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {22.5, 0, "22"},   {23.5, 0, "24"},   {22.4, 0, "22"},  {120, 0, "120"},    {22.4, -1, "22.4"},
+      {0.5625, 2, "0.56"}, {1.125, 2, "1.12"}, {4, 2, "4"},    {2.5, 2, "2.5"},    {0.1 + 0.2, -1, "0.3"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ZeLMParamValueImpl::displayText(com::Variant(c.value), c.precision), c.shown)
+        << c.value << " at " << c.precision;
+  EXPECT_EQ(ZeLMParamValueImpl::displayText(com::Variant(true), 0), "True");
+  EXPECT_EQ(ZeLMParamValueImpl::displayText(com::Variant("12.345"), 0), "12.345");  // a text shows as written
+}
+
+TEST_F(ParamValueTest, ImperialBindingShowsTwoDecimalsAndKeepsTheValue) {
+  set->BindControl(top, form->txtTop, 0.5625, "in", 29, -1, 0, 2, -1);
+  EXPECT_EQ(form->txtTop->Text(), "0.56");
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 0.5625);
+  EXPECT_EQ(top->Unit(), "in");
+  top->SetNumericValue(1.25, -1);  // −1 keeps the binding's precision
+  EXPECT_EQ(form->txtTop->Text(), "1.25");
+  top->SetNumericValue(1.375, 0);
+  EXPECT_EQ(form->txtTop->Text(), "1");
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 1.375);
+}
+
+TEST(ParseSpacingList, SplitsAtRunsOfBlanksAndNeverFails) {
+  struct Case {
+    const char* text;
+    std::vector<double> d;
+    int16_t k;
+  };
+  const Case cases[] = {
+      {"", {0.0}, -1},
+      {"   ", {0.0}, -1},
+      {"40", {40}, 0},
+      {"0", {0}, 0},
+      {"70 80", {70, 80}, 1},
+      {"  70 \t 80\r\n 90 ", {70, 80, 90}, 2},
+      {"abc 50", {0, 50}, 1},
+      {"3abc", {3}, 0},
+      {"1e999 5", {0, 5}, 1},
+  };
+  ZeLMParamValueImpl v;
+  for (const auto& c : cases) {
+    std::vector<double> d{99, 99, 99, 99};
+    int16_t k = 42;
+    v.ParseSpacingList(com::Variant(c.text), d, k);
+    EXPECT_EQ(d, c.d) << '"' << c.text << '"';
+    EXPECT_EQ(k, c.k) << '"' << c.text << '"';
+  }
+}
+
+TEST_F(ParamValueTest, BoundsNeverClampAndOnlyValidateReportsThem) {
+  bindRowFields(30, "60", 30);
+  top->LowerBound(0, 0, -1);  // must exceed 0
+  top->UpperBound(50, 0, -1);  // must stay below 50
+  struct Case {
+    double v;
+    bool valid;
+  };
+  for (const Case& c : {Case{-5, false}, Case{0, false}, Case{0.5, true}, Case{49.9, true}, Case{50, false}}) {
+    top->SetNumericValue(c.v, -1);
+    EXPECT_DOUBLE_EQ(top->NumericValue(), c.v);  // never clamped
+    EXPECT_EQ(top->IsValid(-1), c.valid) << c.v;
+    EXPECT_EQ(set->Validate(-1), c.valid) << c.v;
+  }
+  top->LowerBound(0, -1, -1);  // 0 itself allowed now
+  top->ClearUpperBound();
+  top->SetNumericValue(0, -1);
+  EXPECT_TRUE(set->Validate(-1));
+  top->SetNumericValue(500, -1);
+  EXPECT_TRUE(set->Validate(-1));
+}
+
+TEST_F(ParamValueTest, ValidateChecksWhatATakeWouldTakeAndChangesNothing) {
+  bindRowFields(30, "60", 30);
+  form->txtTop->setText("12x");
+  EXPECT_FALSE(set->Validate(-1));
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 30.0);  // nothing taken
+  form->txtTop->setText("12");
+  EXPECT_TRUE(set->Validate(-1));
+
+  form->txtRows->setText("60 -5");
+  EXPECT_FALSE(set->Validate(-1));
+  form->txtRows->setText("60 abc");
+  EXPECT_FALSE(set->Validate(-1));
+  form->txtRows->setText("  60   50 ");
+  EXPECT_TRUE(set->Validate(-1));
+  rows->SpacingBound(100, -1, -1);
+  EXPECT_FALSE(set->Validate(-1));
+  form->txtRows->setText("");
+  EXPECT_TRUE(set->Validate(-1));
+  EXPECT_EQ(rows->Value().toString(), "60");
+}
+
+TEST_F(ParamValueTest, TakeKeepsAnUnreadableTextAsTyped) {
+  bindRowFields(30, "60", 30);
+  form->txtTop->setText("abc");
+  set->TransferValues(-1);
+  EXPECT_EQ(top->Value().toString(), "abc");
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 0.0);
+  EXPECT_EQ(rows->Value().vartype(), com::VarType::String);
+  form->txtBottom->setText("31.5");
+  bottom->FromControl(true);
+  EXPECT_EQ(bottom->Value().vartype(), com::VarType::Double);
+  EXPECT_DOUBLE_EQ(bottom->NumericValue(), 31.5);
+}
+
+TEST_F(ParamValueTest, CheckAndOptionControlsHoldBooleansOrTheirText) {
+  auto left = std::make_shared<ZeLMParamValueImpl>();
+  auto bolted = std::make_shared<ZeLMParamValueImpl>();
+  auto welded = std::make_shared<ZeLMParamValueImpl>();
+  int clicks = 0;
+  form->chkLeft->Click = [&] { ++clicks; };
+  set->BindControl(left, form->chkLeft, true, "***", 14, -1, 0, -1, -1);
+  set->BindControl(bolted, form->optBolted, true, "***", 1, -1, 0, -1, -1);
+  set->BindControl(welded, form->optWelded, false, "***", 4, -1, 0, -1, -1);
+  bolted->ValueType(8);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(form->chkLeft->isChecked());
+  EXPECT_EQ(left->NumericValue(), -1.0);
+  EXPECT_EQ(bolted->Value().toString(), "True");
+
+  form->optWelded->userClick();  // the other option turns False silently
+  set->TransferValues(-1);
+  EXPECT_EQ(bolted->Value().toString(), "False");
+  EXPECT_EQ(welded->Value().vartype(), com::VarType::Boolean);
+  EXPECT_TRUE(welded->Value().toBool());
+
+  left->Text(std::string("False"));
+  EXPECT_FALSE(form->chkLeft->isChecked());
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ParamValueTest, CodedComboSelectsAndTakesItemCodes) {
+  auto weld = std::make_shared<ZeLMParamValueImpl>();
+  weld->CodedListFlag(-1);
+  set->BindControl(weld, form->cboWeld, std::string(""), "***", 45, -1, 0, -1, -1);
+  weld->ValueType(8);
+  EXPECT_EQ(form->cboWeld->ListIndex(), -1);
+  EXPECT_EQ(weld->SelectedItemCode(), 0);
+  weld->Text(std::string("7"));
+  EXPECT_EQ(form->cboWeld->Text(), "Butt");
+  EXPECT_EQ(weld->SelectedItemCode(), 7);
+  form->cboWeld->userChoose("Plug");
+  weld->FromControl(true);
+  EXPECT_EQ(weld->Value().toString(), "10");
+  weld->Text(std::string("99"));  // no such code: nothing selected
+  EXPECT_EQ(form->cboWeld->ListIndex(), -1);
+}
+
+TEST_F(ParamValueTest, ValueOutlivesItsForm) {
+  bindRowFields(30, "60", 30);
+  EXPECT_EQ(top->Control(), form->txtTop);
+  forms::Unload(form);
+  form.reset();
+  top->SetNumericValue(12, 0);  // the form is gone: stored, shown nowhere
+  top->FromControl(true);
+  EXPECT_EQ(top->Control(), nullptr);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 12.0);
+  EXPECT_TRUE(set->Validate(-1));
+}
+
+}  // namespace
