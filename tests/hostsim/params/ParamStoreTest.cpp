@@ -1,0 +1,248 @@
+// Stored parameters of a connection, stored type defaults, bolt definitions and the template service.
+#include <gtest/gtest.h>
+
+#include "hostsim/BoltCatalogue.h"
+#include "hostsim/ConnectionParameters.h"
+#include "hostsim/Host.h"
+#include "hostsim/ZeLMBoltDefinitionImpl.h"
+#include "hostsim/ZeLMDefaultsServiceImpl.h"
+#include "hostsim/ZeLMFormParamSetImpl.h"
+#include "hostsim/ZeLMTemplateServiceImpl.h"
+#include "platform/com/vb.h"
+#include "tests/hostsim/params/ParamTestForm.h"
+
+using namespace hostsim;
+
+namespace {
+
+const char* kType = "Tarnovell#TarnovellBBW";
+
+class ParamStoreTest : public ::testing::Test {
+ protected:
+  Host host;
+  std::shared_ptr<ParamTestForm> form = forms::New<ParamTestForm>();
+  std::shared_ptr<ZeLMParamValueImpl> top = std::make_shared<ZeLMParamValueImpl>();
+  std::shared_ptr<ZeLMParamValueImpl> rows = std::make_shared<ZeLMParamValueImpl>();
+  std::shared_ptr<ZeLMParamValueImpl> left = std::make_shared<ZeLMParamValueImpl>();
+
+  std::shared_ptr<ZeLMDefaultsServiceImpl> defaults() {
+    auto d = std::make_shared<ZeLMDefaultsServiceImpl>(host);
+    d->InitForType(kType, 2, nullptr);
+    return d;
+  }
+  void saveDefaults(double topValue) {
+    auto s = std::make_shared<ZeLMParamSetImpl>();
+    s->Register(top, topValue, "mm", 24);
+    s->Register(rows, std::string("55 55"), "mm", 25);
+    defaults()->SaveParameterSet(s);
+  }
+};
+
+TEST_F(ParamStoreTest, StoredDefaultsOverrideBoundDefaultsOnlyForNewConnectionsAndNonDerivedValues) {
+  saveDefaults(40);
+  struct Case {
+    bool attach;
+    int16_t edit;
+    int16_t derived;
+    double expected;
+  };
+  for (const Case& c : {Case{true, 0, -1, 40}, Case{true, -1, -1, 30}, Case{true, 0, 0, 30}, Case{false, 0, -1, 30}}) {
+    auto set = std::make_shared<ZeLMFormParamSetImpl>();
+    if (c.attach) set->AttachDefaults(defaults(), c.edit);
+    auto v = std::make_shared<ZeLMParamValueImpl>();
+    set->BindControl(v, form->txtTop, 30, "mm", 24, c.derived, 0, -1, -1);
+    EXPECT_DOUBLE_EQ(v->NumericValue(), c.expected) << "edit " << c.edit << " derived " << c.derived;
+    EXPECT_EQ(form->txtTop->Text(), vb::CStr(c.expected));
+  }
+  // An id the saved set lacks keeps the bound default; registration never applies stored defaults.
+  auto set = std::make_shared<ZeLMFormParamSetImpl>();
+  set->AttachDefaults(defaults(), 0);
+  auto other = std::make_shared<ZeLMParamValueImpl>();
+  set->BindControl(other, form->txtBottom, 20, "mm", 26, -1, 0, -1, -1);
+  EXPECT_DOUBLE_EQ(other->NumericValue(), 20);
+  auto plain = std::make_shared<ZeLMParamSetImpl>();
+  auto reg = std::make_shared<ZeLMParamValueImpl>();
+  plain->Register(reg, 30, "mm", 24);
+  EXPECT_DOUBLE_EQ(reg->NumericValue(), 30);
+}
+
+TEST_F(ParamStoreTest, NothingSavedMeansNoStoredDefaults) {
+  auto d = defaults();
+  EXPECT_FALSE(d->HasStoredDefaults());
+  saveDefaults(40);
+  EXPECT_TRUE(d->HasStoredDefaults());
+  auto unbound = std::make_shared<ZeLMDefaultsServiceImpl>(host);
+  EXPECT_THROW(unbound->SaveParameterSet(std::make_shared<ZeLMParamSetImpl>()), com::ComError);
+}
+
+TEST_F(ParamStoreTest, ExchangeParametersReadsIntoTheValuesAndStoresThemBackExactly) {
+  const int32_t idc = host.model().createConnection("C_TEST", kType, {0, 0, 0});
+  auto set = std::make_shared<ZeLMFormParamSetImpl>();
+  set->BindControl(top, form->txtTop, 30, "mm", 24, -1, 0, -1, -1);
+  set->BindControl(rows, form->txtRows, std::string("60"), "mm", 25, -1, 0, -1, -1);
+  set->BindControl(left, form->chkLeft, false, "***", 14, -1, 0, -1, -1);
+  rows->SpacingListFlag(-1);
+
+  exchangeParameters(host.model(), idc, set, -1);  // nothing stored: no error, nothing changes
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 30);
+
+  top->SetNumericValue(22.4, 0);
+  rows->Text(std::string("40 40"));
+  left->Text(std::string("True"));
+  exchangeParameters(host.model(), idc, set, 0);
+  const auto& stored = host.model().connection(idc).parameters;
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_DOUBLE_EQ(stored.at(24).toDouble(), 22.4);  // not the shown "22"
+  EXPECT_EQ(stored.at(25).toString(), "40 40");
+  EXPECT_EQ(storedValueText(host.model(), idc, 24), "22.4");
+  EXPECT_EQ(storedValueText(host.model(), idc, 99), "");
+  EXPECT_EQ(storedValueText(host.model(), 0, 24), "");
+
+  // Another dialog reads them: each value is written and shown, its Change runs.
+  auto form2 = forms::New<ParamTestForm>();
+  auto set2 = std::make_shared<ZeLMFormParamSetImpl>();
+  auto top2 = std::make_shared<ZeLMParamValueImpl>();
+  auto rows2 = std::make_shared<ZeLMParamValueImpl>();
+  set2->BindControl(top2, form2->txtTop, 30, "mm", 24, -1, 0, 0, -1);
+  set2->BindControl(rows2, form2->txtRows, std::string("60"), "mm", 25, -1, 0, -1, -1);
+  int changes = 0;
+  form2->txtTop->Change = [&] { ++changes; };
+  exchangeParameters(host.model(), idc, set2, -1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_DOUBLE_EQ(top2->NumericValue(), 22.4);
+  EXPECT_EQ(form2->txtTop->Text(), "22");
+  EXPECT_EQ(form2->txtRows->Text(), "40 40");
+}
+
+TEST_F(ParamStoreTest, ExchangeParametersWithNoConnectionFailsAndChangesNothing) {
+  auto set = std::make_shared<ZeLMParamSetImpl>();
+  set->Register(top, 30, "mm", 24);
+  const int32_t member = host.model().createMember(MemberRecord{});
+  for (int32_t id : {0, -1, 999, member}) {
+    EXPECT_THROW(exchangeParameters(host.model(), id, set, 0), com::ComError) << id;
+    EXPECT_THROW(exchangeParameters(host.model(), id, set, -1), com::ComError) << id;
+  }
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 30);
+}
+
+TEST_F(ParamStoreTest, RefitBoltColumnsScalesRoundsAndGivesTheSecondEdgeTheRemainder) {
+  auto set = std::make_shared<ZeLMParamSetImpl>();
+  auto e1 = std::make_shared<ZeLMParamValueImpl>();
+  auto mid = std::make_shared<ZeLMParamValueImpl>();
+  auto e2 = std::make_shared<ZeLMParamValueImpl>();
+  auto count = std::make_shared<ZeLMParamValueImpl>();
+  set->Register(e1, 30, "mm", 21);
+  set->Register(mid, std::string("30 30"), "mm", 22);
+  set->Register(e2, 30, "mm", 23);
+  set->Register(count, 3, "***", 28);
+  double oldLength = 120;
+  int16_t precision = 0;
+  defaults()->RefitBoltColumns(mid, e1, e2, 150, oldLength, precision, count, 0);
+  EXPECT_DOUBLE_EQ(e1->NumericValue(), 38);  // 37.5 half to even
+  EXPECT_EQ(mid->Value().toString(), "38 38");
+  EXPECT_DOUBLE_EQ(e2->NumericValue(), 150 - 38 - 76);
+  EXPECT_DOUBLE_EQ(oldLength, 150);
+  EXPECT_EQ(precision, 0);
+  EXPECT_DOUBLE_EQ(count->NumericValue(), 3);
+
+  double zero = 0;
+  EXPECT_THROW(defaults()->RefitBoltColumns(mid, e1, e2, 150, zero, precision, count, 0), com::ComError);
+  EXPECT_DOUBLE_EQ(e1->NumericValue(), 38);
+
+  host.setMeasurement(0);  // imperial: two decimals when 0 comes in
+  double oldIn = 4;
+  int16_t precIn = 0;
+  e1->SetNumericValue(1, -1);
+  mid->Text(std::string("2"));
+  defaults()->RefitBoltColumns(mid, e1, e2, 5, oldIn, precIn, count, 0);
+  EXPECT_EQ(precIn, 2);
+  EXPECT_DOUBLE_EQ(e1->NumericValue(), 1.25);
+  EXPECT_EQ(mid->Value().toString(), "2.5");
+  EXPECT_DOUBLE_EQ(e2->NumericValue(), 1.25);
+}
+
+TEST_F(ParamStoreTest, BoltDefinitionHoleDiameters) {
+  ZeLMBoltDefinitionImpl bolt(host);
+  struct Case {
+    double d;
+    int16_t unit;
+    double hole;
+  };
+  for (const Case& c : {Case{16, 1, 18}, Case{24, 1, 26}, Case{27, 1, 30}, Case{0.5, 0, 0.5625}, Case{0.625, 0, 0.6875}})
+    EXPECT_DOUBLE_EQ(bolt.HoleDiameter(c.d, c.unit), c.hole) << c.d;
+}
+
+TEST_F(ParamStoreTest, BoltDefinitionBindsCombosToTheBoltOfItsText) {
+  auto bolt = std::make_shared<ZeLMBoltDefinitionImpl>(host);
+  EXPECT_FALSE(bolt->IsBound());
+  int32_t idc = 0;
+  auto* diam = form->cboWeld;  // any two combos will do
+  forms::ComboBox grade("cboGrade");
+  bolt->BindCombos(diam, &grade, "M20 10.9", nullptr, idc, 2, com::Variant(int16_t{6}));
+  EXPECT_TRUE(bolt->IsReady());
+  EXPECT_EQ(diam->ListCount(), static_cast<int32_t>(bolt_catalogue::diameters(true).size()));
+  EXPECT_EQ(diam->Text(), "20");
+  EXPECT_EQ(grade.Text(), "10.9");
+  EXPECT_EQ(bolt->BoltDataText(), "M20 10.9");
+  EXPECT_EQ(bolt_catalogue::idOfText("M20 10.9"), bolt->CurrentBoltDataId());
+
+  bolt->BindCombos(diam, &grade, "0", nullptr, idc, 2, com::Variant(int16_t{6}));  // names no bolt: keeps M20
+  EXPECT_EQ(diam->Text(), "20");
+  EXPECT_THROW(bolt->BoltDataId(0), com::ComError);
+  EXPECT_EQ(bolt->BoltDataText(), "M20 10.9");
+  bolt->BoltDataId(bolt_catalogue::idOfText("0.75in A490"));
+  EXPECT_EQ(bolt->BoltDataText(), "0.75in A490");
+}
+
+TEST_F(ParamStoreTest, BoltOptionTakesEffectOnApplyAndTravelsThroughTypeDefaults) {
+  auto bolt = std::make_shared<ZeLMBoltDefinitionImpl>(host);
+  bolt->BoltOption(true);
+  EXPECT_FALSE(bolt->DesignCodeOption());
+  bolt->Apply();
+  EXPECT_TRUE(bolt->DesignCodeOption());
+  bolt->SetDiameterAndGrade(22, "8.8", nullptr);
+  auto d = defaults();
+  d->SaveBoltDefinition(bolt, 1);
+
+  auto fresh = std::make_shared<ZeLMBoltDefinitionImpl>(host);
+  d->LoadBoltDefinition(fresh, 0);  // nothing stored under 0: unchanged
+  EXPECT_EQ(fresh->BoltDataText(), "M16 8.8");
+  d->LoadBoltDefinition(fresh, 1);
+  EXPECT_EQ(fresh->BoltDataText(), "M22 8.8");
+  EXPECT_TRUE(fresh->DesignCodeOption());
+}
+
+TEST_F(ParamStoreTest, DimensionSnapshotOfTheType) {
+  auto d = defaults();
+  std::vector<double> dims{7, 7, 7};
+  d->LoadDimensionSnapshot(dims, 3);  // nothing stored: untouched
+  EXPECT_EQ(dims, (std::vector<double>{7, 7, 7}));
+  d->SaveDimensionSnapshot({300, 200, 15});
+  d->LoadDimensionSnapshot(dims, 2);
+  EXPECT_EQ(dims, (std::vector<double>{300, 200}));
+}
+
+TEST_F(ParamStoreTest, TemplateServiceHandsBackTheSameObjectsAndOneClosedGate) {
+  ZeLMTemplateServiceImpl tmpl(host);
+  std::shared_ptr<host::ZeLMFormParamSet> set = std::make_shared<ZeLMFormParamSetImpl>();
+  auto setBefore = set;
+  host::BoltDefinitionList bolts{std::make_shared<ZeLMBoltDefinitionImpl>(host)};
+  auto boltsBefore = bolts;
+  forms::ComboBox* cbo = form->cboWeld;
+  forms::CommandButton* db = nullptr;
+  forms::CommandButton* save = nullptr;
+  auto conn = std::make_shared<ZeLMParamSetImpl>();  // any library object
+  std::shared_ptr<ZeLMParamSetImpl> connRef = conn;
+  tmpl.BindDialog("ConAngBBW", set, bolts, cbo, db, save, connRef);
+  EXPECT_EQ(set, setBefore);
+  EXPECT_EQ(bolts, boltsBefore);
+  EXPECT_EQ(cbo, form->cboWeld);
+  EXPECT_EQ(connRef, conn);
+  auto gate = tmpl.EventSwitch();
+  EXPECT_EQ(gate, tmpl.EventSwitch());
+  EXPECT_FALSE(gate->EventsEnabled());
+  gate->SetEventsEnabled(true);
+  EXPECT_TRUE(tmpl.EventSwitch()->EventsEnabled());
+}
+
+}  // namespace
