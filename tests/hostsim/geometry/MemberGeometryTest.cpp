@@ -1,0 +1,177 @@
+// Face planes, frames and extents of members against hand-computed values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+#include "hostsim/SectionTable.h"
+#include "hostsim/ZeLMPartGeometryImpl.h"
+#include "hostsim/ZeLMProfileGeometryImpl.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
+
+namespace {
+
+using host::Plane4;
+using host::Point3;
+
+void expectPlane(const Plane4& got, const Plane4& want, const char* what) {
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << what << " coefficient " << i;
+}
+
+void expectPoint(const Point3& got, const Point3& want, double tol = 1e-9) {
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tol) << "coordinate " << i;
+}
+
+int32_t addMember(hostsim::Host& host, const std::string& section, Point3 a, Point3 b) {
+  hostsim::MemberRecord rec;
+  rec.section = section;
+  rec.start = a;
+  rec.end = b;
+  return host.model().createMember(rec);
+}
+
+TEST(MemberGeometry, RolledIBeamAlongXHasOutwardFacesAndCorners) {
+  hostsim::Host host;
+  const int32_t id = addMember(host, "IPE 300", {0, 0, 0}, {5000, 0, 0});
+  hostsim::ZeLMStructureServiceImpl s(host);
+  const host::PlaneSet v = s.MemberVerticalPlanes(id), h = s.MemberHorizontalPlanes(id);
+  expectPlane(v.plane(0), {0, -1, 0, -75}, "V0");
+  expectPlane(v.plane(1), {0, -1, 0, -3.55}, "V1");
+  expectPlane(v.plane(2), {0, 1, 0, -3.55}, "V2");
+  expectPlane(v.plane(3), {0, 1, 0, -75}, "V3");
+  expectPlane(h.plane(0), {0, 0, -1, -150}, "H0");
+  expectPlane(h.plane(1), {0, 0, 1, 139.3}, "H1");
+  expectPlane(h.plane(2), {0, 0, -1, 139.3}, "H2");
+  expectPlane(h.plane(3), {0, 0, 1, -150}, "H3");
+  // Plane sets hold plane j in column j.
+  EXPECT_DOUBLE_EQ(v.P[1][2], 1.0);
+  EXPECT_DOUBLE_EQ(v.P[3][1], -3.55);
+
+  hostsim::ZeLMPartGeometryImpl part(host);
+  part.BindId(id, 0);
+  expectPoint(part.ExtentMin(), {0, -75, -150});
+  expectPoint(part.ExtentMax(), {5000, 75, 150});
+  expectPlane(part.FacePlane(3, 1), {0, 0, 1, -150}, "FacePlane is the H family");
+  expectPlane(part.FaceItem(1, 1), {0, -1, 0, -3.55}, "FaceItem is the V family");
+  hostsim::ZeLMProfileGeometryImpl prof(host);
+  prof.Load(id, 0);
+  expectPlane(prof.FacePlane(2), {0, 1, 0, -3.55}, "profile FacePlane is the V family");
+  expectPlane(prof.Plane(1), {0, 1, 0, 0}, "Plane(1) through the origin");
+}
+
+TEST(MemberGeometry, VerticalColumnTakesWorldXAsDepthAndMapsCornersToWorld) {
+  hostsim::Host host;
+  const int32_t id = addMember(host, "HEB 200", {1000, 2000, 0}, {1000, 2000, 3000});
+  hostsim::ZeLMStructureServiceImpl s(host);
+  const host::Axes4x3 ax = s.MemberAxes(id);
+  expectPoint(ax[0], {0, 0, 1});
+  expectPoint(ax[2], {1, 0, 0});
+  expectPoint(ax[1], {0, -1, 0});  // y = z × x keeps the frame right-handed
+  hostsim::ZeLMPartGeometryImpl part(host);
+  part.BindId(id, 0);
+  expectPoint(part.MinPoint(), {900, 2100, 0});
+  expectPoint(part.MaxPoint(), {1100, 1900, 3000});
+  // Outer flange face on +z (world +X) is 100 from the axis.
+  expectPlane(s.MemberHorizontalPlanes(id).plane(3), {1, 0, 0, -1100}, "H3");
+}
+
+// Idealised outlines: hand-computed centroids and the faces they put in place.
+struct ShapeCase {
+  const char* section;
+  double vY, vPY, vZ, vPZ;  // extents from the reference line
+  Plane4 v1, v2, h1, h2;    // web faces and inner faces, member along world X
+};
+
+class MemberShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(MemberShapes, ExtentsAndFacesFollowTheIdealisedOutline) {
+  const ShapeCase& c = GetParam();
+  hostsim::Host host;
+  const int32_t id = addMember(host, c.section, {0, 0, 0}, {1000, 0, 0});
+  hostsim::ZeLMStructureServiceImpl s(host);
+  Point3 p1{}, p2{}, p3{}, p4{};
+  double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
+  s.MemberSectionGeometry(id, p1, p2, p3, p4, vY, vPY, vZ, vPZ);
+  EXPECT_NEAR(vY, c.vY, 1e-6);
+  EXPECT_NEAR(vPY, c.vPY, 1e-6);
+  EXPECT_NEAR(vZ, c.vZ, 1e-6);
+  EXPECT_NEAR(vPZ, c.vPZ, 1e-6);
+  expectPoint(p4, {1000, 0, 0});
+  const host::PlaneSet v = s.MemberVerticalPlanes(id), h = s.MemberHorizontalPlanes(id);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(v.plane(1)[i], c.v1[i], 1e-6) << "V1 " << i;
+    EXPECT_NEAR(v.plane(2)[i], c.v2[i], 1e-6) << "V2 " << i;
+    EXPECT_NEAR(h.plane(1)[i], c.h1[i], 1e-6) << "H1 " << i;
+    EXPECT_NEAR(h.plane(2)[i], c.h2[i], 1e-6) << "H2 " << i;
+  }
+  // Missing faces repeat the nearest one.
+  const std::string name = c.section;
+  if (name.rfind("UPE", 0) == 0) expectPlane(v.plane(0), v.plane(1), "channel V0 = V1");
+  if (name.rfind("L ", 0) == 0) expectPlane(h.plane(2), h.plane(3), "angle H2 = H3");
+}
+
+// UPE 200 (h 200, b 80, tw 6, tf 11): web 6×178 at y 3, flanges 2×80×11 at y 40 -> ey = 73604/2828.
+// L 100x75x8: z-leg 8×100 at (4, 50), y-leg 67×8 at (41.5, 4) -> ey = 25444/1336, ez = 42144/1336.
+constexpr double kChannelEy = 73604.0 / 2828.0;
+constexpr double kAngleEy = 25444.0 / 1336.0;
+constexpr double kAngleEz = 42144.0 / 1336.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, MemberShapes,
+    ::testing::Values(
+        ShapeCase{"IPE 300", 75, 75, 150, 150, {0, -1, 0, -3.55}, {0, 1, 0, -3.55}, {0, 0, 1, 139.3},
+                  {0, 0, -1, 139.3}},
+        ShapeCase{"UPE 200", 80 - kChannelEy, kChannelEy, 100, 100, {0, -1, 0, -kChannelEy},
+                  {0, 1, 0, -(6 - kChannelEy)}, {0, 0, 1, 89}, {0, 0, -1, 89}},
+        ShapeCase{"L 100x75x8", 75 - kAngleEy, kAngleEy, 100 - kAngleEz, kAngleEz, {0, -1, 0, -kAngleEy},
+                  {0, 1, 0, -(8 - kAngleEy)}, {0, 0, 1, -(8 - kAngleEz)}, {0, 0, 1, -(100 - kAngleEz)}}));
+
+TEST(MemberGeometry, InsertionOffsetsPutAnAnglesHeelOnTheLine) {
+  hostsim::Host host;
+  hostsim::ZeLMStructureServiceImpl s(host);
+  const int32_t id = s.CreateProfilePart("L 100x75x8", {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 200, 0, "S235", 2);
+  double vY = 0, vPY = 0, vZ = 0, vPZ = 0, code = 0;
+  s.SectionDimensionsByName("L 100x75x8", vY, vPY, vZ, vPZ, code);
+  s.SetProfileOffsets(id, vPY, vPZ);
+  hostsim::ZeLMPartGeometryImpl part(host);
+  part.BindId(id, 0);
+  expectPoint(part.ExtentMin(), {0, 0, 0}, 1e-9);
+  expectPoint(part.ExtentMax(), {200, 75, 100}, 1e-9);
+  EXPECT_EQ(code, 2);
+}
+
+TEST(MemberGeometry, ZeroLengthAxisAndUnknownIdFail) {
+  hostsim::Host host;
+  const int32_t id = addMember(host, "IPE 300", {1, 1, 1}, {1, 1, 1});
+  hostsim::ZeLMStructureServiceImpl s(host);
+  EXPECT_THROW(s.MemberVerticalPlanes(id), com::ComError);
+  EXPECT_THROW(s.MemberLength(999), com::ComError);
+  hostsim::ZeLMPartGeometryImpl part(host);
+  const int32_t good = addMember(host, "IPE 300", {0, 0, 0}, {10, 0, 0});
+  part.BindId(good, 0);
+  EXPECT_THROW(part.BindId(999, 0), com::ComError);
+  EXPECT_EQ(part.MemberId(), good);  // a failed bind leaves the reader as it was
+}
+
+TEST(MemberGeometry, IntersectWithOrdersCrossingsFromTheMeetingFace) {
+  hostsim::Host host;
+  const int32_t column = addMember(host, "HEB 200", {0, 0, 0}, {0, 0, 3000});
+  // A beam along −X ending against the column's flange face at x = 100, arriving from x = 2000.
+  const int32_t beam = addMember(host, "IPE 300", {2000, 0, 1500}, {100, 0, 1500});
+  const int32_t far = addMember(host, "IPE 300", {2000, 5000, 1500}, {3000, 5000, 1500});
+  hostsim::ZeLMPartGeometryImpl c(host), b(host), f(host);
+  c.BindId(column, 0);
+  b.BindId(beam, 0);
+  f.BindId(far, 0);
+  std::vector<Point3> pts;
+  ASSERT_TRUE(c.IntersectWith(b, pts));
+  ASSERT_EQ(pts.size(), 2u);
+  expectPoint(pts[0], {100, 0, 1500});
+  expectPoint(pts[1], {-100, 0, 1500});
+  std::vector<Point3> none;
+  EXPECT_FALSE(c.IntersectWith(f, none));
+  EXPECT_TRUE(none.empty());
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// Connection records, bolt groups, welds, regeneration passes, the section catalogue and length rounding.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "hostsim/Host.h"
+#include "hostsim/ZeLMConnectionUtilsImpl.h"
+#include "hostsim/ZeLMRegenSessionImpl.h"
+#include "hostsim/ZeLMSectionCatalogueImpl.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
+
+namespace {
+
+using host::Point3;
+
+int32_t addMember(hostsim::Host& host, const std::string& section, Point3 a, Point3 b) {
+  hostsim::MemberRecord rec;
+  rec.section = section;
+  rec.start = a;
+  rec.end = b;
+  return host.model().createMember(rec);
+}
+
+std::size_t drills(const hostsim::Host& host, int32_t id) {
+  const auto& m = host.model().get(id).machinings;
+  return static_cast<std::size_t>(
+      std::count_if(m.begin(), m.end(), [](const hostsim::Machining& x) { return x.kindKey == "ZELM_DRILL_OBJ"; }));
+}
+
+class StructureTest : public ::testing::Test {
+ protected:
+  hostsim::Host host;
+  hostsim::ZeLMStructureServiceImpl s{host};
+  int32_t main_ = addMember(host, "HEB 300", {0, 0, 0}, {0, 4000, 0});
+  int32_t sec_ = addMember(host, "IPE 300", {150, 2000, 0}, {5000, 2000, 0});
+};
+
+TEST_F(StructureTest, BoltPositionsFollowTheUpperIndexRule) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t g = s.CreateBoltGroup(nullptr, {sec_}, {70, 80}, {0.0}, 1, 0, {10, 20, 30}, {0, 0, 1}, {1, 0, 0},
+                                      idc, 3, 0, 0, 18, 2);
+  const auto& pos = host.model().get(g).bolts->positions;
+  ASSERT_EQ(pos.size(), 3u);
+  EXPECT_EQ(pos[0], (Point3{10, 20, 30}));
+  EXPECT_EQ(pos[1], (Point3{80, 20, 30}));
+  EXPECT_EQ(pos[2], (Point3{160, 20, 30}));
+  EXPECT_EQ(drills(host, sec_), 1u);
+  EXPECT_EQ(s.BoltDataText(g), "M16 8.8");
+  EXPECT_GT(s.BoltDataId("M16 8.8"), 0);
+}
+
+TEST(BoltLines, PositionTable) {
+  using V = std::vector<double>;
+  struct Case {
+    V d;
+    int32_t k;
+    V want;
+  } cases[] = {
+      {{70, 80}, 1, {0, 70, 150}},
+      {{0.0}, 0, {0}},          // coinciding positions are one bolt
+      {{60}, -1, {0}},          // −1: a single position
+      {{50}, 2, {0, 50, 100, 150}},  // a short list repeats its last distance
+      {{-40}, 0, {0, -40}},     // negative distances lie on the other side
+  };
+  for (const auto& c : cases) EXPECT_EQ(hostsim::ZeLMStructureServiceImpl::linePositions(c.d, c.k), c.want);
+}
+
+TEST_F(StructureTest, BoltGroupRefusesBadPartsAndDirections) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const auto before = host.model().ids().size();
+  EXPECT_THROW(s.CreateBoltGroup(nullptr, {sec_, 0}, {70}, {0.0}, 0, 0, {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, idc, 3, 0,
+                                 0, 18, 2),
+               com::ComError);
+  EXPECT_THROW(s.CreateBoltGroup(nullptr, {sec_}, {70}, {0.0}, 0, 0, {0, 0, 0}, {0, 0, 0}, {1, 0, 0}, idc, 3, 0, 0,
+                                 18, 2),
+               com::ComError);
+  EXPECT_EQ(host.model().ids().size(), before);
+  EXPECT_EQ(drills(host, sec_), 0u);
+}
+
+TEST_F(StructureTest, WeldOnlyBetweenTouchingParts) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t near = addMember(host, "IPE 300", {150.4, 3000, 0}, {2000, 3000, 0});  // 0.4 mm off the flange tips
+  const int32_t away = addMember(host, "IPE 300", {152, 1000, 0}, {2000, 1000, 0});    // 2 mm off
+  const int32_t w = s.CreateWeld(main_, sec_, 1, 5, idc, 0, 7);
+  EXPECT_GT(w, 0);
+  EXPECT_EQ(host.model().get(w).weld->points.size(), 4u);
+  EXPECT_GT(s.CreateWeld(main_, near, 1, 5, idc, 0, 8), 0);
+  int32_t out = -5;
+  s.CreateWeld(main_, away, 1, 5, idc, 0, 9, out);
+  EXPECT_EQ(out, 0);
+  EXPECT_THROW(s.CreateWeld(main_, 999, 1, 5, idc, 0, 9), com::ComError);
+}
+
+TEST_F(StructureTest, RegenerationPassesNeverDuplicateAndStopAtSixteen) {
+  auto session = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
+  s.AttachRegenSession(session);
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  EXPECT_TRUE(session->Begin(idc, 15));
+  auto pass = [&] {
+    session->StartPass(idc);
+    EXPECT_EQ(s.AttachMember(idc, main_), idc);
+    s.AttachMember(idc, sec_);
+    s.AttachMember(idc, sec_);  // attached again: still once
+    const int32_t cleat = s.CreateProfilePart("L 80x8", {150, 2000, 0}, {0, 0, 1}, {0, 1, 0}, 100, 0, "S235", 2);
+    s.AddPartToConnection(idc, cleat);
+    s.AddPartToConnection(idc, cleat);
+    s.AddPartToConnection(idc, 0);
+    s.CreateBoltGroup(nullptr, {cleat, sec_}, {70}, {0.0}, 0, 0, {150, 2000, 0}, {0, 0, 1}, {1, 0, 0}, 0, 3, 0, 0,
+                      18, 2);
+    s.FitSecondaryToMain(sec_, main_, idc, {com::Variant(int32_t(1)), com::Variant(2.0)});
+  };
+  pass();
+  const auto countAfterOne = host.model().ids().size();
+  pass();
+  EXPECT_EQ(host.model().ids().size(), countAfterOne);
+  const auto& rec = host.model().connection(idc);
+  EXPECT_EQ(rec.members, (std::vector<int32_t>{main_, sec_}));
+  EXPECT_EQ(rec.generated.size(), 2u);             // the cleat and the bolt group of the last pass
+  EXPECT_EQ(drills(host, sec_), 1u);               // the earlier pass's drill went with its group
+  EXPECT_EQ(host.model().get(sec_).machinings.size(), 2u);  // one drill, one fit
+  s.ClearGeneratedParts(idc);
+  EXPECT_TRUE(host.model().get(sec_).machinings.empty());
+  EXPECT_TRUE(host.model().connection(idc).generated.empty());
+  for (int i = 2; i < hostsim::ZeLMRegenSessionImpl::kMaxPasses; ++i) session->StartPass(idc);
+  EXPECT_THROW(session->StartPass(idc), com::ComError);
+  session->Finish();
+  EXPECT_FALSE(session->begun());
+}
+
+TEST_F(StructureTest, BeginCanBeRefusedAndThePassStillBelongsToTheRecord) {
+  auto session = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
+  session->refuseNextBegins = 1;
+  s.AttachRegenSession(session);
+  const int32_t idc = s.CreateConnection("C_TEST", "Quistorben#ConStifAngHor", {1, 2, 3});
+  EXPECT_FALSE(session->Begin(idc, 7));
+  const int32_t part = s.CreateProfilePart("L 80x8", {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 100, 0, "S235", 1);
+  EXPECT_EQ(host.model().get(part).owner, idc);
+  EXPECT_TRUE(session->Begin(idc, 7));
+  EXPECT_EQ(s.ConnectionTypeName(idc), "Quistorben#ConStifAngHor");
+  EXPECT_EQ(s.ConnectionPoint(idc), (Point3{1, 2, 3}));
+}
+
+TEST_F(StructureTest, DimensionSnapshotAndStoredValues) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  std::vector<double> arr{9, 9, 9};
+  s.ReadDimensionSnapshot(arr, idc, 3);
+  EXPECT_EQ(arr, (std::vector<double>{0, 0, 0}));
+  s.StoreDimensionSnapshot({300, 150.5}, idc);
+  s.ReadDimensionSnapshot(arr, idc, 3);
+  EXPECT_EQ(arr, (std::vector<double>{300, 150.5, 0}));
+  std::vector<double> kept{1, 2};
+  EXPECT_THROW(s.ReadDimensionSnapshot(kept, 0, 2), com::ComError);
+  EXPECT_EQ(kept, (std::vector<double>{1, 2}));
+  host.model().editConnection(idc).parameters[4] = com::Variant(16.0);
+  std::string text = "old";
+  s.StoredValueText(idc, 4, text, 0);
+  EXPECT_EQ(text, "16");
+  s.StoredValueText(idc, 5, text, 0);
+  EXPECT_EQ(text, "");
+  text = "kept";
+  s.StoredValueText(0, 4, text, 0);
+  EXPECT_EQ(text, "kept");
+  EXPECT_THROW(s.MemberOfConnection(idc, 0), com::ComError);
+}
+
+TEST(SectionCatalogue, MetricAndImperialLookupsWithScaleFactors) {
+  hostsim::Host host;
+  hostsim::ZeLMSectionCatalogueImpl cat(host);
+  cat.SelectByName("HEA 200");
+  EXPECT_EQ(cat.SectionTypeCode(), 11);
+  EXPECT_EQ(cat.Height(), 190);
+  EXPECT_EQ(cat.ScaleFactor(), 1.0);
+  EXPECT_EQ(cat.DimensionA(), 100);
+  EXPECT_DOUBLE_EQ(cat.FlangeEdgeDistance(), (200 - 6.5) / 2);
+  cat.SelectByName("W12X26");
+  EXPECT_DOUBLE_EQ(cat.ScaleFactor(), 25.4);
+  EXPECT_DOUBLE_EQ(cat.Width(), 6.49);
+  cat.SelectByName("FL 10x120");
+  EXPECT_EQ(cat.SectionTypeCode(), 41);
+  EXPECT_DOUBLE_EQ(cat.LowerExtent() + cat.UpperExtent(), 120);
+  host.setMeasurement(0);  // inch drawing
+  EXPECT_DOUBLE_EQ(cat.ScaleFactor(), 1 / 25.4);
+  cat.SelectByName("L4X3X3/8");
+  EXPECT_EQ(cat.ScaleFactor(), 1.0);
+  EXPECT_EQ(cat.SectionTypeCode(), 2);
+  EXPECT_THROW(cat.SelectByName("IPE 999"), com::ComError);
+  EXPECT_THROW(cat.Height(), com::ComError);  // the failed select cleared the selection
+}
+
+TEST(SectionTable, MalformedFileNamesFileAndLine) {
+  const std::string dir = ::testing::TempDir() + "/bad_sections";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/a.csv") << "# units: mm\nname,code,h,b,tw,tf,r\nX 1,10,abc,1,1,1,1\n";
+  try {
+    hostsim::SectionTable::loadDirectory(dir);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("a.csv:3"), std::string::npos) << e.what();
+  }
+}
+
+TEST(ConnectionUtils, ToModelLengthRoundsHalfToEvenAtTheDrawingsPrecision) {
+  hostsim::Host host;
+  hostsim::ZeLMConnectionUtilsImpl u(host);
+  EXPECT_EQ(u.LengthPrecision(), 0);
+  EXPECT_EQ(u.ToModelLength(37.5, 0, -1), 38);
+  EXPECT_EQ(u.ToModelLength(30.5, 0, -1), 30);
+  EXPECT_EQ(u.Round(2.25, 1, -1), 2.2);
+  host.setMeasurement(0);
+  EXPECT_EQ(u.LengthPrecision(), 2);
+  EXPECT_DOUBLE_EQ(u.ToModelLength(1.125, 0, -1), 1.12);
+}
+
+}  // namespace
