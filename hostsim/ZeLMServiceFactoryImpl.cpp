@@ -5,12 +5,15 @@
 #include "host/ZeLMErrorRecord.h"
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMCommandConnectionImpl.h"
+#include "hostsim/ZeLMConnectionSolverImpl.h"
+#include "hostsim/ZeLMConnectionUtilsImpl.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
 #include "hostsim/ZeLMGeometryServiceImpl.h"
 #include "hostsim/ZeLMInteractionServiceImpl.h"
 #include "hostsim/ZeLMPartGeometryImpl.h"
 #include "hostsim/ZeLMProfileGeometryImpl.h"
 #include "hostsim/ZeLMProfileShapeImpl.h"
+#include "hostsim/ZeLMRegenSessionImpl.h"
 #include "hostsim/ZeLMSectionCatalogueImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "hostsim/ZeLMTranslatorImpl.h"
@@ -106,7 +109,9 @@ std::shared_ptr<host::ZeLMProfileShape> ZeLMServiceFactoryImpl::NewProfileShape(
 std::shared_ptr<host::ZeLMSectionCatalogue> ZeLMServiceFactoryImpl::NewSectionCatalogue() {
   return std::make_shared<ZeLMSectionCatalogueImpl>(*host_);
 }
-std::shared_ptr<host::ZeLMRegenSession> ZeLMServiceFactoryImpl::NewRegenSession() { notAvailable("RegenSession"); }
+std::shared_ptr<host::ZeLMRegenSession> ZeLMServiceFactoryImpl::NewRegenSession() {
+  return std::make_shared<ZeLMRegenSessionImpl>(*host_);
+}
 std::shared_ptr<host::ZeLMParamValue> ZeLMServiceFactoryImpl::NewParamValue() { notAvailable("ParamValue"); }
 std::shared_ptr<host::ZeLMParamSet> ZeLMServiceFactoryImpl::NewParamSet() { notAvailable("ParamSet"); }
 std::shared_ptr<host::ZeLMFormParamSet> ZeLMServiceFactoryImpl::NewFormParamSet() { notAvailable("FormParamSet"); }
@@ -117,10 +122,10 @@ std::shared_ptr<host::ZeLMDefaultsService> ZeLMServiceFactoryImpl::NewDefaultsSe
   notAvailable("DefaultsService");
 }
 std::shared_ptr<host::ZeLMConnectionUtils> ZeLMServiceFactoryImpl::NewConnectionUtils() {
-  notAvailable("ConnectionUtils");
+  return std::make_shared<ZeLMConnectionUtilsImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMConnectionSolver> ZeLMServiceFactoryImpl::NewConnectionSolver() {
-  notAvailable("ConnectionSolver");
+  return std::make_shared<ZeLMConnectionSolverImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMInteractionService> ZeLMServiceFactoryImpl::NewInteractionService() {
   return std::make_shared<ZeLMInteractionServiceImpl>(host_);
