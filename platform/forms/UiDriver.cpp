@@ -1,6 +1,8 @@
 #include "platform/forms/UiDriver.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "platform/forms/Constants.h"
 #include "platform/forms/ScriptedUiDriver.h"
@@ -54,7 +56,18 @@ std::vector<UiRecord> UiDriver::logOf(std::string_view kind) const {
   return out;
 }
 
-void UiDriver::tick(int64_t ms) { VirtualClock::advance(ms); }
+void UiDriver::attachClock(ClockSink* clock) {
+  if (clock && std::find(clocks_.begin(), clocks_.end(), clock) == clocks_.end()) clocks_.push_back(clock);
+}
+
+void UiDriver::detachClock(ClockSink* clock) { std::erase(clocks_, clock); }
+
+void UiDriver::tick(int64_t ms) {
+  if (ms < 0) throw std::invalid_argument("the virtual clock cannot go back");
+  attachClock(&VirtualClock::sink());
+  const auto clocks = clocks_;
+  for (ClockSink* c : clocks) c->advance(ms);
+}
 
 UiDriver& UiDriver::current() {
   if (installed) return *installed;
@@ -64,7 +77,9 @@ UiDriver& UiDriver::current() {
 
 UiDriver* UiDriver::install(UiDriver* d) noexcept {
   UiDriver* previous = installed;
+  if (previous && previous != d) previous->detachClock(&VirtualClock::sink());
   installed = d;
+  if (d) d->attachClock(&VirtualClock::sink());
   return previous;
 }
 

@@ -13,6 +13,7 @@
 
 namespace forms {
 
+class ClockSink;
 class UserForm;
 
 struct UiRecord {
@@ -59,17 +60,21 @@ class COM_API UiDriver {
     boxes_.clear();
   }
 
-  // Moves the virtual clock on, firing the timer ticks that fall due.
+  // Moves the virtual clock on, firing the timer ticks that fall due: this copy's clock and every attached one.
   void tick(int64_t ms);
+  virtual void attachClock(ClockSink* clock);
+  virtual void detachClock(ClockSink* clock);
 
   // The driver of this thread (the default one when none is installed).
   static UiDriver& current();
-  // Installs d (null: back to the default); returns the driver installed before (null for the default).
+  // Installs d (null: back to the default) and attaches this copy's clock to it; returns the driver installed
+  // before (null for the default).
   static UiDriver* install(UiDriver* d) noexcept;
 
  protected:
   std::vector<UiRecord> log_;
   std::vector<MsgBoxCall> boxes_;
+  std::vector<ClockSink*> clocks_;
 };
 
 // Installs a driver for a scope and puts the previous one back.

@@ -24,7 +24,17 @@ Registry& registry() {
   thread_local Registry r;
   return r;
 }
+
+class LocalClock final : public ClockSink {
+ public:
+  void advance(int64_t ms) override { VirtualClock::advance(ms); }
+};
 }  // namespace
+
+ClockSink& VirtualClock::sink() noexcept {
+  static LocalClock clock;
+  return clock;
+}
 
 int64_t VirtualClock::now() noexcept { return registry().now; }
 

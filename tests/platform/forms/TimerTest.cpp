@@ -86,4 +86,22 @@ TEST_F(Timers, UnloadingTheFormStopsItsTimerEvenFromATick) {
   EXPECT_FALSE(frmTimerLike::isLoaded());
 }
 
+// A library linked with its own copy of the toolkit has its own clock; the driver it installed advances it too.
+TEST_F(Timers, OneTickOfTheDriverReachesEveryAttachedClock) {
+  struct ForeignClock : ClockSink {
+    int64_t elapsed = 0;
+    void advance(int64_t ms) override { elapsed += ms; }
+  } foreign;
+  driver.attachClock(&foreign);
+  driver.attachClock(&foreign);  // attached once only
+  start(500);
+  driver.tick(500);
+  EXPECT_EQ(foreign.elapsed, 500);
+  EXPECT_EQ(ticks.size(), 1u);
+  driver.detachClock(&foreign);
+  driver.tick(500);
+  EXPECT_EQ(foreign.elapsed, 500);
+  EXPECT_EQ(ticks.size(), 2u);
+}
+
 }  // namespace
