@@ -1,5 +1,7 @@
 #include "hostsim/ZeLMConnectionUtilsImpl.h"
 
+#include "host/ZeLMParamSet.h"
+#include "hostsim/ConnectionParameters.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
@@ -20,8 +22,9 @@ void ZeLMConnectionUtilsImpl::CurrentUcs(std::shared_ptr<host::ZeLMCoordSystem>&
   ucs = std::make_shared<ZeLMCoordSystemImpl>();
 }
 
-com::ObjectPtr ZeLMConnectionUtilsImpl::ExchangeParameters(int32_t&, com::ObjectPtr&, int16_t) {
-  throwNotImpl("ExchangeParameters");
+com::ObjectPtr ZeLMConnectionUtilsImpl::ExchangeParameters(int32_t& idc, com::ObjectPtr& set, int16_t dir) {
+  exchangeParameters(host_.model(), idc, std::dynamic_pointer_cast<host::ZeLMParamSet>(set), dir);
+  return set;  // the same set comes back
 }
 
 }  // namespace hostsim
