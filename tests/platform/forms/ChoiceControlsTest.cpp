@@ -21,6 +21,11 @@ class ChoiceForm : public SingleInstanceForm<ChoiceForm> {
     optRight = add<OptionButton>("optRight", other);
     chk = add<CheckBox>("chkLeft");
     cbo = add<ComboBox>("cboTypAng");
+    pages = add<MultiPage>("MultiPage1");
+    for (const char* caption : {"Clip angles", "Fit Type", "Weld"}) add<Page>(caption, pages)->setCaption(caption);
+    pages->Change = [this] { clicks.push_back("page " + std::to_string(pages->value())); };
+    spn = add<SpinButton>("spnRows", &pages->Pages(0));
+    spn->SpinUp = [this] { clicks.push_back("SpinUp"); };
     for (auto* o : {optBolted, optWelded, optLeft, optRight})
       o->Click = [this, o] { clicks.push_back(o->Name()); };
     chk->Click = [this] { clicks.push_back(chk->Value().isNull() ? "chk Null" : "chk " + chk->Value().toString()); };
@@ -30,6 +35,8 @@ class ChoiceForm : public SingleInstanceForm<ChoiceForm> {
   OptionButton *optBolted, *optWelded, *optLeft, *optRight;
   CheckBox* chk;
   ComboBox* cbo;
+  MultiPage* pages;
+  SpinButton* spn;
   std::vector<std::string> clicks;
 };
 
@@ -182,6 +189,36 @@ TEST_F(ChoiceControls, SpinButtonStaysInItsRangeAndRaisesChangeOnlyWhenItMoves) 
   spn->userSpinDown();
   EXPECT_EQ(seen, (std::vector<std::string>{"change 1", "up", "change 2", "up", "down", "change 1"}));
   EXPECT_THROW(spn->setValue(3), com::ComError);
+}
+
+TEST_F(ChoiceControls, MultiPageSelectsPagesByIndexAndTheUserCannotOpenAHiddenOne) {
+  EXPECT_EQ(f->pages->Count(), 3);
+  EXPECT_EQ(f->pages->Pages(2).Caption(), "Weld");
+  EXPECT_EQ(f->spn->Parent(), &f->pages->Pages(0));
+  f->pages->setValue(2);
+  f->pages->setValue(2);
+  EXPECT_EQ(f->clicks, std::vector<std::string>{"page 2"});
+  EXPECT_THROW(f->pages->setValue(3), com::ComError);
+  f->pages->Pages(1).setVisible(false);
+  f->Show(vbModeless);
+  EXPECT_THROW(driver.act("ChoiceForm", {act::selectPage("MultiPage1", 1)}), ScriptError);
+  EXPECT_EQ(f->pages->value(), 2);
+}
+
+TEST_F(ChoiceControls, DriverActionsReachEveryKindOfChoiceControl) {
+  f->cbo->AddItem("L 50x5");
+  f->cbo->setStyle(fmStyleDropDownList);
+  int afterUpdates = 0;
+  f->cbo->AfterUpdate = [&] { ++afterUpdates; };
+  f->Show(vbModeless);
+  driver.act("ChoiceForm", {act::choose("cboTypAng", "L 50x5"), act::check("chkLeft"), act::check("chkLeft"),
+                            act::click("optWelded"), act::spinUp("spnRows"), act::selectPage("MultiPage1", 1)});
+  EXPECT_EQ(f->clicks, (std::vector<std::string>{"Change 'L 50x5' 0", "Click 0", "chk True", "optWelded", "SpinUp",
+                                                  "page 1"}));
+  EXPECT_EQ(afterUpdates, 1);
+  EXPECT_EQ(f->spn->value(), 1);
+  EXPECT_THROW(driver.act("ChoiceForm", {act::choose("cboTypAng", "L 99")}), ScriptError);
+  EXPECT_THROW(driver.act("ChoiceForm", {act::setText("cboTypAng", "L 50x5")}), ScriptError);  // list-only
 }
 
 }  // namespace
