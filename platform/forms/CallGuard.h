@@ -5,6 +5,9 @@
 #include <memory>
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class UserForm;
 
@@ -22,4 +25,5 @@ class CallGuard {
   std::shared_ptr<UserForm> keep_;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

@@ -4,6 +4,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class COM_API CheckBox : public Control {
  public:
@@ -35,4 +38,5 @@ class COM_API CheckBox : public Control {
   bool tripleState_ = false;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

@@ -10,6 +10,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class COM_API ComboBox : public Control {
  public:
@@ -73,4 +76,5 @@ class COM_API ComboBox : public Control {
   std::string text_;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

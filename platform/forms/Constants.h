@@ -4,6 +4,9 @@
 #include <cstdint>
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 using OleColor = uint32_t;
 
@@ -85,4 +88,5 @@ inline constexpr OleColor vbWindowText = 0x80000008u;
 inline constexpr OleColor vbButtonFace = 0x8000000Fu;
 inline constexpr OleColor vbInactiveCaptionText = 0x80000013u;
 
+#pragma GCC visibility pop
 }  // namespace forms

@@ -4,6 +4,9 @@
 #include <vector>
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class Control;
 
@@ -17,4 +20,5 @@ class Container {
   std::vector<Control*> children_;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

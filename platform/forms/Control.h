@@ -13,6 +13,9 @@
 #include "platform/forms/Event.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class Container;
 class UserForm;
@@ -99,4 +102,5 @@ class COM_API Control : public com::Object {
   UserForm* form_ = nullptr;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

@@ -7,6 +7,9 @@
 #include <vector>
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 template <class... Args>
 class Event {
@@ -50,4 +53,5 @@ class Event {
   int32_t nextId_ = 1;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

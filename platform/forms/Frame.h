@@ -4,6 +4,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class COM_API Frame : public Control, public Container {
  public:
@@ -11,4 +14,5 @@ class COM_API Frame : public Control, public Container {
   const char* kind() const noexcept override { return "Frame"; }
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

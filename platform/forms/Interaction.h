@@ -6,6 +6,9 @@
 #include "platform/forms/Constants.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 // The title of message boxes that give none; each library sets its own ("Tarnovell1", "Quistorben1").
 void SetAppTitle(std::string title);
@@ -19,4 +22,5 @@ void Beep();
 // A request to show help topic `context` of `helpFile`.
 void RequestHelp(const std::string& helpFile, int32_t context, const std::string& detail = {});
 
+#pragma GCC visibility pop
 }  // namespace forms

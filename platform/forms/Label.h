@@ -3,6 +3,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class COM_API Label : public Control {
  public:
@@ -12,4 +15,5 @@ class COM_API Label : public Control {
   Event<> Click;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

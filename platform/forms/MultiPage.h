@@ -7,6 +7,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class COM_API Page : public Control, public Container {
  public:
@@ -38,4 +41,5 @@ class COM_API MultiPage : public Control, public Container {
   int32_t value_ = 0;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

@@ -7,6 +7,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class COM_API OptionButton : public Control {
  public:
@@ -32,4 +35,5 @@ class COM_API OptionButton : public Control {
   std::string groupName_;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class Screen {
  public:
@@ -10,4 +13,5 @@ class Screen {
   static void setMousePointer(int16_t pointer);
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

@@ -16,6 +16,9 @@
 #include "platform/forms/UiDriver.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class ScriptError : public std::runtime_error {
  public:
@@ -83,4 +86,5 @@ class COM_API ScriptedUiDriver : public UiDriver {
   std::vector<std::weak_ptr<UserForm>> modeless_;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

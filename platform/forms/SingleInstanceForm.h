@@ -13,6 +13,9 @@
 #include "platform/forms/UserForm.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 template <class T>
 class SingleInstanceForm : public UserForm {
@@ -71,4 +74,5 @@ bool Unload() {
   return p ? Unload(*p) : false;
 }
 
+#pragma GCC visibility pop
 }  // namespace forms

@@ -6,6 +6,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class COM_API SpinButton : public Control {
  public:
@@ -41,4 +44,5 @@ class COM_API SpinButton : public Control {
   int32_t smallChange_ = 1;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

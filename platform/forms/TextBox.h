@@ -7,6 +7,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class COM_API TextBox : public Control {
  public:
@@ -55,4 +58,5 @@ class COM_API TextBox : public Control {
 // The key code a character is typed with (letters by their capital, digits, '.' and '-' by their keypad keys).
 int16_t keyCodeOf(char c);
 
+#pragma GCC visibility pop
 }  // namespace forms

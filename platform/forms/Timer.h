@@ -7,6 +7,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class COM_API Timer : public Control {
  public:
@@ -33,4 +36,5 @@ class COM_API Timer : public Control {
   int64_t dueAt_ = 0;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

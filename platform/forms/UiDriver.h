@@ -12,6 +12,9 @@
 #include "platform/com/Object.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class ClockSink;
 class UserForm;
@@ -89,4 +92,5 @@ class DriverScope {
   UiDriver* previous_;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms

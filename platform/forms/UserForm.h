@@ -21,6 +21,9 @@
 #include "platform/forms/Control.h"
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class CommandButton;
 
@@ -166,4 +169,5 @@ std::shared_ptr<T> New() {
   return p;
 }
 
+#pragma GCC visibility pop
 }  // namespace forms

@@ -7,6 +7,9 @@
 #include <cstdint>
 
 namespace forms {
+// The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
+// library hides its own symbols.
+#pragma GCC visibility push(default)
 
 class Timer;
 
@@ -33,4 +36,5 @@ class VirtualClock {
   static void remove(Timer* t) noexcept;
 };
 
+#pragma GCC visibility pop
 }  // namespace forms
