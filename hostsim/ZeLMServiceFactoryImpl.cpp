@@ -5,24 +5,27 @@
 #include "host/ZeLMErrorRecord.h"
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMCommandConnectionImpl.h"
+#include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "hostsim/ZeLMConnectionSolverImpl.h"
 #include "hostsim/ZeLMConnectionUtilsImpl.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
+#include "hostsim/ZeLMDefaultsServiceImpl.h"
+#include "hostsim/ZeLMEventSwitchImpl.h"
+#include "hostsim/ZeLMFormParamSetImpl.h"
 #include "hostsim/ZeLMGeometryServiceImpl.h"
 #include "hostsim/ZeLMInteractionServiceImpl.h"
+#include "hostsim/ZeLMParamSetImpl.h"
+#include "hostsim/ZeLMParamValueImpl.h"
 #include "hostsim/ZeLMPartGeometryImpl.h"
 #include "hostsim/ZeLMProfileGeometryImpl.h"
 #include "hostsim/ZeLMProfileShapeImpl.h"
 #include "hostsim/ZeLMRegenSessionImpl.h"
 #include "hostsim/ZeLMSectionCatalogueImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "hostsim/ZeLMTemplateServiceImpl.h"
 #include "hostsim/ZeLMTranslatorImpl.h"
 
 namespace hostsim {
-
-namespace {
-[[noreturn]] void notAvailable(const char* what) { throwNotImpl(std::string(what) + ": not available"); }
-}  // namespace
 
 void ZeLMServiceFactoryImpl::Initialize(std::shared_ptr<host::DorvApplication>, std::shared_ptr<host::PvexApplication>,
                                         int16_t& flag) {
@@ -60,7 +63,9 @@ std::shared_ptr<host::ZeLMTranslator> ZeLMServiceFactoryImpl::Translator() {
   return std::make_shared<ZeLMTranslatorImpl>(host_);
 }
 std::shared_ptr<host::ZeLMTemplateService> ZeLMServiceFactoryImpl::TemplateService() {
-  notAvailable("TemplateService");
+  // One template service per command: its events gate is the one every dialog of the command switches.
+  if (!templateService_) templateService_ = std::make_shared<ZeLMTemplateServiceImpl>(*host_);
+  return templateService_;
 }
 std::shared_ptr<host::ZeLMDialogAux> ZeLMServiceFactoryImpl::DialogAux() {
   return std::make_shared<host::ZeLMDialogAux>();
@@ -112,14 +117,20 @@ std::shared_ptr<host::ZeLMSectionCatalogue> ZeLMServiceFactoryImpl::NewSectionCa
 std::shared_ptr<host::ZeLMRegenSession> ZeLMServiceFactoryImpl::NewRegenSession() {
   return std::make_shared<ZeLMRegenSessionImpl>(*host_);
 }
-std::shared_ptr<host::ZeLMParamValue> ZeLMServiceFactoryImpl::NewParamValue() { notAvailable("ParamValue"); }
-std::shared_ptr<host::ZeLMParamSet> ZeLMServiceFactoryImpl::NewParamSet() { notAvailable("ParamSet"); }
-std::shared_ptr<host::ZeLMFormParamSet> ZeLMServiceFactoryImpl::NewFormParamSet() { notAvailable("FormParamSet"); }
+std::shared_ptr<host::ZeLMParamValue> ZeLMServiceFactoryImpl::NewParamValue() {
+  return std::make_shared<ZeLMParamValueImpl>();
+}
+std::shared_ptr<host::ZeLMParamSet> ZeLMServiceFactoryImpl::NewParamSet() {
+  return std::make_shared<ZeLMParamSetImpl>();
+}
+std::shared_ptr<host::ZeLMFormParamSet> ZeLMServiceFactoryImpl::NewFormParamSet() {
+  return std::make_shared<ZeLMFormParamSetImpl>();
+}
 std::shared_ptr<host::ZeLMBoltDefinition> ZeLMServiceFactoryImpl::NewBoltDefinition() {
-  notAvailable("BoltDefinition");
+  return std::make_shared<ZeLMBoltDefinitionImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMDefaultsService> ZeLMServiceFactoryImpl::NewDefaultsService() {
-  notAvailable("DefaultsService");
+  return std::make_shared<ZeLMDefaultsServiceImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMConnectionUtils> ZeLMServiceFactoryImpl::NewConnectionUtils() {
   return std::make_shared<ZeLMConnectionUtilsImpl>(*host_);
@@ -130,6 +141,8 @@ std::shared_ptr<host::ZeLMConnectionSolver> ZeLMServiceFactoryImpl::NewConnectio
 std::shared_ptr<host::ZeLMInteractionService> ZeLMServiceFactoryImpl::NewInteractionService() {
   return std::make_shared<ZeLMInteractionServiceImpl>(host_);
 }
-std::shared_ptr<host::ZeLMEventSwitch> ZeLMServiceFactoryImpl::NewEventSwitch() { notAvailable("EventSwitch"); }
+std::shared_ptr<host::ZeLMEventSwitch> ZeLMServiceFactoryImpl::NewEventSwitch() {
+  return std::make_shared<ZeLMEventSwitchImpl>();
+}
 
 }  // namespace hostsim

@@ -1,5 +1,6 @@
 #pragma once
 #include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMTemplateService.h"
 
 namespace hostsim {
 
@@ -44,6 +45,7 @@ class ZeLMServiceFactoryImpl : public host::ZeLMServiceFactory {
 
  private:
   Host* host_;
+  std::shared_ptr<host::ZeLMTemplateService> templateService_;
   bool ended_ = false;
 };
 
