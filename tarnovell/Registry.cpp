@@ -1,17 +1,9 @@
 #include "tarnovell/Registry.h"
 
-#include "platform/forms/Interaction.h"
-
 namespace tarnovell {
 
 com::ClassRegistry& registry() {
-  static com::ClassRegistry r = [] {
-    // The host asks for the registry before anything of the library runs, so this is where the library's message
-    // boxes get their title.
-    forms::SetAppTitle("Tarnovell1");
-    com::ClassRegistry reg("Tarnovell1");
-    return reg;
-  }();
+  static com::ClassRegistry r("Tarnovell1");
   return r;
 }
 

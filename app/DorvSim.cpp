@@ -1,0 +1,266 @@
+#include "app/DorvSim.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/InputError.h"
+#include "app/ModelJson.h"
+#include "app/Scene.h"
+#include "app/Script.h"
+#include "app/SimUiDriver.h"
+#include "host/ZelkAMacro.h"
+#include "host/ZelkMacro.h"
+#include "hostsim/Host.h"
+#include "hostsim/SectionTable.h"
+#include "hostsim/ZelkCommandCookieImpl.h"
+#include "platform/com/HResult.h"
+#include "platform/com/LibraryLoader.h"
+
+namespace dorvsim {
+
+namespace {
+
+// A failure the run cannot go on from; the model file is not written.
+class RunFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string hex(int32_t n) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%08X", static_cast<unsigned>(n));
+  return buf;
+}
+
+std::string where(const Script& script, const ScriptCommand& c) {
+  return script.path + ":" + std::to_string(c.line);
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  // Written beside and renamed over, so a failed write leaves no half file under the name.
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    if (!f || !(f << text) || !f.flush()) {
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      throw RunFailure(path + ": cannot write the file");
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    throw RunFailure(path + ": cannot write the file");
+  }
+}
+
+// Plays a checked script against a host whose model holds the scene.
+class Player {
+ public:
+  Player(const Script& script, const AliasMap& aliases, hostsim::Host& host, com::HostRegistry& registry,
+         SimUiDriver& driver, std::ostream& out)
+      : script_(script), aliases_(aliases), host_(host), registry_(registry), driver_(driver), out_(out) {}
+
+  void play() {
+    for (const ScriptCommand& c : script_.commands) {
+      step(c);
+      afterCall();
+    }
+    if (driver_.pendingDialogActions() > 0)
+      out_ << "[note] " << driver_.pendingDialogActions() << " dialog action(s) found no dialog\n";
+    if (host_.pendingPicks() > 0) out_ << "[note] " << host_.pendingPicks() << " pick answer(s) were not used\n";
+    running_.clear();
+  }
+
+  // Prints what the libraries wrote on the command line since the last call: prompts marked "> ".
+  void flushTranscript() {
+    const auto& t = host_.transcript();
+    for (; printed_ < t.size(); ++printed_) {
+      std::string text = t[printed_].text;
+      if (!text.empty() && text.back() == '\n') text.pop_back();
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      out_ << (t[printed_].channel == hostsim::Channel::Prompt ? "> " : "") << text << '\n';
+    }
+  }
+
+ private:
+  struct Running {
+    std::shared_ptr<host::ZelkAMacro> macro;
+    std::shared_ptr<hostsim::ZelkCommandCookieImpl> cookie;
+  };
+
+  // After each call into a library: its posted commands go back to it, then its output is printed.
+  void afterCall() {
+    const std::size_t before = host_.deliveries.size();
+    try {
+      host_.deliverPostedCommands();
+    } catch (const std::exception& e) {
+      flushTranscript();
+      out_ << "[failed] posted command: " << e.what() << '\n';
+    }
+    flushTranscript();
+    for (std::size_t i = before; i < host_.deliveries.size(); ++i) {
+      const auto& d = host_.deliveries[i];
+      if (d.result != 0)
+        out_ << "[failed] command " << d.command << ": " << hex(d.result) << " " << d.description << '\n';
+    }
+    // The host holds an asynchronous command's macro until its cookie is finished.
+    std::erase_if(running_, [](const Running& r) { return r.cookie->finished(); });
+  }
+
+  com::ObjectPtr create(const ScriptCommand& c) {
+    try {
+      return registry_.CreateObject(c.name);
+    } catch (const com::ComError& e) {
+      throw InputError(where(script_, c) + ": cannot create \"" + c.name + "\": " + e.description());
+    }
+  }
+
+  void report(const ScriptCommand& c, const com::HResult& r) {
+    flushTranscript();
+    if (r.failed()) out_ << "[failed] " << c.name << ": " << hex(r.number()) << " " << r.description() << '\n';
+  }
+
+  template <class F>
+  com::HResult guarded(F&& f) {
+    // A library answers with an HResult; anything thrown across the interface is a failure of the same kind.
+    return com::guardHResult(std::forward<F>(f));
+  }
+
+  void step(const ScriptCommand& c) {
+    switch (c.verb) {
+      case Verb::Set: set(c); break;
+      case Verb::Pick: host_.queuePick(c.ids.front()); break;
+      case Verb::Select: host_.selection = c.ids; break;
+      case Verb::Run: {
+        auto macro = std::dynamic_pointer_cast<host::ZelkMacro>(create(c));
+        if (!macro) throw InputError(where(script_, c) + ": \"" + c.name + "\" is no command (ZelkMacro)");
+        out_ << "[run " << c.name << "]\n";
+        report(c, guarded([&] { return macro->Run(host_.dorvApplication(), host_.pvexApplication()); }));
+        break;
+      }
+      case Verb::ARun: {
+        auto macro = std::dynamic_pointer_cast<host::ZelkAMacro>(create(c));
+        if (!macro)
+          throw InputError(where(script_, c) + ": \"" + c.name + "\" is no asynchronous command (ZelkAMacro)");
+        auto cookie = std::dynamic_pointer_cast<hostsim::ZelkCommandCookieImpl>(host_.newCookie(macro));
+        running_.push_back({macro, cookie});
+        out_ << "[arun " << c.name << "]\n";
+        report(c, guarded([&] { return macro->Run(cookie, host_.dorvApplication(), host_.pvexApplication()); }));
+        break;
+      }
+      case Verb::Connection: {
+        hostsim::CommandConnectionData data;
+        data.connectionId = c.ids.front();
+        data.members.assign(c.ids.begin() + 1, c.ids.end());
+        data.copyId = c.copyId;
+        host_.command = data;
+        break;
+      }
+      case Verb::Dialog: dialog(c); break;
+      case Verb::MsgBox: driver_.answerMsgBox(static_cast<int32_t>(c.number)); break;
+      case Verb::Tick: {
+        const com::HResult r = guarded([&] { driver_.tick(c.number); });
+        flushTranscript();
+        if (r.failed()) out_ << "[failed] tick: " << r.description() << '\n';
+        break;
+      }
+      case Verb::Undo:
+        out_ << (host_.model().undoLastGroup() ? "[undo]\n" : "[undo] nothing to undo\n");
+        break;
+      case Verb::Dump: {
+        flushTranscript();
+        const std::string text = modelToJson(host_, aliases_).dump(2) + "\n";
+        if (c.name.empty()) out_ << text;
+        else writeFile(c.name, text);
+        break;
+      }
+    }
+  }
+
+  void set(const ScriptCommand& c) {
+    if (c.name == "designcode") {
+      host_.model().designCode = c.text;
+    } else if (c.name == "MEASUREMENT") {
+      host_.setMeasurement(c.text == "0" ? int16_t{0} : int16_t{1});
+    } else {
+      const com::Variant text(c.text);
+      host_.model().systemVariables[c.name] = text.isNumeric() ? com::Variant(text.toDouble()) : text;
+    }
+  }
+
+  void dialog(const ScriptCommand& c) {
+    forms::Action a;
+    if (c.name == "set") a = forms::act::setText(c.control, c.text);
+    else if (c.name == "check") a = forms::act::check(c.control, c.number != 0);
+    else if (c.name == "choose") a = forms::act::choose(c.control, c.text);
+    else if (c.name == "click") a = forms::act::click(c.control);
+    else a = forms::act::close();
+    // Acting on a shown dialog runs the library's handlers; a fault there is reported and the script goes on.
+    const com::HResult r = guarded([&] { driver_.dialogAction(std::move(a)); });
+    flushTranscript();
+    if (r.failed()) out_ << "[failed] " << where(script_, c) << ": dialog " << c.name << ": " << r.description() << '\n';
+  }
+
+  const Script& script_;
+  const AliasMap& aliases_;
+  hostsim::Host& host_;
+  com::HostRegistry& registry_;
+  SimUiDriver& driver_;
+  std::ostream& out_;
+  std::size_t printed_ = 0;
+  std::vector<Running> running_;
+};
+
+}  // namespace
+
+int DorvSim::run(const Options& options) {
+  try {
+    // Everything is read and checked first: a bad input stops the run before anything runs or is written.
+    const hostsim::SectionTable& sections = hostsim::SectionTable::standard();
+    const Scene scene = Scene::load(options.scene, sections);
+    const Script script = Script::load(options.script, scene.aliases);
+
+    com::HostRegistry registry;
+    for (const std::string& path : options.libraries) {
+      try {
+        registry.load(path);
+      } catch (const com::ComError& e) {
+        throw InputError(path + ": cannot load the library: " + e.description());
+      }
+    }
+    for (const ScriptCommand& c : script.commands)
+      if ((c.verb == Verb::Run || c.verb == Verb::ARun) && !registry.knows(c.name))
+        throw InputError(where(script, c) + ": unknown ProgID \"" + c.name + "\"");
+
+    std::string model;
+    {
+      hostsim::Host host;
+      host.sections = &sections;
+      scene.build(host);
+      SimUiDriver driver(out_);
+      forms::DriverScope scope(driver);
+      Player player(script, scene.aliases, host, registry, driver, out_);
+      driver.beforePrint = [&player] { player.flushTranscript(); };
+      player.play();
+      player.flushTranscript();
+      if (!options.out.empty()) model = modelToJson(host, scene.aliases).dump(2) + "\n";
+    }
+    if (!options.out.empty()) writeFile(options.out, model);
+    out_.flush();
+    return kExitOk;
+  } catch (const InputError& e) {
+    out_.flush();
+    err_ << "dorv-sim: " << e.what() << '\n';
+    return kExitBadInput;
+  } catch (const std::exception& e) {
+    out_.flush();
+    err_ << "dorv-sim: " << e.what() << '\n';
+    return kExitFailure;
+  }
+}
+
+}  // namespace dorvsim

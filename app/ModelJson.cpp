@@ -1,0 +1,241 @@
+#include "app/ModelJson.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "hostsim/Host.h"
+
+namespace dorvsim {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json number(double d) {
+  // JSON has no infinities or NaN; a model holding one must still be written.
+  if (!std::isfinite(d)) return std::isnan(d) ? json("NaN") : json(d > 0 ? "Infinity" : "-Infinity");
+  return d;
+}
+
+json point(const host::Point3& p) { return json::array({number(p[0]), number(p[1]), number(p[2])}); }
+
+json points(const std::vector<host::Point3>& ps) {
+  json a = json::array();
+  for (const auto& p : ps) a.push_back(point(p));
+  return a;
+}
+
+json attrValue(const hostsim::AttrValue& v) {
+  return std::visit(
+      [](const auto& x) -> json {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
+        else if constexpr (std::is_same_v<T, double>) return number(x);
+        else if constexpr (std::is_same_v<T, host::Point3>) return point(x);
+        else if constexpr (std::is_same_v<T, std::vector<double>>) {
+          json a = json::array();
+          for (double d : x) a.push_back(number(d));
+          return a;
+        } else if constexpr (std::is_same_v<T, hostsim::AttrMatrix>) {
+          json a = json::array();
+          for (const auto& row : x) {
+            json r = json::array();
+            for (double d : row) r.push_back(number(d));
+            a.push_back(r);
+          }
+          return a;
+        } else return x;
+      },
+      v);
+}
+
+json parameters(const std::map<int32_t, com::Variant>& ps) {
+  json o = json::object();
+  for (const auto& [id, v] : ps) o[std::to_string(id)] = variantToJson(v);
+  return o;
+}
+
+json variants(const std::vector<com::Variant>& vs) {
+  json a = json::array();
+  for (const auto& v : vs) a.push_back(variantToJson(v));
+  return a;
+}
+
+json ids(const std::vector<int32_t>& v) { return json(v); }
+
+// Holes drilled by bolt groups, and every other machining or recorded cut, of a member or part.
+void machinings(json& out, const hostsim::Object& o) {
+  json holes = json::array();
+  json other = json::array();
+  for (const auto& m : o.machinings) {
+    if (m.kindKey == "ZELM_DRILL_OBJ") {
+      json h{{"owner", m.owner}};
+      if (m.arguments.size() > 0) h["boltGroup"] = attrValue(m.arguments[0]);
+      if (m.arguments.size() > 1) h["diameter"] = attrValue(m.arguments[1]);
+      holes.push_back(h);
+    } else {
+      json args = json::array();
+      for (const auto& a : m.arguments) args.push_back(attrValue(a));
+      other.push_back({{"kind", m.kindKey}, {"operation", m.operation}, {"owner", m.owner}, {"arguments", args}});
+    }
+  }
+  out["holes"] = holes;
+  if (!other.empty()) out["machinings"] = other;
+}
+
+json profile(const hostsim::MemberRecord& r) {
+  json j{{"section", r.section}, {"start", point(r.start)}, {"end", point(r.end)}};
+  if (r.rotation != 0) j["rotation"] = number(r.rotation * 180.0 / std::numbers::pi);
+  if (r.bulge != 0) j["bulge"] = number(r.bulge);
+  if (r.localZ) j["localZ"] = point(*r.localZ);
+  if (r.offsetY != 0 || r.offsetZ != 0) j["offsets"] = {number(r.offsetY), number(r.offsetZ)};
+  if (!r.path.empty()) j["path"] = points(r.path);
+  for (const auto& [k, v] : r.extra) j["extra"][k] = number(v);
+  return j;
+}
+
+}  // namespace
+
+json variantToJson(const com::Variant& v) {
+  using com::VarType;
+  if (v.isArray()) {
+    const com::SafeArray& a = v.array();
+    json out = json::array();
+    if (a.dims() == 1) {
+      for (int32_t i = a.lbound(1); i <= a.ubound(1); ++i) out.push_back(variantToJson(a.get(i)));
+    } else {
+      for (int32_t i = a.lbound(1); i <= a.ubound(1); ++i) {
+        json row = json::array();
+        for (int32_t j = a.lbound(2); j <= a.ubound(2); ++j) row.push_back(variantToJson(a.get(i, j)));
+        out.push_back(row);
+      }
+    }
+    return out;
+  }
+  switch (v.vartype()) {
+    case VarType::Empty:
+    case VarType::Null: return nullptr;
+    case VarType::Integer:
+    case VarType::Long: return v.toLong();
+    case VarType::Double: return number(v.toDouble());
+    case VarType::Boolean: return v.toBool();
+    case VarType::String: return v.toString();
+    case VarType::Object: return "<object>";
+    default: return v.toString();
+  }
+}
+
+json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
+  using hostsim::ObjectType;
+  const hostsim::Model& model = host.model();
+  std::map<int32_t, std::string> aliasOf;
+  for (const auto& [name, id] : aliases) aliasOf[id] = name;
+
+  json settings = json::object();
+  for (const auto& [name, v] : model.systemVariables) settings[name] = variantToJson(v);
+  settings["designCode"] = model.designCode;
+
+  json members = json::array(), connections = json::array(), parts = json::array(), bolts = json::array(),
+       welds = json::array();
+  for (int32_t id : model.ids()) {
+    const hostsim::Object& o = model.get(id);
+    json j{{"id", id}};
+    switch (o.type) {
+      case ObjectType::Member:
+        if (auto a = aliasOf.find(id); a != aliasOf.end()) j["alias"] = a->second;
+        if (o.member) j.update(profile(*o.member));
+        j["family"] = o.family;
+        j["material"] = o.material;
+        machinings(j, o);
+        members.push_back(j);
+        break;
+      case ObjectType::ProfilePart:
+      case ObjectType::Plate:
+        j["kind"] = o.type == ObjectType::Plate ? "plate" : "profile";
+        j["owner"] = o.owner;
+        j["family"] = o.family;
+        j["material"] = o.material;
+        if (o.member) j.update(profile(*o.member));
+        if (o.plate) {
+          const auto& p = *o.plate;
+          j.update({{"origin", point(p.origin)},
+                    {"direction", point(p.direction)},
+                    {"normal", point(p.normal)},
+                    {"length", number(p.length)},
+                    {"width", number(p.width)},
+                    {"thickness", number(p.thickness)}});
+          if (!p.contour.empty()) j["contour"] = points(p.contour);
+        }
+        machinings(j, o);
+        parts.push_back(j);
+        break;
+      case ObjectType::BoltGroup:
+        j["owner"] = o.owner;
+        if (o.bolts) {
+          const auto& b = *o.bolts;
+          j.update({{"definition", b.definition},
+                    {"count", b.positions.size()},
+                    {"diameter", number(b.diameter)},
+                    {"grade", b.grade},
+                    {"holeDiameter", number(b.holeDiameter)},
+                    {"parts", ids(b.parts)},
+                    {"axis", point(b.axis)},
+                    {"positions", points(b.positions)}});
+          if (b.slotLength != 0) j["slot"] = {number(b.slotLength), number(b.slotRotation)};
+        }
+        bolts.push_back(j);
+        break;
+      case ObjectType::Weld:
+        j["owner"] = o.owner;
+        if (o.weld) {
+          const auto& w = *o.weld;
+          j.update({{"creator", w.creator},
+                    {"type", w.type},
+                    {"thickness", number(w.thickness)},
+                    {"parts", {w.master, w.slave}}});
+          if (!w.points.empty()) j["points"] = points(w.points);
+        }
+        welds.push_back(j);
+        break;
+      case ObjectType::Connection:
+        if (o.connection) {
+          const auto& c = *o.connection;
+          j.update({{"name", c.name},
+                    {"typeKey", c.typeKey},
+                    {"origin", point(c.origin)},
+                    {"members", ids(c.members)},
+                    {"parts", ids(c.generated)},
+                    {"parameters", parameters(c.parameters)},
+                    {"layoutVersion", c.layoutVersion},
+                    {"finished", c.finished}});
+          if (!c.dimensionSnapshot.empty()) j["dimensionSnapshot"] = variants(c.dimensionSnapshot);
+        }
+        connections.push_back(j);
+        break;
+      case ObjectType::Entity:
+        break;
+    }
+  }
+
+  json defaults = json::object();
+  for (const auto& [key, d] : model.typeDefaults) {
+    json t{{"saved", d.saved}, {"parameters", parameters(d.parameters)}};
+    json boltDefs = json::object();
+    for (const auto& [index, fields] : d.boltDefinitions)
+      for (const auto& [field, v] : fields) boltDefs[std::to_string(index)][field] = variantToJson(v);
+    if (!boltDefs.empty()) t["boltDefinitions"] = boltDefs;
+    if (d.dimensionSnapshot) t["dimensionSnapshot"] = variants(*d.dimensionSnapshot);
+    defaults[key] = t;
+  }
+
+  return json{{"units", host.metric() ? "mm" : "in"},
+              {"settings", settings},
+              {"members", members},
+              {"connections", connections},
+              {"parts", parts},
+              {"boltGroups", bolts},
+              {"welds", welds},
+              {"typeDefaults", defaults}};
+}
+
+}  // namespace dorvsim

@@ -1,0 +1,24 @@
+#pragma once
+// The model as JSON: settings, members, connection records, parts, bolt groups, welds and the stored type
+// defaults. dorv-sim writes it with --out and `dump`; tests read it.
+//
+// Shape: { "units", "settings", "members": [...], "connections": [...], "parts": [...], "boltGroups": [...],
+// "welds": [...], "typeDefaults": {...} }, every list in id order, every object with its "id".
+#include <nlohmann/json.hpp>
+
+#include "app/Scene.h"
+#include "platform/com/Variant.h"
+
+namespace hostsim {
+class Host;
+}
+
+namespace dorvsim {
+
+// aliases: the scene's member names, written beside the ids they stand for.
+nlohmann::ordered_json modelToJson(const hostsim::Host& host, const AliasMap& aliases = {});
+
+// A Variant as JSON: numbers, texts, Booleans, arrays; Empty and Null as null, objects as "<object>".
+nlohmann::ordered_json variantToJson(const com::Variant& v);
+
+}  // namespace dorvsim

@@ -1,0 +1,169 @@
+#include "app/Scene.h"
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/InputError.h"
+#include "hostsim/Host.h"
+#include "hostsim/SectionTable.h"
+
+namespace dorvsim {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads one JSON value at a known path and reports faults with that path.
+class Reader {
+ public:
+  explicit Reader(std::string file) : file_(std::move(file)) {}
+
+  [[noreturn]] void fail(const std::string& at, const std::string& problem) const {
+    throw InputError(file_ + ": " + (at.empty() ? std::string("/") : at) + ": " + problem);
+  }
+
+  const json& field(const json& obj, const std::string& at, const char* key) const {
+    auto it = obj.find(key);
+    if (it == obj.end()) fail(at, std::string("missing field \"") + key + "\"");
+    return *it;
+  }
+
+  void onlyKeys(const json& obj, const std::string& at, std::initializer_list<const char*> keys) const {
+    if (!obj.is_object()) fail(at, "not an object");
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+      bool known = false;
+      for (const char* k : keys) known = known || it.key() == k;
+      if (!known) fail(at + "/" + it.key(), "unknown field");
+    }
+  }
+
+  double number(const json& v, const std::string& at) const {
+    if (!v.is_number()) fail(at, "not a number");
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) fail(at, "not a finite number");
+    return d;
+  }
+
+  std::string text(const json& v, const std::string& at) const {
+    if (!v.is_string()) fail(at, "not a text");
+    return v.get<std::string>();
+  }
+
+  host::Point3 point(const json& v, const std::string& at) const {
+    if (!v.is_array() || v.size() != 3) fail(at, "not a point of three numbers");
+    host::Point3 p{};
+    for (std::size_t i = 0; i < 3; ++i) p[i] = number(v[i], at + "/" + std::to_string(i));
+    return p;
+  }
+
+ private:
+  std::string file_;
+};
+
+json parseFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw InputError(path + ": cannot read the file");
+  std::stringstream buf;
+  buf << in.rdbuf();
+  if (in.bad()) throw InputError(path + ": cannot read the file");
+  try {
+    return json::parse(buf.str());
+  } catch (const json::parse_error& e) {
+    throw InputError(path + ": malformed JSON: " + e.what());
+  }
+}
+
+bool allDigits(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections) {
+  const json doc = parseFile(path);
+  const Reader r(path);
+  r.onlyKeys(doc, "", {"units", "settings", "members", "connections"});
+
+  Scene scene;
+  scene.path = path;
+  const std::string units = r.text(r.field(doc, "", "units"), "/units");
+  if (units != "mm" && units != "in") r.fail("/units", "units must be \"mm\" or \"in\", not \"" + units + "\"");
+  scene.metric = units == "mm";
+  scene.measurement = scene.metric ? 1 : 0;
+
+  if (auto it = doc.find("settings"); it != doc.end()) {
+    r.onlyKeys(*it, "/settings", {"MEASUREMENT", "designCode"});
+    if (auto m = it->find("MEASUREMENT"); m != it->end()) {
+      const double v = r.number(*m, "/settings/MEASUREMENT");
+      if (v != 0 && v != 1) r.fail("/settings/MEASUREMENT", "MEASUREMENT must be 0 (inches) or 1 (millimetres)");
+      // Coordinates are in model units and nothing converts them, so the two must agree.
+      if ((v != 0) != scene.metric)
+        r.fail("/settings/MEASUREMENT", "MEASUREMENT " + std::to_string(static_cast<int>(v)) +
+                                            " contradicts units \"" + units + "\"");
+      scene.measurement = static_cast<int16_t>(v);
+    }
+    if (auto d = it->find("designCode"); d != it->end()) scene.designCode = r.text(*d, "/settings/designCode");
+  }
+
+  if (auto it = doc.find("connections"); it != doc.end() && !(it->is_array() && it->empty()))
+    r.fail("/connections", "existing connections in a scene are not supported yet");
+
+  const json& members = r.field(doc, "", "members");
+  if (!members.is_array()) r.fail("/members", "not a list");
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const std::string at = "/members/" + std::to_string(i);
+    const json& m = members[i];
+    r.onlyKeys(m, at, {"id", "section", "start", "end", "rotation", "bulge", "localZ", "family", "material"});
+    SceneMember sm;
+    sm.id = static_cast<int32_t>(i + 1);
+    if (auto id = m.find("id"); id != m.end()) {
+      if (id->is_number_integer()) sm.alias = std::to_string(id->get<int64_t>());
+      else if (id->is_string()) sm.alias = id->get<std::string>();
+      else r.fail(at + "/id", "not a name or a number");
+      if (sm.alias.empty() || sm.alias.find_first_of(" \t\r\n#") != std::string::npos)
+        r.fail(at + "/id", "an id must be one word");
+      if (allDigits(sm.alias) && sm.alias != std::to_string(sm.id))
+        r.fail(at + "/id", "numeric id " + sm.alias + " differs from the id the model gives this member (" +
+                               std::to_string(sm.id) + "); use a name or " + std::to_string(sm.id));
+      if (!scene.aliases.emplace(sm.alias, sm.id).second) r.fail(at + "/id", "duplicate id \"" + sm.alias + "\"");
+    }
+    auto& rec = sm.record;
+    rec.section = r.text(r.field(m, at, "section"), at + "/section");
+    if (!sections.find(rec.section)) r.fail(at + "/section", "unknown section \"" + rec.section + "\"");
+    rec.start = r.point(r.field(m, at, "start"), at + "/start");
+    rec.end = r.point(r.field(m, at, "end"), at + "/end");
+    if (rec.start == rec.end) r.fail(at + "/end", "start and end coincide");
+    if (auto v = m.find("rotation"); v != m.end())
+      rec.rotation = r.number(*v, at + "/rotation") * std::numbers::pi / 180.0;
+    if (auto v = m.find("bulge"); v != m.end()) rec.bulge = r.number(*v, at + "/bulge");
+    if (auto v = m.find("localZ"); v != m.end()) {
+      rec.localZ = r.point(*v, at + "/localZ");
+      if (*rec.localZ == host::Point3{0, 0, 0}) r.fail(at + "/localZ", "a zero vector gives no direction");
+    }
+    if (auto v = m.find("family"); v != m.end()) sm.family = r.text(*v, at + "/family");
+    if (auto v = m.find("material"); v != m.end()) sm.material = r.text(*v, at + "/material");
+    scene.members.push_back(std::move(sm));
+  }
+  return scene;
+}
+
+void Scene::build(hostsim::Host& host) const {
+  auto& model = host.model();
+  host.setMeasurement(measurement);
+  if (designCode) model.designCode = *designCode;
+  for (const SceneMember& sm : members) {
+    hostsim::Object& o = model.create(hostsim::ObjectType::Member);
+    // Aliases were checked against this numbering when the scene was read.
+    if (o.id != sm.id) throw std::logic_error("scene built into a model that was not empty");
+    o.member = sm.record;
+    o.family = sm.family;
+    o.material = sm.material;
+  }
+}
+
+}  // namespace dorvsim

@@ -1,0 +1,46 @@
+#pragma once
+// A scene: the units, the settings and the members a dorv-sim run starts from, read and checked in full before
+// anything is built.
+//
+// Member ids: the model gives the members ids 1, 2, 3, … in the order the scene lists them. A member's optional "id"
+// is an alias that scripts may use instead of the number; a purely numeric alias must be the id the model gives it.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hostsim/Model.h"
+
+namespace hostsim {
+class Host;
+class SectionTable;
+}  // namespace hostsim
+
+namespace dorvsim {
+
+using AliasMap = std::map<std::string, int32_t, std::less<>>;
+
+struct SceneMember {
+  std::string alias;  // "" when the scene gives none
+  int32_t id = 0;     // the id the model will give it
+  std::string family;
+  std::string material;
+  hostsim::MemberRecord record;
+};
+
+struct Scene {
+  std::string path;
+  bool metric = true;  // "units": "mm" (true) or "in"
+  int16_t measurement = 1;
+  std::optional<std::string> designCode;
+  std::vector<SceneMember> members;
+  AliasMap aliases;
+
+  // Reads and checks a scene file; throws InputError naming the file, the JSON path and the problem.
+  static Scene load(const std::string& path, const hostsim::SectionTable& sections);
+  // Puts the settings and members into a host whose model is still empty.
+  void build(hostsim::Host& host) const;
+};
+
+}  // namespace dorvsim

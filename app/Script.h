@@ -1,0 +1,53 @@
+#pragma once
+// A dorv-sim script: one verb per line, '#' starts a comment, blank lines are skipped. The whole script is read and
+// checked before any line runs.
+//
+//   set NAME VALUE                  a system variable ("MEASUREMENT"), or `designcode` TEXT
+//   pick ID|none|esc                queue a pick answer (none: nothing picked, esc: Escape)
+//   select [ID ...]                 the pick-first selection (no ids: empty)
+//   run PROGID                      create the macro object, call ZelkMacro.Run
+//   arun PROGID                     create the macro object, call ZelkAMacro.Run with a new cookie
+//   connection ID [members ID ...] [copy ID]   the command connection of the next dialog-less command
+//   dialog set CONTROL [TEXT]       replace a text (the rest of the line, may be empty)
+//   dialog check CONTROL 0|1        tick or clear a check box
+//   dialog choose CONTROL TEXT      choose a combo row
+//   dialog click CONTROL            click a button, option, check box
+//   dialog close                    press the close box
+//   msgbox ANSWER                   answer the next message box (OK Cancel Abort Retry Ignore Yes No)
+//   tick [MS]                       let MS milliseconds of virtual time pass (default 500)
+//   undo                            undo the last closed undo group
+//   dump [FILE]                     write the model JSON to FILE, or print it
+//
+// Dialog actions act on the dialog shown modeless, if one is; otherwise they wait for the next modal show.
+// An ID is a scene member's alias or a positive model id.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Scene.h"
+
+namespace dorvsim {
+
+enum class Verb { Set, Pick, Select, Run, ARun, Connection, Dialog, MsgBox, Tick, Undo, Dump };
+
+struct ScriptCommand {
+  int line = 0;
+  Verb verb = Verb::Undo;
+  std::string name;              // set: variable; run/arun: ProgID; dialog: action; dump: file ("" = print)
+  std::string control;           // dialog: control name
+  std::string text;              // set: value; dialog set/choose: text
+  std::vector<int32_t> ids;      // pick: the answer; select: ids; connection: the connection id then members
+  int32_t copyId = 0;            // connection: copy
+  int64_t number = 0;            // msgbox: answer code; tick: ms; dialog check: 0/1
+};
+
+struct Script {
+  std::string path;
+  std::vector<ScriptCommand> commands;
+
+  // Reads and checks a script; throws InputError naming the file, the line and the problem.
+  static Script load(const std::string& path, const AliasMap& aliases);
+  static Script parse(const std::string& path, const std::string& text, const AliasMap& aliases);
+};
+
+}  // namespace dorvsim

@@ -1,0 +1,27 @@
+// dorv-sim: runs a scene and a script against the connection libraries.
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/DorvSim.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Runs a scripted session of the connection libraries on a model."};
+  app.require_subcommand(1);
+  dorvsim::Options options;
+  CLI::App* run = app.add_subcommand("run", "Build the scene's model, play the script, write the model");
+  run->add_option("--scene", options.scene, "Scene file (JSON)")->required();
+  run->add_option("--script", options.script, "Script file")->required();
+  run->add_option("--out", options.out, "Where to write the resulting model (JSON)");
+  run->add_option("--lib", options.libraries, "A library to load instead of the built ones (repeatable)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return dorvsim::kExitBadInput;
+  }
+  if (options.libraries.empty()) options.libraries = {TQ_TARNOVELL_LIBRARY, TQ_QUISTORBEN_LIBRARY};
+  return dorvsim::DorvSim(std::cout, std::cerr).run(options);
+}
