@@ -1,0 +1,76 @@
+#include "tarnovell/geometry/profile_families.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "host/DorvApplication.h"
+#include "host/DorvCatalogue.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "platform/forms/ComboBox.h"
+
+namespace tarnovell {
+
+namespace {
+bool sameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+}  // namespace
+
+const std::pair<std::string, int16_t>* FamilyTable::find(const std::string& name) const {
+  for (const auto& e : entries_)
+    if (sameText(e.first, name)) return &e;
+  return nullptr;
+}
+
+bool FamilyTable::Add(const std::string& name, int16_t code) {
+  if (find(name)) return false;
+  entries_.emplace_back(name, code);
+  return true;
+}
+
+int16_t FamilyTable::Item(const std::string& name) const {
+  const auto* e = find(name);
+  if (!e) throw com::ComError::invalidProcedureCall();
+  return e->second;
+}
+
+bool FamilyTable::Contains(const std::string& name) const { return find(name) != nullptr; }
+
+int32_t FamilyId(const std::shared_ptr<FamilyTable>& colFamily, const std::string& name) {
+  if (!colFamily || colFamily->Count() == 0 || name.empty()) return kFamilyCodeSubParts;
+  return colFamily->Contains(name) ? colFamily->Item(name) : 0;
+}
+
+void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& names, const std::string& group) {
+  com::ResumeNext rn;
+  std::shared_ptr<host::DorvCatalogue> catalogue;
+  rn.get(catalogue, [&] { return dorv.Catalogue(); });
+  int32_t handle = 0, count = 0;
+  rn.get(handle, [&] { return com::checked(catalogue)->FindGroup(group); });
+  rn.get(count, [&] { return com::checked(catalogue)->ItemCount(handle); });
+  for (int32_t i = 0; i < count; ++i)
+    rn([&] { names.push_back(catalogue->ItemName(catalogue->ItemAt(handle, i))); });
+}
+
+void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& colFamily,
+                  std::vector<std::string>& names) {
+  colFamily = std::make_shared<FamilyTable>();
+  names.clear();
+  ListFamilyGroup(dorv, names, "Sub parts");
+  for (const auto& n : names) colFamily->Add(n, kFamilyCodeSubParts);
+  names.clear();
+  ListFamilyGroup(dorv, names, "Profile");
+  for (const auto& n : names) colFamily->Add(n, kFamilyCodeProfile);
+}
+
+int16_t FindListItem(const forms::ComboBox& list, const std::string& text) {
+  const int16_t last = vb::CInt(static_cast<double>(list.ListCount()) - 1);
+  for (int32_t i = 0; i <= last; ++i)
+    if (list.List(i) == text) return -1;
+  return 0;
+}
+
+}  // namespace tarnovell

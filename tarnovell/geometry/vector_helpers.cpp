@@ -1,0 +1,94 @@
+#include "tarnovell/geometry/vector_helpers.h"
+
+#include <cmath>
+
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMServiceFactory.h"
+#include "platform/com/vb.h"
+
+namespace tarnovell {
+
+namespace {
+constexpr double kOnPlane = 1e-6;
+
+Vector3 normalOf(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }
+
+// The step away from a plane: the distance by the class's rule, or the stand-off when the point lies on the plane.
+double stepFrom(double distance, const PointAndVectorsRule& rule, const std::function<double()>& standOff) {
+  const double d = rule.steps == PointAndVectorsRule::Steps::Absolute ? std::fabs(distance) : distance;
+  if (std::fabs(d) >= kOnPlane) return d;
+  const double s = standOff ? standOff() : kOnPlane;
+  return s >= kOnPlane ? s : kOnPlane;
+}
+}  // namespace
+
+double distby2Point(const Point3& p1, const Point3& p2) {
+  const double dx = p2[0] - p1[0], dy = p2[1] - p1[1], dz = p2[2] - p1[2];
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+Point3 Secby2Point(const Point3& p1, const Point3& p2) {
+  return {(p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2, (p1[2] + p2[2]) / 2};
+}
+
+void invertVector(Vector3& vect) {
+  for (double& v : vect) v = -v;
+}
+
+void movePointByVector(Point3& Point, const Vector3& vect, double Dist) {
+  for (int i = 0; i < 3; ++i) Point[i] += vect[i] * Dist;
+}
+
+double eps(double value) {
+  // The text round trip drops the binary noise below 15 significant digits (0.1 + 0.2 gives 0.3).
+  const double x = vb::CDbl(vb::CStr(value));
+  if (x >= -1e-10 && x <= 1e-10) return 0.0;
+  if (x >= 0.9999999999 && x <= 1.0000000001) return 1.0;
+  if (x >= -1.0000000001 && x <= -0.9999999999) return -1.0;
+  return x;
+}
+
+double eps(const com::Variant& value) { return eps(value.toDouble()); }
+
+std::array<Vector3, 4> CountPointAndVectors(host::ZeLMGeometryService& geom, const Point3& reference,
+                                            const Plane4& Plane1, const Plane4& Plane2,
+                                            const PointAndVectorsRule& rule) {
+  const Point3 C = reference;
+  const Vector3 N1 = normalOf(Plane1);
+  const Vector3 N2 = normalOf(Plane2);
+  const bool fixed = rule.steps == PointAndVectorsRule::Steps::Fixed;
+
+  const double m1 = fixed ? rule.fixedStep : stepFrom(geom.PointPlaneDistance(Plane1, C), rule, rule.standOff1);
+  Point3 P1 = C;
+  movePointByVector(P1, N1, m1);
+
+  const double m2 = fixed ? rule.fixedStep : stepFrom(geom.PointPlaneDistance(Plane2, P1), rule, rule.standOff2);
+  Point3 P2 = P1;
+  movePointByVector(P2, N2, m2);
+
+  const Plane4 Q = geom.PlaneThroughThreePoints(C, P1, P2);
+  const Point3 X = geom.IntersectThreePlanes(Q, Plane1, Plane2);
+  return {X, Vector3{-Q[0], -Q[1], -Q[2]}, N1, N2};
+}
+
+double memberStandOff(host::ZeLMServiceFactory& env, int32_t memberId) {
+  std::shared_ptr<host::ZeLMPartGeometry> part = com::checked(env.NewPartGeometry());
+  part->BindId(memberId, 0);
+  double v = part->ScaleFactor() * part->SectionDimension(0);
+  if (v < kOnPlane) v = std::fabs(part->FaceItem(1, 1)[3]) - std::fabs(part->FaceItem(2, 1)[3]);
+  part.reset();
+  return v < kOnPlane ? kOnPlane : v;
+}
+
+Vector3 FindPerpendicularAtPlane(host::ZeLMGeometryService& geom, const Plane4& plane, const Vector3& Vector) {
+  const Point3 P0 = geom.PointOnPlane(plane);
+  Point3 P1 = P0;
+  movePointByVector(P1, Vector, 10);
+  Point3 P2 = P0;
+  movePointByVector(P2, normalOf(plane), 10);
+  const Plane4 Q = geom.PlaneThroughThreePoints(P0, P1, P2);
+  return {Q[0], Q[1], Q[2]};
+}
+
+}  // namespace tarnovell

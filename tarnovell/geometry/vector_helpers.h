@@ -1,0 +1,68 @@
+#pragma once
+// Point, vector and plane helpers shared by every connection class while it places cleats, bolt groups, plates and
+// cuts. Nothing here keeps state: each call works on its arguments and the caller's geometry service.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "host/Types.h"
+#include "platform/com/Variant.h"
+
+namespace host {
+class ZeLMGeometryService;
+class ZeLMServiceFactory;
+}  // namespace host
+
+namespace tarnovell {
+
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+
+// The plain Euclidean distance of two points.
+double distby2Point(const Point3& p1, const Point3& p2);
+// A new point half way between p1 and p2; both arguments stay as they are.
+Point3 Secby2Point(const Point3& p1, const Point3& p2);
+// Negates the three elements in place.
+void invertVector(Vector3& vect);
+// Point := Point + vect × Dist in place; the vector is not normalised, so the point moves Dist times its length.
+void movePointByVector(Point3& Point, const Vector3& vect, double Dist);
+
+// The value rounded to the 15 significant digits of its text form, then snapped: within 1e-10 of 0, 1 or −1 (all
+// bounds inclusive) it becomes exactly 0, 1 or −1. A value that is no number fails (error 13).
+double eps(double value);
+double eps(const com::Variant& value);
+
+// How a connection class turns the distances of its reference point from the two planes into the steps that keep
+// the three construction points apart.
+struct PointAndVectorsRule {
+  enum class Steps {
+    AsReturned,  // the signed distances as the geometry service gives them
+    Absolute,    // their absolute values
+    Fixed,       // a fixed step for both planes; no distance is asked
+  };
+  Steps steps = Steps::Absolute;
+  double fixedStep = 100.0;
+  // A positive distance used instead of a step below 1e-6 (the point already lies on the plane, so the three
+  // points would not span a plane); one per plane. Empty: 1e-6.
+  std::function<double()> standOff1;
+  std::function<double()> standOff2;
+};
+
+// The line where Plane1 and Plane2 meet, as seen from `reference`: element 0 the point of the line nearest to the
+// reference point, 1 a direction of the line (the negated normal of the plane through the three construction
+// points), 2 the normal of Plane1, 3 the normal of Plane2. Failures of the geometry service pass to the caller.
+std::array<Vector3, 4> CountPointAndVectors(host::ZeLMGeometryService& geom, const Point3& reference,
+                                            const Plane4& Plane1, const Plane4& Plane2,
+                                            const PointAndVectorsRule& rule);
+
+// The stand-off of a member: a distance clearly larger than 1e-6 that keeps construction points apart when a
+// reference point lies on one of the member's faces (its scaled section height; failing that, the difference of
+// its web face offsets; at least 1e-6).
+double memberStandOff(host::ZeLMServiceFactory& env, int32_t memberId);
+
+// A new vector lying in `plane`, perpendicular to `Vector`: the normal of the plane through a point of `plane`, that
+// point moved 10 along `Vector` and the same point moved 10 along the plane's normal.
+Vector3 FindPerpendicularAtPlane(host::ZeLMGeometryService& geom, const Plane4& plane, const Vector3& Vector);
+
+}  // namespace tarnovell
