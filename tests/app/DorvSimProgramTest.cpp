@@ -1,0 +1,130 @@
+// The dorv-sim program as a user runs it: on the sample frame, and on bad inputs that must stop it before anything
+// runs or is written.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/app/TempDir.h"
+
+namespace {
+
+struct Result {
+  int exit = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the program inside the test's folder, so that relative paths (and a script's dump) land there.
+Result runDorvSim(const TempDir& dir, const std::string& args) {
+  const std::string cmd = "cd " + dir.file("") + " && " + TQ_DORV_SIM + " " + args + " > stdout 2> stderr";
+  const int status = std::system(cmd.c_str());
+  Result r;
+  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = readFile(dir.file("stdout"));
+  r.err = readFile(dir.file("stderr"));
+  return r;
+}
+
+TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
+  TempDir dir;
+  const std::string src = TQ_SOURCE_DIR;
+  const Result r = runDorvSim(dir, "run --scene " + src + "/data/samples/frame.json --script " + src +
+                                       "/data/samples/sample.txt --out " + dir.file("model.json"));
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // The script's dump prints the model as the run goes.
+  EXPECT_NE(r.out.find("\"alias\": \"MB\""), std::string::npos) << r.out;
+
+  const auto model = nlohmann::json::parse(readFile(dir.file("model.json")));
+  EXPECT_EQ(model["units"], "mm");
+  EXPECT_EQ(model["settings"]["MEASUREMENT"], 1);
+  EXPECT_EQ(model["settings"]["designCode"], "EC3");
+  const auto& members = model["members"];
+  ASSERT_EQ(members.size(), 9u);
+  const std::vector<std::string> aliases = {"C1", "C2", "MB", "S1", "S2", "S3", "B4", "B5", "B6"};
+  for (std::size_t i = 0; i < aliases.size(); ++i) {
+    EXPECT_EQ(members[i]["id"], i + 1);
+    EXPECT_EQ(members[i]["alias"], aliases[i]);
+  }
+  EXPECT_EQ(members[2]["section"], "IPE 400");
+  EXPECT_EQ(members[2]["start"], nlohmann::json({150.0, 0.0, 3800.0}));
+  EXPECT_EQ(members[0]["family"], "Column");
+  EXPECT_TRUE(model["connections"].empty());
+  EXPECT_TRUE(model["parts"].empty());
+}
+
+const char* const kGoodScene =
+    R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0], "end": [6000, 0, 0]}]})";
+// Every bad script first dumps the model to a file: it must not appear, as the whole script is checked first.
+const char* const kDumpFirst = "dump early.json\n";
+
+struct BadCase {
+  const char* name;
+  std::string scene;               // written as scene.json
+  std::string script;              // written as script.txt
+  std::string args;                // in place of the usual arguments when given
+  std::vector<std::string> expect; // in the message: the file, the place, the problem
+};
+
+class DorvSimBadInput : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(DorvSimBadInput, StopsWithStatusTwoNamingFilePlaceAndProblemAndWritesNothing) {
+  const BadCase& c = GetParam();
+  TempDir dir;
+  dir.write("scene.json", c.scene);
+  dir.write("script.txt", c.script);
+  std::string args = c.args.empty() ? "run --scene scene.json --script script.txt --out model.json" : c.args;
+  const Result r = runDorvSim(dir, args);
+  EXPECT_EQ(r.exit, 2);
+  for (const auto& e : c.expect) EXPECT_NE(r.err.find(e), std::string::npos) << "missing \"" << e << "\" in: " << r.err;
+  EXPECT_FALSE(dir.exists("model.json"));
+  EXPECT_FALSE(dir.exists("early.json"));
+  EXPECT_EQ(r.out, "") << "nothing may run before the inputs are checked";
+}
+
+std::string sceneWithMember(const std::string& member) {
+  return R"({"units": "mm", "members": [)" + member + "]}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DorvSimBadInput,
+    ::testing::Values(
+        BadCase{"UnknownSection",
+                sceneWithMember(R"({"section": "IPE 999", "start": [0, 0, 0], "end": [1, 0, 0]})"), kDumpFirst, "",
+                {"scene.json", "/members/0/section", "unknown section \"IPE 999\""}},
+        BadCase{"MissingField", sceneWithMember(R"({"section": "IPE 300", "start": [0, 0, 0]})"), kDumpFirst, "",
+                {"scene.json", "/members/0", "missing field \"end\""}},
+        BadCase{"MissingUnits", R"({"members": []})", kDumpFirst, "", {"scene.json", "missing field \"units\""}},
+        BadCase{"MalformedJson", R"({"units": "mm", "members": [)", kDumpFirst, "", {"scene.json", "malformed JSON"}},
+        BadCase{"NonNumericCoordinate",
+                sceneWithMember(R"({"section": "IPE 300", "start": [0, "x", 0], "end": [1, 0, 0]})"), kDumpFirst, "",
+                {"scene.json", "/members/0/start/1", "not a number"}},
+        BadCase{"UnitsContradictMeasurement",
+                R"({"units": "in", "settings": {"MEASUREMENT": 1}, "members": []})", kDumpFirst, "",
+                {"scene.json", "/settings/MEASUREMENT", "contradicts units"}},
+        BadCase{"UnreadableScene", kGoodScene, kDumpFirst,
+                "run --scene missing.json --script script.txt --out model.json", {"missing.json", "cannot read"}},
+        BadCase{"UnknownVerb", kGoodScene, std::string(kDumpFirst) + "jump MB\n", "",
+                {"script.txt:2", "unknown verb \"jump\""}},
+        BadCase{"UnknownMemberId", kGoodScene, std::string(kDumpFirst) + "# comment\n\nselect MB XX\n", "",
+                {"script.txt:4", "unknown member id \"XX\""}},
+        BadCase{"MissingArgument", kGoodScene, std::string(kDumpFirst) + "pick\n", "",
+                {"script.txt:2", "expected: pick"}},
+        BadCase{"NonNumericTick", kGoodScene, std::string(kDumpFirst) + "tick soon\n", "",
+                {"script.txt:2", "\"soon\""}},
+        BadCase{"UnreadableScript", kGoodScene, "", "run --scene scene.json --script nothere.txt --out model.json",
+                {"nothere.txt", "cannot read"}},
+        BadCase{"UnknownProgId", kGoodScene, std::string(kDumpFirst) + "run Tarnovell1.NoSuchCommand\n", "",
+                {"script.txt:2", "unknown ProgID \"Tarnovell1.NoSuchCommand\""}},
+        BadCase{"UnloadableLibrary", kGoodScene, kDumpFirst,
+                "run --scene scene.json --script script.txt --out model.json --lib scene.json",
+                {"scene.json", "cannot load the library"}},
+        BadCase{"MissingOption", kGoodScene, kDumpFirst, "run --scene scene.json --out model.json", {"--script"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,57 @@
+// The two library shells as the host meets them: loadable through the entry points, no classes of their own yet,
+// and nothing exported beyond the four entry points.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/com/LibraryLoader.h"
+
+namespace {
+
+struct Shell {
+  const char* path;
+  const char* progIdPrefix;
+};
+
+class LibraryShell : public ::testing::TestWithParam<Shell> {};
+
+TEST_P(LibraryShell, LoadsThroughItsEntryPointsWithAnEmptyRegistry) {
+  com::LibraryLoader lib(GetParam().path);
+  lib.registerServer();
+  EXPECT_TRUE(lib.classes().empty());
+  EXPECT_TRUE(lib.canUnloadNow());
+  try {
+    lib.create(std::string(GetParam().progIdPrefix) + ".Anything");
+    ADD_FAILURE() << "an empty registry made an object";
+  } catch (const com::ComError& e) {
+    EXPECT_EQ(e.number(), com::CO_E_CLASSSTRING);
+  }
+  EXPECT_TRUE(lib.unload());
+}
+
+TEST_P(LibraryShell, ExportsOnlyTheFourEntryPoints) {
+  const std::string cmd = std::string("nm -D --defined-only ") + GetParam().path + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+  ASSERT_TRUE(pipe);
+  std::set<std::string> exported;
+  char line[1024];
+  while (std::fgets(line, sizeof line, pipe.get())) {
+    std::istringstream in(line);
+    std::string address, kind, name;
+    if (in >> address >> kind >> name) exported.insert(name);
+  }
+  if (exported.empty()) GTEST_SKIP() << "nm gave no symbols";
+  EXPECT_EQ(exported, (std::set<std::string>{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer",
+                                             "DllUnregisterServer"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, LibraryShell,
+                         ::testing::Values(Shell{TQ_TARNOVELL_LIBRARY, "Tarnovell1"},
+                                           Shell{TQ_QUISTORBEN_LIBRARY, "Quistorben1"}),
+                         [](const auto& info) { return std::string(info.param.progIdPrefix); });
+
+}  // namespace

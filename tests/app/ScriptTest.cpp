@@ -1,0 +1,82 @@
+// What the script reader makes of well-formed lines: ids through aliases, keyword arguments, texts with blanks,
+// comments.
+#include <gtest/gtest.h>
+
+#include "app/InputError.h"
+#include "app/Script.h"
+#include "platform/forms/Constants.h"
+
+namespace {
+
+using dorvsim::Script;
+using dorvsim::Verb;
+
+const dorvsim::AliasMap kAliases{{"MB", 1}, {"S1", 2}, {"S2", 3}};
+
+TEST(Script, ReadsEachVerbWithItsArguments) {
+  const Script s = Script::parse("t.txt",
+                                 "# header\n"
+                                 "\n"
+                                 "pick S1\n"
+                                 "pick none\n"
+                                 "PICK esc   # Escape\n"
+                                 "select MB 7\n"
+                                 "connection 12 members MB S2 copy 14\n"
+                                 "dialog set txtName  Cleat #2 left \n"
+                                 "dialog choose cboBolt M16 8.8\n"
+                                 "dialog check chkWeld 1\n"
+                                 "set designcode Tarnovell#Standard\n"
+                                 "msgbox yes\n"
+                                 "tick\n"
+                                 "dump out.json\n",
+                                 kAliases);
+  ASSERT_EQ(s.commands.size(), 12u);
+  const auto& c = s.commands;
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_EQ(c[0].ids, std::vector<int32_t>{2});
+  EXPECT_EQ(c[1].ids, std::vector<int32_t>{0});
+  EXPECT_EQ(c[2].ids, std::vector<int32_t>{-1});
+  EXPECT_EQ(c[3].ids, (std::vector<int32_t>{1, 7}));
+  EXPECT_EQ(c[4].verb, Verb::Connection);
+  EXPECT_EQ(c[4].ids, (std::vector<int32_t>{12, 1, 3}));
+  EXPECT_EQ(c[4].copyId, 14);
+  // A '#' inside a word is text; one starting a word starts a comment.
+  EXPECT_EQ(c[5].control, "txtName");
+  EXPECT_EQ(c[5].text, "Cleat");
+  EXPECT_EQ(c[6].text, "M16 8.8");
+  EXPECT_EQ(c[7].number, 1);
+  EXPECT_EQ(c[8].name, "designcode");
+  EXPECT_EQ(c[8].text, "Tarnovell#Standard");
+  EXPECT_EQ(c[9].number, forms::vbYes);
+  EXPECT_EQ(c[10].number, 500);
+  EXPECT_EQ(c[11].name, "out.json");
+}
+
+TEST(Script, RefusesMalformedLinesWithTheirLineNumbers) {
+  const struct {
+    const char* line;
+    const char* problem;
+  } cases[] = {
+      {"pick 0", "not a positive model id"},
+      {"connection MB copy", "copy needs an id"},
+      {"connection MB S1", "unexpected \"S1\""},
+      {"dialog check chkWeld yes", "0 or 1"},
+      {"dialog wiggle txtA", "unknown dialog action"},
+      {"set MEASUREMENT 2", "MEASUREMENT must be 0"},
+      {"msgbox maybe", "unknown message-box answer"},
+      {"run", "expected: run PROGID"},
+      {"undo now", "expected: undo"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Script::parse("t.txt", std::string("undo\n") + c.line + "\n", kAliases);
+      ADD_FAILURE() << "accepted: " << c.line;
+    } catch (const dorvsim::InputError& e) {
+      const std::string msg = e.what();
+      EXPECT_EQ(msg.rfind("t.txt:2: ", 0), 0u) << msg;
+      EXPECT_NE(msg.find(c.problem), std::string::npos) << c.line << " -> " << msg;
+    }
+  }
+}
+
+}  // namespace
