@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct BadCase {
   std::string args;                // in place of the usual arguments when given
   std::vector<std::string> expect; // in the message: the file, the place, the problem
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class DorvSimBadInput : public ::testing::TestWithParam<BadCase> {};
 

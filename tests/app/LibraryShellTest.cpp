@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +17,9 @@ struct Shell {
   const char* path;
   const char* progIdPrefix;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Shell& s, std::ostream* os) { *os << s.progIdPrefix; }
 
 class LibraryShell : public ::testing::TestWithParam<Shell> {};
 
