@@ -1,7 +1,9 @@
 #include "hostsim/Host.h"
 
 #include "host/ZelkAMacro.h"
+#include "hostsim/AttributeQueries.h"
 #include "hostsim/DorvApplicationImpl.h"
+#include "hostsim/PartAttributeViews.h"
 #include "hostsim/PvexApplicationImpl.h"
 #include "hostsim/SectionTable.h"
 #include "hostsim/ZeLMServiceFactoryImpl.h"
@@ -9,7 +11,10 @@
 
 namespace hostsim {
 
-Host::Host() { model_.systemVariables["MEASUREMENT"] = com::Variant(int16_t{1}); }
+Host::Host() {
+  model_.systemVariables["MEASUREMENT"] = com::Variant(int16_t{1});
+  addPartAttributeViews(*this);
+}
 
 Host::~Host() = default;
 
