@@ -1,6 +1,8 @@
 // Face planes, frames and extents of members against hand-computed values.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cmath>
 
 #include "hostsim/Host.h"
@@ -125,7 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"UPE 200", 80 - kChannelEy, kChannelEy, 100, 100, {0, -1, 0, -kChannelEy},
                   {0, 1, 0, -(6 - kChannelEy)}, {0, 0, 1, 89}, {0, 0, -1, 89}},
         ShapeCase{"L 100x75x8", 75 - kAngleEy, kAngleEy, 100 - kAngleEz, kAngleEz, {0, -1, 0, -kAngleEy},
-                  {0, 1, 0, -(8 - kAngleEy)}, {0, 0, 1, -(8 - kAngleEz)}, {0, 0, 1, -(100 - kAngleEz)}}));
+                  {0, 1, 0, -(8 - kAngleEy)}, {0, 0, 1, -(8 - kAngleEz)}, {0, 0, 1, -(100 - kAngleEz)}}),
+    // Named after the section: a printed struct would put addresses in the name, which change from run to run.
+    [](const ::testing::TestParamInfo<ShapeCase>& info) {
+      std::string name;
+      for (const char* p = info.param.section; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      return name;
+    });
 
 TEST(MemberGeometry, InsertionOffsetsPutAnAnglesHeelOnTheLine) {
   hostsim::Host host;
