@@ -17,6 +17,7 @@ class DorvMainWindow;
 class DorvCatalogue;
 class DorvNameList;
 class ZeLMModelDatabase;
+class ZeLMServiceFactory;
 
 class COM_INTERFACE DorvApplication : public virtual com::Object {
  public:
@@ -27,6 +28,9 @@ class COM_INTERFACE DorvApplication : public virtual com::Object {
   virtual std::shared_ptr<DorvMainWindow> MainWindow() = 0;
   virtual std::shared_ptr<DorvCatalogue> Catalogue() = 0;
   virtual std::shared_ptr<DorvNameList> NameList() = 0;
+
+  // A new per-command service factory, as a macro makes one at the start of every command (not yet initialised).
+  virtual std::shared_ptr<ZeLMServiceFactory> NewServiceFactory() = 0;
 };
 
 }  // namespace host

@@ -7,6 +7,8 @@
 #include "hostsim/DorvNameListImpl.h"
 #include "hostsim/DorvProjectImpl.h"
 #include "hostsim/ZeLMModelDatabaseImpl.h"
+#include "host/ZeLMServiceFactory.h"
+#include "hostsim/Host.h"
 
 namespace hostsim {
 
@@ -28,6 +30,10 @@ std::shared_ptr<host::DorvCatalogue> DorvApplicationImpl::Catalogue() {
 }
 std::shared_ptr<host::DorvNameList> DorvApplicationImpl::NameList() {
   return std::make_shared<DorvNameListImpl>(host_);
+}
+
+std::shared_ptr<host::ZeLMServiceFactory> DorvApplicationImpl::NewServiceFactory() {
+  return host_->newServiceFactory();
 }
 
 }  // namespace hostsim

@@ -15,6 +15,7 @@ class DorvApplicationImpl : public host::DorvApplication {
   std::shared_ptr<host::DorvMainWindow> MainWindow() override;
   std::shared_ptr<host::DorvCatalogue> Catalogue() override;
   std::shared_ptr<host::DorvNameList> NameList() override;
+  std::shared_ptr<host::ZeLMServiceFactory> NewServiceFactory() override;
 
  private:
   Host* host_;

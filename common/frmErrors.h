@@ -1,0 +1,80 @@
+#pragma once
+// The error registry and command-line reporter of a library: a hidden form whose labels hold the numbered error
+// texts (translated when it loads), the table of error records built from them, and the check that handles the
+// pending error after a command step by the error's mode.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/SingleInstanceForm.h"
+
+namespace host {
+class ZeLMErrorRecord;
+class ZeLMTranslator;
+}  // namespace host
+
+namespace common {
+
+// Handling modes of a registered error.
+enum class ErrorMode : int16_t { CancelCommand = 1, CloseDialog = 2, MessageOnly = 3 };
+
+struct ErrorTableRow {
+  int32_t id;
+  const char* text;
+  ErrorMode mode;
+};
+// The untranslated error table, ids 1 to 13.
+const std::vector<ErrorTableRow>& ErrorTable();
+
+class frmErrors : public forms::SingleInstanceForm<frmErrors> {
+ public:
+  frmErrors();
+
+  // Prints the text on the host's command line, unchanged.
+  void SendStr(const std::string& text);
+  // Raises the registered error `id`; any other id: nothing.
+  void CallError(int32_t id);
+  // Shows the description of the registered error `id` as a command-line prompt; raises nothing.
+  void CallErrorPrompt(int32_t id);
+  // Remembers `dialog` (when given), then handles the pending error by its mode. Afterwards nothing is pending.
+  void CheckError(const std::shared_ptr<forms::UserForm>& dialog = nullptr);
+  // The banners of the pending error.
+  void ErrorMessage();
+  void WarningMessage();
+  // Cancels the command: ends the undo group, undoes it (once per command), prints "Canceling connection", closes
+  // the remembered dialog.
+  void rExitUndo();
+  // Closes the remembered dialog if it is still loaded.
+  void rExit();
+  void AddError(int32_t id, const std::string& description, const std::string& helpFile, int32_t helpContext,
+                int16_t mode);
+  static int32_t ToErrorNumber(int32_t id);
+
+  // The caption of a label of the form ("err3", "Gen_con", ...).
+  std::string text(const std::string& label) const;
+  int32_t count() const { return static_cast<int32_t>(records_.size()); }
+  std::shared_ptr<host::ZeLMErrorRecord> errorRecord(int32_t id) const;
+  std::shared_ptr<forms::UserForm> rememberedDialog() const { return remembered_.lock(); }
+  bool undoSent() const { return undoSent_; }
+
+  // A new command starts: a cancel in it undoes it even if an earlier command already sent its undo, and no dialog
+  // of an earlier command is closed by it. Does nothing when the registry is not loaded.
+  static void BeginCommand();
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Terminate() override;
+
+ private:
+  void printBanner(const std::string& wordLabel, const std::string& description);
+  const std::shared_ptr<host::ZeLMErrorRecord>* find(const std::string& key) const;
+
+  std::vector<std::pair<std::string, std::shared_ptr<host::ZeLMErrorRecord>>> records_;  // "err1" .. in id order
+  std::weak_ptr<forms::UserForm> remembered_;
+  bool undoSent_ = false;
+  std::shared_ptr<host::ZeLMTranslator> translator_;
+};
+
+}  // namespace common

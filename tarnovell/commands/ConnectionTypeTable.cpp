@@ -1,0 +1,56 @@
+#include "tarnovell/commands/ConnectionTypeTable.h"
+
+#include "platform/com/ComError.h"
+
+namespace tarnovell {
+
+namespace {
+
+using V = AsyncRunVariant;
+using R = RunCmdVariant;
+const ConnectionTypeInfo kTypes[] = {
+    {ConnectionType::BBW, "BBW", "ConAngBBW", V::A, V::A, R::R1, R::R1, false},
+    {ConnectionType::BCW, "BCW", "ConAngBCW", V::B, V::B, R::R2, R::R2, false},
+    {ConnectionType::BCF, "BCF", "ConAngBCF", V::B, V::B, R::R2, R::R2, false},
+    {ConnectionType::BBW2, "BBW2", "ConAngBBW2", V::B, V::B, R::R1, R::R1, false},
+    {ConnectionType::BCPin, "BCPin", "TarnovellBCPin", V::B, V::D, R::R1, R::R1, false},
+    {ConnectionType::BCW2, "BCW2", "ConAngBCW2", V::C, V::C, R::R3, R::R4, true},
+};
+
+std::map<ConnectionType, ConnectionTypeRow>& rows() {
+  static std::map<ConnectionType, ConnectionTypeRow> r;
+  return r;
+}
+
+}  // namespace
+
+const ConnectionTypeInfo& typeInfo(ConnectionType type) { return kTypes[static_cast<int>(type)]; }
+
+const char* commandName(MacroCommand command) {
+  switch (command) {
+    case MacroCommand::Create: return "Create";
+    case MacroCommand::Modify: return "Modify";
+    case MacroCommand::Copy: return "Copy";
+    case MacroCommand::MCopy: return "MCopy";
+    case MacroCommand::Generate: return "Generate";
+    case MacroCommand::Update: return "Update";
+  }
+  return "";
+}
+
+void ConnectionTypeTable::set(ConnectionType type, ConnectionTypeRow row) { rows()[type] = std::move(row); }
+
+void ConnectionTypeTable::remove(ConnectionType type) { rows().erase(type); }
+
+const ConnectionTypeRow* ConnectionTypeTable::find(ConnectionType type) {
+  auto it = rows().find(type);
+  return it == rows().end() ? nullptr : &it->second;
+}
+
+const ConnectionTypeRow& ConnectionTypeTable::row(ConnectionType type) {
+  if (const ConnectionTypeRow* r = find(type)) return *r;
+  throw com::ComError(com::E_FAIL, std::string("The connection type ") + typeInfo(type).name +
+                                       " is not available in this library");
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,209 @@
+// Create and Modify drivers of the one-sided types BBW, BCW and BCF.
+#include <optional>
+
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/PvexDocument.h"
+#include "host/PvexSelectionSet.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMMdlObject.h"
+#include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMProfileShape.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZelkEntity.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/UserForm.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+
+namespace tarnovell::Start {
+
+namespace {
+
+using com::checked;
+
+// The steps of a driver: either it stops at its first failure (the failure goes to the caller), or, from the point
+// `beginContinuing` marks, it passes failing steps over, keeping the failure pending.
+class DriverSteps {
+ public:
+  explicit DriverSteps(bool continuePast) : continuePast_(continuePast) {}
+  void beginContinuing() {
+    if (continuePast_) rn_.emplace();
+  }
+  template <class F>
+  bool operator()(F&& f) {
+    if (!rn_) {
+      f();
+      return true;
+    }
+    return (*rn_)(std::forward<F>(f));
+  }
+
+ private:
+  bool continuePast_;
+  std::optional<com::ResumeNext> rn_;
+};
+
+// Unloads the type's dialog when the library has a dialog loaded and the type's is the one, hidden and in an
+// asynchronous command: a dialog whose pre-check kept it from showing ends the command this way.
+void unloadHiddenDialog(const ConnectionTypeRow& row) {
+  if (gDialogLoaded == 0 || !gMacroCookie || !row.loadedDialog) return;
+  if (auto dlg = row.loadedDialog(); dlg && !dlg->Visible()) forms::Unload(*dlg);
+}
+
+void unloadDialog(const ConnectionTypeRow& row) {
+  if (gDialogLoaded == 0 || !row.loadedDialog) return;
+  if (auto dlg = row.loadedDialog()) forms::Unload(*dlg);
+}
+
+// One pick of a member, repeated until a member passes every check. False when the command ended (Escape).
+bool pickMember(ConnectionType type, DriverSteps& step, const std::string& prompt, bool second, int32_t& id,
+                std::shared_ptr<host::ZelkEntity>& pick, int16_t& side, host::ZeLMProfileGeometry& profile,
+                const std::shared_ptr<host::ZeLMProfileShape>& shape) {
+  for (;;) {
+    // A pick the host cannot make ends the command as Escape does, rather than prompting for ever.
+    if (!step([&] { id = checked(gPicker)->PickObject(prompt).toLong(); })) id = -1;
+    if (id == 0) continue;
+    if (second && id == gFirstPickId) continue;
+    if (id == -1) {
+      if (second) step([] { checked(gFirstPick)->Highlight(0); });
+      step([type] { End(type); });
+      return false;
+    }
+    bool accepted = false;
+    step([&] {
+      pick = checked(gActiveDoc)->ObjectFromId(id);
+      auto object = std::dynamic_pointer_cast<host::ZeLMMdlObject>(pick);
+      if (!object || object->ClassName() != "ZeLMMdlProfile") {
+        checked(pick)->Highlight(0);
+        return;
+      }
+      profile.Load(id, 0);
+      if (!acceptsSectionCode(type, profile.SectionTypeCode())) {
+        common::frmErrors::instance()->CallErrorPrompt(1);
+        return;
+      }
+      const int16_t bent = checked(shape)->BentState(id);
+      if (bent == 0)
+        side = 0;
+      else if (bent == 1)
+        side = -1;
+      else
+        return;
+      pick->Highlight(-1);
+      accepted = true;
+    });
+    if (accepted) return true;
+  }
+}
+
+void createOneSided(ConnectionType type) {
+  const ConnectionTypeRow& row = ConnectionTypeTable::row(type);
+  const bool bbw = type == ConnectionType::BBW;
+  const bool bcf = type == ConnectionType::BCF;
+  DriverSteps step(!bbw);
+
+  auto profile = checked(checked(gMacroEnv)->NewProfileGeometry());
+  std::shared_ptr<common::frmStrings> prompts = common::frmStrings::NewInstance();
+  if (!bcf) gPromptStrings = prompts;
+  gPicking = -1;
+  step.beginContinuing();
+  step([] { checked(gActiveDoc)->StartUndoMark(); });
+  step([] { gPicker = checked(gMacroEnv)->NewInteractionService(); });
+  std::shared_ptr<host::ZeLMProfileShape> shape;
+  step([&] { shape = checked(gMacroEnv)->NewProfileShape(); });
+
+  const std::string firstPrompt = prompts->text(bbw ? "lblComLineMainBeam" : "lblComLineColumn");
+  const std::string secondPrompt = prompts->text(bbw ? "lblComLineSecBeam" : "lblComLineBeam");
+  if (!pickMember(type, step, firstPrompt, false, gFirstPickId, gFirstPick, gFirstSide, *profile, shape)) return;
+  if (!pickMember(type, step, secondPrompt, true, gSecondPickId, gSecondPick, gSecondSide, *profile, shape)) return;
+
+  shape.reset();
+  gEditExisting = 0;
+  step([] { checked(gFirstPick)->Highlight(0); });
+  step([] { checked(gSecondPick)->Highlight(0); });
+
+  gPicking = 0;
+  step([&] { (void)row.initForm(); });
+  if (bcf) step([] { forms::Screen::setMousePointer(forms::fmMousePointerDefault); });
+
+  if (gAMacroMode == 0) {
+    step([] { common::frmErrors::instance()->CheckError(); });
+    step([] { checked(gActiveDoc)->EndUndoMark(); });
+    if (bbw) {
+      gPicker.reset();
+      gPromptStrings.reset();
+      gFirstPick.reset();
+      gSecondPick.reset();
+    } else {
+      step([&] { unloadDialog(row); });
+      step([] {
+        if (gErrorsLoaded) forms::Unload<common::frmErrors>();
+      });
+      gPicker.reset();
+    }
+    return;
+  }
+  step([&] { unloadHiddenDialog(row); });
+}
+
+void modifyOneSided(ConnectionType type) {
+  const ConnectionTypeRow& row = ConnectionTypeTable::row(type);
+  com::ResumeNext rn;
+  gEditExisting = -1;
+
+  std::shared_ptr<host::PvexSelectionSet> selection;
+  std::shared_ptr<host::ZeLMMdlObject> item;
+  const bool usable = rn.get(selection, [] { return checked(gActiveDoc)->PickFirstSelection(); }) &&
+                      rn.test_or(false, [&] { return checked(selection)->Count() != 0; }) &&
+                      rn.get(item, [&] { return selection->Item(1); }) &&
+                      rn.test_or(false, [&] { return checked(item)->ClassName() == "ZeLMMdlConnection"; });
+  if (!usable) {
+    if (gAMacroMode != 0) rn([type] { End(type); });
+    return;
+  }
+  rn([&] { gSelConnId = item->ObjectId(); });
+
+  bool opened = false;
+  if (rn.test_or(false, [] {
+        int32_t id = gSelConnId;
+        return checked(gMacroEnv)->IsValidId(id);
+      })) {
+    rn([&] { selection->Clear(); });
+    opened = true;
+    rn([&] { (void)row.initForm(); });
+  }
+
+  if (gAMacroMode == 0) {
+    rn([] { common::frmErrors::instance()->CheckError(); });
+    rn([&] { unloadDialog(row); });
+    rn([] {
+      if (gErrorsLoaded) forms::Unload<common::frmErrors>();
+    });
+    gPicker.reset();
+    return;
+  }
+  if (!opened) {
+    rn([type] { End(type); });
+    return;
+  }
+  rn([&] { unloadHiddenDialog(row); });
+}
+
+}  // namespace
+
+bool acceptsSectionCode(ConnectionType type, int32_t code) {
+  const bool common = (code >= 10 && code <= 15) || (code >= 20 && code <= 25) || code == 37 || code == 38 ||
+                      code == 42 || code == 45 || code == 46;
+  return common || (type == ConnectionType::BBW && code == 30);
+}
+
+void CreateConAngBBW() { createOneSided(ConnectionType::BBW); }
+void CreateConAngBCW() { createOneSided(ConnectionType::BCW); }
+void CreateConAngBCF() { createOneSided(ConnectionType::BCF); }
+void ModifyConAngBBW() { modifyOneSided(ConnectionType::BBW); }
+void ModifyConAngBCW() { modifyOneSided(ConnectionType::BCW); }
+void ModifyConAngBCF() { modifyOneSided(ConnectionType::BCF); }
+
+}  // namespace tarnovell::Start

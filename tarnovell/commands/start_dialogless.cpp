@@ -1,0 +1,207 @@
+// Update, Generate, Copy and MCopy of the one-sided types BBW, BCW and BCF: rebuild connections without a dialog.
+#include <cmath>
+
+#include "common/frmErrors.h"
+#include "host/PvexApplication.h"
+#include "host/PvexDocument.h"
+#include "host/PvexPreferenceGroup.h"
+#include "host/PvexPreferences.h"
+#include "host/ZeLMCommandConnection.h"
+#include "host/ZeLMCommandResult.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+
+namespace tarnovell::Start {
+
+namespace {
+
+using com::checked;
+
+template <class F>
+void attempt(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+// Clears a mode flag when the command that set it ends, however it ends: it tells the connection class how to
+// rebuild this command's connection and must not reach the next command.
+class CommandFlag {
+ public:
+  explicit CommandFlag(int16_t& flag) : flag_(flag) {}
+  ~CommandFlag() { flag_ = 0; }
+  CommandFlag(const CommandFlag&) = delete;
+  CommandFlag& operator=(const CommandFlag&) = delete;
+
+ private:
+  int16_t& flag_;
+};
+
+int16_t& generateFlag(ConnectionType type) {
+  switch (type) {
+    case ConnectionType::BCW: return gGenerateModeBCW;
+    case ConnectionType::BCF: return gGenerateModeBCF;
+    default: return gGenerateModeBBW;
+  }
+}
+
+void writePreference() {
+  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->PreferenceGroup())
+      ->Setting(com::Variant(int16_t{0}));
+}
+
+std::shared_ptr<OneSidedConnection> newConnection(ConnectionType type) {
+  const ConnectionTypeRow& row = ConnectionTypeTable::row(type);
+  if (!row.newConnection) throw com::ComError(com::E_FAIL, "The connection type has no connection class");
+  return checked(row.newConnection());
+}
+
+bool rejected(OneSidedConnection& conn) { return conn.PreGenerate().toLong() == 1; }
+
+// A failed regeneration still gets its failure reported by the error registry (which cancels the command for
+// errors of that mode) before the undo group is closed and the command ended.
+void reportFailure(std::exception_ptr failure) {
+  com::Err().set(com::ComError::fromException(failure));
+  attempt([] { common::frmErrors::instance()->CheckError(); });
+}
+
+void finishRegeneration() {
+  attempt([] { checked(gActiveDoc)->EndUndoMark(); });
+  checked(gMacroEnv)->EndCommand();
+}
+
+void updateOneSided(ConnectionType type) {
+  CommandFlag updateMode(gUpdateMode);
+  writePreference();
+  checked(gActiveDoc)->StartUndoMark();
+  try {
+    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+    std::shared_ptr<OneSidedConnection> conn = newConnection(type);
+    writePreference();
+    gEditExisting = -1;
+    gUpdateMode = -1;
+    const int32_t id = cc->ConnectionId();
+    auto structure = checked(cc->Structure());
+    conn->set_IDmaster(structure->MemberOfConnection(id, 0));
+    conn->set_IdSlave(structure->MemberOfConnection(id, 1));
+    conn->set_idc(id);
+    conn->initWithOutForm();
+    if (!rejected(*conn)) {
+      conn->onGen();
+      cc->SetState(1);
+      checked(cc->Result())->SetConnectionId(conn->get_idc());
+    }
+  } catch (...) {
+    reportFailure(std::current_exception());
+  }
+  finishRegeneration();
+}
+
+void generateOneSided(ConnectionType type) {
+  CommandFlag generateMode(generateFlag(type));
+  writePreference();
+  checked(gActiveDoc)->StartUndoMark();
+  try {
+    std::shared_ptr<OneSidedConnection> conn = newConnection(type);
+    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+    const int32_t id = cc->ConnectionId();
+    auto structure = checked(conn->get_struct());
+    conn->set_IDmaster(structure->MemberOfConnection(id, 0));
+    conn->set_IdSlave(structure->MemberOfConnection(id, 1));
+    generateFlag(type) = -1;
+    gEditExisting = -1;
+    conn->set_idc(id);
+    conn->initWithOutForm();
+    if (rejected(*conn)) {
+      finishRegeneration();
+      return;
+    }
+    conn->onGen();
+    attempt([] { common::frmErrors::instance()->CheckError(); });
+  } catch (...) {
+    reportFailure(std::current_exception());
+  }
+  finishRegeneration();
+}
+
+// Folds an angle between two member lines into 0..π/2.
+double folded(double angle) {
+  const double pi = 4.0 * std::atan(1.0);
+  return angle > pi / 2 ? pi - angle : angle;
+}
+
+void copyOneSided(ConnectionType type) {
+  std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+  std::shared_ptr<OneSidedConnection> conn = newConnection(type);
+  const int32_t ref = cc->ReferenceId(0);
+  const int32_t m0 = cc->MemberId(0);
+  const double a0 = cc->MemberAngle(m0, ref);
+  const int32_t m1 = cc->MemberId(1);
+  const double a1 = cc->MemberAngle(m1, ref);
+  // The member meeting the reference at the smaller angle is the main member; on a tie the second one is.
+  const bool firstIsMain = folded(a0) < folded(a1);
+  conn->set_IDmaster(firstIsMain ? m0 : m1);
+  conn->set_IdSlave(firstIsMain ? m1 : m0);
+  conn->initWithOutForm();
+  int32_t newCon = 0;
+  cc->CopyId(newCon);
+  int32_t source = cc->ConnectionId();
+  conn->onCopy(newCon, source);
+  cc->SetState(1);
+}
+
+void mcopyOneSided(ConnectionType type) {
+  std::shared_ptr<OneSidedConnection> conn = newConnection(type);
+  // The copies read the source connection's stored parameters, which needs the type's parameter table registered
+  // before the host calls back.
+  conn->initWithOutForm();
+  std::shared_ptr<com::Object> object = conn;
+  checked(gMacroEnv)->RunMultipleCopy(object);
+  checked(gMacroEnv)->EndCommand();
+}
+
+}  // namespace
+
+void UpdateConAngBBW() { updateOneSided(ConnectionType::BBW); }
+void UpdateConAngBCW() { updateOneSided(ConnectionType::BCW); }
+void UpdateConAngBCF() { updateOneSided(ConnectionType::BCF); }
+void GenerateConAngBBW() { generateOneSided(ConnectionType::BBW); }
+void GenerateConAngBCW() { generateOneSided(ConnectionType::BCW); }
+void GenerateConAngBCF() { generateOneSided(ConnectionType::BCF); }
+void CopyConAngBBW() { copyOneSided(ConnectionType::BBW); }
+void CopyConAngBCW() { copyOneSided(ConnectionType::BCW); }
+void CopyConAngBCF() { copyOneSided(ConnectionType::BCF); }
+void MCopyConAngBBW() { mcopyOneSided(ConnectionType::BBW); }
+void MCopyConAngBCW() { mcopyOneSided(ConnectionType::BCW); }
+void MCopyConAngBCF() { mcopyOneSided(ConnectionType::BCF); }
+
+void RunDriver(ConnectionType type, MacroCommand command) {
+  const bool oneSided = type == ConnectionType::BBW || type == ConnectionType::BCW || type == ConnectionType::BCF;
+  if (oneSided) {
+    switch (command) {
+      case MacroCommand::Create:
+        return type == ConnectionType::BBW ? CreateConAngBBW()
+               : type == ConnectionType::BCW ? CreateConAngBCW()
+                                              : CreateConAngBCF();
+      case MacroCommand::Modify:
+        return type == ConnectionType::BBW ? ModifyConAngBBW()
+               : type == ConnectionType::BCW ? ModifyConAngBCW()
+                                              : ModifyConAngBCF();
+      case MacroCommand::Update: return updateOneSided(type);
+      case MacroCommand::Generate: return generateOneSided(type);
+      case MacroCommand::Copy: return copyOneSided(type);
+      case MacroCommand::MCopy: return mcopyOneSided(type);
+    }
+  }
+  const ConnectionTypeRow& row = ConnectionTypeTable::row(type);
+  auto it = row.drivers.find(command);
+  if (it == row.drivers.end() || !it->second)
+    throw com::ComError(com::E_FAIL, std::string("No ") + commandName(command) + " command for " + typeInfo(type).name);
+  it->second();
+}
+
+}  // namespace tarnovell::Start

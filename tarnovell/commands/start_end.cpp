@@ -1,0 +1,167 @@
+// End procedures of the six connection types.
+#include <exception>
+
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "common/frmTimer.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZelkCommandCookie.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/UserForm.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+
+namespace tarnovell::Start {
+
+namespace {
+
+// An End procedure runs once per command: unloading the dialog (or the error registry closing it) runs the dialog's
+// Terminate, which asks for the End procedure again while the first run is still going; that nested request finds
+// the running one and leaves the work to it, so nothing is ended, released or undone twice.
+thread_local bool tEnding = false;
+
+void unloadTypeDialog(ConnectionType type) {
+  if (gDialogLoaded == 0) return;
+  const ConnectionTypeRow* row = ConnectionTypeTable::find(type);
+  if (!row || !row->loadedDialog) return;
+  if (auto dlg = row->loadedDialog()) forms::Unload(*dlg);
+}
+
+// Every step is attempted; the first failure goes to the caller once all steps have run.
+class Steps {
+ public:
+  template <class F>
+  void operator()(F&& f) {
+    try {
+      f();
+    } catch (...) {
+      if (!first_) first_ = std::current_exception();
+    }
+  }
+  void finish() {
+    if (first_) std::rethrow_exception(first_);
+  }
+
+ private:
+  std::exception_ptr first_;
+};
+
+enum class EndVariant { OneSided, Accessor };
+
+void endCommand(ConnectionType type, EndVariant variant) {
+  if (tEnding) return;
+  tEnding = true;
+  struct Reset {
+    ~Reset() { tEnding = false; }
+  } reset;
+
+  Steps step;
+  step([] {
+    if (gMacroCookie) gMacroCookie->SetRunning(0);
+  });
+  // Reports an error left pending by the routine that ended the command; with nothing pending there is nothing to
+  // report, so the registry is not loaded just to be unloaded again.
+  step([] {
+    if (com::Err().pending()) common::frmErrors::instance()->CheckError();
+  });
+  step([] {
+    if (gActiveDoc) gActiveDoc->EndUndoMark();
+  });
+  if (variant == EndVariant::OneSided)
+    step([] {
+      if (gTimerLoaded) forms::Unload<common::frmTimer>();
+    });
+  step([type] { unloadTypeDialog(type); });
+  step([] {
+    if (gErrorsLoaded) forms::Unload<common::frmErrors>();
+  });
+  step([] {
+    if (gStringsLoaded) forms::Unload<common::frmStrings>();
+  });
+  step([] {
+    if (gMacroEnv) gMacroEnv->EndCommand();
+  });
+  step([variant] {
+    gPicker.reset();
+    if (variant == EndVariant::OneSided) gPromptStrings.reset();
+    gFirstPick.reset();
+    gSecondPick.reset();
+  });
+  step([type] {
+    if (const ConnectionTypeRow* row = ConnectionTypeTable::find(type); row && row->releaseCommandState)
+      row->releaseCommandState();
+  });
+  step([] {
+    if (gMacroCookie) gMacroCookie->Finish();
+  });
+  gMacroCookie.reset();
+  gActiveDoc.reset();
+  gObjDorv.reset();
+  gObjPvex.reset();
+  gDorvAuxService.reset();
+  gProfileDB.reset();
+  gMacroEnv.reset();
+  step.finish();
+}
+
+}  // namespace
+
+void EndConAngBBW() { endCommand(ConnectionType::BBW, EndVariant::OneSided); }
+void EndConAngBCW() { endCommand(ConnectionType::BCW, EndVariant::OneSided); }
+void EndConAngBCF() { endCommand(ConnectionType::BCF, EndVariant::OneSided); }
+void EndConAngBBW2() { endCommand(ConnectionType::BBW2, EndVariant::Accessor); }
+void EndTarnovellBCPin() { endCommand(ConnectionType::BCPin, EndVariant::Accessor); }
+
+void EndConAngBCW2() {
+  if (tEnding) return;
+  tEnding = true;
+  struct Reset {
+    ~Reset() { tEnding = false; }
+  } reset;
+  // Passes every failing step over; begins, as every such routine, with nothing pending.
+  com::ResumeNext rn;
+  rn([] {
+    if (com::Err().pending()) common::frmErrors::instance()->CheckError();
+  });
+  rn([] { com::checked(gActiveDoc)->EndUndoMark(); });
+  rn([] { com::checked(gMacroCookie)->SetRunning(0); });
+  rn([] { unloadTypeDialog(ConnectionType::BCW2); });
+  rn([] {
+    if (gErrorsLoaded) forms::Unload<common::frmErrors>();
+  });
+  rn([] {
+    if (gStringsLoaded) forms::Unload<common::frmStrings>();
+  });
+  rn([] {
+    if (gMacroEnv) gMacroEnv->EndCommand();
+  });
+  rn([] {
+    if (const ConnectionTypeRow* row = ConnectionTypeTable::find(ConnectionType::BCW2); row && row->releaseCommandState)
+      row->releaseCommandState();
+  });
+  gPicker.reset();
+  gMacroEnv.reset();
+  gProfileDB.reset();
+  gDorvAuxService.reset();
+  gObjPvex.reset();
+  gObjDorv.reset();
+  gActiveDoc.reset();
+  rn([] {
+    if (gMacroCookie) gMacroCookie->Finish();
+  });
+  gMacroCookie.reset();
+}
+
+void End(ConnectionType type) {
+  switch (type) {
+    case ConnectionType::BBW: return EndConAngBBW();
+    case ConnectionType::BCW: return EndConAngBCW();
+    case ConnectionType::BCF: return EndConAngBCF();
+    case ConnectionType::BBW2: return EndConAngBBW2();
+    case ConnectionType::BCPin: return EndTarnovellBCPin();
+    case ConnectionType::BCW2: return EndConAngBCW2();
+  }
+}
+
+}  // namespace tarnovell::Start
