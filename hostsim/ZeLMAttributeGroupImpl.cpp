@@ -117,7 +117,8 @@ const SectionRecord& sectionOf(const Host& host, const MemberRecord& m) {
 }
 
 std::vector<Point3> axisPoints(const MemberRecord& m, const std::string& group) {
-  if (group == "ZELM_PRF_A_DEFINE_FREE" && !m.path.empty()) return m.path;
+  // A folded or curved member lists its whole path; its generated axis has the same points.
+  if ((group == "ZELM_PRF_A_DEFINE_FREE" || group == "ZELM_PRF_A_GEN") && !m.path.empty()) return m.path;
   return {m.start, m.end};
 }
 

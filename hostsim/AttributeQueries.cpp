@@ -1,0 +1,216 @@
+#include "hostsim/AttributeQueries.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "hostsim/Geometry.h"
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr const char* kGeneral = "ZELM_PART_A_GENERAL";
+constexpr const char* kResPoint = "ZELM_PART_MP_RESPOINT";
+// Where the segment ends written under "ZELM_PART_MP_RESPOINT" are kept: the same key answers the result points.
+constexpr const char* kSegmentKey = "ZELM_PART_MP_RESPOINT#IN";
+
+AttrMatrix planeRows(const std::vector<host::Plane4>& planes) {
+  AttrMatrix m;
+  for (const auto& p : planes) m.push_back({p[0], p[1], p[2], p[3]});
+  return m;
+}
+
+const std::vector<AttrValue>* stored(const Object& o, const std::string& group, const std::string& key) {
+  auto g = o.attributes.groups.find(group);
+  if (g == o.attributes.groups.end() || g->second.empty()) return nullptr;
+  auto v = g->second[0].values.find(key);
+  return v == g->second[0].values.end() ? nullptr : &v->second;
+}
+
+std::optional<Point3> storedPoint(const Object& o, const std::string& group, const std::string& key, std::size_t i) {
+  const auto* v = stored(o, group, key);
+  if (!v || i >= v->size()) return std::nullopt;
+  if (auto p = std::get_if<Point3>(&(*v)[i])) return *p;
+  return std::nullopt;
+}
+
+[[noreturn]] void notWritten(const std::string& what) { throwInvalidArg("the query input " + what + " was not written"); }
+
+// Result of the segment question: where the written segment passes the body (code 1 when it does, else 0).
+std::vector<Point3> segmentCrossings(const MemberGeometry& g, const Object& o) {
+  const auto a = storedPoint(o, kGeneral, kSegmentKey, 0), b = storedPoint(o, kGeneral, kSegmentKey, 1);
+  if (!a || !b) notWritten("segment");
+  const double len = geo::distance(*a, *b);
+  if (len < 1e-12) return {};
+  const Point3 dir = geo::vectorBetween(*a, *b);
+  std::vector<Point3> out;
+  for (const Point3& p : g.lineCrossings(*a, dir)) {
+    const double t = geo::dot(geo::sub(p, *a), dir);
+    if (t >= -1e-9 && t <= len + 1e-9) out.push_back(p);
+  }
+  return out;
+}
+
+// Result of the body query of a path part: where its axis line passes the reference part's body, when the two
+// bodies meet; nothing otherwise.
+std::vector<Point3> bodyCrossings(const Host& host, const MemberGeometry& path, const Object& o) {
+  const auto* ref = stored(o, "ZELM_PRF_A_GEN", "ZELM_PART_P_REFPART");
+  if (!ref || ref->empty() || !std::holds_alternative<int32_t>((*ref)[0])) notWritten("reference part");
+  const MemberGeometry other = memberGeometry(host.model(), host.sectionTable(), std::get<int32_t>((*ref)[0]));
+  if (path.gapTo(other) > 1e-6) return {};
+  return other.lineCrossings(path.start(), path.frame.x);
+}
+
+// The faces of the design box (outward normals) and the corners of each, for the topology walk.
+struct Face {
+  Point3 normal;
+  double dist;
+  std::array<Point3, 4> corners;
+};
+std::vector<Face> boxFaces(const MemberGeometry& g) {
+  const Point3 lo = g.extentMin(), hi = g.extentMax();
+  std::vector<Face> faces;
+  for (int axis = 0; axis < 3; ++axis)
+    for (int side = 0; side < 2; ++side) {
+      Point3 n{};
+      n[axis] = side ? 1.0 : -1.0;
+      const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+      Face f{};
+      const double us[4] = {lo[u], hi[u], hi[u], lo[u]}, vs[4] = {lo[v], lo[v], hi[v], hi[v]};
+      for (int k = 0; k < 4; ++k) {
+        Point3 c{};
+        c[axis] = side ? hi[axis] : lo[axis];
+        c[u] = us[k];
+        c[v] = vs[k];
+        f.corners[k] = g.frame.toWorld(c);
+      }
+      f.normal = g.frame.toWorld(n, true);
+      f.dist = -geo::dot(f.normal, f.corners[0]);
+      faces.push_back(f);
+    }
+  return faces;
+}
+
+// Position of the body walk of each object: (face, edge).
+using WalkState = std::map<int32_t, std::pair<int, int>>;
+
+}  // namespace
+
+void installAttributeQueries(Host& host) {
+  Host* h = &host;
+  auto walk = std::make_shared<WalkState>();
+  AttrProvider p;
+  p.read = [h, walk](const Model& model, const Object& o, const AttrAddress& a) -> std::optional<AttrValue> {
+    if (!o.member && !o.plate) return std::nullopt;
+    const std::string& k = a.key;
+    auto geometry = [&] { return memberGeometry(model, h->sectionTable(), o.id); };
+    if (a.group == kGeneral) {
+      if (k == "ZELM_P_HPLANES") {
+        const auto g = geometry();
+        return planeRows({g.hPlane(0), g.hPlane(1), g.hPlane(2), g.hPlane(3)});
+      }
+      if (k == "ZELM_P_VPLANES") {
+        const auto g = geometry();
+        return planeRows({g.vPlane(0), g.vPlane(1), g.vPlane(2), g.vPlane(3)});
+      }
+      if (k == "ZELM_P_EPLANES") {
+        const auto g = geometry();
+        return planeRows({g.endPlane(0), g.endPlane(1)});
+      }
+      if (k == "ZELM_P_MIN") return geometry().extentMin();
+      if (k == "ZELM_P_MAX") return geometry().extentMax();
+      if (k == "ZELM_PRF_P_PARAMBYPNT") {
+        const auto ref = storedPoint(o, kGeneral, "ZELM_PART_P_REFPOINT", 0);
+        if (!ref) notWritten("reference point");
+        return geometry().frame.toLocal(*ref)[0];
+      }
+      if (k == "ZELM_PART_P_INTERPOLY") return static_cast<int32_t>(segmentCrossings(geometry(), o).empty() ? 0 : 1);
+      if (k == kResPoint) {
+        const auto pts = segmentCrossings(geometry(), o);
+        const std::size_t i = a.index < 0 ? 0 : static_cast<std::size_t>(a.index);
+        if (i >= pts.size()) throwInvalidArg("no result point " + std::to_string(a.index));
+        return pts[i];
+      }
+    }
+    if (a.group == "ZELM_PRF_A_DEFINE" && (k == "ZELM_PRF_P_MIN" || k == "ZELM_PRF_P_MAX"))
+      return k == "ZELM_PRF_P_MIN" ? geometry().extentMin() : geometry().extentMax();
+    if (a.group == "ZELM_PRF_A_GEN") {
+      if (k == "ZELM_PRF_P_INTERBODY") {
+        const auto g = geometry();
+        return static_cast<int32_t>(bodyCrossings(*h, g, o).empty() ? 0 : 1);
+      }
+      if (k == kResPoint) {
+        const auto g = geometry();
+        const auto pts = bodyCrossings(*h, g, o);
+        const std::size_t i = a.index < 0 ? 0 : static_cast<std::size_t>(a.index);
+        if (i >= pts.size()) throwInvalidArg("no result point " + std::to_string(a.index));
+        return pts[i];
+      }
+    }
+    if (a.group == "ZELM_REP_A_DEFINE") {
+      if (k == "ZELM_REP_DEFINE_P_OCS") {
+        const host::Matrix4 m = geometry().frame.columnMatrix();
+        AttrMatrix out;
+        for (const auto& row : m) out.push_back({row[0], row[1], row[2], row[3]});
+        return out;
+      }
+      if (k == "ZELM_REP_DEFINE_P_ORIGIN") return geometry().frame.origin;
+      if (k == "ZELM_REP_DEFINE_P_DIRECTION") return geometry().frame.x;
+      if (k == "ZELM_REP_DEFINE_P_NORMAL") return geometry().frame.z;
+    }
+    if (a.group == "ZELM_PART_A_BODYINFO") {
+      const auto faces = boxFaces(geometry());
+      auto& [face, edge] = (*walk)[o.id];
+      if (k == "ZELM_PART_P_FACE_FIRST") return face = 0, edge = 0, static_cast<int32_t>(1);
+      if (k == "ZELM_PART_P_FACE_NEXT") {
+        ++face, edge = 0;
+        return static_cast<int32_t>(face < static_cast<int>(faces.size()) ? 1 : 0);
+      }
+      if (face < 0 || face >= static_cast<int>(faces.size())) throwInvalidArg("the body walk has ended");
+      if (k == "ZELM_PART_P_FACE_NORMAL") return faces[face].normal;
+      if (k == "ZELM_PART_P_FACE_DIST") return faces[face].dist;
+      if (k == "ZELM_PART_P_EDGE_FIRST") return edge = 0, static_cast<int32_t>(1);
+      if (k == "ZELM_PART_P_EDGE_NEXT") return ++edge, static_cast<int32_t>(edge < 4 ? 1 : 0);
+      if (edge < 0 || edge >= 4) throwInvalidArg("the edge walk has ended");
+      if (k == "ZELM_PART_P_EDGE_POINT") return faces[face].corners[edge];
+      if (k == "ZELM_PART_P_EDGE_ISBRIDGE" || k == "ZELM_PART_P_EDGE_ISAPPROX") return static_cast<int32_t>(0);
+    }
+    return std::nullopt;
+  };
+  p.count = [h](const Model& model, const Object& o, const AttrAddress& a) -> std::optional<int32_t> {
+    if (!o.member && !o.plate) return std::nullopt;
+    if (a.key == kResPoint && a.group == kGeneral)
+      return static_cast<int32_t>(segmentCrossings(memberGeometry(model, h->sectionTable(), o.id), o).size());
+    if (a.key == kResPoint && a.group == "ZELM_PRF_A_GEN")
+      return static_cast<int32_t>(bodyCrossings(*h, memberGeometry(model, h->sectionTable(), o.id), o).size());
+    if (a.group == "ZELM_PART_A_BODYINFO" && (a.key == "ZELM_PART_P_FACE_FIRST" || a.key == "ZELM_PART_P_EDGE_FIRST"))
+      return 1;
+    return std::nullopt;
+  };
+  p.write = [](Model&, Object& o, const AttrAddress& a, const AttrValue& v) -> bool {
+    if (!o.member && !o.plate) return false;
+    if (a.group != kGeneral) return false;
+    auto& values = o.attributes.groups[kGeneral];
+    if (values.empty()) values.resize(1);
+    auto& seg = values[0].values[kSegmentKey];
+    if (a.key == std::string(kResPoint) + "#COUNT") {
+      seg.resize(static_cast<std::size_t>(std::get<int32_t>(v)));
+      return true;
+    }
+    if (a.key == kResPoint) {
+      const std::size_t i = a.index < 0 ? 0 : static_cast<std::size_t>(a.index);
+      if (i >= seg.size()) throwInvalidArg("result point " + std::to_string(a.index) + " past the value count");
+      seg[i] = v;
+      return true;
+    }
+    return false;
+  };
+  host.model().addProvider(std::move(p));
+}
+
+}  // namespace hostsim
