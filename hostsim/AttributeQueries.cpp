@@ -25,11 +25,14 @@ AttrMatrix planeRows(const std::vector<host::Plane4>& planes) {
   return m;
 }
 
-const std::vector<AttrValue>* stored(const Object& o, const std::string& group, const std::string& key) {
-  auto g = o.attributes.groups.find(group);
-  if (g == o.attributes.groups.end() || g->second.empty()) return nullptr;
+const std::vector<AttrValue>* stored(const AttrSet& set, const std::string& group, const std::string& key) {
+  auto g = set.groups.find(group);
+  if (g == set.groups.end() || g->second.empty()) return nullptr;
   auto v = g->second[0].values.find(key);
   return v == g->second[0].values.end() ? nullptr : &v->second;
+}
+const std::vector<AttrValue>* stored(const Object& o, const std::string& group, const std::string& key) {
+  return stored(o.attributes, group, key);
 }
 
 std::optional<Point3> storedPoint(const Object& o, const std::string& group, const std::string& key, std::size_t i) {
@@ -108,6 +111,12 @@ void installAttributeQueries(Host& host) {
   p.read = [h, walk](const Model& model, const Object& o, const AttrAddress& a) -> std::optional<AttrValue> {
     if (!o.member && !o.plate) return std::nullopt;
     const std::string& k = a.key;
+    if (a.group == "ZELM_FITOBJ_A_GEN" && k == "ZELM_FITOBJ_P_INTFIL") {
+      // A new fit by object starts from the host's rounding setting 0 until it is written.
+      if (o.activeMachining < 0 || o.activeMachining >= static_cast<int32_t>(o.machinings.size())) return std::nullopt;
+      const auto* v = stored(o.machinings[o.activeMachining].attributes, a.group, k);
+      return v && !v->empty() ? (*v)[0] : AttrValue(static_cast<int32_t>(0));
+    }
     auto geometry = [&] { return memberGeometry(model, h->sectionTable(), o.id); };
     if (a.group == kGeneral) {
       if (k == "ZELM_P_HPLANES") {

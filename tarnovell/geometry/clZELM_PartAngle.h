@@ -66,8 +66,7 @@ using ResultFlags = std::array<bool, 3>;
 
 class clZELM_PartAngle : public virtual com::Object {
  public:
-  // Bound to the running command's host objects (the library's module state).
-  clZELM_PartAngle();
+  // Bound to the running command's host objects (the library's class registry passes its module state).
   explicit clZELM_PartAngle(PartAngleHost binding);
 
   // ---- identity and classification ----
