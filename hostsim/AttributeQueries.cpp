@@ -19,12 +19,6 @@ constexpr const char* kResPoint = "ZELM_PART_MP_RESPOINT";
 // Where the segment ends written under "ZELM_PART_MP_RESPOINT" are kept: the same key answers the result points.
 constexpr const char* kSegmentKey = "ZELM_PART_MP_RESPOINT#IN";
 
-AttrMatrix planeRows(const std::vector<host::Plane4>& planes) {
-  AttrMatrix m;
-  for (const auto& p : planes) m.push_back({p[0], p[1], p[2], p[3]});
-  return m;
-}
-
 const std::vector<AttrValue>* stored(const AttrSet& set, const std::string& group, const std::string& key) {
   auto g = set.groups.find(group);
   if (g == set.groups.end() || g->second.empty()) return nullptr;
@@ -119,20 +113,6 @@ void installAttributeQueries(Host& host) {
     }
     auto geometry = [&] { return memberGeometry(model, h->sectionTable(), o.id); };
     if (a.group == kGeneral) {
-      if (k == "ZELM_P_HPLANES") {
-        const auto g = geometry();
-        return planeRows({g.hPlane(0), g.hPlane(1), g.hPlane(2), g.hPlane(3)});
-      }
-      if (k == "ZELM_P_VPLANES") {
-        const auto g = geometry();
-        return planeRows({g.vPlane(0), g.vPlane(1), g.vPlane(2), g.vPlane(3)});
-      }
-      if (k == "ZELM_P_EPLANES") {
-        const auto g = geometry();
-        return planeRows({g.endPlane(0), g.endPlane(1)});
-      }
-      if (k == "ZELM_P_MIN") return geometry().extentMin();
-      if (k == "ZELM_P_MAX") return geometry().extentMax();
       if (k == "ZELM_PRF_P_PARAMBYPNT") {
         const auto ref = storedPoint(o, kGeneral, "ZELM_PART_P_REFPOINT", 0);
         if (!ref) notWritten("reference point");
@@ -146,8 +126,6 @@ void installAttributeQueries(Host& host) {
         return pts[i];
       }
     }
-    if (a.group == "ZELM_PRF_A_DEFINE" && (k == "ZELM_PRF_P_MIN" || k == "ZELM_PRF_P_MAX"))
-      return k == "ZELM_PRF_P_MIN" ? geometry().extentMin() : geometry().extentMax();
     if (a.group == "ZELM_PRF_A_GEN") {
       if (k == "ZELM_PRF_P_INTERBODY") {
         const auto g = geometry();
@@ -160,17 +138,6 @@ void installAttributeQueries(Host& host) {
         if (i >= pts.size()) throwInvalidArg("no result point " + std::to_string(a.index));
         return pts[i];
       }
-    }
-    if (a.group == "ZELM_REP_A_DEFINE") {
-      if (k == "ZELM_REP_DEFINE_P_OCS") {
-        const host::Matrix4 m = geometry().frame.columnMatrix();
-        AttrMatrix out;
-        for (const auto& row : m) out.push_back({row[0], row[1], row[2], row[3]});
-        return out;
-      }
-      if (k == "ZELM_REP_DEFINE_P_ORIGIN") return geometry().frame.origin;
-      if (k == "ZELM_REP_DEFINE_P_DIRECTION") return geometry().frame.x;
-      if (k == "ZELM_REP_DEFINE_P_NORMAL") return geometry().frame.z;
     }
     if (a.group == "ZELM_PART_A_BODYINFO") {
       const auto faces = boxFaces(geometry());

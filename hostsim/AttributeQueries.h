@@ -1,8 +1,8 @@
 #pragma once
-// What the host computes for a member, profile part or plate through the attribute protocol: its face and end planes,
-// its box, its representation (object coordinate system, origin, direction, normal), the point query, the segment
-// penetration query, the body query against another part and the walk over its body's faces and edges. Everything
-// is worked out from the design body (the section outline extruded between the definition points).
+// What the host computes for a member, profile part or plate from values written into its attributes: the point
+// query, the segment penetration query, the body query against another part, the walk over its body's faces and
+// edges, and the rounding setting of a new fit by object. Everything is worked out from the design body (the section
+// outline extruded between the definition points). Planes, box and representation are served with the part views.
 namespace hostsim {
 
 class Host;

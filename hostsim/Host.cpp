@@ -14,6 +14,7 @@ namespace hostsim {
 Host::Host() {
   model_.systemVariables["MEASUREMENT"] = com::Variant(int16_t{1});
   addPartAttributeViews(*this);
+  installAttributeQueries(*this);
 }
 
 Host::~Host() = default;

@@ -352,7 +352,9 @@ bool clZELM_PartAngle::CheckSecBody(int32_t& IdPrPath, std::vector<Point3>& poin
         bool result = false;
         {
           AttributeAccess a = AttributeAccess::open(*host_.db, ObjectKindCode::Profile, IdPrPath);
-          const int32_t r = com::checked(com::checked(host_.dorv)->Project())->MapConnectionId(PartID);
+          // A part that is no connection has no mapped connection id (−1): it is then named by its own id.
+          int32_t r = com::checked(com::checked(host_.dorv)->Project())->MapConnectionId(PartID);
+          if (r == -1) r = PartID;
           const PointsQueryResult q = bodyQuery(a, r);
           a.close();
           if (q.code >= 1) {

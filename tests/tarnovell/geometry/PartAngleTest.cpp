@@ -221,8 +221,8 @@ TEST_F(PartAngleTest, GetPlaneByPointPrefersHorizontalPlanesAndLowerNumbersOnTie
   expectPlane(r->GetPlaneByPoint({500, 10, 148}), {0, 0, 1, -150}, "top");
   // Near the web face on side B.
   expectPlane(r->GetPlaneByPoint({500, 5, 0}), {0, 1, 0, -3.55}, "web B");
-  // Equally far (10) from the top face and from the flange tip on side B: the horizontal plane.
-  expectPlane(r->GetPlaneByPoint({500, 65, 140}), {0, 0, 1, -150}, "tie");
+  // Equally far (10) from the top face and from the flange tips on side B: the horizontal plane.
+  expectPlane(r->GetPlaneByPoint({500, 85, 160}), {0, 0, 1, -150}, "tie");
 }
 
 // ---- built-up ----
@@ -298,14 +298,15 @@ TEST_F(PartAngleTest, BuiltUpColumnWidthSkipsPlateOneAndFoldsItsAngle) {
 }
 
 TEST_F(PartAngleTest, ARecordWithoutCreatedPartsFailsClearly) {
-  int32_t beam = hostsim::createBuiltUpRecord(host.model(), "Dorv#PrsBeam", {{0, 0, 0}}, {});
+  const std::vector<Point3> five(5, Point3{0, 0, 0});
+  int32_t beam = hostsim::createBuiltUpRecord(host.model(), "Dorv#PrsBeam", five, {});
   int32_t none = 0;
   EXPECT_EQ(errorNumber([&] { reader()->SetID(beam, none); }), 9);
   int32_t compound = hostsim::createCompoundRecord(host.model(), "9", false, {}, {});
   EXPECT_EQ(errorNumber([&] { reader()->SetID(compound, none); }), 9);
   // Fewer plates than the beam needs: no read past the plate list either.
   PlateRecord p{{500, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1000, 200, 10, {}};
-  int32_t short_ = hostsim::createBuiltUpRecord(host.model(), "Dorv#PrsBeam", {{0, 0, 0}, {1, 0, 0}}, {p, p});
+  int32_t short_ = hostsim::createBuiltUpRecord(host.model(), "Dorv#PrsBeam", five, {p, p});
   EXPECT_EQ(errorNumber([&] { reader()->SetID(short_, none); }), 9);
 }
 
