@@ -1,5 +1,5 @@
-// The two library shells as the host meets them: loadable through the entry points, no classes of their own yet,
-// and nothing exported beyond the four entry points.
+// The two libraries as the host meets them: loadable through the entry points, every class under the library's own
+// ProgID prefix, unknown names refused, and nothing exported beyond the four entry points.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,14 +23,15 @@ void PrintTo(const Shell& s, std::ostream* os) { *os << s.progIdPrefix; }
 
 class LibraryShell : public ::testing::TestWithParam<Shell> {};
 
-TEST_P(LibraryShell, LoadsThroughItsEntryPointsWithAnEmptyRegistry) {
+TEST_P(LibraryShell, LoadsThroughItsEntryPointsAndRegistersOnlyItsOwnClasses) {
   com::LibraryLoader lib(GetParam().path);
   lib.registerServer();
-  EXPECT_TRUE(lib.classes().empty());
+  const std::string prefix = std::string(GetParam().progIdPrefix) + ".";
+  for (const auto& entry : lib.classes()) EXPECT_EQ(entry.first.rfind(prefix, 0), 0u) << entry.first;
   EXPECT_TRUE(lib.canUnloadNow());
   try {
-    lib.create(std::string(GetParam().progIdPrefix) + ".Anything");
-    ADD_FAILURE() << "an empty registry made an object";
+    lib.create(prefix + "NoSuchClass");
+    ADD_FAILURE() << "an unknown class name made an object";
   } catch (const com::ComError& e) {
     EXPECT_EQ(e.number(), com::CO_E_CLASSSTRING);
   }
