@@ -10,6 +10,10 @@
 #include "platform/com/Object.h"
 #include "platform/com/Variant.h"
 
+namespace forms {
+class ComboBox;
+}
+
 namespace host {
 
 class ZeLMRegenSession;
@@ -111,6 +115,10 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   virtual std::string DefaultPlateMaterial() = 0;
   virtual void OpenSectionDatabase() = 0;
   virtual void EditProfileFamilies() = 0;
+  // Lists the host's materials of a kind (2: profiles) in the combo, replacing its list; selects nothing.
+  virtual void FillMaterialCombo(forms::ComboBox* combo, int16_t kind) = 0;
+  // Lists the weld types in the combo, replacing its list: the name in column 0, the weld type code in column 1.
+  virtual void FillWeldTypeCombo(forms::ComboBox* combo) = 0;
   virtual void DrawPolyline(const std::vector<Point3>& vertices, const std::string& layer) = 0;
 
   // ---- other names ----

@@ -1,6 +1,9 @@
 #include "hostsim/ZeLMInteractionServiceImpl.h"
 
 #include "hostsim/Host.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/UiDriver.h"
+#include "platform/forms/UserForm.h"
 
 namespace hostsim {
 
@@ -10,22 +13,47 @@ com::Variant ZeLMInteractionServiceImpl::PickObject(const std::string& prompt) {
   return com::Variant(status_);
 }
 
-void ZeLMInteractionServiceImpl::ShowDialog(std::shared_ptr<com::Object> form) {
+namespace {
+std::shared_ptr<forms::UserForm> formOf(const std::shared_ptr<com::Object>& form) {
   if (!form) throw com::ComError::objectNotSet();
+  auto f = std::dynamic_pointer_cast<forms::UserForm>(form);
+  if (!f) throw com::ComError::typeMismatch();
+  return f;
+}
+}  // namespace
+
+// Modeless and visible; returns at once.
+void ZeLMInteractionServiceImpl::ShowDialog(std::shared_ptr<com::Object> form) {
+  auto f = formOf(form);
   host_->events.push_back("ShowDialog");
+  f->Show(forms::vbModeless);
 }
 
+// The user works in the drawing until Escape (the end of the key script is Escape); then the dialog comes back the
+// way it was shown: modeless under an asynchronous command, modally otherwise.
 void ZeLMInteractionServiceImpl::HideUntilEscape(std::shared_ptr<com::Object> form, const std::string& prompt,
-                                                 int16_t& /*asyncMode*/) {
-  if (!form) throw com::ComError::objectNotSet();
+                                                 int16_t& asyncMode) {
+  auto f = formOf(form);
+  f->Hide();
   host_->prompt(prompt);
   host_->events.push_back("HideUntilEscape");
+  while (forms::UiDriver::current().readKey() != forms::vbKeyEscape) {
+  }
+  f->Show(asyncMode != 0 ? forms::vbModeless : forms::vbModal);
 }
 
-void ZeLMInteractionServiceImpl::FillFamilyCombos(const std::vector<std::shared_ptr<com::Object>>& /*combos*/,
+// Each combo lists exactly the group's family names, in the host's order.
+void ZeLMInteractionServiceImpl::FillFamilyCombos(const std::vector<std::shared_ptr<com::Object>>& combos,
                                                   const std::string& group) {
-  if (!host_->familyGroups.count(group)) throwInvalidArg("no family group \"" + group + "\"");
+  auto it = host_->familyGroups.find(group);
+  if (it == host_->familyGroups.end()) throwInvalidArg("no family group \"" + group + "\"");
   host_->events.push_back("FillFamilyCombos " + group);
+  for (const auto& c : combos) {
+    auto combo = std::dynamic_pointer_cast<forms::ComboBox>(c);
+    if (!combo) throw com::ComError::typeMismatch();
+    combo->Clear();
+    for (const auto& name : it->second) combo->AddItem(name);
+  }
 }
 
 // Standard plate thicknesses: millimetres for the metric unit code 1, inches otherwise.

@@ -1,5 +1,7 @@
 #include "hostsim/ZeLMStructureServiceImpl.h"
 
+#include "platform/forms/ComboBox.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -512,6 +514,30 @@ std::string ZeLMStructureServiceImpl::DefaultProfileMaterial() { return modelIsI
 std::string ZeLMStructureServiceImpl::DefaultPlateMaterial() { return modelIsInch(host_.model()) ? "A36" : "S235"; }
 void ZeLMStructureServiceImpl::OpenSectionDatabase() { host_.events.push_back("OpenSectionDatabase"); }
 void ZeLMStructureServiceImpl::EditProfileFamilies() { host_.events.push_back("EditProfileFamilies"); }
+
+void ZeLMStructureServiceImpl::FillMaterialCombo(forms::ComboBox* combo, int16_t kind) {
+  if (!combo) throwInvalidArg("FillMaterialCombo: no combo");
+  const bool inch = modelIsInch(host_.model());
+  const std::vector<std::string> profiles = inch ? std::vector<std::string>{"A36", "A572-50", "A992"}
+                                                 : std::vector<std::string>{"S235", "S275", "S355"};
+  const std::vector<std::string> plates = inch ? std::vector<std::string>{"A36", "A572-50"}
+                                               : std::vector<std::string>{"S235", "S355"};
+  const std::string shown = combo->Text();
+  combo->Clear();
+  for (const auto& m : kind == 2 ? profiles : plates) combo->AddItem(m);
+  // The text a binding showed before the list existed stays, now as a row of it.
+  if (!shown.empty() && combo->findItem(shown) >= 0) combo->showValue(shown);
+}
+
+void ZeLMStructureServiceImpl::FillWeldTypeCombo(forms::ComboBox* combo) {
+  if (!combo) throwInvalidArg("FillWeldTypeCombo: no combo");
+  combo->Clear();
+  const std::pair<const char*, int32_t> types[] = {{"Fillet", 10}, {"Double fillet", 11}, {"V-butt", 20}};
+  for (const auto& [name, code] : types) {
+    combo->AddItem(name);
+    combo->setList(combo->ListCount() - 1, 1, std::to_string(code));
+  }
+}
 void ZeLMStructureServiceImpl::DrawPolyline(const std::vector<host::Point3>&, const std::string& layer) {
   host_.events.push_back("DrawPolyline " + layer);
 }

@@ -95,6 +95,8 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
   std::string DefaultPlateMaterial() override;
   void OpenSectionDatabase() override;
   void EditProfileFamilies() override;
+  void FillMaterialCombo(forms::ComboBox* combo, int16_t kind) override;
+  void FillWeldTypeCombo(forms::ComboBox* combo) override;
   void DrawPolyline(const std::vector<host::Point3>& vertices, const std::string& layer) override;
 
   // Bolt positions along one line: 0, d0, d0 + d1, … for upper index k (k + 2 positions, one for k = −1).
