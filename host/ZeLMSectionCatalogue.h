@@ -2,6 +2,9 @@
 // A cursor on the host's section catalogue: select a section, then read its catalogue values.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "host/Types.h"
 
 #include "platform/com/Object.h"
 
@@ -36,6 +39,15 @@ class COM_INTERFACE ZeLMSectionCatalogue : public virtual com::Object {
   virtual double ChannelWeldOffset() = 0;
   virtual double EntryLength() = 0;
   virtual double ProbeDimension() = 0;
+
+  // Face searches on a member: the points where the line through `point` moved `distance` along `dir` and running
+  // along `along` crosses the member's faces are appended to `found`; True when any was found.
+  virtual bool FindPointsAtDistance(int32_t memberId, const Vector3& dir, const Vector3& along, const Point3& point,
+                                    std::vector<Point3>& found, double distance, int16_t flag) = 0;
+  // The same search with the point first and a step length the host may use to refine it.
+  virtual bool FindPointsAtDistanceEx(int32_t memberId, const Point3& point, const Vector3& dir,
+                                      const Vector3& along, double distance, std::vector<Point3>& found,
+                                      double step, int16_t flag) = 0;
 
   // Other names of the same reads.
   double DimensionH() { return Height(); }

@@ -34,6 +34,7 @@ class ZeLMSectionCatalogue;
 class ZeLMStructureService;
 class ZeLMTemplateService;
 class ZeLMTranslator;
+class ZeLMTypifiedConnection;
 
 class COM_INTERFACE ZeLMServiceFactory : public virtual com::Object {
  public:
@@ -78,6 +79,8 @@ class COM_INTERFACE ZeLMServiceFactory : public virtual com::Object {
   virtual std::shared_ptr<ZeLMConnectionSolver> NewConnectionSolver() = 0;
   virtual std::shared_ptr<ZeLMInteractionService> NewInteractionService() = 0;
   virtual std::shared_ptr<ZeLMEventSwitch> NewEventSwitch() = 0;
+  // A new typified-connection helper (a connection class keeps one for its dialog's typified-connection button).
+  virtual std::shared_ptr<ZeLMTypifiedConnection> NewTypifiedConnection() = 0;
 };
 
 }  // namespace host

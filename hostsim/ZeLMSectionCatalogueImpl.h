@@ -34,6 +34,13 @@ class ZeLMSectionCatalogueImpl : public host::ZeLMSectionCatalogue {
   double ChannelWeldOffset() override { return isChannelLikeCode(sel().typeCode) ? sel().tw : 0.0; }
   double EntryLength() override { sel(); return entryLength_; }
   double ProbeDimension() override { return sel().tf; }
+  // Defined with the face searches (FaceSearch.cpp).
+  bool FindPointsAtDistance(int32_t memberId, const host::Vector3& dir, const host::Vector3& along,
+                            const host::Point3& point, std::vector<host::Point3>& found, double distance,
+                            int16_t flag) override;
+  bool FindPointsAtDistanceEx(int32_t memberId, const host::Point3& point, const host::Vector3& dir,
+                              const host::Vector3& along, double distance, std::vector<host::Point3>& found,
+                              double step, int16_t flag) override;
 
  private:
   const SectionRecord& sel() const;

@@ -24,6 +24,7 @@
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "hostsim/ZeLMTemplateServiceImpl.h"
 #include "hostsim/ZeLMTranslatorImpl.h"
+#include "hostsim/ZeLMTypifiedConnectionImpl.h"
 
 namespace hostsim {
 
@@ -143,6 +144,10 @@ std::shared_ptr<host::ZeLMInteractionService> ZeLMServiceFactoryImpl::NewInterac
 }
 std::shared_ptr<host::ZeLMEventSwitch> ZeLMServiceFactoryImpl::NewEventSwitch() {
   return std::make_shared<ZeLMEventSwitchImpl>();
+}
+
+std::shared_ptr<host::ZeLMTypifiedConnection> ZeLMServiceFactoryImpl::NewTypifiedConnection() {
+  return std::make_shared<ZeLMTypifiedConnectionImpl>();
 }
 
 }  // namespace hostsim

@@ -42,6 +42,7 @@ class ZeLMServiceFactoryImpl : public host::ZeLMServiceFactory {
   std::shared_ptr<host::ZeLMConnectionSolver> NewConnectionSolver() override;
   std::shared_ptr<host::ZeLMInteractionService> NewInteractionService() override;
   std::shared_ptr<host::ZeLMEventSwitch> NewEventSwitch() override;
+  std::shared_ptr<host::ZeLMTypifiedConnection> NewTypifiedConnection() override;
 
  private:
   Host* host_;

@@ -1,0 +1,229 @@
+#pragma once
+// The connection class of the one-sided beam to beam web connection: a secondary beam framing into the web of a main
+// beam through one or two cleats (rolled angles or plates bent into angles), each leg bolted or welded. One instance
+// serves one command (or one dialog, or one multiple copy): it holds the type's 61 parameters, its two bolt sets,
+// the member and connection ids, the member geometry of the last accepted check and the host services it works
+// through. It keeps nothing outside the host model.
+//
+// The code is split by concern: parameters and entry commands (clZELM_ConAngBBW.cpp), checks before generation
+// (…Checks.cpp), the generation driver (…Generate.cpp), cleat placement (…Cleats.cpp), bolts, welds, end fit and
+// drill removal (…Bolts.cpp), curved members (…Curved.cpp), the dimension snapshot (…Snapshot.cpp).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/MultipleCopyTarget.h"
+#include "platform/com/ClassRegistry.h"
+#include "host/Types.h"
+#include "platform/com/Variant.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/profile_families.h"
+
+namespace host {
+class DorvAuxObject;
+class ZeLMBoltDefinition;
+class ZeLMConnectionSolver;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMInteractionService;
+class ZeLMParamSet;
+class ZeLMStructureService;
+class ZeLMTypifiedConnection;
+}  // namespace host
+
+namespace tarnovell {
+
+using host::Plane4;
+using host::PlaneSet;
+using host::Point3;
+using host::Vector3;
+
+// The type's key in the host model and its regeneration code.
+inline constexpr const char* kBBWTypeKey = "Tarnovell#TarnovellBBW";
+inline constexpr const char* kConnectionRecordName = "C_TEST";
+inline constexpr int32_t kBBWRegenerationCode = 15;
+
+class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
+ public:
+  // Makes the host services from the command's service factory (gMacroEnv); registers no parameter.
+  clZELM_ConAngBBW();
+  ~clZELM_ConAngBBW() override;
+  clZELM_ConAngBBW(const clZELM_ConAngBBW&) = delete;
+  clZELM_ConAngBBW& operator=(const clZELM_ConAngBBW&) = delete;
+
+  // ---- public data ----
+  double AbsSlaveH = 0, AbsSlaveW = 0, AbsMasterW = 0;
+  int16_t DisableOldVersion = 0;
+  int16_t IsPlate = 0;
+  int16_t SlaYMasXCodirect = 0, SlaXMasYCodirect = 0;
+  double MainPlateWidth = 0;
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  int32_t IDmaster = 0;
+  int32_t IdSlave = 0;
+  int32_t ConCopyId = 0;
+
+  // The 61 connection parameters, named after the dialog controls that show them.
+  ParamPtr ctMaterial, ctBolted, ctWeldSec, ctWeldMain, ctWeldBoth, CTchkLeng, ctLenAng, ctTypAng, ctSecUpOff,
+      ctSecLowOff, ctMainUpOff, ctMainLowOff, ctDistAxes, ctGapProf, ctLeftAng, ctRightAng, ctGap1, ctGap2, ctGap3,
+      ctGap4, ctGap5, ctDistColEdgeL, ctDistColM, ctDistColEdgeR, ctDistRowEdgeT, ctDistRows, ctDistRowEdgeB,
+      ctDistColEdgePrF, ctNumRows, ctNumColumns, ctHoleDiam, ctBoltDiam, ctBoltGrade, ctBoltData, ctDistColEdgeLM,
+      ctDistColMM, ctDistColEdgeRM, ctDistRowEdgeTM, ctDistRowsM, ctDistRowEdgeBM, ctNumRowsM, ctNumColumnsM,
+      ctHoleDiamM, ctBoltDiamM, ctBoltGradeM, ctBoltDataM, ctTypWeldSec, ctTypWeldMain, ctThWeldSec, ctThWeldMain,
+      cttxtLen2Ang, cttxtRAng, ctcboProfileFamily, cttxtUpperEdgeSecond, cttxtUpperEdgeMain, ctchkSlotSecBeam,
+      cttxtSlotSecBeam, cttxtRotateSecBeam, ctchkSlotMainBeam, cttxtSlotMainBeam, cttxtRotateMainBeam;
+
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltSB;  // legs on the secondary beam, bolt-set index 1
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltMB;  // legs on the main beam, bolt-set index 0
+  std::shared_ptr<host::ZeLMFormParamSet> param;     // the dialog's set
+  std::shared_ptr<host::ZeLMParamSet> pparam;        // the dialog-less set
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMInteractionService> interf;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  Point3 OriPnt{};
+  int32_t idc = 0;
+  double Pi = 0;
+  std::shared_ptr<host::ZeLMConnectionSolver> ConObj;
+  double MinSlaveH = 0, MinMasterH = 0;
+  double dHM = 0, dHS = 0, dOf = 0;
+  int16_t flgAngPl = 0;
+  std::shared_ptr<FamilyTable> colFamily;
+  std::shared_ptr<host::ZeLMTypifiedConnection> dastObjIW;
+
+  // The 61 parameters in registration order (ids 1, 2, 3, 4, 55, 5, …, 54, 56, …, 61), with their ids.
+  std::vector<std::pair<int32_t, ParamPtr>> parameterTable() const;
+
+  // ---- registration and entry commands ----
+  void initWithOutForm() override;
+  void onApply();
+  void onOk();
+  void onGen() override;
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
+  void onMCopy() override;
+  void SetHoleDiamRange();
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+
+  // ---- checks before generation and dialog data ----
+  // 0 accepted, 1 rejected (error 1 shown on the command line).
+  int16_t PreGenerateCheck();
+  com::Variant PreGenerate() override { return com::Variant(PreGenerateCheck()); }
+  int16_t GetConData2(int32_t& H, int32_t& DefPlW, double& Dif_axis);
+  void GetConData(double& MDZ, double& SDZ, double& MSUOf);
+  void CountValueForNewControls();
+
+  // ---- cleat placement ----
+  int32_t CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName, int16_t MainPositionType,
+                      int16_t MainLocationType, int16_t SlavePositionType, int16_t SlaveLocationType, double CleatL1,
+                      double CleatL2, double CleatR, double Offset, const std::string& Matirial, int32_t PartIndex);
+  std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
+  Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
+
+  // ---- bolts, end fit, drill removal ----
+  int32_t addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& objBolt, ParamPtr& bData, std::vector<int32_t>& Parts,
+                   std::string& CLine, std::string& RLine, Point3& orB, Vector3& noB, Vector3& dirB,
+                   int16_t& IsInvert, double& HoleD, int32_t& ListID, double& dSlotLen, double& dSlotRotate);
+  int32_t FitPrfToPlane(host::ZeLMGeometryService& geom, int32_t IdPrf, const Plane4& FitPlane, int32_t IdConn,
+                        int16_t IsStart2);
+
+  // ---- curved members ----
+  int32_t addCleatForBentProfile(const std::string& SecType, double Plen, const std::string& mtr, int32_t IDM,
+                                 int32_t IDS, int16_t PositionType);
+  double CountOptimalAngle(const Point3& MP1, const Point3& SP1, const Point3& MP2, const Point3& SP2,
+                           const Vector3& TanM, const Vector3& TanS);
+  void WeldForBentType(int32_t ID1, int32_t ID2, int32_t WeldType, double WeldTic, int32_t ConID,
+                       int16_t NegativeWeld, int16_t MasterWeld, int32_t WeldMark, int32_t PartIndex);
+
+  // ---- position search on curved members (no caller fills its inputs) ----
+  std::array<Point3, 6> SearchPoint{};  // SearchPoint1 … SearchPoint6 at 0 … 5
+  Vector3 SearchHelp1{}, SearchHelp2{};
+  Vector3 SearchNormal{}, SearchNormal1{}, SearchNormal2{};
+  double SearchLength1 = 0, SearchLength2 = 0;
+  int16_t SearchCurved1 = 0, SearchCurved2 = 0;
+  double SearchOffset1 = 0, SearchOffset2 = 0;
+  Point3 FoundPoint1{}, FoundPoint2{};
+  std::array<Vector3, 6> FoundFrame1{}, FoundFrame2{};
+  void DefineNewPerpendicular();
+  void DefineProfilePosition();
+  void DefinePerpendicularAndTangent(const Point3& Point, int32_t IdProfile, Vector3& Perpendicular, Vector3& Tangent);
+  void CheckTangular(const Point3& Point1, const Point3& Point2, int32_t IdProfile, double Dist, double Tolerance,
+                     const Vector3& PerVector, const Vector3& ZVector, const Vector3& HelpVector,
+                     const Vector3& Vector, Vector3& RetVector);
+
+  // ---- older cleat builder ----
+  int32_t addCleat(const Plane4& Plane1, const Plane4& Plane2, const Plane4& Plane3, const std::string& SecType,
+                   double Plen, const std::string& mtr, int32_t IDM, int32_t IDS, int16_t PositionType);
+  int32_t CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal, Vector3& Direct,
+                         double Length, const std::string& Mater);
+  Point3 Project_point(const Point3& Point, const Plane4& plane);
+
+  // ---- dimension snapshot and dependent values ----
+  void NDSGetProfDim(double& dHM, double& dHS, double& dOf);
+  void RecheckDimensionSnapshot();
+  void NDSCalc(const std::array<com::Variant, 5>& vDim);
+  void RefitMainOffsets();
+
+  // ---- the command layer's and the host's view ----
+  int32_t get_IDmaster() override { return IDmaster; }
+  int32_t get_IdSlave() override { return IdSlave; }
+  int32_t get_idc() override { return idc; }
+  std::shared_ptr<host::ZeLMStructureService> get_struct() override { return struct_; }
+  void set_idc(int32_t v) override { idc = v; }
+  void set_IDmaster(int32_t v) override { IDmaster = v; }
+  void set_IdSlave(int32_t v) override { IdSlave = v; }
+  NDSServices NDSServiceObjects() override;
+  NDSMembersBBW NDSMembers() override;
+
+  // ---- what the checks keep for generation (read by tests and the dialog) ----
+  PlaneSet MasterHPlanes{}, MasterVPlanes{}, SlaveHPlanes{}, SlaveVPlanes{};
+  host::Axes4x3 MasterAxes{}, SlaveAxes{};
+  Vector3 MasterX{}, MasterY{}, MasterZ{}, SlaveX{}, SlaveY{}, SlaveZ{};
+  Point3 MasterOrigin{}, SlaveOrigin{}, MasterEnd{}, SlaveEnd{};
+  double MasterLength = 0, SlaveLength = 0;
+  Plane4 MasterPlaneY{}, MasterPlaneZ{}, SlavePlaneY{}, SlavePlaneZ{};
+  double XAxisAngle = 0, ZAxisAngle = 0;
+  Vector3 CheckedSlaveZ{};
+
+  // ---- what generation leaves ----
+  int16_t SlaveStartConnected = 0;
+  int16_t MasterWebPlane = 0;
+  Point3 CleatReferencePoint{};
+  int32_t RightCleatId = 0, LeftCleatId = 0;
+  Plane4 RightFacePlane{}, LeftFacePlane{}, MainFacePlane{}, LevelPlane{};
+
+  // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is
+  // finished and the pointer restored on every road. False when the curved-member solver refused the cleat size
+  // ("Incorrect data" printed, nothing built).
+  bool Generate();
+
+ private:
+  // Entry-command pieces shared by the roads.
+  void cleatKindFromSection();
+  void boltSetsFromStoredTexts();
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  void storeSnapshot();
+  bool curved() const;
+  // The bolt and weld stage of one pass.
+  void boltsAndWelds();
+  void weld(int32_t part1, int32_t part2, const ParamPtr& type, const ParamPtr& thickness, int16_t flag,
+            int32_t index, int32_t member, int32_t cleat, int16_t negative, int16_t masterWeld);
+  void writeBoltData(ParamPtr& bData, int32_t groupId);
+  void RemoveDrillMachinings(int32_t& partId);
+  void prepareSolver();
+  int32_t makeCleat(bool right);
+  int16_t FamilyIdOf(const ParamPtr& familyParam);
+
+  std::shared_ptr<host::DorvAuxObject> aux_;
+  std::vector<std::string> colFamilyNames;
+};
+
+// Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
+void installBBWConnectionClass();
+// Installs the class side and registers the dialog-less macro classes (Copy, MCopy, Generate, Update).
+void registerBBWType(com::ClassRegistry& registry);
+
+}  // namespace tarnovell

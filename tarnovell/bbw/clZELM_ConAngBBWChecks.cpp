@@ -1,0 +1,189 @@
+// The check a pair of beams passes before a connection of the type is opened or rebuilt: bent or straight, depth
+// axes parallel, skew within limits; it keeps the members' planes and frames for generation and works out the
+// dialog's derived sizes and the offset between the beam axes.
+#include <cmath>
+
+#include "common/frmErrors.h"
+#include "host/ZeLMConnectionSolver.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMProfileShape.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bbw/bbw_support.h"
+#include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+using namespace bbw;
+
+namespace {
+
+// The main member bent / the secondary member bent: the command layer's two bent-member flags.
+int16_t& masterBent() { return gFirstSide; }
+int16_t& slaveBent() { return gSecondSide; }
+
+void reject() { common::frmErrors::instance()->CallErrorPrompt(1); }
+
+// Rows 0-2 of a frame from the vertical plane 2 and horizontal plane 0 of a bent member's plane sets.
+void framesFromPlanes(host::ZeLMGeometryService& geom, host::Axes4x3& axes, const PlaneSet& v, const PlaneSet& h) {
+  const Vector3 nV{v.P[0][2], v.P[1][2], v.P[2][2]};
+  const Vector3 nH{h.P[0][0], h.P[1][0], h.P[2][0]};
+  const Plane4 N = geom.PlaneThroughThreePoints({0, 0, 0}, nV, nH);
+  axes[0] = {N[0], N[1], N[2]};
+  axes[1] = nV;
+  axes[2] = nH;
+}
+
+}  // namespace
+
+bool clZELM_ConAngBBW::curved() const { return masterBent() != 0 || slaveBent() != 0; }
+
+int16_t clZELM_ConAngBBW::PreGenerateCheck() {
+  std::shared_ptr<host::ZeLMProfileShape> shape = checked(checked(gMacroEnv)->NewProfileShape());
+  masterBent() = shape->IsBent(IDmaster) == 1 ? -1 : 0;
+  slaveBent() = shape->IsBent(IdSlave) == 1 ? -1 : 0;
+  const bool bent = curved();
+
+  if (bent && !ConObj->Solve(IDmaster, IdSlave, 1, -1)) {
+    ConObj->Clear();
+    reject();
+    return 1;
+  }
+
+  if (!bent) {
+    MasterHPlanes = struct_->MemberHorizontalPlanes(IDmaster);
+    MasterVPlanes = struct_->MemberVerticalPlanes(IDmaster);
+    SlaveHPlanes = struct_->MemberHorizontalPlanes(IdSlave);
+    SlaveVPlanes = struct_->MemberVerticalPlanes(IdSlave);
+    MasterAxes = struct_->MemberAxes(IDmaster);
+    SlaveAxes = struct_->MemberAxes(IdSlave);
+  } else {
+    const Point3 ref = ConObj->ReferencePoint();
+    shape->LocalPlanesAt(ref, ConObj->MainMemberId(), MasterHPlanes, MasterVPlanes);
+    shape->LocalPlanesAt(ref, ConObj->SecondaryMemberId(), SlaveHPlanes, SlaveVPlanes);
+  }
+  double mainWidth = 0;
+  if (bent) {
+    MasterAxes = struct_->MemberAxes(IDmaster);
+    mainWidth = std::fabs(MasterVPlanes.P[3][0] + MasterVPlanes.P[3][3]);
+    framesFromPlanes(*geom, MasterAxes, MasterVPlanes, MasterHPlanes);
+    SlaveAxes = struct_->MemberAxes(IdSlave);
+    framesFromPlanes(*geom, SlaveAxes, SlaveVPlanes, SlaveHPlanes);
+    ConObj->Clear();
+  }
+
+  MasterX = MasterAxes[0];
+  MasterY = MasterAxes[1];
+  MasterZ = MasterAxes[2];
+  MasterOrigin = MasterAxes[3];
+  MasterLength = struct_->MemberLength(IDmaster);
+  MasterEnd = geom->FromMemberLocal(IDmaster, {MasterLength, 0, 0}, 0);
+  SlaveX = SlaveAxes[0];
+  SlaveY = SlaveAxes[1];
+  SlaveZ = SlaveAxes[2];
+  SlaveOrigin = SlaveAxes[3];
+  SlaveLength = struct_->MemberLength(IdSlave);
+  SlaveEnd = geom->FromMemberLocal(IdSlave, {SlaveLength, 0, 0}, 0);
+
+  MasterPlaneY = geom->PlaneThroughPoint(MasterOrigin, MasterY);
+  MasterPlaneZ = geom->PlaneThroughPoint(MasterOrigin, MasterZ);
+  SlavePlaneY = geom->PlaneThroughPoint(SlaveOrigin, SlaveY);
+  SlavePlaneZ = geom->PlaneThroughPoint(SlaveOrigin, SlaveZ);
+
+  XAxisAngle = geom->AngleBetween(MasterX, SlaveX);
+  ZAxisAngle = geom->AngleBetween(MasterZ, SlaveZ);
+  SlaYMasXCodirect = ZAxisAngle > Pi / 2 ? 0 : -1;
+  SlaXMasYCodirect = geom->AngleBetween(MasterY, SlaveX) > Pi / 2 ? 0 : -1;
+
+  const bool parallel = (Pi - 0.01 <= ZAxisAngle && ZAxisAngle <= Pi + 0.01) ||
+                        (-0.01 <= ZAxisAngle && ZAxisAngle <= 0.01);
+  if (!parallel) {
+    reject();
+    return 1;
+  }
+  DisableOldVersion = -1;
+  if (Pi / 2 - 0.01 <= XAxisAngle && XAxisAngle <= Pi / 2 + 0.01) {
+    DisableOldVersion = 0;
+  } else {
+    const double degrees = XAxisAngle * 180.0 / Pi;
+    if (!(15.0 <= degrees && degrees <= 165.0)) {
+      reject();
+      return 1;
+    }
+  }
+  if (bent) {
+    DisableOldVersion = -1;
+    IsPlate = -1;
+    ConObj->SetMainMemberWidth(mainWidth);
+  }
+  CheckedSlaveZ = SlaveZ;
+  CountValueForNewControls();
+  return 0;
+}
+
+int16_t clZELM_ConAngBBW::GetConData2(int32_t& /*H*/, int32_t& /*DefPlW*/, double& Dif_axis) {
+  Vector3 zm = MasterZ;
+  if (geom->AngleBetween(zm, CheckedSlaveZ) > Pi / 2) invertVector(zm);
+  Vector3 zs = SlaveZ;
+  if (geom->AngleBetween(zs, CheckedSlaveZ) > Pi / 2) invertVector(zs);
+  const Plane4 Q1 = geom->PlaneThroughPoint(MasterOrigin, zm);
+  const Plane4 Q2 = geom->PlaneThroughPoint(SlaveOrigin, zs);
+  Dif_axis = Q2[3] - Q1[3];
+  return 0;
+}
+
+void clZELM_ConAngBBW::GetConData(double& MDZ, double& SDZ, double& MSUOf) {
+  // Nothing in the system reads these; they describe the pair as the check left it: the two depth directions'
+  // angle and the axis offset.
+  MDZ = ZAxisAngle;
+  SDZ = XAxisAngle;
+  int32_t scratch = 0;
+  GetConData2(scratch, scratch, MSUOf);
+}
+
+void clZELM_ConAngBBW::CountValueForNewControls() {
+  com::ResumeNext rn;
+  std::shared_ptr<host::ZeLMPartGeometry> mainPart, secPart;
+  rn.get(mainPart, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  rn.get(secPart, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  rn([&] { checked(mainPart)->BindId(IDmaster, 0); });
+  rn([&] { checked(secPart)->BindId(IdSlave, 0); });
+  std::vector<Point3> C;
+  rn([&] { checked(mainPart)->Intersect(*checked(secPart), C); });
+  auto secScaled = [&](auto size) {
+    double v = 0;
+    rn.get(v, [&] { return size(*checked(secPart)) * secPart->ScaleFactor(); });
+    return v;
+  };
+  if (C.size() < 2) {
+    rn.get(AbsSlaveH, [&] { return checked(secPart)->SectionHeight() * secPart->ScaleFactor(); });
+    rn.get(AbsSlaveW, [&] { return checked(secPart)->SectionWidth() * secPart->ScaleFactor(); });
+  } else {
+    const Point3 p1 = C.front(), pn = C.back();
+    Vector3 n{}, v{}, t{};
+    rn.get(n, [&] { return checked(mainPart)->NormalAtPoint(p1); });
+    rn.get(v, [&] { return geom->VectorBetween(pn, p1); });
+    rn.get(t, [&] { return mainPart->TangentAtPoint(p1); });
+    double a1 = 0;
+    rn.get(a1, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, t)))); });
+    rn.get(AbsSlaveH, [&] {
+      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionHeight(); }) / std::cos(a1);
+    });
+    rn.get(t, [&] { return mainPart->TangentAtPoint(p1); });
+    Vector3 c{};
+    rn.get(c, [&] { return geom->CrossProduct(n, t); });
+    double a2 = 0;
+    rn.get(a2, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, c)))); });
+    rn.get(AbsSlaveW, [&] {
+      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionWidth(); }) / std::cos(a2);
+    });
+  }
+  rn.get(AbsMasterW, [&] { return checked(mainPart)->SectionWidth() * mainPart->ScaleFactor(); });
+}
+
+}  // namespace tarnovell

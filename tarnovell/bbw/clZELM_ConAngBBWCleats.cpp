@@ -1,0 +1,331 @@
+// Cleat placement between two straight members: one face plane of each member from the position codes, the line
+// where they meet as the heel line, and a rolled angle or a plate folded into an angle along it. Also the older
+// builder of a cleat from the three planes of its corner, a profile laid out in a temporary user system, and the
+// projection of a point onto a plane.
+#include <cmath>
+
+#include "host/PvexDocument.h"
+#include "host/PvexUcs.h"
+#include "host/PvexUserCoordinateSystems.h"
+#include "host/PvexUtility.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bbw/bbw_support.h"
+#include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+using namespace bbw;
+
+int16_t clZELM_ConAngBBW::FamilyIdOf(const ParamPtr& familyParam) {
+  return static_cast<int16_t>(FamilyId(colFamily, familyParam->Value().toString()));
+}
+
+std::array<Vector3, 4> clZELM_ConAngBBW::CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2) {
+  PointAndVectorsRule rule;
+  rule.steps = PointAndVectorsRule::Steps::Absolute;
+  rule.standOff1 = [this] { return memberStandOff(*checked(gMacroEnv), IDmaster); };
+  rule.standOff2 = [this] { return memberStandOff(*checked(gMacroEnv), IdSlave); };
+  return tarnovell::CountPointAndVectors(*geom, CleatReferencePoint, Plane1, Plane2, rule);
+}
+
+Vector3 clZELM_ConAngBBW::FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector) {
+  return tarnovell::FindPerpendicularAtPlane(*geom, plane, Vector);
+}
+
+int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName,
+                                      int16_t MainPositionType, int16_t MainLocationType, int16_t SlavePositionType,
+                                      int16_t SlaveLocationType, double CleatL1, double CleatL2, double CleatR,
+                                      double Offset, const std::string& Matirial, int32_t PartIndex) {
+  const std::string name = CleatName;
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
+  std::shared_ptr<host::ZeLMProfileGeometry> secG = checked(env.NewProfileGeometry());
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+  com::ResumeNext rn;
+  rn([&] { mainG->Load(IDM, 0); });
+  rn([&] { secG->Load(IDS, 0); });
+
+  bool low = false;
+  if (MainPositionType == 1) {
+    Point3 a{}, b{}, ref{};
+    rn([&] { secG->FirstEndPoint(a); });
+    rn([&] { secG->SecondEndPoint(b); });
+    rn([&] { mainG->ReferencePoint(ref); });
+    const Point3 M = Secby2Point(a, b);
+    Vector3 V{};
+    rn.get(V, [&] { return geom->VectorBetween(ref, M); });
+    double ang = 0;
+    rn.get(ang, [&] { return geom->AngleBetween(normalOf(mainG->Plane(int16_t{1})), V); });
+    low = ang > Pi / 2;
+  } else {
+    Point3 e1{}, e2{};
+    rn([&] {
+      Point3 p{};
+      secG->FirstEndPoint(p);
+      e1 = geom->ToMemberLocal(IDM, p, 0);
+    });
+    rn([&] {
+      Point3 p{};
+      secG->SecondEndPoint(p);
+      e2 = geom->ToMemberLocal(IDM, p, 0);
+    });
+    const Point3 C = std::fabs(e1[1]) + std::fabs(e1[2]) > std::fabs(e2[1]) + std::fabs(e2[2]) ? e2 : e1;
+    low = C[2] <= 0;
+  }
+
+  // The main member's face, then the secondary member's; a pairing the tables do not list chooses nothing.
+  int mainV = -1, mainH = -1;
+  bool admitted = true;
+  if (MainPositionType == 1) mainV = MainLocationType == 1 ? (low ? 1 : 2) : (low ? 0 : 3);
+  else if (MainLocationType == 1) {
+    mainH = low ? 1 : 2;
+    admitted = SlavePositionType == 3 || SlavePositionType == 4;
+  } else {
+    mainH = low ? 0 : 3;
+  }
+  int secV = -1, secH = -1;
+  if (SlaveLocationType == 1 || SlaveLocationType == 2) {
+    const bool inner = SlaveLocationType == 1;
+    switch (SlavePositionType) {
+      case 1: secV = inner ? 1 : 0; break;
+      case 2: secV = inner ? 2 : 3; break;
+      case 3: secH = inner ? 2 : 3; break;
+      case 4: secH = inner ? 1 : 0; break;
+      default: break;
+    }
+  }
+  if (!admitted || (secV < 0 && secH < 0)) return 0;
+  Plane4 mainFace{}, secFace{};
+  rn.get(mainFace, [&] { return mainV >= 0 ? mainG->VPlane(static_cast<int16_t>(mainV)) : mainG->HPlane(static_cast<int16_t>(mainH)); });
+  rn.get(secFace, [&] { return secV >= 0 ? secG->VPlane(static_cast<int16_t>(secV)) : secG->HPlane(static_cast<int16_t>(secH)); });
+
+  std::array<Vector3, 4> xd{};
+  // Planes that do not meet in a line give no heel line and no part.
+  if (!rn([&] { xd = CountPointAndVectors(mainFace, secFace); })) return 0;
+  Point3 O = xd[0];
+  Vector3 D = xd[1];
+  Vector3 S = xd[2], T = xd[3];
+  bool exchangeLegs = false;
+  rn.get(exchangeLegs, [&] { return isOn(CTchkLeng) && flgAngPl != 0; });
+  if (exchangeLegs) {
+    invertVector(D);
+    S = xd[3];
+    T = xd[2];
+  }
+
+  int16_t code = 0;
+  rn([&] { cat->SelectByName(name); });
+  rn.get(code, [&] { return cat->SectionTypeCode(); });
+  Vector3 mainZ{};
+  rn.get(mainZ, [&] { return normalOf(mainG->Plane(int16_t{2})); });
+  int32_t id = 0;
+  if (code == 41 || code == 43) {
+    double h = 0;
+    rn.get(h, [&] { return cat->Height() * cat->ScaleFactor(); });
+    movePointByVector(O, S, h / 2);
+    Plane4 Q{};
+    rn.get(Q, [&] { return geom->PlaneThroughPoint(O, D); });
+    Vector3 W{};
+    rn.get(W, [&] { return FindPerpendicularAtPlane(Q, S); });
+    double toT = 0;
+    rn.get(toT, [&] { return geom->AngleBetween(W, T); });
+    if (toT > Pi / 2) invertVector(W);
+    movePointByVector(O, W, CleatL2);
+    movePointByVector(O, mainZ, Offset);
+    invertVector(W);
+    double st = 0;
+    rn.get(st, [&] { return geom->AngleBetween(S, T); });
+    const double opening = Pi - st;
+    int16_t family = 0;
+    rn.get(family, [&] { return FamilyIdOf(ctcboProfileFamily); });
+    rn.get(id, [&] {
+      return struct_->CreateFoldedAngle(name, O, S, W, CleatL1, CleatL2, CleatR, opening, family, Matirial, "",
+                                        PartIndex);
+    });
+  } else if (code >= 1 && code <= 4) {
+    movePointByVector(O, D, -(CleatL1 / 2));
+    movePointByVector(O, mainZ, Offset);
+    int16_t family = 0;
+    rn.get(family, [&] { return FamilyIdOf(ctcboProfileFamily); });
+    rn.get(id, [&] { return struct_->CreateProfilePart(name, O, S, D, CleatL1, family, Matirial, PartIndex); });
+    rn([&] {
+      if (id != 0)
+        struct_->SetProfileOffsets(id, cat->OffsetY() * cat->ScaleFactor(), cat->OffsetZ() * cat->ScaleFactor());
+    });
+  }
+  return id;
+}
+
+// ---- the older builder ----
+
+int32_t clZELM_ConAngBBW::addCleat(const Plane4& Plane1, const Plane4& Plane2, const Plane4& Plane3,
+                                   const std::string& SecType, double Plen, const std::string& /*mtr*/,
+                                   int32_t IDM, int32_t IDS, int16_t PositionType) {
+  com::ResumeNext rn;
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  std::shared_ptr<host::ZeLMProfileGeometry> g1, g2;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat;
+  rn.get(g1, [&] { return env.NewProfileGeometry(); });
+  rn.get(g2, [&] { return env.NewProfileGeometry(); });
+  rn.get(cat, [&] { return env.NewSectionCatalogue(); });
+  rn([&] { checked(cat)->SelectByName(SecType); });
+  const int32_t partIndex = PositionType == 4 ? 2 : 3;
+  std::string material, familyName;
+  rn.get(material, [&] { return ctMaterial->Value().toString(); });
+  rn.get(familyName, [&] { return ctcboProfileFamily->Value().toString(); });
+  const int16_t family = static_cast<int16_t>(FamilyId(colFamily, familyName));
+  int32_t id = 0;
+
+  if (IsPlate == 0) {
+    Point3 O{};
+    rn.get(O, [&] { return geom->IntersectThreePlanes(Plane1, Plane2, Plane3); });
+    const Vector3 N2 = normalOf(Plane2);
+    Vector3 D{};
+    rn.get(D, [&] { return geom->CrossProduct(normalOf(Plane1), N2); });
+    movePointByVector(O, D, -Plen / 2);
+    rn.get(id, [&] { return struct_->CreateProfilePart(SecType, O, N2, D, Plen, family, material, partIndex); });
+    rn([&] { struct_->AddPartToConnection(idc, id); });
+    rn([&] { struct_->SetProfileOffsets(id, cat->OffsetY() * cat->ScaleFactor(), cat->OffsetZ() * cat->ScaleFactor()); });
+    return id;
+  }
+  if (curved()) return 0;
+
+  double theta = XAxisAngle;
+  rn([&] { checked(g1)->Load(IDM, 0); });
+  rn([&] { checked(g2)->Load(IDS, 0); });
+  rn([&] {
+    Point3 r1{}, r2{};
+    g2->ReferencePoint(r1);
+    g2->SecondReferencePoint(r2);
+    r1 = geom->ToMemberLocal(IDM, r1, 0);
+    r2 = geom->ToMemberLocal(IDM, r2, 0);
+    if (std::fabs(r1[1]) > std::fabs(r2[1])) theta = Pi - theta;
+  });
+  auto alpha = [&](int i, int j) {
+    double a = 0;
+    rn.get(a, [&] { return geom->AngleBetween(normalOf(g1->Plane(static_cast<int16_t>(i))),
+                                              normalOf(g2->Plane(static_cast<int16_t>(j)))); });
+    return a;
+  };
+  {
+    const double a22 = alpha(2, 2), a10 = alpha(1, 0), a01 = alpha(0, 1);
+    if ((a22 > Pi / 2 && a10 < Pi / 2 && a01 < Pi / 2) || (a22 < Pi / 2 && a10 > Pi / 2 && a01 < Pi / 2))
+      theta = Pi - theta;
+  }
+  if (PositionType == 4) theta = Pi - theta;
+
+  Point3 O{};
+  rn.get(O, [&] { return geom->IntersectThreePlanes(Plane1, Plane2, Plane3); });
+  rn([&] { g1->Load(IDmaster, 0); });
+  rn([&] { g2->Load(IdSlave, 0); });
+  bool atStart = false;
+  rn.get(atStart, [&] { return geom->ToMemberLocal(IdSlave, O, 0)[0] < g2->Length() / 2; });
+  const bool f1 = alpha(0, 1) < Pi / 2, f2 = alpha(1, 0) < Pi / 2, f3 = alpha(2, 2) < Pi / 2;
+  const double len = ctLenAng->NumericValue();
+  Vector3 plane0{};
+  rn.get(plane0, [&] { return normalOf(g1->Plane(int16_t{0})); });
+  movePointByVector(O, plane0, PositionType == 4 ? -len : len);
+  Vector3 V{};
+  rn.get(V, [&] { return normalOf(g1->Plane(int16_t{1})); });
+  rn([&] {
+    double t = cat->Height() * cat->ScaleFactor();
+    Point3 local = geom->ToMemberLocal(IDmaster, O, 0);
+    local[1] += local[1] < 0 ? -t / 2 : t / 2;
+    O = geom->FromMemberLocal(IDmaster, local, 0);
+  });
+  Plane4 A{};
+  rn.get(A, [&] { return g1->Plane(int16_t{0}); });
+  if (PositionType == 3) {
+    A[0] = -A[0];
+    A[1] = -A[1];
+    A[2] = -A[2];
+  }
+  double phi = theta;
+  if (f1 && f2 && !f3) {
+    phi = Pi - theta;
+    if (!atStart) invertVector(V);
+  } else if (f1 && !f2 && f3) {
+    phi = Pi - theta;
+    if (atStart) invertVector(V);
+  } else if ((!f1 && !f2 && !f3) || (!f1 && f2 && f3)) {
+    phi = Pi - theta;
+    const bool negate = (!f1 && !f2 && !f3) ? atStart : !atStart;
+    if (negate) invertVector(V);
+    movePointByVector(O, plane0, PositionType == 4 ? 2 * len : -2 * len);
+    A[0] = -A[0];
+    A[1] = -A[1];
+    A[2] = -A[2];
+  }
+  rn.get(id, [&] {
+    return struct_->CreateFoldedAngle(SecType, O, V, normalOf(A), cttxtLen2Ang->NumericValue(), len,
+                                      cttxtRAng->NumericValue(), phi, family, material, "", partIndex);
+  });
+  rn([&] { struct_->AddPartToConnection(idc, id); });
+  return id;
+}
+
+int32_t clZELM_ConAngBBW::CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal,
+                                         Vector3& Direct, double Length, const std::string& Mater) {
+  com::ResumeNext rn;
+  Point3 P0{};
+  for (int i = 0; i < 3; ++i) rn.get(P0[i], [&] { return eps(Origin[i]); });
+  auto align = [&](Vector3& v) {
+    for (const Vector3* axis : {&MasterX, &MasterY, &MasterZ}) {
+      double a = 0;
+      if (!rn.get(a, [&] { return geom->AngleBetween(*axis, v); })) continue;
+      if (Pi - 0.01 <= a && a <= Pi + 0.01) {
+        v = *axis;
+        invertVector(v);
+      } else if (-0.01 <= a && a <= 0.01) {
+        v = *axis;
+      }
+    }
+  };
+  align(Normal);
+  Point3 PN = P0;
+  movePointByVector(PN, Normal, 10);
+  align(Direct);
+  Point3 PD = P0;
+  movePointByVector(PD, Direct, 10);
+  std::shared_ptr<host::PvexUcs> K;
+  rn.get(K, [&] { return checked(gActiveDoc)->ActiveUcs(); });
+  std::shared_ptr<host::PvexUcs> temp;
+  rn.get(temp, [&] { return checked(gActiveDoc->UserCoordinateSystems())->Add(P0, PD, PN, "_ProfileUCS"); });
+  rn([&] { gActiveDoc->SetActiveUcs(temp); });
+  Point3 S{}, E{};
+  rn.get(S, [&] { return checked(gActiveDoc->Utility())->TranslateCoordinates({0, 0, 0}, 1, 1, 0); });
+  rn.get(E, [&] { return checked(gActiveDoc->Utility())->TranslateCoordinates({Length, 0, 0}, 1, 1, 0); });
+  int32_t id = 0;
+  rn.get(id, [&] { return struct_->CreatePartFromPoints(S, E, SecType, 4, Mater, -1); });
+  rn([&] { struct_->AddPartToConnection(idc, id); });
+  rn([&] {
+    const Plane4 P = geom->PlaneToMemberLocal(id, struct_->MemberHorizontalPlanes(id).plane(0));
+    const Plane4 Q = geom->PlaneToMemberLocal(id, struct_->MemberVerticalPlanes(id).plane(0));
+    struct_->SetProfileOffsets(id, std::fabs(Q[3]), std::fabs(P[3]));
+  });
+  rn([&] { gActiveDoc->SetActiveUcs(K); });
+  return id;
+}
+
+Point3 clZELM_ConAngBBW::Project_point(const Point3& Point, const Plane4& plane) {
+  com::ResumeNext rn;
+  double t = 0;
+  rn([&] {
+    const Plane4 through = geom->PlaneThroughPoint(Point, normalOf(plane));
+    t = through[3] - plane[3];
+  });
+  Point3 copy = Point;
+  rn([&] { struct_->MovePoint(copy, normalOf(plane), t); });
+  return copy;
+}
+
+}  // namespace tarnovell

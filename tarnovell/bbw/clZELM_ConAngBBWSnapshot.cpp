@@ -1,0 +1,139 @@
+// The member dimensions stored with a connection and the parameters that depend on them: current heights and axis
+// offset, the comparison with the stored snapshot on Update, the recalculation when a member became lower or the
+// axes moved, and the refit of the main-beam offsets and the cope gap on Generate.
+#include <cmath>
+
+#include "host/PvexApplication.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bbw/bbw_support.h"
+#include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace tarnovell {
+
+using com::checked;
+using namespace bbw;
+
+namespace {
+
+double entry(const std::array<com::Variant, 5>& v, std::size_t i) {
+  try {
+    return v[i].isEmpty() ? 0.0 : v[i].toDouble();
+  } catch (const com::ComError&) {
+    return 0.0;
+  }
+}
+
+}  // namespace
+
+void clZELM_ConAngBBW::NDSGetProfDim(double& hm, double& hs, double& of) {
+  com::ResumeNext rn;
+  int32_t scratch = 0;
+  rn([&] { GetConData2(scratch, scratch, of); });
+  rn.get(hm, [&] { return struct_->MemberHeight(IDmaster); });
+  rn.get(hs, [&] { return struct_->MemberHeight(IdSlave); });
+}
+
+void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
+  NDSGetProfDim(dHM, dHS, dOf);
+  if (gUpdateMode != 0) {
+    com::ResumeNext rn;
+    rn([&] {
+      std::vector<double> stored = snapshotValues(gMemberDims);
+      struct_->ReadDimensionSnapshot(stored, idc, 3);
+      for (std::size_t i = 0; i < 3; ++i) gMemberDims[i] = com::Variant(stored[i]);
+    });
+    if (entry(gMemberDims, 0) == 0 || entry(gMemberDims, 1) == 0) {
+      gMemberDims[0] = com::Variant(dHM);
+      gMemberDims[1] = com::Variant(dHS);
+      gMemberDims[2] = com::Variant(dOf);
+    }
+    NDSCalc(gMemberDims);
+  }
+  gMemberDims[0] = com::Variant(dHM);
+  gMemberDims[1] = com::Variant(dHS);
+  gMemberDims[2] = com::Variant(dOf);
+}
+
+void clZELM_ConAngBBW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
+  com::ResumeNext rn;
+  std::unique_ptr<clZELM_NDS> nds;
+  rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
+  const double s0 = entry(vDim, 0), s1 = entry(vDim, 1), s2 = entry(vDim, 2);
+  const bool changed = dHM < s0 || dHS < s1 || dOf != s2;
+  if (!changed || !nds) return;
+  double length = 0;
+  rn.get(length, [&] { return ctLenAng->NumericValue(); });
+  rn([&] {
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    cat->SelectByName(ctTypAng->Value().toString());
+    const int16_t code = cat->SectionTypeCode();
+    if (code == 41 || code == 43) length = cat->LowerExtent() + cat->UpperExtent();
+  });
+  double axes = 0;
+  rn.get(axes, [&] { return ctDistAxes->NumericValue(); });
+  int32_t master = IDmaster;
+  int16_t kind = 3;
+  rn([&] { nds->NDSVerifMasterOffsets(*this, master, ctMainUpOff, ctMainLowOff, dHM, length, axes, dOf, kind); });
+  rn([&] { nds->NDSRecalcCtrl(*this, true, 3); });
+}
+
+void clZELM_ConAngBBW::RefitMainOffsets() {
+  com::ResumeNext rn;
+  int16_t precision = 0;
+  rn([&] {
+    if (checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0) precision = 2;
+  });
+  double zl = 0, zu = 0, f = 0, tf = 0;
+  rn([&] {
+    Point3 a{}, b{}, c{}, d{};
+    double vY = 0, vPY = 0;
+    struct_->MemberSectionGeometry(IDmaster, a, b, c, d, vY, vPY, zu, zl);
+  });
+  rn.get(f, [&] { return struct_->MemberScaleFactor(IDmaster); });
+  rn.get(tf, [&] { return struct_->MemberFlangeThickness(IDmaster) * f; });
+  zl *= f;
+  zu *= f;
+  double L = 0, A = 0;
+  rn.get(L, [&] { return ctLenAng->NumericValue(); });
+  rn.get(A, [&] { return ctDistAxes->NumericValue(); });
+  const double half = (zl + zu) / 2 - tf - L / 2;
+  rn([&] { ctMainUpOff->SetNumericValue(com::Variant(vb::Round(half - A, 1)), precision); });
+  rn([&] { ctMainLowOff->SetNumericValue(com::Variant(vb::Round(half + A, 1)), precision); });
+
+  // The cope gap follows the height of the secondary beam's axis in the main beam's frame. That height is taken
+  // into the gap once: a rebuild only moves the gap by how far the axes moved since the connection was stored, so
+  // repeated rebuilds of unchanged members give the same connection.
+  double z = 0;
+  if (!rn.get(z, [&] {
+        const Point3 O = geom->FromMemberLocal(IdSlave, {0, 0, 0}, 0);
+        return geom->ToMemberLocal(IDmaster, O, 0)[2];
+      }))
+    return;
+  double storedZ = 0;
+  bool haveStored = false;
+  rn([&] {
+    std::vector<double> stored(3, 0.0);
+    struct_->ReadDimensionSnapshot(stored, idc, 3);
+    if (stored[0] == 0 || stored[1] == 0) return;
+    // The stored axis offset and the height of the secondary axis differ only in sign, which the depth directions
+    // of the two members decide.
+    int32_t scratch = 0;
+    double current = 0;
+    GetConData2(scratch, scratch, current);
+    const double sign = std::fabs(current) > 0 ? z / current : (geom->AngleBetween(MasterZ, SlaveZ) > Pi / 2 ? 1 : -1);
+    storedZ = stored[2] * sign;
+    haveStored = true;
+  });
+  const double shift = haveStored ? z - storedZ : z;
+  rn([&] { ctGap2->SetNumericValue(com::Variant(ctGap2->NumericValue() - shift), precision); });
+}
+
+}  // namespace tarnovell
