@@ -1,0 +1,135 @@
+#pragma once
+// A small frame for the beam to beam web connection: an IPE 400 main beam along world X and an IPE 300 secondary
+// beam framing into its web from −Y, bound into the library's module state as a command would bind it, and a
+// connection object of the type with its dialog-less parameters registered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/frmErrors.h"
+#include "host/DorvApplication.h"
+#include "host/PvexApplication.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+#include "hostsim/SectionTable.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/ScriptedUiDriver.h"
+#include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace bbwtest {
+
+using namespace tarnovell;
+
+class BBWTest : public ::testing::Test {
+ protected:
+  hostsim::Host host;
+  forms::ScriptedUiDriver ui;
+  std::unique_ptr<forms::DriverScope> scope;
+  int32_t mainBeam = 0, secondary = 0;
+
+  void SetUp() override {
+    resetModuleState();
+    com::Err().Clear();
+    scope = std::make_unique<forms::DriverScope>(ui);
+    mainBeam = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
+    secondary = addMember("IPE 300", {3000, -5000, 0}, {3000, -4.3, 0});
+    bind();
+  }
+  void TearDown() override {
+    forms::Unload<common::frmErrors>();
+    resetModuleState();
+    com::Err().Clear();
+    scope.reset();
+  }
+
+  // What a macro's Run binds for one command.
+  void bind() {
+    gMacroEnv = host.newServiceFactory();
+    gObjDorv = host.dorvApplication();
+    gObjPvex = host.pvexApplication();
+    gActiveDoc = gObjPvex->ActiveDocument();
+    gProfileDB = gObjDorv->ModelDatabase();
+  }
+
+  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
+    hostsim::MemberRecord m;
+    m.section = section;
+    m.start = a;
+    m.end = b;
+    return host.model().createMember(m);
+  }
+
+  // A registered connection object on the two beams, with an angle cleat on the left, welded both sides.
+  std::shared_ptr<clZELM_ConAngBBW> connection(int32_t master, int32_t slave, int32_t idc = 0) {
+    auto c = std::make_shared<clZELM_ConAngBBW>();
+    c->IDmaster = master;
+    c->IdSlave = slave;
+    c->idc = idc;
+    c->initWithOutForm();
+    c->ctTypAng->Text(com::Variant("L 80x8"));
+    c->ctLenAng->SetNumericValue(com::Variant(200.0), -1);
+    c->ctDistRows->Text(com::Variant("70 70"));
+    c->ctDistRowsM->Text(com::Variant("70 70"));
+    c->ctDistRowEdgeT->SetNumericValue(com::Variant(30.0), -1);
+    c->ctDistRowEdgeTM->SetNumericValue(com::Variant(30.0), -1);
+    c->ctDistColEdgeL->SetNumericValue(com::Variant(45.0), -1);
+    c->ctDistColEdgeLM->SetNumericValue(com::Variant(45.0), -1);
+    return c;
+  }
+
+  // Site option: exactly one of the four flags set.
+  static void option(clZELM_ConAngBBW& c, const ParamPtr& chosen) {
+    for (const ParamPtr& p : {c.ctBolted, c.ctWeldMain, c.ctWeldSec, c.ctWeldBoth})
+      p->Text(com::Variant(p == chosen ? "True" : "False"));
+  }
+  static void cleats(clZELM_ConAngBBW& c, bool right, bool left) {
+    c.ctRightAng->Text(com::Variant(right ? "True" : "False"));
+    c.ctLeftAng->Text(com::Variant(left ? "True" : "False"));
+  }
+
+  const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
+  // The objects the connection generated, of one type, in creation order.
+  std::vector<int32_t> generated(int32_t idc, hostsim::ObjectType type) const {
+    std::vector<int32_t> out;
+    for (int32_t id : host.model().connection(idc).generated)
+      if (host.model().isLive(id) && object(id).type == type) out.push_back(id);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  hostsim::MemberGeometry geometry(int32_t id) const {
+    return hostsim::memberGeometry(host.model(), host.sectionTable(), id);
+  }
+  // True when the bolt's axis line passes through the part's body.
+  bool boltPasses(const host::Point3& p, const host::Vector3& axis, int32_t part) const {
+    return !geometry(part).lineCrossings(p, axis).empty();
+  }
+  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
+  std::string prompts() const { return host.transcriptText(hostsim::Channel::Prompt); }
+
+  // A compact picture of the model the connection generated: parts, groups and welds with their places.
+  std::string modelPicture(int32_t idc) const {
+    std::string out;
+    auto num = [](double v) { return std::to_string(std::lround(v * 1000)); };
+    auto pt = [&](const host::Point3& p) { return "(" + num(p[0]) + "," + num(p[1]) + "," + num(p[2]) + ")"; };
+    for (int32_t id : host.model().connection(idc).generated) {
+      const hostsim::Object& o = object(id);
+      if (o.member) out += "part " + o.member->section + pt(o.member->start) + pt(o.member->end) + ";";
+      if (o.bolts) {
+        out += "bolts " + std::to_string(o.bolts->listId) + " " + o.bolts->definition;
+        for (const auto& p : o.bolts->positions) out += pt(p);
+        out += ";";
+      }
+      if (o.weld) out += "weld " + std::to_string(o.weld->index) + ";";
+    }
+    return out;
+  }
+};
+
+}  // namespace bbwtest
