@@ -1,5 +1,7 @@
 #include "tarnovell/Registry.h"
 
+#include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 
@@ -12,6 +14,9 @@ com::ClassRegistry& registry() {
     r.add("clZELM_PartAngle", [] {
       return std::make_shared<clZELM_PartAngle>(PartAngleHost{gMacroEnv, gProfileDB, gObjDorv, gActiveDoc});
     });
+    // The beam to beam web type: its dialog-less commands, and the two that open its dialog.
+    registerBBWType(r);
+    registerBBWDialog(r);
     return r;
   }();
   return r;

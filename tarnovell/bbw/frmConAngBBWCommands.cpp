@@ -1,0 +1,234 @@
+// The dialog's buttons: Apply, OK, Close, Define new, Help, Match properties, Hide, Database, the two bolt Settings
+// and "DASt IW"; and ApplyModification, which re-derives the dependent bolt layout after outside changes.
+#include <vector>
+
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "host/ZeLMTypifiedConnection.h"
+#include "host/ZelkAMacro.h"
+#include "host/ZelkCommandCookie.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bbw/frmConAngBBW.h"
+#include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/bbw/frmConAngBBWLegs.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+void write(host::ZeLMParamValue& p, double v, int16_t precision) { p.SetNumericValue(com::Variant(v), precision); }
+
+// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
+// what it left pending.
+void generate(frmConAngBBW& dialog, int32_t command, bool ok) {
+  auto self = dialog.enterCall();
+  com::ResumeNext rn;
+  rn([] {
+    auto errors = common::frmErrors::instance();
+    errors->SendStr(errors->text("Gen_con"));
+  });
+  if (gAMacroMode != 0) {
+    rn([command] { checked(gMacroCookie)->PostCommand(command); });
+    return;
+  }
+  auto conn = dialog.Conn;
+  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
+  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
+  if (ok) rn([&] { forms::Unload(dialog); });
+}
+
+}  // namespace
+
+void frmConAngBBW::btnApply_Click() { generate(*this, host::ZelkAMacro::cmdApply, false); }
+
+void frmConAngBBW::btnOK_Click() { generate(*this, host::ZelkAMacro::cmdOK, true); }
+
+void frmConAngBBW::btnClose_Click() { forms::Unload(*this); }
+
+void frmConAngBBW::btnDefNew_Click() {
+  auto self = enterCall();
+  DefNewPending = -1;
+  gEditExisting = 0;
+  gPicking = -1;
+  auto conn = Conn;
+  checked(conn->DefServ)->SaveParameterSet(conn->param);
+  conn->DefServ->SaveBoltDefinition(conn->BoltMB, 0, 0);
+  conn->DefServ->SaveBoltDefinition(conn->BoltSB, 1, 0);
+  forms::Unload(*this);
+  if (gAMacroMode != 0)
+    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
+  else
+    Start::CreateConAngBBW();
+}
+
+void frmConAngBBW::btnHelp_Click() {
+  com::ResumeNext rn;
+  rn([this] { checked(gMacroEnv)->ShowHelp(HelpContextID(), "", 100); });
+}
+
+void frmConAngBBW::matchBoltCombos() {
+  struct Codes {
+    std::shared_ptr<host::ZeLMParamValue> option;
+    int32_t secondary, main;
+  };
+  const Codes table[] = {{Conn->ctBolted, 1, 2}, {Conn->ctWeldMain, 1, 0}, {Conn->ctWeldSec, 0, 1},
+                         {Conn->ctWeldBoth, 0, 0}};
+  for (const Codes& row : table) {
+    if (!row.option->Value().toBool()) continue;
+    int32_t connId = gSelConnId;
+    Conn->BoltSB->BindCombos(cboBoltDiamSB, cboGradeSB, Conn->ctBoltData->Value().toString(), StructServ, connId,
+                             row.secondary, com::Variant(int16_t{6}));
+    connId = gSelConnId;
+    std::vector<com::Variant> extra{com::Variant(int16_t{4}), com::Variant(int16_t{5})};
+    Conn->BoltMB->BindCombos(cboBoltDiamMB, cboGradeMB, Conn->ctBoltDataM->Value().toString(), StructServ, connId,
+                             row.main, com::Variant(com::SafeArray::ofVariants(extra)));
+  }
+}
+
+void frmConAngBBW::btnMatchProp_Click() {
+  auto self = enterCall();
+  gPicking = -1;
+  checked(EventSwitch)->EventsEnabled(false);
+  bool failed = false;
+  try {
+    Hide();
+    auto strings = common::frmStrings::instance();
+    std::string prompt = strings->text("lblSelCon");
+    std::string notConnection = strings->text("lblErrNotCon");
+    std::string otherType = strings->text("lblErrTypBBW");
+    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
+    matchBoltCombos();
+  } catch (...) {
+    // The dialog must come back usable: report the failure, open the gate and show the dialog again.
+    failed = true;
+    const com::ComError e = com::ComError::fromException(std::current_exception());
+    com::ResumeNext rn;
+    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+  }
+  if (EventSwitch) EventSwitch->EventsEnabled(true);
+  gPicking = 0;
+  if (isLoaded()) {
+    if (failed) {
+      com::ResumeNext rn;
+      rn([this] { showAgain(); });
+    } else {
+      showAgain();
+    }
+  }
+}
+
+void frmConAngBBW::CommandButton1_Click() {
+  auto self = enterCall();
+  auto interaction = checked(gMacroEnv)->NewInteractionService();
+  gPicking = -1;
+  int16_t asyncMode = gAMacroMode;
+  checked(interaction)
+      ->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
+  gPicking = 0;
+}
+
+void frmConAngBBW::btnDatabase_Click() {
+  auto self = enterCall();
+  com::ResumeNext rn;
+  gPicking = -1;
+  rn([this] { Hide(); });
+  rn([this] { checked(Conn->struct_)->OpenSectionDatabase(); });
+  const int16_t result = SecUpdate();
+  if (result == 1) {
+    rn([this] { forms::Unload(*this); });
+    return;
+  }
+  gPicking = 0;
+  rn([this] { showAgain(); });
+}
+
+namespace {
+void boltSettings(frmConAngBBW& dialog, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
+                  const std::function<void()>& showAgain) {
+  auto self = dialog.enterCall();
+  com::ResumeNext rn;
+  gPicking = -1;
+  rn([&] { dialog.Hide(); });
+  rn([&] { checked(bolt)->ShowSettingsDialog(); });
+  gPicking = 0;
+  rn(showAgain);
+}
+}  // namespace
+
+void frmConAngBBW::btnSettingsSB_Click() { boltSettings(*this, Conn->BoltSB, [this] { showAgain(); }); }
+void frmConAngBBW::btnSettingsMB_Click() { boltSettings(*this, Conn->BoltMB, [this] { showAgain(); }); }
+
+void frmConAngBBW::btnDASt_IW_Click() {
+  auto self = shared_from_this();
+  auto asObject = [&](forms::Control* c) { return std::shared_ptr<com::Object>(self, c); };
+  std::vector<com::ObjectPtr> controls{asObject(cboTypAng), asObject(cboBoltDiamSB), asObject(cboGradeSB),
+                                       asObject(txtTGap2), asObject(txtBGap2)};
+  checked(Conn->dastObjIW)->ApplyToDialog(Conn->IDmaster, Conn->IdSlave, controls);
+}
+
+void frmConAngBBW::ApplyModification() {
+  checked(EventSwitch)->EventsEnabled(false);
+  struct Reopen {
+    std::shared_ptr<host::ZeLMEventSwitch> gate;
+    ~Reopen() {
+      if (gate) gate->EventsEnabled(true);
+    }
+  } reopen{EventSwitch};
+  auto& c = *Conn;
+  if (c.IsPlate != 0) return;
+  {
+    const int32_t remembered = SecOffEdited;
+    SecOffEdited = 1;
+    FlagOnExit<int32_t> restore(SecOffEdited, remembered);
+    chd(1);
+  }
+  double extra = 0;
+  const std::string section = cboTypAng->Text();
+  checked(c.struct_)->SectionDimensionsByName(section, AL_vY, AL_vPY, AL_vZ, AL_vPZ, extra);
+  WidAng = AL_vZ + AL_vPZ;
+  WidAng2 = AL_vPY + AL_vY;
+  TypAng = section;
+  int16_t k = -1;
+
+  double s = sumSpacingList(*c.ctDistColM, k);
+  ColIdx = k;
+  c.ctDistColEdgeL->HoldDisplay(true);
+  write(*c.ctDistColEdgeR, WidAng - c.ctDistColEdgeL->NumericValue() - s, uniPrec);
+  c.ctDistColEdgeR->HoldDisplay(false);
+
+  s = sumSpacingList(*c.ctDistRows, k);
+  c.ctLenAng->HoldDisplay(true);
+  c.ctDistRowEdgeT->HoldDisplay(true);
+  write(*c.ctDistRowEdgeB, c.ctLenAng->NumericValue() - c.ctDistRowEdgeT->NumericValue() - s, uniPrec);
+  c.ctDistRowEdgeB->HoldDisplay(false);
+
+  c.ctGap3->HoldDisplay(true);
+  write(*c.ctDistColEdgePrF, c.ctDistColEdgeL->NumericValue() - c.ctGap3->NumericValue(), uniPrec);
+  c.ctDistColEdgePrF->HoldDisplay(false);
+
+  s = sumSpacingList(*c.ctDistColMM, k);
+  ColIdx = k;
+  c.ctDistColEdgeLM->HoldDisplay(true);
+  write(*c.ctDistColEdgeRM, WidAng2 - c.ctDistColEdgeLM->NumericValue() - s, uniPrec);
+  c.ctDistColEdgeRM->HoldDisplay(false);
+
+  s = sumSpacingList(*c.ctDistRowsM, k);
+  c.ctLenAng->HoldDisplay(true);
+  c.ctDistRowEdgeTM->HoldDisplay(true);
+  write(*c.ctDistRowEdgeBM, c.ctLenAng->NumericValue() - c.ctDistRowEdgeTM->NumericValue() - s, uniPrec);
+  c.ctDistRowEdgeBM->HoldDisplay(false);
+}
+
+}  // namespace tarnovell

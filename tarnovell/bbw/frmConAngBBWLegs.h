@@ -1,0 +1,48 @@
+#pragma once
+// What the bolt-row and bolt-column rules of the dialog need to know about one cleat leg, so that each rule is
+// written once for both legs; and the guard that gives a handler's flag back on every way out.
+#include <cstdint>
+#include <memory>
+
+#include "tarnovell/bbw/frmConAngBBW.h"
+
+namespace host {
+class ZeLMParamValue;
+}
+
+namespace tarnovell {
+
+struct frmConAngBBW::RowLeg {
+  bool main;  // the leg on the main beam's web; false: the leg on the secondary beam's web
+  forms::TextBox* count;
+  std::shared_ptr<host::ZeLMParamValue> top, list, bottom, upper;
+  int16_t* edited;  // which edge the user set last: 1 top, 2 bottom
+};
+
+struct frmConAngBBW::ColumnLeg {
+  bool main;
+  forms::TextBox* count;
+  std::shared_ptr<host::ZeLMParamValue> left, list, right;
+  int16_t* edited;  // 1 left, 2 right
+  double* sectionWidth;                              // the leg width of a rolled angle
+  std::shared_ptr<host::ZeLMParamValue> plateWidth;  // the leg length of a bent plate
+};
+
+// Sets a flag to `value` when the scope ends, however it ends.
+template <class T>
+class FlagOnExit {
+ public:
+  FlagOnExit(T& flag, T value) noexcept : flag_(flag), value_(value) {}
+  ~FlagOnExit() { flag_ = value_; }
+  FlagOnExit(const FlagOnExit&) = delete;
+  FlagOnExit& operator=(const FlagOnExit&) = delete;
+
+ private:
+  T& flag_;
+  T value_;
+};
+
+// Makes a non-empty spacing list (last index k) follow a count changed by one.
+void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k);
+
+}  // namespace tarnovell

@@ -1,0 +1,260 @@
+// Bolt rows of both cleat legs: top edge + spacings + bottom edge fill the cleat along the rows; the upper-edge field
+// shows the top edge shifted by the cleat's place on the secondary beam; the count follows the spacing list.
+#include <string>
+#include <vector>
+
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bbw/frmConAngBBW.h"
+#include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/bbw/frmConAngBBWLegs.h"
+
+namespace tarnovell {
+
+namespace {
+void write(host::ZeLMParamValue& p, double v, int16_t precision) { p.SetNumericValue(com::Variant(v), precision); }
+}  // namespace
+
+double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex) {
+  std::vector<double> d;
+  lastIndex = -1;
+  list.ParseSpacingList(com::Variant(list.Value().toString()), d, lastIndex);
+  double s = 0;
+  for (int16_t i = 0; i <= lastIndex && i < static_cast<int16_t>(d.size()); ++i) s += d[i];
+  return s;
+}
+
+// Rebuilt from what the list parses to, so trailing zeros or double blanks in the user's text cannot make the cut
+// land inside another distance.
+std::string spacingListWithoutLast(host::ZeLMParamValue& list) {
+  std::vector<double> d;
+  int16_t k = -1;
+  list.ParseSpacingList(com::Variant(list.Value().toString()), d, k);
+  std::string out;
+  for (int16_t i = 0; i < k && i < static_cast<int16_t>(d.size()); ++i) {
+    if (!out.empty()) out += ' ';
+    out += vb::CStr(d[i]);
+  }
+  return out;
+}
+
+// One more in the count appends a copy of the last distance, one fewer removes the last distance; any other count
+// leaves the list alone (the spacing handler then writes back the count the list stands for).
+void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k) {
+  auto countValue = [&] { return vb::Val(count.Text()); };
+  std::vector<double> d;
+  int16_t k0 = -1;
+  list.ParseSpacingList(com::Variant(list.Value().toString()), d, k0);
+  const std::string last = vb::CStr(d[k]);
+  if (countValue() - 2 > k) {
+    while (countValue() - 3 == k) {
+      const int16_t before = k;
+      list.HoldDisplay(true);
+      list.Text(com::Variant(list.Value().toString() + " " + last));
+      (void)sumSpacingList(list, k);
+      list.HoldDisplay(false);
+      if (k == before) break;  // a list that does not grow would loop for ever
+    }
+  }
+  if (k != -1 && countValue() - 1 == k) {
+    list.HoldDisplay(true);
+    list.Text(com::Variant(spacingListWithoutLast(list)));
+    list.HoldDisplay(false);
+  }
+}
+
+frmConAngBBW::RowLeg frmConAngBBW::rowLeg(bool mainLeg) {
+  if (mainLeg)
+    return {true, txtRowsM, Conn->ctDistRowEdgeTM, Conn->ctDistRowsM, Conn->ctDistRowEdgeBM, Conn->cttxtUpperEdgeMain,
+            &RowEdgeEditedM};
+  return {false, txtRows, Conn->ctDistRowEdgeT, Conn->ctDistRows, Conn->ctDistRowEdgeB, Conn->cttxtUpperEdgeSecond,
+          &RowEdgeEdited};
+}
+
+double frmConAngBBW::rowExtent() {
+  return Conn->IsPlate != 0 ? Conn->MainPlateWidth : Conn->ctLenAng->NumericValue();
+}
+
+double frmConAngBBW::upperEdgeShift() {
+  const double base = Conn->AbsSlaveW / 2 - rowExtent() / 2;
+  return Conn->ctDistAxes->NumericValue() * AxisSign + base;
+}
+
+void frmConAngBBW::CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2,
+                                           const com::Variant& length) {
+  const double len = length.toDouble();
+  const double a = vb::Round(len);
+  if (uniPVEX.toDouble() == 0) {
+    const double e1 = len * 0.25;
+    const double s = len * 0.5;
+    edge1 = com::Variant(e1);
+    spacing = com::Variant(s);
+    edge2 = com::Variant((len - e1) - s);
+    return;
+  }
+  const int32_t e1 = static_cast<int32_t>(vb::Round(a * 0.25));
+  int32_t s = static_cast<int32_t>(vb::Round(a * 0.5));
+  const int32_t e2 = static_cast<int32_t>(vb::Round(a * 0.25));
+  if (e1 + s + e2 > a)
+    --s;
+  else if (e1 + s + e2 < a)
+    ++s;
+  edge1 = com::Variant(e1);
+  spacing = com::Variant(s);
+  edge2 = com::Variant(e2);
+}
+
+void frmConAngBBW::writeUpperEdge(const RowLeg& leg) {
+  UpperEdgeLock = -1;
+  FlagOnExit<int16_t> unlock(UpperEdgeLock, 0);
+  Conn->ctDistAxes->HoldDisplay(true);
+  leg.top->HoldDisplay(true);
+  Conn->ctLenAng->HoldDisplay(true);
+  write(*leg.upper, leg.top->NumericValue() + upperEdgeShift(), uniPrec);
+  leg.upper->HoldDisplay(false);
+}
+
+void frmConAngBBW::topEdgeChanged(const RowLeg& leg) {
+  if (!eventsOn()) return;
+  if (EdgeHandlersOn != 0) {
+    EdgeHandlersOn = 0;
+    FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
+    if (eventsOn()) {
+      if (!leg.main && Conn->IsPlate == 0) Conn->ctLenAng->HoldDisplay(true);
+      leg.top->HoldDisplay(true);
+      leg.list->HoldDisplay(true);
+      int16_t k = -1;
+      const double s = sumSpacingList(*leg.list, k);
+      write(*leg.bottom, (rowExtent() - leg.top->NumericValue()) - s, uniPrec);
+      leg.bottom->HoldDisplay(false);
+      *leg.edited = 1;
+    }
+  }
+  if (RowEdgeLock != 0) return;
+  writeUpperEdge(leg);
+}
+
+void frmConAngBBW::bottomEdgeChanged(const RowLeg& leg) {
+  if (!eventsOn()) return;
+  if (EdgeHandlersOn == 0) return;
+  EdgeHandlersOn = 0;
+  FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
+  // A count handler at work holds the secondary leg's bottom edge still; the main leg's is not held.
+  if (!eventsOn() || (!leg.main && CountHandlersOn == 0)) return;
+  if (!leg.main && Conn->IsPlate == 0) Conn->ctLenAng->HoldDisplay(true);
+  leg.bottom->HoldDisplay(true);
+  leg.list->HoldDisplay(true);
+  int16_t k = -1;
+  const double s = sumSpacingList(*leg.list, k);
+  write(*leg.top, (rowExtent() - leg.bottom->NumericValue()) - s, uniPrec);
+  leg.top->HoldDisplay(false);
+  *leg.edited = 2;
+}
+
+void frmConAngBBW::rowSpacingChanged(const RowLeg& leg) {
+  const bool plate = Conn->IsPlate != 0;
+  EdgeHandlersOn = 0;
+  // Also when raised inside another handler that had lowered it: that handler's later writes meet an open gate.
+  FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
+  if (!eventsOn()) return;
+  leg.list->HoldDisplay(true);
+  int16_t k = -1;
+  const double s = sumSpacingList(*leg.list, k);
+  const double c = rowExtent();
+  if (*leg.edited == 1) {
+    Conn->ctLenAng->HoldDisplay(true);
+    leg.top->HoldDisplay(true);
+    write(*leg.bottom, (rowExtent() - leg.top->NumericValue()) - s, uniPrec);
+    leg.bottom->HoldDisplay(false);
+  } else if (*leg.edited == 2) {
+    Conn->ctLenAng->HoldDisplay(true);
+    leg.bottom->HoldDisplay(true);
+    write(*leg.top, (rowExtent() - leg.bottom->NumericValue()) - s, uniPrec);
+    leg.top->HoldDisplay(false);
+  } else {
+    if (leg.main || !plate) Conn->ctLenAng->HoldDisplay(true);
+    write(*leg.top, (c - s) / 2, uniPrec);
+    leg.top->HoldDisplay(false);
+    // The top edge carries the display precision; the bottom edge takes the exact remainder of what was read back.
+    if (leg.main)
+      leg.bottom->HoldDisplay(true);
+    else
+      leg.top->HoldDisplay(true);
+    const double t = leg.top->NumericValue();
+    write(*leg.bottom, (c - s) - t, uniPrec);
+    leg.bottom->HoldDisplay(false);
+  }
+  leg.count->setText(std::to_string(k + 2));
+}
+
+void frmConAngBBW::rowCountChanged(const RowLeg& leg) {
+  auto countValue = [&] { return vb::Val(leg.count->Text()); };
+  const double v = countValue();
+  if (v < 1 || v > 100) {
+    leg.count->setText(v < 1 ? "1" : "100");
+  } else {
+    CountHandlersOn = 0;
+    FlagOnExit<int16_t> reopenCounts(CountHandlersOn, -1);
+    if (eventsOn()) {
+      leg.list->HoldDisplay(true);
+      int16_t k = -1;
+      (void)sumSpacingList(*leg.list, k);
+      if (k == -1) {
+        if (EdgeHandlersOn == 0) return;
+        EdgeHandlersOn = 0;
+        FlagOnExit<int16_t> reopenEdges(EdgeHandlersOn, -1);
+        Conn->ctLenAng->HoldDisplay(true);
+        com::Variant e1, d, e2;
+        CalcDefaultBoltsSpacing(e1, d, e2, com::Variant(Conn->ctLenAng->NumericValue()));
+        write(*leg.top, e1.toDouble(), uniPrec);
+        write(*leg.list, d.toDouble(), uniPrec);
+        write(*leg.bottom, (Conn->ctLenAng->NumericValue() - e1.toDouble()) - d.toDouble(), uniPrec);
+        leg.top->HoldDisplay(false);
+        leg.list->HoldDisplay(false);
+        leg.bottom->HoldDisplay(false);
+        return;
+      }
+      listFollowsCount(*leg.count, *leg.list, k);
+    }
+  }
+  if (EdgeHandlersOn != 0) rowSpacingChanged(leg);
+}
+
+void frmConAngBBW::upperEdgeChanged(const RowLeg& leg) {
+  if (!eventsOn() || UpperEdgeLock != 0) return;
+  Conn->ctDistAxes->HoldDisplay(true);
+  leg.upper->HoldDisplay(true);
+  Conn->ctLenAng->HoldDisplay(true);
+  write(*leg.top, leg.upper->NumericValue() - upperEdgeShift(), uniPrec);
+  RowEdgeLock = -1;
+  FlagOnExit<int16_t> unlock(RowEdgeLock, 0);
+  leg.top->HoldDisplay(false);
+}
+
+void frmConAngBBW::txtRows_Change() { rowCountChanged(rowLeg(false)); }
+void frmConAngBBW::txtRowsM_Change() { rowCountChanged(rowLeg(true)); }
+void frmConAngBBW::txtRowEdgeT_Change() { topEdgeChanged(rowLeg(false)); }
+void frmConAngBBW::txtRowEdgeTM_Change() { topEdgeChanged(rowLeg(true)); }
+void frmConAngBBW::txtDistRows_Change() { rowSpacingChanged(rowLeg(false)); }
+void frmConAngBBW::txtDistRowsM_Change() { rowSpacingChanged(rowLeg(true)); }
+void frmConAngBBW::txtRowEdgeB_Change() { bottomEdgeChanged(rowLeg(false)); }
+void frmConAngBBW::txtRowEdgeBM_Change() { bottomEdgeChanged(rowLeg(true)); }
+void frmConAngBBW::txtUpperEdgeSecond_Change() { upperEdgeChanged(rowLeg(false)); }
+void frmConAngBBW::txtUpperEdgeMain_Change() { upperEdgeChanged(rowLeg(true)); }
+
+void frmConAngBBW::txtSecUpOff_Change() {
+  if (eventsOn() && ChdBusy != 1) {
+    SecOffEdited = 1;
+    chd(1);
+  }
+}
+
+void frmConAngBBW::txtSecLowOff_Change() {
+  if (eventsOn() && ChdBusy != 1) {
+    SecOffEdited = 2;
+    chd(1);
+  }
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,284 @@
+// The cleat section and its kind (rolled angle or bent plate), the leg widths, the profile families, the cleat's
+// own sizes and the member-dimension snapshot taken at opening.
+#include <vector>
+
+#include "common/frmErrors.h"
+#include "host/DorvApplication.h"
+#include "host/DorvNameList.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bbw/frmConAngBBW.h"
+#include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/bbw/frmConAngBBWLegs.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/profile_families.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+bool IsCleatSection(int16_t code, bool anglesAllowed) {
+  return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
+}
+
+void write(host::ZeLMParamValue& p, double v, int16_t precision) { p.SetNumericValue(com::Variant(v), precision); }
+
+}  // namespace
+
+int16_t frmConAngBBW::SecUpdate() {
+  com::ResumeNext rn;
+  std::shared_ptr<host::DorvNameList> pool;
+  rn.get(pool, [] { return checked(gObjDorv)->NameList(); });
+  SectionHandlersOn = 0;
+  bool listed = false;
+  {
+    FlagOnExit<int16_t> reopen(SectionHandlersOn, -1);
+    int32_t n = 0;
+    rn.get(n, [&] { return checked(pool)->Count(); });
+    const std::string previous = cboTypAng->ListCount() > 0 ? cboTypAng->Text() : std::string();
+    rn([this] { cboTypAng->Clear(); });
+    const bool anglesAllowed = Conn->DisableOldVersion == 0;
+    for (int32_t i = 0; i < n; ++i) {
+      rn([&] {
+        if (IsCleatSection(pool->SectionTypeCode(i), anglesAllowed)) {
+          cboTypAng->AddItem(pool->Name(i));
+          listed = true;
+        }
+      });
+    }
+    SectionHandlersOn = -1;
+    if (cboTypAng->ListCount() > 0) {
+      if (FindListItem(*cboTypAng, previous) != 0)
+        rn([&] { cboTypAng->setText(previous); });
+      else
+        rn([this] { cboTypAng->setListIndex(0); });
+    }
+  }
+  if (listed) {
+    rn([this] { common::frmErrors::instance()->CheckError(shared_from_this()); });
+    return 0;
+  }
+  rn([] { common::frmErrors::instance()->CallErrorPrompt(12); });
+  return 1;
+}
+
+void frmConAngBBW::UpdateLegWidths() {
+  host::Point3 lower{}, upper{};
+  checked(Conn->struct_)->SectionExtents(cboTypAng->Text(), lower, upper);
+  AL_vY = upper[1];
+  AL_vPY = std::abs(lower[1]);
+  AL_vZ = upper[2];
+  AL_vPZ = std::abs(lower[2]);
+  if (Conn->flgAngPl != 0 && chkLeng->isChecked()) {
+    WidAng2 = AL_vZ + AL_vPZ;
+    WidAng = AL_vY + AL_vPY;
+  } else {
+    WidAng = AL_vZ + AL_vPZ;
+    WidAng2 = AL_vY + AL_vPY;
+  }
+}
+
+void frmConAngBBW::cboTypAng_change() {
+  auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
+  if (cboTypAng->Text().empty()) return;
+  catalogue->SelectByName(cboTypAng->Text());
+  const int16_t code = catalogue->SectionTypeCode();
+  auto& c = *Conn;
+  if (code == 43 || code == 41) {
+    chkLeng->setEnabled(false);
+    c.flgAngPl = 0;
+    for (forms::Control* ctl : std::initializer_list<forms::Control*>{txtLen2Ang, txtRAng, Label25, Label26})
+      ctl->setVisible(true);
+    c.IsPlate = -1;
+    const double width = catalogue->ScaleFactor() * catalogue->Width();
+    c.MainPlateWidth = width;
+    const double t = catalogue->ScaleFactor() * catalogue->Height();
+    c.cttxtRAng->LowerBound(com::Variant(t), 0, -1);
+    if (!eventsOn()) return;
+    auto& radius = *c.cttxtRAng;
+    if (radius.NumericValue() != 0) radius.HoldDisplay(false);
+    const double r = radius.NumericValue();
+    if (r > t) {
+      radius.SetNumericValue(com::Variant(int16_t{0}), uniPrec);
+      radius.HoldDisplay(false);
+      write(radius, r, uniPrec);
+    } else {
+      write(radius, uniPrec != 2 ? t + 1 : t + 1 / 25.4, uniPrec);
+    }
+    radius.HoldDisplay(false);
+    if (SectionHandlersOn == 0) return;
+    if (eventsOn()) {
+      RowEdgeEdited = 0;
+      write(*c.ctDistRows, width / 2, uniPrec);
+      c.ctDistRows->HoldDisplay(false);
+      RowEdgeEditedM = 0;
+      write(*c.ctDistRowsM, width / 2, uniPrec);
+      c.ctDistRowsM->HoldDisplay(false);
+      ColEdgeEdited = 0;
+      c.cttxtLen2Ang->HoldDisplay(true);
+      write(*c.ctDistColM, c.cttxtLen2Ang->NumericValue() / 2, uniPrec);
+      c.ctDistColM->HoldDisplay(false);
+      ColEdgeEditedM = 0;
+      c.ctLenAng->HoldDisplay(true);
+      write(*c.ctDistColMM, c.ctLenAng->NumericValue() / 2, uniPrec);
+      c.ctDistColMM->HoldDisplay(false);
+      txtDistAxes_Change();
+    }
+    chd(2);
+    return;
+  }
+  chkLeng->setEnabled(true);
+  c.flgAngPl = -1;
+  for (forms::Control* ctl : std::initializer_list<forms::Control*>{txtLen2Ang, txtRAng, Label25, Label26})
+    ctl->setVisible(false);
+  c.IsPlate = 0;
+  UpdateLegWidths();
+  if (!eventsOn() || SectionHandlersOn == 0) return;
+  TypAng = c.ctTypAng->Value().toString();
+  if (!eventsOn()) return;
+  ColEdgeEdited = 0;
+  write(*c.ctDistColM, WidAng / 2, uniPrec);
+  c.ctDistColM->HoldDisplay(false);
+  ColEdgeEditedM = 0;
+  write(*c.ctDistColMM, WidAng2 / 2, uniPrec);
+  c.ctDistColMM->HoldDisplay(false);
+  chd(2);
+  RowEdgeEdited = 0;
+  c.ctLenAng->HoldDisplay(true);
+  write(*c.ctDistRows, c.ctLenAng->NumericValue() / 2, uniPrec);
+  c.ctDistRows->HoldDisplay(false);
+  RowEdgeEditedM = 0;
+  write(*c.ctDistRowsM, c.ctLenAng->NumericValue() / 2, uniPrec);
+  c.ctDistRowsM->HoldDisplay(false);
+  txtDistAxes_Change();
+}
+
+void frmConAngBBW::chkLeng_Click() {
+  if (eventsOn()) cboTypAng_change();
+}
+
+void frmConAngBBW::UpdateFam() {
+  com::ResumeNext rn;
+  const std::vector<std::shared_ptr<com::Object>> combos{
+      std::shared_ptr<com::Object>(shared_from_this(), cboProfileFamily)};
+  auto interf = Conn->interf;
+  rn([&] { checked(interf)->FillFamilyCombos(combos, "Sub parts"); });
+  Conn->colFamily = std::make_shared<FamilyTable>();
+  std::vector<std::string> subParts = cboProfileFamily->items();
+  for (const auto& name : subParts) Conn->colFamily->Add(name, 4);
+  rn([&] { checked(interf)->FillFamilyCombos(combos, "Profile"); });
+  // A name of both groups keeps the code of the "Sub parts" group.
+  for (const auto& name : cboProfileFamily->items()) Conn->colFamily->Add(name, 0);
+  for (const auto& name : subParts) cboProfileFamily->AddItem(name);
+}
+
+void frmConAngBBW::cmbProfileFamilyAdd_Click() {
+  com::ResumeNext rn;
+  const std::string s = cboProfileFamily->Text();
+  const int32_t j = cboProfileFamily->ListIndex();
+  rn([this] { Hide(); });
+  rn([this] { checked(Conn->struct_)->EditProfileFamilies(); });
+  UpdateFam();
+  for (int32_t i = 0; i < cboProfileFamily->ListCount(); ++i) {
+    if (cboProfileFamily->List(i) == s) {
+      rn([&] { cboProfileFamily->setListIndex(j); });
+      break;
+    }
+    rn([this] { cboProfileFamily->setListIndex(0); });
+  }
+  rn([this] { showAgain(); });
+}
+
+void frmConAngBBW::restartKeyTimerFor(host::ZeLMParamValue& value) {
+  if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;
+  value.HoldDisplay(true);
+  const std::string text = value.Value().toString();
+  if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
+}
+
+void frmConAngBBW::txtLenAng_Change() {
+  if (SizeCheckBusy != 0) return;
+  SizeCheckField = 1;
+  if (Conn->IsPlate != 0) {
+    if (eventsOn()) {
+      chd(2);
+      txtColEdgeLM_Change();
+    }
+  } else if (eventsOn()) {
+    chd(2);
+    txtRowEdgeT_Change();
+    txtRowEdgeTM_Change();
+  }
+  restartKeyTimerFor(*Conn->ctLenAng);
+}
+
+void frmConAngBBW::txtLen2Ang_Change() {
+  if (SizeCheckBusy != 0) return;
+  SizeCheckField = 2;
+  if (Conn->IsPlate != 0 && eventsOn()) txtColEdgeL_Change();
+  restartKeyTimerFor(*Conn->cttxtLen2Ang);
+}
+
+void frmConAngBBW::txtRAng_Change() {
+  if (SizeCheckBusy != 0) return;
+  SizeCheckField = 3;
+  if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;
+  if (vb::IsNumeric(txtRAng->Text()) && vb::Val(txtRAng->Text()) != 0) restartKeyTimer();
+}
+
+void frmConAngBBW::txtGap_AfterUpdate() {
+  com::ResumeNext rn;
+  rn([this] { Conn->ctDistColEdgeL->HoldDisplay(true); });
+  rn([this] { Conn->ctGap3->HoldDisplay(true); });
+  rn([this] {
+    txtColEdgeProf->setValue(
+        com::Variant(Conn->ctDistColEdgeL->NumericValue() - Conn->ctGap3->NumericValue()));
+  });
+}
+
+void frmConAngBBW::UpdateDimSnapshot() {
+  com::ResumeNext rn;
+  auto& c = *Conn;
+  bool stored = false;
+  rn.get(stored, [&] { return checked(c.DefServ)->HasStoredDefaults(); });
+  auto setDims = [](double a, double b, double d) {
+    gMemberDims[0] = com::Variant(a);
+    gMemberDims[1] = com::Variant(b);
+    gMemberDims[2] = com::Variant(d);
+  };
+  if (stored) {
+    if (gEditExisting != 0) {
+      std::vector<double> dims{gMemberDims[0].toDouble(), gMemberDims[1].toDouble(), gMemberDims[2].toDouble()};
+      rn([&] {
+        checked(c.struct_)->ReadDimensionSnapshot(dims, c.idc, 3);
+        setDims(dims[0], dims[1], dims[2]);
+      });
+      if (gMemberDims[1].toDouble() == 0 || gMemberDims[0].toDouble() == 0) setDims(DimHM, DimHS, DimOf);
+      DimHM = gMemberDims[0].toDouble();
+      DimHS = gMemberDims[1].toDouble();
+      DimOf = gMemberDims[2].toDouble();
+    } else {
+      c.dHM = DimHM;
+      c.dHS = DimHS;
+      c.dOf = DimOf;
+      std::vector<double> dims{gMemberDims[0].toDouble(), gMemberDims[1].toDouble(), gMemberDims[2].toDouble()};
+      rn([&] {
+        checked(c.DefServ)->LoadDimensionSnapshot(dims, 3);
+        setDims(dims[0], dims[1], dims[2]);
+      });
+      rn([&] { c.NDSCalc(gMemberDims); });
+    }
+  }
+  setDims(DimHM, DimHS, DimOf);
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,130 @@
+// Opening the dialog: unit systems, defaults, refused members, the section pool and the curved-member stop.
+#include "common/frmErrors.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "hostsim/SectionTable.h"
+#include "platform/com/vb.h"
+#include "frmConAngBBWTestFixture.h"
+
+namespace bbwdlg {
+namespace {
+
+TEST_F(DialogTest, MetricOpeningShowsTheDefaultsOfTheMembers) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_TRUE(dlg->Visible());
+  EXPECT_EQ(dlg->uniPrec, 0);
+  EXPECT_TRUE(dlg->btnDASt_IW->Visible());
+  EXPECT_EQ(text(dlg->txtLenAng), "120");
+  EXPECT_EQ(text(dlg->txtSecUpOff), "90");
+  EXPECT_EQ(text(dlg->txtSecLowOff), "90");
+  EXPECT_EQ(text(dlg->txtDistAxes), "0");
+  // (400/2 − tf 13.5 + offset of axes) − 120/2 − 0
+  const double mu = vb::Round(200 - 13.5 + dlg->Dif_axis - 60, 1);
+  EXPECT_EQ(text(dlg->txtMainUpOff), vb::CStr(mu));
+  EXPECT_EQ(text(dlg->txtRows), "2");
+  EXPECT_EQ(text(dlg->txtColumnsM), "2");
+  EXPECT_EQ(text(dlg->txtHoleDiam), "18");
+  EXPECT_TRUE(dlg->optBolted->isSelected());
+  EXPECT_FALSE(dlg->cboTypAng->Text().empty());
+  EXPECT_NE(dlg->EventSwitch, nullptr);
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+}
+
+TEST_F(DialogTest, ImperialOpeningUsesInchesAndHidesTheTypifiedButton) {
+  imperialFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(dlg->uniPrec, 2);
+  EXPECT_FALSE(dlg->btnDASt_IW->Visible());
+  EXPECT_EQ(text(dlg->txtLenAng), "4");
+  // (12.2 − 4) / 2 unrounded; the offsets sum with the cleat to the secondary depth.
+  EXPECT_DOUBLE_EQ(dlg->Conn->ctSecUpOff->NumericValue(), (12.2 - 4) / 2);
+  EXPECT_NEAR(dlg->Conn->ctSecUpOff->NumericValue() + 4 + dlg->Conn->ctSecLowOff->NumericValue(), 12.2, 1e-9);
+  EXPECT_EQ(dlg->Conn->ctGap3->NumericValue(), 0.5);
+}
+
+TEST_F(DialogTest, DesignCodeCM66KeepsTheSecondaryBoltOptionOff) {
+  for (const auto& [code, option] : {std::pair{"CM 66", false}, std::pair{"cm 66", true}, std::pair{"EC3", true}}) {
+    SCOPED_TRACE(code);
+    host.model().designCode = code;
+    if (main == 0) metricFrame();
+    auto dlg = createAsync();
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(gCM66 != 0, std::string(code) == "CM 66");
+    EXPECT_EQ(dlg->Conn->BoltSB->DesignCodeOption(), option);
+    EXPECT_FALSE(dlg->Conn->BoltMB->DesignCodeOption());
+    dlg->btnClose->userClick();
+  }
+}
+
+TEST_F(DialogTest, RefusedMembersPrintErrorOneOnceAndShowNothing) {
+  // Two parallel beams are no beam-to-web pair.
+  main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
+  secondary = addMember("IPE 300", {0, 1000, 0}, {6000, 1000, 0});
+  auto dlg = createAsync();
+  EXPECT_FALSE(dlg) << "the asynchronous command unloads the refused dialog";
+  EXPECT_EQ(occurrences(prompts(), "Selected profiles does not meet criteria of this type of connection."), 1);
+  EXPECT_EQ(connectionCount(), 0);
+
+  // Synchronous: the dialog stays loaded and is never shown.
+  EXPECT_TRUE(createSync({}).succeeded());
+  ASSERT_TRUE(frmConAngBBW::isLoaded());
+  EXPECT_FALSE(frmConAngBBW::loadedInstance()->Visible());
+  EXPECT_TRUE(ui.logOf("Show").empty());
+}
+
+hostsim::SectionTable poolOf(const std::vector<std::pair<std::string, int16_t>>& entries) {
+  hostsim::SectionTable table;
+  for (const auto& s : hostsim::SectionTable::standard().sections())
+    if (s.typeCode >= 10 && s.typeCode != 41 && s.typeCode != 43) table.add(s);  // the members' sections
+  for (const auto& [name, code] : entries) {
+    hostsim::SectionRecord r = *hostsim::SectionTable::standard().find(code == 43 || code == 41 ? "BFL 8x90"
+                                                                                               : "L 90x9");
+    r.name = name;
+    r.typeCode = code;
+    table.add(r);
+  }
+  return table;
+}
+
+TEST_F(DialogTest, SectionListOffersAnglesOnlyForSquareStraightMembers) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  const auto pool = poolOf({{"A", 1}, {"B", 43}, {"C", 41}, {"D", 30}, {"E", 4}});
+  host.sections = &pool;
+  dlg->Conn->DisableOldVersion = 0;
+  EXPECT_EQ(dlg->SecUpdate(), 0);
+  EXPECT_EQ(dlg->cboTypAng->items(), (std::vector<std::string>{"A", "B", "E"}));
+  EXPECT_EQ(dlg->cboTypAng->Text(), "A") << "the chosen section is gone: the first entry is chosen";
+  dlg->cboTypAng->userChoose("E");
+  EXPECT_EQ(dlg->SecUpdate(), 0);
+  EXPECT_EQ(dlg->cboTypAng->Text(), "E") << "a section still listed stays chosen";
+  dlg->Conn->DisableOldVersion = -1;
+  EXPECT_EQ(dlg->SecUpdate(), 0);
+  EXPECT_EQ(dlg->cboTypAng->items(), (std::vector<std::string>{"B"}));
+  host.sections = nullptr;
+}
+
+TEST_F(DialogTest, EmptySectionPoolStopsTheOpeningWithErrorTwelve) {
+  metricFrame();
+  const auto pool = poolOf({});
+  host.sections = &pool;
+  auto dlg = createAsync();
+  EXPECT_FALSE(dlg);
+  EXPECT_EQ(occurrences(prompts(), "Incorrect data - no Angle profile in pool."), 1);
+  host.sections = nullptr;
+}
+
+TEST_F(DialogTest, StraightMembersLeaveTheSolverAndTheKeyTimerAlone) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_FALSE(dlg->KeyTimer->counting());
+  dlg->txtLenAng->userReplace("130");
+  EXPECT_FALSE(dlg->KeyTimer->counting());
+}
+
+}  // namespace
+}  // namespace bbwdlg
