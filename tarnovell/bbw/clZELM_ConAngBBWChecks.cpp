@@ -169,10 +169,12 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     rn.get(n, [&] { return checked(mainPart)->NormalAtPoint(p1); });
     rn.get(v, [&] { return geom->VectorBetween(pn, p1); });
     rn.get(t, [&] { return mainPart->TangentAtPoint(p1); });
+    // The slope and skew are angles between lines: which way the host's normal and the crossing points run must
+    // not turn the sizes negative.
     double a1 = 0;
     rn.get(a1, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, t)))); });
     rn.get(AbsSlaveH, [&] {
-      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionHeight(); }) / std::cos(a1);
+      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionHeight(); }) / std::fabs(std::cos(a1));
     });
     rn.get(t, [&] { return mainPart->TangentAtPoint(p1); });
     Vector3 c{};
@@ -180,7 +182,7 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     double a2 = 0;
     rn.get(a2, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, c)))); });
     rn.get(AbsSlaveW, [&] {
-      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionWidth(); }) / std::cos(a2);
+      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionWidth(); }) / std::fabs(std::cos(a2));
     });
   }
   rn.get(AbsMasterW, [&] { return checked(mainPart)->SectionWidth() * mainPart->ScaleFactor(); });
