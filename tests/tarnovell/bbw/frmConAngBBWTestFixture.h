@@ -108,6 +108,23 @@ class DialogTest : public ::testing::Test {
   static void type(forms::TextBox* box, const std::string& t) { box->userReplace(t); }
 };
 
+// The metric dialog open modeless in an asynchronous Create, with its default rolled-angle cleat of length 120.
+class OpenDialogTest : public DialogTest {
+ public:
+  std::shared_ptr<frmConAngBBW> dlg;
+  void SetUp() override {
+    DialogTest::SetUp();
+    metricFrame();
+    dlg = createAsync();
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(text(dlg->txtLenAng), "120");
+  }
+  void TearDown() override {
+    dlg.reset();
+    DialogTest::TearDown();
+  }
+};
+
 inline int DialogTest::connectionCount() const {
   int n = 0;
   for (int32_t id : host.model().ids(hostsim::ObjectType::Connection))
