@@ -62,7 +62,8 @@ namespace {
 void slotChanged(host::ZeLMParamValue& flag, forms::Image& plain, forms::Image& slotted, forms::TextBox& length,
                  forms::TextBox& rotation) {
   flag.HoldDisplay(true);
-  const bool on = flag.Value().toString() != "False" && flag.NumericValue() != 0;
+  const com::Variant v = flag.Value();
+  const bool on = v.isString() ? v.toString() != "False" : v.toBool();
   plain.setVisible(!on);
   slotted.setVisible(on);
   for (forms::TextBox* box : {&length, &rotation}) {

@@ -105,7 +105,9 @@ void frmConAngBBW::cboTypAng_change() {
     c.cttxtRAng->LowerBound(com::Variant(t), 0, -1);
     if (!eventsOn()) return;
     auto& radius = *c.cttxtRAng;
-    if (radius.NumericValue() != 0) radius.HoldDisplay(false);
+    // The radius the field shows is the one to keep: showing the stored value again would throw away what the
+    // user typed since the last take.
+    radius.HoldDisplay(true);
     const double r = radius.NumericValue();
     if (r > t) {
       radius.SetNumericValue(com::Variant(int16_t{0}), uniPrec);
