@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "host/ZeLMBoltDefinition.h"
+#include "hostsim/BoltCatalogue.h"
 #include "hostsim/Geometry.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
@@ -20,30 +21,11 @@ constexpr const char* kDrillKey = "ZELM_DRILL_OBJ";
 
 bool contains(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-// The host's bolt data table: metric diameters and grades, then imperial ones; id = position + 1.
-struct BoltEntry {
-  double diameter;
-  std::string grade;
-  bool inch;
-};
-
 std::string boltText(double diameter, const std::string& grade, bool inch) {
   char buf[64];
   if (inch) std::snprintf(buf, sizeof buf, "%gin %s", diameter, grade.c_str());
   else std::snprintf(buf, sizeof buf, "M%g %s", diameter, grade.c_str());
   return buf;
-}
-
-const std::vector<BoltEntry>& boltTable() {
-  static const std::vector<BoltEntry> table = [] {
-    std::vector<BoltEntry> t;
-    for (double d : {12.0, 16.0, 20.0, 22.0, 24.0, 27.0, 30.0})
-      for (const char* g : {"4.6", "5.6", "8.8", "10.9"}) t.push_back({d, g, false});
-    for (double d : {0.5, 0.625, 0.75, 0.875, 1.0, 1.125, 1.25})
-      for (const char* g : {"A307", "A325", "A490"}) t.push_back({d, g, true});
-    return t;
-  }();
-  return table;
 }
 
 }  // namespace
@@ -450,10 +432,10 @@ std::string ZeLMStructureServiceImpl::BoltDataText(int32_t groupId) {
 }
 
 int32_t ZeLMStructureServiceImpl::BoltDataId(const std::string& text) {
-  const auto& t = boltTable();
-  for (std::size_t i = 0; i < t.size(); ++i)
-    if (boltText(t[i].diameter, t[i].grade, t[i].inch) == text) return static_cast<int32_t>(i + 1);
-  throwInvalidArg("no bolt data \"" + text + "\"");
+  // The bolt definitions read the same ids, so a text's id must come from the one bolt catalogue.
+  const int32_t id = bolt_catalogue::idOfText(text);
+  if (id == 0) throwInvalidArg("no bolt data \"" + text + "\"");
+  return id;
 }
 
 std::string ZeLMStructureServiceImpl::DefaultBoltGrade() { return modelIsInch(host_.model()) ? "A325" : "8.8"; }
