@@ -131,6 +131,9 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
   void btnSettingsMB_Click();
   void btnDASt_IW_Click();
   void ApplyModification();
+  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended, because a form
+  // cannot be made again from inside a handler of its unloading instance. Taking the request clears it.
+  static bool takeCreateRestart();
 
   // ---- life cycle helpers ----
   void ShowTab();

@@ -1,5 +1,6 @@
 // The dialog's buttons: Apply, OK, Close, Define new, Help, Match properties, Hide, Database, the two bolt Settings
 // and "DASt IW"; and ApplyModification, which re-derives the dependent bolt layout after outside changes.
+#include <utility>
 #include <vector>
 
 #include "common/frmErrors.h"
@@ -51,6 +52,12 @@ void generate(frmConAngBBW& dialog, int32_t command, bool ok) {
 
 }  // namespace
 
+namespace {
+thread_local bool createRestart = false;
+}  // namespace
+
+bool frmConAngBBW::takeCreateRestart() { return std::exchange(createRestart, false); }
+
 void frmConAngBBW::btnApply_Click() { generate(*this, host::ZelkAMacro::cmdApply, false); }
 
 void frmConAngBBW::btnOK_Click() { generate(*this, host::ZelkAMacro::cmdOK, true); }
@@ -63,6 +70,8 @@ void frmConAngBBW::btnDefNew_Click() {
   gEditExisting = 0;
   gPicking = -1;
   auto conn = Conn;
+  // What the fields show is what the user defines: take it first (unvalidated, as it stands).
+  checked(conn->param)->TransferValues(-1);
   checked(conn->DefServ)->SaveParameterSet(conn->param);
   conn->DefServ->SaveBoltDefinition(conn->BoltMB, 0, 0);
   conn->DefServ->SaveBoltDefinition(conn->BoltSB, 1, 0);
@@ -70,7 +79,7 @@ void frmConAngBBW::btnDefNew_Click() {
   if (gAMacroMode != 0)
     checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
   else
-    Start::CreateConAngBBW();
+    createRestart = true;
 }
 
 void frmConAngBBW::btnHelp_Click() {

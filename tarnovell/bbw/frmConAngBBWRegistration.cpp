@@ -4,6 +4,7 @@
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ConnectionMacro.h"
+#include "tarnovell/commands/Start.h"
 
 namespace tarnovell {
 
@@ -11,7 +12,13 @@ void installBBWDialog() {
   const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BBW);
   ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
   row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmConAngBBW::loadedInstance(); };
-  row.initForm = [] { return frmConAngBBW::instance()->initForm(); };
+  row.initForm = [] {
+    com::Variant result = frmConAngBBW::instance()->initForm();
+    // Define new of a synchronous command: the new Create is a complete command of its own, run before the
+    // command that opened this dialog finishes.
+    if (frmConAngBBW::takeCreateRestart()) Start::CreateConAngBBW();
+    return result;
+  };
   // The macro classes call these only while the dialog is loaded; they never load it.
   row.connOnApply = [] {
     if (auto dlg = frmConAngBBW::loadedInstance()) com::checked(dlg->Conn)->onApply();

@@ -277,7 +277,9 @@ void frmConAngBBW::UpdateDimSnapshot() {
         checked(c.DefServ)->LoadDimensionSnapshot(dims, 3);
         setDims(dims[0], dims[1], dims[2]);
       });
-      rn([&] { c.NDSCalc(gMemberDims); });
+      // Defaults saved without member dimensions (Define new) have nothing to adapt from: comparing with an empty
+      // snapshot would recompute the defined lengths for members that never were.
+      if (gMemberDims[0].toDouble() != 0 && gMemberDims[1].toDouble() != 0) rn([&] { c.NDSCalc(gMemberDims); });
     }
   }
   setDims(DimHM, DimHS, DimOf);

@@ -32,6 +32,7 @@ class DialogTest : public ::testing::Test {
   forms::ScriptedUiDriver ui;
   std::unique_ptr<forms::DriverScope> scope;
   int32_t main = 0, secondary = 0;
+  std::shared_ptr<host::ZelkAMacro> running;  // the asynchronous command's macro, alive as the host keeps it
 
   void SetUp() override {
     resetModuleState();
@@ -50,6 +51,7 @@ class DialogTest : public ::testing::Test {
     ConnectionTypeTable::remove(ConnectionType::BBW);
     resetModuleState();
     com::Err().Clear();
+    running.reset();
     scope.reset();
   }
 
@@ -79,16 +81,17 @@ class DialogTest : public ::testing::Test {
   std::shared_ptr<frmConAngBBW> createAsync() {
     host.queuePick(main);
     host.queuePick(secondary);
-    auto m = amacro(MacroCommand::Create);
+    auto m = running = amacro(MacroCommand::Create);
     const com::HResult r = m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication());
     EXPECT_TRUE(r.succeeded()) << r.description();
     return frmConAngBBW::loadedInstance();
   }
   // Create in a synchronous command, with the script of its modal show.
-  com::HResult createSync(std::vector<forms::Action> script) {
+  com::HResult createSync(std::vector<forms::Action> script, std::vector<forms::Action> nextScript = {}) {
     host.queuePick(main);
     host.queuePick(secondary);
     ui.onShow("frmConAngBBW", std::move(script));
+    if (!nextScript.empty()) ui.onShow("frmConAngBBW", std::move(nextScript));
     return NewConnectionMacro(ConnectionType::BBW, MacroCommand::Create)
         ->Run(host.dorvApplication(), host.pvexApplication());
   }

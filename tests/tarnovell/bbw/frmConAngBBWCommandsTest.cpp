@@ -1,0 +1,188 @@
+// Apply, OK, Close, Define new, Match properties and Modify, in synchronous and asynchronous commands.
+#include "host/ZeLMParamValue.h"
+#include "hostsim/ZelkCommandCookieImpl.h"
+#include "platform/com/ComError.h"
+#include "frmConAngBBWTestFixture.h"
+
+namespace bbwdlg {
+namespace {
+
+namespace act = forms::act;
+
+using CommandsTest = DialogTest;
+
+const char* kGenerating = "Generation of connection";
+
+TEST_F(CommandsTest, SynchronousApplyRegeneratesTheSameConnectionAndOkCloses) {
+  metricFrame();
+  ASSERT_TRUE(createSync({act::click("BtnApply"), act::click("BtnApply"), act::setText("txtLenAng", "150"),
+                          act::click("btnOK")})
+                  .succeeded());
+  EXPECT_FALSE(frmConAngBBW::isLoaded());
+  EXPECT_EQ(occurrences(printed(), kGenerating), 3);
+  ASSERT_EQ(connectionCount(), 1);
+  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).front();
+  EXPECT_EQ(host.model().connection(idc).parameters.at(6).toDouble(), 150);
+  EXPECT_FALSE(host.model().connection(idc).generated.empty());
+}
+
+TEST_F(CommandsTest, OkWithInvalidValuesReportsAndStillCloses) {
+  metricFrame();
+  ASSERT_TRUE(createSync({act::setText("txtLenAng", "12x"), act::click("btnOK")}).succeeded());
+  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
+  EXPECT_FALSE(frmConAngBBW::isLoaded());
+  EXPECT_EQ(connectionCount(), 0);
+}
+
+TEST_F(CommandsTest, CloseAfterApplyKeepsTheConnection) {
+  metricFrame();
+  ASSERT_TRUE(createSync({act::click("BtnApply"), act::click("btnClose")}).succeeded());
+  EXPECT_EQ(connectionCount(), 1);
+}
+
+TEST_F(CommandsTest, AsynchronousApplyAndOkPostAndTheHostCallsBack) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->BtnApply->userClick();
+  EXPECT_EQ(occurrences(printed(), kGenerating), 1);
+  EXPECT_EQ(connectionCount(), 0) << "nothing is generated before the host calls back";
+  EXPECT_EQ(host.pendingCommands(), 1u);
+  deliver();
+  EXPECT_EQ(connectionCount(), 1);
+  EXPECT_TRUE(dlg->Visible());
+  dlg->btnOK->userClick();
+  deliver();
+  EXPECT_FALSE(frmConAngBBW::isLoaded());
+  EXPECT_EQ(connectionCount(), 1);
+  EXPECT_EQ(host.endCommandCount, 1) << "the dialog's end ended the asynchronous command";
+  EXPECT_EQ(gMacroEnv, nullptr);
+}
+
+TEST_F(CommandsTest, DefineNewSavesTheValuesAndOpensTheNextDialogWithThem) {
+  metricFrame();
+  host.queuePick(main);
+  host.queuePick(secondary);
+  std::string nextLength;
+  const auto read = act::run("read", [&](forms::UserForm&) {
+    nextLength = frmConAngBBW::loadedInstance()->txtLenAng->Text();
+  });
+  ASSERT_TRUE(createSync({act::setText("txtLenAng", "150"), act::click("btnDefNew")}, {read}).succeeded());
+  EXPECT_EQ(nextLength, "150");
+  EXPECT_EQ(connectionCount(), 0) << "Define new generates nothing";
+
+  // Asynchronous: the dialog closes without ending the command, and the posted command opens the next one.
+  resetModuleState();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(text(dlg->txtLenAng), "150") << "the saved defaults apply to a new connection";
+  type(dlg->txtLenAng, "160");
+  host.queuePick(main);
+  host.queuePick(secondary);
+  const int32_t ended = host.endCommandCount;
+  dlg->btnDefNew->userClick();
+  EXPECT_FALSE(frmConAngBBW::isLoaded());
+  EXPECT_EQ(host.endCommandCount, ended) << "the command goes on";
+  dlg.reset();
+  deliver();
+  auto next = frmConAngBBW::loadedInstance();
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->Visible());
+  EXPECT_EQ(text(next->txtLenAng), "160");
+  EXPECT_EQ(next->DefNewPending, 0);
+}
+
+// A stored connection with a cleat of 150 and the bolts welded to the main beam.
+int32_t storedConnection(DialogTest& t) {
+  auto dlg = t.createAsync();
+  EXPECT_TRUE(dlg);
+  DialogTest::type(dlg->txtLenAng, "150");
+  dlg->optWeldMain->userClick();
+  dlg->btnOK->userClick();
+  dlg.reset();
+  t.deliver();
+  EXPECT_EQ(t.connectionCount(), 1);
+  resetModuleState();
+  return t.host.model().ids(hostsim::ObjectType::Connection).front();
+}
+
+TEST_F(CommandsTest, MatchPropertiesTakesOverAStoredConnectionsValues) {
+  metricFrame();
+  const int32_t idc = storedConnection(*this);
+  // Asynchronous: a member is not a connection and is asked again; the connection's values are taken over.
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  type(dlg->txtLenAng, "130");
+  host.queuePick(main);
+  host.queuePick(idc);
+  dlg->btnMatchProp->userClick();
+  EXPECT_NE(prompts().find("Select Connection:"), std::string::npos);
+  EXPECT_NE(host.transcriptText().find("Selected item is not Connection."), std::string::npos);
+  EXPECT_EQ(text(dlg->txtLenAng), "150");
+  EXPECT_TRUE(dlg->optWeldMain->isSelected());
+  EXPECT_TRUE(dlg->Visible());
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+  EXPECT_EQ(gPicking, 0);
+}
+
+TEST_F(CommandsTest, FailedMatchPropertiesShowsAUsableDialogAgain) {
+  metricFrame();
+  const int32_t idc = storedConnection(*this);
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  // The bolt combos are bound again after the match; a failing host call there must not leave the dialog dead.
+  type(dlg->txtLenAng, "130");
+  dlg->cboBoltDiamSB->userChoose("20");
+  const int32_t id = dlg->cboBoltDiamSB->Change.subscribe([] { throw com::ComError(com::E_FAIL, "show failed"); });
+  host.queuePick(idc);
+  dlg->btnMatchProp->userClick();
+  dlg->cboBoltDiamSB->Change.unsubscribe(id);
+  EXPECT_NE(printed().find("show failed"), std::string::npos) << "the failure is reported";
+  EXPECT_TRUE(dlg->Visible());
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+  EXPECT_EQ(gPicking, 0);
+  type(dlg->txtSecUpOff, "60");
+  EXPECT_EQ(dlg->Conn->ctSecLowOff->NumericValue(), 300 - dlg->Conn->ctLenAng->NumericValue() - 60);
+}
+
+TEST_F(CommandsTest, SynchronousMatchPropertiesShowsTheDialogAgainModally) {
+  metricFrame();
+  const int32_t idc = storedConnection(*this);
+  std::string taken;
+  const auto read = act::run("read", [&](forms::UserForm&) {
+    taken = frmConAngBBW::loadedInstance()->txtLenAng->Text();
+  });
+  ASSERT_TRUE(createSync({act::setText("txtLenAng", "130"), act::run("pick", [&](forms::UserForm&) {
+                            host.queuePick(idc);
+                          }),
+                          act::click("btnMatchProp")},
+                         {read, act::click("btnClose")})
+                  .succeeded());
+  EXPECT_EQ(taken, "150");
+  EXPECT_FALSE(frmConAngBBW::isLoaded());
+}
+
+TEST_F(CommandsTest, ModifyOpensTheStoredConnectionAndApplyRegeneratesIt) {
+  metricFrame();
+  const int32_t idc = storedConnection(*this);
+  host.selection = {idc};
+  auto m = running = amacro(MacroCommand::Modify);
+  ASSERT_TRUE(m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication()).succeeded());
+  auto dlg = frmConAngBBW::loadedInstance();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(dlg->Conn->idc, idc);
+  EXPECT_EQ(dlg->Conn->IDmaster, main);
+  EXPECT_EQ(dlg->Conn->IdSlave, secondary);
+  EXPECT_EQ(text(dlg->txtLenAng), "150");
+  type(dlg->txtLenAng, "140");
+  dlg->BtnApply->userClick();
+  deliver();
+  dlg->btnOK->userClick();
+  dlg.reset();
+  deliver();
+  EXPECT_EQ(connectionCount(), 1);
+  EXPECT_EQ(host.model().connection(idc).parameters.at(6).toDouble(), 140);
+}
+
+}  // namespace
+}  // namespace bbwdlg
