@@ -55,8 +55,16 @@ TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
   EXPECT_EQ(members[2]["section"], "IPE 400");
   EXPECT_EQ(members[2]["start"], nlohmann::json({150.0, 0.0, 3800.0}));
   EXPECT_EQ(members[0]["family"], "Column");
-  EXPECT_TRUE(model["connections"].empty());
-  EXPECT_TRUE(model["parts"].empty());
+  // The clip-angle connection of S1 to MB, made through its dialog and modified to be welded to the main beam.
+  ASSERT_EQ(model["connections"].size(), 1u);
+  const auto& connection = model["connections"][0];
+  EXPECT_EQ(connection["typeKey"], "Tarnovell#TarnovellBBW");
+  EXPECT_EQ(connection["members"], nlohmann::json({3, 4}));
+  EXPECT_EQ(connection["parameters"]["2"], "True");
+  EXPECT_EQ(connection["parameters"]["6"], 160.0);
+  EXPECT_FALSE(model["parts"].empty());
+  EXPECT_FALSE(model["boltGroups"].empty());
+  EXPECT_FALSE(model["welds"].empty());
 }
 
 const char* const kGoodScene =
