@@ -157,6 +157,8 @@ class Player {
         data.connectionId = c.ids.front();
         data.members.assign(c.ids.begin() + 1, c.ids.end());
         data.copyId = c.copyId;
+        // A copy tells main from secondary by their angles to a reference member: the first one listed.
+        if (!data.members.empty()) data.referenceId = data.members.front();
         host_.command = data;
         break;
       }

@@ -110,9 +110,6 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
     if (auto d = it->find("designCode"); d != it->end()) scene.designCode = r.text(*d, "/settings/designCode");
   }
 
-  if (auto it = doc.find("connections"); it != doc.end() && !(it->is_array() && it->empty()))
-    r.fail("/connections", "existing connections in a scene are not supported yet");
-
   const json& members = r.field(doc, "", "members");
   if (!members.is_array()) r.fail("/members", "not a list");
   for (std::size_t i = 0; i < members.size(); ++i) {
@@ -149,6 +146,50 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
     if (auto v = m.find("material"); v != m.end()) sm.material = r.text(*v, at + "/material");
     scene.members.push_back(std::move(sm));
   }
+
+  // Stored connections: {"type": key, "name": record name, "origin": point, "members": [ids], "parameters": {id: v}}.
+  if (auto it = doc.find("connections"); it != doc.end()) {
+    if (!it->is_array()) r.fail("/connections", "not a list");
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      const std::string at = "/connections/" + std::to_string(i);
+      const json& c = (*it)[i];
+      r.onlyKeys(c, at, {"type", "name", "origin", "members", "parameters"});
+      SceneConnection sc;
+      sc.id = static_cast<int32_t>(scene.members.size() + i + 1);
+      sc.typeKey = r.text(r.field(c, at, "type"), at + "/type");
+      if (auto n = c.find("name"); n != c.end()) sc.name = r.text(*n, at + "/name");
+      if (auto o = c.find("origin"); o != c.end()) sc.origin = r.point(*o, at + "/origin");
+      const json& ms = r.field(c, at, "members");
+      if (!ms.is_array() || ms.empty()) r.fail(at + "/members", "a list of member ids");
+      for (std::size_t k = 0; k < ms.size(); ++k) {
+        const std::string mat = at + "/members/" + std::to_string(k);
+        const std::string alias = ms[k].is_number_integer() ? std::to_string(ms[k].get<int64_t>())
+                                  : ms[k].is_string()        ? ms[k].get<std::string>()
+                                                             : std::string();
+        int32_t id = 0;
+        if (auto a = scene.aliases.find(alias); a != scene.aliases.end()) id = a->second;
+        else if (allDigits(alias) && !alias.empty() && std::stoll(alias) >= 1 &&
+                 std::stoll(alias) <= static_cast<long long>(scene.members.size()))
+          id = static_cast<int32_t>(std::stoll(alias));
+        else r.fail(mat, "no member \"" + alias + "\"");
+        sc.members.push_back(id);
+      }
+      if (auto ps = c.find("parameters"); ps != c.end()) {
+        if (!ps->is_object()) r.fail(at + "/parameters", "not an object of parameter ids");
+        for (const auto& [key, v] : ps->items()) {
+          const std::string pat = at + "/parameters/" + key;
+          if (!allDigits(key) || key.empty() || key.size() > 6) r.fail(pat, "a parameter id is a positive number");
+          com::Variant value;
+          if (v.is_boolean()) value = com::Variant(v.get<bool>());
+          else if (v.is_number()) value = com::Variant(v.get<double>());
+          else if (v.is_string()) value = com::Variant(v.get<std::string>());
+          else r.fail(pat, "a parameter is a number, a text or true/false");
+          sc.parameters[static_cast<int32_t>(std::stol(key))] = value;
+        }
+      }
+      scene.connections.push_back(std::move(sc));
+    }
+  }
   return scene;
 }
 
@@ -163,6 +204,14 @@ void Scene::build(hostsim::Host& host) const {
     o.member = sm.record;
     o.family = sm.family;
     o.material = sm.material;
+  }
+  for (const SceneConnection& sc : connections) {
+    const int32_t id = model.createConnection(sc.name, sc.typeKey, sc.origin);
+    if (id != sc.id) throw std::logic_error("scene built into a model that was not empty");
+    hostsim::ConnectionRecord& rec = model.editConnection(id);
+    rec.members = sc.members;
+    rec.parameters = sc.parameters;
+    rec.finished = true;
   }
 }
 

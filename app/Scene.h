@@ -29,12 +29,23 @@ struct SceneMember {
   hostsim::MemberRecord record;
 };
 
+// A connection stored in the scene, as an earlier command would have left it: its record, members and parameters.
+struct SceneConnection {
+  int32_t id = 0;  // the id the model will give it (after every member)
+  std::string name = "C_TEST";
+  std::string typeKey;
+  host::Point3 origin{};
+  std::vector<int32_t> members;  // in attach order
+  std::map<int32_t, com::Variant> parameters;
+};
+
 struct Scene {
   std::string path;
   bool metric = true;  // "units": "mm" (true) or "in"
   int16_t measurement = 1;
   std::optional<std::string> designCode;
   std::vector<SceneMember> members;
+  std::vector<SceneConnection> connections;
   AliasMap aliases;
 
   // Reads and checks a scene file; throws InputError naming the file, the JSON path and the problem.

@@ -1,0 +1,59 @@
+// dorv-sim on the beam to beam web sample: Update, Generate and Copy of the stored connection give cleats against
+// both webs and bolts through every part they list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+using json = nlohmann::json;
+
+json runSample() {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bbw_sample";
+  std::filesystem::create_directories(dir);
+  const std::string src = TQ_SOURCE_DIR;
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
+                          "/data/samples/bbw.json --script " + src + "/data/samples/bbw.txt --out model.json" +
+                          " > stdout 2> stderr";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(dir / "model.json");
+  return json::parse(in);
+}
+
+TEST(BBWSample, UpdateGenerateAndCopyGiveCleatsAgainstTheWebsAndBoltsThroughTheParts) {
+  const json model = runSample();
+  ASSERT_EQ(model["connections"].size(), 2u);
+  EXPECT_EQ(model["connections"][0]["members"], json::array({1, 2}));
+  EXPECT_EQ(model["connections"][1]["members"], json::array({1, 3}));
+  std::map<int, json> parts;
+  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
+  for (const json& c : model["connections"]) {
+    int cleats = 0;
+    for (const json& id : c["parts"]) {
+      if (!parts.count(id.get<int>())) continue;
+      const json& p = parts[id.get<int>()];
+      ++cleats;
+      // The heel line of each cleat lies on the main web face (y ±4.3) and runs up the secondary web.
+      EXPECT_NEAR(std::fabs(p["start"][1].get<double>()), 4.3, 1e-9);
+      EXPECT_NEAR(std::fabs(p["start"][2].get<double>() - p["end"][2].get<double>()), 200, 1e-9);
+    }
+    EXPECT_EQ(cleats, 2);
+  }
+  ASSERT_EQ(model["boltGroups"].size(), 6u);
+  for (const json& g : model["boltGroups"]) {
+    EXPECT_EQ(g["definition"], "M20 8.8");
+    for (const json& pos : g["positions"]) {
+      // Within the cleats' height, and (main-web groups) through the main web, (secondary groups) the secondary web.
+      EXPECT_LE(std::fabs(pos[2].get<double>()), 100.0);
+      if (std::fabs(g["axis"][1].get<double>()) == 1) EXPECT_NEAR(std::fabs(pos[1].get<double>()), 4.3, 1e-9);
+      else EXPECT_NEAR(std::fabs(pos[1].get<double>()), 49.3, 1e-9);
+    }
+  }
+}
+
+}  // namespace
