@@ -79,7 +79,7 @@ com::Variant frmConAngBBW::openDialog(bool imperial) {
   }
   {
     host::Point3 p1, p2, p3, p4;
-    double y, py, z, pz;
+    double y, py;
     checked(structure)->MemberSectionGeometry(Conn->IDmaster, p1, p2, p3, p4, M_vY, M_vPY, M_vZ, M_vPZ);
     structure->MemberSectionGeometry(Conn->IdSlave, p1, p2, p3, p4, y, py, S_vZ, S_vPZ);
   }
