@@ -172,7 +172,10 @@ TEST_F(EntryCommands, MultipleCopyBuildsOneConnectionPerQualifyingTarget) {
 TEST_F(EntryCommands, ApplyStoresSavesAndFinishes) {
   auto c = connection(mainBeam, secondary);
   ASSERT_EQ(c->PreGenerateCheck(), 0);
-  gMemberDims = {com::Variant(400.0), com::Variant(300.0), com::Variant(0.0)};  // as the dialog's recalculation left it
+  // As the dialog's recalculation leaves it.
+  gMemberDims[0] = com::Variant(400.0);
+  gMemberDims[1] = com::Variant(300.0);
+  gMemberDims[2] = com::Variant(0.0);
   c->onApply();
   ASSERT_NE(c->idc, 0);
   EXPECT_TRUE(host.model().connection(c->idc).finished);
