@@ -2,6 +2,7 @@
 // closing, termination), with the page and field switching that the site option and the cleat sides decide.
 #include "tarnovell/bbw/frmConAngBBW.h"
 
+#include "common/frmTimer.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMGeometryService.h"
@@ -383,6 +384,12 @@ void frmConAngBBW::UserForm_QueryClose(int16_t&, int16_t) {
 void frmConAngBBW::UserForm_Terminate() {
   gDialogLoaded = 0;
   com::ResumeNext rn;
+  // The timer form may outlive the dialog: its ticks must not reach a dialog that is gone.
+  if (auto timerForm = common::frmTimer::loadedInstance()) {
+    timerForm->Timer().Tick.clear();
+    timerForm->Timer().setEnabled(false);
+  }
+  KeyTimer = nullptr;
   rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
   Conn.reset();
   Translator.reset();

@@ -2,6 +2,7 @@
 #include "common/frmErrors.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "hostsim/SectionTable.h"
+#include "hostsim/ZeLMConnectionSolverImpl.h"
 #include "platform/com/vb.h"
 #include "frmConAngBBWTestFixture.h"
 
@@ -124,6 +125,51 @@ TEST_F(DialogTest, StraightMembersLeaveTheSolverAndTheKeyTimerAlone) {
   EXPECT_FALSE(dlg->KeyTimer->counting());
   dlg->txtLenAng->userReplace("130");
   EXPECT_FALSE(dlg->KeyTimer->counting());
+}
+
+}  // namespace
+}  // namespace bbwdlg
+
+namespace bbwdlg {
+namespace {
+
+// A solver that solves the pair for the members' check and finds nothing when the dialog solves it again.
+class LosingSolver : public hostsim::ZeLMConnectionSolverImpl {
+ public:
+  using ZeLMConnectionSolverImpl::ZeLMConnectionSolverImpl;
+  int solves = 0;
+  bool Solve(int32_t mainId, int32_t secId, int16_t mode, int16_t flag) override {
+    if (++solves == 1) return ZeLMConnectionSolverImpl::Solve(mainId, secId, mode, flag);
+    Clear();
+    return false;
+  }
+};
+
+class CurvedOpeningTest : public DialogTest {
+ public:
+  std::shared_ptr<LosingSolver> solver;
+  void SetUp() override {
+    DialogTest::SetUp();
+    main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0}, 0.05);
+    secondary = addMember("IPE 300", {3000, 10, -50}, {3000, 4000, -50});
+    solver = std::make_shared<LosingSolver>(host);
+    ConnectionTypeRow row = *ConnectionTypeTable::find(ConnectionType::BBW);
+    const auto open = row.initForm;
+    row.initForm = [this, open] {
+      frmConAngBBW::instance()->Conn->ConObj = solver;
+      return open();
+    };
+    ConnectionTypeTable::set(ConnectionType::BBW, row);
+  }
+};
+
+TEST_F(CurvedOpeningTest, NoSolutionReportsErrorOneAndEndsTheAsynchronousCommand) {
+  auto dlg = createAsync();
+  ASSERT_EQ(solver->solves, 2) << "the check and the opening both solved the curved pair";
+  EXPECT_FALSE(dlg) << "a dialog nobody can see is not left loaded";
+  EXPECT_EQ(occurrences(prompts(), "Selected profiles does not meet criteria of this type of connection."), 1);
+  EXPECT_EQ(host.endCommandCount, 1) << "the command ended";
+  EXPECT_EQ(gMacroEnv, nullptr);
 }
 
 }  // namespace

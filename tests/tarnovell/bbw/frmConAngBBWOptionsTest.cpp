@@ -1,5 +1,6 @@
 // Site options and cleat sides switching pages and fields, slotted holes, bolt diameters, the cleat section kind,
 // the spin buttons and the key timer.
+#include "common/frmTimer.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "hostsim/ZeLMConnectionSolverImpl.h"
@@ -126,10 +127,12 @@ TEST_F(OptionsTest, SpinButtonsStepTheirFieldsWithinTheirLimits) {
 class KeyTimerTest : public OpenDialogTest {
  public:
   hostsim::ZeLMConnectionSolverImpl* solver = nullptr;
+  std::shared_ptr<host::ZeLMConnectionSolver> keepSolver;  // the solver outlives the dialog in one test
   void SetUp() override {
     OpenDialogTest::SetUp();
     gSecondSide = -1;  // the secondary beam counts as curved
-    solver = dynamic_cast<hostsim::ZeLMConnectionSolverImpl*>(dlg->Conn->ConObj.get());
+    keepSolver = dlg->Conn->ConObj;
+    solver = dynamic_cast<hostsim::ZeLMConnectionSolverImpl*>(keepSolver.get());
     ASSERT_NE(solver, nullptr);
     dlg->cboTypAng->userChoose("BFL 10x140");
     solver->calls.clear();
@@ -194,6 +197,24 @@ TEST_F(KeyTimerTest, TickWithEventsDisabledWaitsForTheNext) {
   ui.tick(500);
   EXPECT_EQ(checks(), 1);
   EXPECT_EQ(dlg->SizeCheckField, 3);
+}
+
+}  // namespace
+}  // namespace bbwdlg
+
+namespace bbwdlg {
+namespace {
+
+TEST_F(KeyTimerTest, TimerThatOutlivesTheDialogNoLongerReachesIt) {
+  type(dlg->txtLenAng, "125");
+  ASSERT_TRUE(dlg->KeyTimer->counting());
+  gAMacroMode = 0;  // as in a synchronous command, closing the dialog leaves the timer form loaded
+  dlg->btnClose->userClick();
+  dlg.reset();
+  ASSERT_TRUE(common::frmTimer::isLoaded());
+  EXPECT_FALSE(common::frmTimer::loadedInstance()->Timer().counting());
+  ui.tick(1000);
+  EXPECT_EQ(checks(), 0);
 }
 
 }  // namespace
