@@ -161,7 +161,6 @@ void frmConAngBBW::rowSpacingChanged(const RowLeg& leg) {
   leg.list->HoldDisplay(true);
   int16_t k = -1;
   const double s = sumSpacingList(*leg.list, k);
-  const double c = rowExtent();
   if (*leg.edited == 1) {
     Conn->ctLenAng->HoldDisplay(true);
     leg.top->HoldDisplay(true);
@@ -174,6 +173,7 @@ void frmConAngBBW::rowSpacingChanged(const RowLeg& leg) {
     leg.top->HoldDisplay(false);
   } else {
     if (leg.main || !plate) Conn->ctLenAng->HoldDisplay(true);
+    const double c = rowExtent();
     write(*leg.top, (c - s) / 2, uniPrec);
     leg.top->HoldDisplay(false);
     // The top edge carries the display precision; the bottom edge takes the exact remainder of what was read back.

@@ -174,3 +174,43 @@ TEST_F(CurvedOpeningTest, NoSolutionReportsErrorOneAndEndsTheAsynchronousCommand
 
 }  // namespace
 }  // namespace bbwdlg
+
+namespace bbwdlg {
+namespace {
+
+// Secondary depth 300, main depth 400 with flanges of 10, axes level: the offsets of the opening by cleat kind.
+TEST_F(DialogTest, DerivedOffsetsFollowTheCleatKind) {
+  struct Case {
+    hostsim::SectionRecord cleat;
+    const char *secUp, *secLow, *axes, *mainUp, *mainLow;
+  };
+  const Case cases[] = {
+      {hostsim::makeSection("L 90x9", 1, 90, 90, 9, 9, 11, false), "90", "90", "0", "130", "130"},
+      // A bent plate spans its width 150; the upper offset still comes from 120.
+      {hostsim::makeSection("BFL 10x150", 43, 10, 150, 10, 10, 0, false), "90", "60", "-15", "130", "100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cleat.name);
+    hostsim::SectionTable pool;
+    pool.add(*hostsim::SectionTable::standard().find("IPE 300"));
+    pool.add(hostsim::makeSection("I 400/10", 10, 400, 180, 8.6, 10, 21, false));
+    pool.add(c.cleat);
+    host.sections = &pool;
+    main = addMember("I 400/10", {0, 0, 0}, {6000, 0, 0});
+    secondary = addMember("IPE 300", {3000, 10, 0}, {3000, 4000, 0});
+    auto dlg = createAsync();
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->Dif_axis, 0);
+    EXPECT_EQ(text(dlg->txtLenAng), "120");
+    EXPECT_EQ(text(dlg->txtSecUpOff), c.secUp);
+    EXPECT_EQ(text(dlg->txtSecLowOff), c.secLow);
+    EXPECT_EQ(text(dlg->txtDistAxes), c.axes);
+    EXPECT_EQ(text(dlg->txtMainUpOff), c.mainUp);
+    EXPECT_EQ(text(dlg->txtMainLowOff), c.mainLow);
+    dlg->btnClose->userClick();
+    host.sections = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace bbwdlg
