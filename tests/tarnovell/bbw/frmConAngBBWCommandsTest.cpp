@@ -186,3 +186,33 @@ TEST_F(CommandsTest, ModifyOpensTheStoredConnectionAndApplyRegeneratesIt) {
 
 }  // namespace
 }  // namespace bbwdlg
+
+namespace bbwdlg {
+namespace {
+
+// A generation that fails (the secondary beam vanished under the open dialog) stores nothing, saves no defaults
+// and is reported by its mode: an unregistered failure cancels the connection and closes the dialog.
+TEST_F(CommandsTest, FailedGenerationStoresNothingAndIsReportedByItsMode) {
+  for (const char* button : {"BtnApply", "btnOK"}) {
+    SCOPED_TRACE(button);
+    host.clearTranscript();
+    metricFrame();
+    ASSERT_TRUE(createSync({act::setText("txtLenAng", "150"), act::run("erase", [&](forms::UserForm&) {
+                              host.model().erase(secondary);
+                            }),
+                            act::click(button)})
+                    .succeeded());
+    EXPECT_FALSE(frmConAngBBW::isLoaded());
+    EXPECT_EQ(connectionCount(), 0);
+    EXPECT_NE(printed().find("Canceling connection"), std::string::npos) << printed();
+    EXPECT_FALSE(com::Err().pending());
+  }
+  // No defaults were saved: a new dialog opens with the bound defaults.
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(text(dlg->txtLenAng), "120");
+}
+
+}  // namespace
+}  // namespace bbwdlg
