@@ -1,5 +1,6 @@
 // Apply, OK, Close, Define new, Match properties and Modify, in synchronous and asynchronous commands.
 #include "host/ZeLMParamValue.h"
+#include "hostsim/SectionTable.h"
 #include "hostsim/ZelkCommandCookieImpl.h"
 #include "platform/com/ComError.h"
 #include "frmConAngBBWTestFixture.h"
@@ -212,6 +213,43 @@ TEST_F(CommandsTest, FailedGenerationStoresNothingAndIsReportedByItsMode) {
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
   EXPECT_EQ(text(dlg->txtLenAng), "120");
+}
+
+}  // namespace
+}  // namespace bbwdlg
+
+namespace bbwdlg {
+namespace {
+
+// The buttons that hand the work to a host dialog or the drawing show the dialog again afterwards.
+TEST_F(CommandsTest, HostDialogButtonsBringTheDialogBack) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  for (forms::CommandButton* button :
+       {dlg->CommandButton1, dlg->btnDatabase, dlg->btnSettingsSB, dlg->btnSettingsMB, dlg->btnDASt_IW}) {
+    SCOPED_TRACE(button->Name());
+    button->userClick();
+    EXPECT_TRUE(dlg->Visible());
+    EXPECT_EQ(gPicking, 0);
+    EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+  }
+  EXPECT_NE(prompts().find("Press Escape for return connection form:"), std::string::npos);
+  EXPECT_EQ(occurrences(prompts(), "Incorrect data - no Angle profile in pool."), 0);
+}
+
+TEST_F(CommandsTest, DatabaseLeavingNoCleatSectionClosesTheDialog) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  hostsim::SectionTable pool;
+  pool.add(*hostsim::SectionTable::standard().find("IPE 300"));
+  host.sections = &pool;
+  dlg->btnDatabase->userClick();
+  EXPECT_FALSE(frmConAngBBW::isLoaded());
+  EXPECT_EQ(occurrences(prompts(), "Incorrect data - no Angle profile in pool."), 1);
+  dlg.reset();
+  host.sections = nullptr;
 }
 
 }  // namespace
