@@ -151,7 +151,8 @@ void copyOneSided(ConnectionType type) {
   cc->CopyId(newCon);
   int32_t source = cc->ConnectionId();
   conn->onCopy(newCon, source);
-  cc->SetState(1);
+  // A copy onto members that do not qualify builds nothing; the host is told of a result only when there is one.
+  if (conn->get_idc() != 0) cc->SetState(1);
 }
 
 void mcopyOneSided(ConnectionType type) {

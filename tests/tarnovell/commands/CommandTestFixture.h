@@ -104,6 +104,8 @@ class FakeConnection : public OneSidedConnection {
   void onCopy(int32_t& NewCon, int32_t& updateIdCon) override {
     calls().push_back("onCopy " + std::to_string(NewCon) + "," + std::to_string(updateIdCon) + " master=" +
                       std::to_string(master) + " slave=" + std::to_string(slave));
+    // Like the real classes: members that do not qualify leave the copy without a connection.
+    idc = behaviour().preGenerate == 1 ? 0 : NewCon + 1000;
   }
   void onMCopy() override {
     calls().push_back("onMCopy " + std::to_string(idc) + "," + std::to_string(master) + "," + std::to_string(slave));

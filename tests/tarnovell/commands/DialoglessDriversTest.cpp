@@ -123,6 +123,18 @@ TEST_F(DialoglessTest, CopyChoosesTheMainMemberByTheFoldedAngle) {
   EXPECT_EQ(host.model().closedUndoGroups(), 0u);
 }
 
+TEST_F(DialoglessTest, CopyOntoMembersThatDoNotQualifyTellsTheHostNothing) {
+  const int32_t ref = addMember("IPE 300", {0, 0, 0}, {1000, 0, 0});
+  host.command.members = {main, secondary};
+  host.command.referenceId = ref;
+  host.command.copyId = 77;
+  host.command.state = 0;
+  behaviour().preGenerate = 1;
+  run(MacroCommand::Copy);
+  behaviour().preGenerate = 0;
+  EXPECT_EQ(host.command.state, 0);
+}
+
 TEST_F(DialoglessTest, MCopyRegistersTheParametersBeforeTheHostCallsBack) {
   host.command.copies = {{connection, main, secondary}, {connection, secondary, main}};
   run(MacroCommand::MCopy);
