@@ -2,6 +2,8 @@
 // of the write-then-read queries against a recording host group.
 #include <gtest/gtest.h>
 
+#include "tests/support/ErrorNumber.h"
+
 #include <map>
 
 #include "host/DorvApplication.h"
@@ -20,14 +22,7 @@ namespace k = tarnovell::keys;
 
 namespace {
 
-int32_t errorNumber(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const com::ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::errorNumber;
 
 void expectPlane(const host::Plane4& actual, const host::Plane4& expected) {
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-9) << "coefficient " << i;

@@ -1,6 +1,8 @@
 // The dependent-value recalculation over small connections of each kind, against the host stand-in's services.
 #include <gtest/gtest.h>
 
+#include "tests/support/ErrorNumber.h"
+
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -56,14 +58,7 @@ using FakeBCW = FakeConnection<NDSConnectionBCW, NDSMembersBCW>;
 using FakeBBW = FakeConnection<NDSConnectionBBW, NDSMembersBBW>;
 using FakeBBW2 = FakeConnection<NDSConnectionBBW2, NDSMembersBBW2>;
 
-int32_t errorNumber(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const com::ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::errorNumber;
 
 // A beam whose flange thickness and root radius add up to 25 (13 + 12), and an IPE 300 main beam (tf 10.7).
 class NDS : public ::testing::Test {

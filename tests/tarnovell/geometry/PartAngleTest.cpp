@@ -2,6 +2,8 @@
 // readings, planes, cuts and the penetration query.
 #include <gtest/gtest.h>
 
+#include "tests/support/ErrorNumber.h"
+
 #include <cmath>
 #include <functional>
 
@@ -18,14 +20,7 @@ using hostsim::PlateRecord;
 
 namespace {
 
-int32_t errorNumber(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const com::ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::errorNumber;
 
 void expectNear(const Point3& a, const Point3& b, const char* what) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 1e-9) << what << " element " << i;

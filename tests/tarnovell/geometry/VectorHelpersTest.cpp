@@ -1,6 +1,8 @@
 // Point, vector and plane helpers and the array helpers, against the host stand-in's geometry service.
 #include <gtest/gtest.h>
 
+#include "tests/support/ErrorNumber.h"
+
 #include <cmath>
 
 #include "host/ZeLMGeometryService.h"
@@ -13,14 +15,7 @@ using namespace tarnovell;
 
 namespace {
 
-int32_t errorNumber(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const com::ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::errorNumber;
 
 double dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 double length(const Vector3& a) { return std::sqrt(dot(a, a)); }
