@@ -239,6 +239,9 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
   void columnEdgeChanged(const ColumnLeg& leg, bool leftEdge);
   void columnSpacingChanged(const ColumnLeg& leg);
   void columnCountChanged(const ColumnLeg& leg);
+  // The count rule that rows and columns share; false when the spacing rule must not follow.
+  bool boltCountChanged(forms::TextBox& count, host::ZeLMParamValue& first, host::ZeLMParamValue& list,
+                        host::ZeLMParamValue& last, host::ZeLMParamValue* heldSpan, const std::function<double()>& span);
   double rowExtent();
   double upperEdgeShift();
   void stepCount(forms::TextBox& box, int step);

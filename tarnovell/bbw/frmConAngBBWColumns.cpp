@@ -12,10 +12,6 @@
 
 namespace tarnovell {
 
-namespace {
-void write(host::ZeLMParamValue& p, double v, int16_t precision) { p.SetNumericValue(com::Variant(v), precision); }
-}  // namespace
-
 frmConAngBBW::ColumnLeg frmConAngBBW::columnLeg(bool mainLeg) {
   if (mainLeg)
     return {true, txtColumnsM, Conn->ctDistColEdgeLM, Conn->ctDistColMM, Conn->ctDistColEdgeRM, &ColEdgeEditedM,
@@ -98,36 +94,11 @@ void frmConAngBBW::columnSpacingChanged(const ColumnLeg& leg) {
 }
 
 void frmConAngBBW::columnCountChanged(const ColumnLeg& leg) {
-  const double v = vb::Val(leg.count->Text());
-  if (v < 1 || v > 100) {
-    leg.count->setText(v < 1 ? "1" : "100");
-  } else {
-    CountHandlersOn = 0;
-    FlagOnExit<int16_t> reopenCounts(CountHandlersOn, -1);
-    if (eventsOn()) {
-      leg.list->HoldDisplay(true);
-      int16_t k = -1;
-      (void)sumSpacingList(*leg.list, k);
-      if (k == -1) {
-        if (EdgeHandlersOn == 0) return;
-        EdgeHandlersOn = 0;
-        FlagOnExit<int16_t> reopenEdges(EdgeHandlersOn, -1);
-        // The default group comes from the section's leg width, for a bent plate as well.
-        const double w = *leg.sectionWidth;
-        com::Variant e1, d, e2;
-        CalcDefaultBoltsSpacing(e1, d, e2, com::Variant(w));
-        write(*leg.left, e1.toDouble(), uniPrec);
-        write(*leg.list, d.toDouble(), uniPrec);
-        write(*leg.right, (w - e1.toDouble()) - d.toDouble(), uniPrec);
-        leg.left->HoldDisplay(false);
-        leg.list->HoldDisplay(false);
-        leg.right->HoldDisplay(false);
-        return;
-      }
-      listFollowsCount(*leg.count, *leg.list, k);
-    }
-  }
-  if (EdgeHandlersOn != 0) columnSpacingChanged(leg);
+  // The default group comes from the section's leg width, for a bent plate as well.
+  const double* width = leg.sectionWidth;
+  if (boltCountChanged(*leg.count, *leg.left, *leg.list, *leg.right, nullptr, [width] { return *width; }) &&
+      EdgeHandlersOn != 0)
+    columnSpacingChanged(leg);
 }
 
 void frmConAngBBW::txtColumns_Change() { columnCountChanged(columnLeg(false)); }

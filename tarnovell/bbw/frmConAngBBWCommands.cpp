@@ -29,8 +29,6 @@ using com::checked;
 
 namespace {
 
-void write(host::ZeLMParamValue& p, double v, int16_t precision) { p.SetNumericValue(com::Variant(v), precision); }
-
 // Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
 // what it left pending.
 void generate(frmConAngBBW& dialog, int32_t command, bool ok) {

@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "host/ZeLMParamValue.h"
+#include "platform/com/Variant.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
-
-namespace host {
-class ZeLMParamValue;
-}
 
 namespace tarnovell {
 
@@ -41,6 +39,11 @@ class FlagOnExit {
   T& flag_;
   T value_;
 };
+
+// Writes a number into a parameter, shown at `precision`; its control's handler runs inside the write.
+inline void write(host::ZeLMParamValue& p, double v, int16_t precision) {
+  p.SetNumericValue(com::Variant(v), precision);
+}
 
 // Makes a non-empty spacing list (last index k) follow a count changed by one.
 void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k);

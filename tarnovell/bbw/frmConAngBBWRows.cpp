@@ -1,5 +1,6 @@
 // Bolt rows of both cleat legs: top edge + spacings + bottom edge fill the cleat along the rows; the upper-edge field
 // shows the top edge shifted by the cleat's place on the secondary beam; the count follows the spacing list.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,6 @@
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 
 namespace tarnovell {
-
-namespace {
-void write(host::ZeLMParamValue& p, double v, int16_t precision) { p.SetNumericValue(com::Variant(v), precision); }
-}  // namespace
 
 double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex) {
   std::vector<double> d;
@@ -188,37 +185,46 @@ void frmConAngBBW::rowSpacingChanged(const RowLeg& leg) {
   leg.count->setText(std::to_string(k + 2));
 }
 
-void frmConAngBBW::rowCountChanged(const RowLeg& leg) {
-  auto countValue = [&] { return vb::Val(leg.count->Text()); };
-  const double v = countValue();
+// A count clamped to 1..100; with an empty spacing list the default group is laid over the span (held while it is
+// written), else the list follows the count by one distance.
+bool frmConAngBBW::boltCountChanged(forms::TextBox& count, host::ZeLMParamValue& first, host::ZeLMParamValue& list,
+                                    host::ZeLMParamValue& last, host::ZeLMParamValue* heldSpan,
+                                    const std::function<double()>& span) {
+  const double v = vb::Val(count.Text());
   if (v < 1 || v > 100) {
-    leg.count->setText(v < 1 ? "1" : "100");
-  } else {
-    CountHandlersOn = 0;
-    FlagOnExit<int16_t> reopenCounts(CountHandlersOn, -1);
-    if (eventsOn()) {
-      leg.list->HoldDisplay(true);
-      int16_t k = -1;
-      (void)sumSpacingList(*leg.list, k);
-      if (k == -1) {
-        if (EdgeHandlersOn == 0) return;
-        EdgeHandlersOn = 0;
-        FlagOnExit<int16_t> reopenEdges(EdgeHandlersOn, -1);
-        Conn->ctLenAng->HoldDisplay(true);
-        com::Variant e1, d, e2;
-        CalcDefaultBoltsSpacing(e1, d, e2, com::Variant(Conn->ctLenAng->NumericValue()));
-        write(*leg.top, e1.toDouble(), uniPrec);
-        write(*leg.list, d.toDouble(), uniPrec);
-        write(*leg.bottom, (Conn->ctLenAng->NumericValue() - e1.toDouble()) - d.toDouble(), uniPrec);
-        leg.top->HoldDisplay(false);
-        leg.list->HoldDisplay(false);
-        leg.bottom->HoldDisplay(false);
-        return;
-      }
-      listFollowsCount(*leg.count, *leg.list, k);
-    }
+    count.setText(v < 1 ? "1" : "100");
+    return true;
   }
-  if (EdgeHandlersOn != 0) rowSpacingChanged(leg);
+  CountHandlersOn = 0;
+  FlagOnExit<int16_t> reopenCounts(CountHandlersOn, -1);
+  if (!eventsOn()) return true;
+  list.HoldDisplay(true);
+  int16_t k = -1;
+  (void)sumSpacingList(list, k);
+  if (k != -1) {
+    listFollowsCount(count, list, k);
+    return true;
+  }
+  if (EdgeHandlersOn == 0) return false;
+  EdgeHandlersOn = 0;
+  FlagOnExit<int16_t> reopenEdges(EdgeHandlersOn, -1);
+  if (heldSpan) heldSpan->HoldDisplay(true);
+  com::Variant e1, d, e2;
+  CalcDefaultBoltsSpacing(e1, d, e2, com::Variant(span()));
+  write(first, e1.toDouble(), uniPrec);
+  write(list, d.toDouble(), uniPrec);
+  write(last, (span() - e1.toDouble()) - d.toDouble(), uniPrec);
+  first.HoldDisplay(false);
+  list.HoldDisplay(false);
+  last.HoldDisplay(false);
+  return false;
+}
+
+void frmConAngBBW::rowCountChanged(const RowLeg& leg) {
+  host::ZeLMParamValue& length = *Conn->ctLenAng;
+  if (boltCountChanged(*leg.count, *leg.top, *leg.list, *leg.bottom, &length, [&] { return length.NumericValue(); }) &&
+      EdgeHandlersOn != 0)
+    rowSpacingChanged(leg);
 }
 
 void frmConAngBBW::upperEdgeChanged(const RowLeg& leg) {

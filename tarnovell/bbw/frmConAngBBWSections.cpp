@@ -30,7 +30,6 @@ bool IsCleatSection(int16_t code, bool anglesAllowed) {
   return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
 }
 
-void write(host::ZeLMParamValue& p, double v, int16_t precision) { p.SetNumericValue(com::Variant(v), precision); }
 
 }  // namespace
 
