@@ -442,6 +442,15 @@ std::string ZeLMStructureServiceImpl::DefaultBoltGrade() { return modelIsInch(ho
 
 // ---- welds ----
 
+int32_t ZeLMStructureServiceImpl::addWeld(const WeldRecord& rec, int32_t idc) {
+  const int32_t owner = ownerFor(idc);
+  hostsim::Object& o = host_.model().create(ObjectType::Weld);
+  const int32_t id = o.id;
+  o.weld = rec;
+  adopt(id, owner);
+  return id;
+}
+
 int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32_t type, double thickness,
                                              int32_t idc, int16_t flag, int32_t index) {
   Model& m = host_.model();
@@ -458,12 +467,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32
   rec.flag = flag;
   rec.index = index;
   rec.points = a.contactCorners(b);
-  const int32_t owner = ownerFor(idc);
-  hostsim::Object& o = m.create(ObjectType::Weld);
-  const int32_t id = o.id;
-  o.weld = rec;
-  adopt(id, owner);
-  return id;
+  return addWeld(rec, idc);
 }
 
 int32_t ZeLMStructureServiceImpl::CreateWeldByCorners(int32_t part1, int32_t part2, const host::Point3& p1,
@@ -482,12 +486,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeldByCorners(int32_t part1, int32_t par
   rec.flag = mark;
   rec.index = index;
   rec.points = {p1, p2, p3, p4};
-  const int32_t owner = ownerFor(idc);
-  hostsim::Object& o = m.create(ObjectType::Weld);
-  const int32_t id = o.id;
-  o.weld = rec;
-  adopt(id, owner);
-  return id;
+  return addWeld(rec, idc);
 }
 
 // ---- host defaults and dialogs ----
