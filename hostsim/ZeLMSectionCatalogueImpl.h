@@ -27,8 +27,10 @@ class ZeLMSectionCatalogueImpl : public host::ZeLMSectionCatalogue {
   double DimensionA() override;
   double Dimension3() override { return sel().vY; }
   double Dimension5() override { return sel().vPY; }
-  double LowerExtent() override { return sel().vPY; }
-  double UpperExtent() override { return sel().vY; }
+  // The two extents across y are the structure service's extents by name: in model units, unlike the dimensions
+  // above, which are catalogue values for the caller to scale.
+  double LowerExtent() override { return sel().vPY * ScaleFactor(); }
+  double UpperExtent() override { return sel().vY * ScaleFactor(); }
   double FlangeWidth() override { return sel().b; }
   double FlangeEdgeDistance() override { return (sel().b - sel().tw) / 2; }
   double ChannelWeldOffset() override { return isChannelLikeCode(sel().typeCode) ? sel().tw : 0.0; }

@@ -215,18 +215,21 @@ void ZeLMStructureServiceImpl::SectionDimensionsByName(const std::string& name, 
                                                        double& vPZ, double& extra) {
   const SectionRecord* s = host_.sectionTable().find(name);
   if (!s) throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
-  vY = s->vY;
-  vPY = s->vPY;
-  vZ = s->vZ;
-  vPZ = s->vPZ;
+  // Asked by name, the extents are lengths of the drawing: a metric cleat in an inch drawing answers in inches.
+  const double f = scaleFactorFor(host_.model(), *s);
+  vY = s->vY * f;
+  vPY = s->vPY * f;
+  vZ = s->vZ * f;
+  vPZ = s->vPZ * f;
   extra = s->typeCode;
 }
 
 void ZeLMStructureServiceImpl::SectionExtents(const std::string& name, host::Point3& lower, host::Point3& upper) {
   const SectionRecord* s = host_.sectionTable().find(name);
   if (!s) throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
-  lower = {0, -s->vPY, -s->vPZ};
-  upper = {0, s->vY, s->vZ};
+  const double f = scaleFactorFor(host_.model(), *s);
+  lower = {0, -s->vPY * f, -s->vPZ * f};
+  upper = {0, s->vY * f, s->vZ * f};
 }
 
 void ZeLMStructureServiceImpl::MovePoint(host::Point3& p, const host::Vector3& v, double dist) {

@@ -190,6 +190,46 @@ TEST(SectionCatalogue, MetricAndImperialLookupsWithScaleFactors) {
   EXPECT_THROW(cat.Height(), com::ComError);  // the failed select cleared the selection
 }
 
+// Extents asked by section name are lengths of the drawing, through every name of the operation; the catalogue's
+// dimensions stay catalogue values that the caller scales.
+TEST(SectionCatalogue, ExtentsByNameAreInTheDrawingsUnits) {
+  struct Case {
+    const char* section;
+    double sumY, sumZ;     // the extents across y and z in the section's own catalogue units
+    int16_t measurement;   // the drawing: 1 mm, 0 inch
+    double f;              // drawing units per catalogue unit
+  };
+  for (const Case& c : {Case{"L 50x5", 50, 50, 1, 1.0}, Case{"L 50x5", 50, 50, 0, 1 / 25.4},
+                        Case{"L4X3X3/8", 3, 4, 0, 1.0}, Case{"L4X3X3/8", 3, 4, 1, 25.4},
+                        Case{"FL 10x120", 120, 10, 0, 1 / 25.4}}) {
+    SCOPED_TRACE(std::string(c.section) + (c.measurement == 0 ? " in an inch drawing" : " in a mm drawing"));
+    hostsim::Host host;
+    host.setMeasurement(c.measurement);
+    hostsim::ZeLMStructureServiceImpl s(host);
+    double vY = 0, vPY = 0, vZ = 0, vPZ = 0, code = 0;
+    s.SectionDimensionsByName(c.section, vY, vPY, vZ, vPZ, code);
+    EXPECT_NEAR(vY + vPY, c.sumY * c.f, 1e-9);
+    EXPECT_NEAR(vZ + vPZ, c.sumZ * c.f, 1e-9);
+    Point3 lo{}, hi{};
+    s.SectionExtents(c.section, lo, hi);
+    EXPECT_NEAR(hi[1], vY, 1e-12);
+    EXPECT_NEAR(-lo[1], vPY, 1e-12);
+    EXPECT_NEAR(hi[2], vZ, 1e-12);
+    EXPECT_NEAR(-lo[2], vPZ, 1e-12);
+    Point3 lo2{}, hi2{}, lo3{}, hi3{};
+    s.SectionExtentsByName(c.section, lo2, hi2);
+    s.SectionBoundsByName(c.section, lo3, hi3);
+    EXPECT_EQ(lo2, lo);
+    EXPECT_EQ(hi3, hi);
+    hostsim::ZeLMSectionCatalogueImpl cat(host);
+    cat.SelectByName(c.section);
+    EXPECT_NEAR(cat.LowerExtent(), vPY, 1e-12);
+    EXPECT_NEAR(cat.UpperExtent(), vY, 1e-12);
+    EXPECT_NEAR(cat.Width(), c.sumY, 1e-12) << "a catalogue dimension";
+    EXPECT_NEAR(cat.Width() * cat.ScaleFactor(), vY + vPY, 1e-9);
+  }
+}
+
 TEST(SectionTable, MalformedFileNamesFileAndLine) {
   const std::string dir = ::testing::TempDir() + "/bad_sections";
   std::filesystem::create_directories(dir);

@@ -3,6 +3,7 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "hostsim/SectionTable.h"
 #include "hostsim/ZeLMConnectionSolverImpl.h"
+#include "hostsim/ZeLMPartGeometryImpl.h"
 #include "platform/com/vb.h"
 #include "frmConAngBBWTestFixture.h"
 
@@ -210,6 +211,58 @@ TEST_F(DialogTest, DerivedOffsetsFollowTheCleatKind) {
     dlg->btnClose->userClick();
     host.sections = nullptr;
   }
+}
+
+}  // namespace
+}  // namespace bbwdlg
+namespace bbwdlg {
+namespace {
+
+// The default cleat is the metric L 50x5 in both drawings: its legs are 50 mm, or 50/25.4 in in an inch drawing,
+// and the default bolt columns fill each leg, so every bolt of the applied connection passes through its plates.
+void checkDefaultCleat(DialogTest& t, double leg, const std::string& edge, const std::string& spacing) {
+  auto dlg = t.createAsync();
+  ASSERT_TRUE(dlg);
+  ASSERT_EQ(dlg->cboTypAng->Text(), "L 50x5");
+  EXPECT_NEAR(dlg->WidAng, leg, 1e-9);
+  EXPECT_NEAR(dlg->WidAng2, leg, 1e-9);
+  for (const auto& [l, s, r] : {std::tuple{dlg->txtColEdgeL, dlg->txtDistColM, dlg->txtColEdgeR},
+                                std::tuple{dlg->txtColEdgeLM, dlg->txtDistColMM, dlg->txtColEdgeRM}}) {
+    EXPECT_EQ(DialogTest::text(l), edge);
+    EXPECT_EQ(DialogTest::text(s), spacing);
+    EXPECT_NEAR(vb::Val(DialogTest::text(l)) + vb::Val(DialogTest::text(s)) + vb::Val(DialogTest::text(r)), leg, 0.01);
+  }
+  dlg->BtnApply->userClick();
+  t.deliver();
+  ASSERT_EQ(t.connectionCount(), 1);
+  int bolts = 0;
+  for (int32_t id : t.host.model().ids(hostsim::ObjectType::BoltGroup)) {
+    const hostsim::BoltGroupRecord& g = *t.host.model().get(id).bolts;
+    for (int32_t part : g.parts) {
+      hostsim::ZeLMPartGeometryImpl body(t.host);
+      body.BindId(part, 0);
+      const host::Point3 a = body.MinPoint(), b = body.MaxPoint();
+      // The members lie along world axes: across the bolt axis each bolt lies inside the part's box.
+      for (const host::Point3& p : g.positions)
+        for (int k = 0; k < 3; ++k)
+          if (std::abs(g.axis[k]) < 1e-9) {
+            EXPECT_GE(p[k], std::min(a[k], b[k]) - 1e-9) << "group " << id << " part " << part << " axis " << k;
+            EXPECT_LE(p[k], std::max(a[k], b[k]) + 1e-9) << "group " << id << " part " << part << " axis " << k;
+          }
+    }
+    bolts += static_cast<int>(g.positions.size());
+  }
+  EXPECT_GT(bolts, 0);
+}
+
+TEST_F(DialogTest, DefaultMetricCleatInAMetricDrawing) {
+  metricFrame();
+  checkDefaultCleat(*this, 50, "12", "26");
+}
+
+TEST_F(DialogTest, DefaultMetricCleatInAnInchDrawingHasInchLegs) {
+  imperialFrame();
+  checkDefaultCleat(*this, 50 / 25.4, "0.49", "0.98");
 }
 
 }  // namespace
