@@ -75,7 +75,8 @@ void ZeLMParamValueImpl::SetNumericValue(const com::Variant& value, int16_t prec
   const double x = value.isString() ? leadingNumber(value.toString()) : value.toDouble();
   value_ = normalized(com::Variant(x));
   numeric_ = true;
-  displayPrecision_ = precision >= 0 ? precision : bindingPrecision_;
+  // The precision of this write rules every later show; −1 shows the value as it is (general format).
+  displayPrecision_ = precision >= 0 ? precision : int16_t(-1);
   show();
 }
 
@@ -94,7 +95,11 @@ void ZeLMParamValueImpl::ValueType(int16_t type) {
 int32_t ZeLMParamValueImpl::SelectedItemCode() {
   forms::Control* c = control_.get();
   if (auto* combo = dynamic_cast<forms::ComboBox*>(c)) return ca::selectedCode(*combo);
-  return 0;
+  // No list to select from (the dialog-less commands): the code is the one stored, as the list would have selected
+  // it; an empty value or a text without a number names no item.
+  const double code = NumericValue();
+  if (!std::isfinite(code) || std::fabs(code) > 2147483647.0) return 0;
+  return static_cast<int32_t>(std::lround(code));
 }
 
 void ZeLMParamValueImpl::LowerBound(const com::Variant& min, int16_t inclusive, int16_t) {
@@ -133,7 +138,7 @@ void ZeLMParamValueImpl::bind(forms::Control* control, const com::Variant& value
                               const std::string& unit, int32_t id, int16_t precision, bool numberIsLength) {
   id_ = id;
   unit_ = unit;
-  bindingPrecision_ = displayPrecision_ = precision < 0 ? int16_t(-1) : precision;
+  displayPrecision_ = precision < 0 ? int16_t(-1) : precision;
   numberIsLength_ = numberIsLength;
   control_ = control_access::ControlRef(control);
   numeric_ = isNumberType(value);

@@ -72,7 +72,6 @@ class ZeLMParamValueImpl : public host::ZeLMParamValue {
   com::Variant value_;
   int32_t id_ = 0;
   std::string unit_;
-  int16_t bindingPrecision_ = -1;
   int16_t displayPrecision_ = -1;
   int16_t valueType_ = 0;
   bool spacingList_ = false;

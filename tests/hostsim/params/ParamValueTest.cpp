@@ -6,6 +6,7 @@
 
 #include "hostsim/ZeLMFormParamSetImpl.h"
 #include "hostsim/ZeLMParamValueImpl.h"
+#include "platform/com/vb.h"
 #include "tests/hostsim/params/ParamTestForm.h"
 
 using hostsim::ZeLMFormParamSetImpl;
@@ -146,11 +147,68 @@ TEST_F(ParamValueTest, ImperialBindingShowsTwoDecimalsAndKeepsTheValue) {
   EXPECT_EQ(form->txtTop->Text(), "0.56");
   EXPECT_DOUBLE_EQ(top->NumericValue(), 0.5625);
   EXPECT_EQ(top->Unit(), "in");
-  top->SetNumericValue(1.25, -1);  // −1 keeps the binding's precision
-  EXPECT_EQ(form->txtTop->Text(), "1.25");
+  top->SetNumericValue(1.3125, -1);  // −1 shows the value unrounded, whatever the binding's precision
+  EXPECT_EQ(form->txtTop->Text(), "1.3125");
   top->SetNumericValue(1.375, 0);
   EXPECT_EQ(form->txtTop->Text(), "1");
   EXPECT_DOUBLE_EQ(top->NumericValue(), 1.375);
+}
+
+// Each write sets the precision of every later show: −1 the general format, p ≥ 0 that many decimals.
+TEST_F(ParamValueTest, LastWritesPrecisionRulesEveryLaterShow) {
+  struct Step {
+    double value;
+    int16_t precision;
+    const char* shown;       // at once and after a re-show
+    double takenBack;        // what a take then reads
+  };
+  const Step steps[] = {
+      {17.5, -1, "17.5", 17.5},       {17.5, 0, "18", 18},       {22.25, -1, "22.25", 22.25},
+      {2.0 / 3, -1, "0.666666666666667", 0.666666666666667}, {2.0 / 3, 2, "0.67", 0.67},
+      {100, -1, "100", 100},          {12.5, 1, "12.5", 12.5},    {12.25, 1, "12.2", 12.2},
+  };
+  set->BindControl(top, form->txtTop, 0, "mm", 24, -1, 0, 0, -1);  // a metric field bound at 0 decimals
+  for (const Step& st : steps) {
+    SCOPED_TRACE(std::to_string(st.value) + " at " + std::to_string(st.precision));
+    top->SetNumericValue(st.value, st.precision);
+    EXPECT_EQ(form->txtTop->Text(), st.shown);
+    EXPECT_EQ(top->DisplayPrecision(), st.precision);
+    EXPECT_DOUBLE_EQ(top->NumericValue(), st.value) << "the stored value is exact";
+    top->Refresh();
+    top->FromControl(false);
+    EXPECT_EQ(form->txtTop->Text(), st.shown);
+    top->FromControl(true);
+    EXPECT_DOUBLE_EQ(top->NumericValue(), st.takenBack);
+  }
+}
+
+// A column line of a 75 mm leg bound at 0 decimals: the list handler shares the rest between the two edges, each
+// rounded to one decimal and written unrounded (precision −1): one spacing of 40 gives 17.5 / 40 / 17.5.
+TEST_F(ParamValueTest, ColumnEdgesWrittenUnroundedShowTheirHalves) {
+  const double L = 75;
+  set->BindControl(top, form->txtTop, 19, "mm", 1, -1, 0, 0, -1);
+  set->BindControl(rows, form->txtRows, std::string("37"), "mm", 2, -1, 0, 0, -1);
+  rows->SpacingListFlag(-1);
+  set->BindControl(bottom, form->txtBottom, 19, "mm", 3, -1, 0, 0, -1);
+  form->txtRows->Change = [&] {
+    rows->FromControl(true);
+    std::vector<double> d;
+    int16_t k = 0;
+    rows->ParseSpacingList(rows->Value(), d, k);
+    double S = 0;
+    for (int i = 0; i <= k; ++i) S += d[static_cast<std::size_t>(i)];
+    const double rest = vb::Round((L - S) / 2, 1);
+    for (auto& edge : {top, bottom}) {
+      edge->SetNumericValue(rest, -1);
+      edge->FromControl(false);
+    }
+  };
+  form->txtRows->userReplace("40");
+  EXPECT_EQ(form->txtTop->Text(), "17.5");
+  EXPECT_EQ(form->txtRows->Text(), "40");
+  EXPECT_EQ(form->txtBottom->Text(), "17.5");
+  for (auto& v : {top, rows, bottom}) v->FromControl(true);  // a take reads back what is shown
+  EXPECT_DOUBLE_EQ(top->NumericValue() + rows->NumericValue() + bottom->NumericValue(), L);
 }
 
 TEST(ParseSpacingList, SplitsAtRunsOfBlanksAndNeverFails) {
@@ -277,6 +335,34 @@ TEST_F(ParamValueTest, CodedComboSelectsAndTakesItemCodes) {
   EXPECT_EQ(weld->Value().toString(), "10");
   weld->Text(std::string("99"));  // no such code: nothing selected
   EXPECT_EQ(form->cboWeld->ListIndex(), -1);
+}
+
+// Without a list to select from (the dialog-less commands) a coded value answers the code it stores.
+TEST_F(ParamValueTest, CodedValueWithoutAListAnswersItsStoredCode) {
+  struct Case {
+    com::Variant stored;
+    int32_t code;
+  };
+  const Case cases[] = {{com::Variant("7"), 7}, {com::Variant(int16_t{10}), 10}, {com::Variant(4.0), 4},
+                        {com::Variant(""), 0}, {com::Variant("Fillet"), 0}, {com::Variant(), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.isEmpty() ? std::string("<empty>") : c.stored.toString());
+    auto weld = std::make_shared<ZeLMParamValueImpl>();
+    set->Register(weld, std::string(""), "***", 45);
+    weld->ValueType(8);
+    weld->write(c.stored);
+    EXPECT_EQ(weld->SelectedItemCode(), c.code);
+  }
+  // Bound to its list, the code is the selected item's; once the form is gone, the stored one again.
+  auto weld = std::make_shared<ZeLMParamValueImpl>();
+  weld->CodedListFlag(-1);
+  set->BindControl(weld, form->cboWeld, std::string("7"), "***", 45, -1, 0, -1, -1);
+  form->cboWeld->userChoose("Plug");
+  EXPECT_EQ(weld->SelectedItemCode(), 10);
+  weld->FromControl(true);
+  forms::Unload(form);
+  form.reset();
+  EXPECT_EQ(weld->SelectedItemCode(), 10);
 }
 
 TEST_F(ParamValueTest, ValueOutlivesItsForm) {

@@ -121,6 +121,37 @@ TEST_F(EntryCommands, GenerateTwiceGivesTheSameConnection) {
   EXPECT_EQ(gap, 0);  // the members did not move since the connection was stored
 }
 
+// The dialog-less commands read the weld types stored with the connection: no list is bound, so each weld gets the
+// stored item code, on both Generate and Update.
+TEST_F(EntryCommands, GenerateAndUpdateWeldWithTheStoredWeldTypes) {
+  auto c = connection(mainBeam, secondary);
+  option(*c, c->ctWeldBoth);
+  cleats(*c, true, true);
+  c->ctTypWeldSec->Text(com::Variant("7"));
+  c->ctTypWeldMain->Text(com::Variant("10"));
+  int32_t none = 0, source = 0;
+  c->onCopy(none, source);
+  const int32_t idc = c->idc;
+  ASSERT_NE(idc, 0);
+  ASSERT_EQ(storedValue(idc, 45).toString(), "7");
+  ASSERT_EQ(storedValue(idc, 46).toString(), "10");
+  for (const bool update : {false, true}) {
+    SCOPED_TRACE(update ? "Update" : "Generate");
+    gUpdateMode = update ? -1 : 0;
+    gGenerateModeBBW = update ? 0 : -1;
+    auto g = fresh(mainBeam, secondary, idc);
+    ASSERT_EQ(g->PreGenerateCheck(), 0);
+    g->onGen();
+    const auto welds = generated(idc, hostsim::ObjectType::Weld);
+    ASSERT_EQ(welds.size(), 4u);  // both cleats, both legs
+    for (int32_t id : welds) {
+      const hostsim::WeldRecord& w = *object(id).weld;
+      const bool onSecondary = w.master == secondary || w.slave == secondary;
+      EXPECT_EQ(w.type, onSecondary ? 7 : 10) << "weld " << id;
+    }
+  }
+}
+
 TEST_F(EntryCommands, CopyBuildsANewConnectionOnOtherMembersWithTheCopiedBolts) {
   const int32_t source = stored(mainBeam, secondary);
   const int32_t otherSec = addMember("IPE 300", {4500, 3000, 0}, {4500, 4.3, 0});
