@@ -57,7 +57,10 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   clZELM_ConAngBBW& operator=(const clZELM_ConAngBBW&) = delete;
 
   // ---- public data ----
-  double AbsSlaveH = 0, AbsSlaveW = 0, AbsMasterW = 0;
+  // The secondary's section as it meets the main member's web, in model units: AbsSlaveW its depth (the dialog's
+  // upper edges are measured from it), stretched by the secondary's slope; AbsSlaveB its width, stretched by its
+  // skew in plan. AbsMasterW is the main member's depth. The dialog reads AbsSlaveW only.
+  double AbsSlaveB = 0, AbsSlaveW = 0, AbsMasterW = 0;
   int16_t DisableOldVersion = 0;
   int16_t IsPlate = 0;
   int16_t SlaYMasXCodirect = 0, SlaXMasYCodirect = 0;

@@ -161,8 +161,8 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     return v;
   };
   if (C.size() < 2) {
-    rn.get(AbsSlaveH, [&] { return checked(secPart)->SectionHeight() * secPart->ScaleFactor(); });
-    rn.get(AbsSlaveW, [&] { return checked(secPart)->SectionWidth() * secPart->ScaleFactor(); });
+    rn.get(AbsSlaveB, [&] { return checked(secPart)->SectionWidth() * secPart->ScaleFactor(); });
+    rn.get(AbsSlaveW, [&] { return checked(secPart)->SectionHeight() * secPart->ScaleFactor(); });
   } else {
     const Point3 p1 = C.front(), pn = C.back();
     Vector3 n{}, v{}, t{};
@@ -173,7 +173,7 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     // not turn the sizes negative.
     double a1 = 0;
     rn.get(a1, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, t)))); });
-    rn.get(AbsSlaveH, [&] {
+    rn.get(AbsSlaveW, [&] {
       return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionHeight(); }) / std::fabs(std::cos(a1));
     });
     rn.get(t, [&] { return mainPart->TangentAtPoint(p1); });
@@ -181,11 +181,11 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     rn.get(c, [&] { return geom->CrossProduct(n, t); });
     double a2 = 0;
     rn.get(a2, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, c)))); });
-    rn.get(AbsSlaveW, [&] {
+    rn.get(AbsSlaveB, [&] {
       return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionWidth(); }) / std::fabs(std::cos(a2));
     });
   }
-  rn.get(AbsMasterW, [&] { return checked(mainPart)->SectionWidth() * mainPart->ScaleFactor(); });
+  rn.get(AbsMasterW, [&] { return checked(mainPart)->SectionHeight() * mainPart->ScaleFactor(); });
 }
 
 }  // namespace tarnovell

@@ -34,7 +34,13 @@ TEST_P(Skew, AcceptsOrRejectsAtTheBounds) {
   const bool shown = prompts().find("Selected profiles does not meet criteria of this type of connection.") !=
                      std::string::npos;
   EXPECT_EQ(shown, tc.result == 1);
-  if (tc.result == 0) EXPECT_EQ(c->DisableOldVersion, tc.disableOldVersion);
+  if (tc.result == 0) {
+    EXPECT_EQ(c->DisableOldVersion, tc.disableOldVersion);
+    // A skew in plan stretches the secondary's width along the main web and leaves its depth.
+    EXPECT_NEAR(c->AbsSlaveW, 300, 1e-9);
+    EXPECT_NEAR(c->AbsSlaveB, 150 / std::sin(tc.angle), 1e-6);
+    EXPECT_NEAR(c->AbsMasterW, 400, 1e-9);
+  }
   EXPECT_EQ(gFirstSide, 0);
   EXPECT_EQ(gSecondSide, 0);
 }
@@ -74,13 +80,14 @@ TEST_F(BBWTest, AcceptedPairKeepsItsGeometryAndAxisOffsetIgnoresDepthSense) {
   double opposite = 0;
   d->GetConData2(scratch, scratch, opposite);
   EXPECT_NEAR(opposite, aligned, 1e-9);
-  // Square members meeting in two points: the sizes are the plain section sizes, whichever side the beam comes from.
-  EXPECT_NEAR(c->AbsSlaveH, 300, 1e-9);
-  EXPECT_NEAR(c->AbsSlaveW, 150, 1e-9);
-  EXPECT_NEAR(c->AbsMasterW, 180, 1e-9);
+  // Square members meeting in two points: the sizes are the plain section sizes, whichever side the beam comes from;
+  // AbsSlaveW and AbsMasterW are depths.
+  EXPECT_NEAR(c->AbsSlaveW, 300, 1e-9);
+  EXPECT_NEAR(c->AbsSlaveB, 150, 1e-9);
+  EXPECT_NEAR(c->AbsMasterW, 400, 1e-9);
   auto fromOtherSide = connection(mainBeam, addMember("IPE 300", {1500, 4000, 50}, {1500, 4.3, 50}));
   ASSERT_EQ(fromOtherSide->PreGenerateCheck(), 0);
-  EXPECT_NEAR(fromOtherSide->AbsSlaveH, 300, 1e-9);
+  EXPECT_NEAR(fromOtherSide->AbsSlaveW, 300, 1e-9);
 }
 
 TEST_F(BBWTest, StraightPairNeverAsksTheSolver) {

@@ -140,3 +140,28 @@ TEST_F(OffsetsTest, BentPlateSpansItsWidthAndOtherCallsChangeNothing) {
 
 }  // namespace
 }  // namespace bbwdlg
+namespace bbwdlg {
+namespace {
+
+// The upper edges are measured from the secondary beam's depth: an IPE 200 into a HEA 300, top flanges flush, with
+// the default 120 cleat and top edges 30 stores 30 + (200 − 120) / 2 = 70 on both legs.
+TEST_F(DialogTest, UpperEdgesAreMeasuredFromTheSecondaryDepth) {
+  main = addMember("HEA 300", {0, 0, 0}, {6000, 0, 0});
+  secondary = addMember("IPE 200", {3000, 4.25, 45}, {3000, 4000, 45});
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_NEAR(dlg->Conn->AbsSlaveW, 200, 1e-9);
+  ASSERT_EQ(text(dlg->txtLenAng), "120");
+  ASSERT_EQ(text(dlg->txtRowEdgeT), "30");
+  EXPECT_EQ(text(dlg->txtUpperEdgeSecond), "70");
+  EXPECT_EQ(text(dlg->txtUpperEdgeMain), "70");
+  dlg->BtnApply->userClick();
+  deliver();
+  ASSERT_EQ(connectionCount(), 1);
+  const auto& stored = host.model().connection(host.model().ids(hostsim::ObjectType::Connection).front()).parameters;
+  EXPECT_EQ(stored.at(53).toDouble(), 70);
+  EXPECT_EQ(stored.at(54).toDouble(), 70);
+}
+
+}  // namespace
+}  // namespace bbwdlg
