@@ -108,6 +108,9 @@ TEST_P(MemberFrame, EveryRouteReportsTheSameFrame) {
   const Plane4 localPlane = geom.PlaneToLocal(id, {z[0], z[1], z[2], -dot(z, world)});
   expectVector(normalOf(localPlane), {0, 0, 1}, "PlaneToLocal normal");
   EXPECT_NEAR(localPlane[3], -local[2], 1e-9);
+  const Plane4 back = geom.PlaneToWorld(id, localPlane);
+  expectVector(normalOf(back), z, "PlaneToWorld normal");
+  EXPECT_NEAR(back[3], -dot(z, world), 1e-9);
 
   // The planes: V family across y (normals ∓y, outer planes B apart), H family across z (∓z, H apart), in every
   // route that reports them.
