@@ -381,10 +381,16 @@ int32_t ZeLMStructureServiceImpl::CreateBoltGroup(std::shared_ptr<host::ZeLMBolt
   if (parts.empty()) throwInvalidArg("CreateBoltGroup: no part to bolt");
   for (int32_t p : parts)
     if (!m.isLive(p)) throwInvalidArg("CreateBoltGroup: the part " + std::to_string(p) + " does not exist");
-  const host::Vector3 u = geo::normalize(dir), n = geo::normalize(axis);
-  if (geo::norm(u) == 0.0 || geo::norm(n) == 0.0) throwInvalidArg("CreateBoltGroup: zero bolt axis or direction");
-  const host::Vector3 v = geo::normalize(geo::cross(n, u));
-  if (geo::norm(v) == 0.0) throwInvalidArg("CreateBoltGroup: the direction runs along the bolt axis");
+  const host::Vector3 n = geo::normalize(axis);
+  if (geo::norm(dir) == 0.0 || geo::norm(n) == 0.0) throwInvalidArg("CreateBoltGroup: zero bolt axis or direction");
+  // The bolts stand on the plane normal to their axis: a direction that leans out of it (a column direction taken
+  // from a neighbouring face of a skewed leg) is laid back into it.
+  const host::Vector3 inPlane = geo::sub(dir, geo::scale(n, geo::dot(dir, n)));
+  if (geo::norm(inPlane) <= 1e-9 * geo::norm(dir))
+    throwInvalidArg("CreateBoltGroup: the direction runs along the bolt axis");
+  const host::Vector3 u = geo::normalize(inPlane);
+  // The second list runs along dir × axis: the layouts of every type's calls keep their bolts on their plates so.
+  const host::Vector3 v = geo::normalize(geo::cross(u, n));
   if (k1 < -1 || k2 < -1) throwInvalidArg("CreateBoltGroup: an upper index below −1");
 
   BoltGroupRecord rec;
