@@ -21,9 +21,11 @@ class CleatPlacement : public BBWTest {
 
   // An IPE 200 whose axis lies at z 45 (its top flush with the HEA's) and meets the main web face (y 4.25) at x 3000,
   // coming from +y at the given angle to the main axis in plan.
-  int32_t secondaryAt(double degrees) {
+  int32_t secondaryAt(double degrees, bool startAtMain = false) {
     const double a = degrees * std::numbers::pi / 180;
-    return addMember("IPE 200", {3000 + 5000 * std::cos(a), 4.25 + 5000 * std::sin(a), 45}, {3000, 4.25, 45});
+    const double face = std::sin(a) > 0 ? 4.25 : -4.25;
+    const Point3 far{3000 + 5000 * std::cos(a), face + 5000 * std::sin(a), 45}, near{3000, face, 45};
+    return startAtMain ? addMember("IPE 200", near, far) : addMember("IPE 200", far, near);
   }
 
   // Both cleats, both legs bolted, with the bolt layout given to both legs.
@@ -130,12 +132,14 @@ TEST_F(CleatPlacement, BentPlatesBendAtTheHeelLineAndHoldTheirBolts) {
   expectEveryBoltInItsParts(c->idc);
 }
 
-// Skewed in plan only bent plates fit. Both span the same cleat level, and every bolt goes through the plates it
-// lists: the columns are laid in the bolted face though the face normals they are taken from leave it.
-TEST_F(CleatPlacement, SkewedBentPlatesShareTheLevelAndHoldTheirBolts) {
-  for (const double degrees : {60.0, 120.0}) {
-    SCOPED_TRACE(degrees);
-    auto c = bolted(secondaryAt(degrees), "BFL 8x90", 30, "60", 22, "45");
+// Skewed in plan only bent plates fit. Square or skewed, from either side, drawn either way, both plates span the
+// same cleat level and every bolt goes through the plates it lists: on a skewed leg the columns are laid in the
+// bolted face though the face normal they are taken from leaves it.
+TEST_F(CleatPlacement, BentPlatesInEveryPlanOrientationShareTheLevelAndHoldTheirBolts) {
+  for (const double degrees : {60.0, 120.0, 240.0, 300.0, 90.0, 270.0})
+  for (const bool startAtMain : {false, true}) {
+    SCOPED_TRACE(std::to_string(degrees) + (startAtMain ? " from the main" : " towards the main"));
+    auto c = bolted(secondaryAt(degrees, startAtMain), "BFL 8x90", 30, "60", 22, "45");
     ASSERT_EQ(c->PreGenerateCheck(), 0);
     ASSERT_TRUE(c->Generate());
     ASSERT_NE(c->LeftCleatId, 0);
