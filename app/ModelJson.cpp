@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
 
 namespace dorvsim {
 
@@ -94,6 +95,27 @@ json profile(const hostsim::MemberRecord& r) {
   return j;
 }
 
+// A plate folded into an angle: its heel line and, for each leg, where its outer face runs and which way its
+// material lies. Leg 0 is the leg the plate was created at.
+json bentPlate(const hostsim::FoldRecord& f) {
+  json legs = json::array();
+  for (int k = 0; k < 2; ++k) {
+    const auto& l = f.legs[k];
+    const auto edge = hostsim::foldFreeEdge(f, k);
+    legs.push_back({{"length", number(l.length)},
+                    {"direction", point(l.direction)},
+                    {"normal", point(l.inward)},
+                    {"freeEdge", json::array({point(edge[0]), point(edge[1])})}});
+  }
+  const auto heel = hostsim::foldHeelLine(f);
+  return {{"bendLine", json::array({point(heel[0]), point(heel[1])})},
+          {"thickness", number(f.thickness)},
+          {"width", number(f.width)},
+          {"radius", number(f.radius)},
+          {"openingAngle", number(f.opening * 180.0 / std::numbers::pi)},
+          {"legs", legs}};
+}
+
 }  // namespace
 
 json variantToJson(const com::Variant& v) {
@@ -151,11 +173,12 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
         break;
       case ObjectType::ProfilePart:
       case ObjectType::Plate:
-        j["kind"] = o.type == ObjectType::Plate ? "plate" : "profile";
+        j["kind"] = o.type == ObjectType::Plate ? "plate" : (o.member && o.member->fold) ? "bentPlate" : "profile";
         j["owner"] = o.owner;
         j["family"] = o.family;
         j["material"] = o.material;
         if (o.member) j.update(profile(*o.member));
+        if (o.member && o.member->fold) j.update(bentPlate(*o.member->fold));
         if (o.plate) {
           const auto& p = *o.plate;
           j.update({{"origin", point(p.origin)},

@@ -76,7 +76,7 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   virtual int32_t CreateProfilePart(const std::string& section, const Point3& origin, const Vector3& orient,
                                     const Vector3& axisDir, double length, int32_t family,
                                     const std::string& material, int32_t partIndex) = 0;
-  virtual int32_t CreateFoldedAngle(const std::string& section, const Point3& corner, const Vector3& d1,
+  virtual int32_t CreateFoldedAngle(const std::string& section, const Point3& edge, const Vector3& d1,
                                     const Vector3& d2, double l1, double l2, double radius, double angle,
                                     int32_t family, const std::string& material, const std::string& familyText,
                                     int32_t partIndex) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "hostsim/Model.h"
 
@@ -86,6 +87,108 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   const SectionRecord* s = table.find(obj->member->section);
   if (!s) throwInvalidArg("the section \"" + obj->member->section + "\" is not in the catalogue");
   return memberGeometry(*obj->member, *s, scaleFactorFor(model, *s));
+}
+
+FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,
+                            double length2, double opening, double thickness, double width, double radius) {
+  const Point3 toBend = normalize(d2);
+  if (norm(toBend) == 0.0) throwInvalidArg("CreateFoldedAngle: the leg directions are parallel or zero");
+  const Point3 n1raw = sub(d1, geo::scale(toBend, dot(d1, toBend)));
+  if (norm(n1raw) <= 1e-9 * norm(d1) || norm(d1) == 0.0)
+    throwInvalidArg("CreateFoldedAngle: the leg directions are parallel or zero");
+  if (!(opening > 0.0) || opening > std::numbers::pi + 1e-12)
+    throwInvalidArg("CreateFoldedAngle: the opening angle must lie above 0 and at most π");
+  if (!(length1 > 0.0) || !(length2 > 0.0)) throwInvalidArg("CreateFoldedAngle: the leg lengths must be positive");
+  const Point3 n1 = normalize(n1raw);
+  const Point3 m = geo::scale(toBend, -1.0);  // along leg 0, from the bend to its free edge
+  const double c = std::cos(opening), s = std::sin(opening);
+  const Point3 along1 = add(geo::scale(m, c), geo::scale(n1, s));
+  const Point3 inward1 = sub(geo::scale(m, s), geo::scale(n1, c));
+  // How far from the heel line the two mid-planes meet, along each leg.
+  const double bendSetback = s < 1e-12 ? 0.0 : thickness / 2 * (1 + c) / s;
+  if (!(bendSetback < length1) || !(bendSetback < length2))
+    throwInvalidArg("CreateFoldedAngle: a leg is not longer than the bend takes");
+
+  FoldLayout out;
+  FoldRecord& f = out.fold;
+  // The point lies in leg 0's mid-plane; its outer face reaches the heel line after length2.
+  f.heel = sub(add(point, geo::scale(toBend, length2)), geo::scale(n1, thickness / 2));
+  f.across = normalize(cross(n1, toBend));
+  f.width = width;
+  f.thickness = thickness;
+  f.radius = radius;
+  f.opening = opening;
+  f.legs[0] = {m, n1, length2};
+  f.legs[1] = {along1, inward1, length1};
+  out.bend = add(add(f.heel, geo::scale(n1, thickness / 2)), geo::scale(m, bendSetback));
+  const Point3 end1 = add(add(f.heel, geo::scale(inward1, thickness / 2)), geo::scale(along1, length1));
+  out.path = {point, out.bend, end1};
+  return out;
+}
+
+MemberGeometry foldLegGeometry(const FoldRecord& fold, int leg) {
+  if (leg < 0 || leg > 1) throwInvalidArg("a folded plate has legs 0 and 1");
+  const FoldRecord::Leg& l = fold.legs[leg];
+  const double c = std::cos(fold.opening), s = std::sin(fold.opening);
+  const double setback = s < 1e-12 ? 0.0 : fold.thickness / 2 * (1 + c) / s;
+  MemberGeometry g;
+  g.plate = true;
+  g.frame.origin = add(add(fold.heel, geo::scale(l.inward, fold.thickness / 2)), geo::scale(l.direction, setback));
+  g.frame.x = l.direction;
+  g.frame.z = l.inward;
+  g.frame.y = cross(l.inward, l.direction);
+  g.length = l.length - setback;
+  g.section = makeSection("", 41, fold.thickness, fold.width, fold.thickness, fold.thickness, 0, false);
+  g.scale = 1.0;
+  return g;
+}
+
+std::array<Point3, 2> foldHeelLine(const FoldRecord& fold) {
+  const Point3 half = geo::scale(fold.across, fold.width / 2);
+  return {sub(fold.heel, half), add(fold.heel, half)};
+}
+
+std::array<Point3, 2> foldFreeEdge(const FoldRecord& fold, int leg) {
+  if (leg < 0 || leg > 1) throwInvalidArg("a folded plate has legs 0 and 1");
+  const std::array<Point3, 2> heel = foldHeelLine(fold);
+  const Point3 out = geo::scale(fold.legs[leg].direction, fold.legs[leg].length);
+  return {add(heel[0], out), add(heel[1], out)};
+}
+
+int foldLegContaining(const FoldRecord& fold, const Point3& p, double tolerance) {
+  for (int leg = 0; leg < 2; ++leg) {
+    const MemberGeometry g = foldLegGeometry(fold, leg);
+    const Point3 local = g.frame.toLocal(p), lo = g.extentMin(), hi = g.extentMax();
+    bool inside = true;
+    for (int k = 0; k < 3; ++k) inside = inside && local[k] >= lo[k] - tolerance && local[k] <= hi[k] + tolerance;
+    if (inside) return leg;
+  }
+  return -1;
+}
+
+bool foldLegCrossedBy(const FoldRecord& fold, int leg, const Point3& p, const Point3& dir) {
+  return !foldLegGeometry(fold, leg).lineCrossings(p, dir).empty();
+}
+
+std::vector<MemberGeometry> memberBodies(const Model& model, const SectionTable& table, int32_t id) {
+  const Object* obj = model.find(id);
+  if (obj && obj->member && obj->member->fold) return {foldLegGeometry(*obj->member->fold, 0),
+                                                       foldLegGeometry(*obj->member->fold, 1)};
+  return {memberGeometry(model, table, id)};
+}
+
+std::pair<MemberGeometry, MemberGeometry> nearestBodies(const Model& model, const SectionTable& table, int32_t a,
+                                                        int32_t b) {
+  const std::vector<MemberGeometry> as = memberBodies(model, table, a), bs = memberBodies(model, table, b);
+  std::pair<MemberGeometry, MemberGeometry> best{as.front(), bs.front()};
+  double gap = best.first.gapTo(best.second);
+  for (const MemberGeometry& x : as)
+    for (const MemberGeometry& y : bs)
+      if (const double g = x.gapTo(y); g < gap) {
+        gap = g;
+        best = {x, y};
+      }
+  return best;
 }
 
 namespace {

@@ -1,18 +1,18 @@
 #pragma once
 // The geometry of a member, profile part or plate: its local frame, face planes, extents and design body, all
 // computed from the one record in the model and the section catalogue.
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "host/Types.h"
 #include "hostsim/Geometry.h"
+#include "hostsim/Model.h"
 #include "hostsim/SectionTable.h"
 
 namespace hostsim {
 
-class Model;
-struct MemberRecord;
-struct PlateRecord;
 
 // True when the model's lengths are inches ("MEASUREMENT" = 0); absent or any other value: millimetres.
 bool modelIsInch(const Model& model);
@@ -54,6 +54,32 @@ struct MemberGeometry {
   // The four corners of the contact rectangle with another body (its box face against this one), world.
   std::vector<host::Point3> contactCorners(const MemberGeometry& other) const;
 };
+
+// A plate folded into an angle. `foldFromCreation` lays it out from the folded-angle creation's arguments (see
+// CreateFoldedAngle) and fails (E_INVALIDARG) for parallel or zero directions, legs not longer than the bend takes,
+// or an opening outside (0, π].
+struct FoldLayout {
+  FoldRecord fold;
+  Point3 bend{};                 // where the two legs' mid-planes meet, in the middle of the width
+  std::vector<Point3> path;      // mid-plane: leg 0's free edge, the bend, leg 1's free edge
+};
+FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,
+                            double length2, double opening, double thickness, double width, double radius);
+// The body of one leg (0 or 1): a flat from the bend (x = 0) to the free edge, x along the leg, z its inward normal.
+MemberGeometry foldLegGeometry(const FoldRecord& fold, int leg);
+// The heel line's two ends, and a leg's free edge on its outer face (its two ends, in the same order).
+std::array<Point3, 2> foldHeelLine(const FoldRecord& fold);
+std::array<Point3, 2> foldFreeEdge(const FoldRecord& fold, int leg);
+// The leg (0 or 1) whose body holds the point within `tolerance`, or −1.
+int foldLegContaining(const FoldRecord& fold, const Point3& p, double tolerance);
+// True when the line through p along dir passes through the leg's body.
+bool foldLegCrossedBy(const FoldRecord& fold, int leg, const Point3& p, const Point3& dir);
+
+// The bodies of an object: a folded plate's two legs, else the one body of memberGeometry.
+std::vector<MemberGeometry> memberBodies(const Model& model, const SectionTable& table, int32_t id);
+// Of the bodies of two objects, the pair with the smallest gap (the first pair on a tie).
+std::pair<MemberGeometry, MemberGeometry> nearestBodies(const Model& model, const SectionTable& table, int32_t a,
+                                                        int32_t b);
 
 // The frame of a member record: x = unit(end − start); z = the given local z or world Z (world X for a vertical
 // member) made perpendicular to x, turned by the rotation; y = z × x. A zero-length axis fails.

@@ -56,6 +56,27 @@ std::string defaultClassName(ObjectType type);
 // The attribute kind code of an object type: 1 profile/part, 3 plate, 5 connection, 7 weld, 0 other.
 int16_t attributeKindCode(ObjectType type);
 
+// Where a plate folded into an angle lies. Leg 0 is the leg at whose free edge the plate was created, leg 1 the
+// other. Each leg's outer face starts at the heel line (where the two outer faces meet) and runs along its direction
+// for its length; its material lies on the side its inward normal points to, one thickness deep. The width is laid
+// along `across`, centred on `heel`.
+struct FoldRecord {
+  struct Leg {
+    Point3 direction{};  // unit, from the heel line towards the free edge
+    Point3 inward{};     // unit, from the outer face into the plate
+    double length = 0.0;
+    bool operator==(const Leg&) const = default;
+  };
+  Point3 heel{};         // the heel line's point in the middle of the width
+  Point3 across{};       // unit, along the heel line
+  double width = 0.0;
+  double thickness = 0.0;
+  double radius = 0.0;   // inner bend radius as given; the legs are bodies up to the bend
+  double opening = 0.0;  // angle between the legs, radians
+  Leg legs[2];
+  bool operator==(const FoldRecord&) const = default;
+};
+
 // A member or profile part: a section extruded from start to end (bulge ≠ 0: an arc).
 struct MemberRecord {
   std::string section;            // catalogue name
@@ -66,7 +87,8 @@ struct MemberRecord {
   double bulge = 0.0;             // 0 straight
   double offsetY = 0.0;           // reference line moved in the part's y/z (SetProfileOffsets)
   double offsetZ = 0.0;
-  std::vector<Point3> path;       // definition path of a folded angle ([P + L1·d1, P, P + L2·d2]), else empty
+  std::vector<Point3> path;       // definition path of a folded angle (its mid-plane: free edge, bend, free edge)
+  std::optional<FoldRecord> fold; // a plate folded into an angle: its legs (the record's axis is leg 0's)
   std::map<std::string, double> extra;  // further numbers a creator records (bend radius, leg lengths, …)
   bool operator==(const MemberRecord&) const = default;
 };

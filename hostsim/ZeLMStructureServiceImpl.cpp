@@ -263,23 +263,24 @@ int32_t ZeLMStructureServiceImpl::CreateProfilePart(const std::string& section, 
   return id;
 }
 
-int32_t ZeLMStructureServiceImpl::CreateFoldedAngle(const std::string& section, const host::Point3& corner,
+int32_t ZeLMStructureServiceImpl::CreateFoldedAngle(const std::string& section, const host::Point3& edge,
                                                     const host::Vector3& d1, const host::Vector3& d2, double l1,
                                                     double l2, double radius, double angle, int32_t family,
                                                     const std::string& material, const std::string& familyText,
                                                     int32_t partIndex) {
   const SectionRecord* s = host_.sectionTable().find(section);
   if (!s) throwInvalidArg("the section \"" + section + "\" is not in the catalogue");
-  const host::Vector3 u1 = geo::normalize(d1), u2 = geo::normalize(d2);
-  const host::Vector3 w = geo::normalize(geo::cross(u1, u2));
-  if (geo::norm(w) == 0.0) throwInvalidArg("CreateFoldedAngle: the leg directions are parallel or zero");
-  const double width = s->b * scaleFactorFor(host_.model(), *s);
+  const double scale = scaleFactorFor(host_.model(), *s);
+  const FoldLayout layout = foldFromCreation(edge, d1, d2, l1, l2, angle, s->h * scale, s->b * scale, radius);
   MemberRecord rec;
   rec.section = section;
-  rec.start = corner;
-  rec.end = geo::add(corner, geo::scale(w, width));
-  rec.localZ = u2;
-  rec.path = {geo::add(corner, geo::scale(u1, l1)), corner, geo::add(corner, geo::scale(u2, l2))};
+  // The record's axis is leg 0's mid-plane from its free edge to the bend, so the part's frame is that leg's: x
+  // towards the bend, y along the width, z the leg's normal towards the other leg.
+  rec.start = edge;
+  rec.end = layout.bend;
+  rec.localZ = layout.fold.legs[0].inward;
+  rec.path = layout.path;
+  rec.fold = layout.fold;
   rec.extra = {{"L1", l1}, {"L2", l2}, {"radius", radius}, {"angle", angle},
                {"family", family}, {"partIndex", partIndex}};
   Model& m = host_.model();
@@ -384,10 +385,16 @@ int32_t ZeLMStructureServiceImpl::CreateBoltGroup(std::shared_ptr<host::ZeLMBolt
   if (parts.empty()) throwInvalidArg("CreateBoltGroup: no part to bolt");
   for (int32_t p : parts)
     if (!m.isLive(p)) throwInvalidArg("CreateBoltGroup: the part " + std::to_string(p) + " does not exist");
-  const host::Vector3 u = geo::normalize(dir), n = geo::normalize(axis);
-  if (geo::norm(u) == 0.0 || geo::norm(n) == 0.0) throwInvalidArg("CreateBoltGroup: zero bolt axis or direction");
-  const host::Vector3 v = geo::normalize(geo::cross(n, u));
-  if (geo::norm(v) == 0.0) throwInvalidArg("CreateBoltGroup: the direction runs along the bolt axis");
+  const host::Vector3 n = geo::normalize(axis);
+  if (geo::norm(dir) == 0.0 || geo::norm(n) == 0.0) throwInvalidArg("CreateBoltGroup: zero bolt axis or direction");
+  // The bolts stand on the plane normal to their axis: a direction that leans out of it (a column direction taken
+  // from a neighbouring face of a skewed leg) is laid back into it.
+  const host::Vector3 inPlane = geo::sub(dir, geo::scale(n, geo::dot(dir, n)));
+  if (geo::norm(inPlane) <= 1e-9 * geo::norm(dir))
+    throwInvalidArg("CreateBoltGroup: the direction runs along the bolt axis");
+  const host::Vector3 u = geo::normalize(inPlane);
+  // The second list runs along dir × axis: the layouts of every type's calls keep their bolts on their plates so.
+  const host::Vector3 v = geo::normalize(geo::cross(u, n));
   if (k1 < -1 || k2 < -1) throwInvalidArg("CreateBoltGroup: an upper index below −1");
 
   BoltGroupRecord rec;
@@ -457,8 +464,7 @@ int32_t ZeLMStructureServiceImpl::addWeld(const WeldRecord& rec, int32_t idc) {
 int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32_t type, double thickness,
                                              int32_t idc, int16_t flag, int32_t index) {
   Model& m = host_.model();
-  const MemberGeometry a = memberGeometry(m, host_.sectionTable(), part1);
-  const MemberGeometry b = memberGeometry(m, host_.sectionTable(), part2);
+  const auto [a, b] = nearestBodies(m, host_.sectionTable(), part1, part2);
   const double tolerance = modelIsInch(m) ? 0.02 : 0.5;
   if (a.gapTo(b) > tolerance) return 0;
   WeldRecord rec;

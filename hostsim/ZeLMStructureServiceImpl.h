@@ -62,7 +62,7 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
   int32_t CreateProfilePart(const std::string& section, const host::Point3& origin, const host::Vector3& orient,
                             const host::Vector3& axisDir, double length, int32_t family, const std::string& material,
                             int32_t partIndex) override;
-  int32_t CreateFoldedAngle(const std::string& section, const host::Point3& corner, const host::Vector3& d1,
+  int32_t CreateFoldedAngle(const std::string& section, const host::Point3& edge, const host::Vector3& d1,
                             const host::Vector3& d2, double l1, double l2, double radius, double angle,
                             int32_t family, const std::string& material, const std::string& familyText,
                             int32_t partIndex) override;

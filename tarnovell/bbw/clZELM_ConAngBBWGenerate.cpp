@@ -194,8 +194,9 @@ bool clZELM_ConAngBBW::Generate() {
       struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, args);
     }
 
-    // Connected end and main web face, final: from where the secondary beam lies in the main beam's frame. The
-    // connected end is the one nearer the main beam's web, as in the first estimate: the bolt rows are laid from it.
+    // Connected end and main web face, final: from where the secondary beam lies in the main beam's frame. The flag
+    // now names the end farther from the main beam's web; only the bolt stage reads it, to choose the side of its
+    // rows, the end fit being done.
     if (!bent) {
       Point3 v{0, 0, 0}, p1{}, p2{};
       double d = 0;
@@ -205,10 +206,10 @@ bool clZELM_ConAngBBW::Generate() {
       const Point3 mid = Secby2Point(p1, p2);
       if (mid[1] > 0) {
         MasterWebPlane = 2;
-        SlaveStartConnected = p1[1] < p2[1] ? -1 : 0;
+        SlaveStartConnected = p1[1] > p2[1] ? -1 : 0;
       } else {
         MasterWebPlane = 1;
-        SlaveStartConnected = p1[1] >= p2[1] ? -1 : 0;
+        SlaveStartConnected = p1[1] <= p2[1] ? -1 : 0;
       }
     }
 

@@ -2,11 +2,13 @@
 // and modeless dialogs with posted commands, in the order they happen; and the model writer on a hand-built model.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "app/DorvSim.h"
 #include "app/ModelJson.h"
 #include "hostsim/Host.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/app/TempDir.h"
 
 namespace {
@@ -172,6 +174,39 @@ TEST(ModelJson, WritesConnectionsPartsBoltsAndWeldsWithTheirLinks) {
   const auto& wj = j["welds"][0];
   EXPECT_EQ(wj["thickness"], 5.0);
   EXPECT_EQ(wj["parts"], nlohmann::ordered_json({plateId, main}));
+}
+
+// A folded plate is written as a bent plate: its profile fields as before, then its heel line and both legs.
+TEST(DorvSimModel, WritesAFoldedPlateAsABentPlateWithItsHeelLineAndLegs) {
+  hostsim::Host host;
+  hostsim::ZeLMStructureServiceImpl s(host);
+  const int32_t id = s.CreateFoldedAngle("BFL 8x90", {3122.8, 8.25, 45}, {0, 1, 0}, {-1, 0, 0}, 120, 120, 12,
+                                         std::atan(1.0) * 2, 0, "S235", "", 3);
+  const auto j = dorvsim::modelToJson(host, {});
+  ASSERT_EQ(j["parts"].size(), 1u);
+  const auto& pj = j["parts"][0];
+  EXPECT_EQ(pj["id"], id);
+  EXPECT_EQ(pj["kind"], "bentPlate");
+  EXPECT_EQ(pj["section"], "BFL 8x90");
+  EXPECT_EQ(pj["extra"]["L1"], 120.0);
+  EXPECT_EQ(pj["path"].size(), 3u);
+  auto expectPoint = [](const nlohmann::ordered_json& p, host::Point3 want) {
+    ASSERT_EQ(p.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(p[k].get<double>(), want[k], 1e-9) << p.dump();
+  };
+  expectPoint(pj["bendLine"][0], {3002.8, 4.25, 0});
+  expectPoint(pj["bendLine"][1], {3002.8, 4.25, 90});
+  EXPECT_EQ(pj["thickness"], 8.0);
+  EXPECT_EQ(pj["width"], 90.0);
+  EXPECT_EQ(pj["radius"], 12.0);
+  EXPECT_NEAR(pj["openingAngle"].get<double>(), 90, 1e-9);
+  ASSERT_EQ(pj["legs"].size(), 2u);
+  EXPECT_EQ(pj["legs"][0]["length"], 120.0);
+  expectPoint(pj["legs"][0]["direction"], {1, 0, 0});
+  expectPoint(pj["legs"][0]["normal"], {0, 1, 0});
+  expectPoint(pj["legs"][0]["freeEdge"][0], {3122.8, 4.25, 0});
+  expectPoint(pj["legs"][1]["direction"], {0, 1, 0});
+  expectPoint(pj["legs"][1]["freeEdge"][1], {3002.8, 124.25, 90});
 }
 
 }  // namespace

@@ -51,6 +51,36 @@ TEST_F(StructureTest, BoltPositionsFollowTheUpperIndexRule) {
   EXPECT_GT(s.BoltDataId("M16 8.8"), 0);
 }
 
+// The second list runs along dir × axis, the bolts column by column. The first case is a cleat leg of 90 × 200 laid
+// out from its corner: rows 35 apart along dir, columns 50 and 60 apart across; the others turn the same layout.
+TEST_F(StructureTest, SecondListRunsAlongDirCrossAxis) {
+  struct Case {
+    const char* name;
+    Point3 origin, axis, dir;
+    std::vector<Point3> want;
+  } cases[] = {
+      {"WorkedExample", {50, 25, 0}, {0, 0, 1}, {0, 1, 0},
+       {{50, 25, 0}, {50, 60, 0}, {100, 25, 0}, {100, 60, 0}, {160, 25, 0}, {160, 60, 0}}},
+      {"AxisReversed", {50, 25, 0}, {0, 0, -1}, {0, 1, 0},
+       {{50, 25, 0}, {50, 60, 0}, {0, 25, 0}, {0, 60, 0}, {-60, 25, 0}, {-60, 60, 0}}},
+      {"VerticalLeg", {0, 0, 0}, {1, 0, 0}, {0, 0, 1},
+       {{0, 0, 0}, {0, 0, 35}, {0, 50, 0}, {0, 50, 35}, {0, 110, 0}, {0, 110, 35}}},
+      // A direction leaning out of the bolt plane is laid back into it, unscaled.
+      {"LeaningDirection", {50, 25, 0}, {0, 0, 1}, {0, 3, 4},
+       {{50, 25, 0}, {50, 60, 0}, {100, 25, 0}, {100, 60, 0}, {160, 25, 0}, {160, 60, 0}}},
+  };
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCF", {0, 0, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t g =
+        s.CreateBoltGroup(nullptr, {sec_}, {35}, {50, 60}, 0, 1, c.origin, c.axis, c.dir, idc, 3, 0, 0, 18, 6);
+    const auto& pos = host.model().get(g).bolts->positions;
+    ASSERT_EQ(pos.size(), c.want.size());
+    for (std::size_t i = 0; i < pos.size(); ++i)
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(pos[i][k], c.want[i][k], 1e-9) << "bolt " << i;
+  }
+}
+
 TEST(BoltLines, PositionTable) {
   using V = std::vector<double>;
   struct Case {
@@ -74,6 +104,10 @@ TEST_F(StructureTest, BoltGroupRefusesBadPartsAndDirections) {
                                  0, 18, 2),
                com::ComError);
   EXPECT_THROW(s.CreateBoltGroup(nullptr, {sec_}, {70}, {0.0}, 0, 0, {0, 0, 0}, {0, 0, 0}, {1, 0, 0}, idc, 3, 0, 0,
+                                 18, 2),
+               com::ComError);
+  // A direction along the bolt axis leaves nothing in the bolt plane.
+  EXPECT_THROW(s.CreateBoltGroup(nullptr, {sec_}, {70}, {0.0}, 0, 0, {0, 0, 0}, {0, 0, 1}, {0, 0, -2}, idc, 3, 0, 0,
                                  18, 2),
                com::ComError);
   EXPECT_EQ(host.model().ids().size(), before);
