@@ -7,6 +7,7 @@
 #include "app/DorvSim.h"
 #include "app/ModelJson.h"
 #include "hostsim/Host.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/app/TempDir.h"
 
 namespace {
@@ -172,6 +173,39 @@ TEST(ModelJson, WritesConnectionsPartsBoltsAndWeldsWithTheirLinks) {
   const auto& wj = j["welds"][0];
   EXPECT_EQ(wj["thickness"], 5.0);
   EXPECT_EQ(wj["parts"], nlohmann::ordered_json({plateId, main}));
+}
+
+TEST(ModelJson, WritesTheIndexListIdCodeAndFlagTheLibraryGaveTheCreators) {
+  hostsim::Host host;
+  hostsim::ZeLMStructureServiceImpl s{host};
+  hostsim::MemberRecord beam;
+  beam.section = "HEB 300";
+  beam.end = {0, 4000, 0};
+  const int32_t main = host.model().createMember(beam);
+  beam.section = "IPE 300";
+  beam.start = {150, 2000, 0};
+  beam.end = {5000, 2000, 0};
+  const int32_t sec = host.model().createMember(beam);
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t cleat = s.CreateProfilePart("L 80x8", {150, 2000, 0}, {0, 0, 1}, {0, 1, 0}, 200, 0, "S235", 3);
+  const int32_t bolts = s.CreateBoltGroup(nullptr, {sec, cleat}, {70}, {0.0}, 0, 0, {160, 2000, 0}, {1, 0, 0},
+                                          {0, 1, 0}, idc, 3, 0, 0, 18, 6);
+  const int32_t weld = s.CreateWeld(main, sec, 1, 5, idc, -1, 7);
+  ASSERT_GT(weld, 0);
+
+  const auto j = dorvsim::modelToJson(host);
+  ASSERT_EQ(j["parts"].size(), 1u);
+  EXPECT_EQ(j["parts"][0]["id"], cleat);
+  EXPECT_EQ(j["parts"][0]["index"], 3);
+  EXPECT_FALSE(j["members"][0].contains("index")) << "a member is made by no indexed creator";
+  ASSERT_EQ(j["boltGroups"].size(), 1u);
+  EXPECT_EQ(j["boltGroups"][0]["id"], bolts);
+  EXPECT_EQ(j["boltGroups"][0]["listId"], 6);
+  EXPECT_EQ(j["boltGroups"][0]["code"], 3);
+  ASSERT_EQ(j["welds"].size(), 1u);
+  EXPECT_EQ(j["welds"][0]["flag"], -1);
+  EXPECT_EQ(j["welds"][0]["index"], 7);
+  EXPECT_EQ(j["welds"][0]["parts"], nlohmann::ordered_json({main, sec}));
 }
 
 }  // namespace
