@@ -25,7 +25,8 @@
 // Dialog actions act on the dialog shown modeless, if one is; otherwise they wait for the next modal show.
 // An ID is a scene member's alias or a positive model id. Where a connection may stand (connection, copy, select,
 // pick), `@last` names the connection created last — the live connection with the highest id — as it is when the
-// line is played.
+// line is played; the transcript then shows `[@last ID]`. A `@last` with no connection in the model, or copy-to
+// members that do not make whole targets, stop the run as a bad script does (status 2, no model written).
 #include <climits>
 #include <cstdint>
 #include <string>
