@@ -133,8 +133,8 @@ class Player {
   void step(const ScriptCommand& c) {
     switch (c.verb) {
       case Verb::Set: set(c); break;
-      case Verb::Pick: host_.queuePick(c.ids.front()); break;
-      case Verb::Select: host_.selection = c.ids; break;
+      case Verb::Pick: host_.queuePick(resolve(c, c.ids.front())); break;
+      case Verb::Select: host_.selection = resolve(c, c.ids); break;
       case Verb::Run: {
         auto macro = std::dynamic_pointer_cast<host::ZelkMacro>(create(c));
         if (!macro) throw InputError(where(script_, c) + ": \"" + c.name + "\" is no command (ZelkMacro)");
@@ -154,11 +154,12 @@ class Player {
       }
       case Verb::Connection: {
         hostsim::CommandConnectionData data;
-        data.connectionId = c.ids.front();
+        data.connectionId = resolve(c, c.ids.front());
         data.members.assign(c.ids.begin() + 1, c.ids.end());
-        data.copyId = c.copyId;
+        data.copyId = c.copyId == 0 ? 0 : resolve(c, c.copyId);
         // A copy tells main from secondary by their angles to a reference member: the first one listed.
         if (!data.members.empty()) data.referenceId = data.members.front();
+        data.copies = copyTargets(c, data.connectionId);
         host_.command = data;
         break;
       }
@@ -183,6 +184,42 @@ class Player {
     }
   }
 
+  // `@last`: the live connection with the highest id, which is the one created last (ids are never reused).
+  int32_t resolve(const ScriptCommand& c, int32_t id) {
+    if (id != kLastConnection) return id;
+    const std::vector<int32_t> connections = host_.model().ids(hostsim::ObjectType::Connection);
+    if (connections.empty()) throw InputError(where(script_, c) + ": @last: the model holds no connection yet");
+    flushTranscript();
+    out_ << "[@last " << connections.back() << "]\n";
+    return connections.back();
+  }
+
+  std::vector<int32_t> resolve(const ScriptCommand& c, std::vector<int32_t> ids) {
+    for (int32_t& id : ids) id = resolve(c, id);
+    return ids;
+  }
+
+  // The copy-to members cut into targets of as many members as the copied connection has, in its attach order.
+  std::vector<hostsim::CopyTarget> copyTargets(const ScriptCommand& c, int32_t source) {
+    if (c.copyTo.empty()) return {};
+    const hostsim::Object* o = host_.model().find(source);
+    if (!o || !o->connection)
+      throw InputError(where(script_, c) + ": copy-to: " + std::to_string(source) + " is no connection");
+    const std::size_t per = o->connection->members.size();
+    if (per < 2 || c.copyTo.size() % per != 0)
+      throw InputError(where(script_, c) + ": copy-to: " + std::to_string(c.copyTo.size()) +
+                       " member(s) do not make targets of " + std::to_string(per) + ", the members of connection " +
+                       std::to_string(source));
+    std::vector<hostsim::CopyTarget> targets;
+    for (std::size_t i = 0; i < c.copyTo.size(); i += per) {
+      hostsim::CopyTarget t{source, c.copyTo[i], c.copyTo[i + 1], {}};
+      t.rest.assign(c.copyTo.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                    c.copyTo.begin() + static_cast<std::ptrdiff_t>(i + per));
+      targets.push_back(std::move(t));
+    }
+    return targets;
+  }
+
   void set(const ScriptCommand& c) {
     if (c.name == "designcode") {
       host_.model().designCode = c.text;
@@ -200,6 +237,7 @@ class Player {
     else if (c.name == "check") a = forms::act::check(c.control, c.number != 0);
     else if (c.name == "choose") a = forms::act::choose(c.control, c.text);
     else if (c.name == "click") a = forms::act::click(c.control);
+    else if (c.name == "show") a = driver_.show(c.control);
     else a = forms::act::close();
     // Acting on a shown dialog runs the library's handlers; a fault there is reported and the script goes on.
     const com::HResult r = guarded([&] { driver_.dialogAction(std::move(a)); });

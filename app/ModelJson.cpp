@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
@@ -116,6 +117,14 @@ json bentPlate(const hostsim::FoldRecord& f) {
           {"legs", legs}};
 }
 
+// A part's index in its connection, as its creator was given it; none for a part made by no indexed creator.
+std::optional<int32_t> partIndex(const hostsim::Object& o) {
+  if (!o.member) return std::nullopt;
+  const auto it = o.member->extra.find("partIndex");
+  if (it == o.member->extra.end()) return std::nullopt;
+  return static_cast<int32_t>(it->second);
+}
+
 }  // namespace
 
 json variantToJson(const com::Variant& v) {
@@ -179,6 +188,7 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
         j["material"] = o.material;
         if (o.member) j.update(profile(*o.member));
         if (o.member && o.member->fold) j.update(bentPlate(*o.member->fold));
+        if (auto index = partIndex(o)) j["index"] = *index;
         if (o.plate) {
           const auto& p = *o.plate;
           j.update({{"origin", point(p.origin)},
@@ -205,6 +215,8 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
                     {"axis", point(b.axis)},
                     {"positions", points(b.positions)}});
           if (b.slotLength != 0) j["slot"] = {number(b.slotLength), number(b.slotRotation)};
+          j["listId"] = b.listId;
+          j["code"] = b.code;
         }
         bolts.push_back(j);
         break;
@@ -217,6 +229,8 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
                     {"thickness", number(w.thickness)},
                     {"parts", {w.master, w.slave}}});
           if (!w.points.empty()) j["points"] = points(w.points);
+          j["flag"] = w.flag;
+          j["index"] = w.index;
         }
         welds.push_back(j);
         break;

@@ -3,7 +3,9 @@
 // defaults. dorv-sim writes it with --out and `dump`; tests read it.
 //
 // Shape: { "units", "settings", "members": [...], "connections": [...], "parts": [...], "boltGroups": [...],
-// "welds": [...], "typeDefaults": {...} }, every list in id order, every object with its "id".
+// "welds": [...], "typeDefaults": {...} }, every list in id order, every object with its "id". Besides its record a
+// part shows its "index" in its connection (when its creator took one), a bolt group its "listId" and "code", a weld
+// its "flag" and "index" — the arguments the library gave the host's creators.
 #include <nlohmann/json.hpp>
 
 #include "app/Scene.h"

@@ -66,10 +66,16 @@ class LineParser {
 
   int32_t id(const std::string& w) const {
     if (auto it = aliases_.find(w); it != aliases_.end()) return it->second;
+    if (lower(w) == "@last") fail("@last names a connection and cannot stand for a member here");
     int64_t v = 0;
     if (!integer(w, v)) fail("unknown member id \"" + w + "\"");
     if (v <= 0 || v > INT32_MAX) fail("id " + w + " is not a positive model id");
     return static_cast<int32_t>(v);
+  }
+
+  // An id where a connection may stand: also `@last`.
+  int32_t connectionId(const std::string& w) const {
+    return lower(w) == "@last" && !aliases_.count(w) ? kLastConnection : id(w);
   }
 
   void count(const Words& w, std::size_t min, std::size_t max, const char* usage) const {
@@ -97,10 +103,10 @@ class LineParser {
       count(w, 2, 2, "pick ID|none|esc");
       c.verb = Verb::Pick;
       const std::string a = lower(w.words[1]);
-      c.ids = {a == "none" ? 0 : a == "esc" ? -1 : id(w.words[1])};
+      c.ids = {a == "none" ? 0 : a == "esc" ? -1 : connectionId(w.words[1])};
     } else if (verb == "select") {
       c.verb = Verb::Select;
-      for (std::size_t i = 1; i < w.size(); ++i) c.ids.push_back(id(w.words[i]));
+      for (std::size_t i = 1; i < w.size(); ++i) c.ids.push_back(connectionId(w.words[i]));
     } else if (verb == "run" || verb == "arun") {
       count(w, 2, 2, (verb + " PROGID").c_str());
       c.verb = verb == "run" ? Verb::Run : Verb::ARun;
@@ -134,19 +140,23 @@ class LineParser {
 
  private:
   void parseConnection(const Words& w, ScriptCommand& c) const {
-    const char* usage = "connection ID [members ID ID ...] [copy ID]";
+    const char* usage = "connection ID [members ID ID ...] [copy ID] [copy-to ID ID ...]";
     if (w.size() < 2) fail(std::string("expected: ") + usage);
     c.verb = Verb::Connection;
-    c.ids = {id(w.words[1])};
+    c.ids = {connectionId(w.words[1])};
     bool members = false, copy = false;
     for (std::size_t i = 2; i < w.size(); ++i) {
       const std::string word = lower(w.words[i]);
-      if (word == "members" && !members && !copy) {
+      if (word == "copy-to") {
+        // The rest of the line: the members of the targets, grouped when played (by the copied connection's count).
+        if (i + 1 >= w.size()) fail("copy-to needs the members of at least one target");
+        while (++i < w.size()) c.copyTo.push_back(id(w.words[i]));
+      } else if (word == "members" && !members && !copy) {
         members = true;
       } else if (word == "copy" && !copy) {
         if (i + 1 >= w.size()) fail("copy needs an id");
         copy = true;
-        c.copyId = id(w.words[++i]);
+        c.copyId = connectionId(w.words[++i]);
       } else if (members && !copy) {
         c.ids.push_back(id(w.words[i]));
       } else {
@@ -157,10 +167,15 @@ class LineParser {
 
   void parseDialog(const Words& w, ScriptCommand& c) const {
     c.verb = Verb::Dialog;
-    if (w.size() < 2) fail("expected: dialog set|check|choose|click|close ...");
+    if (w.size() < 2) fail("expected: dialog set|check|choose|click|close|show ...");
     c.name = lower(w.words[1]);
     if (c.name == "close") {
       count(w, 2, 2, "dialog close");
+      return;
+    }
+    if (c.name == "show") {
+      count(w, 2, 3, "dialog show [CONTROL]");
+      if (w.size() == 3) c.control = w.words[2];
       return;
     }
     if (w.size() < 3) fail("dialog " + c.name + " needs a control name");

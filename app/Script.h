@@ -7,7 +7,11 @@
 //   select [ID ...]                 the pick-first selection (no ids: empty)
 //   run PROGID                      create the macro object, call ZelkMacro.Run
 //   arun PROGID                     create the macro object, call ZelkAMacro.Run with a new cookie
-//   connection ID [members ID ...] [copy ID]   the command connection of the next dialog-less command
+//   connection ID [members ID ...] [copy ID] [copy-to ID ID ...]
+//                                   the command connection of the next dialog-less command; copy-to: the targets of
+//                                   a multiple copy of connection ID, as many members per target as that connection
+//                                   has (two for a one-sided type, three for a two-sided one), always last
+//   dialog show [CONTROL]           print a control's shown text and state, or every control's
 //   dialog set CONTROL [TEXT]       replace a text (the rest of the line, may be empty)
 //   dialog check CONTROL 0|1        tick or clear a check box
 //   dialog choose CONTROL TEXT      choose a combo row
@@ -19,7 +23,11 @@
 //   dump [FILE]                     write the model JSON to FILE, or print it
 //
 // Dialog actions act on the dialog shown modeless, if one is; otherwise they wait for the next modal show.
-// An ID is a scene member's alias or a positive model id.
+// An ID is a scene member's alias or a positive model id. Where a connection may stand (connection, copy, select,
+// pick), `@last` names the connection created last — the live connection with the highest id — as it is when the
+// line is played; the transcript then shows `[@last ID]`. A `@last` with no connection in the model, or copy-to
+// members that do not make whole targets, stop the run as a bad script does (status 2, no model written).
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,16 +36,20 @@
 
 namespace dorvsim {
 
+// `@last` in `ids` or `copyId`, resolved when the line is played.
+inline constexpr int32_t kLastConnection = INT32_MIN;
+
 enum class Verb { Set, Pick, Select, Run, ARun, Connection, Dialog, MsgBox, Tick, Undo, Dump };
 
 struct ScriptCommand {
   int line = 0;
   Verb verb = Verb::Undo;
   std::string name;              // set: variable; run/arun: ProgID; dialog: action; dump: file ("" = print)
-  std::string control;           // dialog: control name
+  std::string control;           // dialog: control name ("" for `dialog show` of every control)
   std::string text;              // set: value; dialog set/choose: text
   std::vector<int32_t> ids;      // pick: the answer; select: ids; connection: the connection id then members
   int32_t copyId = 0;            // connection: copy
+  std::vector<int32_t> copyTo;   // connection: the members of every copy-to target, in order
   int64_t number = 0;            // msgbox: answer code; tick: ms; dialog check: 0/1
 };
 

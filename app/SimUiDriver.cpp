@@ -1,9 +1,83 @@
 #include "app/SimUiDriver.h"
 
+#include <cstdio>
+
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Constants.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/MultiPage.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/SpinButton.h"
+#include "platform/forms/TextBox.h"
 #include "platform/forms/UserForm.h"
 
 namespace dorvsim {
+
+namespace {
+
+// A text in double quotes on one line: quotes, backslashes and control characters escaped, other bytes as they are.
+std::string quoted(const std::string& text) {
+  std::string q = "\"";
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (ch == '"' || ch == '\\') {
+      q += '\\';
+      q += ch;
+    } else if (ch == '\n') {
+      q += "\\n";
+    } else if (ch == '\r') {
+      q += "\\r";
+    } else if (ch == '\t') {
+      q += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      q += buf;
+    } else {
+      q += ch;
+    }
+  }
+  return q + '"';
+}
+
+}  // namespace
+
+std::string describeControl(const forms::Control& control) {
+  // What the user reads on the control: the text of a text field or combo, the caption of a control that shows one,
+  // nothing on an image, spin button or multi-page (their captions are never drawn).
+  std::string text = control.Caption();
+  std::string value;
+  const bool stateOnly = dynamic_cast<const forms::SpinButton*>(&control) ||
+                         dynamic_cast<const forms::MultiPage*>(&control);
+  if (auto* t = dynamic_cast<const forms::TextBox*>(&control)) text = t->Text();
+  else if (auto* cb = dynamic_cast<const forms::ComboBox*>(&control)) text = cb->Text();
+  else if (stateOnly || dynamic_cast<const forms::Image*>(&control)) text.clear();
+  if (stateOnly || dynamic_cast<const forms::CheckBox*>(&control) ||
+      dynamic_cast<const forms::OptionButton*>(&control)) {
+    const com::Variant v = control.Value();
+    value = v.isNull() ? "Null" : v.toString();
+  }
+  std::string line = control.Name() + " " + control.kind() + " " + quoted(text) +
+                     (control.Enabled() ? " enabled" : " disabled") + (control.Visible() ? " visible" : " hidden");
+  if (control.Locked()) line += " locked";
+  if (!value.empty()) line += " value " + value;
+  return line;
+}
+
+forms::Action SimUiDriver::show(const std::string& control) {
+  return forms::act::run("show " + (control.empty() ? std::string("every control") : control),
+                         [this, control](forms::UserForm& form) {
+                           const std::string head = "[show " + form.Name() + "] ";
+                           if (!control.empty()) {
+                             const forms::Control* c = form.findControl(control);
+                             if (!c) throw forms::ScriptError("form " + form.Name() + " has no control " + control);
+                             print(head + describeControl(*c));
+                             return;
+                           }
+                           for (const forms::Control* c : form.controls()) print(head + describeControl(*c));
+                         });
+}
 
 std::string answerName(int32_t answer) {
   switch (answer) {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/forms/Control.h"
 #include "platform/forms/ScriptedUiDriver.h"
 
 namespace dorvsim {
@@ -20,6 +21,11 @@ class SimUiDriver : public forms::ScriptedUiDriver {
   // Acts at once on the dialog shown modeless, when there is one; otherwise keeps the action for the next modal show.
   void dialogAction(forms::Action action);
   std::size_t pendingDialogActions() const noexcept { return pending_.size(); }
+
+  // An action that prints one control of the dialog it acts on (all of them, in creation order, for ""): one line
+  // each, `[show FORM] CONTROL KIND "TEXT" enabled|disabled visible|hidden`, then ` locked` for a locked control
+  // and ` value V` for a control whose state is no text (check box, option button, spin button, multi-page).
+  forms::Action show(const std::string& control);
 
   // A shown modeless dialog's name, "" when none.
   std::string modelessDialog() const;
@@ -40,5 +46,8 @@ class SimUiDriver : public forms::ScriptedUiDriver {
 
 // "OK", "Cancel", … for a message-box answer code.
 std::string answerName(int32_t answer);
+
+// One control as `dialog show` prints it, without the `[show FORM] ` in front.
+std::string describeControl(const forms::Control& control);
 
 }  // namespace dorvsim

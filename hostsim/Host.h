@@ -32,11 +32,13 @@ struct TranscriptEntry {
   std::string text;  // exactly as given; no line end added
 };
 
-// One scripted target of a multiple copy: the source connection and the two members the copy is built on.
+// One scripted target of a multiple copy: the source connection and the members the copy is built on — main and
+// secondary, then any further ones a type takes (the second secondary of a two-sided type) in `rest`.
 struct CopyTarget {
   int32_t source = 0;
   int32_t master = 0;
   int32_t slave = 0;
+  std::vector<int32_t> rest = {};
 };
 
 // The data of the current dialog-less command (Update, Generate, Copy, MCopy), set by the script.

@@ -57,6 +57,7 @@ void ZeLMCommandConnectionImpl::CopySource(int32_t& sourceConnection, std::vecto
     const CopyTarget& t = c.copies[c.currentCopy];
     sourceConnection = t.source;
     members = {t.master, t.slave};
+    members.insert(members.end(), t.rest.begin(), t.rest.end());
     return;
   }
   sourceConnection = c.connectionId;

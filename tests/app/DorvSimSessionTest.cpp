@@ -92,6 +92,114 @@ TEST(DorvSimSession, AnObjectThatIsNoCommandStopsTheRunWithoutWritingTheModel) {
   EXPECT_FALSE(dir.exists("model.json"));
 }
 
+// The scene above with stored connections: a one-sided one on MB and S1 and a two-sided one on MB, S1 and S2.
+const char* const kSceneWithConnections = R"({"units": "mm", "members": [
+  {"id": "MB", "section": "IPE 400", "start": [0, 0, 0], "end": [6000, 0, 0]},
+  {"id": "S1", "section": "IPE 300", "start": [3000, -5000, 50], "end": [3000, -4.3, 50]},
+  {"id": "S2", "section": "IPE 300", "start": [3000, 5000, 50], "end": [3000, 4.3, 50]},
+  {"id": "S3", "section": "IPE 300", "start": [1000, -5000, 50], "end": [1000, -4.3, 50]},
+  {"id": "S4", "section": "IPE 300", "start": [1000, 5000, 50], "end": [1000, 4.3, 50]}],
+  "connections": [
+    {"type": "SimTest#OneSided", "members": ["MB", "S1"]},
+    {"type": "SimTest#TwoSided", "members": ["MB", "S1", "S2"]}]})";
+
+RunResult runWithConnections(const TempDir& dir, const std::string& script, const std::string& out = {}) {
+  std::ostringstream o, e;
+  dorvsim::Options options{dir.write("scene.json", kSceneWithConnections), dir.write("script.txt", script), out,
+                           {TQ_SIMTEST_LIBRARY}};
+  const int status = dorvsim::DorvSim(o, e).run(options);
+  return {status, o.str(), e.str()};
+}
+
+TEST(DorvSimSession, DialogShowPrintsControlsOfTheModalAndTheModelessDialog) {
+  TempDir dir;
+  const RunResult r = runScript(dir,
+                                "dialog show txtLen\n"
+                                "dialog set txtLen 250\n"
+                                "dialog show txtLen\n"
+                                "dialog click cmdOK\n"
+                                "run SimTest1.Modal\n"
+                                "arun SimTest1.Modeless\n"
+                                "dialog show\n"
+                                "dialog show txtNone\n"
+                                "dialog click cmdOK\n");
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "[run SimTest1.Modal]\n"
+            "[dialog frmLength]\n"
+            "[show frmLength] txtLen TextBox \"100\" enabled visible\n"
+            "[show frmLength] txtLen TextBox \"250\" enabled visible\n"
+            "[dialog frmLength closed]\n"
+            "length 250\n"
+            "[arun SimTest1.Modeless]\n"
+            "[dialog frmLength modeless]\n"
+            "[show frmLength] txtLen TextBox \"100\" enabled visible\n"
+            "[show frmLength] cmdApply CommandButton \"cmdApply\" enabled visible\n"
+            "[show frmLength] cmdOK CommandButton \"cmdOK\" enabled visible\n"
+            "[failed] " + dir.file("script.txt") + ":8: dialog show: form frmLength has no control txtNone\n" +
+            "ok 100\n");
+}
+
+TEST(DorvSimSession, LastNamesTheConnectionWithTheHighestIdWhenTheLineIsPlayed) {
+  TempDir dir;
+  // Members 1..5, the stored connections 6 and 7.
+  const RunResult r = runWithConnections(dir,
+                                         "select @last S1\n"
+                                         "run SimTest1.Echo\n"
+                                         "connection @last copy-to MB S3 S4\n"
+                                         "run SimTest1.CopyEcho\n");
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_NE(r.out.find("[@last 7]\n[run SimTest1.Echo]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2 selected"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("copy 7 onto 1 4; source 7 members 1 4 5\n"), std::string::npos) << r.out;
+}
+
+TEST(DorvSimSession, CopyToCutsTheMembersIntoTargetsAsLargeAsTheCopiedConnection) {
+  const struct {
+    const char* line;
+    std::vector<std::string> copies;  // what each copy is handed, in order
+  } cases[] = {
+      // The one-sided connection 6: two members a target.
+      {"connection 6 copy-to MB S3 MB S2",
+       {"copy 6 onto 1 4; source 6 members 1 4", "copy 6 onto 1 3; source 6 members 1 3"}},
+      // The two-sided connection 7: three members a target, the third one too through CopySource.
+      {"connection 7 members MB S1 S2 copy-to MB S3 S4 MB S4 S3",
+       {"copy 7 onto 1 4; source 7 members 1 4 5", "copy 7 onto 1 5; source 7 members 1 5 4"}},
+      // No copy-to: no copies.
+      {"connection 6 members MB S1", {}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const RunResult r = runWithConnections(dir, std::string(c.line) + "\nrun SimTest1.CopyEcho\n");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    std::string expected = "[run SimTest1.CopyEcho]\n";
+    for (const auto& copy : c.copies) expected += copy + "\n";
+    EXPECT_EQ(r.out, expected) << c.line;
+  }
+}
+
+TEST(DorvSimSession, ALastOrCopyToThatCannotBeMetStopsTheRunWithoutWritingTheModel) {
+  const struct {
+    bool connections;  // the scene with the stored connections, else the one without
+    const char* script;
+    const char* problem;
+  } cases[] = {
+      {false, "pick @last\n", "script.txt:1: @last: the model holds no connection yet"},
+      {false, "select MB\nconnection @last\n", "script.txt:2: @last: the model holds no connection yet"},
+      {true, "connection 6 copy-to MB S3 MB\n", "script.txt:1: copy-to: 3 member(s) do not make targets of 2"},
+      {true, "connection 7 copy-to MB S3 MB S4\n", "copy-to: 4 member(s) do not make targets of 3"},
+      {true, "connection MB copy-to MB S3\n", "script.txt:1: copy-to: 1 is no connection"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const RunResult r = c.connections ? runWithConnections(dir, c.script, dir.file("model.json"))
+                                      : runScript(dir, c.script, dir.file("model.json"));
+    EXPECT_EQ(r.exit, dorvsim::kExitBadInput) << c.script;
+    EXPECT_NE(r.err.find(c.problem), std::string::npos) << c.script << " -> " << r.err;
+    EXPECT_FALSE(dir.exists("model.json")) << c.script;
+  }
+}
+
 TEST(ModelJson, WritesConnectionsPartsBoltsAndWeldsWithTheirLinks) {
   hostsim::Host host;
   auto& m = host.model();
@@ -207,6 +315,39 @@ TEST(DorvSimModel, WritesAFoldedPlateAsABentPlateWithItsHeelLineAndLegs) {
   expectPoint(pj["legs"][0]["freeEdge"][0], {3122.8, 4.25, 0});
   expectPoint(pj["legs"][1]["direction"], {0, 1, 0});
   expectPoint(pj["legs"][1]["freeEdge"][1], {3002.8, 124.25, 90});
+}
+
+TEST(ModelJson, WritesTheIndexListIdCodeAndFlagTheLibraryGaveTheCreators) {
+  hostsim::Host host;
+  hostsim::ZeLMStructureServiceImpl s{host};
+  hostsim::MemberRecord beam;
+  beam.section = "HEB 300";
+  beam.end = {0, 4000, 0};
+  const int32_t main = host.model().createMember(beam);
+  beam.section = "IPE 300";
+  beam.start = {150, 2000, 0};
+  beam.end = {5000, 2000, 0};
+  const int32_t sec = host.model().createMember(beam);
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t cleat = s.CreateProfilePart("L 80x8", {150, 2000, 0}, {0, 0, 1}, {0, 1, 0}, 200, 0, "S235", 3);
+  const int32_t bolts = s.CreateBoltGroup(nullptr, {sec, cleat}, {70}, {0.0}, 0, 0, {160, 2000, 0}, {1, 0, 0},
+                                          {0, 1, 0}, idc, 3, 0, 0, 18, 6);
+  const int32_t weld = s.CreateWeld(main, sec, 1, 5, idc, -1, 7);
+  ASSERT_GT(weld, 0);
+
+  const auto j = dorvsim::modelToJson(host);
+  ASSERT_EQ(j["parts"].size(), 1u);
+  EXPECT_EQ(j["parts"][0]["id"], cleat);
+  EXPECT_EQ(j["parts"][0]["index"], 3);
+  EXPECT_FALSE(j["members"][0].contains("index")) << "a member is made by no indexed creator";
+  ASSERT_EQ(j["boltGroups"].size(), 1u);
+  EXPECT_EQ(j["boltGroups"][0]["id"], bolts);
+  EXPECT_EQ(j["boltGroups"][0]["listId"], 6);
+  EXPECT_EQ(j["boltGroups"][0]["code"], 3);
+  ASSERT_EQ(j["welds"].size(), 1u);
+  EXPECT_EQ(j["welds"][0]["flag"], -1);
+  EXPECT_EQ(j["welds"][0]["index"], 7);
+  EXPECT_EQ(j["welds"][0]["parts"], nlohmann::ordered_json({main, sec}));
 }
 
 }  // namespace

@@ -52,6 +52,42 @@ TEST(Script, ReadsEachVerbWithItsArguments) {
   EXPECT_EQ(c[11].name, "out.json");
 }
 
+TEST(Script, ReadsDialogShowLastAndCopyTo) {
+  using dorvsim::kLastConnection;
+  const struct {
+    const char* line;
+    Verb verb;
+    std::string name;
+    std::string control;
+    std::vector<int32_t> ids;
+    int32_t copyId;
+    std::vector<int32_t> copyTo;
+  } cases[] = {
+      {"dialog show", Verb::Dialog, "show", "", {}, 0, {}},
+      {"dialog SHOW txtLenAng", Verb::Dialog, "show", "txtLenAng", {}, 0, {}},
+      {"connection @last", Verb::Connection, "", "", {kLastConnection}, 0, {}},
+      {"connection @Last members MB S1 copy @last", Verb::Connection, "", "", {kLastConnection, 1, 2},
+       kLastConnection, {}},
+      // The members of every target in one list; the run cuts it by the copied connection's member count.
+      {"connection 4 copy-to MB S1 MB S2", Verb::Connection, "", "", {4}, 0, {1, 2, 1, 3}},
+      {"connection @last members MB S1 copy 9 COPY-TO MB S2 S1 7 8 9", Verb::Connection, "", "",
+       {kLastConnection, 1, 2}, 9, {1, 3, 2, 7, 8, 9}},
+      {"select @last MB", Verb::Select, "", "", {kLastConnection, 1}, 0, {}},
+      {"pick @LAST", Verb::Pick, "", "", {kLastConnection}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    const Script s = Script::parse("t.txt", c.line, kAliases);
+    ASSERT_EQ(s.commands.size(), 1u) << c.line;
+    const auto& got = s.commands[0];
+    EXPECT_EQ(got.verb, c.verb) << c.line;
+    EXPECT_EQ(got.name, c.name) << c.line;
+    EXPECT_EQ(got.control, c.control) << c.line;
+    EXPECT_EQ(got.ids, c.ids) << c.line;
+    EXPECT_EQ(got.copyId, c.copyId) << c.line;
+    EXPECT_EQ(got.copyTo, c.copyTo) << c.line;
+  }
+}
+
 TEST(Script, RefusesMalformedLinesWithTheirLineNumbers) {
   const struct {
     const char* line;
@@ -66,6 +102,13 @@ TEST(Script, RefusesMalformedLinesWithTheirLineNumbers) {
       {"msgbox maybe", "unknown message-box answer"},
       {"run", "expected: run PROGID"},
       {"undo now", "expected: undo"},
+      {"dialog show txtA txtB", "expected: dialog show [CONTROL]"},
+      {"connection 4 copy-to", "copy-to needs the members of at least one target"},
+      // copy-to takes the rest of the line: nothing may follow its members.
+      {"connection 4 copy-to MB S1 copy 5", "unknown member id \"copy\""},
+      {"connection 4 copy-to MB @last", "@last names a connection and cannot stand for a member here"},
+      {"connection 4 members MB @last", "@last names a connection"},
+      {"connection @lastone", "unknown member id \"@lastone\""},
   };
   for (const auto& c : cases) {
     try {

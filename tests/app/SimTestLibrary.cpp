@@ -1,11 +1,15 @@
 // A small class library for the dorv-sim tests, built like the real libraries: commands that print on the command
-// line, read the selection and settings, ask a question, fail, and run a modal or a modeless dialog.
+// line, read the selection and settings, ask a question, fail, run a modal or a modeless dialog, and run a multiple
+// copy that prints what the host hands each copy.
 #include "host/DorvApplication.h"
+#include "host/MultipleCopyTarget.h"
 #include "host/DorvProject.h"
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "host/PvexSelectionSet.h"
 #include "host/PvexUtility.h"
+#include "host/ZeLMCommandConnection.h"
+#include "host/ZeLMServiceFactory.h"
 #include "host/ZelkAMacro.h"
 #include "host/ZelkCommandCookie.h"
 #include "host/ZelkMacro.h"
@@ -113,6 +117,44 @@ class Modeless final : public host::ZelkAMacro {
   bool inClick_ = false;
 };
 
+// Prints, for each copy the host calls back, the ids it set and what the command connection's CopySource answers.
+class CopyPrinter final : public host::MultipleCopyTarget {
+ public:
+  CopyPrinter(std::shared_ptr<host::ZeLMServiceFactory> env, std::shared_ptr<host::DorvProject> project)
+      : env_(std::move(env)), project_(std::move(project)) {}
+  void set_idc(int32_t v) override { idc_ = v; }
+  void set_IDmaster(int32_t v) override { master_ = v; }
+  void set_IdSlave(int32_t v) override { slave_ = v; }
+  void initWithOutForm() override {}
+  void onMCopy() override {
+    int32_t source = 0;
+    std::vector<int32_t> members;
+    env_->CommandConnection()->CopySource(source, members);
+    std::string line = "copy " + std::to_string(idc_) + " onto " + std::to_string(master_) + " " +
+                       std::to_string(slave_) + "; source " + std::to_string(source) + " members";
+    for (int32_t m : members) line += " " + std::to_string(m);
+    project_->PrintLine(line + "\n");
+  }
+
+ private:
+  std::shared_ptr<host::ZeLMServiceFactory> env_;
+  std::shared_ptr<host::DorvProject> project_;
+  int32_t idc_ = 0, master_ = 0, slave_ = 0;
+};
+
+class CopyEcho final : public host::ZelkMacro {
+ public:
+  com::HResult ZelkMacro_Run(std::shared_ptr<host::DorvApplication> dorv, std::shared_ptr<host::PvexApplication>) override {
+    return com::guardHResult([&] {
+      auto env = dorv->NewServiceFactory();
+      std::shared_ptr<com::Object> target = std::make_shared<CopyPrinter>(env, dorv->Project());
+      env->RunMultipleCopy(target);
+      env->EndCommand();
+    });
+  }
+  com::HResult ZelkMacro_Activate() override { return com::HResult::ok(); }
+};
+
 com::ClassRegistry& registry() {
   static com::ClassRegistry r = [] {
     com::ClassRegistry reg("SimTest1");
@@ -120,6 +162,7 @@ com::ClassRegistry& registry() {
     reg.add<Fail>("Fail");
     reg.add<Modal>("Modal");
     reg.add<Modeless>("Modeless");
+    reg.add<CopyEcho>("CopyEcho");
     return reg;
   }();
   return r;
