@@ -76,6 +76,7 @@ TEST_F(MacroTest, ApplyOfTheSecondVariantHandsThePendingErrorToTheRegistry) {
 
 TEST_F(MacroTest, DefineNewRunsTheCreateDriverAgainInTheSameCommand) {
   openDialog(ConnectionType::BBW);
+  const std::size_t groups = host.model().closedUndoGroups();
   // The dialog's Define new has saved its values and unloaded itself without ending the command.
   gAMacroMode = 0;
   forms::Unload(*loadedDialog(ConnectionType::BBW));
@@ -89,7 +90,12 @@ TEST_F(MacroTest, DefineNewRunsTheCreateDriverAgainInTheSameCommand) {
   EXPECT_EQ(gSecondPickId, other);
   EXPECT_TRUE(loadedDialog(ConnectionType::BBW));
   EXPECT_TRUE(cookie->running());
-  EXPECT_EQ(host.model().undoDepth(), 2);  // Define new opens a further undo group
+  // Define new is an undo step of its own: the first dialog's group is closed, the new one alone is open.
+  EXPECT_EQ(host.model().undoDepth(), 1);
+  EXPECT_EQ(host.model().closedUndoGroups(), groups + 1);
+  m->RunCmd(host::ZelkAMacro::cmdOK, nullptr, nullptr);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(host.model().closedUndoGroups(), groups + 2);
 }
 
 TEST_F(MacroTest, ModifyClassDefineNewStartsTheCreateDriver) {

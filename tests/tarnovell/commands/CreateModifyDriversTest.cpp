@@ -159,3 +159,32 @@ TEST_F(CommandTest, ModifyWithoutAConnectionSelectedEndsTheCommand) {
     EXPECT_EQ(host.selection, sel);
   }
 }
+
+// A failure that cancels a Modify undoes what that Modify built, and never the command before it.
+TEST_F(CommandTest, ACancelledModifyUndoesOnlyItsOwnWork) {
+  int32_t made = 0;
+  behaviour().onOk = [&] { made = host.model().createConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0}); };
+  host.queuePick(main);
+  host.queuePick(secondary);
+  auto create = amacro(ConnectionType::BBW, MacroCommand::Create);
+  runAsync(create);
+  create->RunCmd(host::ZelkAMacro::cmdOK, nullptr, nullptr);
+  const int32_t created = made;
+  ASSERT_TRUE(host.model().isLive(created));
+
+  behaviour().onOk = [&] {
+    made = host.model().createConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    host.model().editConnection(connection).parameters[7] = com::Variant(std::string("L 90x9"));
+    com::Err().set(com::ComError(com::E_FAIL, "regeneration failed"));
+  };
+  host.selection = {connection};
+  auto modify = amacro(ConnectionType::BBW, MacroCommand::Modify);
+  auto cookie = runAsync(modify);
+  modify->RunCmd(host::ZelkAMacro::cmdOK, nullptr, nullptr);
+  EXPECT_NE(printed().find("Canceling connection"), std::string::npos);
+  EXPECT_FALSE(host.model().isLive(made));
+  EXPECT_EQ(host.model().connection(connection).parameters.count(7), 0u);
+  EXPECT_TRUE(host.model().isLive(created));
+  EXPECT_TRUE(cookie->finished());
+  EXPECT_EQ(host.model().undoDepth(), 0);
+}
