@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "common/CommandUndo.h"
+#include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/PvexDocument.h"
@@ -173,10 +174,13 @@ void modifyOneSided(ConnectionType type) {
   rn([&] { gSelConnId = item->ObjectId(); });
 
   bool opened = false;
+  // A connection of another type is refused as an unusable selection is: this type's dialog would rebuild the
+  // foreign record with this type's parts and parameters.
   if (rn.test_or(false, [] {
         int32_t id = gSelConnId;
         return checked(gMacroEnv)->IsValidId(id);
-      })) {
+      }) &&
+      rn.test_or(false, [type] { return common::ConnectionIsOfType(gSelConnId, typeKey(type)); })) {
     rn([&] { selection->Clear(); });
     opened = true;
     rn([&] { (void)row.initForm(); });

@@ -160,6 +160,32 @@ TEST_F(CommandTest, ModifyWithoutAConnectionSelectedEndsTheCommand) {
   }
 }
 
+// A Modify of one type on a connection of another type opens no dialog on it (an Apply would rebuild the foreign
+// record with this type's parts and parameters): it ends as an unusable selection does, saying why.
+TEST_F(CommandTest, ModifyOfAConnectionOfAnotherTypeOpensNoDialog) {
+  for (bool async : {true, false}) {
+    SCOPED_TRACE(async ? "asynchronous" : "synchronous");
+    host.clearTranscript();
+    host.selection = {connection};  // a BBW connection, modified as BCW
+    calls().clear();
+    std::shared_ptr<hostsim::ZelkCommandCookieImpl> cookie;
+    if (async)
+      cookie = runAsync(amacro(ConnectionType::BCW, MacroCommand::Modify));
+    else
+      EXPECT_TRUE(runSync(ConnectionType::BCW, MacroCommand::Modify).succeeded());
+    EXPECT_TRUE(calls().empty());
+    EXPECT_FALSE(FakeDialog<ConnectionType::BCW>::isLoaded());
+    EXPECT_EQ(prompts(), "Type of selected connection is diferent.");
+    EXPECT_EQ(host.selection, std::vector<int32_t>{connection});
+    if (cookie) EXPECT_TRUE(cookie->finished());
+    EXPECT_EQ(host.model().undoDepth(), 0);
+    EXPECT_FALSE(bound());
+  }
+  // The type's own Modify opens its dialog on the same connection.
+  runAsync(amacro(ConnectionType::BBW, MacroCommand::Modify));
+  EXPECT_TRUE(FakeDialog<ConnectionType::BBW>::isLoaded());
+}
+
 // A failure that cancels a Modify undoes what that Modify built, and never the command before it.
 TEST_F(CommandTest, ACancelledModifyUndoesOnlyItsOwnWork) {
   int32_t made = 0;
