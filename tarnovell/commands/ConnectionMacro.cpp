@@ -132,7 +132,9 @@ com::HResult InteractiveConnectionMacro::runStopping(AsyncRunVariant variant,
     // The host learns of the failure; a command that stopped part-way must not stay marked as running, nor keep
     // its undo group open unless its dialog is still open to carry on the command.
     if (running && gMacroCookie) attempt([] { gMacroCookie->SetRunning(0); });
-    if (!loadedDialogOf(type())) attempt([] { common::CommandUndo::Close(); });
+    attempt([this] {
+      if (!loadedDialogOf(type())) common::CommandUndo::Close();
+    });
     return com::HResult::fail(e);
   }
 }

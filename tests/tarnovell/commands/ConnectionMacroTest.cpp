@@ -152,7 +152,8 @@ TEST_F(MacroTest, NotificationsDoNothingButIgnoredShowsACriticalBox) {
   EXPECT_EQ(ui.msgBoxes()[0].title, "Tarnovell1");
 }
 
-// A stopping Run that fails after marking the cookie returns the failure with the cookie no longer running.
+// A stopping Run that fails after marking the cookie returns the failure with the cookie no longer running, and
+// with no dialog open to carry on the command, no undo group left open.
 TEST_F(MacroTest, FailedAsynchronousRunLeavesNoRunningCookie) {
   ConnectionTypeRow row = ConnectionTypeTable::row(ConnectionType::BBW);
   row.initForm = []() -> com::Variant { throw com::ComError(com::E_FAIL, "dialog broken"); };
@@ -164,6 +165,7 @@ TEST_F(MacroTest, FailedAsynchronousRunLeavesNoRunningCookie) {
   EXPECT_TRUE(r.failed());
   EXPECT_EQ(r.description(), "dialog broken");
   EXPECT_FALSE(cookie->running());
+  EXPECT_EQ(host.model().undoDepth(), 0);
 }
 
 TEST_F(MacroTest, CopyClassesAreSynchronousOnlyAndDoNotBindTheCadApplication) {
