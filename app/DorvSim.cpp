@@ -138,8 +138,16 @@ class Player {
       case Verb::Run: {
         auto macro = std::dynamic_pointer_cast<host::ZelkMacro>(create(c));
         if (!macro) throw InputError(where(script_, c) + ": \"" + c.name + "\" is no command (ZelkMacro)");
+        // A dialog-less command answers the host through the command connection: the state and result are this
+        // command's own, so they start unset, and are shown when the command took the connection.
+        host_.command.taken = false;
+        host_.command.state = 0;
+        host_.command.resultConnectionId = 0;
         out_ << "[run " << c.name << "]\n";
         report(c, guarded([&] { return macro->Run(host_.dorvApplication(), host_.pvexApplication()); }));
+        if (host_.command.taken)
+          out_ << "[result] state " << host_.command.state << " connection " << host_.command.resultConnectionId
+               << '\n';
         break;
       }
       case Verb::ARun: {
@@ -172,7 +180,12 @@ class Player {
         break;
       }
       case Verb::Undo:
-        out_ << (host_.model().undoLastGroup() ? "[undo]\n" : "[undo] nothing to undo\n");
+        // The host's undo: the last command, which is one undo group. Not while a command still holds its group
+        // open (a dialog shown modeless): its step is not over yet.
+        if (host_.model().undoDepth() > 0)
+          out_ << "[undo] a command is still open: nothing undone\n";
+        else
+          out_ << (host_.model().undoLastGroup() ? "[undo]\n" : "[undo] nothing to undo\n");
         break;
       case Verb::Dump: {
         flushTranscript();
@@ -281,6 +294,7 @@ int DorvSim::run(const Options& options) {
       hostsim::Host host;
       host.sections = &sections;
       scene.build(host);
+      host.model().clearUndoHistory();  // the scene is the drawing as opened: nothing before it to undo
       SimUiDriver driver(out_);
       forms::DriverScope scope(driver);
       Player player(script, scene.aliases, host, registry, driver, out_);

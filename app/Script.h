@@ -19,7 +19,7 @@
 //   dialog close                    press the close box
 //   msgbox ANSWER                   answer the next message box (OK Cancel Abort Retry Ignore Yes No)
 //   tick [MS]                       let MS milliseconds of virtual time pass (default 500)
-//   undo                            undo the last closed undo group
+//   undo                            undo the last command (its one undo group; refused while one is open)
 //   dump [FILE]                     write the model JSON to FILE, or print it
 //
 // Dialog actions act on the dialog shown modeless, if one is; otherwise they wait for the next modal show.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/CommandUndo.h"
 #include "common/CommonState.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -193,12 +194,9 @@ void frmErrors::CheckError(const std::shared_ptr<forms::UserForm>& dialog) {
 
 void frmErrors::rExitUndo() {
   auto guard = enterCall();
-  auto doc = com::checked(gActiveDoc);
-  doc->EndUndoMark();
-  if (!undoSent_) {
-    doc->SendCommand(std::string("_u") + kLineBreak);
-    undoSent_ = true;
-  }
+  // Only the failing command's own group is undone, once: with no group of this command open (it was cancelled
+  // already, or the command opened none) the drawing is told nothing, so an earlier command is never undone.
+  if (CommandUndo::Cancel()) undoSent_ = true;
   com::checked(com::checked(gObjDorv)->Project())->PrintLine(text("Cancel_con"));
   rExit();
 }

@@ -43,8 +43,8 @@ class frmErrors : public forms::SingleInstanceForm<frmErrors> {
   // The banners of the pending error.
   void ErrorMessage();
   void WarningMessage();
-  // Cancels the command: ends the undo group, undoes it (once per command), prints "Canceling connection", closes
-  // the remembered dialog.
+  // Cancels the command: closes the command's undo group and undoes it (once per command, and only the command's
+  // own group), prints "Canceling connection", closes the remembered dialog.
   void rExitUndo();
   // Closes the remembered dialog if it is still loaded.
   void rExit();

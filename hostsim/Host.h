@@ -50,6 +50,7 @@ struct CommandConnectionData {
   std::vector<CopyTarget> copies;    // RunMultipleCopy targets; CopySource answers the current one
   std::size_t currentCopy = 0;
   // Answers of the library.
+  bool taken = false;                // the library took the command connection (or ran the multiple copy)
   int16_t state = 0;                 // SetState
   int32_t resultConnectionId = 0;    // CommandResult.SetConnectionId
 };

@@ -114,15 +114,28 @@ const MemberRecord& Model::member(int32_t id) const {
 }
 
 void Model::remember(int32_t id) {
-  if (depth_ == 0 || open_.count(id)) return;
+  // What an undo puts back outside any group is not itself a step to undo: a second undo takes the step before.
+  if (depth_ == 0 && restoring_) return;
+  Journal& j = depth_ > 0 ? open_ : loose_;
+  if (j.count(id)) return;
   auto it = objects_.find(id);
   if (it == objects_.end())
-    open_.emplace(id, std::nullopt);
+    j.emplace(id, std::nullopt);
   else
-    open_.emplace(id, it->second);
+    j.emplace(id, it->second);
 }
 
-void Model::beginUndoGroup() { ++depth_; }
+void Model::closeLooseChanges() {
+  if (loose_.empty()) return;
+  closed_.push_back(std::move(loose_));
+  loose_.clear();
+}
+
+void Model::beginUndoGroup() {
+  // Changes made since the last group are a step of their own, not part of the group that opens now.
+  if (depth_ == 0) closeLooseChanges();
+  ++depth_;
+}
 
 void Model::endUndoGroup() {
   if (depth_ == 0) return;  // an unmatched end is ignored
@@ -133,9 +146,11 @@ void Model::endUndoGroup() {
 }
 
 bool Model::undoLastGroup() {
+  if (depth_ == 0) closeLooseChanges();
   if (closed_.empty()) return false;
   Journal j = std::move(closed_.back());
   closed_.pop_back();
+  restoring_ = true;
   for (auto& [id, before] : j) {
     // An undo made inside an open group is itself undoable as part of that group.
     remember(id);
@@ -144,7 +159,14 @@ bool Model::undoLastGroup() {
     else
       objects_.erase(id);
   }
+  restoring_ = false;
   return true;
+}
+
+void Model::clearUndoHistory() {
+  closed_.clear();
+  loose_.clear();
+  open_.clear();
 }
 
 }  // namespace hostsim

@@ -246,15 +246,21 @@ class Model {
   const std::vector<AttrProvider>& providers() const { return providers_; }
 
   // ---- undo journal ----
+  // Every change is journaled. Changes made while no group is open are a step of their own, which ends when the next
+  // group opens or an undo is asked for.
   // Opens an undo group; groups nest, only the outermost one is a unit of undo.
   void beginUndoGroup();
   // Closes the innermost open group; ignored when none is open.
   void endUndoGroup();
   int undoDepth() const { return depth_; }
+  // Closed groups (changes outside any group count once the next group opens).
   std::size_t closedUndoGroups() const { return closed_.size(); }
-  // Undoes the last closed group: every object it created, changed or deleted is put back exactly as it was
-  // before the group. False when there is no closed group.
+  bool hasChangesOutsideGroups() const { return !loose_.empty(); }
+  // Undoes the last step — the changes made outside any group since the last group, else the last closed group:
+  // every object it created, changed or deleted is put back exactly as it was before. False when there is none.
   bool undoLastGroup();
+  // Forgets every step: the model as it stands is the model as opened (a scene just built), with nothing to undo.
+  void clearUndoHistory();
 
   // ---- settings and stored data outside the journal (not undone) ----
   std::map<std::string, com::Variant> systemVariables;   // "MEASUREMENT", …
@@ -266,13 +272,16 @@ class Model {
   // Before-images of one undo group: id -> the object as it was (nullopt: did not exist).
   using Journal = std::map<int32_t, std::optional<Object>>;
   void remember(int32_t id);
+  void closeLooseChanges();
 
   std::map<int32_t, Object> objects_;
   int32_t nextId_ = 1;
   std::vector<AttrProvider> providers_;
   int depth_ = 0;
   Journal open_;
+  Journal loose_;  // changes made outside any group since the last one
   std::vector<Journal> closed_;
+  bool restoring_ = false;
 };
 
 }  // namespace hostsim

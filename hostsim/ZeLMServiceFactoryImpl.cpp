@@ -36,6 +36,7 @@ void ZeLMServiceFactoryImpl::Initialize(std::shared_ptr<host::DorvApplication>, 
 bool ZeLMServiceFactoryImpl::IsValidId(int32_t& id) { return id > 0 && host_->model().isLive(id); }
 
 std::shared_ptr<host::ZeLMCommandConnection> ZeLMServiceFactoryImpl::CommandConnection() {
+  host_->command.taken = true;
   return std::make_shared<ZeLMCommandConnectionImpl>(host_, this);
 }
 
@@ -43,6 +44,7 @@ void ZeLMServiceFactoryImpl::RunMultipleCopy(std::shared_ptr<com::Object>& connO
   auto target = std::dynamic_pointer_cast<host::MultipleCopyTarget>(connObject);
   if (!target) throw com::ComError::invalidArg("the object takes no multiple copy");
   CommandConnectionData& c = host_->command;
+  c.taken = true;
   for (c.currentCopy = 0; c.currentCopy < c.copies.size(); ++c.currentCopy) {
     const CopyTarget t = c.copies[c.currentCopy];
     target->set_idc(t.source);

@@ -14,9 +14,9 @@ void installBBWDialog() {
   row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmConAngBBW::loadedInstance(); };
   row.initForm = [] {
     com::Variant result = frmConAngBBW::instance()->initForm();
-    // Define new of a synchronous command: the new Create is a complete command of its own, run before the
-    // command that opened this dialog finishes.
-    if (frmConAngBBW::takeCreateRestart()) Start::CreateConAngBBW();
+    // Define new of a synchronous command: the new Create is a complete command (and undo step) of its own, run
+    // before the command that opened this dialog finishes.
+    if (frmConAngBBW::takeCreateRestart()) Start::DefineNew(ConnectionType::BBW);
     return result;
   };
   // The macro classes call these only while the dialog is loaded; they never load it.

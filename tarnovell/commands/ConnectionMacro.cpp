@@ -1,5 +1,6 @@
 #include "tarnovell/commands/ConnectionMacro.h"
 
+#include "common/CommandUndo.h"
 #include "common/LibraryMsgBox.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -65,7 +66,10 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
   rn([] { newServiceFactory(); });
   rn([&] { initializeServiceFactory(objDorv, objPvex); });
   common::frmErrors::BeginCommand();
+  // A synchronous command is one undo step from here to its return, whatever path its driver takes.
+  rn([] { common::CommandUndo::Begin(); });
   rn([this] { Start::RunDriver(type(), command()); });
+  rn([] { common::CommandUndo::Close(); });
   gMacroEnv.reset();
   gProfileDB.reset();
   gDorvAuxService.reset();
@@ -119,12 +123,18 @@ com::HResult InteractiveConnectionMacro::runStopping(AsyncRunVariant variant,
     gMacroCookie->RegisterChannel("ZELK_AMACRO_CMD", 0);
     if (variant == AsyncRunVariant::A) initializeServiceFactory(objDorv, objPvex);
     common::frmErrors::BeginCommand();
+    // The asynchronous command's undo step lasts until its End procedure (or Define new) closes it.
+    common::CommandUndo::Begin();
     Start::RunDriver(type(), command());
     return com::HResult::ok();
   } catch (...) {
     const com::ComError e = com::ComError::fromException(std::current_exception());
-    // The host learns of the failure; a command that stopped part-way must not stay marked as running.
+    // The host learns of the failure; a command that stopped part-way must not stay marked as running, nor keep
+    // its undo group open unless its dialog is still open to carry on the command.
     if (running && gMacroCookie) attempt([] { gMacroCookie->SetRunning(0); });
+    attempt([this] {
+      if (!loadedDialogOf(type())) common::CommandUndo::Close();
+    });
     return com::HResult::fail(e);
   }
 }
@@ -147,6 +157,7 @@ com::HResult InteractiveConnectionMacro::runContinuing(AsyncRunVariant variant,
   rn([] { checked(gMacroCookie)->SetRunning(1); });
   rn([] { checked(gMacroCookie)->RegisterChannel("ZELK_AMACRO_CMD", 0); });
   common::frmErrors::BeginCommand();
+  rn([] { common::CommandUndo::Begin(); });
   rn([this] { Start::RunDriver(type(), command()); });
   return com::HResult::ok();
 }
@@ -182,7 +193,7 @@ com::HResult InteractiveConnectionMacro::ZelkAMacro_RunCmd(int32_t cmdIdx, std::
         step([&] { forms::Unload(*dialog); });
         break;
       default:
-        step([this] { Start::RunDriver(type(), MacroCommand::Create); });
+        step([this] { Start::DefineNew(type()); });
         break;
     }
   };

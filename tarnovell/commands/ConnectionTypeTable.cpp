@@ -26,6 +26,8 @@ std::map<ConnectionType, ConnectionTypeRow>& rows() {
 
 const ConnectionTypeInfo& typeInfo(ConnectionType type) { return kTypes[static_cast<int>(type)]; }
 
+std::string typeKey(ConnectionType type) { return std::string("Tarnovell#Tarnovell") + typeInfo(type).name; }
+
 const char* commandName(MacroCommand command) {
   switch (command) {
     case MacroCommand::Create: return "Create";

@@ -39,6 +39,8 @@ struct ConnectionTypeInfo {
   bool usesBCW2Picking;    // ZelkAMacro.Activate reads gBCW2Picking instead of gPicking
 };
 const ConnectionTypeInfo& typeInfo(ConnectionType type);
+// The key the type's connection records carry: "Tarnovell#Tarnovell" + name ("Tarnovell#TarnovellBBW").
+std::string typeKey(ConnectionType type);
 const char* commandName(MacroCommand command);
 
 // A one-sided connection class (BBW, BCW, BCF) as the dialog-less drivers and the host's multiple copy use it.

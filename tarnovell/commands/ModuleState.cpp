@@ -1,5 +1,6 @@
 #include "tarnovell/commands/ModuleState.h"
 
+#include "common/CommandUndo.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -74,6 +75,7 @@ int16_t designCodeIsCM66() {
 }
 
 void resetModuleState() {
+  common::CommandUndo::Reset();
   gPromptStrings.reset();
   gMacroEnv.reset();
   gActiveDoc.reset();

@@ -37,6 +37,10 @@ void EndConAngBBW2();
 void EndTarnovellBCPin();
 void EndConAngBCW2();
 
+// Define new of a type's dialog, in an asynchronous or a synchronous command: a new Create that is an undo step of
+// its own (the group of the dialog it replaces is closed first), with the command's bindings still in place.
+void DefineNew(ConnectionType type);
+
 // The driver of a type and command (E_FAIL when the type or its driver is not available).
 void RunDriver(ConnectionType type, MacroCommand command);
 // The End procedure of a type.

@@ -1,6 +1,8 @@
 // Create and Modify drivers of the one-sided types BBW, BCW and BCF.
 #include <optional>
 
+#include "common/CommandUndo.h"
+#include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/PvexDocument.h"
@@ -109,7 +111,8 @@ void createOneSided(ConnectionType type) {
   if (!bcf) gPromptStrings = prompts;
   gPicking = -1;
   step.beginContinuing();
-  step([] { checked(gActiveDoc)->StartUndoMark(); });
+  // The command's undo group (begun by the macro already; a Create run on its own opens it here).
+  step([] { common::CommandUndo::Open(); });
   step([] { gPicker = checked(gMacroEnv)->NewInteractionService(); });
   std::shared_ptr<host::ZeLMProfileShape> shape;
   step([&] { shape = checked(gMacroEnv)->NewProfileShape(); });
@@ -130,7 +133,7 @@ void createOneSided(ConnectionType type) {
 
   if (gAMacroMode == 0) {
     step([] { common::frmErrors::instance()->CheckError(); });
-    step([] { checked(gActiveDoc)->EndUndoMark(); });
+    step([] { common::CommandUndo::Close(); });
     if (bbw) {
       gPicker.reset();
       gPromptStrings.reset();
@@ -152,6 +155,8 @@ void modifyOneSided(ConnectionType type) {
   const ConnectionTypeRow& row = ConnectionTypeTable::row(type);
   com::ResumeNext rn;
   gEditExisting = -1;
+  // A Modify is one undo step like a Create: everything its dialog's Applies build is undone together.
+  rn([] { common::CommandUndo::Open(); });
 
   std::shared_ptr<host::PvexSelectionSet> selection;
   std::shared_ptr<host::ZeLMMdlObject> item;
@@ -160,16 +165,22 @@ void modifyOneSided(ConnectionType type) {
                       rn.get(item, [&] { return selection->Item(1); }) &&
                       rn.test_or(false, [&] { return checked(item)->ClassName() == "ZeLMMdlConnection"; });
   if (!usable) {
-    if (gAMacroMode != 0) rn([type] { End(type); });
+    if (gAMacroMode != 0)
+      rn([type] { End(type); });
+    else
+      rn([] { common::CommandUndo::Close(); });
     return;
   }
   rn([&] { gSelConnId = item->ObjectId(); });
 
   bool opened = false;
+  // A connection of another type is refused as an unusable selection is: this type's dialog would rebuild the
+  // foreign record with this type's parts and parameters.
   if (rn.test_or(false, [] {
         int32_t id = gSelConnId;
         return checked(gMacroEnv)->IsValidId(id);
-      })) {
+      }) &&
+      rn.test_or(false, [type] { return common::ConnectionIsOfType(gSelConnId, typeKey(type)); })) {
     rn([&] { selection->Clear(); });
     opened = true;
     rn([&] { (void)row.initForm(); });
@@ -177,6 +188,7 @@ void modifyOneSided(ConnectionType type) {
 
   if (gAMacroMode == 0) {
     rn([] { common::frmErrors::instance()->CheckError(); });
+    rn([] { common::CommandUndo::Close(); });
     rn([&] { unloadDialog(row); });
     rn([] {
       if (gErrorsLoaded) forms::Unload<common::frmErrors>();
@@ -197,6 +209,12 @@ bool acceptsSectionCode(ConnectionType type, int32_t code) {
   const bool common = (code >= 10 && code <= 15) || (code >= 20 && code <= 25) || code == 37 || code == 38 ||
                       code == 42 || code == 45 || code == 46;
   return common || (type == ConnectionType::BBW && code == 30);
+}
+
+void DefineNew(ConnectionType type) {
+  common::frmErrors::BeginCommand();
+  common::CommandUndo::Begin();
+  RunDriver(type, MacroCommand::Create);
 }
 
 void CreateConAngBBW() { createOneSided(ConnectionType::BBW); }

@@ -1,6 +1,7 @@
 // Update, Generate, Copy and MCopy of the one-sided types BBW, BCW and BCF: rebuild connections without a dialog.
 #include <cmath>
 
+#include "common/CommandUndo.h"
 #include "common/frmErrors.h"
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
@@ -70,14 +71,14 @@ void reportFailure(std::exception_ptr failure) {
 }
 
 void finishRegeneration() {
-  attempt([] { checked(gActiveDoc)->EndUndoMark(); });
+  attempt([] { common::CommandUndo::Close(); });
   checked(gMacroEnv)->EndCommand();
 }
 
 void updateOneSided(ConnectionType type) {
   CommandFlag updateMode(gUpdateMode);
   writePreference();
-  checked(gActiveDoc)->StartUndoMark();
+  common::CommandUndo::Open();
   try {
     std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
     std::shared_ptr<OneSidedConnection> conn = newConnection(type);
@@ -104,7 +105,7 @@ void updateOneSided(ConnectionType type) {
 void generateOneSided(ConnectionType type) {
   CommandFlag generateMode(generateFlag(type));
   writePreference();
-  checked(gActiveDoc)->StartUndoMark();
+  common::CommandUndo::Open();
   try {
     std::shared_ptr<OneSidedConnection> conn = newConnection(type);
     std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());

@@ -1,6 +1,7 @@
 // End procedures of the six connection types.
 #include <exception>
 
+#include "common/CommandUndo.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "common/frmTimer.h"
@@ -65,9 +66,7 @@ void endCommand(ConnectionType type, EndVariant variant) {
   step([] {
     if (com::Err().pending()) common::frmErrors::instance()->CheckError();
   });
-  step([] {
-    if (gActiveDoc) gActiveDoc->EndUndoMark();
-  });
+  step([] { common::CommandUndo::Close(); });
   if (variant == EndVariant::OneSided)
     step([] {
       if (gTimerLoaded) forms::Unload<common::frmTimer>();
@@ -124,7 +123,7 @@ void EndConAngBCW2() {
   rn([] {
     if (com::Err().pending()) common::frmErrors::instance()->CheckError();
   });
-  rn([] { com::checked(gActiveDoc)->EndUndoMark(); });
+  rn([] { common::CommandUndo::Close(); });
   rn([] { com::checked(gMacroCookie)->SetRunning(0); });
   rn([] { unloadTypeDialog(ConnectionType::BCW2); });
   rn([] {

@@ -174,6 +174,7 @@ TEST(DorvSimSession, CopyToCutsTheMembersIntoTargetsAsLargeAsTheCopiedConnection
     ASSERT_EQ(r.exit, 0) << r.err;
     std::string expected = "[run SimTest1.CopyEcho]\n";
     for (const auto& copy : c.copies) expected += copy + "\n";
+    expected += "[result] state 0 connection 0\n";  // the test command answers the host nothing
     EXPECT_EQ(r.out, expected) << c.line;
   }
 }

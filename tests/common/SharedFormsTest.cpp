@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestLibraryState.h"
+#include "common/CommandUndo.h"
 #include "common/LibraryMsgBox.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
@@ -42,6 +43,7 @@ class SharedFormsTest : public ::testing::TestWithParam<const LibraryIdentity*> 
     forms::Unload<frmErrors>();
     forms::Unload<frmStrings>();
     forms::Unload<frmTimer>();
+    CommandUndo::Reset();
     gMacroEnv.reset();
     gActiveDoc.reset();
     gObjDorv.reset();
@@ -120,7 +122,7 @@ TEST_P(SharedFormsTest, CheckErrorActsByTheErrorsMode) {
     host.events.clear();
     frmErrors::BeginCommand();
     auto dlg = TestDialog::instance();
-    gActiveDoc->StartUndoMark();
+    CommandUndo::Begin();
     c.fail(*this);
     frmErrors::instance()->CheckError(dlg);
     const std::string banner = "\n\r***Error***\n\r" + c.description + "\n\r";
@@ -128,8 +130,10 @@ TEST_P(SharedFormsTest, CheckErrorActsByTheErrorsMode) {
     EXPECT_EQ(undoCommands(), c.cancels ? 1 : 0);
     EXPECT_EQ(TestDialog::isLoaded(), !c.closes);
     EXPECT_FALSE(com::Err().pending());
+    EXPECT_EQ(CommandUndo::IsOpen(), !c.cancels);
+    EXPECT_EQ(host.model().undoDepth(), c.cancels ? 0 : 1);
     forms::Unload<TestDialog>();
-    if (!c.cancels) gActiveDoc->EndUndoMark();
+    CommandUndo::Close();
   }
 }
 
@@ -146,6 +150,7 @@ TEST_P(SharedFormsTest, CheckErrorWithNothingPendingKeepsTheRememberedDialog) {
 
 // The undo is sent once per command, however often it is cancelled; a new command cancels again.
 TEST_P(SharedFormsTest, UndoIsSentOncePerCommand) {
+  CommandUndo::Begin();
   for (int i = 0; i < 2; ++i) {
     com::Err().set(com::ComError(com::E_FAIL, "x"));
     frmErrors::instance()->CheckError();
@@ -154,10 +159,38 @@ TEST_P(SharedFormsTest, UndoIsSentOncePerCommand) {
   std::string p = printed();
   EXPECT_EQ(std::count(p.begin(), p.end(), 'C'), 2);  // "Canceling connection" twice
   frmErrors::BeginCommand();
+  CommandUndo::Begin();
   EXPECT_FALSE(frmErrors::instance()->undoSent());
   com::Err().set(com::ComError(com::E_FAIL, "x"));
   frmErrors::instance()->CheckError();
   EXPECT_EQ(undoCommands(), 2);
+}
+
+// A cancel undoes the failing command's own group and nothing else: a command that holds no group of its own (or
+// whose group was already undone) leaves the earlier command's work in place.
+TEST_P(SharedFormsTest, ACancelNeverUndoesAnEarlierCommand) {
+  hostsim::MemberRecord m;
+  m.section = "IPE 300";
+  m.end = {1000, 0, 0};
+  CommandUndo::Begin();
+  const int32_t earlier = host.model().createMember(m);
+  CommandUndo::Close();
+
+  frmErrors::BeginCommand();
+  com::Err().set(com::ComError(com::E_FAIL, "x"));
+  frmErrors::instance()->CheckError();
+  EXPECT_EQ(undoCommands(), 0);
+  EXPECT_NE(printed().find(kCancel), std::string::npos);
+  EXPECT_TRUE(host.model().isLive(earlier));
+
+  CommandUndo::Begin();
+  const int32_t failing = host.model().createMember(m);
+  com::Err().set(com::ComError(com::E_FAIL, "x"));
+  frmErrors::instance()->CheckError();
+  EXPECT_FALSE(host.model().isLive(failing));
+  EXPECT_TRUE(host.model().isLive(earlier));
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_FALSE(CommandUndo::IsOpen());
 }
 
 TEST_P(SharedFormsTest, IdsOutsideTheTableRaiseAndShowNothing) {

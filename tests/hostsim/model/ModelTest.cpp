@@ -93,24 +93,47 @@ TEST_F(UndoFixture, NestedMarksFormOneGroupAndAnUnmatchedEndIsIgnored) {
   EXPECT_FALSE(model.isLive(a));
   EXPECT_FALSE(model.isLive(b));
   // Nothing left to undo: a second undo changes nothing.
-  const int32_t c = model.createMember(beam(2));
-  doc->SendCommand("_u\n\r");
-  EXPECT_TRUE(model.isLive(c));
+  EXPECT_FALSE(model.undoLastGroup());
 }
 
-TEST_F(UndoFixture, UndoTakesOnlyTheLastGroupAndLeavesLaterUngroupedChanges) {
+// A change made while no group is open is still journaled: it is a step of its own, ended by the next group, and
+// the undo of a later group leaves it alone.
+TEST_F(UndoFixture, ChangesOutsideAnyGroupAreAStepOfTheirOwn) {
   doc->StartUndoMark();
   const int32_t first = model.createMember(beam(0));
   doc->EndUndoMark();
+  const int32_t outside = model.createMember(beam(1));
+  model.edit(first).member->end = {9, 9, 9};
   doc->StartUndoMark();
-  const int32_t second = model.createMember(beam(1));
+  const int32_t second = model.createMember(beam(2));
   doc->EndUndoMark();
-  const int32_t outside = model.createMember(beam(2));
+  const int32_t later = model.createMember(beam(3));
 
-  doc->SendCommand("_u\n\r");
-  EXPECT_TRUE(model.isLive(first));
+  doc->SendCommand("_u\n\r");  // the change after the last group
+  EXPECT_FALSE(model.isLive(later));
+  EXPECT_TRUE(model.isLive(second));
+  doc->SendCommand("_u\n\r");  // the last group alone
   EXPECT_FALSE(model.isLive(second));
   EXPECT_TRUE(model.isLive(outside));
+  EXPECT_EQ(model.get(first).member->end, (Point3{9, 9, 9}));
+  doc->SendCommand("_u\n\r");  // the changes between the groups, together
+  EXPECT_FALSE(model.isLive(outside));
+  EXPECT_EQ(model.get(first).member->end, beam(0).end);
+  doc->SendCommand("_u\n\r");
+  EXPECT_FALSE(model.isLive(first));
+  // What the undos put back is no step to undo in turn.
+  EXPECT_FALSE(model.undoLastGroup());
+  EXPECT_EQ(model.ids(), std::vector<int32_t>{});
+}
+
+TEST_F(UndoFixture, ClearedHistoryLeavesNothingToUndo) {
+  const int32_t a = model.createMember(beam(0));
+  doc->StartUndoMark();
+  model.edit(a).member->end = {1, 1, 1};
+  doc->EndUndoMark();
+  model.clearUndoHistory();
+  EXPECT_FALSE(model.undoLastGroup());
+  EXPECT_EQ(model.get(a).member->end, (Point3{1, 1, 1}));
 }
 
 TEST_F(UndoFixture, UnknownCommandTextFailsAndUndoesNothing) {

@@ -76,6 +76,7 @@ TEST_F(MacroTest, ApplyOfTheSecondVariantHandsThePendingErrorToTheRegistry) {
 
 TEST_F(MacroTest, DefineNewRunsTheCreateDriverAgainInTheSameCommand) {
   openDialog(ConnectionType::BBW);
+  const std::size_t groups = host.model().closedUndoGroups();
   // The dialog's Define new has saved its values and unloaded itself without ending the command.
   gAMacroMode = 0;
   forms::Unload(*loadedDialog(ConnectionType::BBW));
@@ -89,7 +90,12 @@ TEST_F(MacroTest, DefineNewRunsTheCreateDriverAgainInTheSameCommand) {
   EXPECT_EQ(gSecondPickId, other);
   EXPECT_TRUE(loadedDialog(ConnectionType::BBW));
   EXPECT_TRUE(cookie->running());
-  EXPECT_EQ(host.model().undoDepth(), 2);  // Define new opens a further undo group
+  // Define new is an undo step of its own: the first dialog's group is closed, the new one alone is open.
+  EXPECT_EQ(host.model().undoDepth(), 1);
+  EXPECT_EQ(host.model().closedUndoGroups(), groups + 1);
+  m->RunCmd(host::ZelkAMacro::cmdOK, nullptr, nullptr);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(host.model().closedUndoGroups(), groups + 2);
 }
 
 TEST_F(MacroTest, ModifyClassDefineNewStartsTheCreateDriver) {
@@ -146,7 +152,8 @@ TEST_F(MacroTest, NotificationsDoNothingButIgnoredShowsACriticalBox) {
   EXPECT_EQ(ui.msgBoxes()[0].title, "Tarnovell1");
 }
 
-// A stopping Run that fails after marking the cookie returns the failure with the cookie no longer running.
+// A stopping Run that fails after marking the cookie returns the failure with the cookie no longer running, and
+// with no dialog open to carry on the command, no undo group left open.
 TEST_F(MacroTest, FailedAsynchronousRunLeavesNoRunningCookie) {
   ConnectionTypeRow row = ConnectionTypeTable::row(ConnectionType::BBW);
   row.initForm = []() -> com::Variant { throw com::ComError(com::E_FAIL, "dialog broken"); };
@@ -158,6 +165,7 @@ TEST_F(MacroTest, FailedAsynchronousRunLeavesNoRunningCookie) {
   EXPECT_TRUE(r.failed());
   EXPECT_EQ(r.description(), "dialog broken");
   EXPECT_FALSE(cookie->running());
+  EXPECT_EQ(host.model().undoDepth(), 0);
 }
 
 TEST_F(MacroTest, CopyClassesAreSynchronousOnlyAndDoNotBindTheCadApplication) {

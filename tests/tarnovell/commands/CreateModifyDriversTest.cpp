@@ -159,3 +159,58 @@ TEST_F(CommandTest, ModifyWithoutAConnectionSelectedEndsTheCommand) {
     EXPECT_EQ(host.selection, sel);
   }
 }
+
+// A Modify of one type on a connection of another type opens no dialog on it (an Apply would rebuild the foreign
+// record with this type's parts and parameters): it ends as an unusable selection does, saying why.
+TEST_F(CommandTest, ModifyOfAConnectionOfAnotherTypeOpensNoDialog) {
+  for (bool async : {true, false}) {
+    SCOPED_TRACE(async ? "asynchronous" : "synchronous");
+    host.clearTranscript();
+    host.selection = {connection};  // a BBW connection, modified as BCW
+    calls().clear();
+    std::shared_ptr<hostsim::ZelkCommandCookieImpl> cookie;
+    if (async)
+      cookie = runAsync(amacro(ConnectionType::BCW, MacroCommand::Modify));
+    else
+      EXPECT_TRUE(runSync(ConnectionType::BCW, MacroCommand::Modify).succeeded());
+    EXPECT_TRUE(calls().empty());
+    EXPECT_FALSE(FakeDialog<ConnectionType::BCW>::isLoaded());
+    EXPECT_EQ(prompts(), "Type of selected connection is diferent.");
+    EXPECT_EQ(host.selection, std::vector<int32_t>{connection});
+    if (cookie) EXPECT_TRUE(cookie->finished());
+    EXPECT_EQ(host.model().undoDepth(), 0);
+    EXPECT_FALSE(bound());
+  }
+  // The type's own Modify opens its dialog on the same connection.
+  runAsync(amacro(ConnectionType::BBW, MacroCommand::Modify));
+  EXPECT_TRUE(FakeDialog<ConnectionType::BBW>::isLoaded());
+}
+
+// A failure that cancels a Modify undoes what that Modify built, and never the command before it.
+TEST_F(CommandTest, ACancelledModifyUndoesOnlyItsOwnWork) {
+  int32_t made = 0;
+  behaviour().onOk = [&] { made = host.model().createConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0}); };
+  host.queuePick(main);
+  host.queuePick(secondary);
+  auto create = amacro(ConnectionType::BBW, MacroCommand::Create);
+  runAsync(create);
+  create->RunCmd(host::ZelkAMacro::cmdOK, nullptr, nullptr);
+  const int32_t created = made;
+  ASSERT_TRUE(host.model().isLive(created));
+
+  behaviour().onOk = [&] {
+    made = host.model().createConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    host.model().editConnection(connection).parameters[7] = com::Variant(std::string("L 90x9"));
+    com::Err().set(com::ComError(com::E_FAIL, "regeneration failed"));
+  };
+  host.selection = {connection};
+  auto modify = amacro(ConnectionType::BBW, MacroCommand::Modify);
+  auto cookie = runAsync(modify);
+  modify->RunCmd(host::ZelkAMacro::cmdOK, nullptr, nullptr);
+  EXPECT_NE(printed().find("Canceling connection"), std::string::npos);
+  EXPECT_FALSE(host.model().isLive(made));
+  EXPECT_EQ(host.model().connection(connection).parameters.count(7), 0u);
+  EXPECT_TRUE(host.model().isLive(created));
+  EXPECT_TRUE(cookie->finished());
+  EXPECT_EQ(host.model().undoDepth(), 0);
+}

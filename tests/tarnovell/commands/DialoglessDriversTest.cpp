@@ -120,7 +120,7 @@ TEST_F(DialoglessTest, CopyChoosesTheMainMemberByTheFoldedAngle) {
     EXPECT_EQ(host.command.state, 1);
   }
   EXPECT_EQ(host.endCommandCount, 0);  // Copy leaves the end of the command to the host
-  EXPECT_EQ(host.model().closedUndoGroups(), 0u);
+  EXPECT_EQ(host.model().undoDepth(), 0);
 }
 
 TEST_F(DialoglessTest, CopyOntoMembersThatDoNotQualifyTellsTheHostNothing) {

@@ -1,6 +1,8 @@
 // End procedures: the command is over afterwards, however often and however nested they run.
 #include "CommandTestFixture.h"
 
+#include "common/CommandUndo.h"
+
 using namespace cmdtest;
 
 namespace {
@@ -20,7 +22,7 @@ class EndTest : public CommandTest {
     gMacroEnv = host.newServiceFactory();
     gMacroCookie = cookie;
     cookie->SetRunning(1);
-    gActiveDoc->StartUndoMark();
+    common::CommandUndo::Begin();
     common::frmErrors::instance();
     common::frmTimer::instance();
     gPromptStrings = common::frmStrings::NewInstance();

@@ -1,0 +1,262 @@
+// Every command of the library is one undo step: after it the drawing holds no open group and one more closed one,
+// and one undo puts the dumped model back exactly as it was before the command — for each kind of command, through
+// the library's entry points as the host calls them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/DorvSim.h"
+#include "app/ModelJson.h"
+#include "app/Scene.h"
+#include "app/SimUiDriver.h"
+#include "host/ZelkAMacro.h"
+#include "host/ZelkMacro.h"
+#include "hostsim/Host.h"
+#include "hostsim/SectionTable.h"
+#include "platform/com/LibraryLoader.h"
+#include "platform/forms/ScriptedUiDriver.h"
+#include "tests/app/TempDir.h"
+
+namespace {
+
+// The beam to beam web sample: MB, S1 with the stored connection 4 (parameters only), S2 free.
+class SampleHost : public ::testing::Test {
+ public:
+  hostsim::Host host;
+  com::HostRegistry registry;
+  std::ostringstream out;
+  dorvsim::SimUiDriver driver{out};
+  forms::DriverScope scope{driver};
+  dorvsim::AliasMap aliases;
+  int32_t mb = 0, s1 = 0, s2 = 0;
+  const int32_t stored = 4;
+
+  void SetUp() override {
+    const hostsim::SectionTable& sections = hostsim::SectionTable::standard();
+    const dorvsim::Scene scene = dorvsim::Scene::load(std::string(TQ_SOURCE_DIR) + "/data/samples/bbw.json", sections);
+    host.sections = &sections;
+    scene.build(host);
+    host.model().clearUndoHistory();
+    aliases = scene.aliases;
+    mb = aliases.at("MB");
+    s1 = aliases.at("S1");
+    s2 = aliases.at("S2");
+    registry.load(TQ_TARNOVELL_LIBRARY);
+  }
+
+  // The model as a dump shows it. The type's stored defaults are settings of the host, kept outside the undo
+  // journal, so they are left out.
+  std::string dump() const {
+    auto j = dorvsim::modelToJson(host, aliases);
+    j.erase("typeDefaults");
+    return j.dump(1);
+  }
+
+  void run(const std::string& command) {
+    auto macro = std::dynamic_pointer_cast<host::ZelkMacro>(registry.CreateObject("Tarnovell1.TarnovellBBW" + command));
+    ASSERT_TRUE(macro);
+    EXPECT_TRUE(macro->Run(host.dorvApplication(), host.pvexApplication()).succeeded()) << command;
+    host.deliverPostedCommands();
+  }
+  void arun(const std::string& command) {
+    auto object = registry.CreateObject("Tarnovell1.TarnovellBBW" + command);
+    auto macro = std::dynamic_pointer_cast<host::ZelkAMacro>(object);
+    ASSERT_TRUE(macro);
+    running_.push_back(object);
+    EXPECT_TRUE(macro->Run(host.newCookie(macro), host.dorvApplication(), host.pvexApplication()).succeeded());
+    host.deliverPostedCommands();
+  }
+  // A click on the dialog shown modeless, or, with none, on the next modal one.
+  void click(const std::string& control) {
+    driver.dialogAction(forms::act::click(control));
+    host.deliverPostedCommands();
+  }
+  void setText(const std::string& control, const std::string& text) {
+    driver.dialogAction(forms::act::setText(control, text));
+  }
+  void dialogless(int32_t idc, std::vector<int32_t> members) {
+    host.command = {};
+    host.command.connectionId = idc;
+    host.command.members = std::move(members);
+    host.command.referenceId = host.command.members.front();
+  }
+  std::size_t partsOf(int32_t idc) const {
+    std::size_t n = 0;
+    for (int32_t id : host.model().ids())
+      if (host.model().get(id).owner == idc) ++n;
+    return n;
+  }
+
+ private:
+  std::vector<com::ObjectPtr> running_;  // the host holds an asynchronous command's macro
+};
+
+struct Case {
+  const char* name;
+  std::function<void(SampleHost&)> command;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class UndoPerCommand : public SampleHost, public ::testing::WithParamInterface<Case> {};
+
+}  // namespace
+
+// Each case starts from the sample with the stored connection built once by an Update, so that Modify, Update and
+// Generate change an existing connection and Copy and MCopy have a source with parts.
+TEST_P(UndoPerCommand, OneUndoPutsBackTheModelAsItWasBeforeTheCommand) {
+  dialogless(stored, {mb, s1});
+  run("Update");
+  ASSERT_GT(partsOf(stored), 0u);
+  const std::string before = dump();
+  const std::size_t groups = host.model().closedUndoGroups();
+
+  GetParam().command(*this);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(host.model().closedUndoGroups(), groups + 1);
+  EXPECT_FALSE(host.model().hasChangesOutsideGroups());
+  EXPECT_NE(dump(), before);  // the command did change the model
+
+  EXPECT_TRUE(host.model().undoLastGroup());
+  EXPECT_EQ(dump(), before);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCommand, UndoPerCommand,
+    ::testing::Values(
+      Case{"Update", [](SampleHost& t) { t.dialogless(t.stored, {t.mb, t.s1}); t.run("Update"); }},
+      Case{"Generate", [](SampleHost& t) { t.dialogless(t.stored, {t.mb, t.s1}); t.run("Generate"); }},
+      Case{"Copy", [](SampleHost& t) { t.dialogless(t.stored, {t.mb, t.s2}); t.run("Copy"); }},
+      Case{"MCopy",
+       [](SampleHost& t) {
+         t.dialogless(t.stored, {t.mb, t.s2});
+         t.host.command.copies = {{t.stored, t.mb, t.s2}};
+         t.run("MCopy");
+       }},
+      Case{"AsynchronousCreateWithTwoAppliesAndOk",
+       [](SampleHost& t) {
+         t.host.queuePick(t.mb);
+         t.host.queuePick(t.s2);
+         t.arun("Create");
+         t.click("BtnApply");
+         t.setText("txtLenAng", "160");
+         t.click("BtnApply");
+         t.click("btnOK");
+       }},
+      Case{"SynchronousCreate",
+       [](SampleHost& t) {
+         t.host.queuePick(t.mb);
+         t.host.queuePick(t.s2);
+         t.click("BtnApply");
+         t.click("btnOK");
+         t.run("Create");
+       }},
+      Case{"AsynchronousModify",
+       [](SampleHost& t) {
+         t.host.selection = {t.stored};
+         t.arun("Modify");
+         t.click("optWeldMain");
+         t.click("BtnApply");
+         t.click("btnOK");
+       }},
+      Case{"SynchronousModify",
+       [](SampleHost& t) {
+         t.host.selection = {t.stored};
+         t.setText("txtLenAng", "160");
+         t.click("btnOK");
+         t.run("Modify");
+       }}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Define new ends the dialog's step and begins one of its own: the first undo takes back what the second dialog
+// built, the second undo what the first one built.
+TEST_F(SampleHost, DefineNewIsAStepOfItsOwn) {
+  const std::string original = dump();
+  host.queuePick(mb);
+  host.queuePick(s2);
+  arun("Create");
+  click("BtnApply");
+  const std::string afterFirst = dump();
+  ASSERT_NE(afterFirst, original);
+  host.queuePick(mb);
+  host.queuePick(s1);
+  click("btnDefNew");
+  EXPECT_EQ(host.model().undoDepth(), 1);  // the new dialog's group alone is open
+  click("btnOK");
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(host.model().closedUndoGroups(), 2u);
+
+  EXPECT_TRUE(host.model().undoLastGroup());
+  EXPECT_EQ(dump(), afterFirst);
+  EXPECT_TRUE(host.model().undoLastGroup());
+  EXPECT_EQ(dump(), original);
+}
+
+// In a dorv-sim run: a dialog-less command shows what it answered the host; `undo` takes back the last command, and
+// none while a command still holds its group open.
+TEST(DorvSimUndo, ShowsTheAnswerOfADialoglessCommandAndUndoesOneCommandAtATime) {
+  TempDir dir;
+  std::ostringstream o, e;
+  const dorvsim::Options options{std::string(TQ_SOURCE_DIR) + "/data/samples/bbw.json",
+                                 dir.write("script.txt",
+                                           "connection 4 members MB S1\n"
+                                           "run Tarnovell1.TarnovellBBWUpdate\n"
+                                           "connection 4 members MB S2\n"
+                                           "run Tarnovell1.TarnovellBBWCopy\n"
+                                           "dump " + dir.file("before.json") + "\n"
+                                           "pick MB\n"
+                                           "pick S2\n"
+                                           "arun Tarnovell1.TarnovellBBWCreate\n"
+                                           "undo\n"
+                                           "dialog click btnOK\n"
+                                           "undo\n"
+                                           "dump " + dir.file("after.json") + "\n"
+                                           "undo\n"
+                                           "undo\n"
+                                           "undo\n"),
+                                 "",
+                                 {TQ_TARNOVELL_LIBRARY}};
+  ASSERT_EQ(dorvsim::DorvSim(o, e).run(options), dorvsim::kExitOk) << e.str();
+  EXPECT_EQ(o.str(),
+            "[run Tarnovell1.TarnovellBBWUpdate]\n"
+            "[result] state 1 connection 4\n"
+            "[run Tarnovell1.TarnovellBBWCopy]\n"
+            "[result] state 1 connection 0\n"
+            "[arun Tarnovell1.TarnovellBBWCreate]\n"
+            "> Select Main beam:\n"
+            "> Select Secondary beam:\n"
+            "[dialog frmConAngBBW modeless]\n"
+            "[undo] a command is still open: nothing undone\n"
+            "Generation of connection\n"
+            "[undo]\n"
+            "[undo]\n"
+            "[undo]\n"
+            "[undo] nothing to undo\n");
+  auto before = nlohmann::json::parse(readFile(dir.file("before.json")));
+  auto after = nlohmann::json::parse(readFile(dir.file("after.json")));
+  before.erase("typeDefaults");
+  after.erase("typeDefaults");
+  EXPECT_EQ(after, before);
+}
+
+// The same in a synchronous command, where Define new runs the new Create before the first one returns.
+TEST_F(SampleHost, SynchronousDefineNewIsAStepOfItsOwn) {
+  const std::string original = dump();
+  const std::size_t connections = host.model().ids(hostsim::ObjectType::Connection).size();
+  for (int32_t pick : {mb, s2, mb, s1}) host.queuePick(pick);
+  driver.onShow("frmConAngBBW", {forms::act::click("BtnApply"), forms::act::click("btnDefNew")});
+  driver.onShow("frmConAngBBW", {forms::act::click("btnOK")});
+  run("Create");
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(host.model().closedUndoGroups(), 2u);
+  EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), connections + 2);
+
+  EXPECT_TRUE(host.model().undoLastGroup());
+  EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), connections + 1);
+  EXPECT_TRUE(host.model().undoLastGroup());
+  EXPECT_EQ(dump(), original);
+}
