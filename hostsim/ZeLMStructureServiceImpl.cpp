@@ -379,7 +379,11 @@ void ZeLMStructureServiceImpl::FitSecondaryToMain(int32_t secId, int32_t mainId,
   if (!host_.model().get(secId).member) throwInvalidArg("FitSecondaryToMain: the object " + std::to_string(secId) +
                                                         " is no member");
   std::vector<AttrValue> rec{AttrValue(mainId)};
-  for (const auto& a : args) rec.push_back(a.isNumber() ? AttrValue(a.toDouble()) : AttrValue(a.toString()));
+  // Longs stay whole numbers: the fit type, mode and object index read as the codes they are.
+  for (const auto& a : args)
+    rec.push_back(a.vartype() == com::VarType::Long || a.vartype() == com::VarType::Integer ? AttrValue(a.toLong())
+                  : a.isNumber()                                                           ? AttrValue(a.toDouble())
+                                                                                           : AttrValue(a.toString()));
   recordCut(secId, idc, "ZELM_FITOBJ_OBJ", "FitSecondaryToMain", std::move(rec));
 }
 
