@@ -6,6 +6,7 @@
 
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
+#include "platform/com/ComError.h"
 
 namespace dorvsim {
 
@@ -65,6 +66,40 @@ json variants(const std::vector<com::Variant>& vs) {
 
 json ids(const std::vector<int32_t>& v) { return json(v); }
 
+// The arguments of a cut or fit under the names of what they are; positions whose meaning the host does not
+// define are named by their place in the call ("arg11" is the eleventh argument).
+json namedArguments(const hostsim::Machining& m) {
+  const auto& a = m.arguments;
+  json n = json::object();
+  auto put = [&](std::size_t i, const char* name) {
+    if (i < a.size()) n[name] = attrValue(a[i]);
+  };
+  if (m.operation == "FitSecondaryToMain") {
+    // Stored as the main member followed by the call's arguments 4 to 19.
+    put(0, "main");
+    put(1, "fitType");
+    put(2, "mode");
+    json gaps = json::array();
+    for (std::size_t i = 3; i < 8 && i < a.size(); ++i) gaps.push_back(attrValue(a[i]));
+    if (!gaps.empty()) n["gaps"] = gaps;
+    const char* rest[] = {"arg11", "arg12", "arg13", "arg14", "arg15", "arg16", "arg17", "objectIndex", "arg19"};
+    for (std::size_t i = 8; i < 17; ++i) put(i, rest[i - 8]);
+  } else if (m.operation == "FitMemberEndToPlane") {
+    put(0, "point");
+    put(1, "normal");
+    put(2, "endSelector");
+  } else if (m.operation == "CutSecondaryForTee") {
+    put(0, "plane");
+    put(1, "flag");
+  } else if (m.operation == "CutAtPlane") {
+    put(0, "point");
+    put(1, "normal");
+  } else if (m.operation == "ExtendMainToPlane") {
+    put(0, "point");
+  }
+  return n;
+}
+
 // Holes drilled by bolt groups, and every other machining or recorded cut, of a member or part.
 void machinings(json& out, const hostsim::Object& o) {
   json holes = json::array();
@@ -78,11 +113,30 @@ void machinings(json& out, const hostsim::Object& o) {
     } else {
       json args = json::array();
       for (const auto& a : m.arguments) args.push_back(attrValue(a));
-      other.push_back({{"kind", m.kindKey}, {"operation", m.operation}, {"owner", m.owner}, {"arguments", args}});
+      json j{{"kind", m.kindKey}, {"operation", m.operation}, {"owner", m.owner}, {"arguments", args}};
+      if (json n = namedArguments(m); !n.empty()) j["named"] = n;
+      if (m.fit) {
+        j["end"] = m.fit->end == 0 ? "start" : "end";
+        if (m.fit->extension) j["extension"] = true;
+        j["polygon"] = points(m.fit->polygon);
+      }
+      other.push_back(j);
     }
   }
   out["holes"] = holes;
   if (!other.empty()) out["machinings"] = other;
+}
+
+// Where the member's ends stand after its fits and extensions (its "start"/"end" are the design points).
+void fittedEnds(json& out, const hostsim::Host& host, int32_t id) {
+  try {
+    const hostsim::MemberGeometry g = hostsim::memberGeometry(host.model(), host.sectionTable(), id);
+    out["fittedStart"] = point(g.fittedStart());
+    out["fittedEnd"] = point(g.fittedEnd());
+    out["fittedLength"] = number(g.fittedLength());
+  } catch (const com::ComError&) {
+    // A section missing from the catalogue: the record is still written, without what its geometry would give.
+  }
 }
 
 json profile(const hostsim::MemberRecord& r) {
@@ -175,6 +229,7 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
       case ObjectType::Member:
         if (auto a = aliasOf.find(id); a != aliasOf.end()) j["alias"] = a->second;
         if (o.member) j.update(profile(*o.member));
+        if (o.member) fittedEnds(j, host, id);
         j["family"] = o.family;
         j["material"] = o.material;
         machinings(j, o);
@@ -189,6 +244,7 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
         if (o.member) j.update(profile(*o.member));
         if (o.member && o.member->fold) j.update(bentPlate(*o.member->fold));
         if (auto index = partIndex(o)) j["index"] = *index;
+        if (o.member && o.member->path.empty()) fittedEnds(j, host, id);
         if (o.plate) {
           const auto& p = *o.plate;
           j.update({{"origin", point(p.origin)},

@@ -19,8 +19,8 @@ class COM_INTERFACE DorvProject : public virtual com::Object {
   virtual int32_t MapObjectId(int32_t id) = 0;
   virtual int32_t MapConnectionId(int32_t id) = 0;
   void MapConnectionId(int32_t id, int32_t& out) { out = MapConnectionId(id); }
-  // Fits the member end at the plane (recorded as a cut); endSelector 0 start, 1 end, −1/True the end nearer the
-  // plane.
+  // Fits the member's end at the plane: the end moves to where the member's axis meets it (a fit owned by the
+  // record being regenerated); endSelector 0 start, 1 end, −1/True the end nearer the plane.
   virtual void FitMemberEndToPlane(const Point3& point, const Point3& normal, int32_t memberId, int16_t endSelector,
                                    int32_t& result) = 0;
 };

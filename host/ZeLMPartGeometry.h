@@ -63,6 +63,9 @@ class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
   // axis line crosses this body's outline, ordered outward from the other member's end nearer to this one.
   virtual bool IntersectWith(ZeLMPartGeometry& other, std::vector<Point3>& points) = 0;
   virtual Point3 LinePlanePoint(const Point3& p, const Vector3& dir, const Plane4& plane) = 0;
+  // Cuts the bound member's end nearer the plane (through `point`, normal `normal`) at the plane, as a cut of the
+  // connection idc: the end moves to where the member's axis meets the plane.
+  virtual void CutAtPlane(const Point3& point, const Vector3& normal, int32_t idc) = 0;
 
   // Other names.
   int32_t Id() { return MemberId(); }
@@ -89,6 +92,7 @@ class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
   bool IntersectsPart(ZeLMPartGeometry& o, std::vector<Point3>& c) { return IntersectWith(o, c); }
   bool IntersectionPoints(ZeLMPartGeometry& o, std::vector<Point3>& c) { return IntersectWith(o, c); }
   bool FindContact(ZeLMPartGeometry& o, std::vector<Point3>& c) { return IntersectWith(o, c); }
+  void FitAtPlane(const Point3& p, const Vector3& n, int32_t idc) { CutAtPlane(p, n, idc); }
   Point3 LinePlaneIntersection(const Point3& p, const Vector3& d, const Plane4& pl) { return LinePlanePoint(p, d, pl); }
 };
 

@@ -76,6 +76,11 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   virtual int32_t CreateProfilePart(const std::string& section, const Point3& origin, const Vector3& orient,
                                     const Vector3& axisDir, double length, int32_t family,
                                     const std::string& material, int32_t partIndex) = 0;
+  // A plate of length × width × thickness centred on `origin`: length along `direction`, thickness along `normal`
+  // (made perpendicular to it), width along normal × direction. The two reserved arguments are passed as 0.
+  virtual int32_t CreatePlate(double length, double width, double thickness, int32_t reserved1, const Point3& origin,
+                              const Vector3& direction, const Vector3& normal, int32_t reserved2,
+                              const std::string& material, int32_t partIndex) = 0;
   virtual int32_t CreateFoldedAngle(const std::string& section, const Point3& edge, const Vector3& d1,
                                     const Vector3& d2, double l1, double l2, double radius, double angle,
                                     int32_t family, const std::string& material, const std::string& familyText,
@@ -88,8 +93,18 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   // ---- recorded fits and cuts ----
   virtual void FitSecondaryToMain(int32_t secId, int32_t mainId, int32_t idc, const std::vector<com::Variant>& args) = 0;
   virtual int32_t FitProfileToPlane(int32_t memberId) = 0;
+  // Cuts the secondary's end nearer the plane at the plane (a fit of that end, owned by the connection).
   virtual void CutSecondaryForTee(std::shared_ptr<ZeLMGeometryService> geom, int32_t secId, const Plane4& plane,
                                   int32_t idc, int32_t flag = 1) = 0;
+  // Lengthens the member so that it reaches the plane through `point` across its axis (nothing when it does);
+  // a later MemberLength reads the longer member.
+  virtual void ExtendMainToPlane(std::shared_ptr<ZeLMGeometryService> geom, int32_t memberId, const Point3& point,
+                                 int32_t idc) = 0;
+  void ExtendMainToPlane(std::shared_ptr<ZeLMGeometryService> geom, int32_t memberId, const Point3& point,
+                         int32_t idc, com::Variant& out) {
+    ExtendMainToPlane(std::move(geom), memberId, point, idc);
+    out = com::Variant();
+  }
 
   // ---- bolts ----
   // L1 along dir, L2 along axis × dir from origin; k the list's upper index (−1: one position).

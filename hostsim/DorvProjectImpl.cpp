@@ -1,6 +1,7 @@
 #include "hostsim/DorvProjectImpl.h"
 
 #include "hostsim/Host.h"
+#include "hostsim/MemberFits.h"
 
 namespace hostsim {
 
@@ -15,20 +16,22 @@ int32_t DorvProjectImpl::MapConnectionId(int32_t id) {
   return o && o->connection ? id : -1;
 }
 
-// The fit is recorded on the member as a fit-line machining; its definition points stay where they are.
+// The member's end moves to the plane; its definition points stay. The call names no connection: the fit belongs
+// to the record being regenerated, so the record's next pass replaces it instead of adding another.
 void DorvProjectImpl::FitMemberEndToPlane(const host::Point3& point, const host::Point3& normal, int32_t memberId,
                                           int16_t endSelector, int32_t& result) {
-  host_->model().member(memberId);
-  if (normal[0] == 0 && normal[1] == 0 && normal[2] == 0) throwInvalidArg("zero plane normal");
-  Machining m;
-  m.kindKey = "ZELM_FITLINE_OBJ";
-  m.operation = "FitMemberEndToPlane";
-  m.arguments = {point, normal, static_cast<int32_t>(endSelector)};
+  EndFitRequest r;
+  r.point = point;
+  r.normal = normal;
+  r.endSelector = endSelector;
+  r.kindKey = "ZELM_FITLINE_OBJ";
+  r.operation = "FitMemberEndToPlane";
+  r.arguments = {point, normal, static_cast<int32_t>(endSelector)};
   AttrGroup g;
   g.values["ZELM_FITLINE_P_ORIGIN"] = {point};
   g.values["ZELM_FITLINE_P_NORMAL"] = {normal};
-  m.attributes.groups["ZELM_FITLINE_A_DEFINE"] = {g};
-  host_->model().edit(memberId).machinings.push_back(std::move(m));
+  r.attributes.groups["ZELM_FITLINE_A_DEFINE"] = {g};
+  fitMemberEnd(host_->model(), host_->sectionTable(), memberId, host_->activeRegeneration(), r);
   result = 0;
 }
 

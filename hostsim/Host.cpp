@@ -6,6 +6,7 @@
 #include "hostsim/PartAttributeViews.h"
 #include "hostsim/PvexApplicationImpl.h"
 #include "hostsim/SectionTable.h"
+#include "hostsim/ZeLMRegenSessionImpl.h"
 #include "hostsim/ZeLMServiceFactoryImpl.h"
 #include "hostsim/ZelkCommandCookieImpl.h"
 
@@ -32,6 +33,13 @@ std::string Host::transcriptText() const {
   std::string r;
   for (const auto& e : transcript_) r += e.text;
   return r;
+}
+
+int32_t Host::activeRegeneration() const {
+  const auto session = activeSession.lock();
+  if (!session || !session->begun()) return 0;
+  const Object* rec = model_.find(session->connectionId());
+  return rec && rec->connection ? rec->id : 0;
 }
 
 int32_t Host::takePick() {

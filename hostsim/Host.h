@@ -23,6 +23,7 @@ class ZelkCommandCookie;
 namespace hostsim {
 
 class SectionTable;  // the section catalogue data, defined with the catalogue
+class ZeLMRegenSessionImpl;
 
 // The two command-line channels: `DorvProject.PrintLine` and `PvexUtility.Prompt`.
 enum class Channel { PrintLine, Prompt };
@@ -108,6 +109,13 @@ class Host {
     std::string description;
   };
   std::vector<Delivery> deliveries;
+
+  // ---- regeneration ----
+  // The regeneration session begun last; the fits the project makes (they name no connection) belong to its record
+  // while it is begun. Held weakly: a library may keep a session longer than the host lives.
+  std::weak_ptr<const ZeLMRegenSessionImpl> activeSession;
+  // The record of that session while it is begun and its record lives, else 0.
+  int32_t activeRegeneration() const;
 
   // ---- dialog-less commands ----
   CommandConnectionData command;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "hostsim/MemberFits.h"
 #include "hostsim/Model.h"
 
 namespace hostsim {
@@ -57,6 +58,7 @@ MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& sect
   MemberGeometry g;
   g.frame = memberFrame(rec);
   g.length = distance(rec.start, rec.end);
+  g.fitEnd = g.length;
   g.section = section;
   g.scale = sc;
   g.offsetY = rec.offsetY;
@@ -66,14 +68,15 @@ MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& sect
 }
 
 MemberGeometry plateGeometry(const PlateRecord& rec) {
-  // A plate reads like a flat: x along its length, z its normal (thickness), y its width; origin at the centre of
-  // its start edge so that x runs 0..length.
+  // A plate reads like a flat: x along its length, z its normal (thickness), y its width. Its origin is the point
+  // it was created at, its centre, so x runs −length/2..length/2 and its axis ends are the centres of its edges.
   MemberGeometry g;
   g.plate = true;
-  const Frame f = Frame::fromAxes({0, 0, 0}, rec.direction, cross(rec.normal, rec.direction));
-  g.frame = f;
-  g.frame.origin = sub(rec.origin, geo::scale(f.x, rec.length / 2));
+  g.frame = Frame::fromAxes(rec.origin, rec.direction, cross(rec.normal, rec.direction));
   g.length = rec.length;
+  g.startX = -rec.length / 2;
+  g.fitStart = g.startX;
+  g.fitEnd = g.startX + g.length;
   g.section = makeSection("", 41, rec.thickness, rec.width, rec.thickness, rec.thickness, 0, false);
   g.scale = 1.0;
   return g;
@@ -86,7 +89,11 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   if (!obj->member) throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
   const SectionRecord* s = table.find(obj->member->section);
   if (!s) throwInvalidArg("the section \"" + obj->member->section + "\" is not in the catalogue");
-  return memberGeometry(*obj->member, *s, scaleFactorFor(model, *s));
+  MemberGeometry g = memberGeometry(*obj->member, *s, scaleFactorFor(model, *s));
+  const auto span = fittedSpan(*obj, g.startX, g.length);
+  g.fitStart = span[0];
+  g.fitEnd = span[1];
+  return g;
 }
 
 FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,
@@ -210,7 +217,7 @@ Plane4 MemberGeometry::hPlane(int k) const {
 
 Plane4 MemberGeometry::endPlane(int k) const {
   if (k < 0 || k > 1) throwInvalidArg("end index out of range");
-  return k == 0 ? sectionPlane(frame, frame.x, -1, 0) : sectionPlane(frame, frame.x, 1, length);
+  return k == 0 ? sectionPlane(frame, frame.x, -1, startX) : sectionPlane(frame, frame.x, 1, startX + length);
 }
 
 Plane4 MemberGeometry::axisPlane(int k) const {
@@ -232,11 +239,11 @@ host::PlaneSet MemberGeometry::hPlanes() const {
 }
 
 Point3 MemberGeometry::extentMin() const {
-  return {0, offsetY - section.vPY * scale, offsetZ - section.vPZ * scale};
+  return {startX, offsetY - section.vPY * scale, offsetZ - section.vPZ * scale};
 }
 
 Point3 MemberGeometry::extentMax() const {
-  return {length, offsetY + section.vY * scale, offsetZ + section.vZ * scale};
+  return {startX + length, offsetY + section.vY * scale, offsetZ + section.vZ * scale};
 }
 
 namespace {

@@ -20,8 +20,12 @@ bool modelIsInch(const Model& model);
 double scaleFactorFor(const Model& model, const SectionRecord& section);
 
 struct MemberGeometry {
-  geo::Frame frame;        // origin at the axis start, x along the axis, y across the web, z up the web
-  double length = 0;       // axis length, model units
+  geo::Frame frame;        // origin at the axis start (a plate: its centre), x along the axis, y across, z up
+  double length = 0;       // design axis length, model units
+  double startX = 0;       // where the design body starts along x (0; a plate −length/2)
+  // The fitted ends along x: the design ends with the member's fits and extensions applied.
+  double fitStart = 0;
+  double fitEnd = 0;
   SectionRecord section;   // catalogue values (a plate gets a flat-like record of its own sizes)
   double scale = 1;        // model units per catalogue unit
   double offsetY = 0;      // where the section's reference line lies in the frame's y/z (model units)
@@ -39,8 +43,12 @@ struct MemberGeometry {
   host::PlaneSet vPlanes() const;
   host::PlaneSet hPlanes() const;
 
-  host::Point3 start() const { return frame.origin; }
-  host::Point3 end() const { return frame.toWorld({length, 0, 0}); }
+  host::Point3 start() const { return frame.toWorld({startX, 0, 0}); }
+  host::Point3 end() const { return frame.toWorld({startX + length, 0, 0}); }
+  // The member as it stands after its fits: its length and its end points on the axis, world.
+  double fittedLength() const { return fitEnd - fitStart; }
+  host::Point3 fittedStart() const { return frame.toWorld({fitStart, 0, 0}); }
+  host::Point3 fittedEnd() const { return frame.toWorld({fitEnd, 0, 0}); }
   // The design body's box in the frame (model units) and its corners in world coordinates.
   host::Point3 extentMin() const;
   host::Point3 extentMax() const;

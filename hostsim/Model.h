@@ -151,6 +151,17 @@ struct ConnectionRecord {
   int32_t passes = 0;              // regeneration passes counted on this record
 };
 
+// What a fit, a plane cut of a member's end or an extension does to the member: one end of the member is moved
+// along its design axis to `at` (the design frame's x). A fit sets that end there; an extension only lengthens the
+// member, so it moves the end only when `at` lies beyond it.
+struct EndFit {
+  int32_t end = 1;                 // 0 the start, 1 the end
+  double at = 0.0;                 // where the design axis meets the plane, as a distance along it from the start
+  bool extension = false;
+  std::vector<Point3> polygon;     // the cut face: the design body's outline in the plane, world
+  bool operator==(const EndFit&) const = default;
+};
+
 // A machining or recorded cut of a part: drill, fit line, fit by object, or a structure-service cut kept with
 // its arguments. Its attribute groups are what the machining list shows while it is selected.
 struct Machining {
@@ -159,6 +170,9 @@ struct Machining {
   std::string operation;           // the host operation that made it, when one did
   std::vector<AttrValue> arguments;
   AttrSet attributes;
+  std::optional<EndFit> fit;       // set when it moves an end of the member
+  // When it was made, in the model's machining sequence: a regeneration pass rolls back what came after its Begin.
+  uint64_t serial = 0;
   bool operator==(const Machining&) const = default;
 };
 
@@ -232,6 +246,9 @@ class Model {
   std::vector<int32_t> ids() const;
   std::vector<int32_t> ids(ObjectType type) const;
   int32_t lastId() const { return nextId_ - 1; }
+  // The next number of the machining sequence (never reused, not even after undo).
+  uint64_t nextMachiningSerial() { return ++machiningSerial_; }
+  uint64_t lastMachiningSerial() const { return machiningSerial_; }
 
   // ---- convenience for typed records ----
   int32_t createMember(const MemberRecord& record, ObjectType type = ObjectType::Member);
@@ -276,6 +293,7 @@ class Model {
 
   std::map<int32_t, Object> objects_;
   int32_t nextId_ = 1;
+  uint64_t machiningSerial_ = 0;
   std::vector<AttrProvider> providers_;
   int depth_ = 0;
   Journal open_;

@@ -340,13 +340,23 @@ AttrValue ZeLMAttributeGroupImpl::get(const com::Variant& key, int32_t index) co
 void ZeLMAttributeGroupImpl::set(const com::Variant& key, int32_t index, const AttrValue& value) {
   const AttrAddress a = address(key, index);
   hostsim::Object& o = target_.write();
-  if (recordWrite(o, a, value)) return;
+  if (recordWrite(o, a, value)) {
+    // A machining appended through the protocol takes its place in the model's sequence, so a regeneration pass
+    // can tell whether it came after its Begin.
+    if (a.group == "ZELM_PART_A_MACH" && a.key == "ZELM_MACH_P_APPEND")
+      o.machinings.back().serial = target_.host->model().nextMachiningSerial();
+    return;
+  }
   for (const auto& p : target_.host->model().providers())
     if (p.write && p.write(target_.host->model(), o, a, value)) return;
   auto& values = storedValuesForWrite(o, a);
   const std::size_t i = index < 0 ? 0 : static_cast<std::size_t>(index);
   if (values.size() <= i) values.resize(i + 1);
   values[i] = value;
+  // The owner a fit line is given makes it the connection's, deleted with what the connection generated.
+  if (a.group == "ZELM_FITLINE_A_DEFINE" && a.key == "ZELM_FITLINE_P_OWNER" && o.activeMachining >= 0 &&
+      o.activeMachining < static_cast<int32_t>(o.machinings.size()))
+    o.machinings[static_cast<std::size_t>(o.activeMachining)].owner = toVariant(value).toLong();
 }
 
 int32_t ZeLMAttributeGroupImpl::GetInteger(const com::Variant& key, int32_t index) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hostsim/Host.h"
+#include "hostsim/MemberFits.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
 
 namespace hostsim {
@@ -95,6 +96,21 @@ bool ZeLMPartGeometryImpl::IntersectWith(host::ZeLMPartGeometry& other, std::vec
 host::Point3 ZeLMPartGeometryImpl::LinePlanePoint(const host::Point3& p, const host::Vector3& dir,
                                                    const host::Plane4& plane) {
   return geo::linePlaneIntersection(p, dir, plane);
+}
+
+void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vector3& normal, int32_t idc) {
+  g();
+  const Model& m = host_.model();
+  const hostsim::Object* rec = m.find(idc);
+  const int32_t owner = rec && rec->connection ? idc : host_.activeRegeneration();
+  EndFitRequest r;
+  r.point = point;
+  r.normal = normal;
+  r.endSelector = -1;
+  r.kindKey = "ZELM_CUT_OBJ";
+  r.operation = "CutAtPlane";
+  r.arguments = {AttrValue(point), AttrValue(normal)};
+  fitMemberEnd(host_.model(), host_.sectionTable(), id_, owner, r);
 }
 
 }  // namespace hostsim

@@ -16,7 +16,7 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
   int32_t PartKind() override;
   host::Point3 AxisStart() override { return g().start(); }
   host::Point3 AxisEnd() override { return g().end(); }
-  double Length() override { return g().length; }
+  double Length() override { return g().fittedLength(); }
   host::Point3 ReferencePoint() override;
   host::Point3 ExtentMin() override { return g().extentMin(); }
   host::Point3 ExtentMax() override { return g().extentMax(); }
@@ -42,6 +42,7 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
   host::Vector3 HeightAxisAt(const host::Point3&) override { return g().frame.z; }
   bool IntersectWith(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points) override;
   host::Point3 LinePlanePoint(const host::Point3& p, const host::Vector3& dir, const host::Plane4& plane) override;
+  void CutAtPlane(const host::Point3& point, const host::Vector3& normal, int32_t idc) override;
 
  private:
   MemberGeometry g() const;

@@ -16,7 +16,7 @@ class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
   void Load(int32_t id, int16_t flag) override;
   int32_t MemberId() override { return id_; }
   int16_t SectionTypeCode() override { return g().section.typeCode; }
-  double Length() override { return g().length; }
+  double Length() override { return g().fittedLength(); }
   host::Point3 StartPoint() override { return g().start(); }
   host::Point3 EndPoint() override { return g().end(); }
   host::Point3 LocalStartPoint() override { return {0, 0, 0}; }

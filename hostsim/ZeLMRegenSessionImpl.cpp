@@ -11,6 +11,9 @@ bool ZeLMRegenSessionImpl::Begin(int32_t idc, int32_t code) {
   code_ = code;
   begun_ = true;
   finished_ = false;
+  beginLastId_ = host_.model().lastId();
+  beginSerial_ = host_.model().lastMachiningSerial();
+  host_.activeSession = weak_from_this();
   if (refuseNextBegins > 0) {
     --refuseNextBegins;
     return false;
@@ -22,7 +25,10 @@ void ZeLMRegenSessionImpl::StartPass(int32_t idc) {
   host_.model().connection(idc);
   if (passes_ >= kMaxPasses) throwFail("the regeneration did not settle within 16 passes");
   ++passes_;
-  clearGenerated(host_.model(), idc);
+  if (begun_ && idc == idc_)
+    clearGenerated(host_.model(), idc, GeneratedSince{beginLastId_, beginSerial_});
+  else
+    clearGenerated(host_.model(), idc);
   ConnectionRecord& rec = host_.model().editConnection(idc);
   rec.members.clear();
   ++rec.passes;

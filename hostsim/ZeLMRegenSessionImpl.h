@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "host/ZeLMRegenSession.h"
 
 namespace hostsim {
@@ -7,7 +9,12 @@ class Host;
 
 // One regeneration of a connection record. At most 16 passes per session: a generator that keeps asking for
 // repeats stops with a failure instead of running for ever.
-class ZeLMRegenSessionImpl : public host::ZeLMRegenSession {
+//
+// A pass starts from the record as it stood at Begin: StartPass on the begun record deletes what was made for it
+// since Begin (parts, bolt groups, welds, machinings, fits and extensions). A StartPass before Begin (or on another
+// record) deletes everything the record generated: the regeneration starts from the members' design geometry.
+class ZeLMRegenSessionImpl : public host::ZeLMRegenSession,
+                             public std::enable_shared_from_this<ZeLMRegenSessionImpl> {
  public:
   static constexpr int kMaxPasses = 16;
   explicit ZeLMRegenSessionImpl(Host& host) : host_(host) {}
@@ -37,6 +44,9 @@ class ZeLMRegenSessionImpl : public host::ZeLMRegenSession {
   bool finished_ = false;
   int passes_ = 0;
   int repeats_ = 0;
+  // The model's last object id and machining serial at Begin: what came later was made by this regeneration.
+  int32_t beginLastId_ = 0;
+  uint64_t beginSerial_ = 0;
 };
 
 }  // namespace hostsim

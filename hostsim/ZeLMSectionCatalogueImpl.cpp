@@ -25,7 +25,7 @@ void ZeLMSectionCatalogueImpl::SelectByMember(int32_t memberId) {
   const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), memberId);
   if (g.plate) throwInvalidArg("a plate has no catalogue section");
   selected_ = g.section;
-  entryLength_ = g.length;
+  entryLength_ = g.fittedLength();
 }
 
 int16_t ZeLMSectionCatalogueImpl::SectionTypeOfName(const std::string& name) {

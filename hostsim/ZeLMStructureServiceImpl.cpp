@@ -10,6 +10,7 @@
 #include "hostsim/BoltCatalogue.h"
 #include "hostsim/Geometry.h"
 #include "hostsim/Host.h"
+#include "hostsim/MemberFits.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/ZeLMRegenSessionImpl.h"
 
@@ -30,20 +31,25 @@ std::string boltText(double diameter, const std::string& grade, bool inch) {
 
 }  // namespace
 
-void clearGenerated(Model& model, int32_t idc) {
-  std::vector<int32_t> generated = model.connection(idc).generated;
-  for (int32_t id : generated)
+void clearGenerated(Model& model, int32_t idc, std::optional<GeneratedSince> since) {
+  auto madeAfter = [&](uint64_t serial) { return !since || serial > since->serial; };
+  std::vector<int32_t> kept;
+  for (int32_t id : model.connection(idc).generated) {
+    if (since && id <= since->lastId) {
+      kept.push_back(id);
+      continue;
+    }
     if (model.isLive(id)) model.erase(id);
+  }
   for (int32_t id : model.ids()) {
     const hostsim::Object& o = model.get(id);
-    const bool owned = std::any_of(o.machinings.begin(), o.machinings.end(),
-                                   [&](const Machining& m) { return m.owner == idc; });
-    if (!owned) continue;
+    auto goes = [&](const Machining& m) { return m.owner == idc && madeAfter(m.serial); };
+    if (std::none_of(o.machinings.begin(), o.machinings.end(), goes)) continue;
     hostsim::Object& e = model.edit(id);
-    std::erase_if(e.machinings, [&](const Machining& m) { return m.owner == idc; });
+    std::erase_if(e.machinings, goes);
     e.activeMachining = -1;
   }
-  model.editConnection(idc).generated.clear();
+  if (model.connection(idc).generated != kept) model.editConnection(idc).generated = std::move(kept);
 }
 
 int32_t ZeLMStructureServiceImpl::ownerFor(int32_t idc) const {
@@ -186,7 +192,7 @@ HOSTSIM_MEMBER_READ(MemberWebThickness, g.section.tw)
 HOSTSIM_MEMBER_READ(MemberFlangeThickness, g.section.tf)
 HOSTSIM_MEMBER_READ(MemberRootRadius, g.section.r)
 HOSTSIM_MEMBER_READ(MemberHeight, g.section.h * g.scale)
-HOSTSIM_MEMBER_READ(MemberLength, g.length)
+HOSTSIM_MEMBER_READ(MemberLength, g.fittedLength())
 #undef HOSTSIM_MEMBER_READ
 
 double ZeLMStructureServiceImpl::MemberRotation(int32_t id) {
@@ -309,6 +315,27 @@ int32_t ZeLMStructureServiceImpl::CreatePartFromPoints(const host::Point3& start
   return id;
 }
 
+int32_t ZeLMStructureServiceImpl::CreatePlate(double length, double width, double thickness, int32_t,
+                                              const host::Point3& origin, const host::Vector3& direction,
+                                              const host::Vector3& normal, int32_t, const std::string& material,
+                                              int32_t partIndex) {
+  if (!(length > 0) || !(width > 0) || !(thickness > 0))
+    throwInvalidArg("CreatePlate: length, width and thickness must be positive");
+  const host::Vector3 x = geo::normalize(direction);
+  if (geo::norm(x) == 0.0) throwInvalidArg("CreatePlate: the length direction has no length");
+  const host::Vector3 z = geo::sub(normal, geo::scale(x, geo::dot(normal, x)));
+  if (geo::norm(z) < 1e-9 * std::max(geo::norm(normal), 1e-300))
+    throwInvalidArg("CreatePlate: the thickness direction is zero or runs along the length direction");
+  Model& m = host_.model();
+  hostsim::Object& o = m.create(ObjectType::Plate);
+  const int32_t id = o.id;
+  o.plate = PlateRecord{origin, x, geo::normalize(z), length, width, thickness, {}};
+  o.material = material;
+  (void)partIndex;  // a plate record keeps no part number yet
+  adopt(id, ownerFor(0));
+  return id;
+}
+
 void ZeLMStructureServiceImpl::SetProfileOffsets(int32_t partId, double offY, double offZ) {
   Model& m = host_.model();
   if (!m.get(partId).member) throwInvalidArg("the object " + std::to_string(partId) + " is no profile");
@@ -323,7 +350,7 @@ void ZeLMStructureServiceImpl::SetPartFamily(int32_t partId, const std::string& 
   host_.model().edit(partId).family = family;
 }
 
-// ---- recorded fits and cuts ----
+// ---- fits, cuts and extensions ----
 
 void ZeLMStructureServiceImpl::recordCut(int32_t partId, int32_t idc, const std::string& kindKey,
                                          const std::string& operation, std::vector<AttrValue> args) {
@@ -334,14 +361,33 @@ void ZeLMStructureServiceImpl::recordCut(int32_t partId, int32_t idc, const std:
   mc.owner = ownerFor(idc);
   mc.operation = operation;
   mc.arguments = std::move(args);
-  m.edit(partId).machinings.push_back(std::move(mc));
+  // Made again for the same owner (a second Apply outside a session), it takes the place of the earlier one.
+  const std::vector<Machining>& list = m.get(partId).machinings;
+  const auto same = std::find_if(list.begin(), list.end(), [&](const Machining& x) {
+    return !x.fit && x.owner == mc.owner && x.operation == mc.operation && !x.arguments.empty() &&
+           !mc.arguments.empty() && x.arguments[0] == mc.arguments[0];
+  });
+  const auto at = same - list.begin();
+  mc.serial = m.nextMachiningSerial();
+  hostsim::Object& o = m.edit(partId);
+  if (at < static_cast<std::ptrdiff_t>(o.machinings.size())) {
+    o.machinings.erase(o.machinings.begin() + at);
+    o.activeMachining = -1;
+  }
+  o.machinings.push_back(std::move(mc));
 }
 
 void ZeLMStructureServiceImpl::FitSecondaryToMain(int32_t secId, int32_t mainId, int32_t idc,
                                                   const std::vector<com::Variant>& args) {
   host_.model().get(mainId);
+  if (!host_.model().get(secId).member) throwInvalidArg("FitSecondaryToMain: the object " + std::to_string(secId) +
+                                                        " is no member");
   std::vector<AttrValue> rec{AttrValue(mainId)};
-  for (const auto& a : args) rec.push_back(a.isNumber() ? AttrValue(a.toDouble()) : AttrValue(a.toString()));
+  // Longs stay whole numbers: the fit type, mode and object index read as the codes they are.
+  for (const auto& a : args)
+    rec.push_back(a.vartype() == com::VarType::Long || a.vartype() == com::VarType::Integer ? AttrValue(a.toLong())
+                  : a.isNumber()                                                           ? AttrValue(a.toDouble())
+                                                                                           : AttrValue(a.toString()));
   recordCut(secId, idc, "ZELM_FITOBJ_OBJ", "FitSecondaryToMain", std::move(rec));
 }
 
@@ -352,8 +398,20 @@ int32_t ZeLMStructureServiceImpl::FitProfileToPlane(int32_t memberId) {
 
 void ZeLMStructureServiceImpl::CutSecondaryForTee(std::shared_ptr<host::ZeLMGeometryService>, int32_t secId,
                                                   const host::Plane4& plane, int32_t idc, int32_t flag) {
-  recordCut(secId, idc, "ZELM_CUT_OBJ", "CutSecondaryForTee",
-            {AttrValue(std::vector<double>(plane.begin(), plane.end())), AttrValue(flag)});
+  EndFitRequest r;
+  r.normal = {plane[0], plane[1], plane[2]};
+  if (geo::norm(r.normal) == 0.0) throwInvalidArg("CutSecondaryForTee: the plane has a zero normal");
+  r.point = geo::pointOnPlane(plane);
+  r.endSelector = -1;
+  r.kindKey = "ZELM_CUT_OBJ";
+  r.operation = "CutSecondaryForTee";
+  r.arguments = {AttrValue(std::vector<double>(plane.begin(), plane.end())), AttrValue(flag)};
+  fitMemberEnd(host_.model(), host_.sectionTable(), secId, ownerFor(idc), r);
+}
+
+void ZeLMStructureServiceImpl::ExtendMainToPlane(std::shared_ptr<host::ZeLMGeometryService>, int32_t memberId,
+                                                 const host::Point3& point, int32_t idc) {
+  extendMemberTo(host_.model(), host_.sectionTable(), memberId, ownerFor(idc), point, "ExtendMainToPlane");
 }
 
 // ---- bolts ----
@@ -430,6 +488,7 @@ int32_t ZeLMStructureServiceImpl::CreateBoltGroup(std::shared_ptr<host::ZeLMBolt
     drill.owner = owner;
     drill.operation = "CreateBoltGroup";
     drill.arguments = {AttrValue(id), AttrValue(holeDiameter)};
+    drill.serial = m.nextMachiningSerial();
     m.edit(p).machinings.push_back(std::move(drill));
   }
   return id;

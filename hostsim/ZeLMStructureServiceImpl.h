@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "host/ZeLMStructureService.h"
 #include "hostsim/Model.h"
@@ -10,15 +11,23 @@ class Host;
 class Model;
 class ZeLMRegenSessionImpl;
 
-// Deletes what a connection record generated: its parts, bolt groups and welds, and every machining, cut and fit
-// it owns on other objects. Its member list and stored data stay.
-void clearGenerated(Model& model, int32_t idc);
+// A point in the model's history: the last object id and machining serial then.
+struct GeneratedSince {
+  int32_t lastId = 0;
+  uint64_t serial = 0;
+};
+
+// Deletes what a connection record generated: its parts, bolt groups and welds, and every machining, cut, fit and
+// extension it owns on other objects, so its members stand as their design and the other records' fits leave them.
+// With `since`, only what was made for it after that point. Its member list and stored data stay.
+void clearGenerated(Model& model, int32_t idc, std::optional<GeneratedSince> since = std::nullopt);
 
 class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
  public:
   explicit ZeLMStructureServiceImpl(Host& host) : host_(host) {}
   using host::ZeLMStructureService::CreateBoltGroup;
   using host::ZeLMStructureService::CreateWeld;
+  using host::ZeLMStructureService::ExtendMainToPlane;
 
   int32_t CreateConnection(const std::string& name, const std::string& typeKey, const host::Point3& origin) override;
   int32_t AttachMember(int32_t idc, int32_t memberId) override;
@@ -68,6 +77,9 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
                             int32_t partIndex) override;
   int32_t CreatePartFromPoints(const host::Point3& start, const host::Point3& end, const std::string& section,
                                int32_t family, const std::string& material, int32_t partIndex) override;
+  int32_t CreatePlate(double length, double width, double thickness, int32_t reserved1, const host::Point3& origin,
+                      const host::Vector3& direction, const host::Vector3& normal, int32_t reserved2,
+                      const std::string& material, int32_t partIndex) override;
   void SetProfileOffsets(int32_t partId, double offY, double offZ) override;
   void SetPartFamily(int32_t partId, const std::string& family) override;
 
@@ -75,6 +87,8 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
   int32_t FitProfileToPlane(int32_t memberId) override;
   void CutSecondaryForTee(std::shared_ptr<host::ZeLMGeometryService> geom, int32_t secId, const host::Plane4& plane,
                           int32_t idc, int32_t flag = 1) override;
+  void ExtendMainToPlane(std::shared_ptr<host::ZeLMGeometryService> geom, int32_t memberId, const host::Point3& point,
+                         int32_t idc) override;
 
   int32_t CreateBoltGroup(std::shared_ptr<host::ZeLMBoltDefinition> def, const std::vector<int32_t>& parts,
                           const std::vector<double>& l1, const std::vector<double>& l2, int32_t k1, int32_t k2,

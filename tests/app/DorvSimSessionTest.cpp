@@ -351,4 +351,52 @@ TEST(ModelJson, WritesTheIndexListIdCodeAndFlagTheLibraryGaveTheCreators) {
   EXPECT_EQ(j["welds"][0]["parts"], nlohmann::ordered_json({main, sec}));
 }
 
+TEST(ModelJson, WritesDesignAndFittedEndsTheCutFaceAndCopeArgumentsByName) {
+  hostsim::Host host;
+  hostsim::ZeLMStructureServiceImpl s{host};
+  auto& m = host.model();
+  hostsim::MemberRecord beam;
+  beam.section = "IPE 400";
+  beam.end = {6000, 0, 0};
+  const int32_t main = m.createMember(beam);
+  beam.section = "IPE 300";
+  beam.start = {3000, -5000, 0};
+  beam.end = {3000, 0, 0};
+  const int32_t sec = m.createMember(beam);
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {3000, 0, 0});
+  s.CutSecondaryForTee(nullptr, sec, {0, 1, 0, 4.3}, idc);  // the main web face y = −4.3
+  s.FitSecondaryToMain(sec, main, idc,
+                       {com::Variant(int32_t{1}), com::Variant(int32_t{2}), com::Variant(10.0), com::Variant(0.0),
+                        com::Variant(20.0), com::Variant(0.0), com::Variant(0.0), com::Variant(-1.0),
+                        com::Variant(0.0), com::Variant(0.0), com::Variant(0.0), com::Variant(0.0), com::Variant(0.0),
+                        com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)});
+
+  const auto j = dorvsim::modelToJson(host, {});
+  const auto& sj = j["members"][1];
+  EXPECT_EQ(sj["end"], nlohmann::ordered_json({3000.0, 0.0, 0.0})) << "the design end stays";
+  EXPECT_NEAR(sj["fittedEnd"][1].get<double>(), -4.3, 1e-9);
+  EXPECT_NEAR(sj["fittedLength"].get<double>(), 4995.7, 1e-9);
+  ASSERT_EQ(sj["machinings"].size(), 2u);
+  const auto& cut = sj["machinings"][0];
+  EXPECT_EQ(cut["operation"], "CutSecondaryForTee");
+  EXPECT_EQ(cut["end"], "end");
+  EXPECT_EQ(cut["named"]["flag"], 1);
+  // The cut face is the section box (150 wide, 300 deep) on the plane.
+  ASSERT_EQ(cut["polygon"].size(), 4u);
+  for (const auto& p : cut["polygon"]) {
+    EXPECT_NEAR(p[1].get<double>(), -4.3, 1e-9);
+    EXPECT_NEAR(std::fabs(p[0].get<double>() - 3000), 75, 1e-9);
+    EXPECT_NEAR(std::fabs(p[2].get<double>()), 150, 1e-9);
+  }
+  const auto& cope = sj["machinings"][1]["named"];
+  EXPECT_EQ(cope["main"], main);
+  EXPECT_EQ(cope["fitType"], 1);
+  EXPECT_EQ(cope["mode"], 2);
+  EXPECT_EQ(cope["gaps"], nlohmann::ordered_json({10.0, 0.0, 20.0, 0.0, 0.0}));
+  EXPECT_EQ(cope["objectIndex"], 1);
+  EXPECT_EQ(cope["arg19"], 0.09);
+  EXPECT_FALSE(sj["machinings"][1].contains("polygon")) << "a cope moves no end";
+  EXPECT_EQ(j["members"][0]["fittedLength"], 6000.0);
+}
+
 }  // namespace

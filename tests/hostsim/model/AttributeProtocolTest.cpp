@@ -7,6 +7,7 @@
 #include "host/ZeLMModelDatabase.h"
 #include "host/ZeLMObjectData.h"
 #include "hostsim/Host.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
 
 using namespace hostsim;
 
@@ -102,6 +103,23 @@ TEST_F(Attributes, MachiningListAppendSelectTypeAndRemove) {
   mach->SetObjectId("ZELM_MACH_P_REMOVE", 0, 1);
   EXPECT_EQ(mach->GetInteger("ZELM_MACH_P_COUNT", -1), 1);
   EXPECT_THROW(mach->SetInteger("ZELM_MACH_P_ACTIVE", 1, -1), com::ComError);
+}
+
+TEST_F(Attributes, AFitLineGivenAnOwnerGoesWithWhatTheConnectionGenerated) {
+  auto data = db->NewObjectData(1, 0);
+  data->Open(beam);
+  auto set = data->Attributes();
+  auto mach = set->Group("ZELM_PART_A_MACH", -1);
+  for (int32_t owner : {idc, 0}) {
+    mach->SetValue("ZELM_MACH_P_APPEND", "ZELM_FITLINE_OBJ", -1);
+    if (owner != 0) set->Group("ZELM_FITLINE_A_DEFINE", -1)->SetInteger("ZELM_FITLINE_P_OWNER", owner, -1);
+  }
+  ASSERT_EQ(host.model().get(beam).machinings.size(), 2u);
+  EXPECT_EQ(host.model().get(beam).machinings[0].owner, idc);
+  EXPECT_GT(host.model().get(beam).machinings[1].serial, host.model().get(beam).machinings[0].serial);
+  hostsim::clearGenerated(host.model(), idc);
+  ASSERT_EQ(host.model().get(beam).machinings.size(), 1u);
+  EXPECT_EQ(host.model().get(beam).machinings[0].owner, 0);
 }
 
 TEST_F(Attributes, TemporarySectionObjectIsEvaluatedAndNeverJoinsTheModel) {

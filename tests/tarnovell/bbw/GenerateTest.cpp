@@ -207,10 +207,10 @@ TEST_F(BBWTest, ChannelMainBeamCopesWithTheThirdGapOnItsOpenSide) {
     for (const auto& mc : object(sec).machinings)
       if (mc.operation == "FitSecondaryToMain") cope = &mc;
     ASSERT_NE(cope, nullptr);
-    // Recorded: main id, then flag, 2, the first gap, …
-    EXPECT_EQ(std::get<double>(cope->arguments[1]), back ? 0 : 1);
+    // Recorded: main id, then flag, 2, the first gap, …; the Longs as whole numbers.
+    EXPECT_EQ(std::get<int32_t>(cope->arguments[1]), back ? 0 : 1);
     EXPECT_EQ(std::get<double>(cope->arguments[3]), back ? 33 : 11);
-    EXPECT_EQ(std::get<double>(cope->arguments[15]), 1);  // the cope's object index
+    EXPECT_EQ(std::get<int32_t>(cope->arguments[15]), 1);  // the cope's object index
   }
 }
 

@@ -49,13 +49,14 @@ class PartAngleTest : public ::testing::Test {
   int32_t ipe300() { return member("IPE 300", {0, 0, 0}, {1000, 0, 0}); }
 
   // A welded beam along world X: plate 0 the lower flange (z 0..10), plate 1 the upper flange (z 290..300, normal
-  // down), plate 2 the web (normal +y); plate origins are plate centres.
+  // down), plate 2 the web (normal +y); plate origins are plate centres. The definition points are in plate 0's own
+  // system, whose origin is its centre: the beam runs from −500 to 500 in it, world x 0 to 1000.
   int32_t builtUpBeam(double w0 = 200, double w1 = 200) {
     PlateRecord f0{{500, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1000, w0, 10, {}};
     PlateRecord f1{{500, 0, 300}, {1, 0, 0}, {0, 0, -1}, 1000, w1, 10, {}};
     PlateRecord web{{500, 0, 150}, {1, 0, 0}, {0, 1, 0}, 1000, 280, 8, {}};
     return hostsim::createBuiltUpRecord(host.model(), "Dorv#PrsBeam",
-                                        {{0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {f0, f1, web});
+                                        {{-500, 0, 0}, {500, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {f0, f1, web});
   }
   int32_t builtUpColumn(const std::vector<double>& widths, const Vector3& d3 = {0, 0, 1}) {
     std::vector<PlateRecord> plates;
@@ -240,7 +241,7 @@ TEST_F(PartAngleTest, APlateOfABuiltUpBeamReadsAsTheBeamWithOutwardOuterPlanes) 
   expectPlane(r->HPlane(0), {0, 0, -1, 0}, "H0");
   expectPlane(r->HPlane(3), {0, 0, 1, -300}, "H3");
   EXPECT_DOUBLE_EQ(std::fabs((*r->HPlane(0))[3] + (*r->HPlane(3))[3]), 300);
-  // Definition points are in plate 0's own system, whose origin is the centre of its start edge.
+  // Definition points come back in world coordinates: plate 0's own system has its origin at the plate's centre.
   expectNear(r->PrsFirstPoint, {0, 0, 0}, "first");
   expectNear(r->PrsSecondPoint, {1000, 0, 0}, "second");
   expectNear(r->PrsMiddlePoint, {500, 0, 0}, "middle");

@@ -1,0 +1,53 @@
+#pragma once
+// Fits, plane cuts and extensions of a member's ends: the one place that moves an end of a member or profile part.
+//
+// A member keeps its definition points (its design axis and frame); each fit is a machining on the member, owned by
+// the connection it was made for, that moves one end along the design axis. The member's fitted ends are the design
+// ends with every such machining applied in the order they were made, so deleting the machining (a new
+// regeneration pass, a cleared record, an undo) puts the member back as it was.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hostsim/Model.h"
+
+namespace hostsim {
+
+class SectionTable;
+struct MemberGeometry;
+
+// The fitted span of a member, as distances along its design axis from its start: the design span
+// [start, start + length] with the fits and extensions on it applied in order.
+std::array<double, 2> fittedSpan(const Object& o, double designStart, double designLength);
+
+// What one fit call is: where its plane lies and which end it moves (0 the start, 1 the end, −1 the end nearer the
+// plane, the start on a tie).
+struct EndFitRequest {
+  Point3 point{};
+  Point3 normal{};
+  int32_t endSelector = -1;
+  std::string kindKey;             // "ZELM_FITLINE_OBJ", "ZELM_CUT_OBJ"
+  std::string operation;           // the host operation, as the dump shows it
+  std::vector<AttrValue> arguments;
+  AttrSet attributes;
+};
+
+// Fits an end of a member or profile part at a plane: the end moves to where the design axis meets the plane. A fit
+// made for the same owner at the same end replaces the earlier one, so a repeated call never piles up fits. Fails
+// (E_INVALIDARG, model unchanged) for an id that is no member, a zero normal, a plane parallel to the axis, or a
+// fit that would leave the member no length. Returns the end it moved.
+int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, int32_t owner,
+                     const EndFitRequest& request);
+
+// Lengthens a member so that it reaches the plane through `point` across its axis: the end on that side moves there.
+// Nothing happens when the member already reaches it. An extension made for the same owner at the same end
+// replaces the earlier one. Returns true when the member was lengthened.
+bool extendMemberTo(Model& model, const SectionTable& table, int32_t memberId, int32_t owner, const Point3& point,
+                    const std::string& operation);
+
+// The outline of the member's design body in a plane that crosses its axis: the four edges of its section box
+// followed along the axis to the plane, world.
+std::vector<Point3> cutOutline(const MemberGeometry& g, const host::Plane4& plane);
+
+}  // namespace hostsim

@@ -1,0 +1,264 @@
+// Fits, cuts and extensions of member ends: where the fitted end lands, what reads the fitted member and what the
+// design, how a regeneration pass rolls them back, that repeating a fit never piles up, and undo.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "host/DorvApplication.h"
+#include "host/DorvProject.h"
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+#include "hostsim/ZeLMPartGeometryImpl.h"
+#include "hostsim/ZeLMRegenSessionImpl.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
+
+namespace {
+
+using host::Point3;
+
+int32_t addMember(hostsim::Host& host, const std::string& section, Point3 a, Point3 b) {
+  hostsim::MemberRecord rec;
+  rec.section = section;
+  rec.start = a;
+  rec.end = b;
+  return host.model().createMember(rec);
+}
+
+void expectNear(const Point3& got, const Point3& want) {
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "coordinate " << i;
+}
+
+std::size_t fitCount(const hostsim::Host& host, int32_t id) {
+  std::size_t n = 0;
+  for (const auto& m : host.model().get(id).machinings) n += m.fit ? 1 : 0;
+  return n;
+}
+
+class MemberFitsTest : public ::testing::Test {
+ protected:
+  hostsim::Host host;
+  hostsim::ZeLMStructureServiceImpl s{host};
+  // A column along world Z from 0 to 3000, a beam along world X from 0 to 2000 whose start lies on the column axis.
+  int32_t column_ = addMember(host, "HEB 300", {0, 0, 0}, {0, 0, 3000});
+  int32_t beam_ = addMember(host, "IPE 300", {0, 0, 1500}, {2000, 0, 1500});
+  std::shared_ptr<host::DorvProject> project_ = host.dorvApplication()->Project();
+
+  hostsim::MemberGeometry geometry(int32_t id) { return hostsim::memberGeometry(host.model(), host.sectionTable(), id); }
+  void fitBeamStart(double x) {
+    int32_t r = -1;
+    project_->FitMemberEndToPlane({x, 0, 0}, {1, 0, 0}, beam_, -1, r);
+    EXPECT_EQ(r, 0);
+  }
+};
+
+TEST_F(MemberFitsTest, AFitSetsTheFittedEndWhereTheAxisMeetsThePlaneAndKeepsTheDesign) {
+  // A skewed plane through (150, 0, 1500): the axis meets it there, whatever its tilt about the axis.
+  int32_t r = -1;
+  project_->FitMemberEndToPlane({150, 0, 1500}, {1, 0.5, 0.25}, beam_, 0, r);
+  const hostsim::MemberGeometry g = geometry(beam_);
+  expectNear(g.fittedStart(), {150, 0, 1500});
+  expectNear(g.fittedEnd(), {2000, 0, 1500});
+  EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
+  // The design stays: definition points, frame origin, axis points, extents.
+  EXPECT_EQ(host.model().member(beam_).start, (Point3{0, 0, 1500}));
+  expectNear(s.MemberAxes(beam_)[3], {0, 0, 1500});
+  hostsim::ZeLMPartGeometryImpl part(host);
+  part.BindId(beam_, 0);
+  expectNear(part.AxisStart(), {0, 0, 1500});
+  EXPECT_NEAR(part.ExtentMin()[0], 0, 1e-9);
+  EXPECT_NEAR(part.Length(), 1850, 1e-9);
+  // The cut face: the section box followed along the axis to the plane, four corners on the plane.
+  const auto& fit = *host.model().get(beam_).machinings.at(0).fit;
+  ASSERT_EQ(fit.polygon.size(), 4u);
+  for (const Point3& p : fit.polygon) EXPECT_NEAR((p[0] - 150) + 0.5 * p[1] + 0.25 * (p[2] - 1500), 0, 1e-9);
+}
+
+TEST_F(MemberFitsTest, EndSelectorPicksTheEndAndMinusOneTheNearerEnd) {
+  struct Case {
+    double planeX;
+    int16_t selector;
+    Point3 start, end;
+  } cases[] = {
+      {300, 0, {300, 0, 1500}, {2000, 0, 1500}},
+      {300, 1, {0, 0, 1500}, {300, 0, 1500}},
+      {300, -1, {300, 0, 1500}, {2000, 0, 1500}},    // nearer the start
+      {1800, -1, {0, 0, 1500}, {1800, 0, 1500}},     // nearer the end
+      {2300, -1, {0, 0, 1500}, {2300, 0, 1500}},     // beyond the end: the end moves out
+  };
+  for (const Case& c : cases) {
+    hostsim::Host h;
+    const int32_t b = addMember(h, "IPE 300", {0, 0, 1500}, {2000, 0, 1500});
+    int32_t r = 0;
+    h.dorvApplication()->Project()->FitMemberEndToPlane({c.planeX, 0, 0}, {1, 0, 0}, b, c.selector, r);
+    const auto g = hostsim::memberGeometry(h.model(), h.sectionTable(), b);
+    SCOPED_TRACE(testing::Message() << "plane x " << c.planeX << ", selector " << c.selector);
+    expectNear(g.fittedStart(), c.start);
+    expectNear(g.fittedEnd(), c.end);
+  }
+}
+
+TEST_F(MemberFitsTest, BadFitsFailAndLeaveTheMemberAsItWas) {
+  int32_t r = 0;
+  fitBeamStart(150);
+  const hostsim::Object before = host.model().get(beam_);
+  // A zero normal, a plane along the axis, a fit that would leave no length, an id that is no member.
+  EXPECT_THROW(project_->FitMemberEndToPlane({0, 0, 0}, {0, 0, 0}, beam_, 0, r), com::ComError);
+  EXPECT_THROW(project_->FitMemberEndToPlane({0, 0, 1500}, {0, 0, 1}, beam_, 0, r), com::ComError);
+  EXPECT_THROW(project_->FitMemberEndToPlane({100, 0, 0}, {1, 0, 0}, beam_, 1, r), com::ComError);
+  EXPECT_THROW(project_->FitMemberEndToPlane({100, 0, 0}, {1, 0, 0}, 999, 1, r), com::ComError);
+  EXPECT_EQ(host.model().get(beam_).machinings, before.machinings);
+  EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
+}
+
+TEST_F(MemberFitsTest, AFitRepeatedOutsideAnyPassReplacesTheEarlierOne) {
+  fitBeamStart(150);
+  fitBeamStart(120);
+  fitBeamStart(150);
+  EXPECT_EQ(fitCount(host, beam_), 1u);
+  EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
+}
+
+TEST_F(MemberFitsTest, ALengthReadAfterExtendMainToPlaneSeesTheLongerMember) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCW", {0, 0, 0});
+  // Below the start, then above the end, then a point the column already reaches.
+  s.ExtendMainToPlane(nullptr, column_, {150, 0, -200}, idc);
+  EXPECT_NEAR(s.MemberLength(column_), 3200, 1e-9);
+  s.ExtendMainToPlane(nullptr, column_, {-150, 40, 3300}, idc);
+  EXPECT_NEAR(s.MemberLength(column_), 3500, 1e-9);
+  s.ExtendMainToPlane(nullptr, column_, {0, 0, 1000}, idc);
+  EXPECT_NEAR(s.MemberLength(column_), 3500, 1e-9);
+  EXPECT_EQ(fitCount(host, column_), 2u);
+  const hostsim::MemberGeometry g = geometry(column_);
+  expectNear(g.fittedStart(), {0, 0, -200});
+  expectNear(g.fittedEnd(), {0, 0, 3300});
+  // The frame stays at the design start: positions along the column do not shift under the caller.
+  expectNear(s.MemberAxes(column_)[3], {0, 0, 0});
+  // Further along the same end: the one extension grows; it never shortens.
+  s.ExtendMainToPlane(nullptr, column_, {0, 0, -300}, idc);
+  EXPECT_NEAR(s.MemberLength(column_), 3600, 1e-9);
+  EXPECT_EQ(fitCount(host, column_), 2u);
+}
+
+TEST_F(MemberFitsTest, CutsOfTheSameKindMoveTheEndNearerThePlane) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCW", {0, 0, 0});
+  s.CutSecondaryForTee(nullptr, beam_, {-1, 0, 0, 160}, idc);  // the plane x = 160
+  expectNear(geometry(beam_).fittedStart(), {160, 0, 1500});
+  hostsim::ZeLMPartGeometryImpl part(host);
+  part.BindId(beam_, 0);
+  part.FitAtPlane({1900, 0, 0}, {1, 0, 0}, idc);
+  expectNear(geometry(beam_).fittedEnd(), {1900, 0, 1500});
+  EXPECT_NEAR(s.MemberLength(beam_), 1740, 1e-9);
+  for (const auto& m : host.model().get(beam_).machinings) EXPECT_EQ(m.owner, idc);
+}
+
+TEST_F(MemberFitsTest, StartPassRestoresTheDesignAndEveryPassMakesTheSameModel) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  auto session = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
+  s.AttachRegenSession(session);
+  ASSERT_TRUE(session->Begin(idc, 15));
+  auto pass = [&] {
+    session->StartPass(idc);
+    // The pass reads the members as their design, whatever the pass before did.
+    EXPECT_NEAR(s.MemberLength(beam_), 2000, 1e-9);
+    EXPECT_NEAR(s.MemberLength(column_), 3000, 1e-9);
+    s.AttachMember(idc, column_);
+    s.AttachMember(idc, beam_);
+    fitBeamStart(150);
+    s.FitSecondaryToMain(beam_, column_, idc, {com::Variant(int32_t{1}), com::Variant(int32_t{2}), com::Variant(10.0)});
+    s.ExtendMainToPlane(nullptr, column_, {0, 0, 3400}, idc);
+    s.CreateProfilePart("L 80x8", {150, 0, 1400}, {0, 0, 1}, {0, 1, 0}, 100, 0, "S235", 2);
+    EXPECT_NEAR(s.MemberLength(column_), 3400, 1e-9);
+  };
+  pass();
+  const hostsim::Object beamAfterOne = host.model().get(beam_);
+  const std::size_t objectsAfterOne = host.model().ids().size();
+  pass();
+  pass();
+  session->Finish();
+  EXPECT_EQ(host.model().ids().size(), objectsAfterOne);
+  EXPECT_EQ(host.model().get(beam_).machinings.size(), beamAfterOne.machinings.size());
+  EXPECT_EQ(fitCount(host, beam_), 1u);   // the end fit; the cope is recorded, not a fit
+  EXPECT_EQ(fitCount(host, column_), 1u);
+  for (const auto& m : host.model().get(beam_).machinings) EXPECT_EQ(m.owner, idc);
+
+  // A new regeneration's early StartPass, before Begin, puts both members back to their design.
+  auto next = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
+  s.AttachRegenSession(next);
+  next->StartPass(idc);
+  EXPECT_TRUE(host.model().get(beam_).machinings.empty());
+  EXPECT_TRUE(host.model().get(column_).machinings.empty());
+  EXPECT_NEAR(s.MemberLength(column_), 3000, 1e-9);
+  EXPECT_TRUE(host.model().connection(idc).generated.empty());
+}
+
+TEST_F(MemberFitsTest, APassRollsBackToBeginSoAnExtensionMadeBeforeBeginStays) {
+  // The pinned type lengthens its column for the record after the early StartPass and before Begin.
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCPin", {0, 0, 0});
+  auto session = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
+  s.AttachRegenSession(session);
+  session->StartPass(idc);
+  s.ExtendMainToPlane(nullptr, column_, {0, 0, 3250}, idc);
+  ASSERT_TRUE(session->Begin(idc, 55));
+  for (int pass = 0; pass < 2; ++pass) {
+    session->StartPass(idc);
+    EXPECT_NEAR(s.MemberLength(column_), 3250, 1e-9);
+    fitBeamStart(150);
+    EXPECT_EQ(fitCount(host, beam_), 1u);
+  }
+  session->Finish();
+  // Another record's fits are not touched by this record's passes.
+  const int32_t other = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCW", {0, 0, 0});
+  s.CutSecondaryForTee(nullptr, beam_, {1, 0, 0, -1950}, other);
+  auto again = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
+  s.AttachRegenSession(again);
+  again->StartPass(idc);
+  EXPECT_NEAR(s.MemberLength(column_), 3000, 1e-9);
+  expectNear(geometry(beam_).fittedStart(), {0, 0, 1500});
+  expectNear(geometry(beam_).fittedEnd(), {1950, 0, 1500});
+}
+
+TEST_F(MemberFitsTest, UndoPutsTheFitsBack) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  host.model().beginUndoGroup();
+  s.ExtendMainToPlane(nullptr, column_, {0, 0, 3300}, idc);
+  fitBeamStart(150);
+  host.model().endUndoGroup();
+  host.model().beginUndoGroup();
+  s.ClearGeneratedParts(idc);   // the next generation's clear
+  fitBeamStart(200);
+  host.model().endUndoGroup();
+  EXPECT_NEAR(s.MemberLength(column_), 3000, 1e-9);
+  ASSERT_TRUE(host.model().undoLastGroup());
+  EXPECT_NEAR(s.MemberLength(column_), 3300, 1e-9);
+  EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
+  ASSERT_TRUE(host.model().undoLastGroup());
+  EXPECT_NEAR(s.MemberLength(column_), 3000, 1e-9);
+  EXPECT_NEAR(s.MemberLength(beam_), 2000, 1e-9);
+  EXPECT_TRUE(host.model().get(beam_).machinings.empty());
+}
+
+TEST_F(MemberFitsTest, APlateCreatedAtAPointHasItsOriginThereAndSpansAroundIt) {
+  const int32_t id = s.CreatePlate(300, 200, 10, 0, {100, 50, 20}, {0, 0, 1}, {0, 2, 0}, 0, "S235", 1);
+  hostsim::ZeLMPartGeometryImpl part(host);
+  part.BindId(id, 0);
+  expectNear(part.LocalAxis(3), {100, 50, 20});
+  expectNear(part.LocalAxis(0), {0, 0, 1});
+  expectNear(part.LocalAxis(2), {0, 1, 0});
+  expectNear(s.MemberAxes(id)[3], {100, 50, 20});
+  expectNear(part.ReferencePoint(), {100, 50, 20});
+  // The length runs −150..150 about the origin, the width ±100 across N × D, the thickness ±5 along N.
+  expectNear(part.ExtentMin(), {-150, -100, -5});
+  expectNear(part.ExtentMax(), {150, 100, 5});
+  expectNear(part.AxisStart(), {100, 50, -130});
+  expectNear(part.AxisEnd(), {100, 50, 170});
+  struct Bad {
+    double l, w, t;
+    Point3 d, n;
+  } bad[] = {{0, 200, 10, {1, 0, 0}, {0, 0, 1}}, {300, 200, 10, {0, 0, 0}, {0, 0, 1}},
+             {300, 200, 10, {1, 0, 0}, {2, 0, 0}}, {300, -1, 10, {1, 0, 0}, {0, 0, 1}}};
+  const std::size_t objects = host.model().ids().size();
+  for (const Bad& b : bad) EXPECT_THROW(s.CreatePlate(b.l, b.w, b.t, 0, {0, 0, 0}, b.d, b.n, 0, "S235", 1), com::ComError);
+  EXPECT_EQ(host.model().ids().size(), objects);
+}
+
+}  // namespace
