@@ -23,12 +23,16 @@ struct RunResult {
   std::string err;
 };
 
-RunResult runScript(const TempDir& dir, const std::string& script, const std::string& out = {}) {
+RunResult runOnScene(const TempDir& dir, const char* scene, const std::string& script, const std::string& out) {
   std::ostringstream o, e;
-  dorvsim::Options options{dir.write("scene.json", kScene), dir.write("script.txt", script), out,
+  dorvsim::Options options{dir.write("scene.json", scene), dir.write("script.txt", script), out,
                            {TQ_SIMTEST_LIBRARY}};
   const int status = dorvsim::DorvSim(o, e).run(options);
   return {status, o.str(), e.str()};
+}
+
+RunResult runScript(const TempDir& dir, const std::string& script, const std::string& out = {}) {
+  return runOnScene(dir, kScene, script, out);
 }
 
 TEST(DorvSimSession, PlaysEveryKindOfCommandAndPrintsWhatHappensInOrder) {
@@ -104,11 +108,7 @@ const char* const kSceneWithConnections = R"({"units": "mm", "members": [
     {"type": "SimTest#TwoSided", "members": ["MB", "S1", "S2"]}]})";
 
 RunResult runWithConnections(const TempDir& dir, const std::string& script, const std::string& out = {}) {
-  std::ostringstream o, e;
-  dorvsim::Options options{dir.write("scene.json", kSceneWithConnections), dir.write("script.txt", script), out,
-                           {TQ_SIMTEST_LIBRARY}};
-  const int status = dorvsim::DorvSim(o, e).run(options);
-  return {status, o.str(), e.str()};
+  return runOnScene(dir, kSceneWithConnections, script, out);
 }
 
 TEST(DorvSimSession, DialogShowPrintsControlsOfTheModalAndTheModelessDialog) {

@@ -11,18 +11,13 @@
 #include "hostsim/ZeLMPartGeometryImpl.h"
 #include "hostsim/ZeLMRegenSessionImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "tests/support/ModelFixtures.h"
 
 namespace {
 
 using host::Point3;
 
-int32_t addMember(hostsim::Host& host, const std::string& section, Point3 a, Point3 b) {
-  hostsim::MemberRecord rec;
-  rec.section = section;
-  rec.start = a;
-  rec.end = b;
-  return host.model().createMember(rec);
-}
+using testsupport::addMember;
 
 void expectNear(const Point3& got, const Point3& want) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "coordinate " << i;

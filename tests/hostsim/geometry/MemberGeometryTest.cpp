@@ -11,6 +11,7 @@
 #include "hostsim/ZeLMPartGeometryImpl.h"
 #include "hostsim/ZeLMProfileGeometryImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "tests/support/ModelFixtures.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ void expectPoint(const Point3& got, const Point3& want, double tol = 1e-9) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tol) << "coordinate " << i;
 }
 
-int32_t addMember(hostsim::Host& host, const std::string& section, Point3 a, Point3 b) {
-  hostsim::MemberRecord rec;
-  rec.section = section;
-  rec.start = a;
-  rec.end = b;
-  return host.model().createMember(rec);
-}
+using testsupport::addMember;
 
 TEST(MemberGeometry, RolledIBeamAlongXHasOutwardFacesAndCorners) {
   hostsim::Host host;

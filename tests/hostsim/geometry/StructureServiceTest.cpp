@@ -10,18 +10,13 @@
 #include "hostsim/ZeLMRegenSessionImpl.h"
 #include "hostsim/ZeLMSectionCatalogueImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "tests/support/ModelFixtures.h"
 
 namespace {
 
 using host::Point3;
 
-int32_t addMember(hostsim::Host& host, const std::string& section, Point3 a, Point3 b) {
-  hostsim::MemberRecord rec;
-  rec.section = section;
-  rec.start = a;
-  rec.end = b;
-  return host.model().createMember(rec);
-}
+using testsupport::addMember;
 
 std::size_t drills(const hostsim::Host& host, int32_t id) {
   const auto& m = host.model().get(id).machinings;
