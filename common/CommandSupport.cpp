@@ -1,0 +1,59 @@
+#include "common/CommandSupport.h"
+
+#include <cmath>
+
+#include "common/frmErrors.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/UserForm.h"
+
+namespace common {
+
+double FoldedMemberAngle(double angle) {
+  const double pi = 4.0 * std::atan(1.0);
+  return angle > pi / 2 ? pi - angle : angle;
+}
+
+int MainMemberOfCopy(double angle0, double angle1) {
+  return FoldedMemberAngle(angle0) < FoldedMemberAngle(angle1) ? 0 : 1;
+}
+
+void UnloadHiddenDialog(const std::shared_ptr<forms::UserForm>& loaded, bool dialogLoaded, bool cookieBound) {
+  if (!dialogLoaded || !cookieBound || !loaded) return;
+  if (!loaded->Visible()) forms::Unload(*loaded);
+}
+
+void ReportFailedRebuild(std::exception_ptr failure) {
+  com::Err().set(com::ComError::fromException(failure));
+  try {
+    frmErrors::instance()->CheckError();
+  } catch (...) {
+  }
+}
+
+namespace CommandEnd {
+
+namespace {
+thread_local bool tRunning = false;
+thread_local bool tDone = false;
+}  // namespace
+
+void Begin() { tDone = false; }
+
+void Reset() {
+  tRunning = false;
+  tDone = false;
+}
+
+Scope::Scope() : entered_(!tRunning && !tDone) {
+  if (entered_) tRunning = true;
+}
+
+Scope::~Scope() {
+  if (!entered_) return;
+  tRunning = false;
+  tDone = true;
+}
+
+}  // namespace CommandEnd
+
+}  // namespace common
