@@ -1,0 +1,17 @@
+#pragma once
+// What the driver files of the command module share among themselves.
+#include "quistorben/commands/ConnectionTypeTable.h"
+
+namespace quistorben::Start {
+
+// Puts the CAD preference the stiffener commands write to 0 (nothing reads it back).
+void writePreference();
+
+// The drivers of the four picking types, by type.
+void createPicking(StiffenerType type);
+void modifyPicking(StiffenerType type);
+void copyPicking(StiffenerType type);
+void mcopyPicking(StiffenerType type);
+void updatePicking(StiffenerType type);
+
+}  // namespace quistorben::Start

@@ -1,0 +1,144 @@
+// Copy, MCopy and Update: build or rebuild stiffener connections without a dialog, on the host's command
+// connection. Each runs inside one synchronous Run, which makes it one undo group.
+#include <exception>
+
+#include "common/CommandSupport.h"
+#include "common/CommandUndo.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMCommandConnection.h"
+#include "host/ZeLMCommandResult.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
+#include "quistorben/commands/drivers.h"
+
+namespace quistorben::Start {
+
+namespace {
+
+using com::checked;
+
+std::shared_ptr<StiffenerConnection> newConnection(const StiffenerTypeRow& row) {
+  if (!row.newConnection) throw com::ComError(com::E_FAIL, "The connection type has no connection class");
+  return checked(row.newConnection());
+}
+
+// The member check of the type's class; only StifCleBBW's class has one.
+bool membersRefused(StiffenerType type, StiffenerConnection& conn) {
+  return type == StiffenerType::StifCleBBW && !conn.PreGenerate();
+}
+
+void closeAndEndCommand() {
+  try {
+    common::CommandUndo::Close();
+  } catch (...) {
+  }
+  checked(gMacroEnv)->EndCommand();
+}
+
+}  // namespace
+
+void copyPicking(StiffenerType type) {
+  const StiffenerTypeRow& row = StiffenerTypeTable::row(type);
+  std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+  std::shared_ptr<StiffenerConnection> conn = newConnection(row);
+  writePreference();
+  const int32_t ref = cc->ReferenceMemberId(0);
+  const int32_t m0 = cc->MemberId(0);
+  const double a0 = cc->MemberAngle(m0, ref);
+  const int32_t m1 = cc->MemberId(1);
+  const double a1 = cc->MemberAngle(m1, ref);
+  const bool firstIsMain = common::MainMemberOfCopy(a0, a1) == 0;
+  conn->set_IDmaster(firstIsMain ? m0 : m1);
+  conn->set_IdSlave(firstIsMain ? m1 : m0);
+  // A connection built on members the type refuses is a wrong model: such a copy builds nothing (error 1 printed).
+  if (membersRefused(type, *conn)) return;
+  conn->initWithOutForm();
+  int32_t newCon = cc->NewConnectionId();
+  int32_t source = cc->ConnectionId();
+  conn->onCopy(newCon, source);
+  cc->SetState(1);
+}
+
+void mcopyPicking(StiffenerType type) {
+  const StiffenerTypeRow& row = StiffenerTypeTable::row(type);
+  // The host command ends however the copy goes; a failure still reaches the caller.
+  std::exception_ptr failure;
+  try {
+    std::shared_ptr<StiffenerConnection> conn = newConnection(row);
+    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+    int32_t idc = 0, master = 0, slave = 0;
+    cc->GetMembers(idc, master, slave);
+    conn->set_IDmaster(master);
+    conn->set_IdSlave(slave);
+    conn->set_idc(idc);
+    if (!membersRefused(type, *conn)) {
+      conn->initWithOutForm();
+      gEditExisting = 0;
+      conn->onMCopy();
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  checked(gMacroEnv)->EndCommand();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void updatePicking(StiffenerType type) {
+  const StiffenerTypeRow& row = StiffenerTypeTable::row(type);
+  writePreference();
+  common::CommandUndo::Open();
+  try {
+    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+    std::shared_ptr<StiffenerConnection> conn = newConnection(row);
+    writePreference();
+    gEditExisting = -1;
+    const int32_t id = cc->ConnectionId();
+    auto structure = checked(cc->StructureService());
+    conn->set_IDmaster(structure->MemberOfConnection(id, 0));
+    conn->set_IdSlave(structure->MemberOfConnection(id, 1));
+    conn->set_idc(id);
+    conn->initWithOutForm();
+    if (!membersRefused(type, *conn)) {
+      // The chamfer minimum acts on the value that is generated: after the class has read the stored parameters,
+      // before it generates.
+      if (type == StiffenerType::StifCleBBW && row.raiseChamferToMinimum) {
+        StiffenerConnection* raw = conn.get();
+        conn->beforeGenerate = [&row, raw] { row.raiseChamferToMinimum(*raw); };
+      }
+      conn->onGen();
+      conn->beforeGenerate = nullptr;
+      cc->SetState(1);
+      checked(cc->Result())->SetConnectionId(conn->get_idc());
+    }
+  } catch (...) {
+    common::ReportFailedRebuild(std::current_exception());
+  }
+  closeAndEndCommand();
+}
+
+bool RaiseChamferToMinimum(host::ZeLMParamValue& chamfer, host::ZeLMStructureService& structure, int32_t mainMember,
+                           int16_t precision) {
+  const double minimum = structure.MemberScaleFactor(mainMember) * structure.MemberCornerSize(mainMember);
+  if (chamfer.NumericValue() >= minimum) return false;
+  chamfer.SetNumericValue(com::Variant(minimum), precision);
+  return true;
+}
+
+void CopyQuistorbenBBW() { copyPicking(StiffenerType::StifCleBBW); }
+void CopyConStifAngVert() { copyPicking(StiffenerType::StifAngVert); }
+void CopyConStifAngHor() { copyPicking(StiffenerType::StifAngHor); }
+void CopyConStifAngFlan() { copyPicking(StiffenerType::StifAngFlan); }
+void MCopyQuistorbenBBW() { mcopyPicking(StiffenerType::StifCleBBW); }
+void MCopyConStifAngVert() { mcopyPicking(StiffenerType::StifAngVert); }
+void MCopyConStifAngHor() { mcopyPicking(StiffenerType::StifAngHor); }
+void MCopyConStifAngFlan() { mcopyPicking(StiffenerType::StifAngFlan); }
+void UpdateQuistorbenBBW() { updatePicking(StiffenerType::StifCleBBW); }
+void UpdateConStifAngVert() { updatePicking(StiffenerType::StifAngVert); }
+void UpdateConStifAngHor() { updatePicking(StiffenerType::StifAngHor); }
+void UpdateConStifAngFlan() { updatePicking(StiffenerType::StifAngFlan); }
+
+}  // namespace quistorben::Start

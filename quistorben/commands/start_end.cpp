@@ -1,0 +1,117 @@
+// End procedures of the five stiffener types, and the driver table.
+#include <exception>
+
+#include "common/CommandSupport.h"
+#include "common/CommandUndo.h"
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZelkCommandCookie.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/UserForm.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
+#include "quistorben/commands/drivers.h"
+
+namespace quistorben::Start {
+
+namespace {
+
+// Every step is attempted, a failing one skips none of the rest; the first failure goes to the caller once all
+// steps have run.
+class Steps {
+ public:
+  template <class F>
+  void operator()(F&& f) {
+    try {
+      f();
+    } catch (...) {
+      if (!first_) first_ = std::current_exception();
+    }
+  }
+  void finish() {
+    if (first_) std::rethrow_exception(first_);
+  }
+
+ private:
+  std::exception_ptr first_;
+};
+
+void endCommand(StiffenerType type) {
+  common::CommandEnd::Scope once;
+  if (!once.entered()) return;
+
+  Steps step;
+  step([] {
+    if (gMacroCookie) gMacroCookie->SetRunning(0);
+  });
+  // An error left pending by the command is reported now, for every type: a failure never reported is a failure
+  // shown as success. With nothing pending the registry is not loaded just to be unloaded again.
+  step([] {
+    if (com::Err().pending()) common::frmErrors::instance()->CheckError();
+  });
+  step([] { common::CommandUndo::Close(); });
+  step([type] {
+    if (!gDialogLoaded) return;
+    const StiffenerTypeRow* row = StiffenerTypeTable::find(type);
+    if (!row || !row->loadedDialog) return;
+    if (auto dlg = row->loadedDialog()) forms::Unload(*dlg);
+  });
+  step([] {
+    if (gErrorsLoaded) forms::Unload<common::frmErrors>();
+  });
+  step([] {
+    if (gStringsLoaded) forms::Unload<common::frmStrings>();
+  });
+  step([] { com::checked(gMacroEnv)->EndCommand(); });
+  gPicker.reset();
+  gFirstPick.reset();
+  gSecondPick.reset();
+  step([] {
+    if (gMacroCookie) gMacroCookie->Finish();
+  });
+  gMacroCookie.reset();
+  // Only StifAngBFCF's End procedure lets go of the host objects; the other types keep them until the next Run.
+  if (type == StiffenerType::StifAngBFCF) {
+    gActiveDoc.reset();
+    gObjDorv.reset();
+    gObjPvex.reset();
+    gDorvAuxService.reset();
+    gProfileDB.reset();
+    gMacroEnv.reset();
+  }
+  step.finish();
+}
+
+}  // namespace
+
+void EndQuistorbenBBW() { endCommand(StiffenerType::StifCleBBW); }
+void EndConStifAngVert() { endCommand(StiffenerType::StifAngVert); }
+void EndConStifAngHor() { endCommand(StiffenerType::StifAngHor); }
+void EndConStifAngFlan() { endCommand(StiffenerType::StifAngFlan); }
+void EndConStifAngBFCF() { endCommand(StiffenerType::StifAngBFCF); }
+
+void End(StiffenerType type) { endCommand(type); }
+
+void RunDriver(StiffenerType type, MacroCommand command) {
+  (void)StiffenerTypeTable::row(type);
+  if (type == StiffenerType::StifAngBFCF) {
+    switch (command) {
+      case MacroCommand::Create: return CreateConStifAngBFCF();
+      case MacroCommand::Modify: return ModifyConStifAngBFCF();
+      case MacroCommand::Copy: return CopyConStifAngBFCF();
+      case MacroCommand::MCopy: return MCopyConStifAngBFCF();
+      case MacroCommand::Update: return UpdateConStifAngBFCF();
+    }
+    return;
+  }
+  switch (command) {
+    case MacroCommand::Create: return createPicking(type);
+    case MacroCommand::Modify: return modifyPicking(type);
+    case MacroCommand::Copy: return copyPicking(type);
+    case MacroCommand::MCopy: return mcopyPicking(type);
+    case MacroCommand::Update: return updatePicking(type);
+  }
+}
+
+}  // namespace quistorben::Start
