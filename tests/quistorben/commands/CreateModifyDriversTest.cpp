@@ -71,30 +71,51 @@ TEST_F(StiffenerTest, CreateAcceptsOnlyTheTypesSectionCodesAtEachPick) {
       {T::StifAngFlan, true, beams, with(never, {31, 35, 47, 37, 38, 42})},
   };
   const int32_t other = addMember("IPE 240", {0, -500, 0}, {5000, -500, 0});
-  for (const PickCase& c : cases) {
-    for (bool accept : {true, false}) {
-      for (int code : accept ? c.accepted : c.refused) {
-        SCOPED_TRACE(std::string(typeInfo(c.type).prefix) + (c.second ? " second pick, code " : " first pick, code ") +
-                     std::to_string(code));
-        host.clearTranscript();
-        calls().clear();
-        const int32_t candidate = memberWithCode(code);
-        if (c.second) host.queuePick(other);
-        host.queuePick(candidate);
-        if (!c.second) host.queuePick(accept ? other : -1);
-        if (c.second && !accept) host.queuePick(-1);
-        runAsync(amacro(c.type, MacroCommand::Create));
-        EXPECT_EQ(count(prompts(), kCriteria), accept ? 0 : 1);
-        EXPECT_EQ(callCount("initForm"), accept ? 1 : 0);
-        if (accept) {
-          EXPECT_EQ(c.second ? gSecondPickId : gFirstPickId, candidate);
-          forms::Unload(*loadedDialog(c.type));  // closing the dialog ends the command
+  for (bool async : {true, false}) {
+    for (const PickCase& c : cases) {
+      for (bool accept : {true, false}) {
+        for (int code : accept ? c.accepted : c.refused) {
+          SCOPED_TRACE(std::string(async ? "async " : "sync ") + typeInfo(c.type).prefix +
+                       (c.second ? " second pick, code " : " first pick, code ") + std::to_string(code));
+          host.clearTranscript();
+          calls().clear();
+          const int32_t ends = host.endCommandCount;
+          const int32_t candidate = memberWithCode(code);
+          if (c.second) host.queuePick(other);
+          host.queuePick(candidate);
+          if (!c.second) host.queuePick(accept ? other : -1);
+          if (c.second && !accept) host.queuePick(-1);
+          if (async)
+            runAsync(amacro(c.type, MacroCommand::Create));
+          else
+            EXPECT_TRUE(runSync(c.type, MacroCommand::Create).succeeded());
+          EXPECT_EQ(count(prompts(), kCriteria), accept ? 0 : 1);
+          EXPECT_EQ(callCount("initForm"), accept ? 1 : 0);
+          if (accept) {
+            EXPECT_EQ(c.second ? gSecondPickId : gFirstPickId, candidate);
+          }
+          if (async && accept) forms::Unload(*loadedDialog(c.type));  // closing the dialog ends the command
+          EXPECT_FALSE(loadedDialog(c.type));
+          EXPECT_EQ(host.endCommandCount, ends + 1);
+          EXPECT_EQ(host.model().undoDepth(), 0);
+          EXPECT_FALSE(gMacroCookie);
         }
-        EXPECT_EQ(host.model().undoDepth(), 0);
-        EXPECT_FALSE(gMacroCookie);
       }
     }
   }
+}
+
+// A pick the host cannot make ends the command as Escape does: no endless prompting.
+TEST_F(StiffenerTest, APickTheHostCannotMakeEndsTheCommand) {
+  gObjDorv = host.dorvApplication();
+  gActiveDoc = host.pvexApplication()->ActiveDocument();
+  gAMacroMode = 0;  // no service factory: no interaction service to pick with
+  Start::CreateConStifAngHor();
+  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(gPicking, -1);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(gErrorsLoaded, 0);
+  EXPECT_EQ(gStringsLoaded, 0);
 }
 
 // Refusals without a message: nothing picked, a plate, a bent member, the main member again.
