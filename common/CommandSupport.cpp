@@ -2,11 +2,20 @@
 
 #include <cmath>
 
+#include "common/CommandUndo.h"
+#include "common/CommonState.h"
 #include "common/frmErrors.h"
+#include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/UserForm.h"
 
 namespace common {
+
+void StartCommand() {
+  frmErrors::BeginCommand();
+  CommandEnd::Begin();
+  CommandUndo::Begin();
+}
 
 double FoldedMemberAngle(double angle) {
   const double pi = 4.0 * std::atan(1.0);
@@ -28,6 +37,14 @@ void ReportFailedRebuild(std::exception_ptr failure) {
     frmErrors::instance()->CheckError();
   } catch (...) {
   }
+}
+
+void FinishRebuild() {
+  try {
+    CommandUndo::Close();
+  } catch (...) {
+  }
+  com::checked(gMacroEnv)->EndCommand();
 }
 
 namespace CommandEnd {

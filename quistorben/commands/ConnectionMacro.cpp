@@ -53,14 +53,6 @@ void initializeServiceFactory(const std::shared_ptr<host::DorvApplication>& objD
   checked(gMacroEnv)->Initialize(objDorv, objPvex, flag);
 }
 
-// A new command starts: the error registry forgets the last one's cancel and dialog, the End procedure may run
-// again, and the command's undo group opens.
-void beginCommand(com::ResumeNext& rn) {
-  common::frmErrors::BeginCommand();
-  common::CommandEnd::Begin();
-  rn([] { common::CommandUndo::Begin(); });
-}
-
 std::shared_ptr<host::DorvMainWindow> mainWindow() { return checked(checked(gObjDorv)->MainWindow()); }
 
 }  // namespace
@@ -78,7 +70,7 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
   bindHost(rn, objDorv, objPvex, bindsPvex);
   rn([&] { initializeServiceFactory(objDorv, objPvex); });
   // A synchronous command is one undo step from here to its return, whatever path its driver takes.
-  beginCommand(rn);
+  rn([] { common::StartCommand(); });
   rn([this] { Start::RunDriver(type(), command()); });
   rn([] { common::CommandUndo::Close(); });
   gMacroEnv.reset();
@@ -116,7 +108,7 @@ com::HResult InteractiveConnectionMacro::ZelkAMacro_Run(std::shared_ptr<host::Ze
   rn([] { checked(gMacroCookie)->SetRunning(1); });
   rn([] { checked(gMacroCookie)->RegisterChannel("ZELK_AMACRO_CMD", 0); });
   // The asynchronous command's undo step lasts until its End procedure (or Define new) closes it.
-  beginCommand(rn);
+  rn([] { common::StartCommand(); });
   if (!rn([this] { Start::RunDriver(type(), command()); }) && !loadedDialogOf(type())) {
     // A driver that failed with no dialog open leaves nothing to carry the command on: it ends here, its failure
     // reported, rather than staying marked as running.

@@ -139,11 +139,7 @@ void UpdateConStifAngBFCF() {
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
   }
-  try {
-    common::CommandUndo::Close();
-  } catch (...) {
-  }
-  checked(gMacroEnv)->EndCommand();
+  common::FinishRebuild();
 }
 
 }  // namespace quistorben::Start

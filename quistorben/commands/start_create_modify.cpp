@@ -203,9 +203,7 @@ void modifyPicking(StiffenerType type) {
 }
 
 void DefineNew(StiffenerType type) {
-  common::frmErrors::BeginCommand();
-  common::CommandEnd::Begin();
-  common::CommandUndo::Begin();
+  common::StartCommand();
   RunDriver(type, MacroCommand::Create);
 }
 

@@ -31,14 +31,6 @@ bool membersRefused(StiffenerType type, StiffenerConnection& conn) {
   return type == StiffenerType::StifCleBBW && !conn.PreGenerate();
 }
 
-void closeAndEndCommand() {
-  try {
-    common::CommandUndo::Close();
-  } catch (...) {
-  }
-  checked(gMacroEnv)->EndCommand();
-}
-
 }  // namespace
 
 void copyPicking(StiffenerType type) {
@@ -117,7 +109,7 @@ void updatePicking(StiffenerType type) {
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
   }
-  closeAndEndCommand();
+  common::FinishRebuild();
 }
 
 bool RaiseChamferToMinimum(host::ZeLMParamValue& chamfer, host::ZeLMStructureService& structure, int32_t mainMember,

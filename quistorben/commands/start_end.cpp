@@ -1,6 +1,4 @@
 // End procedures of the five stiffener types, and the driver table.
-#include <exception>
-
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/frmErrors.h"
@@ -17,31 +15,11 @@ namespace quistorben::Start {
 
 namespace {
 
-// Every step is attempted, a failing one skips none of the rest; the first failure goes to the caller once all
-// steps have run.
-class Steps {
- public:
-  template <class F>
-  void operator()(F&& f) {
-    try {
-      f();
-    } catch (...) {
-      if (!first_) first_ = std::current_exception();
-    }
-  }
-  void finish() {
-    if (first_) std::rethrow_exception(first_);
-  }
-
- private:
-  std::exception_ptr first_;
-};
-
 void endCommand(StiffenerType type) {
   common::CommandEnd::Scope once;
   if (!once.entered()) return;
 
-  Steps step;
+  common::EveryStep step;
   step([] {
     if (gMacroCookie) gMacroCookie->SetRunning(0);
   });

@@ -1,5 +1,6 @@
 #include "tarnovell/commands/ConnectionMacro.h"
 
+#include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/LibraryMsgBox.h"
 #include "common/frmErrors.h"
@@ -65,9 +66,8 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
   rn([] { gProfileDB = checked(gObjDorv)->ModelDatabase(); });
   rn([] { newServiceFactory(); });
   rn([&] { initializeServiceFactory(objDorv, objPvex); });
-  common::frmErrors::BeginCommand();
   // A synchronous command is one undo step from here to its return, whatever path its driver takes.
-  rn([] { common::CommandUndo::Begin(); });
+  rn([] { common::StartCommand(); });
   rn([this] { Start::RunDriver(type(), command()); });
   rn([] { common::CommandUndo::Close(); });
   gMacroEnv.reset();
@@ -122,9 +122,8 @@ com::HResult InteractiveConnectionMacro::runStopping(AsyncRunVariant variant,
     running = true;
     gMacroCookie->RegisterChannel("ZELK_AMACRO_CMD", 0);
     if (variant == AsyncRunVariant::A) initializeServiceFactory(objDorv, objPvex);
-    common::frmErrors::BeginCommand();
     // The asynchronous command's undo step lasts until its End procedure (or Define new) closes it.
-    common::CommandUndo::Begin();
+    common::StartCommand();
     Start::RunDriver(type(), command());
     return com::HResult::ok();
   } catch (...) {
@@ -156,8 +155,7 @@ com::HResult InteractiveConnectionMacro::runContinuing(AsyncRunVariant variant,
   rn([&] { initializeServiceFactory(objDorv, objPvex); });
   rn([] { checked(gMacroCookie)->SetRunning(1); });
   rn([] { checked(gMacroCookie)->RegisterChannel("ZELK_AMACRO_CMD", 0); });
-  common::frmErrors::BeginCommand();
-  rn([] { common::CommandUndo::Begin(); });
+  rn([] { common::StartCommand(); });
   rn([this] { Start::RunDriver(type(), command()); });
   return com::HResult::ok();
 }

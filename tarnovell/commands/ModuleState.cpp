@@ -1,5 +1,6 @@
 #include "tarnovell/commands/ModuleState.h"
 
+#include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
@@ -76,6 +77,7 @@ int16_t designCodeIsCM66() {
 
 void resetModuleState() {
   common::CommandUndo::Reset();
+  common::CommandEnd::Reset();
   gPromptStrings.reset();
   gMacroEnv.reset();
   gActiveDoc.reset();

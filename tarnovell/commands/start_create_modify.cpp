@@ -1,6 +1,7 @@
 // Create and Modify drivers of the one-sided types BBW, BCW and BCF.
 #include <optional>
 
+#include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
@@ -50,8 +51,8 @@ class DriverSteps {
 // Unloads the type's dialog when the library has a dialog loaded and the type's is the one, hidden and in an
 // asynchronous command: a dialog whose pre-check kept it from showing ends the command this way.
 void unloadHiddenDialog(const ConnectionTypeRow& row) {
-  if (gDialogLoaded == 0 || !gMacroCookie || !row.loadedDialog) return;
-  if (auto dlg = row.loadedDialog(); dlg && !dlg->Visible()) forms::Unload(*dlg);
+  common::UnloadHiddenDialog(row.loadedDialog ? row.loadedDialog() : nullptr, gDialogLoaded != 0,
+                             gMacroCookie != nullptr);
 }
 
 void unloadDialog(const ConnectionTypeRow& row) {
@@ -212,8 +213,7 @@ bool acceptsSectionCode(ConnectionType type, int32_t code) {
 }
 
 void DefineNew(ConnectionType type) {
-  common::frmErrors::BeginCommand();
-  common::CommandUndo::Begin();
+  common::StartCommand();
   RunDriver(type, MacroCommand::Create);
 }
 

@@ -1,6 +1,6 @@
 // Update, Generate, Copy and MCopy of the one-sided types BBW, BCW and BCF: rebuild connections without a dialog.
-#include <cmath>
 
+#include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/frmErrors.h"
 #include "host/PvexApplication.h"
@@ -29,19 +29,6 @@ void attempt(F&& f) {
   }
 }
 
-// Clears a mode flag when the command that set it ends, however it ends: it tells the connection class how to
-// rebuild this command's connection and must not reach the next command.
-class CommandFlag {
- public:
-  explicit CommandFlag(int16_t& flag) : flag_(flag) {}
-  ~CommandFlag() { flag_ = 0; }
-  CommandFlag(const CommandFlag&) = delete;
-  CommandFlag& operator=(const CommandFlag&) = delete;
-
- private:
-  int16_t& flag_;
-};
-
 int16_t& generateFlag(ConnectionType type) {
   switch (type) {
     case ConnectionType::BCW: return gGenerateModeBCW;
@@ -63,20 +50,8 @@ std::shared_ptr<OneSidedConnection> newConnection(ConnectionType type) {
 
 bool rejected(OneSidedConnection& conn) { return conn.PreGenerate().toLong() == 1; }
 
-// A failed regeneration still gets its failure reported by the error registry (which cancels the command for
-// errors of that mode) before the undo group is closed and the command ended.
-void reportFailure(std::exception_ptr failure) {
-  com::Err().set(com::ComError::fromException(failure));
-  attempt([] { common::frmErrors::instance()->CheckError(); });
-}
-
-void finishRegeneration() {
-  attempt([] { common::CommandUndo::Close(); });
-  checked(gMacroEnv)->EndCommand();
-}
-
 void updateOneSided(ConnectionType type) {
-  CommandFlag updateMode(gUpdateMode);
+  common::CommandFlag updateMode(gUpdateMode);
   writePreference();
   common::CommandUndo::Open();
   try {
@@ -97,13 +72,13 @@ void updateOneSided(ConnectionType type) {
       checked(cc->Result())->SetConnectionId(conn->get_idc());
     }
   } catch (...) {
-    reportFailure(std::current_exception());
+    common::ReportFailedRebuild(std::current_exception());
   }
-  finishRegeneration();
+  common::FinishRebuild();
 }
 
 void generateOneSided(ConnectionType type) {
-  CommandFlag generateMode(generateFlag(type));
+  common::CommandFlag generateMode(generateFlag(type));
   writePreference();
   common::CommandUndo::Open();
   try {
@@ -118,21 +93,15 @@ void generateOneSided(ConnectionType type) {
     conn->set_idc(id);
     conn->initWithOutForm();
     if (rejected(*conn)) {
-      finishRegeneration();
+      common::FinishRebuild();
       return;
     }
     conn->onGen();
     attempt([] { common::frmErrors::instance()->CheckError(); });
   } catch (...) {
-    reportFailure(std::current_exception());
+    common::ReportFailedRebuild(std::current_exception());
   }
-  finishRegeneration();
-}
-
-// Folds an angle between two member lines into 0..π/2.
-double folded(double angle) {
-  const double pi = 4.0 * std::atan(1.0);
-  return angle > pi / 2 ? pi - angle : angle;
+  common::FinishRebuild();
 }
 
 void copyOneSided(ConnectionType type) {
@@ -143,8 +112,7 @@ void copyOneSided(ConnectionType type) {
   const double a0 = cc->MemberAngle(m0, ref);
   const int32_t m1 = cc->MemberId(1);
   const double a1 = cc->MemberAngle(m1, ref);
-  // The member meeting the reference at the smaller angle is the main member; on a tie the second one is.
-  const bool firstIsMain = folded(a0) < folded(a1);
+  const bool firstIsMain = common::MainMemberOfCopy(a0, a1) == 0;
   conn->set_IDmaster(firstIsMain ? m0 : m1);
   conn->set_IdSlave(firstIsMain ? m1 : m0);
   conn->initWithOutForm();

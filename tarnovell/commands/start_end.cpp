@@ -1,6 +1,7 @@
 // End procedures of the six connection types.
 #include <exception>
 
+#include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
@@ -17,11 +18,6 @@ namespace tarnovell::Start {
 
 namespace {
 
-// An End procedure runs once per command: unloading the dialog (or the error registry closing it) runs the dialog's
-// Terminate, which asks for the End procedure again while the first run is still going; that nested request finds
-// the running one and leaves the work to it, so nothing is ended, released or undone twice.
-thread_local bool tEnding = false;
-
 void unloadTypeDialog(ConnectionType type) {
   if (gDialogLoaded == 0) return;
   const ConnectionTypeRow* row = ConnectionTypeTable::find(type);
@@ -29,35 +25,14 @@ void unloadTypeDialog(ConnectionType type) {
   if (auto dlg = row->loadedDialog()) forms::Unload(*dlg);
 }
 
-// Every step is attempted; the first failure goes to the caller once all steps have run.
-class Steps {
- public:
-  template <class F>
-  void operator()(F&& f) {
-    try {
-      f();
-    } catch (...) {
-      if (!first_) first_ = std::current_exception();
-    }
-  }
-  void finish() {
-    if (first_) std::rethrow_exception(first_);
-  }
-
- private:
-  std::exception_ptr first_;
-};
-
 enum class EndVariant { OneSided, Accessor };
 
 void endCommand(ConnectionType type, EndVariant variant) {
-  if (tEnding) return;
-  tEnding = true;
-  struct Reset {
-    ~Reset() { tEnding = false; }
-  } reset;
+  // Once per command: the nested request from the dialog's Terminate, or a second call, ends nothing again.
+  common::CommandEnd::Scope once;
+  if (!once.entered()) return;
 
-  Steps step;
+  common::EveryStep step;
   step([] {
     if (gMacroCookie) gMacroCookie->SetRunning(0);
   });
@@ -113,11 +88,9 @@ void EndConAngBBW2() { endCommand(ConnectionType::BBW2, EndVariant::Accessor); }
 void EndTarnovellBCPin() { endCommand(ConnectionType::BCPin, EndVariant::Accessor); }
 
 void EndConAngBCW2() {
-  if (tEnding) return;
-  tEnding = true;
-  struct Reset {
-    ~Reset() { tEnding = false; }
-  } reset;
+  // Once per command: the nested request from the dialog's Terminate, or a second call, ends nothing again.
+  common::CommandEnd::Scope once;
+  if (!once.entered()) return;
   // Passes every failing step over; begins, as every such routine, with nothing pending.
   com::ResumeNext rn;
   rn([] {
