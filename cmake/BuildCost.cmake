@@ -19,6 +19,10 @@ if(TQ_UNITY)
   # Read by every target created after this point.
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TQ_UNITY_BATCH_SIZE})
+  # A batch #includes its sources, so GCC takes each for a header and warns of every class deriving from a type of
+  # the file's anonymous namespace (every test fixture). The warning is about one header seen by several
+  # translation units; a source in a batch is seen by exactly one.
+  add_compile_options(-Wno-subobject-linkage)
 endif()
 
 # The headers worth precompiling: included by most sources and rarely changed (a change rebuilds every source).
