@@ -17,7 +17,7 @@ namespace dorvsim {
 namespace {
 
 // A text in double quotes on one line: quotes, backslashes and control characters escaped, other bytes as they are.
-std::string quoted(const std::string& text) {
+std::string escapedQuote(const std::string& text) {
   std::string q = "\"";
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
@@ -58,7 +58,7 @@ std::string describeControl(const forms::Control& control) {
     const com::Variant v = control.Value();
     value = v.isNull() ? "Null" : v.toString();
   }
-  std::string line = control.Name() + " " + control.kind() + " " + quoted(text) +
+  std::string line = control.Name() + " " + control.kind() + " " + escapedQuote(text) +
                      (control.Enabled() ? " enabled" : " disabled") + (control.Visible() ? " visible" : " hidden");
   if (control.Locked()) line += " locked";
   if (!value.empty()) line += " value " + value;

@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
   run->add_option("--script", options.script, "Script file")->required();
   run->add_option("--out", options.out, "Where to write the resulting model (JSON)");
   run->add_option("--lib", options.libraries, "A library to load instead of the built ones (repeatable)");
+  run->footer(
+      "Script verbs, one a line: set, pick, select, run, arun, connection, dialog (set, check, choose, click,\n"
+      "close), msgbox, tick, undo, dump; '#' starts a comment.\n"
+      "The scene, script and model formats, with an example of every verb: docs/dorv-sim.md");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -16,4 +16,6 @@ inline int32_t addMember(hostsim::Host& host, const std::string& section, host::
   return host.model().createMember(rec);
 }
 
+inline double dot(const host::Vector3& a, const host::Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
 }  // namespace testsupport

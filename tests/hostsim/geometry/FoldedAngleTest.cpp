@@ -9,6 +9,7 @@
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/ZeLMProfileGeometryImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "tests/support/ModelFixtures.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void expectPoint(const Point3& got, const Point3& want, const char* what) {
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k], 1e-9) << what << " [" << k << "]";
 }
 
-double dot(const Point3& a, const Point3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using testsupport::dot;
 Point3 sub(const Point3& a, const Point3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
 class FoldedAngle : public ::testing::Test {

@@ -19,7 +19,7 @@ using host::Point3;
 
 using testsupport::addMember;
 
-void expectNear(const Point3& got, const Point3& want) {
+void expectPointNear(const Point3& got, const Point3& want) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "coordinate " << i;
 }
 
@@ -51,15 +51,15 @@ TEST_F(MemberFitsTest, AFitSetsTheFittedEndWhereTheAxisMeetsThePlaneAndKeepsTheD
   int32_t r = -1;
   project_->FitMemberEndToPlane({150, 0, 1500}, {1, 0.5, 0.25}, beam_, 0, r);
   const hostsim::MemberGeometry g = geometry(beam_);
-  expectNear(g.fittedStart(), {150, 0, 1500});
-  expectNear(g.fittedEnd(), {2000, 0, 1500});
+  expectPointNear(g.fittedStart(), {150, 0, 1500});
+  expectPointNear(g.fittedEnd(), {2000, 0, 1500});
   EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
   // The design stays: definition points, frame origin, axis points, extents.
   EXPECT_EQ(host.model().member(beam_).start, (Point3{0, 0, 1500}));
-  expectNear(s.MemberAxes(beam_)[3], {0, 0, 1500});
+  expectPointNear(s.MemberAxes(beam_)[3], {0, 0, 1500});
   hostsim::ZeLMPartGeometryImpl part(host);
   part.BindId(beam_, 0);
-  expectNear(part.AxisStart(), {0, 0, 1500});
+  expectPointNear(part.AxisStart(), {0, 0, 1500});
   EXPECT_NEAR(part.ExtentMin()[0], 0, 1e-9);
   EXPECT_NEAR(part.Length(), 1850, 1e-9);
   // The cut face: the section box followed along the axis to the plane, four corners on the plane.
@@ -87,8 +87,8 @@ TEST_F(MemberFitsTest, EndSelectorPicksTheEndAndMinusOneTheNearerEnd) {
     h.dorvApplication()->Project()->FitMemberEndToPlane({c.planeX, 0, 0}, {1, 0, 0}, b, c.selector, r);
     const auto g = hostsim::memberGeometry(h.model(), h.sectionTable(), b);
     SCOPED_TRACE(testing::Message() << "plane x " << c.planeX << ", selector " << c.selector);
-    expectNear(g.fittedStart(), c.start);
-    expectNear(g.fittedEnd(), c.end);
+    expectPointNear(g.fittedStart(), c.start);
+    expectPointNear(g.fittedEnd(), c.end);
   }
 }
 
@@ -124,10 +124,10 @@ TEST_F(MemberFitsTest, ALengthReadAfterExtendMainToPlaneSeesTheLongerMember) {
   EXPECT_NEAR(s.MemberLength(column_), 3500, 1e-9);
   EXPECT_EQ(fitCount(host, column_), 2u);
   const hostsim::MemberGeometry g = geometry(column_);
-  expectNear(g.fittedStart(), {0, 0, -200});
-  expectNear(g.fittedEnd(), {0, 0, 3300});
+  expectPointNear(g.fittedStart(), {0, 0, -200});
+  expectPointNear(g.fittedEnd(), {0, 0, 3300});
   // The frame stays at the design start: positions along the column do not shift under the caller.
-  expectNear(s.MemberAxes(column_)[3], {0, 0, 0});
+  expectPointNear(s.MemberAxes(column_)[3], {0, 0, 0});
   // Further along the same end: the one extension grows; it never shortens.
   s.ExtendMainToPlane(nullptr, column_, {0, 0, -300}, idc);
   EXPECT_NEAR(s.MemberLength(column_), 3600, 1e-9);
@@ -137,11 +137,11 @@ TEST_F(MemberFitsTest, ALengthReadAfterExtendMainToPlaneSeesTheLongerMember) {
 TEST_F(MemberFitsTest, CutsOfTheSameKindMoveTheEndNearerThePlane) {
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCW", {0, 0, 0});
   s.CutSecondaryForTee(nullptr, beam_, {-1, 0, 0, 160}, idc);  // the plane x = 160
-  expectNear(geometry(beam_).fittedStart(), {160, 0, 1500});
+  expectPointNear(geometry(beam_).fittedStart(), {160, 0, 1500});
   hostsim::ZeLMPartGeometryImpl part(host);
   part.BindId(beam_, 0);
   part.FitAtPlane({1900, 0, 0}, {1, 0, 0}, idc);
-  expectNear(geometry(beam_).fittedEnd(), {1900, 0, 1500});
+  expectPointNear(geometry(beam_).fittedEnd(), {1900, 0, 1500});
   EXPECT_NEAR(s.MemberLength(beam_), 1740, 1e-9);
   for (const auto& m : host.model().get(beam_).machinings) EXPECT_EQ(m.owner, idc);
 }
@@ -208,8 +208,8 @@ TEST_F(MemberFitsTest, APassRollsBackToBeginSoAnExtensionMadeBeforeBeginStays) {
   s.AttachRegenSession(again);
   again->StartPass(idc);
   EXPECT_NEAR(s.MemberLength(column_), 3000, 1e-9);
-  expectNear(geometry(beam_).fittedStart(), {0, 0, 1500});
-  expectNear(geometry(beam_).fittedEnd(), {1950, 0, 1500});
+  expectPointNear(geometry(beam_).fittedStart(), {0, 0, 1500});
+  expectPointNear(geometry(beam_).fittedEnd(), {1950, 0, 1500});
 }
 
 TEST_F(MemberFitsTest, UndoPutsTheFitsBack) {
@@ -236,16 +236,16 @@ TEST_F(MemberFitsTest, APlateCreatedAtAPointHasItsOriginThereAndSpansAroundIt) {
   const int32_t id = s.CreatePlate(300, 200, 10, 0, {100, 50, 20}, {0, 0, 1}, {0, 2, 0}, 0, "S235", 1);
   hostsim::ZeLMPartGeometryImpl part(host);
   part.BindId(id, 0);
-  expectNear(part.LocalAxis(3), {100, 50, 20});
-  expectNear(part.LocalAxis(0), {0, 0, 1});
-  expectNear(part.LocalAxis(2), {0, 1, 0});
-  expectNear(s.MemberAxes(id)[3], {100, 50, 20});
-  expectNear(part.ReferencePoint(), {100, 50, 20});
+  expectPointNear(part.LocalAxis(3), {100, 50, 20});
+  expectPointNear(part.LocalAxis(0), {0, 0, 1});
+  expectPointNear(part.LocalAxis(2), {0, 1, 0});
+  expectPointNear(s.MemberAxes(id)[3], {100, 50, 20});
+  expectPointNear(part.ReferencePoint(), {100, 50, 20});
   // The length runs −150..150 about the origin, the width ±100 across N × D, the thickness ±5 along N.
-  expectNear(part.ExtentMin(), {-150, -100, -5});
-  expectNear(part.ExtentMax(), {150, 100, 5});
-  expectNear(part.AxisStart(), {100, 50, -130});
-  expectNear(part.AxisEnd(), {100, 50, 170});
+  expectPointNear(part.ExtentMin(), {-150, -100, -5});
+  expectPointNear(part.ExtentMax(), {150, 100, 5});
+  expectPointNear(part.AxisStart(), {100, 50, -130});
+  expectPointNear(part.AxisEnd(), {100, 50, 170});
   struct Bad {
     double l, w, t;
     Point3 d, n;

@@ -18,6 +18,7 @@
 #include "hostsim/ZeLMProfileGeometryImpl.h"
 #include "hostsim/ZeLMProfileShapeImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "tests/support/ModelFixtures.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct FrameCase {
   std::optional<Vector3> z;       // the expected z where the case pins it
 };
 
-double dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using testsupport::dot;
 Vector3 cross(const Vector3& a, const Vector3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }

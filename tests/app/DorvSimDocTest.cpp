@@ -1,0 +1,105 @@
+// docs/dorv-sim.md kept with the program: every verb and dialog action the script reader knows has an example in the
+// document's verb table, every example there reads as a script line, and `dorv-sim run --help` names every verb and
+// points to the document. The verbs are taken from the reader's own source, so a verb added there without the
+// document fails here.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/InputError.h"
+#include "app/Script.h"
+#include "tests/app/TempDir.h"
+
+namespace {
+
+const std::string kSourceDir = TQ_SOURCE_DIR;
+
+// The quoted words matched by the first group of `pattern` in `text`.
+std::set<std::string> quotedWords(const std::string& text, const std::string& pattern) {
+  std::set<std::string> words;
+  const std::regex re(pattern);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+    words.insert((*it)[1].str());
+  return words;
+}
+
+// The verbs the reader dispatches on (`verb == "pick"`), and the actions of its dialog verb.
+std::set<std::string> readerVerbs() {
+  return quotedWords(readFile(kSourceDir + "/app/Script.cpp"), R"re(verb == "([a-z]+)")re");
+}
+
+std::set<std::string> readerDialogActions() {
+  const std::string source = readFile(kSourceDir + "/app/Script.cpp");
+  const auto begin = source.find("void parseDialog");
+  const auto end = source.find("int64_t answerCode");
+  if (begin == std::string::npos || end == std::string::npos || end < begin) return {};
+  return quotedWords(source.substr(begin, end - begin), R"re(c\.name == "([a-z]+)")re");
+}
+
+// The examples of the document's verb table: rows "| `verb` | `example` | meaning |".
+std::vector<std::pair<std::string, std::string>> documentedExamples() {
+  std::vector<std::pair<std::string, std::string>> rows;
+  const std::string doc = readFile(kSourceDir + "/docs/dorv-sim.md");
+  const std::regex row(R"re(\n\| `([a-z]+)` \| `([^`]+)` \|)re");
+  for (auto it = std::sregex_iterator(doc.begin(), doc.end(), row); it != std::sregex_iterator(); ++it)
+    rows.emplace_back((*it)[1].str(), (*it)[2].str());
+  return rows;
+}
+
+const dorvsim::AliasMap kDocAliases{{"MB", 3}, {"S1", 4}, {"S2", 5}};
+
+TEST(DorvSimDoc, TheReaderSourceStillShowsItsVerbs) {
+  // Guards the two extractions below: they read the reader's source, so a rewrite of it must show here.
+  const std::set<std::string> verbs = readerVerbs();
+  for (const char* v : {"set", "pick", "select", "run", "arun", "connection", "dialog", "msgbox", "tick", "undo", "dump"})
+    EXPECT_TRUE(verbs.count(v)) << v;
+  const std::set<std::string> actions = readerDialogActions();
+  for (const char* a : {"show", "set", "check", "choose", "click", "close"}) EXPECT_TRUE(actions.count(a)) << a;
+}
+
+TEST(DorvSimDoc, EveryVerbHasAnExampleThatReads) {
+  const auto rows = documentedExamples();
+  ASSERT_FALSE(rows.empty()) << "no verb table in docs/dorv-sim.md";
+  for (const std::string& verb : readerVerbs()) {
+    bool found = false;
+    for (const auto& [rowVerb, example] : rows) found = found || (rowVerb == verb && example.rfind(verb, 0) == 0);
+    EXPECT_TRUE(found) << "docs/dorv-sim.md has no example of the verb \"" << verb << "\"";
+  }
+  for (const std::string& action : readerDialogActions()) {
+    bool found = false;
+    for (const auto& [rowVerb, example] : rows) found = found || example.rfind("dialog " + action, 0) == 0;
+    EXPECT_TRUE(found) << "docs/dorv-sim.md has no example of \"dialog " << action << "\"";
+  }
+  for (const auto& [verb, example] : rows) {
+    EXPECT_EQ(example.substr(0, verb.size()), verb) << "the example \"" << example << "\" is in the row of " << verb;
+    try {
+      const dorvsim::Script s = dorvsim::Script::parse("doc", example + "\n", kDocAliases);
+      EXPECT_EQ(s.commands.size(), 1u) << example;
+    } catch (const dorvsim::InputError& e) {
+      ADD_FAILURE() << "the example \"" << example << "\" does not read: " << e.what();
+    }
+  }
+}
+
+TEST(DorvSimDoc, RunHelpNamesEveryVerbAndTheDocument) {
+  const std::string cmd = std::string(TQ_DORV_SIM) + " run --help";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string help;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) help.append(buf, n);
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << help;
+  EXPECT_NE(help.find("docs/dorv-sim.md"), std::string::npos) << help;
+  for (const std::string& verb : readerVerbs())
+    EXPECT_TRUE(std::regex_search(help, std::regex("\\b" + verb + "\\b"))) << verb << " missing in:\n" << help;
+}
+
+}  // namespace
