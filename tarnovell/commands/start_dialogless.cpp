@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "common/CommandUndo.h"
+#include "common/DialoglessCommand.h"
 #include "common/frmErrors.h"
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
@@ -29,18 +30,7 @@ void attempt(F&& f) {
   }
 }
 
-// Clears a mode flag when the command that set it ends, however it ends: it tells the connection class how to
-// rebuild this command's connection and must not reach the next command.
-class CommandFlag {
- public:
-  explicit CommandFlag(int16_t& flag) : flag_(flag) {}
-  ~CommandFlag() { flag_ = 0; }
-  CommandFlag(const CommandFlag&) = delete;
-  CommandFlag& operator=(const CommandFlag&) = delete;
-
- private:
-  int16_t& flag_;
-};
+using common::CommandFlag;
 
 int16_t& generateFlag(ConnectionType type) {
   switch (type) {
@@ -63,17 +53,9 @@ std::shared_ptr<OneSidedConnection> newConnection(ConnectionType type) {
 
 bool rejected(OneSidedConnection& conn) { return conn.PreGenerate().toLong() == 1; }
 
-// A failed regeneration still gets its failure reported by the error registry (which cancels the command for
-// errors of that mode) before the undo group is closed and the command ended.
-void reportFailure(std::exception_ptr failure) {
-  com::Err().set(com::ComError::fromException(failure));
-  attempt([] { common::frmErrors::instance()->CheckError(); });
-}
+void reportFailure(std::exception_ptr failure) { common::reportCommandFailure(failure); }
 
-void finishRegeneration() {
-  attempt([] { common::CommandUndo::Close(); });
-  checked(gMacroEnv)->EndCommand();
-}
+void finishRegeneration() { common::finishDialoglessCommand(); }
 
 void updateOneSided(ConnectionType type) {
   CommandFlag updateMode(gUpdateMode);
