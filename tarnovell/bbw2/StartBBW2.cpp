@@ -124,13 +124,14 @@ void ModifyConAngBBW2() {
     });
     return;
   }
-  // An asynchronous Modify whose dialog opened ends with the dialog; with none open it ends here.
-  auto dlg = loadedDialog();
-  if (!dlg) {
+  // An asynchronous Modify whose dialog opened ends with the dialog (its End procedure ends the command and closes
+  // the group); with none open it ends here.
+  if (gDialogLoaded == 0) {
     rn([] { EndConAngBBW2(); });
     return;
   }
-  if (!dlg->Visible() && gMacroCookie) rn([&] { forms::Unload(*dlg); });
+  auto dlg = loadedDialog();
+  if (dlg && !dlg->Visible() && gMacroCookie) rn([&] { forms::Unload(*dlg); });
 }
 
 void UpdateConAngBBW2() { regenerate(true); }

@@ -2,7 +2,11 @@
 // picks, unaccepted sections and curved members, refusals, one undo group per command.
 #include "BBW2Fixture.h"
 #include "tarnovell/commands/ConnectionMacro.h"
+#include "common/CommandUndo.h"
+#include "host/ZelkAMacro.h"
+#include "hostsim/Host.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/commands/Start.h"
 
 namespace bbw2test {
 
@@ -18,6 +22,7 @@ class BBW2StartTest : public BBW2Test {
     ConnectionTypeRow row = *ConnectionTypeTable::find(ConnectionType::BBW2);
     row.initFormWithAccessor = [this](std::shared_ptr<com::Object> a) {
       opened.push_back(std::dynamic_pointer_cast<clConAngBBW2_Accessor>(a));
+      gDialogLoaded = -1;  // as the dialog's load marks it
     };
     ConnectionTypeTable::set(ConnectionType::BBW2, row);
   }
@@ -131,6 +136,33 @@ TEST_F(BBW2StartTest, ModifyOfAMemberPrintsNothingAndOfMembersThatNoLongerQualif
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(count(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
   EXPECT_EQ(host.model().undoDepth(), 0);
+}
+
+TEST_F(BBW2StartTest, AsynchronousModifyLeavesTheGroupAndTheCommandToTheEndProcedure) {
+  auto c = connection(mainBeam, first, second);
+  c->Generate();
+  host.selection = {c->ConnectId};
+  auto m = std::dynamic_pointer_cast<host::ZelkAMacro>(NewConnectionMacro(ConnectionType::BBW2, MacroCommand::Modify));
+  const int32_t ended = host.endCommandCount;
+  m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(host.endCommandCount, ended);  // the dialog is open: the command goes on
+  EXPECT_TRUE(common::CommandUndo::IsOpen());
+  gDialogLoaded = 0;
+  Start::EndConAngBBW2();
+  EXPECT_EQ(host.endCommandCount, ended + 1);
+  EXPECT_FALSE(common::CommandUndo::IsOpen());
+  EXPECT_EQ(host.model().undoDepth(), 0);
+}
+
+TEST_F(BBW2StartTest, AsynchronousModifyWithNoDialogEndsAtOnce) {
+  host.selection = {first};
+  auto m = std::dynamic_pointer_cast<host::ZelkAMacro>(NewConnectionMacro(ConnectionType::BBW2, MacroCommand::Modify));
+  const int32_t ended = host.endCommandCount;
+  m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(host.endCommandCount, ended + 1);
+  EXPECT_FALSE(common::CommandUndo::IsOpen());
 }
 
 }  // namespace bbw2test
