@@ -271,8 +271,9 @@ void installBBW2ConnectionClass() {
 
 void registerBBW2Type(com::ClassRegistry& registry) {
   installBBW2ConnectionClass();
-  registry.add("clZELM_ConAngBBW2", [] { return std::make_shared<clZELM_ConAngBBW2>(); });
-  registry.add("clConAngBBW2_Accessor", [] { return std::make_shared<clConAngBBW2_Accessor>(); });
+  // Made with the running command's host objects, as the part reader is.
+  registry.add<clZELM_ConAngBBW2>("clZELM_ConAngBBW2");
+  registry.add<clConAngBBW2_Accessor>("clConAngBBW2_Accessor");
   // Create and Modify come with the dialog.
   for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
                                MacroCommand::Update}) {

@@ -2,6 +2,9 @@
 #include <set>
 
 #include "BBW2Fixture.h"
+#include <map>
+
+#include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMStructureService.h"
 
 namespace bbw2test {
@@ -60,6 +63,52 @@ TEST_F(BBW2ParametersTest, HoleDiametersAreBoundedByTheirBoltDiameters) {
   EXPECT_FALSE(c->cttxtHoleDiamFirst->IsValid(-1));
   c->cttxtHoleDiamFirst->SetNumericValue(com::Variant(22.0), -1);
   EXPECT_TRUE(c->cttxtHoleDiamFirst->IsValid(-1));
+}
+
+}  // namespace bbw2test
+
+#include "tarnovell/Registry.h"
+
+namespace bbw2test {
+
+TEST_F(BBW2ParametersTest, PublicClassesAndDialoglessCommandsAreRegistered) {
+  std::map<std::string, com::ClassId> ids;
+  for (const auto& e : tarnovell::registry().classes()) ids[e.progId] = e.clsid;
+  for (const char* name : {"Tarnovell1.TarnovellBBW2Copy", "Tarnovell1.TarnovellBBW2MCopy",
+                           "Tarnovell1.TarnovellBBW2Generate", "Tarnovell1.TarnovellBBW2Update"})
+    EXPECT_TRUE(ids.count(name)) << name;
+  // Create and Modify come with the dialog.
+  EXPECT_FALSE(ids.count("Tarnovell1.TarnovellBBW2Create"));
+  ASSERT_TRUE(ids.count("Tarnovell1.clZELM_ConAngBBW2"));
+  ASSERT_TRUE(ids.count("Tarnovell1.clConAngBBW2_Accessor"));
+  EXPECT_TRUE(std::dynamic_pointer_cast<clZELM_ConAngBBW2>(
+      tarnovell::registry().create(ids["Tarnovell1.clZELM_ConAngBBW2"])));
+  auto a = std::dynamic_pointer_cast<clConAngBBW2_Accessor>(
+      tarnovell::registry().create(ids["Tarnovell1.clConAngBBW2_Accessor"]));
+  ASSERT_TRUE(a);
+  a->MasterID = mainBeam;
+  a->FirstSlaveID = first;
+  a->SecondSlaveID = second;
+  EXPECT_EQ(a->PreGenerate(), -1);
+}
+
+TEST_F(BBW2ParametersTest, MatchPropertiesTakesTheParametersOfAPickedConnectionOfThisTypeOnly) {
+  auto source = connection(mainBeam, first, second);
+  source->cttxtFirstL1->SetNumericValue(com::Variant(180.0), -1);
+  source->ctcboFirstBoltDiam->SetNumericValue(com::Variant(24.0), -1);
+  source->Generate();
+  source->onGen();
+  auto c = std::make_shared<clZELM_ConAngBBW2>();
+  for (const auto& [id, p] : c->parameterTable()) c->param->Register(p, com::Variant(int16_t{0}), "mm", id);
+  host.queuePick(first);            // a beam
+  host.queuePick(source->ConnectId);  // this type's connection
+  std::string prompt = "Select Connection:", e1 = "Selected item is not Connection.",
+              e2 = "Type of selected connection is diferent.";
+  c->MatchProperties(prompt, e1, e2);
+  EXPECT_NE(prompts().find(e1), std::string::npos);
+  EXPECT_DOUBLE_EQ(c->cttxtFirstL1->NumericValue(), 180);
+  c->cttxtHoleDiamFirst->SetNumericValue(com::Variant(22.0), -1);
+  EXPECT_FALSE(c->cttxtHoleDiamFirst->IsValid(-1));  // bounded by the taken bolt diameter
 }
 
 }  // namespace bbw2test
