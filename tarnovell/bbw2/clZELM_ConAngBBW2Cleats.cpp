@@ -28,7 +28,9 @@ std::array<Vector3, 4> clZELM_ConAngBBW2::CountPointAndVectors(const Plane4& Pla
   rule.steps = PointAndVectorsRule::Steps::AsReturned;
   // A connection point lying on a face would leave the three construction points on one line.
   rule.standOff1 = [this] { return memberStandOff(*checked(gMacroEnv), MasterID); };
-  rule.standOff2 = [this] { return memberStandOff(*checked(gMacroEnv), IDS != 0 ? IDS : FirstSlaveID); };
+  rule.standOff2 = [this] {
+    return memberStandOff(*checked(gMacroEnv), cleatSecondary_ != 0 ? cleatSecondary_ : FirstSlaveID);
+  };
   return tarnovell::CountPointAndVectors(*geom, ConnectionPoint, Plane1, Plane2, rule);
 }
 
@@ -73,11 +75,10 @@ int32_t clZELM_ConAngBBW2::CreateCleat(int32_t IDM, int32_t IDSec, const std::st
   rn.get(mainFace, [&] { return mainG->VPlane(mainFaceIndex); });
   rn.get(secondaryFace, [&] { return secG->VPlane(static_cast<int16_t>(secFace)); });
 
-  const int32_t savedIDS = IDS;
-  IDS = IDSec;
+  cleatSecondary_ = IDSec;
   std::array<Vector3, 4> corner{};
   const bool framed = rn([&] { corner = CountPointAndVectors(mainFace, secondaryFace); });
-  IDS = savedIDS;
+  cleatSecondary_ = 0;
   // Faces that do not meet in a line give no corner and no part.
   if (!framed) return 0;
   Point3 P = corner[0];
