@@ -3,6 +3,7 @@
 // weld stage, repeats while the host asks, and finally removes the drill machinings from the cleats.
 #include <cmath>
 
+#include "common/GenerationScope.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -16,8 +17,6 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
-#include "platform/forms/Constants.h"
-#include "platform/forms/Screen.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -30,23 +29,7 @@ using namespace bbw;
 
 namespace {
 
-// Restores the default pointer and finishes a begun session however generation ends.
-class GenerationScope {
- public:
-  GenerationScope() { forms::Screen::setMousePointer(forms::fmMousePointerHourGlass); }
-  ~GenerationScope() {
-    try {
-      if (session && begun) session->Finish();
-    } catch (...) {
-    }
-    forms::Screen::setMousePointer(forms::fmMousePointerDefault);
-  }
-  GenerationScope(const GenerationScope&) = delete;
-  GenerationScope& operator=(const GenerationScope&) = delete;
-
-  std::shared_ptr<host::ZeLMRegenSession> session;
-  bool begun = false;
-};
+using common::GenerationScope;
 
 bool isChannelLike(int16_t code) {
   switch (code) {

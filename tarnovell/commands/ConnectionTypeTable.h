@@ -62,6 +62,9 @@ struct ConnectionTypeRow {
   std::function<std::shared_ptr<forms::UserForm>()> loadedDialog;
   // The dialog's initForm (loads the dialog when needed); the result is not used by the command layer.
   std::function<com::Variant()> initForm;
+  // The dialog's initForm with the accessor that picked and qualified the members (the accessor-style types); the
+  // dialog keeps the accessor for its life.
+  std::function<void(std::shared_ptr<com::Object>)> initFormWithAccessor;
   // onApply and onOk of the dialog's connection object.
   std::function<void()> connOnApply;
   std::function<void()> connOnOk;

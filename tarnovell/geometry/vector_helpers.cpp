@@ -12,8 +12,6 @@ namespace tarnovell {
 namespace {
 constexpr double kOnPlane = 1e-6;
 
-Vector3 normalOf(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }
-
 // The step away from a plane: the distance by the class's rule, or the stand-off when the point lies on the plane.
 double stepFrom(double distance, const PointAndVectorsRule& rule, const std::function<double()>& standOff) {
   const double d = rule.steps == PointAndVectorsRule::Steps::Absolute ? std::fabs(distance) : distance;

@@ -19,6 +19,11 @@ using host::Plane4;
 using host::Point3;
 using host::Vector3;
 
+// A plane's normal: its first three coefficients, as they stand (unit for the host's planes).
+inline Vector3 normalOf(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }
+// The opposite direction.
+inline Vector3 negated(const Vector3& v) { return {-v[0], -v[1], -v[2]}; }
+
 // The plain Euclidean distance of two points.
 double distby2Point(const Point3& p1, const Point3& p2);
 // A new point half way between p1 and p2; both arguments stay as they are.

@@ -1,0 +1,181 @@
+// The command drivers of the two-sided beam to beam web connection.
+#include "tarnovell/bbw2/StartBBW2.h"
+
+#include "common/CommandUndo.h"
+#include "common/CommandSupport.h"
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/PvexApplication.h"
+#include "host/PvexDocument.h"
+#include "host/PvexPreferenceGroup.h"
+#include "host/PvexPreferences.h"
+#include "host/ZeLMCommandConnection.h"
+#include "host/ZeLMCommandResult.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/UserForm.h"
+#include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
+#include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+
+namespace tarnovell::Start {
+
+namespace {
+
+using com::checked;
+
+void writePreference() {
+  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->PreferenceGroup())
+      ->Setting(com::Variant(int16_t{0}));
+}
+
+std::shared_ptr<forms::UserForm> loadedDialog() {
+  const ConnectionTypeRow* row = ConnectionTypeTable::find(ConnectionType::BBW2);
+  return row && row->loadedDialog ? row->loadedDialog() : nullptr;
+}
+
+// What a qualified accessor hands to the connection object: the point and the three flags.
+void takeQualified(clZELM_ConAngBBW2& c, const clConAngBBW2_Accessor& a) {
+  c.ConnectionPoint = a.ConnectionPoint;
+  c.FirstSlaveIsPerpendicular = a.FirstSlaveIsPerpendicular;
+  c.SecondSlaveIsPerpendicular = a.SecondSlaveIsPerpendicular;
+  c.SodirectSlaveY = a.SodirectSlaveY;
+}
+
+void setMembers(clZELM_ConAngBBW2& c, clConAngBBW2_Accessor& a, int32_t m0, int32_t m1, int32_t m2) {
+  c.MasterID = a.MasterID = m0;
+  c.FirstSlaveID = a.FirstSlaveID = m1;
+  c.SecondSlaveID = a.SecondSlaveID = m2;
+}
+
+// Update and Generate: the stored connection rebuilt on its qualified members, as one undo step; a failure is
+// reported, the group closed and the command ended.
+void regenerate(bool update) {
+  common::CommandFlag updateMode(gUpdateMode);
+  writePreference();
+  common::CommandUndo::Open();
+  try {
+    auto a = std::make_shared<clConAngBBW2_Accessor>();
+    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+    auto c = std::make_shared<clZELM_ConAngBBW2>();
+    gEditExisting = -1;
+    if (update) gUpdateMode = -1;
+    const int32_t id = cc->ConnectionId();
+    auto structure = checked(cc->Structure());
+    setMembers(*c, *a, structure->MemberOfConnection(id, 0), structure->MemberOfConnection(id, 1),
+               structure->MemberOfConnection(id, 2));
+    c->ConnectId = id;
+    c->ConnectionPoint = a->ConnectionPoint = structure->ConnectionPoint(id);
+    c->initWithOutForm();
+    if (a->PreGenerate() != 0) {
+      takeQualified(*c, *a);
+      c->onGen();
+      if (update) {
+        cc->SetState(1);
+        checked(cc->Result())->SetConnectionId(c->ConnectId);
+      } else {
+        common::frmErrors::instance()->CheckError();
+      }
+    }
+  } catch (...) {
+    common::ReportFailedRebuild(std::current_exception());
+  }
+  common::FinishRebuild();
+}
+
+}  // namespace
+
+void CreateConAngBBW2() {
+  // The command's undo group (begun by the macro already; a Create run on its own opens it here).
+  common::CommandUndo::Open();
+  gEditExisting = 0;
+  {
+    auto a = std::make_shared<clConAngBBW2_Accessor>();
+    a->Start();
+  }
+  if (gAMacroMode != 0 && gDialogLoaded != 0) {
+    auto dlg = loadedDialog();
+    if (dlg && !dlg->Visible() && gMacroCookie) forms::Unload(*dlg);
+  }
+}
+
+void ModifyConAngBBW2() {
+  auto a = std::make_shared<clConAngBBW2_Accessor>();
+  common::CommandUndo::Open();
+  gEditExisting = -1;
+  com::ResumeNext rn;
+  rn([&] { a->Modify(); });
+  gEditExisting = 0;
+  a.reset();
+  if (gAMacroMode == 0) {
+    rn([] { checked(gMacroEnv)->EndCommand(); });
+    rn([] { common::CommandUndo::Close(); });
+    rn([] {
+      if (gStringsLoaded) forms::Unload<common::frmStrings>();
+    });
+    rn([] {
+      if (gErrorsLoaded) forms::Unload<common::frmErrors>();
+    });
+    rn([] {
+      if (auto dlg = loadedDialog()) forms::Unload(*dlg);
+    });
+    return;
+  }
+  // An asynchronous Modify whose dialog opened ends with the dialog (its End procedure ends the command and closes
+  // the group); with none open it ends here.
+  if (gDialogLoaded == 0) {
+    rn([] { EndConAngBBW2(); });
+    return;
+  }
+  auto dlg = loadedDialog();
+  if (dlg && !dlg->Visible() && gMacroCookie) rn([&] { forms::Unload(*dlg); });
+}
+
+void UpdateConAngBBW2() { regenerate(true); }
+void GenerateConAngBBW2() { regenerate(false); }
+
+void CopyConAngBBW2() {
+  std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+  auto c = std::make_shared<clZELM_ConAngBBW2>();
+  auto a = std::make_shared<clConAngBBW2_Accessor>();
+  setMembers(*c, *a, cc->MemberId(2), cc->MemberId(0), cc->MemberId(1));
+  // The copy's members are qualified like any others, and the copy is built at their connection point: members
+  // that do not qualify get nothing, and the host no state.
+  if (a->PreGenerate() == 0) return;
+  takeQualified(*c, *a);
+  c->initWithOutForm();
+  int32_t newCon = 0;
+  cc->CopyId(newCon);
+  int32_t source = cc->ConnectionId();
+  c->onCopy(newCon, source);
+  cc->SetState(1);
+}
+
+void MCopyConAngBBW2() {
+  common::CommandFlag multiCopy(gMultiCopyActive);
+  std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+  int32_t source = 0;
+  std::vector<int32_t> members;
+  cc->CopySource(source, members);
+  if (members.size() < 3)
+    throw com::ComError(com::E_INVALIDARG, "A copy of this connection needs a main beam and two secondary beams");
+  auto c = std::make_shared<clZELM_ConAngBBW2>();
+  auto a = std::make_shared<clConAngBBW2_Accessor>();
+  gMultiCopyActive = -1;
+  a->MasterID = members[0];
+  a->FirstSlaveID = members[1];
+  a->SecondSlaveID = members[2];
+  if (a->PreGenerate() != 0) {
+    setMembers(*c, *a, members[0], members[1], members[2]);
+    takeQualified(*c, *a);
+    c->ConnectId = source;
+    c->onMCopy();
+  } else {
+    EndConAngBBW2();
+  }
+}
+
+}  // namespace tarnovell::Start

@@ -1,0 +1,172 @@
+#pragma once
+// The connection class of the two-sided beam to beam web connection: a first and a second secondary beam framing
+// into the two faces of one main beam's web, each through a left and a right cleat (rolled angles or plates bent
+// into angles), every leg bolted or welded by the site option. One instance serves one command (or one dialog): it
+// holds the type's 107 parameters, its three bolt sets, the member and connection ids, the connection point and the
+// flags a qualified accessor hands over, and the host services it works through.
+//
+// Split by concern: parameters, Match properties and hole bounds (clZELM_ConAngBBW2.cpp), entry commands
+// (…Commands.cpp), generation (…Generate.cpp), the secondary beams' end fit (…EndFit.cpp), cleat placement
+// (…Cleats.cpp), cleat bolting and the site-connection stage (…Bolts.cpp), the dimension snapshot (…Snapshot.cpp).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/MultipleCopyTarget.h"
+#include "host/Types.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/Variant.h"
+#include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/profile_families.h"
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMInteractionService;
+class ZeLMParamSet;
+class ZeLMSectionCatalogue;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace tarnovell {
+
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+
+inline constexpr const char* kBBW2TypeKey = "Tarnovell#TarnovellBBW2";
+inline constexpr int32_t kBBW2RegenerationCode = 16;
+
+class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionBBW2 {
+ public:
+  // Makes the host services from the command's service factory (gMacroEnv); registers no parameter.
+  clZELM_ConAngBBW2();
+  ~clZELM_ConAngBBW2() override;
+  clZELM_ConAngBBW2(const clZELM_ConAngBBW2&) = delete;
+  clZELM_ConAngBBW2& operator=(const clZELM_ConAngBBW2&) = delete;
+
+  std::shared_ptr<host::ZeLMInteractionService> interf;
+  int32_t MasterID = 0, FirstSlaveID = 0, SecondSlaveID = 0;
+  int32_t ConnectId = 0;
+  Point3 ConnectionPoint{};
+  int16_t FirstSlaveIsPerpendicular = 0, SecondSlaveIsPerpendicular = 0, SodirectSlaveY = 0;
+  double FirstSlaveCleatL1 = 0, FirstSlaveCleatL2 = 0, FirstSlaveCleatH = 0;
+  double SecondSlaveCleatL1 = 0, SecondSlaveCleatL2 = 0, SecondSlaveCleatH = 0;
+  std::shared_ptr<host::ZeLMFormParamSet> param;
+  std::shared_ptr<host::ZeLMParamSet> pparam;
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+
+  // The 107 parameters, in declaration order.
+  ParamPtr ctcboMaterial, CTchkLeng, ctchkFirstSlaveLeft, ctchkFirstSlaveRight, ctchkSecondSlaveLeft,
+      ctchkSecondSlaveRight, cttxtFirstUpperDistU, cttxtFirstUpperOffset, cttxtFirstAxisOffset,
+      cttxtFirstLowerOffset, cttxtFirstUpperDistL, cttxtSecondUpperDistU, cttxtSecondUpperOffset,
+      cttxtSecondAxisOffset, cttxtSecondLowerOffset, cttxtSecondUpperDistL, ctcboFirstProfileType, cttxtFirstL1,
+      cttxtFirstL2, cttxtFirstR, ctcboSecondProfileType, cttxtSecondL1, cttxtSecondL2, cttxtSecondR,
+      cttxtFitFirstUp, cttxtFitFirstUpWeb, cttxtFitFirstUpWebToMain, cttxtFitFirstLowWeb, cttxtFitFirstLow,
+      cttxtFitSecondUp, cttxtFitSecondUpWeb, cttxtFitSecondUpWebToMain, cttxtFitSecondLowWeb, cttxtFitSecondLow,
+      cttxtColFirst, cttxtRowFirst, cttxtHoleDiamFirst, cttxtFirstColLeft, cttxtFirstColMidle, cttxtFirstColRight,
+      cttxtFirstRowUp, cttxtFirstRowMiddle, cttxtFirstRowDown, cttxtFirstDistToLastCol, cttxtFirstBoltData,
+      ctcboFirstBoltDiam, ctcboFirstGrade, cttxtSecondColLeft, cttxtSecondColMiddle, cttxtSecondColRight,
+      cttxtColSecond, cttxtRowSecond, cttxtHoleDiamSecond, cttxtSecondRowUp, cttxtSecondRowMiddle,
+      cttxtSecondRowLow, cttxtSecondDistToLastCol, cttxtSecondBoltData, ctcboSecondBoltDiam, ctcboSecondGrade,
+      cttxtColMain, cttxtRowMain, cttxtHoleDiamMain, cttxtMainColLeftLC, cttxtMainColMidleLC, cttxtMainColRightLC,
+      cttxtMainRowUpLC, cttxtMainRowMiddleLC, cttxtMainRowLowLC, cttxtMainRowUpRC, cttxtMainRowMiddleRC,
+      cttxtMainRowLowRC, cttxtMainColLeftRC, cttxtMainColMidleRC, cttxtMainColRightRC, cttxtMainBoltData,
+      ctcboMainBoltDiam, ctcboMainGrade, ctcboFirstWeldSlave, cttxtFirstThWeldSlave, ctcboSecondWeldSlave,
+      cttxtSecondThWeldSlave, ctcboFirstWeldMaster, cttxtFirstThWeldMaster, ctcboSecondWeldMaster,
+      cttxtSecondThWeldMaster, CToptBolted, ctoptWeldMain, ctoptWeldSlave, ctoptWeld, cttxtColMainR, cttxtRowMainR,
+      cttxtFirstProfileType, ctcboProfileFamily, cttxtUpperEdgeSecond1, cttxtUpperEdgeSecond2, cttxtUpperEdgeMainL,
+      cttxtUpperEdgeMainR, ctchkSlotFirstBeam, cttxtSlotFirstBeam, cttxtRotateFirstBeam, ctchkSlotSecBeam,
+      cttxtSlotSecBeam, cttxtRotateSecBeam, ctchkSlotMainBeam, cttxtSlotMainBeam, cttxtRotateMainBeam;
+
+  std::shared_ptr<host::ZeLMBoltDefinition> MainBolt, FirstSlaveBolt, SecondSlaveBolt;
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  double Pi = 0;
+
+  // The side being recalculated (bound by the snapshot recheck).
+  ParamPtr ctSecUp, ctSecLo, ctMainUp, ctMainLo, ctAxisOf, ctLen, ctProfTyp, ctMM, ctML, ctMR, ctMN, ctSM, ctSL,
+      ctSR, ctSN;
+  double dHM = 0, dHS1 = 0, dHS2 = 0, dOf1 = 0, dOf2 = 0;
+  double dOf = 0, dHS = 0;
+  int32_t IDS = 0;
+  int16_t flgAngPlL = 0, flgAngPlR = 0;
+  std::shared_ptr<FamilyTable> colFamily;
+
+  // The 107 parameters in registration order, with their ids.
+  std::vector<std::pair<int32_t, ParamPtr>> parameterTable() const;
+
+  // ---- parameters ----
+  void initWithOutForm() override;
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+  void SetHoleDiamRange();
+
+  // ---- entry commands ----
+  void onApply();
+  void onOk();
+  void onGen();
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon);
+  void onMCopy() override;
+
+  // ---- generation ----
+  // Builds or rebuilds the connection in one regeneration session. Stops at the first failure, which passes to the
+  // caller; the session is finished and the pointer restored on every road.
+  void Generate();
+  void PrepareProfileTConnect(int32_t IDM, int32_t IDS, double Gap1, double Gap2, double Gap3, double Gap4,
+                              double Gap5);
+  int32_t CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName, int16_t MainPositionType,
+                      int16_t MainLocationType, int16_t SlavePositionType, int16_t SlaveLocationType, double CleatL1,
+                      double CleatL2, double CleatR, double Offset, const std::string& Matirial, int32_t PartIndex,
+                      int16_t bAngPl);
+  std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
+  Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
+  void GetVectorForUpLeg(Vector3& Vector, int32_t BentCleatID);
+  void BoltCleat(int32_t CleatID, const std::vector<int32_t>& PartArray, double& ColLeft,
+                 const std::string& ColMiddle, double& ColRight, double RowUp, const std::string& RowMiddle,
+                 double RowDown, ParamPtr& BoltData, std::shared_ptr<host::ZeLMBoltDefinition>& BoltObj,
+                 double HoleDiam, int32_t PartIndex, double CleatL1, double CleatL2, int16_t BoltUpLeg,
+                 int16_t& ColInvert, int16_t RowInvert, int16_t Mirror, int32_t In_Out_Head_Tail, int16_t bAngPl,
+                 double dSlotLen, double dSlotRotate);
+
+  // ---- dimension snapshot ----
+  void NDSGetProfDim(double& dHM, double& dHS1, double& dHS2, double& dOf1, double& dOf2);
+  void NDSCalc(const std::array<com::Variant, 5>& vDim);
+  void NDSRecalcControls(const std::array<com::Variant, 5>& vDim, int16_t& iTyp);
+
+  // ---- the host's and the recalculator's view ----
+  void set_idc(int32_t v) override { ConnectId = v; }
+  void set_IDmaster(int32_t v) override { MasterID = v; }
+  void set_IdSlave(int32_t v) override { FirstSlaveID = v; }
+  NDSServices NDSServiceObjects() override;
+  NDSMembersBBW2 NDSMembers() override;
+
+  // ---- what the last generation left (read by tests) ----
+  std::array<int32_t, 4> CleatIds{};  // first-left, first-right, second-left, second-right
+
+ private:
+  void RecheckDimensionSnapshot();
+  void BindSideControls(const std::array<com::Variant, 5>& vDim, int16_t iTyp);
+  void cleatKindsFromSections();
+  void boltSetsFromStoredTexts();
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  void storeSnapshot();
+  void siteConnection(std::shared_ptr<host::ZeLMSectionCatalogue>& firstCat,
+                      std::shared_ptr<host::ZeLMSectionCatalogue>& secondCat, double mainL1, double mainL2,
+                      bool secondReference);
+  double dHMOld = 0, dHSOld = 0, dOfOld = 0;
+  int32_t cleatSecondary_ = 0;  // the secondary beam of the cleat being framed (its stand-off)
+  std::vector<std::string> colFamilyNames;
+};
+
+// Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
+void installBBW2ConnectionClass();
+// Installs the class side, the drivers and registers the public classes and the dialog-less macro classes.
+void registerBBW2Type(com::ClassRegistry& registry);
+
+}  // namespace tarnovell

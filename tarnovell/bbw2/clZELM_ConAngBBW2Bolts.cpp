@@ -1,0 +1,206 @@
+// Cleat bolting and the site-connection stage: the bolt groups through the cleats' legs on the main beam (left and
+// right) and on each secondary beam, and the welds of the chosen site option.
+#include <vector>
+
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_bolting.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+bool on(const ParamPtr& p) { return p->Value().toBool(); }
+}  // namespace
+
+void clZELM_ConAngBBW2::BoltCleat(int32_t CleatID, const std::vector<int32_t>& PartArray, double& ColLeft,
+                                  const std::string& ColMiddle, double& ColRight, double /*RowUp*/,
+                                  const std::string& RowMiddle, double RowDown, ParamPtr& BoltData,
+                                  std::shared_ptr<host::ZeLMBoltDefinition>& BoltObj, double HoleDiam,
+                                  int32_t PartIndex, double CleatL1, double /*CleatL2*/, int16_t BoltUpLeg,
+                                  int16_t& ColInvert, int16_t RowInvert, int16_t Mirror, int32_t In_Out_Head_Tail,
+                                  int16_t bAngPl, double dSlotLen, double dSlotRotate) {
+  CleatBoltGroup g;
+  g.cleat = CleatID;
+  g.parts = PartArray;
+  g.colLeft = ColLeft;
+  g.colRight = ColRight;
+  g.colMiddle = ColMiddle;
+  g.rowMiddle = RowMiddle;
+  g.rowDown = RowDown;
+  g.cleatL1 = CleatL1;
+  g.boltUpLeg = BoltUpLeg == -1;
+  g.colInvert = ColInvert == -1;
+  g.rowInvert = RowInvert == -1;
+  g.mirror = Mirror == -1;
+  {
+    com::ResumeNext rn;
+    g.legOption = rn.test_or(false, [&] { return CTchkLeng->Value().toBool() && bAngPl == -1; });
+  }
+  g.mainMember = MasterID;
+  g.connection = ConnectId;
+  g.headTail = In_Out_Head_Tail;
+  g.slotLength = dSlotLen;
+  g.slotRotation = dSlotRotate;
+  g.holeDiameter = HoleDiam;
+  g.partIndex = PartIndex;
+  const CleatBoltServices s{*checked(gMacroEnv), *checked(gProfileDB), *geom, *struct_};
+  tarnovell::BoltCleat(s, g, BoltObj, BoltData);
+  ColLeft = g.colLeft;
+  ColRight = g.colRight;
+  ColInvert = g.colInvert ? -1 : 0;
+}
+
+void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogue>& firstCat,
+                                       std::shared_ptr<host::ZeLMSectionCatalogue>& secondCat, double mainL1,
+                                       double mainL2, bool secondReference) {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  const int32_t FL = CleatIds[0], FR = CleatIds[1], SL = CleatIds[2], SR = CleatIds[3];
+  auto present = [&](int32_t id) { return env.IsValidId(id); };
+  double slotLen = 0, slotRot = 0;
+  auto slots = [&](const ParamPtr& check, const ParamPtr& len, const ParamPtr& rot) {
+    slotLen = 0;
+    slotRot = 0;
+    if (on(check)) {
+      slotLen = len->NumericValue();
+      slotRot = rot->NumericValue();
+    }
+  };
+  auto num = [](const ParamPtr& p) { return p->NumericValue(); };
+  auto text = [](const ParamPtr& p) { return p->Value().toString(); };
+  // A side whose cleats are bent plates bolts its secondary leg with the legs swapped and no leg option. A side
+  // with no cleat section selected has nothing to bolt and reads as rolled.
+  auto bent = [](std::shared_ptr<host::ZeLMSectionCatalogue>& cat) {
+    com::ResumeNext rn;
+    int16_t code = 0;
+    rn.get(code, [&] { return cat->SectionTypeCode(); });
+    return code == 41 || code == 43;
+  };
+
+  // One group of two cleats A and B: both present through the reference cleat and the other one, one alone through
+  // itself (mirrored when it is B).
+  struct Group {
+    int32_t a, b, reference;
+    int32_t member;
+    ParamPtr* boltData;
+    std::shared_ptr<host::ZeLMBoltDefinition>* bolt;
+    double hole;
+    int32_t index;
+    int16_t upLeg, colInvert, rowInvert;
+  };
+  auto make = [&](const Group& g, double colLeft, const std::string& colMiddle, double colRight, double rowUp,
+                  const std::string& rowMiddle, double rowDown, double l1, double l2, int16_t angPl) {
+    const bool hasA = present(g.a), hasB = present(g.b);
+    if (!hasA && !hasB) return;
+    int32_t cleat = 0;
+    std::vector<int32_t> parts{g.member};
+    int16_t mirror = 0;
+    if (hasA && hasB) {
+      cleat = g.reference;
+      parts.push_back(g.reference == g.a ? g.b : g.a);
+    } else {
+      cleat = hasA ? g.a : g.b;
+      mirror = hasA ? 0 : -1;
+    }
+    int16_t colInvert = g.colInvert;
+    BoltCleat(cleat, parts, colLeft, colMiddle, colRight, rowUp, rowMiddle, rowDown, *g.boltData, *g.bolt, g.hole,
+              g.index, l1, l2, g.upLeg, colInvert, g.rowInvert, mirror, 3, angPl, slotLen, slotRot);
+  };
+
+  auto mainLeft = [&] {
+    const Group g{FL, SL, FL, MasterID, &cttxtMainBoltData, &MainBolt, num(cttxtHoleDiamMain), 4, 0, 0, 0};
+    const int16_t angPl = (!present(FL) && present(SL)) ? flgAngPlR : flgAngPlL;
+    make(g, num(cttxtMainRowUpLC), text(cttxtMainRowMiddleLC), num(cttxtMainRowLowLC), num(cttxtMainColRightLC),
+         text(cttxtMainColMidleLC), num(cttxtMainColLeftLC), mainL1, mainL2, angPl);
+  };
+  auto mainRight = [&] {
+    const Group g{FR, SR, FR, MasterID, &cttxtMainBoltData, &MainBolt, num(cttxtHoleDiamMain), 6, 0, -1, -1};
+    const bool both = present(FR) && present(SR);
+    const int16_t angPl = (!present(FR) && present(SR)) ? flgAngPlR : flgAngPlL;
+    if (both)
+      make(g, num(cttxtMainRowLowRC), text(cttxtMainRowMiddleRC), num(cttxtMainRowUpRC), num(cttxtMainColLeftRC),
+           text(cttxtMainColMidleRC), num(cttxtMainColRightRC), num(cttxtFirstL1), num(cttxtFirstL2), angPl);
+    else
+      make(g, num(cttxtMainRowUpRC), text(cttxtMainRowMiddleRC), num(cttxtMainRowLowRC), num(cttxtMainColLeftRC),
+           text(cttxtMainColMidleRC), num(cttxtMainColRightRC), mainL1, mainL2, angPl);
+  };
+  auto firstBeam = [&] {
+    const Group g{FL, FR, FL, FirstSlaveID, &cttxtFirstBoltData, &FirstSlaveBolt, num(cttxtHoleDiamFirst), 5,
+                  -1, 0, -1};
+    const bool b = bent(firstCat);
+    make(g, num(cttxtFirstRowUp), text(cttxtFirstRowMiddle), num(cttxtFirstRowDown), num(cttxtFirstColLeft),
+         text(cttxtFirstColMidle), num(cttxtFirstColRight), b ? num(cttxtFirstL2) : num(cttxtFirstL1),
+         b ? num(cttxtFirstL1) : num(cttxtFirstL2), b ? int16_t{0} : flgAngPlL);
+  };
+  auto secondBeam = [&] {
+    const Group g{SL, SR, secondReference ? SL : SR, SecondSlaveID, &cttxtSecondBoltData, &SecondSlaveBolt,
+                  num(cttxtHoleDiamSecond), 7, -1, -1, 0};
+    const bool b = bent(secondCat);
+    make(g, num(cttxtSecondRowUp), text(cttxtSecondRowMiddle), num(cttxtSecondRowLow), num(cttxtSecondColRight),
+         text(cttxtSecondColMiddle), num(cttxtSecondColLeft), b ? num(cttxtSecondL2) : num(cttxtSecondL1),
+         b ? num(cttxtSecondL1) : num(cttxtSecondL2), b ? int16_t{0} : flgAngPlR);
+  };
+
+  struct Weld {
+    int32_t cleat;
+    int32_t member;
+    const ParamPtr *mainType, *mainThick, *secType, *secThick;
+    int32_t mark;
+  };
+  const Weld welds[4] = {
+      {FL, FirstSlaveID, &ctcboFirstWeldMaster, &cttxtFirstThWeldMaster, &ctcboFirstWeldSlave, &cttxtFirstThWeldSlave, 8},
+      {FR, FirstSlaveID, &ctcboFirstWeldMaster, &cttxtFirstThWeldMaster, &ctcboFirstWeldSlave, &cttxtFirstThWeldSlave, 10},
+      {SL, SecondSlaveID, &ctcboSecondWeldMaster, &cttxtSecondThWeldMaster, &ctcboSecondWeldSlave, &cttxtSecondThWeldSlave, 12},
+      {SR, SecondSlaveID, &ctcboSecondWeldMaster, &cttxtSecondThWeldMaster, &ctcboSecondWeldSlave, &cttxtSecondThWeldSlave, 14}};
+  auto weldMain = [&](const Weld& w, int16_t flag) {
+    struct_->CreateWeld(w.cleat, MasterID, static_cast<int32_t>((*w.mainType)->SelectedItemCode()), num(*w.mainThick),
+                        ConnectId, flag, w.mark);
+  };
+  auto weldSecondary = [&](const Weld& w) {
+    struct_->CreateWeld(w.cleat, w.member, static_cast<int32_t>((*w.secType)->SelectedItemCode()), num(*w.secThick),
+                        ConnectId, 0, w.mark + 1);
+  };
+
+  if (on(CToptBolted)) {
+    slots(ctchkSlotMainBeam, cttxtSlotMainBeam, cttxtRotateMainBeam);
+    mainLeft();
+    slots(ctchkSlotFirstBeam, cttxtSlotFirstBeam, cttxtRotateFirstBeam);
+    firstBeam();
+    slots(ctchkSlotMainBeam, cttxtSlotMainBeam, cttxtRotateMainBeam);
+    mainRight();
+    slots(ctchkSlotSecBeam, cttxtSlotSecBeam, cttxtRotateSecBeam);
+    secondBeam();
+  }
+  if (on(ctoptWeldMain)) {
+    slots(ctchkSlotFirstBeam, cttxtSlotFirstBeam, cttxtRotateFirstBeam);
+    firstBeam();
+    slots(ctchkSlotSecBeam, cttxtSlotSecBeam, cttxtRotateSecBeam);
+    secondBeam();
+    for (const Weld& w : welds)
+      if (present(w.cleat)) weldMain(w, 0);
+  }
+  if (on(ctoptWeldSlave)) {
+    slots(ctchkSlotMainBeam, cttxtSlotMainBeam, cttxtRotateMainBeam);
+    mainLeft();
+    mainRight();
+    for (const Weld& w : welds)
+      if (present(w.cleat)) weldSecondary(w);
+  }
+  if (on(ctoptWeld)) {
+    for (const Weld& w : welds) {
+      if (!present(w.cleat)) continue;
+      weldMain(w, -1);
+      weldSecondary(w);
+    }
+  }
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,130 @@
+// The dimension snapshot: the member sizes the parameters were made for, compared with the members as they are now;
+// each side whose secondary beam (or the main beam) got smaller, or whose offset changed, is recalculated by the
+// shared recalculator under that side's names.
+#include <cmath>
+
+#include "host/PvexDocument.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bbw/bbw_support.h"
+#include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
+#include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+double entry(const std::array<com::Variant, 5>& v, std::size_t i) {
+  try {
+    return v[i].isEmpty() ? 0.0 : v[i].toDouble();
+  } catch (const com::ComError&) {
+    return 0.0;
+  }
+}
+
+}  // namespace
+
+void clZELM_ConAngBBW2::NDSGetProfDim(double& hM, double& hS1, double& hS2, double& of1, double& of2) {
+  com::ResumeNext rn;
+  std::shared_ptr<clConAngBBW2_Accessor> a;
+  if (!rn.get(a, [] { return std::make_shared<clConAngBBW2_Accessor>(); }) || !a) return;
+  a->MasterID = MasterID;
+  a->FirstSlaveID = FirstSlaveID;
+  a->SecondSlaveID = SecondSlaveID;
+  rn([&] { (void)a->PreGenerate(); });
+  hM = a->MasterHeight;
+  hS1 = a->FirstSlaveHeight;
+  hS2 = a->SecondSlaveHeight;
+  of1 = std::trunc(a->FirstSlaveOffset);
+  of2 = std::trunc(a->SecondSlaveOffset);
+}
+
+void clZELM_ConAngBBW2::RecheckDimensionSnapshot() {
+  NDSGetProfDim(dHM, dHS1, dHS2, dOf1, dOf2);
+  auto current = [&] {
+    gMemberDims = {com::Variant(dHM), com::Variant(dHS1), com::Variant(dHS2), com::Variant(dOf1),
+                   com::Variant(dOf2)};
+  };
+  if (gUpdateMode != 0) {
+    com::ResumeNext rn;
+    rn([&] {
+      std::vector<double> stored = bbw::snapshotValues(gMemberDims);
+      struct_->ReadDimensionSnapshot(stored, ConnectId, 5);
+      for (std::size_t i = 0; i < 5 && i < stored.size(); ++i) gMemberDims[i] = com::Variant(stored[i]);
+    });
+    // A connection stored without a snapshot is rebuilt as it is.
+    if (entry(gMemberDims, 0) == 0 || entry(gMemberDims, 1) == 0 || entry(gMemberDims, 2) == 0) current();
+    rn([&] { NDSCalc(gMemberDims); });
+  }
+  current();
+}
+
+void clZELM_ConAngBBW2::NDSCalc(const std::array<com::Variant, 5>& vDim) {
+  com::ResumeNext rn;
+  int16_t side = 1;
+  rn([&] { NDSRecalcControls(vDim, side); });
+  side = 2;
+  rn([&] { NDSRecalcControls(vDim, side); });
+}
+
+void clZELM_ConAngBBW2::BindSideControls(const std::array<com::Variant, 5>& vDim, int16_t iTyp) {
+  if (iTyp != 1 && iTyp != 2) return;
+  const bool first = iTyp == 1;
+  ctSecUp = first ? cttxtFirstUpperOffset : cttxtSecondUpperOffset;
+  ctSecLo = first ? cttxtFirstLowerOffset : cttxtSecondLowerOffset;
+  ctMainUp = first ? cttxtFirstUpperDistU : cttxtSecondUpperDistU;
+  ctMainLo = first ? cttxtFirstUpperDistL : cttxtSecondUpperDistL;
+  ctAxisOf = first ? cttxtFirstAxisOffset : cttxtSecondAxisOffset;
+  ctLen = first ? cttxtFirstL1 : cttxtSecondL1;
+  ctProfTyp = first ? ctcboFirstProfileType : ctcboSecondProfileType;
+  ctMM = first ? cttxtMainRowMiddleLC : cttxtMainRowMiddleRC;
+  ctML = first ? cttxtMainRowUpLC : cttxtMainRowUpRC;
+  ctMR = first ? cttxtMainRowLowLC : cttxtMainRowLowRC;
+  ctMN = first ? cttxtRowMain : cttxtRowMainR;
+  ctSM = first ? cttxtFirstRowMiddle : cttxtSecondRowMiddle;
+  ctSL = first ? cttxtFirstRowUp : cttxtSecondRowUp;
+  ctSR = first ? cttxtFirstRowDown : cttxtSecondRowLow;
+  ctSN = first ? cttxtRowFirst : cttxtRowSecond;
+  dHS = first ? dHS1 : dHS2;
+  dOf = first ? dOf1 : dOf2;
+  IDS = first ? FirstSlaveID : SecondSlaveID;
+  dHMOld = entry(vDim, 0);
+  dHSOld = entry(vDim, first ? 1 : 2);
+  dOfOld = std::trunc(entry(vDim, first ? 3 : 4));
+}
+
+void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDim, int16_t& iTyp) {
+  com::ResumeNext rn;
+  std::unique_ptr<clZELM_NDS> nds;
+  rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
+  BindSideControls(vDim, iTyp);
+  // A side never bound has nothing to recalculate.
+  if (!nds || !ctLen) return;
+  const bool changed = dHM < dHMOld || dHS < dHSOld || dOf != dOfOld;
+  if (!changed) return;
+  double length = 0;
+  rn([&] {
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    cat->SelectByName(ctProfTyp->Value().toString());
+    const int16_t c1 = cat->SectionTypeCode();
+    const int16_t c2 = cat->SectionTypeCode();
+    if (c1 != 41 && c2 != 43)
+      length = ctLen->NumericValue();
+    else
+      length = cat->DimensionA() + cat->DimensionB();
+  });
+  double axis = 0;
+  rn.get(axis, [&] { return ctAxisOf->NumericValue(); });
+  int32_t master = MasterID;
+  int16_t kind = 4;
+  rn([&] { nds->NDSVerifMasterOffsets(*this, master, ctMainUp, ctMainLo, dHM, length, axis, dOf, kind); });
+  rn([&] { nds->NDSRecalcCtrl(*this, true, 4); });
+}
+
+}  // namespace tarnovell

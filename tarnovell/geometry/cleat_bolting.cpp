@@ -1,0 +1,175 @@
+#include "tarnovell/geometry/cleat_bolting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/geometry/AttributeAccess.h"
+#include "tarnovell/geometry/attribute_keys.h"
+#include "tarnovell/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+host::Vector3 GetVectorForUpLeg(host::ZeLMModelDatabase& db, host::ZeLMGeometryService& geom, int32_t BentCleatID) {
+  AttributeAccess a = AttributeAccess::open(db, ObjectKindCode::Profile, BentCleatID);
+  AttributeGroup g = a.group(keys::ZELM_PRF_A_DEFINE_FREE);
+  const int32_t n = g.count(keys::ZELM_PRF_P_POINT);
+  if (n < 2) {
+    a.close();
+    throw com::ComError(9, "The folded cleat has fewer than two definition points");
+  }
+  const host::Point3 last = g.getPoint(keys::ZELM_PRF_P_POINT, n - 1);
+  const host::Point3 before = g.getPoint(keys::ZELM_PRF_P_POINT, n - 2);
+  a.close();
+  return geom.VectorBetween(before, last);
+}
+
+namespace {
+
+host::Vector3 normal(const host::Plane4& p) { return {p[0], p[1], p[2]}; }
+host::Vector3 neg(const host::Vector3& v) { return {-v[0], -v[1], -v[2]}; }
+
+}  // namespace
+
+int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr<host::ZeLMBoltDefinition> bolt,
+                  const std::shared_ptr<host::ZeLMParamValue>& boltData, CleatBoltLayout* out) {
+  std::shared_ptr<host::ZeLMProfileGeometry> cleat = checked(s.env.NewProfileGeometry());
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(s.env.NewSectionCatalogue());
+  const double halfPi = 4.0 * std::atan(1.0) / 2.0;
+  CleatBoltLayout L;
+  com::ResumeNext rn;
+
+  if (g.mirror) std::swap(g.colLeft, g.colRight);
+  rn([&] { cleat->Load(g.cleat, 0); });
+  rn([&] { cat->SelectByMember(g.cleat); });
+  bool columnSign = true;
+  int16_t code = 0;
+  rn.get(code, [&] { return cat->SectionTypeCode(); });
+  const bool folded = code == 41 || code == 43;
+  host::Point3 S{};
+  rn.get(S, [&] { return cleat->StartPoint(); });
+  host::Vector3 N0{}, N1{}, N2{};
+  rn.get(N0, [&] { return normal(cleat->Plane(int16_t{0})); });
+  rn.get(N1, [&] { return normal(cleat->Plane(int16_t{1})); });
+  rn.get(N2, [&] { return normal(cleat->Plane(int16_t{2})); });
+  double h = 0, w = 0;
+  rn.get(h, [&] { return cat->Height() * cat->ScaleFactor(); });
+  rn.get(w, [&] { return cat->Width() * cat->ScaleFactor(); });
+  // The side test: does the cleat's first axis point along the main member's local z?
+  auto sideTest = [&] {
+    bool t = false;
+    rn.get(t, [&] {
+      const host::Vector3 z = s.geom.MemberToWorld(g.mainMember, host::Vector3{0, 0, 1.0}, -1);
+      return s.geom.AngleBetween(z, N0) < halfPi;
+    });
+    return t;
+  };
+  // Rolled angles start their columns from one end or the other by the side test.
+  auto alongLength = [&](host::Point3& O) {
+    if (sideTest()) {
+      columnSign = true;
+      movePointByVector(O, N0, g.cleatL1);
+      movePointByVector(O, N0, -g.colLeft);
+    } else {
+      columnSign = false;
+      movePointByVector(O, N0, g.colLeft);
+    }
+  };
+  host::Point3 O = S;
+  host::Vector3 X{}, Y{};
+  if (g.boltUpLeg && folded) {  // A
+    movePointByVector(O, N2, -h / 2);
+    movePointByVector(O, N0, g.cleatL1);
+    movePointByVector(O, N1, w / 2);
+    movePointByVector(O, N1, -g.colLeft);
+    host::Vector3 u{};
+    rn.get(u, [&] { return GetVectorForUpLeg(s.db, s.geom, g.cleat); });
+    movePointByVector(O, u, g.rowDown);
+    X = u;
+    rn.get(Y, [&] {
+      return FindPerpendicularAtPlane(s.geom, s.geom.PlaneThroughPoint(S, normal(cleat->Plane(int16_t{1}))), u);
+    });
+    if (rn.test_or(false, [&] { return s.geom.AngleBetween(normal(cleat->Plane(int16_t{0})), Y) < halfPi; }))
+      Y = neg(Y);
+  } else if (g.boltUpLeg) {  // B
+    g.colInvert = false;
+    alongLength(O);
+    if (g.legOption) {
+      movePointByVector(O, N1, g.rowDown);
+      X = N1;
+      Y = neg(N2);
+    } else {
+      movePointByVector(O, N2, g.rowDown);
+      X = N2;
+      Y = N1;
+    }
+  } else if (folded) {  // C
+    movePointByVector(O, N1, w / 2);
+    movePointByVector(O, N0, g.rowDown);
+    movePointByVector(O, N1, -g.colLeft);
+    X = N0;
+    Y = N2;
+  } else if (g.legOption) {  // D
+    movePointByVector(O, N2, h);
+    g.colInvert = false;
+    alongLength(O);
+    movePointByVector(O, N2, -g.rowDown);
+    X = neg(N2);
+    Y = neg(N1);
+  } else {  // E
+    movePointByVector(O, N1, w);
+    g.colInvert = false;
+    alongLength(O);
+    movePointByVector(O, N1, -g.rowDown);
+    X = neg(N1);
+    Y = N2;
+  }
+
+  L.parts.push_back(g.cleat);
+  L.parts.insert(L.parts.end(), g.parts.begin(), g.parts.end());
+  {
+    std::shared_ptr<host::ZeLMParamValue> parser;
+    rn.get(parser, [&] { return s.env.NewParamValue(); });
+    int16_t lastRow = -1, lastColumn = -1;
+    rn([&] { checked(parser)->ParseSpacingList(com::Variant(g.rowMiddle), L.rows, lastRow); });
+    rn([&] { checked(parser)->ParseSpacingList(com::Variant(g.colMiddle), L.columns, lastColumn); });
+    L.lastRow = lastRow;
+    L.lastColumn = lastColumn;
+  }
+  auto reverseUpTo = [](std::vector<double>& v, int32_t last) {
+    if (last >= 0 && static_cast<std::size_t>(last) < v.size()) std::reverse(v.begin(), v.begin() + last + 1);
+  };
+  if (g.mirror) reverseUpTo(L.columns, L.lastColumn);
+  if (g.colInvert) reverseUpTo(L.columns, L.lastColumn);
+  if (!columnSign)
+    for (int32_t i = 0; i <= L.lastColumn && static_cast<std::size_t>(i) < L.columns.size(); ++i)
+      L.columns[static_cast<std::size_t>(i)] = -L.columns[static_cast<std::size_t>(i)];
+  if (g.rowInvert) reverseUpTo(L.rows, L.lastRow);
+  L.origin = O;
+  L.rowDirection = X;
+  L.secondDirection = Y;
+
+  int32_t id = 0;
+  rn([&] { checked(bolt)->Reset(); });
+  rn([&] { bolt->SetGroupOptions(0, 1, 0.0, 0, 0.0, 0.0); });
+  rn([&] {
+    id = s.structure.CreateBoltGroup(bolt, L.parts, L.rows, L.columns, L.lastRow, L.lastColumn, O, Y, X,
+                                     g.connection, g.headTail, g.slotLength, g.slotRotation, g.holeDiameter,
+                                     g.partIndex);
+    if (boltData) boltData->Text(com::Variant(s.structure.BoltDataText(id)));
+  });
+  rn([&] { bolt->Reset(); });
+  if (out) *out = L;
+  return id;
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,74 @@
+#pragma once
+// Bolting one leg of a cleat: the group's origin and its two directions worked out from the cleat's own geometry in
+// the host model (a rolled angle or a plate folded into an angle), the parts it passes through, the two spacing
+// lists shaped by the mirror and invert options, and the host's group made with them. Written once for every cleat
+// connection that bolts its cleats leg by leg.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Types.h"
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMGeometryService;
+class ZeLMModelDatabase;
+class ZeLMParamValue;
+class ZeLMServiceFactory;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace tarnovell {
+
+// The direction of a folded cleat's last leg: from its second-to-last to its last definition point
+// ("ZELM_PRF_A_DEFINE_FREE"/"ZELM_PRF_P_POINT"). A part with fewer than two points fails (error 9).
+host::Vector3 GetVectorForUpLeg(host::ZeLMModelDatabase& db, host::ZeLMGeometryService& geom, int32_t BentCleatID);
+
+struct CleatBoltServices {
+  host::ZeLMServiceFactory& env;
+  host::ZeLMModelDatabase& db;
+  host::ZeLMGeometryService& geom;
+  host::ZeLMStructureService& structure;
+};
+
+// One bolt group through one cleat leg. Rows are measured along X from the origin, columns along Y.
+struct CleatBoltGroup {
+  int32_t cleat = 0;
+  std::vector<int32_t> parts;  // the parts besides the cleat (a member, perhaps the cleat beyond its web)
+  double colLeft = 0, colRight = 0;
+  std::string colMiddle, rowMiddle;
+  double rowDown = 0;
+  double cleatL1 = 0;
+  bool boltUpLeg = false;
+  bool colInvert = false;
+  bool rowInvert = false;
+  bool mirror = false;
+  bool legOption = false;   // the rolled angle's legs are exchanged
+  int32_t mainMember = 0;   // its local z decides which end of a rolled angle the columns start from
+  int32_t connection = 0;
+  int32_t headTail = 3;
+  double slotLength = 0, slotRotation = 0, holeDiameter = 0;
+  int32_t partIndex = 0;
+};
+
+// What a group's geometry comes to before the host lays it out.
+struct CleatBoltLayout {
+  host::Point3 origin{};
+  host::Vector3 rowDirection{};   // X
+  host::Vector3 secondDirection{};  // Y
+  std::vector<double> rows, columns;
+  int32_t lastRow = -1, lastColumn = -1;
+  std::vector<int32_t> parts;
+};
+
+// Works out the layout and makes the group: the host's CreateBoltGroup with (rows, columns, last row, last column,
+// origin, Y as the bolt axis, X as the direction). The cleat's profile geometry and catalogue are made first, and a
+// failure there passes to the caller; past that every failing statement is skipped and the group is still asked for.
+// On return `g` holds what the options wrote back (colLeft/colRight exchanged under mirror, colInvert false on a
+// rolled angle), `layout` what went to the host; `boltData` (when given) takes the group's bolt data text. The
+// group's id, 0 when the host refused it.
+int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr<host::ZeLMBoltDefinition> bolt,
+                  const std::shared_ptr<host::ZeLMParamValue>& boltData, CleatBoltLayout* layout = nullptr);
+
+}  // namespace tarnovell

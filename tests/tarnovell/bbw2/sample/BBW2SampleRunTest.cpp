@@ -1,0 +1,71 @@
+// dorv-sim on the two-sided beam to beam web sample: Update, Generate, Copy and MCopy give records with the main and
+// both secondary beams, four cleats against the webs and four bolt groups through every part they list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+using json = nlohmann::json;
+
+json runSample() {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bbw2_sample";
+  std::filesystem::create_directories(dir);
+  const std::string src = TQ_SOURCE_DIR;
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
+                          "/data/samples/bbw2.json --script " + src + "/data/samples/bbw2.txt --out model.json" +
+                          " > stdout 2> stderr";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(dir / "model.json");
+  return json::parse(in);
+}
+
+TEST(BBW2Sample, UpdateGenerateCopyAndMultipleCopyBuildFourCleatsAndFourGroupsPerRecord) {
+  const json model = runSample();
+  ASSERT_EQ(model["connections"].size(), 3u);  // the stored one, the copy and the multiple copy
+  EXPECT_EQ(model["connections"][0]["members"], json::array({1, 2, 3}));
+  EXPECT_EQ(model["connections"][1]["members"], json::array({4, 5, 6}));
+  EXPECT_EQ(model["connections"][2]["members"], json::array({4, 5, 6}));
+  std::map<int, json> parts, groups;
+  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
+  for (const json& g : model["boltGroups"]) groups[g["id"].get<int>()] = g;
+  for (const json& c : model["connections"]) {
+    EXPECT_EQ(c["name"], "C_TEST");
+    EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBBW2");
+    const double level = c["members"][0] == 1 ? 0.0 : 3000.0;
+    int cleats = 0, bolts = 0;
+    for (const json& id : c["parts"]) {
+      if (parts.count(id.get<int>())) {
+        const json& p = parts[id.get<int>()];
+        ++cleats;
+        // Each cleat's heel runs up a secondary web face (x 3000 ± 3.55) on a main web face (y ±4.3), 200 long,
+        // centred on the level.
+        EXPECT_NEAR(std::fabs(p["start"][0].get<double>() - 3000), 3.55, 1e-4);
+        EXPECT_NEAR(std::fabs(p["start"][1].get<double>()), 4.3, 1e-9);
+        EXPECT_NEAR((p["start"][2].get<double>() + p["end"][2].get<double>()) / 2, level, 1e-9);
+      }
+      if (groups.count(id.get<int>())) {
+        const json& g = groups[id.get<int>()];
+        ++bolts;
+        EXPECT_EQ(g["definition"], "M20 8.8");
+        EXPECT_EQ(g["parts"].size(), 3u);
+        for (const json& pos : g["positions"]) {
+          EXPECT_LE(std::fabs(pos[2].get<double>() - level), 100.0);
+          // Main-web groups through the main web, secondary groups through their secondary web.
+          if (std::fabs(g["axis"][1].get<double>()) == 1) EXPECT_NEAR(std::fabs(pos[1].get<double>()), 4.3, 1e-9);
+          else EXPECT_NEAR(std::fabs(pos[0].get<double>() - 3000), 3.55, 1e-4);
+        }
+      }
+    }
+    EXPECT_EQ(cleats, 4);
+    EXPECT_EQ(bolts, 4);
+  }
+}
+
+}  // namespace
