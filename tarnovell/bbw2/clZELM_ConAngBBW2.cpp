@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/SelectedConnection.h"
 #include "host/PvexDocument.h"
 #include "host/PvexUtility.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -199,24 +200,11 @@ void clZELM_ConAngBBW2::SetHoleDiamRange() {
 }
 
 void clZELM_ConAngBBW2::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
-  std::shared_ptr<host::ZeLMInteractionService> picker = checked(checked(gMacroEnv)->NewInteractionService());
-  for (;;) {
-    int32_t id = picker->PickObject(conn_str).toLong();
-    if (!gMacroEnv->IsValidId(id)) break;
-    auto picked = std::dynamic_pointer_cast<host::ZeLMMdlObject>(checked(gActiveDoc)->ObjectFromId(id));
-    if (!picked || picked->ClassName() != "ZeLMMdlConnection") {
-      checked(gActiveDoc->Utility())->Prompt(err_str1);
-      continue;
-    }
-    if (struct_->ConnectionTypeName(id) != kBBW2TypeKey) {
-      checked(gActiveDoc->Utility())->Prompt(err_str2);
-      continue;
-    }
-    exchange(id, -1, true);
-    SetHoleDiamRange();
-    param->TransferValues(0);
-    break;
-  }
+  const int32_t id = common::PickConnectionOfType(kBBW2TypeKey, conn_str, err_str1, err_str2);
+  if (id == 0) return;
+  exchange(id, -1, true);
+  SetHoleDiamRange();
+  param->TransferValues(0);
 }
 
 void clZELM_ConAngBBW2::exchange(int32_t id, int16_t dir, bool dialogSet) {
