@@ -17,6 +17,8 @@
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+#include "hostsim/SectionTable.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/ScriptedUiDriver.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
@@ -140,6 +142,10 @@ class BCWTest : public ::testing::Test {
     for (int32_t id : generated(idc, hostsim::ObjectType::BoltGroup))
       if (object(id).bolts->listId == listId) return &*object(id).bolts;
     return nullptr;
+  }
+  // True when the bolt's axis line passes through the part's body.
+  bool boltPasses(const host::Point3& p, const host::Vector3& axis, int32_t part) const {
+    return !hostsim::memberGeometry(host.model(), host.sectionTable(), part).lineCrossings(p, axis).empty();
   }
   std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
 };
