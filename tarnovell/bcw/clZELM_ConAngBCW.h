@@ -139,6 +139,12 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   // The vector from the next-to-last to the last definition point of a bent part; false when it has none.
   bool GetVectorForUpLeg(Vector3& Vector, int32_t BentCleatID);
 
+  // ---- welds ----
+  // The way points of a trial weld between the two parts (the last way; a closing point equal to the first
+  // dropped); empty when the host cannot weld them.
+  void GetWeldWayPoints(std::vector<Point3>& WayPoints, int32_t WeldType, double WeldThick, int32_t MasterID,
+                        int32_t SlaveID, int16_t WeldMark);
+
   // ---- the command layer's and the host's view ----
   int32_t get_IDmaster() override { return IDmaster; }
   int32_t get_IdSlave() override { return IdSlave; }

@@ -222,3 +222,34 @@ TEST_F(BCWTest, GenerationOfAPairThatWasNotQualifiedBuildsNothing) {
 }
 
 }  // namespace bcwtest
+
+namespace bcwtest {
+
+TEST_F(BCWTest, FullyWeldedColumnWeldsRunAroundTheContactRectangle) {
+  auto c = connection(column, beam);
+  option(*c, c->ctWeldBoth);
+  cleats(*c, true, true, true, true);
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  ASSERT_TRUE(c->Generate());
+  for (int32_t id : generated(c->idc, hostsim::ObjectType::Weld)) {
+    const hostsim::WeldRecord& w = *object(id).weld;
+    const bool columnWeld = w.index == 5 || w.index == 7 || w.index == 15 || w.index == 17;
+    SCOPED_TRACE(w.index);
+    if (!columnWeld) {
+      EXPECT_EQ(w.creator, "CreateWeld");
+      EXPECT_EQ(w.flag, 0);
+      continue;
+    }
+    EXPECT_EQ(w.flag, -1);
+    ASSERT_EQ(w.creator, "CreateWeldAlongPoints");
+    ASSERT_EQ(w.points.size(), 4u);
+    // Consecutive corners differ in one world coordinate only: the walk runs along the rectangle's edges.
+    for (std::size_t i = 0; i + 1 < w.points.size(); ++i) {
+      int differing = 0;
+      for (int k = 0; k < 3; ++k) differing += std::fabs(w.points[i][k] - w.points[i + 1][k]) > 1e-6;
+      EXPECT_EQ(differing, 1) << i;
+    }
+  }
+}
+
+}  // namespace bcwtest
