@@ -84,7 +84,7 @@ class BCWTest : public ::testing::Test {
     set(c->ctDistRowEdgeT, 40);
     set(c->ctDistRowEdgeB, 40);
     text(c->ctDistColM, "0");
-    set(c->ctDistColEdgeL, 45);
+    set(c->ctDistColEdgeR, 45);
     text(c->ctDistRowsB, "80");
     set(c->ctDistRowEdgeTB, 40);
     text(c->ctDistColMB, "0");
@@ -95,11 +95,11 @@ class BCWTest : public ::testing::Test {
     text(c->cttxtColEdgeMU, "60");
     set(c->cttxtColEdgeRU, 30);
     text(c->cttxtDistRowsU, "0");
-    set(c->cttxtRowEdgeBU, 45);
+    set(c->cttxtRowEdgeTU, 45);
     text(c->cttxtDistRowsF, "60");
     set(c->cttxtRowEdgeTF, 30);
     text(c->cttxtDistColMF, "0");
-    set(c->cttxtColEdgeRF, 45);
+    set(c->cttxtColEdgeLF, 45);
     set(c->cttxtHoleDiamF, 18);
     set(c->ctcboBoltDiamF, 16);
     // The bolt sets as the dialog leaves them: M16 8.8 on the column, M12 on the beam web, M16 on the flanges.
