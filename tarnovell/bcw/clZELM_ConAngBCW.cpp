@@ -298,24 +298,6 @@ void clZELM_ConAngBCW::boltSetIds() {
 
 void clZELM_ConAngBCW::storeSnapshot() { struct_->StoreDimensionSnapshot(snapshotPair(), idc); }
 
-void clZELM_ConAngBCW::RecheckDimensionSnapshot() {
-  {
-    com::ResumeNext rn;
-    rn([&] { GetConData(dH2); });
-    rn.get(dH1, [&] { return struct_->MemberHeight(IDmaster); });
-  }
-  if (gUpdateMode != 0) {
-    com::ResumeNext rn;
-    rn([&] {
-      std::vector<double> stored = snapshotPair();
-      struct_->ReadDimensionSnapshot(stored, idc, 2);
-      for (std::size_t i = 0; i < 2 && i < stored.size(); ++i) gMemberDims[i] = com::Variant(stored[i]);
-    });
-  }
-  gMemberDims[0] = com::Variant(dH1);
-  gMemberDims[1] = com::Variant(dH2);
-}
-
 // Generation, then the parameters and the snapshot stored with the connection. Nothing is stored when the
 // generation failed or was refused.
 bool clZELM_ConAngBCW::generateAndStore(bool finish) {

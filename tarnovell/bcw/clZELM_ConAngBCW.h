@@ -119,6 +119,13 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   // π/2 or of π), -1 skewed but admitted (45°-135°, bounds excluded), 1 rejected.
   static int16_t AdmissionWindow(double angleXZ, double pi);
 
+  // ---- derived values, the dimension snapshot and recalculation ----
+  // The beam's section height and width as they meet the column (stretched by its slope and skew).
+  void CountValueForNewControls();
+  void RecheckDimensionSnapshot();
+  void NDSCalc(const std::array<com::Variant, 5>& vDim);
+  void DistributeBoltColumns(double& oldLength, int16_t& precision);
+
   // ---- cleats ----
   int32_t addCleat(const Plane4& Plane1, const Plane4& Plane2, const Plane4& Plane3, const std::string& SecType,
                    double Plen, const std::string& mtr, int32_t IDM, int32_t IDS, int16_t PositionType,
@@ -192,7 +199,6 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   void boltSetsFromConnection(int32_t id);
   void exchange(int32_t id, int16_t dir, bool dialogSet);
   void storeSnapshot();
-  void RecheckDimensionSnapshot();
   bool applyOrOk();
   bool generateAndStore(bool finish);
   void generationPass(host::ZeLMRegenSession& session);

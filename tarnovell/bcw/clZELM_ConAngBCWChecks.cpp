@@ -158,6 +158,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
     ConObjUD->SetMainMemberWidth(width);
   }
   Qualified = true;
+  CountValueForNewControls();
   return 0;
 }
 
