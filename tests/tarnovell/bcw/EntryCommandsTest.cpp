@@ -6,6 +6,8 @@
 #include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMStructureService.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Screen.h"
 
 namespace bcwtest {
 
@@ -163,6 +165,47 @@ TEST_F(BCWTest, CopyBoltsWithTheSourceConnectionsBoltsAndBuildsNothingOnPairsTha
   rejected->onCopy(newCon, from);
   EXPECT_EQ(rejected->idc, 0);
   EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), before);
+}
+
+}  // namespace bcwtest
+
+namespace bcwtest {
+
+TEST_F(BCWTest, ApplyAndOkPastAFailedGenerationStoreNothingAndLeaveTheFailurePending) {
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    auto c = connection(column, beam);
+    option(*c, c->ctBolted);
+    cleats(*c, true, false, true, false);
+    text(c->ctcboTypAngU, "NO SUCH SECTION");  // the record is made, the flange cleat's section is not found
+    ASSERT_EQ(c->PreGenerateCheck(), 0);
+    com::Err().Clear();
+    if (ok) EXPECT_NO_THROW(c->onOk());
+    else EXPECT_NO_THROW(c->onApply());
+    EXPECT_NE(com::Err().Number, 0);
+    com::Err().Clear();
+    EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
+    EXPECT_EQ(host.activeRegeneration(), 0);  // the regeneration was finished
+    ASSERT_NE(c->idc, 0);
+    EXPECT_FALSE(host.model().connection(c->idc).finished);
+    EXPECT_TRUE(host.model().connection(c->idc).parameters.empty());
+    EXPECT_FALSE(host.model().typeDefaults.count(kBCWTypeKey) && host.model().typeDefaults.at(kBCWTypeKey).saved);
+  }
+}
+
+TEST_F(BCWTest, ApplyOfAGoodConnectionStoresItAndSavesTwoBoltSetsAsDefaults) {
+  auto c = connection(column, beam);
+  option(*c, c->ctBolted);
+  cleats(*c, true, true, false, false);
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  c->onApply();
+  EXPECT_EQ(com::Err().Number, 0);
+  ASSERT_NE(c->idc, 0);
+  EXPECT_TRUE(host.model().connection(c->idc).finished);
+  const hostsim::TypeDefaults& d = host.model().typeDefaults.at(kBCWTypeKey);
+  EXPECT_TRUE(d.saved);
+  EXPECT_EQ(d.boltDefinitions.size(), 2u);
+  EXPECT_TRUE(d.boltDefinitions.count(0) && d.boltDefinitions.count(1));
 }
 
 }  // namespace bcwtest
