@@ -8,6 +8,7 @@
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/PvexDocument.h"
+#include "host/PvexUtility.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -16,6 +17,8 @@
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMInteractionService.h"
+#include "host/ZeLMMdlObject.h"
+#include "host/ZelkEntity.h"
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -382,6 +385,32 @@ void clZELM_ConAngBCW::onMCopy() {
   RecheckDimensionSnapshot();
   idc = 0;
   generateAndStore(true);
+}
+
+void clZELM_ConAngBCW::SetHoleDiamRange() {
+  ctHoleDiamB->LowerBound(com::Variant(ctBoltDiamB->NumericValue()), -1, -1);
+  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
+}
+
+void clZELM_ConAngBCW::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
+  std::shared_ptr<host::ZeLMInteractionService> picker = checked(checked(gMacroEnv)->NewInteractionService());
+  for (;;) {
+    int32_t id = picker->PickObject(conn_str).toLong();
+    if (!gMacroEnv->IsValidId(id)) break;
+    auto picked = std::dynamic_pointer_cast<host::ZeLMMdlObject>(checked(gActiveDoc)->ObjectFromId(id));
+    if (!picked || picked->ClassName() != "ZeLMMdlConnection") {
+      checked(gActiveDoc->Utility())->Prompt(err_str1);
+      continue;
+    }
+    if (struct_->ConnectionTypeName(id) != kBCWTypeKey) {
+      checked(gActiveDoc->Utility())->Prompt(err_str2);
+      continue;
+    }
+    exchange(id, -1, true);
+    SetHoleDiamRange();
+    param->TransferValues(0);
+    break;
+  }
 }
 
 int16_t clZELM_ConAngBCW::GetConData(double& dH) {

@@ -108,6 +108,10 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   void onMCopy() override;
   void onApply();
   void onOk();
+  // The hole diameters of the web cleats' two groups bounded below by their bolt diameters.
+  void SetHoleDiamRange();
+  // Copies the stored parameters of a picked connection of the type into the dialog's set.
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
   // The beam's depth on the column web face within the reference plane; the result is XXPerpendicular.
   int16_t GetConData(double& dH);
 

@@ -4,6 +4,7 @@
 #include "BCWFixture.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/forms/Constants.h"
@@ -206,6 +207,41 @@ TEST_F(BCWTest, ApplyOfAGoodConnectionStoresItAndSavesTwoBoltSetsAsDefaults) {
   EXPECT_TRUE(d.saved);
   EXPECT_EQ(d.boltDefinitions.size(), 2u);
   EXPECT_TRUE(d.boltDefinitions.count(0) && d.boltDefinitions.count(1));
+}
+
+}  // namespace bcwtest
+
+namespace bcwtest {
+
+TEST_F(BCWTest, MatchPropertiesRetriesWrongPicksAndCopiesAConnectionOfTheType) {
+  auto source = connection(column, beam);
+  option(*source, source->ctBolted);
+  cleats(*source, true, false, false, false);
+  set(source->ctLenAng, 170);
+  set(source->ctBoltDiamB, 20);
+  ASSERT_EQ(source->PreGenerateCheck(), 0);
+  ASSERT_TRUE(source->Generate());
+  com::ObjectPtr stored = source->pparam;
+  source->utils->ExchangeParameters(source->idc, stored, 0);
+
+  auto c = connection(column, beam);
+  // The dialog's set knows the parameters as the dialog registers them.
+  for (const auto& [id, p] : c->parameterTable()) c->param->Register(p, p->Value(), p->Unit(), id);
+  host.queuePick(beam);          // a member
+  host.queuePick(source->idc);   // the connection
+  std::string prompt = "Select Connection:", notConnection = "Selected item is not Connection.",
+              otherType = "Type of selected connection is diferent.";
+  c->MatchProperties(prompt, notConnection, otherType);
+  EXPECT_NE(host.transcriptText(hostsim::Channel::Prompt).find(notConnection), std::string::npos);
+  EXPECT_EQ(c->ctLenAng->NumericValue(), 170);
+  EXPECT_EQ(c->ctBoltDiamB->NumericValue(), 20);
+  EXPECT_EQ(host.pendingPicks(), 0u);
+
+  // Escape leaves everything as it was.
+  set(c->ctLenAng, 90);
+  host.queuePick(-1);
+  c->MatchProperties(prompt, notConnection, otherType);
+  EXPECT_EQ(c->ctLenAng->NumericValue(), 90);
 }
 
 }  // namespace bcwtest
