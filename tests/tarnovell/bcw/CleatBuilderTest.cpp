@@ -105,3 +105,45 @@ TEST_F(BCWTest, LongLegToColumnTurnsTheFlangeCleatsAndTheirBoltsStillPassThrough
 }
 
 }  // namespace bcwtest
+
+namespace bcwtest {
+
+TEST_F(BCWTest, BentPlateFlangeCleatsAreFoldedIntoTheCornerAndBoltedThroughBothLegs) {
+  auto c = connection(column, beam);
+  option(*c, c->ctBolted);
+  cleats(*c, false, false, true, true);
+  text(c->ctcboTypAngU, "BFL 10x140");
+  set(c->cttxtLenAngU, 100);
+  set(c->cttxtLen2AngU, 100);
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  ASSERT_TRUE(c->Generate());
+  EXPECT_EQ(c->flgUp, 0);
+  EXPECT_EQ(boltLists(c->idc), (std::vector<int32_t>{11, 12, 13, 14}));
+  for (int32_t cleat : {c->UpperCleatId, c->LowerCleatId}) {
+    ASSERT_NE(cleat, 0);
+    ASSERT_TRUE(object(cleat).member->fold.has_value());
+    const hostsim::FoldRecord& f = *object(cleat).member->fold;
+    // Leg 0 on the column web face, leg 1 on the outer face of the beam flange.
+    EXPECT_NEAR(f.heel[1], -5.5, 1e-9);
+    EXPECT_NEAR(std::fabs(f.legs[0].direction[2]), 1, 1e-9);
+    EXPECT_NEAR(f.legs[1].direction[1], -1, 1e-9);
+  }
+  // Every bolt lies on its leg's footprint: within the plate's width and along the leg from the heel line.
+  for (int32_t id : generated(c->idc, hostsim::ObjectType::BoltGroup)) {
+    const hostsim::BoltGroupRecord& g = *object(id).bolts;
+    const hostsim::FoldRecord& f = *object(g.parts[0]).member->fold;
+    const bool columnLeg = g.listId == 11 || g.listId == 13;
+    const hostsim::FoldRecord::Leg& leg = f.legs[columnLeg ? 0 : 1];
+    ASSERT_FALSE(g.positions.empty());
+    for (const host::Point3& p : g.positions) {
+      SCOPED_TRACE(g.listId);
+      EXPECT_LE(std::fabs(p[0] - f.heel[0]), f.width / 2);
+      double along = 0;
+      for (int k = 0; k < 3; ++k) along += (p[k] - f.heel[k]) * leg.direction[k];
+      EXPECT_GT(along, 0);
+      EXPECT_LT(along, leg.length);
+    }
+  }
+}
+
+}  // namespace bcwtest
