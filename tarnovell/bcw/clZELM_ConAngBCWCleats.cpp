@@ -12,6 +12,8 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/AttributeAccess.h"
+#include "tarnovell/geometry/attribute_keys.h"
 #include "tarnovell/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -258,6 +260,26 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     });
   }
   return id;
+}
+
+}  // namespace tarnovell
+
+namespace tarnovell {
+
+Vector3 clZELM_ConAngBCW::PlaneToVect(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }
+
+void clZELM_ConAngBCW::CutByPlane(int32_t objID, const Point3& OriP, const Vector3& NorP, int32_t ConID) {
+  const Point3 o = geom->ToMemberLocal(objID, OriP, 0);
+  const Vector3 n = geom->ToMemberLocal(objID, NorP, -1);
+  AttributeAccess part = AttributeAccess::open(*checked(gProfileDB), ObjectKindCode::Profile, objID);
+  part.group(keys::ZELM_PART_A_MACH).setText(keys::ZELM_MACH_P_APPEND, keys::ZELM_FITLINE_OBJ);
+  AttributeGroup g = part.group(keys::ZELM_FITLINE_A_DEFINE);
+  g.setPoint(keys::ZELM_FITLINE_P_ORIGIN, o);
+  g.setPoint(keys::ZELM_FITLINE_P_NORMAL, n);
+  int32_t owner = ConID;
+  if (checked(gMacroEnv)->IsValidId(owner)) g.setId(keys::ZELM_FITLINE_P_OWNER, ConID);
+  part.commit();
+  part.close();
 }
 
 }  // namespace tarnovell

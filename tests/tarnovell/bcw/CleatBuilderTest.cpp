@@ -147,3 +147,23 @@ TEST_F(BCWTest, BentPlateFlangeCleatsAreFoldedIntoTheCornerAndBoltedThroughBothL
 }
 
 }  // namespace bcwtest
+
+namespace bcwtest {
+
+TEST_F(BCWTest, CutByPlaneAppendsAFitLineOwnedOnlyByAConnection) {
+  auto c = connection(column, beam);
+  option(*c, c->ctBolted);
+  cleats(*c, true, false, false, false);
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  ASSERT_TRUE(c->Generate());
+  const std::size_t before = object(beam).machinings.size();
+  c->CutByPlane(beam, {0, -500, 2000}, {0, 1, 0}, c->idc);
+  c->CutByPlane(beam, {0, -600, 2000}, {0, 1, 0}, 0);
+  const auto& m = object(beam).machinings;
+  ASSERT_EQ(m.size(), before + 2);
+  EXPECT_EQ(m[before].owner, c->idc);
+  EXPECT_EQ(m[before + 1].owner, 0);
+  EXPECT_EQ(c->PlaneToVect({0, 2, 0, 7}), (Vector3{0, 2, 0}));
+}
+
+}  // namespace bcwtest
