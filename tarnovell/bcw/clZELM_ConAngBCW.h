@@ -122,6 +122,9 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   // The admission window on the angle between the column's Z axis and the beam's X axis: 0 square (within 0.01 of
   // π/2 or of π), -1 skewed but admitted (45°-135°, bounds excluded), 1 rejected.
   static int16_t AdmissionWindow(double angleXZ, double pi);
+  // The column's V plane (1 or 2) the beam ends at, from the angle between the column's Y and the beam's X and
+  // which end of the beam meets the column.
+  static int16_t ColumnFaceIndex(double alpha, bool startAtColumn, double pi);
 
   // ---- derived values, the dimension snapshot and recalculation ----
   // The beam's section height and width as they meet the column (stretched by its slope and skew).

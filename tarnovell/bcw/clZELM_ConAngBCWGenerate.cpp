@@ -56,6 +56,12 @@ Vector3 normalOf(const Plane4& p) { return {p[0], p[1], p[2]}; }
 
 }  // namespace
 
+int16_t clZELM_ConAngBCW::ColumnFaceIndex(double alpha, bool startAtColumn, double pi) {
+  // At exactly a right angle the face of the acute rule is taken, so that some face is always chosen.
+  const bool acute = alpha <= pi / 2;
+  return (acute == startAtColumn) ? 2 : 1;
+}
+
 bool clZELM_ConAngBCW::Generate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   // Every step from the frame on reads the qualification of this very pair.
@@ -130,11 +136,8 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
 
   SlaZSign = geom->AngleBetween(SlaZDir, MasX) <= dPi / 2 ? 1 : -1;
 
-  // Column face. At exactly a right angle the face of the acute rule is taken.
-  const double alpha = geom->AngleBetween(MasY, SlaX);
   const bool start = SlaStartAtMas != 0;
-  const bool facePlane2 = (alpha <= dPi / 2 && start) || (alpha > dPi / 2 && !start);
-  ColumnFacePlane = MasVPlanes.plane(facePlane2 ? 2 : 1);
+  ColumnFacePlane = MasVPlanes.plane(ColumnFaceIndex(geom->AngleBetween(MasY, SlaX), start, dPi));
 
   struct_->CutSecondaryForTee(geom, IdSlave, ColumnFacePlane, idc);
 

@@ -276,3 +276,19 @@ TEST_F(BCWTest, CurvedPairQualifiesWithPlateCleatsAndIsNotBuiltYet) {
 }
 
 }  // namespace bcwtest
+
+namespace bcwtest {
+
+TEST_F(BCWTest, ColumnFaceAtExactlyARightAngleIsTheFaceOfTheAcuteRule) {
+  struct Case {
+    double alpha;
+    bool start;
+    int16_t face;
+  };
+  const Case cases[] = {{1.0, true, 2},         {1.0, false, 1},         {2.5, true, 1},
+                        {2.5, false, 2},        {kPi / 2, true, 2},      {kPi / 2, false, 1}};
+  for (const Case& k : cases)
+    EXPECT_EQ(clZELM_ConAngBCW::ColumnFaceIndex(k.alpha, k.start, kPi), k.face) << k.alpha << " " << k.start;
+}
+
+}  // namespace bcwtest
