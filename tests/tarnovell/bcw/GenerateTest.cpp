@@ -292,3 +292,14 @@ TEST_F(BCWTest, ColumnFaceAtExactlyARightAngleIsTheFaceOfTheAcuteRule) {
 }
 
 }  // namespace bcwtest
+
+namespace bcwtest {
+
+TEST_F(BCWTest, DepthAtTheColumnWebBeforeAnyQualificationIsZeroAndNotSquare) {
+  auto c = connection(column, beam);
+  double dH = -1;
+  EXPECT_EQ(c->GetConData(dH), 0);
+  EXPECT_EQ(dH, 0);
+}
+
+}  // namespace bcwtest
