@@ -124,6 +124,12 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   virtual int32_t CreateWeldByCorners(int32_t part1, int32_t part2, const Point3& p1, const Point3& p2,
                                       const Point3& p3, const Point3& p4, const Vector3& d, int32_t type,
                                       double thickness, int32_t idc, int32_t mark, int32_t index) = 0;
+  // A weld laid along way points (the two direction lists and the side vector are recorded as given; lists of
+  // unequal length are accepted). Invalid part ids fail; the weld id.
+  virtual int32_t CreateWeldAlongPoints(int32_t master, int32_t slave, const std::vector<Point3>& way,
+                                        const std::vector<Vector3>& dirs1, const std::vector<Vector3>& dirs2,
+                                        int32_t type, double thickness, int32_t idc, const Vector3& side,
+                                        int32_t mark, int32_t index) = 0;
 
   // ---- host defaults and dialogs ----
   virtual std::string DefaultProfileMaterial() = 0;
@@ -163,6 +169,12 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
                              const Point3& p4, const Vector3& d, int32_t type, double t, int32_t idc, int32_t mark,
                              int32_t index) {
     return CreateWeldByCorners(a, b, p1, p2, p3, p4, d, type, t, idc, mark, index);
+  }
+  void CreateWeldAlongPoints(int32_t master, int32_t slave, const std::vector<Point3>& way,
+                             const std::vector<Vector3>& dirs1, const std::vector<Vector3>& dirs2, int32_t type,
+                             double thickness, int32_t idc, const Vector3& side, int32_t mark, int32_t index,
+                             int32_t& out) {
+    out = CreateWeldAlongPoints(master, slave, way, dirs1, dirs2, type, thickness, idc, side, mark, index);
   }
   void CreateWeld(int32_t p1, int32_t p2, int32_t type, double t, int32_t idc, int16_t flag, int32_t index,
                   int32_t& out) {

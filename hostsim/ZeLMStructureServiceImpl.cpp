@@ -557,6 +557,27 @@ int32_t ZeLMStructureServiceImpl::CreateWeldByCorners(int32_t part1, int32_t par
   return addWeld(rec, idc);
 }
 
+int32_t ZeLMStructureServiceImpl::CreateWeldAlongPoints(int32_t master, int32_t slave,
+                                                        const std::vector<host::Point3>& way,
+                                                        const std::vector<host::Vector3>&,
+                                                        const std::vector<host::Vector3>&, int32_t type,
+                                                        double thickness, int32_t idc, const host::Vector3&,
+                                                        int32_t mark, int32_t index) {
+  Model& m = host_.model();
+  m.get(master);
+  m.get(slave);
+  WeldRecord rec;
+  rec.creator = "CreateWeldAlongPoints";
+  rec.master = master;
+  rec.slave = slave;
+  rec.type = type;
+  rec.thickness = thickness;
+  rec.flag = mark;
+  rec.index = index;
+  rec.points = way;
+  return addWeld(rec, idc);
+}
+
 // ---- host defaults and dialogs ----
 
 std::string ZeLMStructureServiceImpl::DefaultProfileMaterial() { return modelIsInch(host_.model()) ? "A36" : "S235"; }

@@ -27,6 +27,7 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
   explicit ZeLMStructureServiceImpl(Host& host) : host_(host) {}
   using host::ZeLMStructureService::CreateBoltGroup;
   using host::ZeLMStructureService::CreateWeld;
+  using host::ZeLMStructureService::CreateWeldAlongPoints;
   using host::ZeLMStructureService::ExtendMainToPlane;
 
   int32_t CreateConnection(const std::string& name, const std::string& typeKey, const host::Point3& origin) override;
@@ -104,6 +105,10 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
   int32_t CreateWeldByCorners(int32_t part1, int32_t part2, const host::Point3& p1, const host::Point3& p2,
                               const host::Point3& p3, const host::Point3& p4, const host::Vector3& d, int32_t type,
                               double thickness, int32_t idc, int32_t mark, int32_t index) override;
+  int32_t CreateWeldAlongPoints(int32_t master, int32_t slave, const std::vector<host::Point3>& way,
+                                const std::vector<host::Vector3>& dirs1, const std::vector<host::Vector3>& dirs2,
+                                int32_t type, double thickness, int32_t idc, const host::Vector3& side, int32_t mark,
+                                int32_t index) override;
 
   std::string DefaultProfileMaterial() override;
   std::string DefaultPlateMaterial() override;

@@ -3,6 +3,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 
@@ -20,6 +21,8 @@ com::ClassRegistry& registry() {
     registerBBWDialog(r);
     // The two-sided beam to beam web type: its public classes and its dialog-less commands.
     registerBBW2Type(r);
+    // The beam to column web type: its dialog-less commands.
+    registerBCWType(r);
     return r;
   }();
   return r;

@@ -317,15 +317,7 @@ int32_t clZELM_ConAngBBW::CreateLProfile(const std::string& SecType, const Point
 }
 
 Point3 clZELM_ConAngBBW::Project_point(const Point3& Point, const Plane4& plane) {
-  com::ResumeNext rn;
-  double t = 0;
-  rn([&] {
-    const Plane4 through = geom->PlaneThroughPoint(Point, normalOf(plane));
-    t = through[3] - plane[3];
-  });
-  Point3 copy = Point;
-  rn([&] { struct_->MovePoint(copy, normalOf(plane), t); });
-  return copy;
+  return tarnovell::Project_point(*geom, *struct_, Point, plane, ProjectFailure::GoOn);
 }
 
 }  // namespace tarnovell

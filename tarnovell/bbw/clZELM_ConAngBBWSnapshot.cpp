@@ -21,18 +21,6 @@ namespace tarnovell {
 using com::checked;
 using namespace bbw;
 
-namespace {
-
-double entry(const std::array<com::Variant, 5>& v, std::size_t i) {
-  try {
-    return v[i].isEmpty() ? 0.0 : v[i].toDouble();
-  } catch (const com::ComError&) {
-    return 0.0;
-  }
-}
-
-}  // namespace
-
 void clZELM_ConAngBBW::NDSGetProfDim(double& hm, double& hs, double& of) {
   com::ResumeNext rn;
   int32_t scratch = 0;
@@ -50,7 +38,7 @@ void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
       struct_->ReadDimensionSnapshot(stored, idc, 3);
       for (std::size_t i = 0; i < 3; ++i) gMemberDims[i] = com::Variant(stored[i]);
     });
-    if (entry(gMemberDims, 0) == 0 || entry(gMemberDims, 1) == 0) {
+    if (snapshotEntry(gMemberDims, 0) == 0 || snapshotEntry(gMemberDims, 1) == 0) {
       gMemberDims[0] = com::Variant(dHM);
       gMemberDims[1] = com::Variant(dHS);
       gMemberDims[2] = com::Variant(dOf);
@@ -66,7 +54,7 @@ void clZELM_ConAngBBW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   com::ResumeNext rn;
   std::unique_ptr<clZELM_NDS> nds;
   rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
-  const double s0 = entry(vDim, 0), s1 = entry(vDim, 1), s2 = entry(vDim, 2);
+  const double s0 = snapshotEntry(vDim, 0), s1 = snapshotEntry(vDim, 1), s2 = snapshotEntry(vDim, 2);
   const bool changed = dHM < s0 || dHS < s1 || dOf != s2;
   if (!changed || !nds) return;
   double length = 0;

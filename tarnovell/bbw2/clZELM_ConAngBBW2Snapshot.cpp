@@ -18,18 +18,6 @@ namespace tarnovell {
 
 using com::checked;
 
-namespace {
-
-double entry(const std::array<com::Variant, 5>& v, std::size_t i) {
-  try {
-    return v[i].isEmpty() ? 0.0 : v[i].toDouble();
-  } catch (const com::ComError&) {
-    return 0.0;
-  }
-}
-
-}  // namespace
-
 void clZELM_ConAngBBW2::NDSGetProfDim(double& hM, double& hS1, double& hS2, double& of1, double& of2) {
   com::ResumeNext rn;
   std::shared_ptr<clConAngBBW2_Accessor> a;
@@ -59,7 +47,7 @@ void clZELM_ConAngBBW2::RecheckDimensionSnapshot() {
       for (std::size_t i = 0; i < 5 && i < stored.size(); ++i) gMemberDims[i] = com::Variant(stored[i]);
     });
     // A connection stored without a snapshot is rebuilt as it is.
-    if (entry(gMemberDims, 0) == 0 || entry(gMemberDims, 1) == 0 || entry(gMemberDims, 2) == 0) current();
+    if (snapshotEntry(gMemberDims, 0) == 0 || snapshotEntry(gMemberDims, 1) == 0 || snapshotEntry(gMemberDims, 2) == 0) current();
     rn([&] { NDSCalc(gMemberDims); });
   }
   current();
@@ -94,9 +82,9 @@ void clZELM_ConAngBBW2::BindSideControls(const std::array<com::Variant, 5>& vDim
   dHS = first ? dHS1 : dHS2;
   dOf = first ? dOf1 : dOf2;
   IDS = first ? FirstSlaveID : SecondSlaveID;
-  dHMOld = entry(vDim, 0);
-  dHSOld = entry(vDim, first ? 1 : 2);
-  dOfOld = std::trunc(entry(vDim, first ? 3 : 4));
+  dHMOld = snapshotEntry(vDim, 0);
+  dHSOld = snapshotEntry(vDim, first ? 1 : 2);
+  dOfOld = std::trunc(snapshotEntry(vDim, first ? 3 : 4));
 }
 
 void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDim, int16_t& iTyp) {

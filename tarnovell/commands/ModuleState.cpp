@@ -62,6 +62,14 @@ thread_local int32_t gSelConnId = 0;
 
 thread_local int16_t gCM66 = 0;
 thread_local std::array<com::Variant, 5> gMemberDims;
+
+double snapshotEntry(const std::array<com::Variant, 5>& dims, std::size_t i) {
+  try {
+    return dims[i].isEmpty() ? 0.0 : dims[i].toDouble();
+  } catch (const com::ComError&) {
+    return 0.0;
+  }
+}
 thread_local int32_t gParamSourceId = 0;
 thread_local std::vector<int32_t> gBCW2SectionCodes;
 thread_local std::array<int16_t, 4> gBCW2AngleAllowed{};

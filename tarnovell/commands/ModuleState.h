@@ -71,6 +71,8 @@ extern thread_local int32_t gSelConnId;
 // Values shared by the connection classes and dialogs.
 extern thread_local int16_t gCM66;
 extern thread_local std::array<com::Variant, 5> gMemberDims;  // the member-dimension snapshot
+// Entry i of a member-dimension snapshot as a number: an empty or unreadable entry counts as 0.
+double snapshotEntry(const std::array<com::Variant, 5>& dims, std::size_t i);
 extern thread_local int32_t gParamSourceId;
 extern thread_local std::vector<int32_t> gBCW2SectionCodes;
 extern thread_local std::array<int16_t, 4> gBCW2AngleAllowed;

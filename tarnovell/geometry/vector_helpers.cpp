@@ -5,6 +5,8 @@
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 
 namespace tarnovell {
@@ -87,6 +89,24 @@ Vector3 FindPerpendicularAtPlane(host::ZeLMGeometryService& geom, const Plane4& 
   movePointByVector(P2, normalOf(plane), 10);
   const Plane4 Q = geom.PlaneThroughThreePoints(P0, P1, P2);
   return {Q[0], Q[1], Q[2]};
+}
+
+Point3 Project_point(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, const Point3& Point,
+                     const Plane4& plane, ProjectFailure onFailure) {
+  Point3 copy = Point;
+  if (onFailure == ProjectFailure::Stop) {
+    const Plane4 through = geom.PlaneThroughPoint(Point, normalOf(plane));
+    structure.MovePoint(copy, normalOf(plane), through[3] - plane[3]);
+    return copy;
+  }
+  com::ResumeNext rn;
+  double t = 0;
+  rn([&] {
+    const Plane4 through = geom.PlaneThroughPoint(Point, normalOf(plane));
+    t = through[3] - plane[3];
+  });
+  rn([&] { structure.MovePoint(copy, normalOf(plane), t); });
+  return copy;
 }
 
 }  // namespace tarnovell

@@ -11,6 +11,7 @@
 namespace host {
 class ZeLMGeometryService;
 class ZeLMServiceFactory;
+class ZeLMStructureService;
 }  // namespace host
 
 namespace tarnovell {
@@ -69,5 +70,17 @@ double memberStandOff(host::ZeLMServiceFactory& env, int32_t memberId);
 // A new vector lying in `plane`, perpendicular to `Vector`: the normal of the plane through a point of `plane`, that
 // point moved 10 along `Vector` and the same point moved 10 along the plane's normal.
 Vector3 FindPerpendicularAtPlane(host::ZeLMGeometryService& geom, const Plane4& plane, const Vector3& Vector);
+
+// How Project_point meets a failing host call.
+enum class ProjectFailure {
+  GoOn,  // the step is skipped: a failed distance leaves the point where it was
+  Stop,  // the failure passes to the caller
+};
+
+// The foot of `Point` on `plane`, moved along the plane's normal by the difference of the constant terms of the
+// plane through the point and `plane` (the normal is not normalised: a plane with a longer normal moves the point
+// by that many times the distance). The argument stays as it is.
+Point3 Project_point(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, const Point3& Point,
+                     const Plane4& plane, ProjectFailure onFailure);
 
 }  // namespace tarnovell

@@ -123,6 +123,27 @@ TEST_F(StructureTest, WeldOnlyBetweenTouchingParts) {
   EXPECT_THROW(s.CreateWeld(main_, 999, 1, 5, idc, 0, 9), com::ComError);
 }
 
+TEST_F(StructureTest, WeldAlongPointsKeepsItsWayPartsMarkAndIndex) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCW", {0, 0, 0});
+  const std::vector<host::Point3> way{{0, 0, 0}, {100, 0, 0}, {100, 0, 60}};
+  // Two directions for three points: accepted as given.
+  const std::vector<host::Vector3> dirs{{1, 0, 0}, {0, 0, 1}};
+  int32_t out = 0;
+  s.CreateWeldAlongPoints(main_, sec_, way, dirs, dirs, 10, 4, idc, {0, 1, 0}, -1, 5, out);
+  ASSERT_GT(out, 0);
+  const hostsim::WeldRecord& w = *host.model().get(out).weld;
+  EXPECT_EQ(w.creator, "CreateWeldAlongPoints");
+  EXPECT_EQ(w.points, way);
+  EXPECT_EQ(w.master, main_);
+  EXPECT_EQ(w.slave, sec_);
+  EXPECT_EQ(w.type, 10);
+  EXPECT_EQ(w.thickness, 4);
+  EXPECT_EQ(w.flag, -1);
+  EXPECT_EQ(w.index, 5);
+  EXPECT_EQ(host.model().get(out).owner, idc);
+  EXPECT_THROW(s.CreateWeldAlongPoints(main_, 999, way, dirs, dirs, 10, 4, idc, {0, 1, 0}, 0, 5), com::ComError);
+}
+
 TEST_F(StructureTest, RegenerationPassesNeverDuplicateAndStopAtSixteen) {
   auto session = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
   s.AttachRegenSession(session);

@@ -7,6 +7,7 @@
 
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
 #include "hostsim/Host.h"
 #include "tarnovell/geometry/CommonSub.h"
 #include "tarnovell/geometry/vector_helpers.h"
@@ -158,4 +159,14 @@ TEST_F(PointAndVectors, PerpendicularAtPlaneLiesInThePlaneAcrossTheVector) {
   EXPECT_GT(length(w), 0.5);
   EXPECT_NEAR(dot(w, {0, 0, 1}), 0, 1e-9);
   EXPECT_NEAR(dot(w, along), 0, 1e-9);
+}
+
+TEST_F(PointAndVectors, ProjectPointLandsOnThePlaneInBothFailureStyles) {
+  std::shared_ptr<host::ZeLMStructureService> structure = env->NewStructureService();
+  const Plane4 level{0, 0, 1, -5};  // z = 5
+  for (ProjectFailure style : {ProjectFailure::GoOn, ProjectFailure::Stop}) {
+    const Point3 p{10, 20, 30};
+    expectPoint(Project_point(*geom, *structure, p, level, style), {10, 20, 5});
+    expectPoint(p, {10, 20, 30});
+  }
 }

@@ -1,0 +1,443 @@
+// The connection class's data, construction, the dialog-less parameter table, the entry commands (Apply, OK,
+// Generate/Update, Copy, multiple copy), the depth at the column web and the type's place in the command layer.
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+
+#include <cmath>
+#include <optional>
+
+#include "common/frmErrors.h"
+#include "host/DorvApplication.h"
+#include "host/PvexDocument.h"
+#include "host/PvexUtility.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionSolver.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMMdlObject.h"
+#include "host/ZelkEntity.h"
+#include "host/ZeLMParamSet.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/commands/ConnectionMacro.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+struct ParamRow {
+  int32_t id;
+  ParamPtr clZELM_ConAngBCW::*member;
+  com::Variant defaultValue;
+  const char* unit;
+  bool text = false;
+  bool spacing = false;
+  bool lowerBoundZero = false;
+};
+
+using C = clZELM_ConAngBCW;
+
+// Every row but the family (id 81), in registration order: 1-4, 86, 5…80, then 82…85, 87…98.
+std::vector<ParamRow> rowsBeforeFamily() {
+  const com::Variant T(true), F(false), E("");
+  const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
+  return {
+      {1, &C::ctBolted, F, "***", true},
+      {2, &C::ctWeldCol, F, "***", true},
+      {3, &C::ctWeldBeam, F, "***", true},
+      {4, &C::ctWeldBoth, T, "***", true},
+      {86, &C::CTchkLeng, F, "***", true},
+      {5, &C::ctMaterial, com::Variant("STEEL"), "***", true},
+      {6, &C::ctTypAng, E, "", true},
+      {7, &C::ctLenAng, I(120), "mm"},
+      {8, &C::ctUpOff, I(40), "mm"},
+      {9, &C::ctLowOff, I(0), "mm"},
+      {10, &C::ctDistAxes, I(0), "mm"},
+      {11, &C::ctGapProf, I(10), "mm"},
+      {12, &C::ctLeftAng, T, "***", true},
+      {13, &C::ctRightAng, F, "***", true},
+      {14, &C::ctGap1, I(10), "mm"},
+      {15, &C::ctGap2, I(10), "mm"},
+      {16, &C::ctGap3, I(10), "mm"},
+      {17, &C::ctGap4, I(10), "mm"},
+      {18, &C::ctGap5, I(10), "mm"},
+      {19, &C::ctDistColEdgeLB, I(40), "mm"},
+      {20, &C::ctDistColMB, I(50), "mm", false, true},
+      {21, &C::ctDistColEdgeRB, I(40), "mm"},
+      {22, &C::ctDistColEdgePrF, I(40), "mm"},
+      {23, &C::ctDistRowEdgeTB, I(20), "mm"},
+      {24, &C::ctDistRowsB, I(30), "mm", false, true},
+      {25, &C::ctDistRowEdgeBB, I(20), "mm"},
+      {26, &C::ctNumRowsB, I(2), "***"},
+      {27, &C::ctNumColumnsB, I(2), "***"},
+      {28, &C::ctHoleDiamB, I(14), "mm"},
+      {29, &C::ctBoltDiamB, I(12), "mm"},
+      {30, &C::ctBoltGradeB, com::Variant(4.6), "***"},
+      {31, &C::ctBoltDataB, E, "***", true},
+      {32, &C::ctDistColEdgeL, I(0), "mm"},
+      {33, &C::ctDistColM, I(40), "mm", false, true},
+      {34, &C::ctDistColEdgeR, I(0), "mm"},
+      {35, &C::ctDistRowEdgeT, I(0), "mm"},
+      {36, &C::ctDistRows, I(40), "mm", false, true},
+      {37, &C::ctDistRowEdgeB, I(0), "mm"},
+      {38, &C::ctNumRows, I(2), "***"},
+      {39, &C::ctNumColumns, I(2), "***"},
+      {40, &C::ctHoleDiam, I(14), "mm"},
+      {41, &C::ctBoltDiam, I(12), "mm"},
+      {42, &C::ctBoltGrade, com::Variant(4.6), "***", true},
+      {43, &C::ctBoltData, E, "***", true},
+      {44, &C::ctWeldBeamTy, I(0), "***", true},
+      {45, &C::ctWeldColTy, I(0), "***", true},
+      {46, &C::ctThickWeldBeam, I(3), "mm"},
+      {47, &C::ctThickWeldCol, I(3), "mm"},
+      {48, &C::cttxtLen2Ang, I(0), "mm"},
+      {49, &C::cttxtRAng, I(0), "mm"},
+      {50, &C::ctchkUp, F, "***", true},
+      {51, &C::ctchkDown, F, "***", true},
+      {52, &C::ctcboTypAngU, E, "***", true},
+      {53, &C::cttxtLenAngU, I(0), "mm"},
+      {54, &C::cttxtLen2AngU, I(120), "mm"},
+      {55, &C::cttxtRAngU, I(0), "mm"},
+      {56, &C::cttxtColEdgeLF, I(0), "mm"},
+      {57, &C::cttxtDistColMF, E, "***", false, true},
+      {58, &C::cttxtColEdgeRF, I(0), "mm"},
+      {59, &C::cttxtNumColF, I(0), "mm"},
+      {60, &C::cttxtNumRowsF, I(0), "mm"},
+      {61, &C::cttxtHoleDiamF, I(0), "mm"},
+      {62, &C::cttxtRowEdgeTF, I(0), "mm"},
+      {63, &C::cttxtDistRowsF, E, "***", false, true},
+      {64, &C::cttxtRowEdgeBF, I(0), "mm"},
+      {65, &C::cttxtColEdgePrF, I(0), "mm"},
+      {66, &C::ctcboBoltDiamF, I(16), "mm"},
+      {67, &C::ctcboGradeF, E, "***", true},
+      {68, &C::cttxtBoltDataF, E, "***", true},
+      {69, &C::cttxtColEdgeLU, I(0), "mm"},
+      {70, &C::cttxtColEdgeMU, E, "***", false, true},
+      {71, &C::cttxtColEdgeRU, I(0), "mm"},
+      {72, &C::cttxtRowEdgeTU, I(0), "mm"},
+      {73, &C::cttxtDistRowsU, E, "***", false, true},
+      {74, &C::cttxtRowEdgeBU, I(0), "mm"},
+      {75, &C::cttxtNumColU, I(0), "mm"},
+      {76, &C::cttxtNumRowsU, I(0), "mm"},
+      {77, &C::ctcboWeldBeamU, I(0), "***", true},
+      {78, &C::ctcboWeldColU, I(0), "***", true},
+      {79, &C::cttxtThWeldBeamU, I(0), "mm"},
+      {80, &C::cttxtThWeldColU, I(0), "mm"},
+  };
+}
+
+std::vector<ParamRow> rowsAfterFamily() {
+  const com::Variant F(false);
+  const com::Variant zero(static_cast<int16_t>(0));
+  return {
+      {82, &C::cttxtBWUE, zero, "mm"},
+      {83, &C::cttxtBFUE, zero, "mm"},
+      {84, &C::cttxtColumnUpUE, zero, "mm"},
+      {85, &C::cttxtColumnLeftUE, zero, "mm"},
+      {87, &C::ctchkSlotBeamWeb, F, "***", true},
+      {88, &C::cttxtSlotBeamWeb, zero, "mm", false, false, true},
+      {89, &C::cttxtRotateBeamWeb, zero, "mm", false, false, true},
+      {90, &C::ctchkSlotBeamFlange, F, "***", true},
+      {91, &C::cttxtSlotBeamFlange, zero, "mm", false, false, true},
+      {92, &C::cttxtRotateBeamFlange, zero, "mm", false, false, true},
+      {93, &C::CTchkSlotBeamColF, F, "***", true},
+      {94, &C::CTtxtSlotBeamColF, zero, "mm", false, false, true},
+      {95, &C::CTtxtRotateBeamColF, zero, "mm", false, false, true},
+      {96, &C::CTchkSlotBeamColW, F, "***", true},
+      {97, &C::CTtxtSlotBeamColW, zero, "mm", false, false, true},
+      {98, &C::CTtxtRotateBeamColW, zero, "mm", false, false, true},
+  };
+}
+
+void registerRow(host::ZeLMParamSet& set, clZELM_ConAngBCW& c, const ParamRow& r) {
+  const ParamPtr& v = c.*(r.member);
+  set.Register(v, r.defaultValue, r.unit, r.id);
+  if (r.text) v->ValueType(8);
+  if (r.spacing) v->SpacingListFlag(-1);
+  if (r.lowerBoundZero) v->LowerBound(com::Variant(static_cast<int16_t>(0)), -1, -1);
+}
+
+std::string incorrectDataText() { return common::frmErrors::instance()->errorRecord(3)->Description; }
+
+std::vector<double> snapshotPair() {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < 2; ++i) out.push_back(gMemberDims[i].isEmpty() ? 0.0 : gMemberDims[i].toDouble());
+  return out;
+}
+
+}  // namespace
+
+clZELM_ConAngBCW::clZELM_ConAngBCW() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  dPi = 4.0 * std::atan(1.0);
+  DefServ = env.NewDefaultsService();
+  for (const ParamRow& r : rowsBeforeFamily()) this->*(r.member) = env.NewParamValue();
+  ctcboProfileFamily = env.NewParamValue();
+  for (const ParamRow& r : rowsAfterFamily()) this->*(r.member) = env.NewParamValue();
+  BoltB = env.NewBoltDefinition();
+  BoltC = env.NewBoltDefinition();
+  BoltF = env.NewBoltDefinition();
+  param = env.NewFormParamSet();
+  pparam = env.NewParamSet();
+  struct_ = env.NewStructureService();
+  geom = env.NewGeometryService();
+  interf = env.NewInteractionService();
+  utils = env.NewConnectionUtils();
+  checked(DefServ)->InitForType(kBCWTypeKey, 2, struct_);
+  ConObj = env.NewConnectionSolver();
+  ConObjUD = env.NewConnectionSolver();
+}
+
+std::vector<std::pair<int32_t, ParamPtr>> clZELM_ConAngBCW::parameterTable() const {
+  std::vector<std::pair<int32_t, ParamPtr>> out;
+  for (const ParamRow& r : rowsBeforeFamily()) out.emplace_back(r.id, this->*(r.member));
+  out.emplace_back(81, ctcboProfileFamily);
+  for (const ParamRow& r : rowsAfterFamily()) out.emplace_back(r.id, this->*(r.member));
+  return out;
+}
+
+void clZELM_ConAngBCW::boltSetsFromConnection(int32_t id) {
+  auto fromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade) {
+    std::string d, g;
+    struct_->StoredValueText(id, diam->ParameterId(), d, 0);
+    struct_->StoredValueText(id, grade->ParameterId(), g, 0);
+    bolt.SetDiameterAndGrade(vb::Val(d), g, struct_);
+  };
+  fromStore(*checked(BoltB), ctBoltDiamB, ctBoltGradeB);
+  fromStore(*checked(BoltF), ctcboBoltDiamF, ctcboGradeF);
+  fromStore(*checked(BoltC), ctBoltDiam, ctBoltGrade);
+}
+
+void clZELM_ConAngBCW::initWithOutForm() {
+  gCM66 = designCodeIsCM66();
+  host::ZeLMParamSet& set = *checked(pparam);
+  const std::vector<ParamRow> before = rowsBeforeFamily();
+  for (const ParamRow& r : before) {
+    registerRow(set, *this, r);
+    if (r.id == 49) FillFamilies(*checked(gObjDorv), colFamily, FamilyNames);
+  }
+  // An empty "Profile" group offers no first name: the family then starts empty rather than leaving the rest of
+  // the table and the bolt sets unregistered.
+  const std::string family = FamilyNames.empty() ? std::string() : FamilyNames.front();
+  set.Register(ctcboProfileFamily, com::Variant(family), "***", 81);
+  for (const ParamRow& r : rowsAfterFamily()) registerRow(set, *this, r);
+
+  boltSetsFromConnection(idc);
+  const bool option = gCM66 == 0;
+  BoltB->DesignCodeOption(option);
+  BoltB->Apply();
+  BoltC->DesignCodeOption(false);
+  BoltC->Apply();
+  BoltF->DesignCodeOption(option);
+  BoltF->Apply();
+}
+
+NDSServices clZELM_ConAngBCW::NDSServiceObjects() { return {struct_, utils, DefServ}; }
+
+NDSMembersBCW clZELM_ConAngBCW::NDSMembers() {
+  NDSMembersBCW m;
+  m.IdSlave = IdSlave;
+  m.dH2 = dH2;
+  m.ctUpOff = ctUpOff;
+  m.ctLowOff = ctLowOff;
+  m.ctLenAng = ctLenAng;
+  m.ctDistAxes = ctDistAxes;
+  m.ctDistRows = ctDistRows;
+  m.ctDistRowEdgeT = ctDistRowEdgeT;
+  m.ctDistRowEdgeB = ctDistRowEdgeB;
+  m.ctNumRows = ctNumRows;
+  m.ctDistRowsB = ctDistRowsB;
+  m.ctDistRowEdgeTB = ctDistRowEdgeTB;
+  m.ctDistRowEdgeBB = ctDistRowEdgeBB;
+  m.ctNumRowsB = ctNumRowsB;
+  return m;
+}
+
+// ---- pieces shared by the entry commands ----
+
+void clZELM_ConAngBCW::exchange(int32_t id, int16_t dir, bool dialogSet) {
+  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
+  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
+  if (dialogSet) {
+    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
+  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
+    pparam = p;
+  }
+}
+
+void clZELM_ConAngBCW::cleatKindFromSection() {
+  auto kind = [&](const ParamPtr& p, int16_t& flag) {
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    const std::string name = p->Value().toString();
+    if (name.empty()) return;
+    cat->SelectByName(name);
+    const int16_t code = cat->SectionTypeCode();
+    flag = (code == 41 || code == 43) ? 0 : -1;
+  };
+  kind(ctTypAng, flgSide);
+  kind(ctcboTypAngU, flgUp);
+}
+
+void clZELM_ConAngBCW::boltSetIds() {
+  // A bolt data parameter that a welded variant left empty names no bolt data; its set keeps what it has.
+  auto take = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& data) {
+    const std::string text = data->Value().toString();
+    if (!text.empty()) bolt.BoltDataId(struct_->BoltDataId(text));
+  };
+  take(*BoltC, ctBoltData);
+  take(*BoltB, ctBoltDataB);
+  take(*BoltF, cttxtBoltDataF);
+}
+
+void clZELM_ConAngBCW::storeSnapshot() { struct_->StoreDimensionSnapshot(snapshotPair(), idc); }
+
+// Generation, then the parameters and the snapshot stored with the connection. Nothing is stored when the
+// generation failed or was refused.
+bool clZELM_ConAngBCW::generateAndStore(bool finish) {
+  if (!Generate()) return false;
+  exchange(idc, 0, false);
+  storeSnapshot();
+  if (finish) struct_->FinishConnection(idc);
+  return true;
+}
+
+// ---- the entry commands ----
+
+bool clZELM_ConAngBCW::applyOrOk() {
+  if (!checked(param)->Validate(-1)) {
+    common::frmErrors::instance()->SendStr(incorrectDataText());
+    return false;
+  }
+  std::optional<com::ComError> failure;
+  bool built = false;
+  {
+    com::ResumeNext rn;
+    rn([&] { param->TransferValues(-1); });
+    try {
+      built = Generate();
+    } catch (...) {
+      failure = com::ComError::fromException(std::current_exception());
+    }
+    // Past a failed generation nothing is stored, saved or finished; the failure stays for the error check.
+    if (built && !failure) {
+      rn([&] { exchange(idc, 0, true); });
+      rn([&] { storeSnapshot(); });
+      rn([&] { DefServ->SaveParameterSet(param); });
+      rn([&] { DefServ->SaveBoltDefinition(BoltC, 0, 0); });
+      rn([&] { DefServ->SaveBoltDefinition(BoltB, 1, 0); });
+      rn([&] { DefServ->SaveDimensionSnapshot(snapshotPair()); });
+      rn([&] { struct_->FinishConnection(idc); });
+      rn([&] { checked(gActiveDoc)->Regenerate(0); });
+    }
+  }
+  if (failure) com::Err().set(*failure);
+  return built && !failure;
+}
+
+void clZELM_ConAngBCW::onApply() { applyOrOk(); }
+void clZELM_ConAngBCW::onOk() { applyOrOk(); }
+
+void clZELM_ConAngBCW::onGen() {
+  exchange(idc, -1, false);
+  cleatKindFromSection();
+  boltSetIds();
+  RecheckDimensionSnapshot();
+  generateAndStore(true);
+}
+
+void clZELM_ConAngBCW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
+  ConCopyId = NewCon;
+  if (updateIdCon != 0) {
+    exchange(updateIdCon, -1, false);
+    // The copy bolts with the copied connection's bolts, not with those of connection 0.
+    boltSetsFromConnection(updateIdCon);
+    boltSetIds();
+  }
+  cleatKindFromSection();
+  pparam->PrepareCopy(0);
+  // The copy's members are qualified like those of any other connection: a pair that does not qualify gets
+  // nothing, and the command tells the host of no result.
+  if (PreGenerateCheck() == 1) return;
+  RecheckDimensionSnapshot();
+  idc = 0;
+  generateAndStore(true);
+}
+
+void clZELM_ConAngBCW::onMCopy() {
+  exchange(idc, -1, false);
+  cleatKindFromSection();
+  boltSetIds();
+  const int32_t source = idc;
+  idc = 0;
+  if (PreGenerateCheck() == 1) return;
+  // The snapshot of the source connection is the one to compare with.
+  idc = source;
+  RecheckDimensionSnapshot();
+  idc = 0;
+  generateAndStore(true);
+}
+
+void clZELM_ConAngBCW::SetHoleDiamRange() {
+  ctHoleDiamB->LowerBound(com::Variant(ctBoltDiamB->NumericValue()), -1, -1);
+  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
+}
+
+void clZELM_ConAngBCW::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
+  std::shared_ptr<host::ZeLMInteractionService> picker = checked(checked(gMacroEnv)->NewInteractionService());
+  for (;;) {
+    int32_t id = picker->PickObject(conn_str).toLong();
+    if (!gMacroEnv->IsValidId(id)) break;
+    auto picked = std::dynamic_pointer_cast<host::ZeLMMdlObject>(checked(gActiveDoc)->ObjectFromId(id));
+    if (!picked || picked->ClassName() != "ZeLMMdlConnection") {
+      checked(gActiveDoc->Utility())->Prompt(err_str1);
+      continue;
+    }
+    if (struct_->ConnectionTypeName(id) != kBCWTypeKey) {
+      checked(gActiveDoc->Utility())->Prompt(err_str2);
+      continue;
+    }
+    exchange(id, -1, true);
+    SetHoleDiamRange();
+    param->TransferValues(0);
+    break;
+  }
+}
+
+int16_t clZELM_ConAngBCW::GetConData(double& dH) {
+  com::ResumeNext rn;
+  Point3 P1{0, 0, 0}, P2{0, 0, 0};
+  rn.get(P1, [&] { return geom->IntersectThreePlanes(SlaPlaneY, SlaHPlanes.plane(0), MasVPlanes.plane(0)); });
+  rn.get(P2, [&] { return geom->IntersectThreePlanes(SlaPlaneY, SlaHPlanes.plane(3), MasVPlanes.plane(0)); });
+  dH = distby2Point(P1, P2);
+  return XXPerpendicular;
+}
+
+// ---- the type's place in the command layer ----
+
+void installBCWConnectionClass() {
+  const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BCW);
+  ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
+  row.newConnection = [] { return std::static_pointer_cast<OneSidedConnection>(std::make_shared<clZELM_ConAngBCW>()); };
+  ConnectionTypeTable::set(ConnectionType::BCW, std::move(row));
+}
+
+void registerBCWType(com::ClassRegistry& registry) {
+  installBCWConnectionClass();
+  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
+                               MacroCommand::Update}) {
+    registry.add(std::string("TarnovellBCW") + commandName(command),
+                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BCW, command); });
+  }
+}
+
+}  // namespace tarnovell

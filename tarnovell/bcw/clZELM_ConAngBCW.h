@@ -1,0 +1,230 @@
+#pragma once
+// The connection class of the one-sided beam to column web connection: a beam framing into the web of a column
+// through up to four cleats (web cleats left and right of the beam web, flange cleats above and below the beam),
+// rolled angles or plates bent into angles, each leg bolted or welded. One instance serves one command (or one
+// dialog, or one multiple copy): it holds the type's 98 parameters, its three bolt sets, the member and connection
+// ids, the member geometry of the last accepted qualification and the host services it works through.
+//
+// The code is split by concern: parameters and entry commands (clZELM_ConAngBCW.cpp), qualification and derived
+// values (…Checks.cpp), the generation driver (…Generate.cpp), web and flange cleats (…Cleats.cpp), the bolting
+// stage and the cleat-leg bolt groups (…Bolts.cpp).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/MultipleCopyTarget.h"
+#include "host/Types.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/Variant.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/profile_families.h"
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionSolver;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMInteractionService;
+class ZeLMParamSet;
+class ZeLMRegenSession;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace tarnovell {
+
+using host::Plane4;
+using host::PlaneSet;
+using host::Point3;
+using host::Vector3;
+
+inline constexpr const char* kBCWTypeKey = "Tarnovell#TarnovellBCW";
+inline constexpr const char* kBCWRecordName = "C_TEST";
+inline constexpr int32_t kBCWRegenerationCode = 27;
+
+class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
+ public:
+  // Makes the host services from the command's service factory (gMacroEnv); registers no parameter.
+  clZELM_ConAngBCW();
+  ~clZELM_ConAngBCW() override = default;
+  clZELM_ConAngBCW(const clZELM_ConAngBCW&) = delete;
+  clZELM_ConAngBCW& operator=(const clZELM_ConAngBCW&) = delete;
+
+  // ---- public data ----
+  double AbsSlaveH = 0, AbsSlaveW = 0;
+  int16_t DisableOldVersion = 0, SlaZMasXCodirect = 0, MasYToSlave = 0, IsPlate = 0;
+  double MainPlateWidth = 0, AngleXZ = 0;
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  int32_t IDmaster = 0;
+  int32_t IdSlave = 0;
+  int32_t ConCopyId = 0;
+
+  // The 98 connection parameters, named after the dialog controls that show them.
+  ParamPtr ctMaterial, ctBolted, ctWeldBoth, CTchkLeng, ctLeftAng, ctRightAng, ctLenAng, ctTypAng, ctUpOff, ctLowOff,
+      ctDistAxes, ctGapProf, ctGap1, ctGap2, ctGap3, ctGap4, ctGap5, ctDistColEdgeLB, ctDistColMB, ctDistColEdgeRB,
+      ctDistRowEdgeTB, ctDistRowsB, ctDistRowEdgeBB, ctNumRowsB, ctNumColumnsB, ctHoleDiamB, ctBoltDataB,
+      ctBoltDiamB, ctBoltGradeB, ctDistColEdgeL, ctDistColM, ctDistColEdgeR, ctDistRowEdgeT, ctDistRows,
+      ctDistRowEdgeB, ctDistColEdgePrF, ctNumRows, ctNumColumns, ctHoleDiam, ctBoltData, ctBoltDiam, ctBoltGrade,
+      ctWeldBeam, ctWeldBeamTy, ctWeldCol, ctWeldColTy, ctThickWeldBeam, ctThickWeldCol, cttxtLen2Ang, cttxtRAng,
+      ctchkUp, ctchkDown, ctcboTypAngU, cttxtLenAngU, cttxtLen2AngU, cttxtRAngU, cttxtColEdgeLF, cttxtDistColMF,
+      cttxtColEdgeRF, cttxtNumColF, cttxtNumRowsF, cttxtHoleDiamF, cttxtRowEdgeTF, cttxtDistRowsF, cttxtRowEdgeBF,
+      cttxtColEdgePrF, cttxtBoltDataF, ctcboBoltDiamF, ctcboGradeF, cttxtColEdgeLU, cttxtColEdgeMU, cttxtColEdgeRU,
+      cttxtRowEdgeTU, cttxtDistRowsU, cttxtRowEdgeBU, cttxtNumColU, cttxtNumRowsU, ctcboWeldColU, cttxtThWeldColU,
+      ctcboWeldBeamU, cttxtThWeldBeamU, ctcboProfileFamily, cttxtBWUE, cttxtBFUE, cttxtColumnUpUE,
+      cttxtColumnLeftUE, ctchkSlotBeamWeb, cttxtSlotBeamWeb, cttxtRotateBeamWeb, ctchkSlotBeamFlange,
+      cttxtSlotBeamFlange, cttxtRotateBeamFlange, CTchkSlotBeamColF, CTtxtSlotBeamColF, CTtxtRotateBeamColF,
+      CTchkSlotBeamColW, CTtxtSlotBeamColW, CTtxtRotateBeamColW;
+
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltB;  // beam legs of the web cleats, bolt-set index 1
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltC;  // column legs, bolt-set index 0
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltF;  // beam-flange legs of the flange cleats, never a default
+  std::shared_ptr<host::ZeLMFormParamSet> param;    // the dialog's set
+  std::shared_ptr<host::ZeLMParamSet> pparam;       // the dialog-less set
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMInteractionService> interf;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  int32_t idc = 0;
+  std::shared_ptr<host::ZeLMConnectionSolver> ConObj, ConObjUD;
+  Point3 ConnectionPoint{};
+  int32_t ConnectId = 0;
+  double dH1 = 0, dH2 = 0;
+  int16_t bFlag = 0;
+  int16_t flgUp = 0;    // flange cleats: -1 rolled angle, 0 bent plate
+  int16_t flgSide = 0;  // web cleats: -1 rolled angle, 0 bent plate
+  std::shared_ptr<FamilyTable> colFamily;
+
+  // The 98 parameters in registration order (ids 1-4, 86, 5…85, 87…98), with their ids.
+  std::vector<std::pair<int32_t, ParamPtr>> parameterTable() const;
+
+  // ---- registration and entry commands ----
+  void initWithOutForm() override;
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
+  void onGen() override;
+  void onMCopy() override;
+  void onApply();
+  void onOk();
+  // The hole diameters of the web cleats' two groups bounded below by their bolt diameters.
+  void SetHoleDiamRange();
+  // Copies the stored parameters of a picked connection of the type into the dialog's set.
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+  // The beam's depth on the column web face within the reference plane; the result is XXPerpendicular.
+  int16_t GetConData(double& dH);
+
+  // ---- qualification ----
+  // 0 accepted, 1 rejected.
+  int16_t PreGenerateCheck();
+  com::Variant PreGenerate() override { return com::Variant(PreGenerateCheck()); }
+  // The admission window on the angle between the column's Z axis and the beam's X axis: 0 square (within 0.01 of
+  // π/2 or of π), -1 skewed but admitted (45°-135°, bounds excluded), 1 rejected.
+  static int16_t AdmissionWindow(double angleXZ, double pi);
+  // The column's V plane (1 or 2) the beam ends at, from the angle between the column's Y and the beam's X and
+  // which end of the beam meets the column.
+  static int16_t ColumnFaceIndex(double alpha, bool startAtColumn, double pi);
+
+  // ---- derived values, the dimension snapshot and recalculation ----
+  // The beam's section height and width as they meet the column (stretched by its slope and skew).
+  void CountValueForNewControls();
+  void RecheckDimensionSnapshot();
+  void NDSCalc(const std::array<com::Variant, 5>& vDim);
+  void DistributeBoltColumns(double& oldLength, int16_t& precision);
+
+  // ---- cleats ----
+  int32_t addCleat(const Plane4& Plane1, const Plane4& Plane2, const Plane4& Plane3, const std::string& SecType,
+                   double Plen, const std::string& mtr, int32_t IDM, int32_t IDS, int16_t PositionType,
+                   int16_t bAngPl);
+  int32_t CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName, int16_t MainPositionType,
+                      int16_t MainLocationType, int16_t SlavePositionType, int16_t SlaveLocationType, double CleatL1,
+                      double CleatL2, double CleatR, double& Offset, const std::string& Matirial, int32_t PartIndex,
+                      int16_t bAngPl);
+  std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
+  Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
+  // The plane's normal as stored (not normalised).
+  Vector3 PlaneToVect(const Plane4& plane);
+  // Appends to the part a fit line through OriP with normal NorP, owned by the connection when ConID is one.
+  void CutByPlane(int32_t objID, const Point3& OriP, const Vector3& NorP, int32_t ConID);
+
+  // ---- bolts ----
+  void BoltCleat(int32_t CleatID, const std::vector<int32_t>& PartArray, double ColLeft, const std::string& ColMiddle,
+                 double ColRight, double RowUp, const std::string& RowMiddle, double RowDown, const ParamPtr& BoltData,
+                 const std::shared_ptr<host::ZeLMBoltDefinition>& BoltObj, double HoleDiam, int32_t PartIndex,
+                 double CleatL1, double CleatL2, bool BoltUpLeg, bool ColInvert, bool RowInvert, bool Mirror,
+                 int16_t bAngPl, double dSlotLen, double dSlotRotate);
+  // The vector from the next-to-last to the last definition point of a bent part; false when it has none.
+  bool GetVectorForUpLeg(Vector3& Vector, int32_t BentCleatID);
+
+  // ---- welds ----
+  // The way points of a trial weld between the two parts (the last way; a closing point equal to the first
+  // dropped); empty when the host cannot weld them.
+  void GetWeldWayPoints(std::vector<Point3>& WayPoints, int32_t WeldType, double WeldThick, int32_t MasterID,
+                        int32_t SlaveID, int16_t WeldMark);
+
+  // ---- the command layer's and the host's view ----
+  int32_t get_IDmaster() override { return IDmaster; }
+  int32_t get_IdSlave() override { return IdSlave; }
+  int32_t get_idc() override { return idc; }
+  std::shared_ptr<host::ZeLMStructureService> get_struct() override { return struct_; }
+  void set_idc(int32_t v) override { idc = v; }
+  void set_IDmaster(int32_t v) override { IDmaster = v; }
+  void set_IdSlave(int32_t v) override { IdSlave = v; }
+  NDSServices NDSServiceObjects() override;
+  NDSMembersBCW NDSMembers() override;
+
+  // ---- what qualification keeps for generation (read by tests and the dialog) ----
+  PlaneSet MasHPlanes{}, MasVPlanes{}, SlaHPlanes{}, SlaVPlanes{};
+  host::Axes4x3 MasCS{}, SlaCS{};
+  Vector3 MasX{}, MasY{}, MasZ{}, SlaX{}, SlaY{}, SlaZ{}, SlaZDir{};
+  Point3 MasOrigin{}, SlaOrigin{}, MasEnd{}, SlaEnd{};
+  double MasLength = 0, SlaLength = 0;
+  Plane4 MasPlaneX{}, MasPlaneY{}, MasPlaneZ{}, SlaPlaneX{}, SlaPlaneY{}, SlaPlaneZ{};
+  double AngleXX = 0;
+  int16_t XXPerpendicular = 0;
+  int16_t SlaStartAtMas = 0;
+  double dPi = 0;
+  // Set once a qualification accepted the pair on this object; generation of a pair that was not qualified is
+  // refused.
+  bool Qualified = false;
+
+  // ---- what generation leaves ----
+  int16_t SlaZSign = 1;
+  Point3 ConnectionOrigin{};
+  Plane4 ColumnFacePlane{}, BeamFlangePlaneFirst{}, BeamFlangePlaneSecond{}, BeamWebPlaneLeft{}, BeamWebPlaneRight{},
+      CleatMidPlane{};
+  int32_t LeftCleatId = 0, RightCleatId = 0, UpperCleatId = 0, LowerCleatId = 0;
+
+  // Builds or rebuilds the connection in one regeneration. False (nothing to store) when the generation was
+  // refused or a host call failed; a host failure stays pending for the error check. The regeneration is finished
+  // and the pointer restored on every road.
+  bool Generate();
+
+ private:
+  bool curved() const;
+  // "Long leg to column" for a cleat of this kind (only an angle turns).
+  bool ctLongLegTest(int16_t bAngPl);
+  void cleatKindFromSection();
+  void boltSetIds();
+  void boltSetsFromConnection(int32_t id);
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  void storeSnapshot();
+  bool applyOrOk();
+  bool generateAndStore(bool finish);
+  void generationPass(host::ZeLMRegenSession& session);
+  void boltingStage();
+  void weldingStage();
+  // A cleat's weld to the column along an edge path of the trial weld's way points (fallback: a direct weld).
+  void columnWeld(int32_t cleat, int32_t type, double thickness, int32_t index, bool webCleat, bool pickA);
+  void flangeWeld(int32_t cleat, int32_t member, const ParamPtr& type, const ParamPtr& thickness, int32_t index);
+
+  std::vector<std::string> FamilyNames;
+};
+
+// Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
+void installBCWConnectionClass();
+// Installs the class side and registers the dialog-less macro classes (Copy, MCopy, Generate, Update).
+void registerBCWType(com::ClassRegistry& registry);
+
+}  // namespace tarnovell

@@ -1,0 +1,256 @@
+// The joining stage of a pass: the bolt groups of every bolted cleat leg, the flange-cleat welds of the half-welded
+// variants, and the cleat-leg bolt group itself (origin, directions and distance lists from the cleat standing in
+// the model).
+#include <algorithm>
+#include <cmath>
+
+#include "host/DorvApplication.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMModelDatabase.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcw/bcw_support.h"
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/AttributeAccess.h"
+#include "tarnovell/geometry/attribute_keys.h"
+#include "tarnovell/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+using bcw::isOn;
+double num(const ParamPtr& p) { return p->NumericValue(); }
+std::string text(const ParamPtr& p) { return p->Value().toString(); }
+
+void reverseList(std::vector<double>& list, int16_t last) {
+  if (last < 0) return;
+  std::reverse(list.begin(), list.begin() + std::min<std::size_t>(list.size(), static_cast<std::size_t>(last) + 1));
+}
+
+// A leg's slot length and rotation: both 0 unless its slotted-hole option is on.
+struct Slot {
+  double length = 0, rotation = 0;
+};
+Slot slotOf(const ParamPtr& option, const ParamPtr& length, const ParamPtr& rotation) {
+  Slot s;
+  if (isOn(option)) {
+    s.length = num(length);
+    s.rotation = num(rotation);
+  }
+  return s;
+}
+
+}  // namespace
+
+void clZELM_ConAngBCW::flangeWeld(int32_t cleat, int32_t member, const ParamPtr& type, const ParamPtr& thickness,
+                                  int32_t index) {
+  struct_->CreateWeld(cleat, member, type->SelectedItemCode(), num(thickness), idc, 0, index);
+}
+
+void clZELM_ConAngBCW::boltingStage() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  double FlangeL1 = 0, FlangeL2 = 0;
+  // The flange cleats' section matters only for their legs: a connection without flange cleats names none.
+  if (!text(ctcboTypAngU).empty()) {
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+    cat->SelectByName(text(ctcboTypAngU));
+    const int16_t code = cat->SectionTypeCode();
+    const bool plate = code == 41 || code == 43;
+    FlangeL1 = plate ? num(cttxtLen2AngU) : num(cttxtLenAngU);
+    FlangeL2 = plate ? num(cttxtLenAngU) : num(cttxtLen2AngU);
+  }
+  auto valid = [&](int32_t id) { return env.IsValidId(id); };
+  const bool upper = valid(UpperCleatId), lower = valid(LowerCleatId);
+  const bool left = valid(LeftCleatId), right = valid(RightCleatId);
+
+  // Column leg of a web cleat (groups 2, 3).
+  auto webColumnLeg = [&](int32_t cleat, int32_t index) {
+    const Slot s = slotOf(CTchkSlotBeamColW, CTtxtSlotBeamColW, CTtxtRotateBeamColW);
+    BoltCleat(cleat, {IDmaster}, num(ctDistRowEdgeT), text(ctDistRows), num(ctDistRowEdgeB), num(ctDistColEdgeL),
+              text(ctDistColM), num(ctDistColEdgeR), ctBoltData, BoltC, num(ctHoleDiam), index, num(ctLenAng),
+              num(cttxtLen2Ang), false, false, true, index == 2, flgSide, s.length, s.rotation);
+  };
+  // Beam legs of the web cleats (group 4): through both cleats and the beam web when both stand.
+  auto webBeamLegs = [&] {
+    if (!left && !right) return;
+    const Slot s = slotOf(ctchkSlotBeamWeb, cttxtSlotBeamWeb, cttxtRotateBeamWeb);
+    const int32_t cleat = left ? LeftCleatId : RightCleatId;
+    std::vector<int32_t> parts{IdSlave};
+    if (left && right) parts.push_back(RightCleatId);
+    BoltCleat(cleat, parts, num(ctDistRowEdgeTB), text(ctDistRowsB), num(ctDistRowEdgeBB), num(ctDistColEdgeRB),
+              text(ctDistColMB), num(ctDistColEdgeLB), ctBoltDataB, BoltB, num(ctHoleDiamB), 4, num(ctLenAng),
+              num(cttxtLen2Ang), true, false, false, left, flgSide, s.length, s.rotation);
+  };
+  // Column leg of a flange cleat (groups 11, 13).
+  auto flangeColumnLeg = [&](int32_t cleat, int32_t index) {
+    const Slot s = slotOf(CTchkSlotBeamColF, CTtxtSlotBeamColF, CTtxtRotateBeamColF);
+    BoltCleat(cleat, {IDmaster}, num(cttxtColEdgeRU), text(cttxtColEdgeMU), num(cttxtColEdgeLU), num(cttxtRowEdgeBU),
+              text(cttxtDistRowsU), num(cttxtRowEdgeTU), ctBoltData, BoltC, num(ctHoleDiam), index, FlangeL1,
+              FlangeL2, false, true, false, index == 13, flgUp, s.length, s.rotation);
+  };
+  // Beam-flange leg of a flange cleat (groups 12, 14); group 14 turns its slots the other way.
+  auto flangeBeamLeg = [&](int32_t cleat, int32_t index) {
+    Slot s = slotOf(ctchkSlotBeamFlange, cttxtSlotBeamFlange, cttxtRotateBeamFlange);
+    if (index == 14) s.rotation = 180 - s.rotation;
+    BoltCleat(cleat, {IdSlave}, num(cttxtRowEdgeTF), text(cttxtDistRowsF), num(cttxtRowEdgeBF), num(cttxtColEdgeRF),
+              text(cttxtDistColMF), num(cttxtColEdgeLF), cttxtBoltDataF, BoltF, num(cttxtHoleDiamF), index, FlangeL1,
+              FlangeL2, true, false, false, index == 12, flgUp, s.length, s.rotation);
+  };
+
+  if (isOn(ctBolted)) {
+    if (upper) {
+      flangeColumnLeg(UpperCleatId, 11);
+      flangeBeamLeg(UpperCleatId, 12);
+    }
+    if (lower) {
+      flangeColumnLeg(LowerCleatId, 13);
+      flangeBeamLeg(LowerCleatId, 14);
+    }
+    if (left) webColumnLeg(LeftCleatId, 2);
+    if (right) webColumnLeg(RightCleatId, 3);
+    webBeamLegs();
+  }
+  if (isOn(ctWeldCol)) {
+    if (upper) {
+      flangeWeld(UpperCleatId, IDmaster, ctcboWeldColU, cttxtThWeldColU, 15);
+      flangeBeamLeg(UpperCleatId, 12);
+    }
+    if (lower) {
+      flangeWeld(LowerCleatId, IDmaster, ctcboWeldColU, cttxtThWeldColU, 17);
+      flangeBeamLeg(LowerCleatId, 14);
+    }
+    webBeamLegs();
+  }
+  if (isOn(ctWeldBeam)) {
+    if (upper) {
+      flangeColumnLeg(UpperCleatId, 11);
+      flangeWeld(UpperCleatId, IdSlave, ctcboWeldBeamU, cttxtThWeldBeamU, 16);
+    }
+    if (lower) {
+      flangeColumnLeg(LowerCleatId, 13);
+      flangeWeld(LowerCleatId, IdSlave, ctcboWeldBeamU, cttxtThWeldBeamU, 18);
+    }
+    if (left) webColumnLeg(LeftCleatId, 2);
+    if (right) webColumnLeg(RightCleatId, 3);
+  }
+  weldingStage();
+}
+
+void clZELM_ConAngBCW::BoltCleat(int32_t CleatID, const std::vector<int32_t>& PartArray, double ColLeft,
+                                 const std::string& ColMiddle, double ColRight, double /*RowUp*/,
+                                 const std::string& RowMiddle, double RowDown, const ParamPtr& BoltData,
+                                 const std::shared_ptr<host::ZeLMBoltDefinition>& BoltObj, double HoleDiam,
+                                 int32_t PartIndex, double CleatL1, double /*CleatL2*/, bool BoltUpLeg,
+                                 bool ColInvert, bool RowInvert, bool Mirror, int16_t bAngPl, double dSlotLen,
+                                 double dSlotRotate) {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  com::ResumeNext rn;
+  if (Mirror) std::swap(ColLeft, ColRight);
+  std::shared_ptr<host::ZeLMProfileGeometry> g;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat;
+  rn.get(g, [&] { return env.NewProfileGeometry(); });
+  rn.get(cat, [&] { return env.NewSectionCatalogue(); });
+  rn([&] { checked(g)->Load(CleatID, 0); });
+  rn([&] { checked(cat)->SelectByMember(CleatID); });
+  int16_t code = 0;
+  rn.get(code, [&] { return checked(cat)->SectionTypeCode(); });
+  const bool plate = code == 41 || code == 43;
+  double H = 0, B = 0;
+  rn.get(H, [&] { return cat->ScaleFactor() * cat->Height(); });
+  rn.get(B, [&] { return cat->ScaleFactor() * cat->Width(); });
+
+  Point3 S{}, O{0, 0, 0};
+  Vector3 D1{0, 0, 0}, D2{0, 0, 0}, N0{}, N1{}, N2{};
+  rn.get(S, [&] { return checked(g)->StartPoint(); });
+  O = S;
+  rn.get(N0, [&] { return normalOf(g->Plane(0)); });
+  rn.get(N1, [&] { return normalOf(g->Plane(1)); });
+  rn.get(N2, [&] { return normalOf(g->Plane(2)); });
+  bool swap = false;
+  if (!plate) rn.get(swap, [&] { return ctLongLegTest(bAngPl); });
+
+  if (plate && BoltUpLeg) {
+    // A failed read leaves V as the normal of plane 1.
+    Vector3 V = N1;
+    GetVectorForUpLeg(V, CleatID);
+    movePointByVector(O, N2, -H / 2);
+    movePointByVector(O, N0, CleatL1);
+    movePointByVector(O, N1, B / 2 - ColLeft);
+    movePointByVector(O, V, RowDown);
+    rn([&] {
+      D1 = FindPerpendicularAtPlane(geom->PlaneThroughPoint(S, N1), V);
+      if (geom->AngleBetween(N0, D1) < dPi / 2) invertVector(D1);
+    });
+    D2 = V;
+  } else if (!plate && BoltUpLeg) {
+    movePointByVector(O, N0, CleatL1 - ColLeft);
+    movePointByVector(O, swap ? N1 : N2, RowDown);
+    D1 = swap ? negated(N2) : N1;
+    D2 = swap ? N1 : N2;
+  } else if (plate) {
+    movePointByVector(O, N1, B / 2 - ColLeft);
+    movePointByVector(O, N0, RowDown);
+    D1 = N2;
+    D2 = N0;
+  } else if (swap) {
+    movePointByVector(O, N0, CleatL1 - ColLeft);
+    movePointByVector(O, N2, H - RowDown);
+    D1 = negated(N1);
+    D2 = negated(N2);
+  } else {
+    movePointByVector(O, N0, CleatL1 - ColLeft);
+    movePointByVector(O, N1, B - RowDown);
+    D1 = N2;
+    D2 = negated(N1);
+  }
+
+  std::vector<int32_t> parts{CleatID};
+  parts.insert(parts.end(), PartArray.begin(), PartArray.end());
+
+  std::vector<double> rows, cols;
+  int16_t kr = -1, kc = -1;
+  std::shared_ptr<host::ZeLMParamValue> parser;
+  rn.get(parser, [&] { return env.NewParamValue(); });
+  rn([&] { checked(parser)->ParseSpacingList(com::Variant(RowMiddle), rows, kr); });
+  rn([&] { checked(parser)->ParseSpacingList(com::Variant(ColMiddle), cols, kc); });
+  parser.reset();
+  if (Mirror) reverseList(cols, kc);
+  if (ColInvert) reverseList(cols, kc);
+  if (RowInvert) reverseList(rows, kr);
+
+  rn([&] { checked(BoltObj)->Reset(); });
+  rn([&] { BoltObj->SetGroupOptions(0, 1, 0.0, 0, 0.0, 0.0); });
+  rn([&] {
+    const int32_t id = struct_->CreateBoltGroup(BoltObj, parts, rows, cols, kr, kc, O, D1, D2, ConnectId, 3, dSlotLen,
+                                                dSlotRotate, HoleDiam, PartIndex);
+    BoltData->Text(com::Variant(struct_->BoltDataText(id)));
+  });
+  rn([&] { BoltObj->Reset(); });
+}
+
+bool clZELM_ConAngBCW::GetVectorForUpLeg(Vector3& Vector, int32_t BentCleatID) {
+  try {
+    AttributeAccess part = AttributeAccess::open(*checked(checked(gObjDorv)->ModelDatabase()), ObjectKindCode::Profile,
+                                                 BentCleatID);
+    AttributeGroup points = part.group(keys::ZELM_PRF_A_DEFINE_FREE, -1);
+    const int32_t n = points.count(keys::ZELM_PRF_P_POINT);
+    const Point3 last = points.getPoint(keys::ZELM_PRF_P_POINT, n - 1);
+    const Point3 before = points.getPoint(keys::ZELM_PRF_P_POINT, n - 2);
+    part.close();
+    Vector = geom->VectorBetween(before, last);
+    return true;
+  } catch (const com::ComError&) {
+    return false;
+  }
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,164 @@
+// The test a column and a beam pass before a connection of the type is opened or rebuilt: curved or straight,
+// the beam's web not lying across the column's web, the beam's axis within the admission window; it keeps the
+// members' frames, planes and end points for generation and the dialog.
+#include <cmath>
+
+#include "common/frmErrors.h"
+#include "host/ZeLMConnectionSolver.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMProfileShape.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Screen.h"
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+
+void solverFailure() {
+  common::frmErrors::instance()->CallErrorPrompt(1);
+  forms::Screen::setMousePointer(forms::fmMousePointerDefault);
+}
+
+// Rows 0-2 of a curved member's frame from its V plane 2 and H plane 0; returns the width across V planes 0 and 3.
+double frameFromPlanes(host::ZeLMGeometryService& geom, host::Axes4x3& cs, const PlaneSet& v, const PlaneSet& h) {
+  const Vector3 Y = normalOf(v.plane(2));
+  const Vector3 Z = normalOf(h.plane(0));
+  const Plane4 N = geom.PlaneThroughThreePoints({0, 0, 0}, Y, Z);
+  cs[0] = {N[0], N[1], N[2]};
+  cs[1] = Y;
+  cs[2] = Z;
+  return std::fabs(v.P[3][0] + v.P[3][3]);
+}
+
+bool isZero(const Vector3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
+
+}  // namespace
+
+bool clZELM_ConAngBCW::curved() const { return gFirstSide != 0 || gSecondSide != 0; }
+
+int16_t clZELM_ConAngBCW::AdmissionWindow(double a, double pi) {
+  if ((pi / 2 - 0.01 <= a && a <= pi / 2 + 0.01) || (pi - 0.01 <= a && a <= pi + 0.01)) return 0;
+  const double deg = a * 180.0 / pi;
+  return (45.0 < deg && deg < 135.0) ? -1 : 1;
+}
+
+int16_t clZELM_ConAngBCW::PreGenerateCheck() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  std::shared_ptr<host::ZeLMProfileGeometry> colG = checked(env.NewProfileGeometry());
+  std::shared_ptr<host::ZeLMProfileGeometry> beamG = checked(env.NewProfileGeometry());
+  std::shared_ptr<host::ZeLMProfileShape> shape = checked(env.NewProfileShape());
+  gFirstSide = shape->BentState(IDmaster) == 1 ? -1 : 0;
+  gSecondSide = shape->BentState(IdSlave) == 1 ? -1 : 0;
+  const bool bent = curved();
+  Qualified = false;
+
+  if (bent) {
+    if (!ConObj->Solve(IDmaster, IdSlave, 2, -1)) {
+      ConObj->Clear();
+      solverFailure();
+      return 1;
+    }
+    if (!ConObjUD->Solve(IDmaster, IdSlave, 1, -1)) {
+      ConObjUD->Clear();
+      solverFailure();
+      return 1;
+    }
+  }
+  colG->Load(IDmaster, 0);
+  beamG->Load(IdSlave, 0);
+
+  if (!bent) {
+    MasHPlanes = struct_->MemberHPlanes(IDmaster);
+    MasVPlanes = struct_->MemberVPlanes(IDmaster);
+    SlaHPlanes = struct_->MemberHPlanes(IdSlave);
+    SlaVPlanes = struct_->MemberVPlanes(IdSlave);
+  } else {
+    shape->PlanesAtPoint(ConObj->ReferencePoint(), IDmaster, MasHPlanes, MasVPlanes);
+    shape->PlanesAtPoint(ConObj->ReferencePoint(), IdSlave, SlaHPlanes, SlaVPlanes);
+  }
+  MasCS = struct_->MemberCoordSystem(IDmaster);
+  SlaCS = struct_->MemberCoordSystem(IdSlave);
+  double width = 0;
+  if (bent) {
+    width = frameFromPlanes(*geom, MasCS, MasVPlanes, MasHPlanes);
+    frameFromPlanes(*geom, SlaCS, SlaVPlanes, SlaHPlanes);
+    ConObj->Clear();
+    ConObjUD->Clear();
+  }
+
+  MasX = MasCS[0];
+  MasY = MasCS[1];
+  MasZ = MasCS[2];
+  MasOrigin = MasCS[3];
+  MasLength = struct_->MemberLength(IDmaster);
+  MasEnd = geom->FromMemberLocal(IDmaster, {MasLength, 0, 0}, 0);
+  SlaX = SlaCS[0];
+  SlaY = SlaCS[1];
+  SlaZ = SlaCS[2];
+  SlaOrigin = SlaCS[3];
+  SlaLength = struct_->MemberLength(IdSlave);
+  SlaEnd = geom->FromMemberLocal(IdSlave, {SlaLength, 0, 0}, 0);
+
+  MasPlaneY = geom->PlaneThroughPoint(MasOrigin, MasY);
+  MasPlaneZ = geom->PlaneThroughPoint(MasOrigin, MasZ);
+  MasPlaneX = geom->PlaneThroughPoint(MasOrigin, MasX);
+  SlaPlaneY = geom->PlaneThroughPoint(SlaOrigin, SlaY);
+  SlaPlaneZ = geom->PlaneThroughPoint(SlaOrigin, SlaZ);
+  SlaPlaneX = geom->PlaneThroughPoint(SlaOrigin, SlaX);
+
+  AngleXX = geom->AngleBetween(MasX, SlaX);
+  AngleXZ = geom->AngleBetween(MasZ, SlaX);
+  SlaZMasXCodirect = geom->AngleBetween(MasX, SlaZ) > dPi / 2 ? 0 : -1;
+
+  colG->Load(IDmaster, 0);
+  beamG->Load(IdSlave, 0);
+  const double webs = geom->AngleBetween(normalOf(colG->Plane(2)), normalOf(beamG->Plane(1)));
+  if (webs > dPi / 4 && webs < 3 * dPi / 4) return 1;
+
+  Point3 s = geom->ToMemberLocal(IDmaster, beamG->StartPoint(), 0);
+  Point3 e = geom->ToMemberLocal(IDmaster, beamG->EndPoint(), 0);
+  MasYToSlave = s[1] + e[1] > 0 ? -1 : 0;
+
+  DisableOldVersion = -1;
+  const int16_t window = AdmissionWindow(AngleXZ, dPi);
+  if (window == 1) return 1;
+  if (window == 0) DisableOldVersion = 0;
+
+  XXPerpendicular = (dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01) ? -1 : 0;
+  SlaZDir = SlaZ;
+  const Vector3 s1 = geom->VectorBetween(MasOrigin, SlaOrigin);
+  const Vector3 s2 = geom->VectorBetween(MasOrigin, SlaEnd);
+  double A1 = 0, A2 = 0;
+  if (!isZero(s1) && !isZero(s2)) {
+    A1 = geom->AngleBetween(s1, MasX);
+    A2 = geom->AngleBetween(s2, MasX);
+  }
+  if (eps(A1) != eps(A2)) {
+    SlaStartAtMas = A1 <= A2 ? -1 : 0;
+  } else {
+    const double B1 = geom->AngleBetween(geom->VectorBetween(MasEnd, SlaOrigin), MasX);
+    const double B2 = geom->AngleBetween(geom->VectorBetween(MasEnd, SlaEnd), MasX);
+    SlaStartAtMas = B1 >= B2 ? -1 : 0;
+  }
+  if (bent) {
+    DisableOldVersion = -1;
+    IsPlate = -1;
+    ConObj->SetMainMemberWidth(width);
+    ConObjUD->SetMainMemberWidth(width);
+  }
+  Qualified = true;
+  CountValueForNewControls();
+  return 0;
+}
+
+}  // namespace tarnovell

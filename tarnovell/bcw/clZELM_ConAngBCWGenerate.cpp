@@ -1,0 +1,226 @@
+// The generation driver: one regeneration that creates or remaps the connection record, attaches column and beam,
+// cuts and fits the beam end, lengthens the column where a beam flange lies past its end, places the web and the
+// flange cleats, hands over to the bolting and welding stage, and repeats while the host asks.
+#include <cmath>
+
+#include "common/frmErrors.h"
+#include "host/DorvApplication.h"
+#include "host/DorvProject.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMRegenSession.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Screen.h"
+#include "tarnovell/bcw/bcw_support.h"
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+// Restores the default pointer and finishes a begun regeneration however generation ends.
+class GenerationScope {
+ public:
+  GenerationScope() { forms::Screen::setMousePointer(forms::fmMousePointerHourGlass); }
+  ~GenerationScope() {
+    try {
+      if (session && begun) session->Finish();
+    } catch (...) {
+    }
+    forms::Screen::setMousePointer(forms::fmMousePointerDefault);
+  }
+  GenerationScope(const GenerationScope&) = delete;
+  GenerationScope& operator=(const GenerationScope&) = delete;
+
+  std::shared_ptr<host::ZeLMRegenSession> session;
+  bool begun = false;
+};
+
+bool isChannelLike(int16_t code) {
+  switch (code) {
+    case 37: case 38: case 42: case 45: case 1004: case 1005: case 1010: return true;
+    default: return false;
+  }
+}
+
+using bcw::isOn;
+
+}  // namespace
+
+int16_t clZELM_ConAngBCW::ColumnFaceIndex(double alpha, bool startAtColumn, double pi) {
+  // At exactly a right angle the face of the acute rule is taken, so that some face is always chosen.
+  const bool acute = alpha <= pi / 2;
+  return (acute == startAtColumn) ? 2 : 1;
+}
+
+bool clZELM_ConAngBCW::Generate() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  // Every step from the frame on reads the qualification of this very pair.
+  if (!Qualified) {
+    common::frmErrors::instance()->CallErrorPrompt(1);
+    return false;
+  }
+  if (curved()) {
+    // The builders of cleats on curved members are not part of this type yet: nothing is built rather than a
+    // connection placed from straight-member geometry.
+    common::frmErrors::instance()->SendStr("Curved members are not supported by this connection type.");
+    return false;
+  }
+  GenerationScope scope;
+
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+  scope.session = checked(env.NewRegenSession());
+  struct_->AttachRegenSession(scope.session);
+
+  const std::string section = ctTypAng->Value().toString();
+  if (!section.empty()) {
+    cat->SelectByName(section);
+    const int16_t code = cat->SectionTypeCode();
+    if (code == 41 || code == 43) {
+      IsPlate = -1;
+      MainPlateWidth = cat->ScaleFactor() * cat->Width();
+    } else {
+      IsPlate = 0;
+    }
+  }
+  cat.reset();
+
+  if (env.IsValidId(idc)) scope.session->StartPass(idc);
+
+  // The work point: the column axis at the level of the beam axis, moved onto the beam web's mid-plane.
+  ConnectionOrigin = geom->IntersectThreePlanes(MasPlaneY, MasPlaneZ, SlaPlaneZ);
+  {
+    std::shared_ptr<host::ZeLMPartGeometry> beam = checked(env.NewPartGeometry());
+    beam->BindId(IdSlave, 0);
+    const Plane4 A = beam->FaceItem(0, 1);
+    const Plane4 B = beam->FaceItem(3, 1);
+    Plane4 M = A;
+    M[3] = A[3] + std::fabs(B[3] + A[3]) / 2;
+    ConnectionOrigin = Project_point(*geom, *struct_, ConnectionOrigin, M, ProjectFailure::Stop);
+  }
+
+  if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
+  if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kBCWRecordName, kBCWTypeKey, ConnectionOrigin);
+  scope.begun = true;
+  if (!scope.session->Begin(idc, kBCWRegenerationCode)) struct_->SetRepeatRequested(true);
+
+  for (;;) {
+    generationPass(*scope.session);
+    if (!struct_->RepeatRequested()) break;
+    scope.session->RepeatPass();
+    struct_->SetRepeatRequested(false);
+  }
+  return true;
+}
+
+void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  session.StartPass(idc);
+  if (gGenerateModeBCW != 0) struct_->SetConnectionPoint(idc, ConnectionOrigin);
+  idc = struct_->AttachMember(idc, IDmaster);
+  idc = struct_->AttachMember(idc, IdSlave);
+  ConnectId = idc;
+  ConnectionPoint = ConnectionOrigin;
+  // The pass starts from the column as it stood at Begin: a length kept from an earlier pass or read before an
+  // earlier generation's extension was rolled back would hide a lengthening this pass needs.
+  MasLength = struct_->MemberLength(IDmaster);
+
+  SlaZSign = geom->AngleBetween(SlaZDir, MasX) <= dPi / 2 ? 1 : -1;
+
+  const bool start = SlaStartAtMas != 0;
+  ColumnFacePlane = MasVPlanes.plane(ColumnFaceIndex(geom->AngleBetween(MasY, SlaX), start, dPi));
+
+  struct_->CutSecondaryForTee(geom, IdSlave, ColumnFacePlane, idc);
+
+  // Beam faces (the beam's Z is the one the qualification measured, so τ is 0 on straight members).
+  const double tau = geom->AngleBetween(SlaZDir, SlaZ);
+  const bool upright = tau <= dPi / 2;
+  BeamFlangePlaneFirst = SlaHPlanes.plane(upright ? 3 : 0);
+  BeamFlangePlaneSecond = SlaHPlanes.plane(upright ? 0 : 3);
+  const bool s = upright ? start : !start;
+  BeamWebPlaneRight = SlaVPlanes.plane(s ? 1 : 2);
+  BeamWebPlaneLeft = SlaVPlanes.plane(s ? 2 : 1);
+
+  // Column length: each outer beam flange face must meet the column face within the column.
+  const Point3 P1 = geom->IntersectThreePlanes(ColumnFacePlane, BeamFlangePlaneFirst, MasPlaneZ);
+  const Point3 P2 = geom->IntersectThreePlanes(ColumnFacePlane, BeamFlangePlaneSecond, MasPlaneZ);
+  const double x1 = geom->ToMemberLocal(IDmaster, P1, 0)[0];
+  const double x2 = geom->ToMemberLocal(IDmaster, P2, 0)[0];
+  if (!(x1 >= 0) || x1 > MasLength) {
+    struct_->ExtendMainToPlane(geom, IDmaster, P1, idc);
+    MasLength = struct_->MemberLength(IDmaster);
+  }
+  if (!(x2 >= 0) || x2 > MasLength) {
+    struct_->ExtendMainToPlane(geom, IDmaster, P2, idc);
+    MasLength = struct_->MemberLength(IDmaster);
+  }
+
+  int32_t fitType = 1;
+  double firstGap = ctGap1->NumericValue();
+  {
+    std::shared_ptr<host::ZeLMPartGeometry> column = checked(env.NewPartGeometry());
+    column->BindId(IDmaster, 0);
+    if (isChannelLike(column->SectionTypeCode()) &&
+        geom->AngleBetween(normalOf(ColumnFacePlane), normalOf(column->FaceItem(0, 1))) < dPi / 2) {
+      fitType = 0;
+      firstGap = ctGap3->NumericValue();
+    }
+  }
+  const std::vector<com::Variant> args{
+      com::Variant(fitType), com::Variant(int32_t{2}), com::Variant(firstGap), com::Variant(ctGap2->NumericValue()),
+      com::Variant(ctGap3->NumericValue()), com::Variant(ctGap4->NumericValue()),
+      com::Variant(ctGap5->NumericValue()), com::Variant(-1.0), com::Variant(0.0), com::Variant(0.0),
+      com::Variant(0.0), com::Variant(0.0), com::Variant(0.0), com::Variant(int32_t{0}), com::Variant(int32_t{0}),
+      com::Variant(0.09)};
+  struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, args);
+
+  CleatMidPlane = geom->PlaneThroughPoint(ConnectionOrigin, MasX);
+  CleatMidPlane[3] -= ctDistAxes->NumericValue() * SlaZSign;
+
+  const std::string webSection = ctTypAng->Value().toString();
+  const std::string material = ctMaterial->Value().toString();
+  if (isOn(ctLeftAng))
+    LeftCleatId = addCleat(BeamWebPlaneLeft, ColumnFacePlane, CleatMidPlane, webSection, ctLenAng->NumericValue(),
+                           material, IDmaster, IdSlave, 4, flgSide);
+  if (isOn(ctRightAng))
+    RightCleatId = addCleat(BeamWebPlaneRight, ColumnFacePlane, CleatMidPlane, webSection, ctLenAng->NumericValue(),
+                            material, IDmaster, IdSlave, 3, flgSide);
+
+  auto flangeCleat = [&](bool upper) {
+    const std::string name = ctcboTypAngU->Value().toString();
+    std::shared_ptr<host::ZeLMSectionCatalogue> c = checked(env.NewSectionCatalogue());
+    c->SelectByName(name);
+    const int16_t code = c->SectionTypeCode();
+    const bool plate = code == 41 || code == 43;
+    const double l1 = plate ? cttxtLen2AngU->NumericValue() : cttxtLenAngU->NumericValue();
+    const double l2 = plate ? cttxtLenAngU->NumericValue() : cttxtLen2AngU->NumericValue();
+    double offset = 0.0;
+    const int32_t id = CreateCleat(IDmaster, IdSlave, name, 1, 1, upper ? 3 : 4, 2, l1, l2, cttxtRAngU->NumericValue(),
+                                   offset, material, upper ? 9 : 10, plate ? int16_t{0} : flgUp);
+    struct_->AddPartToConnection(idc, id);
+    return id;
+  };
+  if (isOn(ctchkUp)) UpperCleatId = flangeCleat(true);
+  if (isOn(ctchkDown)) LowerCleatId = flangeCleat(false);
+
+  const std::string family = ctcboProfileFamily->Value().toString();
+  if (!family.empty()) {
+    for (int32_t id : {LeftCleatId, RightCleatId, UpperCleatId, LowerCleatId}) {
+      int32_t probe = id;
+      if (env.IsValidId(probe)) struct_->SetPartFamily(id, family);
+    }
+  }
+
+  boltingStage();
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,161 @@
+// The member dimensions stored with a connection and the parameters that depend on them: the beam's depth and
+// width as they meet the column (for the dialog), the comparison with the stored snapshot on Update, and the
+// recalculation when the column or the beam became smaller.
+#include <cmath>
+#include <memory>
+
+#include "host/PvexDocument.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+// x / cos(a), stored in two steps: a cosine within 1e-12 of 0 leaves the undivided value.
+double dividedByCos(double x, double a) {
+  const double c = std::cos(a);
+  return std::fabs(c) < 1e-12 ? x : x / c;
+}
+
+}  // namespace
+
+void clZELM_ConAngBCW::CountValueForNewControls() {
+  com::ResumeNext rn;
+  std::shared_ptr<host::ZeLMPartGeometry> col, bm;
+  rn.get(col, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  rn.get(bm, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  rn([&] { checked(col)->BindId(IDmaster, 0); });
+  rn([&] { checked(bm)->BindId(IdSlave, 0); });
+  std::vector<Point3> points;
+  rn([&] { checked(col)->IntersectWith(*checked(bm), points); });
+  double h = 0, w = 0;
+  rn.get(h, [&] { return checked(bm)->SectionHeight() * bm->ScaleFactor(); });
+  rn.get(w, [&] { return checked(bm)->SectionWidth() * bm->ScaleFactor(); });
+  AbsSlaveH = h;
+  AbsSlaveW = w;
+  if (points.size() < 2) return;
+  const Point3 P1 = points.front(), Pn = points.back();
+  rn([&] {
+    const Vector3 D1 = col->FirstDirectionAt(P1);
+    const Vector3 v = geom->VectorBetween(Pn, P1);
+    const Vector3 D2 = col->SecondDirectionAt(P1);
+    const Vector3 s = geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(P1, D2)));
+    AbsSlaveH = dividedByCos(h, geom->AngleBetween(s, D1));
+  });
+  rn([&] {
+    const Vector3 D1 = col->FirstDirectionAt(P1);
+    const Vector3 v = geom->VectorBetween(Pn, P1);
+    const Vector3 n = geom->CrossProduct(D1, col->SecondDirectionAt(P1));
+    const Vector3 s = geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(P1, n)));
+    AbsSlaveW = dividedByCos(w, geom->AngleBetween(s, D1));
+  });
+}
+
+void clZELM_ConAngBCW::RecheckDimensionSnapshot() {
+  {
+    com::ResumeNext rn;
+    rn([&] { GetConData(dH2); });
+    rn.get(dH1, [&] { return struct_->MemberHeight(IDmaster); });
+  }
+  if (gUpdateMode != 0) {
+    {
+      com::ResumeNext rn;
+      rn([&] {
+        std::vector<double> stored{snapshotEntry(gMemberDims, 0), snapshotEntry(gMemberDims, 1)};
+        struct_->ReadDimensionSnapshot(stored, idc, 2);
+        for (std::size_t i = 0; i < 2 && i < stored.size(); ++i) gMemberDims[i] = com::Variant(stored[i]);
+      });
+    }
+    // No snapshot stored yet: nothing to compare with, so nothing is recalculated.
+    if (snapshotEntry(gMemberDims, 0) == 0 || snapshotEntry(gMemberDims, 1) == 0) {
+      gMemberDims[0] = com::Variant(dH1);
+      gMemberDims[1] = com::Variant(dH2);
+    }
+    NDSCalc(gMemberDims);
+  }
+  gMemberDims[0] = com::Variant(dH1);
+  gMemberDims[1] = com::Variant(dH2);
+}
+
+void clZELM_ConAngBCW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
+  com::ResumeNext rn;
+  std::unique_ptr<clZELM_NDS> nds;
+  rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
+  const double d0 = snapshotEntry(vDim, 0), d1 = snapshotEntry(vDim, 1);
+  int16_t lp = 0;
+  rn.get(lp, [&] { return checked(utils)->LengthPrecision(); });
+  const bool columnSmaller = dH1 < d0, beamLower = dH2 < d1;
+  if (!columnSmaller && !beamLower) return;
+  bool plate = false;
+  double w = 0;
+  rn.get(w, [&] { return ctLenAng->NumericValue(); });
+  rn([&] {
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    cat->SelectByName(ctTypAng->Value().toString());
+    const int16_t code = cat->SectionTypeCode();
+    if (code == 41 || code == 43) {
+      plate = true;
+      w = (cat->Dimension5() + cat->Dimension3()) * cat->ScaleFactor();
+    }
+  });
+  auto offsetsFromBeamHeight = [&] {
+    rn([&] {
+      const double v = vb::Round((dH2 - w) / 2 - ctUpOff->NumericValue(), 1);
+      ctDistAxes->SetNumericValue(com::Variant(v), -1);
+    });
+    rn([&] {
+      ctLowOff->SetNumericValue(com::Variant(dH2 - ctUpOff->NumericValue() - ctLenAng->NumericValue()), 2);
+    });
+  };
+  if (columnSmaller) {
+    if (plate) {
+      rn([&] {
+        double tf = 0, ra = 0, web = 0, scratch1 = 0, scratch2 = 0;
+        checked(nds)->NDSGetProfData(*this, IdSlave, scratch1, scratch2, web);
+        nds->NDSGetProfData(*this, IDmaster, tf, ra, scratch1);
+        const double r = utils->ToModelLength(tf + ra, 0, -1);
+        const double L = 0.5 * dH1 - r - 0.5 * web;
+        double old = ctLenAng->NumericValue();
+        if (old > L) {
+          ctLenAng->SetNumericValue(com::Variant(L), lp);
+          int16_t precision = 2;
+          DistributeBoltColumns(old, precision);
+        }
+      });
+    } else {
+      offsetsFromBeamHeight();
+    }
+  }
+  if (beamLower) {
+    if (plate) offsetsFromBeamHeight();
+    else rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 2); });
+  }
+}
+
+void clZELM_ConAngBCW::DistributeBoltColumns(double& oldLength, int16_t& precision) {
+  com::ResumeNext rn;
+  double len = 0;
+  rn.get(len, [&] { return ctLenAng->NumericValue(); });
+  rn([&] {
+    DefServ->RefitBoltColumns(ctDistColMB, ctDistColEdgeLB, ctDistColEdgeRB, len, oldLength, precision, ctNumColumnsB,
+                              0);
+  });
+  rn([&] {
+    DefServ->RefitBoltColumns(ctDistColM, ctDistColEdgeL, ctDistColEdgeR, len, oldLength, precision, ctNumColumns, 0);
+  });
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,96 @@
+// The walk around a weld way's rectangle, judged in a column's local system (a column standing on the origin: local
+// x is world Z, local y world −Y, local z world X).
+#include <gtest/gtest.h>
+
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMServiceFactory.h"
+#include "hostsim/Host.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/geometry/WeldEdgePickers.h"
+
+using namespace tarnovell;
+
+namespace {
+
+class WeldEdgePickers : public ::testing::Test {
+ protected:
+  hostsim::Host host;
+  std::shared_ptr<host::ZeLMServiceFactory> env = host.newServiceFactory();
+  std::shared_ptr<host::ZeLMGeometryService> geom = env->NewGeometryService();
+  int32_t column = 0;
+  const host::Plane4 unused{0, 0, 0, 0};
+
+  void SetUp() override {
+    hostsim::MemberRecord m;
+    m.section = "HEB 300";
+    m.start = {0, 0, 0};
+    m.end = {0, 0, 4000};
+    column = host.model().createMember(m);
+  }
+  // A world point from local coordinates of the column.
+  static host::Point3 w(double x, double y, double z) { return {z, -y, x}; }
+  // The worked rectangle: (0, 5, 0), (100, 5, 0), (100, 5, 60), (0, 5, 60).
+  WeldWay rectangle() const { return {w(0, 5, 0), w(100, 5, 0), w(100, 5, 60), w(0, 5, 60)}; }
+  static std::vector<int> order(const WeldWay& picked, const WeldWay& original) {
+    std::vector<int> out;
+    for (const WayPoint& p : picked) {
+      int found = -1;
+      for (std::size_t i = 0; p && i < original.size(); ++i)
+        if (original[i] && *original[i] == *p) found = static_cast<int>(i);
+      out.push_back(found);
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(WeldEdgePickers, WorkedExampleWalksAlongXThenZForAAndZThenXForB) {
+  const WeldWay way = rectangle();
+  WeldWay a = way, b = way;
+  PickWeldEdgeA(*geom, unused, w(101, 5, 61), column, a);
+  PickWeldEdgeB(*geom, unused, w(101, 5, 61), column, b);
+  EXPECT_EQ(order(a, way), (std::vector<int>{2, 3, 0, 1}));
+  EXPECT_EQ(order(b, way), (std::vector<int>{2, 1, 0, 3}));
+}
+
+TEST_F(WeldEdgePickers, TiesGoToTheLowerIndexAndAFifthPointComesBackEmpty) {
+  WeldWay way = rectangle();
+  way.push_back(w(50, 5, 30));
+  const WeldWay original = way;
+  PickWeldEdgeA(*geom, unused, w(50, 5, 30), column, way);  // all four at the same distance
+  EXPECT_EQ(order(way, original), (std::vector<int>{0, 1, 2, 3, -1}));
+}
+
+TEST_F(WeldEdgePickers, WalkEndsWhereNoNeighbourPasses) {
+  // Corners 0 and 3 lie off the rectangle in local y: after 2 → 1 along z (B) no corner passes along x.
+  WeldWay way{w(0, 9, 0), w(100, 5, 0), w(100, 5, 60), w(0, 9, 60)};
+  const WeldWay original = way;
+  PickWeldEdgeB(*geom, unused, w(101, 5, 61), column, way);
+  EXPECT_EQ(order(way, original), (std::vector<int>{2, 1, -1, -1}));
+  // A skewed quadrilateral: no corner differs from the start in local x alone.
+  WeldWay skew{w(0, 5, 0), w(100, 5, 10), w(110, 5, 60), w(5, 5, 70)};
+  const WeldWay skewOriginal = skew;
+  PickWeldEdgeA(*geom, unused, w(0, 5, -1), column, skew);
+  EXPECT_EQ(order(skew, skewOriginal), (std::vector<int>{0, -1, -1, -1}));
+}
+
+TEST_F(WeldEdgePickers, CoordinatesEqualWithinTheFifthDecimalAreTheSameLine) {
+  // Corner 3's local y differs in the sixth decimal: still on the rectangle. A seventh-digit difference across the
+  // rounding boundary splits it off.
+  WeldWay close{w(0, 5, 0), w(100, 5, 0), w(100, 5, 60), w(0, 5.000001, 60)};
+  const WeldWay closeOriginal = close;
+  PickWeldEdgeA(*geom, unused, w(101, 5, 61), column, close);
+  EXPECT_EQ(order(close, closeOriginal), (std::vector<int>{2, 3, 0, 1}));
+  WeldWay apart{w(0, 5, 0), w(100, 5, 0), w(100, 5.000004, 60), w(0, 5.000006, 60)};
+  const WeldWay apartOriginal = apart;
+  PickWeldEdgeA(*geom, unused, w(101, 5, 61), column, apart);
+  EXPECT_EQ(order(apart, apartOriginal)[1], -1);
+}
+
+TEST_F(WeldEdgePickers, FewerThanFourPointsFailAndLeaveTheWay) {
+  WeldWay way{w(0, 5, 0), w(100, 5, 0), w(100, 5, 60)};
+  const WeldWay before = way;
+  EXPECT_THROW(PickWeldEdgeA(*geom, unused, w(0, 0, 0), column, way), com::ComError);
+  EXPECT_EQ(way, before);
+}
