@@ -20,6 +20,7 @@
 #include "tarnovell/geometry/AttributeAccess.h"
 #include "tarnovell/geometry/attribute_keys.h"
 #include "tarnovell/geometry/vector_helpers.h"
+#include "tarnovell/geometry/cleat_bolting.h"
 
 namespace tarnovell {
 
@@ -239,14 +240,7 @@ void clZELM_ConAngBCW::BoltCleat(int32_t CleatID, const std::vector<int32_t>& Pa
 
 bool clZELM_ConAngBCW::GetVectorForUpLeg(Vector3& Vector, int32_t BentCleatID) {
   try {
-    AttributeAccess part = AttributeAccess::open(*checked(checked(gObjDorv)->ModelDatabase()), ObjectKindCode::Profile,
-                                                 BentCleatID);
-    AttributeGroup points = part.group(keys::ZELM_PRF_A_DEFINE_FREE, -1);
-    const int32_t n = points.count(keys::ZELM_PRF_P_POINT);
-    const Point3 last = points.getPoint(keys::ZELM_PRF_P_POINT, n - 1);
-    const Point3 before = points.getPoint(keys::ZELM_PRF_P_POINT, n - 2);
-    part.close();
-    Vector = geom->VectorBetween(before, last);
+    Vector = tarnovell::GetVectorForUpLeg(*checked(checked(gObjDorv)->ModelDatabase()), *geom, BentCleatID);
     return true;
   } catch (const com::ComError&) {
     return false;

@@ -35,8 +35,6 @@ host::Vector3 GetVectorForUpLeg(host::ZeLMModelDatabase& db, host::ZeLMGeometryS
 
 namespace {
 
-host::Vector3 normal(const host::Plane4& p) { return {p[0], p[1], p[2]}; }
-host::Vector3 neg(const host::Vector3& v) { return {-v[0], -v[1], -v[2]}; }
 
 }  // namespace
 
@@ -58,9 +56,9 @@ int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr
   host::Point3 S{};
   rn.get(S, [&] { return cleat->StartPoint(); });
   host::Vector3 N0{}, N1{}, N2{};
-  rn.get(N0, [&] { return normal(cleat->Plane(int16_t{0})); });
-  rn.get(N1, [&] { return normal(cleat->Plane(int16_t{1})); });
-  rn.get(N2, [&] { return normal(cleat->Plane(int16_t{2})); });
+  rn.get(N0, [&] { return normalOf(cleat->Plane(int16_t{0})); });
+  rn.get(N1, [&] { return normalOf(cleat->Plane(int16_t{1})); });
+  rn.get(N2, [&] { return normalOf(cleat->Plane(int16_t{2})); });
   double h = 0, w = 0;
   rn.get(h, [&] { return cat->Height() * cat->ScaleFactor(); });
   rn.get(w, [&] { return cat->Width() * cat->ScaleFactor(); });
@@ -96,17 +94,17 @@ int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr
     movePointByVector(O, u, g.rowDown);
     X = u;
     rn.get(Y, [&] {
-      return FindPerpendicularAtPlane(s.geom, s.geom.PlaneThroughPoint(S, normal(cleat->Plane(int16_t{1}))), u);
+      return FindPerpendicularAtPlane(s.geom, s.geom.PlaneThroughPoint(S, normalOf(cleat->Plane(int16_t{1}))), u);
     });
-    if (rn.test_or(false, [&] { return s.geom.AngleBetween(normal(cleat->Plane(int16_t{0})), Y) < halfPi; }))
-      Y = neg(Y);
+    if (rn.test_or(false, [&] { return s.geom.AngleBetween(normalOf(cleat->Plane(int16_t{0})), Y) < halfPi; }))
+      Y = negated(Y);
   } else if (g.boltUpLeg) {  // B
     g.colInvert = false;
     alongLength(O);
     if (g.legOption) {
       movePointByVector(O, N1, g.rowDown);
       X = N1;
-      Y = neg(N2);
+      Y = negated(N2);
     } else {
       movePointByVector(O, N2, g.rowDown);
       X = N2;
@@ -123,14 +121,14 @@ int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr
     g.colInvert = false;
     alongLength(O);
     movePointByVector(O, N2, -g.rowDown);
-    X = neg(N2);
-    Y = neg(N1);
+    X = negated(N2);
+    Y = negated(N1);
   } else {  // E
     movePointByVector(O, N1, w);
     g.colInvert = false;
     alongLength(O);
     movePointByVector(O, N1, -g.rowDown);
-    X = neg(N1);
+    X = negated(N1);
     Y = N2;
   }
 
