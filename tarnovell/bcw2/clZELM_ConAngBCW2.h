@@ -15,6 +15,7 @@
 
 #include "host/Types.h"
 #include "platform/com/Variant.h"
+#include "tarnovell/bcw2/BCW2GeometryStore.h"
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
 
@@ -127,10 +128,6 @@ class clZELM_ConAngBCW2 {
   std::shared_ptr<FamilyTable> colFamily;
   std::vector<std::string> colFamilyNames;
 
-  // The members of the connection: the column and the two beams (0 when not known). The binding reads the beams'
-  // section type codes for the flange column counts.
-  int32_t IdColumn = 0, IdBeam1 = 0, IdBeam2 = 0;
-
   // The dialog whose controls Init binds; set by the dialog before it calls Init. Not owned.
   BCW2Dialog* Dialog = nullptr;
 
@@ -150,8 +147,29 @@ class clZELM_ConAngBCW2 {
   // The flange column-count default of rows 77/90/103: 1 for a channel (codes 37, 38, 42) of that beam, else 2.
   int16_t columnCountFor(int beam);
 
+  // ---- member analysis and the geometry store ----
+  // Reads the column and the beams of gBCW2Roles.current, refuses what the connection cannot serve (the message
+  // printed once on the command line, False) and fills store items 1 to 30, the end flags, the clear heights, the
+  // cleat-section permits and bSymmetry.
+  bool PreGenerate();
+  // Item num of the geometry store; Empty before the analysis, beyond the store's end and for 0.
+  com::Variant GetData(int32_t num) const { return store_.get(num); }
+  // Appends when the store holds fewer than n items, else replaces item n.
+  void SetData(const com::Variant& value, int32_t n) { store_.set(value, n); }
+  void CheckSymmetry();
+  // The web face planes of a column built from plates (kinds 2 and 3).
+  host::Plane4 ColumnWebFace1{}, ColumnWebFace2{};
+
+  // ---- point and vector helpers ----
+  host::Point3 Project_point(const host::Point3& Point, const host::Plane4& plane) const;
+  static void NegateVector(host::Vector3& v) {
+    for (double& c : v) c = -c;
+  }
+
  private:
   void bindAll(bool imperial);
+  bool analyse();
+  BCW2GeometryStore store_;
   std::array<ParamPtr, kBCW2ParameterCount + 1> params_{};
   std::vector<host::Point3> flangeCleatPoints1_, flangeCleatPoints2_;
 };

@@ -7,10 +7,12 @@
 #include "host/PvexDocument.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Tables.h"
+#include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -71,7 +73,10 @@ int16_t clZELM_ConAngBCW2::columnCountFor(int beam) {
   // Only channels with these codes take one column; a code the host cannot give counts as any other section.
   int32_t code = 0;
   com::ResumeNext rn;
-  rn.get(code, [&] { return checked(struct_)->MemberSectionTypeCode(beam == 1 ? IdBeam1 : IdBeam2); });
+  rn.get(code, [&] {
+    const BCW2RoleSet& r = gBCW2Roles.current;
+    return static_cast<int32_t>(checked(beam == 1 ? r.FirstBeam : r.SecondBeam)->SectionTypeCode());
+  });
   return (code == 37 || code == 38 || code == 42) ? int16_t{1} : int16_t{2};
 }
 

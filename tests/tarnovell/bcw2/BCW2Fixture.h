@@ -1,6 +1,6 @@
 #pragma once
-// A small frame for the beam to column web connection: an HEB 300 column upright and two IPE 300 beams framing into
-// both faces of its web, bound into the library's module state as a command binds it; a headless test dialog holding
+// A small frame for the beam to column web connection: an HEB 300 column upright (its web normal along world Y) and
+// two IPE 300 beams framing into both faces of its web, beam 1 drawn towards the column, beam 2 away from it, bound into the library's module state as a command binds it; a headless test dialog holding
 // a control for every parameter of the type (or all but one), by the tables' names.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/UserForm.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace bcw2test {
@@ -66,8 +67,8 @@ class BCW2Test : public ::testing::Test {
     host.sections = &sections;
     scope = std::make_unique<forms::DriverScope>(ui);
     column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
-    beam1 = addMember("IPE 300", {-5000, 0, 3000}, {-150, 0, 3000});
-    beam2 = addMember("IPE 300", {5000, 0, 3000}, {150, 0, 3000});
+    beam1 = addMember("IPE 300", {0, -5000, 3000}, {0, -10, 3000});
+    beam2 = addMember("IPE 300", {0, 10, 3000}, {0, 5000, 3000});
     bind();
   }
   void TearDown() override {
@@ -85,12 +86,21 @@ class BCW2Test : public ::testing::Test {
     gProfileDB = gObjDorv->ModelDatabase();
   }
 
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
+  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b, double rotation = 0) {
     hostsim::MemberRecord m;
     m.section = section;
     m.start = a;
     m.end = b;
+    m.rotation = rotation;
     return host.model().createMember(m);
+  }
+
+  // How often the analysis's refusal reached the command line.
+  int refusals() const {
+    int n = 0;
+    for (const auto& e : host.transcript())
+      if (e.text.find("Selected profiles does not meet criteria of this type of connection.") != std::string::npos) ++n;
+    return n;
   }
 
   static std::shared_ptr<TestDialog> newDialog(std::set<std::string> missing = {}) {
@@ -100,11 +110,8 @@ class BCW2Test : public ::testing::Test {
   }
 
   std::shared_ptr<clZELM_ConAngBCW2> connection() {
-    auto c = std::make_shared<clZELM_ConAngBCW2>();
-    c->IdColumn = column;
-    c->IdBeam1 = beam1;
-    c->IdBeam2 = beam2;
-    return c;
+    bindBCW2Members(column, beam1, beam2);
+    return std::make_shared<clZELM_ConAngBCW2>();
   }
 };
 

@@ -297,8 +297,8 @@ TEST_F(BCW2Test, AChannelBeamStartsItsFlangeGroupWithOneColumn) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.section1) + " / " + k.section2 + (k.imperial ? " in" : " mm"));
-    beam1 = addMember(k.section1, {-5000, 0, 3000}, {-150, 0, 3000});
-    beam2 = addMember(k.section2, {5000, 0, 3000}, {150, 0, 3000});
+    beam1 = addMember(k.section1, {0, -5000, 3000}, {0, -10, 3000});
+    beam2 = addMember(k.section2, {0, 10, 3000}, {0, 5000, 3000});
     host.setMeasurement(k.imperial ? 0 : 1);
     auto dlg = newDialog();
     auto c = connection();
