@@ -32,6 +32,7 @@ class ZeLMFormParamSet;
 class ZeLMGeometryService;
 class ZeLMInteractionService;
 class ZeLMParamSet;
+class ZeLMRegenSession;
 class ZeLMStructureService;
 }  // namespace host
 
@@ -88,7 +89,7 @@ class clZELM_ConAngBCW2 {
   // and registers the defaults service for the type with five bolt sets. Continues past every failing step: without
   // a factory every host object stays null.
   clZELM_ConAngBCW2();
-  ~clZELM_ConAngBCW2();
+  virtual ~clZELM_ConAngBCW2();
   clZELM_ConAngBCW2(const clZELM_ConAngBCW2&) = delete;
   clZELM_ConAngBCW2& operator=(const clZELM_ConAngBCW2&) = delete;
 
@@ -160,6 +161,25 @@ class clZELM_ConAngBCW2 {
   // The web face planes of a column built from plates (kinds 2 and 3).
   host::Plane4 ColumnWebFace1{}, ColumnWebFace2{};
 
+  // ---- generation ----
+  // Builds or rebuilds the connection in one regeneration pass: the record (made when IdConnection is 0 or no
+  // longer valid), the members column, beam 1, beam 2 in that order, both beam ends fitted to the column web, then
+  // the cleat, bolt, beam-end and weld stages the switches and the site option ask for. Goes on past a failing step;
+  // the session is finished and the pointer restored on every road. True when every step succeeded; otherwise the
+  // first failure is left pending and False is returned, so nothing is stored or finished for a record not built.
+  bool Generate();
+  // Fits the end of member IdPrf (its start when bPoint, else its end) to the plane; an offset below 0.00001 becomes
+  // 0 in the caller's plane. Never fails; answers the host's result code.
+  int32_t FitToPlaneColumn(host::ZeLMGeometryService& geom, int32_t IdPrf, host::Plane4& FitPlane, bool bPoint);
+  // The stages Generate runs; their bodies belong to the cleat, bolt, beam-end and weld builders.
+  virtual void CreateCleats() {}
+  virtual void CreateBolts() {}
+  virtual void FitBeamEnds() {}
+  virtual void WeldCleatsToBoth() {}
+  virtual void WeldCleatsToBeams() {}
+  virtual void WeldCleatsToColumn() {}
+  host::Point3 FitPointBeam1{}, FitPointBeam2{};
+
   // ---- point and vector helpers ----
   host::Point3 Project_point(const host::Point3& Point, const host::Plane4& plane) const;
   static void NegateVector(host::Vector3& v) {
@@ -169,6 +189,7 @@ class clZELM_ConAngBCW2 {
  private:
   void bindAll(bool imperial);
   bool analyse();
+  std::shared_ptr<host::ZeLMRegenSession> RegenSession;
   BCW2GeometryStore store_;
   std::array<ParamPtr, kBCW2ParameterCount + 1> params_{};
   std::vector<host::Point3> flangeCleatPoints1_, flangeCleatPoints2_;
