@@ -180,6 +180,19 @@ class clZELM_ConAngBCW2 {
   virtual void WeldCleatsToColumn() {}
   host::Point3 FitPointBeam1{}, FitPointBeam2{};
 
+  // ---- entry commands ----
+  // The dialog's Apply and OK: take and validate the controls' values ("Incorrect data" and nothing else when they
+  // do not validate), generate, store the set with the record, save the type's defaults and the five bolt sets,
+  // finish the record; Apply also regenerates the drawing.
+  void onApply();
+  void onOk();
+  // Generate and Update: the stored set of the role set's connection, regenerated, stored with the record built.
+  void onGen();
+  // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
+  void onMCopy();
+  // Copy: the set of updateIdCon (0: the values held) generated on IdConnection and stored with the record built.
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon);
+
   // ---- point and vector helpers ----
   host::Point3 Project_point(const host::Point3& Point, const host::Plane4& plane) const;
   static void NegateVector(host::Vector3& v) {
@@ -189,6 +202,13 @@ class clZELM_ConAngBCW2 {
  private:
   void bindAll(bool imperial);
   bool analyse();
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  void sectionFlags();
+  void boltDataFromTexts();
+  // Stores the set, saves defaults and bolt sets when asked, finishes the record; after a successful generation.
+  void storeAfterGeneration(bool dialogSet, bool saveDefaults);
+  // Apply and OK up to the store: False when the values did not validate or the generation failed.
+  bool takeValuesAndGenerate();
   std::shared_ptr<host::ZeLMRegenSession> RegenSession;
   BCW2GeometryStore store_;
   std::array<ParamPtr, kBCW2ParameterCount + 1> params_{};
