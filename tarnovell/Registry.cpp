@@ -2,6 +2,7 @@
 
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 
@@ -17,6 +18,8 @@ com::ClassRegistry& registry() {
     // The beam to beam web type: its dialog-less commands, and the two that open its dialog.
     registerBBWType(r);
     registerBBWDialog(r);
+    // The two-sided beam to column web type: its dialog-less commands.
+    registerBCW2Type(r);
     return r;
   }();
   return r;

@@ -2,6 +2,7 @@
 
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/commands/ModuleState.h"
 
@@ -28,6 +29,19 @@ void bindBCW2Members(int32_t column, int32_t firstBeam, int32_t secondBeam) {
   r.Column = load(column);
   r.FirstBeam = load(firstBeam);
   r.SecondBeam = load(secondBeam);
+}
+
+void findBCW2Members(int32_t idc) {
+  gBCW2Roles.current.ConnectionId = idc;
+  int32_t ids[3] = {0, 0, 0};
+  com::ResumeNext rn;
+  rn([&] {
+    auto structure = com::checked(gMacroEnv)->NewStructureService();
+    for (int32_t i = 0; i < 3; ++i) rn.get(ids[i], [&] { return structure->MemberOfConnection(idc, i); });
+  });
+  bindBCW2Members(ids[0], ids[1], ids[2]);
+  for (auto* m : {&gBCW2Roles.current.Column, &gBCW2Roles.current.FirstBeam, &gBCW2Roles.current.SecondBeam})
+    if (m->get() && (*m)->MemberId() == 0) m->reset();
 }
 
 }  // namespace tarnovell

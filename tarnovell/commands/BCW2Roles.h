@@ -27,6 +27,10 @@ struct BCW2Roles {
 
 extern thread_local BCW2Roles gBCW2Roles;
 
+// Binds the current set to a stored connection: its id and its members 0 (column), 1 (beam 1), 2 (beam 2) as the
+// structure service lists them; a member the record lacks stays 0 with no member object.
+void findBCW2Members(int32_t idc);
+
 // Binds the current set's members: a member object per id, loaded from gMacroEnv (a failing load leaves it null).
 void bindBCW2Members(int32_t column, int32_t firstBeam, int32_t secondBeam);
 
