@@ -145,6 +145,9 @@ class clZELM_ConAngBCW2 {
   void initImperial();
   // Registers the 159 parameters with the dialog-less set, with defaults in the drawing's units, then the families.
   void initWithOutForm();
+  // Refills the dialog's family list through the interaction service ("Profile" names, then "Sub parts" names) and
+  // rebuilds colFamily: code 4 for "Sub parts" names, 0 for "Profile" names, the first addition of a name kept.
+  void UpdateFam();
   // The flange column-count default of rows 77/90/103: 1 for a channel (codes 37, 38, 42) of that beam, else 2.
   int16_t columnCountFor(int beam);
 

@@ -6,11 +6,13 @@
 #include "host/DorvProject.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMInteractionService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "platform/forms/ComboBox.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Tables.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -78,6 +80,23 @@ int16_t clZELM_ConAngBCW2::columnCountFor(int beam) {
     return static_cast<int32_t>(checked(beam == 1 ? r.FirstBeam : r.SecondBeam)->SectionTypeCode());
   });
   return (code == 37 || code == 38 || code == 42) ? int16_t{1} : int16_t{2};
+}
+
+void clZELM_ConAngBCW2::UpdateFam() {
+  com::ResumeNext rn;
+  colFamily = std::make_shared<FamilyTable>();
+  forms::ComboBox* family = nullptr;
+  rn([&] { family = dynamic_cast<forms::ComboBox*>(checked(Dialog)->controlByName("cmbFamily")); });
+  if (!family) return;
+  // The host fills the list only for the length of the call; the dialog owns the control.
+  const std::vector<std::shared_ptr<com::Object>> combos{
+      std::shared_ptr<com::Object>(std::shared_ptr<com::Object>(), family)};
+  rn([&] { checked(interf)->FillFamilyCombos(combos, "Sub parts"); });
+  const std::vector<std::string> subParts = family->items();
+  for (const auto& name : subParts) colFamily->Add(name, kFamilyCodeSubParts);
+  rn([&] { checked(interf)->FillFamilyCombos(combos, "Profile"); });
+  for (const auto& name : family->items()) colFamily->Add(name, kFamilyCodeProfile);
+  for (const auto& name : subParts) family->AddItem(name);
 }
 
 void clZELM_ConAngBCW2::Init() {

@@ -418,3 +418,25 @@ TEST_F(BCW2Test, RegistrationTakesTheDerivedSizes) {
 
 }  // namespace
 }  // namespace bcw2test
+
+namespace bcw2test {
+namespace {
+
+TEST_F(BCW2Test, UpdateFamListsProfileThenSubPartsAndKeepsTheFirstCodeOfAName) {
+  host.familyGroups = {{"Profile", {"C", "A", "B"}}, {"Sub parts", {"B", "D"}}};
+  auto dlg = newDialog();
+  auto c = connection();
+  c->Dialog = dlg.get();
+  c->UpdateFam();
+  EXPECT_EQ(dlg->control<forms::ComboBox>("cmbFamily").items(),
+            (std::vector<std::string>{"C", "A", "B", "B", "D"}));
+  ASSERT_TRUE(c->colFamily);
+  EXPECT_EQ(c->colFamily->Count(), 4);
+  EXPECT_EQ(c->colFamily->Item("B"), 4);
+  EXPECT_EQ(c->colFamily->Item("d"), 4);
+  EXPECT_EQ(c->colFamily->Item("C"), 0);
+  EXPECT_EQ(c->colFamily->Item("A"), 0);
+}
+
+}  // namespace
+}  // namespace bcw2test
