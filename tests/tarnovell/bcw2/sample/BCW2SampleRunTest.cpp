@@ -64,4 +64,38 @@ TEST(BCW2Sample, EveryCommandLeavesAFinishedRecordWithItsBeamEndsOnTheWebFaces) 
   }
 }
 
+// The sample scene with a script of its own; the model dump without the type's stored defaults (host settings,
+// kept outside the undo journal).
+json runScript(const std::string& name, const std::string& script) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tq_bcw2_" + name);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "script.txt") << script;
+  const std::string src = TQ_SOURCE_DIR;
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
+                          "/data/samples/bcw2.json --script script.txt --out model.json > stdout 2> stderr";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(dir / "model.json");
+  json model = json::parse(in);
+  model.erase("typeDefaults");
+  return model;
+}
+
+TEST(BCW2Sample, GenerateTwiceGivesTheSameModelAndUndoTakesACommandBack) {
+  const std::string update = "set MEASUREMENT 1\nconnection 10 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Update\n";
+  const std::string generate = "connection 10 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Generate\n";
+  const std::string copy = "connection 10 members C2 B3 B4 copy new\nrun Tarnovell1.TarnovellBCW2Copy\n";
+  const json once = runScript("once", update + generate);
+  const json twice = runScript("twice", update + generate + generate);
+  EXPECT_EQ(once, twice);
+  const json updated = runScript("updated", update);
+  const json copiedAndUndone = runScript("undone", update + copy + "undo\n");
+  EXPECT_NE(runScript("copied", update + copy), updated);
+  // The copy's record was made by the script line before the command, a step of its own; the command's own work
+  // (members, fits, parameters, finish) is what the undo takes back.
+  ASSERT_EQ(copiedAndUndone["connections"].size(), 2u);
+  EXPECT_FALSE(copiedAndUndone["connections"][1]["finished"].get<bool>());
+  EXPECT_EQ(copiedAndUndone["connections"][1]["parameters"].size(), 0u);
+  EXPECT_EQ(copiedAndUndone["members"], updated["members"]);
+}
+
 }  // namespace
