@@ -51,6 +51,12 @@ class DriverFrame {
  public:
   DriverFrame() { attempt([] { common::CommandUndo::Open(); }); }
   ~DriverFrame() {
+    // The member objects belong to this command's host objects; the ids stay for the next command to read.
+    for (BCW2RoleSet* set : {&gBCW2Roles.current, &gBCW2Roles.source}) {
+      set->Column.reset();
+      set->FirstBeam.reset();
+      set->SecondBeam.reset();
+    }
     if (com::Err().pending()) attempt([] { common::frmErrors::instance()->CheckError(); });
     attempt([] { common::CommandUndo::Close(); });
     attempt([] { checked(gMacroEnv)->EndCommand(); });

@@ -60,6 +60,9 @@ TEST_F(Drivers, UpdateRegeneratesTheStoredConnectionAndAnswersTheHost) {
   EXPECT_EQ(host.model().connection(id).parameters.size(), 159u);
   EXPECT_EQ(gUpdateMode, 0);
   EXPECT_FALSE(common::CommandUndo::IsOpen());
+  // The command's member objects are released; the connection id stays for the next command.
+  EXPECT_FALSE(gBCW2Roles.current.Column);
+  EXPECT_EQ(gBCW2Roles.current.ConnectionId, id);
 }
 
 TEST_F(Drivers, MembersThatDoNotQualifyBuildNothingAndTellTheHostNothing) {
