@@ -6,7 +6,9 @@
 // host model.
 //
 // The code is split by concern: members and lifetime (clZELM_ConAngBCW2.cpp), the parameter tables
-// (…Table.cpp), the dialog binding and the units (…Binding.cpp), the dialog-less registration (…Registration.cpp).
+// (…Table.cpp), the dialog binding, the units and the family list (…Binding.cpp), the dialog-less registration
+// (…Registration.cpp), the member analysis and the symmetry test (…Analysis.cpp), the generation driver
+// (…Generate.cpp), the entry commands (…Commands.cpp) and the dialog-less drivers (…Drivers.cpp).
 #include <array>
 #include <cstdint>
 #include <memory>
