@@ -165,6 +165,12 @@ class Player {
         data.connectionId = resolve(c, c.ids.front());
         data.members.assign(c.ids.begin() + 1, c.ids.end());
         data.copyId = c.copyId == 0 ? 0 : resolve(c, c.copyId);
+        if (c.copyNew) {
+          // The copy's record: the copied connection's name and type key, on the members listed.
+          const hostsim::ConnectionRecord source = host_.model().connection(data.connectionId);
+          data.copyId = host_.model().createConnection(source.name, source.typeKey, source.origin);
+          host_.model().editConnection(data.copyId).members = data.members;
+        }
         // A copy tells main from secondary by their angles to a reference member: the first one listed.
         if (!data.members.empty()) data.referenceId = data.members.front();
         data.copies = copyTargets(c, data.connectionId);

@@ -140,7 +140,7 @@ class LineParser {
 
  private:
   void parseConnection(const Words& w, ScriptCommand& c) const {
-    const char* usage = "connection ID [members ID ID ...] [copy ID] [copy-to ID ID ...]";
+    const char* usage = "connection ID [members ID ID ...] [copy ID|new] [copy-to ID ID ...]";
     if (w.size() < 2) fail(std::string("expected: ") + usage);
     c.verb = Verb::Connection;
     c.ids = {connectionId(w.words[1])};
@@ -156,7 +156,12 @@ class LineParser {
       } else if (word == "copy" && !copy) {
         if (i + 1 >= w.size()) fail("copy needs an id");
         copy = true;
-        c.copyId = connectionId(w.words[++i]);
+        if (lower(w.words[i + 1]) == "new") {
+          ++i;
+          c.copyNew = true;
+        } else {
+          c.copyId = connectionId(w.words[++i]);
+        }
       } else if (members && !copy) {
         c.ids.push_back(id(w.words[i]));
       } else {

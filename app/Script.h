@@ -7,10 +7,12 @@
 //   select [ID ...]                 the pick-first selection (no ids: empty)
 //   run PROGID                      create the macro object, call ZelkMacro.Run
 //   arun PROGID                     create the macro object, call ZelkAMacro.Run with a new cookie
-//   connection ID [members ID ...] [copy ID] [copy-to ID ID ...]
+//   connection ID [members ID ...] [copy ID|new] [copy-to ID ID ...]
 //                                   the command connection of the next dialog-less command; copy-to: the targets of
 //                                   a multiple copy of connection ID, as many members per target as that connection
-//                                   has (two for a one-sided type, three for a two-sided one), always last
+//                                   has (two for a one-sided type, three for a two-sided one), always last; copy new:
+//                                   the copy's record is made when played (the copied connection's name and type key,
+//                                   on the members listed) and handed to the command as its CopyId
 //   dialog show [CONTROL]           print a control's shown text and state, or every control's
 //   dialog set CONTROL [TEXT]       replace a text (the rest of the line, may be empty)
 //   dialog check CONTROL 0|1        tick or clear a check box
@@ -49,6 +51,7 @@ struct ScriptCommand {
   std::string text;              // set: value; dialog set/choose: text
   std::vector<int32_t> ids;      // pick: the answer; select: ids; connection: the connection id then members
   int32_t copyId = 0;            // connection: copy
+  bool copyNew = false;          // connection: copy new (the copy's record is made on these members when played)
   std::vector<int32_t> copyTo;   // connection: the members of every copy-to target, in order
   int64_t number = 0;            // msgbox: answer code; tick: ms; dialog check: 0/1
 };

@@ -15,6 +15,8 @@ class COM_INTERFACE ZeLMConnectionSolver : public virtual com::Object {
   // Non-zero when the pair is solved.
   virtual bool Solve(int32_t mainId, int32_t secId, int16_t mode, int16_t flag) = 0;
   virtual void Clear() = 0;
+  // Binds the solver to the connection record being regenerated.
+  virtual void BindConnection(int32_t idc) = 0;
   virtual int32_t MainMemberId() = 0;
   virtual int32_t SecondaryMemberId() = 0;
   virtual bool ResolveFlag() = 0;

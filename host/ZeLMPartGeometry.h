@@ -66,6 +66,8 @@ class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
   // Cuts the bound member's end nearer the plane (through `point`, normal `normal`) at the plane, as a cut of the
   // connection idc: the end moves to where the member's axis meets the plane.
   virtual void CutAtPlane(const Point3& point, const Vector3& normal, int32_t idc) = 0;
+  // Appends the bound member to connection idc's members, as the structure service's AttachMember does.
+  virtual void AttachToConnection(int32_t idc) = 0;
 
   // Other names.
   int32_t Id() { return MemberId(); }
@@ -93,6 +95,7 @@ class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
   bool IntersectionPoints(ZeLMPartGeometry& o, std::vector<Point3>& c) { return IntersectWith(o, c); }
   bool FindContact(ZeLMPartGeometry& o, std::vector<Point3>& c) { return IntersectWith(o, c); }
   void FitAtPlane(const Point3& p, const Vector3& n, int32_t idc) { CutAtPlane(p, n, idc); }
+  void AssignToConnection(int32_t idc) { AttachToConnection(idc); }
   Point3 LinePlaneIntersection(const Point3& p, const Vector3& d, const Plane4& pl) { return LinePlanePoint(p, d, pl); }
 };
 

@@ -29,6 +29,7 @@ class ZeLMParamValue;
 class ZeLMPartGeometry;
 class ZeLMProfileGeometry;
 class ZeLMProfileShape;
+class ZeLMAngleCalculator;
 class ZeLMRegenSession;
 class ZeLMSectionCatalogue;
 class ZeLMStructureService;
@@ -77,6 +78,7 @@ class COM_INTERFACE ZeLMServiceFactory : public virtual com::Object {
   virtual std::shared_ptr<ZeLMDefaultsService> NewDefaultsService() = 0;
   virtual std::shared_ptr<ZeLMConnectionUtils> NewConnectionUtils() = 0;
   virtual std::shared_ptr<ZeLMConnectionSolver> NewConnectionSolver() = 0;
+  virtual std::shared_ptr<ZeLMAngleCalculator> NewAngleCalculator() = 0;
   virtual std::shared_ptr<ZeLMInteractionService> NewInteractionService() = 0;
   virtual std::shared_ptr<ZeLMEventSwitch> NewEventSwitch() = 0;
   // A new typified-connection helper (a connection class keeps one for its dialog's typified-connection button).

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,12 @@ class Host {
 
   // ---- dialog-less commands ----
   CommandConnectionData command;
+
+  // ---- the angle calculator's tests: False unless a test switches them on ----
+  struct AngleCalculatorSwitches {
+    bool testA = false, testB = false, testC = false;
+    std::optional<double> angle;  // an answer for Angle in place of the computed one
+  } angleCalculator;
 
   // ---- settings and records ----
   // "MEASUREMENT": 0 imperial, any other value metric (default metric).

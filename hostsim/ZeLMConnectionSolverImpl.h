@@ -18,6 +18,7 @@ class ZeLMConnectionSolverImpl : public host::ZeLMConnectionSolver {
 
   bool Solve(int32_t mainId, int32_t secId, int16_t mode, int16_t flag) override;
   void Clear() override;
+  void BindConnection(int32_t idc) override { calls.push_back("BindConnection " + std::to_string(idc)); }
   int32_t MainMemberId() override { return mainId_; }
   int32_t SecondaryMemberId() override { return secId_; }
   bool ResolveFlag() override { return resolve_; }

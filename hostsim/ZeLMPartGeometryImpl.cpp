@@ -5,6 +5,7 @@
 #include "hostsim/Host.h"
 #include "hostsim/MemberFits.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
 
 namespace hostsim {
 
@@ -111,6 +112,11 @@ void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vec
   r.operation = "CutAtPlane";
   r.arguments = {AttrValue(point), AttrValue(normal)};
   fitMemberEnd(host_.model(), host_.sectionTable(), id_, owner, r);
+}
+
+void ZeLMPartGeometryImpl::AttachToConnection(int32_t idc) {
+  g();
+  ZeLMStructureServiceImpl(host_).AttachMember(idc, id_);
 }
 
 }  // namespace hostsim

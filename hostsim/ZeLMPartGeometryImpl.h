@@ -43,6 +43,7 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
   bool IntersectWith(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points) override;
   host::Point3 LinePlanePoint(const host::Point3& p, const host::Vector3& dir, const host::Plane4& plane) override;
   void CutAtPlane(const host::Point3& point, const host::Vector3& normal, int32_t idc) override;
+  void AttachToConnection(int32_t idc) override;
 
  private:
   MemberGeometry g() const;

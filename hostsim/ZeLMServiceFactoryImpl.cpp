@@ -6,6 +6,7 @@
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMCommandConnectionImpl.h"
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
+#include "hostsim/ZeLMAngleCalculatorImpl.h"
 #include "hostsim/ZeLMConnectionSolverImpl.h"
 #include "hostsim/ZeLMConnectionUtilsImpl.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
@@ -140,6 +141,9 @@ std::shared_ptr<host::ZeLMConnectionUtils> ZeLMServiceFactoryImpl::NewConnection
 }
 std::shared_ptr<host::ZeLMConnectionSolver> ZeLMServiceFactoryImpl::NewConnectionSolver() {
   return std::make_shared<ZeLMConnectionSolverImpl>(*host_);
+}
+std::shared_ptr<host::ZeLMAngleCalculator> ZeLMServiceFactoryImpl::NewAngleCalculator() {
+  return std::make_shared<ZeLMAngleCalculatorImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMInteractionService> ZeLMServiceFactoryImpl::NewInteractionService() {
   return std::make_shared<ZeLMInteractionServiceImpl>(host_);

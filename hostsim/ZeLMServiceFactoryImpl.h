@@ -40,6 +40,7 @@ class ZeLMServiceFactoryImpl : public host::ZeLMServiceFactory {
   std::shared_ptr<host::ZeLMDefaultsService> NewDefaultsService() override;
   std::shared_ptr<host::ZeLMConnectionUtils> NewConnectionUtils() override;
   std::shared_ptr<host::ZeLMConnectionSolver> NewConnectionSolver() override;
+  std::shared_ptr<host::ZeLMAngleCalculator> NewAngleCalculator() override;
   std::shared_ptr<host::ZeLMInteractionService> NewInteractionService() override;
   std::shared_ptr<host::ZeLMEventSwitch> NewEventSwitch() override;
   std::shared_ptr<host::ZeLMTypifiedConnection> NewTypifiedConnection() override;

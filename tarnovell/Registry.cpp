@@ -4,6 +4,7 @@
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 
@@ -23,6 +24,8 @@ com::ClassRegistry& registry() {
     registerBBW2Type(r);
     // The beam to column web type: its dialog-less commands.
     registerBCWType(r);
+    // The two-sided beam to column web type: its dialog-less commands.
+    registerBCW2Type(r);
     return r;
   }();
   return r;

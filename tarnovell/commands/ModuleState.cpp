@@ -14,6 +14,7 @@
 #include "host/ZelkCommandCookie.h"
 #include "host/ZelkEntity.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/commands/BCW2Roles.h"
 
 namespace common {
 
@@ -109,6 +110,7 @@ void resetModuleState() {
   gParamSourceId = 0;
   gBCW2SectionCodes.clear();
   gBCW2AngleAllowed = {};
+  gBCW2Roles = BCW2Roles{};
 }
 
 }  // namespace tarnovell

@@ -88,6 +88,16 @@ TEST(Script, ReadsDialogShowLastAndCopyTo) {
   }
 }
 
+TEST(Script, CopyNewAsksForTheCopysRecordWhenPlayed) {
+  const Script s = Script::parse("t.txt", "connection 4 members MB S1 copy NEW\nconnection 4 copy 9\n", kAliases);
+  ASSERT_EQ(s.commands.size(), 2u);
+  EXPECT_TRUE(s.commands[0].copyNew);
+  EXPECT_EQ(s.commands[0].copyId, 0);
+  EXPECT_EQ(s.commands[0].ids, (std::vector<int32_t>{4, 1, 2}));
+  EXPECT_FALSE(s.commands[1].copyNew);
+  EXPECT_EQ(s.commands[1].copyId, 9);
+}
+
 TEST(Script, RefusesMalformedLinesWithTheirLineNumbers) {
   const struct {
     const char* line;

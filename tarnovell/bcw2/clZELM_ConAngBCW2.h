@@ -1,0 +1,223 @@
+#pragma once
+// The connection class of the two-sided beam to column web connection: one column and two beams framing into the two
+// faces of its web, joined by up to eight cleats (for each beam a web cleat left and right and a flange cleat top and
+// bottom). One instance serves one command or one dialog opening: it holds the type's 159 parameters, its five bolt
+// sets, the host services it works through, the unit system and the connection record. It keeps nothing outside the
+// host model.
+//
+// The code is split by concern: members and lifetime (clZELM_ConAngBCW2.cpp), the parameter tables
+// (…Table.cpp), the dialog binding, the units and the family list (…Binding.cpp), the dialog-less registration
+// (…Registration.cpp), the member analysis and the symmetry test (…Analysis.cpp), the generation driver
+// (…Generate.cpp), the entry commands (…Commands.cpp) and the dialog-less drivers (…Drivers.cpp).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Types.h"
+#include "platform/com/Variant.h"
+#include "tarnovell/bcw2/BCW2GeometryStore.h"
+#include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/profile_families.h"
+
+namespace forms {
+class Control;
+}
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionSolver;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMInteractionService;
+class ZeLMParamSet;
+class ZeLMRegenSession;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace tarnovell {
+
+// The type's key in the host model and in the defaults service; the defaults service keeps five bolt sets for it.
+inline constexpr const char* kBCW2TypeKey = "Tarnovell#TarnovellBCW2";
+inline constexpr int32_t kBCW2BoltSetCount = 5;
+inline constexpr int kBCW2ParameterCount = 159;
+
+// What the connection class needs of its dialog while it binds its parameters and sets the dialog up. The dialog
+// implements it; tests implement it with a headless form holding controls of the tables' names. The connection class
+// never depends on the dialog's own code.
+class BCW2Dialog {
+ public:
+  virtual ~BCW2Dialog() = default;
+  // The control of that name, null when the dialog has none.
+  virtual forms::Control* controlByName(const std::string& name) = 0;
+};
+
+// The sizes the dialog's recount derives from the beams and the chosen cleats. The binding and the registration read
+// them for their derived defaults; on an object no recount has touched they are all 0.
+enum class BCW2Size : uint8_t {
+  H1,    // HeightOfFirstBeamAngleLength
+  L2W1,  // LengthOfCleatLegL2WebBeam1
+  HW1,   // HeightOfCleatLegWebBeam1
+  L2F1,  // LengthOfCleatLegL2FlangeBeam1
+  HF1,   // HeightOfCleatLegFlangeBeam1
+  H1F,   // HeightOfCleatLegL1FlangeBeam1
+  L1F,   // LengthOfCleatLegL1FlangeBeam1
+  H1W,   // HeightOfCleatLegL1WebBeam1
+  L1W,   // LengthOfCleatLegL1WebBeam1
+  H2,    // HeightOfSecondBeamAngleLength
+  L2W2,  // LengthOfCleatLegL2WebBeam2
+  HW2,   // HeightOfCleatLegWebBeam2
+  L2F2,  // LengthOfCleatLegL2FlangeBeam2
+  HF2,   // HeightOfCleatLegFlangeBeam2
+  None,
+};
+
+// One parameter: its persisted id and its name (CT/ct followed by the name of the control that shows it).
+struct BCW2ParameterName {
+  int16_t id;
+  const char* name;
+};
+// The 159 parameters in the class's interface order (the order they are made in).
+const std::vector<BCW2ParameterName>& bcw2ParameterNames();
+// The name of parameter id, "" for an id the type does not have.
+std::string bcw2ParameterName(int id);
+
+class clZELM_ConAngBCW2 {
+ public:
+  // Makes the 159 value objects, the five bolt sets and the services from the command's service factory (gMacroEnv)
+  // and registers the defaults service for the type with five bolt sets. Continues past every failing step: without
+  // a factory every host object stays null.
+  clZELM_ConAngBCW2();
+  virtual ~clZELM_ConAngBCW2();
+  clZELM_ConAngBCW2(const clZELM_ConAngBCW2&) = delete;
+  clZELM_ConAngBCW2& operator=(const clZELM_ConAngBCW2&) = delete;
+
+  // ---- the 159 parameters, by id (1..159) and by name ----
+  ParamPtr& P(int id);
+  // Null for a name the type does not have.
+  ParamPtr byName(const std::string& name);
+
+  // ---- bolt sets: group index 0..4 with the defaults service ----
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltW1, BoltW2, BoltF1, BoltF2, BoltC;
+
+  // ---- host services ----
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMFormParamSet> param;  // bound to the dialog
+  std::shared_ptr<host::ZeLMParamSet> pparam;     // without dialog
+  std::shared_ptr<host::ZeLMInteractionService> interf;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+
+  // ---- plain values ----
+  com::Variant uniPVEX;  // the drawing's "MEASUREMENT": 0 (or Empty) inches, anything else millimetres
+  int16_t uniPrec = 0;   // display precision of lengths: 2 imperial, 0 metric
+  int16_t uniPrecTh = 0;
+  int32_t IdConnection = 0;  // 0: generation makes a new record
+  double Pi = 0;
+  int16_t bSymmetry = 0;
+  // The derived sizes, written by the dialog's recount (index by BCW2Size).
+  std::array<double, 14> sizes{};
+  double& size(BCW2Size s) { return sizes[static_cast<std::size_t>(s)]; }
+  double& HeightOfFirstBeamAngleLength() { return size(BCW2Size::H1); }
+  double& HeightOfSecondBeamAngleLength() { return size(BCW2Size::H2); }
+  double HieghtFirstBeam = 0, HieghtSecondBeam = 0;
+  int16_t isStartFirst = 0, isStartSecond = 0, isStartColumn = 0;
+  int16_t flgUp1 = 0, flgUp2 = 0, flgSide1 = 0, flgSide2 = 0;
+  std::shared_ptr<host::ZeLMConnectionSolver> ConObj;
+  std::shared_ptr<FamilyTable> colFamily;
+  std::vector<std::string> colFamilyNames;
+
+  // The dialog whose controls Init binds; set by the dialog before it calls Init. Not owned.
+  BCW2Dialog* Dialog = nullptr;
+
+  // ---- units ----
+  // A length for this drawing: imperial (uniPVEX Empty or 0) v × 0.03937 (isM) or v, rounded to 2 decimals; metric v
+  // rounded to a whole number. Half to even. A failing step leaves 0.
+  double uni(double v, bool isM) const;
+
+  // ---- binding to the dialog and registration without it ----
+  // Reads the unit system and the design code, hands the defaults service to the dialog's parameter set and binds
+  // every parameter to the dialog's controls (inches or millimetres).
+  void Init();
+  void initMetric();
+  void initImperial();
+  // Registers the 159 parameters with the dialog-less set, with defaults in the drawing's units, then the families.
+  void initWithOutForm();
+  // Refills the dialog's family list through the interaction service ("Profile" names, then "Sub parts" names) and
+  // rebuilds colFamily: code 4 for "Sub parts" names, 0 for "Profile" names, the first addition of a name kept.
+  void UpdateFam();
+  // The flange column-count default of rows 77/90/103: 1 for a channel (codes 37, 38, 42) of that beam, else 2.
+  int16_t columnCountFor(int beam);
+
+  // ---- member analysis and the geometry store ----
+  // Reads the column and the beams of gBCW2Roles.current, refuses what the connection cannot serve (the message
+  // printed once on the command line, False) and fills store items 1 to 30, the end flags, the clear heights, the
+  // cleat-section permits and bSymmetry.
+  bool PreGenerate();
+  // Item num of the geometry store; Empty before the analysis, beyond the store's end and for 0.
+  com::Variant GetData(int32_t num) const { return store_.get(num); }
+  // Appends when the store holds fewer than n items, else replaces item n.
+  void SetData(const com::Variant& value, int32_t n) { store_.set(value, n); }
+  void CheckSymmetry();
+  // The web face planes of a column built from plates (kinds 2 and 3).
+  host::Plane4 ColumnWebFace1{}, ColumnWebFace2{};
+
+  // ---- generation ----
+  // Builds or rebuilds the connection in one regeneration pass: the record (made when IdConnection is 0 or no
+  // longer valid), the members column, beam 1, beam 2 in that order, both beam ends fitted to the column web, then
+  // the cleat, bolt, beam-end and weld stages the switches and the site option ask for. Goes on past a failing step;
+  // the session is finished and the pointer restored on every road. True when every step succeeded; otherwise the
+  // first failure is left pending and False is returned, so nothing is stored or finished for a record not built.
+  bool Generate();
+  // Fits the end of member IdPrf (its start when bPoint, else its end) to the plane; an offset below 0.00001 becomes
+  // 0 in the caller's plane. Never fails; answers the host's result code.
+  int32_t FitToPlaneColumn(host::ZeLMGeometryService& geom, int32_t IdPrf, host::Plane4& FitPlane, bool bPoint);
+  // The stages Generate runs; their bodies belong to the cleat, bolt, beam-end and weld builders.
+  virtual void CreateCleats() {}
+  virtual void CreateBolts() {}
+  virtual void FitBeamEnds() {}
+  virtual void WeldCleatsToBoth() {}
+  virtual void WeldCleatsToBeams() {}
+  virtual void WeldCleatsToColumn() {}
+  host::Point3 FitPointBeam1{}, FitPointBeam2{};
+
+  // ---- entry commands ----
+  // The dialog's Apply and OK: take and validate the controls' values ("Incorrect data" and nothing else when they
+  // do not validate), generate, store the set with the record, save the type's defaults and the five bolt sets,
+  // finish the record; Apply also regenerates the drawing.
+  void onApply();
+  void onOk();
+  // Generate and Update: the stored set of the role set's connection, regenerated, stored with the record built.
+  void onGen();
+  // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
+  void onMCopy();
+  // Copy: the set of updateIdCon (0: the values held) generated on IdConnection and stored with the record built.
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon);
+
+  // ---- point and vector helpers ----
+  host::Point3 Project_point(const host::Point3& Point, const host::Plane4& plane) const;
+  static void NegateVector(host::Vector3& v) {
+    for (double& c : v) c = -c;
+  }
+
+ private:
+  void bindAll(bool imperial);
+  bool analyse();
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  void sectionFlags();
+  void boltDataFromTexts();
+  // Stores the set, saves defaults and bolt sets when asked, finishes the record; after a successful generation.
+  void storeAfterGeneration(bool dialogSet, bool saveDefaults);
+  // Apply and OK up to the store: False when the values did not validate or the generation failed.
+  bool takeValuesAndGenerate();
+  std::shared_ptr<host::ZeLMRegenSession> RegenSession;
+  BCW2GeometryStore store_;
+  std::array<ParamPtr, kBCW2ParameterCount + 1> params_{};
+  std::vector<host::Point3> flangeCleatPoints1_, flangeCleatPoints2_;
+};
+
+}  // namespace tarnovell

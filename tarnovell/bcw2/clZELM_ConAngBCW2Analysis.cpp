@@ -1,0 +1,291 @@
+// The member analysis in three phases (sides, ends and reference axes; plates and end reach; beam angles, cleat
+// section permits, face planes and clear heights), the symmetry test and the point helpers it uses.
+#include <cmath>
+#include <string>
+
+#include "common/frmErrors.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMAngleCalculator.h"
+#include "host/ZeLMCoordSystem.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMServiceFactory.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/commands/BCW2Roles.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+using com::Variant;
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+
+namespace {
+
+Variant arrayOf(const Vector3& v) { return Variant(com::SafeArray::ofDoubles({v[0], v[1], v[2]})); }
+Variant arrayOf(const Plane4& p) { return Variant(com::SafeArray::ofDoubles({p[0], p[1], p[2], p[3]})); }
+Vector3 normal(const Plane4& p) { return {p[0], p[1], p[2]}; }
+
+// Thrown at a refusal; the analysis prints the message once and answers False.
+struct Refusal {
+  int number;
+};
+
+}  // namespace
+
+Point3 clZELM_ConAngBCW2::Project_point(const Point3& Point, const Plane4& plane) const {
+  const double n2 = plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2];
+  if (n2 == 0) return Point;
+  const double t = (plane[0] * Point[0] + plane[1] * Point[1] + plane[2] * Point[2] + plane[3]) / n2;
+  return {Point[0] - t * plane[0], Point[1] - t * plane[1], Point[2] - t * plane[2]};
+}
+
+bool clZELM_ConAngBCW2::PreGenerate() {
+  try {
+    return analyse();
+  } catch (const Refusal&) {
+  } catch (...) {
+    // A member whose geometry the host cannot give cannot be served: refused like any other geometry, rather than
+    // analysed on with values that were never read.
+  }
+  com::Err().Clear();
+  com::ResumeNext rn;
+  rn([] {
+    auto& errors = *common::frmErrors::instance();
+    errors.SendStr(errors.errorRecord(1)->Description);
+  });
+  return false;
+}
+
+bool clZELM_ConAngBCW2::analyse() {
+  const double pi = Pi;
+  auto parallel = [pi](double a, double t) { return (a >= -t && a <= t) || (a >= pi - t && a <= pi + t); };
+  auto refuse = [](int n) { throw Refusal{n}; };
+
+  // ---- phase 1: sides, ends and reference axes (items 1-13) ----
+  {
+    com::ResumeNext rn;
+    rn.get(uniPVEX, [&] { return checked(gActiveDoc)->GetVariable("MEASUREMENT"); });
+  }
+  store_.reset();
+  const BCW2RoleSet& roles = gBCW2Roles.current;
+  host::ZeLMPartGeometry& C = *checked(roles.Column);
+  host::ZeLMPartGeometry& B1 = *checked(roles.FirstBeam);
+  host::ZeLMPartGeometry& B2 = *checked(roles.SecondBeam);
+  host::ZeLMGeometryService& g = *checked(geom);
+
+  for (host::ZeLMPartGeometry* m : {&C, &B1, &B2})
+    for (int16_t k = 0; k < 3; ++k) store_.append(arrayOf(m->LocalAxis(k)));
+  const Vector3 Xc = C.LocalAxis(0), Yc = C.LocalAxis(1), Zc = C.LocalAxis(2);
+  const Vector3 X1 = B1.LocalAxis(0), Z1 = B1.LocalAxis(2);
+  const Vector3 X2 = B2.LocalAxis(0), Z2 = B2.LocalAxis(2);
+
+  auto csC = checked(C.CoordSystem());
+  auto local = [&](const Point3& p) { return csC->ToLocal(p, 0); };
+  const Point3 m1 = local(Secby2Point(B1.AxisStart(), B1.AxisEnd()));
+  const Point3 m2 = local(Secby2Point(B2.AxisStart(), B2.AxisEnd()));
+  const Point3 s1 = local(B1.AxisStart()), e1 = local(B1.AxisEnd());
+  const Point3 s2 = local(B2.AxisStart()), e2 = local(B2.AxisEnd());
+  if (m1[1] < 0 && m2[1] > 0) {
+    isStartFirst = !(s1[1] < e1[1]) ? -1 : 0;
+    isStartSecond = !(s2[1] > e2[1]) ? -1 : 0;
+  } else if (m1[1] > 0 && m2[1] < 0) {
+    isStartFirst = !(s1[1] > e1[1]) ? -1 : 0;
+    isStartSecond = !(s2[1] < e2[1]) ? -1 : 0;
+  } else {
+    refuse(1);
+  }
+
+  const Point3 colStart = C.AxisStart(), colEnd = C.AxisEnd();
+  {
+    const Plane4 P = g.PlaneThroughPoint(B1.AxisStart(), Z1);
+    const double dS = g.Distance(colStart, Project_point(colStart, P));
+    const double dE = g.Distance(colEnd, Project_point(colEnd, P));
+    isStartColumn = (dS - dE < 0) ? -1 : 0;
+  }
+
+  // Beam 1's outward direction: along the beam away from the column.
+  Vector3 out1 = X1;
+  if (!isStartFirst) NegateVector(out1);
+  Vector3 item10 = Yc, item11 = Xc;
+  if (!(g.AngleBetween(out1, Yc) < pi / 2)) NegateVector(item10);
+  if (!(g.AngleBetween(Z1, Xc) < pi / 2)) NegateVector(item11);
+  store_.append(arrayOf(item10));
+  store_.append(arrayOf(item11));
+  store_.append(arrayOf(g.CrossProduct(item10, item11)));
+
+  // The flanges of both beams must lie across the column: each beam's web plane holds the column's direction.
+  const Plane4 W = g.PlaneThroughPoint(colStart, Yc);
+  if (!parallel(g.AngleBetween(Xc, g.ProjectOnPlane(Z1, W)), 0.053)) refuse(2);
+  if (!parallel(g.AngleBetween(Xc, g.ProjectOnPlane(Z2, W)), 0.053)) refuse(3);
+
+  // Where each beam's line meets the web mid-plane; a beam whose start meets the column is taken on its width
+  // mid-plane, one whose end meets it on its raw axis end.
+  auto centre = [&](host::ZeLMPartGeometry& B, int16_t isStart, const Vector3& X, bool raw) {
+    Point3 p;
+    Vector3 dir = X;
+    if (isStart) {
+      NegateVector(dir);
+      if (raw) {
+        p = B.AxisStart();
+      } else {
+        Plane4 f0 = B.FaceItem(0, 1);
+        const Plane4 f3 = B.FaceItem(3, 1);
+        const double w = std::fabs(f3[3] + f0[3]);
+        f0[3] = f0[3] + w / 2;
+        p = Project_point(B.AxisStart(), f0);
+      }
+    } else {
+      p = B.AxisEnd();
+    }
+    return C.LinePlanePoint(p, dir, W);
+  };
+  const Point3 c1 = centre(B1, isStartFirst, X1, false);
+  store_.append(arrayOf(c1));
+  const Point3 c2 = centre(B2, isStartSecond, X2, false);
+
+  const int32_t columnKind = C.PartKind();
+  if (columnKind == 0) {
+    auto offCentre = [&](const Point3& c) { return std::fabs(local(c)[2]) > 1.0; };
+    auto channel = [](int16_t code) { return code == 37 || code == 38 || code == 42; };
+    if (offCentre(c1)) {
+      if (!channel(B1.SectionTypeCode())) refuse(4);
+      if (offCentre(centre(B1, isStartFirst, X1, true))) refuse(5);
+    }
+    if (offCentre(c2)) {
+      if (!channel(B2.SectionTypeCode())) refuse(6);
+      if (offCentre(centre(B2, isStartSecond, X2, true))) refuse(7);
+    }
+  }
+
+  // ---- phase 2: plates and end reach (items 14-20) ----
+  // Members built from plates need the host's contact search for the plate each beam meets; until the host offers
+  // it they are refused rather than generated against the wrong part.
+  if (columnKind >= 2 && columnKind <= 5) refuse(8);
+  const int32_t kind1 = B1.PartKind(), kind2 = B2.PartKind();
+  if (kind1 == 4 || kind1 == 5) refuse(16);
+  if (kind2 == 4 || kind2 == 5) refuse(17);
+  store_.append(Variant(roles.ColumnId));
+
+  auto reach = [&](host::ZeLMPartGeometry& B, int16_t isStart, int32_t id, int refusal) {
+    for (int i = 0; i < 3; ++i) store_.append(Variant(id));
+    const double L = g.Distance(B.AxisStart(), B.AxisEnd());
+    const Point3 pmin = B.ExtentMin(), pmax = B.ExtentMax();
+    Point3 corners[4] = {pmin, pmax, {pmin[0], pmax[1], pmin[2]}, {pmin[0], pmin[1], pmax[2]}};
+    auto cs = checked(B.CoordSystem());
+    for (Point3& k : corners) {
+      k[0] = isStart ? pmin[0] : pmax[0];
+      k = cs->ToWorld(k, 0);
+      if (g.Distance(k, Project_point(k, W)) - L <= 0.0005) return;
+    }
+    refuse(refusal);
+  };
+  reach(B1, isStartFirst, roles.FirstBeamId, 16);
+  reach(B2, isStartSecond, roles.SecondBeamId, 17);
+
+  // ---- phase 3: beam angles, permits, face planes and clear heights (items 21-30) ----
+  const Plane4 Pz = g.PlaneThroughPoint(colStart, Zc);
+  const Vector3 XcPz = g.ProjectOnPlane(Xc, Pz);
+  if (parallel(g.AngleBetween(XcPz, g.ProjectOnPlane(X1, Pz)), 0.053)) refuse(18);
+  if (parallel(g.AngleBetween(XcPz, g.ProjectOnPlane(X2, Pz)), 0.053)) refuse(19);
+
+  auto calculator = [&](const std::shared_ptr<host::ZeLMPartGeometry>& beam) {
+    auto calc = checked(gMacroEnv)->NewAngleCalculator();
+    Variant status;
+    calc->Setup(roles.Column, beam, status);
+    return calc;
+  };
+  auto calculatorChecks = [&](const std::shared_ptr<host::ZeLMPartGeometry>& beam, int first) {
+    auto calc = calculator(beam);
+    // Up to 30 degrees plus 0.053, the bound itself included (compared as a sum, so the bound is exact).
+    if (calc->Angle() > pi / 6 + 0.053) refuse(first);
+    bool t = false;
+    calc->TestA(t);
+    if (t) refuse(first + 1);
+    calc->TestB(t);
+    if (t) refuse(first + 2);
+    calc->TestC(t);
+    if (t) refuse(first + 3);
+  };
+  calculatorChecks(roles.FirstBeam, 20);
+  calculatorChecks(roles.SecondBeam, 24);
+
+  const Vector3 y = g.ProjectOnPlane(item10, Pz);
+  auto permits = [&](const std::shared_ptr<host::ZeLMPartGeometry>& beam, const Vector3& X, int16_t& side,
+                     int16_t& top, int refusal) {
+    const double angle = calculator(beam)->Angle();
+    store_.append(Variant(angle));
+    side = parallel(angle, 0.0175) ? -1 : 0;
+    double slope = 0;
+    bool measured = false;
+    {
+      com::ResumeNext rn;
+      measured = rn.get(slope, [&] { return g.AngleBetween(y, g.ProjectOnPlane(X, Pz)); });
+    }
+    store_.append(Variant(slope));
+    // A slope that cannot be measured does not take the rolled flange cleats away.
+    top = (!measured || parallel(slope, 0.0175)) ? -1 : 0;
+    if (!side && !top) refuse(refusal);
+  };
+  permits(roles.FirstBeam, X1, gBCW2AngleAllowed[0], gBCW2AngleAllowed[1], 28);
+  permits(roles.SecondBeam, X2, gBCW2AngleAllowed[2], gBCW2AngleAllowed[3], 29);
+
+  const Plane4 up1 = B1.FacePlane(0, 1), low1 = B1.FacePlane(3, 1);
+  store_.append(arrayOf(up1));
+  store_.append(arrayOf(low1));
+  Plane4 up2 = B2.FacePlane(0, 1), low2 = B2.FacePlane(3, 1);
+  if (g.AngleBetween(normal(up1), normal(up2)) > pi / 2) std::swap(up2, low2);
+  store_.append(arrayOf(up2));
+  store_.append(arrayOf(low2));
+
+  const bool plated = columnKind == 2 || columnKind == 3;
+  const Plane4 face1 = plated ? ColumnWebFace1 : C.FaceItem(1, 1);
+  const Plane4 face2 = plated ? ColumnWebFace2 : C.FaceItem(2, 1);
+  const bool beam1OnFace2 = g.AngleBetween(normal(C.FaceItem(1, 1)), out1) > pi / 2;
+  const Plane4 web1 = beam1OnFace2 ? face2 : face1;
+  const Plane4 web2 = beam1OnFace2 ? face1 : face2;
+  store_.append(arrayOf(web1));
+  store_.append(arrayOf(web2));
+
+  HieghtFirstBeam = g.Distance(g.IntersectThreePlanes(Pz, up1, web1), g.IntersectThreePlanes(Pz, low1, web1));
+  HieghtSecondBeam = g.Distance(g.IntersectThreePlanes(Pz, up2, web2), g.IntersectThreePlanes(Pz, low2, web2));
+
+  CheckSymmetry();
+  return true;
+}
+
+void clZELM_ConAngBCW2::CheckSymmetry() {
+  bSymmetry = -1;
+  try {
+    host::ZeLMPartGeometry& B1 = *checked(gBCW2Roles.current.FirstBeam);
+    host::ZeLMPartGeometry& B2 = *checked(gBCW2Roles.current.SecondBeam);
+    if (B1.SectionTypeCode() != B2.SectionTypeCode() || B1.PartKind() != B2.PartKind()) {
+      bSymmetry = 0;
+      return;
+    }
+    // Each dimension compared exactly: beams alike in all but the last decimal are not alike.
+    for (int16_t i = 0; i < 9; ++i)
+      if (B1.SectionDimension(i) != B2.SectionDimension(i)) {
+        bSymmetry = 0;
+        return;
+      }
+    auto agree = [&](double a) {
+      return a <= 0.053 || (Pi - 0.053 <= a && a <= Pi + 0.053);
+    };
+    if (!agree(std::fabs(GetData(21).toDouble() - GetData(23).toDouble()))) {
+      bSymmetry = 0;
+      return;
+    }
+    if (!agree(std::fabs(GetData(22).toDouble() - GetData(24).toDouble()))) bSymmetry = 0;
+  } catch (...) {
+    com::Err().Clear();
+    bSymmetry = 0;
+  }
+}
+
+}  // namespace tarnovell

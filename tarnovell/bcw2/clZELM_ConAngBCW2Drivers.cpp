@@ -1,0 +1,179 @@
+// The dialog-less commands of the type (Update, Generate, Copy, multiple copy), its row in the command layer's table
+// and the registration of their macro classes. Each command is one undo step; the host hears of a result only when a
+// connection was built, and a failed generation is left to the error check.
+#include <memory>
+#include <vector>
+
+#include "common/CommandUndo.h"
+#include "common/frmErrors.h"
+#include "host/MultipleCopyTarget.h"
+#include "host/ZeLMCommandConnection.h"
+#include "host/ZeLMCommandResult.h"
+#include "host/ZeLMServiceFactory.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
+#include "tarnovell/commands/BCW2Roles.h"
+#include "tarnovell/commands/ConnectionMacro.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+template <class F>
+void attempt(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+// Clears a command flag however the command ends.
+class FlagScope {
+ public:
+  explicit FlagScope(int16_t& flag) : flag_(flag) { flag_ = -1; }
+  ~FlagScope() { flag_ = 0; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  int16_t& flag_;
+};
+
+// Opens the command's undo group and, on every road out, reports a pending failure, closes the group and ends the
+// command.
+class DriverFrame {
+ public:
+  DriverFrame() { attempt([] { common::CommandUndo::Open(); }); }
+  ~DriverFrame() {
+    // The member objects belong to this command's host objects; the ids stay for the next command to read.
+    for (BCW2RoleSet* set : {&gBCW2Roles.current, &gBCW2Roles.source}) {
+      set->Column.reset();
+      set->FirstBeam.reset();
+      set->SecondBeam.reset();
+    }
+    if (com::Err().pending()) attempt([] { common::frmErrors::instance()->CheckError(); });
+    attempt([] { common::CommandUndo::Close(); });
+    attempt([] { checked(gMacroEnv)->EndCommand(); });
+  }
+  DriverFrame(const DriverFrame&) = delete;
+  DriverFrame& operator=(const DriverFrame&) = delete;
+};
+
+void keepFailure(std::exception_ptr e) { com::Err().set(com::ComError::fromException(e)); }
+
+// Update and Generate: the stored connection regenerated from its own parameters.
+void regenerate(bool update) {
+  DriverFrame frame;
+  int16_t unused = 0;
+  FlagScope mode(update ? gUpdateMode : unused);
+  try {
+    auto cc = checked(checked(gMacroEnv)->CommandConnection());
+    const int32_t id = cc->ConnectionId();
+    gEditExisting = -1;
+    findBCW2Members(id);
+    auto conn = std::make_shared<clZELM_ConAngBCW2>();
+    conn->IdConnection = id;
+    conn->initWithOutForm();
+    if (!conn->PreGenerate()) return;
+    conn->onGen();
+    if (update && !com::Err().pending()) {
+      cc->SetState(1);
+      checked(cc->Result())->SetConnectionId(conn->IdConnection);
+    }
+  } catch (...) {
+    keepFailure(std::current_exception());
+  }
+}
+
+void copy() {
+  DriverFrame frame;
+  try {
+    auto cc = checked(checked(gMacroEnv)->CommandConnection());
+    bindBCW2Members(cc->MemberId(0), cc->MemberId(1), cc->MemberId(2));
+    int32_t newCon = 0;
+    cc->CopyId(newCon);
+    int32_t source = cc->ConnectionId();
+    auto conn = std::make_shared<clZELM_ConAngBCW2>();
+    conn->IdConnection = newCon;
+    conn->initWithOutForm();
+    if (!conn->PreGenerate()) return;
+    conn->onCopy(newCon, source);
+    if (!com::Err().pending() && newCon != 0) {
+      cc->SetState(1);
+      checked(cc->Result())->SetConnectionId(newCon);
+    }
+  } catch (...) {
+    keepFailure(std::current_exception());
+  }
+}
+
+// What the host's multiple copy calls once per target: a fresh connection object on the target's three members.
+class MultipleCopy : public host::MultipleCopyTarget {
+ public:
+  void set_idc(int32_t idc) override { source_ = idc; }
+  void set_IDmaster(int32_t) override {}
+  void set_IdSlave(int32_t) override {}
+  void initWithOutForm() override {}
+  void onMCopy() override {
+    auto cc = checked(checked(gMacroEnv)->CommandConnection());
+    int32_t source = 0;
+    std::vector<int32_t> members;
+    cc->CopySource(source, members);
+    members.resize(3, 0);
+    bindBCW2Members(members[0], members[1], members[2]);
+    auto conn = std::make_shared<clZELM_ConAngBCW2>();
+    conn->IdConnection = source ? source : source_;
+    conn->initWithOutForm();
+    if (!conn->PreGenerate()) return;
+    conn->onMCopy();
+  }
+
+ private:
+  int32_t source_ = 0;
+};
+
+void multipleCopy() {
+  DriverFrame frame;
+  FlagScope active(gMultiCopyActive);
+  try {
+    std::shared_ptr<com::Object> object = std::make_shared<MultipleCopy>();
+    checked(gMacroEnv)->RunMultipleCopy(object);
+  } catch (...) {
+    keepFailure(std::current_exception());
+  }
+  gBCW2Roles.current.clear();
+}
+
+}  // namespace
+
+void installBCW2ConnectionClass() {
+  const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BCW2);
+  ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
+  row.drivers[MacroCommand::Update] = [] { regenerate(true); };
+  row.drivers[MacroCommand::Generate] = [] { regenerate(false); };
+  row.drivers[MacroCommand::Copy] = [] { copy(); };
+  row.drivers[MacroCommand::MCopy] = [] { multipleCopy(); };
+  // The member objects of both role sets belong to one command only.
+  row.releaseCommandState = [] {
+    gBCW2Roles.current.clear();
+    gBCW2Roles.source.clear();
+  };
+  ConnectionTypeTable::set(ConnectionType::BCW2, std::move(row));
+}
+
+void registerBCW2Type(com::ClassRegistry& registry) {
+  installBCW2ConnectionClass();
+  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
+                               MacroCommand::Update}) {
+    registry.add(std::string("TarnovellBCW2") + commandName(command),
+                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BCW2, command); });
+  }
+}
+
+}  // namespace tarnovell
