@@ -117,6 +117,12 @@ class Host {
   std::weak_ptr<const ZeLMRegenSessionImpl> activeSession;
   // The record of that session while it is begun and its record lives, else 0.
   int32_t activeRegeneration() const;
+  // Test switch: the next n Begins of any session answer False (sessions are made inside a generation, out of a
+  // test's reach).
+  int refuseNextBegins = 0;
+  // Test switch: the next n body intersections (PartGeometry IntersectWith) fail with E_FAIL, as a host error
+  // inside a qualification would.
+  int failNextIntersections = 0;
 
   // ---- dialog-less commands ----
   CommandConnectionData command;

@@ -76,6 +76,10 @@ host::Plane4 ZeLMPartGeometryImpl::FaceItem(int16_t k, int16_t index) {
 }
 
 bool ZeLMPartGeometryImpl::IntersectWith(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points) {
+  if (host_.failNextIntersections > 0) {
+    --host_.failNextIntersections;
+    throwFail("the bodies could not be intersected");
+  }
   const MemberGeometry mine = g();
   const MemberGeometry theirs = memberGeometry(host_.model(), host_.sectionTable(), other.MemberId());
   if (mine.gapTo(theirs) > 1e-6) return false;

@@ -18,6 +18,10 @@ bool ZeLMRegenSessionImpl::Begin(int32_t idc, int32_t code) {
     --refuseNextBegins;
     return false;
   }
+  if (host_.refuseNextBegins > 0) {
+    --host_.refuseNextBegins;
+    return false;
+  }
   return true;
 }
 

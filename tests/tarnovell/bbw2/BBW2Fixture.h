@@ -17,6 +17,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
+#include "hostsim/SectionTable.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/ScriptedUiDriver.h"
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
@@ -65,6 +66,16 @@ class BBW2Test : public ::testing::Test {
     m.end = b;
     m.rotation = rotationDeg * 4.0 * std::atan(1.0) / 180.0;
     return host.model().createMember(m);
+  }
+
+  // A section of the given type code for this test only: the host reads a copy of the catalogue with it added.
+  // I-shaped sizes (300 high, 150 wide), so a member of it frames like the secondary beams.
+  void addSection(const std::string& name, int code) {
+    if (!sections_) {
+      sections_ = std::make_unique<hostsim::SectionTable>(host.sectionTable());
+      host.sections = sections_.get();
+    }
+    sections_->add(hostsim::makeSection(name, code, 300, 150, 7.1, 10.7, 15, false));
   }
 
   std::shared_ptr<clConAngBBW2_Accessor> accessor(int32_t m, int32_t s1, int32_t s2) {
@@ -162,6 +173,8 @@ class BBW2Test : public ::testing::Test {
         for (int32_t part : b.parts) EXPECT_TRUE(boltPasses(p, b.axis, part)) << "group " << g << " part " << part;
     }
   }
+
+  std::unique_ptr<hostsim::SectionTable> sections_;
 
   std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
   std::string prompts() const { return host.transcriptText(hostsim::Channel::Prompt); }

@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(Codes, BBW2CleatCodeTest,
                            return n;
                          });
 
+// Type codes the catalogue has no section of; none of them is a cleat.
+class BBW2NoCleatCodeTest : public BBW2CleatsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BBW2NoCleatCodeTest, SectionOfThisCodeBuildsNoCleat) {
+  addSection("CODE " + std::to_string(GetParam()), GetParam());
+  auto c = connection(mainBeam, first, second);
+  const std::size_t parts = host.model().ids(ObjectType::ProfilePart).size();
+  EXPECT_EQ(c->CreateCleat(mainBeam, first, "CODE " + std::to_string(GetParam()), 1, 1, 1, 1, 90, 120, 12, 0, "S235",
+                           0, -1),
+            0);
+  EXPECT_EQ(host.model().ids(ObjectType::ProfilePart).size(), parts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, BBW2NoCleatCodeTest, ::testing::Values(0, 5, 40, 42, 44));
+
 TEST_F(BBW2CleatsTest, FacesThatNameNoPairBuildNothing) {
   auto c = connection(mainBeam, first, second);
   EXPECT_EQ(c->CreateCleat(mainBeam, first, "L 90x9", 2, 1, 1, 1, 200, 0, 0, 0, "S235", 0, -1), 0);

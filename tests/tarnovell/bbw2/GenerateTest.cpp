@@ -51,4 +51,49 @@ INSTANTIATE_TEST_SUITE_P(
         Drawing{"BentOneWay", {3000, -5000, 3000}, {3000, -4.3, 3000}, {3000, 4.3, 3000}, {3000, 5000, 3000}, "BFL 8x90"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A new record, or the stored record the object names (its id mapped to the live record); with the host's Begin
+// answered or refused. A refused Begin asks for one more pass; either way the record is built once, on its id.
+struct RecordCase {
+  const char* name;
+  bool stored;
+  int refusedBegins;
+  int passes;  // counted on the record by this generation
+};
+
+class BBW2RecordTest : public BBW2GenerateTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(BBW2RecordTest, BuildsOnceOnItsRecord) {
+  const RecordCase& k = GetParam();
+  auto c = connection(mainBeam, first, second);
+  int32_t stored = 0;
+  if (k.stored) {
+    c->Generate();
+    stored = c->ConnectId;
+  }
+  const std::size_t records = host.model().ids(hostsim::ObjectType::Connection).size();
+  const int passesBefore = k.stored ? host.model().connection(stored).passes : 0;
+  host.refuseNextBegins = k.refusedBegins;
+  c->Generate();
+  EXPECT_EQ(host.refuseNextBegins, 0);
+  ASSERT_NE(c->ConnectId, 0);
+  if (k.stored) {
+    EXPECT_EQ(c->ConnectId, stored);
+  }
+  EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), records + (k.stored ? 0 : 1));
+  const auto& rec = host.model().connection(c->ConnectId);
+  EXPECT_EQ(rec.passes - passesBefore, k.passes);
+  EXPECT_EQ(rec.members, (std::vector<int32_t>{mainBeam, first, second}));
+  EXPECT_FALSE(c->struct_->RepeatRequested());
+  EXPECT_EQ(generated(c->ConnectId, ObjectType::ProfilePart).size(), 4u);
+  EXPECT_EQ(generated(c->ConnectId, ObjectType::BoltGroup).size(), 4u);
+  expectSound(*c, mainBeam, first, second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewOrStored, BBW2RecordTest,
+    ::testing::Values(RecordCase{"New", false, 0, 1}, RecordCase{"NewBeginRefused", false, 1, 2},
+                      // a stored record is rolled back once before its session begins
+                      RecordCase{"Stored", true, 0, 2}, RecordCase{"StoredBeginRefused", true, 1, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace bbw2test

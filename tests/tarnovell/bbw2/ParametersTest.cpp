@@ -6,6 +6,7 @@
 
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMStructureService.h"
+#include "tarnovell/bbw/clZELM_ConAngBBW.h"
 
 namespace bbw2test {
 
@@ -92,23 +93,40 @@ TEST_F(BBW2ParametersTest, PublicClassesAndDialoglessCommandsAreRegistered) {
   EXPECT_EQ(a->PreGenerate(), -1);
 }
 
-TEST_F(BBW2ParametersTest, MatchPropertiesTakesTheParametersOfAPickedConnectionOfThisTypeOnly) {
+// What is picked before this type's connection: each wrong pick gets its own message and a prompt again.
+struct MatchCase {
+  const char* name;
+  bool connection;  // a connection of the other (one-sided) type, else a beam
+  bool otherTypeMessage;
+};
+
+class BBW2MatchTest : public BBW2ParametersTest, public ::testing::WithParamInterface<MatchCase> {};
+
+TEST_P(BBW2MatchTest, MatchPropertiesTakesTheParametersOfAPickedConnectionOfThisTypeOnly) {
+  const MatchCase& k = GetParam();
   auto source = connection(mainBeam, first, second);
   source->cttxtFirstL1->SetNumericValue(com::Variant(180.0), -1);
   source->ctcboFirstBoltDiam->SetNumericValue(com::Variant(24.0), -1);
   source->Generate();
   source->onGen();
+  const int32_t wrong =
+      k.connection ? source->struct_->CreateConnection("C_TEST", kBBWTypeKey, source->ConnectionPoint) : first;
   auto c = std::make_shared<clZELM_ConAngBBW2>();
   for (const auto& [id, p] : c->parameterTable()) c->param->Register(p, com::Variant(int16_t{0}), "mm", id);
-  host.queuePick(first);            // a beam
+  host.queuePick(wrong);
   host.queuePick(source->ConnectId);  // this type's connection
   std::string prompt = "Select Connection:", e1 = "Selected item is not Connection.",
               e2 = "Type of selected connection is diferent.";
   c->MatchProperties(prompt, e1, e2);
-  EXPECT_NE(prompts().find(e1), std::string::npos);
+  EXPECT_EQ(prompts().find(e1) != std::string::npos, !k.otherTypeMessage);
+  EXPECT_EQ(prompts().find(e2) != std::string::npos, k.otherTypeMessage);
   EXPECT_DOUBLE_EQ(c->cttxtFirstL1->NumericValue(), 180);
   c->cttxtHoleDiamFirst->SetNumericValue(com::Variant(22.0), -1);
   EXPECT_FALSE(c->cttxtHoleDiamFirst->IsValid(-1));  // bounded by the taken bolt diameter
 }
+
+INSTANTIATE_TEST_SUITE_P(WrongPickFirst, BBW2MatchTest,
+                         ::testing::Values(MatchCase{"Beam", false, false}, MatchCase{"OneSidedConnection", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace bbw2test

@@ -108,6 +108,40 @@ TEST_F(BBW2StartTest, MembersThatDoNotQualifyAreRefusedWithoutADialog) {
   EXPECT_FALSE(anyHighlighted());
 }
 
+// Sections of these codes are not taken as a member of this connection: reported, and asked for again.
+class BBW2RefusedCodeTest : public BBW2StartTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BBW2RefusedCodeTest, PickIsReportedAndAskedAgain) {
+  addSection("CODE " + std::to_string(GetParam()), GetParam());
+  hostsim::MemberRecord m;
+  m.section = "CODE " + std::to_string(GetParam());
+  m.start = {3000, -5000, 0};
+  m.end = {3000, -4.3, 0};
+  const int32_t refused = host.model().createMember(m);
+  for (int32_t id : {mainBeam, refused, first, second}) host.queuePick(id);
+  ASSERT_TRUE(run(MacroCommand::Create).succeeded());
+  EXPECT_EQ(count(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
+  EXPECT_EQ(count(prompts(), "Select first slave beam"), 2);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]->FirstSlaveID, first);
+  EXPECT_FALSE(object(refused).highlighted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, BBW2RefusedCodeTest, ::testing::Values(30, 45, 46));
+
+TEST_F(BBW2StartTest, HostErrorWhileQualifyingIsARefusal) {
+  for (int32_t id : {mainBeam, first, second}) host.queuePick(id);
+  host.failNextIntersections = 1;
+  const int32_t ended = host.endCommandCount;
+  run(MacroCommand::Create);
+  EXPECT_EQ(host.failNextIntersections, 0);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(count(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
+  EXPECT_EQ(host.endCommandCount, ended + 1);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_FALSE(anyHighlighted());
+}
+
 TEST_F(BBW2StartTest, ModifyOpensTheDialogOnTheStoredConnectionsMembers) {
   auto c = connection(mainBeam, first, second);
   c->Generate();
