@@ -1,5 +1,7 @@
 #include "hostsim/Model.h"
 
+#include <algorithm>
+
 #include "platform/com/ComError.h"
 
 namespace hostsim {
@@ -35,6 +37,7 @@ int16_t attributeKindCode(ObjectType type) {
 Object& Model::create(ObjectType type, std::string className) {
   const int32_t id = nextId_++;
   remember(id);
+  touched(id);
   Object& o = objects_[id];
   o.id = id;
   o.type = type;
@@ -57,6 +60,7 @@ Object& Model::edit(int32_t id) {
   auto it = objects_.find(id);
   if (it == objects_.end()) throwInvalidArg("no model object with id " + std::to_string(id));
   remember(id);
+  touched(id);
   return it->second;
 }
 
@@ -64,6 +68,7 @@ void Model::erase(int32_t id) {
   auto it = objects_.find(id);
   if (it == objects_.end()) throwInvalidArg("no model object with id " + std::to_string(id));
   remember(id);
+  touched(id);
   objects_.erase(it);
 }
 
@@ -113,35 +118,96 @@ const MemberRecord& Model::member(int32_t id) const {
   return *o.member;
 }
 
+std::vector<int32_t> Model::objectsMachinedBy(int32_t idc) const {
+  refreshMachiningIndex();
+  auto it = machinedBy_.find(idc);
+  if (it == machinedBy_.end()) return {};
+  return {it->second.begin(), it->second.end()};
+}
+
+void Model::touched(int32_t id) const {
+  stale_.push_back(id);
+  // Long runs of changes without a clear (a scene being built) keep the list of stale objects short.
+  if (stale_.size() > 4096 && stale_.size() > 2 * objects_.size()) refreshMachiningIndex();
+}
+
+void Model::refreshMachiningIndex() const {
+  std::sort(stale_.begin(), stale_.end());
+  stale_.erase(std::unique(stale_.begin(), stale_.end()), stale_.end());
+  for (int32_t id : stale_) {
+    std::vector<int32_t> owners;
+    if (auto it = objects_.find(id); it != objects_.end())
+      for (const Machining& m : it->second.machinings)
+        if (m.owner != 0) owners.push_back(m.owner);
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    std::vector<int32_t>& before = indexedOwners_[id];
+    if (before == owners) continue;
+    for (int32_t owner : before) {
+      auto m = machinedBy_.find(owner);
+      if (m == machinedBy_.end()) continue;
+      m->second.erase(id);
+      if (m->second.empty()) machinedBy_.erase(m);
+    }
+    for (int32_t owner : owners) machinedBy_[owner].insert(id);
+    if (owners.empty()) indexedOwners_.erase(id);
+    else before = std::move(owners);
+  }
+  stale_.clear();
+}
+
 void Model::remember(int32_t id) {
   // What an undo puts back outside any group is not itself a step to undo: a second undo takes the step before.
   if (depth_ == 0 && restoring_) return;
   Journal& j = depth_ > 0 ? open_ : loose_;
-  if (j.count(id)) return;
+  if (!j.imaged.insert(id).second) return;
   auto it = objects_.find(id);
   if (it == objects_.end())
-    j.emplace(id, std::nullopt);
+    j.entries.emplace_back(id, std::nullopt);
   else
-    j.emplace(id, it->second);
+    j.entries.emplace_back(id, it->second);
+}
+
+void Model::close(Journal&& journal) {
+  journal.imaged.clear();
+  closed_.push_back(std::move(journal));
+  while (closed_.size() > kUndoSteps) closed_.pop_front();
 }
 
 void Model::closeLooseChanges() {
   if (loose_.empty()) return;
-  closed_.push_back(std::move(loose_));
+  close(std::move(loose_));
   loose_.clear();
 }
 
 void Model::beginUndoGroup() {
   // Changes made since the last group are a step of their own, not part of the group that opens now.
-  if (depth_ == 0) closeLooseChanges();
+  if (depth_ == 0) {
+    closeLooseChanges();
+    ++openSerial_;
+  }
   ++depth_;
 }
 
 void Model::endUndoGroup() {
   if (depth_ == 0) return;  // an unmatched end is ignored
   if (--depth_ == 0) {
-    closed_.push_back(std::move(open_));
+    close(std::move(open_));
     open_.clear();
+  }
+}
+
+void Model::restore(Journal& journal, std::size_t keep) {
+  while (journal.entries.size() > keep) {
+    auto& [id, before] = journal.entries.back();
+    // An undo made inside an open group is itself undoable as part of that group.
+    if (&journal != &open_) remember(id);
+    touched(id);
+    if (before)
+      objects_[id] = std::move(*before);
+    else
+      objects_.erase(id);
+    journal.entries.pop_back();
   }
 }
 
@@ -151,16 +217,39 @@ bool Model::undoLastGroup() {
   Journal j = std::move(closed_.back());
   closed_.pop_back();
   restoring_ = true;
-  for (auto& [id, before] : j) {
-    // An undo made inside an open group is itself undoable as part of that group.
-    remember(id);
-    if (before)
-      objects_[id] = std::move(*before);
-    else
-      objects_.erase(id);
-  }
+  restore(j, 0);
   restoring_ = false;
   return true;
+}
+
+Model::Savepoint Model::savepoint() {
+  if (depth_ == 0) throwFail("a savepoint needs an open undo group");
+  // From here on every object changed gets an image of its state now, so a rollback can put that state back.
+  open_.imaged.clear();
+  return {openSerial_, open_.entries.size()};
+}
+
+bool Model::rollbackTo(const Savepoint& sp) {
+  if (depth_ == 0 || sp.group != openSerial_ || sp.entries > open_.entries.size()) return false;
+  restore(open_, sp.entries);
+  // What changes next is imaged afresh: the images kept describe the state before the savepoint.
+  open_.imaged.clear();
+  return true;
+}
+
+std::size_t Model::journalBytes() const {
+  // The records' own sizes and their machinings; strings and maps inside are not followed.
+  auto bytes = [](const Journal& j) {
+    std::size_t n = 0;
+    for (const auto& [id, before] : j.entries) {
+      n += sizeof(id) + sizeof(before);
+      if (before) n += before->machinings.size() * sizeof(Machining);
+    }
+    return n;
+  };
+  std::size_t n = bytes(open_) + bytes(loose_);
+  for (const Journal& j : closed_) n += bytes(j);
+  return n;
 }
 
 void Model::clearUndoHistory() {
