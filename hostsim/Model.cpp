@@ -163,9 +163,9 @@ void Model::remember(int32_t id) {
   if (!j.imaged.insert(id).second) return;
   auto it = objects_.find(id);
   if (it == objects_.end())
-    j.entries.emplace_back(id, std::nullopt);
+    j.entries.emplace_back(id, nullptr);
   else
-    j.entries.emplace_back(id, it->second);
+    j.entries.emplace_back(id, std::make_unique<Object>(it->second));
 }
 
 void Model::close(Journal&& journal) {
@@ -243,7 +243,7 @@ std::size_t Model::journalBytes() const {
     std::size_t n = 0;
     for (const auto& [id, before] : j.entries) {
       n += sizeof(id) + sizeof(before);
-      if (before) n += before->machinings.size() * sizeof(Machining);
+      if (before) n += sizeof(Object) + before->machinings.size() * sizeof(Machining);
     }
     return n;
   };

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -310,11 +311,11 @@ class Model {
   std::map<std::string, TypeDefaults> typeDefaults;
 
  private:
-  // Before-images of one undo group, in the order they were taken: id -> the object as it was (nullopt: did not
+  // Before-images of one undo group, in the order they were taken: id -> the object as it was (null: did not
   // exist). An object gets one image per stretch between savepoints, the first time it changes in that stretch;
   // putting the images back from the last to the first leaves each object as it was when the group opened.
   struct Journal {
-    std::vector<std::pair<int32_t, std::optional<Object>>> entries;
+    std::vector<std::pair<int32_t, std::unique_ptr<Object>>> entries;
     std::unordered_set<int32_t> imaged;  // ids with an image since the group opened or the last savepoint
     bool empty() const { return entries.empty(); }
     void clear() {
