@@ -125,6 +125,31 @@ std::vector<int32_t> Model::objectsMachinedBy(int32_t idc) const {
   return {it->second.begin(), it->second.end()};
 }
 
+std::vector<int32_t> Model::connectionsReferencing(int32_t id) const {
+  refreshMachiningIndex();
+  auto it = referencedBy_.find(id);
+  if (it == referencedBy_.end()) return {};
+  return {it->second.begin(), it->second.end()};
+}
+
+namespace {
+// Replaces what `key` was indexed under (`before`) with `now` in an index from values to keys.
+void reindex(std::unordered_map<int32_t, std::set<int32_t>>& index, int32_t key, std::vector<int32_t>& before,
+             std::vector<int32_t>&& now) {
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+  if (before == now) return;
+  for (int32_t v : before) {
+    auto m = index.find(v);
+    if (m == index.end()) continue;
+    m->second.erase(key);
+    if (m->second.empty()) index.erase(m);
+  }
+  for (int32_t v : now) index[v].insert(key);
+  before = std::move(now);
+}
+}  // namespace
+
 void Model::touched(int32_t id) const {
   stale_.push_back(id);
   // Long runs of changes without a clear (a scene being built) keep the list of stale objects short.
@@ -135,23 +160,24 @@ void Model::refreshMachiningIndex() const {
   std::sort(stale_.begin(), stale_.end());
   stale_.erase(std::unique(stale_.begin(), stale_.end()), stale_.end());
   for (int32_t id : stale_) {
-    std::vector<int32_t> owners;
-    if (auto it = objects_.find(id); it != objects_.end())
+    std::vector<int32_t> owners, refs;
+    if (auto it = objects_.find(id); it != objects_.end()) {
       for (const Machining& m : it->second.machinings)
         if (m.owner != 0) owners.push_back(m.owner);
-    std::sort(owners.begin(), owners.end());
-    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
-    std::vector<int32_t>& before = indexedOwners_[id];
-    if (before == owners) continue;
-    for (int32_t owner : before) {
-      auto m = machinedBy_.find(owner);
-      if (m == machinedBy_.end()) continue;
-      m->second.erase(id);
-      if (m->second.empty()) machinedBy_.erase(m);
+      if (const auto& c = it->second.connection) {
+        refs = c->members;
+        refs.insert(refs.end(), c->generated.begin(), c->generated.end());
+      }
     }
-    for (int32_t owner : owners) machinedBy_[owner].insert(id);
-    if (owners.empty()) indexedOwners_.erase(id);
-    else before = std::move(owners);
+    // What an object carries is indexed under its owners, what a connection lists under the listed objects.
+    if (!owners.empty() || indexedOwners_.count(id)) {
+      reindex(machinedBy_, id, indexedOwners_[id], std::move(owners));
+      if (indexedOwners_[id].empty()) indexedOwners_.erase(id);
+    }
+    if (!refs.empty() || indexedRefs_.count(id)) {
+      reindex(referencedBy_, id, indexedRefs_[id], std::move(refs));
+      if (indexedRefs_[id].empty()) indexedRefs_.erase(id);
+    }
   }
   stale_.clear();
 }

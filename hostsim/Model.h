@@ -266,6 +266,8 @@ class Model {
   // The live objects that hold a machining (drill, fit, cut, …) owned by the connection `idc`, in ascending order:
   // what clearing a connection visits, so that its cost follows what the connection made, not the model's size.
   std::vector<int32_t> objectsMachinedBy(int32_t idc) const;
+  // The live connections whose member list or generated list holds `id`, in ascending order.
+  std::vector<int32_t> connectionsReferencing(int32_t id) const;
 
   // ---- attribute views ----
   void addProvider(AttrProvider provider) { providers_.push_back(std::move(provider)); }
@@ -329,7 +331,7 @@ class Model {
   // Puts back the images of `journal` from its end down to `keep` entries, newest first, and drops them.
   void restore(Journal& journal, std::size_t keep);
   void touched(int32_t id) const;
-  void refreshMachiningIndex() const;
+  void refreshMachiningIndex() const;  // brings both indexes below up to date
 
   std::map<int32_t, Object> objects_;
   int32_t nextId_ = 1;
@@ -346,6 +348,9 @@ class Model {
   // deleted or put back is noted as stale, and the stale ones are looked at again when the index is asked.
   mutable std::unordered_map<int32_t, std::set<int32_t>> machinedBy_;        // connection -> objects
   mutable std::unordered_map<int32_t, std::vector<int32_t>> indexedOwners_;  // object -> connections indexed
+  // Likewise which connections list which objects as members or as generated.
+  mutable std::unordered_map<int32_t, std::set<int32_t>> referencedBy_;     // object -> connections
+  mutable std::unordered_map<int32_t, std::vector<int32_t>> indexedRefs_;   // connection -> objects indexed
   mutable std::vector<int32_t> stale_;
 };
 
