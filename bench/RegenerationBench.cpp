@@ -27,6 +27,12 @@ void counters(benchmark::State& state, BenchModel& m, std::size_t heapBefore, in
 template <class Before, class Command>
 void regenerate(benchmark::State& state, bool sharedMain, Before before, Command command) {
   const int n = static_cast<int>(state.range(0));
+  // The first command of the process loads the catalogues and the library's tables: not part of any measurement.
+  static const bool warm = [] {
+    BenchModel w(1);
+    return w.update(w.connections.front());
+  }();
+  benchmark::DoNotOptimize(warm);
   std::unique_ptr<BenchModel> m;
   std::size_t heapBefore = 0;
   for (auto _ : state) {
