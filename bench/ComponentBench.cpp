@@ -1,4 +1,4 @@
-// Pieces of a regeneration whose cost must not depend on the model's size, and dorv-sim's scene load and dump,
+// Parts of a regeneration whose cost must not depend on the model's size, and dorv-sim's scene load and dump,
 // which are reported apart from the regeneration.
 #include <benchmark/benchmark.h>
 
