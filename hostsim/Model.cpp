@@ -38,7 +38,10 @@ Object& Model::create(ObjectType type, std::string className) {
   const int32_t id = nextId_++;
   remember(id);
   touched(id);
-  Object& o = objects_[id];
+  if (slots_.size() <= static_cast<std::size_t>(id)) slots_.resize(static_cast<std::size_t>(id) + 1);
+  slots_[static_cast<std::size_t>(id)] = std::make_unique<Object>();
+  ++live_;
+  Object& o = *slots_[static_cast<std::size_t>(id)];
   o.id = id;
   o.type = type;
   o.className = className.empty() ? defaultClassName(type) : std::move(className);
@@ -46,8 +49,7 @@ Object& Model::create(ObjectType type, std::string className) {
 }
 
 const Object* Model::find(int32_t id) const {
-  auto it = objects_.find(id);
-  return it == objects_.end() ? nullptr : &it->second;
+  return slot(id);
 }
 
 const Object& Model::get(int32_t id) const {
@@ -57,32 +59,33 @@ const Object& Model::get(int32_t id) const {
 }
 
 Object& Model::edit(int32_t id) {
-  auto it = objects_.find(id);
-  if (it == objects_.end()) throwInvalidArg("no model object with id " + std::to_string(id));
+  Object* o = slot(id);
+  if (!o) throwInvalidArg("no model object with id " + std::to_string(id));
   remember(id);
   touched(id);
-  return it->second;
+  return *o;
 }
 
 void Model::erase(int32_t id) {
-  auto it = objects_.find(id);
-  if (it == objects_.end()) throwInvalidArg("no model object with id " + std::to_string(id));
+  if (!slot(id)) throwInvalidArg("no model object with id " + std::to_string(id));
   remember(id);
   touched(id);
-  objects_.erase(it);
+  slots_[static_cast<std::size_t>(id)].reset();
+  --live_;
 }
 
 std::vector<int32_t> Model::ids() const {
   std::vector<int32_t> r;
-  r.reserve(objects_.size());
-  for (const auto& [id, o] : objects_) r.push_back(id);
+  r.reserve(live_);
+  for (std::size_t id = 1; id < slots_.size(); ++id)
+    if (slots_[id]) r.push_back(static_cast<int32_t>(id));
   return r;
 }
 
 std::vector<int32_t> Model::ids(ObjectType type) const {
   std::vector<int32_t> r;
-  for (const auto& [id, o] : objects_)
-    if (o.type == type) r.push_back(id);
+  for (std::size_t id = 1; id < slots_.size(); ++id)
+    if (slots_[id] && slots_[id]->type == type) r.push_back(static_cast<int32_t>(id));
   return r;
 }
 
@@ -153,7 +156,7 @@ void reindex(std::unordered_map<int32_t, std::set<int32_t>>& index, int32_t key,
 void Model::touched(int32_t id) const {
   stale_.push_back(id);
   // Long runs of changes without a clear (a scene being built) keep the list of stale objects short.
-  if (stale_.size() > 4096 && stale_.size() > 2 * objects_.size()) refreshMachiningIndex();
+  if (stale_.size() > 4096 && stale_.size() > 2 * live_) refreshMachiningIndex();
 }
 
 void Model::refreshMachiningIndex() const {
@@ -161,10 +164,10 @@ void Model::refreshMachiningIndex() const {
   stale_.erase(std::unique(stale_.begin(), stale_.end()), stale_.end());
   for (int32_t id : stale_) {
     std::vector<int32_t> owners, refs;
-    if (auto it = objects_.find(id); it != objects_.end()) {
-      for (const Machining& m : it->second.machinings)
+    if (const Object* o = slot(id)) {
+      for (const Machining& m : o->machinings)
         if (m.owner != 0) owners.push_back(m.owner);
-      if (const auto& c = it->second.connection) {
+      if (const auto& c = o->connection) {
         refs = c->members;
         refs.insert(refs.end(), c->generated.begin(), c->generated.end());
       }
@@ -187,11 +190,8 @@ void Model::remember(int32_t id) {
   if (depth_ == 0 && restoring_) return;
   Journal& j = depth_ > 0 ? open_ : loose_;
   if (!j.imaged.insert(id).second) return;
-  auto it = objects_.find(id);
-  if (it == objects_.end())
-    j.entries.emplace_back(id, nullptr);
-  else
-    j.entries.emplace_back(id, std::make_unique<Object>(it->second));
+  const Object* o = slot(id);
+  j.entries.emplace_back(id, o ? std::make_unique<Object>(*o) : nullptr);
 }
 
 void Model::close(Journal&& journal) {
@@ -229,10 +229,17 @@ void Model::restore(Journal& journal, std::size_t keep) {
     // An undo made inside an open group is itself undoable as part of that group.
     if (&journal != &open_) remember(id);
     touched(id);
-    if (before)
-      objects_[id] = std::move(*before);
-    else
-      objects_.erase(id);
+    if (slots_.size() <= static_cast<std::size_t>(id)) slots_.resize(static_cast<std::size_t>(id) + 1);
+    std::unique_ptr<Object>& live = slots_[static_cast<std::size_t>(id)];
+    if (before && live) {
+      *live = std::move(*before);  // the object keeps its address
+    } else if (before) {
+      live = std::move(before);
+      ++live_;
+    } else if (live) {
+      live.reset();
+      --live_;
+    }
     journal.entries.pop_back();
   }
 }

@@ -333,7 +333,13 @@ class Model {
   void touched(int32_t id) const;
   void refreshMachiningIndex() const;  // brings both indexes below up to date
 
-  std::map<int32_t, Object> objects_;
+  // The objects by id (ids are sequential and never reused): slot 0 and the slots of deleted objects are empty. An
+  // object keeps its address while it lives, also when an undo puts its earlier state back.
+  std::vector<std::unique_ptr<Object>> slots_;
+  std::size_t live_ = 0;
+  Object* slot(int32_t id) const {
+    return id > 0 && static_cast<std::size_t>(id) < slots_.size() ? slots_[static_cast<std::size_t>(id)].get() : nullptr;
+  }
   int32_t nextId_ = 1;
   uint64_t machiningSerial_ = 0;
   std::vector<AttrProvider> providers_;
