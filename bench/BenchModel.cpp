@@ -83,6 +83,8 @@ bool runCommand(hostsim::Host& host, int32_t idc, tarnovell::MacroCommand comman
   const bool ok = macro->ZelkMacro_Run(host.dorvApplication(), host.pvexApplication()).succeeded();
   // The command line's transcript is the program's output, not the model: a long run prints it as it goes.
   host.clearTranscript();
+  // Update reports its state to the host; Generate reports nothing, so it is judged by the parts it made.
+  if (command == tarnovell::MacroCommand::Generate) return ok && !host.model().connection(idc).generated.empty();
   return ok && host.command.state == 1;
 }
 }  // namespace

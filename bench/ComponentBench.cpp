@@ -54,11 +54,14 @@ void BM_JournalOnMachinedMember(benchmark::State& state) {
     model.beginUndoGroup();
     model.edit(id).machinings.push_back(drill);
     model.endUndoGroup();
+    state.PauseTiming();
+    model.undoLastGroup();  // the member keeps K machinings
+    state.ResumeTiming();
   }
   state.counters["journalBytes"] = static_cast<double>(model.journalBytes());
   state.SetComplexityN(k);
 }
-BENCHMARK(BM_JournalOnMachinedMember)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
+BENCHMARK(BM_JournalOnMachinedMember)->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN);
 
 // A member's frame and section, as every reader of the structure service computes it.
 void BM_MemberGeometry(benchmark::State& state) {
