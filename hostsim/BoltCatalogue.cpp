@@ -1,6 +1,7 @@
 #include "hostsim/BoltCatalogue.h"
 
 #include <cmath>
+#include <map>
 
 #include "platform/com/vb.h"
 
@@ -42,11 +43,17 @@ int32_t idOf(double diameter, const std::string& grade, bool metric) {
 }
 
 int32_t idOfText(const std::string& t) {
-  for (bool metric : {true, false})
-    for (double d : diameters(metric))
-      for (const auto& g : grades(metric))
-        if (text(d, g, metric) == t) return idOf(d, g, metric);
-  return 0;
+  // The catalogue is fixed: its texts are formatted once, not on every look-up (a regeneration asks for each bolt
+  // group's definition).
+  static const std::map<std::string, int32_t, std::less<>> ids = [] {
+    std::map<std::string, int32_t, std::less<>> m;
+    for (bool metric : {true, false})
+      for (double d : diameters(metric))
+        for (const auto& g : grades(metric)) m.emplace(text(d, g, metric), idOf(d, g, metric));
+    return m;
+  }();
+  const auto it = ids.find(t);
+  return it == ids.end() ? 0 : it->second;
 }
 
 std::optional<BoltData> byId(int32_t id) {

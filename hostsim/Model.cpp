@@ -1,5 +1,7 @@
 #include "hostsim/Model.h"
 
+#include <algorithm>
+
 #include "platform/com/ComError.h"
 
 namespace hostsim {
@@ -35,7 +37,11 @@ int16_t attributeKindCode(ObjectType type) {
 Object& Model::create(ObjectType type, std::string className) {
   const int32_t id = nextId_++;
   remember(id);
-  Object& o = objects_[id];
+  touched(id);
+  if (slots_.size() <= static_cast<std::size_t>(id)) slots_.resize(static_cast<std::size_t>(id) + 1);
+  slots_[static_cast<std::size_t>(id)] = std::make_unique<Object>();
+  ++live_;
+  Object& o = *slots_[static_cast<std::size_t>(id)];
   o.id = id;
   o.type = type;
   o.className = className.empty() ? defaultClassName(type) : std::move(className);
@@ -43,8 +49,7 @@ Object& Model::create(ObjectType type, std::string className) {
 }
 
 const Object* Model::find(int32_t id) const {
-  auto it = objects_.find(id);
-  return it == objects_.end() ? nullptr : &it->second;
+  return slot(id);
 }
 
 const Object& Model::get(int32_t id) const {
@@ -54,30 +59,33 @@ const Object& Model::get(int32_t id) const {
 }
 
 Object& Model::edit(int32_t id) {
-  auto it = objects_.find(id);
-  if (it == objects_.end()) throwInvalidArg("no model object with id " + std::to_string(id));
+  Object* o = slot(id);
+  if (!o) throwInvalidArg("no model object with id " + std::to_string(id));
   remember(id);
-  return it->second;
+  touched(id);
+  return *o;
 }
 
 void Model::erase(int32_t id) {
-  auto it = objects_.find(id);
-  if (it == objects_.end()) throwInvalidArg("no model object with id " + std::to_string(id));
+  if (!slot(id)) throwInvalidArg("no model object with id " + std::to_string(id));
   remember(id);
-  objects_.erase(it);
+  touched(id);
+  slots_[static_cast<std::size_t>(id)].reset();
+  --live_;
 }
 
 std::vector<int32_t> Model::ids() const {
   std::vector<int32_t> r;
-  r.reserve(objects_.size());
-  for (const auto& [id, o] : objects_) r.push_back(id);
+  r.reserve(live_);
+  for (std::size_t id = 1; id < slots_.size(); ++id)
+    if (slots_[id]) r.push_back(static_cast<int32_t>(id));
   return r;
 }
 
 std::vector<int32_t> Model::ids(ObjectType type) const {
   std::vector<int32_t> r;
-  for (const auto& [id, o] : objects_)
-    if (o.type == type) r.push_back(id);
+  for (std::size_t id = 1; id < slots_.size(); ++id)
+    if (slots_[id] && slots_[id]->type == type) r.push_back(static_cast<int32_t>(id));
   return r;
 }
 
@@ -113,35 +121,126 @@ const MemberRecord& Model::member(int32_t id) const {
   return *o.member;
 }
 
+std::vector<int32_t> Model::objectsMachinedBy(int32_t idc) const {
+  refreshMachiningIndex();
+  auto it = machinedBy_.find(idc);
+  if (it == machinedBy_.end()) return {};
+  return {it->second.begin(), it->second.end()};
+}
+
+std::vector<int32_t> Model::connectionsReferencing(int32_t id) const {
+  refreshMachiningIndex();
+  auto it = referencedBy_.find(id);
+  if (it == referencedBy_.end()) return {};
+  return {it->second.begin(), it->second.end()};
+}
+
+namespace {
+// Replaces what `key` was indexed under (`before`) with `now` in an index from values to keys.
+void reindex(std::unordered_map<int32_t, std::set<int32_t>>& index, int32_t key, std::vector<int32_t>& before,
+             std::vector<int32_t>&& now) {
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+  if (before == now) return;
+  for (int32_t v : before) {
+    auto m = index.find(v);
+    if (m == index.end()) continue;
+    m->second.erase(key);
+    if (m->second.empty()) index.erase(m);
+  }
+  for (int32_t v : now) index[v].insert(key);
+  before = std::move(now);
+}
+}  // namespace
+
+void Model::touched(int32_t id) const {
+  stale_.push_back(id);
+  // Long runs of changes without a clear (a scene being built) keep the list of stale objects short.
+  if (stale_.size() > 4096 && stale_.size() > 2 * live_) refreshMachiningIndex();
+}
+
+void Model::refreshMachiningIndex() const {
+  std::sort(stale_.begin(), stale_.end());
+  stale_.erase(std::unique(stale_.begin(), stale_.end()), stale_.end());
+  for (int32_t id : stale_) {
+    std::vector<int32_t> owners, refs;
+    if (const Object* o = slot(id)) {
+      for (const Machining& m : o->machinings)
+        if (m.owner != 0) owners.push_back(m.owner);
+      if (const auto& c = o->connection) {
+        refs = c->members;
+        refs.insert(refs.end(), c->generated.begin(), c->generated.end());
+      }
+    }
+    // What an object carries is indexed under its owners, what a connection lists under the listed objects.
+    if (!owners.empty() || indexedOwners_.count(id)) {
+      reindex(machinedBy_, id, indexedOwners_[id], std::move(owners));
+      if (indexedOwners_[id].empty()) indexedOwners_.erase(id);
+    }
+    if (!refs.empty() || indexedRefs_.count(id)) {
+      reindex(referencedBy_, id, indexedRefs_[id], std::move(refs));
+      if (indexedRefs_[id].empty()) indexedRefs_.erase(id);
+    }
+  }
+  stale_.clear();
+}
+
 void Model::remember(int32_t id) {
   // What an undo puts back outside any group is not itself a step to undo: a second undo takes the step before.
   if (depth_ == 0 && restoring_) return;
   Journal& j = depth_ > 0 ? open_ : loose_;
-  if (j.count(id)) return;
-  auto it = objects_.find(id);
-  if (it == objects_.end())
-    j.emplace(id, std::nullopt);
-  else
-    j.emplace(id, it->second);
+  if (!j.imaged.insert(id).second) return;
+  const Object* o = slot(id);
+  j.entries.emplace_back(id, o ? std::make_unique<Object>(*o) : nullptr);
+}
+
+void Model::close(Journal&& journal) {
+  journal.imaged.clear();
+  closed_.push_back(std::move(journal));
+  while (closed_.size() > kUndoSteps) closed_.pop_front();
 }
 
 void Model::closeLooseChanges() {
   if (loose_.empty()) return;
-  closed_.push_back(std::move(loose_));
+  close(std::move(loose_));
   loose_.clear();
 }
 
 void Model::beginUndoGroup() {
   // Changes made since the last group are a step of their own, not part of the group that opens now.
-  if (depth_ == 0) closeLooseChanges();
+  if (depth_ == 0) {
+    closeLooseChanges();
+    ++openSerial_;
+  }
   ++depth_;
 }
 
 void Model::endUndoGroup() {
   if (depth_ == 0) return;  // an unmatched end is ignored
   if (--depth_ == 0) {
-    closed_.push_back(std::move(open_));
+    close(std::move(open_));
     open_.clear();
+  }
+}
+
+void Model::restore(Journal& journal, std::size_t keep) {
+  while (journal.entries.size() > keep) {
+    auto& [id, before] = journal.entries.back();
+    // An undo made inside an open group is itself undoable as part of that group.
+    if (&journal != &open_) remember(id);
+    touched(id);
+    if (slots_.size() <= static_cast<std::size_t>(id)) slots_.resize(static_cast<std::size_t>(id) + 1);
+    std::unique_ptr<Object>& live = slots_[static_cast<std::size_t>(id)];
+    if (before && live) {
+      *live = std::move(*before);  // the object keeps its address
+    } else if (before) {
+      live = std::move(before);
+      ++live_;
+    } else if (live) {
+      live.reset();
+      --live_;
+    }
+    journal.entries.pop_back();
   }
 }
 
@@ -151,16 +250,39 @@ bool Model::undoLastGroup() {
   Journal j = std::move(closed_.back());
   closed_.pop_back();
   restoring_ = true;
-  for (auto& [id, before] : j) {
-    // An undo made inside an open group is itself undoable as part of that group.
-    remember(id);
-    if (before)
-      objects_[id] = std::move(*before);
-    else
-      objects_.erase(id);
-  }
+  restore(j, 0);
   restoring_ = false;
   return true;
+}
+
+Model::Savepoint Model::savepoint() {
+  if (depth_ == 0) throwFail("a savepoint needs an open undo group");
+  // From here on every object changed gets an image of its state now, so a rollback can put that state back.
+  open_.imaged.clear();
+  return {openSerial_, open_.entries.size()};
+}
+
+bool Model::rollbackTo(const Savepoint& sp) {
+  if (depth_ == 0 || sp.group != openSerial_ || sp.entries > open_.entries.size()) return false;
+  restore(open_, sp.entries);
+  // What changes next is imaged afresh: the images kept describe the state before the savepoint.
+  open_.imaged.clear();
+  return true;
+}
+
+std::size_t Model::journalBytes() const {
+  // The records' own sizes and their machinings; strings and maps inside are not followed.
+  auto bytes = [](const Journal& j) {
+    std::size_t n = 0;
+    for (const auto& [id, before] : j.entries) {
+      n += sizeof(id) + sizeof(before);
+      if (before) n += sizeof(Object) + before->machinings.size() * sizeof(Machining);
+    }
+    return n;
+  };
+  std::size_t n = bytes(open_) + bytes(loose_);
+  for (const Journal& j : closed_) n += bytes(j);
+  return n;
 }
 
 void Model::clearUndoHistory() {

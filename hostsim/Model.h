@@ -6,10 +6,15 @@
 // the records held here. Every change to an object goes through `edit`/`create`/`erase`, so the journal can put
 // the model back exactly as it was before an undo group.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -258,6 +263,12 @@ class Model {
   ConnectionRecord& editConnection(int32_t idc);
   const MemberRecord& member(int32_t id) const;
 
+  // The live objects that hold a machining (drill, fit, cut, …) owned by the connection `idc`, in ascending order:
+  // what clearing a connection visits, so that its cost follows what the connection made, not the model's size.
+  std::vector<int32_t> objectsMachinedBy(int32_t idc) const;
+  // The live connections whose member list or generated list holds `id`, in ascending order.
+  std::vector<int32_t> connectionsReferencing(int32_t id) const;
+
   // ---- attribute views ----
   void addProvider(AttrProvider provider) { providers_.push_back(std::move(provider)); }
   const std::vector<AttrProvider>& providers() const { return providers_; }
@@ -278,6 +289,22 @@ class Model {
   bool undoLastGroup();
   // Forgets every step: the model as it stands is the model as opened (a scene just built), with nothing to undo.
   void clearUndoHistory();
+  // The host keeps this many undo steps; the oldest is forgotten when a newer one closes.
+  static constexpr std::size_t kUndoSteps = 100;
+
+  // A point inside the open undo group to roll back to: a failed step of a command is taken back without undoing
+  // what the command did before it. Valid until the group closes.
+  struct Savepoint {
+    uint64_t group = 0;       // which group it was taken in
+    std::size_t entries = 0;  // how many before-images the group held then
+  };
+  // Marks the present state of the open group; throws com::ComError(E_FAIL) when no group is open.
+  Savepoint savepoint();
+  // Puts every object changed, created or deleted since the savepoint back as it was then; the group stays open
+  // with what came before the savepoint. False (nothing done) when the savepoint's group is no longer open.
+  bool rollbackTo(const Savepoint& savepoint);
+  // Bytes held by the undo steps' before-images (an estimate, for measurements).
+  std::size_t journalBytes() const;
 
   // ---- settings and stored data outside the journal (not undone) ----
   std::map<std::string, com::Variant> systemVariables;   // "MEASUREMENT", …
@@ -286,20 +313,51 @@ class Model {
   std::map<std::string, TypeDefaults> typeDefaults;
 
  private:
-  // Before-images of one undo group: id -> the object as it was (nullopt: did not exist).
-  using Journal = std::map<int32_t, std::optional<Object>>;
+  // Before-images of one undo group, in the order they were taken: id -> the object as it was (null: did not
+  // exist). An object gets one image per stretch between savepoints, the first time it changes in that stretch;
+  // putting the images back from the last to the first leaves each object as it was when the group opened.
+  struct Journal {
+    std::vector<std::pair<int32_t, std::unique_ptr<Object>>> entries;
+    std::unordered_set<int32_t> imaged;  // ids with an image since the group opened or the last savepoint
+    bool empty() const { return entries.empty(); }
+    void clear() {
+      entries.clear();
+      imaged.clear();
+    }
+  };
   void remember(int32_t id);
   void closeLooseChanges();
+  void close(Journal&& journal);
+  // Puts back the images of `journal` from its end down to `keep` entries, newest first, and drops them.
+  void restore(Journal& journal, std::size_t keep);
+  void touched(int32_t id) const;
+  void refreshMachiningIndex() const;  // brings both indexes below up to date
 
-  std::map<int32_t, Object> objects_;
+  // The objects by id (ids are sequential and never reused): slot 0 and the slots of deleted objects are empty. An
+  // object keeps its address while it lives, also when an undo puts its earlier state back.
+  std::vector<std::unique_ptr<Object>> slots_;
+  std::size_t live_ = 0;
+  Object* slot(int32_t id) const {
+    return id > 0 && static_cast<std::size_t>(id) < slots_.size() ? slots_[static_cast<std::size_t>(id)].get() : nullptr;
+  }
   int32_t nextId_ = 1;
   uint64_t machiningSerial_ = 0;
   std::vector<AttrProvider> providers_;
   int depth_ = 0;
   Journal open_;
-  Journal loose_;  // changes made outside any group since the last one
-  std::vector<Journal> closed_;
+  uint64_t openSerial_ = 0;  // counts the groups opened, so a savepoint knows its own
+  Journal loose_;            // changes made outside any group since the last one
+  std::deque<Journal> closed_;
   bool restoring_ = false;
+
+  // Which objects carry machinings of which connection. Kept up to date lazily: every object created, changed,
+  // deleted or put back is noted as stale, and the stale ones are looked at again when the index is asked.
+  mutable std::unordered_map<int32_t, std::set<int32_t>> machinedBy_;        // connection -> objects
+  mutable std::unordered_map<int32_t, std::vector<int32_t>> indexedOwners_;  // object -> connections indexed
+  // Likewise which connections list which objects as members or as generated.
+  mutable std::unordered_map<int32_t, std::set<int32_t>> referencedBy_;     // object -> connections
+  mutable std::unordered_map<int32_t, std::vector<int32_t>> indexedRefs_;   // connection -> objects indexed
+  mutable std::vector<int32_t> stale_;
 };
 
 }  // namespace hostsim

@@ -99,15 +99,7 @@ const int32_t* pickId(const std::vector<int32_t>& list, int32_t index) {
 }
 
 std::vector<int32_t> connectionsOf(const Model& model, int32_t id) {
-  std::vector<int32_t> r;
-  for (int32_t c : model.ids(ObjectType::Connection)) {
-    const ConnectionRecord& rec = *model.get(c).connection;
-    bool in = false;
-    for (int32_t m : rec.members) in = in || m == id;
-    for (int32_t g : rec.generated) in = in || g == id;
-    if (in) r.push_back(c);
-  }
-  return r;
+  return model.connectionsReferencing(id);
 }
 
 const SectionRecord& sectionOf(const Host& host, const MemberRecord& m) {

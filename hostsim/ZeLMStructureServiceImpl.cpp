@@ -41,7 +41,7 @@ void clearGenerated(Model& model, int32_t idc, std::optional<GeneratedSince> sin
     }
     if (model.isLive(id)) model.erase(id);
   }
-  for (int32_t id : model.ids()) {
+  for (int32_t id : model.objectsMachinedBy(idc)) {
     const hostsim::Object& o = model.get(id);
     auto goes = [&](const Machining& m) { return m.owner == idc && madeAfter(m.serial); };
     if (std::none_of(o.machinings.begin(), o.machinings.end(), goes)) continue;

@@ -4,6 +4,7 @@
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "hostsim/Host.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
 #include "platform/com/ComError.h"
 
 using namespace hostsim;
@@ -142,4 +143,113 @@ TEST_F(UndoFixture, UnknownCommandTextFailsAndUndoesNothing) {
   doc->EndUndoMark();
   EXPECT_THROW(doc->SendCommand("_u\n"), com::ComError);
   EXPECT_TRUE(model.isLive(a));
+}
+
+// A failed step of a command is taken back to a savepoint: what the step created, changed or deleted is as it was at
+// the savepoint, what the command did before it stays, and the command's undo still restores the model as it was
+// before the command.
+TEST_F(UndoFixture, RollbackToASavepointTakesBackOnlyWhatCameAfterIt) {
+  const int32_t kept = model.createMember(beam(0));
+  const int32_t doomed = model.createMember(beam(100));
+  model.clearUndoHistory();
+  const Object keptOriginal = model.get(kept);
+
+  model.beginUndoGroup();
+  const int32_t before = model.createMember(beam(200));
+  model.edit(kept).member->end = {1, 1, 1};
+  const Model::Savepoint sp = model.savepoint();
+  model.edit(kept).member->end = {2, 2, 2};
+  model.edit(before).member->section = "IPE 400";
+  const int32_t after = model.createMember(beam(300));
+  model.erase(doomed);
+  ASSERT_TRUE(model.rollbackTo(sp));
+
+  EXPECT_EQ(model.undoDepth(), 1);
+  EXPECT_EQ(model.get(kept).member->end, (Point3{1, 1, 1}));
+  EXPECT_EQ(model.get(before).member->section, "IPE 300");
+  EXPECT_FALSE(model.isLive(after));
+  EXPECT_TRUE(model.isLive(doomed));
+  // Changes after the rollback are journaled like any other: they too go with the command's undo.
+  model.edit(kept).member->end = {3, 3, 3};
+  model.endUndoGroup();
+  EXPECT_FALSE(model.rollbackTo(sp));  // its group is closed
+
+  ASSERT_TRUE(model.undoLastGroup());
+  EXPECT_EQ(*model.get(kept).member, *keptOriginal.member);
+  EXPECT_FALSE(model.isLive(before));
+  EXPECT_EQ(model.ids(), (std::vector<int32_t>{kept, doomed}));
+}
+
+TEST_F(UndoFixture, SavepointsNestAndNeedAnOpenGroup) {
+  const int32_t a = model.createMember(beam(0));
+  EXPECT_THROW(model.savepoint(), com::ComError);
+  model.beginUndoGroup();
+  const Model::Savepoint outer = model.savepoint();
+  model.edit(a).member->end = {1, 1, 1};
+  const Model::Savepoint inner = model.savepoint();
+  model.edit(a).member->end = {2, 2, 2};
+  ASSERT_TRUE(model.rollbackTo(inner));
+  EXPECT_EQ(model.get(a).member->end, (Point3{1, 1, 1}));
+  ASSERT_TRUE(model.rollbackTo(outer));
+  EXPECT_EQ(model.get(a).member->end, beam(0).end);
+  model.endUndoGroup();
+  // A savepoint of an earlier group does not reach into a later one.
+  model.beginUndoGroup();
+  model.edit(a).member->end = {4, 4, 4};
+  EXPECT_FALSE(model.rollbackTo(outer));
+  EXPECT_EQ(model.get(a).member->end, (Point3{4, 4, 4}));
+  model.endUndoGroup();
+}
+
+// The host keeps a fixed number of undo steps: the oldest ones are forgotten, the newest undo exactly.
+TEST_F(UndoFixture, OnlyTheNewestUndoStepsAreKept) {
+  const int32_t a = model.createMember(beam(0));
+  model.clearUndoHistory();
+  const std::size_t steps = Model::kUndoSteps + 5;
+  for (std::size_t i = 1; i <= steps; ++i) {
+    model.beginUndoGroup();
+    model.edit(a).member->end = {static_cast<double>(i), 0, 0};
+    model.endUndoGroup();
+  }
+  EXPECT_EQ(model.closedUndoGroups(), Model::kUndoSteps);
+  for (std::size_t i = 0; i < Model::kUndoSteps; ++i) ASSERT_TRUE(model.undoLastGroup());
+  EXPECT_FALSE(model.undoLastGroup());
+  EXPECT_EQ(model.get(a).member->end, (Point3{5, 0, 0}));
+}
+
+// Clearing a connection finds its machinings on any object, also after undo put them back, and leaves the
+// machinings of other connections on the same member alone.
+TEST_F(UndoFixture, ClearingFindsTheConnectionsMachiningsWhereverTheyAre) {
+  const int32_t shared = model.createMember(beam(0));
+  const int32_t other = model.createMember(beam(100));
+  const int32_t c1 = model.createConnection("", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t c2 = model.createConnection("", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  auto drill = [&](int32_t on, int32_t owner) {
+    Machining m;
+    m.kindKey = "ZELM_DRILL_OBJ";
+    m.owner = owner;
+    m.serial = model.nextMachiningSerial();
+    model.edit(on).machinings.push_back(m);
+  };
+  drill(shared, c1);
+  drill(shared, c2);
+  drill(other, c1);
+  model.clearUndoHistory();
+  EXPECT_EQ(model.objectsMachinedBy(c1), (std::vector<int32_t>{shared, other}));
+
+  model.beginUndoGroup();
+  clearGenerated(model, c1);
+  model.endUndoGroup();
+  ASSERT_EQ(model.get(shared).machinings.size(), 1u);
+  EXPECT_EQ(model.get(shared).machinings[0].owner, c2);
+  EXPECT_TRUE(model.get(other).machinings.empty());
+  EXPECT_EQ(model.objectsMachinedBy(c1), std::vector<int32_t>{});
+
+  ASSERT_TRUE(model.undoLastGroup());
+  EXPECT_EQ(model.get(shared).machinings.size(), 2u);
+  EXPECT_EQ(model.objectsMachinedBy(c1), (std::vector<int32_t>{shared, other}));
+  // An owner given afterwards (the attribute protocol writes it) is found as well.
+  model.edit(other).machinings[0].owner = c2;
+  EXPECT_EQ(model.objectsMachinedBy(c1), std::vector<int32_t>{shared});
+  EXPECT_EQ(model.objectsMachinedBy(c2), (std::vector<int32_t>{shared, other}));
 }

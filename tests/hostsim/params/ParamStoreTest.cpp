@@ -114,6 +114,43 @@ TEST_F(ParamStoreTest, ExchangeParametersReadsIntoTheValuesAndStoresThemBackExac
   EXPECT_EQ(form2->txtRows->Text(), "40 40");
 }
 
+// Storing the set the record holds changes nothing (nothing to journal); a value of another type, though Basic
+// takes it for equal, or an id the set no longer holds, is a change and is stored.
+TEST_F(ParamStoreTest, StoringTheSameSetAgainLeavesTheRecordAloneAndAnyDifferenceIsStored) {
+  const int32_t idc = host.model().createConnection("C_TEST", kType, {0, 0, 0});
+  auto set = std::make_shared<ZeLMParamSetImpl>();
+  set->Register(top, 22.4, "mm", 24);
+  set->Register(rows, std::string("40 40"), "mm", 25);
+  exchangeParameters(host.model(), idc, set, 0);
+  host.model().clearUndoHistory();
+
+  host.model().beginUndoGroup();
+  exchangeParameters(host.model(), idc, set, 0);
+  host.model().endUndoGroup();
+  EXPECT_EQ(host.model().journalBytes(), 0u);
+
+  struct Case {
+    const char* what;
+    std::map<int32_t, com::Variant> stored;
+  };
+  const std::vector<Case> cases = {
+      {"the number held as text", {{24, com::Variant(std::string("22.4"))}, {25, com::Variant(std::string("40 40"))}}},
+      {"another number", {{24, com::Variant(22.5)}, {25, com::Variant(std::string("40 40"))}}},
+      {"an id the set no longer holds",
+       {{24, com::Variant(22.4)}, {25, com::Variant(std::string("40 40"))}, {26, com::Variant(1.0)}}},
+      {"an id missing", {{24, com::Variant(22.4)}}},
+  };
+  for (const Case& c : cases) {
+    host.model().editConnection(idc).parameters = c.stored;
+    exchangeParameters(host.model(), idc, set, 0);
+    const auto& p = host.model().connection(idc).parameters;
+    ASSERT_EQ(p.size(), 2u) << c.what;
+    EXPECT_EQ(p.at(24).vartype(), com::VarType::Double) << c.what;
+    EXPECT_DOUBLE_EQ(p.at(24).toDouble(), 22.4) << c.what;
+    EXPECT_EQ(p.at(25).toString(), "40 40") << c.what;
+  }
+}
+
 TEST_F(ParamStoreTest, ExchangeParametersWithNoConnectionFailsAndChangesNothing) {
   auto set = std::make_shared<ZeLMParamSetImpl>();
   set->Register(top, 30, "mm", 24);

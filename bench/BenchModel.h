@@ -1,0 +1,38 @@
+#pragma once
+// Models for the measurements: N pairs of a main and a secondary beam, far apart, each pair with a stored beam to
+// beam web connection (angle cleats bolted on both sides), and the helpers that run the library's commands on them.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostsim/Host.h"
+#include "platform/forms/ScriptedUiDriver.h"
+
+namespace bench {
+
+struct BenchModel {
+  hostsim::Host host;
+  std::vector<int32_t> connections;
+  std::vector<int32_t> mains;
+
+  // N stored connections; with `sharedMain`, all of them on one main beam (secondaries spaced along it).
+  explicit BenchModel(int n, bool sharedMain = false);
+  // Runs the dialog-less command on one stored connection, as the host's command line does; false when it failed.
+  bool update(int32_t idc);
+  bool generate(int32_t idc);
+};
+
+// Bytes the process's heap holds now.
+std::size_t heapInUse();
+
+// Binds the library's types and a UI driver for the life of the process.
+void prepareLibrary();
+
+// The stored parameters of every connection in the models (a bolted beam to beam web connection).
+const std::vector<std::pair<int32_t, std::string>>& storedParameters();
+
+// The scene file of the same model as dorv-sim reads it.
+std::string sceneJson(int n);
+
+}  // namespace bench
