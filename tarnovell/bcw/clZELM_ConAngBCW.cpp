@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/PvexDocument.h"
@@ -393,24 +394,11 @@ void clZELM_ConAngBCW::SetHoleDiamRange() {
 }
 
 void clZELM_ConAngBCW::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
-  std::shared_ptr<host::ZeLMInteractionService> picker = checked(checked(gMacroEnv)->NewInteractionService());
-  for (;;) {
-    int32_t id = picker->PickObject(conn_str).toLong();
-    if (!gMacroEnv->IsValidId(id)) break;
-    auto picked = std::dynamic_pointer_cast<host::ZeLMMdlObject>(checked(gActiveDoc)->ObjectFromId(id));
-    if (!picked || picked->ClassName() != "ZeLMMdlConnection") {
-      checked(gActiveDoc->Utility())->Prompt(err_str1);
-      continue;
-    }
-    if (struct_->ConnectionTypeName(id) != kBCWTypeKey) {
-      checked(gActiveDoc->Utility())->Prompt(err_str2);
-      continue;
-    }
-    exchange(id, -1, true);
-    SetHoleDiamRange();
-    param->TransferValues(0);
-    break;
-  }
+  const int32_t id = common::PickConnectionOfType(kBCWTypeKey, conn_str, err_str1, err_str2);
+  if (id == 0) return;
+  exchange(id, -1, true);
+  SetHoleDiamRange();
+  param->TransferValues(0);
 }
 
 int16_t clZELM_ConAngBCW::GetConData(double& dH) {

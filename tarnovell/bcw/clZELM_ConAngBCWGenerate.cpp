@@ -3,6 +3,7 @@
 // flange cleats, hands over to the bolting and welding stage, and repeats while the host asks.
 #include <cmath>
 
+#include "common/GenerationScope.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -26,24 +27,6 @@ namespace tarnovell {
 using com::checked;
 
 namespace {
-
-// Restores the default pointer and finishes a begun regeneration however generation ends.
-class GenerationScope {
- public:
-  GenerationScope() { forms::Screen::setMousePointer(forms::fmMousePointerHourGlass); }
-  ~GenerationScope() {
-    try {
-      if (session && begun) session->Finish();
-    } catch (...) {
-    }
-    forms::Screen::setMousePointer(forms::fmMousePointerDefault);
-  }
-  GenerationScope(const GenerationScope&) = delete;
-  GenerationScope& operator=(const GenerationScope&) = delete;
-
-  std::shared_ptr<host::ZeLMRegenSession> session;
-  bool begun = false;
-};
 
 bool isChannelLike(int16_t code) {
   switch (code) {
@@ -75,7 +58,7 @@ bool clZELM_ConAngBCW::Generate() {
     common::frmErrors::instance()->SendStr("Curved members are not supported by this connection type.");
     return false;
   }
-  GenerationScope scope;
+  common::GenerationScope scope;
 
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
   scope.session = checked(env.NewRegenSession());
