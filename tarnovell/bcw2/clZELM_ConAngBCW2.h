@@ -38,6 +38,10 @@ class ZeLMRegenSession;
 class ZeLMStructureService;
 }  // namespace host
 
+namespace com {
+class ResumeNext;
+}  // namespace com
+
 namespace tarnovell {
 
 // The type's key in the host model and in the defaults service; the defaults service keeps five bolt sets for it.
@@ -57,6 +61,9 @@ class BCW2Dialog {
 
 // The sizes the dialog's recount derives from the beams and the chosen cleats. The binding and the registration read
 // them for their derived defaults; on an object no recount has touched they are all 0.
+enum class BCW2Default : uint8_t;  // the parameter tables' defaults and bounds
+enum class BCW2Bound : uint8_t;
+
 enum class BCW2Size : uint8_t {
   H1,    // HeightOfFirstBeamAngleLength
   L2W1,  // LengthOfCleatLegL2WebBeam1
@@ -206,6 +213,10 @@ class clZELM_ConAngBCW2 {
 
  private:
   void bindAll(bool imperial);
+  // A table row's default: its kind, its number and the sizes it is made of, in imperial or metric figures.
+  com::Variant tableDefault(BCW2Default kind, double value, BCW2Size size1, BCW2Size size2, bool imperial);
+  // What follows a row's binding or registration: the text and coded flags, then its lower bound.
+  static void applyFollowUps(com::ResumeNext& rn, const ParamPtr& p, BCW2Bound bound, uint8_t flags);
   bool analyse();
   void exchange(int32_t id, int16_t dir, bool dialogSet);
   void sectionFlags();

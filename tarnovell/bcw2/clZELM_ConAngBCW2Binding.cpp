@@ -25,24 +25,6 @@ using com::Variant;
 namespace {
 
 // The follow-up calls of a row that come after its binding or registration; each is a step of its own.
-void followUps(com::ResumeNext& rn, const ParamPtr& p, BCW2Bound bound, uint8_t flags) {
-  if (flags & kText) rn([&] { checked(p)->ValueType(8); });
-  if (flags & kCoded) rn([&] { checked(p)->CodedListFlag(-1); });
-  switch (bound) {
-    case BCW2Bound::None:
-      break;
-    case BCW2Bound::Above0:
-      rn([&] { checked(p)->LowerBound(Variant(int16_t{0}), 0, -1); });
-      break;
-    case BCW2Bound::From0:
-      rn([&] { checked(p)->LowerBound(Variant(int16_t{0}), -1, -1); });
-      break;
-    case BCW2Bound::From1:
-      rn([&] { checked(p)->LowerBound(Variant(int16_t{1}), -1, -1); });
-      break;
-  }
-}
-
 std::string unitText(BCW2Unit u, bool imperial) {
   switch (u) {
     case BCW2Unit::None:
@@ -117,6 +99,68 @@ void clZELM_ConAngBCW2::Init() {
   }
 }
 
+Variant clZELM_ConAngBCW2::tableDefault(BCW2Default kind, double value, BCW2Size size1, BCW2Size size2,
+                                        bool imperial) {
+  const double s1 = size1 == BCW2Size::None ? 0.0 : size(size1);
+  const double s2 = size2 == BCW2Size::None ? 0.0 : size(size2);
+  switch (kind) {
+    case BCW2Default::True:
+      return Variant(true);
+    case BCW2Default::False:
+      return Variant(false);
+    case BCW2Default::Empty:
+      return Variant(std::string());
+    case BCW2Default::Blank:
+      return Variant(std::string(" "));
+    case BCW2Default::Whole:
+      return Variant(static_cast<int16_t>(value));
+    case BCW2Default::Mm:
+      return imperial ? Variant(uni(value, true)) : Variant(static_cast<int16_t>(value));
+    case BCW2Default::Uni:
+      return Variant(uni(value, true));
+    case BCW2Default::Frac:
+      return Variant(value * s1);
+    case BCW2Default::HalfPlusQuarter:
+      return Variant(s1 / 2 + 0.25 * s2);
+    case BCW2Default::QuarterLessGap:
+      return Variant(0.25 * s1 - (imperial ? uni(2, true) : 2.0));
+    case BCW2Default::QuarterLessTwo:
+      return Variant(0.25 * s1 - 2);
+    case BCW2Default::BoltDiam:
+      return imperial ? Variant(0.625) : Variant(int16_t{16});
+    case BCW2Default::BoltDiamInch:
+      return Variant(0.625);
+    case BCW2Default::Grade:
+      return Variant(checked(struct_)->DefaultBoltGrade());
+    case BCW2Default::FlangeCount1:
+      return Variant(columnCountFor(1));
+    case BCW2Default::FlangeCount2:
+      return Variant(columnCountFor(2));
+    case BCW2Default::ColumnCountU:
+      return Variant(imperial ? columnCountFor(1) : int16_t{2});
+  }
+  return Variant();
+}
+
+void clZELM_ConAngBCW2::applyFollowUps(com::ResumeNext& rn, const ParamPtr& p, BCW2Bound bound, uint8_t flags) {
+  if (flags & kText) rn([&] { checked(p)->ValueType(8); });
+  if (flags & kCoded) rn([&] { checked(p)->CodedListFlag(-1); });
+  switch (bound) {
+    case BCW2Bound::None:
+      break;
+    case BCW2Bound::Above0:
+      rn([&] { checked(p)->LowerBound(Variant(int16_t{0}), 0, -1); });
+      break;
+    case BCW2Bound::From0:
+      rn([&] { checked(p)->LowerBound(Variant(int16_t{0}), -1, -1); });
+      break;
+    case BCW2Bound::From1:
+      rn([&] { checked(p)->LowerBound(Variant(int16_t{1}), -1, -1); });
+      break;
+  }
+}
+
+
 void clZELM_ConAngBCW2::initMetric() { bindAll(false); }
 void clZELM_ConAngBCW2::initImperial() { bindAll(true); }
 
@@ -126,53 +170,7 @@ void clZELM_ConAngBCW2::bindAll(bool imperial) {
     const ParamPtr& p = P(row.id);
     if (row.flags & kSpacing) rn([&] { checked(p)->SpacingListFlag(-1); });
     rn([&] {
-      const double s1 = row.size1 == BCW2Size::None ? 0.0 : size(row.size1);
-      const double s2 = row.size2 == BCW2Size::None ? 0.0 : size(row.size2);
-      Variant def;
-      switch (row.def) {
-        case BindDefault::True:
-          def = Variant(true);
-          break;
-        case BindDefault::False:
-          def = Variant(false);
-          break;
-        case BindDefault::Empty:
-          def = Variant(std::string());
-          break;
-        case BindDefault::Blank:
-          def = Variant(std::string(" "));
-          break;
-        case BindDefault::Whole:
-          def = Variant(static_cast<int16_t>(row.value));
-          break;
-        case BindDefault::Mm:
-          def = imperial ? Variant(uni(row.value, true)) : Variant(static_cast<int16_t>(row.value));
-          break;
-        case BindDefault::Frac:
-          def = Variant(row.value * s1);
-          break;
-        case BindDefault::HalfPlusQuarter:
-          def = Variant(s1 / 2 + 0.25 * s2);
-          break;
-        case BindDefault::QuarterLessGap:
-          def = Variant(0.25 * s1 - (imperial ? uni(2, true) : 2.0));
-          break;
-        case BindDefault::BoltDiam:
-          def = imperial ? Variant(0.625) : Variant(int16_t{16});
-          break;
-        case BindDefault::Grade:
-          def = Variant(checked(struct_)->DefaultBoltGrade());
-          break;
-        case BindDefault::FlangeCount1:
-          def = Variant(columnCountFor(1));
-          break;
-        case BindDefault::FlangeCount2:
-          def = Variant(columnCountFor(2));
-          break;
-        case BindDefault::ColumnCountU:
-          def = Variant(imperial ? columnCountFor(1) : int16_t{2});
-          break;
-      }
+      const Variant def = tableDefault(row.def, row.value, row.size1, row.size2, imperial);
       // The control is looked up by the parameter's name less its CT/ct prefix; a dialog without it leaves the
       // parameter unbound.
       forms::Control* control = checked(Dialog)->controlByName(bcw2ParameterName(row.id).substr(2));
@@ -182,7 +180,7 @@ void clZELM_ConAngBCW2::bindAll(bool imperial) {
       checked(param)->BindControl(p, control, def, unitText(row.unit, imperial), row.id, -1, 0, precision,
                                   lengthFlag);
     });
-    followUps(rn, p, row.bound, row.flags);
+    applyFollowUps(rn, p, row.bound, row.flags);
   }
 }
 

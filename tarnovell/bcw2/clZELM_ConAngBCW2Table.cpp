@@ -171,7 +171,7 @@ const std::vector<BCW2ParameterName>& bcw2ParameterNames() {
 }
 
 const std::vector<BCW2BindRow>& bcw2BindingTable() {
-  using D = BindDefault;
+  using D = BCW2Default;
   using U = BCW2Unit;
   using S = BCW2Size;
   using M = BCW2Bound;
@@ -340,7 +340,7 @@ const std::vector<BCW2BindRow>& bcw2BindingTable() {
 }
 
 const std::vector<BCW2RegisterRow>& bcw2RegistrationTable() {
-  using D = RegisterDefault;
+  using D = BCW2Default;
   using U = BCW2Unit;
   using S = BCW2Size;
   using M = BCW2Bound;
@@ -407,7 +407,7 @@ const std::vector<BCW2RegisterRow>& bcw2RegistrationTable() {
       {58, D::HalfPlusQuarter, 0.0, S::H1, S::HW1, U::In, M::None, 0},  // CTtxtFlangeUpSideWeb1
       {59, D::QuarterLessTwo, 0.0, S::L2W1, S::None, U::In, M::None, 0},  // CTtxtEndBotSideWeb1
       {60, D::Empty, 0.0, S::None, S::None, U::None, M::None, kText},  // CTtxtBoltDataB1
-      {61, D::BoltDiam, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiamB1
+      {61, D::BoltDiamInch, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiamB1
       {62, D::Grade, 0.0, S::None, S::None, U::None, M::None, kText},  // CTcboGradeB1
       {63, D::Whole, 2.0, S::None, S::None, U::In, M::From1, 0},  // CTtxtNumColB2
       {64, D::Whole, 2.0, S::None, S::None, U::In, M::From1, 0},  // CTtxtNumRowsB2
@@ -421,7 +421,7 @@ const std::vector<BCW2RegisterRow>& bcw2RegistrationTable() {
       {72, D::HalfPlusQuarter, 0.0, S::H2, S::HW2, U::In, M::None, 0},  // CTtxtFlangeUpSideWeb2
       {73, D::QuarterLessTwo, 0.0, S::L2W2, S::None, U::In, M::None, 0},  // CTtxtEndBotSideWeb2
       {74, D::Empty, 0.0, S::None, S::None, U::None, M::None, kText},  // CTtxtBoltDataB2
-      {75, D::BoltDiam, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiamB2
+      {75, D::BoltDiamInch, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiamB2
       {76, D::Grade, 0.0, S::None, S::None, U::None, M::None, kText},  // CTcboGradeB2
       {77, D::Whole, 2.0, S::None, S::None, U::In, M::From1, 0},  // CTtxtNumColF1
       {78, D::Whole, 2.0, S::None, S::None, U::In, M::From1, 0},  // CTtxtNumRowsF1
@@ -434,7 +434,7 @@ const std::vector<BCW2RegisterRow>& bcw2RegistrationTable() {
       {85, D::Frac, 0.25, S::HF1, S::None, U::In, M::None, 0},  // CTtxtBotSideFlange1
       {86, D::QuarterLessTwo, 0.0, S::L2F1, S::None, U::In, M::None, 0},  // CTtxtEndBotSideFlange1
       {87, D::Empty, 0.0, S::None, S::None, U::None, M::None, kText},  // CTtxtBoltDataF1
-      {88, D::BoltDiam, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiamF1
+      {88, D::BoltDiamInch, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiamF1
       {89, D::Grade, 0.0, S::None, S::None, U::None, M::None, kText},  // CTcboGradeF1
       {90, D::Whole, 2.0, S::None, S::None, U::In, M::From1, 0},  // CTtxtNumColF2
       {91, D::Whole, 2.0, S::None, S::None, U::In, M::From1, 0},  // CTtxtNumRowsF2
@@ -447,7 +447,7 @@ const std::vector<BCW2RegisterRow>& bcw2RegistrationTable() {
       {98, D::Frac, 0.25, S::HF2, S::None, U::In, M::None, 0},  // CTtxtBotSideFlange2
       {99, D::QuarterLessTwo, 0.0, S::L2F2, S::None, U::In, M::None, 0},  // CTtxtEndBotSideFlange2
       {100, D::Empty, 0.0, S::None, S::None, U::None, M::None, kText},  // CTtxtBoltDataF2
-      {101, D::BoltDiam, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiamF2
+      {101, D::BoltDiamInch, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiamF2
       {102, D::Grade, 0.0, S::None, S::None, U::None, M::None, kText},  // CTcboGradeF2
       {103, D::Whole, 2.0, S::None, S::None, U::In, M::From1, 0},  // cttxtNumColU
       {104, D::Whole, 2.0, S::None, S::None, U::In, M::From1, 0},  // cttxtNumRowsU
@@ -468,7 +468,7 @@ const std::vector<BCW2RegisterRow>& bcw2RegistrationTable() {
       {119, D::Whole, 2.0, S::None, S::None, U::In, M::From1, 0},  // CTtxtNumRows
       {120, D::Uni, 18.0, S::None, S::None, U::In, M::From0, 0},  // cttxtHoleDiam
       {121, D::Empty, 0.0, S::None, S::None, U::None, M::None, kText},  // CTtxtBoltDataC
-      {122, D::BoltDiam, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiam
+      {122, D::BoltDiamInch, 0.0, S::None, S::None, U::In, M::From0, 0},  // CTcboBoltDiam
       {123, D::Grade, 0.0, S::None, S::None, U::None, M::None, kText},  // CTcboGrade
       {124, D::Uni, 3.0, S::None, S::None, U::In, M::Above0, 0},  // CTtxtThWeldColUp1
       {125, D::Blank, 0.0, S::None, S::None, U::None, M::None, kText | kCoded},  // CTcmbWeldColUp1

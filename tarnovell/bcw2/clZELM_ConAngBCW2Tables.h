@@ -21,18 +21,21 @@ inline constexpr uint8_t kCoded = 2;              // CodedListFlag True after th
 inline constexpr uint8_t kSpacing = 4;            // SpacingListFlag True before the binding
 inline constexpr uint8_t kImperialNoLength = 8;   // the imperial binding passes False as the ninth argument
 
-// The default of a binding row.
-enum class BindDefault : uint8_t {
+// The default of a row, in the units of the drawing it is bound or registered in (imperial or metric).
+enum class BCW2Default : uint8_t {
   True,
   False,
   Empty,            // ""
   Blank,            // " ", the weld types
   Whole,            // the whole number `value`, both units
   Mm,               // metric the whole number `value`, imperial uni(value, True)
+  Uni,              // uni(value, True), both units
   Frac,             // value × size1, both units
   HalfPlusQuarter,  // size1 / 2 + 0.25 × size2
   QuarterLessGap,   // 0.25 × size1 − 2 (metric) or − uni(2, True) (imperial)
+  QuarterLessTwo,   // 0.25 × size1 − 2, both units
   BoltDiam,         // 16 metric, 0.625 imperial
+  BoltDiamInch,     // 0.625, both units
   Grade,            // the host's default bolt grade
   FlangeCount1,     // 1 for a channel beam 1, else 2
   FlangeCount2,     // the same for beam 2
@@ -41,7 +44,7 @@ enum class BindDefault : uint8_t {
 
 struct BCW2BindRow {
   int16_t id;
-  BindDefault def;
+  BCW2Default def;
   double value;
   BCW2Size size1, size2;
   BCW2Unit unit;
@@ -50,24 +53,9 @@ struct BCW2BindRow {
   uint8_t flags;
 };
 
-// The default of a registration row.
-enum class RegisterDefault : uint8_t {
-  True,
-  False,
-  Empty,
-  Blank,
-  Whole,            // the whole number `value`
-  Uni,              // uni(value, True)
-  Frac,             // value × size1
-  HalfPlusQuarter,  // size1 / 2 + 0.25 × size2
-  QuarterLessTwo,   // 0.25 × size1 − 2
-  BoltDiam,         // 0.625
-  Grade,            // the host's default bolt grade
-};
-
 struct BCW2RegisterRow {
   int16_t id;
-  RegisterDefault def;
+  BCW2Default def;
   double value;
   BCW2Size size1, size2;
   BCW2Unit unit;
