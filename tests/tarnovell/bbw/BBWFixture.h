@@ -22,48 +22,21 @@
 #include "platform/forms/ScriptedUiDriver.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tests/tarnovell/support/BoundCommandTest.h"
 
 namespace bbwtest {
 
 using namespace tarnovell;
 
-class BBWTest : public ::testing::Test {
+class BBWTest : public tarnovelltest::BoundCommandTest {
  protected:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
   int32_t mainBeam = 0, secondary = 0;
 
   void SetUp() override {
-    resetModuleState();
-    com::Err().Clear();
-    scope = std::make_unique<forms::DriverScope>(ui);
+    BoundCommandTest::SetUp();
     mainBeam = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
     secondary = addMember("IPE 300", {3000, -5000, 0}, {3000, -4.3, 0});
     bind();
-  }
-  void TearDown() override {
-    forms::Unload<common::frmErrors>();
-    resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
-
-  // What a macro's Run binds for one command.
-  void bind() {
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    return host.model().createMember(m);
   }
 
   // A registered connection object on the two beams, with an angle cleat on the left, welded both sides.

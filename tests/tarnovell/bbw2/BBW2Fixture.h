@@ -23,49 +23,27 @@
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tests/tarnovell/support/BoundCommandTest.h"
 
 namespace bbw2test {
 
 using namespace tarnovell;
 
-class BBW2Test : public ::testing::Test {
+class BBW2Test : public tarnovelltest::BoundCommandTest {
  protected:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
   int32_t mainBeam = 0, first = 0, second = 0;
 
   void SetUp() override {
-    resetModuleState();
-    com::Err().Clear();
-    scope = std::make_unique<forms::DriverScope>(ui);
+    BoundCommandTest::SetUp();
     mainBeam = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
     first = addMember("IPE 300", {3000, -5000, 0}, {3000, -4.3, 0});
     second = addMember("IPE 300", {3000, 4.3, 0}, {3000, 5000, 0});
     bind();
   }
-  void TearDown() override {
-    forms::Unload<common::frmErrors>();
-    resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
 
-  void bind() {
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
+  // A member turned about its axis by `rotationDeg` degrees.
   int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b, double rotationDeg = 0) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    m.rotation = rotationDeg * 4.0 * std::atan(1.0) / 180.0;
-    return host.model().createMember(m);
+    return BoundCommandTest::addMember(section, a, b, rotationDeg * 4.0 * std::atan(1.0) / 180.0);
   }
 
   // A section of the given type code for this test only: the host reads a copy of the catalogue with it added.

@@ -23,47 +23,21 @@
 #include "platform/forms/ScriptedUiDriver.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tests/tarnovell/support/BoundCommandTest.h"
 
 namespace bcwtest {
 
 using namespace tarnovell;
 
-class BCWTest : public ::testing::Test {
+class BCWTest : public tarnovelltest::BoundCommandTest {
  protected:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
   int32_t column = 0, beam = 0;
 
   void SetUp() override {
-    resetModuleState();
-    com::Err().Clear();
-    scope = std::make_unique<forms::DriverScope>(ui);
+    BoundCommandTest::SetUp();
     column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
     beam = addMember("IPE 300", {0, -3000, 2000}, {0, -5.5, 2000});
     bind();
-  }
-  void TearDown() override {
-    forms::Unload<common::frmErrors>();
-    resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
-
-  void bind() {
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    return host.model().createMember(m);
   }
 
   static void set(const ParamPtr& p, double v) { p->SetNumericValue(com::Variant(v), -1); }

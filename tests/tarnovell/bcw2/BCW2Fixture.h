@@ -24,6 +24,7 @@
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tests/tarnovell/support/BoundCommandTest.h"
 
 namespace bcw2test {
 
@@ -49,50 +50,22 @@ class TestDialog : public forms::UserForm, public BCW2Dialog {
   forms::Control* controlByName(const std::string& name) override { return findControl(name); }
 };
 
-class BCW2Test : public ::testing::Test {
+class BCW2Test : public tarnovelltest::BoundCommandTest {
  protected:
   hostsim::SectionTable sections = hostsim::SectionTable::standard();
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
   int32_t column = 0, beam1 = 0, beam2 = 0;
 
   void SetUp() override {
-    resetModuleState();
-    com::Err().Clear();
+    BoundCommandTest::SetUp();
     // Channels of the three codes that take a single flange bolt column, and one that does not.
     sections.add(hostsim::makeSection("TEST C37", 37, 200, 75, 8.5, 11.5, 11.5, false));
     sections.add(hostsim::makeSection("TEST C42", 42, 200, 75, 8.5, 11.5, 11.5, false));
     sections.add(hostsim::makeSection("TEST C45", 45, 200, 75, 8.5, 11.5, 11.5, false));
     host.sections = &sections;
-    scope = std::make_unique<forms::DriverScope>(ui);
     column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
     beam1 = addMember("IPE 300", {0, -5000, 3000}, {0, -10, 3000});
     beam2 = addMember("IPE 300", {0, 10, 3000}, {0, 5000, 3000});
     bind();
-  }
-  void TearDown() override {
-    forms::Unload<common::frmErrors>();
-    resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
-
-  void bind() {
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b, double rotation = 0) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    m.rotation = rotation;
-    return host.model().createMember(m);
   }
 
   // How often the analysis's refusal reached the command line.
