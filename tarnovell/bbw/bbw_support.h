@@ -8,7 +8,7 @@
 #include "host/Types.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/Variant.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell::bbw {
 

@@ -13,7 +13,7 @@
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 

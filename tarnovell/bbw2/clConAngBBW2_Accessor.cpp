@@ -28,9 +28,9 @@
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
-#include "tarnovell/geometry/AttributeAccess.h"
-#include "tarnovell/geometry/attribute_keys.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/AttributeAccess.h"
+#include "common/geometry/attribute_keys.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 

@@ -13,7 +13,7 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_bolting.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 

@@ -28,7 +28,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 

@@ -17,9 +17,9 @@
 #include "tarnovell/bcw/bcw_support.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/AttributeAccess.h"
-#include "tarnovell/geometry/attribute_keys.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/AttributeAccess.h"
+#include "common/geometry/attribute_keys.h"
+#include "common/geometry/vector_helpers.h"
 #include "tarnovell/geometry/cleat_bolting.h"
 
 namespace tarnovell {

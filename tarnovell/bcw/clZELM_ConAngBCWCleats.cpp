@@ -12,9 +12,9 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/AttributeAccess.h"
-#include "tarnovell/geometry/attribute_keys.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/AttributeAccess.h"
+#include "common/geometry/attribute_keys.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 

@@ -14,7 +14,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/AttributeQuery.h"
 #include "tarnovell/geometry/WeldEdgePickers.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 

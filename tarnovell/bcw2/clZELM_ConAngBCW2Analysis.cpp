@@ -15,7 +15,7 @@
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 

@@ -2,7 +2,7 @@
 
 #include "host/ZeLMModelDatabase.h"
 #include "host/ZeLMObjectData.h"
-#include "tarnovell/geometry/attribute_keys.h"
+#include "common/geometry/attribute_keys.h"
 
 namespace tarnovell {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/Types.h"
-#include "tarnovell/geometry/AttributeAccess.h"
+#include "common/geometry/AttributeAccess.h"
 
 namespace host {
 class ZeLMModelDatabase;

@@ -1,6 +1,6 @@
 #include "tarnovell/geometry/MachiningList.h"
 
-#include "tarnovell/geometry/attribute_keys.h"
+#include "common/geometry/attribute_keys.h"
 
 namespace tarnovell {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tarnovell/geometry/AttributeAccess.h"
+#include "common/geometry/AttributeAccess.h"
 
 namespace tarnovell {
 

@@ -15,9 +15,9 @@
 #include "host/ZelkEntity.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
-#include "tarnovell/geometry/AttributeAccess.h"
-#include "tarnovell/geometry/attribute_keys.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/AttributeAccess.h"
+#include "common/geometry/attribute_keys.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 

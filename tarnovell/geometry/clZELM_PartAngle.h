@@ -26,6 +26,10 @@ class ZeLMServiceFactory;
 class ZeLMStructureService;
 }  // namespace host
 
+namespace common {
+class AttributeGroup;
+}  // namespace common
+
 namespace tarnovell {
 
 using host::Matrix4;
@@ -174,7 +178,7 @@ class clZELM_PartAngle : public virtual com::Object {
   void BuildProCompCS();
   Plane4 MemberPlane(int32_t memberId, int16_t kind, int16_t index);
   void UpdateDyDz();
-  void ReadSectionValues(class AttributeGroup& g);
+  void ReadSectionValues(common::AttributeGroup& g);
   bool ReadPlanesAtPoint(const Point3& inPoint, int32_t id, std::vector<Plane4>& HPlanes,
                          std::vector<Plane4>& VPlanes);
   bool PenetratePartByVector(int32_t id, const Vector3& Vector, const Vector3& PVector, const Point3& Point,

@@ -8,8 +8,8 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
-#include "tarnovell/geometry/AttributeAccess.h"
-#include "tarnovell/geometry/attribute_keys.h"
+#include "common/geometry/AttributeAccess.h"
+#include "common/geometry/attribute_keys.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 
 namespace tarnovell {

@@ -7,8 +7,8 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
-#include "tarnovell/geometry/AttributeAccess.h"
-#include "tarnovell/geometry/attribute_keys.h"
+#include "common/geometry/AttributeAccess.h"
+#include "common/geometry/attribute_keys.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 
 namespace tarnovell {

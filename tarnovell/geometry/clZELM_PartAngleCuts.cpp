@@ -10,9 +10,9 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
-#include "tarnovell/geometry/AttributeAccess.h"
+#include "common/geometry/AttributeAccess.h"
 #include "tarnovell/geometry/AttributeQuery.h"
-#include "tarnovell/geometry/attribute_keys.h"
+#include "common/geometry/attribute_keys.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 
 namespace tarnovell {

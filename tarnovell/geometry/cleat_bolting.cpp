@@ -11,9 +11,9 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
-#include "tarnovell/geometry/AttributeAccess.h"
-#include "tarnovell/geometry/attribute_keys.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/AttributeAccess.h"
+#include "common/geometry/attribute_keys.h"
+#include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 

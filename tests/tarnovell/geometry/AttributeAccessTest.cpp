@@ -12,10 +12,10 @@
 #include "host/ZeLMModelDatabase.h"
 #include "host/ZeLMObjectData.h"
 #include "hostsim/Host.h"
-#include "tarnovell/geometry/AttributeAccess.h"
+#include "common/geometry/AttributeAccess.h"
 #include "tarnovell/geometry/AttributeQuery.h"
 #include "tarnovell/geometry/MachiningList.h"
-#include "tarnovell/geometry/attribute_keys.h"
+#include "common/geometry/attribute_keys.h"
 
 using namespace tarnovell;
 namespace k = tarnovell::keys;

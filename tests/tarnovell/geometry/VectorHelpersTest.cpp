@@ -10,7 +10,7 @@
 #include "host/ZeLMStructureService.h"
 #include "hostsim/Host.h"
 #include "tarnovell/geometry/CommonSub.h"
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/vector_helpers.h"
 
 using namespace tarnovell;
 

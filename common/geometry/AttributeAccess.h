@@ -21,7 +21,7 @@ class ZeLMModelDatabase;
 class ZeLMObjectData;
 }  // namespace host
 
-namespace tarnovell {
+namespace common {
 
 // First argument of the model database's NewObjectData.
 enum class ObjectKindCode : int16_t {
@@ -106,4 +106,12 @@ class AttributeAccess {
   std::shared_ptr<host::ZeLMObjectData> data_;
 };
 
+}  // namespace common
+
+// Both libraries use these helpers unqualified, as their own.
+namespace tarnovell {
+using namespace common;
 }  // namespace tarnovell
+namespace quistorben {
+using namespace common;
+}  // namespace quistorben

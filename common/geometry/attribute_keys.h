@@ -3,7 +3,7 @@
 // error rather than a failing host call. Each constant holds its own name as text.
 #include <cstdint>
 
-namespace tarnovell::keys {
+namespace common::keys {
 
 inline constexpr const char* ZELM_CONNECTION_A_GENERAL = "ZELM_CONNECTION_A_GENERAL";
 inline constexpr const char* ZELM_CONNECTION_A_PARTS = "ZELM_CONNECTION_A_PARTS";
@@ -157,4 +157,12 @@ inline constexpr const char* ZELM_WELD_P_WAYPOINT = "ZELM_WELD_P_WAYPOINT";
 inline constexpr int16_t kBuiltUpGroup = 99;
 inline constexpr int16_t kCompoundGroup = 101;
 
-}  // namespace tarnovell::keys
+}  // namespace common::keys
+
+// Both libraries use these helpers unqualified, as their own.
+namespace tarnovell {
+using namespace common;
+}  // namespace tarnovell
+namespace quistorben {
+using namespace common;
+}  // namespace quistorben

@@ -1,11 +1,11 @@
-#include "tarnovell/geometry/AttributeAccess.h"
+#include "common/geometry/AttributeAccess.h"
 
 #include "host/ZeLMAttributeGroup.h"
 #include "host/ZeLMAttributeSet.h"
 #include "host/ZeLMModelDatabase.h"
 #include "host/ZeLMObjectData.h"
 
-namespace tarnovell {
+namespace common {
 
 host::Point3 toPoint3(const com::Variant& value) {
   return {value.at(0).toDouble(), value.at(1).toDouble(), value.at(2).toDouble()};
@@ -128,4 +128,4 @@ void AttributeAccess::close() { data_->Close(); }
 
 host::ZeLMObjectData& AttributeAccess::host() { return *data_; }
 
-}  // namespace tarnovell
+}  // namespace common

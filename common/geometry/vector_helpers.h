@@ -14,7 +14,7 @@ class ZeLMServiceFactory;
 class ZeLMStructureService;
 }  // namespace host
 
-namespace tarnovell {
+namespace common {
 
 using host::Plane4;
 using host::Point3;
@@ -83,4 +83,12 @@ enum class ProjectFailure {
 Point3 Project_point(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, const Point3& Point,
                      const Plane4& plane, ProjectFailure onFailure);
 
+}  // namespace common
+
+// Both libraries use these helpers unqualified, as their own.
+namespace tarnovell {
+using namespace common;
 }  // namespace tarnovell
+namespace quistorben {
+using namespace common;
+}  // namespace quistorben

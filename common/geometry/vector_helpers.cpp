@@ -1,4 +1,4 @@
-#include "tarnovell/geometry/vector_helpers.h"
+#include "common/geometry/vector_helpers.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 
-namespace tarnovell {
+namespace common {
 
 namespace {
 constexpr double kOnPlane = 1e-6;
@@ -109,4 +109,4 @@ Point3 Project_point(host::ZeLMGeometryService& geom, host::ZeLMStructureService
   return copy;
 }
 
-}  // namespace tarnovell
+}  // namespace common
