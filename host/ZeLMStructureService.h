@@ -89,6 +89,8 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
                                        int32_t family, const std::string& material, int32_t partIndex) = 0;
   virtual void SetProfileOffsets(int32_t partId, double offY, double offZ) = 0;
   virtual void SetPartFamily(int32_t partId, const std::string& family) = 0;
+  // Turns a profile part about its axis to the angle given in degrees (from its created orientation).
+  virtual void SetPartRotation(int32_t partId, double degrees) = 0;
 
   // ---- recorded fits and cuts ----
   virtual void FitSecondaryToMain(int32_t secId, int32_t mainId, int32_t idc, const std::vector<com::Variant>& args) = 0;
@@ -114,6 +116,12 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
                                   int32_t idc, int32_t code, double slotLength, double slotRotation,
                                   double holeDiameter, int32_t listId) = 0;
   virtual std::string BoltDataText(int32_t groupId) = 0;
+  // One bolt at pos along axis through every listed part (drills, bolt data and failures as a group's); dir only
+  // orients it and may be parallel to axis. Returns the bolt group's id.
+  virtual int32_t CreateSingleBolt(std::shared_ptr<ZeLMBoltDefinition> def, const std::vector<int32_t>& parts,
+                                   const Point3& pos, const Vector3& axis, const Vector3& dir, int32_t idc,
+                                   int32_t code, double slotLength, double slotRotation, double holeDiameter,
+                                   int32_t listId) = 0;
   virtual int32_t BoltDataId(const std::string& text) = 0;
   virtual std::string DefaultBoltGrade() = 0;
 
@@ -163,7 +171,8 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   void MemberYPlanes(int32_t id, PlaneSet& out) { out = MemberVerticalPlanes(id); }
   void SectionExtentsByName(const std::string& n, Point3& lo, Point3& hi) { SectionExtents(n, lo, hi); }
   void SectionBoundsByName(const std::string& n, Point3& lo, Point3& hi) { SectionExtents(n, lo, hi); }
-  void SetInsertionOffsets(int32_t id, double a, double b) { SetProfileOffsets(id, a, b); }
+  // z first: SetInsertionOffsets(part, dz, dy) is SetProfileOffsets(part, dy, dz).
+  void SetInsertionOffsets(int32_t id, double dz, double dy) { SetProfileOffsets(id, dy, dz); }
   void SetPartOffsets(int32_t id, double a, double b) { SetProfileOffsets(id, a, b); }
   int32_t CreateWeldByPoints(int32_t a, int32_t b, const Point3& p1, const Point3& p2, const Point3& p3,
                              const Point3& p4, const Vector3& d, int32_t type, double t, int32_t idc, int32_t mark,

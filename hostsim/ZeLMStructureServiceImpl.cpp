@@ -612,4 +612,36 @@ void ZeLMStructureServiceImpl::DrawPolyline(const std::vector<host::Point3>&, co
   host_.events.push_back("DrawPolyline " + layer);
 }
 
+// ---- one bolt, part rotation (the stiffener connections) ----
+
+int32_t ZeLMStructureServiceImpl::CreateSingleBolt(std::shared_ptr<host::ZeLMBoltDefinition> def,
+                                                   const std::vector<int32_t>& parts, const host::Point3& pos,
+                                                   const host::Vector3& axis, const host::Vector3& dir, int32_t idc,
+                                                   int32_t code, double slotLength, double slotRotation,
+                                                   double holeDiameter, int32_t listId) {
+  const host::Vector3 n = geo::normalize(axis);
+  if (geo::norm(n) == 0.0) throwInvalidArg("CreateSingleBolt: zero bolt axis");
+  // One bolt lays no line, so a direction along the axis (or none) is taken as any direction across it.
+  host::Vector3 across = geo::sub(dir, geo::scale(n, geo::dot(dir, n)));
+  if (geo::norm(across) <= 1e-9 * std::max(geo::norm(dir), 1e-300)) {
+    across = geo::cross(n, {1, 0, 0});
+    if (geo::norm(across) < 1e-6) across = geo::cross(n, {0, 1, 0});
+  }
+  const int32_t id = CreateBoltGroup(std::move(def), parts, {0.0}, {0.0}, -1, -1, pos, n, across, idc, code,
+                                     slotLength, slotRotation, holeDiameter, listId);
+  Model& m = host_.model();
+  for (int32_t p : parts)
+    for (Machining& drill : m.edit(p).machinings)
+      if (drill.operation == "CreateBoltGroup" && !drill.arguments.empty() && drill.arguments[0] == AttrValue(id))
+        drill.operation = "CreateSingleBolt";
+  return id;
+}
+
+void ZeLMStructureServiceImpl::SetPartRotation(int32_t partId, double degrees) {
+  Model& m = host_.model();
+  if (!m.isLive(partId) || !m.get(partId).member)
+    throwInvalidArg("SetPartRotation: the object " + std::to_string(partId) + " is no profile part");
+  m.edit(partId).member->rotation = degrees * geo::kPi / 180.0;
+}
+
 }  // namespace hostsim

@@ -83,6 +83,7 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
                       const std::string& material, int32_t partIndex) override;
   void SetProfileOffsets(int32_t partId, double offY, double offZ) override;
   void SetPartFamily(int32_t partId, const std::string& family) override;
+  void SetPartRotation(int32_t partId, double degrees) override;
 
   void FitSecondaryToMain(int32_t secId, int32_t mainId, int32_t idc, const std::vector<com::Variant>& args) override;
   int32_t FitProfileToPlane(int32_t memberId) override;
@@ -97,6 +98,10 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
                           int32_t idc, int32_t code, double slotLength, double slotRotation, double holeDiameter,
                           int32_t listId) override;
   std::string BoltDataText(int32_t groupId) override;
+  int32_t CreateSingleBolt(std::shared_ptr<host::ZeLMBoltDefinition> def, const std::vector<int32_t>& parts,
+                           const host::Point3& pos, const host::Vector3& axis, const host::Vector3& dir, int32_t idc,
+                           int32_t code, double slotLength, double slotRotation, double holeDiameter,
+                           int32_t listId) override;
   int32_t BoltDataId(const std::string& text) override;
   std::string DefaultBoltGrade() override;
 

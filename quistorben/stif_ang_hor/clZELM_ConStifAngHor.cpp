@@ -1,0 +1,226 @@
+// The connection class's data, construction, the dialog-less parameter table, the entry commands (Apply, OK, Update,
+// Copy, multiple copy), the hole-diameter bound and Match properties, and the type's place in the command layer.
+#include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+
+#include <optional>
+
+#include "common/SelectedConnection.h"
+#include "common/frmErrors.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamSet.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ConnectionMacro.h"
+#include "quistorben/commands/ModuleState.h"
+
+namespace quistorben {
+
+using com::checked;
+
+namespace {
+
+using C = clZELM_ConStifAngHor;
+
+// One row of the dialog-less parameter table: every unit text is empty.
+struct StifAngHorRow {
+  int32_t id;
+  StifParamPtr C::*member;
+  com::Variant defaultValue;
+  bool spacing = false;
+};
+
+const std::vector<StifAngHorRow>& registrationRows() {
+  static const std::vector<StifAngHorRow> rows = [] {
+    const com::Variant T(true), F(false), empty{std::string()};
+    const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
+    return std::vector<StifAngHorRow>{
+        {1, &C::ctMaterial, I(0)},      {2, &C::ctBothFlan, T},         {3, &C::ctOneFlan, F},
+        {4, &C::ctLeftAng, T},          {5, &C::ctRightAng, F},         {6, &C::ctWelded, T},
+        {7, &C::ctBolted, F},           {8, &C::ctLenStif, I(0)},       {9, &C::ctWidStif, I(0)},
+        {10, &C::ctThickStif, I(0)},    {11, &C::ctLenAng, I(100)},     {12, &C::ctTypAng, empty},
+        {13, &C::ctUpOff, I(30)},       {14, &C::ctLowOff, I(10)},      {15, &C::ctChamStif, I(0)},
+        {16, &C::ctGapProf, I(0)},      {17, &C::ctAngGap, I(10)},      {20, &C::ctDistColEdgeL, I(30)},
+        {24, &C::ctDistColumns, I(50), true},                           {22, &C::ctDistColEdgeR, I(20)},
+        {23, &C::ctDistRowEdgeT, I(0)}, {25, &C::ctDistRowEdgeB, I(0)}, {27, &C::ctNumRows, I(2)},
+        {29, &C::ctHoleDiam, I(14)},    {31, &C::ctBoltDiam, I(12)},    {32, &C::ctBoltGrade, I(0)},
+        {33, &C::ctBoltData, empty},    {34, &C::ctWeldSec, I(0)},      {35, &C::ctWeldMain, I(0)},
+        {36, &C::ctThickWeldSec, I(0)}, {37, &C::ctThickWeldMain, I(0)}, {38, &C::ctWeldBeam, F},
+        {39, &C::ctWeldBoth, F},        {40, &C::ctWeldAngStif, I(0)},  {41, &C::ctThickWeldAngStif, I(3)},
+    };
+  }();
+  return rows;
+}
+
+// The value objects in the order the constructor makes them.
+constexpr StifParamPtr C::*kCreationOrder[] = {
+    &C::ctWelded,       &C::ctBolted,        &C::ctMaterial,       &C::ctBothFlan,     &C::ctOneFlan,
+    &C::ctLeftAng,      &C::ctRightAng,      &C::ctWidStif,        &C::ctLenStif,      &C::ctThickStif,
+    &C::ctChamStif,     &C::ctGapProf,       &C::ctAngGap,         &C::ctLenAng,       &C::ctTypAng,
+    &C::ctUpOff,        &C::ctLowOff,        &C::ctDistColEdgeL,   &C::ctDistColEdgeR, &C::ctDistRowEdgeT,
+    &C::ctDistColumns,  &C::ctDistRowEdgeB,  &C::ctNumRows,        &C::ctHoleDiam,     &C::ctBoltDiam,
+    &C::ctBoltGrade,    &C::ctBoltData,      &C::ctWeldSec,        &C::ctWeldMain,     &C::ctThickWeldSec,
+    &C::ctThickWeldMain, &C::ctWeldBeam,     &C::ctWeldBoth,       &C::ctWeldAngStif,  &C::ctThickWeldAngStif};
+
+// The texts among the parameters, made text after all registrations, in this order.
+constexpr StifParamPtr C::*kTextParameters[] = {&C::ctMaterial, &C::ctBoltGrade, &C::ctTypAng,
+                                                 &C::ctWeldSec,  &C::ctWeldMain,  &C::ctWeldAngStif};
+
+std::string incorrectData() { return common::frmErrors::instance()->errorRecord(3)->Description; }
+
+}  // namespace
+
+clZELM_ConStifAngHor::clZELM_ConStifAngHor() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  for (auto m : kCreationOrder) this->*m = env.NewParamValue();
+  bolt = env.NewBoltDefinition();
+  param = env.NewFormParamSet();
+  pparam = env.NewParamSet();
+  struct_ = env.NewStructureService();
+  geom = env.NewGeometryService();
+  interf = env.NewInteractionService();
+  utils = env.NewConnectionUtils();
+  DefServ = env.NewDefaultsService();
+  checked(DefServ)->InitForType(kStifAngHorTypeKey, 1, struct_);
+  checked(param)->AttachDefaults(DefServ, gEditExisting);
+}
+
+std::vector<std::pair<int32_t, StifParamPtr>> clZELM_ConStifAngHor::parameterTable() const {
+  std::vector<std::pair<int32_t, StifParamPtr>> out;
+  for (const StifAngHorRow& r : registrationRows()) out.emplace_back(r.id, this->*(r.member));
+  return out;
+}
+
+void clZELM_ConStifAngHor::initWithOutForm() {
+  host::ZeLMParamSet& set = *checked(pparam);
+  for (const StifAngHorRow& r : registrationRows()) {
+    const StifParamPtr& v = this->*(r.member);
+    if (r.spacing) v->SpacingListFlag(-1);
+    set.Register(v, r.defaultValue, "", r.id);
+  }
+  for (auto m : kTextParameters) (this->*m)->ValueType(8);
+}
+
+// ---- pieces shared by the entry commands ----
+
+void clZELM_ConStifAngHor::exchange(int32_t id, int16_t dir, bool dialogSet) {
+  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
+  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
+  if (dialogSet) {
+    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
+  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
+    pparam = p;
+  }
+}
+
+void clZELM_ConStifAngHor::boltFromStoredData() {
+  // "Welded to both" stores the Integer 0 as its bolt data: that names no bolt data, and the host would refuse it,
+  // so such a connection keeps the bolt set it has (it bolts nothing anyway).
+  const com::Variant stored = ctBoltData->Value();
+  if (stored.isEmpty()) return;
+  const std::string text = stored.toString();
+  if (text.empty() || text == "0") return;
+  bolt->BoltDataId(struct_->BoltDataId(text));
+}
+
+void clZELM_ConStifAngHor::generateAndStore() {
+  Generate();
+  exchange(idc, 0, false);
+  struct_->FinishConnection(idc);
+}
+
+// ---- the entry commands ----
+
+void clZELM_ConStifAngHor::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
+  if (updateIdCon != 0) {
+    exchange(updateIdCon, -1, false);
+    // The copy bolts with its source's bolts, as Update and multiple copy do: a copy whose bolts differ from its
+    // source's would be a wrong model.
+    boltFromStoredData();
+  }
+  pparam->PrepareCopy(0);
+  generateAndStore();
+}
+
+void clZELM_ConStifAngHor::onGen() {
+  exchange(idc, -1, false);
+  boltFromStoredData();
+  if (beforeGenerate) beforeGenerate();
+  generateAndStore();
+}
+
+void clZELM_ConStifAngHor::onMCopy() {
+  exchange(idc, -1, false);
+  boltFromStoredData();
+  idc = 0;
+  generateAndStore();
+}
+
+void clZELM_ConStifAngHor::onApply() {
+  std::optional<com::ComError> failure;
+  {
+    com::ResumeNext rn;
+    bool valid = false;
+    rn.get(valid, [&] { return checked(param)->Validate(-1); });
+    if (!valid) {
+      rn([&] { common::frmErrors::instance()->SendStr(incorrectData()); });
+      return;
+    }
+    rn([&] { param->TransferValues(-1); });
+    try {
+      Generate();
+    } catch (...) {
+      failure = com::ComError::fromException(std::current_exception());
+    }
+    // Past a failed generation nothing is stored, saved or finished: storing the parameters and saving them as
+    // the defaults would report the failure as a success. The failure stays pending for the error check.
+    if (!failure) {
+      rn([&] { exchange(idc, 0, true); });
+      rn([&] { DefServ->SaveParameterSet(param); });
+      rn([&] { DefServ->SaveBoltDefinition(bolt, 0, 0); });
+      rn([&] { struct_->FinishConnection(idc); });
+      rn([&] { checked(gActiveDoc)->Regenerate(0); });
+    }
+  }
+  if (failure) com::Err().set(*failure);
+}
+
+void clZELM_ConStifAngHor::onOk() { onApply(); }
+
+void clZELM_ConStifAngHor::SetHoleDiamRange() {
+  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
+}
+
+void clZELM_ConStifAngHor::MatchProperties(const std::string& conn_str, const std::string& err_str1,
+                                           const std::string& err_str2) {
+  const int32_t id = common::PickConnectionOfType(kStifAngHorTypeKey, conn_str, err_str1, err_str2);
+  if (id == 0) return;
+  exchange(id, -1, true);
+  SetHoleDiamRange();
+  param->TransferValues(0);
+}
+
+// ---- the type's place in the command layer ----
+
+void installStifAngHorConnectionClass() {
+  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngHor);
+  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
+  row.newConnection = [] { return std::static_pointer_cast<StiffenerConnection>(std::make_shared<C>()); };
+  StiffenerTypeTable::set(StiffenerType::StifAngHor, std::move(row));
+}
+
+void registerStifAngHorType(com::ClassRegistry& registry) {
+  installStifAngHorConnectionClass();
+  RegisterMacroClasses(registry, StiffenerType::StifAngHor);
+}
+
+}  // namespace quistorben

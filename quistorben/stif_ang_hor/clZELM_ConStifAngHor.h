@@ -1,0 +1,153 @@
+#pragma once
+// The connection class of the stiffener connection with one horizontal angle: a secondary beam joined to the web of
+// a main beam through a rectangular stiffener plate set into the main beam's web and one horizontal angle, on the
+// left or the right of the secondary beam's web, lapping the stiffener and that web; bolted or welded by the site
+// option, the stiffener always welded to the main beam. One instance serves one dialog or one dialog-less command.
+//
+// The code is split by concern: parameters, entry commands and Match properties (clZELM_ConStifAngHor.cpp), the
+// stiffener plate and the member-end fit (…Stiffener.cpp), the generation (…Generate.cpp).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/Types.h"
+#include "platform/com/Variant.h"
+#include "quistorben/commands/ConnectionTypeTable.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMInteractionService;
+class ZeLMParamSet;
+class ZeLMParamValue;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace quistorben {
+
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+using StifParamPtr = std::shared_ptr<host::ZeLMParamValue>;
+
+inline constexpr const char* kStifAngHorTypeKey = "Quistorben#ConStifAngHor";
+inline constexpr const char* kStifAngHorRecordName = "C_TEST";
+inline constexpr int32_t kStifAngHorRegenerationCode = 7;
+
+// What one stiffener plate placement reports back besides the plate's id. Planes, point and normal are in the main
+// beam's frame.
+struct StiffenerPlacement {
+  int16_t slaveSide = 0;  // +1 the secondary beam on the main beam's +y side, −1 on its −y side
+  int16_t parallel = 0;   // 1 when the two members' local z axes are parallel (either way)
+  int16_t flagV = 0;      // orientation sign −1, 0, 1
+  Plane4 flange{};        // inner face of the main beam's upper flange
+  Plane4 web{};           // middle plane of the main beam's web
+  Plane4 location{};      // the plane that carries the plate (and the angle)
+  Point3 origin{};        // the plate's origin
+  Vector3 normal{};       // the plate's normal
+};
+
+class clZELM_ConStifAngHor : public StiffenerConnection {
+ public:
+  // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
+  clZELM_ConStifAngHor();
+  ~clZELM_ConStifAngHor() override = default;
+  clZELM_ConStifAngHor(const clZELM_ConStifAngHor&) = delete;
+  clZELM_ConStifAngHor& operator=(const clZELM_ConStifAngHor&) = delete;
+
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  int32_t IDmaster = 0;
+  int32_t IdSlave = 0;
+
+  // The 35 connection parameters, named after the dialog controls that show them.
+  StifParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctLeftAng, ctRightAng, ctWidStif, ctLenStif,
+      ctThickStif, ctChamStif, ctGapProf, ctAngGap, ctLenAng, ctTypAng, ctUpOff, ctLowOff, ctDistColEdgeL,
+      ctDistColumns, ctDistColEdgeR, ctDistRowEdgeT, ctDistRowEdgeB, ctNumRows, ctHoleDiam, ctBoltDiam, ctBoltGrade,
+      ctBoltData, ctWeldSec, ctWeldMain, ctThickWeldSec, ctThickWeldMain, ctWeldBeam, ctWeldBoth, ctWeldAngStif,
+      ctThickWeldAngStif;
+
+  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
+  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMInteractionService> interf;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  std::shared_ptr<host::ZeLMBoltDefinition> bolt;  // the type's one bolt set
+  Point3 OriPnt{};
+  int32_t idc = 0;
+  int32_t IdStif = 0;
+  // Member geometry, thicknesses and extents already times the member's scale factor.
+  double Web = 0, WebR = 0, S_vZ = 0, S_vPZ = 0, S_vY = 0, S_vPY = 0, WebS = 0, WebSR = 0, M_Flange = 0,
+         S_Flange = 0, SFM = 0, SFS = 0;
+
+  // The parameters in registration order (ids 1 to 17, 20, 24, 22, 23, 25, 27, 29, 31, 32 to 41), with their ids.
+  std::vector<std::pair<int32_t, StifParamPtr>> parameterTable() const;
+
+  // ---- registration, entry commands, Match properties ----
+  void initWithOutForm() override;
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
+  void onGen() override;
+  void onMCopy() override;
+  void onApply();
+  void onOk();
+  void SetHoleDiamRange();
+  void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
+
+  // ---- stiffener plate and member-end fit ----
+  // Creates the plate in the main beam's web on the location plane `LocA` (1 left, 2 centre, 3 right, 4 offset by
+  // OffVal); reverse picks the side code 10 (not 0) or 11 (0). Returns the plate's id, which is also in IdStif.
+  int32_t CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ,
+                          StiffenerPlacement& out);
+  int32_t FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf, const Plane4& FitPlane, int32_t IdConn,
+                        int16_t IsStart2);
+  // Turns the profile part by quarter turns until its local axes point as the two flags want in the reference
+  // member's frame, then sets its insertion offsets from the two values. No caller in the library.
+  void OrientAnglePart(int32_t partId, int32_t referenceId, int16_t flag1, int16_t flag2, double& offset1,
+                       double& offset2);
+
+  // ---- generation ----
+  // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is
+  // finished and the pointer restored on every road.
+  void Generate();
+
+  // What the last generation made (read by tests).
+  int32_t AngleId = 0;
+  int32_t SingleBoltId = 0;
+  int32_t BoltGroupId = 0;
+
+  // ---- the command layer's view ----
+  void set_IDmaster(int32_t id) override { IDmaster = id; }
+  void set_IdSlave(int32_t id) override { IdSlave = id; }
+  void set_idc(int32_t id) override { idc = id; }
+  int32_t get_IDmaster() override { return IDmaster; }
+  int32_t get_idc() override { return idc; }
+
+ private:
+  // Reads the sizes of both members (the scaled values above) and returns the main beam's +y and +z extents.
+  void readMemberGeometry(Point3& refFirst, Point3& refSecond, double& mainVY, double& mainVZ);
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  // Sets the bolt set from the stored bolt data text when that text names bolt data.
+  void boltFromStoredData();
+  // The dialog-less commands' tail: generation, then the parameters stored with idc and the record finished.
+  void generateAndStore();
+
+  int16_t SlaveFromEnd = 0;
+  int16_t SlavePosSide = 0;
+  Point3 SlaveRefA{}, SlaveRefB{};
+};
+
+// Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
+void installStifAngHorConnectionClass();
+// Installs the class side and registers the type's five macro classes.
+void registerStifAngHorType(com::ClassRegistry& registry);
+
+}  // namespace quistorben

@@ -1,0 +1,273 @@
+// The generation: one regeneration session that creates or remaps the record and, in each pass, attaches both
+// beams, fits the secondary beam's end, creates the stiffener, the angle, the bolts and the welds of the site option,
+// and repeats while the host asks.
+#include <cmath>
+
+#include "common/GenerationScope.h"
+#include "common/geometry/vector_helpers.h"
+#include "host/DorvApplication.h"
+#include "host/DorvProject.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMRegenSession.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+
+namespace quistorben {
+
+using com::checked;
+
+namespace {
+
+bool stifAngHorIsOn(const StifParamPtr& p) { return p->Value().toBool(); }
+double stifAngHorNumber(const StifParamPtr& p) { return p->Value().toDouble(); }
+bool foldedAngleCode(int16_t code) { return code == 41 || code == 43; }
+
+// Whether the secondary beam is a channel, as its profile reader answers it (three readings of one code).
+bool secondaryIsChannel(host::ZeLMProfileGeometry& profile) {
+  return profile.SectionTypeCode() == 37 || profile.SectionTypeCode() == 38 || profile.SectionTypeCode() == 42;
+}
+
+Vector3 negatedVector(const Vector3& v) { return {-v[0], -v[1], -v[2]}; }
+
+}  // namespace
+
+void clZELM_ConStifAngHor::Generate() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  common::GenerationScope scope;
+  const double halfPi = 2 * std::atan(1.0);
+
+  double mainVY = 0, mainVZ = 0;
+  readMemberGeometry(SlaveRefB, SlaveRefA, mainVY, mainVZ);
+
+  const std::string section = ctTypAng->Value().toString();
+  double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0, unusedExtra = 0;
+  struct_->SectionDimensionsByName(section, A_vY, A_vPY, A_vZ, A_vPZ, unusedExtra);
+
+  scope.session = checked(env.NewRegenSession());
+  struct_->AttachRegenSession(scope.session);
+  if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
+  // An existing record starts from its members' design: what an earlier generation made goes before the session
+  // begins, so Apply twice or Update leaves one stiffener, one angle and one set of bolts and welds.
+  if (env.IsValidId(idc)) scope.session->StartPass(idc);
+
+  utils->ConnectionOrigin(IDmaster, IdSlave, 2, OriPnt, 2);
+  // A record that no longer exists (mapped to −1) is made again, as one that never existed is.
+  if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kStifAngHorRecordName, kStifAngHorTypeKey, OriPnt);
+  scope.begun = true;
+  if (!scope.session->Begin(idc, kStifAngHorRegenerationCode)) struct_->SetRepeatRequested(true);
+
+  for (;;) {
+    scope.session->StartPass(idc);
+    idc = struct_->AttachMember(idc, IDmaster);
+    idc = struct_->AttachMember(idc, IdSlave);
+
+    // The secondary beam's end: a stiffener wider than the main flange's outstand holds it back by the excess.
+    double fitGap = stifAngHorNumber(ctGapProf);
+    const double outstand = utils->ToModelLength(mainVY - Web / 2, 0, -1);
+    const double stiffenerWidth = stifAngHorNumber(ctWidStif);
+    if (stiffenerWidth > outstand) fitGap = (stiffenerWidth - outstand) + stifAngHorNumber(ctGapProf);
+    {
+      std::shared_ptr<host::ZeLMPartGeometry> part = checked(env.NewPartGeometry());
+      part->BindId(IDmaster, -1);
+      const Plane4 fitPlane = geom->PlaneThroughPoint(OriPnt, part->LocalAxis(1));
+      FitPrfToPlane(*geom, IdSlave, fitPlane, idc, 0);
+    }
+    const std::vector<com::Variant> fitArgs{
+        com::Variant(int32_t{0}), com::Variant(int32_t{0}), com::Variant(fitGap), com::Variant(-1.0),
+        com::Variant(-1.0),       com::Variant(-1.0),       com::Variant(-1.0),   com::Variant(-1.0),
+        com::Variant(0.0),        com::Variant(0.0),        com::Variant(0.0),    com::Variant(0.0),
+        com::Variant(0.0),        com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
+    struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, fitArgs);
+
+    // Which side of the main web the secondary beam is on, and which of its ends meets the web.
+    {
+      Point3 unused{}, p3{}, p4{};
+      double d = 0;
+      struct_->MemberSectionGeometry(IdSlave, unused, unused, p3, p4, d, d, d, d);
+      p3 = geom->MemberToMember(IdSlave, IDmaster, p3, 0);
+      p4 = geom->MemberToMember(IdSlave, IDmaster, p4, 0);
+      const double midY = (p3[1] + p4[1]) / 2;
+      SlavePosSide = midY > 0 ? -1 : 0;
+      if (SlavePosSide != 0) SlaveFromEnd = p3[1] > p4[1] ? -1 : 0;
+      else SlaveFromEnd = p3[1] > p4[1] ? 0 : -1;
+    }
+
+    // The stiffener, at the face of the secondary beam's web on the angle's side.
+    const bool left = stifAngHorIsOn(ctLeftAng);
+    const bool right = stifAngHorIsOn(ctRightAng);
+    Plane4 plane1{}, plane2{};
+    bool channel = false;
+    {
+      std::shared_ptr<host::ZeLMProfileGeometry> profile = checked(env.NewProfileGeometry());
+      profile->Load(IdSlave, 0);
+      channel = secondaryIsChannel(*profile);
+      plane1 = profile->Plane(1);
+      plane2 = profile->Plane(2);
+    }
+    StiffenerPlacement placed;
+    if (channel) {
+      std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+      cat->SelectByMember(IdSlave);
+      double offset = (cat->DimensionA() - cat->WebThickness()) * cat->ScaleFactor();
+      if (left) {
+        offset = cat->WebThickness() * cat->ScaleFactor() + offset;
+        IdStif = CreateStiffener(1, 4, offset, 0.0, 0.0, placed);
+        if (geom->AngleBetween(normalOf(plane1), placed.normal) < halfPi)
+          IdStif = CreateStiffener(0, 4, offset, 0.0, 0.0, placed);
+      } else {
+        offset = -offset;
+        IdStif = CreateStiffener(0, 4, offset, 0.0, 0.0, placed);
+        if (geom->AngleBetween(normalOf(plane1), placed.normal) < halfPi)
+          IdStif = CreateStiffener(1, 4, offset, 0.0, 0.0, placed);
+      }
+    } else {
+      IdStif = CreateStiffener(left ? 1 : 0, 4, WebS / 2, 0.0, 0.0, placed);
+    }
+    const Vector3 normalCopy = placed.normal;
+
+    // The angle's reference plane: the secondary beam's top face, lowered by the upper offset.
+    const host::PlaneSet flanges = struct_->MemberFlangePlanes(IdSlave);
+    const host::PlaneSet webs = struct_->MemberWebPlanes(IdSlave);
+    Plane4 top{};
+    if (placed.parallel == 1) top = placed.flagV == 1 ? flanges.plane(3) : flanges.plane(0);
+    else top = placed.flagV == 1 ? webs.plane(3) : webs.plane(0);
+    Plane4 reference = geom->PlaneWorldToMember(IdSlave, top);
+    reference[3] += stifAngHorNumber(ctUpOff);
+    reference = geom->PlaneMemberToWorld(IdSlave, reference);
+
+    // The angle's origin: on the reference plane, the location plane and the plane at the angle gap from the main
+    // web's face on the secondary beam's side.
+    Plane4 gapPlane = placed.web;
+    gapPlane[3] -= placed.slaveSide * (Web / 2 + stifAngHorNumber(ctAngGap));
+    gapPlane = geom->PlaneMemberToWorld(IDmaster, gapPlane);
+    const Plane4 location = geom->PlaneMemberToWorld(IDmaster, placed.location);
+    Point3 origin = geom->IntersectThreePlanes(reference, gapPlane, location);
+
+    int16_t code = 0;
+    {
+      std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+      cat->SelectByName(section);
+      code = cat->SectionTypeOfName(section);
+    }
+    const bool folded = foldedAngleCode(code);
+    // Each angle lies outside the secondary web against its face: the plate normal points away from the web on
+    // the angle's side, so a right angle turns along it as a left folded one does; turned against it, the right
+    // angle's legs would lie inside the web it laps.
+    Vector3 orientation{};
+    if (left && !folded) orientation = geom->MemberToWorld(IDmaster, geom->SetVector(0, 0, -1), -1);
+    else if (left || right) orientation = geom->MemberToWorld(IDmaster, placed.normal, -1);
+
+    const Vector3 lengthVector =
+        geom->MemberToWorld(IdSlave, geom->SetVector(SlaveFromEnd != 0 ? -1 : 1, 0, 0), -1);
+
+    // A channel whose flanges point the angle's way: the angle turns over and moves by its height.
+    bool flipped = false;
+    {
+      std::shared_ptr<host::ZeLMProfileGeometry> profile = checked(env.NewProfileGeometry());
+      profile->Load(IdSlave, -1);
+      channel = secondaryIsChannel(*profile);
+      plane1 = profile->Plane(1);
+    }
+    double angleHeight = 0;
+    {
+      std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+      cat->SelectByName(section);
+      angleHeight = cat->Height() * cat->ScaleFactor();
+    }
+    if (channel && geom->AngleBetween(normalOf(plane1), normalCopy) < halfPi) {
+      orientation = negatedVector(orientation);
+      struct_->MovePoint(origin, negatedVector(normalOf(plane2)), angleHeight);
+      flipped = true;
+    }
+
+    if (folded) {
+      std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+      cat->SelectByName(section);
+      const double h = cat->Height() * cat->ScaleFactor();
+      const double w = cat->Width() * cat->ScaleFactor();
+      const Vector3 down = geom->MemberToWorld(IDmaster, geom->SetVector(0, 0, -1), -1);
+      struct_->MovePoint(origin, down, w / 2);
+      struct_->MovePoint(origin, orientation, h / 2);
+    }
+
+    AngleId = struct_->CreateProfilePart(section, origin, orientation, lengthVector, stifAngHorNumber(ctLenAng), 4,
+                                         ctMaterial->Value().toString(), 1);
+    if (!folded) struct_->SetInsertionOffsets(AngleId, A_vPZ, A_vPY);
+    struct_->AddPartToConnection(idc, AngleId);
+
+    // Bolts of the site option.
+    ctBoltData->Text(com::Variant(int16_t{0}));
+    SingleBoltId = 0;
+    BoltGroupId = 0;
+    if (!stifAngHorIsOn(ctWeldBoth)) {
+      const Vector3 boltX = geom->MemberToWorld(IDmaster, placed.normal, -1);
+      const Vector3 boltY = geom->MemberToWorld(IDmaster, geom->SetVector(0, 0, 1), -1);
+      const double hole = ctHoleDiam->NumericValue();
+      Plane4 boltLine = geom->PlaneWorldToMember(IdSlave, reference);
+      boltLine[3] += flipped ? stifAngHorNumber(ctDistRowEdgeB) : stifAngHorNumber(ctDistRowEdgeT);
+      boltLine = geom->PlaneMemberToWorld(IdSlave, boltLine);
+      const double edge = stifAngHorNumber(ctDistColEdgeL);
+      auto columnPlane = [&](double along) {
+        return geom->PlaneMemberToWorld(AngleId, geom->SetPlane(1, 0, 0, -along));
+      };
+
+      if (stifAngHorIsOn(ctBolted) || stifAngHorIsOn(ctWeldBeam)) {
+        const std::vector<int32_t> parts{IdStif, AngleId};
+        const Point3 pos = geom->IntersectThreePlanes(boltLine, columnPlane(edge), location);
+        SingleBoltId = struct_->CreateSingleBolt(bolt, parts, pos, boltX, boltY, idc, 3, 0.0, 0.0, hole, 2);
+        ctBoltData->Text(com::Variant(struct_->BoltDataText(SingleBoltId)));
+      }
+
+      if (stifAngHorIsOn(ctBolted) || stifAngHorIsOn(ctWelded)) {
+        std::vector<double> spacing;
+        int16_t last = -1;
+        ctDistColumns->ParseSpacingList(ctDistColumns->Text(), spacing, last);
+        // An empty list makes no group: its one bolt would stand where the single bolt stands, listing the
+        // secondary web, which is not there.
+        if (last >= 0) {
+          const std::vector<int32_t> parts{IdSlave, AngleId};
+          const Point3 groupOrigin = geom->IntersectThreePlanes(boltLine, columnPlane(spacing[0] + edge), location);
+          // The bolts run along the angle, away from the main web, on either side: the group's second list runs
+          // along dir × axis, and the axis turns with the side while the angle does not.
+          Vector3 dir = boltY;
+          const Vector3 runs = geom->CrossProduct(dir, boltX);
+          if (runs[0] * lengthVector[0] + runs[1] * lengthVector[1] + runs[2] * lengthVector[2] < 0)
+            dir = negatedVector(dir);
+          std::vector<double> rows{0.0};
+          int32_t count = 0;
+          if (last >= 1) {
+            rows.assign(spacing.begin() + 1, spacing.begin() + 1 + last);
+            count = last - 1;
+          }
+          BoltGroupId = struct_->CreateBoltGroup(bolt, parts, {0.0}, rows, 0, count, groupOrigin, boltX, dir, idc, 3,
+                                                 0.0, 0.0, hole, 3);
+          ctBoltData->Text(com::Variant(struct_->BoltDataText(BoltGroupId)));
+        }
+      }
+    }
+
+    // Welds of the site option; the stiffener is welded to the main beam in every option.
+    if (stifAngHorIsOn(ctWelded) || stifAngHorIsOn(ctWeldBoth))
+      struct_->CreateWeld(AngleId, IdStif, ctWeldAngStif->SelectedItemCode(), stifAngHorNumber(ctThickWeldAngStif),
+                          idc, 0, 4);
+    if (stifAngHorIsOn(ctWeldBeam) || stifAngHorIsOn(ctWeldBoth))
+      struct_->CreateWeld(AngleId, IdSlave, ctWeldSec->SelectedItemCode(), stifAngHorNumber(ctThickWeldSec), idc, 0,
+                          5);
+    struct_->CreateWeld(IdStif, IDmaster, ctWeldMain->SelectedItemCode(), stifAngHorNumber(ctThickWeldMain), idc, 0,
+                        6);
+
+    if (!struct_->RepeatRequested()) break;
+    scope.session->RepeatPass();
+    struct_->SetRepeatRequested(false);
+  }
+}
+
+}  // namespace quistorben
