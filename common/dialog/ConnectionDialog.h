@@ -5,8 +5,12 @@
 //
 //   class frmConAngXYZ : public common::ConnectionDialog<frmConAngXYZ> {
 //    public:
-//     frmConAngXYZ() : ConnectionDialog("frmConAngXYZ") { buildControls(kXYZControls); lookup(txtRows, "txtRows"); }
-//     void KeyTimer_Timer();   // only when the dialog hooks the key timer
+//     frmConAngXYZ() : ConnectionDialog("frmConAngXYZ") {
+//       buildControls(controlTable());          // the layout: a table of rows
+//       lookup(txtRows, "txtRows");             // typed members found by name
+//       on(txtRows->Change, &frmConAngXYZ::txtRows_Change);
+//     }
+//     void KeyTimer_Timer();                    // only when the dialog hooks the key timer
 //   };
 //
 // Handlers guard their flags with common::FlagOnExit and return at once while eventsOn() is false.
@@ -51,6 +55,13 @@ class ConnectionDialog : public forms::SingleInstanceForm<T> {
   C& lookup(C*& member, std::string_view name) {
     member = &this->template control<C>(name);
     return *member;
+  }
+
+  // Wires a control's event to a handler of the dialog: on(btnOK->Click, &frmXxx::btnOK_Click). The form owns its
+  // controls, so a control's handler never outlives the dialog.
+  template <class... A>
+  void on(forms::Event<A...>& event, void (T::*handler)(A...)) {
+    event = [this, handler](A... args) { (static_cast<T*>(this)->*handler)(args...); };
   }
 
   // Takes the shared timer form's timer for this dialog: its ticks run T::KeyTimer_Timer while this instance is

@@ -30,7 +30,6 @@ frmConAngBBW::frmConAngBBW() : ConnectionDialog("frmConAngBBW") {
 frmConAngBBW::~frmConAngBBW() = default;
 
 void frmConAngBBW::wireEvents() {
-  auto on = [this](forms::Event<>& ev, void (frmConAngBBW::*handler)()) { ev = [this, handler] { (this->*handler)(); }; };
   on(BtnApply->Click, &frmConAngBBW::btnApply_Click);
   on(btnOK->Click, &frmConAngBBW::btnOK_Click);
   on(btnClose->Click, &frmConAngBBW::btnClose_Click);

@@ -51,7 +51,13 @@ class TestDialog : public common::ConnectionDialog<TestDialog> {
     stopKeyTimer();
   }
 
+  int32_t Clicks = 0;
+  int16_t LastCancel = 0;
+  void btnOK_Click() { ++Clicks; }
+  void txtRows_Exit(int16_t& cancel) { cancel = LastCancel = -1; }
+
   using ConnectionDialog::hookKeyTimer;
+  using ConnectionDialog::on;
   using ConnectionDialog::lookup;
   using ConnectionDialog::releaseKeyTimer;
   using ConnectionDialog::restartKeyTimer;
@@ -92,6 +98,19 @@ TEST(ControlTableTest, LookupFillsTypedMembersAndRefusesAnotherKindOrAMissingNam
   EXPECT_THROW(dlg->lookup(wrong, "txtRows"), com::ComError);
   EXPECT_THROW(dlg->lookup(wrong, "cboMissing"), com::ComError);
   EXPECT_EQ(wrong, nullptr);
+}
+
+TEST(ControlTableTest, EventsReachTheWiredHandlers) {
+  auto dlg = forms::New<TestDialog>();
+  forms::CommandButton* ok = nullptr;
+  forms::TextBox* rows = nullptr;
+  dlg->on(dlg->lookup(ok, "btnOK").Click, &TestDialog::btnOK_Click);
+  dlg->on(dlg->lookup(rows, "txtRows").Exit, &TestDialog::txtRows_Exit);
+  ok->userClick();
+  EXPECT_EQ(dlg->Clicks, 1);
+  int16_t cancel = 0;
+  rows->Exit.fire(cancel);
+  EXPECT_EQ(cancel, -1) << "an event's arguments reach the handler by reference";
 }
 
 TEST(ControlTableTest, ARowInAContainerNotYetMadeOrInAPlainControlIsATableFault) {
