@@ -118,6 +118,48 @@ bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates) {
   return false;
 }
 
+void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision) {
+  host::ZeLMParamValue& typed = typedFirst ? *line.first : *line.last;
+  host::ZeLMParamValue& other = typedFirst ? *line.last : *line.first;
+  typed.HoldDisplay(true);
+  if (line.holdExtent) line.holdExtent();
+  line.list->HoldDisplay(true);
+  int16_t k = -1;
+  const double s = sumSpacingList(*line.list, k);
+  writeLength(other, (line.extent() - typed.NumericValue()) - s, precision);
+  other.HoldDisplay(false);
+  if (line.edited) *line.edited = typedFirst ? 1 : 2;
+}
+
+bool spacingChanged(const BoltLine& line, const BoltLineGates& gates) {
+  // Also when raised inside another handler that had lowered it: that handler's later writes meet an open gate.
+  FlagOnExit<int16_t> reopen(gates.edgeHandlersOn, 0, -1);
+  if (!gates.eventsOn()) return false;
+  line.list->HoldDisplay(true);
+  int16_t k = -1;
+  const double s = sumSpacingList(*line.list, k);
+  if (line.holdExtent) line.holdExtent();
+  const int16_t edited = line.edited ? *line.edited : 0;
+  if (edited == 1 || edited == 2) {
+    host::ZeLMParamValue& kept = edited == 1 ? *line.first : *line.last;
+    host::ZeLMParamValue& other = edited == 1 ? *line.last : *line.first;
+    kept.HoldDisplay(true);
+    writeLength(other, (line.extent() - kept.NumericValue()) - s, gates.precision);
+    other.HoldDisplay(false);
+  } else {
+    host::ZeLMParamValue& a = line.centreLastFirst ? *line.last : *line.first;
+    host::ZeLMParamValue& b = line.centreLastFirst ? *line.first : *line.last;
+    const double w = line.extent();
+    writeLength(a, (w - s) / 2, gates.precision);
+    a.HoldDisplay(false);
+    if (line.remainderOfShown) a.HoldDisplay(true);
+    writeLength(b, (w - s) - a.NumericValue(), gates.precision);
+    b.HoldDisplay(false);
+  }
+  line.count->setText(std::to_string(k + 2));
+  return true;
+}
+
 void stepBoltCount(forms::TextBox& box, int step) {
   box.setText(vb::CStr(vb::Val(box.Text()) + step));
   const double v = vb::Val(box.Text());

@@ -34,6 +34,13 @@ struct BoltLine {
   // Held still (display) while the default group is written, so its own handler does not answer; may be null.
   host::ZeLMParamValue* heldSpan = nullptr;
 
+  // Takes the controls the extent reads (a plate width, a cleat length) before it is read; may be empty.
+  std::function<void()> holdExtent;
+  // Centred group: which edge is written first, at the display precision (the other takes the remainder).
+  bool centreLastFirst = false;
+  // Centred group: the remainder is taken from the first edge as shown (true) or as written exactly (false).
+  bool remainderOfShown = true;
+
   double span() const { return defaultSpan ? defaultSpan() : extent(); }
 };
 
@@ -68,6 +75,16 @@ void writeLength(host::ZeLMParamValue& p, double v, int16_t precision);
 // by one distance. Returns true when the dialog's spacing rule must follow (re-centre the edges, write the count back),
 // false when the default group was written or the gates were down.
 bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates);
+
+// The edge rule of a line, after the user typed one edge (`typedFirst`: the first edge): the other edge takes the
+// remainder of the extent after the typed edge and the spacings, and the typed edge becomes the one kept. The caller
+// owns the gates (a handler answering its own write must not run this).
+void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision);
+
+// The spacing rule of a line, after its spacing list changed (or the count rule asked for it): the edge the user set
+// last is kept and the other takes the remainder; when neither was set the group is centred. The count is written
+// back as the list's length + 1. Lowers the edge gate while it writes; false (nothing done) while events are off.
+bool spacingChanged(const BoltLine& line, const BoltLineGates& gates);
 
 // The spin buttons beside a bolt count (clamped to 1..100) and beside a plain number (unclamped).
 void stepBoltCount(forms::TextBox& box, int step);

@@ -238,6 +238,7 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
   void columnEdgeChanged(const ColumnLeg& leg, bool leftEdge);
   void columnSpacingChanged(const ColumnLeg& leg);
   void columnCountChanged(const ColumnLeg& leg);
+  void writeFirstColumnFromBeamEnd(bool takeGap);
   // The gates and precision the shared count rule works with.
   common::BoltLineGates boltLineGates();
   double rowExtent();

@@ -25,82 +25,35 @@ frmConAngBBW::ColumnLeg frmConAngBBW::columnLeg(bool mainLeg) {
   leg.extent = [this, width = leg.sectionWidth, plateWidth = leg.plateWidth] {
     return Conn->IsPlate != 0 ? plateWidth->NumericValue() : *width;
   };
+  leg.holdExtent = [this, plateWidth = leg.plateWidth] {
+    if (Conn->IsPlate != 0) plateWidth->HoldDisplay(true);
+  };
+  // A centred group writes the secondary leg's right edge first, the main leg's left edge.
+  leg.centreLastFirst = !mainLeg;
   // The default group comes from the section's leg width, for a bent plate as well.
   leg.defaultSpan = [width = leg.sectionWidth] { return *width; };
   return leg;
 }
 
 void frmConAngBBW::columnEdgeChanged(const ColumnLeg& leg, bool leftEdge) {
-  const bool plate = Conn->IsPlate != 0;
   if (EdgeHandlersOn == 0) return;
-  EdgeHandlersOn = 0;
-  common::FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
+  common::FlagOnExit<int16_t> reopen(EdgeHandlersOn, 0, -1);
   if (!eventsOn()) return;
-  const auto& typed = leftEdge ? leg.first : leg.last;
-  const auto& other = leftEdge ? leg.last : leg.first;
-  typed->HoldDisplay(true);
-  if (!leg.main) {
-    if (leftEdge) Conn->ctGap3->HoldDisplay(true);
-    if (plate) leg.plateWidth->HoldDisplay(true);
-  }
-  leg.list->HoldDisplay(true);
-  int16_t k = -1;
-  const double s = common::sumSpacingList(*leg.list, k);
-  if (leg.main && plate) leg.plateWidth->HoldDisplay(true);
-  const double w = plate ? leg.plateWidth->NumericValue() : *leg.sectionWidth;
-  common::writeLength(*other, (w - typed->NumericValue()) - s, uniPrec);
-  other->HoldDisplay(false);
-  if (!leg.main) {
-    common::writeLength(*Conn->ctDistColEdgePrF, Conn->ctDistColEdgeL->NumericValue() - Conn->ctGap3->NumericValue(), uniPrec);
-    Conn->ctDistColEdgePrF->HoldDisplay(false);
-  }
-  *leg.edited = leftEdge ? 1 : 2;
+  common::edgeTyped(leg, leftEdge, uniPrec);
+  if (!leg.main) writeFirstColumnFromBeamEnd(leftEdge);
 }
 
 void frmConAngBBW::columnSpacingChanged(const ColumnLeg& leg) {
-  const bool plate = Conn->IsPlate != 0;
-  EdgeHandlersOn = 0;
-  common::FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
-  if (!eventsOn()) return;
-  if (!leg.main) leg.first->HoldDisplay(true);
-  leg.list->HoldDisplay(true);
-  int16_t k = -1;
-  const double s = common::sumSpacingList(*leg.list, k);
-  if (leg.main && plate) leg.plateWidth->HoldDisplay(true);
-  auto width = [&] { return plate ? leg.plateWidth->NumericValue() : *leg.sectionWidth; };
-  const bool holdsWidth = !leg.main && plate;
-  if (*leg.edited == 1) {
-    leg.first->HoldDisplay(true);
-    if (holdsWidth) leg.plateWidth->HoldDisplay(true);
-    common::writeLength(*leg.last, (width() - leg.first->NumericValue()) - s, uniPrec);
-    leg.last->HoldDisplay(false);
-  } else if (*leg.edited == 2) {
-    leg.last->HoldDisplay(true);
-    if (holdsWidth) leg.plateWidth->HoldDisplay(true);
-    common::writeLength(*leg.first, (width() - leg.last->NumericValue()) - s, uniPrec);
-    leg.first->HoldDisplay(false);
-  } else {
-    // The edge written first carries the display precision, the other takes the exact remainder of what was read
-    // back; the secondary leg writes its right edge first, the main leg its left edge.
-    if (holdsWidth) {
-      leg.last->HoldDisplay(true);
-      leg.plateWidth->HoldDisplay(true);
-    }
-    const auto& first = leg.main ? leg.first : leg.last;
-    const auto& second = leg.main ? leg.last : leg.first;
-    const double w = width();
-    common::writeLength(*first, (w - s) / 2, uniPrec);
-    first->HoldDisplay(false);
-    first->HoldDisplay(true);
-    const double f = first->NumericValue();
-    common::writeLength(*second, (w - s) - f, uniPrec);
-    second->HoldDisplay(false);
-  }
-  leg.count->setText(std::to_string(k + 2));
-  if (!leg.main) {
-    common::writeLength(*Conn->ctDistColEdgePrF, Conn->ctDistColEdgeL->NumericValue() - Conn->ctGap3->NumericValue(), uniPrec);
-    Conn->ctDistColEdgePrF->HoldDisplay(false);
-  }
+  if (common::spacingChanged(leg, boltLineGates()) && !leg.main) writeFirstColumnFromBeamEnd(false);
+}
+
+// The secondary leg's first column measured from the secondary beam's end: its left edge less the gap (taken from
+// its field first when the user typed the left edge).
+void frmConAngBBW::writeFirstColumnFromBeamEnd(bool takeGap) {
+  if (takeGap) Conn->ctGap3->HoldDisplay(true);
+  common::writeLength(*Conn->ctDistColEdgePrF, Conn->ctDistColEdgeL->NumericValue() - Conn->ctGap3->NumericValue(),
+                      uniPrec);
+  Conn->ctDistColEdgePrF->HoldDisplay(false);
 }
 
 void frmConAngBBW::columnCountChanged(const ColumnLeg& leg) {

@@ -174,6 +174,72 @@ TEST_F(CountRuleTest, TheCountGateComesBackWhenTheRuleThrows) {
   EXPECT_EQ(countsOn, -1);
 }
 
+TEST_F(CountRuleTest, ATypedEdgeIsKeptAndTheOtherTakesTheRemainder) {
+  int16_t edited = 0;
+  line.edited = &edited;
+  list->Text(com::Variant(std::string("50 20")));
+  first->SetNumericValue(com::Variant(10.0), 0);
+  common::edgeTyped(line, true, 0);
+  EXPECT_DOUBLE_EQ(last->NumericValue(), 40);
+  EXPECT_EQ(edited, 1);
+  last->SetNumericValue(com::Variant(30.0), 0);
+  common::edgeTyped(line, false, 0);
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 20);
+  EXPECT_EQ(edited, 2);
+}
+
+TEST_F(CountRuleTest, TheSpacingRuleKeepsTheEdgeSetLastAndWritesTheCountBack) {
+  int16_t edited = 1;
+  line.edited = &edited;
+  first->SetNumericValue(com::Variant(10.0), 0);
+  list->Text(com::Variant(std::string("30 30 30")));
+  EXPECT_TRUE(common::spacingChanged(line, gates()));
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 10);
+  EXPECT_DOUBLE_EQ(last->NumericValue(), 20);
+  EXPECT_EQ(count.Text(), "4");
+  EXPECT_EQ(edgesOn, -1);
+  edited = 2;
+  last->SetNumericValue(com::Variant(5.0), 0);
+  EXPECT_TRUE(common::spacingChanged(line, gates()));
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 25);
+}
+
+// A centred group over 121 with one spacing of 60, edges shown without decimals: the edge written first is
+// (121 - 60) / 2 = 30.5; the other takes the remainder of it as written (30.5) or as shown and read back.
+TEST_F(CountRuleTest, ACentredGroupWritesTheChosenEdgeFirstAndTheOtherTakesTheRemainder) {
+  forms::TextBox firstBox{"txtFirst"}, lastBox{"txtLast"};
+  first->bind(&firstBox, com::Variant(0.0), "mm", 1, 0, true);
+  last->bind(&lastBox, com::Variant(0.0), "mm", 2, 0, true);
+  line.extent = [] { return 121.0; };
+  struct Case {
+    bool lastFirst, ofShown;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(std::to_string(c.lastFirst) + std::to_string(c.ofShown));
+    line.centreLastFirst = c.lastFirst;
+    line.remainderOfShown = c.ofShown;
+    list->Text(com::Variant(std::string("60")));
+    EXPECT_TRUE(common::spacingChanged(line, gates()));
+    auto& written = c.lastFirst ? *last : *first;
+    auto& other = c.lastFirst ? *first : *last;
+    forms::TextBox& writtenBox = c.lastFirst ? lastBox : firstBox;
+    const double shown = std::stod(writtenBox.Text());
+    EXPECT_NE(shown, 30.5);
+    EXPECT_DOUBLE_EQ(written.NumericValue(), c.ofShown ? shown : 30.5);
+    EXPECT_DOUBLE_EQ(other.NumericValue(), 61 - written.NumericValue());
+    EXPECT_EQ(count.Text(), "2");
+  }
+}
+
+TEST_F(CountRuleTest, TheSpacingRuleDoesNothingWithEventsOffButOpensTheEdgeGate) {
+  events = false;
+  edgesOn = 0;
+  list->Text(com::Variant(std::string("60 60")));
+  EXPECT_FALSE(common::spacingChanged(line, gates()));
+  EXPECT_EQ(count.Text(), "");
+  EXPECT_EQ(edgesOn, -1);
+}
+
 class SpinForm : public forms::UserForm {
  public:
   SpinForm() : UserForm("frmSpin") {
