@@ -1,13 +1,15 @@
 #include "quistorben/Registry.h"
 
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+#include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 
 namespace quistorben {
 
 com::ClassRegistry& registry() {
   static com::ClassRegistry r = [] {
     com::ClassRegistry r("Quistorben1");
-    // The stiffener connection with one horizontal angle: its five commands.
+    // The stiffener connection with one horizontal angle: its dialog and its five commands.
+    installStifAngHorDialog();
     registerStifAngHorType(r);
     return r;
   }();

@@ -1,0 +1,157 @@
+#pragma once
+// The dialog of the stiffener connection with one horizontal angle. It owns the connection object whose parameters
+// are bound to its controls, keeps the dependent values consistent while the user edits (the angle's offsets and row
+// edges across it, the bolts along it, the hole under the bolt) and hands Apply, OK and Match properties to the
+// connection object. Its life cycle, buttons and events discipline are the scheme of every Quistorben dialog.
+//
+// The code is split by concern: the form, its life cycle, buttons and control state (frmConStifAngHor.cpp), the
+// controls as a table (…Controls.cpp), the opening with its binding table (…Opening.cpp), the field handlers and the
+// bolt layout (…Fields.cpp).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/ConnectionDialog.h"
+#include "platform/com/Variant.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMTemplateService;
+class ZeLMTranslator;
+}  // namespace host
+
+namespace quistorben {
+
+class clZELM_ConStifAngHor;
+
+class frmConStifAngHor : public common::ConnectionDialog<frmConStifAngHor> {
+ public:
+  frmConStifAngHor();
+  ~frmConStifAngHor() override;
+
+  // ---- public members ----
+  std::shared_ptr<clZELM_ConStifAngHor> Conn;
+  int32_t LC = 0;  // the offset edited last: 1 upper, 2 lower, 0 none yet
+  double Web = 0, M_vY = 0;
+  double SizeS = 0;  // the secondary beam's depth: upper offset + angle height + lower offset
+  double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0;
+  com::Variant uniPVEX;
+  int16_t uniPrec = 0, uniPrecTh = 0;
+
+  // ---- opening ----
+  void initForm();
+  void initFormMetric();
+  void initFormImperial();
+
+  // ---- control state ----
+  // True when the two members' local z axes are parallel either way (within 0.01 rad); ids 0 pass unread. A refused
+  // pair prints error 1.
+  bool StifPreGen(int32_t& IDM, int32_t& IDS);
+  void ShowTab();
+  void SetFlanges();
+
+  // ---- shared routines of the field handlers ----
+  // 0 when angle sections were listed, 1 when the pool holds none (error 12 printed).
+  int16_t SecUpdate();
+  static bool IsAngleSectionType(int16_t code);
+  void CalcDefaultBoltsSpacing(const com::Variant& Dist, com::Variant& A, com::Variant& b, com::Variant& c);
+  double uni(double v, bool isM);
+  void ApplyModification();
+
+  // ---- field handlers ----
+  void txtUpOff_Change();
+  void txtLowOff_Change();
+  void txtRowEdgeT_Change();
+  void txtRowEdgeB_Change();
+  void txtColEdgeL_Change();
+  void txtColEdgeR_Change();
+  void txtDistColumns_Change();
+  void txtLenAng_Change();
+  void txtRows_Change();
+  void cboTypAng_Change();
+  void cboBoltDiam_Change();
+  void cboGrade_Change();
+  void StepHoleDiamUp();
+  void StepHoleDiamDown();
+
+  // ---- commands ----
+  void BtnApply_Click();
+  void btnOK_Click();
+  void btnClose_Click();
+  void btnHelp_Click();
+  void btnDefNew_Click();
+  void btnSettings_Click();
+  void btnDatabase_Click();
+  void btnMatchProp_Click();
+  void CommandButton1_Click();
+  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended. Taking the
+  // request clears it.
+  static bool takeCreateRestart();
+
+  // ---- private state, open for the tests ----
+  std::shared_ptr<host::ZeLMTranslator> Translator;
+  std::shared_ptr<host::ZeLMTemplateService> TemplateServ;
+  int16_t DefNewPending = 0;
+  // Handler state: RecalcOn is lowered while a handler writes derived fields (-1 open); the others as named.
+  int16_t RecalcOn = -1, SecListReady = -1, EdgeLock = 0, LastEdge = 0, CountsOn = -1;
+  double A_Height = 0;
+  double StifClearLen = 0;
+  int16_t LayoutDone = 0;
+
+  static common::ControlTable controlTable();
+
+  // The form's controls by their designer names.
+  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
+      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *btnSettings;
+  forms::Label *Label4, *Label5, *Label6, *UseTmpl_chk, *Label1, *Label11, *Label13, *Label14, *Label15,
+      *lblDiameter, *lblGrade;
+  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboThick, *cboTypAng, *cboBoltDiam, *cboGrade, *cboWeldAngStif,
+      *cboWeldAngSec, *cboWeldStif;
+  forms::Frame *Frame1, *Frame2, *fraBolts;
+  forms::OptionButton *optBolted, *optWelded, *optWeldBeam, *optWeldBoth, *optBothFlan, *optOneFlan, *optLeft,
+      *optRight;
+  forms::MultiPage* MultiPage1;
+  forms::TextBox *txtLenStif, *txtWidth, *txtCham, *txtGap, *txtAngGap, *txtLenAng, *txtUpOff, *txtLowOff,
+      *txtBoltData, *txtRows, *txtDistColumns, *txtColEdgeL, *txtColEdgeR, *txtRowEdgeT, *txtRowEdgeB, *txtHoleDiam,
+      *txtWeldAngStif, *txtWeldAngSec, *txtWeldStif;
+  forms::SpinButton *spnRows, *spnHoleDiam;
+  forms::Image *Image1, *Image3, *Image4, *Image5;
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Activate() override;
+  void UserForm_Layout() override;
+  void UserForm_Terminate() override;
+
+ private:
+  // What the binding table's defaults are computed from, read from the members before the bindings.
+  struct OpeningValues {
+    double clearLength = 0;  // between the main beam's flanges
+    double width = 0;        // the main beam's extent vY
+    double chamfer = 0;      // the main beam's root radius + 5 mm or 0.2 in
+    double thickness = 0;    // the plate thickness the host proposes for the secondary web
+    com::Variant first, middle, last;  // the default bolt layout along the angle
+  };
+  OpeningValues opening_;
+
+  void wireEvents();
+  void openDialog(bool imperial);
+  void bindParameters(bool imperial, int from, int to);
+  void readAngleExtents();
+  void showAgain();
+  // The bolt line along the angle: left edge, spacings and right edge fill the angle's length.
+  common::BoltLine boltLine();
+  common::BoltLineGates boltLineGates();
+  // Offsets and row edges: the handler's shape, X edited, Y := formula.
+  void deriveOffset(bool upperTyped);
+  void deriveRowEdge(bool topTyped);
+};
+
+// Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).
+void installStifAngHorDialog();
+
+}  // namespace quistorben

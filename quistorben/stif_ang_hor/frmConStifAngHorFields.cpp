@@ -1,0 +1,252 @@
+// The field handlers: the angle section (its list, extents, row edges and offsets), the offsets and row edges across
+// the angle, the bolts along it on the shared bolt-line engine, the bolt and hole diameters; the unit step and the
+// full recalculation. Every handler gives its guards back on every way out, also when a host call fails.
+#include <cmath>
+#include <string>
+
+#include "common/dialog/FlagOnExit.h"
+#include "common/frmErrors.h"
+#include "host/DorvApplication.h"
+#include "host/DorvNameList.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+#include "quistorben/stif_ang_hor/frmConStifAngHor.h"
+
+namespace quistorben {
+
+using com::checked;
+using com::Variant;
+using common::FlagOnExit;
+
+// ---- the bolt line along the angle ----
+
+common::BoltLine frmConStifAngHor::boltLine() {
+  common::BoltLine line;
+  line.count = txtRows;
+  line.first = Conn->ctDistColEdgeL;
+  line.list = Conn->ctDistColumns;
+  line.last = Conn->ctDistColEdgeR;
+  line.extent = [this] { return Conn->ctLenAng->NumericValue(); };
+  line.holdExtent = [this] { Conn->ctLenAng->UserEdited(true); };
+  line.edited = &LastEdge;
+  return line;
+}
+
+common::BoltLineGates frmConStifAngHor::boltLineGates() {
+  return common::BoltLineGates{CountsOn, RecalcOn, [this] { return eventsOn(); }, uniPrec, uniPVEX.toDouble() == 0};
+}
+
+void frmConStifAngHor::CalcDefaultBoltsSpacing(const Variant& Dist, Variant& A, Variant& b, Variant& c) {
+  common::CalcDefaultBoltsSpacing(A, b, c, Dist.toDouble(), uniPVEX.toDouble() == 0);
+}
+
+void frmConStifAngHor::txtDistColumns_Change() { (void)common::spacingChanged(boltLine(), boltLineGates()); }
+
+void frmConStifAngHor::txtLenAng_Change() {
+  if (eventsOn()) txtDistColumns_Change();
+}
+
+void frmConStifAngHor::txtRows_Change() {
+  if (common::boltCountChanged(boltLine(), boltLineGates()) && RecalcOn != 0) txtDistColumns_Change();
+}
+
+void frmConStifAngHor::txtColEdgeL_Change() {
+  if (!eventsOn() || RecalcOn == 0) return;
+  FlagOnExit<int16_t> reopen(RecalcOn, 0, -1);
+  common::edgeTyped(boltLine(), true, uniPrec);
+}
+
+void frmConStifAngHor::txtColEdgeR_Change() {
+  if (!eventsOn() || EdgeLock != 0 || RecalcOn == 0) return;
+  FlagOnExit<int16_t> reopen(RecalcOn, 0, -1);
+  common::edgeTyped(boltLine(), false, uniPrec);
+}
+
+// ---- offsets and row edges across the angle ----
+
+void frmConStifAngHor::deriveOffset(bool upperTyped) {
+  if (!eventsOn() || RecalcOn == 0) return;
+  FlagOnExit<int16_t> reopen(RecalcOn, 0, -1);
+  host::ZeLMParamValue& typed = upperTyped ? *Conn->ctUpOff : *Conn->ctLowOff;
+  host::ZeLMParamValue& derived = upperTyped ? *Conn->ctLowOff : *Conn->ctUpOff;
+  typed.UserEdited(true);
+  derived.SetNumericValue(Variant((SizeS - A_Height) - typed.NumericValue()), uniPrec);
+  derived.UserEdited(false);
+  LC = upperTyped ? 1 : 2;
+}
+
+void frmConStifAngHor::txtUpOff_Change() { deriveOffset(true); }
+void frmConStifAngHor::txtLowOff_Change() { deriveOffset(false); }
+
+void frmConStifAngHor::deriveRowEdge(bool topTyped) {
+  if (!eventsOn() || EdgeLock != 0 || RecalcOn == 0) return;
+  FlagOnExit<int16_t> reopen(RecalcOn, 0, -1);
+  host::ZeLMParamValue& typed = topTyped ? *Conn->ctDistRowEdgeT : *Conn->ctDistRowEdgeB;
+  host::ZeLMParamValue& derived = topTyped ? *Conn->ctDistRowEdgeB : *Conn->ctDistRowEdgeT;
+  typed.UserEdited(true);
+  derived.SetNumericValue(Variant(A_Height - typed.NumericValue()), uniPrec);
+  if (topTyped) {
+    FlagOnExit<int16_t> lock(EdgeLock, -1, 0);
+    derived.UserEdited(false);
+  } else {
+    derived.UserEdited(false);
+  }
+}
+
+void frmConStifAngHor::txtRowEdgeT_Change() { deriveRowEdge(true); }
+void frmConStifAngHor::txtRowEdgeB_Change() { deriveRowEdge(false); }
+
+// ---- the angle section ----
+
+bool frmConStifAngHor::IsAngleSectionType(int16_t code) {
+  switch (code) {
+    case 1: case 2: case 3: case 4: case 41: case 43: return true;
+    default: return false;
+  }
+}
+
+int16_t frmConStifAngHor::SecUpdate() {
+  auto self = enterCall();
+  com::ResumeNext rn;
+  std::shared_ptr<host::DorvNameList> list;
+  rn.get(list, [] { return checked(gObjDorv)->NameList(); });
+  bool added = false;
+  {
+    FlagOnExit<int16_t> ready(SecListReady, 0, -1);
+    int32_t count = 0;
+    rn.get(count, [&] { return checked(list)->Count(); });
+    std::string remembered;
+    if (cboTypAng->ListCount() > 0) remembered = cboTypAng->Text();
+    rn([this] { cboTypAng->Clear(); });
+    for (int32_t i = 0; i < count; ++i) {
+      int16_t code = 0;
+      if (!rn.get(code, [&] { return list->SectionTypeCode(i); })) continue;
+      if (!IsAngleSectionType(code)) continue;
+      rn([&] {
+        cboTypAng->AddItem(list->Name(i));
+        added = true;
+      });
+    }
+    // The list is ready again before the choice below runs the section handler.
+    SecListReady = -1;
+    if (cboTypAng->ListCount() > 0) {
+      if (!remembered.empty() && cboTypAng->findItem(remembered) >= 0)
+        rn([&] { cboTypAng->setText(remembered); });
+      else
+        rn([this] { cboTypAng->setListIndex(0); });
+    }
+  }
+  if (added) {
+    common::frmErrors::instance()->CheckError(shared_from_this());
+    return 0;
+  }
+  rn([] { common::frmErrors::instance()->CallErrorPrompt(12); });
+  return 1;
+}
+
+void frmConStifAngHor::cboTypAng_Change() {
+  if (SecListReady == 0 || !eventsOn()) return;
+  auto catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  const std::string name = cboTypAng->Text();
+  host::Point3 lower{}, upper{};
+  checked(Conn->struct_)->SectionExtents(name, lower, upper);
+  A_vY = upper[1];
+  A_vPY = std::abs(lower[1]);
+  A_vZ = upper[2];
+  A_vPZ = std::abs(lower[2]);
+  const int16_t code = catalogue->SectionTypeOfName(name);
+  A_Height = (code == 41 || code == 43) ? A_vPY + A_vY : A_vPZ + A_vZ;
+  // The bolt line centred across the angle, at one decimal whatever the units; the row-edge handlers these writes
+  // fire must not derive the other edge again at the dialog's precision.
+  {
+    FlagOnExit<int16_t> quiet(RecalcOn, 0, -1);
+    Conn->ctDistRowEdgeT->SetNumericValue(Variant(A_Height / 2), 1);
+    Conn->ctDistRowEdgeB->SetNumericValue(Variant(A_Height / 2), 1);
+    FlagOnExit<int16_t> lock(EdgeLock, -1, 0);
+    Conn->ctDistRowEdgeT->UserEdited(false);
+    Conn->ctDistRowEdgeB->UserEdited(false);
+  }
+  // The offset edited last stays; the other follows the new height.
+  if (LC == 2) txtLowOff_Change();
+  else txtUpOff_Change();
+}
+
+// ---- bolt and hole ----
+
+void frmConStifAngHor::cboBoltDiam_Change() {
+  host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
+  if (bolt.IsBound()) {
+    Conn->ctBoltDiam->UserEdited(true);
+    bolt.Diameter(Conn->ctBoltDiam->NumericValue());
+  }
+  if (!eventsOn()) return;
+  Conn->ctBoltDiam->UserEdited(true);
+  const double d = Conn->ctBoltDiam->NumericValue();
+  Conn->ctHoleDiam->LowerBound(Variant(d), -1, -1);
+  const double h = bolt.HoleDiameter(d, uniPVEX.toInteger());
+  Conn->ctHoleDiam->SetNumericValue(Variant(h), -1);
+  Conn->ctHoleDiam->UserEdited(false);
+}
+
+void frmConStifAngHor::cboGrade_Change() {
+  host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
+  if (bolt.IsBound()) bolt.Grade(cboGrade->Text());
+}
+
+double frmConStifAngHor::uni(double v, bool isM) {
+  if (uniPVEX.toDouble() == 0) return isM ? vb::Round(v * 0.03937, 2) : vb::Round(v, 2);
+  return vb::Round(v);
+}
+
+void frmConStifAngHor::StepHoleDiamUp() {
+  Conn->ctHoleDiam->UserEdited(true);
+  Conn->ctHoleDiam->Text(Variant(vb::CStr(Conn->ctHoleDiam->NumericValue() + uni(1, true))));
+  Conn->ctHoleDiam->UserEdited(false);
+}
+
+void frmConStifAngHor::StepHoleDiamDown() {
+  Conn->ctHoleDiam->UserEdited(true);
+  Conn->ctHoleDiam->Text(Variant(vb::CStr(Conn->ctHoleDiam->NumericValue() - uni(1, true))));
+  Conn->ctHoleDiam->UserEdited(false);
+}
+
+// ---- full recalculation ----
+
+void frmConStifAngHor::ApplyModification() {
+  checked(EventSwitch)->EventsEnabled(false);
+  // The events come back on however the recalculation ends.
+  struct Reopen {
+    std::shared_ptr<host::ZeLMEventSwitch> gate;
+    ~Reopen() {
+      if (gate) gate->EventsEnabled(true);
+    }
+  } reopen{EventSwitch};
+  auto& c = *Conn;
+  double extra = 0;
+  checked(c.struct_)->SectionDimensionsByName(cboTypAng->Text(), A_vY, A_vPY, A_vZ, A_vPZ, extra);
+  A_Height = A_vPZ + A_vZ;
+  c.ctUpOff->UserEdited(true);
+  c.ctLowOff->SetNumericValue(Variant(vb::CInt((SizeS - A_Height) - c.ctUpOff->NumericValue())), uniPrec);
+  c.ctLowOff->UserEdited(false);
+  c.ctDistColumns->UserEdited(true);
+  int16_t k = -1;
+  const double sum = common::sumSpacingList(*c.ctDistColumns, k);
+  c.ctLenAng->UserEdited(true);
+  c.ctDistColEdgeL->UserEdited(true);
+  c.ctDistColEdgeR->SetNumericValue(
+      Variant((c.ctLenAng->NumericValue() - c.ctDistColEdgeL->NumericValue()) - sum), uniPrec);
+  c.ctDistColEdgeR->UserEdited(false);
+  c.ctDistRowEdgeT->UserEdited(true);
+  c.ctDistRowEdgeB->SetNumericValue(Variant(A_Height - c.ctDistRowEdgeT->NumericValue()), uniPrec);
+  c.ctDistRowEdgeB->UserEdited(false);
+}
+
+}  // namespace quistorben

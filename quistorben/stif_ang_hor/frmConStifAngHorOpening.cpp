@@ -1,0 +1,287 @@
+// Opening the dialog: the pre-check of the picked members, the unit system, the template binding, the members and
+// their section data, the 35 bindings as one table with metric and imperial columns, the lists, the stored values
+// of a stored connection, the bolt combos and the show.
+#include <functional>
+#include <vector>
+
+#include "common/frmErrors.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "host/ZeLMTemplateService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
+#include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+#include "quistorben/stif_ang_hor/frmConStifAngHor.h"
+
+namespace quistorben {
+
+using com::checked;
+using com::Variant;
+
+namespace {
+
+// One binding: the parameter, its control, the default in each unit system, whether it is a length ("mm"/"in" with
+// the imperial precision; else "***" at −1), the ninth flag in each system, and what goes with the row.
+struct StifAngHorBinding {
+  int32_t id;
+  StifParamPtr clZELM_ConStifAngHor::*param;
+  const char* control;
+  std::function<Variant(bool imperial)> defaultValue;
+  bool length;
+  int16_t ninthMetric, ninthImperial;
+  std::function<void(bool imperial)> before, after;
+};
+
+}  // namespace
+
+void frmConStifAngHor::initForm() {
+  auto self = enterCall();
+  int32_t first = gFirstPickId, second = gSecondPickId;
+  if (!StifPreGen(first, second)) {
+    forms::Unload(*this);
+    return;
+  }
+  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
+  if (uniPVEX.toDouble() == 0) {
+    uniPrec = 2;
+    uniPrecTh = 5;
+    initFormImperial();
+  } else {
+    uniPrec = 0;
+    initFormMetric();
+  }
+}
+
+void frmConStifAngHor::initFormMetric() { openDialog(false); }
+void frmConStifAngHor::initFormImperial() { openDialog(true); }
+
+void frmConStifAngHor::readAngleExtents() {
+  double extra = 0;
+  checked(Conn->struct_)->SectionDimensionsByName(cboTypAng->Text(), A_vY, A_vPY, A_vZ, A_vPZ, extra);
+  A_Height = A_vZ + A_vPZ;
+}
+
+void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
+  using C = clZELM_ConStifAngHor;
+  auto& c = *Conn;
+  const auto I = [](int v) { return Variant(static_cast<int16_t>(v)); };
+  const auto both = [](Variant v) { return [v](bool) { return v; }; };
+  const auto byUnit = [](Variant metric, Variant imperialValue) {
+    return [metric, imperialValue](bool imp) { return imp ? imperialValue : metric; };
+  };
+  // Metric defaults computed from other values are rounded to whole numbers (halves to even), imperial ones not.
+  const auto computed = [](std::function<double()> f) {
+    return [f](bool imp) { return imp ? Variant(f()) : Variant(vb::CInt(f())); };
+  };
+  const auto text = [&c](StifParamPtr C::*p) { return [&c, p](bool) { (c.*p)->ValueType(8); }; };
+  const auto atLeastZero = [&c](StifParamPtr C::*p, int16_t inclusive) {
+    return [&c, p, inclusive](bool) { (c.*p)->LowerBound(Variant(int16_t{0}), inclusive, -1); };
+  };
+  const OpeningValues& v = opening_;
+
+  const StifAngHorBinding rows[] = {
+      {1, &C::ctMaterial, "cboMaterial", both(I(0)), false, 0, 0, nullptr, text(&C::ctMaterial)},
+      {2, &C::ctBothFlan, "optBothFlan", both(Variant(true)), false, 0, 0, nullptr, text(&C::ctBothFlan)},
+      {3, &C::ctOneFlan, "optOneFlan", both(Variant(false)), false, 0, 0, nullptr, text(&C::ctOneFlan)},
+      {4, &C::ctLeftAng, "optLeft", both(Variant(true)), false, 0, 0, nullptr, text(&C::ctLeftAng)},
+      {5, &C::ctRightAng, "optRight", both(Variant(false)), false, 0, 0, nullptr, text(&C::ctRightAng)},
+      {6, &C::ctWelded, "optWelded", both(Variant(false)), false, 0, 0, nullptr, text(&C::ctWelded)},
+      {7, &C::ctBolted, "optBolted", both(Variant(true)), false, 0, 0, nullptr, text(&C::ctBolted)},
+      {8, &C::ctLenStif, "txtLenStif", both(Variant(v.clearLength)), true, -1, -1, nullptr,
+       [&c](bool) {
+         c.ctLenStif->LowerBound(Variant(int16_t{0}), 0, -1);
+         c.ctLenStif->AuxFlag(0);
+       }},
+      {9, &C::ctWidStif, "txtWidth", both(Variant(v.width)), true, -1, -1, nullptr, atLeastZero(&C::ctWidStif, 0)},
+      {10, &C::ctThickStif, "cboThick", both(Variant(v.thickness)), true, -1, -1,
+       [&c](bool imp) {
+         if (imp) c.ctThickStif->ValueType(5);
+       },
+       nullptr},
+      {11, &C::ctLenAng, "txtLenAng", byUnit(I(100), I(4)), true, -1, -1, nullptr, nullptr},
+      {12, &C::ctTypAng, "cboTypAng", both(Variant(std::string())), false, 0, 0, nullptr, text(&C::ctTypAng)},
+      {13, &C::ctUpOff, "txtUpOff", byUnit(I(30), Variant(1.2)), true, -1, -1, nullptr, nullptr},
+      {14, &C::ctLowOff, "txtLowOff",
+       computed([this, &c] { return (SizeS - A_Height) - c.ctUpOff->NumericValue(); }), true, -1, -1, nullptr,
+       nullptr},
+      {15, &C::ctChamStif, "txtCham", both(Variant(v.chamfer)), true, -1, -1, nullptr,
+       atLeastZero(&C::ctChamStif, -1)},
+      {16, &C::ctGapProf, "txtGap", computed([&c] { return c.Web; }), true, -1, -1, nullptr, nullptr},
+      {17, &C::ctAngGap, "txtAngGap", byUnit(I(10), Variant(0.4)), true, -1, -1, nullptr, nullptr},
+      {20, &C::ctDistColEdgeL, "txtColEdgeL", both(v.first), true, -1, -1, nullptr, nullptr},
+      {24, &C::ctDistColumns, "txtDistColumns", both(v.middle), true, -1, -1,
+       [&c](bool) { c.ctDistColumns->SpacingListFlag(-1); }, nullptr},
+      {22, &C::ctDistColEdgeR, "txtColEdgeR", both(v.last), true, -1, -1, nullptr, nullptr},
+      {23, &C::ctDistRowEdgeT, "txtRowEdgeT", computed([this] { return A_Height / 2; }), true, -1, -1, nullptr,
+       nullptr},
+      {25, &C::ctDistRowEdgeB, "txtRowEdgeB",
+       computed([this, &c] { return A_Height - c.ctDistRowEdgeT->NumericValue(); }), true, -1, -1, nullptr, nullptr},
+      {27, &C::ctNumRows, "txtRows", both(I(2)), false, 0, 0, nullptr, nullptr},
+      {31, &C::ctBoltDiam, "cboBoltDiam", byUnit(I(16), Variant(0.5)), true, -1, -1, nullptr, nullptr},
+      {29, &C::ctHoleDiam, "txtHoleDiam",
+       [this, &c](bool imp) { return imp ? Variant(checked(c.bolt)->HoleDiameter(0.5, uniPVEX.toInteger())) : Variant(int16_t{18}); },
+       true, -1, -1, nullptr,
+       [&c](bool) { c.ctHoleDiam->LowerBound(Variant(c.ctBoltDiam->NumericValue()), -1, -1); }},
+      {32, &C::ctBoltGrade, "cboGrade", [&c](bool) { return Variant(checked(c.struct_)->DefaultBoltGrade()); },
+       false, -1, 0, nullptr, text(&C::ctBoltGrade)},
+      {33, &C::ctBoltData, "txtBoltData", both(Variant(std::string())), false, 0, 0, nullptr,
+       [this, &c](bool) {
+         c.ctBoltData->ValueType(8);
+         for (const StifParamPtr& p : {c.ctWeldSec, c.ctWeldMain, c.ctWeldAngStif}) p->ValueType(8);
+         for (const StifParamPtr& p : {c.ctWeldSec, c.ctWeldMain, c.ctWeldAngStif}) p->ListCodeFlag(-1);
+         for (forms::ComboBox* combo : {cboWeldAngSec, cboWeldStif, cboWeldAngStif})
+           checked(c.struct_)->FillWeldTypeCombo(combo);
+       }},
+      {34, &C::ctWeldSec, "cboWeldAngSec", both(I(0)), false, 0, 0, nullptr, nullptr},
+      {35, &C::ctWeldMain, "cboWeldStif", both(I(0)), false, 0, 0, nullptr, nullptr},
+      {36, &C::ctThickWeldSec, "txtWeldAngSec", byUnit(I(3), Variant(0.2)), true, -1, -1, nullptr,
+       atLeastZero(&C::ctThickWeldSec, -1)},
+      {37, &C::ctThickWeldMain, "txtWeldStif", byUnit(I(3), Variant(0.2)), true, -1, -1, nullptr,
+       atLeastZero(&C::ctThickWeldMain, -1)},
+      {38, &C::ctWeldBeam, "optWeldBeam", both(Variant(false)), false, 0, 0, nullptr, text(&C::ctWeldBeam)},
+      {39, &C::ctWeldBoth, "optWeldBoth", both(Variant(false)), false, 0, 0, nullptr, text(&C::ctWeldBoth)},
+      {40, &C::ctWeldAngStif, "cboWeldAngStif", both(I(0)), false, 0, 0, nullptr, nullptr},
+      {41, &C::ctThickWeldAngStif, "txtWeldAngStif", byUnit(I(3), Variant(0.2)), true, -1, -1, nullptr,
+       atLeastZero(&C::ctThickWeldAngStif, -1)},
+  };
+  static_assert(sizeof(rows) / sizeof(rows[0]) == 35, "one binding per parameter");
+
+  host::ZeLMFormParamSet& set = *checked(c.param);
+  const std::string lengthUnit = imperial ? "in" : "mm";
+  for (int r = from; r <= to; ++r) {
+    const StifAngHorBinding& b = rows[r - 1];
+    if (b.before) b.before(imperial);
+    const int16_t precision = b.length && imperial ? uniPrec : -1;
+    set.BindControl(c.*(b.param), &control(b.control), b.defaultValue(imperial), b.length ? lengthUnit : "***", b.id,
+                    -1, 0, precision, imperial ? b.ninthImperial : b.ninthMetric);
+    if (b.after) b.after(imperial);
+  }
+}
+
+void frmConStifAngHor::openDialog(bool imperial) {
+  auto self = enterCall();
+  host::ZeLMStructureService& structure = *checked(Conn->struct_);
+
+  // Template binding; the template service hands out the events switch of the dialog.
+  TemplateServ = checked(gMacroEnv)->TemplateService();
+  {
+    host::BoltDefinitionList bolts{Conn->bolt};
+    forms::ComboBox* templateCombo = Tmpl_cbo;
+    forms::CommandButton* databaseButton = DB_btn;
+    forms::CommandButton* saveButton = SaveAsTmpl_btn;
+    checked(TemplateServ)->BindDialog("ConStifAngHor", Conn->param, bolts, templateCombo, databaseButton, saveButton,
+                                      Conn);
+    checked(Conn);
+    EventSwitch = TemplateServ->EventSwitch();
+    TemplateServ->RegisterForm(shared_from_this());
+  }
+
+  // Members and connection.
+  Conn->IDmaster = gFirstPickId;
+  Conn->IdSlave = gSecondPickId;
+  if (gEditExisting != 0) {
+    Conn->idc = gSelConnId;
+    Conn->IDmaster = structure.MemberOfConnection(Conn->idc, 0);
+    Conn->IdSlave = structure.MemberOfConnection(Conn->idc, 1);
+    Conn->OriPnt = structure.ConnectionPoint(Conn->idc);
+  }
+
+  // Member geometry.
+  {
+    host::Point3 p{};
+    double mvY = 0, mvPY = 0, mvZ = 0, mvPZ = 0, svY = 0, svPY = 0, svZ = 0, svPZ = 0;
+    structure.MemberSectionGeometry(Conn->IDmaster, p, p, p, p, mvY, mvPY, mvZ, mvPZ);
+    structure.MemberSectionGeometry(Conn->IdSlave, p, p, p, p, svY, svPY, svZ, svPZ);
+    const double sM = structure.MemberScaleFactor(Conn->IDmaster);
+    const double sS = structure.MemberScaleFactor(Conn->IdSlave);
+    host::ZeLMConnectionUtils& utils = *checked(Conn->utils);
+    Conn->Web = structure.MemberWebThickness(Conn->IDmaster) * sM;
+    Conn->WebR = utils.ToModelLength(Conn->Web, 0, -1);
+    Conn->WebS = structure.MemberWebThickness(Conn->IdSlave) * sS;
+    SizeS = (svZ + svPZ) * sS;
+    Conn->WebSR = utils.ToModelLength(Conn->WebS, 0, -1);
+    opening_ = OpeningValues{};
+    opening_.clearLength = (mvZ + mvPZ) * sM - 2 * structure.MemberFlangeThickness(Conn->IDmaster) * sM;
+    opening_.width = mvY * sM;
+    opening_.chamfer = structure.MemberRootRadius(Conn->IDmaster) * sM + (imperial ? 0.2 : 5);
+    if (!imperial) {
+      opening_.clearLength = utils.ToModelLength(opening_.clearLength, 0, -1);
+      opening_.width = utils.ToModelLength(opening_.width, 0, -1);
+    }
+    StifClearLen = opening_.clearLength;
+    opening_.thickness = checked(Conn->interf)->PlateThicknessFor(Conn->WebS, uniPVEX.toLong());
+  }
+
+  checked(Conn->param)->AttachDefaults(Conn->DefServ, gEditExisting);
+  bindParameters(imperial, 1, 11);
+  host::ZeLMDefaultsService& defaults = *checked(Conn->DefServ);
+  if (defaults.HasStoredDefaults() && SecUpdate() == 1) {
+    Start::EndConStifAngHor();
+    return;
+  }
+  bindParameters(imperial, 12, 12);
+  if (!defaults.HasStoredDefaults() || gEditExisting != 0) {
+    if (SecUpdate() == 1) {
+      Start::EndConStifAngHor();
+      return;
+    }
+    Conn->ctTypAng->UserEdited(true);
+  }
+  readAngleExtents();
+  bindParameters(imperial, 13, 17);
+  CalcDefaultBoltsSpacing(Variant(Conn->ctLenAng->NumericValue()), opening_.first, opening_.middle, opening_.last);
+  bindParameters(imperial, 18, 35);
+
+  {
+    const Variant thicknesses = checked(Conn->interf)->PlateThicknesses(uniPVEX.toLong(), 1);
+    const com::SafeArray& list = thicknesses.array();
+    for (int32_t i = list.lbound(); i <= list.ubound(); ++i) cboThick->AddItem(list.get(i).toString());
+  }
+  if (gEditExisting != 0) {
+    int32_t idc = Conn->idc;
+    com::ObjectPtr set = Conn->param;
+    checked(Conn->utils)->ExchangeParameters(idc, set, -1);
+    readAngleExtents();
+    Conn->SetHoleDiamRange();
+    structure.FillMaterialCombo(cboMaterial, 2);
+    Conn->SetHoleDiamRange();
+  }
+  {
+    int32_t idc = Conn->idc;
+    checked(Conn->bolt)->BindCombos(cboBoltDiam, cboGrade, Conn->ctBoltData->Value().toString(), Conn->struct_, idc, 1,
+                                    Variant(com::SafeArray::ofVariants({Variant(int16_t{2}), Variant(int16_t{3})})));
+  }
+  Conn->param->TransferValues(0);
+  if (gEditExisting == 0) structure.FillMaterialCombo(cboMaterial, 2);
+  if (gEditExisting == 0 && defaults.HasStoredDefaults()) defaults.LoadBoltDefinition(Conn->bolt, 0);
+  SetFlanges();
+  MultiPage1->setValue(0);
+
+  if (!imperial) {
+    auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
+    readAngleExtents();
+    const int16_t code = checked(catalogue)->SectionTypeOfName(cboTypAng->Text());
+    A_Height = (code == 41 || code == 43) ? A_vY + A_vPY : A_vZ + A_vPZ;
+    Conn->ctLowOff->SetNumericValue(Variant((SizeS - A_Height) - Conn->ctUpOff->NumericValue()), uniPrec);
+  } else {
+    checked(EventSwitch)->EventsEnabled(true);
+  }
+
+  if (gAMacroMode != 0)
+    checked(gPicker)->ShowDialog(shared_from_this());
+  else
+    Show(forms::vbModal);
+}
+
+}  // namespace quistorben
