@@ -199,3 +199,45 @@ TEST_F(Generate, AnUnknownAngleSectionFailsBeforeAnythingIsMade) {
 
 }  // namespace
 }  // namespace stifanghortest
+
+namespace stifanghortest {
+namespace {
+
+TEST_F(Generate, ChannelSecondaryLeavesOnePlateOnEitherSide) {
+  const int32_t channel = addMember("UPN 200", {4500, -5000, 0}, {4500, -4.3, 0});
+  for (bool left : {true, false}) {
+    SCOPED_TRACE(left ? "left" : "right");
+    auto c = connection(mainBeam, channel);
+    side(*c, left);
+    option(*c, c->ctWelded);
+    c->Generate();
+    EXPECT_EQ(generated(c->idc, hostsim::ObjectType::Plate).size(), 1u);
+    EXPECT_EQ(generated(c->idc, hostsim::ObjectType::ProfilePart).size(), 1u);
+    EXPECT_EQ(weldMarks(c->idc).back(), 6);
+  }
+}
+
+TEST_F(Generate, OrientAnglePartTurnsByQuarterTurnsUntilTheAxesPointAsWanted) {
+  auto c = connection(mainBeam, fromMinusY);
+  c->Generate();
+  struct Case {
+    int16_t flag1, flag2;
+  };
+  int matched = 0;
+  for (const Case& k : {Case{-1, -1}, Case{0, -1}, Case{-1, 0}, Case{0, 0}}) {
+    double a = 10, b = 20;
+    c->OrientAnglePart(c->AngleId, mainBeam, k.flag1, k.flag2, a, b);
+    const hostsim::MemberRecord& rec = *object(c->AngleId).member;
+    // Either a quarter turn matched and the offsets were set, the second value first (z), or nothing was set.
+    if (std::abs(rec.offsetY) == 10) {
+      ++matched;
+      EXPECT_EQ(std::abs(rec.offsetZ), 20);
+      EXPECT_EQ(std::abs(a), 10);
+      EXPECT_EQ(std::abs(b), 20);
+    }
+  }
+  EXPECT_GE(matched, 1);
+}
+
+}  // namespace
+}  // namespace stifanghortest
