@@ -44,6 +44,7 @@ thread_local std::shared_ptr<host::ZelkEntity> gSecondPick;
 thread_local int32_t gFirstPickId = 0;
 thread_local int32_t gSecondPickId = 0;
 thread_local int32_t gSelConnId = 0;
+thread_local int32_t gParamSourceId = 0;
 
 void resetModuleState() {
   common::CommandUndo::Reset();
@@ -61,6 +62,7 @@ void resetModuleState() {
   gFirstPick.reset();
   gSecondPick.reset();
   gFirstPickId = gSecondPickId = gSelConnId = 0;
+  gParamSourceId = 0;
 }
 
 }  // namespace quistorben

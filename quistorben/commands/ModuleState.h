@@ -48,6 +48,8 @@ extern thread_local std::shared_ptr<host::ZelkEntity> gSecondPick;
 extern thread_local int32_t gFirstPickId;
 extern thread_local int32_t gSecondPickId;
 extern thread_local int32_t gSelConnId;
+// A connection whose stored parameters the next dialog opening reads in (once; the opening clears it).
+extern thread_local int32_t gParamSourceId;
 
 // Zeroes the whole state, as when the library is loaded. Releases every bound object.
 void resetModuleState();

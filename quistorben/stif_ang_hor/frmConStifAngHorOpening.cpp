@@ -254,6 +254,16 @@ void frmConStifAngHor::openDialog(bool imperial) {
     checked(Conn->utils)->ExchangeParameters(idc, set, -1);
     readAngleExtents();
     Conn->SetHoleDiamRange();
+  }
+  {
+    int32_t source = gParamSourceId;
+    if (checked(gMacroEnv)->IsValidId(source)) {
+      com::ObjectPtr set = Conn->param;
+      checked(Conn->utils)->ExchangeParameters(source, set, -1);
+      gParamSourceId = 0;
+    }
+  }
+  if (gEditExisting != 0) {
     structure.FillMaterialCombo(cboMaterial, 2);
     Conn->SetHoleDiamRange();
   }

@@ -133,3 +133,23 @@ TEST_F(CommandsTest, MatchPropertiesEscapedOrFailedShowsTheDialogAgainWithEvents
 
 }  // namespace
 }  // namespace stifanghordlg
+
+namespace stifanghordlg {
+namespace {
+
+TEST_F(CommandsTest, AParameterSourceIsReadOnceIntoTheNextOpening) {
+  metricFrame();
+  ASSERT_TRUE(createSync({act::setText("txtLenAng", "240"), act::click("btnOK")}).succeeded());
+  const int32_t source = connections().front();
+  // Other defaults saved since: the source's values win for one opening.
+  ASSERT_TRUE(createSync({act::setText("txtLenAng", "120"), act::click("btnDefNew")}).succeeded());
+  resetModuleState();
+  gParamSourceId = source;
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(text(dlg->txtLenAng), "240");
+  EXPECT_EQ(gParamSourceId, 0);
+}
+
+}  // namespace
+}  // namespace stifanghordlg
