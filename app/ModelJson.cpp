@@ -118,6 +118,7 @@ void machinings(json& out, const hostsim::Object& o) {
       if (m.fit) {
         j["end"] = m.fit->end == 0 ? "start" : "end";
         if (m.fit->extension) j["extension"] = true;
+        if (m.fit->trim) j["trim"] = true;
         j["polygon"] = points(m.fit->polygon);
       }
       other.push_back(j);

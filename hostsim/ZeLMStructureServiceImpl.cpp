@@ -612,4 +612,12 @@ void ZeLMStructureServiceImpl::DrawPolyline(const std::vector<host::Point3>&, co
   host_.events.push_back("DrawPolyline " + layer);
 }
 
+// ---- cuts by a contour ----
+
+void ZeLMStructureServiceImpl::CutPlateByContour(int32_t partId, const std::vector<std::array<double, 2>>& contour,
+                                                 const std::vector<double>& /*zeros*/, const host::Point3& origin,
+                                                 const host::Vector3& N, const host::Vector3& X, int32_t idc) {
+  cutByContour(host_.model(), host_.sectionTable(), partId, ownerFor(idc), contour, origin, N, X);
+}
+
 }  // namespace hostsim

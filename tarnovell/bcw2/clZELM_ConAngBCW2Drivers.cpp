@@ -12,6 +12,9 @@
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/bcw2/clCS_Cleat.h"
+#include "tarnovell/bcw2/clCS_Cleat_ProfAngle.h"
+#include "tarnovell/bcw2/clCS_Cleat_ProfPlate.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/BCW2Roles.h"
@@ -169,6 +172,11 @@ void installBCW2ConnectionClass() {
 
 void registerBCW2Type(com::ClassRegistry& registry) {
   installBCW2ConnectionClass();
+  // The cleat section generator and its strategies are public classes of the library.
+  registry.add<clCS_Cleat>("clCS_Cleat");
+  registry.add<clCS_Cleat_Intarface>("clCS_Cleat_Intarface");
+  registry.add<clCS_Cleat_ProfAngle>("clCS_Cleat_ProfAngle");
+  registry.add<clCS_Cleat_ProfPlate>("clCS_Cleat_ProfPlate");
   for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
                                MacroCommand::Update}) {
     registry.add(std::string("TarnovellBCW2") + commandName(command),

@@ -57,9 +57,10 @@ TEST(BCW2Sample, EveryCommandLeavesAFinishedRecordWithItsBeamEndsOnTheWebFaces) 
     // The origin on the column web, at the beams' level.
     EXPECT_NEAR(c["origin"][1].get<double>(), 0, 1e-9);
     EXPECT_NEAR(c["origin"][2].get<double>(), 3000, 1e-9);
-    // Beam 1 meets the web (11 thick) with its end, beam 2 with its start.
-    EXPECT_NEAR(members[3 * n + 2]["fittedEnd"][1].get<double>(), -5.5, 1e-9);
-    EXPECT_NEAR(members[3 * n + 3]["fittedStart"][1].get<double>(), 5.5, 1e-9);
+    // Beam 1 meets the web (11 thick) with its end, beam 2 with its start; each end is cut back 2 mm (gap 3) off
+    // the web face it was fitted to.
+    EXPECT_NEAR(members[3 * n + 2]["fittedEnd"][1].get<double>(), -7.5, 1e-9);
+    EXPECT_NEAR(members[3 * n + 3]["fittedStart"][1].get<double>(), 7.5, 1e-9);
     ++n;
   }
 }
