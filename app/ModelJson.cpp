@@ -303,6 +303,8 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
                     {"layoutVersion", c.layoutVersion},
                     {"finished", c.finished}});
           if (!c.dimensionSnapshot.empty()) j["dimensionSnapshot"] = variants(c.dimensionSnapshot);
+          // The mark code the library gave the record (SetConnectionMode), when it gave one.
+          if (c.mode != 0) j["mark"] = c.mode;
         }
         connections.push_back(j);
         break;

@@ -54,6 +54,7 @@ TEST(BCW2Sample, EveryCommandLeavesAFinishedRecordWithItsBeamEndsOnTheWebFaces) 
     EXPECT_EQ(c["name"], "TarnovellBCW2");
     EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCW2");
     EXPECT_TRUE(c["finished"].get<bool>());
+    EXPECT_EQ(c["mark"], 2);
     EXPECT_EQ(c["parameters"].size(), 159u);
     const int column = c["members"][0].get<int>();
     EXPECT_EQ(c["members"], json::array({column, column + 1, column + 2}));
