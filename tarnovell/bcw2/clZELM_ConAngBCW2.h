@@ -161,6 +161,16 @@ class clZELM_ConAngBCW2 {
   // The flange column-count default of rows 77/90/103: 1 for a channel (codes 37, 38, 42) of that beam, else 2.
   int16_t columnCountFor(int beam);
 
+  // ---- Match properties ----
+  // Lets the user pick connections until one of this type (nothing picked or Escape: nothing changes), reads its
+  // stored parameters into the dialog's set, rebinds the five bolt lists to the bolt data read and shows the values.
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+  // Every connection class offers it; this one has no hole range to set.
+  void SetHoleDiamRange() {}
+  // Binds the dialog's diameter and grade lists of the five bolt sets to their bolt data texts (BoltW1, BoltW2,
+  // BoltF1, BoltF2, BoltC; indexes 1-5 with their groups' numbers), for the connection of the role set.
+  void bindBoltCombos();
+
   // ---- member analysis and the geometry store ----
   // Reads the column and the beams of gBCW2Roles.current, refuses what the connection cannot serve (the message
   // printed once on the command line, False) and fills store items 1 to 30, the end flags, the clear heights, the
