@@ -23,6 +23,7 @@
 #include "tarnovell/geometry/profile_families.h"
 
 namespace forms {
+class ComboBox;
 class Control;
 }
 
@@ -59,6 +60,13 @@ class BCW2Dialog {
   // The control of that name, null when the dialog has none.
   virtual forms::Control* controlByName(const std::string& name) = 0;
 };
+
+// Fills a cleat-section list from the host's name list: every name whose type code (gBCW2SectionCodes) is a flat
+// (41, 43), or a rolled angle (1-4) while `anglesAllowed` is −1, in name-list order. The text shown before is shown
+// again when the new list holds it, else the first entry is selected; an empty name list leaves the list empty.
+void FillCleatSectionCombo(forms::ComboBox& combo, int16_t anglesAllowed);
+// Rebuilds gBCW2SectionCodes from the host's name list (kept as it was when the list is empty).
+void ReadCleatSectionCodes();
 
 // The sizes the dialog's recount derives from the beams and the chosen cleats. The binding and the registration read
 // them for their derived defaults; on an object no recount has touched they are all 0.
@@ -317,6 +325,9 @@ class clZELM_ConAngBCW2 {
   // Collapses an inverted tongue of the line (in place) and cuts the beam, or its three plates, by it.
   void cutBeamEnd(int beam, std::vector<host::Point3>& line, const host::Point3& reference);
   void bindAll(bool imperial);
+  // The dialog's lists, the stored values of an edited connection, the bolt lists, the design code's bolt option and
+  // the transfer to the controls, after the binding (the imperial set-up sets the bolt option before the lists).
+  void setUp(bool imperial);
   // A table row's default: its kind, its number and the sizes it is made of, in imperial or metric figures.
   com::Variant tableDefault(BCW2Default kind, double value, BCW2Size size1, BCW2Size size2, bool imperial);
   // What follows a row's binding or registration: the text and coded flags, then its lower bound.
