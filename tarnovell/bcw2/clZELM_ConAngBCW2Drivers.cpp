@@ -208,6 +208,8 @@ void installBCW2ConnectionClass() {
   row.drivers[MacroCommand::Generate] = [] { regenerate(false); };
   row.drivers[MacroCommand::Copy] = [] { copy(); };
   row.drivers[MacroCommand::MCopy] = [] { multipleCopy(); };
+  row.drivers[MacroCommand::Create] = [] { createBCW2(); };
+  row.drivers[MacroCommand::Modify] = [] { modifyBCW2(); };
   // The member objects of both role sets belong to one command only.
   row.releaseCommandState = [] {
     gBCW2Roles.current.clear();
