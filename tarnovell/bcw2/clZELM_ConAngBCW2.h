@@ -280,6 +280,18 @@ class clZELM_ConAngBCW2 {
   // The hit points and codes of the last fitting, as the face selection left them (before the alignment).
   std::vector<host::Point3> lastHitPoints[2];
   uint8_t lastHitFace[2] = {0, 0};
+  // A beam's six-point cut line (0 beam 1, 1 beam 2) from its hit points, or from the column's own planes when it
+  // has none (then `faceOneCorner` receives the corner the line starts from); `far` the beam's far-bound candidates.
+  std::vector<host::Point3> cutLineFromHits(int beam, const std::vector<host::Point3>& hits, uint8_t code,
+                                            const std::array<std::optional<host::Point3>, 4>& far);
+  std::vector<host::Point3> cutLineWithoutHit(int beam, const std::array<std::optional<host::Point3>, 4>& far,
+                                              host::Point3& faceOneCorner);
+  // The column web face on the side the outward beam direction `out` leaves from.
+  host::Plane4 webFaceToward(const host::Vector3& out);
+  // The far-bound candidate nearest the connection's centre along the column's z (knock-out order).
+  host::Point3 farCorner(const std::array<std::optional<host::Point3>, 4>& far);
+  // Collapses an inverted tongue of the line (in place) and cuts the beam, or its three plates, by it.
+  void cutBeamEnd(int beam, std::vector<host::Point3>& line, const host::Point3& reference);
   // Cuts a part along six points of `polygon` laid into its own frame; the order follows `start`.
   void CutPlateByPolygon(int32_t partId, const std::vector<host::Point3>& polygon, host::Vector3 cutX,
                          host::Vector3 cutY, bool start);
@@ -312,18 +324,6 @@ class clZELM_ConAngBCW2 {
                         const ParamPtr& boltData);
   // One column group through the cleats of a row of the column-group table (…ColumnBolts.cpp).
   void columnGroup(int row);
-  // A beam's six-point cut line (0 beam 1, 1 beam 2) from its hit points, or from the column's own planes when it
-  // has none (then `faceOneCorner` receives the corner the line starts from); `far` the beam's far-bound candidates.
-  std::vector<host::Point3> cutLineFromHits(int beam, const std::vector<host::Point3>& hits, uint8_t code,
-                                            const std::array<std::optional<host::Point3>, 4>& far);
-  std::vector<host::Point3> cutLineWithoutHit(int beam, const std::array<std::optional<host::Point3>, 4>& far,
-                                              host::Point3& faceOneCorner);
-  // The column web face on the side the outward beam direction `out` leaves from.
-  host::Plane4 webFaceToward(const host::Vector3& out);
-  // The far-bound candidate nearest the connection's centre along the column's z (knock-out order).
-  host::Point3 farCorner(const std::array<std::optional<host::Point3>, 4>& far);
-  // Collapses an inverted tongue of the line (in place) and cuts the beam, or its three plates, by it.
-  void cutBeamEnd(int beam, std::vector<host::Point3>& line, const host::Point3& reference);
   void bindAll(bool imperial);
   // The dialog's lists, the stored values of an edited connection, the bolt lists, the design code's bolt option and
   // the transfer to the controls, after the binding (the imperial set-up sets the bolt option before the lists).

@@ -146,6 +146,28 @@ TEST_F(Fitting, ABeamWiderThanTheFlangeGapHasTwoHitPointsAndIsCutAroundTheFlange
   EXPECT_NEAR(geometry(b2).fittedStart()[1], 7.5, 1e-9);
 }
 
+TEST_F(Fitting, WithOneHitPointTheFarSideIsBoundedByFaceOneOrByTheKnockOutsCorner) {
+  auto c = generated(column, beam1, beam2);
+  // One hit where column face 1 (x −131) meets the outer side plane (y −150) at beam 1's bottom plane.
+  const std::vector<Point3> hit{{-131, -150, 2850}};
+  const std::array<std::optional<Point3>, 4> far{Point3{131, -150, 2850}, Point3{131, -150, 2850},
+                                                 Point3{131, -150, 3150}, Point3{131, -150, 3150}};
+  // Gaps 0, 0, 2, 0, 0: the tongue 2 off the web face; P1 and P6 one beam width (150) beyond.
+  for (uint8_t code : {uint8_t{2}, uint8_t{3}}) {
+    const auto line = c->cutLineFromHits(0, hit, code, far);
+    ASSERT_EQ(line.size(), 6u);
+    EXPECT_NEAR(line[0][0], -281, 1e-9);
+    EXPECT_NEAR(line[2][1], -7.5, 1e-9);
+    EXPECT_NEAR(line[3][0], -131, 1e-9);  // bounded by face 1 itself
+    EXPECT_NEAR(line[5][0], 19, 1e-9);
+  }
+  const auto knockedOut = c->cutLineFromHits(0, hit, 1, far);
+  EXPECT_NEAR(knockedOut[3][0], 131, 1e-9);
+  EXPECT_NEAR(knockedOut[3][1], -7.5, 1e-9);
+  EXPECT_NEAR(knockedOut[4][1], -150, 1e-9);
+  EXPECT_NEAR(knockedOut[5][0], 281, 1e-9);
+}
+
 TEST_F(Fitting, APartIsCutByTheFirstSixPointsOrderedByTheStartFlag) {
   auto c = generated(column, beam1, beam2);
   std::vector<Point3> line = *c->FitOutlineUp1;

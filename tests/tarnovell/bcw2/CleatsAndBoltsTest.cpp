@@ -316,6 +316,8 @@ TEST_F(Cleated, AFlatFlangeCleatPlacesTheColumnGroupByItsFullWidth) {
   EXPECT_NEAR(across({{9, Variant(true)}, {23, Variant("BFL 8x90")}, {24, Variant(90.0)}, {25, Variant(90.0)},
                       {26, Variant(8.0)}}),
               45 - 30, 1e-9);  // the flat's d1 + d2 = 90, whatever its entered length
+  // Beam 1's flange section empty: no cleat of its own, but it still places the group through beam 2's, with L 0.
+  EXPECT_NEAR(across({{9, Variant(true)}, {13, Variant(true)}, {23, Variant("")}}), -30, 1e-9);
 }
 
 TEST_F(Cleated, AGroupWhoseCleatGeometryCannotBeReadIsNotMadeAndTheFailureStands) {
