@@ -263,6 +263,10 @@ class clZELM_ConAngBCW2 {
   // One bolt group through a cleat's beam leg and the parts behind it. When the origin or a direction cannot be
   // derived no group is made and the failure is raised; the group's id otherwise.
   int32_t AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layout = nullptr);
+  // A direction lying in `plane`, perpendicular to `Vector` (its length and sign as the host gives them).
+  host::Vector3 FindPerpendicularAtPlane(const host::Plane4& plane, const host::Vector3& Vector);
+  // The unit direction of a bent cleat's upper leg; fails when the cleat's definition points cannot be read.
+  void GetVectorForUpLeg(host::Vector3& Vector, int32_t BentCleatID);
   virtual void BoltWebCleatsToBeam1();
   virtual void BoltWebCleatsToBeam2();
   virtual void BoltFlangeCleatsToBeam1();

@@ -62,6 +62,14 @@ int32_t clZELM_ConAngBCW2::makeBoltGroup(const std::shared_ptr<host::ZeLMBoltDef
   return id;
 }
 
+Vector3 clZELM_ConAngBCW2::FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector) {
+  return common::FindPerpendicularAtPlane(*checked(geom), plane, Vector);
+}
+
+void clZELM_ConAngBCW2::GetVectorForUpLeg(Vector3& Vector, int32_t BentCleatID) {
+  Vector = tarnovell::GetVectorForUpLeg(*checked(gProfileDB), *checked(geom), BentCleatID);
+}
+
 int32_t clZELM_ConAngBCW2::AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layoutOut) {
   if (g.Mirror) std::swap(g.RowEdgeTop, g.RowEdgeBottom);
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
@@ -90,10 +98,11 @@ int32_t clZELM_ConAngBCW2::AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layoutO
     S.MovePoint(O, N0, g.CleatL2);
     S.MovePoint(O, N1, s * b / 2);
     S.MovePoint(O, N1, G.AngleBetween(N1, r) > half ? -g.RowEdgeBottom : -g.RowEdgeTop);
-    const Vector3 u = GetVectorForUpLeg(*checked(gProfileDB), G, g.CleatID);
+    Vector3 u{};
+    GetVectorForUpLeg(u, g.CleatID);
     S.MovePoint(O, u, g.ColumnEdge);
     l.y = u;
-    l.x = FindPerpendicularAtPlane(G, G.PlaneThroughPoint(start, normalOf(pg->Plane(1))), u);
+    l.x = FindPerpendicularAtPlane(G.PlaneThroughPoint(start, normalOf(pg->Plane(1))), u);
     if (G.AngleBetween(N0, l.x) < half) l.x = negated(l.x);
   } else {
     S.MovePoint(O, N0, g.CleatL1);
