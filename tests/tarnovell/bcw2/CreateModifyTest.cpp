@@ -46,17 +46,23 @@ class CreateModify : public BCW2Test {
 TEST_F(CreateModify, PicksAreCheckedAndAskedAgainUntilThreeMembersAreAccepted) {
   const int32_t angle = addMember("L 90x9", {0, 0, 0}, {1000, 0, 0});
   const int32_t record = gMacroEnv->NewStructureService()->CreateConnection("X", "Tarnovell#X", {0, 0, 0});
+  hostsim::MemberRecord arc;
+  arc.section = "IPE 300";
+  arc.start = {0, -5000, 3000};
+  arc.end = {0, -10, 3000};
+  arc.bulge = 0.2;
+  const int32_t curved = host.model().createMember(arc);
   gBCW2Roles.current.ConnectionId = 77;  // the last connection a command worked on
-  // Nothing picked, a record, a wrong section code, then the column; the column again as first beam; then the
-  // beams, the first beam again as second beam.
-  picks({0, record, angle, column, column, beam1, beam1, column, beam2});
+  // Nothing picked, a record, a wrong section code, then the column; the column again and a curved beam as first
+  // beam; then the beams, the first beam again as second beam.
+  picks({0, record, angle, column, column, curved, beam1, beam1, column, beam2});
   createBCW2();
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].connection, 0);  // a new connection binds no stored one's bolt groups
   EXPECT_EQ(starts[0].column, column);
   EXPECT_EQ(starts[0].first, beam1);
   EXPECT_EQ(starts[0].second, beam2);
-  EXPECT_EQ(refusals(), 5);
+  EXPECT_EQ(refusals(), 6);
   EXPECT_EQ(host.pendingPicks(), 0u);
   EXPECT_EQ(host.model().undoDepth(), 0);
 }
