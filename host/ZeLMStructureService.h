@@ -146,7 +146,7 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   // ---- cuts by a contour ----
   // Cuts the part along contour[i] = (u, v), given in the part's frame in the plane through `origin` with normal N,
   // u along X, v along unit(N × X); the open line's left side (turning from u to v) is removed and the cut belongs to
-  // the record idc. `zeros` (one per point) is recorded as given. See docs/host-conventions.md §4.2.
+  // the record idc. `zeros` (one per point) is not used. See docs/host-conventions.md §4.2.
   virtual void CutPlateByContour(int32_t partId, const std::vector<std::array<double, 2>>& contour,
                                  const std::vector<double>& zeros, const Point3& origin, const Vector3& N,
                                  const Vector3& X, int32_t idc) = 0;
