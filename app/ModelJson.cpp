@@ -118,6 +118,7 @@ void machinings(json& out, const hostsim::Object& o) {
       if (m.fit) {
         j["end"] = m.fit->end == 0 ? "start" : "end";
         if (m.fit->extension) j["extension"] = true;
+        if (m.fit->trim) j["trim"] = true;
         j["polygon"] = points(m.fit->polygon);
       }
       other.push_back(j);
@@ -302,6 +303,8 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
                     {"layoutVersion", c.layoutVersion},
                     {"finished", c.finished}});
           if (!c.dimensionSnapshot.empty()) j["dimensionSnapshot"] = variants(c.dimensionSnapshot);
+          // The mark code the library gave the record (SetConnectionMode), when it gave one.
+          if (c.mode != 0) j["mark"] = c.mode;
         }
         connections.push_back(j);
         break;

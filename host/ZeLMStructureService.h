@@ -1,6 +1,7 @@
 #pragma once
 // The model editor: connection records, members' section data and planes, created parts, bolts, welds, recorded
 // fits and cuts, stored snapshots. Every instance works on the host's one model store.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -149,6 +150,14 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   // Lists the weld types in the combo, replacing its list: the name in column 0, the weld type code in column 1.
   virtual void FillWeldTypeCombo(forms::ComboBox* combo) = 0;
   virtual void DrawPolyline(const std::vector<Point3>& vertices, const std::string& layer) = 0;
+
+  // ---- cuts by a contour ----
+  // Cuts the part along contour[i] = (u, v), given in the part's frame in the plane through `origin` with normal N,
+  // u along X, v along unit(N × X); the open line's left side (turning from u to v) is removed and the cut belongs to
+  // the record idc. `zeros` (one per point) is not used. See docs/host-conventions.md §4.2.
+  virtual void CutPlateByContour(int32_t partId, const std::vector<std::array<double, 2>>& contour,
+                                 const std::vector<double>& zeros, const Point3& origin, const Vector3& N,
+                                 const Vector3& X, int32_t idc) = 0;
 
   // ---- other names ----
   Point3 ConnectionOrigin(int32_t idc) { return ConnectionPoint(idc); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "hostsim/Geometry.h"
 #include "hostsim/MemberGeometry.h"
@@ -17,18 +18,31 @@ constexpr double kMinLength = 1e-6;
 
 void apply(std::array<double, 2>& span, const EndFit& f) {
   const auto e = static_cast<std::size_t>(f.end);
-  if (!f.extension) span[e] = f.at;
-  else if (f.end == 0) span[0] = std::min(span[0], f.at);
-  else span[1] = std::max(span[1], f.at);
+  if (f.trim) {
+    if (f.end == 0) span[0] = std::max(span[0], f.at);
+    else span[1] = std::min(span[1], f.at);
+  } else if (!f.extension) {
+    span[e] = f.at;
+  } else if (f.end == 0) {
+    span[0] = std::min(span[0], f.at);
+  } else {
+    span[1] = std::max(span[1], f.at);
+  }
+}
+
+// Fits and extensions in the order they were made, then the contour cuts, each trimming its end to the innermost.
+std::array<double, 2> spanOf(const Object& o, std::array<double, 2> span, std::size_t replaced, const EndFit* added) {
+  for (bool trims : {false, true}) {
+    for (std::size_t i = 0; i < o.machinings.size(); ++i)
+      if (i != replaced && o.machinings[i].fit && o.machinings[i].fit->trim == trims) apply(span, *o.machinings[i].fit);
+    if (added && added->trim == trims) apply(span, *added);
+  }
+  return span;
 }
 
 // The member's machinings with `replaced` dropped and `added` put last, as they will stand after the change.
 std::array<double, 2> spanAfter(const Object& o, const MemberGeometry& g, std::size_t replaced, const EndFit& added) {
-  std::array<double, 2> span{g.startX, g.startX + g.length};
-  for (std::size_t i = 0; i < o.machinings.size(); ++i)
-    if (i != replaced && o.machinings[i].fit) apply(span, *o.machinings[i].fit);
-  apply(span, added);
-  return span;
+  return spanOf(o, {g.startX, g.startX + g.length}, replaced, &added);
 }
 
 // Puts the fit on the member in place of an earlier one of the same owner, end and kind of change; the model is
@@ -39,7 +53,7 @@ void place(Model& model, const MemberGeometry& g, int32_t memberId, Machining m)
   for (std::size_t i = 0; i < o.machinings.size(); ++i) {
     const Machining& x = o.machinings[i];
     if (x.fit && x.owner == m.owner && x.fit->end == m.fit->end && x.fit->extension == m.fit->extension &&
-        x.kindKey == m.kindKey) {
+        x.fit->trim == m.fit->trim && x.kindKey == m.kindKey) {
       replaced = i;
       break;
     }
@@ -64,10 +78,7 @@ MemberGeometry memberOnly(const Model& model, const SectionTable& table, int32_t
 }  // namespace
 
 std::array<double, 2> fittedSpan(const Object& o, double designStart, double designLength) {
-  std::array<double, 2> span{designStart, designStart + designLength};
-  for (const Machining& m : o.machinings)
-    if (m.fit) apply(span, *m.fit);
-  return span;
+  return spanOf(o, {designStart, designStart + designLength}, o.machinings.size(), nullptr);
 }
 
 std::vector<Point3> cutOutline(const MemberGeometry& g, const host::Plane4& plane) {
@@ -122,6 +133,79 @@ bool extendMemberTo(Model& model, const SectionTable& table, int32_t memberId, i
   m.fit = std::move(fit);
   place(model, g, memberId, std::move(m));
   return true;
+}
+
+// ---- cuts by a contour ----
+
+std::vector<Point3> contourToWorld(const MemberGeometry& g, const std::vector<std::array<double, 2>>& contour,
+                                   const Point3& origin, const Point3& N, const Point3& X) {
+  const Point3 xAxis = normalize(X);
+  const Point3 yAxis = normalize(cross(N, X));
+  if (norm(xAxis) == 0.0 || norm(yAxis) == 0.0)
+    throwInvalidArg("CutPlateByContour: the contour's plane needs a normal and a first axis across it");
+  std::vector<Point3> world;
+  for (const auto& c : contour) world.push_back(g.frame.toWorld(add(origin, add(scale(xAxis, c[0]), scale(yAxis, c[1])))));
+  return world;
+}
+
+void cutByContour(Model& model, const SectionTable& table, int32_t partId, int32_t owner,
+                  const std::vector<std::array<double, 2>>& contour, const Point3& origin, const Point3& N,
+                  const Point3& X) {
+  const Object* o = model.find(partId);
+  if (!o || (!o->member && !o->plate)) throwInvalidArg("CutPlateByContour: the object is no part");
+  if (contour.size() < 2) throwInvalidArg("CutPlateByContour: a contour needs two points at least");
+  const MemberGeometry g = memberGeometry(model, table, partId);
+  const std::vector<Point3> world = contourToWorld(g, contour, origin, N, X);
+
+  Machining m;
+  m.kindKey = "ZELM_CUT_OBJ";
+  m.owner = owner;
+  m.operation = "CutPlateByContour";
+  for (const Point3& p : world) m.arguments.push_back(AttrValue(p));
+
+  // Where the design axis, laid into the contour's plane, crosses the cut line: the material on the left of the
+  // line's direction (first axis turned towards the second) is removed, and the end on that side stands there.
+  std::optional<EndFit> fit;
+  if (o->member && !o->member->fold && o->member->bulge == 0.0) {
+    const Point3 xAxis = normalize(X), yAxis = normalize(cross(N, X));
+    auto in2d = [&](const Point3& local, bool direction) {
+      const Point3 d = direction ? local : sub(local, origin);
+      return std::array<double, 2>{dot(d, xAxis), dot(d, yAxis)};
+    };
+    const auto a0 = in2d({0, 0, 0}, false);
+    const auto ad = in2d({1, 0, 0}, true);
+    const double adLen2 = ad[0] * ad[0] + ad[1] * ad[1];
+    if (adLen2 > 1e-18) {
+      for (std::size_t i = 0; i + 1 < contour.size(); ++i) {
+        const auto& c0 = contour[i];
+        const std::array<double, 2> d{contour[i + 1][0] - c0[0], contour[i + 1][1] - c0[1]};
+        // a0 + t·ad = c0 + s·d
+        const double det = ad[0] * (-d[1]) - ad[1] * (-d[0]);
+        if (std::fabs(det) < 1e-12) continue;
+        const double rx = c0[0] - a0[0], ry = c0[1] - a0[1];
+        const double t = (rx * (-d[1]) - ry * (-d[0])) / det;
+        const double s = (ad[0] * ry - ad[1] * rx) / det;
+        if (s < -1e-9 || s > 1 + 1e-9) continue;
+        const double leftAlongAxis = -d[1] * ad[0] + d[0] * ad[1];
+        const int32_t end = leftAlongAxis > 0 ? 1 : 0;
+        if (!fit || fit->end != end || (end == 1 ? t < fit->at : t > fit->at)) {
+          EndFit f;
+          f.end = end;
+          f.at = t;
+          f.trim = true;
+          f.polygon = world;
+          fit = f;
+        }
+      }
+    }
+  }
+  if (fit) {
+    m.fit = std::move(fit);
+    place(model, g, partId, std::move(m));
+    return;
+  }
+  m.serial = model.nextMachiningSerial();
+  model.edit(partId).machinings.push_back(std::move(m));
 }
 
 }  // namespace hostsim

@@ -50,4 +50,15 @@ bool extendMemberTo(Model& model, const SectionTable& table, int32_t memberId, i
 // followed along the axis to the plane, world.
 std::vector<Point3> cutOutline(const MemberGeometry& g, const host::Plane4& plane);
 
+// A cut of a part along a contour: contour[i] = (u, v) in the plane through `origin` (the part's frame) with normal
+// N, u along X and v along unit(N × X). The contour is an open line whose ends lie beyond the part; the material on
+// its left (the side v grows on when the line runs along u) is removed. The cut is kept on the part as a machining of
+// `owner` with the contour's world points; for a straight member the end on the removed side stands where the
+// design axis, laid into the plane, meets the line, unless a fit already stands further in. A later cut of the same
+// owner at the same end takes the place of the earlier one. Fails for an id that is no part, fewer than two points,
+// a zero N or an X along N, or a cut that would leave the member no length.
+void cutByContour(Model& model, const SectionTable& table, int32_t partId, int32_t owner,
+                  const std::vector<std::array<double, 2>>& contour, const Point3& origin, const Point3& N,
+                  const Point3& X);
+
 }  // namespace hostsim

@@ -163,6 +163,8 @@ struct EndFit {
   int32_t end = 1;                 // 0 the start, 1 the end
   double at = 0.0;                 // where the design axis meets the plane, as a distance along it from the start
   bool extension = false;
+  // A cut by a contour: it only trims, so the end stands at the innermost of its fits and such cuts.
+  bool trim = false;
   std::vector<Point3> polygon;     // the cut face: the design body's outline in the plane, world
   bool operator==(const EndFit&) const = default;
 };

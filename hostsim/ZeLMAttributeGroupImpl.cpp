@@ -152,6 +152,8 @@ std::optional<AttrValue> recordRead(const Host& host, const Object& o, const Att
       return pts[i];
     }
     if (k == "ZELM_PRF_P_GAMMA") return 0.0;
+    // A temporary profile names a section to be looked up: a name the catalogue lacks has type code 0.
+    if (k == "ZELM_PRF_P_SEC_ID" && o.id == 0 && !host.sectionTable().find(m.section)) return int32_t{0};
     static const char* const dims[] = {"ZELM_PRF_P_SEC_ID", "ZELM_PRF_P_SEC_SCALE", "ZELM_PRF_P_H", "ZELM_PRF_P_B",
                                        "ZELM_PRF_P_EA",     "ZELM_PRF_P_ES",        "ZELM_PRF_P_RA", "ZELM_PRF_P_VY",
                                        "ZELM_PRF_P_VZ",     "ZELM_PRF_P_VPY",       "ZELM_PRF_P_VPZ"};

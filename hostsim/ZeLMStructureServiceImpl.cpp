@@ -644,4 +644,12 @@ void ZeLMStructureServiceImpl::SetPartRotation(int32_t partId, double degrees) {
   m.edit(partId).member->rotation = degrees * geo::kPi / 180.0;
 }
 
+// ---- cuts by a contour ----
+
+void ZeLMStructureServiceImpl::CutPlateByContour(int32_t partId, const std::vector<std::array<double, 2>>& contour,
+                                                 const std::vector<double>& /*zeros*/, const host::Point3& origin,
+                                                 const host::Vector3& N, const host::Vector3& X, int32_t idc) {
+  cutByContour(host_.model(), host_.sectionTable(), partId, ownerFor(idc), contour, origin, N, X);
+}
+
 }  // namespace hostsim

@@ -24,6 +24,9 @@ void clearGenerated(Model& model, int32_t idc, std::optional<GeneratedSince> sin
 
 class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
  public:
+  void CutPlateByContour(int32_t partId, const std::vector<std::array<double, 2>>& contour,
+                         const std::vector<double>& zeros, const host::Point3& origin, const host::Vector3& N,
+                         const host::Vector3& X, int32_t idc) override;
   explicit ZeLMStructureServiceImpl(Host& host) : host_(host) {}
   using host::ZeLMStructureService::CreateBoltGroup;
   using host::ZeLMStructureService::CreateWeld;

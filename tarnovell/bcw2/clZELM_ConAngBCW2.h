@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "tarnovell/geometry/profile_families.h"
 
 namespace forms {
+class ComboBox;
 class Control;
 }
 
@@ -58,6 +60,13 @@ class BCW2Dialog {
   // The control of that name, null when the dialog has none.
   virtual forms::Control* controlByName(const std::string& name) = 0;
 };
+
+// Fills a cleat-section list from the host's name list: every name whose type code (gBCW2SectionCodes) is a flat
+// (41, 43), or a rolled angle (1-4) while `anglesAllowed` is −1, in name-list order. The text shown before is shown
+// again when the new list holds it, else the first entry is selected; an empty name list leaves the list empty.
+void FillCleatSectionCombo(forms::ComboBox& combo, int16_t anglesAllowed);
+// Rebuilds gBCW2SectionCodes from the host's name list (kept as it was when the list is empty).
+void ReadCleatSectionCodes();
 
 // The sizes the dialog's recount derives from the beams and the chosen cleats. The binding and the registration read
 // them for their derived defaults; on an object no recount has touched they are all 0.
@@ -160,6 +169,16 @@ class clZELM_ConAngBCW2 {
   // The flange column-count default of rows 77/90/103: 1 for a channel (codes 37, 38, 42) of that beam, else 2.
   int16_t columnCountFor(int beam);
 
+  // ---- Match properties ----
+  // Lets the user pick connections until one of this type (nothing picked or Escape: nothing changes), reads its
+  // stored parameters into the dialog's set, rebinds the five bolt lists to the bolt data read and shows the values.
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+  // Every connection class offers it; this one has no hole range to set.
+  void SetHoleDiamRange() {}
+  // Binds the dialog's diameter and grade lists of the five bolt sets to their bolt data texts (BoltW1, BoltW2,
+  // BoltF1, BoltF2, BoltC; indexes 1-5 with their groups' numbers), for the connection of the role set.
+  void bindBoltCombos();
+
   // ---- member analysis and the geometry store ----
   // Reads the column and the beams of gBCW2Roles.current, refuses what the connection cannot serve (the message
   // printed once on the command line, False) and fills store items 1 to 30, the end flags, the clear heights, the
@@ -184,13 +203,102 @@ class clZELM_ConAngBCW2 {
   // 0 in the caller's plane. Never fails; answers the host's result code.
   int32_t FitToPlaneColumn(host::ZeLMGeometryService& geom, int32_t IdPrf, host::Plane4& FitPlane, bool bPoint);
   // The stages Generate runs; their bodies belong to the cleat, bolt, beam-end and weld builders.
-  virtual void CreateCleats() {}
-  virtual void CreateBolts() {}
-  virtual void FitBeamEnds() {}
+  // Makes the cleats of the switched-on positions (…Cleats.cpp): their ids go to store items 31 to 38 (0 for a
+  // position that is off or whose cleat could not be made; such a cleat is reported on the command line and left
+  // out of every later step), the flange cleats' corners and points are kept for the welds.
+  virtual void CreateCleats();
+  // The bolt groups the site option and the switches ask for (…BeamBolts.cpp, …ColumnBolts.cpp). Every builder runs;
+  // the first failure is raised once all have run, so Generate reports it.
+  virtual void CreateBolts();
+  // Cuts both beam ends around the column (…Fitting.cpp, …FitPolygon.cpp) and keeps the cut lines as fit outlines.
+  virtual void FitBeamEnds();
   virtual void WeldCleatsToBoth() {}
   virtual void WeldCleatsToBeams() {}
   virtual void WeldCleatsToColumn() {}
   host::Point3 FitPointBeam1{}, FitPointBeam2{};
+
+  // ---- cleats ----
+  // The family code new cleats are made with (4 without families or name).
+  int32_t FamilyId(const std::string& name);
+  // The corner of each switched-on flange cleat (made anew when its position is on; none until then) and the
+  // generator's point of each flange cleat made, Top before Bot.
+  std::optional<std::vector<host::Point3>> TopCleatCorner1, BotCleatCorner1, TopCleatCorner2, BotCleatCorner2;
+  const std::vector<host::Point3>& FlangeCleatPoints1() const { return flangeCleatPoints1_; }
+  const std::vector<host::Point3>& FlangeCleatPoints2() const { return flangeCleatPoints2_; }
+  // The three planes a cleat position is placed by, and a flange position's corner.
+  struct CleatPlanes {
+    host::Plane4 column{}, beam{}, origin{};
+    host::Point3 corner{};
+  };
+  // Positions 1-8 (Left 1, Right 1, Top 1, Bot 1, Left 2, Right 2, Top 2, Bot 2).
+  std::array<CleatPlanes, 8> PlacementPlanes();
+
+  // ---- bolts ----
+  // What one group on a cleat's beam leg is made of.
+  struct LegBoltGroup {
+    int32_t CleatID = 0;
+    std::vector<int32_t> PartIDs;
+    double RowEdgeTop = 0;
+    std::string RowSpacing;
+    double RowEdgeBottom = 0;
+    std::string ColumnSpacing;
+    double ColumnEdge = 0;
+    ParamPtr BoltDataParam;
+    std::shared_ptr<host::ZeLMBoltDefinition> BoltDef;
+    double HoleDiam = 0;
+    int32_t GroupNumber = 0;
+    double CleatL1 = 0, CleatL2 = 0;
+    bool Mirror = false;
+    bool AngleSection = false;
+    double SlotLength = 0, SlotRotation = 0;
+  };
+  // What a group came to before the host laid it out.
+  struct BoltLayout {
+    host::Point3 origin{};
+    host::Vector3 x{}, y{};
+    std::vector<int32_t> parts;
+    std::vector<double> columns, rows;
+    int16_t columnCount = -1, rowCount = -1;
+  };
+  // One bolt group through a cleat's beam leg and the parts behind it. When the origin or a direction cannot be
+  // derived no group is made and the failure is raised; the group's id otherwise.
+  int32_t AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layout = nullptr);
+  // A direction lying in `plane`, perpendicular to `Vector` (its length and sign as the host gives them).
+  host::Vector3 FindPerpendicularAtPlane(const host::Plane4& plane, const host::Vector3& Vector);
+  // The unit direction of a bent cleat's upper leg; fails when the cleat's definition points cannot be read.
+  void GetVectorForUpLeg(host::Vector3& Vector, int32_t BentCleatID);
+  virtual void BoltWebCleatsToBeam1();
+  virtual void BoltWebCleatsToBeam2();
+  virtual void BoltFlangeCleatsToBeam1();
+  virtual void BoltFlangeCleatsToBeam2();
+  virtual void BoltFlangeCleatsToColumn();
+  virtual void BoltWebCleatsToColumn();
+  // The last layouts handed to the host, by group number (tests and the sample read them).
+  std::array<BoltLayout, 19> boltLayouts{};
+
+  // ---- beam-end fitting ----
+  // The 13 column and beam planes of the last fitting, each in its fixed place; empty where a face could not be read.
+  std::array<std::optional<host::Plane4>, 13> ColumnFaceList{};
+  // Each beam's final cut line (six points); the Up and Down outline of a beam are one object.
+  std::shared_ptr<std::vector<host::Point3>> FitOutlineUp1, FitOutlineDown1, FitOutlineUp2, FitOutlineDown2;
+  // The hit points and codes of the last fitting, as the face selection left them (before the alignment).
+  std::vector<host::Point3> lastHitPoints[2];
+  uint8_t lastHitFace[2] = {0, 0};
+  // A beam's six-point cut line (0 beam 1, 1 beam 2) from its hit points, or from the column's own planes when it
+  // has none (then `faceOneCorner` receives the corner the line starts from); `far` the beam's far-bound candidates.
+  std::vector<host::Point3> cutLineFromHits(int beam, const std::vector<host::Point3>& hits, uint8_t code,
+                                            const std::array<std::optional<host::Point3>, 4>& far);
+  std::vector<host::Point3> cutLineWithoutHit(int beam, const std::array<std::optional<host::Point3>, 4>& far,
+                                              host::Point3& faceOneCorner);
+  // The column web face on the side the outward beam direction `out` leaves from.
+  host::Plane4 webFaceToward(const host::Vector3& out);
+  // The far-bound candidate nearest the connection's centre along the column's z (knock-out order).
+  host::Point3 farCorner(const std::array<std::optional<host::Point3>, 4>& far);
+  // Collapses an inverted tongue of the line (in place) and cuts the beam, or its three plates, by it.
+  void cutBeamEnd(int beam, std::vector<host::Point3>& line, const host::Point3& reference);
+  // Cuts a part along six points of `polygon` laid into its own frame; the order follows `start`.
+  void CutPlateByPolygon(int32_t partId, const std::vector<host::Point3>& polygon, host::Vector3 cutX,
+                         host::Vector3 cutY, bool start);
 
   // ---- entry commands ----
   // The dialog's Apply and OK: take and validate the controls' values ("Incorrect data" and nothing else when they
@@ -212,7 +320,18 @@ class clZELM_ConAngBCW2 {
   }
 
  private:
+  // The one sequence every bolt group of the connection is made with: Reset, the group options, the group (code 3,
+  // its group number), its bolt data text written into `boltData`, Reset again (also when the host refused the
+  // group, whose failure is then raised). The layout is kept under the group number. The group's id.
+  int32_t makeBoltGroup(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt, const BoltLayout& layout,
+                        double slotLength, double slotRotation, double holeDiameter, int32_t groupNumber,
+                        const ParamPtr& boltData);
+  // One column group through the cleats of a row of the column-group table (…ColumnBolts.cpp).
+  void columnGroup(int row);
   void bindAll(bool imperial);
+  // The dialog's lists, the stored values of an edited connection, the bolt lists, the design code's bolt option and
+  // the transfer to the controls, after the binding (the imperial set-up sets the bolt option before the lists).
+  void setUp(bool imperial);
   // A table row's default: its kind, its number and the sizes it is made of, in imperial or metric figures.
   com::Variant tableDefault(BCW2Default kind, double value, BCW2Size size1, BCW2Size size2, bool imperial);
   // What follows a row's binding or registration: the text and coded flags, then its lower bound.

@@ -161,8 +161,14 @@ void clZELM_ConAngBCW2::applyFollowUps(com::ResumeNext& rn, const ParamPtr& p, B
 }
 
 
-void clZELM_ConAngBCW2::initMetric() { bindAll(false); }
-void clZELM_ConAngBCW2::initImperial() { bindAll(true); }
+void clZELM_ConAngBCW2::initMetric() {
+  bindAll(false);
+  setUp(false);
+}
+void clZELM_ConAngBCW2::initImperial() {
+  bindAll(true);
+  setUp(true);
+}
 
 void clZELM_ConAngBCW2::bindAll(bool imperial) {
   com::ResumeNext rn;

@@ -6,12 +6,19 @@
 
 #include "common/CommandUndo.h"
 #include "common/frmErrors.h"
+#include "common/geometry/vector_helpers.h"
 #include "host/MultipleCopyTarget.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMStructureService.h"
 #include "host/ZeLMCommandConnection.h"
 #include "host/ZeLMCommandResult.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/bcw2/clCS_Cleat.h"
+#include "tarnovell/bcw2/clCS_Cleat_ProfAngle.h"
+#include "tarnovell/bcw2/clCS_Cleat_ProfPlate.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/BCW2Roles.h"
@@ -126,9 +133,11 @@ class MultipleCopy : public host::MultipleCopyTarget {
     std::vector<int32_t> members;
     cc->CopySource(source, members);
     members.resize(3, 0);
-    bindBCW2Members(members[0], members[1], members[2]);
+    if (!source) source = source_;
+    const std::array<int32_t, 2> beams = orderBCW2TargetBeams(source, members[0], members[1], members[2]);
+    bindBCW2Members(members[0], beams[0], beams[1]);
     auto conn = std::make_shared<clZELM_ConAngBCW2>();
-    conn->IdConnection = source ? source : source_;
+    conn->IdConnection = source;
     conn->initWithOutForm();
     if (!conn->PreGenerate()) return;
     conn->onMCopy();
@@ -152,6 +161,46 @@ void multipleCopy() {
 
 }  // namespace
 
+std::array<int32_t, 2> orderBCW2TargetBeams(int32_t sourceConnection, int32_t column, int32_t beam1,
+                                            int32_t beam2) {
+  std::array<int32_t, 2> order{beam1, beam2};
+  BCW2RoleSet& src = gBCW2Roles.source;
+  src.clear();
+  src.ConnectionId = sourceConnection;
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  auto structure = checked(env.NewStructureService());
+  auto load = [&](int32_t id) {
+    auto g = checked(env.NewPartGeometry());
+    int32_t owner = 0;
+    g->LoadMember(id, owner);
+    return g;
+  };
+  com::ResumeNext rn;
+  rn([&] {
+    src.ColumnId = structure->MemberOfConnection(sourceConnection, 0);
+    src.FirstBeamId = structure->MemberOfConnection(sourceConnection, 1);
+    src.SecondBeamId = structure->MemberOfConnection(sourceConnection, 2);
+    src.Column = load(src.ColumnId);
+    src.FirstBeam = load(src.FirstBeamId);
+    src.SecondBeam = load(src.SecondBeamId);
+  });
+  rn([&] {
+    auto c = load(column), p1 = load(beam1), p2 = load(beam2);
+    const auto& sb = checked(src.FirstBeam);
+    // Beams of another section than the source's first beam keep the host's order.
+    if (p2->SectionWidth() != sb->SectionWidth() || p2->SectionHeight() != sb->SectionHeight()) return;
+    auto g = checked(env.NewGeometryService());
+    auto middle = [](host::ZeLMPartGeometry& m) { return Secby2Point(m.AxisStart(), m.AxisEnd()); };
+    const host::Point3 cm = middle(*c), m1 = middle(*p1), m2 = middle(*p2);
+    const host::Point3 sc = middle(*checked(src.Column)), sbm = middle(*sb);
+    const host::Vector3 ds = g->VectorBetween(sc, sbm);
+    const double a1 = g->AngleBetween(ds, g->VectorBetween(cm, m1));
+    const double a2 = g->AngleBetween(ds, g->VectorBetween(cm, m2));
+    if (!(a1 < a2)) order = {beam2, beam1};
+  });
+  return order;
+}
+
 void installBCW2ConnectionClass() {
   const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BCW2);
   ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
@@ -159,6 +208,8 @@ void installBCW2ConnectionClass() {
   row.drivers[MacroCommand::Generate] = [] { regenerate(false); };
   row.drivers[MacroCommand::Copy] = [] { copy(); };
   row.drivers[MacroCommand::MCopy] = [] { multipleCopy(); };
+  row.drivers[MacroCommand::Create] = [] { createBCW2(); };
+  row.drivers[MacroCommand::Modify] = [] { modifyBCW2(); };
   // The member objects of both role sets belong to one command only.
   row.releaseCommandState = [] {
     gBCW2Roles.current.clear();
@@ -169,6 +220,11 @@ void installBCW2ConnectionClass() {
 
 void registerBCW2Type(com::ClassRegistry& registry) {
   installBCW2ConnectionClass();
+  // The cleat section generator and its strategies are public classes of the library.
+  registry.add<clCS_Cleat>("clCS_Cleat");
+  registry.add<clCS_Cleat_Intarface>("clCS_Cleat_Intarface");
+  registry.add<clCS_Cleat_ProfAngle>("clCS_Cleat_ProfAngle");
+  registry.add<clCS_Cleat_ProfPlate>("clCS_Cleat_ProfPlate");
   for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
                                MacroCommand::Update}) {
     registry.add(std::string("TarnovellBCW2") + commandName(command),

@@ -16,6 +16,7 @@
 #include "platform/com/vb.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Screen.h"
+#include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -26,21 +27,13 @@ using com::checked;
 using host::Plane4;
 using host::Point3;
 using host::Vector3;
+using bcw2::itemOf;
 
 namespace {
 
 inline constexpr const char* kBCW2RecordName = "TarnovellBCW2";
 inline constexpr int32_t kBCW2RegenerationCode = 150;
 inline constexpr int32_t kBCW2MarkCode = 2;
-
-template <std::size_t N>
-std::array<double, N> itemOf(const com::Variant& v) {
-  const std::vector<double> d = v.array().toDoubles();
-  if (d.size() < N) throw com::ComError(com::rt::SubscriptOutOfRange);
-  std::array<double, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = d[i];
-  return out;
-}
 
 }  // namespace
 

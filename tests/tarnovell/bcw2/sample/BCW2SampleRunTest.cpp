@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -40,28 +43,109 @@ SampleRun runSample() {
 
 TEST(BCW2Sample, EveryCommandLeavesAFinishedRecordWithItsBeamEndsOnTheWebFaces) {
   const SampleRun run = runSample();
-  EXPECT_NE(run.transcript.find("[result] state 1 connection 10"), std::string::npos);
-  EXPECT_NE(run.transcript.find("[result] state 1 connection 11"), std::string::npos);
+  EXPECT_NE(run.transcript.find("[result] state 1 connection 22"), std::string::npos);
+  EXPECT_NE(run.transcript.find("[result] state 1 connection 26"), std::string::npos);
   const json& connections = run.model["connections"];
-  ASSERT_EQ(connections.size(), 3u);
+  ASSERT_EQ(connections.size(), 7u);
   std::map<int, json> members;
   for (const json& m : run.model["members"]) members[m["id"].get<int>()] = m;
-  int n = 0;
   for (const json& c : connections) {
     SCOPED_TRACE(c["id"].get<int>());
     EXPECT_EQ(c["name"], "TarnovellBCW2");
     EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCW2");
     EXPECT_TRUE(c["finished"].get<bool>());
+    EXPECT_EQ(c["mark"], 2);
     EXPECT_EQ(c["parameters"].size(), 159u);
-    EXPECT_EQ(c["members"], json::array({3 * n + 1, 3 * n + 2, 3 * n + 3}));
+    const int column = c["members"][0].get<int>();
+    EXPECT_EQ(c["members"], json::array({column, column + 1, column + 2}));
     // The origin on the column web, at the beams' level.
     EXPECT_NEAR(c["origin"][1].get<double>(), 0, 1e-9);
     EXPECT_NEAR(c["origin"][2].get<double>(), 3000, 1e-9);
-    // Beam 1 meets the web (11 thick) with its end, beam 2 with its start.
-    EXPECT_NEAR(members[3 * n + 2]["fittedEnd"][1].get<double>(), -5.5, 1e-9);
-    EXPECT_NEAR(members[3 * n + 3]["fittedStart"][1].get<double>(), 5.5, 1e-9);
-    ++n;
+    // Beam 1 meets the web (11 thick) with its end, beam 2 with its start; each end is cut back 2 mm (gap 3) off
+    // the web face it was fitted to, its far end kept.
+    EXPECT_NEAR(members[column + 1]["fittedEnd"][1].get<double>(), -7.5, 1e-9);
+    EXPECT_NEAR(members[column + 1]["fittedStart"][1].get<double>(), -5000, 1e-9);
+    EXPECT_NEAR(members[column + 2]["fittedStart"][1].get<double>(), 7.5, 1e-9);
+    EXPECT_NEAR(members[column + 2]["fittedEnd"][1].get<double>(), 5000, 1e-9);
   }
+}
+
+// The parts, bolt groups and cuts a connection owns.
+struct Owned {
+  std::vector<json> parts, bolts;
+};
+Owned ownedBy(const json& model, int idc) {
+  Owned o;
+  for (const json& p : model["parts"])
+    if (p["owner"] == idc) o.parts.push_back(p);
+  for (const json& b : model["boltGroups"])
+    if (b["owner"] == idc) o.bolts.push_back(b);
+  return o;
+}
+
+json contourCut(const json& member) {
+  for (const json& m : member["machinings"])
+    if (m["operation"] == "CutPlateByContour") return m;
+  return json();
+}
+
+TEST(BCW2Sample, EightAngleCleatsBoltedToTheBeamsAndThroughTheColumnWeb) {
+  const SampleRun run = runSample();
+  // The stored connection and its multiple copy (the last record made).
+  for (int idc : {23, run.model["connections"].back()["id"].get<int>()}) {
+    SCOPED_TRACE(idc);
+    const Owned o = ownedBy(run.model, idc);
+    ASSERT_EQ(o.parts.size(), 8u);
+    std::set<int> indexes;
+    std::map<int, int> cleatOfIndex;
+    for (const json& p : o.parts) {
+      EXPECT_EQ(p["section"], "L 90x9");
+      EXPECT_EQ(p["kind"], "profile");
+      indexes.insert(p["index"].get<int>());
+      cleatOfIndex[p["index"].get<int>()] = p["id"].get<int>();
+    }
+    EXPECT_EQ(indexes, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_EQ(o.bolts.size(), 10u);
+    std::map<int, json> groups;
+    for (const json& b : o.bolts) groups[b["listId"].get<int>()] = b;
+    for (int g = 9; g <= 18; ++g) EXPECT_EQ(groups.count(g), 1u) << g;
+    // Group 9 through Left 1, beam 1's web, Right 1; the column groups through the cleats of both beams and the web.
+    const json& record = *std::find_if(run.model["connections"].begin(), run.model["connections"].end(),
+                                       [&](const json& c) { return c["id"] == idc; });
+    const int column = record["members"][0].get<int>();
+    EXPECT_EQ(groups[9]["parts"], json::array({cleatOfIndex[1], column + 1, cleatOfIndex[2]}));
+    EXPECT_EQ(groups[15]["parts"], json::array({cleatOfIndex[3], column, cleatOfIndex[7]}));
+    EXPECT_EQ(groups[18]["parts"], json::array({cleatOfIndex[2], column, cleatOfIndex[6]}));
+    for (const auto& [g, b] : groups) EXPECT_EQ(b["positions"].size(), 2u) << g;
+  }
+}
+
+TEST(BCW2Sample, BentPlateWebCleatsAndAWideBeamCutAroundTheColumnFlanges) {
+  const SampleRun run = runSample();
+  const Owned bent = ownedBy(run.model, 24);
+  ASSERT_EQ(bent.parts.size(), 4u);
+  for (const json& p : bent.parts) EXPECT_EQ(p["kind"], "bentPlate");
+  EXPECT_EQ(bent.bolts.size(), 4u);
+
+  std::map<std::string, json> members;
+  for (const json& m : run.model["members"])
+    if (m.contains("alias")) members[m["alias"].get<std::string>()] = m;
+  // The HEB 300 beam (300 wide) meets an HEB 300 column whose flanges stand 262 apart: its end is cut back to the
+  // flange tips (y −150) outside the flanges, and reaches between them to 2 mm off the web.
+  const json cut = contourCut(members["B11"]);
+  ASSERT_FALSE(cut.is_null());
+  EXPECT_EQ(cut["owner"], 25);
+  ASSERT_EQ(cut["arguments"].size(), 6u);
+  const double xs[6] = {-431, -131, -131, 131, 131, 431}, ys[6] = {-150, -150, -7.5, -7.5, -150, -150};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(cut["arguments"][i][0].get<double>() - 40000, xs[i], 1e-6) << i;
+    EXPECT_NEAR(cut["arguments"][i][1].get<double>(), ys[i], 1e-6) << i;
+  }
+  // The IPE 300 (150 wide) fits between the flanges: the same tongue, its ends one beam width out.
+  const json narrow = contourCut(members["B1"]);
+  ASSERT_FALSE(narrow.is_null());
+  EXPECT_NEAR(narrow["arguments"][0][0].get<double>(), -281, 1e-6);
+  EXPECT_NEAR(narrow["arguments"][2][1].get<double>(), -7.5, 1e-6);
 }
 
 // The sample scene with a script of its own; the model dump without the type's stored defaults (host settings,
@@ -80,21 +164,55 @@ json runScript(const std::string& name, const std::string& script) {
   return model;
 }
 
+// The model with the ids of generated parts and bolt groups replaced by their order: a second generation makes the
+// same objects under new ids.
+json canonical(json model) {
+  std::map<int, int> parts, groups;
+  for (const json& p : model["parts"]) parts.emplace(p["id"].get<int>(), -1 - static_cast<int>(parts.size()));
+  for (const json& b : model["boltGroups"]) groups.emplace(b["id"].get<int>(), -1001 - static_cast<int>(groups.size()));
+  auto map = [](json& v, const std::map<int, int>& m) {
+    if (v.is_number_integer())
+      if (auto it = m.find(v.get<int>()); it != m.end()) v = it->second;
+  };
+  auto holes = [&](json& o) {
+    if (o.contains("holes"))
+      for (json& h : o["holes"]) map(h["boltGroup"], groups);
+  };
+  for (json& p : model["parts"]) {
+    map(p["id"], parts);
+    holes(p);
+  }
+  for (json& m : model["members"]) holes(m);
+  for (json& b : model["boltGroups"]) {
+    map(b["id"], groups);
+    for (json& q : b["parts"]) map(q, parts);
+  }
+  for (json& c : model["connections"])
+    for (json& q : c["parts"]) {
+      map(q, parts);
+      map(q, groups);
+    }
+  return model;
+}
+
 TEST(BCW2Sample, GenerateTwiceGivesTheSameModelAndUndoTakesACommandBack) {
-  const std::string update = "set MEASUREMENT 1\nconnection 10 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Update\n";
-  const std::string generate = "connection 10 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Generate\n";
-  const std::string copy = "connection 10 members C2 B3 B4 copy new\nrun Tarnovell1.TarnovellBCW2Copy\n";
+  const std::string update = "set MEASUREMENT 1\nconnection 22 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Update\n";
+  const std::string generate = "connection 22 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Generate\n"
+                               "connection 23 members C4 B7 B8\nrun Tarnovell1.TarnovellBCW2Generate\n";
+  const std::string copy = "connection 22 members C2 B3 B4 copy new\nrun Tarnovell1.TarnovellBCW2Copy\n";
   const json once = runScript("once", update + generate);
   const json twice = runScript("twice", update + generate + generate);
-  EXPECT_EQ(once, twice);
+  EXPECT_EQ(canonical(once), canonical(twice));
+  EXPECT_EQ(once["parts"].size(), 8u);
+  EXPECT_EQ(once["boltGroups"].size(), 10u);
   const json updated = runScript("updated", update);
   const json copiedAndUndone = runScript("undone", update + copy + "undo\n");
   EXPECT_NE(runScript("copied", update + copy), updated);
   // The copy's record was made by the script line before the command, a step of its own; the command's own work
   // (members, fits, parameters, finish) is what the undo takes back.
-  ASSERT_EQ(copiedAndUndone["connections"].size(), 2u);
-  EXPECT_FALSE(copiedAndUndone["connections"][1]["finished"].get<bool>());
-  EXPECT_EQ(copiedAndUndone["connections"][1]["parameters"].size(), 0u);
+  ASSERT_EQ(copiedAndUndone["connections"].size(), 5u);
+  EXPECT_FALSE(copiedAndUndone["connections"][4]["finished"].get<bool>());
+  EXPECT_EQ(copiedAndUndone["connections"][4]["parameters"].size(), 0u);
   EXPECT_EQ(copiedAndUndone["members"], updated["members"]);
 }
 

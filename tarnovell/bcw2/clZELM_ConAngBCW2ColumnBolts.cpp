@@ -1,0 +1,194 @@
+// The bolts through the column web: one routine for the four column groups (Top and Bot flange cleats, Left and Right
+// side cleats), driven by a table of what differs between them.
+#include <cmath>
+
+#include "common/geometry/vector_helpers.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcw2/bcw2_support.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/commands/BCW2Roles.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace tarnovell {
+
+using com::checked;
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+
+namespace {
+
+// How a group finds its column face and places its first bolt.
+enum class ColumnLayout : uint8_t {
+  Flange,  // the flange cleats: the web face on beam 1's side; across by the cleat length, along by the row edge
+  Web,     // the side cleats: the other web face (comparisons run the other way); along and across by the shifts
+};
+
+struct ColumnGroupRow {
+  int sw1, sw2;            // the switches of beam 1's and beam 2's cleat
+  int item1, item2;        // their store items
+  int refSw1, refSw2;      // beam 1 places the group when either of its cleats of this kind is on
+  int columnsId, rowsId;   // the spacing lists
+  int slotSwitch, slotLength, slotRotation;
+  ColumnLayout layout;
+  int16_t sKind, sAltKind;  // the reference beam's flange face plane S; beam 2 takes sAltKind when its sAltKind
+                            // plane does not lie within π/2 of beam 1's
+  int16_t wItem, wAltItem;  // the web face item W (its normal is r for the flange groups), matched the same way
+  int32_t group;
+  int shiftSign;            // Flange: +1 top (row edge along), −1 bot; Web: +1 left (edge along y), −1 right
+  bool negateColumns;
+  int negateRowsWhenStart;  // −1 never, 0 when beam 1 does not start at the column, 1 when it does
+};
+
+constexpr ColumnGroupRow kColumnGroups[4] = {
+    {9, 13, 33, 37, 9, 10, 106, 109, 154, 155, 156, ColumnLayout::Flange, 3, 0, 1, 2, 15, +1, true, 0},
+    {10, 14, 34, 38, 9, 10, 106, 109, 154, 155, 156, ColumnLayout::Flange, 0, 3, 1, 2, 16, -1, true, 1},
+    {7, 11, 31, 35, 7, 8, 116, 112, 157, 158, 159, ColumnLayout::Web, 3, 0, 1, 2, 17, +1, false, -1},
+    {8, 12, 32, 36, 7, 8, 116, 112, 157, 158, 159, ColumnLayout::Web, 3, 0, 2, 1, 18, -1, true, -1},
+};
+
+}  // namespace
+
+void clZELM_ConAngBCW2::columnGroup(int index) {
+  const ColumnGroupRow& row = kColumnGroups[index];
+  // The cleats of the group that were made; a group with none has nothing to bolt.
+  const int32_t cleat1 = bcw2::isOn(P(row.sw1)) ? bcw2::cleatIdOf(*this, row.item1) : 0;
+  const int32_t cleat2 = bcw2::isOn(P(row.sw2)) ? bcw2::cleatIdOf(*this, row.item2) : 0;
+  if (cleat1 == 0 && cleat2 == 0) return;
+  double slotLength = 0, slotRotation = 0;
+  if (bcw2::isOn(P(row.slotSwitch))) {
+    slotRotation = bcw2::number(P(row.slotRotation));
+    slotLength = bcw2::number(P(row.slotLength));
+  }
+  const BCW2RoleSet& roles = gBCW2Roles.current;
+  host::ZeLMPartGeometry& column = *checked(roles.Column);
+  host::ZeLMPartGeometry& b1 = *checked(roles.FirstBeam);
+  host::ZeLMPartGeometry& b2 = *checked(roles.SecondBeam);
+  host::ZeLMGeometryService& G = *checked(geom);
+  host::ZeLMStructureService& S = *checked(struct_);
+  const double half = Pi / 2;
+  const bool beam1Ref = bcw2::isOn(P(row.refSw1)) || bcw2::isOn(P(row.refSw2));
+  host::ZeLMPartGeometry& ref = beam1Ref ? b1 : b2;
+  const bool start = isStartFirst != 0;
+
+  BoltLayout l;
+  if (cleat1) l.parts.push_back(cleat1);
+  l.parts.push_back(bcw2::idItem(GetData(14)));
+  if (cleat2) l.parts.push_back(cleat2);
+  auto parse = [&](int id, std::vector<double>& d, int16_t& k) {
+    const ParamPtr& p = checked(P(id));
+    p->ParseSpacingList(p->Value(), d, k);
+  };
+  parse(row.columnsId, l.columns, l.columnCount);
+  parse(row.rowsId, l.rows, l.rowCount);
+
+  // y across the column, turned to beam 1's first side.
+  l.y = bcw2::vectorItem(GetData(3));
+  if (G.AngleBetween(l.y, normalOf(b1.FaceItem(0, 1))) > half) l.y = negated(l.y);
+  // The column face the group starts from and the bolt axis.
+  const Vector3 n = normalOf(column.FaceItem(1, 1));
+  const int32_t kind = column.PartKind();
+  const bool builtUp = kind == 2 || kind == 3;
+  const Plane4 first = builtUp ? ColumnWebFace1 : column.FaceItem(1, 1);
+  const Plane4 second = builtUp ? ColumnWebFace2 : column.FaceItem(2, 1);
+  const double a = G.AngleBetween(n, bcw2::vectorItem(GetData(4)));
+  bool useSecond = false;
+  bool reverseX = false;
+  if (row.layout == ColumnLayout::Flange) {
+    useSecond = (start && a > half) || (!start && a < half);
+    reverseX = useSecond;
+  } else {
+    useSecond = start ? a < half : a > half;
+    reverseX = start ? useSecond : !useSecond;
+  }
+  const Plane4 face = useSecond ? second : first;
+  l.x = reverseX ? negated(n) : n;
+
+  // The reference beam's flange face S and web face W, beam 2's matched to beam 1's by their normals.
+  auto within = [&](const Plane4& p, const Plane4& q) { return G.AngleBetween(normalOf(p), normalOf(q)) < half; };
+  Plane4 Sface{}, Wface{};
+  if (beam1Ref) {
+    Sface = b1.FacePlane(row.sKind, 1);
+    Wface = b1.FaceItem(row.wItem, 1);
+  } else {
+    Sface = within(b1.FacePlane(row.sAltKind, 1), b2.FacePlane(row.sAltKind, 1)) ? b2.FacePlane(row.sKind, 1)
+                                                                                 : b2.FacePlane(row.sAltKind, 1);
+    Wface = within(b1.FaceItem(row.wItem, 1), b2.FaceItem(row.wItem, 1)) ? b2.FaceItem(row.wItem, 1)
+                                                                         : b2.FaceItem(row.wAltItem, 1);
+  }
+
+  Point3 O{};
+  if (row.layout == ColumnLayout::Flange) {
+    // The cleat's length along the column's z: an angle's entered length, a flat's full width.
+    double L = 0;
+    {
+      com::ResumeNext rn;
+      const int sectionId = beam1Ref ? 23 : 35, lengthId = beam1Ref ? 24 : 36;
+      std::string name;
+      rn.get(name, [&] { return bcw2::text(P(sectionId)); });
+      int16_t code = 0;
+      rn.get(code, [&] {
+        auto cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+        cat->SelectByName(name);
+        return cat->SectionTypeCode();
+      });
+      if (!name.empty() && code >= 1 && code <= 4) rn.get(L, [&] { return bcw2::number(P(lengthId)); });
+      if (!name.empty() && (code == 41 || code == 43))
+        rn([&] {
+          double d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0;
+          S.SectionDimensionsByName(name, d1, d2, d3, d4, d5);
+          L = d1 + d2;
+        });
+    }
+    Plane4 M = ref.FaceItem(0, 1);
+    M[3] += std::fabs(ref.FaceItem(0, 1)[3] + ref.FaceItem(3, 1)[3]) / 2;
+    O = G.IntersectThreePlanes(face, Sface, M);
+    Vector3 v = bcw2::vectorItem(GetData(3));
+    if (G.AngleBetween(v, normalOf(Wface)) > half) v = negated(v);
+    S.MovePoint(O, v, L / 2 - bcw2::number(P(105)));
+    Vector3 up = bcw2::vectorItem(GetData(1));
+    if (row.shiftSign > 0) {
+      if (G.AngleBetween(up, normalOf(b1.FacePlane(3, 1))) > half) up = negated(up);
+      S.MovePoint(O, up, bcw2::number(P(110)));
+    } else {
+      if (G.AngleBetween(up, normalOf(b1.FacePlane(0, 1))) < half) up = negated(up);
+      S.MovePoint(O, up, -bcw2::number(P(110)));
+    }
+  } else {
+    const Vector3 X = G.Normalize(normalOf(Sface));
+    O = G.IntersectThreePlanes(face, Wface, Sface);
+    Vector3 v = bcw2::vectorItem(GetData(1));
+    if (G.AngleBetween(v, X) > half) v = negated(v);
+    S.MovePoint(O, v, -bcw2::number(P(114)));
+    S.MovePoint(O, row.shiftSign > 0 ? l.y : negated(l.y), bcw2::number(P(115)));
+  }
+  l.origin = O;
+  if (row.negateColumns)
+    for (double& d : l.columns) d = -d;
+  if (row.negateRowsWhenStart >= 0 && start == (row.negateRowsWhenStart == 1))
+    for (double& d : l.rows) d = -d;
+  makeBoltGroup(BoltC, l, slotLength, slotRotation, bcw2::number(P(120)), row.group, P(121));
+}
+
+void clZELM_ConAngBCW2::BoltFlangeCleatsToColumn() {
+  bcw2::FirstFailure failures;
+  failures.run([&] { columnGroup(0); });
+  failures.run([&] { columnGroup(1); });
+  failures.raise();
+}
+
+void clZELM_ConAngBCW2::BoltWebCleatsToColumn() {
+  bcw2::FirstFailure failures;
+  failures.run([&] { columnGroup(2); });
+  failures.run([&] { columnGroup(3); });
+  failures.raise();
+}
+
+}  // namespace tarnovell
