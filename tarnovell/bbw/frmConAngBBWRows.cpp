@@ -10,6 +10,7 @@
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
+#include "tarnovell/geometry/bolt_spacing.h"
 
 namespace tarnovell {
 
@@ -80,26 +81,17 @@ double frmConAngBBW::upperEdgeShift() {
 
 void frmConAngBBW::CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2,
                                            const com::Variant& length) {
-  const double len = length.toDouble();
-  const double a = vb::Round(len);
-  if (uniPVEX.toDouble() == 0) {
-    const double e1 = len * 0.25;
-    const double s = len * 0.5;
-    edge1 = com::Variant(e1);
-    spacing = com::Variant(s);
-    edge2 = com::Variant((len - e1) - s);
+  const bool imperial = uniPVEX.toDouble() == 0;
+  const DefaultBoltSpacing d = defaultBoltSpacing(length.toDouble(), imperial);
+  if (imperial) {
+    edge1 = com::Variant(d.left);
+    spacing = com::Variant(d.middle);
+    edge2 = com::Variant(d.right);
     return;
   }
-  const int32_t e1 = static_cast<int32_t>(vb::Round(a * 0.25));
-  int32_t s = static_cast<int32_t>(vb::Round(a * 0.5));
-  const int32_t e2 = static_cast<int32_t>(vb::Round(a * 0.25));
-  if (e1 + s + e2 > a)
-    --s;
-  else if (e1 + s + e2 < a)
-    ++s;
-  edge1 = com::Variant(e1);
-  spacing = com::Variant(s);
-  edge2 = com::Variant(e2);
+  edge1 = com::Variant(static_cast<int32_t>(d.left));
+  spacing = com::Variant(static_cast<int32_t>(d.middle));
+  edge2 = com::Variant(static_cast<int32_t>(d.right));
 }
 
 void frmConAngBBW::writeUpperEdge(const RowLeg& leg) {
