@@ -156,3 +156,39 @@ TEST_F(DialogTest, ModifyOpensTheStoredConnectionsValues) {
 
 }  // namespace
 }  // namespace bbw2dlg
+
+namespace bbw2dlg {
+namespace {
+
+TEST_F(DialogTest, MatchPropertiesRefusesAConnectionOfAnotherType) {
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  const int32_t other = host.model().createConnection("C_BBW", "Tarnovell#TarnovellBBW", {3000, 0, 0});
+  dlg->txtFitFirstUp->userReplace("4");
+  host.queuePick(other);
+  host.queuePick(-1);
+  dlg->btnMatchProp->userClick();
+  EXPECT_NE(prompts().find("Type of selected connection is diferent."), std::string::npos);
+  EXPECT_EQ(dlg->txtFitFirstUp->Text(), "4");
+  EXPECT_TRUE(dlg->Visible());
+}
+
+TEST_F(DialogTest, TheImperialDialogLaysItsDefaultLayoutUnrounded) {
+  host.setMeasurement(0);
+  host.model().designCode = "AISC";
+  main = addMember("W16X40", {0, 0, 0}, {240, 0, 0});
+  first = addMember("W12X26", {120, -160, 0}, {120, -0.16, 0});
+  second = addMember("W12X26", {120, 0.16, 0}, {120, 160, 0});
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(dlg->uniPrec, 2);
+  dlg->cboFirstProfileType->userChoose("L3X3X1/4");
+  dlg->txtFirstColMidle->userReplace("");
+  dlg->txtColFirst->userReplace("2");
+  EXPECT_EQ(dlg->txtFirstColLeft->Text(), "0.75");
+  EXPECT_EQ(dlg->txtFirstColMidle->Text(), "1.5");
+  EXPECT_EQ(dlg->txtFirstColRight->Text(), "0.75");
+}
+
+}  // namespace
+}  // namespace bbw2dlg
