@@ -192,3 +192,36 @@ TEST_F(DialogTest, TheImperialDialogLaysItsDefaultLayoutUnrounded) {
 
 }  // namespace
 }  // namespace bbw2dlg
+
+namespace bbw2dlg {
+namespace {
+
+TEST_F(DialogTest, AFailingMatchPropertiesShowsAUsableDialogAgain) {
+  auto first = createAsync();
+  ASSERT_TRUE(first);
+  first->btnOK->userClick();
+  deliver();
+  const int32_t stored = host.model().ids(hostsim::ObjectType::Connection).back();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->Conn->utils.reset();  // reading the picked connection's parameters fails
+  host.queuePick(stored);
+  dlg->btnMatchProp->userClick();
+  EXPECT_TRUE(dlg->Visible());
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+  EXPECT_EQ(gPicking, 0);
+  // The handlers work again.
+  dlg->cboFirstProfileType->userChoose("L 100x10");
+  dlg->txtFirstColMidle->userReplace("50");
+  EXPECT_EQ(dlg->txtFirstColLeft->Text(), "25");
+}
+
+TEST_F(DialogTest, ApplyModificationLeavesTheHandlersSwitchedOn) {
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->ApplyModification();
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+}
+
+}  // namespace
+}  // namespace bbw2dlg

@@ -1,5 +1,6 @@
 // The eight bolt lines: counts clamped and followed by the list, spin buttons, the default layout, edges that take up
 // the rest, the edge memory, the differences between the lines, and the bolt map check.
+#include "host/ZeLMFormParamSet.h"
 #include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
 
 namespace bbw2dlg {
@@ -187,6 +188,37 @@ TEST_F(LinesTest, AFailingLengthLeavesNoGuardSet) {
   EXPECT_EQ(dlg->bSectionChange, 0);
   EXPECT_EQ(dlg->bUpperEdgeBusy, 0);
   EXPECT_EQ(dlg->bUpperEdgeRecount, 0);
+}
+
+}  // namespace
+}  // namespace bbw2dlg
+
+namespace bbw2dlg {
+namespace {
+
+// Lengths that are no whole number, under the binding model (fields bound at precision 0). The columns' default
+// layout over 60.4: the second edge takes the fraction and the line adds up. The rows' default layout over 90.4 is
+// shown and stored as 22 / 46 / 22, short of the length by the fraction, as the count handler writes it.
+TEST_F(LinesTest, FractionalLengthsUnderTheBindingModel) {
+  dlg->cboFirstProfileType->userChoose("BFL 8x90");
+  type(dlg->txtFirstL1, "60.4");
+  type(dlg->txtFirstColMidle, "");
+  type(dlg->txtColFirst, "2");
+  EXPECT_EQ(text(dlg->txtFirstColMidle), "30");
+  EXPECT_NEAR(dlg->Conn->cttxtFirstColLeft->NumericValue() + 30 + dlg->Conn->cttxtFirstColRight->NumericValue(),
+              60.4, 1e-9)
+      << text(dlg->txtFirstColLeft) << " / " << text(dlg->txtFirstColRight);
+
+  angles("L 100x10");
+  type(dlg->txtFirstL1, "90.4");
+  type(dlg->txtFirstRowMiddle, "");
+  type(dlg->txtRowFirst, "2");
+  EXPECT_EQ(text(dlg->txtFirstRowUp), "22");
+  EXPECT_EQ(text(dlg->txtFirstRowMiddle), "46");
+  EXPECT_EQ(text(dlg->txtFirstRowDown), "22");
+  // Apply takes the fields as shown.
+  dlg->Conn->param->TransferValues(-1);
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtFirstRowUp->NumericValue() + dlg->Conn->cttxtFirstRowDown->NumericValue(), 44);
 }
 
 }  // namespace
