@@ -3,6 +3,7 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
+#include "tarnovell/dialogs/BoltSetFields.h"
 
 namespace tarnovell {
 
@@ -32,37 +33,21 @@ void frmConAngBBW2::boltDiameterChanged(int beam) {
   if (!Conn) return;
   auto& c = *Conn;
   const BoltGroup g = BBW2_BOLT_GROUP(beam);
-  if (checked(g.bolt)->IsReady()) {
-    g.diameter->FromControl(true);
-    g.bolt->Diameter(g.diameter->NumericValue());
-  }
-  if (!eventsOn()) return;
-  g.diameter->FromControl(true);
-  const double d = g.diameter->NumericValue();
-  g.hole->LowerBound(com::Variant(d), -1, -1);
-  g.hole->Text(com::Variant(g.bolt->HoleDiameter(d, static_cast<int16_t>(uniPVEX.toDouble()))));
-  g.hole->FromControl(false);
+  BoltDiameterChanged(*checked(g.bolt), *g.diameter, *g.hole, eventsOn(), uniPVEX.toDouble() == 0);
 }
 
 void frmConAngBBW2::gradeChanged(int beam) {
   if (!Conn) return;
   auto& c = *Conn;
   const BoltGroup g = BBW2_BOLT_GROUP(beam);
-  if (checked(g.bolt)->IsReady()) g.bolt->Grade(g.grade->Text());
+  BoltGradeChanged(*checked(g.bolt), g.grade->Text());
 }
 
 void frmConAngBBW2::slotClicked(int beam) {
   if (!Conn) return;
   auto& c = *Conn;
   const BoltGroup g = BBW2_BOLT_GROUP(beam);
-  g.slotted->FromControl(true);
-  const bool slotted = g.slotted->Value().toBool();
-  g.plain->setVisible(!slotted);
-  g.slottedImage->setVisible(slotted);
-  for (forms::TextBox* box : {g.slotLength, g.rotation}) {
-    box->setBackColor(slotted ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
-    box->setEnabled(slotted);
-  }
+  SlottedHolesClicked(*g.slotted, *g.plain, *g.slottedImage, *g.slotLength, *g.rotation);
 }
 
 #undef BBW2_BOLT_GROUP
