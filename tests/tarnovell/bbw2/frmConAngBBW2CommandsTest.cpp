@@ -225,3 +225,30 @@ TEST_F(DialogTest, ApplyModificationLeavesTheHandlersSwitchedOn) {
 
 }  // namespace
 }  // namespace bbw2dlg
+
+namespace bbw2dlg {
+namespace {
+
+TEST_F(DialogTest, SynchronousModifyRebuildsTheSelectedConnectionThroughTheDialog) {
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->btnOK->userClick();
+  deliver();
+  const int32_t stored = host.model().ids(hostsim::ObjectType::Connection).back();
+  dlg.reset();
+  running.reset();
+  host.selection = {stored};
+  ui.onShow("frmConAngBBW2", {forms::act::click("optWeldMain"), forms::act::click("btnOK")});
+  const com::HResult r = NewConnectionMacro(ConnectionType::BBW2, MacroCommand::Modify)
+                             ->Run(host.dorvApplication(), host.pvexApplication());
+  EXPECT_TRUE(r.succeeded()) << r.description();
+  EXPECT_EQ(connectionCount(), 1);
+  EXPECT_FALSE(frmConAngBBW2::loadedInstance());
+  int welds = 0;
+  for (int32_t id : host.model().connection(stored).generated)
+    if (host.model().isLive(id) && host.model().get(id).type == hostsim::ObjectType::Weld) ++welds;
+  EXPECT_EQ(welds, 4);
+}
+
+}  // namespace
+}  // namespace bbw2dlg
