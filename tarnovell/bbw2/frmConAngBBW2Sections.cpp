@@ -1,6 +1,7 @@
 // The cleat section lists (filled from the host's section names, filtered by code and by each beam's angle to the
 // main beam), the family list and its button, the cleat fields of each beam switched by which cleats it has, and
 // everything a change of cleat section or leg sets going.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -122,9 +123,10 @@ void frmConAngBBW2::ChangeSlaveCleat(int beam) {
   const CleatSection s = cleatSection(beam);
   const bool first = beam == 1;
   (first ? Conn->flgAngPlL : Conn->flgAngPlR) = s.plate ? 0 : -1;
-  for (forms::Control* c : first ? std::initializer_list<forms::Control*>{txtFirstL2, Label11, txtFirstR, Label12}
-                                 : std::initializer_list<forms::Control*>{txtSecondL2, Label14, txtSecondR, Label15})
-    c->setVisible(s.plate);
+  const std::array<forms::Control*, 4> legs =
+      first ? std::array<forms::Control*, 4>{txtFirstL2, Label11, txtFirstR, Label12}
+            : std::array<forms::Control*, 4>{txtSecondL2, Label14, txtSecondR, Label15};
+  for (forms::Control* c : legs) c->setVisible(s.plate);
 }
 
 void frmConAngBBW2::profileTypeChanged(int beam) {
