@@ -22,17 +22,15 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
-#include "tarnovell/geometry/bolt_spacing.h"
 
 namespace tarnovell {
 
 using com::checked;
 
-bool frmConAngBBW2::eventsOn() { return EventSwitch && EventSwitch->EventsEnabled(); }
-
 void frmConAngBBW2::writeLength(host::ZeLMParamValue& p, double v, bool ruleW) {
+  // One decimal, a half going to the even neighbour, written at the parameter's own precision.
   if (ruleW && uniPVEX.toDouble() != 0)
-    p.SetNumericValue(com::Variant(roundOneDecimal(v)), -1);
+    p.SetNumericValue(com::Variant(vb::Round(v, 1)), -1);
   else
     p.SetNumericValue(com::Variant(v), uniPrec);
 }

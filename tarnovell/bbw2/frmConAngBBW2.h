@@ -17,10 +17,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/ControlTable.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/SingleInstanceForm.h"
 
 namespace com {
 class ClassRegistry;
@@ -85,21 +87,13 @@ class clConAngBBW2_Accessor;
 #define BBW2_IMAGES(X)                                                                                                 \
   X(Image1) X(Image2) X(Image3) X(Image4) X(Image5) X(Image6) X(imgSlotFirstBeam) X(imgSlotSecBeam) X(imgSlotMainBeam)
 
-// One row of the control table: the control's name, kind, container (a page "Page1".."Page6", a frame, or empty for
-// the form itself), stored caption and initial state.
-struct BBW2ControlRow {
-  const char* name;
-  const char* kind;  // "TextBox", "ComboBox", "ListCombo" (drop-down list), "CheckBox", "OptionButton",
-                     // "SpinButton", "CommandButton", "Label", "Frame", "Image"
-  const char* container;
-  const char* caption;
-  bool hidden = false;
-  bool locked = false;
-  bool selected = false;  // an option button selected in the stored form
-};
-const std::vector<BBW2ControlRow>& bbw2ControlTable();
+// The control table (name, kind, container, stored caption, shown), in creation order, and the controls whose stored
+// state the table's rows do not carry: the drop-down lists, the locked fields and the option selected.
+common::ControlTable bbw2ControlTable();
+const std::vector<const char*>& bbw2DropDownLists();
+const std::vector<const char*>& bbw2LockedFields();
 
-class frmConAngBBW2 : public forms::SingleInstanceForm<frmConAngBBW2> {
+class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
  public:
   frmConAngBBW2();
   ~frmConAngBBW2() override;
@@ -218,7 +212,6 @@ class frmConAngBBW2 : public forms::SingleInstanceForm<frmConAngBBW2> {
 
   // ---- private state, open for the tests ----
   std::shared_ptr<clConAngBBW2_Accessor> Accessor;
-  std::shared_ptr<host::ZeLMEventSwitch> EventSwitch;
   std::shared_ptr<host::ZeLMFormParamSet> ParamSet;
   std::shared_ptr<host::ZeLMStructureService> StructSrv;
   std::shared_ptr<host::ZeLMTemplateService> TmplSrv;
@@ -279,7 +272,6 @@ class frmConAngBBW2 : public forms::SingleInstanceForm<frmConAngBBW2> {
   void cleatBoxClicked(forms::CheckBox& box);
   void optionClicked();
   void bindBoltCombos();
-  bool eventsOn();
   void writeLength(host::ZeLMParamValue& p, double v, bool ruleW);
 };
 

@@ -1,7 +1,7 @@
 // The dialog's controls as a table (name, kind, container, stored caption, initial state), the form built from it,
 // and the wiring of every handler the dialog has.
-#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/ComError.h"
@@ -9,11 +9,38 @@
 
 namespace tarnovell {
 
-const std::vector<BBW2ControlRow>& bbw2ControlTable() {
-  static const std::vector<BBW2ControlRow> table = [] {
-    std::vector<BBW2ControlRow> t;
+namespace {
+
+using K = common::ControlKind;
+
+// The kinds by the toolkit's names the table below is written in; a combo box the user can only choose from is a
+// "ListCombo" here (a combo box of the drop-down list style).
+K kindOf(std::string_view kind) {
+  if (kind == "TextBox") return K::Text;
+  if (kind == "ComboBox" || kind == "ListCombo") return K::Combo;
+  if (kind == "CheckBox") return K::Check;
+  if (kind == "OptionButton") return K::Option;
+  if (kind == "SpinButton") return K::Spin;
+  if (kind == "CommandButton") return K::Button;
+  if (kind == "Label") return K::Label;
+  if (kind == "Frame") return K::Frame;
+  if (kind == "MultiPage") return K::MultiPage;
+  if (kind == "Page") return K::Page;
+  return K::Image;
+}
+
+struct Tables {
+  std::vector<common::ControlRow> rows;
+  std::vector<const char*> dropDownLists, locked;
+};
+
+const Tables& tables() {
+  static const Tables built = [] {
+    Tables tb;
+    std::vector<common::ControlRow>& t = tb.rows;
     auto row = [&](const char* name, const char* kind, const char* in, const char* caption = "") {
-      t.push_back({name, kind, in, caption});
+      t.push_back({name, kindOf(kind), in, caption});
+      if (std::string_view(kind) == "ListCombo") tb.dropDownLists.push_back(name);
       return &t.back();
     };
     auto text = [&](const char* in, std::initializer_list<const char*> names) {
@@ -40,12 +67,12 @@ const std::vector<BBW2ControlRow>& bbw2ControlTable() {
     row("Label9", "Label", "Page1", "Second");
     row("chkSecondSlaveLeft", "CheckBox", "Page1", "Left");
     row("chkSecondSlaveRight", "CheckBox", "Page1", "Right");
-    row("txtFirstUpperDistU", "TextBox", "Page1")->locked = true;
+    tb.locked.push_back(row("txtFirstUpperDistU", "TextBox", "Page1")->name);
     text("Page1", {"txtFirstUpperOffset", "txtFirstAxisOffset", "txtFirstLowerOffset"});
-    row("txtFirstUpperDistL", "TextBox", "Page1")->locked = true;
-    row("txtSecondUpperDistU", "TextBox", "Page1")->locked = true;
+    tb.locked.push_back(row("txtFirstUpperDistL", "TextBox", "Page1")->name);
+    tb.locked.push_back(row("txtSecondUpperDistU", "TextBox", "Page1")->name);
     text("Page1", {"txtSecondUpperOffset", "txtSecondAxisOffset", "txtSecondLowerOffset"});
-    row("txtSecondUpperDistL", "TextBox", "Page1")->locked = true;
+    tb.locked.push_back(row("txtSecondUpperDistL", "TextBox", "Page1")->name);
     row("cboFirstProfileType", "ListCombo", "Page1");
     row("cboSecondProfileType", "ListCombo", "Page1");
     row("Label10", "Label", "Page1", "L1 =");
@@ -61,7 +88,7 @@ const std::vector<BBW2ControlRow>& bbw2ControlTable() {
     row("Label15", "Label", "Page1", "R =");
     row("txtSecondR", "TextBox", "Page1");
     row("btnDatabase", "CommandButton", "Page1", "Database...");
-    row("txtFirstProfileType", "TextBox", "Page1")->hidden = true;
+    row("txtFirstProfileType", "TextBox", "Page1")->visible = false;
     row("Image1", "Image", "Page1");
 
     // Fit type.
@@ -101,14 +128,14 @@ const std::vector<BBW2ControlRow>& bbw2ControlTable() {
       row(s.holeLabel, "Label", s.page, "Hole dia.");
       row(s.hole, "TextBox", s.page);
       text(s.page, {s.colL, s.colM, s.colR, s.rowU, s.rowM, s.rowD, s.upper});
-      row(s.dist, "TextBox", s.page)->locked = true;
+      tb.locked.push_back(row(s.dist, "TextBox", s.page)->name);
       row(s.frame, "Frame", s.page, "Bolts");
       row(s.diamLabel, "Label", s.frame, "Bolt diam.");
       row(s.diam, "ComboBox", s.frame);
       row(s.gradeLabel, "Label", s.frame, "Grade");
       row(s.grade, "ListCombo", s.frame);
       row(s.settings, "CommandButton", s.frame, "Settings");
-      row(s.data, "TextBox", s.frame)->hidden = true;
+      row(s.data, "TextBox", s.frame)->visible = false;
       row(s.slotFrame, "Frame", s.page);
       row(s.slot, "CheckBox", s.slotFrame);
       row(s.slotLabel, "Label", s.slotFrame, "Slotted");
@@ -144,7 +171,7 @@ const std::vector<BBW2ControlRow>& bbw2ControlTable() {
     row("Label29", "Label", "Frame4", "Grade");
     row("cboMainGrade", "ListCombo", "Frame4");
     row("btnSettingsMain", "CommandButton", "Frame4", "Settings");
-    row("txtMainBoltData", "TextBox", "Frame4")->hidden = true;
+    row("txtMainBoltData", "TextBox", "Frame4")->visible = false;
     row("frSlotmainBeam", "Frame", "Page5");
     row("chkSlotMainBeam", "CheckBox", "frSlotmainBeam");
     row("lblSlotMainBeam", "Label", "frSlotmainBeam", "Slotted");
@@ -167,7 +194,7 @@ const std::vector<BBW2ControlRow>& bbw2ControlTable() {
 
     // Right of the pages, top to bottom.
     row("Frame1", "Frame", "", "Site connection");
-    row("optBolted", "OptionButton", "Frame1", "Bolted")->selected = true;
+    row("optBolted", "OptionButton", "Frame1", "Bolted");
     row("optWeldMain", "OptionButton", "Frame1", "Welded to main beam");
     row("optWeldSlave", "OptionButton", "Frame1", "Welded to slave beam");
     row("optWeld", "OptionButton", "Frame1", "Welded");
@@ -189,12 +216,18 @@ const std::vector<BBW2ControlRow>& bbw2ControlTable() {
     row("UseTmpl_chk", "Label", "", "Use template");
     row("Tmpl_cbo", "ComboBox", "");
     row("DB_btn", "CommandButton", "", "...");
-    return t;
+    return tb;
   }();
-  return table;
+  return built;
 }
 
-frmConAngBBW2::frmConAngBBW2() : SingleInstanceForm("frmConAngBBW2") {
+}  // namespace
+
+common::ControlTable bbw2ControlTable() { return tables().rows; }
+const std::vector<const char*>& bbw2DropDownLists() { return tables().dropDownLists; }
+const std::vector<const char*>& bbw2LockedFields() { return tables().locked; }
+
+frmConAngBBW2::frmConAngBBW2() : ConnectionDialog("frmConAngBBW2") {
   setCaption("Connection - Clip angles - Beam/Beam web - double sided");
   buildControls();
   wireEvents();
@@ -203,50 +236,9 @@ frmConAngBBW2::frmConAngBBW2() : SingleInstanceForm("frmConAngBBW2") {
 frmConAngBBW2::~frmConAngBBW2() = default;
 
 void frmConAngBBW2::buildControls() {
-  std::map<std::string, forms::Container*> containers;
-  for (const BBW2ControlRow& r : bbw2ControlTable()) {
-    const std::string kind = r.kind;
-    forms::Container* parent = nullptr;
-    if (*r.container) parent = containers.at(r.container);
-    forms::Control* c = nullptr;
-    if (kind == "MultiPage") {
-      auto* m = add<forms::MultiPage>(r.name, parent);
-      containers[r.name] = m;
-      c = m;
-    } else if (kind == "Page") {
-      auto* p = add<forms::Page>(r.name, parent);
-      containers[r.name] = p;
-      c = p;
-    } else if (kind == "Frame") {
-      auto* f = add<forms::Frame>(r.name, parent);
-      containers[r.name] = f;
-      c = f;
-    } else if (kind == "TextBox") {
-      c = add<forms::TextBox>(r.name, parent);
-    } else if (kind == "ComboBox" || kind == "ListCombo") {
-      auto* cb = add<forms::ComboBox>(r.name, parent);
-      if (kind == "ListCombo") cb->setStyle(forms::fmStyleDropDownList);
-      c = cb;
-    } else if (kind == "CheckBox") {
-      c = add<forms::CheckBox>(r.name, parent);
-    } else if (kind == "OptionButton") {
-      auto* o = add<forms::OptionButton>(r.name, parent);
-      if (r.selected) o->setSelected(true);
-      c = o;
-    } else if (kind == "SpinButton") {
-      c = add<forms::SpinButton>(r.name, parent);
-    } else if (kind == "CommandButton") {
-      c = add<forms::CommandButton>(r.name, parent);
-    } else if (kind == "Label") {
-      c = add<forms::Label>(r.name, parent);
-    } else if (kind == "Image") {
-      c = add<forms::Image>(r.name, parent);
-    }
-    if (!c) throw com::ComError(com::E_FAIL, std::string("No control kind ") + r.kind);
-    c->setCaption(r.caption);
-    if (r.hidden) c->setVisible(false);
-    if (r.locked) c->setLocked(true);
-  }
+  ConnectionDialog::buildControls(bbw2ControlTable());
+  for (const char* name : bbw2DropDownLists()) control<forms::ComboBox>(name).setStyle(forms::fmStyleDropDownList);
+  for (const char* name : bbw2LockedFields()) control<forms::TextBox>(name).setLocked(true);
   MultiPage1 = &control<forms::MultiPage>("MultiPage1");
 #define BBW2_FIND_TEXTBOX(n) n = &control<forms::TextBox>(#n);
 #define BBW2_FIND_COMBO(n) n = &control<forms::ComboBox>(#n);
@@ -266,6 +258,8 @@ void frmConAngBBW2::buildControls() {
   BBW2_LABELS(BBW2_FIND_LABEL)
   BBW2_FRAMES(BBW2_FIND_FRAME)
   BBW2_IMAGES(BBW2_FIND_IMAGE)
+  // "Bolted" is the option selected in the stored form.
+  optBolted->setSelected(true);
 }
 
 void frmConAngBBW2::wireEvents() {

@@ -11,7 +11,8 @@
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/bolt_spacing.h"
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
 
 namespace tarnovell {
 
@@ -29,7 +30,7 @@ ParsedList parseList(host::ZeLMParamValue& list) {
   ParsedList p;
   list.FromControl(true);
   list.ParseSpacingList(com::Variant(list.Value().toString()), p.d, p.k);
-  p.sum = spacingSum(p.d, p.k);
+  for (int i = 0; i <= p.k && i < static_cast<int>(p.d.size()); ++i) p.sum += p.d[i];
   return p;
 }
 
@@ -154,10 +155,11 @@ double frmConAngBBW2::lineLength(Line which) {
 }
 
 void frmConAngBBW2::CalcDefaultBoltsSpacing(double& left, double& middle, double& right, double L) {
-  const DefaultBoltSpacing d = defaultBoltSpacing(L, uniPVEX.toDouble() == 0);
-  left = d.left;
-  middle = d.middle;
-  right = d.right;
+  com::Variant l, m, r;
+  common::CalcDefaultBoltsSpacing(l, m, r, L, uniPVEX.toDouble() == 0);
+  left = l.toDouble();
+  middle = m.toDouble();
+  right = r.toDouble();
 }
 
 void frmConAngBBW2::countChanged(Line which) {
@@ -172,7 +174,7 @@ void frmConAngBBW2::countChanged(Line which) {
     ParsedList p = parseList(*l.list);
     if (p.k == -1) {
       if (bMiddleIdle == 0) return;
-      FlagScope idle(bMiddleIdle, 0, -1);
+      common::FlagOnExit<int16_t> idle(bMiddleIdle, 0, -1);
       double left = 0, middle = 0, right = 0;
       CalcDefaultBoltsSpacing(left, middle, right, len);
       l.first->SetNumericValue(com::Variant(left), uniPrec);
@@ -192,8 +194,8 @@ void frmConAngBBW2::countChanged(Line which) {
     if (p.k != -1 && n == p.k + 1) {
       // Rebuilt from the parsed spacings: cutting the text by the length of the last one would leave "50 4" of
       // "50 40 ".
-      p = parseList(*l.list);
-      l.list->Text(com::Variant(spacingListWithoutLast(p.d, p.k)));
+      l.list->FromControl(true);
+      l.list->Text(com::Variant(common::spacingListWithoutLast(*l.list)));
       l.list->FromControl(false);
     }
   }
@@ -209,7 +211,7 @@ void frmConAngBBW2::spin(Line which, int step) {
 
 void frmConAngBBW2::middleChanged(Line which) {
   if (!eventsOn()) return;
-  FlagScope idle(bMiddleIdle, 0, -1);
+  common::FlagOnExit<int16_t> idle(bMiddleIdle, 0, -1);
   const BoltLine l = line(which);
   ParsedList p = parseList(*l.list);
   double S = p.sum;
@@ -265,7 +267,7 @@ void frmConAngBBW2::firstEdgeChanged(Line which) {
     writeLength(*l.second, len - (l.first->NumericValue() + p.sum), l.column);
     l.second->FromControl(false);
     if (l.upper && bUpperEdgeBusy == 0) {
-      FlagScope recount(bUpperEdgeRecount, -1, 0);
+      common::FlagOnExit<int16_t> recount(bUpperEdgeRecount, -1, 0);
       const int beam = l.levelBeamFixed != 0 ? l.levelBeamFixed
                        : (which == Line::MainRowL
                               ? (chkFirstSlaveLeft->isChecked() || !chkSecondSlaveLeft->isChecked() ? 1 : 2)
@@ -306,7 +308,7 @@ void frmConAngBBW2::upperEdgeChanged(Line which) {
   const double first = l.upper->NumericValue() - levelOffset(beam);
   l.first->SetNumericValue(com::Variant(first), uniPrec);
   {
-    FlagScope busy(bUpperEdgeBusy, -1, 0);
+    common::FlagOnExit<int16_t> busy(bUpperEdgeBusy, -1, 0);
     l.first->FromControl(false);
   }
   if (!l.upperKeepsEvents) {
@@ -325,10 +327,13 @@ void frmConAngBBW2::CheckBoltMap() {
   c.cttxtMainRowUpRC->FromControl(true);
   c.cttxtMainRowMiddleRC->FromControl(true);
   c.cttxtMainRowLowRC->FromControl(true);
+  // The list as its box shows it, read with the list parameter's parser.
   std::vector<double> d;
   int16_t k = -1;
   c.cttxtMainRowMiddleRC->ParseSpacingList(com::Variant(txtMainRowMiddleRC->Text()), d, k);
-  const double T = c.cttxtMainRowUpRC->NumericValue() + spacingSum(d, k) + c.cttxtMainRowLowRC->NumericValue();
+  double S = 0;
+  for (int i = 0; i <= k && i < static_cast<int>(d.size()); ++i) S += d[i];
+  const double T = c.cttxtMainRowUpRC->NumericValue() + S + c.cttxtMainRowLowRC->NumericValue();
   if (lineLength(Line::MainRowR) != T) txtMainRowMiddleRC_Change();
 }
 

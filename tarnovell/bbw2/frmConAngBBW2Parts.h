@@ -55,17 +55,4 @@ class EventsOffScope {
   std::shared_ptr<host::ZeLMEventSwitch> sw_;
 };
 
-// Sets a flag for a scope and gives it `after` however the scope ends.
-class FlagScope {
- public:
-  FlagScope(int16_t& flag, int16_t during, int16_t after) : flag_(flag), after_(after) { flag_ = during; }
-  ~FlagScope() { flag_ = after_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  int16_t& flag_;
-  int16_t after_;
-};
-
 }  // namespace tarnovell

@@ -5,7 +5,8 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
-#include "tarnovell/geometry/bolt_spacing.h"
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
 
 namespace tarnovell {
 
@@ -16,7 +17,7 @@ void frmConAngBBW2::RecountSlaveCleatPosition(int beam, int16_t index) {
   const bool first = beam == 1;
   int16_t& busy = first ? bFirstPositionRecount : bSecondPositionRecount;
   // Given back however the recount ends, so that a failing host call cannot stop every later recount.
-  FlagScope running(busy, -1, 0);
+  common::FlagOnExit<int16_t> running(busy, -1, 0);
   auto& c = *checked(Conn);
   auto& a = *checked(Accessor);
   const CleatSection s = cleatSection(beam);
@@ -81,7 +82,7 @@ void frmConAngBBW2::axisOffsetChanged(int beam) {
   const bool fl = chkFirstSlaveLeft->isChecked(), fr = chkFirstSlaveRight->isChecked();
   const bool sl = chkSecondSlaveLeft->isChecked(), sr = chkSecondSlaveRight->isChecked();
   auto follow = [&](const ParamPtr& upperEdge, const ParamPtr& firstRow) {
-    FlagScope recount(bUpperEdgeRecount, -1, 0);
+    common::FlagOnExit<int16_t> recount(bUpperEdgeRecount, -1, 0);
     (first ? c.cttxtFirstAxisOffset : c.cttxtSecondAxisOffset)->FromControl(true);
     firstRow->FromControl(true);
     upperEdge->SetNumericValue(com::Variant(firstRow->NumericValue() + levelOffset(beam)), uniPrec);

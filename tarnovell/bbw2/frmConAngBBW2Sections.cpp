@@ -11,6 +11,7 @@
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
+#include "common/dialog/FlagOnExit.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
@@ -135,7 +136,7 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
   RecountSlaveCleatPosition(beam, 2);
   if (!eventsOn()) return;
   {
-    FlagScope change(bSectionChange, -1, 0);
+    common::FlagOnExit<int16_t> change(bSectionChange, -1, 0);
     if (first) {
       txtFirstColMidle_Change();
       txtFirstRowMiddle_Change();
@@ -174,7 +175,7 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
 
 void frmConAngBBW2::chkLeng_Click() {
   if (!eventsOn()) return;
-  FlagScope change(bSectionChange, -1, 0);
+  common::FlagOnExit<int16_t> change(bSectionChange, -1, 0);
   ChangeSlaveCleat(1);
   ChangeSlaveCleat(2);
   if (Conn->flgAngPlL != 0) cboFirstProfileType_Change();

@@ -1,6 +1,7 @@
 // Which cleats exist and which site option is chosen decide the rest of the dialog: the bolt and weld pages, the
 // weld fields, the material, the bolt sets' design-code option and the four upper edges after a cleat change.
 #include "host/ZeLMBoltDefinition.h"
+#include "common/dialog/FlagOnExit.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -103,7 +104,7 @@ void frmConAngBBW2::UpdateSiteBoltOptions() {
 void frmConAngBBW2::FillNewControl() {
   if (!eventsOn()) return;
   auto& c = *checked(Conn);
-  FlagScope recount(bUpperEdgeRecount, -1, 0);
+  common::FlagOnExit<int16_t> recount(bUpperEdgeRecount, -1, 0);
   // The direction factor of these upper edges is −1 whatever the activation has set so far.
   const int32_t firstDir = FirstSlaveDir, secondDir = SecondSlaveDir;
   FirstSlaveDir = -1;

@@ -15,7 +15,6 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/bbw2/frmConAngBBW2.h"
 #include "tarnovell/bbw2/frmConAngBBW2Table.h"
-#include "tarnovell/geometry/bolt_spacing.h"
 
 namespace tarnovell {
 
@@ -231,7 +230,7 @@ const std::vector<Row>& rows() {
 
 com::Variant defaultValue(const Default& d, bool imperial, const Context& x) {
   const double k = imperial ? 5 : 120;  // the clearance the offsets leave, per unit system
-  auto offset = [&](double v) { return com::Variant(imperial ? v : roundOneDecimal(v)); };
+  auto offset = [&](double v) { return com::Variant(imperial ? v : vb::Round(v, 1)); };
   auto shared = [&](double base) { return com::Variant(d.number * base - d.minus); };
   switch (d.kind) {
     case Default::Number: return com::Variant(d.number);

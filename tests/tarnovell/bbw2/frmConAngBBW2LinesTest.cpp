@@ -1,5 +1,6 @@
 // The eight bolt lines: counts clamped and followed by the list, spin buttons, the default layout, edges that take up
 // the rest, the edge memory, the differences between the lines, and the bolt map check.
+#include "common/dialog/BoltLine.h"
 #include "host/ZeLMFormParamSet.h"
 #include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
 
@@ -220,6 +221,36 @@ TEST_F(LinesTest, FractionalLengthsUnderTheBindingModel) {
   dlg->Conn->param->TransferValues(-1);
   EXPECT_DOUBLE_EQ(dlg->Conn->cttxtFirstRowUp->NumericValue() + dlg->Conn->cttxtFirstRowDown->NumericValue(), 44);
 }
+
+}  // namespace
+}  // namespace bbw2dlg
+
+namespace bbw2dlg {
+namespace {
+
+struct SplitCase {
+  double length;
+  bool imperial;
+  double left, middle, right;
+};
+
+class DefaultSplitTest : public ::testing::TestWithParam<SplitCase> {};
+
+// The default two-bolt layout every line writes over its length when its list is empty.
+TEST_P(DefaultSplitTest, QuartersAndAHalfThatAddUpToTheRoundedLength) {
+  const SplitCase c = GetParam();
+  com::Variant l, m, r;
+  common::CalcDefaultBoltsSpacing(l, m, r, c.length, c.imperial);
+  EXPECT_DOUBLE_EQ(l.toDouble(), c.left);
+  EXPECT_DOUBLE_EQ(m.toDouble(), c.middle);
+  EXPECT_DOUBLE_EQ(r.toDouble(), c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DefaultSplitTest,
+                         ::testing::Values(SplitCase{75, false, 19, 37, 19}, SplitCase{74, false, 18, 38, 18},
+                                           SplitCase{102, false, 26, 50, 26}, SplitCase{65, false, 16, 33, 16},
+                                           SplitCase{50, false, 12, 26, 12}, SplitCase{60.4, false, 15, 30, 15},
+                                           SplitCase{150, false, 38, 74, 38}, SplitCase{3, true, 0.75, 1.5, 0.75}));
 
 }  // namespace
 }  // namespace bbw2dlg
