@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/ControlTable.h"
 #include "platform/com/Variant.h"
@@ -261,6 +262,9 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   struct BoltLine;
   struct CleatSection;
   BoltLine line(Line which);
+  // The line as the shared bolt-line engine takes it.
+  common::BoltLine engineLine(const BoltLine& l);
+  int levelBeam(Line which);
   CleatSection cleatSection(int beam);
   void buildControls();
   void wireEvents();

@@ -82,12 +82,12 @@ frmConAngBBW2::BoltLine frmConAngBBW2::line(Line which) {
     case Line::FirstRow:
       l.count = txtRowFirst, l.countParam = c.cttxtRowFirst, l.first = c.cttxtFirstRowUp;
       l.list = c.cttxtFirstRowMiddle, l.second = c.cttxtFirstRowDown, l.listBox = txtFirstRowMiddle;
-      l.memory = &LastEdgeFirst[0], l.upper = c.cttxtUpperEdgeSecond1, l.levelBeamFixed = 1;
+      l.memory = &LastEdgeFirst[0], l.upper = c.cttxtUpperEdgeSecond1;
       break;
     case Line::SecondRow:
       l.count = txtRowSecond, l.countParam = c.cttxtRowSecond, l.first = c.cttxtSecondRowUp;
       l.list = c.cttxtSecondRowMiddle, l.second = c.cttxtSecondRowLow, l.listBox = txtSecondRowMiddle;
-      l.memory = &LastEdgeSecond[0], l.upper = c.cttxtUpperEdgeSecond2, l.levelBeamFixed = 2;
+      l.memory = &LastEdgeSecond[0], l.upper = c.cttxtUpperEdgeSecond2;
       l.upperRounded = true, l.upperKeepsEvents = true;
       break;
     case Line::MainColL:
@@ -162,52 +162,31 @@ void frmConAngBBW2::CalcDefaultBoltsSpacing(double& left, double& middle, double
   right = r.toDouble();
 }
 
-void frmConAngBBW2::countChanged(Line which) {
-  const BoltLine l = line(which);
-  const double n = vb::Val(l.count->Text());
-  if (n < 1) {
-    l.count->setText("1");
-  } else if (n > 100) {
-    l.count->setText("100");
-  } else if (eventsOn()) {
-    const double len = lineLength(which);
-    ParsedList p = parseList(*l.list);
-    if (p.k == -1) {
-      if (bMiddleIdle == 0) return;
-      common::FlagOnExit<int16_t> idle(bMiddleIdle, 0, -1);
-      double left = 0, middle = 0, right = 0;
-      CalcDefaultBoltsSpacing(left, middle, right, len);
-      l.first->SetNumericValue(com::Variant(left), uniPrec);
-      l.list->SetNumericValue(com::Variant(middle), uniPrec);
-      l.second->SetNumericValue(com::Variant(len - left - middle), uniPrec);
-      l.first->FromControl(false);
-      l.list->FromControl(false);
-      l.second->FromControl(false);
-      return;
-    }
-    if (n == p.k + 3) {
-      l.list->FromControl(true);
-      l.list->Text(com::Variant(l.list->Value().toString() + " " + vb::CStr(p.d[p.k])));
-      p = parseList(*l.list);
-      l.list->FromControl(false);
-    }
-    if (p.k != -1 && n == p.k + 1) {
-      // Rebuilt from the parsed spacings: cutting the text by the length of the last one would leave "50 4" of
-      // "50 40 ".
-      l.list->FromControl(true);
-      l.list->Text(com::Variant(common::spacingListWithoutLast(*l.list)));
-      l.list->FromControl(false);
-    }
-  }
-  if (bMiddleIdle != 0) middleChanged(which);
+common::BoltLine frmConAngBBW2::engineLine(const BoltLine& l) {
+  common::BoltLine e;
+  e.count = l.count;
+  e.first = l.first;
+  e.list = l.list;
+  e.last = l.second;
+  const Line which = l.which;
+  e.extent = [this, which] { return lineLength(which); };
+  // The memory is the keys' alone: a computed or typed edge does not set it.
+  e.edited = nullptr;
+  if (l.column) e.writeEdge = [this](host::ZeLMParamValue& edge, double v) { writeLength(edge, v, true); };
+  return e;
 }
 
-void frmConAngBBW2::spin(Line which, int step) {
-  forms::TextBox* box = line(which).count;
-  box->setText(vb::CStr(vb::Val(box->Text()) + step));
-  if (step > 0 && vb::Val(box->Text()) > 100) box->setText("100");
-  if (step < 0 && vb::Val(box->Text()) < 1) box->setText("1");
+void frmConAngBBW2::countChanged(Line which) {
+  const BoltLine l = line(which);
+  // The count rule of the shared engine; the middle-list flag is its edge gate: while a list handler runs (or the
+  // default layout is written) a count change writes no default layout and does not call the list handler back.
+  int16_t countGate = -1;
+  const common::BoltLineGates gates{countGate, bMiddleIdle, [this] { return eventsOn(); }, uniPrec,
+                                    uniPVEX.toDouble() == 0};
+  if (common::boltCountChanged(engineLine(l), gates) && bMiddleIdle != 0) middleChanged(which);
 }
+
+void frmConAngBBW2::spin(Line which, int step) { common::stepBoltCount(*line(which).count, step); }
 
 void frmConAngBBW2::middleChanged(Line which) {
   if (!eventsOn()) return;
@@ -261,19 +240,18 @@ void frmConAngBBW2::firstEdgeChanged(Line which) {
   const BoltLine l = line(which);
   {
     EventsOffScope quiet(EventSwitch);
-    const ParsedList p = parseList(*l.list);
-    const double len = lineLength(which);
-    if (l.firstRowTaken) l.first->FromControl(true);
-    writeLength(*l.second, len - (l.first->NumericValue() + p.sum), l.column);
-    l.second->FromControl(false);
+    if (l.firstRowTaken) {
+      common::edgeTyped(engineLine(l), true, uniPrec);
+    } else {
+      // This line's first-row distance is read as its parameter holds it.
+      const ParsedList p = parseList(*l.list);
+      writeLength(*l.second, lineLength(which) - (l.first->NumericValue() + p.sum), l.column);
+      l.second->FromControl(false);
+    }
     if (l.upper && bUpperEdgeBusy == 0) {
       common::FlagOnExit<int16_t> recount(bUpperEdgeRecount, -1, 0);
-      const int beam = l.levelBeamFixed != 0 ? l.levelBeamFixed
-                       : (which == Line::MainRowL
-                              ? (chkFirstSlaveLeft->isChecked() || !chkSecondSlaveLeft->isChecked() ? 1 : 2)
-                              : (chkFirstSlaveRight->isChecked() || !chkSecondSlaveRight->isChecked() ? 1 : 2));
       l.first->FromControl(true);
-      const double U = l.first->NumericValue() + levelOffset(beam);
+      const double U = l.first->NumericValue() + levelOffset(levelBeam(which));
       writeLength(*l.upper, U, l.upperRounded);
       l.upper->FromControl(false);
     }
@@ -286,13 +264,18 @@ void frmConAngBBW2::secondEdgeChanged(Line which) {
   const BoltLine l = line(which);
   {
     EventsOffScope quiet(EventSwitch);
-    const ParsedList p = parseList(*l.list);
-    const double len = lineLength(which);
-    l.second->FromControl(true);
-    writeLength(*l.first, len - (l.second->NumericValue() + p.sum), l.column);
-    l.first->FromControl(false);
+    common::edgeTyped(engineLine(l), false, uniPrec);
   }
   if (l.distanceEdge == 2) RecountDistToLastCol(l.distanceBeam);
+}
+
+int frmConAngBBW2::levelBeam(Line which) {
+  if (which == Line::FirstRow) return 1;
+  if (which == Line::SecondRow) return 2;
+  // A main-beam row line hangs on the first beam's cleat of its side whenever there is one, or when the second beam
+  // has none there.
+  if (which == Line::MainRowL) return chkFirstSlaveLeft->isChecked() || !chkSecondSlaveLeft->isChecked() ? 1 : 2;
+  return chkFirstSlaveRight->isChecked() || !chkSecondSlaveRight->isChecked() ? 1 : 2;
 }
 
 void frmConAngBBW2::upperEdgeChanged(Line which) {
@@ -300,12 +283,8 @@ void frmConAngBBW2::upperEdgeChanged(Line which) {
   const BoltLine l = line(which);
   if (!l.upper) return;
   EventsOffScope quiet(EventSwitch, !l.upperKeepsEvents);
-  const int beam = l.levelBeamFixed != 0 ? l.levelBeamFixed
-                   : (which == Line::MainRowL
-                          ? (chkFirstSlaveLeft->isChecked() || !chkSecondSlaveLeft->isChecked() ? 1 : 2)
-                          : (chkFirstSlaveRight->isChecked() || !chkSecondSlaveRight->isChecked() ? 1 : 2));
   l.upper->FromControl(true);
-  const double first = l.upper->NumericValue() - levelOffset(beam);
+  const double first = l.upper->NumericValue() - levelOffset(levelBeam(which));
   l.first->SetNumericValue(com::Variant(first), uniPrec);
   {
     common::FlagOnExit<int16_t> busy(bUpperEdgeBusy, -1, 0);

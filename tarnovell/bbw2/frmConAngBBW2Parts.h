@@ -30,7 +30,6 @@ struct frmConAngBBW2::BoltLine {
   bool oneBoltByText = false;  // the one-bolt test reads the list box's text as a number (else the list's value)
   // Row lines only.
   ParamPtr upper;              // the upper edge: first-row distance + the level beam's offset
-  int levelBeamFixed = 0;      // 1 or 2 for a secondary beam's rows; 0: the main rows' level-beam test
   bool upperRounded = false;   // the first-row handler writes the upper edge by rule W in metric
   bool upperKeepsEvents = false;  // the upper-edge handler leaves events on (its first-row write re-lays the line)
   bool firstRowTaken = true;   // the first-row handler takes the first-row distance before reading it
