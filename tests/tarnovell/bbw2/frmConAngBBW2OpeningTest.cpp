@@ -2,6 +2,8 @@
 // family list, the opening position, and the dimension recheck.
 #include <set>
 
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
 #include "hostsim/SectionTable.h"
 #include "tarnovell/bbw2/frmConAngBBW2Table.h"
 #include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
@@ -187,6 +189,36 @@ TEST_F(DialogTest, WithoutASnapshotInTheDefaultsNothingIsRecalculatedFromStaleDi
   EXPECT_DOUBLE_EQ(gMemberDims[1].toDouble(), 300);
   EXPECT_DOUBLE_EQ(gMemberDims[3].toDouble(), std::trunc(again->dimFirstSlaveOf));
   EXPECT_EQ(again->txtFirstAxisOffset->Text(), "0");
+}
+
+}  // namespace
+}  // namespace bbw2dlg
+
+namespace bbw2dlg {
+namespace {
+
+// Modify: a complete snapshot stored with the connection replaces the dialog's dimension record; one with a zero
+// height leaves the record as the members give it.
+TEST_F(DialogTest, ModifyTakesTheConnectionsCompleteDimensionSnapshot) {
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->btnOK->userClick();
+  deliver();
+  const int32_t stored = host.model().ids(hostsim::ObjectType::Connection).back();
+  ASSERT_EQ(host.model().connection(stored).dimensionSnapshot.size(), 5u);
+  host.newServiceFactory()->NewStructureService()->StoreDimensionSnapshot({500.0, 350.0, 360.0, 5.0, 6.0}, stored);
+  auto edit = modifyAsync(stored);
+  ASSERT_TRUE(edit);
+  EXPECT_DOUBLE_EQ(edit->dimMasterH, 500);
+  EXPECT_DOUBLE_EQ(edit->dimSecondSlaveH, 360);
+  EXPECT_DOUBLE_EQ(gMemberDims[4].toDouble(), 6);
+  edit->btnClose_Click();
+  edit.reset();
+  host.newServiceFactory()->NewStructureService()->StoreDimensionSnapshot({500.0, 0.0, 360.0, 5.0, 6.0}, stored);
+  auto again = modifyAsync(stored);
+  ASSERT_TRUE(again);
+  EXPECT_DOUBLE_EQ(again->dimMasterH, 400);
+  EXPECT_DOUBLE_EQ(again->dimFirstSlaveH, 300);
 }
 
 }  // namespace
