@@ -3,6 +3,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/bbw2/frmConAngBBW2.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -20,8 +21,10 @@ com::ClassRegistry& registry() {
     // The beam to beam web type: its dialog-less commands, and the two that open its dialog.
     registerBBWType(r);
     registerBBWDialog(r);
-    // The two-sided beam to beam web type: its public classes and its dialog-less commands.
+    // The two-sided beam to beam web type: its public classes, its dialog-less commands and the two that open its
+    // dialog.
     registerBBW2Type(r);
+    registerBBW2Dialog(r);
     // The beam to column web type: its dialog-less commands.
     registerBCWType(r);
     // The two-sided beam to column web type: its dialog-less commands.

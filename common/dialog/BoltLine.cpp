@@ -126,7 +126,11 @@ void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision) {
   line.list->HoldDisplay(true);
   int16_t k = -1;
   const double s = sumSpacingList(*line.list, k);
-  writeLength(other, (line.extent() - typed.NumericValue()) - s, precision);
+  const double rest = (line.extent() - typed.NumericValue()) - s;
+  if (line.writeEdge)
+    line.writeEdge(other, rest);
+  else
+    writeLength(other, rest, precision);
   other.HoldDisplay(false);
   if (line.edited) *line.edited = typedFirst ? 1 : 2;
 }

@@ -40,6 +40,9 @@ struct BoltLine {
   bool centreLastFirst = false;
   // Centred group: the remainder is taken from the first edge as shown (true) or as written exactly (false).
   bool remainderOfShown = true;
+  // How the edge rule writes the edge it computes, when not at the dialog's precision (a line that rounds its
+  // computed edges first); may be empty.
+  std::function<void(host::ZeLMParamValue& edge, double value)> writeEdge;
 
   double span() const { return defaultSpan ? defaultSpan() : extent(); }
 };

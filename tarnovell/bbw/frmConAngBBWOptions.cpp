@@ -7,42 +7,25 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/BoltSetFields.h"
 
 namespace tarnovell {
 
-namespace {
-
-void boltDiameterChanged(frmConAngBBW& f, host::ZeLMBoltDefinition& bolt, host::ZeLMParamValue& diameter,
-                         host::ZeLMParamValue& hole, bool eventsOn) {
-  if (bolt.IsBound()) {
-    diameter.HoldDisplay(true);
-    bolt.Diameter(diameter.NumericValue());
-  }
-  if (!eventsOn) return;
-  diameter.HoldDisplay(true);
-  const double d = diameter.NumericValue();
-  hole.LowerBound(com::Variant(d), -1, -1);
-  const double h = bolt.HoleDiameter(d, static_cast<int16_t>(f.uniPVEX.toDouble() != 0));
-  hole.SetNumericValue(com::Variant(h), -1);
-  hole.HoldDisplay(false);
-}
-
-}  // namespace
 
 void frmConAngBBW::cboBoltDiamSB_Change() {
-  boltDiameterChanged(*this, *Conn->BoltSB, *Conn->ctBoltDiam, *Conn->ctHoleDiam, eventsOn());
+  BoltDiameterChanged(*Conn->BoltSB, *Conn->ctBoltDiam, *Conn->ctHoleDiam, eventsOn(), uniPVEX.toDouble() == 0);
 }
 
 void frmConAngBBW::cboBoltDiamMB_Change() {
-  boltDiameterChanged(*this, *Conn->BoltMB, *Conn->ctBoltDiamM, *Conn->ctHoleDiamM, eventsOn());
+  BoltDiameterChanged(*Conn->BoltMB, *Conn->ctBoltDiamM, *Conn->ctHoleDiamM, eventsOn(), uniPVEX.toDouble() == 0);
 }
 
 void frmConAngBBW::cboGradeSB_Change() {
-  if (Conn->BoltSB->IsBound()) Conn->BoltSB->Grade(cboGradeSB->Text());
+  BoltGradeChanged(*Conn->BoltSB, cboGradeSB->Text());
 }
 
 void frmConAngBBW::cboGradeMB_Change() {
-  if (Conn->BoltMB->IsBound()) Conn->BoltMB->Grade(cboGradeMB->Text());
+  BoltGradeChanged(*Conn->BoltMB, cboGradeMB->Text());
 }
 
 void frmConAngBBW::chkLeft_Click() {
@@ -57,29 +40,13 @@ void frmConAngBBW::chkRight_Click() {
   ShowTab();
 }
 
-namespace {
-
-void slotChanged(host::ZeLMParamValue& flag, forms::Image& plain, forms::Image& slotted, forms::TextBox& length,
-                 forms::TextBox& rotation) {
-  flag.HoldDisplay(true);
-  const com::Variant v = flag.Value();
-  const bool on = v.isString() ? v.toString() != "False" : v.toBool();
-  plain.setVisible(!on);
-  slotted.setVisible(on);
-  for (forms::TextBox* box : {&length, &rotation}) {
-    box->setEnabled(on);
-    box->setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
-  }
-}
-
-}  // namespace
 
 void frmConAngBBW::chkSlotMainBeam_Click() {
-  slotChanged(*Conn->ctchkSlotMainBeam, *Image6, *imgSlotMainBeam, *txtSlotMainBeam, *txtRotateMainBeam);
+  SlottedHolesClicked(*Conn->ctchkSlotMainBeam, *Image6, *imgSlotMainBeam, *txtSlotMainBeam, *txtRotateMainBeam);
 }
 
 void frmConAngBBW::chkSlotSecBeam_Click() {
-  slotChanged(*Conn->ctchkSlotSecBeam, *Image3, *imgSlotSecBeam, *txtSlotSecBeam, *txtRotateSecBeam);
+  SlottedHolesClicked(*Conn->ctchkSlotSecBeam, *Image3, *imgSlotSecBeam, *txtSlotSecBeam, *txtRotateSecBeam);
 }
 
 void frmConAngBBW::optBolted_Click() {

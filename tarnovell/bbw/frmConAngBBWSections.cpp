@@ -18,6 +18,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/FamilyList.h"
 #include "tarnovell/geometry/profile_families.h"
 
 namespace tarnovell {
@@ -167,20 +168,7 @@ void frmConAngBBW::chkLeng_Click() {
   if (eventsOn()) cboTypAng_change();
 }
 
-void frmConAngBBW::UpdateFam() {
-  com::ResumeNext rn;
-  const std::vector<std::shared_ptr<com::Object>> combos{
-      std::shared_ptr<com::Object>(shared_from_this(), cboProfileFamily)};
-  auto interf = Conn->interf;
-  rn([&] { checked(interf)->FillFamilyCombos(combos, "Sub parts"); });
-  Conn->colFamily = std::make_shared<FamilyTable>();
-  std::vector<std::string> subParts = cboProfileFamily->items();
-  for (const auto& name : subParts) Conn->colFamily->Add(name, 4);
-  rn([&] { checked(interf)->FillFamilyCombos(combos, "Profile"); });
-  // A name of both groups keeps the code of the "Sub parts" group.
-  for (const auto& name : cboProfileFamily->items()) Conn->colFamily->Add(name, 0);
-  for (const auto& name : subParts) cboProfileFamily->AddItem(name);
-}
+void frmConAngBBW::UpdateFam() { FillFamilyList(*this, *cboProfileFamily, Conn->interf, Conn->colFamily); }
 
 void frmConAngBBW::cmbProfileFamilyAdd_Click() {
   com::ResumeNext rn;
@@ -189,13 +177,7 @@ void frmConAngBBW::cmbProfileFamilyAdd_Click() {
   rn([this] { Hide(); });
   rn([this] { checked(Conn->struct_)->EditProfileFamilies(); });
   UpdateFam();
-  for (int32_t i = 0; i < cboProfileFamily->ListCount(); ++i) {
-    if (cboProfileFamily->List(i) == s) {
-      rn([&] { cboProfileFamily->setListIndex(j); });
-      break;
-    }
-    rn([this] { cboProfileFamily->setListIndex(0); });
-  }
+  KeepFamilySelection(*cboProfileFamily, s, j);
   rn([this] { showAgain(); });
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/dialog/BoltLine.h"
 #include "hostsim/ZeLMParamValueImpl.h"
+#include "platform/com/vb.h"
 #include "platform/forms/Forms.h"
 
 namespace {
@@ -271,6 +272,22 @@ TEST(SpinTest, CountsStayWithinOneToAHundredNumbersDoNot) {
   f->spnHole->userSpinUp();
   f->spnHole->userSpinUp();
   EXPECT_EQ(f->hole->Text(), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// A line that writes its computed edges its own way (rounded to one decimal): the edge rule hands the remainder to
+// it and leaves the edge memory to the caller when the line has none.
+TEST_F(CountRuleTest, TheEdgeRuleWritesThroughTheLinesOwnEdgeWrite) {
+  line.edited = nullptr;
+  line.extent = [] { return 100.25; };
+  line.writeEdge = [](host::ZeLMParamValue& edge, double v) { edge.SetNumericValue(com::Variant(vb::Round(v, 1)), -1); };
+  list->Text(com::Variant(std::string("50")));
+  first->SetNumericValue(com::Variant(25.0), 0);
+  common::edgeTyped(line, true, 0);
+  EXPECT_DOUBLE_EQ(last->NumericValue(), 25.2);
 }
 
 }  // namespace

@@ -72,14 +72,13 @@ TEST_F(BBW2ParametersTest, HoleDiametersAreBoundedByTheirBoltDiameters) {
 
 namespace bbw2test {
 
-TEST_F(BBW2ParametersTest, PublicClassesAndDialoglessCommandsAreRegistered) {
+TEST_F(BBW2ParametersTest, PublicClassesAndAllSixCommandsAreRegistered) {
   std::map<std::string, com::ClassId> ids;
   for (const auto& e : tarnovell::registry().classes()) ids[e.progId] = e.clsid;
-  for (const char* name : {"Tarnovell1.TarnovellBBW2Copy", "Tarnovell1.TarnovellBBW2MCopy",
+  for (const char* name : {"Tarnovell1.TarnovellBBW2Create", "Tarnovell1.TarnovellBBW2Modify",
+                           "Tarnovell1.TarnovellBBW2Copy", "Tarnovell1.TarnovellBBW2MCopy",
                            "Tarnovell1.TarnovellBBW2Generate", "Tarnovell1.TarnovellBBW2Update"})
     EXPECT_TRUE(ids.count(name)) << name;
-  // Create and Modify come with the dialog.
-  EXPECT_FALSE(ids.count("Tarnovell1.TarnovellBBW2Create"));
   ASSERT_TRUE(ids.count("Tarnovell1.clZELM_ConAngBBW2"));
   ASSERT_TRUE(ids.count("Tarnovell1.clConAngBBW2_Accessor"));
   EXPECT_TRUE(std::dynamic_pointer_cast<clZELM_ConAngBBW2>(

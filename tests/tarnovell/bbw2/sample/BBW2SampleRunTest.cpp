@@ -1,5 +1,6 @@
 // dorv-sim on the two-sided beam to beam web sample: Update, Generate, Copy and MCopy give records with the main and
-// both secondary beams, four cleats against the webs and four bolt groups through every part they list.
+// both secondary beams, four cleats against the webs and four bolt groups through every part they list; Create and
+// Modify through the dialog give a record whose values are the dialog's.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -28,14 +31,16 @@ json runSample() {
 
 TEST(BBW2Sample, UpdateGenerateCopyAndMultipleCopyBuildFourCleatsAndFourGroupsPerRecord) {
   const json model = runSample();
-  ASSERT_EQ(model["connections"].size(), 3u);  // the stored one, the copy and the multiple copy
+  // The stored one, the copy, the multiple copy and the one the dialog made.
+  ASSERT_EQ(model["connections"].size(), 4u);
   EXPECT_EQ(model["connections"][0]["members"], json::array({1, 2, 3}));
   EXPECT_EQ(model["connections"][1]["members"], json::array({4, 5, 6}));
   EXPECT_EQ(model["connections"][2]["members"], json::array({4, 5, 6}));
   std::map<int, json> parts, groups;
   for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
   for (const json& g : model["boltGroups"]) groups[g["id"].get<int>()] = g;
-  for (const json& c : model["connections"]) {
+  for (int i = 0; i < 3; ++i) {
+    const json& c = model["connections"][i];
     EXPECT_EQ(c["name"], "C_TEST");
     EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBBW2");
     const double level = c["members"][0] == 1 ? 0.0 : 3000.0;
@@ -66,6 +71,45 @@ TEST(BBW2Sample, UpdateGenerateCopyAndMultipleCopyBuildFourCleatsAndFourGroupsPe
     EXPECT_EQ(cleats, 4);
     EXPECT_EQ(bolts, 4);
   }
+}
+
+// Created through the dialog on the third triple (heavier angles 200 long, three rows on the first beam), then
+// modified through it: welded to the main beam, the first beam's cleats 20 higher.
+TEST(BBW2Sample, CreateAndModifyThroughTheDialogBuildWhatTheDialogShows) {
+  const json model = runSample();
+  ASSERT_EQ(model["connections"].size(), 4u);
+  const json& c = model["connections"][3];
+  EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBBW2");
+  EXPECT_EQ(c["members"], json::array({7, 8, 9}));
+  std::map<int, json> parts, groups, welds;
+  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
+  for (const json& g : model["boltGroups"]) groups[g["id"].get<int>()] = g;
+  for (const json& w : model["welds"]) welds[w["id"].get<int>()] = w;
+  int cleats = 0, welded = 0;
+  std::vector<size_t> boltCounts;
+  for (const json& id : c["parts"]) {
+    const int i = id.get<int>();
+    if (parts.count(i)) {
+      const json& p = parts[i];
+      ++cleats;
+      EXPECT_EQ(p["section"], "L 90x9");
+      const double lo = std::min(p["start"][2].get<double>(), p["end"][2].get<double>());
+      const double hi = std::max(p["start"][2].get<double>(), p["end"][2].get<double>());
+      EXPECT_NEAR(hi - lo, 200.0, 1e-9);
+      // The first beam's cleats (on the −Y side) moved up by the axis offset 20.
+      const double centre = p["start"][1].get<double>() < 0 ? 6020.0 : 6000.0;
+      EXPECT_NEAR((hi + lo) / 2, centre, 1e-9);
+    }
+    if (groups.count(i)) boltCounts.push_back(groups[i]["positions"].size());
+    if (welds.count(i)) ++welded;
+  }
+  EXPECT_EQ(cleats, 4);
+  // Welded to the main beam: only the secondary beams' groups stay, the first with three rows of two columns.
+  std::sort(boltCounts.begin(), boltCounts.end());
+  EXPECT_EQ(boltCounts, (std::vector<size_t>{4, 6}));
+  EXPECT_EQ(welded, 4);
+  // The dialog's values are stored with the record and saved as the type's defaults.
+  EXPECT_TRUE(model["typeDefaults"].contains("Tarnovell#TarnovellBBW2"));
 }
 
 }  // namespace

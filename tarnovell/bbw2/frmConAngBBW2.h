@@ -1,0 +1,287 @@
+#pragma once
+// The dialog of the two-sided beam to beam web clip-angle connection. It owns the connection object whose 107
+// parameters are bound to its controls, keeps the dependent values consistent while the user edits (cleat sections
+// and legs, cleat positions, the eight bolt lines, holes, site option) and hands Apply, OK, Define new and Match
+// properties to the connection object and the command layer. One shared instance per library.
+//
+// Split by concern: controls (…Controls.cpp), life cycle (frmConAngBBW2.cpp), initialisation (…Opening.cpp), the
+// binding table (…Table.cpp), commands (…Commands.cpp), sections and families (…Sections.cpp), control state
+// (…State.cpp), bolt lines (…Lines.cpp), bolt sets and slots (…Bolts.cpp), cleat legs (…Legs.cpp), cleat positions
+// (…Positions.cpp), the command layer's row (…Registration.cpp).
+//
+// Handlers nest: a program write of a bound value shows at once and runs the control's handler inside the write. The
+// events switch and the guard flags below are the only protection against such re-entry; every handler gives the
+// switch and its flags back on every way out, also when a host call fails, so the dialog never goes dead.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/ControlTable.h"
+#include "platform/com/Variant.h"
+#include "platform/forms/Forms.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMDialogAux;
+class ZeLMEventSwitch;
+class ZeLMFormParamSet;
+class ZeLMParamValue;
+class ZeLMStructureService;
+class ZeLMTemplateService;
+class ZeLMTranslator;
+}  // namespace host
+
+namespace tarnovell {
+
+class clZELM_ConAngBBW2;
+class clConAngBBW2_Accessor;
+
+// The text boxes, combo boxes, check boxes, option buttons, spin buttons, buttons, labels, frames and pictures the
+// handlers reach by name; the control table builds them.
+#define BBW2_TEXTBOXES(X)                                                                                              \
+  X(txtFirstUpperDistU) X(txtFirstUpperOffset) X(txtFirstAxisOffset) X(txtFirstLowerOffset) X(txtFirstUpperDistL)      \
+  X(txtSecondUpperDistU) X(txtSecondUpperOffset) X(txtSecondAxisOffset) X(txtSecondLowerOffset)                        \
+  X(txtSecondUpperDistL) X(txtFirstL1) X(txtFirstL2) X(txtFirstR) X(txtSecondL1) X(txtSecondL2) X(txtSecondR)          \
+  X(txtFirstProfileType) X(txtFitFirstUp) X(txtFitFirstUpWeb) X(txtFitFirstUpWebToMain) X(txtFitFirstLowWeb)           \
+  X(txtFitFirstLow) X(txtFitSecondUp) X(txtFitSecondUpWeb) X(txtFitSecondUpWebToMain) X(txtFitSecondLowWeb)            \
+  X(txtFitSecondLow) X(txtColFirst) X(txtRowFirst) X(txtHoleDiamFirst) X(txtFirstColLeft) X(txtFirstColMidle)          \
+  X(txtFirstColRight) X(txtFirstRowUp) X(txtFirstRowMiddle) X(txtFirstRowDown) X(txtUpperEdgeSecond1)                  \
+  X(txtFirstDistToLastCol) X(txtFirstBoltData) X(txtSlotFirstBeam) X(txtRotateFirstBeam) X(txtColSecond)               \
+  X(txtRowSecond) X(txtHoleDiamSecond) X(txtSecondColLeft) X(txtSecondColMiddle) X(txtSecondColRight)                  \
+  X(txtSecondRowUp) X(txtSecondRowMiddle) X(txtSecondRowLow) X(txtUpperEdgeSecond2) X(txtSecondDistToLastCol)          \
+  X(txtSecondBoltData) X(txtSlotSecBeam) X(txtRotateSecBeam) X(txtColMain) X(txtRowMain) X(txtColMainR)                \
+  X(txtRowMainR) X(txtHoleDiamMain) X(txtMainColLeftLC) X(txtMainColMidleLC) X(txtMainColRightLC)                      \
+  X(txtMainColLeftRC) X(txtMainColMidleRC) X(txtMainColRightRC) X(txtMainRowUpLC) X(txtMainRowMiddleLC)                \
+  X(txtMainRowLowLC) X(txtMainRowUpRC) X(txtMainRowMiddleRC) X(txtMainRowLowRC) X(txtUpperEdgeMainL)                   \
+  X(txtUpperEdgeMainR) X(txtMainBoltData) X(txtSlotMainBeam) X(txtRotateMainBeam) X(txtFirstThWeldSlave)               \
+  X(txtSecondThWeldSlave) X(txtFirstThWeldMaster) X(txtSecondThWeldMaster)
+#define BBW2_COMBOS(X)                                                                                                 \
+  X(cboMaterial) X(cboProfileFamily) X(cboFirstProfileType) X(cboSecondProfileType) X(cboFirstBoltDiam)                \
+  X(cboFirstGrade) X(cboSecondBoltDiam) X(cboSecondGrade) X(cboMainBoltDiam) X(cboMainGrade) X(cboFirstWeldSlave)      \
+  X(cboSecondWeldSlave) X(cboFirstWeldMaster) X(cboSecondWeldMaster) X(Tmpl_cbo)
+#define BBW2_CHECKS(X)                                                                                                 \
+  X(chkFirstSlaveLeft) X(chkFirstSlaveRight) X(chkSecondSlaveLeft) X(chkSecondSlaveRight) X(chkSlotFirstBeam)          \
+  X(chkSlotSecBeam) X(chkSlotMainBeam) X(chkLeng)
+#define BBW2_OPTIONS(X) X(optBolted) X(optWeldMain) X(optWeldSlave) X(optWeld)
+#define BBW2_SPINS(X)                                                                                                  \
+  X(spnFirstSlaveCol) X(spnFirstSlaveRow) X(spnSecondSlaveCol) X(spnSecondSlaveRow) X(spnMainCol) X(spnMainRow)        \
+  X(spnMainColR) X(spnMainRowR)
+#define BBW2_BUTTONS(X)                                                                                                \
+  X(cmbProfileFamilyAdd) X(btnDatabase) X(btnSettingsFirst) X(btnSettingsSecond) X(btnSettingsMain) X(btnHide)         \
+  X(btnDefNew) X(btnMatchProp) X(btnApply) X(btnOK) X(btnClose) X(btnHelp) X(SaveAsTmpl_btn) X(DB_btn)
+#define BBW2_LABELS(X)                                                                                                 \
+  X(Label7) X(Label72) X(Label8) X(Label9) X(Label10) X(Label11) X(Label12) X(Label13) X(Label14) X(Label15)           \
+  X(Label22) X(Label23) X(Label24) X(lblDiameter) X(lblGrade) X(lblSlotFirstBeam) X(lblRotateFirstBeam) X(Label26)     \
+  X(Label27) X(Label25) X(Label20) X(Label21) X(lblSlotSecBeam) X(lblRotateSecBeam) X(Label31) X(Label32) X(Label34)   \
+  X(Label33) X(Label30) X(Label28) X(Label29) X(lblSlotMainBeam) X(lblRotateMainBeam) X(Label4) X(Label5) X(Label6)    \
+  X(UseTmpl_chk)
+#define BBW2_FRAMES(X)                                                                                                 \
+  X(fraBolts) X(frSlotFirstBeam) X(Frame3) X(frSlotSecBeam) X(Frame4) X(frSlotmainBeam) X(Frame1) X(frLeng)
+#define BBW2_IMAGES(X)                                                                                                 \
+  X(Image1) X(Image2) X(Image3) X(Image4) X(Image5) X(Image6) X(imgSlotFirstBeam) X(imgSlotSecBeam) X(imgSlotMainBeam)
+
+// The control table (name, kind, container, stored caption, shown), in creation order, and the controls whose stored
+// state the table's rows do not carry: the drop-down lists, the locked fields and the option selected.
+common::ControlTable bbw2ControlTable();
+const std::vector<const char*>& bbw2DropDownLists();
+const std::vector<const char*>& bbw2LockedFields();
+
+class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
+ public:
+  frmConAngBBW2();
+  ~frmConAngBBW2() override;
+
+  // ---- public members ----
+  std::shared_ptr<clZELM_ConAngBBW2> Conn;
+  com::Variant uniPVEX;
+  int16_t uniPrec = 0;
+
+  // ---- opening ----
+  void initForm(const std::shared_ptr<clConAngBBW2_Accessor>& accessor);
+  void initFormMetric(const std::shared_ptr<clConAngBBW2_Accessor>& accessor);
+  void initFormImperial(const std::shared_ptr<clConAngBBW2_Accessor>& accessor);
+  void ApplyModification();
+  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended, because a form
+  // cannot be made again from inside a handler of its unloading instance. Taking the request clears it.
+  static bool takeCreateRestart();
+
+  // ---- commands ----
+  void btnApply_Click();
+  void btnOK_Click();
+  void btnClose_Click();
+  void btnDefNew_Click();
+  void btnMatchProp_Click();
+  void btnHide_Click();
+  void btnHelp_Click();
+  void btnDatabase_Click();
+  void btnSettingsFirst_Click();
+  void btnSettingsSecond_Click();
+  void btnSettingsMain_Click();
+
+  // ---- sections and families ----
+  int16_t SecUpdate();
+  static bool IsCleatSectionAllowed(int16_t code, bool perpendicular);
+  static bool ComboHasText(const std::string& text, const forms::ComboBox& combo);
+  void UpdateFam();
+  void cmbProfileFamilyAdd_Click();
+  void RefreshSlaveProfileTypes();
+
+  // ---- control state ----
+  void chkFirstSlaveLeft_Click();
+  void chkFirstSlaveRight_Click();
+  void chkSecondSlaveLeft_Click();
+  void chkSecondSlaveRight_Click();
+  void optBolted_Click();
+  void optWeldMain_Click();
+  void optWeldSlave_Click();
+  void optWeld_Click();
+  void ShowTab();
+  void DisableControl();
+  void UpdateSiteBoltOptions();
+  void FillNewControl();
+
+  // ---- bolt lines ----
+  enum class Line { FirstCol, SecondCol, FirstRow, SecondRow, MainColL, MainColR, MainRowL, MainRowR };
+  void CalcDefaultBoltsSpacing(double& left, double& middle, double& right, double L);
+  void countChanged(Line line);
+  void spin(Line line, int step);
+  void middleChanged(Line line);
+  void firstEdgeChanged(Line line);
+  void secondEdgeChanged(Line line);
+  void upperEdgeChanged(Line line);
+  void edgeKeyed(Line line, uint8_t which);
+  void CheckBoltMap();
+  // The length over which the line lies, worked out afresh (the line's own rule).
+  double lineLength(Line line);
+  // Named entries other Parts call.
+  void txtFirstColMidle_Change() { middleChanged(Line::FirstCol); }
+  void txtSecondColMiddle_Change() { middleChanged(Line::SecondCol); }
+  void txtFirstRowMiddle_Change() { middleChanged(Line::FirstRow); }
+  void txtSecondRowMiddle_Change() { middleChanged(Line::SecondRow); }
+  void txtMainColMidleLC_Change() { middleChanged(Line::MainColL); }
+  void txtMainColMidleRC_Change() { middleChanged(Line::MainColR); }
+  void txtMainRowMiddleLC_Change() { middleChanged(Line::MainRowL); }
+  void txtMainRowMiddleRC_Change() { middleChanged(Line::MainRowR); }
+  void txtFirstColRight_Change() { secondEdgeChanged(Line::FirstCol); }
+  void txtSecondColLeft_Change() { firstEdgeChanged(Line::SecondCol); }
+  void txtMainColRightLC_Change() { secondEdgeChanged(Line::MainColL); }
+  void txtMainColLeftRC_Change() { firstEdgeChanged(Line::MainColR); }
+  void txtFirstRowUp_Change() { firstEdgeChanged(Line::FirstRow); }
+  void txtSecondRowUp_Change() { firstEdgeChanged(Line::SecondRow); }
+  void txtMainRowUpLC_Change() { firstEdgeChanged(Line::MainRowL); }
+  void txtMainRowUpRC_Change() { firstEdgeChanged(Line::MainRowR); }
+
+  // ---- bolt sets and slots ----
+  void boltDiameterChanged(int beam);  // 1 first, 2 second, 3 main
+  void gradeChanged(int beam);
+  void slotClicked(int beam);
+  void chkSlotFirstBeam_Click() { slotClicked(1); }
+  void chkSlotSecBeam_Click() { slotClicked(2); }
+  void chkSlotMainBeam_Click() { slotClicked(3); }
+
+  // ---- cleat sections and legs ----
+  void ChangeSlaveCleat(int beam);
+  void profileTypeChanged(int beam);
+  void cboFirstProfileType_Change() { profileTypeChanged(1); }
+  void cboSecondProfileType_Change() { profileTypeChanged(2); }
+  void chkLeng_Click();
+  void txtFirstL1_Change();
+  void txtSecondL1_Change();
+  void txtFirstL2_Change();
+  void txtSecondL2_Change();
+  void RecountCleatParam(const std::string& firstSection, const std::string& secondSection);
+  void ProfileRecount(int beam);
+
+  // ---- cleat positions ----
+  void RecountSlaveCleatPosition(int beam, int16_t index);
+  void RecountFirstSlaveCleatPosition(int16_t index) { RecountSlaveCleatPosition(1, index); }
+  void RecountSecondSlaveCleatPosition(int16_t index) { RecountSlaveCleatPosition(2, index); }
+  void RecountDistToLastCol(int beam);
+  void upperOffsetChanged(int beam);
+  void axisOffsetChanged(int beam);
+  void lowerOffsetChanged(int beam);
+  // The level offset D of a secondary beam's cleat (1 first, 2 second).
+  double levelOffset(int beam);
+
+  // ---- private state, open for the tests ----
+  std::shared_ptr<clConAngBBW2_Accessor> Accessor;
+  std::shared_ptr<host::ZeLMFormParamSet> ParamSet;
+  std::shared_ptr<host::ZeLMStructureService> StructSrv;
+  std::shared_ptr<host::ZeLMTemplateService> TmplSrv;
+  std::shared_ptr<host::ZeLMTranslator> Translator;
+  std::shared_ptr<host::ZeLMDialogAux> DialogAux;
+  int16_t bDefineNew = 0, bFrontDone = 0;
+  int32_t FirstSlaveDir = 0, SecondSlaveDir = 0;
+  int16_t bFirstCleatReset = 0, bSecondCleatReset = 0;
+  double dimMasterH = 0, dimFirstSlaveH = 0, dimSecondSlaveH = 0, dimFirstSlaveOf = 0, dimSecondSlaveOf = 0;
+  int16_t bMiddleIdle = 0;
+  std::array<uint8_t, 2> LastEdgeFirst{}, LastEdgeSecond{};
+  std::array<uint8_t, 4> LastEdgeMain{};
+  int16_t bSectionChange = 0;
+  int16_t FirstCleatIsPlate = 0, SecondCleatIsPlate = 0;
+  double FirstCleatHeight = 0, SecondCleatHeight = 0;
+  int16_t bFirstPositionRecount = 0, bSecondPositionRecount = 0, bUpperEdgeRecount = 0, bUpperEdgeBusy = 0;
+  int16_t bSecListsReady = 0;
+
+  // ---- controls ----
+#define BBW2_DECLARE_TEXTBOX(n) forms::TextBox* n = nullptr;
+#define BBW2_DECLARE_COMBO(n) forms::ComboBox* n = nullptr;
+#define BBW2_DECLARE_CHECK(n) forms::CheckBox* n = nullptr;
+#define BBW2_DECLARE_OPTION(n) forms::OptionButton* n = nullptr;
+#define BBW2_DECLARE_SPIN(n) forms::SpinButton* n = nullptr;
+#define BBW2_DECLARE_BUTTON(n) forms::CommandButton* n = nullptr;
+#define BBW2_DECLARE_LABEL(n) forms::Label* n = nullptr;
+#define BBW2_DECLARE_FRAME(n) forms::Frame* n = nullptr;
+#define BBW2_DECLARE_IMAGE(n) forms::Image* n = nullptr;
+  BBW2_TEXTBOXES(BBW2_DECLARE_TEXTBOX)
+  BBW2_COMBOS(BBW2_DECLARE_COMBO)
+  BBW2_CHECKS(BBW2_DECLARE_CHECK)
+  BBW2_OPTIONS(BBW2_DECLARE_OPTION)
+  BBW2_SPINS(BBW2_DECLARE_SPIN)
+  BBW2_BUTTONS(BBW2_DECLARE_BUTTON)
+  BBW2_LABELS(BBW2_DECLARE_LABEL)
+  BBW2_FRAMES(BBW2_DECLARE_FRAME)
+  BBW2_IMAGES(BBW2_DECLARE_IMAGE)
+  forms::MultiPage* MultiPage1 = nullptr;
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Activate() override;
+  void UserForm_Layout() override;
+  void UserForm_Terminate() override;
+
+ private:
+  struct BoltLine;
+  struct CleatSection;
+  BoltLine line(Line which);
+  // The line as the shared bolt-line engine takes it.
+  common::BoltLine engineLine(const BoltLine& l);
+  int levelBeam(Line which);
+  CleatSection cleatSection(int beam);
+  void buildControls();
+  void wireEvents();
+  void openDialog(const std::shared_ptr<clConAngBBW2_Accessor>& accessor, bool imperial);
+  void bindParameters(bool imperial);
+  void RecheckDimensions();
+  void SetSlaveDirections();
+  void showAgain();
+  void cleatBoxClicked(forms::CheckBox& box);
+  void optionClicked();
+  void bindBoltCombos();
+  void writeLength(host::ZeLMParamValue& p, double v, bool ruleW);
+};
+
+// Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).
+void installBBW2Dialog();
+// Installs the dialog side and registers the macro classes that open the dialog (Create, Modify).
+void registerBBW2Dialog(com::ClassRegistry& registry);
+
+}  // namespace tarnovell

@@ -1,0 +1,160 @@
+// The dialog's buttons: Apply, OK, Close, Define new, Match properties, Hide, Help, Database and the three bolt
+// Settings.
+#include <utility>
+
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "host/ZelkAMacro.h"
+#include "host/ZelkCommandCookie.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bbw2/frmConAngBBW2Parts.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+thread_local bool bbw2CreateRestart = false;
+
+// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report what
+// it left pending.
+void generateFromDialog(frmConAngBBW2& dialog, int32_t command, bool ok) {
+  auto self = dialog.enterCall();
+  com::ResumeNext rn;
+  rn([] {
+    auto errors = common::frmErrors::instance();
+    errors->SendStr(errors->text("Gen_con"));
+  });
+  if (gAMacroMode != 0) {
+    rn([command] { checked(gMacroCookie)->PostCommand(command); });
+    return;
+  }
+  auto conn = dialog.Conn;
+  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
+  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
+  if (ok) rn([&] { forms::Unload(dialog); });
+}
+
+// Hides the dialog for work outside it and shows it again, also when that work fails.
+void hiddenWhile(frmConAngBBW2& dialog, const std::function<void()>& work, const std::function<void()>& showAgain) {
+  auto self = dialog.enterCall();
+  com::ResumeNext rn;
+  gPicking = -1;
+  rn([&] { dialog.Hide(); });
+  rn(work);
+  gPicking = 0;
+  rn(showAgain);
+}
+
+}  // namespace
+
+bool frmConAngBBW2::takeCreateRestart() { return std::exchange(bbw2CreateRestart, false); }
+
+void frmConAngBBW2::btnApply_Click() { generateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
+
+void frmConAngBBW2::btnOK_Click() { generateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+
+void frmConAngBBW2::btnClose_Click() { forms::Unload(*this); }
+
+void frmConAngBBW2::btnDefNew_Click() {
+  auto self = enterCall();
+  bDefineNew = -1;
+  gEditExisting = 0;
+  gPicking = -1;
+  auto conn = Conn;
+  // What the fields show is what the user defines: take it first (unvalidated, as it stands).
+  checked(conn->param)->TransferValues(-1);
+  checked(conn->DefServ)->SaveParameterSet(conn->param);
+  conn->DefServ->SaveBoltDefinition(conn->FirstSlaveBolt, 0, 0);
+  conn->DefServ->SaveBoltDefinition(conn->SecondSlaveBolt, 1, 0);
+  conn->DefServ->SaveBoltDefinition(conn->MainBolt, 2, 0);
+  forms::Unload(*this);
+  if (gAMacroMode != 0)
+    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
+  else
+    bbw2CreateRestart = true;
+}
+
+void frmConAngBBW2::btnMatchProp_Click() {
+  auto self = enterCall();
+  gPicking = -1;
+  checked(EventSwitch)->EventsEnabled(false);
+  bool failed = false;
+  try {
+    Hide();
+    auto strings = common::frmStrings::instance();
+    std::string prompt = strings->text("lblSelCon");
+    std::string notConnection = strings->text("lblErrNotCon");
+    std::string otherType = strings->text("lblErrTypBBW");
+    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
+    bindBoltCombos();
+  } catch (...) {
+    // The dialog must come back usable: report the failure, switch the events on and show the dialog again.
+    failed = true;
+    const com::ComError e = com::ComError::fromException(std::current_exception());
+    com::ResumeNext rn;
+    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+  }
+  if (EventSwitch) EventSwitch->EventsEnabled(true);
+  gPicking = 0;
+  if (!isLoaded()) return;
+  if (failed) {
+    com::ResumeNext rn;
+    rn([this] { showAgain(); });
+  } else {
+    showAgain();
+  }
+}
+
+void frmConAngBBW2::btnHide_Click() {
+  auto self = enterCall();
+  auto interaction = checked(gMacroEnv)->NewInteractionService();
+  gPicking = -1;
+  struct PickingOff {
+    ~PickingOff() { gPicking = 0; }
+  } pickingOff;
+  int16_t asyncMode = gAMacroMode;
+  checked(interaction)
+      ->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
+}
+
+void frmConAngBBW2::btnHelp_Click() {
+  com::ResumeNext rn;
+  rn([this] { checked(gMacroEnv)->ShowHelp(hWnd(), "", 100); });
+}
+
+void frmConAngBBW2::btnDatabase_Click() {
+  auto self = enterCall();
+  com::ResumeNext rn;
+  gPicking = -1;
+  rn([this] { Hide(); });
+  rn([this] { checked(Conn->struct_)->OpenDatabaseDialog(); });
+  if (SecUpdate() == 1) {
+    rn([this] { forms::Unload(*this); });
+    return;
+  }
+  gPicking = 0;
+  rn([this] { RefreshSlaveProfileTypes(); });
+  rn([this] { showAgain(); });
+}
+
+void frmConAngBBW2::btnSettingsFirst_Click() {
+  hiddenWhile(*this, [this] { checked(Conn->FirstSlaveBolt)->ShowSettingsDialog(); }, [this] { showAgain(); });
+}
+void frmConAngBBW2::btnSettingsSecond_Click() {
+  hiddenWhile(*this, [this] { checked(Conn->SecondSlaveBolt)->ShowSettingsDialog(); }, [this] { showAgain(); });
+}
+void frmConAngBBW2::btnSettingsMain_Click() {
+  hiddenWhile(*this, [this] { checked(Conn->MainBolt)->ShowSettingsDialog(); }, [this] { showAgain(); });
+}
+
+}  // namespace tarnovell

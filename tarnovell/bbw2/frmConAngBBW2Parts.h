@@ -1,0 +1,57 @@
+#pragma once
+// What several concerns of the dialog share: a cleat section as the catalogue gives it, one bolt line described by
+// its fields and the properties in which the eight lines differ, and the guards that give the events switch and a
+// flag back on every way out.
+#include <cstdint>
+#include <memory>
+
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/bbw2/frmConAngBBW2.h"
+
+namespace tarnovell {
+
+// A secondary beam's cleat section: a flat bent into an angle (codes 41, 43) or a rolled angle. A name the catalogue
+// refuses (an empty combo box, a section no longer listed) counts as an angle with sizes 0.
+struct frmConAngBBW2::CleatSection {
+  bool plate = false;
+  double scale = 1, height = 0, width = 0;
+};
+
+struct frmConAngBBW2::BoltLine {
+  Line which;
+  forms::TextBox* count = nullptr;
+  ParamPtr countParam;  // told the count is the box's after a write; null where the line leaves it alone
+  ParamPtr first, list, second;
+  forms::TextBox* listBox = nullptr;
+  uint8_t* memory = nullptr;  // the last-edited edge: 1 first, 2 second
+  bool column = false;        // columns: computed edges by rule W, the list reset to half the leg on a section change
+  bool oneBoltByText = false;  // the one-bolt test reads the list box's text as a number (else the list's value)
+  // Row lines only.
+  ParamPtr upper;              // the upper edge: first-row distance + the level beam's offset
+  bool upperRounded = false;   // the first-row handler writes the upper edge by rule W in metric
+  bool upperKeepsEvents = false;  // the upper-edge handler leaves events on (its first-row write re-lays the line)
+  bool firstRowTaken = true;   // the first-row handler takes the first-row distance before reading it
+  // Column lines: the edge whose handler then recounts the beam's distance to its last column (1 first, 2 second).
+  int distanceEdge = 0;
+  int distanceBeam = 0;
+};
+
+// Switches the events off for a scope and on again however the scope ends.
+class EventsOffScope {
+ public:
+  explicit EventsOffScope(const std::shared_ptr<host::ZeLMEventSwitch>& sw, bool active = true) : sw_(active ? sw : nullptr) {
+    if (sw_) sw_->EventsEnabled(false);
+  }
+  ~EventsOffScope() {
+    if (sw_) sw_->EventsEnabled(true);
+  }
+  EventsOffScope(const EventsOffScope&) = delete;
+  EventsOffScope& operator=(const EventsOffScope&) = delete;
+
+ private:
+  std::shared_ptr<host::ZeLMEventSwitch> sw_;
+};
+
+}  // namespace tarnovell

@@ -1,0 +1,287 @@
+// The cleat section lists (filled from the host's section names, filtered by code and by each beam's angle to the
+// main beam), the family list and its button, the cleat fields of each beam switched by which cleats it has, and
+// everything a change of cleat section or leg sets going.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/frmErrors.h"
+#include "host/DorvApplication.h"
+#include "host/DorvNameList.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "common/dialog/FlagOnExit.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bbw2/frmConAngBBW2Parts.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/FamilyList.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+bool frmConAngBBW2::IsCleatSectionAllowed(int16_t code, bool perpendicular) {
+  if (code == 41 || code == 43) return true;
+  return perpendicular && code >= 1 && code <= 4;
+}
+
+bool frmConAngBBW2::ComboHasText(const std::string& text, const forms::ComboBox& combo) {
+  for (int32_t i = 0; i < combo.ListCount(); ++i)
+    if (combo.List(i) == text) return true;
+  return false;
+}
+
+int16_t frmConAngBBW2::SecUpdate() {
+  com::ResumeNext rn;
+  std::shared_ptr<host::DorvNameList> names;
+  rn.get(names, [] { return checked(gObjDorv)->NameList(); });
+  bSecListsReady = 0;
+  int32_t n = 0;
+  rn.get(n, [&] { return checked(names)->Count(); });
+  const std::string previousFirst = cboFirstProfileType->ListCount() > 0 ? cboFirstProfileType->Text() : "";
+  const std::string previousSecond = cboSecondProfileType->ListCount() > 0 ? cboSecondProfileType->Text() : "";
+  rn([this] { cboFirstProfileType->Clear(); });
+  rn([this] { cboSecondProfileType->Clear(); });
+  auto fill = [&](forms::ComboBox& list, bool perpendicular) {
+    bool listed = false;
+    int32_t item = 0;
+    for (int32_t i = 0; i < n; ++i)
+      rn([&] {
+        if (IsCleatSectionAllowed(names->SectionTypeCode(i), perpendicular)) {
+          list.AddItem(names->Name(i), item++);
+          listed = true;
+        }
+      });
+    return listed;
+  };
+  const bool firstListed = fill(*cboFirstProfileType, Conn->FirstSlaveIsPerpendicular != 0);
+  const bool secondListed = fill(*cboSecondProfileType, Conn->SecondSlaveIsPerpendicular != 0);
+  bSecListsReady = -1;
+  auto select = [&](forms::ComboBox& list, const std::string& previous) {
+    if (list.ListCount() == 0) return;
+    if (ComboHasText(previous, list))
+      rn([&] { list.setText(previous); });
+    else
+      rn([&] { list.setListIndex(0); });
+  };
+  select(*cboFirstProfileType, previousFirst);
+  select(*cboSecondProfileType, previousSecond);
+  names.reset();
+  if (firstListed && secondListed) {
+    rn([this] { common::frmErrors::instance()->CheckError(shared_from_this()); });
+    return 0;
+  }
+  rn([] { common::frmErrors::instance()->CallErrorPrompt(12); });
+  return 1;
+}
+
+void frmConAngBBW2::UpdateFam() { FillFamilyList(*this, *cboProfileFamily, Conn->interf, Conn->colFamily); }
+
+void frmConAngBBW2::cmbProfileFamilyAdd_Click() {
+  auto self = enterCall();
+  com::ResumeNext rn;
+  const std::string text = cboProfileFamily->Text();
+  const int32_t index = cboProfileFamily->ListIndex();
+  rn([this] { Hide(); });
+  rn([this] { checked(Conn->struct_)->AddProfileFamily(); });
+  UpdateFam();
+  KeepFamilySelection(*cboProfileFamily, text, index);
+  rn([this] { showAgain(); });
+}
+
+void frmConAngBBW2::RefreshSlaveProfileTypes() {
+  const bool wasEnabled = cboFirstProfileType->Enabled();
+  auto sw = [](forms::Control* c, bool on) {
+    c->setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
+    c->setEnabled(on);
+  };
+  const bool f = chkFirstSlaveLeft->isChecked() || chkFirstSlaveRight->isChecked();
+  for (forms::Control* c : {static_cast<forms::Control*>(txtFirstUpperOffset), static_cast<forms::Control*>(txtFirstAxisOffset),
+                            static_cast<forms::Control*>(txtFirstLowerOffset), static_cast<forms::Control*>(txtFirstL1),
+                            static_cast<forms::Control*>(txtFirstL2), static_cast<forms::Control*>(txtFirstR),
+                            static_cast<forms::Control*>(cboFirstProfileType)})
+    sw(c, f);
+  txtFirstUpperDistU->setEnabled(f);
+  txtFirstUpperDistL->setEnabled(f);
+  const bool s = chkSecondSlaveLeft->isChecked() || chkSecondSlaveRight->isChecked();
+  for (forms::Control* c : {static_cast<forms::Control*>(txtSecondUpperOffset), static_cast<forms::Control*>(txtSecondAxisOffset),
+                            static_cast<forms::Control*>(txtSecondLowerOffset), static_cast<forms::Control*>(txtSecondL1),
+                            static_cast<forms::Control*>(txtSecondL2), static_cast<forms::Control*>(txtSecondR),
+                            static_cast<forms::Control*>(cboSecondProfileType)})
+    sw(c, s);
+  txtSecondUpperDistU->setEnabled(s);
+  txtSecondUpperDistL->setEnabled(s);
+  // The handler of the beam whose cleat now gives the main beam's cleat length.
+  if (f && !wasEnabled) cboFirstProfileType_Change();
+  if (!f && wasEnabled) cboSecondProfileType_Change();
+}
+
+// ---- cleat sections and legs ----
+
+void frmConAngBBW2::ChangeSlaveCleat(int beam) {
+  const CleatSection s = cleatSection(beam);
+  const bool first = beam == 1;
+  (first ? Conn->flgAngPlL : Conn->flgAngPlR) = s.plate ? 0 : -1;
+  const std::array<forms::Control*, 4> legs =
+      first ? std::array<forms::Control*, 4>{txtFirstL2, Label11, txtFirstR, Label12}
+            : std::array<forms::Control*, 4>{txtSecondL2, Label14, txtSecondR, Label15};
+  for (forms::Control* c : legs) c->setVisible(s.plate);
+}
+
+void frmConAngBBW2::profileTypeChanged(int beam) {
+  const bool first = beam == 1;
+  ChangeSlaveCleat(beam);
+  RecountSlaveCleatPosition(beam, 2);
+  if (!eventsOn()) return;
+  {
+    common::FlagOnExit<int16_t> change(bSectionChange, -1, 0);
+    if (first) {
+      txtFirstColMidle_Change();
+      txtFirstRowMiddle_Change();
+    } else {
+      txtSecondColMiddle_Change();
+      txtSecondRowMiddle_Change();
+    }
+    if (first || (!chkFirstSlaveLeft->isChecked() && !chkFirstSlaveRight->isChecked())) {
+      txtMainColMidleLC_Change();
+      txtMainRowMiddleLC_Change();
+      txtMainColMidleRC_Change();
+      txtMainRowMiddleRC_Change();
+    }
+  }
+  auto& c = *Conn;
+  const CleatSection s = cleatSection(beam);
+  int16_t& own = first ? c.flgAngPlL : c.flgAngPlR;
+  const int16_t other = first ? c.flgAngPlR : c.flgAngPlL;
+  if (s.plate) {
+    own = 0;
+    if (other == 0) chkLeng->setEnabled(false);
+    const ParamPtr& radius = first ? c.cttxtFirstR : c.cttxtSecondR;
+    radius->LowerBound(com::Variant(s.scale * s.height), 0, -1);
+    radius->FromControl(true);
+    const std::string taken = vb::CStr(radius->NumericValue());
+    (first ? txtFirstR : txtSecondR)->setText("0");
+    radius->SetNumericValue(com::Variant(taken), -1);
+    radius->FromControl(false);
+    (first ? FirstCleatIsPlate : SecondCleatIsPlate) = -1;
+  } else {
+    own = -1;
+    chkLeng->setEnabled(true);
+    (first ? FirstCleatIsPlate : SecondCleatIsPlate) = 0;
+  }
+}
+
+void frmConAngBBW2::chkLeng_Click() {
+  if (!eventsOn()) return;
+  common::FlagOnExit<int16_t> change(bSectionChange, -1, 0);
+  ChangeSlaveCleat(1);
+  ChangeSlaveCleat(2);
+  if (Conn->flgAngPlL != 0) cboFirstProfileType_Change();
+  if (Conn->flgAngPlR != 0) cboSecondProfileType_Change();
+}
+
+void frmConAngBBW2::txtFirstL1_Change() {
+  RecountFirstSlaveCleatPosition(2);
+  if (!eventsOn()) return;
+  if (cleatSection(1).plate) {
+    txtFirstColRight_Change();
+  } else {
+    txtFirstRowMiddle_Change();
+    txtMainRowMiddleLC_Change();
+  }
+}
+
+void frmConAngBBW2::txtSecondL1_Change() {
+  RecountSecondSlaveCleatPosition(2);
+  if (!eventsOn()) return;
+  if (cleatSection(2).plate) {
+    txtSecondColLeft_Change();
+  } else {
+    txtSecondRowMiddle_Change();
+    txtMainRowMiddleRC_Change();
+    txtSecondRowUp_Change();
+  }
+}
+
+void frmConAngBBW2::txtFirstL2_Change() {
+  if (!eventsOn()) return;
+  txtMainColRightLC_Change();
+  txtMainColLeftRC_Change();
+}
+
+// The second beam's L2 re-lays nothing, as its first-beam twin's rule does not carry over (the main beam's columns
+// lie on it only while the first beam has no cleat).
+void frmConAngBBW2::txtSecondL2_Change() {}
+
+void frmConAngBBW2::RecountCleatParam(const std::string& firstSection, const std::string& secondSection) {
+  auto& c = *Conn;
+  auto catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  auto value = [](forms::TextBox& box, const ParamPtr& p) {
+    if (box.Text().empty()) return p->NumericValue();
+    p->FromControl(true);
+    return vb::Val(vb::CStr(p->NumericValue()));
+  };
+  auto recount = [&](const std::string& name, forms::TextBox& l1Box, const ParamPtr& l1, forms::TextBox& l2Box,
+                     const ParamPtr& l2, double& L1, double& L2, double& H) {
+    CleatSection s;
+    try {
+      catalogue->SelectByName(name);
+      const int16_t code = catalogue->SectionTypeCode();
+      s.plate = code == 41 || code == 43;
+      s.scale = catalogue->ScaleFactor();
+      s.height = catalogue->Height();
+      s.width = catalogue->Width();
+    } catch (const com::ComError&) {
+      // A name the host refuses (an empty combo box at a new Create) counts as an angle of no size.
+      com::Err().Clear();
+    }
+    if (s.plate) {
+      L1 = value(l1Box, l1);
+      L2 = value(l2Box, l2);
+      H = s.scale * s.width;
+    } else {
+      L1 = s.scale * s.height;
+      L2 = s.scale * s.width;
+      H = value(l1Box, l1);
+    }
+  };
+  recount(firstSection, *txtFirstL1, c.cttxtFirstL1, *txtFirstL2, c.cttxtFirstL2, c.FirstSlaveCleatL1,
+          c.FirstSlaveCleatL2, c.FirstSlaveCleatH);
+  recount(secondSection, *txtSecondL1, c.cttxtSecondL1, *txtSecondL2, c.cttxtSecondL2, c.SecondSlaveCleatL1,
+          c.SecondSlaveCleatL2, c.SecondSlaveCleatH);
+}
+
+void frmConAngBBW2::ProfileRecount(int beam) {
+  auto& c = *Conn;
+  const bool first = beam == 1;
+  const CleatSection s = cleatSection(beam);
+  const ParamPtr& l1 = first ? c.cttxtFirstL1 : c.cttxtSecondL1;
+  const ParamPtr& l2 = first ? c.cttxtFirstL2 : c.cttxtSecondL2;
+  double H = 0, S = 0, M = 0;
+  if (s.plate) {
+    S = l1->NumericValue();
+    M = l2->NumericValue();
+    H = s.scale * s.width;
+  } else {
+    H = l1->NumericValue();
+    S = s.scale * s.height;
+    M = s.scale * s.width;
+  }
+  auto write = [&](const ParamPtr& p, double v) {
+    p->SetNumericValue(com::Variant(v), uniPrec);
+    p->FromControl(false);
+  };
+  write(first ? c.cttxtFirstRowMiddle : c.cttxtSecondRowMiddle, H / 2);
+  write(first ? c.cttxtFirstColMidle : c.cttxtSecondColMiddle, S / 2);
+  const bool firstHasCleat = c.ctchkFirstSlaveLeft->Value().toBool() || c.ctchkFirstSlaveRight->Value().toBool();
+  if (first ? firstHasCleat : !firstHasCleat) {
+    write(c.cttxtMainRowMiddleLC, H / 2);
+    write(c.cttxtMainRowMiddleRC, H / 2);
+    write(c.cttxtMainColMidleLC, M / 2);
+    write(c.cttxtMainColMidleRC, M / 2);
+  }
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,27 @@
+#pragma once
+// The bolt-set fields of the Tarnovell cleat dialogs: the chosen bolt diameter and grade passed on to the bolt set,
+// the hole diameter kept in step with the bolt diameter, and the slotted-hole fields and pictures.
+#include <string>
+
+#include "platform/forms/Image.h"
+#include "platform/forms/TextBox.h"
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMParamValue;
+}  // namespace host
+
+namespace tarnovell {
+
+// The bound bolt set takes the diameter at once (also while the dialog fills its controls); with the events on, the
+// hole diameter becomes the host's hole for that bolt in the dialog's units, bounded below by the bolt diameter.
+void BoltDiameterChanged(host::ZeLMBoltDefinition& bolt, host::ZeLMParamValue& diameter, host::ZeLMParamValue& hole,
+                         bool eventsOn, bool imperial);
+// The bound bolt set takes the grade.
+void BoltGradeChanged(host::ZeLMBoltDefinition& bolt, const std::string& grade);
+// Slotted holes: the slotted picture in place of the plain one and both slot fields editable; else the plain picture
+// and both fields greyed. The values stay.
+void SlottedHolesClicked(host::ZeLMParamValue& flag, forms::Image& plain, forms::Image& slotted,
+                         forms::TextBox& length, forms::TextBox& rotation);
+
+}  // namespace tarnovell

@@ -1,0 +1,102 @@
+// The secondary cleats' positions: the offsets recounted from the one typed, the free distances, the one-decimal
+// writes, the distance to the last column, and the upper edges of the rows.
+#include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
+
+namespace bbw2dlg {
+namespace {
+
+class PositionsTest : public OpenDialogTest {
+ public:
+  // A cleat 200 long on a secondary beam 400 high centred on a main beam 500 high with 10 flanges.
+  void members() {
+    auto& a = *dlg->Accessor;
+    a.MasterHeight = 500;
+    a.MasterFlange = 10;
+    a.FirstSlaveHeight = 400;
+    a.FirstSlaveOffset = 0;
+    angles("L 100x10");
+    type(dlg->txtFirstL1, "200");
+  }
+};
+
+TEST_F(PositionsTest, AxisOffsetGivesBothOffsetsAndBothFreeDistances) {
+  members();
+  EXPECT_EQ(dlg->txtFirstUpperOffset->Text(), "100");
+  EXPECT_EQ(dlg->txtFirstLowerOffset->Text(), "100");
+  EXPECT_EQ(dlg->txtFirstUpperDistU->Text(), "140");
+  EXPECT_EQ(dlg->txtFirstUpperDistL->Text(), "140");
+  EXPECT_DOUBLE_EQ(dlg->FirstCleatHeight, 200);
+  EXPECT_EQ(dlg->bFirstPositionRecount, 0);
+}
+
+TEST_F(PositionsTest, TypedOffsetsRecountTheOthersWithOneDecimal) {
+  members();
+  type(dlg->txtFirstUpperOffset, "97.75");  // axis 2.25, written 2.2
+  EXPECT_EQ(dlg->txtFirstAxisOffset->Text(), "2.2");
+  EXPECT_EQ(dlg->txtFirstLowerOffset->Text(), "102.2");
+  type(dlg->txtFirstUpperOffset, "97.25");  // axis 2.75, written 2.8
+  EXPECT_EQ(dlg->txtFirstAxisOffset->Text(), "2.8");
+  type(dlg->txtFirstLowerOffset, "90");
+  EXPECT_EQ(dlg->txtFirstAxisOffset->Text(), "-10");
+  EXPECT_EQ(dlg->txtFirstUpperOffset->Text(), "110");
+}
+
+TEST_F(PositionsTest, DistanceToTheLastColumnIsTheEdgeLessTheFitGap) {
+  members();
+  type(dlg->txtFirstColMidle, "50");
+  type(dlg->txtFitFirstUpWebToMain, "10");
+  type(dlg->txtFirstColRight, "40");
+  EXPECT_EQ(dlg->txtFirstDistToLastCol->Text(), "30");
+  type(dlg->txtFitFirstUpWebToMain, "50");
+  EXPECT_EQ(dlg->txtFirstDistToLastCol->Text(), "-10");
+}
+
+TEST_F(PositionsTest, UpperEdgeIsTheFirstRowPlusTheCleatsLevelAndMovesBothRowDistances) {
+  auto& a = *dlg->Accessor;
+  a.AbsFirstSlaveW = 300;
+  a.Slave1Offset = 0;
+  angles("L 100x10");
+  type(dlg->txtFirstL1, "150");
+  type(dlg->txtFirstAxisOffset, "0");
+  type(dlg->txtFirstRowMiddle, "74");
+  type(dlg->txtFirstRowUp, "38");
+  EXPECT_EQ(dlg->txtUpperEdgeSecond1->Text(), "113");
+  type(dlg->txtUpperEdgeSecond1, "100");
+  EXPECT_EQ(dlg->txtFirstRowUp->Text(), "25");
+  // Mended: the last-row distance follows, so the line adds up to the cleat (150 − 25 − 74).
+  EXPECT_EQ(dlg->txtFirstRowDown->Text(), "51");
+  EXPECT_EQ(dlg->bUpperEdgeBusy, 0);
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+}
+
+TEST_F(PositionsTest, SecondBeamsUpperEdgeMovesTheFirstRowAndTheLastRow) {
+  auto& a = *dlg->Accessor;
+  a.AbsSecondSlaveW = 300;
+  a.Slave2Offset = 0;
+  angles("L 100x10");
+  type(dlg->txtSecondL1, "150");
+  type(dlg->txtSecondRowMiddle, "74");
+  type(dlg->txtUpperEdgeSecond2, "100");
+  EXPECT_EQ(dlg->txtSecondRowUp->Text(), "25");
+  EXPECT_EQ(dlg->txtSecondRowLow->Text(), "51");
+}
+
+TEST_F(PositionsTest, MainUpperEdgesFollowTheLevelBeamOfTheirSide) {
+  auto& a = *dlg->Accessor;
+  a.AbsFirstSlaveW = 300;
+  a.AbsSecondSlaveW = 300;
+  angles("L 100x10");
+  type(dlg->txtFirstL1, "150");
+  type(dlg->txtSecondL1, "150");
+  dlg->chkFirstSlaveLeft->userSet(false);  // the left rows now hang on the second beam's cleat
+  type(dlg->txtSecondAxisOffset, "10");
+  type(dlg->txtMainRowUpLC, "30");
+  // D2 = −10 + (150 − 75) − 0 = 65.
+  EXPECT_EQ(dlg->txtUpperEdgeMainL->Text(), "95");
+  dlg->chkFirstSlaveLeft->userSet(true);
+  // Back on the first beam: D1 = 0 + 75 = 75.
+  EXPECT_EQ(dlg->txtUpperEdgeMainL->Text(), "105");
+}
+
+}  // namespace
+}  // namespace bbw2dlg
