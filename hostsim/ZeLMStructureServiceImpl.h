@@ -99,6 +99,7 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
   std::string BoltDataText(int32_t groupId) override;
   int32_t BoltDataId(const std::string& text) override;
   std::string DefaultBoltGrade() override;
+  double BoltDiameterFromText(const std::string& text) override;
 
   int32_t CreateWeld(int32_t part1, int32_t part2, int32_t type, double thickness, int32_t idc, int16_t flag,
                      int32_t index) override;

@@ -15,6 +15,7 @@
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/SingleInstanceForm.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 
 namespace com {
 class ClassRegistry;
@@ -253,10 +254,5 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
 void installBBWDialog();
 // Installs the dialog side and registers the macro classes that open the dialog (Create, Modify).
 void registerBBWDialog(com::ClassRegistry& registry);
-
-// Reads a spacing list through its parameter: the sum of its distances and its last index (−1 when empty).
-double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex);
-// A spacing list without its last distance: the parsed distances but the last, joined by single blanks.
-std::string spacingListWithoutLast(host::ZeLMParamValue& list);
 
 }  // namespace tarnovell

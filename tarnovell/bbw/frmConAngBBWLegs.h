@@ -7,6 +7,7 @@
 #include "host/ZeLMParamValue.h"
 #include "platform/com/Variant.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
 
@@ -25,27 +26,5 @@ struct frmConAngBBW::ColumnLeg {
   double* sectionWidth;                              // the leg width of a rolled angle
   std::shared_ptr<host::ZeLMParamValue> plateWidth;  // the leg length of a bent plate
 };
-
-// Sets a flag to `value` when the scope ends, however it ends.
-template <class T>
-class FlagOnExit {
- public:
-  FlagOnExit(T& flag, T value) noexcept : flag_(flag), value_(value) {}
-  ~FlagOnExit() { flag_ = value_; }
-  FlagOnExit(const FlagOnExit&) = delete;
-  FlagOnExit& operator=(const FlagOnExit&) = delete;
-
- private:
-  T& flag_;
-  T value_;
-};
-
-// Writes a number into a parameter, shown at `precision`; its control's handler runs inside the write.
-inline void write(host::ZeLMParamValue& p, double v, int16_t precision) {
-  p.SetNumericValue(com::Variant(v), precision);
-}
-
-// Makes a non-empty spacing list (last index k) follow a count changed by one.
-void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k);
 
 }  // namespace tarnovell

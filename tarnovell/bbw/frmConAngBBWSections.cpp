@@ -168,35 +168,13 @@ void frmConAngBBW::chkLeng_Click() {
 }
 
 void frmConAngBBW::UpdateFam() {
-  com::ResumeNext rn;
-  const std::vector<std::shared_ptr<com::Object>> combos{
-      std::shared_ptr<com::Object>(shared_from_this(), cboProfileFamily)};
-  auto interf = Conn->interf;
-  rn([&] { checked(interf)->FillFamilyCombos(combos, "Sub parts"); });
-  Conn->colFamily = std::make_shared<FamilyTable>();
-  std::vector<std::string> subParts = cboProfileFamily->items();
-  for (const auto& name : subParts) Conn->colFamily->Add(name, 4);
-  rn([&] { checked(interf)->FillFamilyCombos(combos, "Profile"); });
-  // A name of both groups keeps the code of the "Sub parts" group.
-  for (const auto& name : cboProfileFamily->items()) Conn->colFamily->Add(name, 0);
-  for (const auto& name : subParts) cboProfileFamily->AddItem(name);
+  dialogs::FillFamilyList(shared_from_this(), *cboProfileFamily, Conn->interf, Conn->colFamily);
 }
 
 void frmConAngBBW::cmbProfileFamilyAdd_Click() {
-  com::ResumeNext rn;
-  const std::string s = cboProfileFamily->Text();
-  const int32_t j = cboProfileFamily->ListIndex();
-  rn([this] { Hide(); });
-  rn([this] { checked(Conn->struct_)->EditProfileFamilies(); });
-  UpdateFam();
-  for (int32_t i = 0; i < cboProfileFamily->ListCount(); ++i) {
-    if (cboProfileFamily->List(i) == s) {
-      rn([&] { cboProfileFamily->setListIndex(j); });
-      break;
-    }
-    rn([this] { cboProfileFamily->setListIndex(0); });
-  }
-  rn([this] { showAgain(); });
+  dialogs::FamilyEditorAndBack(
+      *cboProfileFamily, [this] { Hide(); }, [this] { checked(Conn->struct_)->EditProfileFamilies(); },
+      [this] { UpdateFam(); }, [this] { showAgain(); });
 }
 
 void frmConAngBBW::restartKeyTimerFor(host::ZeLMParamValue& value) {

@@ -1,0 +1,134 @@
+// Apply, OK, Close, Define new, Match properties and Hide, in synchronous and asynchronous commands; a failed
+// generation stores nothing; a failing command gives the dialog back usable.
+#include "host/ZeLMParamValue.h"
+#include "platform/com/ComError.h"
+#include "frmConAngBCWTestFixture.h"
+
+namespace bcwdlg {
+namespace {
+
+namespace act = forms::act;
+
+using CommandsTest = DialogTest;
+
+const char* kGenerating = "Generation of connection";
+
+TEST_F(CommandsTest, SynchronousApplyTwiceBuildsOneRecordAndOkCloses) {
+  metricFrame();
+  ASSERT_TRUE(createSync({act::click("BtnApply"), act::click("BtnApply"), act::setText("txtLenAng", "150"),
+                          act::click("btnOK")})
+                  .succeeded());
+  EXPECT_FALSE(frmConAngBCW::isLoaded());
+  EXPECT_EQ(occurrences(printed(), kGenerating), 3);
+  ASSERT_EQ(connectionCount(), 1);
+  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).front();
+  EXPECT_EQ(host.model().connection(idc).parameters.at(7).toDouble(), 150);
+  EXPECT_FALSE(host.model().connection(idc).generated.empty());
+}
+
+TEST_F(CommandsTest, AsynchronousApplyAndOkPostAndTheDialogsEndEndsTheCommandOnce) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->BtnApply->userClick();
+  EXPECT_EQ(connectionCount(), 0) << "nothing is generated before the host calls back";
+  deliver();
+  EXPECT_EQ(connectionCount(), 1);
+  dlg->btnOK->userClick();
+  dlg.reset();
+  deliver();
+  EXPECT_FALSE(frmConAngBCW::isLoaded());
+  EXPECT_EQ(connectionCount(), 1);
+  EXPECT_EQ(host.endCommandCount, 1);
+}
+
+TEST_F(CommandsTest, CloseEndsWithoutBuilding) {
+  metricFrame();
+  ASSERT_TRUE(createSync({act::click("btnClose")}).succeeded());
+  EXPECT_FALSE(frmConAngBCW::isLoaded());
+  EXPECT_EQ(connectionCount(), 0);
+}
+
+// A generation that fails (here a host call on a beam that is no member) stores nothing, finishes no record and is
+// reported by its mode, in both command modes.
+TEST_F(CommandsTest, FailedGenerationFromApplyStoresNothingInBothModes) {
+  metricFrame();
+  auto breakSection = act::run("break", [](forms::UserForm&) {
+    frmConAngBCW::loadedInstance()->Conn->IdSlave = 99999;
+  });
+  ASSERT_TRUE(createSync({breakSection, act::click("BtnApply")}).succeeded());
+  EXPECT_EQ(connectionCount(), 0);
+  EXPECT_FALSE(frmConAngBCW::isLoaded()) << "the error check closed the dialog";
+  EXPECT_FALSE(host.model().typeDefaults.count(kBCWTypeKey) && host.model().typeDefaults.at(kBCWTypeKey).saved);
+
+  resetModuleState();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->Conn->IdSlave = 99999;
+  dlg->BtnApply->userClick();
+  dlg.reset();
+  deliver();
+  EXPECT_EQ(connectionCount(), 0);
+  EXPECT_FALSE(frmConAngBCW::isLoaded());
+  EXPECT_EQ(host.endCommandCount, 1) << "the asynchronous command ended once";
+}
+
+TEST_F(CommandsTest, DefineNewSavesTheFieldsAndTheNextDialogOpensWithThem) {
+  metricFrame();
+  host.queuePick(column);
+  host.queuePick(beam);
+  std::string nextLength;
+  const auto read = act::run("read", [&](forms::UserForm&) {
+    nextLength = frmConAngBCW::loadedInstance()->txtLenAng->Text();
+  });
+  ASSERT_TRUE(createSync({act::setText("txtLenAng", "150"), act::click("btnDefNew")}, {read}).succeeded());
+  EXPECT_EQ(nextLength, "150");
+  EXPECT_EQ(connectionCount(), 0) << "Define new generates nothing";
+}
+
+TEST_F(CommandsTest, MatchPropertiesOnAMemberAskAgainAndEscapeGivesTheDialogBack) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  host.queuePick(beam);
+  host.queuePick(-1);  // Escape
+  dlg->btnMatchProp->userClick();
+  EXPECT_NE(prompts().find("Selected item is not Connection."), std::string::npos) << prompts();
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_TRUE(dlg->Visible());
+}
+
+TEST_F(CommandsTest, MatchPropertiesCopiesAStoredConnection) {
+  metricFrame();
+  auto first = createAsync();
+  ASSERT_TRUE(first);
+  type(first->txtLenAng, "170");
+  first->btnOK->userClick();
+  first.reset();
+  deliver();
+  ASSERT_EQ(connectionCount(), 1);
+  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).back();
+
+  resetModuleState();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  ASSERT_EQ(text(dlg->txtLenAng), "170") << "the saved defaults";
+  type(dlg->txtLenAng, "130");
+  host.queuePick(idc);
+  dlg->btnMatchProp->userClick();
+  EXPECT_EQ(text(dlg->txtLenAng), "170");
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+}
+
+TEST_F(CommandsTest, HideGivesThePickingFlagBack) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->CommandButton1->userClick();
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_TRUE(frmConAngBCW::isLoaded());
+}
+
+}  // namespace
+}  // namespace bcwdlg
