@@ -164,5 +164,25 @@ TEST_F(BoltLinesTest, HoleSpinStepsOneUnitWithoutBound) {
   EXPECT_EQ(text(dlg->txtHoleDiamF), before);
 }
 
+// The rules write edges at the dialog's precision (0 in metric) and a flagged read takes back what is shown, so the
+// first edge absorbs the rounding: the L 50x5 leg of 50 with the one spacing 25 is laid out 13 / 25 / 12.
+TEST_F(BoltLinesTest, FirstEdgeAbsorbsTheRoundingOfTheSecond) {
+  auto& c = *dlg->Conn;
+  ASSERT_EQ(dlg->cboTypAng->Text(), "L 50x5");
+  EXPECT_EQ(c.ctDistColMB->Value().toString(), "25");
+  EXPECT_EQ(text(dlg->txtBColEdgeL), "13");
+  EXPECT_EQ(text(dlg->txtBColEdgeR), "12");
+  EXPECT_EQ(num(c.ctDistColEdgeLB) + num(c.ctDistColEdgeRB), 25);
+}
+
+// The shrink rebuilds the list from its parsed values: a last value written "60.0" goes as a whole.
+TEST_F(BoltLinesTest, ShrinkDropsTheWholeLastValue) {
+  auto& c = *dlg->Conn;
+  type(dlg->txtBDistRows, "30 30.0");
+  ASSERT_EQ(text(dlg->txtNumRowsB), "3");
+  type(dlg->txtNumRowsB, "2");
+  EXPECT_EQ(c.ctDistRowsB->Value().toString(), "30");
+}
+
 }  // namespace
 }  // namespace bcwdlg

@@ -1,5 +1,7 @@
 // Apply, OK, Close, Define new, Match properties and Hide, in synchronous and asynchronous commands; a failed
 // generation stores nothing; a failing command gives the dialog back usable.
+#include <cmath>
+
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
 #include "frmConAngBCWTestFixture.h"
@@ -128,6 +130,43 @@ TEST_F(CommandsTest, HideGivesThePickingFlagBack) {
   dlg->CommandButton1->userClick();
   EXPECT_EQ(gPicking, 0);
   EXPECT_TRUE(frmConAngBCW::isLoaded());
+}
+
+}  // namespace
+}  // namespace bcwdlg
+
+namespace bcwdlg {
+namespace {
+
+// A pick the host cannot make fails Match properties half way: the dialog still comes back with its events on,
+// picking over, shown.
+TEST_F(CommandsTest, FailingMatchPropertiesGivesTheDialogBackUsable) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  host.failNextPicks = 1;
+  dlg->btnMatchProp->userClick();
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_TRUE(dlg->Visible());
+  type(dlg->txtUpOff, "100");
+  EXPECT_EQ(dlg->Conn->ctLowOff->NumericValue(), 80) << "the field rules still work";
+}
+
+// The imperial binding refuses a pair by ending the command itself, in both modes: the command ends once and the
+// next command runs.
+TEST_F(CommandsTest, RefusedImperialPairEndsTheCommandOnceInBothModes) {
+  host.setMeasurement(0);
+  column = addMember("W12X26", {0, 0, 0}, {0, 0, 160});
+  const double s = std::sin(50 * M_PI / 180), c = std::cos(50 * M_PI / 180);
+  beam = addMember("W12X26", {-120 * s, -120 * c, 80}, {-0.2 * s, -0.2 * c, 80});
+  EXPECT_TRUE(createSync({}).succeeded());
+  EXPECT_FALSE(frmConAngBCW::isLoaded());
+  EXPECT_EQ(host.endCommandCount, 1);
+  resetModuleState();
+  EXPECT_FALSE(createAsync());
+  EXPECT_EQ(host.endCommandCount, 2);
+  EXPECT_EQ(connectionCount(), 0);
 }
 
 }  // namespace
