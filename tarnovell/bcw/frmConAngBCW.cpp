@@ -5,6 +5,7 @@
 #include "common/frmTimer.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMInteractionService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -20,212 +21,204 @@ using com::checked;
 
 namespace {
 
-enum class Kind { Button, Label, Text, Combo, Check, Option, Frame, Spin, Image };
-
-// One control of the form. Page is the index of its page of MultiPage1 (−1: on the form); frame names the frame it
-// sits in ("" none). Captions are the stored English texts; the host translates them when the dialog is made.
-struct ControlRow {
-  const char* name;
-  Kind kind;
-  int page;
-  const char* frame;
-  const char* caption;
-};
-
-constexpr const char* kPageNames[6] = {"Cleats", "FitType", "HolesFlange", "HolesFlange1", "HolesColumn", "Welds"};
-constexpr const char* kPageCaptions[6] = {"Clip angles",          "Fit type",           "Holes/Bolts-beam web",
-                                          "Holes/Bolts-beam flange", "Holes/Bolts-column", "Welds"};
-
-// Frames come before the controls they hold.
-constexpr ControlRow kControls[] = {
+// Containers come before the controls they hold.
+using K = common::ControlKind;
+constexpr common::ControlRow kControls[] = {
+    {"MultiPage1", K::MultiPage, "", ""},
+    {"Cleats", K::Page, "MultiPage1", "Clip angles"},
+    {"FitType", K::Page, "MultiPage1", "Fit type"},
+    {"HolesFlange", K::Page, "MultiPage1", "Holes/Bolts-beam web"},
+    {"HolesFlange1", K::Page, "MultiPage1", "Holes/Bolts-beam flange"},
+    {"HolesColumn", K::Page, "MultiPage1", "Holes/Bolts-column"},
+    {"Welds", K::Page, "MultiPage1", "Welds"},
     // the form
-    {"BtnApply", Kind::Button, -1, "", "Apply"},
-    {"btnOK", Kind::Button, -1, "", "OK"},
-    {"btnClose", Kind::Button, -1, "", "Close"},
-    {"btnHelp", Kind::Button, -1, "", "Help"},
-    {"btnDefNew", Kind::Button, -1, "", ""},
-    {"btnMatchProp", Kind::Button, -1, "", ""},
-    {"CommandButton1", Kind::Button, -1, "", ""},
-    {"lblDefNew", Kind::Label, -1, "", "Define new"},
-    {"lblMatchProp", Kind::Label, -1, "", "Match properties"},
-    {"lblHide", Kind::Label, -1, "", "Hide"},
-    {"Tmpl_cbo", Kind::Combo, -1, "", ""},
-    {"SaveAsTmpl_btn", Kind::Button, -1, "", "Save as template"},
-    {"DB_btn", Kind::Button, -1, "", "..."},
-    {"lblUseTmpl", Kind::Label, -1, "", "Use template"},
-    {"Frame1", Kind::Frame, -1, "", "Site connection"},
-    {"optBolted", Kind::Option, -1, "Frame1", "Bolted"},
-    {"optWeldCol", Kind::Option, -1, "Frame1", "Welded to column"},
-    {"optWeldBeam", Kind::Option, -1, "Frame1", "Welded to beam"},
-    {"optWelded", Kind::Option, -1, "Frame1", "Welded to both"},
-    {"frLeng", Kind::Frame, -1, "", ""},
-    {"chkLeng", Kind::Check, -1, "frLeng", "Long leg to column"},
+    {"BtnApply", K::Button, "", "Apply"},
+    {"btnOK", K::Button, "", "OK"},
+    {"btnClose", K::Button, "", "Close"},
+    {"btnHelp", K::Button, "", "Help"},
+    {"btnDefNew", K::Button, "", ""},
+    {"btnMatchProp", K::Button, "", ""},
+    {"CommandButton1", K::Button, "", ""},
+    {"lblDefNew", K::Label, "", "Define new"},
+    {"lblMatchProp", K::Label, "", "Match properties"},
+    {"lblHide", K::Label, "", "Hide"},
+    {"Tmpl_cbo", K::Combo, "", ""},
+    {"SaveAsTmpl_btn", K::Button, "", "Save as template"},
+    {"DB_btn", K::Button, "", "..."},
+    {"lblUseTmpl", K::Label, "", "Use template"},
+    {"Frame1", K::Frame, "", "Site connection"},
+    {"optBolted", K::Option, "Frame1", "Bolted"},
+    {"optWeldCol", K::Option, "Frame1", "Welded to column"},
+    {"optWeldBeam", K::Option, "Frame1", "Welded to beam"},
+    {"optWelded", K::Option, "Frame1", "Welded to both"},
+    {"frLeng", K::Frame, "", ""},
+    {"chkLeng", K::Check, "frLeng", "Long leg to column"},
     // page 0 Cleats
-    {"chkLeft", Kind::Check, 0, "", "Left"},
-    {"chkRight", Kind::Check, 0, "", "Right"},
-    {"chkUp", Kind::Check, 0, "", "Up"},
-    {"chkDown", Kind::Check, 0, "", "Down"},
-    {"Label1", Kind::Label, 0, "", "Material"},
-    {"cboMaterial", Kind::Combo, 0, "", ""},
-    {"cboTypAng", Kind::Combo, 0, "", ""},
-    {"btnDatabase", Kind::Button, 0, "", "Database..."},
-    {"Label14", Kind::Label, 0, "", "L1 ="},
-    {"txtLenAng", Kind::Text, 0, "", ""},
-    {"Label25", Kind::Label, 0, "", "L2 ="},
-    {"txtLen2Ang", Kind::Text, 0, "", ""},
-    {"Label26", Kind::Label, 0, "", "R ="},
-    {"txtRAng", Kind::Text, 0, "", ""},
-    {"txtUpOff", Kind::Text, 0, "", ""},
-    {"txtLowOff", Kind::Text, 0, "", ""},
-    {"txtDistAxes", Kind::Text, 0, "", ""},
-    {"txtGapProf", Kind::Text, 0, "", ""},
-    {"cboTypAngU", Kind::Combo, 0, "", ""},
-    {"Label27", Kind::Label, 0, "", "L1 ="},
-    {"txtLenAngU", Kind::Text, 0, "", ""},
-    {"Label31", Kind::Label, 0, "", "L2 ="},
-    {"txtLen2AngU", Kind::Text, 0, "", ""},
-    {"Label32", Kind::Label, 0, "", "R ="},
-    {"txtRAngU", Kind::Text, 0, "", ""},
-    {"Label72", Kind::Label, 0, "", "Family"},
-    {"cboProfileFamily", Kind::Combo, 0, "", ""},
-    {"cmbProfileFamilyAdd", Kind::Button, 0, "", "..."},
+    {"chkLeft", K::Check, "Cleats", "Left"},
+    {"chkRight", K::Check, "Cleats", "Right"},
+    {"chkUp", K::Check, "Cleats", "Up"},
+    {"chkDown", K::Check, "Cleats", "Down"},
+    {"Label1", K::Label, "Cleats", "Material"},
+    {"cboMaterial", K::Combo, "Cleats", ""},
+    {"cboTypAng", K::Combo, "Cleats", ""},
+    {"btnDatabase", K::Button, "Cleats", "Database..."},
+    {"Label14", K::Label, "Cleats", "L1 ="},
+    {"txtLenAng", K::Text, "Cleats", ""},
+    {"Label25", K::Label, "Cleats", "L2 ="},
+    {"txtLen2Ang", K::Text, "Cleats", ""},
+    {"Label26", K::Label, "Cleats", "R ="},
+    {"txtRAng", K::Text, "Cleats", ""},
+    {"txtUpOff", K::Text, "Cleats", ""},
+    {"txtLowOff", K::Text, "Cleats", ""},
+    {"txtDistAxes", K::Text, "Cleats", ""},
+    {"txtGapProf", K::Text, "Cleats", ""},
+    {"cboTypAngU", K::Combo, "Cleats", ""},
+    {"Label27", K::Label, "Cleats", "L1 ="},
+    {"txtLenAngU", K::Text, "Cleats", ""},
+    {"Label31", K::Label, "Cleats", "L2 ="},
+    {"txtLen2AngU", K::Text, "Cleats", ""},
+    {"Label32", K::Label, "Cleats", "R ="},
+    {"txtRAngU", K::Text, "Cleats", ""},
+    {"Label72", K::Label, "Cleats", "Family"},
+    {"cboProfileFamily", K::Combo, "Cleats", ""},
+    {"cmbProfileFamilyAdd", K::Button, "Cleats", "..."},
     // page 1 Fit type
-    {"txtGap1", Kind::Text, 1, "", ""},
-    {"txtGap2", Kind::Text, 1, "", ""},
-    {"txtGap3", Kind::Text, 1, "", ""},
-    {"txtGap4", Kind::Text, 1, "", ""},
-    {"txtGap5", Kind::Text, 1, "", ""},
+    {"txtGap1", K::Text, "FitType", ""},
+    {"txtGap2", K::Text, "FitType", ""},
+    {"txtGap3", K::Text, "FitType", ""},
+    {"txtGap4", K::Text, "FitType", ""},
+    {"txtGap5", K::Text, "FitType", ""},
     // page 2 Holes/Bolts-beam web
-    {"txtBColEdgeL", Kind::Text, 2, "", ""},
-    {"txtBDistCol", Kind::Text, 2, "", ""},
-    {"txtBColEdgeR", Kind::Text, 2, "", ""},
-    {"txtColEdgePr", Kind::Text, 2, "", ""},
-    {"txtBRowT", Kind::Text, 2, "", ""},
-    {"txtBDistRows", Kind::Text, 2, "", ""},
-    {"txtBRowB", Kind::Text, 2, "", ""},
-    {"txtBWUE", Kind::Text, 2, "", ""},
-    {"lblRowsB", Kind::Label, 2, "", "Rows"},
-    {"txtNumRowsB", Kind::Text, 2, "", ""},
-    {"spnNumRowsB", Kind::Spin, 2, "", ""},
-    {"lblColsB", Kind::Label, 2, "", "Columns"},
-    {"txtNumColB", Kind::Text, 2, "", ""},
-    {"spnNumColB", Kind::Spin, 2, "", ""},
-    {"lblHoleB", Kind::Label, 2, "", "Hole dia."},
-    {"txtHoleDiamB", Kind::Text, 2, "", ""},
-    {"spnHoleDiamB", Kind::Spin, 2, "", ""},
-    {"Frame2", Kind::Frame, 2, "", "Bolts"},
-    {"lblDiamB", Kind::Label, 2, "Frame2", "Bolt diam."},
-    {"cboBoltDiamB", Kind::Combo, 2, "Frame2", ""},
-    {"lblGradeB", Kind::Label, 2, "Frame2", "Grade"},
-    {"cboGradeB", Kind::Combo, 2, "Frame2", ""},
-    {"btnSettingsB", Kind::Button, 2, "Frame2", "Settings"},
-    {"txtBoltDataB", Kind::Text, 2, "Frame2", ""},
-    {"frSlotBeamWeb", Kind::Frame, 2, "", ""},
-    {"chkSlotBeamWeb", Kind::Check, 2, "frSlotBeamWeb", ""},
-    {"lblSlotBeamWeb", Kind::Label, 2, "frSlotBeamWeb", "Slotted"},
-    {"txtSlotBeamWeb", Kind::Text, 2, "frSlotBeamWeb", ""},
-    {"lblRotateBeamWeb", Kind::Label, 2, "frSlotBeamWeb", "Rotation"},
-    {"txtRotateBeamWeb", Kind::Text, 2, "frSlotBeamWeb", ""},
-    {"Image4", Kind::Image, 2, "", ""},
-    {"imgSlotBeamWeb", Kind::Image, 2, "", ""},
+    {"txtBColEdgeL", K::Text, "HolesFlange", ""},
+    {"txtBDistCol", K::Text, "HolesFlange", ""},
+    {"txtBColEdgeR", K::Text, "HolesFlange", ""},
+    {"txtColEdgePr", K::Text, "HolesFlange", ""},
+    {"txtBRowT", K::Text, "HolesFlange", ""},
+    {"txtBDistRows", K::Text, "HolesFlange", ""},
+    {"txtBRowB", K::Text, "HolesFlange", ""},
+    {"txtBWUE", K::Text, "HolesFlange", ""},
+    {"lblRowsB", K::Label, "HolesFlange", "Rows"},
+    {"txtNumRowsB", K::Text, "HolesFlange", ""},
+    {"spnNumRowsB", K::Spin, "HolesFlange", ""},
+    {"lblColsB", K::Label, "HolesFlange", "Columns"},
+    {"txtNumColB", K::Text, "HolesFlange", ""},
+    {"spnNumColB", K::Spin, "HolesFlange", ""},
+    {"lblHoleB", K::Label, "HolesFlange", "Hole dia."},
+    {"txtHoleDiamB", K::Text, "HolesFlange", ""},
+    {"spnHoleDiamB", K::Spin, "HolesFlange", ""},
+    {"Frame2", K::Frame, "HolesFlange", "Bolts"},
+    {"lblDiamB", K::Label, "Frame2", "Bolt diam."},
+    {"cboBoltDiamB", K::Combo, "Frame2", ""},
+    {"lblGradeB", K::Label, "Frame2", "Grade"},
+    {"cboGradeB", K::Combo, "Frame2", ""},
+    {"btnSettingsB", K::Button, "Frame2", "Settings"},
+    {"txtBoltDataB", K::Text, "Frame2", ""},
+    {"frSlotBeamWeb", K::Frame, "HolesFlange", ""},
+    {"chkSlotBeamWeb", K::Check, "frSlotBeamWeb", ""},
+    {"lblSlotBeamWeb", K::Label, "frSlotBeamWeb", "Slotted"},
+    {"txtSlotBeamWeb", K::Text, "frSlotBeamWeb", ""},
+    {"lblRotateBeamWeb", K::Label, "frSlotBeamWeb", "Rotation"},
+    {"txtRotateBeamWeb", K::Text, "frSlotBeamWeb", ""},
+    {"Image4", K::Image, "HolesFlange", ""},
+    {"imgSlotBeamWeb", K::Image, "HolesFlange", ""},
     // page 3 Holes/Bolts-beam flange
-    {"txtColEdgeLF", Kind::Text, 3, "", ""},
-    {"txtDistColMF", Kind::Text, 3, "", ""},
-    {"txtColEdgeRF", Kind::Text, 3, "", ""},
-    {"txtRowEdgeTF", Kind::Text, 3, "", ""},
-    {"txtDistRowsF", Kind::Text, 3, "", ""},
-    {"txtRowEdgeBF", Kind::Text, 3, "", ""},
-    {"txtColEdgePrF", Kind::Text, 3, "", ""},
-    {"txtBFUE", Kind::Text, 3, "", ""},
-    {"lblRowsF", Kind::Label, 3, "", "Rows"},
-    {"txtNumRowsF", Kind::Text, 3, "", ""},
-    {"spnNumRowsF", Kind::Spin, 3, "", ""},
-    {"lblColsF", Kind::Label, 3, "", "Columns"},
-    {"txtNumColF", Kind::Text, 3, "", ""},
-    {"spnNumColF", Kind::Spin, 3, "", ""},
-    {"lblHoleF", Kind::Label, 3, "", "Hole dia."},
-    {"txtHoleDiamF", Kind::Text, 3, "", ""},
-    {"spnHoleDiamF", Kind::Spin, 3, "", ""},
-    {"Frame4", Kind::Frame, 3, "", "Bolts"},
-    {"lblDiamF", Kind::Label, 3, "Frame4", "Bolt diam."},
-    {"cboBoltDiamF", Kind::Combo, 3, "Frame4", ""},
-    {"lblGradeF", Kind::Label, 3, "Frame4", "Grade"},
-    {"cboGradeF", Kind::Combo, 3, "Frame4", ""},
-    {"btnSettingsF", Kind::Button, 3, "Frame4", "Settings"},
-    {"txtBoltDataF", Kind::Text, 3, "Frame4", ""},
-    {"frSlotBeamFlange", Kind::Frame, 3, "", ""},
-    {"chkSlotBeamFlange", Kind::Check, 3, "frSlotBeamFlange", ""},
-    {"lblSlotBeamFlange", Kind::Label, 3, "frSlotBeamFlange", "Slotted"},
-    {"txtSlotBeamFlange", Kind::Text, 3, "frSlotBeamFlange", ""},
-    {"lblRotateBeamFlange", Kind::Label, 3, "frSlotBeamFlange", "Rotation"},
-    {"txtRotateBeamFlange", Kind::Text, 3, "frSlotBeamFlange", ""},
-    {"Image7", Kind::Image, 3, "", ""},
-    {"imgSlotBeamFlange", Kind::Image, 3, "", ""},
+    {"txtColEdgeLF", K::Text, "HolesFlange1", ""},
+    {"txtDistColMF", K::Text, "HolesFlange1", ""},
+    {"txtColEdgeRF", K::Text, "HolesFlange1", ""},
+    {"txtRowEdgeTF", K::Text, "HolesFlange1", ""},
+    {"txtDistRowsF", K::Text, "HolesFlange1", ""},
+    {"txtRowEdgeBF", K::Text, "HolesFlange1", ""},
+    {"txtColEdgePrF", K::Text, "HolesFlange1", ""},
+    {"txtBFUE", K::Text, "HolesFlange1", ""},
+    {"lblRowsF", K::Label, "HolesFlange1", "Rows"},
+    {"txtNumRowsF", K::Text, "HolesFlange1", ""},
+    {"spnNumRowsF", K::Spin, "HolesFlange1", ""},
+    {"lblColsF", K::Label, "HolesFlange1", "Columns"},
+    {"txtNumColF", K::Text, "HolesFlange1", ""},
+    {"spnNumColF", K::Spin, "HolesFlange1", ""},
+    {"lblHoleF", K::Label, "HolesFlange1", "Hole dia."},
+    {"txtHoleDiamF", K::Text, "HolesFlange1", ""},
+    {"spnHoleDiamF", K::Spin, "HolesFlange1", ""},
+    {"Frame4", K::Frame, "HolesFlange1", "Bolts"},
+    {"lblDiamF", K::Label, "Frame4", "Bolt diam."},
+    {"cboBoltDiamF", K::Combo, "Frame4", ""},
+    {"lblGradeF", K::Label, "Frame4", "Grade"},
+    {"cboGradeF", K::Combo, "Frame4", ""},
+    {"btnSettingsF", K::Button, "Frame4", "Settings"},
+    {"txtBoltDataF", K::Text, "Frame4", ""},
+    {"frSlotBeamFlange", K::Frame, "HolesFlange1", ""},
+    {"chkSlotBeamFlange", K::Check, "frSlotBeamFlange", ""},
+    {"lblSlotBeamFlange", K::Label, "frSlotBeamFlange", "Slotted"},
+    {"txtSlotBeamFlange", K::Text, "frSlotBeamFlange", ""},
+    {"lblRotateBeamFlange", K::Label, "frSlotBeamFlange", "Rotation"},
+    {"txtRotateBeamFlange", K::Text, "frSlotBeamFlange", ""},
+    {"Image7", K::Image, "HolesFlange1", ""},
+    {"imgSlotBeamFlange", K::Image, "HolesFlange1", ""},
     // page 4 Holes/Bolts-column
-    {"txtColEdgeL", Kind::Text, 4, "", ""},
-    {"txtDistColM", Kind::Text, 4, "", ""},
-    {"txtColEdgeR", Kind::Text, 4, "", ""},
-    {"txtRowEdgeT", Kind::Text, 4, "", ""},
-    {"txtDistRows", Kind::Text, 4, "", ""},
-    {"txtRowEdgeB", Kind::Text, 4, "", ""},
-    {"txtColumnLeftUE", Kind::Text, 4, "", ""},
-    {"lblRows", Kind::Label, 4, "", "Rows"},
-    {"txtNumRows", Kind::Text, 4, "", ""},
-    {"spnNumRows", Kind::Spin, 4, "", ""},
-    {"lblCols", Kind::Label, 4, "", "Columns"},
-    {"txtNumCol", Kind::Text, 4, "", ""},
-    {"spnNumCol", Kind::Spin, 4, "", ""},
-    {"lblHole", Kind::Label, 4, "", "Hole dia."},
-    {"txtHoleDiam", Kind::Text, 4, "", ""},
-    {"spnHoleDiam", Kind::Spin, 4, "", ""},
-    {"txtColEdgeLU", Kind::Text, 4, "", ""},
-    {"txtColEdgeMU", Kind::Text, 4, "", ""},
-    {"txtColEdgeRU", Kind::Text, 4, "", ""},
-    {"txtRowEdgeTU", Kind::Text, 4, "", ""},
-    {"txtDistRowsU", Kind::Text, 4, "", ""},
-    {"txtRowEdgeBU", Kind::Text, 4, "", ""},
-    {"txtColumnUpUE", Kind::Text, 4, "", ""},
-    {"txtNumColU", Kind::Text, 4, "", ""},
-    {"spnNumColU", Kind::Spin, 4, "", ""},
-    {"txtNumRowsU", Kind::Text, 4, "", ""},
-    {"spnNumRowsU", Kind::Spin, 4, "", ""},
-    {"txtHoleDiamU", Kind::Text, 4, "", ""},
-    {"spnHoleDiamU", Kind::Spin, 4, "", ""},
-    {"Frame3", Kind::Frame, 4, "", "Bolts"},
-    {"lblDiam", Kind::Label, 4, "Frame3", "Bolt diam."},
-    {"cboBoltDiam", Kind::Combo, 4, "Frame3", ""},
-    {"lblGrade", Kind::Label, 4, "Frame3", "Grade"},
-    {"cboGrade", Kind::Combo, 4, "Frame3", ""},
-    {"btnSettings", Kind::Button, 4, "Frame3", "Settings"},
-    {"txtBoltDataC", Kind::Text, 4, "Frame3", ""},
-    {"frSlotBeamColF", Kind::Frame, 4, "", "Flange"},
-    {"chkSlotBeamColF", Kind::Check, 4, "frSlotBeamColF", ""},
-    {"lblSlotBeamColF", Kind::Label, 4, "frSlotBeamColF", "Slotted"},
-    {"txtSlotBeamColF", Kind::Text, 4, "frSlotBeamColF", ""},
-    {"lblRotateBeamColF", Kind::Label, 4, "frSlotBeamColF", "Rotation"},
-    {"txtRotateBeamColF", Kind::Text, 4, "frSlotBeamColF", ""},
-    {"frSlotBeamColW", Kind::Frame, 4, "", "Web"},
-    {"chkSlotBeamColW", Kind::Check, 4, "frSlotBeamColW", ""},
-    {"lblSlotBeamColW", Kind::Label, 4, "frSlotBeamColW", "Slotted"},
-    {"txtSlotBeamColW", Kind::Text, 4, "frSlotBeamColW", ""},
-    {"lblRotateBeamColW", Kind::Label, 4, "frSlotBeamColW", "Rotation"},
-    {"txtRotateBeamColW", Kind::Text, 4, "frSlotBeamColW", ""},
-    {"Image5", Kind::Image, 4, "", ""},
-    {"imgSlotBeamCol", Kind::Image, 4, "", ""},
+    {"txtColEdgeL", K::Text, "HolesColumn", ""},
+    {"txtDistColM", K::Text, "HolesColumn", ""},
+    {"txtColEdgeR", K::Text, "HolesColumn", ""},
+    {"txtRowEdgeT", K::Text, "HolesColumn", ""},
+    {"txtDistRows", K::Text, "HolesColumn", ""},
+    {"txtRowEdgeB", K::Text, "HolesColumn", ""},
+    {"txtColumnLeftUE", K::Text, "HolesColumn", ""},
+    {"lblRows", K::Label, "HolesColumn", "Rows"},
+    {"txtNumRows", K::Text, "HolesColumn", ""},
+    {"spnNumRows", K::Spin, "HolesColumn", ""},
+    {"lblCols", K::Label, "HolesColumn", "Columns"},
+    {"txtNumCol", K::Text, "HolesColumn", ""},
+    {"spnNumCol", K::Spin, "HolesColumn", ""},
+    {"lblHole", K::Label, "HolesColumn", "Hole dia."},
+    {"txtHoleDiam", K::Text, "HolesColumn", ""},
+    {"spnHoleDiam", K::Spin, "HolesColumn", ""},
+    {"txtColEdgeLU", K::Text, "HolesColumn", ""},
+    {"txtColEdgeMU", K::Text, "HolesColumn", ""},
+    {"txtColEdgeRU", K::Text, "HolesColumn", ""},
+    {"txtRowEdgeTU", K::Text, "HolesColumn", ""},
+    {"txtDistRowsU", K::Text, "HolesColumn", ""},
+    {"txtRowEdgeBU", K::Text, "HolesColumn", ""},
+    {"txtColumnUpUE", K::Text, "HolesColumn", ""},
+    {"txtNumColU", K::Text, "HolesColumn", ""},
+    {"spnNumColU", K::Spin, "HolesColumn", ""},
+    {"txtNumRowsU", K::Text, "HolesColumn", ""},
+    {"spnNumRowsU", K::Spin, "HolesColumn", ""},
+    {"txtHoleDiamU", K::Text, "HolesColumn", ""},
+    {"spnHoleDiamU", K::Spin, "HolesColumn", ""},
+    {"Frame3", K::Frame, "HolesColumn", "Bolts"},
+    {"lblDiam", K::Label, "Frame3", "Bolt diam."},
+    {"cboBoltDiam", K::Combo, "Frame3", ""},
+    {"lblGrade", K::Label, "Frame3", "Grade"},
+    {"cboGrade", K::Combo, "Frame3", ""},
+    {"btnSettings", K::Button, "Frame3", "Settings"},
+    {"txtBoltDataC", K::Text, "Frame3", ""},
+    {"frSlotBeamColF", K::Frame, "HolesColumn", "Flange"},
+    {"chkSlotBeamColF", K::Check, "frSlotBeamColF", ""},
+    {"lblSlotBeamColF", K::Label, "frSlotBeamColF", "Slotted"},
+    {"txtSlotBeamColF", K::Text, "frSlotBeamColF", ""},
+    {"lblRotateBeamColF", K::Label, "frSlotBeamColF", "Rotation"},
+    {"txtRotateBeamColF", K::Text, "frSlotBeamColF", ""},
+    {"frSlotBeamColW", K::Frame, "HolesColumn", "Web"},
+    {"chkSlotBeamColW", K::Check, "frSlotBeamColW", ""},
+    {"lblSlotBeamColW", K::Label, "frSlotBeamColW", "Slotted"},
+    {"txtSlotBeamColW", K::Text, "frSlotBeamColW", ""},
+    {"lblRotateBeamColW", K::Label, "frSlotBeamColW", "Rotation"},
+    {"txtRotateBeamColW", K::Text, "frSlotBeamColW", ""},
+    {"Image5", K::Image, "HolesColumn", ""},
+    {"imgSlotBeamCol", K::Image, "HolesColumn", ""},
     // page 5 Welds
-    {"cboWeldBeam", Kind::Combo, 5, "", ""},
-    {"txtThWeldBeam", Kind::Text, 5, "", ""},
-    {"cboWeldCol", Kind::Combo, 5, "", ""},
-    {"txtThWeldCol", Kind::Text, 5, "", ""},
-    {"cboWeldBeamU", Kind::Combo, 5, "", ""},
-    {"txtThWeldBeamU", Kind::Text, 5, "", ""},
-    {"cboWeldColU", Kind::Combo, 5, "", ""},
-    {"txtThWeldColU", Kind::Text, 5, "", ""},
+    {"cboWeldBeam", K::Combo, "Welds", ""},
+    {"txtThWeldBeam", K::Text, "Welds", ""},
+    {"cboWeldCol", K::Combo, "Welds", ""},
+    {"txtThWeldCol", K::Text, "Welds", ""},
+    {"cboWeldBeamU", K::Combo, "Welds", ""},
+    {"txtThWeldBeamU", K::Text, "Welds", ""},
+    {"cboWeldColU", K::Combo, "Welds", ""},
+    {"txtThWeldColU", K::Text, "Welds", ""},
 };
 
 }  // namespace
 
-frmConAngBCW::frmConAngBCW() : SingleInstanceForm("frmConAngBCW") {
+frmConAngBCW::frmConAngBCW() : ConnectionDialog("frmConAngBCW") {
   setCaption("Connection - Clip angles - Beam/Column web");
   buildControls();
   wireEvents();
@@ -234,29 +227,8 @@ frmConAngBCW::frmConAngBCW() : SingleInstanceForm("frmConAngBCW") {
 frmConAngBCW::~frmConAngBCW() = default;
 
 void frmConAngBCW::buildControls() {
-  MultiPage1 = add<forms::MultiPage>("MultiPage1");
-  forms::Page* pages[6];
-  for (int i = 0; i < 6; ++i) {
-    pages[i] = add<forms::Page>(kPageNames[i], MultiPage1);
-    pages[i]->setCaption(kPageCaptions[i]);
-  }
-  for (const ControlRow& row : kControls) {
-    forms::Container* parent = row.page >= 0 ? static_cast<forms::Container*>(pages[row.page]) : nullptr;
-    if (row.frame[0] != '\0') parent = &control<forms::Frame>(row.frame);
-    forms::Control* made = nullptr;
-    switch (row.kind) {
-      case Kind::Button: made = add<forms::CommandButton>(row.name, parent); break;
-      case Kind::Label: made = add<forms::Label>(row.name, parent); break;
-      case Kind::Text: made = add<forms::TextBox>(row.name, parent); break;
-      case Kind::Combo: made = add<forms::ComboBox>(row.name, parent); break;
-      case Kind::Check: made = add<forms::CheckBox>(row.name, parent); break;
-      case Kind::Option: made = add<forms::OptionButton>(row.name, parent); break;
-      case Kind::Frame: made = add<forms::Frame>(row.name, parent); break;
-      case Kind::Spin: made = add<forms::SpinButton>(row.name, parent); break;
-      case Kind::Image: made = add<forms::Image>(row.name, parent); break;
-    }
-    if (row.caption[0] != '\0') made->setCaption(row.caption);
-  }
+  ConnectionDialog::buildControls(kControls);
+  lookup(MultiPage1, "MultiPage1");
 
 #define TQ_BCW_CONTROL(type, name) name = &control<forms::type>(#name)
   TQ_BCW_CONTROL(CommandButton, BtnApply);
@@ -364,9 +336,6 @@ void frmConAngBCW::buildControls() {
 }
 
 void frmConAngBCW::wireEvents() {
-  auto on = [this](forms::Event<>& ev, void (frmConAngBCW::*handler)()) {
-    ev = [this, handler] { (this->*handler)(); };
-  };
   on(BtnApply->Click, &frmConAngBCW::btnApply_Click);
   on(btnOK->Click, &frmConAngBCW::btnOK_Click);
   on(btnClose->Click, &frmConAngBCW::btnClose_Click);
@@ -457,8 +426,6 @@ void frmConAngBCW::wireEvents() {
   // spnHoleDiamF and spnHoleDiamU stay inert: nothing in the connection reads group U's hole field, and group F's
   // hole diameter follows its bolt diameter.
 }
-
-bool frmConAngBCW::eventsOn() { return EventSwitch && EventSwitch->EventsEnabled(); }
 
 void frmConAngBCW::setEvents(bool on) {
   if (EventSwitch) EventSwitch->EventsEnabled(on);
@@ -561,12 +528,8 @@ void frmConAngBCW::UserForm_QueryClose(int16_t&, int16_t) {
 void frmConAngBCW::UserForm_Terminate() {
   gDialogLoaded = 0;
   com::ResumeNext rn;
-  // The timer form may outlive the dialog: its ticks must not reach a dialog that is gone.
-  if (auto timerForm = common::frmTimer::loadedInstance()) {
-    timerForm->Timer().Tick.clear();
-    timerForm->Timer().setEnabled(false);
-  }
-  KeyTimer = KeyTimerUD = nullptr;
+  releaseKeyTimer();
+  KeyTimerUD = nullptr;
   rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
   Conn.reset();
   DialogTranslator.reset();

@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "common/dialog/ConnectionDialog.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/SingleInstanceForm.h"
 
 namespace com {
 class ClassRegistry;
@@ -38,7 +38,7 @@ namespace tarnovell {
 
 class clZELM_ConAngBCW;
 
-class frmConAngBCW : public forms::SingleInstanceForm<frmConAngBCW> {
+class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
  public:
   using ParamPtr = std::shared_ptr<host::ZeLMParamValue>;
 
@@ -55,8 +55,8 @@ class frmConAngBCW : public forms::SingleInstanceForm<frmConAngBCW> {
   double AL_vY = 0, AL_vPY = 0, AL_vZ = 0, AL_vPZ = 0;
   double AL_vYU = 0, AL_vPYU = 0, AL_vZU = 0, AL_vPZU = 0;
   std::string TypAng;
-  // Two references to the one timer of the shared timer form: the web cleats' and the flange cleats' check.
-  forms::Timer* KeyTimer = nullptr;
+  // The second reference to the one timer of the shared timer form (KeyTimer, the base's, is the first): the web
+  // cleats' and the flange cleats' check both hang on it.
   forms::Timer* KeyTimerUD = nullptr;
 
   // ---- opening ----
@@ -98,6 +98,7 @@ class frmConAngBCW : public forms::SingleInstanceForm<frmConAngBCW> {
   void txtRAng_Change();
   void txtLen2AngU_Change();
   void txtRAngU_Change();
+  // A tick of the shared timer: the web cleats' check, then the flange cleats' (KeyTimerUD_Timer).
   void KeyTimer_Timer();
   void KeyTimerUD_Timer();
 
@@ -161,7 +162,6 @@ class frmConAngBCW : public forms::SingleInstanceForm<frmConAngBCW> {
   double ConnectionHeight() const;
 
   // ---- private state, open for the tests ----
-  std::shared_ptr<host::ZeLMEventSwitch> EventSwitch;
   std::shared_ptr<host::ZeLMTranslator> DialogTranslator;
   std::shared_ptr<host::ZeLMStructureService> DialogStructure;
   std::shared_ptr<host::ZeLMDialogAux> DialogAux;
@@ -223,10 +223,7 @@ class frmConAngBCW : public forms::SingleInstanceForm<frmConAngBCW> {
   void SyncDimensionSnapshot();
   void InitAxisSign();
   void showAgain();
-  bool eventsOn();
   void setEvents(bool on);
-  void restartTimer(forms::Timer* timer);
-  void stopTimer(forms::Timer* timer);
   void rebindBoltCombos(const std::shared_ptr<host::ZeLMStructureService>& structure);
   void boltDiameterChanged(int which);
   void slotBox(int which);

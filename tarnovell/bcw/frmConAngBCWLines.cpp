@@ -22,7 +22,8 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/dialogs/DialogSupport.h"
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
 
 namespace tarnovell {
 
@@ -43,7 +44,7 @@ struct frmConAngBCW::LineSpec {
 
 void frmConAngBCW::CalcDefaultBoltsSpacing(com::Variant& first, com::Variant& spacing, com::Variant& second,
                                            const com::Variant& length) {
-  DefaultBoltsSpacing(first, spacing, second, length.toDouble(), uniPVEX.toDouble() == 0);
+  common::CalcDefaultBoltsSpacing(first, spacing, second, length.toDouble(), uniPVEX.toDouble() == 0);
 }
 
 namespace {
@@ -114,7 +115,7 @@ frmConAngBCW::LineSpec frmConAngBCW::lineSpec(Line line) {
               auto& k = *Conn;
               k.cttxtColEdgeLF->InputFlag(true);
               k.ctGapProf->InputFlag(true);
-              write(*k.cttxtColEdgePrF, k.cttxtColEdgeLF->NumericValue() - k.ctGapProf->NumericValue(), uniPrec);
+              common::writeLength(*k.cttxtColEdgePrF, k.cttxtColEdgeLF->NumericValue() - k.ctGapProf->NumericValue(), uniPrec);
               k.cttxtColEdgePrF->InputFlag(false);
             },
             nullptr};
@@ -143,11 +144,11 @@ void frmConAngBCW::countChanged(Line line) {
   if (eventsOn()) {
     int16_t n = -1;
     l.list->InputFlag(true);
-    (void)sumSpacingList(*l.list, n);
+    (void)common::sumSpacingList(*l.list, n);
     if (n == -1) {
       if (!CanUpdate) return;
       CanUpdate = false;
-      FlagOnExit<bool> reopen(CanUpdate, true);
+      common::FlagOnExit<bool> reopen(CanUpdate, true);
       const bool eventsOffWhileWriting = l.family != LineFamily::BeamWeb;
       if (eventsOffWhileWriting) setEvents(false);
       struct EventsBack {
@@ -161,13 +162,13 @@ void frmConAngBCW::countChanged(Line line) {
       com::Variant e1, s, e2;
       CalcDefaultBoltsSpacing(e1, s, e2, com::Variant(length));
       if (l.family == LineFamily::Flange) e2 = com::Variant(length - e1.toDouble() - s.toDouble());
-      write(*l.first, e1.toDouble(), uniPrec);
-      write(*l.list, s.toDouble(), uniPrec);
-      write(*l.second, e2.toDouble(), uniPrec);
+      common::writeLength(*l.first, e1.toDouble(), uniPrec);
+      common::writeLength(*l.list, s.toDouble(), uniPrec);
+      common::writeLength(*l.second, e2.toDouble(), uniPrec);
       for (const auto& p : {l.first, l.list, l.second}) p->InputFlag(false);
       return;
     }
-    listFollowsCount(*l.count, *l.list, n);
+    common::listFollowsCount(*l.count, *l.list, n);
   }
   if (CanUpdate) listChanged(line);
 }
@@ -179,48 +180,48 @@ void frmConAngBCW::listChanged(Line line) {
   if (l.family == LineFamily::Flange) {
     if (!eventsOn()) return;
     CanUpdate = false;
-    FlagOnExit<bool> reopen(CanUpdate, true);
+    common::FlagOnExit<bool> reopen(CanUpdate, true);
     int16_t n = -1;
     l.list->InputFlag(true);
-    double S = sumSpacingList(*l.list, n);
+    double S = common::sumSpacingList(*l.list, n);
     const int16_t marker = *l.marker;
     if (marker == 1) S += value(l.first);
     if (marker == 2) S += value(l.second);
     double R = l.bound() - S;
     if (marker != 1 && marker != 2) R /= 2;
     if (marker != 1) {
-      write(*l.first, R, uniPrec);
+      common::writeLength(*l.first, R, uniPrec);
       l.first->InputFlag(false);
     }
     if (marker != 2) {
-      write(*l.second, R, uniPrec);
+      common::writeLength(*l.second, R, uniPrec);
       l.second->InputFlag(false);
     }
     l.count->setValue(com::Variant(static_cast<int16_t>(n + 2)));
     return;
   }
   CanUpdate = false;
-  FlagOnExit<bool> reopen(CanUpdate, true);
+  common::FlagOnExit<bool> reopen(CanUpdate, true);
   if (!eventsOn()) return;
   int16_t n = -1;
   l.list->InputFlag(true);
-  const double S = sumSpacingList(*l.list, n);
+  const double S = common::sumSpacingList(*l.list, n);
   l.count->setValue(com::Variant(static_cast<int16_t>(n + 2)));
   const double R = l.bound() - S;
   switch (*l.marker) {
     case 1:
-      write(*l.second, R - value(l.first), uniPrec);
+      common::writeLength(*l.second, R - value(l.first), uniPrec);
       l.second->InputFlag(false);
       break;
     case 2:
-      write(*l.first, R - value(l.second), uniPrec);
+      common::writeLength(*l.first, R - value(l.second), uniPrec);
       l.first->InputFlag(false);
       break;
     default:
-      write(*l.second, R * 0.5, uniPrec);
+      common::writeLength(*l.second, R * 0.5, uniPrec);
       l.second->InputFlag(false);
       // Read back: whatever rounding the second edge took, the first edge takes up.
-      write(*l.first, R - value(l.second), uniPrec);
+      common::writeLength(*l.first, R - value(l.second), uniPrec);
       l.first->InputFlag(false);
       break;
   }
@@ -241,8 +242,8 @@ void frmConAngBCW::edgeChanged(Line line, bool first) {
     } eventsBack{*this};
     int16_t n = -1;
     l.list->InputFlag(true);
-    const double S = sumSpacingList(*l.list, n);
-    write(*opposite, l.bound() - (value(edge) + S), uniPrec);
+    const double S = common::sumSpacingList(*l.list, n);
+    common::writeLength(*opposite, l.bound() - (value(edge) + S), uniPrec);
     opposite->InputFlag(false);
     if (first && l.afterFirst) l.afterFirst();
     if (!first && l.afterSecond) l.afterSecond();
@@ -250,11 +251,11 @@ void frmConAngBCW::edgeChanged(Line line, bool first) {
   }
   if (CanUpdate) {
     CanUpdate = false;
-    FlagOnExit<bool> reopen(CanUpdate, true);
+    common::FlagOnExit<bool> reopen(CanUpdate, true);
     int16_t n = -1;
     l.list->InputFlag(true);
-    const double S = sumSpacingList(*l.list, n);
-    write(*opposite, l.bound() - value(edge) - S, uniPrec);
+    const double S = common::sumSpacingList(*l.list, n);
+    common::writeLength(*opposite, l.bound() - value(edge) - S, uniPrec);
     opposite->InputFlag(false);
     *l.marker = first ? 1 : 2;
   }
@@ -299,22 +300,22 @@ double frmConAngBCW::flangePositionBase() {
 void frmConAngBCW::webPositionLink(const ParamPtr& edge, const ParamPtr& position) {
   if (EdgeLock) return;
   UELock = true;
-  FlagOnExit<bool> unlock(UELock, false);
-  write(*position, webPositionBase() + value(edge), uniPrec);
+  common::FlagOnExit<bool> unlock(UELock, false);
+  common::writeLength(*position, webPositionBase() + value(edge), uniPrec);
   position->InputFlag(false);
 }
 
 void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& position) {
   UELock = true;
-  FlagOnExit<bool> unlock(UELock, false);
-  write(*position, value(edge) + flangePositionBase(), uniPrec);
+  common::FlagOnExit<bool> unlock(UELock, false);
+  common::writeLength(*position, value(edge) + flangePositionBase(), uniPrec);
   position->InputFlag(false);
 }
 
 void frmConAngBCW::beamEndDistance() {
   auto& c = *Conn;
   c.ctGapProf->InputFlag(true);
-  write(*c.ctDistColEdgePrF, value(c.ctDistColEdgeLB) - value(c.ctGap3), uniPrec);
+  common::writeLength(*c.ctDistColEdgePrF, value(c.ctDistColEdgeLB) - value(c.ctGap3), uniPrec);
   c.ctDistColEdgePrF->InputFlag(false);
 }
 

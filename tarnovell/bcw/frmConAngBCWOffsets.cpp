@@ -15,7 +15,8 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/dialogs/DialogSupport.h"
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
 
 namespace tarnovell {
 
@@ -36,14 +37,14 @@ void frmConAngBCW::offsetRule(int which) {
   const bool imperial = uniPVEX.toDouble() == 0;
   auto put = [&](const ParamPtr& p, double v) {
     if (imperial)
-      write(*p, v, uniPrec);
+      common::writeLength(*p, v, uniPrec);
     else
-      write(*p, vb::Round(v, 1), -1);
+      common::writeLength(*p, vb::Round(v, 1), -1);
     p->InputFlag(false);
   };
   if (CanUpdate) {
     CanUpdate = false;
-    FlagOnExit<bool> reopen(CanUpdate, true);
+    common::FlagOnExit<bool> reopen(CanUpdate, true);
     if (eventsOn()) {
       const double H = ConnectionHeight();
       c.ctLenAng->InputFlag(true);
@@ -91,14 +92,14 @@ void frmConAngBCW::txtLenAng_Change() {
   } else if (eventsOn()) {
     if (CanUpdate) {
       CanUpdate = false;
-      FlagOnExit<bool> reopen(CanUpdate, true);
+      common::FlagOnExit<bool> reopen(CanUpdate, true);
       const double H = ConnectionHeight();
       const double L = read(c.ctLenAng);
       const double D = read(c.ctDistAxes);
-      write(*c.ctUpOff, vb::Round((H - L) / 2 - D, 1), -1);
+      common::writeLength(*c.ctUpOff, vb::Round((H - L) / 2 - D, 1), -1);
       c.ctUpOff->InputFlag(false);
       const double U = read(c.ctUpOff);
-      write(*c.ctLowOff, vb::Round(H - L - U, 1), -1);
+      common::writeLength(*c.ctLowOff, vb::Round(H - L - U, 1), -1);
       c.ctLowOff->InputFlag(false);
     }
     edgeChanged(Line::BeamRows, true);
@@ -106,7 +107,7 @@ void frmConAngBCW::txtLenAng_Change() {
   }
   if (eventsOn() && (gFirstSide != 0 || gSecondSide != 0)) {
     const std::string text = (c.ctLenAng->InputFlag(true), c.ctLenAng->Value().toString());
-    if (vb::IsNumeric(text) && vb::Val(text) != 0) restartTimer(KeyTimer);
+    if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
   }
 }
 
@@ -123,7 +124,7 @@ void frmConAngBCW::txtLenAngU_Change() {
   }
   if (eventsOn() && (gFirstSide != 0 || gSecondSide != 0)) {
     const std::string text = (c.cttxtLenAngU->InputFlag(true), c.cttxtLenAngU->Value().toString());
-    if (vb::IsNumeric(text) && vb::Val(text) != 0) restartTimer(KeyTimerUD);
+    if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
   }
 }
 
@@ -133,9 +134,9 @@ void frmConAngBCW::txtBWUE_Change() {
   if (!Conn || !eventsOn() || UELock) return;
   auto self = enterCall();
   auto& c = *Conn;
-  write(*c.ctDistRowEdgeTB, read(c.cttxtBWUE) - webPositionBase(), uniPrec);
+  common::writeLength(*c.ctDistRowEdgeTB, read(c.cttxtBWUE) - webPositionBase(), uniPrec);
   EdgeLock = true;
-  FlagOnExit<bool> unlock(EdgeLock, false);
+  common::FlagOnExit<bool> unlock(EdgeLock, false);
   c.ctDistRowEdgeTB->InputFlag(false);
 }
 
@@ -143,9 +144,9 @@ void frmConAngBCW::txtColumnLeftUE_Change() {
   if (!Conn || !eventsOn() || UELock) return;
   auto self = enterCall();
   auto& c = *Conn;
-  write(*c.ctDistRowEdgeT, read(c.cttxtColumnLeftUE) - webPositionBase(), uniPrec);
+  common::writeLength(*c.ctDistRowEdgeT, read(c.cttxtColumnLeftUE) - webPositionBase(), uniPrec);
   EdgeLock = true;
-  FlagOnExit<bool> unlock(EdgeLock, false);
+  common::FlagOnExit<bool> unlock(EdgeLock, false);
   c.ctDistRowEdgeT->InputFlag(false);
 }
 
@@ -159,7 +160,7 @@ void frmConAngBCW::txtBFUE_Change() {
     frmConAngBCW& f;
     ~EventsBack() { f.setEvents(true); }
   } eventsBack{*this};
-  write(*c.cttxtRowEdgeTF, read(c.cttxtBFUE) - flangePositionBase(), uniPrec);
+  common::writeLength(*c.cttxtRowEdgeTF, read(c.cttxtBFUE) - flangePositionBase(), uniPrec);
   c.cttxtRowEdgeTF->InputFlag(false);
 }
 
@@ -168,7 +169,7 @@ void frmConAngBCW::txtColumnUpUE_Change() {
   auto self = enterCall();
   auto& c = *Conn;
   c.cttxtColEdgeRU->InputFlag(true);
-  write(*c.cttxtColEdgeRU, read(c.cttxtColumnUpUE) - flangePositionBase(), uniPrec);
+  common::writeLength(*c.cttxtColEdgeRU, read(c.cttxtColumnUpUE) - flangePositionBase(), uniPrec);
   c.cttxtColEdgeRU->InputFlag(false);
 }
 
@@ -181,11 +182,11 @@ void frmConAngBCW::txtGapProf_AfterUpdate() {
   const double lb = read(c.ctDistColEdgeLB);
   const double lf = read(c.cttxtColEdgeLF);
   const double g = read(c.ctGapProf);
-  write(*c.ctDistColEdgePrF, lb - g, uniPrec);
+  common::writeLength(*c.ctDistColEdgePrF, lb - g, uniPrec);
   c.ctDistColEdgePrF->InputFlag(false);
-  write(*c.cttxtColEdgePrF, lf - g, uniPrec);
+  common::writeLength(*c.cttxtColEdgePrF, lf - g, uniPrec);
   c.cttxtColEdgePrF->InputFlag(false);
-  write(*c.ctGap3, g, uniPrec);
+  common::writeLength(*c.ctGap3, g, uniPrec);
   c.ctGap3->InputFlag(false);
 }
 
@@ -212,9 +213,9 @@ void frmConAngBCW::ApplyModification() {
   const double H = ConnectionHeight();
   const double U = read(c.ctUpOff);
   const double L = read(c.ctLenAng);
-  write(*c.ctLowOff, vb::Round(H - U - L, 1), -1);
+  common::writeLength(*c.ctLowOff, vb::Round(H - U - L, 1), -1);
   c.ctLowOff->InputFlag(false);
-  write(*c.ctDistAxes, vb::Round((H - L) / 2 - U, 1), -1);
+  common::writeLength(*c.ctDistAxes, vb::Round((H - L) / 2 - U, 1), -1);
   c.ctDistAxes->InputFlag(false);
   double extra = 0;
   checked(c.struct_)->SectionDimensionsByName(cboTypAng->Text(), AL_vY, AL_vPY, AL_vZ, AL_vPZ, extra);
@@ -232,13 +233,13 @@ void frmConAngBCW::ApplyModification() {
   auto farEdge = [&](forms::TextBox& listBox, const ParamPtr& list, const ParamPtr& near, const ParamPtr& far,
                      double length) {
     const double S = sumOf(listBox, *list);
-    write(*far, length - S - read(near), uniPrec);
+    common::writeLength(*far, length - S - read(near), uniPrec);
     far->InputFlag(false);
   };
   farEdge(*txtBDistCol, c.ctDistColMB, c.ctDistColEdgeLB, c.ctDistColEdgeRB, WidAng);
   farEdge(*txtBDistRows, c.ctDistRowsB, c.ctDistRowEdgeTB, c.ctDistRowEdgeBB, read(c.ctLenAng));
   const double g = read(c.ctGapProf);
-  write(*c.ctDistColEdgePrF, read(c.ctDistColEdgeLB) - g, uniPrec);
+  common::writeLength(*c.ctDistColEdgePrF, read(c.ctDistColEdgeLB) - g, uniPrec);
   c.ctDistColEdgePrF->InputFlag(false);
   farEdge(*txtDistColM, c.ctDistColM, c.ctDistColEdgeL, c.ctDistColEdgeR, WidAng2);
   farEdge(*txtDistRows, c.ctDistRows, c.ctDistRowEdgeT, c.ctDistRowEdgeB, read(c.ctLenAng));

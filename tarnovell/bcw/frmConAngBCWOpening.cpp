@@ -37,17 +37,10 @@ using com::Variant;
 
 com::Variant frmConAngBCW::initForm() {
   auto self = enterCall();
-  KeyTimer = &common::frmTimer::instance()->Timer();
+  // Both checks hang on the one timer of the shared timer form; a tick that comes after the dialog is gone reaches
+  // nothing.
+  hookKeyTimer();
   KeyTimerUD = KeyTimer;
-  // Both checks hang on the one timer: one tick runs the web cleats' check, then the flange cleats'. A tick that
-  // comes after the dialog is gone reaches nothing.
-  KeyTimer->Tick = [weak = weak_from_this()] {
-    auto dialog = std::static_pointer_cast<frmConAngBCW>(weak.lock());
-    if (!dialog || !dialog->isLoaded()) return;
-    auto guard = dialog->enterCall();
-    dialog->KeyTimer_Timer();
-    if (dialog->isLoaded()) dialog->KeyTimerUD_Timer();
-  };
   uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
   gCM66 = checked(checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
   if (uniPVEX.toDouble() == 0) {
@@ -387,7 +380,7 @@ com::Variant frmConAngBCW::openDialog(bool imperial) {
         return Variant();
       }
     }
-    restartTimer(KeyTimer);
+    restartKeyTimer();
   }
   EnablePositionFields();
   // The binding fills the option and position controls without raising their clicks when the value stays: settle

@@ -16,7 +16,8 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/dialogs/DialogSupport.h"
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
 
 namespace tarnovell {
 
@@ -84,9 +85,9 @@ void settleRadius(host::ZeLMParamValue& radius, double rmin, int16_t uniPrec) {
   if (r > rmin) {
     radius.SetNumericValue(com::Variant(int16_t{0}), uniPrec);
     radius.InputFlag(false);
-    write(radius, r, uniPrec);
+    common::writeLength(radius, r, uniPrec);
   } else {
-    write(radius, uniPrec == 2 ? rmin + 1 / 25.4 : rmin + 1, uniPrec);
+    common::writeLength(radius, uniPrec == 2 ? rmin + 1 / 25.4 : rmin + 1, uniPrec);
   }
   radius.InputFlag(false);
 }
@@ -112,18 +113,18 @@ void frmConAngBCW::cboTypAng_change() {
         LB = 0;
         const double w = PlateWidth;
         const double spacing = (w == 50 && c.ctDistRowsB->NumericValue() == 0) ? (w + 1) / 2 : w / 2;
-        write(*c.ctDistRowsB, spacing, uniPrec);
+        common::writeLength(*c.ctDistRowsB, spacing, uniPrec);
         c.ctDistRowsB->InputFlag(false);
         LC = 0;
-        write(*c.ctDistRows, spacing, uniPrec);
+        common::writeLength(*c.ctDistRows, spacing, uniPrec);
         c.ctDistRows->InputFlag(false);
         c.cttxtLen2Ang->InputFlag(true);
         LA = 0;
-        write(*c.ctDistColMB, c.cttxtLen2Ang->NumericValue() / 2, uniPrec);
+        common::writeLength(*c.ctDistColMB, c.cttxtLen2Ang->NumericValue() / 2, uniPrec);
         c.ctDistColMB->InputFlag(false);
         c.ctLenAng->InputFlag(true);
         LD = 0;
-        write(*c.ctDistColM, c.ctLenAng->NumericValue() / 2, uniPrec);
+        common::writeLength(*c.ctDistColM, c.ctLenAng->NumericValue() / 2, uniPrec);
         c.ctDistColM->InputFlag(false);
         txtDistAxes_Change();
       }
@@ -137,21 +138,21 @@ void frmConAngBCW::cboTypAng_change() {
     AngleLegWidths();
     if (eventsOn() && SectionListsReady) {
       LA = 0;
-      write(*c.ctDistColMB, WidAng / 2, uniPrec);
+      common::writeLength(*c.ctDistColMB, WidAng / 2, uniPrec);
       c.ctDistColMB->InputFlag(false);
       c.ctDistColMB->UpperBound(com::Variant(WidAng), -1, -1);
       c.ctDistColMB->Refresh();
       LD = 0;
-      write(*c.ctDistColM, WidAng2 / 2, uniPrec);
+      common::writeLength(*c.ctDistColM, WidAng2 / 2, uniPrec);
       c.ctDistColM->InputFlag(false);
       c.ctDistColM->UpperBound(com::Variant(WidAng2), -1, -1);
       c.ctDistColM->Refresh();
       c.ctLenAng->InputFlag(true);
       LB = 0;
-      write(*c.ctDistRowsB, c.ctLenAng->NumericValue() / 2, uniPrec);
+      common::writeLength(*c.ctDistRowsB, c.ctLenAng->NumericValue() / 2, uniPrec);
       c.ctDistRowsB->InputFlag(false);
       LC = 0;
-      write(*c.ctDistRows, c.ctLenAng->NumericValue() / 2, uniPrec);
+      common::writeLength(*c.ctDistRows, c.ctLenAng->NumericValue() / 2, uniPrec);
       c.ctDistRows->InputFlag(false);
       txtDistAxes_Change();
       EnablePositionFields();
@@ -180,18 +181,18 @@ void frmConAngBCW::cboTypAngU_Change() {
       if (SectionListsReady) {
         LB = 0;
         if (PlateWidth == 50 && c.cttxtDistRowsF->NumericValue() == 0) PlateWidth = 51;
-        write(*c.cttxtDistRowsF, PlateWidth / 2, uniPrec);
+        common::writeLength(*c.cttxtDistRowsF, PlateWidth / 2, uniPrec);
         c.cttxtDistRowsF->InputFlag(false);
         LC = 0;
-        write(*c.cttxtColEdgeMU, PlateWidth / 2, uniPrec);
+        common::writeLength(*c.cttxtColEdgeMU, PlateWidth / 2, uniPrec);
         c.cttxtColEdgeMU->InputFlag(false);
         c.cttxtLen2AngU->InputFlag(true);
         LA = 0;
-        write(*c.cttxtDistColMF, c.cttxtLen2AngU->NumericValue() / 2, uniPrec);
+        common::writeLength(*c.cttxtDistColMF, c.cttxtLen2AngU->NumericValue() / 2, uniPrec);
         c.cttxtDistColMF->InputFlag(false);
         c.cttxtLenAngU->InputFlag(true);
         LD = 0;
-        write(*c.cttxtDistRowsU, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
+        common::writeLength(*c.cttxtDistRowsU, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
         c.cttxtDistRowsU->InputFlag(false);
       }
     }
@@ -205,19 +206,19 @@ void frmConAngBCW::cboTypAngU_Change() {
     UpperAngleLegWidths();
     if (eventsOn() && SectionListsReady) {
       LA = 0;
-      write(*c.cttxtDistColMF, WidAngU / 2, uniPrec);
+      common::writeLength(*c.cttxtDistColMF, WidAngU / 2, uniPrec);
       c.cttxtDistColMF->InputFlag(false);
       c.cttxtDistColMF->UpperBound(com::Variant(WidAngU), -1, -1);
       LD = 0;
-      write(*c.cttxtDistRowsU, WidAng2U / 2, uniPrec);
+      common::writeLength(*c.cttxtDistRowsU, WidAng2U / 2, uniPrec);
       c.cttxtDistRowsU->InputFlag(false);
       c.cttxtDistRowsU->UpperBound(com::Variant(WidAng2U), -1, -1);
       c.cttxtLenAngU->InputFlag(true);
       LB = 0;
-      write(*c.cttxtDistRowsF, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
+      common::writeLength(*c.cttxtDistRowsF, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
       c.cttxtDistRowsF->InputFlag(false);
       LC = 0;
-      write(*c.cttxtColEdgeMU, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
+      common::writeLength(*c.cttxtColEdgeMU, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
       c.cttxtColEdgeMU->InputFlag(false);
       EnablePositionFields();
     }
@@ -234,19 +235,6 @@ void frmConAngBCW::chkLeng_Click() {
 
 // ---- leg edits and the bent-plate check ----
 
-void frmConAngBCW::restartTimer(forms::Timer* timer) {
-  if (!timer) return;
-  timer->setEnabled(false);
-  timer->setInterval(500);
-  timer->setEnabled(true);
-}
-
-void frmConAngBCW::stopTimer(forms::Timer* timer) {
-  if (!timer) return;
-  timer->setInterval(0);
-  timer->setEnabled(false);
-}
-
 void frmConAngBCW::legEdited(bool flange, int16_t field, host::ZeLMParamValue* flagged,
                              const std::function<void()>& extra) {
   if (flange ? KeyTimerUDBusy : KeyTimerBusy) return;
@@ -256,7 +244,7 @@ void frmConAngBCW::legEdited(bool flange, int16_t field, host::ZeLMParamValue* f
   if (!flagged) return;
   flagged->InputFlag(true);
   const std::string text = flagged->Value().toString();
-  if (vb::IsNumeric(text) && vb::Val(text) != 0) restartTimer(flange ? KeyTimerUD : KeyTimer);
+  if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
 }
 
 void frmConAngBCW::txtLen2Ang_Change() {
@@ -266,7 +254,7 @@ void frmConAngBCW::txtLen2Ang_Change() {
   if (eventsOn() && Conn->IsPlate != 0) edgeChanged(Line::BeamCols, true);
   if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;
   const std::string text = Conn->cttxtLen2Ang->Value().toString();
-  if (vb::IsNumeric(text) && vb::Val(text) != 0) restartTimer(KeyTimer);
+  if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
 }
 
 void frmConAngBCW::txtRAng_Change() { legEdited(false, 3, Conn ? Conn->cttxtRAng.get() : nullptr, nullptr); }
@@ -280,18 +268,21 @@ void frmConAngBCW::txtLen2AngU_Change() {
 
 void frmConAngBCW::txtRAngU_Change() { legEdited(true, 3, Conn ? Conn->cttxtRAngU.get() : nullptr, nullptr); }
 
-void frmConAngBCW::KeyTimer_Timer() { legCheck(false); }
+void frmConAngBCW::KeyTimer_Timer() {
+  auto self = enterCall();
+  legCheck(false);
+  if (isLoaded()) KeyTimerUD_Timer();
+}
 void frmConAngBCW::KeyTimerUD_Timer() { legCheck(true); }
 
 void frmConAngBCW::legCheck(bool flange) {
   bool& busy = flange ? KeyTimerUDBusy : KeyTimerBusy;
   if (busy) return;
-  forms::Timer* timer = flange ? KeyTimerUD : KeyTimer;
   auto& c = *Conn;
   const bool positions = flange ? (chkUp->isChecked() || chkDown->isChecked())
                                 : (chkLeft->isChecked() || chkRight->isChecked());
   if (!positions) {
-    stopTimer(timer);
+    stopKeyTimer();
     return;
   }
   busy = true;
@@ -300,12 +291,11 @@ void frmConAngBCW::legCheck(bool flange) {
   struct EndOfCheck {
     frmConAngBCW& f;
     bool& busy;
-    forms::Timer* timer;
     ~EndOfCheck() {
       busy = false;
-      f.stopTimer(timer);
+      f.stopKeyTimer();
     }
-  } endOfCheck{*this, busy, timer};
+  } endOfCheck{*this, busy};
   host::ZeLMParamValue& l1 = flange ? *c.cttxtLenAngU : *c.ctLenAng;
   host::ZeLMParamValue& l2 = flange ? *c.cttxtLen2AngU : *c.cttxtLen2Ang;
   host::ZeLMParamValue& r = flange ? *c.cttxtRAngU : *c.cttxtRAng;

@@ -1,5 +1,4 @@
-// What the Tarnovell connection dialogs share: spacing lists, the default two-bolt split, the family list and the
-// family editor's round trip.
+// The family list and the family editor's round trip, shared by the Tarnovell connection dialogs.
 #include "tarnovell/dialogs/DialogSupport.h"
 
 #include <string>
@@ -13,77 +12,6 @@
 namespace tarnovell {
 
 using com::checked;
-
-double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex) {
-  std::vector<double> d;
-  lastIndex = -1;
-  list.ParseSpacingList(com::Variant(list.Value().toString()), d, lastIndex);
-  double s = 0;
-  for (int16_t i = 0; i <= lastIndex && i < static_cast<int16_t>(d.size()); ++i) s += d[i];
-  return s;
-}
-
-// Rebuilt from what the list parses to, so trailing zeros or double blanks in the user's text cannot make the cut
-// land inside another distance.
-std::string spacingListWithoutLast(host::ZeLMParamValue& list) {
-  std::vector<double> d;
-  int16_t k = -1;
-  list.ParseSpacingList(com::Variant(list.Value().toString()), d, k);
-  std::string out;
-  for (int16_t i = 0; i < k && i < static_cast<int16_t>(d.size()); ++i) {
-    if (!out.empty()) out += ' ';
-    out += vb::CStr(d[i]);
-  }
-  return out;
-}
-
-// One more in the count appends a copy of the last distance, one fewer removes the last distance; any other count
-// leaves the list alone (the spacing handler then writes back the count the list stands for).
-void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k) {
-  auto countValue = [&] { return vb::Val(count.Text()); };
-  std::vector<double> d;
-  int16_t k0 = -1;
-  list.ParseSpacingList(com::Variant(list.Value().toString()), d, k0);
-  const std::string last = vb::CStr(d[k]);
-  if (countValue() - 2 > k) {
-    while (countValue() - 3 == k) {
-      const int16_t before = k;
-      list.HoldDisplay(true);
-      list.Text(com::Variant(list.Value().toString() + " " + last));
-      (void)sumSpacingList(list, k);
-      list.HoldDisplay(false);
-      if (k == before) break;  // a list that does not grow would loop for ever
-    }
-  }
-  if (k != -1 && countValue() - 1 == k) {
-    list.HoldDisplay(true);
-    list.Text(com::Variant(spacingListWithoutLast(list)));
-    list.HoldDisplay(false);
-  }
-}
-
-void DefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2, double len,
-                         bool imperial) {
-  const double a = vb::Round(len);
-  if (imperial) {
-    const double e1 = len * 0.25;
-    const double s = len * 0.5;
-    edge1 = com::Variant(e1);
-    spacing = com::Variant(s);
-    edge2 = com::Variant((len - e1) - s);
-    return;
-  }
-  const int32_t e1 = static_cast<int32_t>(vb::Round(a * 0.25));
-  int32_t s = static_cast<int32_t>(vb::Round(a * 0.5));
-  const int32_t e2 = static_cast<int32_t>(vb::Round(a * 0.25));
-  if (e1 + s + e2 > a)
-    --s;
-  else if (e1 + s + e2 < a)
-    ++s;
-  edge1 = com::Variant(e1);
-  spacing = com::Variant(s);
-  edge2 = com::Variant(e2);
-}
 
 namespace dialogs {
 

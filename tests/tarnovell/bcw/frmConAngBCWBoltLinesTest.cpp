@@ -1,6 +1,6 @@
 // The bolt lines of the four groups: the default split, counts, spacing lists and edges as the user edits them, and
 // the spin buttons.
-#include "tarnovell/dialogs/DialogSupport.h"
+#include "common/dialog/BoltLine.h"
 #include "frmConAngBCWTestFixture.h"
 
 namespace bcwdlg {
@@ -17,7 +17,7 @@ class DefaultSplit : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(DefaultSplit, QuarterHalfQuarterAddingUpToTheRoundedLength) {
   const SplitCase& k = GetParam();
   com::Variant a, b, c;
-  DefaultBoltsSpacing(a, b, c, k.length, k.imperial);
+  common::CalcDefaultBoltsSpacing(a, b, c, k.length, k.imperial);
   EXPECT_DOUBLE_EQ(a.toDouble(), k.first);
   EXPECT_DOUBLE_EQ(b.toDouble(), k.spacing);
   EXPECT_DOUBLE_EQ(c.toDouble(), k.second);
