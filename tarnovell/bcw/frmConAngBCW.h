@@ -44,6 +44,8 @@ class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
 
   frmConAngBCW();
   ~frmConAngBCW() override;
+  // The form's controls, in creation order.
+  static common::ControlTable controlTable();
 
   // ---- public members ----
   std::shared_ptr<clZELM_ConAngBCW> Conn;
