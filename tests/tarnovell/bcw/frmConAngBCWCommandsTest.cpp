@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "host/ZeLMParamValue.h"
+#include "hostsim/SectionTable.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/geometry/profile_families.h"
 #include "frmConAngBCWTestFixture.h"
 
 namespace bcwdlg {
@@ -167,6 +169,71 @@ TEST_F(CommandsTest, RefusedImperialPairEndsTheCommandOnceInBothModes) {
   EXPECT_FALSE(createAsync());
   EXPECT_EQ(host.endCommandCount, 2);
   EXPECT_EQ(connectionCount(), 0);
+}
+
+}  // namespace
+}  // namespace bcwdlg
+
+namespace bcwdlg {
+namespace {
+
+TEST_F(CommandsTest, HostDialogButtonsBringTheDialogBack) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->cboTypAng->userChoose("L 80x8");
+  for (forms::CommandButton* button :
+       {dlg->CommandButton1, dlg->btnDatabase, dlg->btnSettingsB, dlg->btnSettings, dlg->btnSettingsF}) {
+    SCOPED_TRACE(button->Name());
+    button->userClick();
+    EXPECT_TRUE(dlg->Visible());
+    EXPECT_EQ(gPicking, 0);
+    EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+  }
+  EXPECT_EQ(dlg->cboTypAng->Text(), "L 80x8") << "Database... keeps the section when it is still listed";
+  EXPECT_EQ(occurrences(host.transcriptText(), "Incorrect data - no Angle profile in pool."), 0);
+}
+
+TEST_F(CommandsTest, DatabaseReplacesAVanishedSectionAndClosesWhenNoneIsLeft) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->cboTypAng->userChoose("L 80x8");
+  hostsim::SectionTable pool;
+  pool.add(*hostsim::SectionTable::standard().find("L 90x9"));
+  pool.add(*hostsim::SectionTable::standard().find("IPE 300"));
+  host.sections = &pool;
+  dlg->btnDatabase->userClick();
+  EXPECT_EQ(dlg->cboTypAng->Text(), "L 90x9") << "the first section in place of the one that is gone";
+  EXPECT_EQ(dlg->cboTypAng->ListCount(), 1);
+  hostsim::SectionTable none;
+  none.add(*hostsim::SectionTable::standard().find("IPE 300"));
+  host.sections = &none;
+  dlg->btnDatabase->userClick();
+  EXPECT_FALSE(frmConAngBCW::isLoaded());
+  EXPECT_EQ(occurrences(prompts(), "Incorrect data - no Angle profile in pool."), 1);
+  dlg.reset();
+  host.sections = nullptr;
+}
+
+TEST_F(CommandsTest, FamilyListHoldsProfileThenSubPartsAndTheEditorKeepsThePosition) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  const std::vector<std::string> expected{"Beam", "Column", "Brace", "Cleat", "Plate", "Stiffener", "Cleat"};
+  EXPECT_EQ(dlg->cboProfileFamily->items(), expected);
+  EXPECT_EQ(dlg->Conn->colFamily->Item("Cleat"), 4) << "a name of both groups keeps the sub-part code";
+  EXPECT_EQ(dlg->Conn->colFamily->Item("Beam"), 0);
+  dlg->cboProfileFamily->setListIndex(2);
+  host.familyGroups["Profile"] = {"Column", "Brace"};
+  dlg->cmbProfileFamilyAdd->userClick();
+  EXPECT_EQ(dlg->cboProfileFamily->ListIndex(), 2) << "the family shown before is still listed";
+  host.familyGroups["Profile"] = {"Column"};
+  dlg->cboProfileFamily->setListIndex(1);  // "Plate"
+  host.familyGroups["Sub parts"] = {"Stiffener"};
+  dlg->cmbProfileFamilyAdd->userClick();
+  EXPECT_EQ(dlg->cboProfileFamily->ListIndex(), 0) << "gone: the first family";
+  EXPECT_TRUE(dlg->Visible());
 }
 
 }  // namespace
