@@ -2,6 +2,7 @@
 // generation stores nothing; a failing command gives the dialog back usable.
 #include <cmath>
 
+#include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "hostsim/SectionTable.h"
 #include "platform/com/ComError.h"
@@ -234,6 +235,70 @@ TEST_F(CommandsTest, FamilyListHoldsProfileThenSubPartsAndTheEditorKeepsThePosit
   dlg->cmbProfileFamilyAdd->userClick();
   EXPECT_EQ(dlg->cboProfileFamily->ListIndex(), 0) << "gone: the first family";
   EXPECT_TRUE(dlg->Visible());
+}
+
+}  // namespace
+}  // namespace bcwdlg
+
+namespace bcwdlg {
+namespace {
+
+TEST_F(CommandsTest, EmptySectionPoolOpensNoDialog) {
+  metricFrame();
+  hostsim::SectionTable pool;
+  pool.add(*hostsim::SectionTable::standard().find("IPE 300"));
+  pool.add(*hostsim::SectionTable::standard().find("HEB 300"));
+  host.sections = &pool;
+  EXPECT_FALSE(createAsync());
+  EXPECT_EQ(occurrences(prompts(), "Incorrect data - no Angle profile in pool."), 1);
+  EXPECT_EQ(host.endCommandCount, 1);
+  host.sections = nullptr;
+}
+
+TEST_F(CommandsTest, OpensAtTwoHundredThenWhereItWasLeft) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(dlg->Left(), 200);
+  EXPECT_EQ(dlg->Top(), 200);
+  dlg->setLeft(340);
+  dlg->setTop(120);
+  dlg->btnClose->userClick();
+  dlg.reset();
+  resetModuleState();
+  auto next = createAsync();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->Left(), 340);
+  EXPECT_EQ(next->Top(), 120);
+}
+
+TEST_F(CommandsTest, AsynchronousApplyTwiceBuildsOneRecord) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->BtnApply->userClick();
+  deliver();
+  dlg->BtnApply->userClick();
+  deliver();
+  EXPECT_EQ(connectionCount(), 1);
+  EXPECT_EQ(occurrences(printed(), kGenerating), 2);
+}
+
+TEST_F(CommandsTest, AsynchronousDefineNewKeepsTheCommandAndTheNextCreateStartsFromTheHost) {
+  metricFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  type(dlg->txtLenAng, "160");
+  dlg->btnDefNew->userClick();
+  dlg.reset();
+  EXPECT_FALSE(frmConAngBCW::isLoaded());
+  EXPECT_EQ(host.endCommandCount, 0) << "Define new does not end the running command";
+  host.queuePick(column);
+  host.queuePick(beam);
+  deliver();
+  auto next = frmConAngBCW::loadedInstance();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(text(next->txtLenAng), "160");
 }
 
 }  // namespace
