@@ -251,7 +251,7 @@ void frmConAngBCW::txtLen2Ang_Change() {
   // The value is read without flagging it first.
   if (KeyTimerBusy) return;
   KeyTimerField = 2;
-  if (eventsOn() && Conn->IsPlate != 0) edgeChanged(Line::BeamCols, true);
+  if (eventsOn() && MainIsPlate) edgeChanged(Line::BeamCols, true);
   if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;
   const std::string text = Conn->cttxtLen2Ang->Value().toString();
   if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
