@@ -67,6 +67,15 @@ TEST_F(DialogTest, ImperialDefaults) {
   EXPECT_EQ(dlg->Conn->cttxtLen2AngU->NumericValue(), 4);
   const double H = dlg->ConnectionHeight();
   EXPECT_DOUBLE_EQ(dlg->Conn->ctUpOff->NumericValue(), (H - 4) / 2) << "imperial offsets are not rounded";
+  EXPECT_EQ(dlg->Conn->ctHoleDiam->NumericValue(), 0.5 + 1.0 / 16) << "the bolt set's hole for a 0.5 bolt";
+
+  // The offset rule writes imperial values exactly: H 12, L 5, D 0.3 -> 3.2 / 3.8.
+  dlg->ConSquare = false;
+  dlg->ConDataH = 12;
+  type(dlg->txtLenAng, "5");
+  type(dlg->txtDistAxes, "0.3");
+  EXPECT_NEAR(dlg->Conn->ctUpOff->NumericValue(), 3.2, 1e-12);
+  EXPECT_NEAR(dlg->Conn->ctLowOff->NumericValue(), 3.8, 1e-12);
 }
 
 TEST_F(DialogTest, SkewedBeamListsOnlyBentPlateSectionsAndSteepSkewIsRefused) {
