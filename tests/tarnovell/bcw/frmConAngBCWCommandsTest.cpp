@@ -303,3 +303,28 @@ TEST_F(CommandsTest, AsynchronousDefineNewKeepsTheCommandAndTheNextCreateStartsF
 
 }  // namespace
 }  // namespace bcwdlg
+
+namespace bcwdlg {
+namespace {
+
+TEST_F(CommandsTest, OkWithInvalidValuesReportsAndStillCloses) {
+  metricFrame();
+  ASSERT_TRUE(createSync({act::setText("txtLenAng", "12x"), act::click("btnOK")}).succeeded());
+  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
+  EXPECT_FALSE(frmConAngBCW::isLoaded());
+  EXPECT_EQ(connectionCount(), 0);
+}
+
+TEST_F(CommandsTest, DefineNewSavesTheColumnAndBeamWebBoltSetsButNotTheFlangeSet) {
+  metricFrame();
+  ASSERT_TRUE(createSync({act::click("btnDefNew")}, {act::click("btnClose")}).succeeded());
+  ASSERT_TRUE(host.model().typeDefaults.count(kBCWTypeKey));
+  const auto& saved = host.model().typeDefaults.at(kBCWTypeKey);
+  EXPECT_TRUE(saved.saved);
+  EXPECT_TRUE(saved.boltDefinitions.count(0));
+  EXPECT_TRUE(saved.boltDefinitions.count(1));
+  EXPECT_FALSE(saved.boltDefinitions.count(2));
+}
+
+}  // namespace
+}  // namespace bcwdlg

@@ -98,3 +98,26 @@ TEST_F(StateTest, LongLegToColumnSwapsTheLegWidths) {
 
 }  // namespace
 }  // namespace bcwdlg
+
+namespace bcwdlg {
+namespace {
+
+// A bent plate's radius stays above the section's minimum (its scaled height): a larger one stays, a smaller one
+// becomes the minimum + 1.
+TEST_F(StateTest, BentPlateRadiusIsRaisedAboveTheMinimumOnly) {
+  auto& c = *dlg->Conn;
+  dlg->EventSwitch->EventsEnabled(false);
+  c.cttxtRAng->SetNumericValue(com::Variant(int16_t{12}), -1);
+  dlg->EventSwitch->EventsEnabled(true);
+  dlg->cboTypAng->userChoose("BFL 8x90");
+  EXPECT_EQ(num(c.cttxtRAng), 12);
+  dlg->cboTypAng->userChoose("L 80x8");
+  dlg->EventSwitch->EventsEnabled(false);
+  c.cttxtRAng->SetNumericValue(com::Variant(int16_t{5}), -1);
+  dlg->EventSwitch->EventsEnabled(true);
+  dlg->cboTypAng->userChoose("BFL 10x140");
+  EXPECT_EQ(num(c.cttxtRAng), 11);
+}
+
+}  // namespace
+}  // namespace bcwdlg
