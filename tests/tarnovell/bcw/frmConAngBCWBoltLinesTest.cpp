@@ -184,5 +184,27 @@ TEST_F(BoltLinesTest, ShrinkDropsTheWholeLastValue) {
   EXPECT_EQ(c.ctDistRowsB->Value().toString(), "30");
 }
 
+// Group F's first row edge gives the rest to the other edge and drives txtBFUE; its first column edge the profile
+// distance (less the gap to profile).
+TEST_F(BoltLinesTest, FlangeGroupEdgesDriveTheirDerivedFields) {
+  auto& c = *dlg->Conn;
+  type(dlg->txtLenAngU, "100");
+  dlg->UpIsPlate = false;
+  c.AbsSlaveW = 150;
+  dlg->EventSwitch->EventsEnabled(false);
+  put(c.cttxtDistRowsF, "50");
+  dlg->EventSwitch->EventsEnabled(true);
+  type(dlg->txtRowEdgeTF, "20");
+  EXPECT_EQ(num(c.cttxtRowEdgeBF), 30);
+  EXPECT_EQ(num(c.cttxtBFUE), 20 + 75 - 50);
+  type(dlg->txtGapProf, "10");
+  type(dlg->txtColEdgeLF, "40");
+  EXPECT_EQ(num(c.cttxtColEdgePrF), 30);
+  const double before = num(c.cttxtColEdgePrF);
+  type(dlg->txtColEdgeRF, "15");
+  EXPECT_EQ(num(c.cttxtColEdgePrF), before) << "the second column edge leaves the profile distance alone";
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled()) << "the edge rules give the events back";
+}
+
 }  // namespace
 }  // namespace bcwdlg
