@@ -155,7 +155,7 @@ void frmConAngBCW::btnDatabase_Click() {
 }
 
 namespace {
-void boltSettings(frmConAngBCW& dialog, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
+void bcwBoltSettings(frmConAngBCW& dialog, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
                   const std::function<void()>& showAgain) {
   auto self = dialog.enterCall();
   com::ResumeNext rn;
@@ -167,9 +167,9 @@ void boltSettings(frmConAngBCW& dialog, const std::shared_ptr<host::ZeLMBoltDefi
 }
 }  // namespace
 
-void frmConAngBCW::btnSettingsB_Click() { boltSettings(*this, Conn->BoltB, [this] { showAgain(); }); }
-void frmConAngBCW::btnSettings_Click() { boltSettings(*this, Conn->BoltC, [this] { showAgain(); }); }
-void frmConAngBCW::btnSettingsF_Click() { boltSettings(*this, Conn->BoltF, [this] { showAgain(); }); }
+void frmConAngBCW::btnSettingsB_Click() { bcwBoltSettings(*this, Conn->BoltB, [this] { showAgain(); }); }
+void frmConAngBCW::btnSettings_Click() { bcwBoltSettings(*this, Conn->BoltC, [this] { showAgain(); }); }
+void frmConAngBCW::btnSettingsF_Click() { bcwBoltSettings(*this, Conn->BoltF, [this] { showAgain(); }); }
 
 void frmConAngBCW::cmbProfileFamilyAdd_Click() {
   auto self = enterCall();

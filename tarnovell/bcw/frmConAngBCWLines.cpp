@@ -62,7 +62,7 @@ FlangeSection flangeSection(const std::string& name) {
           catalogue->ScaleFactor() * catalogue->Height()};
 }
 
-double value(const frmConAngBCW::ParamPtr& p) {
+double flaggedValue(const frmConAngBCW::ParamPtr& p) {
   p->InputFlag(true);
   return p->NumericValue();
 }
@@ -71,22 +71,22 @@ double value(const frmConAngBCW::ParamPtr& p) {
 
 frmConAngBCW::LineSpec frmConAngBCW::lineSpec(Line line) {
   auto& c = *Conn;
-  auto webRows = [this] { return MainIsPlate ? PlateWidthMain : value(Conn->ctLenAng); };
-  auto lenAng = [this] { return value(Conn->ctLenAng); };
+  auto webRows = [this] { return MainIsPlate ? PlateWidthMain : flaggedValue(Conn->ctLenAng); };
+  auto lenAng = [this] { return flaggedValue(Conn->ctLenAng); };
   switch (line) {
     case Line::ColumnRows:
       return {LineFamily::Column, txtNumRows, c.ctDistRowEdgeT, c.ctDistRows, c.ctDistRowEdgeB, &LC, webRows, lenAng,
               [this] { webPositionLink(Conn->ctDistRowEdgeT, Conn->cttxtColumnLeftUE); }, nullptr};
     case Line::ColumnCols:
       return {LineFamily::Column, txtNumCol, c.ctDistColEdgeL, c.ctDistColM, c.ctDistColEdgeR, &LD,
-              [this] { return MainIsPlate ? value(Conn->ctLenAng) : WidAng2; }, [this] { return WidAng2; }, nullptr,
+              [this] { return MainIsPlate ? flaggedValue(Conn->ctLenAng) : WidAng2; }, [this] { return WidAng2; }, nullptr,
               nullptr};
     case Line::BeamRows:
       return {LineFamily::BeamWeb, txtNumRowsB, c.ctDistRowEdgeTB, c.ctDistRowsB, c.ctDistRowEdgeBB, &LB, webRows,
               lenAng, [this] { webPositionLink(Conn->ctDistRowEdgeTB, Conn->cttxtBWUE); }, nullptr};
     case Line::BeamCols:
       return {LineFamily::BeamWeb, txtNumColB, c.ctDistColEdgeLB, c.ctDistColMB, c.ctDistColEdgeRB, &LA,
-              [this] { return MainIsPlate ? value(Conn->cttxtLen2Ang) : WidAng; }, [this] { return WidAng; },
+              [this] { return MainIsPlate ? flaggedValue(Conn->cttxtLen2Ang) : WidAng; }, [this] { return WidAng; },
               [this] { beamEndDistance(); }, nullptr};
     case Line::FRows:
     case Line::FCols:
@@ -99,10 +99,10 @@ frmConAngBCW::LineSpec frmConAngBCW::lineSpec(Line line) {
     const FlangeSection s = flangeSection(cboTypAngU->Text());
     const bool longLeg = chkLeng->isChecked();
     switch (line) {
-      case Line::FCols: return s.plate ? value(Conn->cttxtLen2AngU) : (longLeg ? s.width : s.height);
-      case Line::FRows: return s.plate ? s.width : value(Conn->cttxtLenAngU);
-      case Line::UCols: return s.plate ? s.width : value(Conn->cttxtLenAngU);
-      default: return s.plate ? value(Conn->cttxtLenAngU) : (longLeg ? s.height : s.width);
+      case Line::FCols: return s.plate ? flaggedValue(Conn->cttxtLen2AngU) : (longLeg ? s.width : s.height);
+      case Line::FRows: return s.plate ? s.width : flaggedValue(Conn->cttxtLenAngU);
+      case Line::UCols: return s.plate ? s.width : flaggedValue(Conn->cttxtLenAngU);
+      default: return s.plate ? flaggedValue(Conn->cttxtLenAngU) : (longLeg ? s.height : s.width);
     }
   };
   if (line == Line::FRows)
@@ -185,8 +185,8 @@ void frmConAngBCW::listChanged(Line line) {
     l.list->InputFlag(true);
     double S = common::sumSpacingList(*l.list, n);
     const int16_t marker = *l.marker;
-    if (marker == 1) S += value(l.first);
-    if (marker == 2) S += value(l.second);
+    if (marker == 1) S += flaggedValue(l.first);
+    if (marker == 2) S += flaggedValue(l.second);
     double R = l.bound() - S;
     if (marker != 1 && marker != 2) R /= 2;
     if (marker != 1) {
@@ -210,18 +210,18 @@ void frmConAngBCW::listChanged(Line line) {
   const double R = l.bound() - S;
   switch (*l.marker) {
     case 1:
-      common::writeLength(*l.second, R - value(l.first), uniPrec);
+      common::writeLength(*l.second, R - flaggedValue(l.first), uniPrec);
       l.second->InputFlag(false);
       break;
     case 2:
-      common::writeLength(*l.first, R - value(l.second), uniPrec);
+      common::writeLength(*l.first, R - flaggedValue(l.second), uniPrec);
       l.first->InputFlag(false);
       break;
     default:
       common::writeLength(*l.second, R * 0.5, uniPrec);
       l.second->InputFlag(false);
       // Read back: whatever rounding the second edge took, the first edge takes up.
-      common::writeLength(*l.first, R - value(l.second), uniPrec);
+      common::writeLength(*l.first, R - flaggedValue(l.second), uniPrec);
       l.first->InputFlag(false);
       break;
   }
@@ -243,7 +243,7 @@ void frmConAngBCW::edgeChanged(Line line, bool first) {
     int16_t n = -1;
     l.list->InputFlag(true);
     const double S = common::sumSpacingList(*l.list, n);
-    common::writeLength(*opposite, l.bound() - (value(edge) + S), uniPrec);
+    common::writeLength(*opposite, l.bound() - (flaggedValue(edge) + S), uniPrec);
     opposite->InputFlag(false);
     if (first && l.afterFirst) l.afterFirst();
     if (!first && l.afterSecond) l.afterSecond();
@@ -255,7 +255,7 @@ void frmConAngBCW::edgeChanged(Line line, bool first) {
     int16_t n = -1;
     l.list->InputFlag(true);
     const double S = common::sumSpacingList(*l.list, n);
-    common::writeLength(*opposite, l.bound() - value(edge) - S, uniPrec);
+    common::writeLength(*opposite, l.bound() - flaggedValue(edge) - S, uniPrec);
     opposite->InputFlag(false);
     *l.marker = first ? 1 : 2;
   }
@@ -287,13 +287,13 @@ void frmConAngBCW::spinHole(forms::TextBox& box, int step) {
 
 double frmConAngBCW::webPositionBase() {
   auto& c = *Conn;
-  const double lw = MainIsPlate ? PlateWidthMain : value(c.ctLenAng);
-  return c.AbsSlaveH / 2 - lw / 2 + AxisSign * value(c.ctDistAxes);
+  const double lw = MainIsPlate ? PlateWidthMain : flaggedValue(c.ctLenAng);
+  return c.AbsSlaveH / 2 - lw / 2 + AxisSign * flaggedValue(c.ctDistAxes);
 }
 
 double frmConAngBCW::flangePositionBase() {
   auto& c = *Conn;
-  const double lf = UpIsPlate ? PlateWidthUp : value(c.cttxtLenAngU);
+  const double lf = UpIsPlate ? PlateWidthUp : flaggedValue(c.cttxtLenAngU);
   return c.AbsSlaveW / 2 - lf / 2;
 }
 
@@ -301,21 +301,21 @@ void frmConAngBCW::webPositionLink(const ParamPtr& edge, const ParamPtr& positio
   if (EdgeLock) return;
   UELock = true;
   common::FlagOnExit<bool> unlock(UELock, false);
-  common::writeLength(*position, webPositionBase() + value(edge), uniPrec);
+  common::writeLength(*position, webPositionBase() + flaggedValue(edge), uniPrec);
   position->InputFlag(false);
 }
 
 void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& position) {
   UELock = true;
   common::FlagOnExit<bool> unlock(UELock, false);
-  common::writeLength(*position, value(edge) + flangePositionBase(), uniPrec);
+  common::writeLength(*position, flaggedValue(edge) + flangePositionBase(), uniPrec);
   position->InputFlag(false);
 }
 
 void frmConAngBCW::beamEndDistance() {
   auto& c = *Conn;
   c.ctGapProf->InputFlag(true);
-  common::writeLength(*c.ctDistColEdgePrF, value(c.ctDistColEdgeLB) - value(c.ctGap3), uniPrec);
+  common::writeLength(*c.ctDistColEdgePrF, flaggedValue(c.ctDistColEdgeLB) - flaggedValue(c.ctGap3), uniPrec);
   c.ctDistColEdgePrF->InputFlag(false);
 }
 

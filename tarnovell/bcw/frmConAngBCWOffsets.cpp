@@ -23,7 +23,7 @@ namespace tarnovell {
 using com::checked;
 
 namespace {
-double read(const frmConAngBCW::ParamPtr& p) {
+double flaggedRead(const frmConAngBCW::ParamPtr& p) {
   p->InputFlag(true);
   return p->NumericValue();
 }
@@ -51,21 +51,21 @@ void frmConAngBCW::offsetRule(int which) {
       const double L = MainIsPlate ? PlateWidthMain : c.ctLenAng->NumericValue();
       switch (which) {
         case 0: {
-          const double D = read(c.ctDistAxes);
+          const double D = flaggedRead(c.ctDistAxes);
           put(c.ctUpOff, (H - L) / 2 - D);
           put(c.ctLowOff, (H - L) / 2 + D);
           break;
         }
         case 1: {
-          const double U = read(c.ctUpOff);
+          const double U = flaggedRead(c.ctUpOff);
           put(c.ctLowOff, H - U - L);
           put(c.ctDistAxes, (H - L) / 2 - U);
           break;
         }
         default: {
-          const double W = read(c.ctLowOff);
+          const double W = flaggedRead(c.ctLowOff);
           put(c.ctUpOff, H - W - L);
-          put(c.ctDistAxes, (H - L) / 2 - read(c.ctUpOff));
+          put(c.ctDistAxes, (H - L) / 2 - flaggedRead(c.ctUpOff));
           break;
         }
       }
@@ -94,11 +94,11 @@ void frmConAngBCW::txtLenAng_Change() {
       CanUpdate = false;
       common::FlagOnExit<bool> reopen(CanUpdate, true);
       const double H = ConnectionHeight();
-      const double L = read(c.ctLenAng);
-      const double D = read(c.ctDistAxes);
+      const double L = flaggedRead(c.ctLenAng);
+      const double D = flaggedRead(c.ctDistAxes);
       common::writeLength(*c.ctUpOff, vb::Round((H - L) / 2 - D, 1), -1);
       c.ctUpOff->InputFlag(false);
-      const double U = read(c.ctUpOff);
+      const double U = flaggedRead(c.ctUpOff);
       common::writeLength(*c.ctLowOff, vb::Round(H - L - U, 1), -1);
       c.ctLowOff->InputFlag(false);
     }
@@ -134,7 +134,7 @@ void frmConAngBCW::txtBWUE_Change() {
   if (!Conn || !eventsOn() || UELock) return;
   auto self = enterCall();
   auto& c = *Conn;
-  common::writeLength(*c.ctDistRowEdgeTB, read(c.cttxtBWUE) - webPositionBase(), uniPrec);
+  common::writeLength(*c.ctDistRowEdgeTB, flaggedRead(c.cttxtBWUE) - webPositionBase(), uniPrec);
   EdgeLock = true;
   common::FlagOnExit<bool> unlock(EdgeLock, false);
   c.ctDistRowEdgeTB->InputFlag(false);
@@ -144,7 +144,7 @@ void frmConAngBCW::txtColumnLeftUE_Change() {
   if (!Conn || !eventsOn() || UELock) return;
   auto self = enterCall();
   auto& c = *Conn;
-  common::writeLength(*c.ctDistRowEdgeT, read(c.cttxtColumnLeftUE) - webPositionBase(), uniPrec);
+  common::writeLength(*c.ctDistRowEdgeT, flaggedRead(c.cttxtColumnLeftUE) - webPositionBase(), uniPrec);
   EdgeLock = true;
   common::FlagOnExit<bool> unlock(EdgeLock, false);
   c.ctDistRowEdgeT->InputFlag(false);
@@ -160,7 +160,7 @@ void frmConAngBCW::txtBFUE_Change() {
     frmConAngBCW& f;
     ~EventsBack() { f.setEvents(true); }
   } eventsBack{*this};
-  common::writeLength(*c.cttxtRowEdgeTF, read(c.cttxtBFUE) - flangePositionBase(), uniPrec);
+  common::writeLength(*c.cttxtRowEdgeTF, flaggedRead(c.cttxtBFUE) - flangePositionBase(), uniPrec);
   c.cttxtRowEdgeTF->InputFlag(false);
 }
 
@@ -169,7 +169,7 @@ void frmConAngBCW::txtColumnUpUE_Change() {
   auto self = enterCall();
   auto& c = *Conn;
   c.cttxtColEdgeRU->InputFlag(true);
-  common::writeLength(*c.cttxtColEdgeRU, read(c.cttxtColumnUpUE) - flangePositionBase(), uniPrec);
+  common::writeLength(*c.cttxtColEdgeRU, flaggedRead(c.cttxtColumnUpUE) - flangePositionBase(), uniPrec);
   c.cttxtColEdgeRU->InputFlag(false);
 }
 
@@ -179,9 +179,9 @@ void frmConAngBCW::txtGapProf_AfterUpdate() {
   if (!Conn || !eventsOn()) return;
   auto self = enterCall();
   auto& c = *Conn;
-  const double lb = read(c.ctDistColEdgeLB);
-  const double lf = read(c.cttxtColEdgeLF);
-  const double g = read(c.ctGapProf);
+  const double lb = flaggedRead(c.ctDistColEdgeLB);
+  const double lf = flaggedRead(c.cttxtColEdgeLF);
+  const double g = flaggedRead(c.ctGapProf);
   common::writeLength(*c.ctDistColEdgePrF, lb - g, uniPrec);
   c.ctDistColEdgePrF->InputFlag(false);
   common::writeLength(*c.cttxtColEdgePrF, lf - g, uniPrec);
@@ -193,8 +193,8 @@ void frmConAngBCW::txtGapProf_AfterUpdate() {
 void frmConAngBCW::txtGap3_AfterUpdate() {
   if (!Conn) return;
   auto& c = *Conn;
-  const double lb = read(c.ctDistColEdgeLB);
-  const double g3 = read(c.ctGap3);
+  const double lb = flaggedRead(c.ctDistColEdgeLB);
+  const double g3 = flaggedRead(c.ctGap3);
   txtColEdgePr->setValue(com::Variant(lb - g3));
 }
 
@@ -211,8 +211,8 @@ void frmConAngBCW::ApplyModification() {
   auto& c = *Conn;
   if (c.IsPlate != 0) return;
   const double H = ConnectionHeight();
-  const double U = read(c.ctUpOff);
-  const double L = read(c.ctLenAng);
+  const double U = flaggedRead(c.ctUpOff);
+  const double L = flaggedRead(c.ctLenAng);
   common::writeLength(*c.ctLowOff, vb::Round(H - U - L, 1), -1);
   c.ctLowOff->InputFlag(false);
   common::writeLength(*c.ctDistAxes, vb::Round((H - L) / 2 - U, 1), -1);
@@ -233,16 +233,16 @@ void frmConAngBCW::ApplyModification() {
   auto farEdge = [&](forms::TextBox& listBox, const ParamPtr& list, const ParamPtr& near, const ParamPtr& far,
                      double length) {
     const double S = sumOf(listBox, *list);
-    common::writeLength(*far, length - S - read(near), uniPrec);
+    common::writeLength(*far, length - S - flaggedRead(near), uniPrec);
     far->InputFlag(false);
   };
   farEdge(*txtBDistCol, c.ctDistColMB, c.ctDistColEdgeLB, c.ctDistColEdgeRB, WidAng);
-  farEdge(*txtBDistRows, c.ctDistRowsB, c.ctDistRowEdgeTB, c.ctDistRowEdgeBB, read(c.ctLenAng));
-  const double g = read(c.ctGapProf);
-  common::writeLength(*c.ctDistColEdgePrF, read(c.ctDistColEdgeLB) - g, uniPrec);
+  farEdge(*txtBDistRows, c.ctDistRowsB, c.ctDistRowEdgeTB, c.ctDistRowEdgeBB, flaggedRead(c.ctLenAng));
+  const double g = flaggedRead(c.ctGapProf);
+  common::writeLength(*c.ctDistColEdgePrF, flaggedRead(c.ctDistColEdgeLB) - g, uniPrec);
   c.ctDistColEdgePrF->InputFlag(false);
   farEdge(*txtDistColM, c.ctDistColM, c.ctDistColEdgeL, c.ctDistColEdgeR, WidAng2);
-  farEdge(*txtDistRows, c.ctDistRows, c.ctDistRowEdgeT, c.ctDistRowEdgeB, read(c.ctLenAng));
+  farEdge(*txtDistRows, c.ctDistRows, c.ctDistRowEdgeT, c.ctDistRowEdgeB, flaggedRead(c.ctLenAng));
 }
 
 }  // namespace tarnovell
