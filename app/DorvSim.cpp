@@ -256,6 +256,7 @@ class Player {
     else if (c.name == "check") a = forms::act::check(c.control, c.number != 0);
     else if (c.name == "choose") a = forms::act::choose(c.control, c.text);
     else if (c.name == "click") a = forms::act::click(c.control);
+    else if (c.name == "spin") a = c.number != 0 ? forms::act::spinUp(c.control) : forms::act::spinDown(c.control);
     else if (c.name == "show") a = driver_.show(c.control);
     else a = forms::act::close();
     // Acting on a shown dialog runs the library's handlers; a fault there is reported and the script goes on.

@@ -177,7 +177,7 @@ class LineParser {
 
   void parseDialog(const Words& w, ScriptCommand& c) const {
     c.verb = Verb::Dialog;
-    if (w.size() < 2) fail("expected: dialog set|check|choose|click|close|show ...");
+    if (w.size() < 2) fail("expected: dialog set|check|choose|click|spin|close|show ...");
     c.name = lower(w.words[1]);
     if (c.name == "close") {
       count(w, 2, 2, "dialog close");
@@ -201,6 +201,10 @@ class LineParser {
       c.number = w.words[3] == "1";
     } else if (c.name == "click") {
       count(w, 3, 3, "dialog click CONTROL");
+    } else if (c.name == "spin") {
+      count(w, 4, 4, "dialog spin CONTROL up|down");
+      if (w.words[3] != "up" && w.words[3] != "down") fail("dialog spin takes up or down, not \"" + w.words[3] + "\"");
+      c.number = w.words[3] == "up";
     } else {
       fail("unknown dialog action \"" + w.words[1] + "\"");
     }

@@ -125,6 +125,9 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
                                    int32_t listId) = 0;
   virtual int32_t BoltDataId(const std::string& text) = 0;
   virtual std::string DefaultBoltGrade() = 0;
+  // The inch diameter of the imperial bolt designation a diameter list shows ("0.5", "1/2", "0.5in"); a text that
+  // names no imperial diameter of the bolt catalogue fails (invalid argument).
+  virtual double BoltDiameterFromText(const std::string& text) = 0;
 
   // ---- welds ----
   // The weld id, or 0 when the parts do not touch.

@@ -43,6 +43,10 @@ int32_t Host::activeRegeneration() const {
 }
 
 int32_t Host::takePick() {
+  if (failNextPicks > 0) {
+    --failNextPicks;
+    throwFail("the pick could not be made");
+  }
   // The user pressing Escape is what ends a pick when the script has no more answers.
   if (picks_.empty()) return -1;
   const int32_t r = picks_.front();

@@ -93,6 +93,8 @@ class Host {
   void queuePick(int32_t answer) { picks_.push_back(answer); }
   int32_t takePick();
   std::size_t pendingPicks() const { return picks_.size(); }
+  // Test switch: the next n picks fail (E_FAIL), as a pick the host cannot make would.
+  int failNextPicks = 0;
 
   // ---- pick-first selection, first item first ----
   std::vector<int32_t> selection;

@@ -507,6 +507,23 @@ int32_t ZeLMStructureServiceImpl::BoltDataId(const std::string& text) {
   return id;
 }
 
+double ZeLMStructureServiceImpl::BoltDiameterFromText(const std::string& text) {
+  std::string t = text;
+  while (!t.empty() && (t.back() == ' ' || t.back() == '"')) t.pop_back();
+  if (t.size() > 2 && t.compare(t.size() - 2, 2, "in") == 0) t.resize(t.size() - 2);
+  double d = -1;
+  const auto slash = t.find('/');
+  if (slash != std::string::npos) {
+    const double num = vb::Val(t.substr(0, slash)), den = vb::Val(t.substr(slash + 1));
+    if (den != 0) d = num / den;
+  } else if (vb::IsNumeric(t)) {
+    d = vb::Val(t);
+  }
+  for (double known : bolt_catalogue::diameters(false))
+    if (d > 0 && std::abs(known - d) < 1e-9) return known;
+  throwInvalidArg("BoltDiameterFromText: no imperial bolt diameter \"" + text + "\"");
+}
+
 std::string ZeLMStructureServiceImpl::DefaultBoltGrade() { return modelIsInch(host_.model()) ? "A325" : "8.8"; }
 
 // ---- welds ----

@@ -107,6 +107,7 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
                            int32_t listId) override;
   int32_t BoltDataId(const std::string& text) override;
   std::string DefaultBoltGrade() override;
+  double BoltDiameterFromText(const std::string& text) override;
 
   int32_t CreateWeld(int32_t part1, int32_t part2, int32_t type, double thickness, int32_t idc, int16_t flag,
                      int32_t index) override;

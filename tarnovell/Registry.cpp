@@ -5,6 +5,7 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/bbw2/frmConAngBBW2.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
@@ -25,8 +26,9 @@ com::ClassRegistry& registry() {
     // dialog.
     registerBBW2Type(r);
     registerBBW2Dialog(r);
-    // The beam to column web type: its dialog-less commands.
+    // The beam to column web type: its dialog-less commands, and the two that open its dialog.
     registerBCWType(r);
+    registerBCWDialog(r);
     // The two-sided beam to column web type: its dialog-less commands.
     registerBCW2Type(r);
     return r;

@@ -18,7 +18,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/dialogs/FamilyList.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/geometry/profile_families.h"
 
 namespace tarnovell {
@@ -168,17 +168,14 @@ void frmConAngBBW::chkLeng_Click() {
   if (eventsOn()) cboTypAng_change();
 }
 
-void frmConAngBBW::UpdateFam() { FillFamilyList(*this, *cboProfileFamily, Conn->interf, Conn->colFamily); }
+void frmConAngBBW::UpdateFam() {
+  dialogs::FillFamilyList(shared_from_this(), *cboProfileFamily, Conn->interf, Conn->colFamily);
+}
 
 void frmConAngBBW::cmbProfileFamilyAdd_Click() {
-  com::ResumeNext rn;
-  const std::string s = cboProfileFamily->Text();
-  const int32_t j = cboProfileFamily->ListIndex();
-  rn([this] { Hide(); });
-  rn([this] { checked(Conn->struct_)->EditProfileFamilies(); });
-  UpdateFam();
-  KeepFamilySelection(*cboProfileFamily, s, j);
-  rn([this] { showAgain(); });
+  dialogs::FamilyEditorAndBack(
+      *cboProfileFamily, [this] { Hide(); }, [this] { checked(Conn->struct_)->EditProfileFamilies(); },
+      [this] { UpdateFam(); }, [this] { showAgain(); });
 }
 
 void frmConAngBBW::restartKeyTimerFor(host::ZeLMParamValue& value) {

@@ -16,7 +16,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/dialogs/FamilyList.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
 
@@ -77,18 +77,15 @@ int16_t frmConAngBBW2::SecUpdate() {
   return 1;
 }
 
-void frmConAngBBW2::UpdateFam() { FillFamilyList(*this, *cboProfileFamily, Conn->interf, Conn->colFamily); }
+void frmConAngBBW2::UpdateFam() {
+  dialogs::FillFamilyList(shared_from_this(), *cboProfileFamily, Conn->interf, Conn->colFamily);
+}
 
 void frmConAngBBW2::cmbProfileFamilyAdd_Click() {
   auto self = enterCall();
-  com::ResumeNext rn;
-  const std::string text = cboProfileFamily->Text();
-  const int32_t index = cboProfileFamily->ListIndex();
-  rn([this] { Hide(); });
-  rn([this] { checked(Conn->struct_)->AddProfileFamily(); });
-  UpdateFam();
-  KeepFamilySelection(*cboProfileFamily, text, index);
-  rn([this] { showAgain(); });
+  dialogs::FamilyEditorAndBack(
+      *cboProfileFamily, [this] { Hide(); }, [this] { checked(Conn->struct_)->AddProfileFamily(); },
+      [this] { UpdateFam(); }, [this] { showAgain(); });
 }
 
 void frmConAngBBW2::RefreshSlaveProfileTypes() {

@@ -56,7 +56,7 @@ TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
   EXPECT_EQ(members[2]["start"], nlohmann::json({150.0, 0.0, 3800.0}));
   EXPECT_EQ(members[0]["family"], "Column");
   // The clip-angle connection of S1 to MB, made through its dialog and modified to be welded to the main beam.
-  ASSERT_EQ(model["connections"].size(), 1u);
+  ASSERT_EQ(model["connections"].size(), 2u);
   const auto& connection = model["connections"][0];
   EXPECT_EQ(connection["typeKey"], "Tarnovell#TarnovellBBW");
   EXPECT_EQ(connection["members"], nlohmann::json({3, 4}));
@@ -65,6 +65,23 @@ TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
   EXPECT_FALSE(model["parts"].empty());
   EXPECT_FALSE(model["boltGroups"].empty());
   EXPECT_FALSE(model["welds"].empty());
+  // The clip-angle connection of B4 to the web of C1, made through its dialog with the lower flange cleat and
+  // modified to be welded to both: the left web cleat (index 0) and the lower flange cleat (10), welded, no bolts.
+  const auto& bcw = model["connections"][1];
+  EXPECT_EQ(bcw["typeKey"], "Tarnovell#TarnovellBCW");
+  EXPECT_EQ(bcw["members"], nlohmann::json({1, 7}));
+  EXPECT_EQ(bcw["parameters"]["4"], "True");
+  EXPECT_EQ(bcw["parameters"]["6"], "L 80x8");
+  EXPECT_EQ(bcw["parameters"]["51"], "True");
+  std::vector<int> indexes, welds;
+  for (const auto& p : model["parts"])
+    for (const auto& owned : bcw["parts"])
+      if (owned == p["id"]) indexes.push_back(p["index"].get<int>());
+  for (const auto& w : model["welds"])
+    if (w["owner"] == bcw["id"]) welds.push_back(w["index"].get<int>());
+  for (const auto& g : model["boltGroups"]) EXPECT_NE(g["owner"], bcw["id"]);
+  EXPECT_EQ(indexes, (std::vector<int>{0, 10}));
+  EXPECT_EQ(welds, (std::vector<int>{17, 18, 5, 6}));
 }
 
 const char* const kGoodScene =

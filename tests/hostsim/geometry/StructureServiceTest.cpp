@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "hostsim/Host.h"
+#include "platform/com/ComError.h"
 #include "hostsim/ZeLMConnectionUtilsImpl.h"
 #include "hostsim/ZeLMRegenSessionImpl.h"
 #include "hostsim/ZeLMSectionCatalogueImpl.h"
@@ -44,6 +45,15 @@ TEST_F(StructureTest, BoltPositionsFollowTheUpperIndexRule) {
   EXPECT_EQ(drills(host, sec_), 1u);
   EXPECT_EQ(s.BoltDataText(g), "M16 8.8");
   EXPECT_GT(s.BoltDataId("M16 8.8"), 0);
+}
+
+// The imperial diameter list shows designations; the structure service reads back the inch diameter of each.
+TEST_F(StructureTest, BoltDiameterFromTextReadsTheImperialDesignations) {
+  EXPECT_DOUBLE_EQ(s.BoltDiameterFromText("0.5"), 0.5);
+  EXPECT_DOUBLE_EQ(s.BoltDiameterFromText("5/8"), 0.625);
+  EXPECT_DOUBLE_EQ(s.BoltDiameterFromText("0.75in"), 0.75);
+  EXPECT_DOUBLE_EQ(s.BoltDiameterFromText("1\""), 1.0);
+  for (const char* bad : {"16", "M16", "", "0.55"}) EXPECT_THROW(s.BoltDiameterFromText(bad), com::ComError) << bad;
 }
 
 // The second list runs along dir × axis, the bolts column by column. The first case is a cleat leg of 90 × 200 laid

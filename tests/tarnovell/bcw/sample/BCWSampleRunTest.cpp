@@ -30,13 +30,14 @@ json runSample() {
 
 TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {
   const json model = runSample();
-  ASSERT_EQ(model["connections"].size(), 4u);
+  ASSERT_EQ(model["connections"].size(), 5u);
   std::map<int, json> members, parts;
   for (const json& m : model["members"]) members[m["id"].get<int>()] = m;
   for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
 
   for (const json& c : model["connections"]) {
     const int id = c["id"].get<int>();
+    if (c["members"] == json::array({8, 9})) continue;  // the dialog's connection, below
     SCOPED_TRACE(id);
     EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCW");
     EXPECT_TRUE(c["finished"].get<bool>());
@@ -70,6 +71,36 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
   // The short column of the multiple copy was lengthened to its beam's upper flange.
   EXPECT_NEAR(members[6]["fittedLength"].get<double>(), 2150, 1e-9);
   EXPECT_NEAR(members[1]["fittedLength"].get<double>(), 4000, 1e-9);
+}
+
+// Create and Modify through the dialog: the cleat length and the row spun up reach the stored parameters; after
+// Modify (welded to both) the left web cleat and the lower flange cleat are welded and no bolt group is left.
+TEST(BCWSample, CreateAndModifyRunThroughTheDialog) {
+  const json model = runSample();
+  ASSERT_EQ(model["connections"].size(), 5u);
+  const json& c = model["connections"][4];
+  EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCW");
+  EXPECT_EQ(c["members"], json::array({8, 9}));
+  EXPECT_TRUE(c["finished"].get<bool>());
+  const json& p = c["parameters"];
+  EXPECT_EQ(p["4"], "True");
+  EXPECT_EQ(p["6"], "L 80x8");
+  EXPECT_EQ(p["7"], 180.0);
+  EXPECT_EQ(p["24"], "60 60");
+  EXPECT_EQ(p["26"], 3.0);
+  EXPECT_EQ(p["23"], 30.0);
+  EXPECT_EQ(p["25"], 30.0);
+  EXPECT_EQ(p["51"], "True");
+  std::map<int, int> index;
+  for (const json& part : model["parts"]) index[part["id"].get<int>()] = part["index"].get<int>();
+  std::vector<int> indexes, welds;
+  for (const json& id : c["parts"])
+    if (index.count(id.get<int>())) indexes.push_back(index[id.get<int>()]);
+  for (const json& w : model["welds"])
+    if (w["owner"] == c["id"]) welds.push_back(w["index"].get<int>());
+  for (const json& g : model["boltGroups"]) EXPECT_NE(g["owner"], c["id"]);
+  EXPECT_EQ(indexes, (std::vector<int>{0, 10}));
+  EXPECT_EQ(welds, (std::vector<int>{17, 18, 5, 6}));
 }
 
 }  // namespace

@@ -1,0 +1,352 @@
+// The dialog object: its controls (made from the control table, frmConAngBCWControls.cpp), its handlers' wiring and
+// its life cycle (creation, activation, layout, closing, end).
+#include "tarnovell/bcw/frmConAngBCW.h"
+
+#include "common/frmTimer.h"
+#include "host/ZeLMConnectionSolver.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMTranslator.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+frmConAngBCW::frmConAngBCW() : ConnectionDialog("frmConAngBCW") {
+  setCaption("Connection - Clip angles - Beam/Column web");
+  buildControls();
+  wireEvents();
+}
+
+frmConAngBCW::~frmConAngBCW() = default;
+
+void frmConAngBCW::buildControls() {
+  ConnectionDialog::buildControls(controlTable());
+  lookup(MultiPage1, "MultiPage1");
+
+#define TQ_BCW_CONTROL(type, name) name = &control<forms::type>(#name)
+  TQ_BCW_CONTROL(CommandButton, BtnApply);
+  TQ_BCW_CONTROL(CommandButton, btnOK);
+  TQ_BCW_CONTROL(CommandButton, btnClose);
+  TQ_BCW_CONTROL(CommandButton, btnHelp);
+  TQ_BCW_CONTROL(CommandButton, btnDefNew);
+  TQ_BCW_CONTROL(CommandButton, btnMatchProp);
+  TQ_BCW_CONTROL(CommandButton, CommandButton1);
+  TQ_BCW_CONTROL(CommandButton, SaveAsTmpl_btn);
+  TQ_BCW_CONTROL(CommandButton, DB_btn);
+  TQ_BCW_CONTROL(CommandButton, btnDatabase);
+  TQ_BCW_CONTROL(CommandButton, cmbProfileFamilyAdd);
+  TQ_BCW_CONTROL(CommandButton, btnSettingsB);
+  TQ_BCW_CONTROL(CommandButton, btnSettings);
+  TQ_BCW_CONTROL(CommandButton, btnSettingsF);
+  TQ_BCW_CONTROL(ComboBox, Tmpl_cbo);
+  TQ_BCW_CONTROL(ComboBox, cboMaterial);
+  TQ_BCW_CONTROL(ComboBox, cboTypAng);
+  TQ_BCW_CONTROL(ComboBox, cboTypAngU);
+  TQ_BCW_CONTROL(ComboBox, cboProfileFamily);
+  TQ_BCW_CONTROL(ComboBox, cboBoltDiamB);
+  TQ_BCW_CONTROL(ComboBox, cboGradeB);
+  TQ_BCW_CONTROL(ComboBox, cboBoltDiamF);
+  TQ_BCW_CONTROL(ComboBox, cboGradeF);
+  TQ_BCW_CONTROL(ComboBox, cboBoltDiam);
+  TQ_BCW_CONTROL(ComboBox, cboGrade);
+  TQ_BCW_CONTROL(ComboBox, cboWeldBeam);
+  TQ_BCW_CONTROL(ComboBox, cboWeldCol);
+  TQ_BCW_CONTROL(ComboBox, cboWeldBeamU);
+  TQ_BCW_CONTROL(ComboBox, cboWeldColU);
+  TQ_BCW_CONTROL(Frame, Frame1);
+  TQ_BCW_CONTROL(Frame, frLeng);
+  TQ_BCW_CONTROL(OptionButton, optBolted);
+  TQ_BCW_CONTROL(OptionButton, optWeldCol);
+  TQ_BCW_CONTROL(OptionButton, optWeldBeam);
+  TQ_BCW_CONTROL(OptionButton, optWelded);
+  TQ_BCW_CONTROL(CheckBox, chkLeng);
+  TQ_BCW_CONTROL(CheckBox, chkLeft);
+  TQ_BCW_CONTROL(CheckBox, chkRight);
+  TQ_BCW_CONTROL(CheckBox, chkUp);
+  TQ_BCW_CONTROL(CheckBox, chkDown);
+  TQ_BCW_CONTROL(CheckBox, chkSlotBeamWeb);
+  TQ_BCW_CONTROL(CheckBox, chkSlotBeamFlange);
+  TQ_BCW_CONTROL(CheckBox, chkSlotBeamColF);
+  TQ_BCW_CONTROL(CheckBox, chkSlotBeamColW);
+  TQ_BCW_CONTROL(Label, Label14);
+  TQ_BCW_CONTROL(Label, Label25);
+  TQ_BCW_CONTROL(Label, Label26);
+  TQ_BCW_CONTROL(Label, Label27);
+  TQ_BCW_CONTROL(Label, Label31);
+  TQ_BCW_CONTROL(Label, Label32);
+  for (auto [ptr, name] : std::initializer_list<std::pair<forms::TextBox**, const char*>>{
+           {&txtLenAng, "txtLenAng"},           {&txtLen2Ang, "txtLen2Ang"},
+           {&txtRAng, "txtRAng"},               {&txtUpOff, "txtUpOff"},
+           {&txtLowOff, "txtLowOff"},           {&txtDistAxes, "txtDistAxes"},
+           {&txtGapProf, "txtGapProf"},         {&txtLenAngU, "txtLenAngU"},
+           {&txtLen2AngU, "txtLen2AngU"},       {&txtRAngU, "txtRAngU"},
+           {&txtGap1, "txtGap1"},               {&txtGap2, "txtGap2"},
+           {&txtGap3, "txtGap3"},               {&txtGap4, "txtGap4"},
+           {&txtGap5, "txtGap5"},               {&txtBColEdgeL, "txtBColEdgeL"},
+           {&txtBDistCol, "txtBDistCol"},       {&txtBColEdgeR, "txtBColEdgeR"},
+           {&txtColEdgePr, "txtColEdgePr"},     {&txtBRowT, "txtBRowT"},
+           {&txtBDistRows, "txtBDistRows"},     {&txtBRowB, "txtBRowB"},
+           {&txtNumRowsB, "txtNumRowsB"},       {&txtNumColB, "txtNumColB"},
+           {&txtHoleDiamB, "txtHoleDiamB"},     {&txtBoltDataB, "txtBoltDataB"},
+           {&txtBWUE, "txtBWUE"},               {&txtSlotBeamWeb, "txtSlotBeamWeb"},
+           {&txtRotateBeamWeb, "txtRotateBeamWeb"}, {&txtColEdgeLF, "txtColEdgeLF"},
+           {&txtDistColMF, "txtDistColMF"},     {&txtColEdgeRF, "txtColEdgeRF"},
+           {&txtNumColF, "txtNumColF"},         {&txtNumRowsF, "txtNumRowsF"},
+           {&txtHoleDiamF, "txtHoleDiamF"},     {&txtRowEdgeTF, "txtRowEdgeTF"},
+           {&txtDistRowsF, "txtDistRowsF"},     {&txtRowEdgeBF, "txtRowEdgeBF"},
+           {&txtColEdgePrF, "txtColEdgePrF"},   {&txtBoltDataF, "txtBoltDataF"},
+           {&txtBFUE, "txtBFUE"},               {&txtSlotBeamFlange, "txtSlotBeamFlange"},
+           {&txtRotateBeamFlange, "txtRotateBeamFlange"}, {&txtColEdgeL, "txtColEdgeL"},
+           {&txtDistColM, "txtDistColM"},       {&txtColEdgeR, "txtColEdgeR"},
+           {&txtRowEdgeT, "txtRowEdgeT"},       {&txtDistRows, "txtDistRows"},
+           {&txtRowEdgeB, "txtRowEdgeB"},       {&txtNumRows, "txtNumRows"},
+           {&txtNumCol, "txtNumCol"},           {&txtHoleDiam, "txtHoleDiam"},
+           {&txtBoltDataC, "txtBoltDataC"},     {&txtColEdgeLU, "txtColEdgeLU"},
+           {&txtColEdgeMU, "txtColEdgeMU"},     {&txtColEdgeRU, "txtColEdgeRU"},
+           {&txtRowEdgeTU, "txtRowEdgeTU"},     {&txtDistRowsU, "txtDistRowsU"},
+           {&txtRowEdgeBU, "txtRowEdgeBU"},     {&txtNumColU, "txtNumColU"},
+           {&txtNumRowsU, "txtNumRowsU"},       {&txtHoleDiamU, "txtHoleDiamU"},
+           {&txtColumnUpUE, "txtColumnUpUE"},   {&txtColumnLeftUE, "txtColumnLeftUE"},
+           {&txtSlotBeamColF, "txtSlotBeamColF"}, {&txtRotateBeamColF, "txtRotateBeamColF"},
+           {&txtSlotBeamColW, "txtSlotBeamColW"}, {&txtRotateBeamColW, "txtRotateBeamColW"},
+           {&txtThWeldBeam, "txtThWeldBeam"},   {&txtThWeldCol, "txtThWeldCol"},
+           {&txtThWeldBeamU, "txtThWeldBeamU"}, {&txtThWeldColU, "txtThWeldColU"}})
+    *ptr = &control<forms::TextBox>(name);
+  for (auto [ptr, name] : std::initializer_list<std::pair<forms::SpinButton**, const char*>>{
+           {&spnNumRowsB, "spnNumRowsB"}, {&spnNumColB, "spnNumColB"}, {&spnHoleDiamB, "spnHoleDiamB"},
+           {&spnNumColF, "spnNumColF"},   {&spnNumRowsF, "spnNumRowsF"}, {&spnHoleDiamF, "spnHoleDiamF"},
+           {&spnNumRows, "spnNumRows"},   {&spnNumCol, "spnNumCol"},     {&spnHoleDiam, "spnHoleDiam"},
+           {&spnNumColU, "spnNumColU"},   {&spnNumRowsU, "spnNumRowsU"}, {&spnHoleDiamU, "spnHoleDiamU"}})
+    *ptr = &control<forms::SpinButton>(name);
+  for (auto [ptr, name] : std::initializer_list<std::pair<forms::Image**, const char*>>{
+           {&Image4, "Image4"}, {&imgSlotBeamWeb, "imgSlotBeamWeb"}, {&Image7, "Image7"},
+           {&imgSlotBeamFlange, "imgSlotBeamFlange"}, {&Image5, "Image5"}, {&imgSlotBeamCol, "imgSlotBeamCol"}})
+    *ptr = &control<forms::Image>(name);
+#undef TQ_BCW_CONTROL
+  txtBoltDataB->setVisible(false);
+  txtBoltDataF->setVisible(false);
+  txtBoltDataC->setVisible(false);
+}
+
+void frmConAngBCW::wireEvents() {
+  on(BtnApply->Click, &frmConAngBCW::btnApply_Click);
+  on(btnOK->Click, &frmConAngBCW::btnOK_Click);
+  on(btnClose->Click, &frmConAngBCW::btnClose_Click);
+  on(btnHelp->Click, &frmConAngBCW::btnHelp_Click);
+  on(btnDefNew->Click, &frmConAngBCW::btnDefNew_Click);
+  on(btnMatchProp->Click, &frmConAngBCW::btnMatchProp_Click);
+  on(CommandButton1->Click, &frmConAngBCW::CommandButton1_Click);
+  on(btnDatabase->Click, &frmConAngBCW::btnDatabase_Click);
+  on(btnSettingsB->Click, &frmConAngBCW::btnSettingsB_Click);
+  on(btnSettings->Click, &frmConAngBCW::btnSettings_Click);
+  on(btnSettingsF->Click, &frmConAngBCW::btnSettingsF_Click);
+  on(cmbProfileFamilyAdd->Click, &frmConAngBCW::cmbProfileFamilyAdd_Click);
+
+  on(cboTypAng->Change, &frmConAngBCW::cboTypAng_change);
+  on(cboTypAngU->Change, &frmConAngBCW::cboTypAngU_Change);
+  on(chkLeng->Click, &frmConAngBCW::chkLeng_Click);
+  on(txtLen2Ang->Change, &frmConAngBCW::txtLen2Ang_Change);
+  on(txtRAng->Change, &frmConAngBCW::txtRAng_Change);
+  on(txtLen2AngU->Change, &frmConAngBCW::txtLen2AngU_Change);
+  on(txtRAngU->Change, &frmConAngBCW::txtRAngU_Change);
+
+  on(cboBoltDiam->Change, &frmConAngBCW::cboBoltDiam_Change);
+  on(cboBoltDiamB->Change, &frmConAngBCW::cboBoltDiamB_Change);
+  on(cboBoltDiamF->Change, &frmConAngBCW::cboBoltDiamF_Change);
+  on(cboGrade->Change, &frmConAngBCW::cboGrade_Change);
+  on(cboGradeB->Change, &frmConAngBCW::cboGradeB_Change);
+  on(cboGradeF->Change, &frmConAngBCW::cboGradeF_Change);
+
+  on(chkLeft->Click, &frmConAngBCW::chkLeft_Click);
+  on(chkRight->Click, &frmConAngBCW::chkRight_Click);
+  on(chkUp->Click, &frmConAngBCW::chkUp_Click);
+  on(chkDown->Click, &frmConAngBCW::chkDown_Click);
+  on(optBolted->Click, &frmConAngBCW::optBolted_Click);
+  on(optWeldCol->Click, &frmConAngBCW::optWeldCol_Click);
+  on(optWeldBeam->Click, &frmConAngBCW::optWeldBeam_Click);
+  on(optWelded->Click, &frmConAngBCW::optWelded_Click);
+  on(chkSlotBeamWeb->Click, &frmConAngBCW::chkSlotBeamWeb_Click);
+  on(chkSlotBeamFlange->Click, &frmConAngBCW::chkSlotBeamFlange_Click);
+  on(chkSlotBeamColF->Click, &frmConAngBCW::chkSlotBeamColF_Click);
+  on(chkSlotBeamColW->Click, &frmConAngBCW::chkSlotBeamColW_Click);
+
+  on(txtDistAxes->Change, &frmConAngBCW::txtDistAxes_Change);
+  on(txtUpOff->Change, &frmConAngBCW::txtUpOff_Change);
+  on(txtLowOff->Change, &frmConAngBCW::txtLowOff_Change);
+  on(txtLenAng->Change, &frmConAngBCW::txtLenAng_Change);
+  on(txtLenAngU->Change, &frmConAngBCW::txtLenAngU_Change);
+  on(txtBWUE->Change, &frmConAngBCW::txtBWUE_Change);
+  on(txtColumnLeftUE->Change, &frmConAngBCW::txtColumnLeftUE_Change);
+  on(txtBFUE->Change, &frmConAngBCW::txtBFUE_Change);
+  on(txtColumnUpUE->Change, &frmConAngBCW::txtColumnUpUE_Change);
+  on(txtGapProf->AfterUpdate, &frmConAngBCW::txtGapProf_AfterUpdate);
+  on(txtGap3->AfterUpdate, &frmConAngBCW::txtGap3_AfterUpdate);
+
+  // The eight bolt lines: count, list, two edges and the count's spin button each.
+  struct LineControls {
+    Line line;
+    forms::TextBox *count, *first, *list, *second;
+    forms::SpinButton* spin;
+    bool keyed;  // groups F and U mark the edge a key was pressed in
+  };
+  const LineControls lines[] = {
+      {Line::ColumnRows, txtNumRows, txtRowEdgeT, txtDistRows, txtRowEdgeB, spnNumRows, false},
+      {Line::ColumnCols, txtNumCol, txtColEdgeL, txtDistColM, txtColEdgeR, spnNumCol, false},
+      {Line::BeamRows, txtNumRowsB, txtBRowT, txtBDistRows, txtBRowB, spnNumRowsB, false},
+      {Line::BeamCols, txtNumColB, txtBColEdgeL, txtBDistCol, txtBColEdgeR, spnNumColB, false},
+      {Line::FRows, txtNumRowsF, txtRowEdgeTF, txtDistRowsF, txtRowEdgeBF, spnNumRowsF, true},
+      {Line::FCols, txtNumColF, txtColEdgeLF, txtDistColMF, txtColEdgeRF, spnNumColF, true},
+      {Line::URows, txtNumRowsU, txtRowEdgeTU, txtDistRowsU, txtRowEdgeBU, spnNumRowsU, true},
+      {Line::UCols, txtNumColU, txtColEdgeLU, txtColEdgeMU, txtColEdgeRU, spnNumColU, true},
+  };
+  for (const LineControls& l : lines) {
+    const Line line = l.line;
+    l.count->Change = [this, line] { countChanged(line); };
+    l.list->Change = [this, line] { listChanged(line); };
+    l.first->Change = [this, line] { edgeChanged(line, true); };
+    l.second->Change = [this, line] { edgeChanged(line, false); };
+    l.spin->SpinUp = [this, line] { spinCount(line, +1); };
+    l.spin->SpinDown = [this, line] { spinCount(line, -1); };
+    if (l.keyed) {
+      l.first->KeyDown = [this, line](int16_t&, int16_t) { keyedEdge(line, true); };
+      l.second->KeyDown = [this, line](int16_t&, int16_t) { keyedEdge(line, false); };
+    }
+  }
+  spnHoleDiam->SpinUp = [this] { spinHole(*txtHoleDiam, +1); };
+  spnHoleDiam->SpinDown = [this] { spinHole(*txtHoleDiam, -1); };
+  spnHoleDiamB->SpinUp = [this] { spinHole(*txtHoleDiamB, +1); };
+  spnHoleDiamB->SpinDown = [this] { spinHole(*txtHoleDiamB, -1); };
+  // spnHoleDiamF and spnHoleDiamU stay inert: nothing in the connection reads group U's hole field, and group F's
+  // hole diameter follows its bolt diameter.
+}
+
+void frmConAngBCW::setEvents(bool on) {
+  if (EventSwitch) EventSwitch->EventsEnabled(on);
+}
+
+void frmConAngBCW::UserForm_Initialize() {
+  gDialogLoaded = -1;
+  com::ResumeNext rn;
+  double left = 0, top = 0;
+  bool stored = false;
+  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
+  setLeft(stored ? static_cast<float>(left) : 200.0f);
+  setTop(stored ? static_cast<float>(top) : 200.0f);
+  rn.get(DialogTranslator, [] { return checked(gMacroEnv)->Translator(); });
+  rn([this] {
+    setTag(checked(DialogTranslator)->TranslateForm("Tarnovell", shared_from_this(), "frmConAngBCW", Tag(), "ZELM"));
+  });
+  rn.get(DialogAux, [] { return checked(gMacroEnv)->DialogAux(); });
+  rn([this] { Conn = std::make_shared<clZELM_ConAngBCW>(); });
+  rn.get(DialogStructure, [] { return checked(gMacroEnv)->NewStructureService(); });
+  rn.get(EventSwitch, [] { return checked(gMacroEnv)->NewEventSwitch(); });
+  gPicking = 0;
+  rn([this] { checked(EventSwitch)->EventsEnabled(false); });
+  CanUpdate = true;
+  SectionListsReady = true;
+}
+
+void frmConAngBCW::UserForm_Activate() {
+  auto self = enterCall();
+  setEvents(true);
+  for (forms::ComboBox* grades : {cboGradeB, cboGradeF, cboGrade})
+    if (grades->Text().empty() && grades->ListCount() > 0) grades->setListIndex(0);
+  auto& c = *Conn;
+  auto holeFromBolt = [this](forms::TextBox& hole, host::ZeLMParamValue& value, void (frmConAngBCW::*diamChange)()) {
+    if (hole.Text().empty()) {
+      value.SetNumericValue(com::Variant(int16_t{0}), -1);
+      value.InputFlag(false);
+    }
+    if (value.NumericValue() == 0) (this->*diamChange)();
+  };
+  holeFromBolt(*txtHoleDiamB, *c.ctHoleDiamB, &frmConAngBCW::cboBoltDiamB_Change);
+  holeFromBolt(*txtHoleDiamF, *c.cttxtHoleDiamF, &frmConAngBCW::cboBoltDiamF_Change);
+  holeFromBolt(*txtHoleDiam, *c.ctHoleDiam, &frmConAngBCW::cboBoltDiam_Change);
+  if (c.ctDistColEdgeLB->NumericValue() == 0 && c.ctDistColMB->NumericValue() == 0 &&
+      c.ctDistColEdgeRB->NumericValue() == 0) {
+    cboTypAng_change();
+    txtLenAng_Change();
+    cboTypAngU_Change();
+    txtLenAngU_Change();
+    EnablePositionFields();
+  }
+  const std::string section = c.ctTypAng->Value().toString();
+  if (!section.empty()) {
+    auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
+    catalogue->SelectByName(section);
+    const int16_t code = catalogue->SectionTypeCode();
+    if (code == 43 || code == 41) {
+      c.IsPlate = -1;
+      PlateWidth = catalogue->ScaleFactor() * catalogue->Width();
+    } else {
+      c.IsPlate = 0;
+    }
+  }
+  InitAxisSign();
+  edgeChanged(Line::BeamRows, true);
+  edgeChanged(Line::FRows, true);
+  edgeChanged(Line::ColumnRows, true);
+  edgeChanged(Line::UCols, true);
+  chkSlotBeamWeb_Click();
+  chkSlotBeamFlange_Click();
+  chkSlotBeamColF_Click();
+  chkSlotBeamColW_Click();
+  txtUpOff_Change();
+  ShowTab();
+  UpdateBoltSetFlags();
+  ZOrder();
+}
+
+void frmConAngBCW::InitAxisSign() { AxisSign = -1; }
+
+void frmConAngBCW::UserForm_Layout() {
+  com::ResumeNext rn;
+  if (gAMacroMode == 0 && !LayoutDone) {
+    rn([this] { ZOrder(); });
+    LayoutDone = true;
+  }
+}
+
+void frmConAngBCW::UserForm_QueryClose(int16_t&, int16_t) {
+  if (!Conn || (gFirstSide == 0 && gSecondSide == 0)) return;
+  for (const auto& solver : {Conn->ConObjUD, Conn->ConObj}) {
+    if (!solver) continue;
+    int32_t mainId = solver->MainMemberId();
+    int32_t secId = solver->SecondaryMemberId();
+    if (secId == Conn->IdSlave || mainId == Conn->IDmaster) continue;
+    if (checked(gMacroEnv)->IsValidId(mainId) && gMacroEnv->IsValidId(secId)) solver->Clear();
+  }
+}
+
+void frmConAngBCW::UserForm_Terminate() {
+  gDialogLoaded = 0;
+  com::ResumeNext rn;
+  releaseKeyTimer();
+  KeyTimerUD = nullptr;
+  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
+  Conn.reset();
+  DialogTranslator.reset();
+  DialogStructure.reset();
+  DialogAux.reset();
+  DialogTemplates.reset();
+  if (gAMacroMode != 0 && !DefiningNew) rn([] { Start::EndConAngBCW(); });
+  DefiningNew = false;
+  EventSwitch.reset();
+}
+
+void frmConAngBCW::showAgain() {
+  if (gAMacroMode != 0)
+    checked(checked(Conn)->interf)->ShowDialog(shared_from_this());
+  else
+    Show(forms::vbModal);
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,322 @@
+// The bolt lines of the four bolt groups: one set of rules (count, spacing list, edge pair, default split, spin
+// buttons, position links) over eight line descriptions. What differs between the groups is a property of the line:
+//   - column group (rows, columns): counts unbounded, the default split written with the events off, edge memory
+//     LC/LD set by the edge rules, guarded by CanUpdate; the rows' first edge drives txtColumnLeftUE;
+//   - beam-web group: counts held to 1..100, the default split written with the events on (so the count ends at 2),
+//     edge memory LB/LA; the rows' first edge drives txtBWUE, the columns' first edge the beam-end distance;
+//   - groups F and U (flange cleats): counts held to 1..100, the default split with the events off and the second
+//     edge the rest of the line, edge memory set by keys in the edge fields and never reset, edge rules guarded by
+//     switching the events off, bounding lengths asked of the catalogue on every run; F's first row edge drives
+//     txtBFUE and its first column edge the profile distance, U's second column edge txtColumnUpUE.
+// The web cleats' lines take the cleat kind and width the web-cleat section left (MainIsPlate, PlateWidthMain), not
+// what a later flange-cleat section change wrote into the connection.
+#include <functional>
+#include <vector>
+
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/bcw/frmConAngBCW.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+enum class LineFamily { Column, BeamWeb, Flange };
+
+struct frmConAngBCW::LineSpec {
+  LineFamily family;
+  forms::TextBox* count;
+  ParamPtr first, list, second;
+  int16_t* marker;
+  std::function<double()> bound;          // what first edge + spacings + second edge fill
+  std::function<double()> defaultLength;  // what the default split divides
+  std::function<void()> afterFirst;       // the first edge's extra step (position link, end distance)
+  std::function<void()> afterSecond;      // the second edge's extra step
+};
+
+void frmConAngBCW::CalcDefaultBoltsSpacing(com::Variant& first, com::Variant& spacing, com::Variant& second,
+                                           const com::Variant& length) {
+  common::CalcDefaultBoltsSpacing(first, spacing, second, length.toDouble(), uniPVEX.toDouble() == 0);
+}
+
+namespace {
+
+struct FlangeSection {
+  bool plate = false;
+  double width = 0, height = 0;
+};
+
+FlangeSection flangeSection(const std::string& name) {
+  auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
+  catalogue->SelectByName(name);
+  const int16_t code = catalogue->SectionTypeCode();
+  return {code == 43 || code == 41, catalogue->ScaleFactor() * catalogue->Width(),
+          catalogue->ScaleFactor() * catalogue->Height()};
+}
+
+double flaggedValue(const frmConAngBCW::ParamPtr& p) {
+  p->InputFlag(true);
+  return p->NumericValue();
+}
+
+}  // namespace
+
+frmConAngBCW::LineSpec frmConAngBCW::lineSpec(Line line) {
+  auto& c = *Conn;
+  auto webRows = [this] { return MainIsPlate ? PlateWidthMain : flaggedValue(Conn->ctLenAng); };
+  auto lenAng = [this] { return flaggedValue(Conn->ctLenAng); };
+  switch (line) {
+    case Line::ColumnRows:
+      return {LineFamily::Column, txtNumRows, c.ctDistRowEdgeT, c.ctDistRows, c.ctDistRowEdgeB, &LC, webRows, lenAng,
+              [this] { webPositionLink(Conn->ctDistRowEdgeT, Conn->cttxtColumnLeftUE); }, nullptr};
+    case Line::ColumnCols:
+      return {LineFamily::Column, txtNumCol, c.ctDistColEdgeL, c.ctDistColM, c.ctDistColEdgeR, &LD,
+              [this] { return MainIsPlate ? flaggedValue(Conn->ctLenAng) : WidAng2; }, [this] { return WidAng2; }, nullptr,
+              nullptr};
+    case Line::BeamRows:
+      return {LineFamily::BeamWeb, txtNumRowsB, c.ctDistRowEdgeTB, c.ctDistRowsB, c.ctDistRowEdgeBB, &LB, webRows,
+              lenAng, [this] { webPositionLink(Conn->ctDistRowEdgeTB, Conn->cttxtBWUE); }, nullptr};
+    case Line::BeamCols:
+      return {LineFamily::BeamWeb, txtNumColB, c.ctDistColEdgeLB, c.ctDistColMB, c.ctDistColEdgeRB, &LA,
+              [this] { return MainIsPlate ? flaggedValue(Conn->cttxtLen2Ang) : WidAng; }, [this] { return WidAng; },
+              [this] { beamEndDistance(); }, nullptr};
+    case Line::FRows:
+    case Line::FCols:
+    case Line::URows:
+    case Line::UCols: break;
+  }
+  // Groups F and U: the length comes from the flange cleats' section every time.
+  const bool rows = line == Line::FRows || line == Line::URows;
+  auto bound = [this, line] {
+    const FlangeSection s = flangeSection(cboTypAngU->Text());
+    const bool longLeg = chkLeng->isChecked();
+    switch (line) {
+      case Line::FCols: return s.plate ? flaggedValue(Conn->cttxtLen2AngU) : (longLeg ? s.width : s.height);
+      case Line::FRows: return s.plate ? s.width : flaggedValue(Conn->cttxtLenAngU);
+      case Line::UCols: return s.plate ? s.width : flaggedValue(Conn->cttxtLenAngU);
+      default: return s.plate ? flaggedValue(Conn->cttxtLenAngU) : (longLeg ? s.height : s.width);
+    }
+  };
+  if (line == Line::FRows)
+    return {LineFamily::Flange, txtNumRowsF, c.cttxtRowEdgeTF, c.cttxtDistRowsF, c.cttxtRowEdgeBF, &KeyedEdgeF[0],
+            bound, bound, [this] { flangePositionLink(Conn->cttxtRowEdgeTF, Conn->cttxtBFUE); }, nullptr};
+  if (line == Line::FCols)
+    return {LineFamily::Flange, txtNumColF, c.cttxtColEdgeLF, c.cttxtDistColMF, c.cttxtColEdgeRF, &KeyedEdgeF[1],
+            bound, bound,
+            [this] {
+              auto& k = *Conn;
+              k.cttxtColEdgeLF->InputFlag(true);
+              k.ctGapProf->InputFlag(true);
+              common::writeLength(*k.cttxtColEdgePrF, k.cttxtColEdgeLF->NumericValue() - k.ctGapProf->NumericValue(), uniPrec);
+              k.cttxtColEdgePrF->InputFlag(false);
+            },
+            nullptr};
+  if (rows)
+    return {LineFamily::Flange, txtNumRowsU, c.cttxtRowEdgeTU, c.cttxtDistRowsU, c.cttxtRowEdgeBU, &KeyedEdgeU[0],
+            bound, bound, nullptr, nullptr};
+  return {LineFamily::Flange, txtNumColU, c.cttxtColEdgeLU, c.cttxtColEdgeMU, c.cttxtColEdgeRU, &KeyedEdgeU[1],
+          bound, bound, nullptr, [this] { flangePositionLink(Conn->cttxtColEdgeRU, Conn->cttxtColumnUpUE); }};
+}
+
+double frmConAngBCW::lineLength(Line line) { return lineSpec(line).bound(); }
+
+void frmConAngBCW::countChanged(Line line) {
+  if (!Conn) return;
+  auto self = enterCall();
+  const LineSpec l = lineSpec(line);
+  if (l.family != LineFamily::Column) {
+    // Held to 1..100 whatever the events say; the clamped write runs this handler again on the held count.
+    const double typed = vb::Val(l.count->Text());
+    if (typed < 1 || typed > 100) {
+      l.count->setValue(com::Variant(int16_t{typed < 1 ? int16_t{1} : int16_t{100}}));
+      if (CanUpdate) listChanged(line);
+      return;
+    }
+  }
+  if (eventsOn()) {
+    int16_t n = -1;
+    l.list->InputFlag(true);
+    (void)common::sumSpacingList(*l.list, n);
+    if (n == -1) {
+      if (!CanUpdate) return;
+      CanUpdate = false;
+      common::FlagOnExit<bool> reopen(CanUpdate, true);
+      const bool eventsOffWhileWriting = l.family != LineFamily::BeamWeb;
+      if (eventsOffWhileWriting) setEvents(false);
+      struct EventsBack {
+        frmConAngBCW& f;
+        bool on;
+        ~EventsBack() {
+          if (on) f.setEvents(true);
+        }
+      } eventsBack{*this, eventsOffWhileWriting};
+      const double length = l.defaultLength();
+      com::Variant e1, s, e2;
+      CalcDefaultBoltsSpacing(e1, s, e2, com::Variant(length));
+      if (l.family == LineFamily::Flange) e2 = com::Variant(length - e1.toDouble() - s.toDouble());
+      common::writeLength(*l.first, e1.toDouble(), uniPrec);
+      common::writeLength(*l.list, s.toDouble(), uniPrec);
+      common::writeLength(*l.second, e2.toDouble(), uniPrec);
+      for (const auto& p : {l.first, l.list, l.second}) p->InputFlag(false);
+      return;
+    }
+    common::listFollowsCount(*l.count, *l.list, n);
+  }
+  if (CanUpdate) listChanged(line);
+}
+
+void frmConAngBCW::listChanged(Line line) {
+  if (!Conn) return;
+  auto self = enterCall();
+  const LineSpec l = lineSpec(line);
+  if (l.family == LineFamily::Flange) {
+    if (!eventsOn()) return;
+    CanUpdate = false;
+    common::FlagOnExit<bool> reopen(CanUpdate, true);
+    int16_t n = -1;
+    l.list->InputFlag(true);
+    double S = common::sumSpacingList(*l.list, n);
+    const int16_t marker = *l.marker;
+    if (marker == 1) S += flaggedValue(l.first);
+    if (marker == 2) S += flaggedValue(l.second);
+    double R = l.bound() - S;
+    if (marker != 1 && marker != 2) R /= 2;
+    if (marker != 1) {
+      common::writeLength(*l.first, R, uniPrec);
+      l.first->InputFlag(false);
+    }
+    if (marker != 2) {
+      common::writeLength(*l.second, R, uniPrec);
+      l.second->InputFlag(false);
+    }
+    l.count->setValue(com::Variant(static_cast<int16_t>(n + 2)));
+    return;
+  }
+  CanUpdate = false;
+  common::FlagOnExit<bool> reopen(CanUpdate, true);
+  if (!eventsOn()) return;
+  int16_t n = -1;
+  l.list->InputFlag(true);
+  const double S = common::sumSpacingList(*l.list, n);
+  l.count->setValue(com::Variant(static_cast<int16_t>(n + 2)));
+  const double R = l.bound() - S;
+  switch (*l.marker) {
+    case 1:
+      common::writeLength(*l.second, R - flaggedValue(l.first), uniPrec);
+      l.second->InputFlag(false);
+      break;
+    case 2:
+      common::writeLength(*l.first, R - flaggedValue(l.second), uniPrec);
+      l.first->InputFlag(false);
+      break;
+    default:
+      common::writeLength(*l.second, R * 0.5, uniPrec);
+      l.second->InputFlag(false);
+      // Read back: whatever rounding the second edge took, the first edge takes up.
+      common::writeLength(*l.first, R - flaggedValue(l.second), uniPrec);
+      l.first->InputFlag(false);
+      break;
+  }
+}
+
+void frmConAngBCW::edgeChanged(Line line, bool first) {
+  if (!Conn) return;
+  auto self = enterCall();
+  const LineSpec l = lineSpec(line);
+  if (!eventsOn()) return;
+  const ParamPtr& edge = first ? l.first : l.second;
+  const ParamPtr& opposite = first ? l.second : l.first;
+  if (l.family == LineFamily::Flange) {
+    setEvents(false);
+    struct EventsBack {
+      frmConAngBCW& f;
+      ~EventsBack() { f.setEvents(true); }
+    } eventsBack{*this};
+    int16_t n = -1;
+    l.list->InputFlag(true);
+    const double S = common::sumSpacingList(*l.list, n);
+    common::writeLength(*opposite, l.bound() - (flaggedValue(edge) + S), uniPrec);
+    opposite->InputFlag(false);
+    if (first && l.afterFirst) l.afterFirst();
+    if (!first && l.afterSecond) l.afterSecond();
+    return;
+  }
+  if (CanUpdate) {
+    CanUpdate = false;
+    common::FlagOnExit<bool> reopen(CanUpdate, true);
+    int16_t n = -1;
+    l.list->InputFlag(true);
+    const double S = common::sumSpacingList(*l.list, n);
+    common::writeLength(*opposite, l.bound() - flaggedValue(edge) - S, uniPrec);
+    opposite->InputFlag(false);
+    *l.marker = first ? 1 : 2;
+  }
+  // The first edge's extra step runs also when another rule is writing.
+  if (first && l.afterFirst) l.afterFirst();
+  if (!first && l.afterSecond) l.afterSecond();
+}
+
+void frmConAngBCW::keyedEdge(Line line, bool first) {
+  if (!Conn) return;
+  *lineSpec(line).marker = first ? 1 : 2;
+}
+
+void frmConAngBCW::spinCount(Line line, int step) {
+  if (!Conn) return;
+  auto self = enterCall();
+  forms::TextBox& box = *lineSpec(line).count;
+  box.setText(vb::CStr(vb::Val(box.Text()) + step));
+  const double v = vb::Val(box.Text());
+  if (step > 0 && v > 100) box.setValue(com::Variant(int16_t{100}));
+  if (step < 0 && v < 1) box.setValue(com::Variant(int16_t{1}));
+}
+
+void frmConAngBCW::spinHole(forms::TextBox& box, int step) {
+  box.setText(vb::CStr(vb::Val(box.Text()) + step));
+}
+
+// ---- position links and the beam-end distance ----
+
+double frmConAngBCW::webPositionBase() {
+  auto& c = *Conn;
+  const double lw = MainIsPlate ? PlateWidthMain : flaggedValue(c.ctLenAng);
+  return c.AbsSlaveH / 2 - lw / 2 + AxisSign * flaggedValue(c.ctDistAxes);
+}
+
+double frmConAngBCW::flangePositionBase() {
+  auto& c = *Conn;
+  const double lf = UpIsPlate ? PlateWidthUp : flaggedValue(c.cttxtLenAngU);
+  return c.AbsSlaveW / 2 - lf / 2;
+}
+
+void frmConAngBCW::webPositionLink(const ParamPtr& edge, const ParamPtr& position) {
+  if (EdgeLock) return;
+  UELock = true;
+  common::FlagOnExit<bool> unlock(UELock, false);
+  common::writeLength(*position, webPositionBase() + flaggedValue(edge), uniPrec);
+  position->InputFlag(false);
+}
+
+void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& position) {
+  UELock = true;
+  common::FlagOnExit<bool> unlock(UELock, false);
+  common::writeLength(*position, flaggedValue(edge) + flangePositionBase(), uniPrec);
+  position->InputFlag(false);
+}
+
+void frmConAngBCW::beamEndDistance() {
+  auto& c = *Conn;
+  c.ctGapProf->InputFlag(true);
+  common::writeLength(*c.ctDistColEdgePrF, flaggedValue(c.ctDistColEdgeLB) - flaggedValue(c.ctGap3), uniPrec);
+  c.ctDistColEdgePrF->InputFlag(false);
+}
+
+}  // namespace tarnovell

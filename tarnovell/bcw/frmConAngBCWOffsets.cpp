@@ -1,0 +1,248 @@
+// The web cleats' place along the beam's height (upper offset U, lower offset W, axis distance D, cleat length), the
+// flange cleats' length, the gaps, the four position fields that give a bolt line as a distance from a beam edge,
+// and ApplyModification.
+//
+// Relations kept: U + L + W = H and D = (H − L)/2 − U, where H is the connection height fixed at opening and L the
+// web cleats' extent (the web-cleat plate width for a bent plate, else the cleat length). L is what the web-cleat
+// section left, not what a later flange-cleat section change wrote into the connection.
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/bcw/frmConAngBCW.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+double flaggedRead(const frmConAngBCW::ParamPtr& p) {
+  p->InputFlag(true);
+  return p->NumericValue();
+}
+}  // namespace
+
+// which: 0 the axis distance, 1 the upper offset, 2 the lower offset.
+void frmConAngBCW::offsetRule(int which) {
+  if (!Conn) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  const bool imperial = uniPVEX.toDouble() == 0;
+  auto put = [&](const ParamPtr& p, double v) {
+    if (imperial)
+      common::writeLength(*p, v, uniPrec);
+    else
+      common::writeLength(*p, vb::Round(v, 1), -1);
+    p->InputFlag(false);
+  };
+  if (CanUpdate) {
+    CanUpdate = false;
+    common::FlagOnExit<bool> reopen(CanUpdate, true);
+    if (eventsOn()) {
+      const double H = ConnectionHeight();
+      c.ctLenAng->InputFlag(true);
+      const double L = MainIsPlate ? PlateWidthMain : c.ctLenAng->NumericValue();
+      switch (which) {
+        case 0: {
+          const double D = flaggedRead(c.ctDistAxes);
+          put(c.ctUpOff, (H - L) / 2 - D);
+          put(c.ctLowOff, (H - L) / 2 + D);
+          break;
+        }
+        case 1: {
+          const double U = flaggedRead(c.ctUpOff);
+          put(c.ctLowOff, H - U - L);
+          put(c.ctDistAxes, (H - L) / 2 - U);
+          break;
+        }
+        default: {
+          const double W = flaggedRead(c.ctLowOff);
+          put(c.ctUpOff, H - W - L);
+          put(c.ctDistAxes, (H - L) / 2 - flaggedRead(c.ctUpOff));
+          break;
+        }
+      }
+    }
+  } else if (which != 0) {
+    return;
+  }
+  if (which != 0 || !eventsOn()) return;
+  webPositionLink(c.ctDistRowEdgeTB, c.cttxtBWUE);
+  webPositionLink(c.ctDistRowEdgeT, c.cttxtColumnLeftUE);
+}
+
+void frmConAngBCW::txtDistAxes_Change() { offsetRule(0); }
+void frmConAngBCW::txtUpOff_Change() { offsetRule(1); }
+void frmConAngBCW::txtLowOff_Change() { offsetRule(2); }
+
+void frmConAngBCW::txtLenAng_Change() {
+  if (!Conn || KeyTimerBusy) return;
+  auto self = enterCall();
+  KeyTimerField = 1;
+  auto& c = *Conn;
+  if (MainIsPlate) {
+    if (eventsOn()) edgeChanged(Line::ColumnCols, true);
+  } else if (eventsOn()) {
+    if (CanUpdate) {
+      CanUpdate = false;
+      common::FlagOnExit<bool> reopen(CanUpdate, true);
+      const double H = ConnectionHeight();
+      const double L = flaggedRead(c.ctLenAng);
+      const double D = flaggedRead(c.ctDistAxes);
+      common::writeLength(*c.ctUpOff, vb::Round((H - L) / 2 - D, 1), -1);
+      c.ctUpOff->InputFlag(false);
+      const double U = flaggedRead(c.ctUpOff);
+      common::writeLength(*c.ctLowOff, vb::Round(H - L - U, 1), -1);
+      c.ctLowOff->InputFlag(false);
+    }
+    edgeChanged(Line::BeamRows, true);
+    edgeChanged(Line::ColumnRows, true);
+  }
+  if (eventsOn() && (gFirstSide != 0 || gSecondSide != 0)) {
+    const std::string text = (c.ctLenAng->InputFlag(true), c.ctLenAng->Value().toString());
+    if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
+  }
+}
+
+void frmConAngBCW::txtLenAngU_Change() {
+  if (!Conn || KeyTimerUDBusy) return;
+  auto self = enterCall();
+  KeyTimerUDField = 1;
+  auto& c = *Conn;
+  if (eventsOn()) {
+    auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
+    catalogue->SelectByName(cboTypAngU->Text());
+    const int16_t code = catalogue->SectionTypeCode();
+    if (code == 43 || code == 41) edgeChanged(Line::URows, false);
+  }
+  if (eventsOn() && (gFirstSide != 0 || gSecondSide != 0)) {
+    const std::string text = (c.cttxtLenAngU->InputFlag(true), c.cttxtLenAngU->Value().toString());
+    if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
+  }
+}
+
+// ---- position fields: a typed position moves the edge it measures ----
+
+void frmConAngBCW::txtBWUE_Change() {
+  if (!Conn || !eventsOn() || UELock) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  common::writeLength(*c.ctDistRowEdgeTB, flaggedRead(c.cttxtBWUE) - webPositionBase(), uniPrec);
+  EdgeLock = true;
+  common::FlagOnExit<bool> unlock(EdgeLock, false);
+  c.ctDistRowEdgeTB->InputFlag(false);
+}
+
+void frmConAngBCW::txtColumnLeftUE_Change() {
+  if (!Conn || !eventsOn() || UELock) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  common::writeLength(*c.ctDistRowEdgeT, flaggedRead(c.cttxtColumnLeftUE) - webPositionBase(), uniPrec);
+  EdgeLock = true;
+  common::FlagOnExit<bool> unlock(EdgeLock, false);
+  c.ctDistRowEdgeT->InputFlag(false);
+}
+
+void frmConAngBCW::txtBFUE_Change() {
+  if (!Conn || !eventsOn() || UELock) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  // The events stay off for the write: the opposite row edge of group F keeps its value.
+  setEvents(false);
+  struct EventsBack {
+    frmConAngBCW& f;
+    ~EventsBack() { f.setEvents(true); }
+  } eventsBack{*this};
+  common::writeLength(*c.cttxtRowEdgeTF, flaggedRead(c.cttxtBFUE) - flangePositionBase(), uniPrec);
+  c.cttxtRowEdgeTF->InputFlag(false);
+}
+
+void frmConAngBCW::txtColumnUpUE_Change() {
+  if (!Conn || !eventsOn() || UELock) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  c.cttxtColEdgeRU->InputFlag(true);
+  common::writeLength(*c.cttxtColEdgeRU, flaggedRead(c.cttxtColumnUpUE) - flangePositionBase(), uniPrec);
+  c.cttxtColEdgeRU->InputFlag(false);
+}
+
+// ---- gaps ----
+
+void frmConAngBCW::txtGapProf_AfterUpdate() {
+  if (!Conn || !eventsOn()) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  const double lb = flaggedRead(c.ctDistColEdgeLB);
+  const double lf = flaggedRead(c.cttxtColEdgeLF);
+  const double g = flaggedRead(c.ctGapProf);
+  common::writeLength(*c.ctDistColEdgePrF, lb - g, uniPrec);
+  c.ctDistColEdgePrF->InputFlag(false);
+  common::writeLength(*c.cttxtColEdgePrF, lf - g, uniPrec);
+  c.cttxtColEdgePrF->InputFlag(false);
+  common::writeLength(*c.ctGap3, g, uniPrec);
+  c.ctGap3->InputFlag(false);
+}
+
+void frmConAngBCW::txtGap3_AfterUpdate() {
+  if (!Conn) return;
+  auto& c = *Conn;
+  const double lb = flaggedRead(c.ctDistColEdgeLB);
+  const double g3 = flaggedRead(c.ctGap3);
+  txtColEdgePr->setValue(com::Variant(lb - g3));
+}
+
+// ---- ApplyModification: the dependent values again from what the parameters hold ----
+
+void frmConAngBCW::ApplyModification() {
+  if (!Conn) return;
+  auto self = enterCall();
+  setEvents(false);
+  struct EventsBack {
+    frmConAngBCW& f;
+    ~EventsBack() { f.setEvents(true); }
+  } eventsBack{*this};
+  auto& c = *Conn;
+  if (c.IsPlate != 0) return;
+  const double H = ConnectionHeight();
+  const double U = flaggedRead(c.ctUpOff);
+  const double L = flaggedRead(c.ctLenAng);
+  common::writeLength(*c.ctLowOff, vb::Round(H - U - L, 1), -1);
+  c.ctLowOff->InputFlag(false);
+  common::writeLength(*c.ctDistAxes, vb::Round((H - L) / 2 - U, 1), -1);
+  c.ctDistAxes->InputFlag(false);
+  double extra = 0;
+  checked(c.struct_)->SectionDimensionsByName(cboTypAng->Text(), AL_vY, AL_vPY, AL_vZ, AL_vPZ, extra);
+  WidAng = AL_vPZ + AL_vZ;
+  WidAng2 = AL_vY + AL_vPY;
+  TypAng = cboTypAng->Text();
+  auto sumOf = [](forms::TextBox& box, host::ZeLMParamValue& parser) {
+    std::vector<double> d;
+    int16_t k = -1;
+    parser.ParseSpacingList(com::Variant(box.Text()), d, k);
+    double s = 0;
+    for (int16_t i = 0; i <= k && i < static_cast<int16_t>(d.size()); ++i) s += d[i];
+    return s;
+  };
+  auto farEdge = [&](forms::TextBox& listBox, const ParamPtr& list, const ParamPtr& near, const ParamPtr& far,
+                     double length) {
+    const double S = sumOf(listBox, *list);
+    common::writeLength(*far, length - S - flaggedRead(near), uniPrec);
+    far->InputFlag(false);
+  };
+  farEdge(*txtBDistCol, c.ctDistColMB, c.ctDistColEdgeLB, c.ctDistColEdgeRB, WidAng);
+  farEdge(*txtBDistRows, c.ctDistRowsB, c.ctDistRowEdgeTB, c.ctDistRowEdgeBB, flaggedRead(c.ctLenAng));
+  const double g = flaggedRead(c.ctGapProf);
+  common::writeLength(*c.ctDistColEdgePrF, flaggedRead(c.ctDistColEdgeLB) - g, uniPrec);
+  c.ctDistColEdgePrF->InputFlag(false);
+  farEdge(*txtDistColM, c.ctDistColM, c.ctDistColEdgeL, c.ctDistColEdgeR, WidAng2);
+  farEdge(*txtDistRows, c.ctDistRows, c.ctDistRowEdgeT, c.ctDistRowEdgeB, flaggedRead(c.ctLenAng));
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,350 @@
+// The cleat sections of both cleat kinds (web cleats and flange cleats): the kind a section makes (rolled angle or
+// bent plate), the leg fields shown, the bend-radius bound, the leg widths, the re-seeding of the bolt lines on the
+// cleat; "Long leg to column"; and the bent-plate check on curved members, 500 ms after the last edit of a leg or of
+// the radius, on the one timer both kinds share.
+#include <algorithm>
+#include <cmath>
+
+#include "host/ZeLMConnectionSolver.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/bcw/frmConAngBCW.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+struct SectionData {
+  bool plate = false;
+  double width = 0, height = 0;
+};
+
+SectionData selectSection(const std::string& name) {
+  auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
+  catalogue->SelectByName(name);
+  const int16_t code = catalogue->SectionTypeCode();
+  SectionData d;
+  d.plate = code == 43 || code == 41;
+  d.width = catalogue->ScaleFactor() * catalogue->Width();
+  d.height = catalogue->ScaleFactor() * catalogue->Height();
+  return d;
+}
+
+}  // namespace
+
+void frmConAngBCW::AngleLegWidths() {
+  host::Point3 lower{}, upper{};
+  checked(Conn->struct_)->SectionExtents(cboTypAng->Text(), lower, upper);
+  AL_vY = upper[1];
+  AL_vPY = std::abs(lower[1]);
+  AL_vZ = upper[2];
+  AL_vPZ = std::abs(lower[2]);
+  if (Conn->flgSide != 0 && chkLeng->isChecked()) {
+    WidAng = AL_vY + AL_vPY;
+    WidAng2 = AL_vZ + AL_vPZ;
+  } else {
+    WidAng = AL_vZ + AL_vPZ;
+    WidAng2 = AL_vY + AL_vPY;
+  }
+}
+
+void frmConAngBCW::UpperAngleLegWidths() {
+  host::Point3 lower{}, upper{};
+  checked(Conn->struct_)->SectionExtents(cboTypAngU->Text(), lower, upper);
+  AL_vYU = upper[1];
+  AL_vPYU = std::abs(lower[1]);
+  AL_vZU = upper[2];
+  AL_vPZU = std::abs(lower[2]);
+  if (Conn->flgUp == -1 && chkLeng->isChecked()) {
+    WidAng2U = AL_vZU + AL_vPZU;
+    WidAngU = AL_vYU + AL_vPYU;
+  } else {
+    WidAngU = AL_vZU + AL_vPZU;
+    WidAng2U = AL_vYU + AL_vPYU;
+  }
+}
+
+namespace {
+
+// The bend radius of a bent plate kept above the section's minimum: a larger radius stays (shown again), a smaller
+// one becomes the minimum plus one millimetre.
+void settleRadius(host::ZeLMParamValue& radius, double rmin, int16_t uniPrec) {
+  radius.InputFlag(true);
+  const double r = radius.NumericValue();
+  if (r > rmin) {
+    radius.SetNumericValue(com::Variant(int16_t{0}), uniPrec);
+    radius.InputFlag(false);
+    common::writeLength(radius, r, uniPrec);
+  } else {
+    common::writeLength(radius, uniPrec == 2 ? rmin + 1 / 25.4 : rmin + 1, uniPrec);
+  }
+  radius.InputFlag(false);
+}
+
+}  // namespace
+
+void frmConAngBCW::cboTypAng_change() {
+  auto self = enterCall();
+  auto& c = *Conn;
+  const SectionData s = selectSection(cboTypAng->Text());
+  if (s.plate) {
+    c.flgSide = 0;
+    if (c.flgUp == 0) chkLeng->setEnabled(false);
+    for (forms::Control* ctl : std::initializer_list<forms::Control*>{txtLen2Ang, txtRAng, Label25, Label26})
+      ctl->setVisible(true);
+    c.IsPlate = -1;
+    PlateWidth = s.width;
+    c.MainPlateWidth = PlateWidth;
+    c.cttxtRAng->LowerBound(com::Variant(s.height), 0, -1);
+    if (eventsOn()) {
+      settleRadius(*c.cttxtRAng, s.height, uniPrec);
+      if (SectionListsReady) {
+        LB = 0;
+        const double w = PlateWidth;
+        const double spacing = (w == 50 && c.ctDistRowsB->NumericValue() == 0) ? (w + 1) / 2 : w / 2;
+        common::writeLength(*c.ctDistRowsB, spacing, uniPrec);
+        c.ctDistRowsB->InputFlag(false);
+        LC = 0;
+        common::writeLength(*c.ctDistRows, spacing, uniPrec);
+        c.ctDistRows->InputFlag(false);
+        c.cttxtLen2Ang->InputFlag(true);
+        LA = 0;
+        common::writeLength(*c.ctDistColMB, c.cttxtLen2Ang->NumericValue() / 2, uniPrec);
+        c.ctDistColMB->InputFlag(false);
+        c.ctLenAng->InputFlag(true);
+        LD = 0;
+        common::writeLength(*c.ctDistColM, c.ctLenAng->NumericValue() / 2, uniPrec);
+        c.ctDistColM->InputFlag(false);
+        txtDistAxes_Change();
+      }
+    }
+  } else {
+    c.flgSide = -1;
+    chkLeng->setEnabled(true);
+    for (forms::Control* ctl : std::initializer_list<forms::Control*>{txtLen2Ang, txtRAng, Label25, Label26})
+      ctl->setVisible(false);
+    c.IsPlate = 0;
+    AngleLegWidths();
+    if (eventsOn() && SectionListsReady) {
+      LA = 0;
+      common::writeLength(*c.ctDistColMB, WidAng / 2, uniPrec);
+      c.ctDistColMB->InputFlag(false);
+      c.ctDistColMB->UpperBound(com::Variant(WidAng), -1, -1);
+      c.ctDistColMB->Refresh();
+      LD = 0;
+      common::writeLength(*c.ctDistColM, WidAng2 / 2, uniPrec);
+      c.ctDistColM->InputFlag(false);
+      c.ctDistColM->UpperBound(com::Variant(WidAng2), -1, -1);
+      c.ctDistColM->Refresh();
+      c.ctLenAng->InputFlag(true);
+      LB = 0;
+      common::writeLength(*c.ctDistRowsB, c.ctLenAng->NumericValue() / 2, uniPrec);
+      c.ctDistRowsB->InputFlag(false);
+      LC = 0;
+      common::writeLength(*c.ctDistRows, c.ctLenAng->NumericValue() / 2, uniPrec);
+      c.ctDistRows->InputFlag(false);
+      txtDistAxes_Change();
+      EnablePositionFields();
+    }
+  }
+  PlateWidthMain = PlateWidth;
+  MainIsPlate = c.IsPlate != 0;
+}
+
+void frmConAngBCW::cboTypAngU_Change() {
+  auto self = enterCall();
+  auto& c = *Conn;
+  const SectionData s = selectSection(cboTypAngU->Text());
+  if (s.plate) {
+    c.flgUp = 0;
+    if (c.flgSide == 0) chkLeng->setEnabled(false);
+    for (forms::Control* ctl :
+         std::initializer_list<forms::Control*>{txtLen2AngU, txtLenAngU, txtRAngU, Label31, Label32})
+      ctl->setVisible(true);
+    c.IsPlate = -1;
+    PlateWidth = s.width;
+    c.MainPlateWidth = PlateWidth;
+    c.cttxtRAngU->LowerBound(com::Variant(s.height), 0, -1);
+    if (eventsOn()) {
+      settleRadius(*c.cttxtRAngU, s.height, uniPrec);
+      if (SectionListsReady) {
+        LB = 0;
+        if (PlateWidth == 50 && c.cttxtDistRowsF->NumericValue() == 0) PlateWidth = 51;
+        common::writeLength(*c.cttxtDistRowsF, PlateWidth / 2, uniPrec);
+        c.cttxtDistRowsF->InputFlag(false);
+        LC = 0;
+        common::writeLength(*c.cttxtColEdgeMU, PlateWidth / 2, uniPrec);
+        c.cttxtColEdgeMU->InputFlag(false);
+        c.cttxtLen2AngU->InputFlag(true);
+        LA = 0;
+        common::writeLength(*c.cttxtDistColMF, c.cttxtLen2AngU->NumericValue() / 2, uniPrec);
+        c.cttxtDistColMF->InputFlag(false);
+        c.cttxtLenAngU->InputFlag(true);
+        LD = 0;
+        common::writeLength(*c.cttxtDistRowsU, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
+        c.cttxtDistRowsU->InputFlag(false);
+      }
+    }
+  } else {
+    c.flgUp = -1;
+    chkLeng->setEnabled(true);
+    for (forms::Control* ctl : std::initializer_list<forms::Control*>{txtLen2AngU, txtRAngU, Label31, Label32})
+      ctl->setVisible(false);
+    txtLenAngU->setVisible(true);
+    c.IsPlate = 0;
+    UpperAngleLegWidths();
+    if (eventsOn() && SectionListsReady) {
+      LA = 0;
+      common::writeLength(*c.cttxtDistColMF, WidAngU / 2, uniPrec);
+      c.cttxtDistColMF->InputFlag(false);
+      c.cttxtDistColMF->UpperBound(com::Variant(WidAngU), -1, -1);
+      LD = 0;
+      common::writeLength(*c.cttxtDistRowsU, WidAng2U / 2, uniPrec);
+      c.cttxtDistRowsU->InputFlag(false);
+      c.cttxtDistRowsU->UpperBound(com::Variant(WidAng2U), -1, -1);
+      c.cttxtLenAngU->InputFlag(true);
+      LB = 0;
+      common::writeLength(*c.cttxtDistRowsF, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
+      c.cttxtDistRowsF->InputFlag(false);
+      LC = 0;
+      common::writeLength(*c.cttxtColEdgeMU, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
+      c.cttxtColEdgeMU->InputFlag(false);
+      EnablePositionFields();
+    }
+  }
+  PlateWidthUp = PlateWidth;
+  UpIsPlate = c.IsPlate != 0;
+}
+
+void frmConAngBCW::chkLeng_Click() {
+  if (!eventsOn()) return;
+  if (Conn->flgSide != 0) cboTypAng_change();
+  if (Conn->flgUp != 0) cboTypAngU_Change();
+}
+
+// ---- leg edits and the bent-plate check ----
+
+void frmConAngBCW::legEdited(bool flange, int16_t field, host::ZeLMParamValue* flagged,
+                             const std::function<void()>& extra) {
+  if (flange ? KeyTimerUDBusy : KeyTimerBusy) return;
+  (flange ? KeyTimerUDField : KeyTimerField) = field;
+  if (extra) extra();
+  if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;
+  if (!flagged) return;
+  flagged->InputFlag(true);
+  const std::string text = flagged->Value().toString();
+  if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
+}
+
+void frmConAngBCW::txtLen2Ang_Change() {
+  // The value is read without flagging it first.
+  if (KeyTimerBusy) return;
+  KeyTimerField = 2;
+  if (eventsOn() && MainIsPlate) edgeChanged(Line::BeamCols, true);
+  if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;
+  const std::string text = Conn->cttxtLen2Ang->Value().toString();
+  if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();
+}
+
+void frmConAngBCW::txtRAng_Change() { legEdited(false, 3, Conn ? Conn->cttxtRAng.get() : nullptr, nullptr); }
+
+void frmConAngBCW::txtLen2AngU_Change() {
+  if (!Conn) return;
+  legEdited(true, 2, Conn->cttxtLen2AngU.get(), [this] {
+    if (eventsOn() && selectSection(cboTypAngU->Text()).plate) edgeChanged(Line::FCols, true);
+  });
+}
+
+void frmConAngBCW::txtRAngU_Change() { legEdited(true, 3, Conn ? Conn->cttxtRAngU.get() : nullptr, nullptr); }
+
+void frmConAngBCW::KeyTimer_Timer() {
+  auto self = enterCall();
+  legCheck(false);
+  if (isLoaded()) KeyTimerUD_Timer();
+}
+void frmConAngBCW::KeyTimerUD_Timer() { legCheck(true); }
+
+void frmConAngBCW::legCheck(bool flange) {
+  bool& busy = flange ? KeyTimerUDBusy : KeyTimerBusy;
+  if (busy) return;
+  auto& c = *Conn;
+  const bool positions = flange ? (chkUp->isChecked() || chkDown->isChecked())
+                                : (chkLeft->isChecked() || chkRight->isChecked());
+  if (!positions) {
+    stopKeyTimer();
+    return;
+  }
+  busy = true;
+  // The busy flag comes back however the check ends, and the timer stops, so a failing check cannot freeze the
+  // leg fields or tick for ever.
+  struct EndOfCheck {
+    frmConAngBCW& f;
+    bool& busy;
+    ~EndOfCheck() {
+      busy = false;
+      f.stopKeyTimer();
+    }
+  } endOfCheck{*this, busy};
+  host::ZeLMParamValue& l1 = flange ? *c.cttxtLenAngU : *c.ctLenAng;
+  host::ZeLMParamValue& l2 = flange ? *c.cttxtLen2AngU : *c.cttxtLen2Ang;
+  host::ZeLMParamValue& r = flange ? *c.cttxtRAngU : *c.cttxtRAng;
+  forms::TextBox& box1 = flange ? *txtLenAngU : *txtLenAng;
+  forms::TextBox& box2 = flange ? *txtLen2AngU : *txtLen2Ang;
+  forms::TextBox& boxR = flange ? *txtRAngU : *txtRAng;
+  const int16_t field = flange ? KeyTimerUDField : KeyTimerField;
+  r.InputFlag(true);
+  l1.InputFlag(true);
+  l2.InputFlag(true);
+  const double vL1 = l1.NumericValue(), vL2 = l2.NumericValue(), vR = r.NumericValue();
+  auto redisplay = [](host::ZeLMParamValue& p, forms::TextBox& box) {
+    const std::string text = vb::CStr(p.NumericValue());
+    box.setText("");
+    p.SetNumericValue(com::Variant(text), -1);
+    p.InputFlag(false);
+  };
+  auto isNumber = [](host::ZeLMParamValue& p) { return vb::IsNumeric(p.Value().toString()); };
+  // The solver's first leg: L1 for the web cleats, L2 for the flange cleats.
+  auto solver = checked(flange ? c.ConObjUD : c.ConObj);
+  const bool ok = flange ? solver->CheckCleatSize(vL1, vL2, vR) : solver->CheckCleatSize(vL2, vL1, vR);
+  if (ok) {
+    double m = 0;
+    auto relax = [&](host::ZeLMParamValue& p, forms::TextBox& box) {
+      if (isNumber(p)) m = 2 * p.NumericValue();
+      p.UpperBound(com::Variant(m), -1, -1);
+      redisplay(p, box);
+    };
+    if (flange) {
+      relax(l2, box2);
+      relax(l1, box1);
+    } else {
+      relax(l1, box1);
+      relax(l2, box2);
+    }
+    const double a = l1.NumericValue(), b = l2.NumericValue();
+    r.UpperBound(com::Variant(std::min(a, b) / 2), -1, -1);
+  } else {
+    if (field == 1) {
+      l1.UpperBound(com::Variant(l1.NumericValue() - 1), -1, -1);
+      redisplay(l1, box1);
+    } else if (field == 2) {
+      l2.UpperBound(com::Variant(l2.NumericValue() - 1), -1, -1);
+      redisplay(l2, box2);
+    }
+    if (field != 3) return;
+    r.UpperBound(com::Variant(r.NumericValue() - 1), -1, -1);
+  }
+  redisplay(r, boxR);
+}
+
+}  // namespace tarnovell

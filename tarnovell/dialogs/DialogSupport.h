@@ -1,0 +1,37 @@
+#pragma once
+// What the Tarnovell connection dialogs share beyond the common dialog base: the family list and the family
+// editor's round trip.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/forms/Forms.h"
+
+namespace host {
+class ZeLMInteractionService;
+}
+
+namespace tarnovell {
+
+class FamilyTable;
+
+namespace dialogs {
+
+// The family list: the "Profile" families, then the "Sub parts" families; the table maps each to its code (0, or 4
+// for a "Sub parts" family, also when a "Profile" family has the same name). Selects nothing; continues past
+// failing host calls.
+void FillFamilyList(const std::shared_ptr<forms::UserForm>& form, forms::ComboBox& list,
+                    const std::shared_ptr<host::ZeLMInteractionService>& interf,
+                    std::shared_ptr<FamilyTable>& colFamily);
+
+// The family button: hides the dialog, opens the host's family editor, refills the list and selects again the
+// position shown before when the family shown before is still listed (anywhere), else the first family; then shows
+// the dialog again. Continues past failing steps.
+void FamilyEditorAndBack(forms::ComboBox& list, const std::function<void()>& hide,
+                         const std::function<void()>& openEditor, const std::function<void()>& refill,
+                         const std::function<void()>& showAgain);
+
+}  // namespace dialogs
+
+}  // namespace tarnovell
