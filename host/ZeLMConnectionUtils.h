@@ -8,6 +8,7 @@
 namespace host {
 
 class ZeLMCoordSystem;
+class ZeLMStructureService;
 
 class COM_INTERFACE ZeLMConnectionUtils : public virtual com::Object {
  public:
@@ -22,6 +23,8 @@ class COM_INTERFACE ZeLMConnectionUtils : public virtual com::Object {
   // dir −1: the set takes the values stored with the connection; 0: the set is stored with it. Returns the set
   // the caller keeps from then on.
   virtual com::ObjectPtr ExchangeParameters(int32_t& idc, com::ObjectPtr& set, int16_t dir) = 0;
+  // Hands the helpers a structure service to work with; the stand-in's helpers need none (no effect).
+  virtual void SetStructureService(std::shared_ptr<ZeLMStructureService> service) = 0;
 
   // Other names.
   void ToModelLength(double value, int32_t reserved, int16_t flag, double& out) {

@@ -16,6 +16,7 @@ class ZeLMConnectionUtilsImpl : public host::ZeLMConnectionUtils {
   void CurrentUcs(std::shared_ptr<host::ZeLMCoordSystem>& ucs) override;
   // Parameter storage belongs to the parameter engine, which supplies this operation.
   com::ObjectPtr ExchangeParameters(int32_t& idc, com::ObjectPtr& set, int16_t dir) override;
+  void SetStructureService(std::shared_ptr<host::ZeLMStructureService>) override {}
 
  private:
   Host& host_;

@@ -1,0 +1,147 @@
+// The structure service's stiffener-plate operations: contour plates, plane and contour cuts, plate welds, the part
+// refresh and plate dimensions.
+#include <algorithm>
+#include <cmath>
+
+#include "hostsim/Geometry.h"
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
+
+namespace hostsim {
+
+namespace geo_sp = geo;
+
+int32_t ZeLMStructureServiceImpl::CreateContourPlate(const std::vector<std::array<double, 3>>& contour,
+                                                     double thickness, int32_t side, const host::Point3& origin,
+                                                     const host::Vector3& x, const host::Vector3& z, int32_t kind,
+                                                     const std::string& material, int32_t partIndex, int32_t) {
+  if (contour.size() < 3) throwInvalidArg("CreateContourPlate: the contour needs three vertices at least");
+  if (!(thickness > 0)) throwInvalidArg("CreateContourPlate: the thickness must be positive");
+  const host::Vector3 ux = geo_sp::normalize(x);
+  if (geo_sp::norm(ux) == 0.0) throwInvalidArg("CreateContourPlate: the x direction has no length");
+  const host::Vector3 uz = geo_sp::sub(z, geo_sp::scale(ux, geo_sp::dot(z, ux)));
+  if (geo_sp::norm(uz) < 1e-9 * std::max(geo_sp::norm(z), 1e-300))
+    throwInvalidArg("CreateContourPlate: the z direction is zero or runs along x");
+  PlateRecord rec;
+  rec.origin = origin;
+  rec.direction = ux;
+  rec.normal = geo_sp::normalize(uz);
+  rec.thickness = thickness;
+  for (const auto& v : contour) rec.contour.push_back({v[0], v[1], 0.0});
+  // A closing vertex that repeats the first adds no corner.
+  if (rec.contour.size() > 3 && rec.contour.front() == rec.contour.back()) rec.contour.pop_back();
+  rec.partIndex = partIndex;
+  double x0 = rec.contour[0][0], x1 = x0, y0 = rec.contour[0][1], y1 = y0;
+  for (const auto& p : rec.contour) {
+    x0 = std::min(x0, p[0]);
+    x1 = std::max(x1, p[0]);
+    y0 = std::min(y0, p[1]);
+    y1 = std::max(y1, p[1]);
+  }
+  rec.length = x1 - x0;
+  rec.width = y1 - y0;
+  if (!(rec.length > 0) || !(rec.width > 0)) throwInvalidArg("CreateContourPlate: the contour encloses no area");
+  Model& m = host_.model();
+  hostsim::Object& o = m.create(ObjectType::Plate);
+  const int32_t id = o.id;
+  o.plate = rec;
+  o.material = material;
+  o.attributes.groups["ZELM_PLT_A_CREATION"].push_back(
+      AttrGroup{{{"side", {AttrValue{side}}}, {"kind", {AttrValue{kind}}}}});
+  adopt(id, ownerFor(0));
+  return id;
+}
+
+namespace {
+
+// The part of a closed outline on the side of the line a·x + b·y + c ≤ 0 (Sutherland–Hodgman against one edge).
+std::vector<Point3> clipOutline(const std::vector<Point3>& poly, double a, double b, double c) {
+  std::vector<Point3> out;
+  const size_t n = poly.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Point3& p = poly[i];
+    const Point3& q = poly[(i + 1) % n];
+    const double fp = a * p[0] + b * p[1] + c, fq = a * q[0] + b * q[1] + c;
+    if (fp <= 0) out.push_back(p);
+    if ((fp < 0 && fq > 0) || (fp > 0 && fq < 0)) {
+      const double t = fp / (fp - fq);
+      out.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]), 0.0});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void ZeLMStructureServiceImpl::CutPartByPlane(int32_t partId, const host::Point3& point, const host::Vector3& normal,
+                                              int32_t idc) {
+  Model& m = host_.model();
+  const hostsim::Object& o = m.get(partId);
+  if (geo_sp::norm(normal) == 0.0) throwInvalidArg("CutPartByPlane: the normal has no length");
+  if (o.plate && !o.plate->contour.empty()) {
+    // Evaluated in the plate's middle surface: a cut across the plate clips its outline.
+    const host::Vector3 n = geo_sp::normalize(normal);
+    const double mid = o.plate->thickness / 2;
+    const double c = -(n[0] * point[0] + n[1] * point[1] + n[2] * point[2]) + n[2] * mid;
+    std::vector<Point3> clipped = clipOutline(o.plate->contour, n[0], n[1], c);
+    if (clipped.size() < 3) throwInvalidArg("CutPartByPlane: the cut removes the whole plate");
+    PlateRecord rec = *o.plate;
+    rec.contour = std::move(clipped);
+    double x0 = rec.contour[0][0], x1 = x0, y0 = rec.contour[0][1], y1 = y0;
+    for (const auto& p : rec.contour) {
+      x0 = std::min(x0, p[0]);
+      x1 = std::max(x1, p[0]);
+      y0 = std::min(y0, p[1]);
+      y1 = std::max(y1, p[1]);
+    }
+    rec.length = x1 - x0;
+    rec.width = y1 - y0;
+    m.edit(partId).plate = rec;
+  }
+  recordCut(partId, idc, "ZELM_CUT_OBJ", "CutPartByPlane",
+            {AttrValue{point}, AttrValue{normal}});
+}
+
+void ZeLMStructureServiceImpl::CutPlateByContour(int32_t partId, const std::vector<std::array<double, 2>>& contour,
+                                                 const std::vector<double>& bulges, const host::Point3& origin,
+                                                 const host::Vector3& normal, const host::Vector3& xdir,
+                                                 int32_t idc) {
+  host_.model().get(partId);
+  if (contour.size() < 2) throwInvalidArg("CutPlateByContour: the contour needs two points at least");
+  std::vector<double> flat;
+  for (const auto& p : contour) {
+    flat.push_back(p[0]);
+    flat.push_back(p[1]);
+  }
+  recordCut(partId, idc, "ZELM_CUT_OBJ", "CutPlateByContour",
+            {AttrValue{flat}, AttrValue{bulges}, AttrValue{origin}, AttrValue{normal}, AttrValue{xdir}});
+}
+
+int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t plate, int32_t member, const host::Point3& p1,
+                                                  const host::Point3& p2, int32_t type, double thickness,
+                                                  int32_t idc, int32_t flag, int32_t partIndex) {
+  Model& m = host_.model();
+  m.get(plate);
+  m.get(member);
+  WeldRecord rec;
+  rec.creator = "CreatePlateWeld";
+  rec.master = plate;
+  rec.slave = member;
+  rec.type = type;
+  rec.thickness = thickness;
+  rec.flag = flag;
+  rec.index = partIndex;
+  rec.points = {p1, p2};
+  return addWeld(rec, idc);
+}
+
+void ZeLMStructureServiceImpl::RefreshPart(int32_t id) { host_.model().get(id); }
+
+host::Point3 ZeLMStructureServiceImpl::PlateDimensions(int32_t id) {
+  const hostsim::Object& o = host_.model().get(id);
+  if (!o.plate) throwInvalidArg("PlateDimensions: the object " + std::to_string(id) + " is no plate");
+  return {o.plate->length, o.plate->width, o.plate->thickness};
+}
+
+}  // namespace hostsim
