@@ -144,4 +144,26 @@ host::Point3 ZeLMStructureServiceImpl::PlateDimensions(int32_t id) {
   return {o.plate->length, o.plate->width, o.plate->thickness};
 }
 
+std::optional<int32_t> plateMemberWays(const Model& model, const SectionTable& table, int32_t a, int32_t b) {
+  const Object* oa = model.find(a);
+  const Object* ob = model.find(b);
+  if (!oa || !ob) return std::nullopt;
+  if (!(oa->plate && !oa->plate->contour.empty())) std::swap(oa, ob);
+  if (!(oa->plate && !oa->plate->contour.empty()) || !ob->member) return std::nullopt;
+  const MemberGeometry plate = plateGeometry(*oa->plate);
+  const MemberGeometry member = memberGeometry(model, table, ob->id);
+  const double tolerance = modelIsInch(model) ? 0.02 : 0.5;
+  std::vector<Point3> corners;
+  for (const Point3& v : oa->plate->contour)
+    for (double z : {0.0, oa->plate->thickness}) corners.push_back(plate.frame.toWorld({v[0], v[1], z}));
+  int32_t ways = 0;
+  for (const host::Plane4& face : {member.vPlane(1), member.vPlane(2), member.hPlane(1), member.hPlane(2)}) {
+    int on = 0;
+    for (const Point3& c : corners)
+      if (std::fabs(geo_sp::pointPlaneDistance(face, c)) <= tolerance) ++on;
+    if (on >= 2) ++ways;
+  }
+  return ways;
+}
+
 }  // namespace hostsim

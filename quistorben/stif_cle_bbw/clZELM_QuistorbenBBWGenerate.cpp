@@ -84,6 +84,11 @@ bool clZELM_QuistorbenBBW::Generate() {
     step([&] {
       if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
     });
+    // A stored record is rebuilt from its members' design: what its last generation made goes first, so that a
+    // second Update gives the same model.
+    step([&] {
+      if (idc != 0 && env.IsValidId(idc)) scope.session->StartPass(idc);
+    });
     step([&] {
       const Plane4 a = geom->PlaneThroughPoint(MasterPart->EndPointA(), MasterPart->LocalAxis(1));
       const Plane4 b = geom->PlaneThroughPoint(SlavePart->EndPointA(), SlavePart->LocalAxis(1));
