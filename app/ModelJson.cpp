@@ -323,14 +323,17 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
     defaults[key] = t;
   }
 
-  return json{{"units", host.metric() ? "mm" : "in"},
-              {"settings", settings},
-              {"members", members},
-              {"connections", connections},
-              {"parts", parts},
-              {"boltGroups", bolts},
-              {"welds", welds},
-              {"typeDefaults", defaults}};
+  json out{{"units", host.metric() ? "mm" : "in"},
+           {"settings", settings},
+           {"members", members},
+           {"connections", connections},
+           {"parts", parts},
+           {"boltGroups", bolts},
+           {"welds", welds},
+           {"typeDefaults", defaults}};
+  // Temporary lines and regions a command left in the drawing (shown only when there are any).
+  if (host.drawingEntities != 0) out["drawingEntities"] = host.drawingEntities;
+  return out;
 }
 
 }  // namespace dorvsim

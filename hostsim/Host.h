@@ -123,6 +123,8 @@ class Host {
   // Test switch: the next n body intersections (PartGeometry IntersectWith) fail with E_FAIL, as a host error
   // inside a qualification would.
   int failNextIntersections = 0;
+  // Temporary lines and regions in the drawing's model space (kept by the model space; no model objects).
+  int32_t drawingEntities = 0;
 
   // ---- dialog-less commands ----
   CommandConnectionData command;

@@ -2,10 +2,12 @@
 // refresh and plate dimensions.
 #include <algorithm>
 #include <cmath>
+#include <array>
 
 #include "hostsim/Geometry.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
+#include "hostsim/SectionTable.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
 
 namespace hostsim {
@@ -164,6 +166,82 @@ std::optional<int32_t> plateMemberWays(const Model& model, const SectionTable& t
     if (on >= 2) ++ways;
   }
   return ways;
+}
+
+namespace {
+
+// The side faces of a prism: outline (x, y) counter-clockwise extruded along z from z0 to z1... given as a profile in
+// the plane of two axes (u, v) of the part and extruded along the third (w).
+void prismFaces(std::vector<BodyFace>& faces, std::vector<std::array<double, 2>> outline, int u, int v, int w,
+                double w0, double w1) {
+  double area = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const auto& p = outline[i];
+    const auto& q = outline[(i + 1) % outline.size()];
+    area += p[0] * q[1] - q[0] * p[1];
+  }
+  if (area < 0) std::reverse(outline.begin(), outline.end());
+  auto point = [&](const std::array<double, 2>& p, double at) {
+    Point3 r{};
+    r[u] = p[0];
+    r[v] = p[1];
+    r[w] = at;
+    return r;
+  };
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const auto& p = outline[i];
+    const auto& q = outline[(i + 1) % outline.size()];
+    const double du = q[0] - p[0], dv = q[1] - p[1], len = std::hypot(du, dv);
+    if (len == 0) continue;
+    BodyFace f;
+    f.normal[u] = dv / len;
+    f.normal[v] = -du / len;
+    f.loop = {point(p, w0), point(q, w0), point(q, w1), point(p, w1)};
+    f.dist = -geo_sp::dot(f.normal, f.loop[0]);
+    faces.push_back(f);
+  }
+  for (int end = 0; end < 2; ++end) {
+    BodyFace f;
+    f.normal[w] = end ? 1.0 : -1.0;
+    for (const auto& p : outline) f.loop.push_back(point(p, end ? w1 : w0));
+    if (!end) std::reverse(f.loop.begin(), f.loop.end());
+    f.dist = -geo_sp::dot(f.normal, f.loop[0]);
+    faces.push_back(f);
+  }
+}
+
+}  // namespace
+
+std::vector<BodyFace> bodyFaces(const Object& o, const MemberGeometry& g) {
+  std::vector<BodyFace> faces;
+  if (o.plate && !o.plate->contour.empty()) {
+    std::vector<std::array<double, 2>> outline;
+    for (const Point3& p : o.plate->contour) outline.push_back({p[0], p[1]});
+    prismFaces(faces, outline, 0, 1, 2, 0.0, o.plate->thickness);
+    return faces;
+  }
+  // Plane k in the part's frame: its offset along the frame axis it is normal to.
+  auto offset = [&](const host::Plane4& world, int axis) {
+    const host::Plane4 l = g.frame.planeToLocal(world);
+    return -l[3] / l[axis];
+  };
+  double y[4], z[4];
+  for (int k = 0; k < 4; ++k) {
+    y[k] = offset(g.vPlane(k), 1);
+    z[k] = offset(g.hPlane(k), 2);
+  }
+  std::vector<std::array<double, 2>> outline;
+  if (!o.plate && g.section.shape() == SectionShape::IShape) {
+    outline = {{y[0], z[0]}, {y[3], z[0]}, {y[3], z[1]}, {y[2], z[1]}, {y[2], z[2]}, {y[3], z[2]},
+               {y[3], z[3]}, {y[0], z[3]}, {y[0], z[2]}, {y[1], z[2]}, {y[1], z[1]}, {y[0], z[1]}};
+  } else if (!o.plate && g.section.shape() == SectionShape::Channel) {
+    outline = {{y[0], z[0]}, {y[3], z[0]}, {y[3], z[1]}, {y[2], z[1]},
+               {y[2], z[2]}, {y[3], z[2]}, {y[3], z[3]}, {y[0], z[3]}};
+  } else {
+    outline = {{y[0], z[0]}, {y[3], z[0]}, {y[3], z[3]}, {y[0], z[3]}};
+  }
+  prismFaces(faces, outline, 1, 2, 0, g.fitStart, g.fitEnd);
+  return faces;
 }
 
 }  // namespace hostsim

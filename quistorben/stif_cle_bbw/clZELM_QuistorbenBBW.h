@@ -24,6 +24,7 @@ class ComboBox;
 }
 
 namespace host {
+class PvexLine;
 class ZeLMBoltDefinition;
 class ZeLMConnectionUtils;
 class ZeLMDefaultsService;
@@ -172,6 +173,18 @@ class clZELM_QuistorbenBBW : public StiffenerConnection {
   std::vector<StifVertex> StifContour, DoubleStifContour;
   // The contact outline the welded variant welds along (chained way points of this pass).
   std::vector<Point3> WeldWayPoints;
+  // The welded variant's stiffener outline: its clear height, origin and the ends of the two chamfers.
+  double MainClearHeight = 0;
+  Point3 StifOrigin{}, TopEdgeEnd{}, TopWebEnd{}, BottomEdgeEnd{}, BottomWebEnd{};
+
+  // ---- part bodies and temporary solids ----
+  // The outline (closed, world) of the part's face whose local normal runs along Dir: every such face (Reverse
+  // false, NearPoint set to its first point) or the one nearest to NearPoint (Reverse true).
+  void ReadPartBody(const Vector3& Dir, int32_t PartId, bool Reverse, std::vector<Point3>& Result, Point3& NearPoint);
+  // Chains the lines end to end into Points, deleting each line it uses from the drawing and from Lines.
+  static void ReadLineEnds(std::vector<std::shared_ptr<host::PvexLine>>& Lines, std::vector<Point3>& Points);
+  // The stiffener outline's corners and chamfer ends of the welded variant.
+  void outlinePoints(double Gap2Use, double Gap4Use);
 
   // Builds or rebuilds the connection in one regeneration. False when it could neither make nor reopen the record
   // or made no first stiffener plate: nothing is then to be stored. The regeneration is finished and the pointer
@@ -186,6 +199,7 @@ class clZELM_QuistorbenBBW : public StiffenerConnection {
   void ribsAndWelds(int32_t& stifWeldId, int32_t doubleStifWeldId);
   void boltGroup();
   void contactWeld();
+  void contactOutline(host::ZeLMRegenSession& session);
   bool userWeldTest(int32_t weldId);
 };
 

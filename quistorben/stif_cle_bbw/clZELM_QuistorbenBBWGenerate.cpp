@@ -205,7 +205,14 @@ void clZELM_QuistorbenBBW::pass(host::ZeLMRegenSession& session, int32_t& stifWe
     rn([&] { doubleStifWeldId = struct_->CreateWeld(IdDoubleStif, IDmaster, weldCode, weldThick, idc, 0, 12); });
   }
   rn([&] { DefSlavePosition(); });
+  // The weld path is this pass's own: none is kept from an earlier pass.
   WeldWayPoints.clear();
+  bool welded = false;
+  rn.get(welded, [&] { return ctWelded->Value().toBool(); });
+  if (welded) {
+    contactOutline(session);
+    outlinePoints(Gap2Use, Gap4Use);
+  }
   ribsAndWelds(stifWeldId, doubleStifWeldId);
 }
 
@@ -333,7 +340,10 @@ void clZELM_QuistorbenBBW::contactWeld() {
   }
   rn([&] {
     const double c = std::cos(Pi / 4);
-    std::vector<Vector3> dirs{{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {c, -c, 0}, {0, -1, 0}, {-c, -c, 0}};
+    std::vector<Vector3> dirs{{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    if (geom->Distance(BottomEdgeEnd, BottomWebEnd) > 1e-8) dirs.push_back({c, -c, 0});
+    dirs.push_back({0, -1, 0});
+    if (geom->Distance(TopEdgeEnd, TopWebEnd) > 1e-8) dirs.push_back({-c, -c, 0});
     for (Vector3& d : dirs) d = geom->MemberToWorld(IdStif, d, -1);
     const Vector3 normal = geom->MemberToWorld(IdStif, {0, 0, 1}, -1);
     std::vector<Vector3> normals(dirs.size(), normal);

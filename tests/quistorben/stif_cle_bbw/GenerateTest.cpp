@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "StifCleBBWFixture.h"
+#include "host/PvexApplication.h"
+#include "host/PvexDocument.h"
+#include "host/PvexModelSpace.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMParamSet.h"
@@ -94,11 +97,23 @@ TEST_F(StifCleBBWGenerateTest, BoltedStiffenerFromEitherSideAndEitherEnd) {
 TEST_F(StifCleBBWGenerateTest, WeldedDoubleSidedMakesTwoPlatesAndWeldsWithoutBoltData) {
   auto c = built(fromMinusY, false, [](clZELM_QuistorbenBBW& k) { flag(k.ctDoubleSideRibs, true); });
   EXPECT_EQ(indexes(generated(c->idc, ObjectType::Plate)), (std::vector<int>{0, 9}));
-  EXPECT_EQ(indexes(generated(c->idc, ObjectType::Weld)), (std::vector<int>{3, 12}));
+  const auto welds = generated(c->idc, ObjectType::Weld);
+  EXPECT_EQ(indexes(welds), (std::vector<int>{3, 12, 2}));
   EXPECT_TRUE(generated(c->idc, ObjectType::BoltGroup).empty());
   EXPECT_EQ(c->ctBoltData->Value().toString(), "");
-  // No contact outline is found in this pass: no contact weld along an empty or stale path, and the user is told.
-  EXPECT_EQ(lines("they are not welded"), 1);
+  // The contact weld runs round the common area of the stiffener and the secondary's web (between its flanges),
+  // closed, keeps the secondary weld's type, and no temporary entity is left in the drawing.
+  const hostsim::WeldRecord& contact = *welds[2]->weld;
+  EXPECT_EQ(contact.type, 11);
+  EXPECT_EQ(contact.thickness, 5);
+  ASSERT_EQ(contact.points.size(), 5u);
+  EXPECT_EQ(contact.points.front(), contact.points.back());
+  for (const host::Point3& p : contact.points) {
+    EXPECT_LE(std::fabs(p[2] - 3000), 150 - 10.7 + 1e-6);
+    EXPECT_NEAR(p[0], 2000 - 7.1 / 2, 1e-6);
+  }
+  EXPECT_EQ(host.pvexApplication()->ActiveDocument()->ModelSpace()->Count(), 0);
+  EXPECT_EQ(lines("they are not welded"), 0);
   EXPECT_TRUE(host.model().get(c->idc).connection->finished);
 }
 

@@ -81,7 +81,7 @@ TEST(StifCleBBWSample, UpdateCopyAndMultipleCopyGiveTheStiffenersWeldsAndBolts) 
       EXPECT_EQ(c["parameters"]["25"], "M16 8.8");
     } else {
       EXPECT_EQ(plateIndexes, (std::vector<int>{0, 9}));
-      EXPECT_EQ(weldIndexes, (std::vector<int>{3, 12}));
+      EXPECT_EQ(weldIndexes, (std::vector<int>{3, 12, 2}));
       EXPECT_TRUE(lists.empty());
       EXPECT_EQ(c["parameters"]["25"], "");
     }
@@ -89,6 +89,8 @@ TEST(StifCleBBWSample, UpdateCopyAndMultipleCopyGiveTheStiffenersWeldsAndBolts) 
   // The copy and the multiple copy sit on their own pairs.
   EXPECT_EQ(model["connections"][2]["members"], json::array({4, 5}));
   EXPECT_EQ(model["connections"][3]["members"], json::array({6, 7}));
+  // No temporary line or region is left in the drawing.
+  EXPECT_FALSE(model.contains("drawingEntities"));
   // The bolted secondaries carry the holes of their bolt groups.
   EXPECT_EQ(members[2]["holes"].size(), 1u);
   EXPECT_EQ(members[5]["holes"].size(), 1u);
