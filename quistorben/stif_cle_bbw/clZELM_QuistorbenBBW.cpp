@@ -162,47 +162,39 @@ void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
 }
 
 bool clZELM_QuistorbenBBW::applyOrOk(bool regenerate) {
-  com::ResumeNext rn;
-  bool valid = false;
-  rn.get(valid, [&] { return param->Validate(-1); });
-  if (!valid) {
-    rn([] {
-      auto errors = common::frmErrors::instance();
-      errors->SendStr(errors->errorRecord(3)->Description);
-    });
-    return false;
-  }
-  rn([&] { param->TransferValues(-1); });
+  std::optional<com::ComError> failure;
   bool built = false;
-  rn.get(built, [&] { return Generate(); });
-  // Nothing to store: the failure Generate left stays pending for the dialog's error check.
-  if (!built) return false;
-  rn([&] { exchange(idc, 0, true); });
-  rn([&] { DefServ->SaveParameterSet(param); });
-  rn([&] { DefServ->SaveBoltDefinition(bolt, 0, 0); });
-  rn([&] { struct_->FinishConnection(idc); });
-  if (regenerate) rn([] { checked(gActiveDoc)->Regenerate(0); });
-  return true;
-}
-
-void clZELM_QuistorbenBBW::onApply() {
-  std::optional<com::ComError> failure;
   {
-    // The scope clears what it passed over; a generation failure is kept for the error check.
-    applyOrOk(true);
-    if (com::Err().pending()) failure = com::Err().error();
+    com::ResumeNext rn;
+    bool valid = false;
+    rn.get(valid, [&] { return param->Validate(-1); });
+    if (!valid) {
+      rn([] {
+        auto errors = common::frmErrors::instance();
+        errors->SendStr(errors->errorRecord(3)->Description);
+      });
+      return false;
+    }
+    rn([&] { param->TransferValues(-1); });
+    rn.get(built, [&] { return Generate(); });
+    if (!built) {
+      // Nothing to store: the failure Generate left is kept for the dialog's error check.
+      if (com::Err().pending()) failure = com::Err().error();
+    } else {
+      rn([&] { exchange(idc, 0, true); });
+      rn([&] { DefServ->SaveParameterSet(param); });
+      rn([&] { DefServ->SaveBoltDefinition(bolt, 0, 0); });
+      rn([&] { struct_->FinishConnection(idc); });
+      if (regenerate) rn([] { checked(gActiveDoc)->Regenerate(0); });
+    }
   }
   if (failure) com::Err().set(*failure);
+  return built;
 }
 
-void clZELM_QuistorbenBBW::onOk() {
-  std::optional<com::ComError> failure;
-  {
-    applyOrOk(false);
-    if (com::Err().pending()) failure = com::Err().error();
-  }
-  if (failure) com::Err().set(*failure);
-}
+void clZELM_QuistorbenBBW::onApply() { applyOrOk(true); }
+
+void clZELM_QuistorbenBBW::onOk() { applyOrOk(false); }
 
 void clZELM_QuistorbenBBW::SetHoleDiamRange() {
   ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);

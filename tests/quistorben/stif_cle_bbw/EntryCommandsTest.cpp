@@ -71,3 +71,51 @@ TEST_F(StifCleBBWTest, CopyOnRefusedMembersBuildsNothingAndTellsTheHostNothing) 
 }
 
 }  // namespace stifclebbwtest
+
+namespace stifclebbwtest {
+
+class StifCleBBWApplyTest : public StifCleBBWTest {
+ protected:
+  // An object whose dialog set knows the parameters, with the values of a buildable bolted stiffener.
+  std::shared_ptr<clZELM_QuistorbenBBW> dialogConnection() {
+    auto c = connection(mainBeam, fromMinusY);
+    for (const auto& r : c->parameterTable()) c->param->Register((*c).*(r.member), ((*c).*(r.member))->Value(), r.unit, r.id);
+    EXPECT_TRUE(c->PreGenerate());
+    return c;
+  }
+};
+
+TEST_F(StifCleBBWApplyTest, ApplyBuildsStoresAndSavesTheDefaults) {
+  auto c = dialogConnection();
+  c->onApply();
+  ASSERT_NE(c->idc, 0);
+  EXPECT_TRUE(host.model().get(c->idc).connection->finished);
+  EXPECT_FALSE(host.model().get(c->idc).connection->parameters.empty());
+  EXPECT_TRUE(host.model().typeDefaults.at(kStifCleBBWDefaultsKey).saved);
+}
+
+TEST_F(StifCleBBWApplyTest, InvalidValuesBuildNothing) {
+  auto c = dialogConnection();
+  set(c->ctBoltDiam, 20);
+  set(c->ctHoleDiam, 14);
+  c->SetHoleDiamRange();
+  c->onApply();
+  EXPECT_EQ(lines("Incorrect data"), 1);
+  EXPECT_EQ(c->idc, 0);
+  EXPECT_FALSE(host.model().typeDefaults.count(kStifCleBBWDefaultsKey) &&
+               host.model().typeDefaults.at(kStifCleBBWDefaultsKey).saved);
+}
+
+TEST_F(StifCleBBWApplyTest, FailedGenerationStoresNothingAndLeavesTheFailurePending) {
+  auto c = dialogConnection();
+  set(c->ctThickStif, 0);
+  c->onOk();
+  EXPECT_TRUE(com::Err().pending());
+  ASSERT_NE(c->idc, 0);
+  EXPECT_FALSE(host.model().get(c->idc).connection->finished);
+  EXPECT_TRUE(host.model().get(c->idc).connection->parameters.empty());
+  EXPECT_FALSE(host.model().typeDefaults.count(kStifCleBBWDefaultsKey) &&
+               host.model().typeDefaults.at(kStifCleBBWDefaultsKey).saved);
+}
+
+}  // namespace stifclebbwtest
