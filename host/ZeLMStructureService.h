@@ -20,6 +20,7 @@ namespace host {
 class ZeLMRegenSession;
 class ZeLMBoltDefinition;
 class ZeLMGeometryService;
+class ZeLMRibFactory;
 
 class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
  public:
@@ -156,6 +157,8 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   virtual void RefreshPart(int32_t id) = 0;
   // A plate's length (along its x), width (along its y) and thickness; fails for an id that names no plate.
   virtual Point3 PlateDimensions(int32_t id) = 0;
+  // The host's rib service.
+  virtual std::shared_ptr<ZeLMRibFactory> RibFactory() = 0;
 
   // ---- host defaults and dialogs ----
   virtual std::string DefaultProfileMaterial() = 0;

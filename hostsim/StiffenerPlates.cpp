@@ -4,6 +4,7 @@
 #include <cmath>
 #include <array>
 
+#include "host/ZeLMRibFactory.h"
 #include "hostsim/Geometry.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
@@ -144,6 +145,40 @@ host::Point3 ZeLMStructureServiceImpl::PlateDimensions(int32_t id) {
   const hostsim::Object& o = host_.model().get(id);
   if (!o.plate) throwInvalidArg("PlateDimensions: the object " + std::to_string(id) + " is no plate");
   return {o.plate->length, o.plate->width, o.plate->thickness};
+}
+
+namespace {
+
+class RibImpl : public host::ZeLMRib {
+ public:
+  void Setting(const std::string& name, const com::Variant& value) override { settings.emplace_back(name, value); }
+  std::vector<std::pair<std::string, com::Variant>> settings;
+};
+
+// Records the ribs it is handed; makes no plate (no type of this system depends on one).
+class RibFactoryImpl : public host::ZeLMRibFactory {
+ public:
+  explicit RibFactoryImpl(Host& host) : host_(host) {}
+  std::shared_ptr<host::ZeLMRib> NewRib(std::shared_ptr<host::ZeLMStructureService>& structure) override {
+    if (!structure) throwInvalidArg("NewRib: no structure service");
+    return std::make_shared<RibImpl>();
+  }
+  void CreateRib(std::shared_ptr<host::ZeLMRib> rib, int32_t masterId, int32_t& rightRib, int32_t& leftRib) override {
+    auto r = std::dynamic_pointer_cast<RibImpl>(rib);
+    if (!r) throwInvalidArg("CreateRib: a rib of this factory");
+    host_.model().get(masterId);
+    host_.ribRequests.push_back({masterId, r->settings});
+    rightRib = leftRib = 0;
+  }
+
+ private:
+  Host& host_;
+};
+
+}  // namespace
+
+std::shared_ptr<host::ZeLMRibFactory> ZeLMStructureServiceImpl::RibFactory() {
+  return std::make_shared<RibFactoryImpl>(host_);
 }
 
 std::optional<int32_t> plateMemberWays(const Model& model, const SectionTable& table, int32_t a, int32_t b) {

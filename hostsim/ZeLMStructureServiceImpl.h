@@ -130,6 +130,7 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
                           int32_t type, double thickness, int32_t idc, int32_t flag, int32_t partIndex) override;
   void RefreshPart(int32_t id) override;
   host::Point3 PlateDimensions(int32_t id) override;
+  std::shared_ptr<host::ZeLMRibFactory> RibFactory() override;
 
   // Bolt positions along one line: 0, d0, d0 + d1, … for upper index k (k + 2 positions, one for k = −1).
   static std::vector<double> linePositions(const std::vector<double>& d, int32_t k);

@@ -141,6 +141,13 @@ class clZELM_QuistorbenBBW : public StiffenerConnection {
                                const Plane4& P, double thickness, double chamfer, int32_t side, double bulge,
                                const std::string& material, int32_t partIndex, bool mirror);
 
+  // ---- plate and rib operations without a caller ----
+  void CreateFittingPlate(const Point3& BasePoint, int32_t MainId, int32_t SlaveId);
+  void CreateRibs(const Plane4& RibPlane, int32_t& IdRightRib, int32_t& IdLeftRib);
+  void PlateChange();
+  // True when the plate was moved (channel-like main members only).
+  bool PlateMove();
+
   // ---- stiffener welds ----
   bool UserDefWeldingNeed(int32_t WeldId);
   void UserDefStifWeld(int32_t StifID, int32_t WeldType, double WeldThick, int32_t ConID, int32_t PartIndex,
