@@ -342,3 +342,18 @@ TEST_F(StifCleBBWGenerateTest, UserWeldNeededByTheNumberOfWayGroups) {
 }
 
 }  // namespace stifclebbwtest
+
+namespace stifclebbwtest {
+
+TEST_F(StifCleBBWGenerateTest, SecondPlateUnweldedGetsItsOwnThreeWelds) {
+  auto c = built(fromMinusY, false, [](clZELM_QuistorbenBBW& k) { flag(k.ctDoubleSideRibs, true); });
+  const size_t before = generated(c->idc, ObjectType::Weld).size();
+  c->WeldUnweldedStiff(c->IdDoubleStif, 10, 4, c->idc, 14, true);
+  const auto welds = generated(c->idc, ObjectType::Weld);
+  ASSERT_EQ(welds.size(), before + 3);
+  std::vector<const hostsim::Object*> added(welds.begin() + static_cast<std::ptrdiff_t>(before), welds.end());
+  EXPECT_EQ(indexes(added), (std::vector<int>{14, 15, 16}));
+  for (const hostsim::Object* w : added) EXPECT_EQ(w->weld->master, c->IdDoubleStif);
+}
+
+}  // namespace stifclebbwtest
