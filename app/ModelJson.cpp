@@ -174,6 +174,8 @@ json bentPlate(const hostsim::FoldRecord& f) {
 
 // A part's index in its connection, as its creator was given it; none for a part made by no indexed creator.
 std::optional<int32_t> partIndex(const hostsim::Object& o) {
+  // A contour plate keeps the part index it was created with.
+  if (o.plate && !o.plate->contour.empty()) return o.plate->partIndex;
   if (!o.member) return std::nullopt;
   const auto it = o.member->extra.find("partIndex");
   if (it == o.member->extra.end()) return std::nullopt;
@@ -324,14 +326,17 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
     defaults[key] = t;
   }
 
-  return json{{"units", host.metric() ? "mm" : "in"},
-              {"settings", settings},
-              {"members", members},
-              {"connections", connections},
-              {"parts", parts},
-              {"boltGroups", bolts},
-              {"welds", welds},
-              {"typeDefaults", defaults}};
+  json out{{"units", host.metric() ? "mm" : "in"},
+           {"settings", settings},
+           {"members", members},
+           {"connections", connections},
+           {"parts", parts},
+           {"boltGroups", bolts},
+           {"welds", welds},
+           {"typeDefaults", defaults}};
+  // Temporary lines and regions a command left in the drawing (shown only when there are any).
+  if (host.drawingEntities != 0) out["drawingEntities"] = host.drawingEntities;
+  return out;
 }
 
 }  // namespace dorvsim

@@ -11,6 +11,7 @@
 namespace host {
 
 class PvexApplication;
+class PvexModelSpace;
 class PvexSelectionSet;
 class PvexUtility;
 class PvexUserCoordinateSystems;
@@ -35,6 +36,8 @@ class COM_INTERFACE PvexDocument : public virtual com::Object {
   virtual std::shared_ptr<PvexUserCoordinateSystems> UserCoordinateSystems() = 0;
   virtual void SetActiveUcs(std::shared_ptr<PvexUcs> ucs) = 0;
   virtual std::shared_ptr<PvexUcs> ActiveUcs() = 0;
+  // The drawing's model space, where temporary lines and regions are drawn.
+  virtual std::shared_ptr<PvexModelSpace> ModelSpace() = 0;
 };
 
 }  // namespace host

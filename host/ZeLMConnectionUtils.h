@@ -25,14 +25,14 @@ class COM_INTERFACE ZeLMConnectionUtils : public virtual com::Object {
   // dir −1: the set takes the values stored with the connection; 0: the set is stored with it. Returns the set
   // the caller keeps from then on.
   virtual com::ObjectPtr ExchangeParameters(int32_t& idc, com::ObjectPtr& set, int16_t dir) = 0;
+  // Hands the helpers a structure service to work with; the stand-in's helpers need none (no effect).
+  virtual void SetStructureService(std::shared_ptr<ZeLMStructureService> service) = 0;
 
   // ---- stiffener plates in a main beam's web ----
   // The point where the secondary member's axis (extended) meets the middle plane of the main member's web; the two
   // selectors are accepted as 2. Parallel members fail.
   virtual void ConnectionOrigin(int32_t mainId, int32_t secondaryId, int16_t selector, Point3& point,
                                 int16_t selector2) = 0;
-  // Accepted; the stiffener plates are made in the host's one model whatever service is given.
-  virtual void SetStructureService(std::shared_ptr<ZeLMStructureService> structure) = 0;
   // A rectangular plate of the record in the main member's web, the origin and normal given in the main member's
   // frame: one face on the plane through `origin` normal to `normal`, the thickness behind it; from the inner face
   // of the upper flange down by `length` (0: to the inner face of the lower flange); the width from the web face

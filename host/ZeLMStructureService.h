@@ -20,6 +20,7 @@ namespace host {
 class ZeLMRegenSession;
 class ZeLMBoltDefinition;
 class ZeLMGeometryService;
+class ZeLMRibFactory;
 
 class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
  public:
@@ -142,6 +143,28 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
                                         const std::vector<Vector3>& dirs1, const std::vector<Vector3>& dirs2,
                                         int32_t type, double thickness, int32_t idc, const Vector3& side,
                                         int32_t mark, int32_t index) = 0;
+
+  // ---- stiffener plates, their cuts and welds ----
+  // A plate whose outline is the contour (vertices x, y, bulge in the plate's own frame: origin `origin`, x along
+  // `x`, z along `z` made perpendicular to x, y = z × x), `thickness` deep on its +z side. `kind` and `reserved` are
+  // recorded only. Fails for fewer than three vertices, a non-positive thickness or parallel axes.
+  virtual int32_t CreateContourPlate(const std::vector<std::array<double, 3>>& contour, double thickness,
+                                     int32_t side, const Point3& origin, const Vector3& x, const Vector3& z,
+                                     int32_t kind, const std::string& material, int32_t partIndex,
+                                     int32_t reserved) = 0;
+  // Cuts the part by the plane through `point` with normal `normal` (both in the part's own coordinates); the
+  // material on the normal's side goes. A cut of the connection like every cut; on a contour plate the outline is
+  // clipped as well. An invalid part id or a zero normal fails.
+  virtual void CutPartByPlane(int32_t partId, const Point3& point, const Vector3& normal, int32_t idc) = 0;
+  // A weld of a plate to a member along the line from p1 to p2 (world); the weld id. Invalid part ids fail.
+  virtual int32_t CreatePlateWeld(int32_t plate, int32_t member, const Point3& p1, const Point3& p2, int32_t type,
+                                  double thickness, int32_t idc, int32_t flag, int32_t partIndex) = 0;
+  // Brings a part's derived data up to date; the stand-in derives everything on reading, so only the id is checked.
+  virtual void RefreshPart(int32_t id) = 0;
+  // A plate's length (along its x), width (along its y) and thickness; fails for an id that names no plate.
+  virtual Point3 PlateDimensions(int32_t id) = 0;
+  // The host's rib service.
+  virtual std::shared_ptr<ZeLMRibFactory> RibFactory() = 0;
 
   // ---- host defaults and dialogs ----
   virtual std::string DefaultProfileMaterial() = 0;

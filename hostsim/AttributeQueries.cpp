@@ -63,36 +63,6 @@ std::vector<Point3> bodyCrossings(const Host& host, const MemberGeometry& path, 
   return other.lineCrossings(path.start(), path.frame.x);
 }
 
-// The faces of the design box (outward normals) and the corners of each, for the topology walk.
-struct Face {
-  Point3 normal;
-  double dist;
-  std::array<Point3, 4> corners;
-};
-std::vector<Face> boxFaces(const MemberGeometry& g) {
-  const Point3 lo = g.extentMin(), hi = g.extentMax();
-  std::vector<Face> faces;
-  for (int axis = 0; axis < 3; ++axis)
-    for (int side = 0; side < 2; ++side) {
-      Point3 n{};
-      n[axis] = side ? 1.0 : -1.0;
-      const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-      Face f{};
-      const double us[4] = {lo[u], hi[u], hi[u], lo[u]}, vs[4] = {lo[v], lo[v], hi[v], hi[v]};
-      for (int k = 0; k < 4; ++k) {
-        Point3 c{};
-        c[axis] = side ? hi[axis] : lo[axis];
-        c[u] = us[k];
-        c[v] = vs[k];
-        f.corners[k] = g.frame.toWorld(c);
-      }
-      f.normal = g.frame.toWorld(n, true);
-      f.dist = -geo::dot(f.normal, f.corners[0]);
-      faces.push_back(f);
-    }
-  return faces;
-}
-
 // Position of the body walk of each object: (face, edge).
 using WalkState = std::map<int32_t, std::pair<int, int>>;
 
@@ -140,20 +110,24 @@ void installAttributeQueries(Host& host) {
       }
     }
     if (a.group == "ZELM_PART_A_BODYINFO") {
-      const auto faces = boxFaces(geometry());
+      // The faces in the part's own coordinates. The cursor keys read 0 while the cursor stands on a face (an edge)
+      // and non-zero once it has passed the last.
+      const auto faces = bodyFaces(o, geometry());
       auto& [face, edge] = (*walk)[o.id];
-      if (k == "ZELM_PART_P_FACE_FIRST") return face = 0, edge = 0, static_cast<int32_t>(1);
+      if (k == "ZELM_PART_P_FACE_FIRST") return face = 0, edge = 0, static_cast<int32_t>(faces.empty() ? 1 : 0);
       if (k == "ZELM_PART_P_FACE_NEXT") {
         ++face, edge = 0;
-        return static_cast<int32_t>(face < static_cast<int>(faces.size()) ? 1 : 0);
+        return static_cast<int32_t>(face < static_cast<int>(faces.size()) ? 0 : 1);
       }
       if (face < 0 || face >= static_cast<int>(faces.size())) throwInvalidArg("the body walk has ended");
+      const auto& loop = faces[face].loop;
       if (k == "ZELM_PART_P_FACE_NORMAL") return faces[face].normal;
       if (k == "ZELM_PART_P_FACE_DIST") return faces[face].dist;
-      if (k == "ZELM_PART_P_EDGE_FIRST") return edge = 0, static_cast<int32_t>(1);
-      if (k == "ZELM_PART_P_EDGE_NEXT") return ++edge, static_cast<int32_t>(edge < 4 ? 1 : 0);
-      if (edge < 0 || edge >= 4) throwInvalidArg("the edge walk has ended");
-      if (k == "ZELM_PART_P_EDGE_POINT") return faces[face].corners[edge];
+      if (k == "ZELM_PART_P_EDGE_FIRST") return edge = 0, static_cast<int32_t>(loop.empty() ? 1 : 0);
+      if (k == "ZELM_PART_P_EDGE_NEXT")
+        return ++edge, static_cast<int32_t>(edge < static_cast<int>(loop.size()) ? 0 : 1);
+      if (edge < 0 || edge >= static_cast<int>(loop.size())) throwInvalidArg("the edge walk has ended");
+      if (k == "ZELM_PART_P_EDGE_POINT") return loop[edge];
       if (k == "ZELM_PART_P_EDGE_ISBRIDGE" || k == "ZELM_PART_P_EDGE_ISAPPROX") return static_cast<int32_t>(0);
     }
     return std::nullopt;

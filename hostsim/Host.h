@@ -125,6 +125,14 @@ class Host {
   // Test switch: the next n body intersections (PartGeometry IntersectWith) fail with E_FAIL, as a host error
   // inside a qualification would.
   int failNextIntersections = 0;
+  // Temporary lines and regions in the drawing's model space (kept by the model space; no model objects).
+  int32_t drawingEntities = 0;
+  // The ribs handed to the rib service: each rib's settings in the order they were made, and its master id.
+  struct RibRequest {
+    int32_t master = 0;
+    std::vector<std::pair<std::string, com::Variant>> settings;
+  };
+  std::vector<RibRequest> ribRequests;
 
   // ---- dialog-less commands ----
   CommandConnectionData command;

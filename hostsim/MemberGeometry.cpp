@@ -68,6 +68,28 @@ MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& sect
 }
 
 MemberGeometry plateGeometry(const PlateRecord& rec) {
+  if (!rec.contour.empty()) {
+    // A contour plate: its own frame at the outline's origin, the body the outline's box, thickness on +z.
+    MemberGeometry g;
+    g.plate = true;
+    g.frame = Frame::fromAxes(rec.origin, rec.direction, cross(rec.normal, rec.direction));
+    double x0 = rec.contour[0][0], x1 = x0, y0 = rec.contour[0][1], y1 = y0;
+    for (const Point3& p : rec.contour) {
+      x0 = std::min(x0, p[0]);
+      x1 = std::max(x1, p[0]);
+      y0 = std::min(y0, p[1]);
+      y1 = std::max(y1, p[1]);
+    }
+    g.length = x1 - x0;
+    g.startX = x0;
+    g.fitStart = g.startX;
+    g.fitEnd = g.startX + g.length;
+    g.section = makeSection("", 41, rec.thickness, y1 - y0, rec.thickness, rec.thickness, 0, false);
+    g.scale = 1.0;
+    g.offsetY = (y0 + y1) / 2;
+    g.offsetZ = rec.thickness / 2;
+    return g;
+  }
   // A plate reads like a flat: x along its length, z its normal (thickness), y its width. Its origin is the point
   // it was created at, its centre, so x runs −length/2..length/2 and its axis ends are the centres of its edges.
   MemberGeometry g;

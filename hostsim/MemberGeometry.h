@@ -3,6 +3,7 @@
 // computed from the one record in the model and the section catalogue.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -96,5 +97,22 @@ MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& sect
 MemberGeometry plateGeometry(const PlateRecord& rec);
 // The geometry of a live member, profile part or plate; fails (E_INVALIDARG) for other ids or unknown sections.
 MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id);
+
+// The faces of a member (its two web faces and the inner faces of its flanges) along which a contour plate lies,
+// each met by an edge of the plate: the ways of a weld of the two. nullopt unless one object is a contour plate and
+// the other a member or profile part.
+std::optional<int32_t> plateMemberWays(const Model& model, const SectionTable& table, int32_t a, int32_t b);
+
+// One face of a part's body in the part's own coordinates: its outward normal, the constant term of its plane and
+// its corner loop (first corner not repeated).
+struct BodyFace {
+  Point3 normal{};
+  double dist = 0;
+  std::vector<Point3> loop;
+};
+// The real faces of a part's body: a member's section outline extruded between its fitted ends (web, flanges, tips,
+// the two ends; I-sections 14 faces, channels 10, other sections their box), a contour plate's two faces and one side
+// face per outline edge, a box plate's six faces.
+std::vector<BodyFace> bodyFaces(const Object& o, const MemberGeometry& g);
 
 }  // namespace hostsim

@@ -106,7 +106,10 @@ struct PlateRecord {
   double length = 0.0;
   double width = 0.0;
   double thickness = 0.0;
+  // A contour plate: its outline in its own frame (x, y; z 0), origin `origin`, x `direction`, z `normal`, the
+  // thickness on its +z side. Empty: a box plate centred on `origin`.
   std::vector<Point3> contour;
+  int32_t partIndex = 0;
   bool operator==(const PlateRecord&) const = default;
 };
 

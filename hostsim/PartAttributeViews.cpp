@@ -80,7 +80,13 @@ void addPartAttributeViews(Host& host) {
     if (a.group != "ZELM_WELD_MA_WAY" || (!a.key.empty() && a.key != "ZELM_WELD_P_WAYPOINT")) return std::nullopt;
     const auto contact = weldContact(*h, o);
     if (!contact) return std::nullopt;
-    if (a.key.empty()) return int32_t(contact->empty() ? 0 : 1);  // the number of ways
+    if (a.key.empty()) {
+      // The number of ways: one per member face a contour plate lies along, else one for any contact.
+      if (contact->empty()) return int32_t(0);
+      if (o.weld)
+        if (auto ways = plateMemberWays(h->model(), h->sectionTable(), o.weld->master, o.weld->slave)) return *ways;
+      return int32_t(1);
+    }
     return a.groupIndex > 0 || contact->empty() ? 0 : static_cast<int32_t>(contact->size());
   };
   host.model().addProvider(std::move(p));

@@ -1,5 +1,7 @@
 #include "hostsim/PvexDocumentImpl.h"
 
+#include "hostsim/PvexModelSpaceImpl.h"
+
 #include "hostsim/Host.h"
 #include "hostsim/PvexSelectionSetImpl.h"
 #include "hostsim/PvexUcsImpl.h"
@@ -46,5 +48,14 @@ std::shared_ptr<host::PvexUtility> PvexDocumentImpl::Utility() {
 }
 
 std::shared_ptr<host::PvexUserCoordinateSystems> PvexDocumentImpl::UserCoordinateSystems() { return ucss_; }
+
+}  // namespace hostsim
+
+namespace hostsim {
+
+std::shared_ptr<host::PvexModelSpace> PvexDocumentImpl::ModelSpace() {
+  if (!modelSpace_) modelSpace_ = std::make_shared<PvexModelSpaceImpl>(host_);
+  return modelSpace_;
+}
 
 }  // namespace hostsim

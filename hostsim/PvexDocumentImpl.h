@@ -5,6 +5,7 @@ namespace hostsim {
 
 class Host;
 class PvexUserCoordinateSystemsImpl;
+class PvexModelSpaceImpl;
 
 // The host's one drawing.
 class PvexDocumentImpl : public host::PvexDocument {
@@ -22,11 +23,13 @@ class PvexDocumentImpl : public host::PvexDocument {
   std::shared_ptr<host::PvexUserCoordinateSystems> UserCoordinateSystems() override;
   void SetActiveUcs(std::shared_ptr<host::PvexUcs> ucs) override { activeUcs_ = std::move(ucs); }
   std::shared_ptr<host::PvexUcs> ActiveUcs() override { return activeUcs_; }
+  std::shared_ptr<host::PvexModelSpace> ModelSpace() override;
 
  private:
   Host* host_;
   std::shared_ptr<PvexUserCoordinateSystemsImpl> ucss_;
   std::shared_ptr<host::PvexUcs> activeUcs_;
+  std::shared_ptr<PvexModelSpaceImpl> modelSpace_;
 };
 
 }  // namespace hostsim

@@ -39,7 +39,6 @@ void ZeLMConnectionUtilsImpl::ConnectionOrigin(int32_t mainId, int32_t secondary
   point = geo::linePlaneIntersection(sec.start(), sec.frame.x, webMiddlePlane(main));
 }
 
-void ZeLMConnectionUtilsImpl::SetStructureService(std::shared_ptr<host::ZeLMStructureService>) {}
 
 void ZeLMConnectionUtilsImpl::CreateStiffenerPlate(int32_t mainId, int32_t idc, int16_t sideCode,
                                                    const host::Point3& origin, const host::Vector3& normal,

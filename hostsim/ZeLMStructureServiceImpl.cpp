@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "platform/com/vb.h"
 
 #include "platform/forms/ComboBox.h"
 

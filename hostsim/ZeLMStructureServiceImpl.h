@@ -127,6 +127,17 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
   void FillWeldTypeCombo(forms::ComboBox* combo) override;
   void DrawPolyline(const std::vector<host::Point3>& vertices, const std::string& layer) override;
 
+  // Stiffener plates, their cuts and welds (appended operations).
+  int32_t CreateContourPlate(const std::vector<std::array<double, 3>>& contour, double thickness, int32_t side,
+                             const host::Point3& origin, const host::Vector3& x, const host::Vector3& z, int32_t kind,
+                             const std::string& material, int32_t partIndex, int32_t reserved) override;
+  void CutPartByPlane(int32_t partId, const host::Point3& point, const host::Vector3& normal, int32_t idc) override;
+  int32_t CreatePlateWeld(int32_t plate, int32_t member, const host::Point3& p1, const host::Point3& p2,
+                          int32_t type, double thickness, int32_t idc, int32_t flag, int32_t partIndex) override;
+  void RefreshPart(int32_t id) override;
+  host::Point3 PlateDimensions(int32_t id) override;
+  std::shared_ptr<host::ZeLMRibFactory> RibFactory() override;
+
   // Bolt positions along one line: 0, d0, d0 + d1, … for upper index k (k + 2 positions, one for k = −1).
   static std::vector<double> linePositions(const std::vector<double>& d, int32_t k);
 

@@ -22,6 +22,8 @@ using host::Vector3;
 
 // A plane's normal: its first three coefficients, as they stand (unit for the host's planes).
 inline Vector3 normalOf(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }
+// A new vector of the plane's first three coefficients, its normal as stored; the plane stays as it is.
+inline Vector3 PlaneToVect(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }
 // The opposite direction.
 inline Vector3 negated(const Vector3& v) { return {-v[0], -v[1], -v[2]}; }
 

@@ -143,8 +143,6 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
                       int16_t bAngPl);
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
-  // The plane's normal as stored (not normalised).
-  Vector3 PlaneToVect(const Plane4& plane);
   // Appends to the part a fit line through OriP with normal NorP, owned by the connection when ConID is one.
   void CutByPlane(int32_t objID, const Point3& OriP, const Vector3& NorP, int32_t ConID);
 

@@ -265,7 +265,6 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
 
 namespace tarnovell {
 
-Vector3 clZELM_ConAngBCW::PlaneToVect(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }
 
 void clZELM_ConAngBCW::CutByPlane(int32_t objID, const Point3& OriP, const Vector3& NorP, int32_t ConID) {
   const Point3 o = geom->ToMemberLocal(objID, OriP, 0);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "BCWFixture.h"
+#include "common/geometry/vector_helpers.h"
 #include "host/ZeLMStructureService.h"
 
 namespace bcwtest {
@@ -163,7 +164,7 @@ TEST_F(BCWTest, CutByPlaneAppendsAFitLineOwnedOnlyByAConnection) {
   ASSERT_EQ(m.size(), before + 2);
   EXPECT_EQ(m[before].owner, c->idc);
   EXPECT_EQ(m[before + 1].owner, 0);
-  EXPECT_EQ(c->PlaneToVect({0, 2, 0, 7}), (Vector3{0, 2, 0}));
+  EXPECT_EQ(common::PlaneToVect({0, 2, 0, 7}), (Vector3{0, 2, 0}));
 }
 
 }  // namespace bcwtest

@@ -1,0 +1,257 @@
+// StifCleBBW: construction, the parameter table, the entry commands and the type's place in the command layer.
+#include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+
+#include <cmath>
+#include <cstdio>
+#include <locale>
+#include <optional>
+#include <sstream>
+
+#include "common/SelectedConnection.h"
+#include "common/frmErrors.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamSet.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ConnectionMacro.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
+
+namespace quistorben {
+
+using com::checked;
+using QBBW = clZELM_QuistorbenBBW;
+
+clZELM_QuistorbenBBW::clZELM_QuistorbenBBW() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  Pi = 4 * std::atan(1.0);
+  for (StifParam QBBW::*m : {&QBBW::ctBolted, &QBBW::ctWelded, &QBBW::ctMaterial, &QBBW::ctDoubleSideRibs, &QBBW::ctBothFlan,
+                          &QBBW::ctOneFlan, &QBBW::ctWidStif, &QBBW::ctLenStif, &QBBW::ctThickStif, &QBBW::ctChamStif,
+                          &QBBW::ctGapProf, &QBBW::ctGap1, &QBBW::ctGap2, &QBBW::ctGap3, &QBBW::ctGap4, &QBBW::ctGap5,
+                          &QBBW::ctDistColEdgeL, &QBBW::ctDistColEdgeR, &QBBW::ctDistRowEdgeT, &QBBW::ctDistRows,
+                          &QBBW::ctDistRowEdgeB, &QBBW::ctNumRows, &QBBW::ctHoleDiam, &QBBW::ctBoltDiam, &QBBW::ctBoltGrade,
+                          &QBBW::ctBoltData, &QBBW::ctWeldSec, &QBBW::ctWeldMain, &QBBW::ctThickWeldSec, &QBBW::ctThickWeldMain})
+    this->*m = checked(env.NewParamValue());
+  bolt = checked(env.NewBoltDefinition());
+  param = checked(env.NewFormParamSet());
+  pparam = checked(env.NewParamSet());
+  struct_ = checked(env.NewStructureService());
+  geom = checked(env.NewGeometryService());
+  interf = checked(env.NewInteractionService());
+  utils = checked(env.NewConnectionUtils());
+  DefServ = checked(env.NewDefaultsService());
+  DefServ->InitForType(kStifCleBBWDefaultsKey, 1, struct_);
+  param->AttachDefaults(DefServ, gEditExisting);
+  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
+  if (uniPVEX.toDouble() == 0) {
+    uniPrec = 2;
+    uniPrecTh = 5;
+  } else {
+    uniPrec = 0;
+  }
+}
+
+std::vector<QBBW::ParameterRow> clZELM_QuistorbenBBW::parameterTable() const {
+  const com::Variant T(true), F(false);
+  return {
+      {1, &QBBW::ctMaterial, com::Variant("STEEL"), "***"},
+      {2, &QBBW::ctBothFlan, T, "***"},
+      {3, &QBBW::ctOneFlan, F, "***"},
+      {4, &QBBW::ctWelded, T, "***"},
+      {5, &QBBW::ctBolted, F, "***"},
+      {6, &QBBW::ctLenStif, com::Variant(int16_t{0}), "mm"},
+      {7, &QBBW::ctWidStif, com::Variant(int16_t{0}), "mm"},
+      {8, &QBBW::ctThickStif, com::Variant(int16_t{0}), "mm"},
+      {9, &QBBW::ctChamStif, com::Variant(int16_t{0}), "mm"},
+      {10, &QBBW::ctGapProf, com::Variant(int16_t{0}), "mm"},
+      {11, &QBBW::ctGap1, com::Variant(int16_t{0}), "mm"},
+      {12, &QBBW::ctGap2, com::Variant(int16_t{0}), "mm"},
+      {13, &QBBW::ctGap3, com::Variant(int16_t{0}), "mm"},
+      {14, &QBBW::ctGap4, com::Variant(int16_t{0}), "mm"},
+      {15, &QBBW::ctGap5, com::Variant(int16_t{0}), "mm"},
+      {16, &QBBW::ctDistColEdgeL, com::Variant(int16_t{50}), "mm"},
+      {17, &QBBW::ctDistColEdgeR, com::Variant(int16_t{0}), "mm"},
+      {18, &QBBW::ctDistRowEdgeT, com::Variant(int16_t{0}), "mm"},
+      {19, &QBBW::ctDistRows, com::Variant(int16_t{0}), "mm"},
+      {20, &QBBW::ctDistRowEdgeB, com::Variant(int16_t{0}), "mm"},
+      {21, &QBBW::ctNumRows, com::Variant(int16_t{2}), "***"},
+      {22, &QBBW::ctHoleDiam, com::Variant(int16_t{14}), "mm"},
+      {23, &QBBW::ctBoltDiam, com::Variant(int16_t{12}), "mm"},
+      {24, &QBBW::ctBoltGrade, com::Variant("4.6"), ""},
+      {25, &QBBW::ctBoltData, com::Variant(""), "***"},
+      {26, &QBBW::ctWeldSec, com::Variant(int16_t{0}), "***"},
+      {27, &QBBW::ctWeldMain, com::Variant(int16_t{0}), "***"},
+      {28, &QBBW::ctThickWeldSec, com::Variant(int16_t{0}), "mm"},
+      {29, &QBBW::ctThickWeldMain, com::Variant(int16_t{0}), "mm"},
+      {30, &QBBW::ctDoubleSideRibs, F, "***"},
+  };
+}
+
+void clZELM_QuistorbenBBW::initWithOutForm() {
+  host::ZeLMParamSet& set = *checked(pparam);
+  for (const ParameterRow& r : parameterTable()) {
+    if (r.id == 19) ctDistRows->SpacingListFlag(-1);
+    set.Register(this->*(r.member), r.defaultValue, r.unit, r.id);
+  }
+  ctMaterial->ValueType(8);
+  ctBoltGrade->ValueType(8);
+}
+
+void clZELM_QuistorbenBBW::exchange(int32_t id, int16_t dir, bool dialogSet) {
+  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
+  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
+  if (dialogSet) {
+    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
+  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
+    pparam = p;
+  }
+}
+
+void clZELM_QuistorbenBBW::takeStoredBoltData() {
+  // A welded connection stores no bolt data: the empty text names none, and the bolt definition keeps its own.
+  const std::string text = ctBoltData->Value().toString();
+  if (!text.empty()) bolt->BoltDataId(struct_->BoltDataId(text));
+}
+
+namespace {
+
+// Generate reported no connection to store: the failure it left pending ends the dialog-less command.
+void raisePending() {
+  if (com::Err().pending()) com::Err().Raise();
+}
+
+}  // namespace
+
+void clZELM_QuistorbenBBW::onGen() {
+  exchange(idc, -1, false);
+  takeStoredBoltData();
+  if (beforeGenerate) beforeGenerate();
+  if (!Generate()) return raisePending();
+  exchange(idc, 0, false);
+  struct_->FinishConnection(idc);
+}
+
+void clZELM_QuistorbenBBW::onMCopy() {
+  exchange(idc, -1, false);
+  takeStoredBoltData();
+  idc = 0;
+  if (!Generate()) return raisePending();
+  exchange(idc, 0, false);
+  struct_->FinishConnection(idc);
+}
+
+void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
+  NewConId = NewCon;
+  if (updateIdCon != 0) exchange(updateIdCon, -1, false);
+  pparam->TransferValues(0);
+  // The copy bolts with the copied connection's bolts, as an Update of it would.
+  takeStoredBoltData();
+  idc = 0;
+  if (!Generate()) return raisePending();
+  exchange(idc, 0, false);
+  struct_->FinishConnection(idc);
+}
+
+bool clZELM_QuistorbenBBW::applyOrOk(bool regenerate) {
+  std::optional<com::ComError> failure;
+  bool built = false;
+  {
+    com::ResumeNext rn;
+    bool valid = false;
+    rn.get(valid, [&] { return param->Validate(-1); });
+    if (!valid) {
+      rn([] {
+        auto errors = common::frmErrors::instance();
+        errors->SendStr(errors->errorRecord(3)->Description);
+      });
+      return false;
+    }
+    rn([&] { param->TransferValues(-1); });
+    rn.get(built, [&] { return Generate(); });
+    if (!built) {
+      // Nothing to store: the failure Generate left is kept for the dialog's error check.
+      if (com::Err().pending()) failure = com::Err().error();
+    } else {
+      rn([&] { exchange(idc, 0, true); });
+      rn([&] { DefServ->SaveParameterSet(param); });
+      rn([&] { DefServ->SaveBoltDefinition(bolt, 0, 0); });
+      rn([&] { struct_->FinishConnection(idc); });
+      if (regenerate) rn([] { checked(gActiveDoc)->Regenerate(0); });
+    }
+  }
+  if (failure) com::Err().set(*failure);
+  return built;
+}
+
+void clZELM_QuistorbenBBW::onApply() { applyOrOk(true); }
+
+void clZELM_QuistorbenBBW::onOk() { applyOrOk(false); }
+
+void clZELM_QuistorbenBBW::SetHoleDiamRange() {
+  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
+}
+
+void clZELM_QuistorbenBBW::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
+  int32_t id = common::PickConnectionOfType(kStifCleBBWTypeKey, conn_str, err_str1, err_str2);
+  if (id == 0) return;
+  exchange(id, -1, true);
+  SetHoleDiamRange();
+  param->TransferValues(0);
+  std::pair<forms::ComboBox*, forms::ComboBox*> combos{nullptr, nullptr};
+  if (boltCombos) combos = boltCombos();
+  bolt->BindCombos(combos.first, combos.second, ctBoltData->Value().toString(), struct_, id, 1, com::Variant(int32_t{1}));
+}
+
+std::string clZELM_QuistorbenBBW::GetDecimalSeparator() {
+  // The system's own number-to-text conversion of 0.5, without the "0" before and the "5" after the separator.
+  std::ostringstream out;
+  out.imbue(std::locale(""));
+  out << 0.5;
+  const std::string text = out.str();
+  if (text.size() < 3) return ".";
+  return text.substr(1, text.size() - 2);
+}
+
+std::string clZELM_QuistorbenBBW::ReplaceSeparator(const std::string& strTxt) const {
+  std::string copy = strTxt;
+  const std::string sep = GetDecimalSeparator();
+  const size_t n = copy.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (copy[i] == '.' || copy[i] == ',') copy.replace(i, std::min(sep.size(), copy.size() - i), sep);
+  }
+  return copy;
+}
+
+// ---- the type's place in the command layer ----
+
+void installStifCleBBWConnectionClass() {
+  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifCleBBW);
+  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
+  row.newConnection = [] {
+    return std::static_pointer_cast<StiffenerConnection>(std::make_shared<clZELM_QuistorbenBBW>());
+  };
+  row.raiseChamferToMinimum = [](StiffenerConnection& conn) {
+    auto& c = dynamic_cast<clZELM_QuistorbenBBW&>(conn);
+    Start::RaiseChamferToMinimum(*c.ctChamStif, *c.struct_, c.IDmaster, c.uniPrec);
+  };
+  StiffenerTypeTable::set(StiffenerType::StifCleBBW, std::move(row));
+}
+
+void registerStifCleBBWType(com::ClassRegistry& registry) {
+  installStifCleBBWConnectionClass();
+  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Update}) {
+    registry.add(std::string(typeInfo(StiffenerType::StifCleBBW).prefix) + commandName(command),
+                 [command]() -> com::ObjectPtr { return NewConnectionMacro(StiffenerType::StifCleBBW, command); });
+  }
+}
+
+}  // namespace quistorben

@@ -1,0 +1,218 @@
+#pragma once
+// The connection class of the StifCleBBW type: a secondary beam joined to the web of a main beam through a stiffener
+// plate standing in the main beam between its flanges (two plates when double-sided), bolted or welded to the
+// secondary beam's web. One instance serves one command (or one dialog): it holds the member and connection ids,
+// the type's 30 parameters, the host services it works through and what qualification and generation derive.
+//
+// The code is split by concern: parameters and entry commands (clZELM_QuistorbenBBW.cpp), member pre-check and
+// derived dimensions (…Checks.cpp), stiffener position and plates (…Stiffener.cpp), the generation sequence with its
+// bolt and weld stage (…Generate.cpp), the stiffener welds (…Welds.cpp).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Types.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/Variant.h"
+#include "quistorben/commands/ConnectionTypeTable.h"
+
+namespace forms {
+class ComboBox;
+}
+
+namespace host {
+class PvexLine;
+class ZeLMBoltDefinition;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMInteractionService;
+class ZeLMParamSet;
+class ZeLMParamValue;
+class ZeLMPartGeometry;
+class ZeLMRegenSession;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace quistorben {
+
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+using StifParam = std::shared_ptr<host::ZeLMParamValue>;
+
+inline constexpr const char* kStifCleBBWTypeKey = "Quistorben#QuistorbenBBW";
+inline constexpr const char* kStifCleBBWDefaultsKey = "Quistorben#ConStifAngBBW";
+inline constexpr const char* kStifCleBBWRecordName = "C_TEST";
+inline constexpr int32_t kStifCleBBWRegenerationCode = 50;
+
+// A contour vertex: x, y and bulge in the plate's own frame.
+using StifVertex = std::array<double, 3>;
+
+class clZELM_QuistorbenBBW : public StiffenerConnection {
+ public:
+  // Makes the parameter objects and host services from the command's service factory (gMacroEnv) and reads the
+  // drawing's units; registers no parameter.
+  clZELM_QuistorbenBBW();
+  ~clZELM_QuistorbenBBW() override = default;
+  clZELM_QuistorbenBBW(const clZELM_QuistorbenBBW&) = delete;
+  clZELM_QuistorbenBBW& operator=(const clZELM_QuistorbenBBW&) = delete;
+
+  // ---- public members ----
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  com::Variant uniPVEX;
+  int16_t uniPrec = 0;
+  int16_t uniPrecTh = 0;
+  int32_t IDmaster = 0;
+  int32_t IdSlave = 0;
+  StifParam ctBolted, ctWelded, ctMaterial, ctDoubleSideRibs, ctBothFlan, ctOneFlan, ctWidStif, ctLenStif,
+      ctThickStif, ctChamStif, ctGapProf, ctGap1, ctGap2, ctGap3, ctGap4, ctGap5, ctDistColEdgeL, ctDistColEdgeR,
+      ctDistRowEdgeT, ctDistRows, ctDistRowEdgeB, ctNumRows, ctHoleDiam, ctBoltDiam, ctBoltGrade, ctBoltData,
+      ctWeldSec, ctWeldMain, ctThickWeldSec, ctThickWeldMain;
+  std::shared_ptr<host::ZeLMBoltDefinition> bolt;
+  std::shared_ptr<host::ZeLMFormParamSet> param;
+  std::shared_ptr<host::ZeLMParamSet> pparam;
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMInteractionService> interf;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  Point3 OriPnt{};
+  int32_t idc = 0;
+  int32_t IdStif = 0;
+  int32_t IdDoubleStif = 0;
+  double Web = 0, WebR = 0, S_vZ = 0, S_vPZ = 0, WebS = 0, WebSR = 0, M_Flange = 0, S_Flange = 0, SFM = 0, SFS = 0;
+  double Pi = 0;
+  double ProfileAngle = 0;
+  double BoltSpaceUp = 0, BoltSpaceDown = 0;
+  double MinDefGap2 = 0, MinDefGap4 = 0;
+  double LenShStif = 0, LenStif = 0;
+  double HSP = 0;
+  int32_t NewConId = 0;  // the id the Copy driver handed over; read by nothing
+
+  // The 30 parameters in registration order with their ids, defaults and units.
+  struct ParameterRow {
+    int32_t id;
+    StifParam clZELM_QuistorbenBBW::*member;
+    com::Variant defaultValue;
+    const char* unit;
+  };
+  std::vector<ParameterRow> parameterTable() const;
+
+  // ---- entry commands ----
+  void initWithOutForm() override;
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
+  void onGen() override;
+  void onMCopy() override;
+  void onApply();
+  void onOk();
+  void SetHoleDiamRange();
+  // Takes over a picked StifCleBBW connection's parameters into the dialog's set and its bolt settings into the
+  // dialog's bolt combos, reached through `boltCombos` (set by the dialog; the class knows no dialog).
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+  std::function<std::pair<forms::ComboBox*, forms::ComboBox*>()> boltCombos;
+  // The text with each "." and "," replaced by the system's decimal separator.
+  std::string ReplaceSeparator(const std::string& strTxt) const;
+  static std::string GetDecimalSeparator();
+
+  // ---- member pre-check and derived dimensions ----
+  bool PreGenerate() override;
+  void CalcMinDefGaps();
+  void GetConData(double& Dif_Axis);
+  void CalcHSP();
+  void DefSlavePosition();
+
+  // ---- stiffener ----
+  // The stiffener's origin and normal in the main member's local coordinates; refreshes the section members.
+  int32_t CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, Point3* OriSt, Vector3* Normal,
+                          int16_t* SlaveSide = nullptr, int16_t* V_paral_Z = nullptr, int16_t* flagV = nullptr);
+  void cutPlate(int32_t PlID, bool OneFlange);
+  // The point moved along `Vector` onto the plane; empty when the direction runs in the plane.
+  static std::vector<double> ProjectPointByVector(const Point3& point, const Vector3& Vector, const Plane4& Plane);
+  Point3 Project_point(const Point3& point, const Plane4& plane);
+  void CreateStiffenerPlate(int32_t idMaster, int32_t idCon, Plane4& PlatePlane, double thickness, int32_t corner,
+                            int32_t side, double chamfer, double clearance, int32_t, double,
+                            const std::string& material, int32_t partIndex, int32_t& plateId, double width,
+                            const Vector3& SlaveDir, bool mirror);
+  int32_t CreatePlateFromEdges(const Plane4& E1, const Plane4& E2, const Plane4& WebPl, const Plane4& Outer,
+                               const Plane4& P, double thickness, double chamfer, int32_t side, double bulge,
+                               const std::string& material, int32_t partIndex, bool mirror);
+
+  // ---- plate and rib operations without a caller ----
+  void CreateFittingPlate(const Point3& BasePoint, int32_t MainId, int32_t SlaveId);
+  void CreateRibs(const Plane4& RibPlane, int32_t& IdRightRib, int32_t& IdLeftRib);
+  void PlateChange();
+  // True when the plate was moved (channel-like main members only).
+  bool PlateMove();
+
+  // ---- stiffener welds ----
+  bool UserDefWeldingNeed(int32_t WeldId);
+  void UserDefStifWeld(int32_t StifID, int32_t WeldType, double WeldThick, int32_t ConID, int32_t PartIndex,
+                       bool isDoubleRibWeld);
+  void WeldUnweldedStiff(int32_t StifID, int32_t WeldType, double WeldThick, int32_t ConID, int32_t PartIndex,
+                         bool isDoubleRibWeld);
+  void GetPartExtents(int32_t partId, Point3& minPoint, Point3& maxPoint);
+  static bool PointInExtents(const Point3& p, const Point3& minPoint, const Point3& maxPoint);
+
+  // ---- the command layer's view ----
+  void set_IDmaster(int32_t id) override { IDmaster = id; }
+  void set_IdSlave(int32_t id) override { IdSlave = id; }
+  void set_idc(int32_t id) override { idc = id; }
+  int32_t get_IDmaster() override { return IDmaster; }
+  int32_t get_idc() override { return idc; }
+
+  // ---- what qualification keeps ----
+  std::shared_ptr<host::ZeLMPartGeometry> MasterPart, SlavePart;
+  Vector3 MasterXDir{}, MasterZDir{}, SlaveXDir{}, SlaveZDir{}, UpDir{};
+  Point3 MasterOrigin{}, SlaveOrigin{};
+  double ZAxisAngle = 0, XAxisAngle = 0;
+  Plane4 HSPPlane0{}, HSPPlane3{};
+  bool SlaveSideFlag = false;
+
+  // ---- what generation keeps ----
+  bool SlaveEndFlag = false, SlaveAtStart = false, MainIsChannel = false;
+  double MainRootRadius = 0;
+  bool StifSkewShift = false, StifOnSideA = false, StifShifted = false, DoubleStifShifted = false;
+  int32_t StifOffsetSign = 1, DoubleStifOffsetSign = 1, StifWidthSign = 1;
+  std::vector<StifVertex> StifContour, DoubleStifContour;
+  // The contact outline the welded variant welds along (chained way points of this pass).
+  std::vector<Point3> WeldWayPoints;
+  // The welded variant's stiffener outline: its clear height, origin and the ends of the two chamfers.
+  double MainClearHeight = 0;
+  Point3 StifOrigin{}, TopEdgeEnd{}, TopWebEnd{}, BottomEdgeEnd{}, BottomWebEnd{};
+
+  // ---- part bodies and temporary solids ----
+  // The outline (closed, world) of the part's face whose local normal runs along Dir: every such face (Reverse
+  // false, NearPoint set to its first point) or the one nearest to NearPoint (Reverse true).
+  void ReadPartBody(const Vector3& Dir, int32_t PartId, bool Reverse, std::vector<Point3>& Result, Point3& NearPoint);
+  // Chains the lines end to end into Points, deleting each line it uses from the drawing and from Lines.
+  static void ReadLineEnds(std::vector<std::shared_ptr<host::PvexLine>>& Lines, std::vector<Point3>& Points);
+  // The stiffener outline's corners and chamfer ends of the welded variant.
+  void outlinePoints(double Gap2Use, double Gap4Use);
+
+  // Builds or rebuilds the connection in one regeneration. False when it could neither make nor reopen the record
+  // or made no first stiffener plate: nothing is then to be stored. The regeneration is finished and the pointer
+  // restored on every road; a host failure stays pending for the error check.
+  bool Generate();
+
+ private:
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  void takeStoredBoltData();
+  bool applyOrOk(bool regenerate);
+  void pass(host::ZeLMRegenSession& session, int32_t& stifWeldId, int32_t& doubleStifWeldId);
+  void ribsAndWelds(int32_t& stifWeldId, int32_t doubleStifWeldId);
+  void boltGroup();
+  void contactWeld();
+  void contactOutline(host::ZeLMRegenSession& session);
+  bool userWeldTest(int32_t weldId);
+};
+
+// Fills the class side of the type's row in the stiffener command layer's table (the dialog side is left as it is).
+void installStifCleBBWConnectionClass();
+// Installs the class side and registers the dialog-less macro classes (Copy, MCopy, Update).
+void registerStifCleBBWType(com::ClassRegistry& registry);
+
+}  // namespace quistorben

@@ -1,0 +1,173 @@
+// StifCleBBW: the members' acceptance, the member objects, axes and angles the generation reads, the minimum gaps,
+// the axis offset, the stiffener height and the side of the main member the secondary lies on.
+#include <cmath>
+
+#include "common/frmErrors.h"
+#include "common/geometry/vector_helpers.h"
+#include "host/ZeLMCoordSystem.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+
+namespace quistorben {
+
+using com::checked;
+
+namespace {
+void refuseMembers() { common::frmErrors::instance()->CallErrorPrompt(1); }
+}  // namespace
+
+bool clZELM_QuistorbenBBW::PreGenerate() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  MasterPart = checked(env.NewPartGeometry());
+  SlavePart = checked(env.NewPartGeometry());
+  {
+    com::ResumeNext rn;  // the bind results are not looked at
+    rn([&] { MasterPart->BindId(IDmaster, 0); });
+    rn([&] { SlavePart->BindId(IdSlave, 0); });
+  }
+  const host::Axes4x3 ma = struct_->MemberAxes(IDmaster);
+  const host::Axes4x3 sa = struct_->MemberAxes(IdSlave);
+  MasterXDir = ma[0];
+  MasterZDir = ma[2];
+  MasterOrigin = ma[3];
+  SlaveXDir = sa[0];
+  SlaveZDir = sa[2];
+  SlaveOrigin = sa[3];
+
+  double a = geom->AngleBetween(MasterXDir, SlaveXDir);
+  if (a > Pi / 2) a = Pi - a;
+  ProfileAngle = (Pi / 2 - a != 0) ? Pi / 2 - a : Pi / 2;
+  ZAxisAngle = geom->AngleBetween(MasterZDir, SlaveZDir);
+  XAxisAngle = geom->AngleBetween(MasterXDir, SlaveXDir);
+
+  bool result = true;
+  const double z = ZAxisAngle;
+  const bool tiltOk = (0 <= z && z <= 30 * Pi / 180) || (150 * Pi / 180 <= z && z <= Pi) ||
+                      (-0.01 <= z && z <= 0.01) || (Pi - 0.01 <= z && z <= Pi + 0.01);
+  if (!tiltOk) {
+    result = false;
+    refuseMembers();
+  }
+  const bool level = z == 0 || z == Pi;
+  const bool planOk = level ? XAxisAngle != 0 : XAxisAngle == Pi / 2;
+  if (!planOk) {
+    result = false;
+    refuseMembers();
+  }
+  UpDir = SlaveZDir;
+  // Parallel or anti-parallel members: the planes of the minimum gaps never meet. Such a pair is refused, with
+  // one message, rather than ending in a host error.
+  if (std::fabs(std::sin(XAxisAngle)) < 1e-9) {
+    if (result) refuseMembers();
+    return false;
+  }
+  CalcMinDefGaps();
+  return result;
+}
+
+void clZELM_QuistorbenBBW::CalcMinDefGaps() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
+  host::PlaneSet SH = struct_->MemberHPlanes(IdSlave);
+  const host::PlaneSet MV = struct_->MemberVPlanes(IDmaster);
+  const host::PlaneSet SV = struct_->MemberVPlanes(IdSlave);
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+  cat->SelectByMember(IdSlave);
+  const double tf = cat->FlangeThickness() * cat->ScaleFactor();
+  const double g3 = ctGap3->NumericValue();
+
+  const Plane4 S0 = SH.plane(0), S3 = SH.plane(3);
+  const Vector3 N0 = PlaneToVect(S0), N3 = PlaneToVect(S3);
+  const Vector3 Zm = geom->MemberToWorld(IDmaster, {0, 0, 1}, -1);
+  const Plane4 V1 = SV.plane(1);
+  Point3 q{cat->EntryLength() / 2, 0, 0};
+  q = geom->MemberToWorld(IdSlave, q, 0);
+  q = geom->WorldToMember(IDmaster, q, 0);
+  Plane4 W = q[1] < 0 ? MV.plane(1) : MV.plane(2);
+  W[3] -= g3;
+  const Point3 A = geom->IntersectThreePlanes(W, S0, V1);
+  Plane4 S0p = geom->PlaneThroughPoint(A, Zm);
+  if (geom->AngleBetween(PlaneToVect(S0p), N0) > Pi / 2)
+    for (double& v : S0p) v = -v;
+  const Point3 B = geom->IntersectThreePlanes(W, S3, V1);
+  Plane4 S3p = geom->PlaneThroughPoint(B, Zm);
+  if (geom->AngleBetween(PlaneToVect(S3p), N3) > Pi / 2)
+    for (double& v : S3p) v = -v;
+  SH.P[3][0] = S0p[3];
+  SH.P[3][3] = S3p[3];
+
+  const Vector3 M1 = PlaneToVect(MH.plane(1)), M2 = PlaneToVect(MH.plane(2));
+  if (geom->AngleBetween(M2, N3) > Pi / 2) MinDefGap2 = MH.P[3][2] + SH.P[3][3];
+  if (geom->AngleBetween(M2, N0) > Pi / 2) MinDefGap2 = MH.P[3][2] + SH.P[3][0];
+  MinDefGap2 += tf;
+  if (MinDefGap2 < Web) MinDefGap2 = Web;
+  if (geom->AngleBetween(M1, N3) > Pi / 2) MinDefGap4 = MH.P[3][1] + SH.P[3][3];
+  if (geom->AngleBetween(M1, N0) > Pi / 2) MinDefGap4 = MH.P[3][1] + SH.P[3][0];
+  MinDefGap4 += tf;
+  if (MinDefGap4 < Web) MinDefGap4 = Web;
+}
+
+void clZELM_QuistorbenBBW::GetConData(double& Dif_Axis) {
+  Vector3 Zm = MasterZDir, Zs = SlaveZDir;
+  if (geom->AngleBetween(Zm, UpDir) > Pi / 2) invertVector(Zm);
+  if (geom->AngleBetween(Zs, UpDir) > Pi / 2) invertVector(Zs);
+  const Plane4 Pm = geom->PlaneThroughPoint(MasterOrigin, Zm);
+  const Plane4 Ps = geom->PlaneThroughPoint(SlaveOrigin, Zs);
+  Dif_Axis = Ps[3] - Pm[3];
+}
+
+void clZELM_QuistorbenBBW::CalcHSP() {
+  const Plane4 Pw = geom->PlaneThroughPoint(SlavePart->AxisStart(), SlavePart->LocalAxis(1));
+  Point3 r = SlavePart->ReferencePoint();
+  checked(MasterPart->CoordSystem())->PointToLocal(r, 0);
+  // Across the web is the main part's y: the web face towards the secondary is chosen by the second coordinate.
+  Plane4 W = r[1] < 0 ? MasterPart->FaceItem(1, 1) : MasterPart->FaceItem(2, 1);
+  Plane4 F1 = MasterPart->FacePlane(1, 1);
+  for (double& v : F1) v = -v;
+  F1[3] += ctGap4->NumericValue();
+  Plane4 F2 = MasterPart->FacePlane(2, 1);
+  for (double& v : F2) v = -v;
+  F2[3] += ctGap2->NumericValue();
+  if (ctOneFlan->Value().toBool()) {
+    Plane4 G = MasterPart->FacePlane(2, 1);
+    G[3] -= ctLenStif->NumericValue();
+    if (G[3] > F1[3]) F1 = G;
+  }
+  W[3] -= ctGap3->NumericValue();
+  const Plane4 S0 = SlavePart->FacePlane(0, 1);
+  const Point3 T0 = geom->IntersectThreePlanes(W, Pw, S0);
+  const Point3 T3 = geom->IntersectThreePlanes(W, Pw, SlavePart->FacePlane(3, 1));
+  const bool f1AtFace0 = geom->AngleBetween(PlaneToVect(F1), PlaneToVect(S0)) < Pi / 2;
+  const Plane4& F0side = f1AtFace0 ? F1 : F2;
+  const Plane4& F3side = f1AtFace0 ? F2 : F1;
+  auto limit = [&](const Plane4& F, const Point3& T) {
+    const Plane4 C = geom->PlaneThroughPoint(T, PlaneToVect(F));
+    return C[3] > F[3] ? C : F;
+  };
+  HSPPlane0 = limit(F0side, T0);
+  HSPPlane3 = limit(F3side, T3);
+  HSP = std::fabs(HSPPlane0[3] + HSPPlane3[3]);
+}
+
+void clZELM_QuistorbenBBW::DefSlavePosition() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  std::shared_ptr<host::ZeLMProfileGeometry> slave = checked(env.NewProfileGeometry());
+  slave->Load(IdSlave, 0);
+  const Point3 M = Secby2Point(slave->StartPosition(), slave->EndPosition());
+  const Point3 O = geom->MemberToWorld(IDmaster, {0, 0, 0}, 0);
+  const Vector3 D = geom->VectorBetween(O, M);
+  std::shared_ptr<host::ZeLMProfileGeometry> main = checked(env.NewProfileGeometry());
+  main->Load(IDmaster, 0);
+  const Vector3 P = main->LocalFrame(1);
+  SlaveSideFlag = !(geom->AngleBetween(D, P) > 2 * std::atan(1.0));
+}
+
+}  // namespace quistorben

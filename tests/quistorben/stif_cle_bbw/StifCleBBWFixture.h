@@ -1,0 +1,84 @@
+#pragma once
+// A main beam IPE 400 along world X at the height of 3000 (its web faces the planes y = ±4.3, its inner flange faces
+// z = 3000 ± 186.5) and IPE 300 secondary beams at the same height into its web, bound into the library's module
+// state as a command binds them, with a connection object of the type registered without a dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "host/ZeLMParamValue.h"
+#include "hostsim/Model.h"
+#include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "tests/quistorben/support/QuistorbenBoundTest.h"
+
+namespace stifclebbwtest {
+
+using namespace quistorben;
+
+class StifCleBBWTest : public quistorbentest::QuistorbenBoundTest {
+ protected:
+  int32_t mainBeam = 0, fromMinusY = 0;
+
+  void SetUp() override {
+    QuistorbenBoundTest::SetUp();
+    mainBeam = addMember("IPE 400", {0, 0, 3000}, {6000, 0, 3000});
+    fromMinusY = addMember("IPE 300", {2000, -3000, 3000}, {2000, -4.3, 3000});
+    bind();
+  }
+
+  static void set(const StifParam& p, double v) { p->SetNumericValue(com::Variant(v), -1); }
+  static void text(const StifParam& p, const std::string& v) { p->Text(com::Variant(v)); }
+  static void flag(const StifParam& p, bool on) { p->Text(com::Variant(on ? "True" : "False")); }
+
+  // A registered object on the pair with a stiffener 100 wide, 10 thick, chamfered 21, gaps 10, bolted with two rows
+  // 140 apart, 50 from the top and from the stiffener's edge.
+  std::shared_ptr<clZELM_QuistorbenBBW> connection(int32_t master, int32_t slave, bool bolted = true) {
+    auto c = std::make_shared<clZELM_QuistorbenBBW>();
+    c->IDmaster = master;
+    c->IdSlave = slave;
+    c->initWithOutForm();
+    flag(c->ctBolted, bolted);
+    flag(c->ctWelded, !bolted);
+    text(c->ctMaterial, "S235");
+    set(c->ctWidStif, 100);
+    set(c->ctThickStif, 10);
+    set(c->ctChamStif, 21);
+    for (const StifParam& g : {c->ctGap1, c->ctGap2, c->ctGap3, c->ctGap4, c->ctGap5}) set(g, 10);
+    set(c->ctDistColEdgeR, 50);
+    set(c->ctDistRowEdgeT, 50);
+    text(c->ctDistRows, "140");
+    set(c->ctHoleDiam, 18);
+    set(c->ctWeldMain, 10);
+    set(c->ctWeldSec, 11);
+    set(c->ctThickWeldMain, 4);
+    set(c->ctThickWeldSec, 5);
+    return c;
+  }
+
+  std::vector<const hostsim::Object*> generated(int32_t idc, hostsim::ObjectType type) {
+    std::vector<const hostsim::Object*> out;
+    for (int32_t id : host.model().get(idc).connection->generated) {
+      const hostsim::Object* o = host.model().find(id);
+      if (o && o->type == type) out.push_back(o);
+    }
+    return out;
+  }
+  int prompts(const std::string& text) {
+    const std::string all = host.transcriptText(hostsim::Channel::Prompt);
+    int n = 0;
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+    return n;
+  }
+  int lines(const std::string& text) {
+    const std::string all = host.transcriptText(hostsim::Channel::PrintLine);
+    int n = 0;
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+    return n;
+  }
+};
+
+inline constexpr const char* kRefused = "Selected profiles does not meet criteria of this type of connection.";
+
+}  // namespace stifclebbwtest
