@@ -3,6 +3,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -26,6 +27,8 @@ com::ClassRegistry& registry() {
     registerBCWType(r);
     // The two-sided beam to column web type: its dialog-less commands.
     registerBCW2Type(r);
+    // The beam to column flange type: its dialog-less commands.
+    registerBCFType(r);
     return r;
   }();
   return r;
