@@ -62,7 +62,8 @@ void clZELM_ConAngBCF::weldsToBoth() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   std::shared_ptr<host::ZeLMPartGeometry> column = checked(env.NewPartGeometry());
   column->BindId(IDmaster, 0);
-  host::ZeLMModelDatabase& db = *checked(checked(gObjDorv)->ModelDatabase());
+  const std::shared_ptr<host::ZeLMModelDatabase> database = checked(checked(gObjDorv)->ModelDatabase());
+  host::ZeLMModelDatabase& db = *database;
   const BCFWeldCleat cleats[] = {
       {bcfWeldFlag(ctLeftAng), LeftCleatID, true, 11, 13},
       {bcfWeldFlag(ctRightAng), RightCleatID, true, 12, 14},
