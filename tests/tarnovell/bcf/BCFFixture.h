@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMParamSet.h"
 #include "host/ZeLMParamValue.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
