@@ -164,6 +164,8 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
                       int16_t bAngPl);
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& masterPlane, const Plane4& slavePlane);
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& vector);
+  // True (−1) for False (0) and False for every other value: 1 gives False, not a bitwise complement.
+  static int16_t InvBool(int16_t b) { return b == 0 ? -1 : 0; }
   // The plane's normal as stored.
   static Vector3 PlaneToVect(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }
   // One bolt group on one cleat leg. Mirror exchanges the caller's ColLeft and ColRight. The group's id (0 when the
