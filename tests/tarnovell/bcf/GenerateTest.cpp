@@ -293,3 +293,40 @@ TEST_F(BCFTest, FamilyIsGivenToEveryBuiltCleatAndNoneForAnEmptyFamily) {
 }
 
 }  // namespace bcftest
+
+namespace bcftest {
+
+TEST_F(BCFTest, PlateCleatsHandTheirSecondLegFirstAndAnglesTheirLengthFirst) {
+  struct Case {
+    const char* section;
+    bool folded;
+  };
+  for (const Case& k : {Case{"BFL 8x90", true}, Case{"L 80x8", false}}) {
+    SCOPED_TRACE(k.section);
+    auto c = connection(column, beam);
+    option(*c, c->ctWeldBoth);
+    cleats(*c, true, false, false, true);
+    text(c->ctTypFlAng, k.section);
+    text(c->ctTypLowAng, k.section);
+    set(c->cttxtLen2FlAng, 70);
+    set(c->cttxtLen2BotAng, 60);
+    // A rolled angle takes the class's flag as its kind; a plate is always handed False.
+    c->CleatKindFlags();
+    ASSERT_EQ(c->PreGenerateCheck(), 0);
+    ASSERT_TRUE(c->Generate());
+    EXPECT_EQ(c->LeftPlate, k.folded ? -1 : 0);
+    for (const auto& [id, first, second] : {std::tuple<int32_t, double, double>{c->LeftCleatID, 70, 160},
+                                            std::tuple<int32_t, double, double>{c->LowCleatID, 60, 120}}) {
+      ASSERT_NE(id, 0);
+      const hostsim::MemberRecord& m = *object(id).member;
+      if (k.folded) {
+        EXPECT_EQ(m.extra.at("L1"), first);
+        EXPECT_EQ(m.extra.at("L2"), second);
+      } else {
+        EXPECT_NEAR(hostsim::memberGeometry(host.model(), host.sectionTable(), id).fittedLength(), second, 1e-9);
+      }
+    }
+  }
+}
+
+}  // namespace bcftest
