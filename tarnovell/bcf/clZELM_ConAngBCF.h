@@ -181,6 +181,10 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   // pair not checked, or a failing host call (which stays pending for the error check). The regeneration is
   // finished and the pointer restored on every road.
   bool Generate();
+  // The bent-member solvers prepared for the cleat sizes: the sizes checked unless this object checked them for
+  // the same pair and the same six sizes, then both solvers solved for the pair. False when a solver refused the
+  // sizes.
+  bool PrepareBentSolvers();
 
   // ---- the command layer's and the host's view ----
   int32_t get_IDmaster() override { return IDmaster; }
@@ -195,6 +199,9 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
 
  private:
   bool curved() const;
+  // What the last accepted size check of the bent-member solvers was made for.
+  int32_t CheckedMain = 0, CheckedSecondary = 0;
+  std::array<double, 6> CheckedSizes{};
   bool isPlateSection(const std::string& name);
   void boltSetsFromConnection(int32_t id);
   void boltSetIds();

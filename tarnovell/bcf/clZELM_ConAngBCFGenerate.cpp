@@ -8,6 +8,8 @@
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
+#include "host/ZeLMConnectionSolver.h"
+#include "host/ZeLMErrorRecord.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMRegenSession.h"
@@ -26,7 +28,7 @@ using com::checked;
 
 namespace {
 
-bool flagOn(const ParamPtr& p) {
+bool bcfPassFlag(const ParamPtr& p) {
   const com::Variant v = p->Value();
   return !v.isEmpty() && !v.isNull() && v.toBool();
 }
@@ -41,6 +43,11 @@ bool clZELM_ConAngBCF::Generate() {
     return false;
   }
   if (curved()) {
+    // Refused sizes are reported before anything is touched: an existing connection keeps its parts.
+    if (!PrepareBentSolvers()) {
+      common::frmErrors::instance()->SendStr(common::frmErrors::instance()->errorRecord(3)->Description);
+      return false;
+    }
     // The builders of cleats on curved members are not part of this type yet: nothing is built rather than a
     // connection placed from straight-member geometry.
     common::frmErrors::instance()->SendStr("Curved members are not supported by this connection type.");
@@ -110,9 +117,9 @@ void clZELM_ConAngBCF::generationPass(host::ZeLMRegenSession& session) {
   cutBeamEnd();
   placeCleats();
   boltingStage();
-  if (flagOn(ctWeldCol)) weldsToColumn();
-  if (flagOn(ctWeldBeam)) weldsToBeam();
-  if (flagOn(ctWeldBoth)) weldsToBoth();
+  if (bcfPassFlag(ctWeldCol)) weldsToColumn();
+  if (bcfPassFlag(ctWeldBeam)) weldsToBeam();
+  if (bcfPassFlag(ctWeldBoth)) weldsToBoth();
 }
 
 void clZELM_ConAngBCF::cutBeamEnd() {
@@ -137,6 +144,49 @@ void clZELM_ConAngBCF::cutBeamEnd() {
     struct_->ExtendMainToPlane(geom, IDmaster, low, idc);
     MainLength = struct_->MemberLength(IDmaster);
   }
+}
+
+bool clZELM_ConAngBCF::PrepareBentSolvers() {
+  host::ZeLMConnectionSolver& lr = *checked(LeftRightConObj);
+  host::ZeLMConnectionSolver& ud = *checked(UpDownConObj);
+  const std::array<double, 6> sizes{ctLenFlAng->NumericValue(),  cttxtLen2FlAng->NumericValue(),
+                                    cttxtRFlAng->NumericValue(), ctLenLowAng->NumericValue(),
+                                    cttxtLen2BotAng->NumericValue(), cttxtRBotAng->NumericValue()};
+  // The solvers belong to one pair: a solution for a pair that differs in either member is cleared.
+  auto clearForAnotherPair = [&] {
+    if (ud.MainMemberId() != IDmaster || ud.SecondaryMemberId() != IdSlave) {
+      lr.Clear();
+      ud.Clear();
+    }
+  };
+  auto setLengths = [&] {
+    lr.SetCleatLength(sizes[0]);
+    lr.SetLegLength2(sizes[1]);
+    ud.SetCleatLength(sizes[3]);
+    ud.SetLegLength2(sizes[4]);
+  };
+  // An earlier check holds only for the pair and the sizes it accepted.
+  if (lr.ResolveFlag() && (CheckedMain != IDmaster || CheckedSecondary != IdSlave || CheckedSizes != sizes))
+    lr.SetResolveFlag(false);
+  if (lr.ResolveFlag()) {
+    clearForAnotherPair();
+    setLengths();
+    lr.Solve(IDmaster, IdSlave, 3, -1);
+    ud.Solve(IDmaster, IdSlave, 1, -1);
+  } else {
+    const bool web = bcfPassFlag(ctLeftAng) || bcfPassFlag(ctRightAng);
+    if (web && !lr.CheckCleatSize(sizes[0], sizes[1], sizes[2])) return false;
+    if (!ud.CheckCleatSize(sizes[4], sizes[3], sizes[5])) return false;
+    lr.SetResolveFlag(true);
+    CheckedMain = IDmaster;
+    CheckedSecondary = IdSlave;
+    CheckedSizes = sizes;
+  }
+  setLengths();
+  clearForAnotherPair();
+  lr.Solve(IDmaster, IdSlave, 3, 0);
+  ud.Solve(IDmaster, IdSlave, 1, 0);
+  return true;
 }
 
 }  // namespace tarnovell

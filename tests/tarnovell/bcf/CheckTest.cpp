@@ -158,3 +158,87 @@ TEST_F(BCFCheckTest, BentPairSolvesBothSolversInOrderAndRefusalPromptsError1) {
 }
 
 }  // namespace bcftest
+
+namespace bcftest {
+
+class BCFBentTest : public BCFCheckTest {
+ protected:
+  int32_t curvedColumn = 0;
+  void SetUp() override {
+    BCFCheckTest::SetUp();
+    hostsim::MemberRecord m;
+    m.section = "HEB 300";
+    m.start = {0, 0, 0};
+    m.end = {0, 0, 4000};
+    m.bulge = 50;
+    curvedColumn = host.model().createMember(m);
+  }
+  static hostsim::ZeLMConnectionSolverImpl& solver(const std::shared_ptr<host::ZeLMConnectionSolver>& s) {
+    return dynamic_cast<hostsim::ZeLMConnectionSolverImpl&>(*s);
+  }
+  static int count(const std::vector<std::string>& calls, const std::string& prefix) {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                          [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+  }
+};
+
+TEST_F(BCFBentTest, RefusedSizesPrintIncorrectDataAndTouchNothing) {
+  for (bool webRefused : {true, false}) {
+    SCOPED_TRACE(webRefused);
+    auto c = connection(curvedColumn, beam);
+    cleats(*c, true, false, false, false);
+    ASSERT_EQ(c->PreGenerateCheck(), 0);
+    auto& lr = solver(c->LeftRightConObj);
+    auto& ud = solver(c->UpDownConObj);
+    (webRefused ? lr : ud).checkResult = false;
+    lr.calls.clear();
+    ud.calls.clear();
+    EXPECT_FALSE(c->Generate());
+    EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
+    EXPECT_TRUE(host.model().ids(hostsim::ObjectType::Connection).empty());
+    EXPECT_FALSE(lr.ResolveFlag());
+    // A refused web size leaves the flange sizes unchecked.
+    EXPECT_EQ(count(ud.calls, "CheckCleatSize"), webRefused ? 0 : 1);
+  }
+}
+
+TEST_F(BCFBentTest, AcceptedSizesHoldOnlyForTheirPairAndTheirSizes) {
+  auto c = connection(curvedColumn, beam);
+  cleats(*c, true, false, false, false);
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  auto& lr = solver(c->LeftRightConObj);
+  auto& ud = solver(c->UpDownConObj);
+  lr.calls.clear();
+  ASSERT_TRUE(c->PrepareBentSolvers());
+  EXPECT_EQ(count(lr.calls, "CheckCleatSize"), 1);
+  EXPECT_TRUE(lr.ResolveFlag());
+
+  // The same pair and sizes: no second check, the sizes solved again.
+  lr.calls.clear();
+  ASSERT_TRUE(c->PrepareBentSolvers());
+  EXPECT_EQ(count(lr.calls, "CheckCleatSize"), 0);
+  EXPECT_EQ(count(lr.calls, "Solve"), 2);
+
+  // Sizes edited since: checked again, and refused now.
+  set(c->ctLenFlAng, 500);
+  lr.checkResult = false;
+  lr.calls.clear();
+  EXPECT_FALSE(c->PrepareBentSolvers());
+  EXPECT_EQ(count(lr.calls, "CheckCleatSize"), 1);
+
+  // Another beam with the accepted sizes: checked again, and the old solution cleared.
+  set(c->ctLenFlAng, 120);
+  lr.checkResult = true;
+  ASSERT_TRUE(c->PrepareBentSolvers());
+  const int32_t beam2 = addMember("IPE 300", {3000, 0, 3000}, {150, 0, 3000});
+  c->IdSlave = beam2;
+  lr.calls.clear();
+  ud.calls.clear();
+  ASSERT_TRUE(c->PrepareBentSolvers());
+  EXPECT_EQ(count(lr.calls, "CheckCleatSize"), 1);
+  EXPECT_GE(count(lr.calls, "Clear"), 1);
+  EXPECT_EQ(ud.MainMemberId(), curvedColumn);
+  EXPECT_EQ(ud.SecondaryMemberId(), beam2);
+}
+
+}  // namespace bcftest
