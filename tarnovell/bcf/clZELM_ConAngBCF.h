@@ -162,6 +162,16 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
                       int16_t MainLocationType, int16_t SlavePositionType, int16_t SlaveLocationType, double CleatL1,
                       double CleatL2, double CleatR, double Offset, const std::string& Matirial, int32_t PartIndex,
                       int16_t bAngPl);
+  // Cleats on curved members, from the solved solvers: web cleats (1 Left, 2 Right) and flange cleats (3 Up,
+  // 4 Low). Each registers its part with the connection; 0 when nothing was made (a position of the other builder,
+  // or an opening of exactly 0 or π). The length and material arguments are not read: the sizes come from the
+  // cleats' own parameters.
+  int32_t addCleatForBentProfileLR(const std::string& SecType, double Plen, const std::string& Mtr, int32_t IDM,
+                                   int32_t IDS, int16_t PositionType);
+  int32_t addCleatForBentProfileUD(const std::string& SecType, double Plen, const std::string& Mtr, int32_t IDM,
+                                   int32_t IDS, int16_t PositionType);
+  // Where the channel beam's web cleats start (Left, Right), kept for the welds.
+  Point3 pNYNX{}, pPYNX{};
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& masterPlane, const Plane4& slavePlane);
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& vector);
   // True (−1) for False (0) and False for every other value: 1 gives False, not a bitwise complement.
@@ -212,6 +222,7 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   void generationPass(host::ZeLMRegenSession& session);
   void cutBeamEnd();
   void placeCleats();
+  void placeBentCleats();
   void boltingStage();
   void weldsToColumn();
   void weldsToBeam();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/DorvApplication.h"
+#include <utility>
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
@@ -61,23 +62,33 @@ void clZELM_ConAngBCF::boltingStage() {
   auto valid = [&](int32_t id) { return env.IsValidId(id); };
   const bool start = SecStartAtMain != 0;
 
+  // On curved members the legs are handed second leg first and the rows and columns laid out from the other
+  // corner.
+  const bool bent = gFirstSide != 0 || gSecondSide != 0;
+  const double webL1 = bent ? bcfNum(cttxtLen2FlAng) : bcfNum(ctLenFlAng);
+  const double webL2 = bent ? bcfNum(ctLenFlAng) : bcfNum(cttxtLen2FlAng);
+  const double flL1 = bent ? bcfNum(cttxtLen2BotAng) : bcfNum(ctLenLowAng);
+  const double flL2 = bent ? bcfNum(ctLenLowAng) : bcfNum(cttxtLen2BotAng);
+
   // Column side of a web cleat (4 Left, 5 Right): the group's rows go to the column arguments.
   auto webColumn = [&](int32_t cleat, int32_t index, const BCFSlot& s) {
-    double cl = bcfNum(ctDistRowBWAng), cr = bcfNum(ctDistRowTWAng);
-    const bool mirror = (index == 4) == start;
-    BoltCleat(cleat, {IDmaster}, cl, bcfText(ctDistRowsWAng), cr, bcfNum(ctDistColLWAng), bcfText(ctDistColWAng),
-              bcfNum(ctDistColRWAng), ctBoltDataFAng, BoltC, bcfNum(ctHoleDiamFAng), index, bcfNum(ctLenFlAng),
-              bcfNum(cttxtLen2FlAng), false, true, true, mirror, flgSide, s.length, s.rotation);
+    const bool left = index == 4;
+    double cl = bcfNum(bent ? ctDistRowTWAng : ctDistRowBWAng), cr = bcfNum(bent ? ctDistRowBWAng : ctDistRowTWAng);
+    const bool mirror = bent ? left : left == start;
+    BoltCleat(cleat, {IDmaster}, cl, bcfText(ctDistRowsWAng), cr, bcfNum(bent ? ctDistColRWAng : ctDistColLWAng),
+              bcfText(ctDistColWAng), bcfNum(bent ? ctDistColLWAng : ctDistColRWAng), ctBoltDataFAng, BoltC,
+              bcfNum(ctHoleDiamFAng), index, webL1, webL2, bent, !bent, !bent, mirror, flgSide, s.length,
+              s.rotation);
   };
   // Beam side of the web cleats (6): one group through both cleats and the web when both stand.
   auto webBeam = [&] {
     const BCFSlot s = bcfSlot(ctchkSlotBeamWeb, cttxtSlotBeamWeb, cttxtRotateBeamWeb);
     auto one = [&](int32_t cleat, std::vector<int32_t> parts, bool left) {
       double cl = bcfNum(ctDistRowEdgeBW), cr = bcfNum(ctDistRowEdgeTW);
-      const bool mirror = left == start;
-      BoltCleat(cleat, parts, cl, bcfText(ctDistRowsW), cr, bcfNum(ctDistColEdgeRW), bcfText(ctDistColMW),
-                bcfNum(ctDistColEdgeLW), ctBoltDataW, BoltW, bcfNum(ctHoleDiamW), 6, bcfNum(ctLenFlAng),
-                bcfNum(cttxtLen2FlAng), true, true, false, mirror, flgSide, s.length, s.rotation);
+      const bool mirror = bent ? !left : left == start;
+      BoltCleat(cleat, parts, cl, bcfText(ctDistRowsW), cr, bcfNum(bent ? ctDistColEdgeLW : ctDistColEdgeRW),
+                bcfText(ctDistColMW), bcfNum(bent ? ctDistColEdgeRW : ctDistColEdgeLW), ctBoltDataW, BoltW,
+                bcfNum(ctHoleDiamW), 6, webL1, webL2, !bent, true, bent, mirror, flgSide, s.length, s.rotation);
     };
     if (valid(LeftCleatID) && valid(RightCleatID)) {
       one(LeftCleatID, {IdSlave, RightCleatID}, true);
@@ -89,18 +100,18 @@ void clZELM_ConAngBCF::boltingStage() {
   // Beam side of a flange cleat (8 Up, 10 Low); the Low cleat turns its slots the other way.
   auto flangeBeam = [&](int32_t cleat, bool lowCleat, const BCFSlot& s) {
     double cl = bcfNum(ctDistRowEdgeBF), cr = bcfNum(ctDistRowEdgeTF);
-    BoltCleat(cleat, {IdSlave}, cl, bcfText(ctDistRowsF), cr, bcfNum(ctDistColEdgeRF), bcfText(ctDistColMF),
-              bcfNum(ctDistColEdgeLF), ctBoltDataF, BoltF, bcfNum(ctHoleDiamF), lowCleat ? 10 : 8,
-              bcfNum(ctLenLowAng), bcfNum(cttxtLen2BotAng), true, true, false, lowCleat, flgUp, s.length,
-              lowCleat ? 180 - s.rotation : s.rotation);
+    BoltCleat(cleat, {IdSlave}, cl, bcfText(ctDistRowsF), cr, bcfNum(bent ? ctDistColEdgeLF : ctDistColEdgeRF),
+              bcfText(ctDistColMF), bcfNum(bent ? ctDistColEdgeRF : ctDistColEdgeLF), ctBoltDataF, BoltF,
+              bcfNum(ctHoleDiamF), lowCleat ? 10 : 8, flL1, flL2, !bent, true, bent, bent ? !lowCleat : lowCleat,
+              flgUp, s.length, lowCleat ? 180 - s.rotation : s.rotation);
   };
   // Column side of a flange cleat (7 Up, 9 Low): columns to columns, rows to rows.
   auto flangeColumn = [&](int32_t cleat, bool lowCleat, const BCFSlot& s) {
     double cl = bcfNum(ctDistColLFAng), cr = bcfNum(ctDistColRFAng);
-    BoltCleat(cleat, {IDmaster}, cl, bcfText(ctDistColFAng), cr, bcfNum(ctDistRowBFAng), bcfText(ctDistRowsFAng),
-              bcfNum(ctDistRowTFAng), ctBoltDataFAng, BoltC, bcfNum(ctHoleDiamFAng), lowCleat ? 9 : 7,
-              bcfNum(ctLenLowAng), bcfNum(cttxtLen2BotAng), false, false, false, lowCleat, flgUp, s.length,
-              s.rotation);
+    BoltCleat(cleat, {IDmaster}, cl, bcfText(ctDistColFAng), cr, bcfNum(bent ? ctDistRowTFAng : ctDistRowBFAng),
+              bcfText(ctDistRowsFAng), bcfNum(bent ? ctDistRowBFAng : ctDistRowTFAng), ctBoltDataFAng, BoltC,
+              bcfNum(ctHoleDiamFAng), lowCleat ? 9 : 7, flL1, flL2, bent, false, bent, bent ? !lowCleat : lowCleat,
+              flgUp, s.length, s.rotation);
   };
   auto webColumns = [&] {
     const BCFSlot s = bcfSlot(CTchkSlotBeamColW, CTtxtSlotBeamColW, CTtxtRotateBeamColW);
@@ -111,13 +122,19 @@ void clZELM_ConAngBCF::boltingStage() {
   if (bcfBoltFlag(ctBolted)) {
     webColumns();
     webBeam();
-    if (valid(UpCleatID)) {
-      flangeBeam(UpCleatID, false, bcfSlot(ctchkSlotBeamFlange, cttxtSlotBeamFlange, cttxtRotateBeamFlange));
-      flangeColumn(UpCleatID, false, bcfSlot(CTchkSlotBeamColF, CTtxtSlotBeamColF, CTtxtRotateBeamColF));
-    }
-    if (valid(LowCleatID)) {
-      flangeBeam(LowCleatID, true, bcfSlot(ctchkSlotBeamFlange, cttxtSlotBeamFlange, cttxtRotateBeamFlange));
-      flangeColumn(LowCleatID, true, bcfSlot(CTchkSlotBeamColF, CTtxtSlotBeamColF, CTtxtRotateBeamColF));
+    // Each flange cleat opens its own slot groups: beam side first on straight members, column side first on
+    // curved ones.
+    for (const auto& [cleat, lowCleat] : {std::pair<int32_t, bool>{UpCleatID, false}, {LowCleatID, true}}) {
+      if (!valid(cleat)) continue;
+      const BCFSlot beamSlot = bcfSlot(ctchkSlotBeamFlange, cttxtSlotBeamFlange, cttxtRotateBeamFlange);
+      const BCFSlot columnSlot = bcfSlot(CTchkSlotBeamColF, CTtxtSlotBeamColF, CTtxtRotateBeamColF);
+      if (bent) {
+        flangeColumn(cleat, lowCleat, columnSlot);
+        flangeBeam(cleat, lowCleat, beamSlot);
+      } else {
+        flangeBeam(cleat, lowCleat, beamSlot);
+        flangeColumn(cleat, lowCleat, columnSlot);
+      }
     }
   } else if (bcfBoltFlag(ctWeldCol)) {
     webBeam();

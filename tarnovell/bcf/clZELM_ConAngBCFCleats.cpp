@@ -3,6 +3,7 @@
 // rolled angle laid along that line, or a plate folded into an angle around it.
 #include <cmath>
 
+#include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMProfileGeometry.h"
@@ -166,6 +167,10 @@ void clZELM_ConAngBCF::placeCleats() {
                        plate ? int16_t{0} : kindFlag);
   };
   const double axes = ctDistAxes->NumericValue();
+  if (gFirstSide != 0 || gSecondSide != 0) {
+    placeBentCleats();
+    return;
+  }
   if (bcfFlagOn(ctLeftAng))
     LeftCleatID = build(ctTypFlAng, ctLenFlAng, cttxtLen2FlAng, cttxtRFlAng, 1, 1, axes, 0, flgSide);
   if (bcfFlagOn(ctRightAng))
@@ -181,6 +186,40 @@ void clZELM_ConAngBCF::placeCleats() {
     LowCleatID = build(ctTypLowAng, ctLenLowAng, cttxtLen2BotAng, cttxtRBotAng, 4, 2, 0.0, 3, flgUp);
     struct_->AddPartToConnection(idc, LowCleatID);
   }
+  const std::string family = ctcboProfileFamily->Value().toString();
+  if (!family.empty()) {
+    for (int32_t id : {LeftCleatID, RightCleatID, UpCleatID, LowCleatID}) {
+      int32_t probe = id;
+      if (env.IsValidId(probe)) struct_->SetPartFamily(id, family);
+    }
+  }
+}
+
+void clZELM_ConAngBCF::placeBentCleats() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  const std::string material = ctMaterial->Value().toString();
+  const std::string web = ctTypFlAng->Value().toString(), flange = ctTypLowAng->Value().toString();
+  const double length = ctLenFlAng->NumericValue();
+  if (bcfFlagOn(ctLeftAng) || bcfFlagOn(ctRightAng)) {
+    // The web cleats stand off the beam axis to the side the probe finds: a point 10 along the beam's z from the
+    // connection point, towards the beam axis.
+    const Point3 local = geom->ToMemberLocal(IdSlave, ConnectionPoint, 0);
+    const double probe = local[2] < 0 ? 10 : -10;
+    const Point3 base = geom->FromMemberLocal(IdSlave, local, 0);
+    Point3 moved = geom->FromMemberLocal(IdSlave, local, 0);
+    movePointByVector(moved, SecZ, probe);
+    const double angle = geom->AngleBetween(geom->VectorBetween(base, moved), MainX);
+    const double offset = Pi / 2 > angle ? -ctDistAxes->NumericValue() : ctDistAxes->NumericValue();
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+    cat->SelectByName(web);
+    checked(LeftRightConObj)->SetCleatOffsets(IDmaster, cat->ScaleFactor() * cat->Width(), offset);
+  }
+  if (bcfFlagOn(ctLeftAng)) LeftCleatID = addCleatForBentProfileLR(web, length, material, IDmaster, IdSlave, 1);
+  if (bcfFlagOn(ctRightAng)) RightCleatID = addCleatForBentProfileLR(web, length, material, IDmaster, IdSlave, 2);
+  struct_->AddPartToConnection(idc, RightCleatID);
+  struct_->AddPartToConnection(idc, LeftCleatID);
+  if (bcfFlagOn(ctUpAng)) UpCleatID = addCleatForBentProfileUD(flange, length, material, IDmaster, IdSlave, 3);
+  if (bcfFlagOn(ctLowAng)) LowCleatID = addCleatForBentProfileUD(flange, length, material, IDmaster, IdSlave, 4);
   const std::string family = ctcboProfileFamily->Value().toString();
   if (!family.empty()) {
     for (int32_t id : {LeftCleatID, RightCleatID, UpCleatID, LowCleatID}) {

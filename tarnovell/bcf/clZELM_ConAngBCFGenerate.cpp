@@ -48,10 +48,13 @@ bool clZELM_ConAngBCF::Generate() {
       common::frmErrors::instance()->SendStr(common::frmErrors::instance()->errorRecord(3)->Description);
       return false;
     }
-    // The builders of cleats on curved members are not part of this type yet: nothing is built rather than a
-    // connection placed from straight-member geometry.
-    common::frmErrors::instance()->SendStr("Curved members are not supported by this connection type.");
-    return false;
+    // The welds of cleats on curved members are not part of this type yet: a welded option builds nothing rather
+    // than a connection with welds missing.
+    if (!bcfPassFlag(ctBolted)) {
+      common::frmErrors::instance()->SendStr(
+          "Welded cleats on curved members are not supported by this connection type.");
+      return false;
+    }
   }
   common::GenerationScope scope;
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
@@ -78,9 +81,11 @@ bool clZELM_ConAngBCF::Generate() {
   if (env.IsValidId(idc)) scope.session->StartPass(idc);
   if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
 
-  // Member analysis: the column axis at the level of the beam axis, moved onto the beam web's mid-plane.
-  Point3 ConPoint = geom->IntersectThreePlanes(MainYPlane, MainZPlane, SecZPlane);
-  {
+  // Member analysis: the column axis at the level of the beam axis (the solver's point for a curved pair), moved
+  // onto the beam web's mid-plane unless the beam is curved.
+  Point3 ConPoint = curved() ? checked(LeftRightConObj)->SolvedVector("MainPoint")
+                             : geom->IntersectThreePlanes(MainYPlane, MainZPlane, SecZPlane);
+  if (gSecondSide == 0) {
     clZELM_PartAngle beam(PartAngleHost{gMacroEnv, gProfileDB, gObjDorv, gActiveDoc});
     int32_t beamId = IdSlave, none = 0;
     beam.SetID(beamId, none);
@@ -123,6 +128,17 @@ void clZELM_ConAngBCF::generationPass(host::ZeLMRegenSession& session) {
 }
 
 void clZELM_ConAngBCF::cutBeamEnd() {
+  if (curved()) {
+    // The solver trims the beam along the column's curve; the host's fit leaves the gap.
+    host::ZeLMConnectionSolver& lr = *checked(LeftRightConObj);
+    lr.FitSecondary(IdSlave, ConnectionPoint, lr.SolvedVector("MainAxisZ"), idc);
+    const auto I = [](int32_t v) { return com::Variant(v); };
+    const auto D = [](double v) { return com::Variant(v); };
+    struct_->FitSecondaryToMain(IdSlave, IDmaster, idc,
+                                {I(1), I(1), D(0), D(0), D(ctGapProf->NumericValue()), D(0), D(0), D(-1.0), D(0),
+                                 D(0), D(0), D(0), D(0), I(0), I(1), D(0.09)});
+    return;
+  }
   WorkAngle = geom->AngleBetween(MainZ, SecX);
   const Plane4 FacePlane = MainZPlanes.plane(FaceIndex(WorkAngle, SecStartAtMain != 0, Pi));
   GapPlane = FacePlane;

@@ -90,21 +90,6 @@ TEST_F(BCFTest, GenerationOfAPairThatWasNotCheckedBuildsNothing) {
   EXPECT_TRUE(host.model().ids(hostsim::ObjectType::Connection).empty());
 }
 
-TEST_F(BCFTest, CurvedPairIsCheckedButNotBuilt) {
-  hostsim::MemberRecord m;
-  m.section = "HEB 300";
-  m.start = {0, 5000, 0};
-  m.end = {0, 5000, 4000};
-  m.bulge = 50;
-  const int32_t curved = host.model().createMember(m);
-  const int32_t beam2 = addMember("IPE 300", {3000, 5000, 2000}, {150, 5000, 2000});
-  auto c = connection(curved, beam2);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  EXPECT_FALSE(c->Generate());
-  EXPECT_TRUE(host.model().ids(hostsim::ObjectType::Connection).empty());
-  EXPECT_NE(printed().find("Curved members are not supported"), std::string::npos);
-}
-
 TEST_F(BCFTest, BeamIsCutWithTheGapAtTheFlangeFaceOnItsSide) {
   struct Case {
     const char* name;
