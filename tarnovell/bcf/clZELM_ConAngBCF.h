@@ -170,6 +170,12 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
                                    int32_t IDS, int16_t PositionType);
   int32_t addCleatForBentProfileUD(const std::string& SecType, double Plen, const std::string& Mtr, int32_t IDM,
                                    int32_t IDS, int16_t PositionType);
+  // One weld between a member and a cleat on curved members, on the contact face the solver describes, created
+  // under PartIndex + 8. Fails (error 11) where the face of a channel beam's web cleat would move an unbounded
+  // distance (the beam square to the solver's direction).
+  void WeldForBentType(int32_t ProfileID, int32_t CleatID, int32_t WeldType, double WeldTic, int32_t ConID,
+                       host::ZeLMConnectionSolver& ConObjForWeld, bool NegativeWeld, bool MasterWeld,
+                       int32_t WeldMark, int32_t PartIndex);
   // Where the channel beam's web cleats start (Left, Right), kept for the welds.
   Point3 pNYNX{}, pPYNX{};
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& masterPlane, const Plane4& slavePlane);

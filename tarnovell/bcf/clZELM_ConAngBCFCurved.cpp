@@ -147,3 +147,134 @@ int32_t clZELM_ConAngBCF::addCleatForBentProfileUD(const std::string& SecType, d
 }
 
 }  // namespace tarnovell
+
+namespace tarnovell {
+
+void clZELM_ConAngBCF::WeldForBentType(int32_t ProfileID, int32_t CleatID, int32_t WeldType, double WeldTic,
+                                       int32_t ConID, host::ZeLMConnectionSolver& s, bool NegativeWeld,
+                                       bool MasterWeld, int32_t WeldMark, int32_t PartIndex) {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  const std::string side = NegativeWeld ? "Negative" : "Positive";
+  auto v = [&](const std::string& name) { return s.SolvedVector(side + name); };
+  const bool corners = s.GeometryKind() == 1;
+
+  // The weld's length across the leg: the cleat's width unless the member offers less.
+  double w = 0;
+  {
+    std::shared_ptr<host::ZeLMSectionCatalogue> member = checked(env.NewSectionCatalogue());
+    std::shared_ptr<host::ZeLMSectionCatalogue> cleat = checked(env.NewSectionCatalogue());
+    member->SelectByMember(ProfileID);
+    cleat->SelectByMember(CleatID);
+    const double bp = member->Width(), hp = member->Height(), tp = member->FlangeThickness();
+    const double kp = member->ScaleFactor(), bc = cleat->Width(), kc = cleat->ScaleFactor();
+    if (corners) w = bc <= bp ? kc * bc : kp * bp;
+    else w = hp - 2 * tp >= bc ? kc * bc : kp * hp - 2 * tp * kp;
+  }
+  const double e = w / 2;
+  auto beamIsChannel = [&] {
+    std::shared_ptr<host::ZeLMPartGeometry> b = checked(env.NewPartGeometry());
+    b->BindId(IdSlave, 0);
+    return bcfChannel(b->SectionTypeCode());
+  };
+  auto columnAxis = [&](int16_t k) {
+    std::shared_ptr<host::ZeLMPartGeometry> col = checked(env.NewPartGeometry());
+    col->BindId(IDmaster, 0);
+    return col->LocalAxis(k);
+  };
+
+  Point3 P1{}, P2{}, P3{}, P4{};
+  Vector3 D{};
+  if (corners) {
+    D = v("VectorD");
+    const Vector3 U = v("VectorF");
+    const Point3 A = MasterWeld ? v("MasterCorner2") : v("SlaveCorner2");
+    const Point3 B = MasterWeld ? v("MasterCorner1") : v("SlaveCorner1");
+    P1 = P2 = A;
+    P3 = P4 = B;
+    if (bFlag != 0) {
+      const Vector3 X = columnAxis(0);
+      std::shared_ptr<host::ZeLMPartGeometry> b = checked(env.NewPartGeometry());
+      b->BindId(IdSlave, 0);
+      if (bcfChannel(b->SectionTypeCode())) {
+        const double a = geom->AngleBetween(X, checked(UpDownConObj)->SolvedVector("PositiveVectorA"));
+        const double c = std::cos(a);
+        // A beam square to the solver's direction would move the face an unbounded distance: no weld.
+        if (std::fabs(c) < 1e-9)
+          throw com::ComError(11, "The weld face of a channel beam's cleat cannot be placed: the beam is square to it");
+        const double shift = (b->SectionHeight() - b->FlangeThickness()) * b->ScaleFactor() / c;
+        const double signedShift = a - Pi / 2 <= 0.053 ? shift : -shift;
+        for (Point3* p : {&P1, &P2, &P3, &P4}) movePointByVector(*p, X, signedShift);
+      }
+    }
+    movePointByVector(P1, U, e);
+    movePointByVector(P2, U, -e);
+    movePointByVector(P3, U, -e);
+    movePointByVector(P4, U, e);
+  } else if (MasterWeld) {
+    D = v("VectorD");
+    Vector3 W = D;
+    Vector3 U = v("VectorE");
+    Point3 O = NegativeWeld ? s.SolvedVector("NegativeConnectionPoint") : s.SolvedVector("ConnectionPoint");
+    double sigma = 1;
+    if (bFlag != 0) {
+      if (beamIsChannel()) O = NegativeWeld ? pNYNX : pPYNX;
+      Vector3 X = columnAxis(0);
+      if (geom->AngleBetween(X, U) - Pi / 2 < 0) invertVector(X);
+      U = X;
+      Vector3 Y = columnAxis(1);
+      if (geom->AngleBetween(Y, W) - Pi / 2 < 0) invertVector(Y);
+      W = Y;
+      sigma = NegativeWeld ? -1 : 1;
+    }
+    const double r = cttxtRFlAng->NumericValue(), L1 = ctLenFlAng->NumericValue();
+    auto corner = [&](double along, double across) {
+      Point3 p = O;
+      movePointByVector(p, U, along);
+      movePointByVector(p, W, sigma * across);
+      return p;
+    };
+    P1 = corner(e, r);
+    P2 = corner(e, L1);
+    P3 = corner(-e, L1);
+    P4 = corner(-e, r);
+    if (bFlag != 0 && NegativeWeld) {
+      std::swap(P1, P2);
+      std::swap(P3, P4);
+    }
+  } else {
+    D = v("VectorD");
+    Vector3 U = v("VectorE");
+    Vector3 W = D;
+    Point3 O{};
+    if (NegativeWeld) {
+      std::shared_ptr<host::ZeLMPartGeometry> b = checked(env.NewPartGeometry());
+      b->BindId(IdSlave, 0);
+      const Plane4 F1 = b->FaceItem(1, 1), F2 = b->FaceItem(2, 1);
+      D = geom->ProjectOnPlane(D, F1);
+      U = geom->ProjectOnPlane(U, F1);
+      W = geom->ProjectOnPlane(W, F1);
+      const Point3 p = s.SolvedVector("NegativeConnectionPoint");
+      const Point3 q1 = Project_point(*geom, *struct_, p, F1, ProjectFailure::Stop);
+      const Point3 q2 = Project_point(*geom, *struct_, p, F2, ProjectFailure::Stop);
+      s.SetSolvedVector("NegativeConnectionPoint", geom->Distance(p, q1) < geom->Distance(p, q2) ? q1 : q2);
+      O = s.SolvedVector("NegativeConnectionPoint");
+    } else {
+      O = s.SolvedVector("ConnectionPoint");
+    }
+    const double r = cttxtRFlAng->NumericValue(), L2 = cttxtLen2FlAng->NumericValue();
+    auto corner = [&](double along, double across) {
+      Point3 p = O;
+      movePointByVector(p, U, along);
+      movePointByVector(p, W, across);
+      return p;
+    };
+    P1 = corner(e, r);
+    P2 = corner(e, L2);
+    P3 = corner(-e, L2);
+    P4 = corner(-e, r);
+  }
+  struct_->CreateWeldByCorners(ProfileID, CleatID, P1, P2, P3, P4, D, WeldType, WeldTic, ConID, WeldMark,
+                               PartIndex + 8);
+}
+
+}  // namespace tarnovell

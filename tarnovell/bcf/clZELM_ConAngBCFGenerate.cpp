@@ -48,13 +48,6 @@ bool clZELM_ConAngBCF::Generate() {
       common::frmErrors::instance()->SendStr(common::frmErrors::instance()->errorRecord(3)->Description);
       return false;
     }
-    // The welds of cleats on curved members are not part of this type yet: a welded option builds nothing rather
-    // than a connection with welds missing.
-    if (!bcfPassFlag(ctBolted)) {
-      common::frmErrors::instance()->SendStr(
-          "Welded cleats on curved members are not supported by this connection type.");
-      return false;
-    }
   }
   common::GenerationScope scope;
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());

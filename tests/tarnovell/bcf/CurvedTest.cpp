@@ -102,17 +102,107 @@ TEST_F(BCFCurvedTest, ParallelSolverDirectionsGiveNoWebCleat) {
   EXPECT_TRUE(boltLists(c->idc).empty());
 }
 
-TEST_F(BCFCurvedTest, WeldedOptionsOnCurvedMembersBuildNothing) {
-  for (const ParamPtr clZELM_ConAngBCF::*chosen :
-       {&clZELM_ConAngBCF::ctWeldCol, &clZELM_ConAngBCF::ctWeldBeam, &clZELM_ConAngBCF::ctWeldBoth}) {
-    auto c = curvedConnection();
-    option(*c, (*c).*chosen);
-    cleats(*c, true, false, false, false);
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    EXPECT_FALSE(c->Generate());
+TEST_F(BCFCurvedTest, WeldedToTheColumnWeldsTheFlangeCleatsByTheSolverAndTheWebCleatsPlainly) {
+  auto c = curvedConnection();
+  option(*c, c->ctWeldCol);
+  cleats(*c, true, true, true, true);
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  ASSERT_TRUE(c->Generate());
+  std::vector<std::pair<int32_t, std::string>> welds;
+  for (int32_t id : generated(c->idc, hostsim::ObjectType::Weld))
+    welds.emplace_back(object(id).weld->index, object(id).weld->creator);
+  std::sort(welds.begin(), welds.end());
+  // The web cleats' plain welds reach the column; the flange cleats' bent-member welds carry their index + 8.
+  ASSERT_EQ(welds.size(), 4u);
+  EXPECT_EQ(welds[0], (std::pair<int32_t, std::string>{11, "CreateWeld"}));
+  EXPECT_EQ(welds[1], (std::pair<int32_t, std::string>{12, "CreateWeld"}));
+  EXPECT_EQ(welds[2].first, 23);
+  EXPECT_EQ(welds[3].first, 24);
+  EXPECT_EQ(c->bFlag, 0);
+  EXPECT_EQ(boltLists(c->idc), (std::vector<int32_t>{6, 8, 10}));
+}
+
+TEST_F(BCFCurvedTest, BentMemberWeldBuildsItsFaceFromTheSolversCornersOrPoint) {
+  auto c = curvedConnection();
+  option(*c, c->ctBolted);
+  cleats(*c, true, false, false, false);
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  ASSERT_TRUE(c->Generate());
+  auto& lr = solver(c->LeftRightConObj);
+  auto lastWeld = [&]() -> const hostsim::WeldRecord& {
+    const auto welds = generated(c->idc, hostsim::ObjectType::Weld);
+    return *object(*std::max_element(welds.begin(), welds.end())).weld;
+  };
+
+  // Corners: the band between the column's two corners, widened by half the cleat's width (90 against 300).
+  lr.geometryKind = 1;
+  lr.vectors["PositiveMasterCorner2"] = {150, 0, 2080};
+  lr.vectors["PositiveMasterCorner1"] = {150, 0, 1920};
+  lr.vectors["PositiveVectorF"] = {0, 1, 0};
+  lr.vectors["PositiveVectorD"] = {1, 0, 0};
+  c->WeldForBentType(curvedColumn, c->LeftCleatID, 10, 4, c->idc, lr, false, true, -1, 11);
+  {
+    const hostsim::WeldRecord& w = lastWeld();
+    EXPECT_EQ(w.index, 19);
+    EXPECT_EQ(w.creator, "CreateWeldByCorners");
+    const std::vector<host::Point3> expected{{150, 45, 2080}, {150, -45, 2080}, {150, -45, 1920}, {150, 45, 1920}};
+    ASSERT_EQ(w.points.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(w.points[i][k], expected[i][k], 1e-9) << i;
   }
-  EXPECT_TRUE(host.model().ids(hostsim::ObjectType::Connection).empty());
-  EXPECT_NE(printed().find("Welded cleats on curved members are not supported"), std::string::npos);
+
+  // A point and two directions, to the beam from the positive side: from the bend radius to the second leg.
+  lr.geometryKind = 0;
+  lr.vectors["ConnectionPoint"] = {160, 3.55, 2000};
+  lr.vectors["PositiveVectorE"] = {0, 0, 1};
+  set(c->cttxtRFlAng, 10);
+  c->WeldForBentType(beam, c->LeftCleatID, 10, 4, c->idc, lr, false, false, 0, 18);
+  {
+    const hostsim::WeldRecord& w = lastWeld();
+    EXPECT_EQ(w.index, 26);
+    // IPE 300 offers 300 − 2 × 10.7 across: the cleat's 90 fit, e = 45.
+    const std::vector<host::Point3> expected{
+        {170, 3.55, 2045}, {240, 3.55, 2045}, {240, 3.55, 1955}, {170, 3.55, 1955}};
+    ASSERT_EQ(w.points.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(w.points[i][k], expected[i][k], 1e-9) << i;
+  }
+}
+
+TEST_F(BCFCurvedTest, ChannelBeamSquareToTheSolversDirectionFailsTheWeldInsteadOfMovingItFar) {
+  const int32_t channel = addMember("UPN 300", {3000, 0, 2000}, {150, 0, 2000});
+  auto c = connection(curvedColumn, channel);
+  text(c->ctTypFlAng, "BFL 8x90");
+  set(c->cttxtLen2FlAng, 80);
+  option(*c, c->ctBolted);
+  cleats(*c, true, false, false, false);
+  auto& lr = solver(c->LeftRightConObj);
+  lr.vectors = {{"MainPoint", {0, 0, 2000}},           {"ConnectionPoint", {150, 3.55, 2080}},
+                {"PositiveVectorA", {0, 0, -1}},        {"PositiveVectorD", {1, 0, 0}},
+                {"SecondaryDirection", {1, 0, 0}},      {"PositiveMasterCorner1", {150, 0, 1920}},
+                {"PositiveMasterCorner2", {150, 0, 2080}}, {"PositiveVectorF", {0, 1, 0}}};
+  lr.geometryKind = 1;
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  ASSERT_TRUE(c->Generate());
+  ASSERT_NE(c->LeftCleatID, 0);
+  const std::size_t welds = generated(c->idc, hostsim::ObjectType::Weld).size();
+  auto& ud = solver(c->UpDownConObj);
+  for (const auto& [direction, fails] : {std::pair<host::Vector3, bool>{{1, 0, 0}, true}, {{1, 0, 1}, false}}) {
+    ud.vectors["PositiveVectorA"] = direction;
+    c->bFlag = -1;
+    if (fails) {
+      try {
+        c->WeldForBentType(curvedColumn, c->LeftCleatID, 10, 4, c->idc, lr, false, true, -1, 11);
+        ADD_FAILURE() << "no failure";
+      } catch (const com::ComError& e) {
+        EXPECT_EQ(e.number(), 11);
+      }
+    } else {
+      EXPECT_NO_THROW(c->WeldForBentType(curvedColumn, c->LeftCleatID, 10, 4, c->idc, lr, false, true, -1, 11));
+    }
+    c->bFlag = 0;
+  }
+  EXPECT_EQ(generated(c->idc, hostsim::ObjectType::Weld).size(), welds + 1);
 }
 
 TEST_F(BCFCurvedTest, OpeningAngleTakesTheChordWithinItsTolerance) {
