@@ -170,6 +170,16 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
                                    int32_t IDS, int16_t PositionType);
   int32_t addCleatForBentProfileUD(const std::string& SecType, double Plen, const std::string& Mtr, int32_t IDM,
                                    int32_t IDS, int16_t PositionType);
+  // ---- the older cleat path (not used by the generator) ----
+  // An L profile laid out in a temporary user system of the drawing, which is deleted afterwards.
+  int32_t CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal, Vector3& Direct,
+                         double Length, const std::string& Mater);
+  // One bolt group from two spacing lists (the columns' list in the first place, the rows' negated when IsInvert),
+  // an origin, the bolted leg's normal and the row direction; code 0, no bolt data written back. The group's id.
+  int32_t addBolts(const std::vector<int32_t>& Parts, const std::string& CLine, const std::string& RLine,
+                   const Point3& orB, const Vector3& noB, const Vector3& dirB, int16_t IsInvert,
+                   const std::shared_ptr<host::ZeLMBoltDefinition>& bolt_, double HoleD, int32_t ListID,
+                   double dSlotLen, double dSlotRotate);
   // One weld between a member and a cleat on curved members, on the contact face the solver describes, created
   // under PartIndex + 8. Fails (error 11) where the face of a channel beam's web cleat would move an unbounded
   // distance (the beam square to the solver's direction).

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "BCFFixture.h"
+#include "host/PvexDocument.h"
+#include "host/PvexUserCoordinateSystems.h"
 #include "host/ZeLMStructureService.h"
 
 namespace bcftest {
@@ -92,6 +94,33 @@ TEST_F(BCFBoltCleatTest, UpLegOfAnAngleRunsItsRowsDownTheLegFromTheLastRow) {
     got.insert({p[0], p[2]});
   }
   EXPECT_EQ(got, grid({50, 100, 160}, {30, 65}));
+}
+
+}  // namespace bcftest
+
+namespace bcftest {
+
+TEST_F(BCFBoltCleatTest, OlderBoltGroupTakesItsListsAsGivenWithTheRowsNegatedWhenInverted) {
+  for (int16_t invert : {int16_t{0}, int16_t{-1}}) {
+    const int32_t id = c->addBolts({cleat, beam}, "50", "35", {100, 0, 0}, {0, 0, 1}, {0, 1, 0}, invert, c->BoltW,
+                                   14, 6, 0, 0);
+    ASSERT_NE(id, 0);
+    const hostsim::BoltGroupRecord& g = *object(id).bolts;
+    EXPECT_EQ(g.code, 0);
+    EXPECT_EQ(g.positions.size(), 4u);
+    EXPECT_EQ(g.parts, (std::vector<int32_t>{cleat, beam}));
+  }
+}
+
+TEST_F(BCFBoltCleatTest, OlderProfileLeavesNoTemporarySystemInTheDrawing) {
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  auto before = gActiveDoc->ActiveUcs();
+  const int32_t systems = gActiveDoc->UserCoordinateSystems()->Count();
+  Vector3 normal{0, 0, 1}, direct{1, 0, 0};
+  const int32_t id = c->CreateLProfile("L 80x8", {200, 0, 2000}, normal, direct, 300, "S235");
+  EXPECT_NE(id, 0);
+  EXPECT_EQ(gActiveDoc->ActiveUcs(), before);
+  EXPECT_EQ(gActiveDoc->UserCoordinateSystems()->Count(), systems);
 }
 
 }  // namespace bcftest
