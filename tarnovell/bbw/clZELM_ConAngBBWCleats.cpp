@@ -276,7 +276,9 @@ int32_t clZELM_ConAngBBW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
 
 int32_t clZELM_ConAngBBW::CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal,
                                          Vector3& Direct, double Length, const std::string& Mater) {
-  return CreateLProfileInUcs(*geom, *struct_, idc, {MasterX, MasterY, MasterZ}, SecType, Origin, Normal, Direct,
+  // Without a drawing there is no system to lay the profile out in.
+  if (!gActiveDoc) return 0;
+  return CreateLProfileInUcs(*gActiveDoc, *geom, *struct_, idc, {MasterX, MasterY, MasterZ}, SecType, Origin, Normal, Direct,
                              Length, Mater, false);
 }
 

@@ -1,5 +1,6 @@
 // The older cleat path the generator no longer takes: a profile laid out in a temporary user system, and a bolt
 // group from two plain spacing lists.
+#include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -15,7 +16,9 @@ using com::checked;
 
 int32_t clZELM_ConAngBCF::CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal,
                                          Vector3& Direct, double Length, const std::string& Mater) {
-  return CreateLProfileInUcs(*geom, *struct_, idc, {MainX, MainY, MainZ}, SecType, Origin, Normal, Direct, Length,
+  // Without a drawing there is no system to lay the profile out in.
+  if (!gActiveDoc) return 0;
+  return CreateLProfileInUcs(*gActiveDoc, *geom, *struct_, idc, {MainX, MainY, MainZ}, SecType, Origin, Normal, Direct, Length,
                              Mater, true);
 }
 

@@ -10,14 +10,13 @@
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
-#include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
 
 using com::checked;
 
-int32_t CreateLProfileInUcs(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t idc,
+int32_t CreateLProfileInUcs(host::PvexDocument& doc, host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t idc,
                             const std::array<host::Vector3, 3>& mainAxes, const std::string& SecType,
                             const host::Point3& Origin, host::Vector3& Normal, host::Vector3& Direct, double Length,
                             const std::string& Mater, bool removeTemporaryUcs) {
@@ -44,13 +43,13 @@ int32_t CreateLProfileInUcs(host::ZeLMGeometryService& geom, host::ZeLMStructure
   host::Point3 PD = P0;
   movePointByVector(PD, Direct, 10);
   std::shared_ptr<host::PvexUcs> K;
-  rn.get(K, [&] { return checked(gActiveDoc)->ActiveUcs(); });
+  rn.get(K, [&] { return doc.ActiveUcs(); });
   std::shared_ptr<host::PvexUcs> temp;
-  rn.get(temp, [&] { return checked(gActiveDoc->UserCoordinateSystems())->Add(P0, PD, PN, "_ProfileUCS"); });
-  rn([&] { gActiveDoc->SetActiveUcs(temp); });
+  rn.get(temp, [&] { return checked(doc.UserCoordinateSystems())->Add(P0, PD, PN, "_ProfileUCS"); });
+  rn([&] { doc.SetActiveUcs(temp); });
   host::Point3 S{}, E{};
-  rn.get(S, [&] { return checked(gActiveDoc->Utility())->TranslateCoordinates({0, 0, 0}, 1, 1, 0); });
-  rn.get(E, [&] { return checked(gActiveDoc->Utility())->TranslateCoordinates({Length, 0, 0}, 1, 1, 0); });
+  rn.get(S, [&] { return checked(doc.Utility())->TranslateCoordinates({0, 0, 0}, 1, 1, 0); });
+  rn.get(E, [&] { return checked(doc.Utility())->TranslateCoordinates({Length, 0, 0}, 1, 1, 0); });
   int32_t id = 0;
   rn.get(id, [&] { return structure.CreatePartFromPoints(S, E, SecType, 4, Mater, -1); });
   rn([&] { structure.AddPartToConnection(idc, id); });
@@ -59,7 +58,7 @@ int32_t CreateLProfileInUcs(host::ZeLMGeometryService& geom, host::ZeLMStructure
     const host::Plane4 Q = geom.PlaneToMemberLocal(id, structure.MemberVerticalPlanes(id).plane(0));
     structure.SetProfileOffsets(id, std::fabs(Q[3]), std::fabs(P[3]));
   });
-  rn([&] { gActiveDoc->SetActiveUcs(K); });
+  rn([&] { doc.SetActiveUcs(K); });
   // The temporary system is the layout's own: it does not stay in the drawing.
   if (removeTemporaryUcs) rn([&] { checked(temp)->Delete(); });
   return id;
