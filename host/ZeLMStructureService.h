@@ -130,6 +130,10 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
                                         const std::vector<Vector3>& dirs1, const std::vector<Vector3>& dirs2,
                                         int32_t type, double thickness, int32_t idc, const Vector3& side,
                                         int32_t mark, int32_t index) = 0;
+  // A weld of the record along the line p1 → p2 as given (no touch test), with its type, thickness, position code
+  // (the weld's flag) and mark (its index), as CreateWeld takes them. Invalid part ids fail; the weld id.
+  virtual int32_t CreatePlateWeld(int32_t part1, int32_t part2, const Point3& p1, const Point3& p2, int32_t type,
+                                  double thickness, int32_t idc, int32_t position, int32_t mark) = 0;
 
   // ---- host defaults and dialogs ----
   virtual std::string DefaultProfileMaterial() = 0;

@@ -578,6 +578,24 @@ int32_t ZeLMStructureServiceImpl::CreateWeldAlongPoints(int32_t master, int32_t 
   return addWeld(rec, idc);
 }
 
+int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t part1, int32_t part2, const host::Point3& p1,
+                                                  const host::Point3& p2, int32_t type, double thickness, int32_t idc,
+                                                  int32_t position, int32_t mark) {
+  Model& m = host_.model();
+  m.get(part1);
+  m.get(part2);
+  WeldRecord rec;
+  rec.creator = "CreatePlateWeld";
+  rec.master = part1;
+  rec.slave = part2;
+  rec.type = type;
+  rec.thickness = thickness;
+  rec.flag = position;
+  rec.index = mark;
+  rec.points = {p1, p2};
+  return addWeld(rec, idc);
+}
+
 // ---- host defaults and dialogs ----
 
 std::string ZeLMStructureServiceImpl::DefaultProfileMaterial() { return modelIsInch(host_.model()) ? "A36" : "S235"; }

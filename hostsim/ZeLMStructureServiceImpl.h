@@ -28,6 +28,8 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
   using host::ZeLMStructureService::CreateBoltGroup;
   using host::ZeLMStructureService::CreateWeld;
   using host::ZeLMStructureService::CreateWeldAlongPoints;
+  int32_t CreatePlateWeld(int32_t part1, int32_t part2, const host::Point3& p1, const host::Point3& p2, int32_t type,
+                          double thickness, int32_t idc, int32_t position, int32_t mark) override;
   using host::ZeLMStructureService::ExtendMainToPlane;
 
   int32_t CreateConnection(const std::string& name, const std::string& typeKey, const host::Point3& origin) override;
