@@ -3,6 +3,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -26,6 +27,8 @@ com::ClassRegistry& registry() {
     registerBCWType(r);
     // The two-sided beam to column web type: its dialog-less commands.
     registerBCW2Type(r);
+    // The pinned beam to column type: its public classes and its six commands.
+    registerBCPinType(r);
     return r;
   }();
   return r;
