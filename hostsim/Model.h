@@ -107,6 +107,7 @@ struct PlateRecord {
   double width = 0.0;
   double thickness = 0.0;
   std::vector<Point3> contour;
+  std::optional<int32_t> partIndex;  // the part number CreatePlate was given
   bool operator==(const PlateRecord&) const = default;
 };
 

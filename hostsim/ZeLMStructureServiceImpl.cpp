@@ -329,9 +329,8 @@ int32_t ZeLMStructureServiceImpl::CreatePlate(double length, double width, doubl
   Model& m = host_.model();
   hostsim::Object& o = m.create(ObjectType::Plate);
   const int32_t id = o.id;
-  o.plate = PlateRecord{origin, x, geo::normalize(z), length, width, thickness, {}};
+  o.plate = PlateRecord{origin, x, geo::normalize(z), length, width, thickness, {}, partIndex};
   o.material = material;
-  (void)partIndex;  // a plate record keeps no part number yet
   adopt(id, ownerFor(0));
   return id;
 }
