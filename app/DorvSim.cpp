@@ -291,9 +291,25 @@ int DorvSim::run(const Options& options) {
         throw InputError(path + ": cannot load the library: " + e.description());
       }
     }
-    for (const ScriptCommand& c : script.commands)
-      if ((c.verb == Verb::Run || c.verb == Verb::ARun) && !registry.knows(c.name))
-        throw InputError(where(script, c) + ": unknown ProgID \"" + c.name + "\"");
+    for (const ScriptCommand& c : script.commands) {
+      if (c.verb == Verb::Set && c.name == "MEASUREMENT" && std::stoi(c.text) != scene.measurement)
+        // The scene's lengths are in its units; switching the measurement would read them in the other ones.
+        throw InputError(where(script, c) + ": MEASUREMENT " + c.text + " contradicts the scene's units (" +
+                         (scene.metric ? "mm" : "in") + ")");
+      if (c.verb != Verb::Run && c.verb != Verb::ARun) continue;
+      if (!registry.knows(c.name)) throw InputError(where(script, c) + ": unknown ProgID \"" + c.name + "\"");
+      // The kind of command is checked before anything runs, so a wrong one never stops a half-played script.
+      com::ObjectPtr object;
+      try {
+        object = registry.CreateObject(c.name);
+      } catch (const com::ComError& e) {
+        throw InputError(where(script, c) + ": cannot create \"" + c.name + "\": " + e.description());
+      }
+      if (c.verb == Verb::Run && !std::dynamic_pointer_cast<host::ZelkMacro>(object))
+        throw InputError(where(script, c) + ": \"" + c.name + "\" is no command (ZelkMacro)");
+      if (c.verb == Verb::ARun && !std::dynamic_pointer_cast<host::ZelkAMacro>(object))
+        throw InputError(where(script, c) + ": \"" + c.name + "\" is no asynchronous command (ZelkAMacro)");
+    }
 
     std::string model;
     {

@@ -11,4 +11,8 @@ class InputError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The whole text of an input file; a path that names no readable file (a directory included, which a stream would
+// read as empty) is an InputError.
+std::string readInputFile(const std::string& path);
+
 }  // namespace dorvsim

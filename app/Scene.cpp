@@ -1,5 +1,6 @@
 #include "app/Scene.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -66,16 +67,22 @@ class Reader {
 };
 
 json parseFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw InputError(path + ": cannot read the file");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) throw InputError(path + ": cannot read the file");
+  const std::string text = readInputFile(path);
   try {
-    return json::parse(buf.str());
+    return json::parse(text);
   } catch (const json::parse_error& e) {
     throw InputError(path + ": malformed JSON: " + e.what());
+  } catch (const json::exception& e) {
+    // A number beyond the double range (1e400) and the like: the file is not a scene this program can hold.
+    throw InputError(path + ": unreadable JSON: " + e.what());
   }
+}
+
+// A member's number in the scene's list, or 0 when the text is none (too long for any list included).
+int64_t memberNumber(const std::string& s) {
+  int64_t v = 0;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size() ? v : 0;
 }
 
 bool allDigits(const std::string& s) {
@@ -168,9 +175,8 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
                                                              : std::string();
         int32_t id = 0;
         if (auto a = scene.aliases.find(alias); a != scene.aliases.end()) id = a->second;
-        else if (allDigits(alias) && !alias.empty() && std::stoll(alias) >= 1 &&
-                 std::stoll(alias) <= static_cast<long long>(scene.members.size()))
-          id = static_cast<int32_t>(std::stoll(alias));
+        else if (const auto n = memberNumber(alias); n >= 1 && n <= static_cast<int64_t>(scene.members.size()))
+          id = static_cast<int32_t>(n);
         else r.fail(mat, "no member \"" + alias + "\"");
         sc.members.push_back(id);
       }

@@ -29,16 +29,16 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-// The words of a line, and for each the rest of the line from it on (for texts with blanks).
+// The words of a line, and for each where it starts, so a text with blanks can be taken as the rest of the line. The
+// rest is cut only when asked for: copying it for every word made a long line cost its length squared.
 struct Words {
   std::vector<std::string> words;
-  std::vector<std::string> rests;
-  explicit Words(const std::string& line) {
+  explicit Words(const std::string& line) : line_(line) {
     std::size_t i = 0;
     while (true) {
       while (i < line.size() && isBlank(line[i])) ++i;
       if (i >= line.size()) break;
-      rests.push_back(trim(line.substr(i)));
+      starts_.push_back(i);
       std::size_t j = i;
       while (j < line.size() && !isBlank(line[j])) ++j;
       words.push_back(line.substr(i, j - i));
@@ -46,6 +46,11 @@ struct Words {
     }
   }
   std::size_t size() const { return words.size(); }
+  std::string rest(std::size_t word) const { return trim(line_.substr(starts_[word])); }
+
+ private:
+  const std::string& line_;
+  std::vector<std::size_t> starts_;
 };
 
 class LineParser {
@@ -90,7 +95,7 @@ class LineParser {
       count(w, 3, SIZE_MAX, "set NAME VALUE");
       c.verb = Verb::Set;
       c.name = w.words[1];
-      c.text = w.rests[2];
+      c.text = w.rest(2);
       if (lower(c.name) == "designcode") {
         c.name = "designcode";
       } else if (c.name == "MEASUREMENT") {
@@ -186,10 +191,10 @@ class LineParser {
     if (w.size() < 3) fail("dialog " + c.name + " needs a control name");
     c.control = w.words[2];
     if (c.name == "set") {
-      c.text = w.size() > 3 ? w.rests[3] : std::string();
+      c.text = w.size() > 3 ? w.rest(3) : std::string();
     } else if (c.name == "choose") {
       if (w.size() < 4) fail("expected: dialog choose CONTROL TEXT");
-      c.text = w.rests[3];
+      c.text = w.rest(3);
     } else if (c.name == "check") {
       count(w, 4, 4, "dialog check CONTROL 0|1");
       if (w.words[3] != "0" && w.words[3] != "1") fail("dialog check takes 0 or 1, not \"" + w.words[3] + "\"");
@@ -239,12 +244,7 @@ Script Script::parse(const std::string& path, const std::string& text, const Ali
 }
 
 Script Script::load(const std::string& path, const AliasMap& aliases) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw InputError(path + ": cannot read the file");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) throw InputError(path + ": cannot read the file");
-  return parse(path, buf.str(), aliases);
+  return parse(path, readInputFile(path), aliases);
 }
 
 }  // namespace dorvsim

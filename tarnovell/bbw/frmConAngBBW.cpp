@@ -20,192 +20,16 @@ namespace tarnovell {
 
 using com::checked;
 
-frmConAngBBW::frmConAngBBW() : SingleInstanceForm("frmConAngBBW") {
+frmConAngBBW::frmConAngBBW() : ConnectionDialog("frmConAngBBW") {
   setCaption("Connection - Clip angles - Beam/Beam web");
-  buildControls();
+  buildControls(controlTable());
+  lookupControls();
   wireEvents();
 }
 
 frmConAngBBW::~frmConAngBBW() = default;
 
-void frmConAngBBW::buildControls() {
-  auto button = [this](const char* name, const char* caption, forms::Container* parent = nullptr) {
-    auto* b = add<forms::CommandButton>(name, parent);
-    b->setCaption(caption);
-    return b;
-  };
-  auto label = [this](const char* name, const char* caption, forms::Container* parent = nullptr) {
-    auto* l = add<forms::Label>(name, parent);
-    l->setCaption(caption);
-    return l;
-  };
-  auto text = [this](const char* name, forms::Container* parent) { return add<forms::TextBox>(name, parent); };
-  auto combo = [this](const char* name, forms::Container* parent = nullptr) {
-    return add<forms::ComboBox>(name, parent);
-  };
-  auto check = [this](const char* name, const char* caption, forms::Container* parent) {
-    auto* c = add<forms::CheckBox>(name, parent);
-    c->setCaption(caption);
-    return c;
-  };
-  auto option = [this](const char* name, const char* caption, forms::Container* parent) {
-    auto* o = add<forms::OptionButton>(name, parent);
-    o->setCaption(caption);
-    return o;
-  };
-  auto frame = [this](const char* name, const char* caption, forms::Container* parent = nullptr) {
-    auto* f = add<forms::Frame>(name, parent);
-    f->setCaption(caption);
-    return f;
-  };
-
-  BtnApply = button("BtnApply", "Apply");
-  btnOK = button("btnOK", "OK");
-  btnClose = button("btnClose", "Close");
-  btnHelp = button("btnHelp", "Help");
-  btnDASt_IW = button("btnDASt_IW", "DASt IW");
-  CommandButton1 = button("CommandButton1", "");
-  btnDefNew = button("btnDefNew", "");
-  btnMatchProp = button("btnMatchProp", "");
-  Label4 = label("Label4", "Hide");
-  Label5 = label("Label5", "Define new");
-  Label6 = label("Label6", "Match properties");
-  SaveAsTmpl_btn = button("SaveAsTmpl_btn", "Save as template");
-  Tmpl_cbo = combo("Tmpl_cbo");
-  DB_btn = button("DB_btn", "...");
-  UseTmpl_chk = label("UseTmpl_chk", "Use template");
-
-  Frame1 = frame("Frame1", "Site connection");
-  optBolted = option("optBolted", "Bolted", Frame1);
-  optWeldMain = option("optWeldMain", "Welded to main beam", Frame1);
-  optWeldSec = option("optWeldSec", "Welded to beam", Frame1);
-  optWeldBoth = option("optWeldBoth", "Welded to both", Frame1);
-  frLeng = frame("frLeng", "");
-  chkLeng = check("chkLeng", "Longer leg to main beam", frLeng);
-
-  MultiPage1 = add<forms::MultiPage>("MultiPage1");
-  forms::Page* pages[5];
-  const char* pageCaptions[5] = {"Clip angles", "Fit Type", "Holes/Bolts secondary beam", "Holes/Bolts main beam",
-                                 "Weld"};
-  for (int i = 0; i < 5; ++i) {
-    pages[i] = add<forms::Page>("Page" + std::to_string(i + 1), MultiPage1);
-    pages[i]->setCaption(pageCaptions[i]);
-  }
-
-  forms::Page* p = pages[0];
-  chkLeft = check("chkLeft", "Left", p);
-  chkRight = check("chkRight", "Right", p);
-  Label1 = label("Label1", "Material", p);
-  cboMaterial = combo("cboMaterial", p);
-  cboTypAng = combo("cboTypAng", p);
-  btnDatabase = button("btnDatabase", "Database...", p);
-  Label14 = label("Label14", "L1 =", p);
-  txtLenAng = text("txtLenAng", p);
-  Label25 = label("Label25", "L2 =", p);
-  txtLen2Ang = text("txtLen2Ang", p);
-  Label26 = label("Label26", "R =", p);
-  txtRAng = text("txtRAng", p);
-  txtMainUpOff = text("txtMainUpOff", p);
-  txtMainLowOff = text("txtMainLowOff", p);
-  txtSecUpOff = text("txtSecUpOff", p);
-  txtSecLowOff = text("txtSecLowOff", p);
-  txtDistAxes = text("txtDistAxes", p);
-  txtGapProf = text("txtGapProf", p);
-  txtGapProf->setVisible(false);
-  Label72 = label("Label72", "Family", p);
-  cboProfileFamily = combo("cboProfileFamily", p);
-  cmbProfileFamilyAdd = button("cmbProfileFamilyAdd", "...", p);
-  Image1 = add<forms::Image>("Image1", p);
-
-  p = pages[1];
-  txtTGap1 = text("txtTGap1", p);
-  txtBGap1 = text("txtBGap1", p);
-  txtBGap2 = text("txtBGap2", p);
-  txtGap = text("txtGap", p);
-  txtTGap2 = text("txtTGap2", p);
-  Image5 = add<forms::Image>("Image5", p);
-
-  p = pages[2];
-  txtColEdgeL = text("txtColEdgeL", p);
-  txtDistColM = text("txtDistColM", p);
-  txtColEdgeR = text("txtColEdgeR", p);
-  txtRowEdgeT = text("txtRowEdgeT", p);
-  txtDistRows = text("txtDistRows", p);
-  txtRowEdgeB = text("txtRowEdgeB", p);
-  txtUpperEdgeSecond = text("txtUpperEdgeSecond", p);
-  txtColEdgeProf = text("txtColEdgeProf", p);
-  Label12 = label("Label12", "Columns", p);
-  txtColumns = text("txtColumns", p);
-  spnColumns = add<forms::SpinButton>("spnColumns", p);
-  Label11 = label("Label11", "Rows", p);
-  txtRows = text("txtRows", p);
-  spnRows = add<forms::SpinButton>("spnRows", p);
-  Label13 = label("Label13", "Hole dia.", p);
-  txtHoleDiam = text("txtHoleDiam", p);
-  spnHoleDiam = add<forms::SpinButton>("spnHoleDiam", p);
-  spnHoleDiam->setVisible(false);
-  fraBolts = frame("fraBolts", "Bolts", p);
-  lblDiameter = label("lblDiameter", "Bolt diam.", fraBolts);
-  cboBoltDiamSB = combo("cboBoltDiamSB", fraBolts);
-  lblGrade = label("lblGrade", "Grade", fraBolts);
-  cboGradeSB = combo("cboGradeSB", fraBolts);
-  btnSettingsSB = button("btnSettingsSB", "Settings", fraBolts);
-  txtBoltDataSB = text("txtBoltDataSB", fraBolts);
-  txtBoltDataSB->setVisible(false);
-  frSlotSecBeam = frame("frSlotSecBeam", "", p);
-  chkSlotSecBeam = check("chkSlotSecBeam", "", frSlotSecBeam);
-  lblSlotSecBeam = label("lblSlotSecBeam", "Slotted", frSlotSecBeam);
-  txtSlotSecBeam = text("txtSlotSecBeam", frSlotSecBeam);
-  lblRotateSecBeam = label("lblRotateSecBeam", "Rotation", frSlotSecBeam);
-  txtRotateSecBeam = text("txtRotateSecBeam", frSlotSecBeam);
-  Image3 = add<forms::Image>("Image3", p);
-  imgSlotSecBeam = add<forms::Image>("imgSlotSecBeam", p);
-
-  p = pages[3];
-  txtColEdgeLM = text("txtColEdgeLM", p);
-  txtDistColMM = text("txtDistColMM", p);
-  txtColEdgeRM = text("txtColEdgeRM", p);
-  txtRowEdgeTM = text("txtRowEdgeTM", p);
-  txtDistRowsM = text("txtDistRowsM", p);
-  txtRowEdgeBM = text("txtRowEdgeBM", p);
-  txtUpperEdgeMain = text("txtUpperEdgeMain", p);
-  Label22 = label("Label22", "Columns", p);
-  txtColumnsM = text("txtColumnsM", p);
-  SpinButton4 = add<forms::SpinButton>("SpinButton4", p);
-  Label23 = label("Label23", "Rows", p);
-  txtRowsM = text("txtRowsM", p);
-  SpinButton5 = add<forms::SpinButton>("SpinButton5", p);
-  Label24 = label("Label24", "Hole dia.", p);
-  txtHoleDiamM = text("txtHoleDiamM", p);
-  SpinButton6 = add<forms::SpinButton>("SpinButton6", p);
-  SpinButton6->setVisible(false);
-  Frame3 = frame("Frame3", "Bolts", p);
-  Label20 = label("Label20", "Bolt diam.", Frame3);
-  cboBoltDiamMB = combo("cboBoltDiamMB", Frame3);
-  Label21 = label("Label21", "Grade", Frame3);
-  cboGradeMB = combo("cboGradeMB", Frame3);
-  btnSettingsMB = button("btnSettingsMB", "Settings", Frame3);
-  txtBoltDataMB = text("txtBoltDataMB", Frame3);
-  txtBoltDataMB->setVisible(false);
-  frSlotMainBeam = frame("frSlotMainBeam", "", p);
-  chkSlotMainBeam = check("chkSlotMainBeam", "", frSlotMainBeam);
-  lblSlotMainBeam = label("lblSlotMainBeam", "Slotted", frSlotMainBeam);
-  txtSlotMainBeam = text("txtSlotMainBeam", frSlotMainBeam);
-  lblRotateMainBeam = label("lblRotateMainBeam", "Rotation", frSlotMainBeam);
-  txtRotateMainBeam = text("txtRotateMainBeam", frSlotMainBeam);
-  Image6 = add<forms::Image>("Image6", p);
-  imgSlotMainBeam = add<forms::Image>("imgSlotMainBeam", p);
-
-  p = pages[4];
-  cboWeldSec = combo("cboWeldSec", p);
-  txtThWeldSec = text("txtThWeldSec", p);
-  cboWeldMain = combo("cboWeldMain", p);
-  txtThWeldMain = text("txtThWeldMain", p);
-  Image4 = add<forms::Image>("Image4", p);
-}
-
 void frmConAngBBW::wireEvents() {
-  auto on = [this](forms::Event<>& ev, void (frmConAngBBW::*handler)()) { ev = [this, handler] { (this->*handler)(); }; };
   on(BtnApply->Click, &frmConAngBBW::btnApply_Click);
   on(btnOK->Click, &frmConAngBBW::btnOK_Click);
   on(btnClose->Click, &frmConAngBBW::btnClose_Click);
@@ -262,20 +86,13 @@ void frmConAngBBW::wireEvents() {
   on(txtDistColMM->Change, &frmConAngBBW::txtDistColMM_Change);
   on(txtDistAxes->Change, &frmConAngBBW::txtDistAxes_Change);
 
-  SpinButton5->SpinUp = [this] { stepCount(*txtRowsM, +1); };
-  SpinButton5->SpinDown = [this] { stepCount(*txtRowsM, -1); };
-  spnRows->SpinUp = [this] { stepCount(*txtRows, +1); };
-  spnRows->SpinDown = [this] { stepCount(*txtRows, -1); };
-  SpinButton4->SpinUp = [this] { stepCount(*txtColumnsM, +1); };
-  SpinButton4->SpinDown = [this] { stepCount(*txtColumnsM, -1); };
-  spnColumns->SpinUp = [this] { stepCount(*txtColumns, +1); };
-  spnColumns->SpinDown = [this] { stepCount(*txtColumns, -1); };
-  spnHoleDiam->SpinUp = [this] { stepValue(*txtHoleDiam, +1); };
-  spnHoleDiam->SpinDown = [this] { stepValue(*txtHoleDiam, -1); };
+  common::spinsBoltCount(*SpinButton5, *txtRowsM);
+  common::spinsBoltCount(*spnRows, *txtRows);
+  common::spinsBoltCount(*SpinButton4, *txtColumnsM);
+  common::spinsBoltCount(*spnColumns, *txtColumns);
+  common::spinsNumber(*spnHoleDiam, *txtHoleDiam);
   // SpinButton6 beside the main leg's hole diameter has no handler.
 }
-
-bool frmConAngBBW::eventsOn() { return EventSwitch && EventSwitch->EventsEnabled(); }
 
 void frmConAngBBW::UserForm_Initialize() {
   gDialogLoaded = -1;
@@ -384,12 +201,7 @@ void frmConAngBBW::UserForm_QueryClose(int16_t&, int16_t) {
 void frmConAngBBW::UserForm_Terminate() {
   gDialogLoaded = 0;
   com::ResumeNext rn;
-  // The timer form may outlive the dialog: its ticks must not reach a dialog that is gone.
-  if (auto timerForm = common::frmTimer::loadedInstance()) {
-    timerForm->Timer().Tick.clear();
-    timerForm->Timer().setEnabled(false);
-  }
-  KeyTimer = nullptr;
+  releaseKeyTimer();
   rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
   Conn.reset();
   Translator.reset();

@@ -12,9 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/ConnectionDialog.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/SingleInstanceForm.h"
 
 namespace com {
 class ClassRegistry;
@@ -22,7 +23,6 @@ class ClassRegistry;
 
 namespace host {
 class ZeLMDialogAux;
-class ZeLMEventSwitch;
 class ZeLMParamValue;
 class ZeLMStructureService;
 class ZeLMTemplateService;
@@ -33,10 +33,13 @@ namespace tarnovell {
 
 class clZELM_ConAngBBW;
 
-class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
+// The controls come from the dialog's control table (frmConAngBBWControls.cpp); the typed members below point at them.
+class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
  public:
   frmConAngBBW();
   ~frmConAngBBW() override;
+  // The dialog's controls: name, kind, container, caption and whether shown, in creation order.
+  static common::ControlTable controlTable();
 
   // ---- public members ----
   std::shared_ptr<clZELM_ConAngBBW> Conn;
@@ -47,7 +50,6 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
   std::string TypAng;
   com::Variant uniPVEX;
   int16_t uniPrec = 0;
-  forms::Timer* KeyTimer = nullptr;
 
   // ---- opening ----
   // Integer 0 when shown, Integer 1 when the members or the section pool were refused, Empty when the curved-member
@@ -83,7 +85,7 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
   void SetBoltOptions();
 
   // ---- bolt rows ----
-  // A default group of two rows or columns over `length`.
+  // A default group of two rows or columns over `length`, in the dialog's unit system (common::CalcDefaultBoltsSpacing).
   void CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2,
                                const com::Variant& length);
   void txtRows_Change();
@@ -140,7 +142,6 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
   void DisableControl();
 
   // ---- private state, open for the tests ----
-  std::shared_ptr<host::ZeLMEventSwitch> EventSwitch;
   std::shared_ptr<host::ZeLMStructureService> StructServ;
   std::shared_ptr<host::ZeLMTranslator> Translator;
   std::shared_ptr<host::ZeLMDialogAux> DialogAux;
@@ -213,7 +214,7 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
   void UserForm_Terminate() override;
 
  private:
-  void buildControls();
+  void lookupControls();
   void wireEvents();
   void AxisSignFromGeometry();
   com::Variant openDialog(bool imperial);
@@ -222,8 +223,6 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
   void UpdateDimSnapshot();
   void showAgain();
   void closeAndReopenGate(const std::function<void()>& work);
-  bool eventsOn();
-  void restartKeyTimer();
   void restartKeyTimerFor(host::ZeLMParamValue& value);
   // The bolt-row rules of one leg and the bolt-column rules of one leg, written once for both legs.
   struct RowLeg;
@@ -239,13 +238,11 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
   void columnEdgeChanged(const ColumnLeg& leg, bool leftEdge);
   void columnSpacingChanged(const ColumnLeg& leg);
   void columnCountChanged(const ColumnLeg& leg);
-  // The count rule that rows and columns share; false when the spacing rule must not follow.
-  bool boltCountChanged(forms::TextBox& count, host::ZeLMParamValue& first, host::ZeLMParamValue& list,
-                        host::ZeLMParamValue& last, host::ZeLMParamValue* heldSpan, const std::function<double()>& span);
+  void writeFirstColumnFromBeamEnd(bool takeGap);
+  // The gates and precision the shared count rule works with.
+  common::BoltLineGates boltLineGates();
   double rowExtent();
   double upperEdgeShift();
-  void stepCount(forms::TextBox& box, int step);
-  void stepValue(forms::TextBox& box, int step);
   void matchBoltCombos();
 };
 
@@ -253,10 +250,5 @@ class frmConAngBBW : public forms::SingleInstanceForm<frmConAngBBW> {
 void installBBWDialog();
 // Installs the dialog side and registers the macro classes that open the dialog (Create, Modify).
 void registerBBWDialog(com::ClassRegistry& registry);
-
-// Reads a spacing list through its parameter: the sum of its distances and its last index (−1 when empty).
-double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex);
-// A spacing list without its last distance: the parsed distances but the last, joined by single blanks.
-std::string spacingListWithoutLast(host::ZeLMParamValue& list);
 
 }  // namespace tarnovell

@@ -13,92 +13,51 @@
 namespace tarnovell {
 
 frmConAngBBW::ColumnLeg frmConAngBBW::columnLeg(bool mainLeg) {
-  if (mainLeg)
-    return {true, txtColumnsM, Conn->ctDistColEdgeLM, Conn->ctDistColMM, Conn->ctDistColEdgeRM, &ColEdgeEditedM,
-            &WidAng2, Conn->ctLenAng};
-  return {false, txtColumns, Conn->ctDistColEdgeL, Conn->ctDistColM, Conn->ctDistColEdgeR, &ColEdgeEdited, &WidAng,
-          Conn->cttxtLen2Ang};
+  ColumnLeg leg;
+  leg.main = mainLeg;
+  leg.count = mainLeg ? txtColumnsM : txtColumns;
+  leg.first = mainLeg ? Conn->ctDistColEdgeLM : Conn->ctDistColEdgeL;
+  leg.list = mainLeg ? Conn->ctDistColMM : Conn->ctDistColM;
+  leg.last = mainLeg ? Conn->ctDistColEdgeRM : Conn->ctDistColEdgeR;
+  leg.edited = mainLeg ? &ColEdgeEditedM : &ColEdgeEdited;
+  leg.sectionWidth = mainLeg ? &WidAng2 : &WidAng;
+  leg.plateWidth = mainLeg ? Conn->ctLenAng : Conn->cttxtLen2Ang;
+  leg.extent = [this, width = leg.sectionWidth, plateWidth = leg.plateWidth] {
+    return Conn->IsPlate != 0 ? plateWidth->NumericValue() : *width;
+  };
+  leg.holdExtent = [this, plateWidth = leg.plateWidth] {
+    if (Conn->IsPlate != 0) plateWidth->HoldDisplay(true);
+  };
+  // A centred group writes the secondary leg's right edge first, the main leg's left edge.
+  leg.centreLastFirst = !mainLeg;
+  // The default group comes from the section's leg width, for a bent plate as well.
+  leg.defaultSpan = [width = leg.sectionWidth] { return *width; };
+  return leg;
 }
 
 void frmConAngBBW::columnEdgeChanged(const ColumnLeg& leg, bool leftEdge) {
-  const bool plate = Conn->IsPlate != 0;
   if (EdgeHandlersOn == 0) return;
-  EdgeHandlersOn = 0;
-  FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
+  common::FlagOnExit<int16_t> reopen(EdgeHandlersOn, 0, -1);
   if (!eventsOn()) return;
-  const auto& typed = leftEdge ? leg.left : leg.right;
-  const auto& other = leftEdge ? leg.right : leg.left;
-  typed->HoldDisplay(true);
-  if (!leg.main) {
-    if (leftEdge) Conn->ctGap3->HoldDisplay(true);
-    if (plate) leg.plateWidth->HoldDisplay(true);
-  }
-  leg.list->HoldDisplay(true);
-  int16_t k = -1;
-  const double s = sumSpacingList(*leg.list, k);
-  if (leg.main && plate) leg.plateWidth->HoldDisplay(true);
-  const double w = plate ? leg.plateWidth->NumericValue() : *leg.sectionWidth;
-  write(*other, (w - typed->NumericValue()) - s, uniPrec);
-  other->HoldDisplay(false);
-  if (!leg.main) {
-    write(*Conn->ctDistColEdgePrF, Conn->ctDistColEdgeL->NumericValue() - Conn->ctGap3->NumericValue(), uniPrec);
-    Conn->ctDistColEdgePrF->HoldDisplay(false);
-  }
-  *leg.edited = leftEdge ? 1 : 2;
+  common::edgeTyped(leg, leftEdge, uniPrec);
+  if (!leg.main) writeFirstColumnFromBeamEnd(leftEdge);
 }
 
 void frmConAngBBW::columnSpacingChanged(const ColumnLeg& leg) {
-  const bool plate = Conn->IsPlate != 0;
-  EdgeHandlersOn = 0;
-  FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
-  if (!eventsOn()) return;
-  if (!leg.main) leg.left->HoldDisplay(true);
-  leg.list->HoldDisplay(true);
-  int16_t k = -1;
-  const double s = sumSpacingList(*leg.list, k);
-  if (leg.main && plate) leg.plateWidth->HoldDisplay(true);
-  auto width = [&] { return plate ? leg.plateWidth->NumericValue() : *leg.sectionWidth; };
-  const bool holdsWidth = !leg.main && plate;
-  if (*leg.edited == 1) {
-    leg.left->HoldDisplay(true);
-    if (holdsWidth) leg.plateWidth->HoldDisplay(true);
-    write(*leg.right, (width() - leg.left->NumericValue()) - s, uniPrec);
-    leg.right->HoldDisplay(false);
-  } else if (*leg.edited == 2) {
-    leg.right->HoldDisplay(true);
-    if (holdsWidth) leg.plateWidth->HoldDisplay(true);
-    write(*leg.left, (width() - leg.right->NumericValue()) - s, uniPrec);
-    leg.left->HoldDisplay(false);
-  } else {
-    // The edge written first carries the display precision, the other takes the exact remainder of what was read
-    // back; the secondary leg writes its right edge first, the main leg its left edge.
-    if (holdsWidth) {
-      leg.right->HoldDisplay(true);
-      leg.plateWidth->HoldDisplay(true);
-    }
-    const auto& first = leg.main ? leg.left : leg.right;
-    const auto& second = leg.main ? leg.right : leg.left;
-    const double w = width();
-    write(*first, (w - s) / 2, uniPrec);
-    first->HoldDisplay(false);
-    first->HoldDisplay(true);
-    const double f = first->NumericValue();
-    write(*second, (w - s) - f, uniPrec);
-    second->HoldDisplay(false);
-  }
-  leg.count->setText(std::to_string(k + 2));
-  if (!leg.main) {
-    write(*Conn->ctDistColEdgePrF, Conn->ctDistColEdgeL->NumericValue() - Conn->ctGap3->NumericValue(), uniPrec);
-    Conn->ctDistColEdgePrF->HoldDisplay(false);
-  }
+  if (common::spacingChanged(leg, boltLineGates()) && !leg.main) writeFirstColumnFromBeamEnd(false);
+}
+
+// The secondary leg's first column measured from the secondary beam's end: its left edge less the gap (taken from
+// its field first when the user typed the left edge).
+void frmConAngBBW::writeFirstColumnFromBeamEnd(bool takeGap) {
+  if (takeGap) Conn->ctGap3->HoldDisplay(true);
+  common::writeLength(*Conn->ctDistColEdgePrF, Conn->ctDistColEdgeL->NumericValue() - Conn->ctGap3->NumericValue(),
+                      uniPrec);
+  Conn->ctDistColEdgePrF->HoldDisplay(false);
 }
 
 void frmConAngBBW::columnCountChanged(const ColumnLeg& leg) {
-  // The default group comes from the section's leg width, for a bent plate as well.
-  const double* width = leg.sectionWidth;
-  if (boltCountChanged(*leg.count, *leg.left, *leg.list, *leg.right, nullptr, [width] { return *width; }) &&
-      EdgeHandlersOn != 0)
-    columnSpacingChanged(leg);
+  if (common::boltCountChanged(leg, boltLineGates()) && EdgeHandlersOn != 0) columnSpacingChanged(leg);
 }
 
 void frmConAngBBW::txtColumns_Change() { columnCountChanged(columnLeg(false)); }

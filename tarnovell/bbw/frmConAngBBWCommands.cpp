@@ -198,7 +198,7 @@ void frmConAngBBW::ApplyModification() {
   {
     const int32_t remembered = SecOffEdited;
     SecOffEdited = 1;
-    FlagOnExit<int32_t> restore(SecOffEdited, remembered);
+    common::FlagOnExit<int32_t> restore(SecOffEdited, remembered);
     chd(1);
   }
   double extra = 0;
@@ -212,29 +212,29 @@ void frmConAngBBW::ApplyModification() {
   double s = sumSpacingList(*c.ctDistColM, k);
   ColIdx = k;
   c.ctDistColEdgeL->HoldDisplay(true);
-  write(*c.ctDistColEdgeR, WidAng - c.ctDistColEdgeL->NumericValue() - s, uniPrec);
+  common::writeLength(*c.ctDistColEdgeR, WidAng - c.ctDistColEdgeL->NumericValue() - s, uniPrec);
   c.ctDistColEdgeR->HoldDisplay(false);
 
   s = sumSpacingList(*c.ctDistRows, k);
   c.ctLenAng->HoldDisplay(true);
   c.ctDistRowEdgeT->HoldDisplay(true);
-  write(*c.ctDistRowEdgeB, c.ctLenAng->NumericValue() - c.ctDistRowEdgeT->NumericValue() - s, uniPrec);
+  common::writeLength(*c.ctDistRowEdgeB, c.ctLenAng->NumericValue() - c.ctDistRowEdgeT->NumericValue() - s, uniPrec);
   c.ctDistRowEdgeB->HoldDisplay(false);
 
   c.ctGap3->HoldDisplay(true);
-  write(*c.ctDistColEdgePrF, c.ctDistColEdgeL->NumericValue() - c.ctGap3->NumericValue(), uniPrec);
+  common::writeLength(*c.ctDistColEdgePrF, c.ctDistColEdgeL->NumericValue() - c.ctGap3->NumericValue(), uniPrec);
   c.ctDistColEdgePrF->HoldDisplay(false);
 
   s = sumSpacingList(*c.ctDistColMM, k);
   ColIdx = k;
   c.ctDistColEdgeLM->HoldDisplay(true);
-  write(*c.ctDistColEdgeRM, WidAng2 - c.ctDistColEdgeLM->NumericValue() - s, uniPrec);
+  common::writeLength(*c.ctDistColEdgeRM, WidAng2 - c.ctDistColEdgeLM->NumericValue() - s, uniPrec);
   c.ctDistColEdgeRM->HoldDisplay(false);
 
   s = sumSpacingList(*c.ctDistRowsM, k);
   c.ctLenAng->HoldDisplay(true);
   c.ctDistRowEdgeTM->HoldDisplay(true);
-  write(*c.ctDistRowEdgeBM, c.ctLenAng->NumericValue() - c.ctDistRowEdgeTM->NumericValue() - s, uniPrec);
+  common::writeLength(*c.ctDistRowEdgeBM, c.ctLenAng->NumericValue() - c.ctDistRowEdgeTM->NumericValue() - s, uniPrec);
   c.ctDistRowEdgeBM->HoldDisplay(false);
 }
 

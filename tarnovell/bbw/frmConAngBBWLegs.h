@@ -1,51 +1,27 @@
 #pragma once
 // What the bolt-row and bolt-column rules of the dialog need to know about one cleat leg, so that each rule is
-// written once for both legs; and the guard that gives a handler's flag back on every way out.
+// written once for both legs. A leg's rows and its columns are each a bolt line of the shared engine.
 #include <cstdint>
 #include <memory>
 
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMParamValue.h"
-#include "platform/com/Variant.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
 
 namespace tarnovell {
 
-struct frmConAngBBW::RowLeg {
+// first: the top edge, last: the bottom edge; edited: 1 top, 2 bottom.
+struct frmConAngBBW::RowLeg : common::BoltLine {
   bool main;  // the leg on the main beam's web; false: the leg on the secondary beam's web
-  forms::TextBox* count;
-  std::shared_ptr<host::ZeLMParamValue> top, list, bottom, upper;
-  int16_t* edited;  // which edge the user set last: 1 top, 2 bottom
+  std::shared_ptr<host::ZeLMParamValue> upper;
 };
 
-struct frmConAngBBW::ColumnLeg {
+// first: the left edge, last: the right edge; edited: 1 left, 2 right.
+struct frmConAngBBW::ColumnLeg : common::BoltLine {
   bool main;
-  forms::TextBox* count;
-  std::shared_ptr<host::ZeLMParamValue> left, list, right;
-  int16_t* edited;  // 1 left, 2 right
   double* sectionWidth;                              // the leg width of a rolled angle
   std::shared_ptr<host::ZeLMParamValue> plateWidth;  // the leg length of a bent plate
 };
-
-// Sets a flag to `value` when the scope ends, however it ends.
-template <class T>
-class FlagOnExit {
- public:
-  FlagOnExit(T& flag, T value) noexcept : flag_(flag), value_(value) {}
-  ~FlagOnExit() { flag_ = value_; }
-  FlagOnExit(const FlagOnExit&) = delete;
-  FlagOnExit& operator=(const FlagOnExit&) = delete;
-
- private:
-  T& flag_;
-  T value_;
-};
-
-// Writes a number into a parameter, shown at `precision`; its control's handler runs inside the write.
-inline void write(host::ZeLMParamValue& p, double v, int16_t precision) {
-  p.SetNumericValue(com::Variant(v), precision);
-}
-
-// Makes a non-empty spacing list (last index k) follow a count changed by one.
-void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k);
 
 }  // namespace tarnovell

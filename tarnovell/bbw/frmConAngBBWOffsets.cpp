@@ -14,7 +14,7 @@ void frmConAngBBW::chd(int32_t index) {
   const bool plate = Conn->IsPlate != 0;
   if (index != 2 && ChdBusy == 1) return;
   ChdBusy = 1;
-  FlagOnExit<int32_t> done(ChdBusy, 0);
+  common::FlagOnExit<int32_t> done(ChdBusy, 0);
 
   auto& c = *Conn;
   auto write = [this](host::ZeLMParamValue& p, double v) {

@@ -30,12 +30,7 @@ using com::checked;
 
 com::Variant frmConAngBBW::initForm() {
   auto self = enterCall();
-  KeyTimer = &common::frmTimer::instance()->Timer();
-  // Only one handler of the shared timer is the dialog's; a later opening replaces it.
-  KeyTimer->Tick = [weak = weak_from_this()] {
-    if (auto dialog = std::static_pointer_cast<frmConAngBBW>(weak.lock()); dialog && dialog->isLoaded())
-      dialog->KeyTimer_Timer();
-  };
+  hookKeyTimer();
   uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
   Label4->setVisible(false);
   Label5->setVisible(false);

@@ -13,60 +13,24 @@
 
 namespace tarnovell {
 
-double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex) {
-  std::vector<double> d;
-  lastIndex = -1;
-  list.ParseSpacingList(com::Variant(list.Value().toString()), d, lastIndex);
-  double s = 0;
-  for (int16_t i = 0; i <= lastIndex && i < static_cast<int16_t>(d.size()); ++i) s += d[i];
-  return s;
-}
-
-// Rebuilt from what the list parses to, so trailing zeros or double blanks in the user's text cannot make the cut
-// land inside another distance.
-std::string spacingListWithoutLast(host::ZeLMParamValue& list) {
-  std::vector<double> d;
-  int16_t k = -1;
-  list.ParseSpacingList(com::Variant(list.Value().toString()), d, k);
-  std::string out;
-  for (int16_t i = 0; i < k && i < static_cast<int16_t>(d.size()); ++i) {
-    if (!out.empty()) out += ' ';
-    out += vb::CStr(d[i]);
-  }
-  return out;
-}
-
-// One more in the count appends a copy of the last distance, one fewer removes the last distance; any other count
-// leaves the list alone (the spacing handler then writes back the count the list stands for).
-void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k) {
-  auto countValue = [&] { return vb::Val(count.Text()); };
-  std::vector<double> d;
-  int16_t k0 = -1;
-  list.ParseSpacingList(com::Variant(list.Value().toString()), d, k0);
-  const std::string last = vb::CStr(d[k]);
-  if (countValue() - 2 > k) {
-    while (countValue() - 3 == k) {
-      const int16_t before = k;
-      list.HoldDisplay(true);
-      list.Text(com::Variant(list.Value().toString() + " " + last));
-      (void)sumSpacingList(list, k);
-      list.HoldDisplay(false);
-      if (k == before) break;  // a list that does not grow would loop for ever
-    }
-  }
-  if (k != -1 && countValue() - 1 == k) {
-    list.HoldDisplay(true);
-    list.Text(com::Variant(spacingListWithoutLast(list)));
-    list.HoldDisplay(false);
-  }
-}
-
 frmConAngBBW::RowLeg frmConAngBBW::rowLeg(bool mainLeg) {
-  if (mainLeg)
-    return {true, txtRowsM, Conn->ctDistRowEdgeTM, Conn->ctDistRowsM, Conn->ctDistRowEdgeBM, Conn->cttxtUpperEdgeMain,
-            &RowEdgeEditedM};
-  return {false, txtRows, Conn->ctDistRowEdgeT, Conn->ctDistRows, Conn->ctDistRowEdgeB, Conn->cttxtUpperEdgeSecond,
-          &RowEdgeEdited};
+  RowLeg leg;
+  leg.main = mainLeg;
+  leg.count = mainLeg ? txtRowsM : txtRows;
+  leg.first = mainLeg ? Conn->ctDistRowEdgeTM : Conn->ctDistRowEdgeT;
+  leg.list = mainLeg ? Conn->ctDistRowsM : Conn->ctDistRows;
+  leg.last = mainLeg ? Conn->ctDistRowEdgeBM : Conn->ctDistRowEdgeB;
+  leg.upper = mainLeg ? Conn->cttxtUpperEdgeMain : Conn->cttxtUpperEdgeSecond;
+  leg.edited = mainLeg ? &RowEdgeEditedM : &RowEdgeEdited;
+  leg.extent = [this] { return rowExtent(); };
+  // A default group spans the cleat's length (for a bent plate as well), held still while it is written.
+  leg.heldSpan = Conn->ctLenAng.get();
+  leg.defaultSpan = [length = Conn->ctLenAng] { return length->NumericValue(); };
+  return leg;
+}
+
+common::BoltLineGates frmConAngBBW::boltLineGates() {
+  return {CountHandlersOn, EdgeHandlersOn, [this] { return eventsOn(); }, uniPrec, uniPVEX.toDouble() == 0};
 }
 
 double frmConAngBBW::rowExtent() {
@@ -80,35 +44,16 @@ double frmConAngBBW::upperEdgeShift() {
 
 void frmConAngBBW::CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2,
                                            const com::Variant& length) {
-  const double len = length.toDouble();
-  const double a = vb::Round(len);
-  if (uniPVEX.toDouble() == 0) {
-    const double e1 = len * 0.25;
-    const double s = len * 0.5;
-    edge1 = com::Variant(e1);
-    spacing = com::Variant(s);
-    edge2 = com::Variant((len - e1) - s);
-    return;
-  }
-  const int32_t e1 = static_cast<int32_t>(vb::Round(a * 0.25));
-  int32_t s = static_cast<int32_t>(vb::Round(a * 0.5));
-  const int32_t e2 = static_cast<int32_t>(vb::Round(a * 0.25));
-  if (e1 + s + e2 > a)
-    --s;
-  else if (e1 + s + e2 < a)
-    ++s;
-  edge1 = com::Variant(e1);
-  spacing = com::Variant(s);
-  edge2 = com::Variant(e2);
+  common::CalcDefaultBoltsSpacing(edge1, spacing, edge2, length.toDouble(), uniPVEX.toDouble() == 0);
 }
 
 void frmConAngBBW::writeUpperEdge(const RowLeg& leg) {
   UpperEdgeLock = -1;
-  FlagOnExit<int16_t> unlock(UpperEdgeLock, 0);
+  common::FlagOnExit<int16_t> unlock(UpperEdgeLock, 0);
   Conn->ctDistAxes->HoldDisplay(true);
-  leg.top->HoldDisplay(true);
+  leg.first->HoldDisplay(true);
   Conn->ctLenAng->HoldDisplay(true);
-  write(*leg.upper, leg.top->NumericValue() + upperEdgeShift(), uniPrec);
+  common::writeLength(*leg.upper, leg.first->NumericValue() + upperEdgeShift(), uniPrec);
   leg.upper->HoldDisplay(false);
 }
 
@@ -116,15 +61,15 @@ void frmConAngBBW::topEdgeChanged(const RowLeg& leg) {
   if (!eventsOn()) return;
   if (EdgeHandlersOn != 0) {
     EdgeHandlersOn = 0;
-    FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
+    common::FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
     if (eventsOn()) {
       if (!leg.main && Conn->IsPlate == 0) Conn->ctLenAng->HoldDisplay(true);
-      leg.top->HoldDisplay(true);
+      leg.first->HoldDisplay(true);
       leg.list->HoldDisplay(true);
       int16_t k = -1;
-      const double s = sumSpacingList(*leg.list, k);
-      write(*leg.bottom, (rowExtent() - leg.top->NumericValue()) - s, uniPrec);
-      leg.bottom->HoldDisplay(false);
+      const double s = common::sumSpacingList(*leg.list, k);
+      common::writeLength(*leg.last, (rowExtent() - leg.first->NumericValue()) - s, uniPrec);
+      leg.last->HoldDisplay(false);
       *leg.edited = 1;
     }
   }
@@ -136,16 +81,16 @@ void frmConAngBBW::bottomEdgeChanged(const RowLeg& leg) {
   if (!eventsOn()) return;
   if (EdgeHandlersOn == 0) return;
   EdgeHandlersOn = 0;
-  FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
+  common::FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
   // A count handler at work holds the secondary leg's bottom edge still; the main leg's is not held.
   if (!eventsOn() || (!leg.main && CountHandlersOn == 0)) return;
   if (!leg.main && Conn->IsPlate == 0) Conn->ctLenAng->HoldDisplay(true);
-  leg.bottom->HoldDisplay(true);
+  leg.last->HoldDisplay(true);
   leg.list->HoldDisplay(true);
   int16_t k = -1;
-  const double s = sumSpacingList(*leg.list, k);
-  write(*leg.top, (rowExtent() - leg.bottom->NumericValue()) - s, uniPrec);
-  leg.top->HoldDisplay(false);
+  const double s = common::sumSpacingList(*leg.list, k);
+  common::writeLength(*leg.first, (rowExtent() - leg.last->NumericValue()) - s, uniPrec);
+  leg.first->HoldDisplay(false);
   *leg.edited = 2;
 }
 
@@ -153,78 +98,40 @@ void frmConAngBBW::rowSpacingChanged(const RowLeg& leg) {
   const bool plate = Conn->IsPlate != 0;
   EdgeHandlersOn = 0;
   // Also when raised inside another handler that had lowered it: that handler's later writes meet an open gate.
-  FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
+  common::FlagOnExit<int16_t> reopen(EdgeHandlersOn, -1);
   if (!eventsOn()) return;
   leg.list->HoldDisplay(true);
   int16_t k = -1;
-  const double s = sumSpacingList(*leg.list, k);
+  const double s = common::sumSpacingList(*leg.list, k);
   if (*leg.edited == 1) {
     Conn->ctLenAng->HoldDisplay(true);
-    leg.top->HoldDisplay(true);
-    write(*leg.bottom, (rowExtent() - leg.top->NumericValue()) - s, uniPrec);
-    leg.bottom->HoldDisplay(false);
+    leg.first->HoldDisplay(true);
+    common::writeLength(*leg.last, (rowExtent() - leg.first->NumericValue()) - s, uniPrec);
+    leg.last->HoldDisplay(false);
   } else if (*leg.edited == 2) {
     Conn->ctLenAng->HoldDisplay(true);
-    leg.bottom->HoldDisplay(true);
-    write(*leg.top, (rowExtent() - leg.bottom->NumericValue()) - s, uniPrec);
-    leg.top->HoldDisplay(false);
+    leg.last->HoldDisplay(true);
+    common::writeLength(*leg.first, (rowExtent() - leg.last->NumericValue()) - s, uniPrec);
+    leg.first->HoldDisplay(false);
   } else {
     if (leg.main || !plate) Conn->ctLenAng->HoldDisplay(true);
     const double c = rowExtent();
-    write(*leg.top, (c - s) / 2, uniPrec);
-    leg.top->HoldDisplay(false);
+    common::writeLength(*leg.first, (c - s) / 2, uniPrec);
+    leg.first->HoldDisplay(false);
     // The top edge carries the display precision; the bottom edge takes the exact remainder of what was read back.
     if (leg.main)
-      leg.bottom->HoldDisplay(true);
+      leg.last->HoldDisplay(true);
     else
-      leg.top->HoldDisplay(true);
-    const double t = leg.top->NumericValue();
-    write(*leg.bottom, (c - s) - t, uniPrec);
-    leg.bottom->HoldDisplay(false);
+      leg.first->HoldDisplay(true);
+    const double t = leg.first->NumericValue();
+    common::writeLength(*leg.last, (c - s) - t, uniPrec);
+    leg.last->HoldDisplay(false);
   }
   leg.count->setText(std::to_string(k + 2));
 }
 
-// A count clamped to 1..100; with an empty spacing list the default group is laid over the span (held while it is
-// written), else the list follows the count by one distance.
-bool frmConAngBBW::boltCountChanged(forms::TextBox& count, host::ZeLMParamValue& first, host::ZeLMParamValue& list,
-                                    host::ZeLMParamValue& last, host::ZeLMParamValue* heldSpan,
-                                    const std::function<double()>& span) {
-  const double v = vb::Val(count.Text());
-  if (v < 1 || v > 100) {
-    count.setText(v < 1 ? "1" : "100");
-    return true;
-  }
-  CountHandlersOn = 0;
-  FlagOnExit<int16_t> reopenCounts(CountHandlersOn, -1);
-  if (!eventsOn()) return true;
-  list.HoldDisplay(true);
-  int16_t k = -1;
-  (void)sumSpacingList(list, k);
-  if (k != -1) {
-    listFollowsCount(count, list, k);
-    return true;
-  }
-  if (EdgeHandlersOn == 0) return false;
-  EdgeHandlersOn = 0;
-  FlagOnExit<int16_t> reopenEdges(EdgeHandlersOn, -1);
-  if (heldSpan) heldSpan->HoldDisplay(true);
-  com::Variant e1, d, e2;
-  CalcDefaultBoltsSpacing(e1, d, e2, com::Variant(span()));
-  write(first, e1.toDouble(), uniPrec);
-  write(list, d.toDouble(), uniPrec);
-  write(last, (span() - e1.toDouble()) - d.toDouble(), uniPrec);
-  first.HoldDisplay(false);
-  list.HoldDisplay(false);
-  last.HoldDisplay(false);
-  return false;
-}
-
 void frmConAngBBW::rowCountChanged(const RowLeg& leg) {
-  host::ZeLMParamValue& length = *Conn->ctLenAng;
-  if (boltCountChanged(*leg.count, *leg.top, *leg.list, *leg.bottom, &length, [&] { return length.NumericValue(); }) &&
-      EdgeHandlersOn != 0)
-    rowSpacingChanged(leg);
+  if (common::boltCountChanged(leg, boltLineGates()) && EdgeHandlersOn != 0) rowSpacingChanged(leg);
 }
 
 void frmConAngBBW::upperEdgeChanged(const RowLeg& leg) {
@@ -232,10 +139,10 @@ void frmConAngBBW::upperEdgeChanged(const RowLeg& leg) {
   Conn->ctDistAxes->HoldDisplay(true);
   leg.upper->HoldDisplay(true);
   Conn->ctLenAng->HoldDisplay(true);
-  write(*leg.top, leg.upper->NumericValue() - upperEdgeShift(), uniPrec);
+  common::writeLength(*leg.first, leg.upper->NumericValue() - upperEdgeShift(), uniPrec);
   RowEdgeLock = -1;
-  FlagOnExit<int16_t> unlock(RowEdgeLock, 0);
-  leg.top->HoldDisplay(false);
+  common::FlagOnExit<int16_t> unlock(RowEdgeLock, 0);
+  leg.first->HoldDisplay(false);
 }
 
 void frmConAngBBW::txtRows_Change() { rowCountChanged(rowLeg(false)); }

@@ -40,7 +40,7 @@ int16_t frmConAngBBW::SecUpdate() {
   SectionHandlersOn = 0;
   bool listed = false;
   {
-    FlagOnExit<int16_t> reopen(SectionHandlersOn, -1);
+    common::FlagOnExit<int16_t> reopen(SectionHandlersOn, -1);
     int32_t n = 0;
     rn.get(n, [&] { return checked(pool)->Count(); });
     const std::string previous = cboTypAng->ListCount() > 0 ? cboTypAng->Text() : std::string();
@@ -111,26 +111,26 @@ void frmConAngBBW::cboTypAng_change() {
     if (r > t) {
       radius.SetNumericValue(com::Variant(int16_t{0}), uniPrec);
       radius.HoldDisplay(false);
-      write(radius, r, uniPrec);
+      common::writeLength(radius, r, uniPrec);
     } else {
-      write(radius, uniPrec != 2 ? t + 1 : t + 1 / 25.4, uniPrec);
+      common::writeLength(radius, uniPrec != 2 ? t + 1 : t + 1 / 25.4, uniPrec);
     }
     radius.HoldDisplay(false);
     if (SectionHandlersOn == 0) return;
     if (eventsOn()) {
       RowEdgeEdited = 0;
-      write(*c.ctDistRows, width / 2, uniPrec);
+      common::writeLength(*c.ctDistRows, width / 2, uniPrec);
       c.ctDistRows->HoldDisplay(false);
       RowEdgeEditedM = 0;
-      write(*c.ctDistRowsM, width / 2, uniPrec);
+      common::writeLength(*c.ctDistRowsM, width / 2, uniPrec);
       c.ctDistRowsM->HoldDisplay(false);
       ColEdgeEdited = 0;
       c.cttxtLen2Ang->HoldDisplay(true);
-      write(*c.ctDistColM, c.cttxtLen2Ang->NumericValue() / 2, uniPrec);
+      common::writeLength(*c.ctDistColM, c.cttxtLen2Ang->NumericValue() / 2, uniPrec);
       c.ctDistColM->HoldDisplay(false);
       ColEdgeEditedM = 0;
       c.ctLenAng->HoldDisplay(true);
-      write(*c.ctDistColMM, c.ctLenAng->NumericValue() / 2, uniPrec);
+      common::writeLength(*c.ctDistColMM, c.ctLenAng->NumericValue() / 2, uniPrec);
       c.ctDistColMM->HoldDisplay(false);
       txtDistAxes_Change();
     }
@@ -147,18 +147,18 @@ void frmConAngBBW::cboTypAng_change() {
   TypAng = c.ctTypAng->Value().toString();
   if (!eventsOn()) return;
   ColEdgeEdited = 0;
-  write(*c.ctDistColM, WidAng / 2, uniPrec);
+  common::writeLength(*c.ctDistColM, WidAng / 2, uniPrec);
   c.ctDistColM->HoldDisplay(false);
   ColEdgeEditedM = 0;
-  write(*c.ctDistColMM, WidAng2 / 2, uniPrec);
+  common::writeLength(*c.ctDistColMM, WidAng2 / 2, uniPrec);
   c.ctDistColMM->HoldDisplay(false);
   chd(2);
   RowEdgeEdited = 0;
   c.ctLenAng->HoldDisplay(true);
-  write(*c.ctDistRows, c.ctLenAng->NumericValue() / 2, uniPrec);
+  common::writeLength(*c.ctDistRows, c.ctLenAng->NumericValue() / 2, uniPrec);
   c.ctDistRows->HoldDisplay(false);
   RowEdgeEditedM = 0;
-  write(*c.ctDistRowsM, c.ctLenAng->NumericValue() / 2, uniPrec);
+  common::writeLength(*c.ctDistRowsM, c.ctLenAng->NumericValue() / 2, uniPrec);
   c.ctDistRowsM->HoldDisplay(false);
   txtDistAxes_Change();
 }

@@ -1,5 +1,5 @@
-// The spin buttons beside the bolt counts and the hole diameter, and the key timer that checks the cleat sizes
-// against a curved member's geometry half a second after the last edit.
+// The key timer's check of the cleat sizes against a curved member's geometry half a second after the last edit.
+// (The spin buttons beside the bolt counts and the hole diameter step through the shared bolt-line engine.)
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
@@ -9,22 +9,6 @@
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 
 namespace tarnovell {
-
-void frmConAngBBW::stepCount(forms::TextBox& box, int step) {
-  box.setText(vb::CStr(vb::Val(box.Text()) + step));
-  const double v = vb::Val(box.Text());
-  if (v > 100) box.setText("100");
-  if (v < 1) box.setText("1");
-}
-
-void frmConAngBBW::stepValue(forms::TextBox& box, int step) { box.setText(vb::CStr(vb::Val(box.Text()) + step)); }
-
-void frmConAngBBW::restartKeyTimer() {
-  if (!KeyTimer) return;
-  KeyTimer->setEnabled(false);
-  KeyTimer->setInterval(500);
-  KeyTimer->setEnabled(true);
-}
 
 void frmConAngBBW::KeyTimer_Timer() {
   if (!eventsOn() || SizeCheckBusy != 0) return;
@@ -36,10 +20,7 @@ void frmConAngBBW::KeyTimer_Timer() {
     ~EndOfCheck() {
       f.SizeCheckBusy = 0;
       forms::Screen::setMousePointer(forms::fmMousePointerDefault);
-      if (f.KeyTimer) {
-        f.KeyTimer->setInterval(0);
-        f.KeyTimer->setEnabled(false);
-      }
+      f.stopKeyTimer();
     }
   } endOfCheck{*this};
 

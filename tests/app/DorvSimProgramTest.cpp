@@ -135,7 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnloadableLibrary", kGoodScene, kDumpFirst,
                 "run --scene scene.json --script script.txt --out model.json --lib scene.json",
                 {"scene.json", "cannot load the library"}},
-        BadCase{"MissingOption", kGoodScene, kDumpFirst, "run --scene scene.json --out model.json", {"--script"}}),
+        BadCase{"MissingOption", kGoodScene, kDumpFirst, "run --scene scene.json --out model.json", {"--script"}},
+        BadCase{"MemberIdBeyondAnyNumber",
+                R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0],
+                    "end": [6000, 0, 0]}], "connections": [{"type": "Tarnovell#ConAngBBW",
+                    "members": ["99999999999999999999999"]}]})",
+                kDumpFirst, "", {"scene.json", "/connections/0/members/0", "no member"}},
+        BadCase{"NumberBeyondDoubleRange",
+                sceneWithMember(R"({"section": "IPE 300", "start": [1e400, 0, 0], "end": [1, 0, 0]})"), kDumpFirst,
+                "", {"scene.json", "1e400"}},
+        BadCase{"ScriptIsADirectory", kGoodScene, kDumpFirst, "run --scene scene.json --script . --out model.json",
+                {"is a directory"}},
+        BadCase{"MeasurementContradictsTheScene", kGoodScene, std::string(kDumpFirst) + "set MEASUREMENT 0\n", "",
+                {"script.txt:2", "MEASUREMENT 0 contradicts the scene's units (mm)"}},
+        BadCase{"SynchronousCommandRunAsynchronously", kGoodScene,
+                std::string(kDumpFirst) + "arun Tarnovell1.TarnovellBBWUpdate\n", "",
+                {"script.txt:2", "is no asynchronous command"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 // comments.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/InputError.h"
 #include "app/Script.h"
 #include "platform/forms/Constants.h"
@@ -133,3 +135,18 @@ TEST(Script, RefusesMalformedLinesWithTheirLineNumbers) {
 }
 
 }  // namespace
+
+// A dialog text or a selection can make a very long line; reading it must cost its length, not its length squared.
+TEST(Script, ReadsALineOfFortyFiveThousandWordsQuickly) {
+  std::string select = "select";
+  for (int i = 0; i < 45000; ++i) select += " MB";
+  std::string text = "dialog set txtGap";
+  for (int i = 0; i < 45000; ++i) text += " 1";
+  const auto start = std::chrono::steady_clock::now();
+  const Script s = Script::parse("t.txt", select + "\n" + text + "\n", kAliases);
+  const auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(s.commands.size(), 2u);
+  EXPECT_EQ(s.commands[0].ids.size(), 45000u);
+  EXPECT_EQ(s.commands[1].text.size(), 2u * 45000 - 1);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 1000);
+}

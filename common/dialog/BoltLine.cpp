@@ -1,0 +1,182 @@
+// The bolt-line engine: default group, spacing lists and the count rule shared by the connection dialogs.
+#include "common/dialog/BoltLine.h"
+
+#include <vector>
+
+#include "common/dialog/FlagOnExit.h"
+#include "host/ZeLMParamValue.h"
+#include "platform/com/vb.h"
+#include "platform/forms/SpinButton.h"
+#include "platform/forms/TextBox.h"
+
+namespace common {
+
+void CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2, double length,
+                             bool imperial) {
+  if (imperial) {
+    const double e1 = length * 0.25;
+    const double s = length * 0.5;
+    edge1 = com::Variant(e1);
+    spacing = com::Variant(s);
+    edge2 = com::Variant((length - e1) - s);
+    return;
+  }
+  const double a = vb::Round(length);
+  const int32_t e1 = static_cast<int32_t>(vb::Round(a * 0.25));
+  int32_t s = static_cast<int32_t>(vb::Round(a * 0.5));
+  const int32_t e2 = static_cast<int32_t>(vb::Round(a * 0.25));
+  if (e1 + s + e2 > a)
+    --s;
+  else if (e1 + s + e2 < a)
+    ++s;
+  edge1 = com::Variant(e1);
+  spacing = com::Variant(s);
+  edge2 = com::Variant(e2);
+}
+
+double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex) {
+  std::vector<double> d;
+  lastIndex = -1;
+  list.ParseSpacingList(com::Variant(list.Value().toString()), d, lastIndex);
+  double s = 0;
+  for (int16_t i = 0; i <= lastIndex && i < static_cast<int16_t>(d.size()); ++i) s += d[i];
+  return s;
+}
+
+// Rebuilt from what the list parses to, so trailing zeros or double blanks in the user's text cannot make the cut
+// land inside another distance.
+std::string spacingListWithoutLast(host::ZeLMParamValue& list) {
+  std::vector<double> d;
+  int16_t k = -1;
+  list.ParseSpacingList(com::Variant(list.Value().toString()), d, k);
+  std::string out;
+  for (int16_t i = 0; i < k && i < static_cast<int16_t>(d.size()); ++i) {
+    if (!out.empty()) out += ' ';
+    out += vb::CStr(d[i]);
+  }
+  return out;
+}
+
+// Any count but one more or one fewer leaves the list alone: the spacing handler then writes back the count the
+// list stands for.
+void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k) {
+  auto countValue = [&] { return vb::Val(count.Text()); };
+  std::vector<double> d;
+  int16_t k0 = -1;
+  list.ParseSpacingList(com::Variant(list.Value().toString()), d, k0);
+  if (k < 0 || k >= static_cast<int16_t>(d.size())) return;
+  const std::string last = vb::CStr(d[k]);
+  if (countValue() - 2 > k) {
+    while (countValue() - 3 == k) {
+      const int16_t before = k;
+      list.HoldDisplay(true);
+      list.Text(com::Variant(list.Value().toString() + " " + last));
+      (void)sumSpacingList(list, k);
+      list.HoldDisplay(false);
+      if (k == before) break;  // a list that does not grow would loop for ever
+    }
+  }
+  if (k != -1 && countValue() - 1 == k) {
+    list.HoldDisplay(true);
+    list.Text(com::Variant(spacingListWithoutLast(list)));
+    list.HoldDisplay(false);
+  }
+}
+
+void writeLength(host::ZeLMParamValue& p, double v, int16_t precision) {
+  p.SetNumericValue(com::Variant(v), precision);
+}
+
+bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates) {
+  forms::TextBox& count = *line.count;
+  host::ZeLMParamValue& list = *line.list;
+  const double v = vb::Val(count.Text());
+  if (v < 1 || v > 100) {
+    count.setText(v < 1 ? "1" : "100");
+    return true;
+  }
+  FlagOnExit<int16_t> reopenCounts(gates.countHandlersOn, 0, -1);
+  if (!gates.eventsOn()) return true;
+  list.HoldDisplay(true);
+  int16_t k = -1;
+  (void)sumSpacingList(list, k);
+  if (k != -1) {
+    listFollowsCount(count, list, k);
+    return true;
+  }
+  if (gates.edgeHandlersOn == 0) return false;
+  FlagOnExit<int16_t> reopenEdges(gates.edgeHandlersOn, 0, -1);
+  if (line.heldSpan) line.heldSpan->HoldDisplay(true);
+  com::Variant e1, d, e2;
+  CalcDefaultBoltsSpacing(e1, d, e2, line.span(), gates.imperial);
+  writeLength(*line.first, e1.toDouble(), gates.precision);
+  writeLength(list, d.toDouble(), gates.precision);
+  writeLength(*line.last, (line.span() - e1.toDouble()) - d.toDouble(), gates.precision);
+  line.first->HoldDisplay(false);
+  list.HoldDisplay(false);
+  line.last->HoldDisplay(false);
+  return false;
+}
+
+void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision) {
+  host::ZeLMParamValue& typed = typedFirst ? *line.first : *line.last;
+  host::ZeLMParamValue& other = typedFirst ? *line.last : *line.first;
+  typed.HoldDisplay(true);
+  if (line.holdExtent) line.holdExtent();
+  line.list->HoldDisplay(true);
+  int16_t k = -1;
+  const double s = sumSpacingList(*line.list, k);
+  writeLength(other, (line.extent() - typed.NumericValue()) - s, precision);
+  other.HoldDisplay(false);
+  if (line.edited) *line.edited = typedFirst ? 1 : 2;
+}
+
+bool spacingChanged(const BoltLine& line, const BoltLineGates& gates) {
+  // Also when raised inside another handler that had lowered it: that handler's later writes meet an open gate.
+  FlagOnExit<int16_t> reopen(gates.edgeHandlersOn, 0, -1);
+  if (!gates.eventsOn()) return false;
+  line.list->HoldDisplay(true);
+  int16_t k = -1;
+  const double s = sumSpacingList(*line.list, k);
+  if (line.holdExtent) line.holdExtent();
+  const int16_t edited = line.edited ? *line.edited : 0;
+  if (edited == 1 || edited == 2) {
+    host::ZeLMParamValue& kept = edited == 1 ? *line.first : *line.last;
+    host::ZeLMParamValue& other = edited == 1 ? *line.last : *line.first;
+    kept.HoldDisplay(true);
+    writeLength(other, (line.extent() - kept.NumericValue()) - s, gates.precision);
+    other.HoldDisplay(false);
+  } else {
+    host::ZeLMParamValue& a = line.centreLastFirst ? *line.last : *line.first;
+    host::ZeLMParamValue& b = line.centreLastFirst ? *line.first : *line.last;
+    const double w = line.extent();
+    writeLength(a, (w - s) / 2, gates.precision);
+    a.HoldDisplay(false);
+    if (line.remainderOfShown) a.HoldDisplay(true);
+    writeLength(b, (w - s) - a.NumericValue(), gates.precision);
+    b.HoldDisplay(false);
+  }
+  line.count->setText(std::to_string(k + 2));
+  return true;
+}
+
+void stepBoltCount(forms::TextBox& box, int step) {
+  box.setText(vb::CStr(vb::Val(box.Text()) + step));
+  const double v = vb::Val(box.Text());
+  if (v > 100) box.setText("100");
+  if (v < 1) box.setText("1");
+}
+
+void stepNumber(forms::TextBox& box, int step) { box.setText(vb::CStr(vb::Val(box.Text()) + step)); }
+
+void spinsBoltCount(forms::SpinButton& spin, forms::TextBox& box) {
+  spin.SpinUp = [&box] { stepBoltCount(box, +1); };
+  spin.SpinDown = [&box] { stepBoltCount(box, -1); };
+}
+
+void spinsNumber(forms::SpinButton& spin, forms::TextBox& box) {
+  spin.SpinUp = [&box] { stepNumber(box, +1); };
+  spin.SpinDown = [&box] { stepNumber(box, -1); };
+}
+
+}  // namespace common

@@ -1,0 +1,96 @@
+#pragma once
+// The bolt-line engine of the connection dialogs. A bolt line is a row or column of bolts across a plate or cleat
+// leg: first edge + spacings + last edge fill the line's extent, and the count is one more than the spacings. The
+// spacing list is a parameter holding blank-separated distances ("60 60"); the count follows it and it follows the
+// count by one distance at a time.
+//
+// What differs between dialogs is a property of the line (its extent, the span a default group is laid over, the
+// parameter held still while that group is written), not a copy of the rule.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/com/Variant.h"
+
+namespace forms {
+class SpinButton;
+class TextBox;
+}  // namespace forms
+
+namespace host {
+class ZeLMParamValue;
+}
+
+namespace common {
+
+struct BoltLine {
+  forms::TextBox* count = nullptr;  // the bolt count's text box
+  std::shared_ptr<host::ZeLMParamValue> first, list, last;  // first edge, spacing list, last edge
+  std::function<double()> extent;   // what first edge + spacings + last edge fill
+  int16_t* edited = nullptr;        // which edge the user set last: 1 first, 2 last, 0 neither (may be null)
+  // The span the default group of two is laid over when the count changes on an empty list; the extent when empty.
+  std::function<double()> defaultSpan;
+  // Held still (display) while the default group is written, so its own handler does not answer; may be null.
+  host::ZeLMParamValue* heldSpan = nullptr;
+
+  // Takes the controls the extent reads (a plate width, a cleat length) before it is read; may be empty.
+  std::function<void()> holdExtent;
+  // Centred group: which edge is written first, at the display precision (the other takes the remainder).
+  bool centreLastFirst = false;
+  // Centred group: the remainder is taken from the first edge as shown (true) or as written exactly (false).
+  bool remainderOfShown = true;
+
+  double span() const { return defaultSpan ? defaultSpan() : extent(); }
+};
+
+// What the count rule needs of its dialog: the gates it lowers while it works and the display precision.
+struct BoltLineGates {
+  int16_t& countHandlersOn;  // lowered while a count rule runs (0), given back (-1) on every way out
+  int16_t& edgeHandlersOn;   // lowered while the default group is written
+  std::function<bool()> eventsOn;
+  int16_t precision;  // display precision of written lengths
+  bool imperial;
+};
+
+// The default group of two bolts over `length`. Imperial: a quarter, a half and the rest. Metric: whole millimetres,
+// edges a rounded quarter of the rounded length, the spacing a rounded half set so that the three sum to the length
+// (150 -> 38 / 74 / 38, 130 -> 32 / 66 / 32). Metric results are Long values, imperial ones Double.
+void CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2, double length,
+                             bool imperial);
+
+// Reads a spacing list through its parameter: the sum of its distances and its last index (-1 when empty).
+double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex);
+// A spacing list without its last distance: the parsed distances but the last, joined by single blanks.
+std::string spacingListWithoutLast(host::ZeLMParamValue& list);
+// Makes a non-empty spacing list (last index k) follow a count changed by one: one more appends a copy of the last
+// distance, one fewer removes the last one; any other count leaves the list alone.
+void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k);
+
+// Writes a number into a parameter, shown at `precision`; its control's handler runs inside the write.
+void writeLength(host::ZeLMParamValue& p, double v, int16_t precision);
+
+// The count rule of a line, after its count box changed: a count outside 1..100 is clamped (the handler then runs
+// again); with an empty spacing list the default group is laid over the line's span, else the list follows the count
+// by one distance. Returns true when the dialog's spacing rule must follow (re-centre the edges, write the count back),
+// false when the default group was written or the gates were down.
+bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates);
+
+// The edge rule of a line, after the user typed one edge (`typedFirst`: the first edge): the other edge takes the
+// remainder of the extent after the typed edge and the spacings, and the typed edge becomes the one kept. The caller
+// owns the gates (a handler answering its own write must not run this).
+void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision);
+
+// The spacing rule of a line, after its spacing list changed (or the count rule asked for it): the edge the user set
+// last is kept and the other takes the remainder; when neither was set the group is centred. The count is written
+// back as the list's length + 1. Lowers the edge gate while it writes; false (nothing done) while events are off.
+bool spacingChanged(const BoltLine& line, const BoltLineGates& gates);
+
+// The spin buttons beside a bolt count (clamped to 1..100) and beside a plain number (unclamped).
+void stepBoltCount(forms::TextBox& box, int step);
+void stepNumber(forms::TextBox& box, int step);
+// Wires a spin button to step the count box / the number box by one.
+void spinsBoltCount(forms::SpinButton& spin, forms::TextBox& box);
+void spinsNumber(forms::SpinButton& spin, forms::TextBox& box);
+
+}  // namespace common

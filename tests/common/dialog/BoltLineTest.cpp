@@ -1,0 +1,276 @@
+// The bolt-line engine over the host stand-in's parameter values: the default group, spacing lists following a
+// count by one distance, the count rule with its gates, and the spin-button stepping.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "common/dialog/BoltLine.h"
+#include "hostsim/ZeLMParamValueImpl.h"
+#include "platform/forms/Forms.h"
+
+namespace {
+
+TEST(DefaultBoltGroupTest, EdgesAndSpacingFollowTheUnitSystemsRule) {
+  struct Case {
+    double length;
+    bool imperial;
+    double e1, s, e2;
+  };
+  const Case cases[] = {{150, false, 38, 74, 38},   {130, false, 32, 66, 32},   {120, false, 30, 60, 30},
+                        {90.4, false, 22, 46, 22},  {5, true, 1.25, 2.5, 1.25}, {5.5, true, 1.375, 2.75, 1.375}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    com::Variant e1, s, e2;
+    common::CalcDefaultBoltsSpacing(e1, s, e2, c.length, c.imperial);
+    EXPECT_DOUBLE_EQ(e1.toDouble(), c.e1);
+    EXPECT_DOUBLE_EQ(s.toDouble(), c.s);
+    EXPECT_DOUBLE_EQ(e2.toDouble(), c.e2);
+    // Metric groups are whole millimetres, shown without decimals.
+    const com::VarType t = c.imperial ? com::VarType::Double : com::VarType::Long;
+    EXPECT_EQ(e1.vartype(), t);
+    EXPECT_EQ(s.vartype(), t);
+    EXPECT_EQ(e2.vartype(), t);
+  }
+}
+
+class SpacingListTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<hostsim::ZeLMParamValueImpl> list = std::make_shared<hostsim::ZeLMParamValueImpl>();
+  forms::TextBox count{"txtRows"};
+
+  void SetUp() override { list->SpacingListFlag(-1); }
+  std::string listText() { return list->Value().toString(); }
+  void follow(const std::string& before, const std::string& newCount) {
+    list->Text(com::Variant(before));
+    count.setText(newCount);
+    int16_t k = -1;
+    (void)common::sumSpacingList(*list, k);
+    common::listFollowsCount(count, *list, k);
+  }
+};
+
+TEST_F(SpacingListTest, SumAndLastIndex) {
+  struct Case {
+    const char* text;
+    double sum;
+    int16_t last;
+  };
+  for (const Case& c : {Case{"", 0, -1}, Case{"60", 60, 0}, Case{"60 70.5", 130.5, 1}, Case{"70  80", 150, 1}}) {
+    SCOPED_TRACE(c.text);
+    list->Text(com::Variant(std::string(c.text)));
+    int16_t k = 99;
+    EXPECT_DOUBLE_EQ(common::sumSpacingList(*list, k), c.sum);
+    EXPECT_EQ(k, c.last);
+  }
+}
+
+TEST_F(SpacingListTest, WithoutLastKeepsTheOtherDistancesWhateverTheirSpelling) {
+  struct Case {
+    const char* text;
+    const char* rest;
+  };
+  for (const Case& c : {Case{"60", ""}, Case{"70 80.50", "70"}, Case{"70  80", "70"}, Case{"70.0 80 90", "70 80"}}) {
+    SCOPED_TRACE(c.text);
+    list->Text(com::Variant(std::string(c.text)));
+    EXPECT_EQ(common::spacingListWithoutLast(*list), c.rest);
+  }
+}
+
+TEST_F(SpacingListTest, GrowsAndShrinksByOneDistanceOnlyForACountChangedByOne) {
+  struct Case {
+    const char* before;
+    const char* count;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"60", "3", "60 60"},        // one more: a copy of the last distance
+      {"60 70", "4", "60 70 70"},  //
+      {"60 70", "2", "60"},        // one fewer: the last distance goes
+      {"60", "1", ""},             //
+      {"60 70", "3", "60 70"},     // the count the list stands for: nothing to do
+      {"60", "5", "60"},           // a jump: left alone, the spacing rule writes the count back
+      {"60 70 80", "1", "60 70 80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " -> " + c.count);
+    follow(c.before, c.count);
+    EXPECT_EQ(listText(), c.after);
+  }
+}
+
+// A line over a cleat of 120 whose gates start open; the count box sits in no form, so no handler answers.
+class CountRuleTest : public SpacingListTest {
+ protected:
+  std::shared_ptr<hostsim::ZeLMParamValueImpl> first = std::make_shared<hostsim::ZeLMParamValueImpl>();
+  std::shared_ptr<hostsim::ZeLMParamValueImpl> last = std::make_shared<hostsim::ZeLMParamValueImpl>();
+  int16_t countsOn = -1, edgesOn = -1;
+  bool events = true;
+  common::BoltLine line;
+
+  void SetUp() override {
+    SpacingListTest::SetUp();
+    line.count = &count;
+    line.first = first;
+    line.list = list;
+    line.last = last;
+    line.extent = [] { return 120.0; };
+  }
+  common::BoltLineGates gates() { return {countsOn, edgesOn, [this] { return events; }, 0, false}; }
+};
+
+TEST_F(CountRuleTest, AnEmptyListGetsTheDefaultGroupOverTheSpanAndTheGatesComeBack) {
+  count.setText("2");
+  EXPECT_FALSE(common::boltCountChanged(line, gates()));
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 30);
+  EXPECT_EQ(listText(), "60");
+  EXPECT_DOUBLE_EQ(last->NumericValue(), 30);
+  EXPECT_EQ(countsOn, -1);
+  EXPECT_EQ(edgesOn, -1);
+
+  list->Text(com::Variant(std::string()));
+  line.defaultSpan = [] { return 150.0; };  // a line whose default group spans more than its extent
+  EXPECT_FALSE(common::boltCountChanged(line, gates()));
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 38);
+  EXPECT_EQ(listText(), "74");
+  EXPECT_DOUBLE_EQ(last->NumericValue(), 38);
+}
+
+TEST_F(CountRuleTest, ANonEmptyListFollowsTheCountAndTheSpacingRuleMustFollow) {
+  list->Text(com::Variant(std::string("60")));
+  count.setText("3");
+  EXPECT_TRUE(common::boltCountChanged(line, gates()));
+  EXPECT_EQ(listText(), "60 60");
+  EXPECT_EQ(countsOn, -1);
+}
+
+TEST_F(CountRuleTest, CountsOutsideOneToAHundredAreClamped) {
+  for (auto [typed, clamped] : {std::pair{"0", "1"}, std::pair{"-4", "1"}, std::pair{"101", "100"}}) {
+    count.setText(typed);
+    EXPECT_TRUE(common::boltCountChanged(line, gates()));
+    EXPECT_EQ(count.Text(), clamped);
+  }
+}
+
+TEST_F(CountRuleTest, LoweredEdgeGateOrEventsOffWriteNothing) {
+  count.setText("2");
+  edgesOn = 0;
+  EXPECT_FALSE(common::boltCountChanged(line, gates()));
+  EXPECT_EQ(edgesOn, 0) << "a gate lowered by an outer handler stays lowered";
+  EXPECT_EQ(countsOn, -1);
+  edgesOn = -1;
+  events = false;
+  EXPECT_TRUE(common::boltCountChanged(line, gates()));
+  EXPECT_EQ(listText(), "");
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 0);
+}
+
+TEST_F(CountRuleTest, TheCountGateComesBackWhenTheRuleThrows) {
+  count.setText("2");
+  common::BoltLineGates failing{countsOn, edgesOn, []() -> bool { throw std::runtime_error("host call failed"); }, 0,
+                                false};
+  EXPECT_THROW(common::boltCountChanged(line, failing), std::runtime_error);
+  EXPECT_EQ(countsOn, -1);
+}
+
+TEST_F(CountRuleTest, ATypedEdgeIsKeptAndTheOtherTakesTheRemainder) {
+  int16_t edited = 0;
+  line.edited = &edited;
+  list->Text(com::Variant(std::string("50 20")));
+  first->SetNumericValue(com::Variant(10.0), 0);
+  common::edgeTyped(line, true, 0);
+  EXPECT_DOUBLE_EQ(last->NumericValue(), 40);
+  EXPECT_EQ(edited, 1);
+  last->SetNumericValue(com::Variant(30.0), 0);
+  common::edgeTyped(line, false, 0);
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 20);
+  EXPECT_EQ(edited, 2);
+}
+
+TEST_F(CountRuleTest, TheSpacingRuleKeepsTheEdgeSetLastAndWritesTheCountBack) {
+  int16_t edited = 1;
+  line.edited = &edited;
+  first->SetNumericValue(com::Variant(10.0), 0);
+  list->Text(com::Variant(std::string("30 30 30")));
+  EXPECT_TRUE(common::spacingChanged(line, gates()));
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 10);
+  EXPECT_DOUBLE_EQ(last->NumericValue(), 20);
+  EXPECT_EQ(count.Text(), "4");
+  EXPECT_EQ(edgesOn, -1);
+  edited = 2;
+  last->SetNumericValue(com::Variant(5.0), 0);
+  EXPECT_TRUE(common::spacingChanged(line, gates()));
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 25);
+}
+
+// A centred group over 121 with one spacing of 60, edges shown without decimals: the edge written first is
+// (121 - 60) / 2 = 30.5; the other takes the remainder of it as written (30.5) or as shown and read back.
+TEST_F(CountRuleTest, ACentredGroupWritesTheChosenEdgeFirstAndTheOtherTakesTheRemainder) {
+  forms::TextBox firstBox{"txtFirst"}, lastBox{"txtLast"};
+  first->bind(&firstBox, com::Variant(0.0), "mm", 1, 0, true);
+  last->bind(&lastBox, com::Variant(0.0), "mm", 2, 0, true);
+  line.extent = [] { return 121.0; };
+  struct Case {
+    bool lastFirst, ofShown;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(std::to_string(c.lastFirst) + std::to_string(c.ofShown));
+    line.centreLastFirst = c.lastFirst;
+    line.remainderOfShown = c.ofShown;
+    list->Text(com::Variant(std::string("60")));
+    EXPECT_TRUE(common::spacingChanged(line, gates()));
+    auto& written = c.lastFirst ? *last : *first;
+    auto& other = c.lastFirst ? *first : *last;
+    forms::TextBox& writtenBox = c.lastFirst ? lastBox : firstBox;
+    const double shown = std::stod(writtenBox.Text());
+    EXPECT_NE(shown, 30.5);
+    EXPECT_DOUBLE_EQ(written.NumericValue(), c.ofShown ? shown : 30.5);
+    EXPECT_DOUBLE_EQ(other.NumericValue(), 61 - written.NumericValue());
+    EXPECT_EQ(count.Text(), "2");
+  }
+}
+
+TEST_F(CountRuleTest, TheSpacingRuleDoesNothingWithEventsOffButOpensTheEdgeGate) {
+  events = false;
+  edgesOn = 0;
+  list->Text(com::Variant(std::string("60 60")));
+  EXPECT_FALSE(common::spacingChanged(line, gates()));
+  EXPECT_EQ(count.Text(), "");
+  EXPECT_EQ(edgesOn, -1);
+}
+
+class SpinForm : public forms::UserForm {
+ public:
+  SpinForm() : UserForm("frmSpin") {
+    count = add<forms::TextBox>("txtRows");
+    hole = add<forms::TextBox>("txtHole");
+    spnCount = add<forms::SpinButton>("spnRows");
+    spnHole = add<forms::SpinButton>("spnHole");
+    common::spinsBoltCount(*spnCount, *count);
+    common::spinsNumber(*spnHole, *hole);
+  }
+  forms::TextBox *count, *hole;
+  forms::SpinButton *spnCount, *spnHole;
+};
+
+TEST(SpinTest, CountsStayWithinOneToAHundredNumbersDoNot) {
+  auto f = forms::New<SpinForm>();
+  f->count->setText("2");
+  f->spnCount->userSpinUp();
+  EXPECT_EQ(f->count->Text(), "3");
+  f->count->setText("1");
+  f->spnCount->userSpinDown();
+  EXPECT_EQ(f->count->Text(), "1");
+  f->count->setText("100");
+  f->spnCount->userSpinUp();
+  EXPECT_EQ(f->count->Text(), "100");
+  f->hole->setText("0");
+  f->spnHole->userSpinDown();
+  EXPECT_EQ(f->hole->Text(), "-1");
+  f->spnHole->userSpinUp();
+  f->spnHole->userSpinUp();
+  EXPECT_EQ(f->hole->Text(), "1");
+}
+
+}  // namespace
