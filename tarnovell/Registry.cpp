@@ -4,6 +4,7 @@
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -29,6 +30,7 @@ com::ClassRegistry& registry() {
     registerBCW2Type(r);
     // The pinned beam to column type: its public classes and its six commands.
     registerBCPinType(r);
+    installBCPinDialog();
     return r;
   }();
   return r;

@@ -15,6 +15,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
+#include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -168,18 +169,7 @@ void frmConAngBBW::chkLeng_Click() {
 }
 
 void frmConAngBBW::UpdateFam() {
-  com::ResumeNext rn;
-  const std::vector<std::shared_ptr<com::Object>> combos{
-      std::shared_ptr<com::Object>(shared_from_this(), cboProfileFamily)};
-  auto interf = Conn->interf;
-  rn([&] { checked(interf)->FillFamilyCombos(combos, "Sub parts"); });
-  Conn->colFamily = std::make_shared<FamilyTable>();
-  std::vector<std::string> subParts = cboProfileFamily->items();
-  for (const auto& name : subParts) Conn->colFamily->Add(name, 4);
-  rn([&] { checked(interf)->FillFamilyCombos(combos, "Profile"); });
-  // A name of both groups keeps the code of the "Sub parts" group.
-  for (const auto& name : cboProfileFamily->items()) Conn->colFamily->Add(name, 0);
-  for (const auto& name : subParts) cboProfileFamily->AddItem(name);
+  FillFamilyList(*checked(Conn->interf), shared_from_this(), *cboProfileFamily, Conn->colFamily);
 }
 
 void frmConAngBBW::cmbProfileFamilyAdd_Click() {

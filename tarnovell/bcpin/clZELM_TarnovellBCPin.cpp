@@ -27,14 +27,14 @@ using com::checked;
 
 namespace {
 
-using C = clZELM_TarnovellBCPin;
+using PinC = clZELM_TarnovellBCPin;
 
 enum class Kind { Number, Text, Flag, Spacing, Family };
 enum class Default { Given, PlateMaterial, ProfileMaterial, Grade };
 
 struct PinParamRow {
   int32_t id;
-  ParamPtr C::*member;
+  ParamPtr PinC::*member;
   Kind kind;
   com::Variant value;
   Default from = Default::Given;
@@ -44,33 +44,33 @@ struct PinParamRow {
 const std::vector<PinParamRow>& pinRows() {
   static const std::vector<PinParamRow> table = [] {
     const com::Variant three(int16_t{3}), E("");
-    const auto num = [&](int32_t id, ParamPtr C::*m) { return PinParamRow{id, m, Kind::Number, three}; };
-    const auto txt = [&](int32_t id, ParamPtr C::*m) { return PinParamRow{id, m, Kind::Text, E}; };
+    const auto num = [&](int32_t id, ParamPtr PinC::*m) { return PinParamRow{id, m, Kind::Number, three}; };
+    const auto txt = [&](int32_t id, ParamPtr PinC::*m) { return PinParamRow{id, m, Kind::Text, E}; };
     return std::vector<PinParamRow>{
-        {1, &C::ctcboPlatesMaterial, Kind::Text, E, Default::PlateMaterial},
-        {2, &C::ctcboSpacerMaterial, Kind::Text, E, Default::PlateMaterial},
-        num(3, &C::cttxtAngleToUpper), num(4, &C::cttxtEndPlateGap), num(5, &C::cttxtEndPlateToUpper),
-        num(6, &C::ctcboEndPlateTick), num(7, &C::cttxtEndPlateWidth), num(8, &C::cttxtSpacerToUpper),
-        num(9, &C::cttxtEndPlateLenght), num(10, &C::cttxtAngleLenght),
-        {11, &C::ctchkSpacer, Kind::Flag, com::Variant(false)},
-        num(12, &C::ctcboSpacerTick), num(13, &C::cttxtSpacerWidth), num(14, &C::cttxtSupportToLower),
-        num(15, &C::cttxtSupportHeight),
-        {16, &C::ctchkSupport, Kind::Flag, com::Variant(true)},
-        num(17, &C::ctcboSupportTick), txt(18, &C::ctcboAngleSec),
-        {19, &C::ctcboAngleMatirial, Kind::Text, E, Default::ProfileMaterial},
-        num(20, &C::cttxtSupportWidth), num(21, &C::cttxtColLeft),
-        {22, &C::cttxtColMidle, Kind::Spacing, three},
-        num(23, &C::cttxtColRight), num(24, &C::cttxtRowUp),
-        {25, &C::cttxtRowMidle, Kind::Spacing, three},
-        num(26, &C::cttxtRowDown), num(27, &C::cttxtColumns), num(28, &C::cttxtRows),
-        {29, &C::cttxtHoleDiam, Kind::Number, com::Variant(int16_t{18})},
-        txt(30, &C::cttxtBoltDataBC),
-        {31, &C::ctcboBoltDiamBC, Kind::Number, com::Variant(int16_t{16})},
-        {32, &C::ctcboGradeBC, Kind::Text, E, Default::Grade},
-        num(33, &C::cttxtAngleWeldTick), txt(34, &C::ctcboAngleWeldType), num(35, &C::cttxtEndPlateWeldTick),
-        txt(36, &C::ctcboEndPlateWeldType), num(37, &C::cttxtSupportWeldTick), txt(38, &C::ctcboSupportWeldType),
-        num(39, &C::cttxtAngleToColWeldTick), txt(40, &C::ctcboAngleToColWeldType),
-        {41, &C::ctcboProfileFamily, Kind::Family, E},
+        {1, &PinC::ctcboPlatesMaterial, Kind::Text, E, Default::PlateMaterial},
+        {2, &PinC::ctcboSpacerMaterial, Kind::Text, E, Default::PlateMaterial},
+        num(3, &PinC::cttxtAngleToUpper), num(4, &PinC::cttxtEndPlateGap), num(5, &PinC::cttxtEndPlateToUpper),
+        num(6, &PinC::ctcboEndPlateTick), num(7, &PinC::cttxtEndPlateWidth), num(8, &PinC::cttxtSpacerToUpper),
+        num(9, &PinC::cttxtEndPlateLenght), num(10, &PinC::cttxtAngleLenght),
+        {11, &PinC::ctchkSpacer, Kind::Flag, com::Variant(false)},
+        num(12, &PinC::ctcboSpacerTick), num(13, &PinC::cttxtSpacerWidth), num(14, &PinC::cttxtSupportToLower),
+        num(15, &PinC::cttxtSupportHeight),
+        {16, &PinC::ctchkSupport, Kind::Flag, com::Variant(true)},
+        num(17, &PinC::ctcboSupportTick), txt(18, &PinC::ctcboAngleSec),
+        {19, &PinC::ctcboAngleMatirial, Kind::Text, E, Default::ProfileMaterial},
+        num(20, &PinC::cttxtSupportWidth), num(21, &PinC::cttxtColLeft),
+        {22, &PinC::cttxtColMidle, Kind::Spacing, three},
+        num(23, &PinC::cttxtColRight), num(24, &PinC::cttxtRowUp),
+        {25, &PinC::cttxtRowMidle, Kind::Spacing, three},
+        num(26, &PinC::cttxtRowDown), num(27, &PinC::cttxtColumns), num(28, &PinC::cttxtRows),
+        {29, &PinC::cttxtHoleDiam, Kind::Number, com::Variant(int16_t{18})},
+        txt(30, &PinC::cttxtBoltDataBC),
+        {31, &PinC::ctcboBoltDiamBC, Kind::Number, com::Variant(int16_t{16})},
+        {32, &PinC::ctcboGradeBC, Kind::Text, E, Default::Grade},
+        num(33, &PinC::cttxtAngleWeldTick), txt(34, &PinC::ctcboAngleWeldType), num(35, &PinC::cttxtEndPlateWeldTick),
+        txt(36, &PinC::ctcboEndPlateWeldType), num(37, &PinC::cttxtSupportWeldTick), txt(38, &PinC::ctcboSupportWeldType),
+        num(39, &PinC::cttxtAngleToColWeldTick), txt(40, &PinC::ctcboAngleToColWeldType),
+        {41, &PinC::ctcboProfileFamily, Kind::Family, E},
     };
   }();
   return table;

@@ -53,19 +53,28 @@ class BCPinSample : public ::testing::Test {
 };
 
 TEST_F(BCPinSample, EveryCommandBuildsARecordOfTheTypeOnItsColumnAndBeam) {
-  EXPECT_NE(out().find("[run Tarnovell1.TarnovellBCPinUpdate]\n[result] state 1 connection 8\n"), std::string::npos)
-      << out();
   EXPECT_EQ(out().find("[failed]"), std::string::npos) << out();
+  // The refused pair: the criteria text and no dialog.
+  const std::size_t refused = out().find("> Select Beam:\nSelected profiles does not meet criteria of this type of "
+                                         "connection.\n[@last 9]\n[arun Tarnovell1.TarnovellBCPinModify]");
+  EXPECT_NE(refused, std::string::npos) << out();
+  EXPECT_NE(out().find("[run Tarnovell1.TarnovellBCPinUpdate]\n[result] state 1 connection 9\n"), std::string::npos);
   const json& connections = model()["connections"];
-  ASSERT_EQ(connections.size(), 3u);  // the stored one, the copy, the multiple copy
-  const std::vector<std::vector<int>> members = {{1, 7}, {2, 5}, {2, 6}};
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(connections[i]["name"], "C_TEST");
-    EXPECT_EQ(connections[i]["typeKey"], "Tarnovell#TarnovellBCPin");
-    EXPECT_EQ(connections[i]["members"], json(members[i]));
-    EXPECT_EQ(connections[i]["layoutVersion"], 2);
-    EXPECT_EQ(connections[i]["parameters"]["9"], 290.0) << "10 + 300 - 20";
+  ASSERT_EQ(connections.size(), 4u);  // the stored one, the created one, its copy, the multiple copy
+  const std::vector<std::vector<int>> members = {{1, 7}, {1, 4}, {2, 5}, {2, 6}};
+  const std::vector<bool> spacer = {false, true, true, false};
+  for (std::size_t i = 0; i < connections.size(); ++i) {
+    const json& c = connections[i];
+    EXPECT_EQ(c["name"], "C_TEST");
+    EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCPin");
+    EXPECT_EQ(c["members"], json(members[i]));
+    EXPECT_EQ(c["layoutVersion"], 2);
+    EXPECT_EQ(c["parameters"]["11"], spacer[i] ? "True" : "False");
   }
+  // The stored connection's end plate reaches 10 below the beam: 10 + 300 − 20.
+  EXPECT_EQ(connections[0]["parameters"]["9"], 290.0);
+  // The dialog's defaults: T = −F/2 = −5.35 shown as −5; L = 25 + 5 + 300.
+  EXPECT_EQ(connections[1]["parameters"]["9"], 330.0);
 }
 
 TEST_F(BCPinSample, PartsBoltGroupsAndWeldsCarryTheirNumbersAndLieOnTheFlangeFace) {
@@ -74,29 +83,35 @@ TEST_F(BCPinSample, PartsBoltGroupsAndWeldsCarryTheirNumbersAndLieOnTheFlangeFac
   for (const json& g : model()["boltGroups"]) groups[g["id"].get<int>()] = g;
   for (const json& w : model()["welds"]) welds[w["id"].get<int>()] = w;
   for (const json& c : model()["connections"]) {
+    const bool spacer = c["parameters"]["11"] == "True";
     std::multiset<int> partNumbers, listIds, marks;
     const double columnX = c["members"][0] == 1 ? 0.0 : 6000.0;
+    const double side = c["members"][1] == 6 ? 1.0 : -1.0;  // B6 meets C2 from +X
     for (const json& id : c["parts"]) {
       const int i = id.get<int>();
       if (parts.count(i)) {
         const json& p = parts[i];
-        partNumbers.insert(p.contains("index") ? p["index"].get<int>() : p["extra"]["partIndex"].get<int>());
-        if (p["kind"] == "plate" && p["length"] == 290.0) {
-          // The end plate: across the flange face (|y| ≤ 150), 10 off it.
+        partNumbers.insert(p["index"].get<int>());
+        if (p["index"] == 1) {
+          // The end plate: centred across the flange face, gap and half its thickness off it.
           EXPECT_NEAR(p["origin"][1].get<double>(), 0, 1e-9);
-          EXPECT_LE(p["width"].get<double>() / 2, 150.0);
-          EXPECT_NEAR(std::fabs(p["origin"][0].get<double>() - columnX), 150 + 10 + 7, 1e-9);
+          const double off = c["parameters"]["4"].get<double>() + c["parameters"]["6"].get<double>() / 2;
+          EXPECT_NEAR(p["origin"][0].get<double>(), columnX + side * (150 + off), 1e-9);
         }
       }
       if (groups.count(i)) {
         listIds.insert(groups[i]["listId"].get<int>());
-        EXPECT_EQ(groups[i]["parts"].size(), 2u);
+        EXPECT_EQ(groups[i]["parts"].size(), spacer ? 3u : 2u);
       }
       if (welds.count(i)) marks.insert(welds[i]["index"].get<int>());
     }
-    EXPECT_EQ(partNumbers, (std::multiset<int>{1, 2, 3, 4}));
+    EXPECT_EQ(partNumbers, spacer ? (std::multiset<int>{1, 2, 3, 4, 5}) : (std::multiset<int>{1, 2, 3, 4}));
     EXPECT_EQ(listIds, (std::multiset<int>{6, 7}));
-    EXPECT_EQ(marks, (std::multiset<int>{9, 10, 11, 12, 13, 15, 25, 26}));
+    // The rolled pair's marks; the support's edge at the flange face gets no mark 14; 26 only for a plate below the
+    // beam's top.
+    std::multiset<int> expected{9, 10, 11, 12, 13, 15, 25};
+    if (c["parameters"]["5"].get<double>() > 0) expected.insert(26);
+    EXPECT_EQ(marks, expected) << c["id"];
   }
 }
 
@@ -111,6 +126,26 @@ TEST_F(BCPinSample, TheAnglesHeelsStandHalfTheFlangeWidthToEitherSide) {
         if (mark == 10 || mark == 12)
           for (const json& p : w["points"]) EXPECT_NEAR(std::fabs(p[1].get<double>()), 150, 1e-9) << mark;
       }
+}
+
+TEST(BCPinSampleUndo, OneUndoAfterACreateRemovesThatConnectionWhole) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcpin_undo";
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream script(dir / "undo.txt");
+    script << "set MEASUREMENT 1\npick C1\npick B4\narun Tarnovell1.TarnovellBCPinCreate\ndialog click btnOK\nundo\n";
+  }
+  const std::string src = TQ_SOURCE_DIR;
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
+                          "/data/samples/bcpin.json --script undo.txt --out model.json > stdout 2> stderr";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(dir / "model.json");
+  const json model = json::parse(in);
+  ASSERT_EQ(model["connections"].size(), 1u);
+  EXPECT_EQ(model["connections"][0]["id"], 8);
+  for (const json& p : model["parts"]) EXPECT_NE(p["owner"], 9);
+  for (const json& m : model["members"])
+    if (m["alias"] == "B4") EXPECT_EQ(m["fittedEnd"], m["end"]) << "the beam's end is back where it was";
 }
 
 }  // namespace
