@@ -9,6 +9,7 @@
 #include "host/ZeLMParamValue.h"
 #include "host/ZelkAMacro.h"
 #include "hostsim/Host.h"
+#include "hostsim/SectionTable.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/ScriptedUiDriver.h"
 #include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
@@ -101,6 +102,19 @@ TEST_F(BCPinOpenDialogTest, TheMetricDefaultsComeFromTheAngleTheColumnAndTheBeam
   EXPECT_EQ(text(dlg->txtHoleDiam), "18");
   EXPECT_EQ(dlg->cboAngleSec->Text(), "L 50x5");
   EXPECT_EQ(dlg->oAccessor->SupportDisable, 0);
+}
+
+TEST_F(BCPinDialogTest, AnEmptyAnglePoolIsReportedAndNoDialogOpens) {
+  hostsim::SectionTable noAngles;
+  for (const char* name : {"HEB 300", "IPE 300"}) noAngles.add(*hostsim::SectionTable::standard().find(name));
+  host.sections = &noAngles;
+  metricFrame();
+  const int32_t ended = host.endCommandCount;
+  EXPECT_FALSE(createAsync());
+  EXPECT_NE(host.transcriptText(hostsim::Channel::Prompt).find("Incorrect data - no Angle profile in pool."),
+            std::string::npos);
+  EXPECT_EQ(host.endCommandCount, ended + 1);
+  EXPECT_EQ(host.model().undoDepth(), 0);
 }
 
 TEST_F(BCPinDialogTest, AThinFlangeGivesTheEndPlateFiveBelowTheTop) {
