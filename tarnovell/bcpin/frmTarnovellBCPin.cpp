@@ -155,7 +155,30 @@ const std::vector<PinBindRow>& pinBindRows() {
   return rows;
 }
 
+PinDefaults pinDefaults(bool imperial, double W, double C, double H, double F, double K) {
+  PinDefaults d{};
+  d.imperial = imperial;
+  d.W = W;
+  d.Cw = C;
+  d.H = H;
+  d.F = F;
+  d.K = K;
+  const double edge = imperial ? 5 / K : 5;
+  d.T = F / 2 > edge ? -F / 2 : -edge;
+  d.L = (imperial ? 35 / K : 25) - d.T + H;
+  return d;
+}
+
 }  // namespace
+
+std::map<int32_t, Variant> frmTarnovellBCPin::BindingDefaults(bool imperial, double W, double C, double H, double F,
+                                                              double K) {
+  const PinDefaults d = pinDefaults(imperial, W, C, H, F, K);
+  std::map<int32_t, Variant> out;
+  for (const PinBindRow& r : pinBindRows())
+    if (r.id != 1 && r.id != 2 && r.id != 19 && r.id != 32 && !(imperial && r.id == 29)) out[r.id] = r.def(d);
+  return out;
+}
 
 frmTarnovellBCPin::frmTarnovellBCPin() : ConnectionDialog("frmTarnovellBCPin") {
   setCaption("Connection - Clip angles - Pinned Beam/Column");
@@ -384,16 +407,8 @@ void frmTarnovellBCPin::openDialog(bool imperial, const std::shared_ptr<clTarnov
 
 void frmTarnovellBCPin::bindParameters(bool imperial) {
   clTarnovellBCPin_Accessor& a = *checked(oAccessor);
-  PinDefaults d{};
-  d.imperial = imperial;
-  d.W = DefAngleWidth;
-  d.Cw = a.ColumnWidth;
-  d.H = a.RealBeamHeight;
-  d.F = a.SlaveFlangeThickness;
-  d.K = imperial ? a.ImpericConst : 1.0;
-  const double edge = imperial ? 5 / d.K : 5;
-  d.T = d.F / 2 > edge ? -d.F / 2 : -edge;
-  d.L = (imperial ? 35 / d.K : 25) - d.T + d.H;
+  PinDefaults d = pinDefaults(imperial, DefAngleWidth, a.ColumnWidth, a.RealBeamHeight, a.SlaveFlangeThickness,
+                              imperial ? a.ImpericConst : 1.0);
   {
     com::ResumeNext rn;
     rn.get(d.plateMaterial, [&] { return checked(StructSrv)->DefaultPlateMaterial(); });

@@ -8,6 +8,7 @@
 // buttons and the section list (…Commands.cpp), the field rules (…Rules.cpp).
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,11 @@ class frmTarnovellBCPin : public common::ConnectionDialog<frmTarnovellBCPin> {
   void initFormMetric(const std::shared_ptr<clTarnovellBCPin_Accessor>& accessor);
   void initFormImperial(const std::shared_ptr<clTarnovellBCPin_Accessor>& accessor);
   static bool IsAngleSecType(int16_t code, bool enabled);
+  // The binding's default of every parameter worked out from the members (id → default; the rows taking a host
+  // default or the imperial hole are left out): W the default angle width, C the column width, H the beam height,
+  // F the beam's flange thickness, K the unit factor.
+  static std::map<int32_t, com::Variant> BindingDefaults(bool imperial, double W, double C, double H, double F,
+                                                         double K);
   static bool ComboHasText(const std::string& text, forms::ComboBox& combo);
   // Define new in a synchronous command: the next Create runs once the modal show has ended. Taking it clears it.
   static bool takeCreateRestart();

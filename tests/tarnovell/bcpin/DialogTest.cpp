@@ -104,6 +104,35 @@ TEST_F(BCPinOpenDialogTest, TheMetricDefaultsComeFromTheAngleTheColumnAndTheBeam
   EXPECT_EQ(dlg->oAccessor->SupportDisable, 0);
 }
 
+TEST(BCPinBindingDefaults, TheWorkedExample) {
+  // W 50, C 10, H 300, F 14: T = −7, L = 25 + 7 + 300.
+  auto d = frmTarnovellBCPin::BindingDefaults(false, 50, 10, 300, 14, 1);
+  EXPECT_DOUBLE_EQ(d[5].toDouble(), -7);
+  EXPECT_DOUBLE_EQ(d[9].toDouble(), 332);
+  EXPECT_DOUBLE_EQ(d[10].toDouble(), 332);
+  for (int32_t id : {7, 13, 15, 20}) EXPECT_DOUBLE_EQ(d[id].toDouble(), 110) << id;
+  EXPECT_DOUBLE_EQ(d[21].toDouble(), 25);
+  EXPECT_DOUBLE_EQ(d[22].toDouble(), 60);
+  EXPECT_DOUBLE_EQ(d[23].toDouble(), 25);
+  EXPECT_DOUBLE_EQ(d[24].toDouble(), 83);
+  EXPECT_DOUBLE_EQ(d[25].toDouble(), 83);
+  EXPECT_DOUBLE_EQ(d[26].toDouble(), 166);
+  EXPECT_EQ(d[6].vartype(), com::VarType::Integer);
+  // W 45: the right edge 45 − Round(22.5) = 23; F 8 or 10 (F/2 not above 5): T = −5, L = 330.
+  EXPECT_DOUBLE_EQ(frmTarnovellBCPin::BindingDefaults(false, 45, 10, 300, 14, 1)[23].toDouble(), 23);
+  for (double F : {8.0, 10.0}) {
+    auto e = frmTarnovellBCPin::BindingDefaults(false, 50, 10, 300, F, 1);
+    EXPECT_DOUBLE_EQ(e[5].toDouble(), -5) << F;
+    EXPECT_DOUBLE_EQ(e[9].toDouble(), 330) << F;
+  }
+  // Imperial: the constants divided by K, the right edge W/2, 35/K in the length.
+  auto i = frmTarnovellBCPin::BindingDefaults(true, 2, 6, 12, 0.38, 25.4);
+  EXPECT_DOUBLE_EQ(i[3].toDouble(), -10 / 25.4);
+  EXPECT_DOUBLE_EQ(i[23].toDouble(), 1);
+  EXPECT_DOUBLE_EQ(i[5].toDouble(), -5 / 25.4);
+  EXPECT_DOUBLE_EQ(i[9].toDouble(), 35 / 25.4 + 5 / 25.4 + 12);
+}
+
 TEST_F(BCPinDialogTest, AnEmptyAnglePoolIsReportedAndNoDialogOpens) {
   hostsim::SectionTable noAngles;
   for (const char* name : {"HEB 300", "IPE 300"}) noAngles.add(*hostsim::SectionTable::standard().find(name));
