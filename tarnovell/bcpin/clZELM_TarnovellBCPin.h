@@ -124,7 +124,7 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   // ---- helpers without a caller in the connection ----
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
   void movePointByVector(Point3& Point, const Vector3& vect, double Dist) const;
-  void ApplyModification(int16_t& flag) const { flag = 0; }
+  static void ClearFlag(int16_t& flag) { flag = 0; }
   static void ReverseArray(std::vector<com::Variant>& values);
 
   // ---- what the builders keep between the steps of one pass (read by the later steps and by tests) ----

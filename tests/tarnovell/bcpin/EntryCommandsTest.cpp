@@ -146,3 +146,25 @@ TEST_F(BCPinEntryCommandsTest, TheHoleDiameterMayNotBeSmallerThanTheBoltAtTheMom
 }
 
 }  // namespace bcpintest
+
+namespace bcpintest {
+
+TEST_F(BCPinEntryCommandsTest, TheHelpersWithoutACallerDoWhatTheySay) {
+  int16_t flag = -1;
+  clZELM_TarnovellBCPin::ClearFlag(flag);
+  EXPECT_EQ(flag, 0);
+  std::vector<com::Variant> v{com::Variant(1.0), com::Variant(2.0), com::Variant(3.0)};
+  clZELM_TarnovellBCPin::ReverseArray(v);
+  EXPECT_DOUBLE_EQ(v[0].toDouble(), 3);
+  EXPECT_DOUBLE_EQ(v[2].toDouble(), 1);
+  host::Point3 p{1, 2, 3};
+  k->movePointByVector(p, {0, 0, 2}, 5);
+  EXPECT_EQ(p, (host::Point3{1, 2, 13}));
+  // The reference line of the connection from the beam's centre point: the line where the two planes meet.
+  const auto r = k->CountPointAndVectors({1, 0, 0, 150}, {0, 1, 0, 0});
+  EXPECT_NEAR(r[0][0], -150, 1e-9);
+  EXPECT_NEAR(r[0][1], 0, 1e-9);
+  EXPECT_NEAR(std::fabs(r[1][2]), 1, 1e-9);
+}
+
+}  // namespace bcpintest
