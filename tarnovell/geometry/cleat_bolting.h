@@ -21,6 +21,10 @@ class ZeLMStructureService;
 
 namespace tarnovell {
 
+// Printed on the command line when the host made no bolt group; the bolt data text of that group then stays as it
+// was.
+inline constexpr const char* kBoltGroupMissing = "Bolt group was not created.";
+
 // The direction of a folded cleat's last leg: from its second-to-last to its last definition point
 // ("ZELM_PRF_A_DEFINE_FREE"/"ZELM_PRF_P_POINT"). A part with fewer than two points fails (error 9).
 host::Vector3 GetVectorForUpLeg(host::ZeLMModelDatabase& db, host::ZeLMGeometryService& geom, int32_t BentCleatID);
