@@ -2,6 +2,7 @@
 
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
+#include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 
 namespace quistorben {
 
@@ -11,6 +12,8 @@ com::ClassRegistry& registry() {
     // The stiffener connection with one horizontal angle: its dialog and its five commands.
     installStifAngHorDialog();
     registerStifAngHorType(r);
+    // The stiffener connection with one vertical angle: its five commands.
+    registerStifAngVertType(r);
     return r;
   }();
   return r;
