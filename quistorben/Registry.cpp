@@ -3,6 +3,7 @@
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
+#include "quistorben/stif_ang_vert/frmConStifAngVert.h"
 
 namespace quistorben {
 
@@ -12,7 +13,8 @@ com::ClassRegistry& registry() {
     // The stiffener connection with one horizontal angle: its dialog and its five commands.
     installStifAngHorDialog();
     registerStifAngHorType(r);
-    // The stiffener connection with one vertical angle: its five commands.
+    // The stiffener connection with one vertical angle: its dialog and its five commands.
+    installStifAngVertDialog();
     registerStifAngVertType(r);
     return r;
   }();
