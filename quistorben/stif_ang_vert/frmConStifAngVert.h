@@ -36,6 +36,7 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
   void chkReverse_Click();
   void optLocation_Click();  // the four location options: the offset field only with the offset option
   static bool IsAngleSectionType(int16_t code);
+  static constexpr bool kNoSectionRaises = true;
   void CalcDefaultBoltsSpacing(com::Variant& first, com::Variant& middle, com::Variant& last, double Dist);
   // The width the two column edges share: the leg on the plate as far as it lies on it.
   double boltLegWidth(double angleGap, double plateWidth) const;

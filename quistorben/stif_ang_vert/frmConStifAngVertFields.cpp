@@ -191,7 +191,7 @@ void frmConStifAngVert::txtRows_Change() {
 // ---- the angle section ----
 
 void frmConStifAngVert::cboTypAng_Change() {
-  if (SectionListReady == 0 || !eventsOn()) return;
+  if (SecListReady == 0 || !eventsOn()) return;
   if (cboTypAng->ListIndex() < 0) return;
   host::Point3 lower{}, upper{};
   checked(Conn->struct_)->SectionExtents(cboTypAng->Text(), lower, upper);

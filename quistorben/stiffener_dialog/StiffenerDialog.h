@@ -9,7 +9,8 @@
 //
 //   class frmConStifAngXyz : public StiffenerDialog<frmConStifAngXyz, clZELM_ConStifAngXyz> { ... };
 //
-// T needs the controls cboBoltDiam, cboGrade, cboTypAng, and a static IsAngleSectionType(int16_t). C needs the
+// T needs the controls cboBoltDiam, cboGrade, cboTypAng, a static IsAngleSectionType(int16_t) and a static
+// kNoSectionRaises (an empty pool raises error 12 for the command's end to report, or prompts it). C needs the
 // connection class's members param, DefServ, bolt, struct_, geom, idc, ctBoltData, onApply, onOk and MatchProperties.
 #include <cmath>
 #include <memory>
@@ -90,7 +91,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     rn.get(list, [] { return com::checked(gObjDorv)->NameList(); });
     bool added = false;
     {
-      common::FlagOnExit<int16_t> ready(SectionListReady, 0, -1);
+      common::FlagOnExit<int16_t> ready(SecListReady, 0, -1);
       int32_t count = 0;
       rn.get(count, [&] { return com::checked(list)->Count(); });
       std::string remembered;
@@ -106,7 +107,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
         });
       }
       // The list is ready again before the choice below runs the section handler.
-      SectionListReady = -1;
+      SecListReady = -1;
       if (d.cboTypAng->ListCount() > 0) {
         if (!remembered.empty() && d.cboTypAng->findItem(remembered) >= 0)
           rn([&] { d.cboTypAng->setText(remembered); });
@@ -118,7 +119,10 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       common::frmErrors::instance()->CheckError(this->shared_from_this());
       return 0;
     }
-    rn([] { common::frmErrors::instance()->CallError(12); });
+    if (T::kNoSectionRaises)
+      rn([] { common::frmErrors::instance()->CallError(12); });
+    else
+      rn([] { common::frmErrors::instance()->CallErrorPrompt(12); });
     return 1;
   }
 
@@ -204,7 +208,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
 
   // The section list is being refilled: its handler does nothing meanwhile (-1 ready).
-  int16_t SectionListReady = -1;
+  int16_t SecListReady = -1;
 
  protected:
   // The bolt combos' list codes.
