@@ -86,11 +86,11 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   int16_t SecUpdate() {
     auto self = this->enterCall();
     T& d = derived();
-    com::ResumeNext rn;
-    std::shared_ptr<host::DorvNameList> list;
-    rn.get(list, [] { return com::checked(gObjDorv)->NameList(); });
     bool added = false;
     {
+      com::ResumeNext rn;
+      std::shared_ptr<host::DorvNameList> list;
+      rn.get(list, [] { return com::checked(gObjDorv)->NameList(); });
       common::FlagOnExit<int16_t> ready(SecListReady, 0, -1);
       int32_t count = 0;
       rn.get(count, [&] { return com::checked(list)->Count(); });
@@ -119,10 +119,15 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       common::frmErrors::instance()->CheckError(this->shared_from_this());
       return 0;
     }
-    if (T::kNoSectionRaises)
-      rn([] { common::frmErrors::instance()->CallError(12); });
-    else
-      rn([] { common::frmErrors::instance()->CallErrorPrompt(12); });
+    // Left pending (not thrown past the caller, which ends the command), so the command's end reports it.
+    if (T::kNoSectionRaises) {
+      try {
+        common::frmErrors::instance()->CallError(12);
+      } catch (...) {
+        com::Err().set(com::ComError::fromException(std::current_exception()));
+      }
+    } else
+      common::frmErrors::instance()->CallErrorPrompt(12);
     return 1;
   }
 
@@ -162,7 +167,13 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   void btnDatabase_Click() {
     handOver([this] {
       com::checked(Conn->struct_)->OpenSectionDatabase();
-      (void)SecUpdate();
+      // An empty pool after the database leaves the dialog open with an empty list: the error is shown, not left
+      // pending for the next check to close the dialog with.
+      if (SecUpdate() == 1 && com::Err().pending()) {
+        const std::string description = com::Err().Description;
+        com::Err().Clear();
+        common::frmErrors::instance()->SendStr(description);
+      }
     });
   }
   void btnMatchProp_Click() {
