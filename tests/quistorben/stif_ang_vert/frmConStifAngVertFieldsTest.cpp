@@ -162,3 +162,21 @@ TEST_F(Fields, HandlersStayQuietWhileTheEventsAreOff) {
 
 }  // namespace
 }  // namespace stifangvertdlg
+
+namespace stifangvertdlg {
+namespace {
+
+// The host's recount that fails part way gives the events switch back.
+TEST_F(Fields, FailedRecountGivesTheEventsBack) {
+  dlg->cboTypAng->setText("no such section");
+  EXPECT_ANY_THROW(dlg->ApplyModification());
+  EXPECT_TRUE(dlg->eventsOn());
+
+  // The recount gate is open again: the next edit recounts.
+  EXPECT_EQ(dlg->RecountEnabled, -1);
+  type(dlg->txtLowOff, "40");
+  EXPECT_EQ(text(dlg->txtUpOff), "160");
+}
+
+}  // namespace
+}  // namespace stifangvertdlg
