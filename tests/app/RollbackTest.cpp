@@ -156,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"LengthZero", "txtLenAng", "0", "Cleat length: allowed above 0"},
                       FieldCase{"LengthNotANumber", "txtLenAng", "abc", "Cleat length"},
                       FieldCase{"LengthBeyondDoubles", "txtLenAng", "1e400", "Cleat length"},
+                      FieldCase{"UpperEdgeNotANumber", "txtUpperEdgeSecond", "abc", "Upper edge"},
                       FieldCase{"TwoBoltsInOnePlace", "txtDistRows", "70 0", "no distance 0 between two bolts"},
                       FieldCase{"SpacingListTooLongToIndex", "txtDistRows", manyDistances(40000),
                                 "at most 32767 distances"},
