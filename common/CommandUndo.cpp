@@ -17,6 +17,9 @@ namespace {
 // its host is not kept alive (nor told anything) by a group it can no longer close.
 thread_local bool tOpen = false;
 thread_local std::weak_ptr<host::PvexDocument> tOpenIn;
+// The savepoint at the start of the group: a cancel takes the drawing back to it first, so what the command saved
+// outside the undo journal (the type defaults an earlier Apply saved) goes with the rest of the command.
+thread_local int32_t tStart = 0;
 
 // The drawing's undo command: "_u" followed by LF and CR.
 const std::string kUndoCommand = std::string("_u") + "\n\r";
@@ -34,6 +37,11 @@ void Open() {
   doc->StartUndoMark();
   tOpenIn = doc;
   tOpen = true;
+  try {
+    tStart = doc->UndoSavepoint();
+  } catch (...) {
+    tStart = 0;
+  }
 }
 
 void Close() {
@@ -49,6 +57,12 @@ bool IsOpen() { return tOpen; }
 bool Cancel() {
   std::shared_ptr<host::PvexDocument> doc = tOpenIn.lock();
   if (!tOpen) return false;
+  if (doc && tStart != 0) {
+    try {
+      doc->RollbackToSavepoint(tStart);
+    } catch (...) {
+    }
+  }
   Close();
   if (!doc) return false;
   doc->SendCommand(kUndoCommand);
@@ -56,6 +70,7 @@ bool Cancel() {
 }
 
 void Reset() {
+  tStart = 0;
   tOpen = false;
   tOpenIn.reset();
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The busy pointer and the regeneration session of one generation: the pointer shows the hourglass while a
 // generator runs, and a session that was begun is finished, however the generator ends (a failing host call
-// included), so no session is left open and no pointer left busy.
+// included), so no session is left open and no pointer left busy. A generation that ends by a failure (an exception
+// leaving the scope) is taken back whole, and so is one the generator refuses part-way (`rollBack`): a failed
+// regeneration never leaves a half-built record, nor an existing one cleared of its parts.
+#include <exception>
 #include <memory>
+
+#include "common/CommandStep.h"
 
 #include "host/ZeLMRegenSession.h"
 #include "platform/forms/Constants.h"
@@ -12,8 +17,12 @@ namespace common {
 
 class GenerationScope {
  public:
-  GenerationScope() { forms::Screen::setMousePointer(forms::fmMousePointerHourGlass); }
+  GenerationScope() : failures_(std::uncaught_exceptions()) {
+    forms::Screen::setMousePointer(forms::fmMousePointerHourGlass);
+  }
   ~GenerationScope() {
+    if (std::uncaught_exceptions() > failures_) step_.rollBack();
+    step_.keep();
     try {
       if (session && begun) session->Finish();
     } catch (...) {
@@ -23,8 +32,15 @@ class GenerationScope {
   GenerationScope(const GenerationScope&) = delete;
   GenerationScope& operator=(const GenerationScope&) = delete;
 
+  // The generator refuses to go on: what it did so far is taken back.
+  void rollBack() { step_.rollBack(); }
+
   std::shared_ptr<host::ZeLMRegenSession> session;
   bool begun = false;
+
+ private:
+  CommandStep step_;
+  int failures_;
 };
 
 }  // namespace common

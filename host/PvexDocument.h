@@ -28,6 +28,11 @@ class COM_INTERFACE PvexDocument : public virtual com::Object {
   virtual void EndUndoMark() = 0;
   // "_u" + LF + CR undoes the last closed undo group.
   virtual void SendCommand(const std::string& text) = 0;
+  // A point inside the open undo group to roll back to: answers its handle; fails (E_FAIL) when no group is open.
+  virtual int32_t UndoSavepoint() = 0;
+  // Takes the drawing back to the savepoint (every object created, changed or deleted since, and the stored type
+  // defaults), leaving the group open with what came before it. False, nothing done, once the group has closed.
+  virtual bool RollbackToSavepoint(int32_t savepoint) = 0;
   virtual void Regenerate(int16_t mode) = 0;
   // The entity of a live model object (also a ZeLMMdlObject); an unknown id fails.
   virtual std::shared_ptr<ZelkEntity> ObjectFromId(int32_t id) = 0;

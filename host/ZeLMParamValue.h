@@ -65,7 +65,8 @@ class COM_INTERFACE ZeLMParamValue : public virtual com::Object {
   virtual bool IsValid(int16_t flag) = 0;
 
   // Splits a blank-separated list: d from index 0 (always at least element 0, 0.0 for an empty text), k the last
-  // index (−1 for none). Never fails.
+  // index (−1 for none). A list of more than 32768 distances, whose last index no 16-bit Integer holds, fails
+  // (error 6, Overflow) and leaves both alone.
   virtual void ParseSpacingList(const com::Variant& text, std::vector<double>& distances, int16_t& lastIndex) = 0;
 
   // ---- other names of the same operations ----

@@ -6,6 +6,7 @@
 
 #include "host/ZeLMRibFactory.h"
 #include "hostsim/Geometry.h"
+#include "hostsim/FaultInjection.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/SectionTable.h"
@@ -19,6 +20,7 @@ int32_t ZeLMStructureServiceImpl::CreateContourPlate(const std::vector<std::arra
                                                      double thickness, int32_t side, const host::Point3& origin,
                                                      const host::Vector3& x, const host::Vector3& z, int32_t kind,
                                                      const std::string& material, int32_t partIndex, int32_t) {
+  HOSTSIM_CALL();
   if (contour.size() < 3) throwInvalidArg("CreateContourPlate: the contour needs three vertices at least");
   if (!(thickness > 0)) throwInvalidArg("CreateContourPlate: the thickness must be positive");
   const host::Vector3 ux = geo_sp::normalize(x);
@@ -79,6 +81,7 @@ std::vector<Point3> clipOutline(const std::vector<Point3>& poly, double a, doubl
 
 void ZeLMStructureServiceImpl::CutPartByPlane(int32_t partId, const host::Point3& point, const host::Vector3& normal,
                                               int32_t idc) {
+  HOSTSIM_CALL();
   Model& m = host_.model();
   const hostsim::Object& o = m.get(partId);
   if (geo_sp::norm(normal) == 0.0) throwInvalidArg("CutPartByPlane: the normal has no length");
@@ -106,9 +109,10 @@ void ZeLMStructureServiceImpl::CutPartByPlane(int32_t partId, const host::Point3
             {AttrValue{point}, AttrValue{normal}});
 }
 
-void ZeLMStructureServiceImpl::RefreshPart(int32_t id) { host_.model().get(id); }
+void ZeLMStructureServiceImpl::RefreshPart(int32_t id) { HOSTSIM_CALL(); host_.model().get(id); }
 
 host::Point3 ZeLMStructureServiceImpl::PlateDimensions(int32_t id) {
+  HOSTSIM_CALL();
   const hostsim::Object& o = host_.model().get(id);
   if (!o.plate) throwInvalidArg("PlateDimensions: the object " + std::to_string(id) + " is no plate");
   return {o.plate->length, o.plate->width, o.plate->thickness};
@@ -145,6 +149,7 @@ class RibFactoryImpl : public host::ZeLMRibFactory {
 }  // namespace
 
 std::shared_ptr<host::ZeLMRibFactory> ZeLMStructureServiceImpl::RibFactory() {
+  HOSTSIM_CALL();
   return std::make_shared<RibFactoryImpl>(host_);
 }
 

@@ -1,10 +1,12 @@
 #include "hostsim/DorvCatalogueImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 
 namespace hostsim {
 
 int32_t DorvCatalogueImpl::FindGroup(const std::string& name) {
+  HOSTSIM_CALL();
   int32_t handle = 1;
   for (const auto& [groupName, list] : host_->familyGroups) {
     if (groupName == name) return handle;
@@ -22,14 +24,16 @@ const std::vector<std::string>& DorvCatalogueImpl::items(int32_t group) const {
   throwInvalidArg("no family group handle " + std::to_string(group));
 }
 
-int32_t DorvCatalogueImpl::ItemCount(int32_t group) { return static_cast<int32_t>(items(group).size()); }
+int32_t DorvCatalogueImpl::ItemCount(int32_t group) { HOSTSIM_CALL(); return static_cast<int32_t>(items(group).size()); }
 
 int32_t DorvCatalogueImpl::ItemAt(int32_t group, int32_t index) {
+  HOSTSIM_CALL();
   if (index < 0 || index >= ItemCount(group)) throwInvalidArg("no family item " + std::to_string(index));
   return group * 1000 + index + 1;
 }
 
 std::string DorvCatalogueImpl::ItemName(int32_t item) {
+  HOSTSIM_CALL();
   const auto& list = items(item / 1000);
   const int32_t i = item % 1000 - 1;
   if (i < 0 || i >= static_cast<int32_t>(list.size())) throwInvalidArg("no family item id " + std::to_string(item));

@@ -1,4 +1,5 @@
 #include "hostsim/DorvNameListImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "hostsim/SectionTable.h"
@@ -14,8 +15,8 @@ const SectionRecord& entry(const Host& host, int32_t index) {
 }
 }  // namespace
 
-int32_t DorvNameListImpl::Count() { return static_cast<int32_t>(host_->sectionTable().sections().size()); }
-std::string DorvNameListImpl::Name(int32_t index) { return entry(*host_, index).name; }
-int16_t DorvNameListImpl::SectionTypeCode(int32_t index) { return entry(*host_, index).typeCode; }
+int32_t DorvNameListImpl::Count() { HOSTSIM_CALL(); return static_cast<int32_t>(host_->sectionTable().sections().size()); }
+std::string DorvNameListImpl::Name(int32_t index) { HOSTSIM_CALL(); return entry(*host_, index).name; }
+int16_t DorvNameListImpl::SectionTypeCode(int32_t index) { HOSTSIM_CALL(); return entry(*host_, index).typeCode; }
 
 }  // namespace hostsim

@@ -1,17 +1,19 @@
 #include "hostsim/DorvProjectImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "hostsim/MemberFits.h"
 
 namespace hostsim {
 
-std::string DorvProjectImpl::DesignCodeName() { return host_->model().designCode; }
+std::string DorvProjectImpl::DesignCodeName() { HOSTSIM_CALL(); return host_->model().designCode; }
 
-void DorvProjectImpl::PrintLine(const std::string& text) { host_->printLine(text); }
+void DorvProjectImpl::PrintLine(const std::string& text) { HOSTSIM_CALL(); host_->printLine(text); }
 
-int32_t DorvProjectImpl::MapObjectId(int32_t id) { return host_->model().isLive(id) ? id : -1; }
+int32_t DorvProjectImpl::MapObjectId(int32_t id) { HOSTSIM_CALL(); return host_->model().isLive(id) ? id : -1; }
 
 int32_t DorvProjectImpl::MapConnectionId(int32_t id) {
+  HOSTSIM_CALL();
   const hostsim::Object* o = host_->model().find(id);
   return o && o->connection ? id : -1;
 }
@@ -20,6 +22,7 @@ int32_t DorvProjectImpl::MapConnectionId(int32_t id) {
 // to the record being regenerated, so the record's next pass replaces it instead of adding another.
 void DorvProjectImpl::FitMemberEndToPlane(const host::Point3& point, const host::Point3& normal, int32_t memberId,
                                           int16_t endSelector, int32_t& result) {
+  HOSTSIM_CALL();
   EndFitRequest r;
   r.point = point;
   r.normal = normal;

@@ -1,5 +1,6 @@
 // The catalogue cursor's face searches: where a line, set off from a point by a distance, crosses a member's faces.
 #include "hostsim/Geometry.h"
+#include "hostsim/FaultInjection.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/ZeLMSectionCatalogueImpl.h"
@@ -24,6 +25,7 @@ bool search(Host& host, int32_t memberId, const host::Vector3& dir, const host::
 bool ZeLMSectionCatalogueImpl::FindPointsAtDistance(int32_t memberId, const host::Vector3& dir,
                                                     const host::Vector3& along, const host::Point3& point,
                                                     std::vector<host::Point3>& found, double distance, int16_t) {
+  HOSTSIM_CALL();
   return search(host_, memberId, dir, along, point, distance, found);
 }
 
@@ -31,6 +33,7 @@ bool ZeLMSectionCatalogueImpl::FindPointsAtDistanceEx(int32_t memberId, const ho
                                                       const host::Vector3& dir, const host::Vector3& along,
                                                       double distance, std::vector<host::Point3>& found, double,
                                                       int16_t) {
+  HOSTSIM_CALL();
   return search(host_, memberId, dir, along, point, distance, found);
 }
 

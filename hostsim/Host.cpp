@@ -18,7 +18,7 @@ Host::Host() {
   installAttributeQueries(*this);
 }
 
-Host::~Host() = default;
+Host::~Host() { disarm(); }
 
 const SectionTable& Host::sectionTable() const { return sections ? *sections : SectionTable::standard(); }
 

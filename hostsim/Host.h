@@ -147,6 +147,34 @@ class Host {
   };
   std::map<int32_t, DeclaredAssembly> declaredAssemblies;
 
+  // ---- fault injection (tests), off by default ----
+  // From now on, the k-th counted host call (1: the next one) fails before it does anything, with E_FAIL naming the
+  // operation, as a real host fails an operation it cannot carry out; k ≤ 0 counts without failing. Every operation
+  // the libraries reach counts (`HOSTSIM_CALL`, hostsim/FaultInjection.h), except the undo marks, the undo command
+  // and the savepoints.
+  void failCallAt(int k);
+  // The same for the next call of one operation (its name as defined, e.g. "CreateBoltGroup").
+  void failNextCallOf(const std::string& operation);
+  void stopFaultInjection();
+  struct FaultCounts {
+    int failAt = 0;
+    int calls = 0;           // counted since armed
+    bool raised = false;     // the k-th call came and failed
+    std::string operation;   // the operation that failed
+    std::string failOf;      // failNextCallOf's operation
+  };
+  const FaultCounts& faults() const { return faults_; }
+  void countCall(const char* operation);  // HOSTSIM_CALL's work
+
+  // ---- savepoints of the drawing (PvexDocument.UndoSavepoint) ----
+  // A failed step is taken back to the savepoint: the model through the journal, and the stored type defaults as
+  // they stood (they are outside the undo journal, but a failed step must not leave defaults it saved).
+  struct DrawingSavepoint {
+    Model::Savepoint model;
+    std::map<std::string, TypeDefaults> typeDefaults;
+  };
+  std::vector<DrawingSavepoint> savepoints;
+
   // ---- dialog-less commands ----
   CommandConnectionData command;
 
@@ -181,7 +209,9 @@ class Host {
     std::shared_ptr<host::ZelkAMacro> macro;
     int16_t command;
   };
+  void disarm();
   Model model_;
+  FaultCounts faults_;
   std::vector<TranscriptEntry> transcript_;
   std::deque<int32_t> picks_;
   std::deque<Posted> posted_;

@@ -1,4 +1,5 @@
 #include "hostsim/PvexApplicationImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/PvexDocumentImpl.h"
 #include "hostsim/PvexPreferenceGroupImpl.h"
@@ -7,9 +8,10 @@ namespace hostsim {
 
 PvexApplicationImpl::PvexApplicationImpl(Host* host) : host_(host), doc_(std::make_shared<PvexDocumentImpl>(host)) {}
 
-std::shared_ptr<host::PvexDocument> PvexApplicationImpl::ActiveDocument() { return doc_; }
+std::shared_ptr<host::PvexDocument> PvexApplicationImpl::ActiveDocument() { HOSTSIM_CALL(); return doc_; }
 
 std::shared_ptr<host::PvexPreferences> PvexApplicationImpl::Preferences() {
+  HOSTSIM_CALL();
   return std::make_shared<PvexPreferencesImpl>(host_);
 }
 

@@ -1,4 +1,5 @@
 #include "hostsim/PvexDocumentImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/PvexModelSpaceImpl.h"
 
@@ -13,9 +14,10 @@ namespace hostsim {
 PvexDocumentImpl::PvexDocumentImpl(Host* host)
     : host_(host), ucss_(std::make_shared<PvexUserCoordinateSystemsImpl>()) {}
 
-std::shared_ptr<host::PvexApplication> PvexDocumentImpl::Application() { return host_->pvexApplication(); }
+std::shared_ptr<host::PvexApplication> PvexDocumentImpl::Application() { HOSTSIM_CALL(); return host_->pvexApplication(); }
 
 com::Variant PvexDocumentImpl::GetVariable(const std::string& name) {
+  HOSTSIM_CALL();
   auto it = host_->model().systemVariables.find(name);
   return it == host_->model().systemVariables.end() ? com::Variant() : it->second;
 }
@@ -32,28 +34,47 @@ void PvexDocumentImpl::SendCommand(const std::string& text) {
   throwInvalidArg("command not understood: \"" + text + "\"");
 }
 
-void PvexDocumentImpl::Regenerate(int16_t mode) { host_->events.push_back("Regenerate " + std::to_string(mode)); }
+int32_t PvexDocumentImpl::UndoSavepoint() {
+  Host::DrawingSavepoint sp{host_->model().savepoint(), host_->model().typeDefaults};
+  host_->savepoints.push_back(std::move(sp));
+  return static_cast<int32_t>(host_->savepoints.size());
+}
+
+bool PvexDocumentImpl::RollbackToSavepoint(int32_t savepoint) {
+  if (savepoint < 1 || static_cast<std::size_t>(savepoint) > host_->savepoints.size())
+    throwInvalidArg("no such savepoint");
+  const Host::DrawingSavepoint& sp = host_->savepoints[static_cast<std::size_t>(savepoint) - 1];
+  if (!host_->model().rollbackTo(sp.model)) return false;
+  host_->model().typeDefaults = sp.typeDefaults;
+  return true;
+}
+
+void PvexDocumentImpl::Regenerate(int16_t mode) { HOSTSIM_CALL(); host_->events.push_back("Regenerate " + std::to_string(mode)); }
 
 std::shared_ptr<host::ZelkEntity> PvexDocumentImpl::ObjectFromId(int32_t id) {
+  HOSTSIM_CALL();
   host_->model().get(id);
   return std::make_shared<ZeLMMdlObjectImpl>(host_, id);
 }
 
 std::shared_ptr<host::PvexSelectionSet> PvexDocumentImpl::PickFirstSelection() {
+  HOSTSIM_CALL();
   return std::make_shared<PvexSelectionSetImpl>(host_);
 }
 
 std::shared_ptr<host::PvexUtility> PvexDocumentImpl::Utility() {
+  HOSTSIM_CALL();
   return std::make_shared<PvexUtilityImpl>(host_, this);
 }
 
-std::shared_ptr<host::PvexUserCoordinateSystems> PvexDocumentImpl::UserCoordinateSystems() { return ucss_; }
+std::shared_ptr<host::PvexUserCoordinateSystems> PvexDocumentImpl::UserCoordinateSystems() { HOSTSIM_CALL(); return ucss_; }
 
 }  // namespace hostsim
 
 namespace hostsim {
 
 std::shared_ptr<host::PvexModelSpace> PvexDocumentImpl::ModelSpace() {
+  HOSTSIM_CALL();
   if (!modelSpace_) modelSpace_ = std::make_shared<PvexModelSpaceImpl>(host_);
   return modelSpace_;
 }

@@ -16,6 +16,8 @@ class PvexDocumentImpl : public host::PvexDocument {
   void StartUndoMark() override;
   void EndUndoMark() override;
   void SendCommand(const std::string& text) override;
+  int32_t UndoSavepoint() override;
+  bool RollbackToSavepoint(int32_t savepoint) override;
   void Regenerate(int16_t mode) override;
   std::shared_ptr<host::ZelkEntity> ObjectFromId(int32_t id) override;
   std::shared_ptr<host::PvexSelectionSet> PickFirstSelection() override;

@@ -1,6 +1,7 @@
 // Temporary lines and regions of the drawing. A region is a set of coplanar polygons (the loops a Boolean leaves);
 // its Boolean intersection is computed in the plane of the region with Boost.Geometry, general polygons included.
 #include "hostsim/PvexModelSpaceImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
@@ -125,16 +126,18 @@ class RegionImpl : public host::PvexRegion {
 
 }  // namespace
 
-int32_t PvexModelSpaceImpl::Count() { return host_->drawingEntities; }
+int32_t PvexModelSpaceImpl::Count() { HOSTSIM_CALL(); return host_->drawingEntities; }
 void PvexModelSpaceImpl::added() { ++host_->drawingEntities; }
 void PvexModelSpaceImpl::removed() { --host_->drawingEntities; }
 
 std::shared_ptr<host::PvexLine> PvexModelSpaceImpl::AddLine(const host::Point3& start, const host::Point3& end) {
+  HOSTSIM_CALL();
   return std::make_shared<LineImpl>(weak_from_this(), start, end);
 }
 
 std::vector<std::shared_ptr<host::PvexRegion>> PvexModelSpaceImpl::AddRegion(
     const std::vector<std::shared_ptr<host::PvexLine>>& lines) {
+  HOSTSIM_CALL();
   // Chains the lines into closed loops by exactly equal end points, each line used once.
   std::vector<std::pair<Point3, Point3>> open;
   for (const auto& l : lines) {

@@ -1,12 +1,14 @@
 #include "hostsim/PvexPreferenceGroupImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 
 namespace hostsim {
 
-void PvexPreferenceGroupImpl::Setting(const com::Variant& value) { host_->preferences["Setting"] = value; }
+void PvexPreferenceGroupImpl::Setting(const com::Variant& value) { HOSTSIM_CALL(); host_->preferences["Setting"] = value; }
 
 com::Variant PvexPreferenceGroupImpl::Setting() {
+  HOSTSIM_CALL();
   auto it = host_->preferences.find("Setting");
   return it == host_->preferences.end() ? com::Variant() : it->second;
 }

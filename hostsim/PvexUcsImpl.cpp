@@ -1,4 +1,5 @@
 #include "hostsim/PvexUcsImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include <cmath>
 
@@ -35,6 +36,7 @@ std::shared_ptr<host::PvexUcs> PvexUserCoordinateSystemsImpl::Add(const host::Po
                                                                   const host::Point3& xAxisPoint,
                                                                   const host::Point3& yAxisPoint,
                                                                   const std::string& name) {
+  HOSTSIM_CALL();
   const host::Point3 x = unit(sub(xAxisPoint, origin));
   const host::Point3 b = sub(yAxisPoint, origin);
   const double bx = dot(b, x);
@@ -45,6 +47,7 @@ std::shared_ptr<host::PvexUcs> PvexUserCoordinateSystemsImpl::Add(const host::Po
 }
 
 int32_t PvexUserCoordinateSystemsImpl::Count() {
+  HOSTSIM_CALL();
   int32_t n = 0;
   for (const auto& u : items_) n += u->deleted() ? 0 : 1;
   return n;

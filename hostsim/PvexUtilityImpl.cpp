@@ -1,4 +1,5 @@
 #include "hostsim/PvexUtilityImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "hostsim/PvexDocumentImpl.h"
@@ -6,11 +7,12 @@
 
 namespace hostsim {
 
-void PvexUtilityImpl::Prompt(const std::string& text) { host_->prompt(text); }
+void PvexUtilityImpl::Prompt(const std::string& text) { HOSTSIM_CALL(); host_->prompt(text); }
 
 // Coordinate systems: 0 world, 1 the active UCS (world when none is active).
 host::Point3 PvexUtilityImpl::TranslateCoordinates(const host::Point3& point, int16_t from, int16_t to,
                                                    int16_t displacement) {
+  HOSTSIM_CALL();
   if (from < 0 || from > 1 || to < 0 || to > 1)
     throwInvalidArg("coordinate system codes other than 0 (world) and 1 (UCS) are not offered");
   const bool direction = displacement != 0;

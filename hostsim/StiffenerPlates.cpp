@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hostsim/Geometry.h"
+#include "hostsim/FaultInjection.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/Model.h"
@@ -34,6 +35,7 @@ constexpr const char* kStiffenerGroup = "ZELM_STIFFENER_A_PLATE";
 
 void ZeLMConnectionUtilsImpl::ConnectionOrigin(int32_t mainId, int32_t secondaryId, int16_t, host::Point3& point,
                                                int16_t) {
+  HOSTSIM_CALL();
   const MemberGeometry main = stiffenerMemberGeometry(host_, mainId, "main");
   const MemberGeometry sec = stiffenerMemberGeometry(host_, secondaryId, "secondary");
   point = geo::linePlaneIntersection(sec.start(), sec.frame.x, webMiddlePlane(main));
@@ -45,6 +47,7 @@ void ZeLMConnectionUtilsImpl::CreateStiffenerPlate(int32_t mainId, int32_t idc, 
                                                    const std::string& shape, double length, double width,
                                                    double thickness, const std::string& material, int32_t& slotA,
                                                    int32_t& slotB, double chamfer, double offset, int32_t) {
+  HOSTSIM_CALL();
   if (sideCode != 10 && sideCode != 11)
     throwInvalidArg("CreateStiffenerPlate: side code " + std::to_string(sideCode) + " is neither 10 nor 11");
   if (!(width > 0) || !(thickness > 0) || length < 0)

@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMAngleCalculatorImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include <algorithm>
 
@@ -12,12 +13,14 @@ namespace hostsim {
 
 void ZeLMAngleCalculatorImpl::Setup(const std::shared_ptr<host::ZeLMPartGeometry>& column,
                                     const std::shared_ptr<host::ZeLMPartGeometry>& beam, com::Variant& status) {
+  HOSTSIM_CALL();
   column_ = com::checked(column)->MemberId();
   beam_ = com::checked(beam)->MemberId();
   status = com::Variant(int16_t{0});
 }
 
 double ZeLMAngleCalculatorImpl::Angle() {
+  HOSTSIM_CALL();
   if (column_ == 0 || beam_ == 0) throw com::ComError(com::E_FAIL, "angle calculator not set up");
   if (host_.angleCalculator.angle) return *host_.angleCalculator.angle;
   const geo::Frame c = memberFrame(host_.model().member(column_));
@@ -30,8 +33,8 @@ double ZeLMAngleCalculatorImpl::Angle() {
   return std::min(a, geo::kPi - a);
 }
 
-void ZeLMAngleCalculatorImpl::TestA(bool& result) { result = host_.angleCalculator.testA; }
-void ZeLMAngleCalculatorImpl::TestB(bool& result) { result = host_.angleCalculator.testB; }
-void ZeLMAngleCalculatorImpl::TestC(bool& result) { result = host_.angleCalculator.testC; }
+void ZeLMAngleCalculatorImpl::TestA(bool& result) { HOSTSIM_CALL(); result = host_.angleCalculator.testA; }
+void ZeLMAngleCalculatorImpl::TestB(bool& result) { HOSTSIM_CALL(); result = host_.angleCalculator.testB; }
+void ZeLMAngleCalculatorImpl::TestC(bool& result) { HOSTSIM_CALL(); result = host_.angleCalculator.testC; }
 
 }  // namespace hostsim

@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMAttributeGroupImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include <cmath>
 
@@ -354,27 +355,34 @@ void ZeLMAttributeGroupImpl::set(const com::Variant& key, int32_t index, const A
 }
 
 int32_t ZeLMAttributeGroupImpl::GetInteger(const com::Variant& key, int32_t index) {
+  HOSTSIM_CALL();
   return toVariant(get(key, index)).toLong();
 }
 double ZeLMAttributeGroupImpl::GetDouble(const com::Variant& key, int32_t index) {
+  HOSTSIM_CALL();
   return toVariant(get(key, index)).toDouble();
 }
 std::string ZeLMAttributeGroupImpl::GetText(const com::Variant& key, int32_t index) {
+  HOSTSIM_CALL();
   return toVariant(get(key, index)).toString();
 }
 com::Variant ZeLMAttributeGroupImpl::GetIndexedValue(const com::Variant& key, int32_t index) {
+  HOSTSIM_CALL();
   return toVariant(get(key, index));
 }
 int32_t ZeLMAttributeGroupImpl::GetValueAt(const com::Variant& key, int32_t index) {
+  HOSTSIM_CALL();
   return toVariant(get(key, index)).toLong();
 }
 com::Variant ZeLMAttributeGroupImpl::GetArray(const com::Variant& key, int32_t index) {
+  HOSTSIM_CALL();
   com::Variant v = toVariant(get(key, index));
   if (!v.isArray()) throw com::ComError::typeMismatch();
   return v;
 }
 
 int32_t ZeLMAttributeGroupImpl::ValueCount(const com::Variant& key) {
+  HOSTSIM_CALL();
   const AttrAddress a = address(key, -1);
   const hostsim::Object& o = target_.read();
   if (auto n = recordCount(*target_.host, o, a)) return *n;
@@ -386,23 +394,29 @@ int32_t ZeLMAttributeGroupImpl::ValueCount(const com::Variant& key) {
 }
 
 void ZeLMAttributeGroupImpl::SetInteger(const com::Variant& key, int32_t value, int32_t index) {
+  HOSTSIM_CALL();
   set(key, index, value);
 }
 void ZeLMAttributeGroupImpl::SetDouble(const com::Variant& key, double value, int32_t index) {
+  HOSTSIM_CALL();
   set(key, index, value);
 }
 void ZeLMAttributeGroupImpl::SetPoint(const com::Variant& key, const com::Variant& point, int32_t index) {
+  HOSTSIM_CALL();
   if (!point.isArray()) throw com::ComError::typeMismatch();
   set(key, index, fromVariant(point));
 }
 void ZeLMAttributeGroupImpl::SetValue(const com::Variant& key, const std::string& text, int32_t index) {
+  HOSTSIM_CALL();
   set(key, index, text);
 }
 void ZeLMAttributeGroupImpl::SetObjectId(const com::Variant& key, int32_t id, int32_t index) {
+  HOSTSIM_CALL();
   set(key, index, id);
 }
 
 void ZeLMAttributeGroupImpl::SetValueCount(const com::Variant& key, int32_t count) {
+  HOSTSIM_CALL();
   if (count < 0) throwInvalidArg("negative value count");
   const AttrAddress a = address(key, -1);
   hostsim::Object& o = target_.write();

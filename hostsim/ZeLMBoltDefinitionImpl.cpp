@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/BoltCatalogue.h"
 #include "hostsim/Host.h"
@@ -18,6 +19,7 @@ void ZeLMBoltDefinitionImpl::BindCombos(forms::ComboBox* diameterCombo, forms::C
                                         const std::string& boltDataText,
                                         const std::shared_ptr<host::ZeLMStructureService>&, int32_t& connectionId,
                                         int32_t code, const com::Variant& extra) {
+  HOSTSIM_CALL();
   if (!diameterCombo || !gradeCombo) throwInvalidArg("BindCombos: missing combo");
   metric_ = host_->metric();
   // The bolt the text names; a text naming none keeps the current bolt.
@@ -41,13 +43,15 @@ void ZeLMBoltDefinitionImpl::BindCombos(forms::ComboBox* diameterCombo, forms::C
 
 void ZeLMBoltDefinitionImpl::SetDiameterAndGrade(double d, const std::string& grade,
                                                  const std::shared_ptr<host::ZeLMStructureService>&) {
+  HOSTSIM_CALL();
   diameter_ = d;
   grade_ = grade;
 }
 
-double ZeLMBoltDefinitionImpl::HoleDiameter(double d, int16_t unitFlag) { return bc::holeDiameter(d, unitFlag != 0); }
+double ZeLMBoltDefinitionImpl::HoleDiameter(double d, int16_t unitFlag) { HOSTSIM_CALL(); return bc::holeDiameter(d, unitFlag != 0); }
 
 void ZeLMBoltDefinitionImpl::BoltDataId(int32_t id) {
+  HOSTSIM_CALL();
   auto data = bc::byId(id);
   if (!data) throwInvalidArg("BoltDataId: unknown bolt data id " + std::to_string(id));
   diameter_ = data->diameter;
@@ -55,17 +59,19 @@ void ZeLMBoltDefinitionImpl::BoltDataId(int32_t id) {
   metric_ = data->metric;
 }
 
-int32_t ZeLMBoltDefinitionImpl::CurrentBoltDataId() { return bc::idOf(diameter_, grade_, metric_); }
+int32_t ZeLMBoltDefinitionImpl::CurrentBoltDataId() { HOSTSIM_CALL(); return bc::idOf(diameter_, grade_, metric_); }
 
-std::string ZeLMBoltDefinitionImpl::BoltDataText() { return bc::text(diameter_, grade_, metric_); }
+std::string ZeLMBoltDefinitionImpl::BoltDataText() { HOSTSIM_CALL(); return bc::text(diameter_, grade_, metric_); }
 
-void ZeLMBoltDefinitionImpl::Reset() { groupOptions_ = {0, 1, 0, 0, 0, 0}; }
+void ZeLMBoltDefinitionImpl::Reset() { HOSTSIM_CALL(); groupOptions_ = {0, 1, 0, 0, 0, 0}; }
 
 void ZeLMBoltDefinitionImpl::SetGroupOptions(int32_t a, int32_t b, double c, int32_t d, double e, double f) {
+  HOSTSIM_CALL();
   groupOptions_ = {double(a), double(b), c, double(d), e, f};
 }
 
 void ZeLMBoltDefinitionImpl::ShowSettingsDialog() {
+  HOSTSIM_CALL();
   // The host's own dialog: recorded; the set keeps its bolt unless a script changed the bound combos meanwhile.
   ++settingsRuns_;
   host_->events.push_back("BoltSettingsDialog " + BoltDataText());

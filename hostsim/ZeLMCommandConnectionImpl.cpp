@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMCommandConnectionImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include <cmath>
 
@@ -7,25 +8,28 @@
 
 namespace hostsim {
 
-void ZeLMCommandResultImpl::SetConnectionId(int32_t idc) { host_->command.resultConnectionId = idc; }
-int32_t ZeLMCommandResultImpl::ConnectionId() { return host_->command.resultConnectionId; }
+void ZeLMCommandResultImpl::SetConnectionId(int32_t idc) { HOSTSIM_CALL(); host_->command.resultConnectionId = idc; }
+int32_t ZeLMCommandResultImpl::ConnectionId() { HOSTSIM_CALL(); return host_->command.resultConnectionId; }
 
-int32_t ZeLMCommandConnectionImpl::ConnectionId() { return host_->command.connectionId; }
+int32_t ZeLMCommandConnectionImpl::ConnectionId() { HOSTSIM_CALL(); return host_->command.connectionId; }
 
-void ZeLMCommandConnectionImpl::CopyId(int32_t& out) { out = host_->command.copyId; }
+void ZeLMCommandConnectionImpl::CopyId(int32_t& out) { HOSTSIM_CALL(); out = host_->command.copyId; }
 
 int32_t ZeLMCommandConnectionImpl::MemberId(int32_t index) {
+  HOSTSIM_CALL();
   const auto& m = host_->command.members;
   if (index < 0 || index >= static_cast<int32_t>(m.size())) throwInvalidArg("no command member " + std::to_string(index));
   return m[static_cast<std::size_t>(index)];
 }
 
 int32_t ZeLMCommandConnectionImpl::ReferenceId(int32_t index) {
+  HOSTSIM_CALL();
   if (index != 0) throwInvalidArg("no reference member " + std::to_string(index));
   return host_->command.referenceId;
 }
 
 double ZeLMCommandConnectionImpl::MemberAngle(int32_t memberId, int32_t referenceId) {
+  HOSTSIM_CALL();
   const MemberRecord& a = host_->model().member(memberId);
   const MemberRecord& b = host_->model().member(referenceId);
   double u[3], v[3], uu = 0, vv = 0, uv = 0;
@@ -42,16 +46,19 @@ double ZeLMCommandConnectionImpl::MemberAngle(int32_t memberId, int32_t referenc
 }
 
 std::shared_ptr<host::ZeLMStructureService> ZeLMCommandConnectionImpl::Structure() {
+  HOSTSIM_CALL();
   return factory_->NewStructureService();
 }
 
-void ZeLMCommandConnectionImpl::SetState(int16_t state) { host_->command.state = state; }
+void ZeLMCommandConnectionImpl::SetState(int16_t state) { HOSTSIM_CALL(); host_->command.state = state; }
 
 std::shared_ptr<host::ZeLMCommandResult> ZeLMCommandConnectionImpl::Result() {
+  HOSTSIM_CALL();
   return std::make_shared<ZeLMCommandResultImpl>(host_);
 }
 
 void ZeLMCommandConnectionImpl::CopySource(int32_t& sourceConnection, std::vector<int32_t>& members) {
+  HOSTSIM_CALL();
   const CommandConnectionData& c = host_->command;
   if (c.currentCopy < c.copies.size()) {
     const CopyTarget& t = c.copies[c.currentCopy];

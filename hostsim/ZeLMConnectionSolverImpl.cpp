@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMConnectionSolverImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
@@ -11,6 +12,7 @@ std::string num(double v) { return vb::CStr(v); }
 }  // namespace
 
 bool ZeLMConnectionSolverImpl::Solve(int32_t mainId, int32_t secId, int16_t mode, int16_t flag) {
+  HOSTSIM_CALL();
   calls.push_back("Solve " + std::to_string(mainId) + " " + std::to_string(secId) + " " + std::to_string(mode) + " " +
                   std::to_string(flag));
   mainId_ = mainId;
@@ -20,56 +22,66 @@ bool ZeLMConnectionSolverImpl::Solve(int32_t mainId, int32_t secId, int16_t mode
 }
 
 void ZeLMConnectionSolverImpl::Clear() {
+  HOSTSIM_CALL();
   calls.push_back("Clear");
   mainId_ = secId_ = 0;
   solved_ = false;
 }
 
 void ZeLMConnectionSolverImpl::SetCleatLength(double length) {
+  HOSTSIM_CALL();
   calls.push_back("SetCleatLength " + num(length));
   cleatLength = length;
 }
 
 void ZeLMConnectionSolverImpl::SetLegLength2(double length) {
+  HOSTSIM_CALL();
   calls.push_back("SetLegLength2 " + num(length));
   legLength2 = length;
 }
 
 void ZeLMConnectionSolverImpl::SetMainMemberWidth(double width) {
+  HOSTSIM_CALL();
   calls.push_back("SetMainMemberWidth " + num(width));
   mainWidth = width;
 }
 
 void ZeLMConnectionSolverImpl::SetMainHeight(double height) {
+  HOSTSIM_CALL();
   calls.push_back("SetMainHeight " + num(height));
   mainHeight = height;
 }
 
 void ZeLMConnectionSolverImpl::SetCleatOffsets(int32_t mainId, double width, double offset) {
+  HOSTSIM_CALL();
   calls.push_back("SetCleatOffsets " + std::to_string(mainId) + " " + num(width) + " " + num(offset));
   cleatWidth = width;
   cleatOffset = offset;
 }
 
 bool ZeLMConnectionSolverImpl::CheckCleatSize(double l2, double l1, double radius) {
+  HOSTSIM_CALL();
   calls.push_back("CheckCleatSize " + num(l2) + " " + num(l1) + " " + num(radius));
   return checkResult;
 }
 
 com::Variant ZeLMConnectionSolverImpl::ConnectionPoint() {
+  HOSTSIM_CALL();
   if (!solved_) return com::Variant();
   const host::Point3 p = SolvedVector("ConnectionPoint");
   return com::Variant(com::SafeArray::ofDoubles({p[0], p[1], p[2]}));
 }
 
-void ZeLMConnectionSolverImpl::SetConnectionPoint(const host::Point3& p) { SetSolvedVector("ConnectionPoint", p); }
+void ZeLMConnectionSolverImpl::SetConnectionPoint(const host::Point3& p) { HOSTSIM_CALL(); SetSolvedVector("ConnectionPoint", p); }
 
 com::Variant ZeLMConnectionSolverImpl::SolutionData() {
+  HOSTSIM_CALL();
   if (!solved_) return com::Variant();
   return ConnectionPoint();
 }
 
 host::Point3 ZeLMConnectionSolverImpl::SolvedVector(const std::string& name) {
+  HOSTSIM_CALL();
   const auto it = vectors.find(name);
   if (it != vectors.end()) return it->second;
   if (mainId_ == 0 || !host_.model().isLive(mainId_)) return {0, 0, 0};
@@ -82,11 +94,13 @@ host::Point3 ZeLMConnectionSolverImpl::SolvedVector(const std::string& name) {
 }
 
 void ZeLMConnectionSolverImpl::SetSolvedVector(const std::string& name, const host::Point3& value) {
+  HOSTSIM_CALL();
   calls.push_back("Set" + name);
   vectors[name] = value;
 }
 
 void ZeLMConnectionSolverImpl::FitSecondary(int32_t secId, const host::Point3&, const host::Vector3&, int32_t idc) {
+  HOSTSIM_CALL();
   calls.push_back("FitSecondary " + std::to_string(secId) + " " + std::to_string(idc));
 }
 

@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMDefaultsServiceImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
@@ -9,6 +10,7 @@ namespace hostsim {
 
 void ZeLMDefaultsServiceImpl::InitForType(const std::string& typeKey, int32_t boltSetCount,
                                           const std::shared_ptr<host::ZeLMStructureService>&) {
+  HOSTSIM_CALL();
   if (typeKey.empty()) throwInvalidArg("InitForType: empty type key");
   typeKey_ = typeKey;
   boltSetCount_ = boltSetCount;
@@ -27,6 +29,7 @@ TypeDefaults& ZeLMDefaultsServiceImpl::defaultsForSave() {
 }
 
 bool ZeLMDefaultsServiceImpl::HasStoredDefaults() {
+  HOSTSIM_CALL();
   const TypeDefaults* td = stored();
   return td && td->saved;
 }
@@ -40,6 +43,7 @@ std::optional<com::Variant> ZeLMDefaultsServiceImpl::storedParameter(int32_t id)
 }
 
 void ZeLMDefaultsServiceImpl::SaveParameterSet(const std::shared_ptr<host::ZeLMParamSet>& set) {
+  HOSTSIM_CALL();
   auto s = ownParamSet(set);
   std::map<int32_t, com::Variant> values;
   for (const auto& [id, value] : s->entries()) values[id] = value->Value();
@@ -50,6 +54,7 @@ void ZeLMDefaultsServiceImpl::SaveParameterSet(const std::shared_ptr<host::ZeLMP
 
 void ZeLMDefaultsServiceImpl::SaveBoltDefinition(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
                                                  int16_t index, int16_t) {
+  HOSTSIM_CALL();
   auto b = std::dynamic_pointer_cast<ZeLMBoltDefinitionImpl>(bolt);
   if (!b) throwInvalidArg("SaveBoltDefinition: not a bolt definition of this host");
   if (index < 0) throwInvalidArg("SaveBoltDefinition: negative bolt-set index");
@@ -58,6 +63,7 @@ void ZeLMDefaultsServiceImpl::SaveBoltDefinition(const std::shared_ptr<host::ZeL
 
 void ZeLMDefaultsServiceImpl::LoadBoltDefinition(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
                                                  int16_t index) {
+  HOSTSIM_CALL();
   auto b = std::dynamic_pointer_cast<ZeLMBoltDefinitionImpl>(bolt);
   if (!b) throwInvalidArg("LoadBoltDefinition: not a bolt definition of this host");
   const TypeDefaults* td = stored();
@@ -67,11 +73,13 @@ void ZeLMDefaultsServiceImpl::LoadBoltDefinition(const std::shared_ptr<host::ZeL
 }
 
 void ZeLMDefaultsServiceImpl::SaveDimensionSnapshot(const std::vector<double>& values) {
+  HOSTSIM_CALL();
   std::vector<com::Variant> v(values.begin(), values.end());
   defaultsForSave().dimensionSnapshot = std::move(v);
 }
 
 void ZeLMDefaultsServiceImpl::LoadDimensionSnapshot(std::vector<double>& values, int16_t count) {
+  HOSTSIM_CALL();
   const TypeDefaults* td = stored();
   if (!td || !td->dimensionSnapshot || count <= 0) return;
   std::vector<double> r(static_cast<std::size_t>(count), 0.0);
@@ -85,6 +93,7 @@ void ZeLMDefaultsServiceImpl::RefitBoltColumns(const std::shared_ptr<host::ZeLMP
                                                const std::shared_ptr<host::ZeLMParamValue>& edge2, double newLength,
                                                double& oldLength, int16_t& precision,
                                                const std::shared_ptr<host::ZeLMParamValue>&, int16_t) {
+  HOSTSIM_CALL();
   if (!middle || !edge1 || !edge2) throwInvalidArg("RefitBoltColumns: missing parameter");
   // Nothing to scale from: refuse rather than divide by zero, and change nothing.
   if (oldLength == 0.0) throwInvalidArg("RefitBoltColumns: previous length is 0");

@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMFormParamSetImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Model.h"
 #include "hostsim/ZeLMDefaultsServiceImpl.h"
@@ -10,6 +11,7 @@ void ZeLMFormParamSetImpl::BindControl(const std::shared_ptr<host::ZeLMParamValu
                                        forms::Control* control,
                                        const com::Variant& defaultValue, const std::string& unit, int32_t id,
                                        int16_t derivedFlag, int16_t, int16_t precision, int16_t notLength) {
+  HOSTSIM_CALL();
   auto v = own(value);
   if (!control) throwInvalidArg("BindControl: no control");
   com::Variant initial = defaultValue;
@@ -22,6 +24,7 @@ void ZeLMFormParamSetImpl::BindControl(const std::shared_ptr<host::ZeLMParamValu
 
 void ZeLMFormParamSetImpl::AttachDefaults(const std::shared_ptr<host::ZeLMDefaultsService>& defaults,
                                           int16_t editExisting) {
+  HOSTSIM_CALL();
   if (defaults && !std::dynamic_pointer_cast<ZeLMDefaultsServiceImpl>(defaults))
     throwInvalidArg("not a defaults service of this host");
   defaults_ = std::dynamic_pointer_cast<ZeLMDefaultsServiceImpl>(defaults);
@@ -29,6 +32,7 @@ void ZeLMFormParamSetImpl::AttachDefaults(const std::shared_ptr<host::ZeLMDefaul
 }
 
 bool ZeLMFormParamSetImpl::Validate(int16_t flag) {
+  HOSTSIM_CALL();
   bool ok = true;
   for (const auto& e : entries())
     if (!e.second->IsValid(flag)) ok = false;

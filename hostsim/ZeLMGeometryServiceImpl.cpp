@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMGeometryServiceImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Geometry.h"
 #include "hostsim/Host.h"
@@ -13,53 +14,67 @@ geo::Frame frameOf(Host& host, int32_t id) {
 }  // namespace
 
 double ZeLMGeometryServiceImpl::AngleBetween(const host::Vector3& u, const host::Vector3& v) {
+  HOSTSIM_CALL();
   return geo::angleBetween(u, v);
 }
 host::Vector3 ZeLMGeometryServiceImpl::CrossProduct(const host::Vector3& u, const host::Vector3& v) {
+  HOSTSIM_CALL();
   return geo::cross(u, v);
 }
-host::Vector3 ZeLMGeometryServiceImpl::Normalize(const host::Vector3& v) { return geo::normalize(v); }
-double ZeLMGeometryServiceImpl::Distance(const host::Point3& p, const host::Point3& q) { return geo::distance(p, q); }
+host::Vector3 ZeLMGeometryServiceImpl::Normalize(const host::Vector3& v) { HOSTSIM_CALL(); return geo::normalize(v); }
+double ZeLMGeometryServiceImpl::Distance(const host::Point3& p, const host::Point3& q) { HOSTSIM_CALL(); return geo::distance(p, q); }
 host::Vector3 ZeLMGeometryServiceImpl::VectorBetween(const host::Point3& a, const host::Point3& b) {
+  HOSTSIM_CALL();
   return geo::vectorBetween(a, b);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneThroughPoint(const host::Point3& p, const host::Vector3& n) {
+  HOSTSIM_CALL();
   return geo::planeThroughPoint(p, n);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneThroughThreePoints(const host::Point3& p, const host::Point3& q,
                                                               const host::Point3& r) {
+  HOSTSIM_CALL();
   return geo::planeThroughThreePoints(p, q, r);
 }
 host::Point3 ZeLMGeometryServiceImpl::IntersectThreePlanes(const host::Plane4& a, const host::Plane4& b,
                                                            const host::Plane4& c) {
+  HOSTSIM_CALL();
   return geo::intersectThreePlanes(a, b, c);
 }
-host::Point3 ZeLMGeometryServiceImpl::PointOnPlane(const host::Plane4& plane) { return geo::pointOnPlane(plane); }
+host::Point3 ZeLMGeometryServiceImpl::PointOnPlane(const host::Plane4& plane) { HOSTSIM_CALL(); return geo::pointOnPlane(plane); }
 double ZeLMGeometryServiceImpl::PointPlaneDistance(const host::Plane4& plane, const host::Point3& p) {
+  HOSTSIM_CALL();
   return geo::pointPlaneDistance(plane, p);
 }
 host::Vector3 ZeLMGeometryServiceImpl::ProjectOnPlane(const host::Vector3& v, const host::Plane4& plane) {
+  HOSTSIM_CALL();
   return geo::projectOnPlane(v, plane);
 }
 host::Point3 ZeLMGeometryServiceImpl::FromMemberLocal(int32_t id, const host::Point3& value, int16_t flag) {
+  HOSTSIM_CALL();
   return frameOf(host_, id).toWorld(value, flag != 0);
 }
 host::Point3 ZeLMGeometryServiceImpl::ToMemberLocal(int32_t id, const host::Point3& value, int16_t flag) {
+  HOSTSIM_CALL();
   return frameOf(host_, id).toLocal(value, flag != 0);
 }
 host::Point3 ZeLMGeometryServiceImpl::MemberToMember(int32_t fromId, int32_t toId, const host::Point3& value,
                                                      int16_t flag) {
+  HOSTSIM_CALL();
   const geo::Frame a = frameOf(host_, fromId), b = frameOf(host_, toId);
   return b.toLocal(a.toWorld(value, flag != 0), flag != 0);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneMemberToMember(int32_t fromId, int32_t toId, const host::Plane4& plane) {
+  HOSTSIM_CALL();
   const geo::Frame a = frameOf(host_, fromId), b = frameOf(host_, toId);
   return b.planeToLocal(a.planeToWorld(plane));
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneToLocal(int32_t id, const host::Plane4& plane) {
+  HOSTSIM_CALL();
   return frameOf(host_, id).planeToLocal(plane);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneToWorld(int32_t id, const host::Plane4& plane) {
+  HOSTSIM_CALL();
   return frameOf(host_, id).planeToWorld(plane);
 }
 

@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMInteractionServiceImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "platform/forms/ComboBox.h"
@@ -8,6 +9,7 @@
 namespace hostsim {
 
 com::Variant ZeLMInteractionServiceImpl::PickObject(const std::string& prompt) {
+  HOSTSIM_CALL();
   host_->prompt(prompt);
   status_ = host_->takePick();
   return com::Variant(status_);
@@ -24,6 +26,7 @@ std::shared_ptr<forms::UserForm> formOf(const std::shared_ptr<com::Object>& form
 
 // Modeless and visible; returns at once.
 void ZeLMInteractionServiceImpl::ShowDialog(std::shared_ptr<com::Object> form) {
+  HOSTSIM_CALL();
   auto f = formOf(form);
   host_->events.push_back("ShowDialog");
   f->Show(forms::vbModeless);
@@ -33,6 +36,7 @@ void ZeLMInteractionServiceImpl::ShowDialog(std::shared_ptr<com::Object> form) {
 // way it was shown: modeless under an asynchronous command, modally otherwise.
 void ZeLMInteractionServiceImpl::HideUntilEscape(std::shared_ptr<com::Object> form, const std::string& prompt,
                                                  int16_t& asyncMode) {
+  HOSTSIM_CALL();
   auto f = formOf(form);
   f->Hide();
   host_->prompt(prompt);
@@ -45,6 +49,7 @@ void ZeLMInteractionServiceImpl::HideUntilEscape(std::shared_ptr<com::Object> fo
 // Each combo lists exactly the group's family names, in the host's order.
 void ZeLMInteractionServiceImpl::FillFamilyCombos(const std::vector<std::shared_ptr<com::Object>>& combos,
                                                   const std::string& group) {
+  HOSTSIM_CALL();
   auto it = host_->familyGroups.find(group);
   if (it == host_->familyGroups.end()) throwInvalidArg("no family group \"" + group + "\"");
   host_->events.push_back("FillFamilyCombos " + group);
@@ -58,6 +63,7 @@ void ZeLMInteractionServiceImpl::FillFamilyCombos(const std::vector<std::shared_
 
 // Standard plate thicknesses: millimetres for the metric unit code 1, inches otherwise.
 com::Variant ZeLMInteractionServiceImpl::PlateThicknesses(int32_t unitCode, int32_t /*flag*/) {
+  HOSTSIM_CALL();
   const std::vector<double> mm{5, 6, 8, 10, 12, 15, 20, 25, 30};
   const std::vector<double> in{0.1875, 0.25, 0.3125, 0.375, 0.5, 0.625, 0.75, 1.0};
   std::vector<com::Variant> v;
@@ -67,6 +73,7 @@ com::Variant ZeLMInteractionServiceImpl::PlateThicknesses(int32_t unitCode, int3
 
 // The smallest standard thickness not below the web's.
 double ZeLMInteractionServiceImpl::PlateThicknessFor(double webThickness, int32_t unitCode) {
+  HOSTSIM_CALL();
   const com::Variant list = PlateThicknesses(unitCode, 1);
   const com::SafeArray& a = list.array();
   for (int32_t i = a.lbound(); i <= a.ubound(); ++i)

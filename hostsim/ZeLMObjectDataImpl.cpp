@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMObjectDataImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "hostsim/SectionTable.h"
@@ -7,12 +8,14 @@
 namespace hostsim {
 
 void ZeLMObjectDataImpl::Open(int32_t id) {
+  HOSTSIM_CALL();
   host_->model().get(id);  // an unknown id fails and leaves the binding as it was
   temp_.reset();
   id_ = id;
 }
 
 void ZeLMObjectDataImpl::Begin() {
+  HOSTSIM_CALL();
   auto t = std::make_shared<hostsim::Object>();
   switch (kind_) {
     case 1: t->type = ObjectType::ProfilePart; t->member = MemberRecord{}; break;
@@ -32,16 +35,19 @@ AttrTarget ZeLMObjectDataImpl::bound() const {
 }
 
 std::shared_ptr<host::ZeLMAttributeSet> ZeLMObjectDataImpl::Attributes() {
+  HOSTSIM_CALL();
   return std::make_shared<ZeLMAttributeSetImpl>(bound());
 }
 
 // Representation 0 holds "ZELM_REP_A_DEFINE"; it is served from the same store as the ordinary set.
 std::shared_ptr<host::ZeLMAttributeSet> ZeLMObjectDataImpl::RepAttributes(int32_t representation) {
+  HOSTSIM_CALL();
   if (representation != 0) throwInvalidArg("no representation " + std::to_string(representation));
   return Attributes();
 }
 
 void ZeLMObjectDataImpl::Commit() {
+  HOSTSIM_CALL();
   const AttrTarget t = bound();
   // Writes reach the model as they are made; committing a temporary profile evaluates its section.
   if (t.temp && t.temp->member && !t.temp->member->section.empty() &&
@@ -49,9 +55,10 @@ void ZeLMObjectDataImpl::Commit() {
     throwInvalidArg("unknown section \"" + t.temp->member->section + "\"");
 }
 
-void ZeLMObjectDataImpl::Discard() { temp_.reset(); }
+void ZeLMObjectDataImpl::Discard() { HOSTSIM_CALL(); temp_.reset(); }
 
 void ZeLMObjectDataImpl::Close() {
+  HOSTSIM_CALL();
   temp_.reset();
   id_ = 0;
 }

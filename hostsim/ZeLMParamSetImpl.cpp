@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMParamSetImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Model.h"
 
@@ -33,12 +34,14 @@ std::shared_ptr<ZeLMParamValueImpl> ZeLMParamSetImpl::find(int32_t id) const {
 
 void ZeLMParamSetImpl::Register(const std::shared_ptr<host::ZeLMParamValue>& value, const com::Variant& defaultValue,
                                 const std::string& unit, int32_t id) {
+  HOSTSIM_CALL();
   auto v = own(value);
   add(id, v);
   v->registerAs(defaultValue, unit, id);
 }
 
 void ZeLMParamSetImpl::TransferValues(int16_t direction) {
+  HOSTSIM_CALL();
   // A copy: a nested handler may bind or register more values while we walk the list.
   const auto list = entries_;
   for (const auto& e : list) {

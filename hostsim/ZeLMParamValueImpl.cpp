@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMParamValueImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include <cmath>
 
@@ -59,19 +60,22 @@ std::vector<double> ZeLMParamValueImpl::parseSpacingList(const std::string& text
 }
 
 double ZeLMParamValueImpl::NumericValue() {
+  HOSTSIM_CALL();
   if (value_.isString()) return leadingNumber(value_.toString());
   if (value_.isEmpty() || value_.isNull()) return 0.0;
   return value_.toDouble();
 }
 
-com::Variant ZeLMParamValueImpl::Text() { return com::Variant(textOf(value_)); }
+com::Variant ZeLMParamValueImpl::Text() { HOSTSIM_CALL(); return com::Variant(textOf(value_)); }
 
 void ZeLMParamValueImpl::Text(const com::Variant& text) {
+  HOSTSIM_CALL();
   value_ = com::Variant(textOf(text));
   show();
 }
 
 void ZeLMParamValueImpl::SetNumericValue(const com::Variant& value, int16_t precision) {
+  HOSTSIM_CALL();
   const double x = value.isString() ? leadingNumber(value.toString()) : value.toDouble();
   value_ = normalized(com::Variant(x));
   numeric_ = true;
@@ -81,6 +85,7 @@ void ZeLMParamValueImpl::SetNumericValue(const com::Variant& value, int16_t prec
 }
 
 void ZeLMParamValueImpl::FromControl(bool takeIt) {
+  HOSTSIM_CALL();
   if (takeIt)
     take();
   else
@@ -88,11 +93,13 @@ void ZeLMParamValueImpl::FromControl(bool takeIt) {
 }
 
 void ZeLMParamValueImpl::ValueType(int16_t type) {
+  HOSTSIM_CALL();
   valueType_ = type;
   value_ = normalized(value_);
 }
 
 int32_t ZeLMParamValueImpl::SelectedItemCode() {
+  HOSTSIM_CALL();
   forms::Control* c = control_.get();
   if (auto* combo = dynamic_cast<forms::ComboBox*>(c)) return ca::selectedCode(*combo);
   // No list to select from (the dialog-less commands): the code is the one stored, as the list would have selected
@@ -103,23 +110,29 @@ int32_t ZeLMParamValueImpl::SelectedItemCode() {
 }
 
 void ZeLMParamValueImpl::LowerBound(const com::Variant& min, int16_t inclusive, int16_t) {
+  HOSTSIM_CALL();
   lower_ = Bound{min.toDouble(), inclusive != 0};
 }
 
 void ZeLMParamValueImpl::UpperBound(const com::Variant& max, int16_t inclusive, int16_t) {
+  HOSTSIM_CALL();
   upper_ = Bound{max.toDouble(), inclusive != 0};
 }
 
-void ZeLMParamValueImpl::SpacingBound(double w, int16_t, int16_t) { spacingBound_ = w; }
+void ZeLMParamValueImpl::SpacingBound(double w, int16_t, int16_t) { HOSTSIM_CALL(); spacingBound_ = w; }
 
 bool ZeLMParamValueImpl::IsValid(int16_t) {
+  HOSTSIM_CALL();
   forms::Control* c = control_.get();
   return isValidValue(c ? fromContent(ca::content(*c)) : value_);
 }
 
 void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<double>& distances,
                                           int16_t& lastIndex) {
+  HOSTSIM_CALL();
   std::vector<double> d = parseSpacingList(textOf(text));
+  // The last index is a 16-bit Integer: a longer list cannot be addressed, and is refused rather than wrapped.
+  if (d.size() > 32768) throw com::ComError(6, "Overflow");
   const auto k = static_cast<int16_t>(static_cast<int>(d.size()) - 1);
   if (d.empty()) d.push_back(0.0);
   distances = std::move(d);

@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMPartGeometryImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,17 +17,20 @@ MemberGeometry ZeLMPartGeometryImpl::g() const {
 }
 
 void ZeLMPartGeometryImpl::BindId(int32_t id, int16_t) {
+  HOSTSIM_CALL();
   memberGeometry(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
   id_ = id;
 }
 
 int32_t ZeLMPartGeometryImpl::LoadMember(int32_t id, int32_t& owner) {
+  HOSTSIM_CALL();
   BindId(id, 0);
   owner = 0;
   return PartKind();
 }
 
 int32_t ZeLMPartGeometryImpl::PartKind() {
+  HOSTSIM_CALL();
   const MemberGeometry geo = g();
   if (auto it = host_.declaredAssemblies.find(id_); it != host_.declaredAssemblies.end()) return it->second.kind;
   if (geo.plate) return -1;
@@ -34,11 +38,13 @@ int32_t ZeLMPartGeometryImpl::PartKind() {
 }
 
 host::Point3 ZeLMPartGeometryImpl::ReferencePoint() {
+  HOSTSIM_CALL();
   const MemberGeometry geo = g();
   return geo::scale(geo::add(geo.start(), geo.end()), 0.5);
 }
 
 double ZeLMPartGeometryImpl::SectionDimension(int16_t i) {
+  HOSTSIM_CALL();
   const MemberGeometry geo = g();
   const SectionRecord& s = geo.section;
   const double dimA = s.shape() == SectionShape::IShape ? s.b / 2 : s.shape() == SectionShape::Flat ? 0.0 : s.b;
@@ -48,15 +54,18 @@ double ZeLMPartGeometryImpl::SectionDimension(int16_t i) {
 }
 
 double ZeLMPartGeometryImpl::ChannelWeldOffset() {
+  HOSTSIM_CALL();
   const MemberGeometry geo = g();
   return isChannelLikeCode(geo.section.typeCode) ? geo.section.tw : 0.0;
 }
 
 std::shared_ptr<host::ZeLMCoordSystem> ZeLMPartGeometryImpl::CoordSystem() {
+  HOSTSIM_CALL();
   return std::make_shared<ZeLMCoordSystemImpl>(g().frame);
 }
 
 host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
+  HOSTSIM_CALL();
   const MemberGeometry geo = g();
   switch (k) {
     case 0: return geo.frame.x;
@@ -68,16 +77,19 @@ host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
 }
 
 host::Plane4 ZeLMPartGeometryImpl::FacePlane(int16_t k, int16_t index) {
+  HOSTSIM_CALL();
   if (index != 1 && index != 2) throwInvalidArg("face portion must be 1 or 2");
   return g().hPlane(k);
 }
 
 host::Plane4 ZeLMPartGeometryImpl::FaceItem(int16_t k, int16_t index) {
+  HOSTSIM_CALL();
   if (index != 1 && index != 2) throwInvalidArg("face portion must be 1 or 2");
   return g().vPlane(k);
 }
 
 bool ZeLMPartGeometryImpl::IntersectWith(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points) {
+  HOSTSIM_CALL();
   if (host_.failNextIntersections > 0) {
     --host_.failNextIntersections;
     throwFail("the bodies could not be intersected");
@@ -102,10 +114,12 @@ bool ZeLMPartGeometryImpl::IntersectWith(host::ZeLMPartGeometry& other, std::vec
 
 host::Point3 ZeLMPartGeometryImpl::LinePlanePoint(const host::Point3& p, const host::Vector3& dir,
                                                    const host::Plane4& plane) {
+  HOSTSIM_CALL();
   return geo::linePlaneIntersection(p, dir, plane);
 }
 
 void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vector3& normal, int32_t idc) {
+  HOSTSIM_CALL();
   g();
   const Model& m = host_.model();
   const hostsim::Object* rec = m.find(idc);
@@ -121,11 +135,13 @@ void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vec
 }
 
 void ZeLMPartGeometryImpl::AttachToConnection(int32_t idc) {
+  HOSTSIM_CALL();
   g();
   ZeLMStructureServiceImpl(host_).AttachMember(idc, id_);
 }
 
 host::BuiltUpPlateData ZeLMPartGeometryImpl::BuiltUpPlates() {
+  HOSTSIM_CALL();
   g();
   auto it = host_.declaredAssemblies.find(id_);
   if (it == host_.declaredAssemblies.end() || it->second.kind < 2 || it->second.kind > 4)
@@ -134,6 +150,7 @@ host::BuiltUpPlateData ZeLMPartGeometryImpl::BuiltUpPlates() {
 }
 
 std::vector<int32_t> ZeLMPartGeometryImpl::CompoundParts() {
+  HOSTSIM_CALL();
   g();
   auto it = host_.declaredAssemblies.find(id_);
   if (it == host_.declaredAssemblies.end() || it->second.kind < 6 || it->second.kind > 23)
@@ -142,6 +159,7 @@ std::vector<int32_t> ZeLMPartGeometryImpl::CompoundParts() {
 }
 
 host::Plane4 ZeLMPartGeometryImpl::PlateFace(int16_t k) {
+  HOSTSIM_CALL();
   const MemberGeometry geo = g();
   if (k < 0 || k > 6) throwInvalidArg("plate face index out of range");
   auto it = host_.declaredAssemblies.find(id_);
@@ -159,11 +177,13 @@ host::Plane4 ZeLMPartGeometryImpl::PlateFace(int16_t k) {
 }
 
 host::Plane4 ZeLMPartGeometryImpl::PlaneAtPoint(const host::Point3& point) {
+  HOSTSIM_CALL();
   const host::Vector3 n = g().frame.x;
   return {n[0], n[1], n[2], -(n[0] * point[0] + n[1] * point[1] + n[2] * point[2])};
 }
 
 com::Variant ZeLMPartGeometryImpl::SectionAtPlane() {
+  HOSTSIM_CALL();
   const MemberGeometry geo = g();
   if (!sectionPlane_) throwFail("SectionAtPlane: no section plane set");
   const host::Plane4& pl = *sectionPlane_;

@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMProfileGeometryImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 
@@ -10,11 +11,13 @@ MemberGeometry ZeLMProfileGeometryImpl::g() const {
 }
 
 void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {
+  HOSTSIM_CALL();
   memberGeometry(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
   id_ = id;
 }
 
 host::Vector3 ZeLMProfileGeometryImpl::LocalFrame(int16_t k) {
+  HOSTSIM_CALL();
   const MemberGeometry geo = g();
   switch (k) {
     case 0: return geo.frame.x;

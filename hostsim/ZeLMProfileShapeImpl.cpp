@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMProfileShapeImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
@@ -7,11 +8,13 @@
 namespace hostsim {
 
 int16_t ZeLMProfileShapeImpl::BentState(int32_t id) {
+  HOSTSIM_CALL();
   return memberGeometry(host_.model(), host_.sectionTable(), id).bent ? 1 : 0;
 }
 
 void ZeLMProfileShapeImpl::PlanesAtPoint(const host::Point3&, int32_t memberId, host::PlaneSet& hPlanes,
                                          host::PlaneSet& vPlanes) {
+  HOSTSIM_CALL();
   // A curved member is read along its chord, so its planes are the same everywhere.
   const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), memberId);
   const host::PlaneSet h = g.hPlanes(), v = g.vPlanes();
@@ -20,12 +23,14 @@ void ZeLMProfileShapeImpl::PlanesAtPoint(const host::Point3&, int32_t memberId, 
 }
 
 void ZeLMProfileShapeImpl::Highlight(int32_t id, int16_t on) {
+  HOSTSIM_CALL();
   host_.model().get(id);
   host_.model().edit(id).highlighted = on != 0;
 }
 
 void ZeLMProfileShapeImpl::IntersectWithPart(int32_t memberId, int32_t partId, std::vector<host::Point3>& points,
                                              std::array<int16_t, 3>& flags, int32_t& loadId) {
+  HOSTSIM_CALL();
   ZeLMPartGeometryImpl member(host_), part(host_);
   member.BindId(memberId, 0);
   part.BindId(partId, 0);

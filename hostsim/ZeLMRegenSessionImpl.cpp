@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMRegenSessionImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
@@ -6,6 +7,7 @@
 namespace hostsim {
 
 bool ZeLMRegenSessionImpl::Begin(int32_t idc, int32_t code) {
+  HOSTSIM_CALL();
   host_.model().connection(idc);  // fails for anything but a live connection record
   idc_ = idc;
   code_ = code;
@@ -26,6 +28,7 @@ bool ZeLMRegenSessionImpl::Begin(int32_t idc, int32_t code) {
 }
 
 void ZeLMRegenSessionImpl::StartPass(int32_t idc) {
+  HOSTSIM_CALL();
   host_.model().connection(idc);
   if (passes_ >= kMaxPasses) throwFail("the regeneration did not settle within 16 passes");
   ++passes_;
@@ -39,10 +42,11 @@ void ZeLMRegenSessionImpl::StartPass(int32_t idc) {
 }
 
 void ZeLMRegenSessionImpl::Finish() {
+  HOSTSIM_CALL();
   begun_ = false;
   finished_ = true;
 }
 
-int32_t ZeLMRegenSessionImpl::PassItemId(int32_t) { return idc_; }
+int32_t ZeLMRegenSessionImpl::PassItemId(int32_t) { HOSTSIM_CALL(); return idc_; }
 
 }  // namespace hostsim

@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMSectionCatalogueImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
@@ -11,6 +12,7 @@ const SectionRecord& ZeLMSectionCatalogueImpl::sel() const {
 }
 
 void ZeLMSectionCatalogueImpl::SelectByName(const std::string& name) {
+  HOSTSIM_CALL();
   const SectionRecord* s = host_.sectionTable().find(name);
   if (!s) {
     selected_.reset();
@@ -22,6 +24,7 @@ void ZeLMSectionCatalogueImpl::SelectByName(const std::string& name) {
 }
 
 void ZeLMSectionCatalogueImpl::SelectByMember(int32_t memberId) {
+  HOSTSIM_CALL();
   const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), memberId);
   if (g.plate) throwInvalidArg("a plate has no catalogue section");
   selected_ = g.section;
@@ -29,14 +32,16 @@ void ZeLMSectionCatalogueImpl::SelectByMember(int32_t memberId) {
 }
 
 int16_t ZeLMSectionCatalogueImpl::SectionTypeOfName(const std::string& name) {
+  HOSTSIM_CALL();
   const SectionRecord* s = host_.sectionTable().find(name);
   if (!s) throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
   return s->typeCode;
 }
 
-double ZeLMSectionCatalogueImpl::ScaleFactor() { return scaleFactorFor(host_.model(), sel()); }
+double ZeLMSectionCatalogueImpl::ScaleFactor() { HOSTSIM_CALL(); return scaleFactorFor(host_.model(), sel()); }
 
 double ZeLMSectionCatalogueImpl::DimensionA() {
+  HOSTSIM_CALL();
   const SectionRecord& s = sel();
   switch (s.shape()) {
     case SectionShape::IShape: return s.b / 2;

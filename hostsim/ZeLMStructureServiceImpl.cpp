@@ -1,5 +1,6 @@
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "platform/com/vb.h"
+#include "hostsim/FaultInjection.h"
 
 #include "platform/forms/ComboBox.h"
 
@@ -72,10 +73,12 @@ void ZeLMStructureServiceImpl::adopt(int32_t objectId, int32_t owner) {
 
 int32_t ZeLMStructureServiceImpl::CreateConnection(const std::string& name, const std::string& typeKey,
                                                    const host::Point3& origin) {
+  HOSTSIM_CALL();
   return host_.model().createConnection(name, typeKey, origin);
 }
 
 int32_t ZeLMStructureServiceImpl::AttachMember(int32_t idc, int32_t memberId) {
+  HOSTSIM_CALL();
   Model& m = host_.model();
   m.connection(idc);
   const hostsim::Object& o = m.get(memberId);
@@ -85,22 +88,26 @@ int32_t ZeLMStructureServiceImpl::AttachMember(int32_t idc, int32_t memberId) {
 }
 
 void ZeLMStructureServiceImpl::AttachRegenSession(std::shared_ptr<host::ZeLMRegenSession> session) {
+  HOSTSIM_CALL();
   session_ = std::dynamic_pointer_cast<ZeLMRegenSessionImpl>(session);
   if (session && !session_) throwInvalidArg("the session was not made by this host");
 }
 
 void ZeLMStructureServiceImpl::SetConnectionPoint(int32_t idc, const host::Point3& origin) {
+  HOSTSIM_CALL();
   host_.model().connection(idc);
   host_.model().editConnection(idc).origin = origin;
 }
 
-host::Point3 ZeLMStructureServiceImpl::ConnectionPoint(int32_t idc) { return host_.model().connection(idc).origin; }
+host::Point3 ZeLMStructureServiceImpl::ConnectionPoint(int32_t idc) { HOSTSIM_CALL(); return host_.model().connection(idc).origin; }
 
 std::string ZeLMStructureServiceImpl::ConnectionTypeName(int32_t idc) {
+  HOSTSIM_CALL();
   return host_.model().connection(idc).typeKey;
 }
 
 void ZeLMStructureServiceImpl::StoredValueText(int32_t idc, int32_t n, std::string& text, int32_t) {
+  HOSTSIM_CALL();
   if (idc == 0) return;
   const ConnectionRecord& rec = host_.model().connection(idc);
   const auto it = rec.parameters.find(n);
@@ -108,6 +115,7 @@ void ZeLMStructureServiceImpl::StoredValueText(int32_t idc, int32_t n, std::stri
 }
 
 int32_t ZeLMStructureServiceImpl::MemberOfConnection(int32_t idc, int32_t index) {
+  HOSTSIM_CALL();
   const ConnectionRecord& rec = host_.model().connection(idc);
   if (index < 0 || index >= static_cast<int32_t>(rec.members.size()))
     throwInvalidArg("the connection has no member at index " + std::to_string(index));
@@ -115,29 +123,35 @@ int32_t ZeLMStructureServiceImpl::MemberOfConnection(int32_t idc, int32_t index)
 }
 
 int32_t ZeLMStructureServiceImpl::MemberCount(int32_t idc) {
+  HOSTSIM_CALL();
   return static_cast<int32_t>(host_.model().connection(idc).members.size());
 }
 
 void ZeLMStructureServiceImpl::SetConnectionMode(int32_t idc, int32_t mode) {
+  HOSTSIM_CALL();
   host_.model().connection(idc);
   host_.model().editConnection(idc).mode = mode;
 }
 
 int32_t ZeLMStructureServiceImpl::ConnectionLayoutVersion(int32_t idc) {
+  HOSTSIM_CALL();
   return host_.model().connection(idc).layoutVersion;
 }
 
 void ZeLMStructureServiceImpl::SetConnectionLayoutVersion(int32_t idc, int32_t version) {
+  HOSTSIM_CALL();
   host_.model().connection(idc);
   host_.model().editConnection(idc).layoutVersion = version;
 }
 
 void ZeLMStructureServiceImpl::ClearGeneratedParts(int32_t idc) {
+  HOSTSIM_CALL();
   host_.model().connection(idc);
   clearGenerated(host_.model(), idc);
 }
 
 void ZeLMStructureServiceImpl::AddPartToConnection(int32_t idc, int32_t partId) {
+  HOSTSIM_CALL();
   host_.model().connection(idc);
   if (partId == 0) return;  // a part that is switched off
   host_.model().get(partId);
@@ -145,17 +159,20 @@ void ZeLMStructureServiceImpl::AddPartToConnection(int32_t idc, int32_t partId) 
 }
 
 void ZeLMStructureServiceImpl::FinishConnection(int32_t idc) {
+  HOSTSIM_CALL();
   host_.model().connection(idc);
   host_.model().editConnection(idc).finished = true;
 }
 
 void ZeLMStructureServiceImpl::StoreDimensionSnapshot(const std::vector<double>& values, int32_t idc) {
+  HOSTSIM_CALL();
   host_.model().connection(idc);
   std::vector<com::Variant> v(values.begin(), values.end());
   host_.model().editConnection(idc).dimensionSnapshot = std::move(v);
 }
 
 void ZeLMStructureServiceImpl::ReadDimensionSnapshot(std::vector<double>& values, int32_t idc, int32_t count) {
+  HOSTSIM_CALL();
   if (count < 0) throwInvalidArg("negative count");
   const ConnectionRecord& rec = host_.model().connection(idc);
   std::vector<double> out = values;
@@ -172,6 +189,7 @@ void ZeLMStructureServiceImpl::ReadDimensionSnapshot(std::vector<double>& values
 void ZeLMStructureServiceImpl::MemberSectionGeometry(int32_t id, host::Point3& p1, host::Point3& p2,
                                                      host::Point3& p3, host::Point3& p4, double& vY, double& vPY,
                                                      double& vZ, double& vPZ) {
+  HOSTSIM_CALL();
   const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), id);
   p1 = g.start();
   p2 = g.end();
@@ -197,29 +215,35 @@ HOSTSIM_MEMBER_READ(MemberLength, g.fittedLength())
 #undef HOSTSIM_MEMBER_READ
 
 double ZeLMStructureServiceImpl::MemberRotation(int32_t id) {
+  HOSTSIM_CALL();
   const hostsim::Object& o = host_.model().get(id);
   if (!o.member) throwInvalidArg("the object " + std::to_string(id) + " is no member");
   return o.member->rotation * 180.0 / geo::kPi;
 }
 
 int32_t ZeLMStructureServiceImpl::MemberSectionTypeCode(int32_t id) {
+  HOSTSIM_CALL();
   return memberGeometry(host_.model(), host_.sectionTable(), id).section.typeCode;
 }
 
 host::Axes4x3 ZeLMStructureServiceImpl::MemberAxes(int32_t id) {
+  HOSTSIM_CALL();
   return memberGeometry(host_.model(), host_.sectionTable(), id).frame.axes();
 }
 
 host::PlaneSet ZeLMStructureServiceImpl::MemberHorizontalPlanes(int32_t id) {
+  HOSTSIM_CALL();
   return memberGeometry(host_.model(), host_.sectionTable(), id).hPlanes();
 }
 
 host::PlaneSet ZeLMStructureServiceImpl::MemberVerticalPlanes(int32_t id) {
+  HOSTSIM_CALL();
   return memberGeometry(host_.model(), host_.sectionTable(), id).vPlanes();
 }
 
 void ZeLMStructureServiceImpl::SectionDimensionsByName(const std::string& name, double& vY, double& vPY, double& vZ,
                                                        double& vPZ, double& extra) {
+  HOSTSIM_CALL();
   const SectionRecord* s = host_.sectionTable().find(name);
   if (!s) throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
   // Asked by name, the extents are lengths of the drawing: a metric cleat in an inch drawing answers in inches.
@@ -232,6 +256,7 @@ void ZeLMStructureServiceImpl::SectionDimensionsByName(const std::string& name, 
 }
 
 void ZeLMStructureServiceImpl::SectionExtents(const std::string& name, host::Point3& lower, host::Point3& upper) {
+  HOSTSIM_CALL();
   const SectionRecord* s = host_.sectionTable().find(name);
   if (!s) throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
   const double f = scaleFactorFor(host_.model(), *s);
@@ -240,6 +265,7 @@ void ZeLMStructureServiceImpl::SectionExtents(const std::string& name, host::Poi
 }
 
 void ZeLMStructureServiceImpl::MovePoint(host::Point3& p, const host::Vector3& v, double dist) {
+  HOSTSIM_CALL();
   geo::movePoint(p, v, dist);
 }
 
@@ -249,6 +275,7 @@ int32_t ZeLMStructureServiceImpl::CreateProfilePart(const std::string& section, 
                                                     const host::Vector3& orient, const host::Vector3& axisDir,
                                                     double length, int32_t family, const std::string& material,
                                                     int32_t partIndex) {
+  HOSTSIM_CALL();
   if (!host_.sectionTable().find(section)) throwInvalidArg("the section \"" + section + "\" is not in the catalogue");
   const host::Vector3 x = geo::normalize(axisDir);
   if (geo::norm(x) == 0.0) throwInvalidArg("CreateProfilePart: the axis direction has no length");
@@ -275,6 +302,7 @@ int32_t ZeLMStructureServiceImpl::CreateFoldedAngle(const std::string& section, 
                                                     double l2, double radius, double angle, int32_t family,
                                                     const std::string& material, const std::string& familyText,
                                                     int32_t partIndex) {
+  HOSTSIM_CALL();
   const SectionRecord* s = host_.sectionTable().find(section);
   if (!s) throwInvalidArg("the section \"" + section + "\" is not in the catalogue");
   const double scale = scaleFactorFor(host_.model(), *s);
@@ -302,6 +330,7 @@ int32_t ZeLMStructureServiceImpl::CreateFoldedAngle(const std::string& section, 
 int32_t ZeLMStructureServiceImpl::CreatePartFromPoints(const host::Point3& start, const host::Point3& end,
                                                        const std::string& section, int32_t family,
                                                        const std::string& material, int32_t partIndex) {
+  HOSTSIM_CALL();
   if (!host_.sectionTable().find(section)) throwInvalidArg("the section \"" + section + "\" is not in the catalogue");
   if (geo::distance(start, end) == 0.0) throwInvalidArg("CreatePartFromPoints: the points coincide");
   MemberRecord rec;
@@ -320,6 +349,7 @@ int32_t ZeLMStructureServiceImpl::CreatePlate(double length, double width, doubl
                                               const host::Point3& origin, const host::Vector3& direction,
                                               const host::Vector3& normal, int32_t, const std::string& material,
                                               int32_t partIndex) {
+  HOSTSIM_CALL();
   if (!(length > 0) || !(width > 0) || !(thickness > 0))
     throwInvalidArg("CreatePlate: length, width and thickness must be positive");
   const host::Vector3 x = geo::normalize(direction);
@@ -337,6 +367,7 @@ int32_t ZeLMStructureServiceImpl::CreatePlate(double length, double width, doubl
 }
 
 void ZeLMStructureServiceImpl::SetProfileOffsets(int32_t partId, double offY, double offZ) {
+  HOSTSIM_CALL();
   Model& m = host_.model();
   if (!m.get(partId).member) throwInvalidArg("the object " + std::to_string(partId) + " is no profile");
   MemberRecord& rec = *m.edit(partId).member;
@@ -345,6 +376,7 @@ void ZeLMStructureServiceImpl::SetProfileOffsets(int32_t partId, double offY, do
 }
 
 void ZeLMStructureServiceImpl::SetPartFamily(int32_t partId, const std::string& family) {
+  HOSTSIM_CALL();
   host_.model().get(partId);
   if (family.empty()) return;
   host_.model().edit(partId).family = family;
@@ -379,6 +411,7 @@ void ZeLMStructureServiceImpl::recordCut(int32_t partId, int32_t idc, const std:
 
 void ZeLMStructureServiceImpl::FitSecondaryToMain(int32_t secId, int32_t mainId, int32_t idc,
                                                   const std::vector<com::Variant>& args) {
+  HOSTSIM_CALL();
   host_.model().get(mainId);
   if (!host_.model().get(secId).member) throwInvalidArg("FitSecondaryToMain: the object " + std::to_string(secId) +
                                                         " is no member");
@@ -392,12 +425,14 @@ void ZeLMStructureServiceImpl::FitSecondaryToMain(int32_t secId, int32_t mainId,
 }
 
 int32_t ZeLMStructureServiceImpl::FitProfileToPlane(int32_t memberId) {
+  HOSTSIM_CALL();
   host_.model().get(memberId);
   return 0;
 }
 
 void ZeLMStructureServiceImpl::CutSecondaryForTee(std::shared_ptr<host::ZeLMGeometryService>, int32_t secId,
                                                   const host::Plane4& plane, int32_t idc, int32_t flag) {
+  HOSTSIM_CALL();
   EndFitRequest r;
   r.normal = {plane[0], plane[1], plane[2]};
   if (geo::norm(r.normal) == 0.0) throwInvalidArg("CutSecondaryForTee: the plane has a zero normal");
@@ -411,6 +446,7 @@ void ZeLMStructureServiceImpl::CutSecondaryForTee(std::shared_ptr<host::ZeLMGeom
 
 void ZeLMStructureServiceImpl::ExtendMainToPlane(std::shared_ptr<host::ZeLMGeometryService>, int32_t memberId,
                                                  const host::Point3& point, int32_t idc) {
+  HOSTSIM_CALL();
   extendMemberTo(host_.model(), host_.sectionTable(), memberId, ownerFor(idc), point, "ExtendMainToPlane");
 }
 
@@ -439,6 +475,7 @@ int32_t ZeLMStructureServiceImpl::CreateBoltGroup(std::shared_ptr<host::ZeLMBolt
                                                   const host::Vector3& dir, int32_t idc, int32_t code,
                                                   double slotLength, double slotRotation, double holeDiameter,
                                                   int32_t listId) {
+  HOSTSIM_CALL();
   Model& m = host_.model();
   if (parts.empty()) throwInvalidArg("CreateBoltGroup: no part to bolt");
   for (int32_t p : parts)
@@ -495,12 +532,14 @@ int32_t ZeLMStructureServiceImpl::CreateBoltGroup(std::shared_ptr<host::ZeLMBolt
 }
 
 std::string ZeLMStructureServiceImpl::BoltDataText(int32_t groupId) {
+  HOSTSIM_CALL();
   const hostsim::Object& o = host_.model().get(groupId);
   if (!o.bolts) throwInvalidArg("the object " + std::to_string(groupId) + " is no bolt group");
   return o.bolts->definition;
 }
 
 int32_t ZeLMStructureServiceImpl::BoltDataId(const std::string& text) {
+  HOSTSIM_CALL();
   // The bolt definitions read the same ids, so a text's id must come from the one bolt catalogue.
   const int32_t id = bolt_catalogue::idOfText(text);
   if (id == 0) throwInvalidArg("no bolt data \"" + text + "\"");
@@ -508,6 +547,7 @@ int32_t ZeLMStructureServiceImpl::BoltDataId(const std::string& text) {
 }
 
 double ZeLMStructureServiceImpl::BoltDiameterFromText(const std::string& text) {
+  HOSTSIM_CALL();
   std::string t = text;
   while (!t.empty() && (t.back() == ' ' || t.back() == '"')) t.pop_back();
   if (t.size() > 2 && t.compare(t.size() - 2, 2, "in") == 0) t.resize(t.size() - 2);
@@ -524,7 +564,7 @@ double ZeLMStructureServiceImpl::BoltDiameterFromText(const std::string& text) {
   throwInvalidArg("BoltDiameterFromText: no imperial bolt diameter \"" + text + "\"");
 }
 
-std::string ZeLMStructureServiceImpl::DefaultBoltGrade() { return modelIsInch(host_.model()) ? "A325" : "8.8"; }
+std::string ZeLMStructureServiceImpl::DefaultBoltGrade() { HOSTSIM_CALL(); return modelIsInch(host_.model()) ? "A325" : "8.8"; }
 
 // ---- welds ----
 
@@ -539,6 +579,7 @@ int32_t ZeLMStructureServiceImpl::addWeld(const WeldRecord& rec, int32_t idc) {
 
 int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32_t type, double thickness,
                                              int32_t idc, int16_t flag, int32_t index) {
+  HOSTSIM_CALL();
   Model& m = host_.model();
   const auto [a, b] = nearestBodies(m, host_.sectionTable(), part1, part2);
   const double tolerance = modelIsInch(m) ? 0.02 : 0.5;
@@ -559,6 +600,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeldByCorners(int32_t part1, int32_t par
                                                       const host::Point3& p2, const host::Point3& p3,
                                                       const host::Point3& p4, const host::Vector3&, int32_t type,
                                                       double thickness, int32_t idc, int32_t mark, int32_t index) {
+  HOSTSIM_CALL();
   Model& m = host_.model();
   m.get(part1);
   m.get(part2);
@@ -580,6 +622,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeldAlongPoints(int32_t master, int32_t 
                                                         const std::vector<host::Vector3>&, int32_t type,
                                                         double thickness, int32_t idc, const host::Vector3&,
                                                         int32_t mark, int32_t index) {
+  HOSTSIM_CALL();
   Model& m = host_.model();
   m.get(master);
   m.get(slave);
@@ -598,6 +641,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeldAlongPoints(int32_t master, int32_t 
 int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t part1, int32_t part2, const host::Point3& p1,
                                                   const host::Point3& p2, int32_t type, double thickness, int32_t idc,
                                                   int32_t position, int32_t mark) {
+  HOSTSIM_CALL();
   Model& m = host_.model();
   m.get(part1);
   m.get(part2);
@@ -615,12 +659,13 @@ int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t part1, int32_t part2, 
 
 // ---- host defaults and dialogs ----
 
-std::string ZeLMStructureServiceImpl::DefaultProfileMaterial() { return modelIsInch(host_.model()) ? "A36" : "S235"; }
-std::string ZeLMStructureServiceImpl::DefaultPlateMaterial() { return modelIsInch(host_.model()) ? "A36" : "S235"; }
-void ZeLMStructureServiceImpl::OpenSectionDatabase() { host_.events.push_back("OpenSectionDatabase"); }
-void ZeLMStructureServiceImpl::EditProfileFamilies() { host_.events.push_back("EditProfileFamilies"); }
+std::string ZeLMStructureServiceImpl::DefaultProfileMaterial() { HOSTSIM_CALL(); return modelIsInch(host_.model()) ? "A36" : "S235"; }
+std::string ZeLMStructureServiceImpl::DefaultPlateMaterial() { HOSTSIM_CALL(); return modelIsInch(host_.model()) ? "A36" : "S235"; }
+void ZeLMStructureServiceImpl::OpenSectionDatabase() { HOSTSIM_CALL(); host_.events.push_back("OpenSectionDatabase"); }
+void ZeLMStructureServiceImpl::EditProfileFamilies() { HOSTSIM_CALL(); host_.events.push_back("EditProfileFamilies"); }
 
 void ZeLMStructureServiceImpl::FillMaterialCombo(forms::ComboBox* combo, int16_t kind) {
+  HOSTSIM_CALL();
   if (!combo) throwInvalidArg("FillMaterialCombo: no combo");
   const bool inch = modelIsInch(host_.model());
   const std::vector<std::string> profiles = inch ? std::vector<std::string>{"A36", "A572-50", "A992"}
@@ -635,6 +680,7 @@ void ZeLMStructureServiceImpl::FillMaterialCombo(forms::ComboBox* combo, int16_t
 }
 
 void ZeLMStructureServiceImpl::FillWeldTypeCombo(forms::ComboBox* combo) {
+  HOSTSIM_CALL();
   if (!combo) throwInvalidArg("FillWeldTypeCombo: no combo");
   combo->Clear();
   const std::pair<const char*, int32_t> types[] = {{"Fillet", 10}, {"Double fillet", 11}, {"V-butt", 20}};
@@ -644,6 +690,7 @@ void ZeLMStructureServiceImpl::FillWeldTypeCombo(forms::ComboBox* combo) {
   }
 }
 void ZeLMStructureServiceImpl::DrawPolyline(const std::vector<host::Point3>&, const std::string& layer) {
+  HOSTSIM_CALL();
   host_.events.push_back("DrawPolyline " + layer);
 }
 
@@ -654,6 +701,7 @@ int32_t ZeLMStructureServiceImpl::CreateSingleBolt(std::shared_ptr<host::ZeLMBol
                                                    const host::Vector3& axis, const host::Vector3& dir, int32_t idc,
                                                    int32_t code, double slotLength, double slotRotation,
                                                    double holeDiameter, int32_t listId) {
+  HOSTSIM_CALL();
   const host::Vector3 n = geo::normalize(axis);
   if (geo::norm(n) == 0.0) throwInvalidArg("CreateSingleBolt: zero bolt axis");
   // One bolt lays no line, so a direction along the axis (or none) is taken as any direction across it.
@@ -673,6 +721,7 @@ int32_t ZeLMStructureServiceImpl::CreateSingleBolt(std::shared_ptr<host::ZeLMBol
 }
 
 void ZeLMStructureServiceImpl::SetPartRotation(int32_t partId, double degrees) {
+  HOSTSIM_CALL();
   Model& m = host_.model();
   if (!m.isLive(partId) || !m.get(partId).member)
     throwInvalidArg("SetPartRotation: the object " + std::to_string(partId) + " is no profile part");
@@ -684,6 +733,7 @@ void ZeLMStructureServiceImpl::SetPartRotation(int32_t partId, double degrees) {
 void ZeLMStructureServiceImpl::CutPlateByContour(int32_t partId, const std::vector<std::array<double, 2>>& contour,
                                                  const std::vector<double>& /*zeros*/, const host::Point3& origin,
                                                  const host::Vector3& N, const host::Vector3& X, int32_t idc) {
+  HOSTSIM_CALL();
   cutByContour(host_.model(), host_.sectionTable(), partId, ownerFor(idc), contour, origin, N, X);
 }
 

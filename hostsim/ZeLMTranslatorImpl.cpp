@@ -1,4 +1,5 @@
 #include "hostsim/ZeLMTranslatorImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "hostsim/Host.h"
 
@@ -7,6 +8,7 @@ namespace hostsim {
 std::string ZeLMTranslatorImpl::TranslateForm(const std::string& project, std::shared_ptr<com::Object> /*form*/,
                                               const std::string& formName, const std::string& currentTag,
                                               const std::string& /*prefix*/) {
+  HOSTSIM_CALL();
   host_->events.push_back("TranslateForm " + project + " " + formName);
   return currentTag;
 }

@@ -1,4 +1,5 @@
 #include "hostsim/ZelkCommandCookieImpl.h"
+#include "hostsim/FaultInjection.h"
 
 #include "host/ZelkAMacro.h"
 #include "hostsim/Host.h"
@@ -6,6 +7,7 @@
 namespace hostsim {
 
 void ZelkCommandCookieImpl::PostCommand(int32_t command) {
+  HOSTSIM_CALL();
   if (finished_) throwFail("the command has finished");
   auto macro = macro_.lock();
   if (!macro) throwFail("the command's macro is gone");
@@ -13,6 +15,7 @@ void ZelkCommandCookieImpl::PostCommand(int32_t command) {
 }
 
 void ZelkCommandCookieImpl::Finish() {
+  HOSTSIM_CALL();
   finished_ = true;
   running_ = false;
 }

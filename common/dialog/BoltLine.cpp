@@ -5,6 +5,7 @@
 
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMParamValue.h"
+#include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "platform/forms/SpinButton.h"
 #include "platform/forms/TextBox.h"
@@ -37,7 +38,14 @@ void CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Va
 double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex) {
   std::vector<double> d;
   lastIndex = -1;
-  list.ParseSpacingList(com::Variant(list.Value().toString()), d, lastIndex);
+  // A list too long for the host's 16-bit index is refused by the host: while the user types, it sums as no list
+  // (Apply and OK refuse it with its range), and no position beyond what the host checked is read.
+  try {
+    list.ParseSpacingList(com::Variant(list.Value().toString()), d, lastIndex);
+  } catch (const com::ComError&) {
+    lastIndex = -1;
+    return 0;
+  }
   double s = 0;
   for (int16_t i = 0; i <= lastIndex && i < static_cast<int16_t>(d.size()); ++i) s += d[i];
   return s;
@@ -48,7 +56,11 @@ double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex) {
 std::string spacingListWithoutLast(host::ZeLMParamValue& list) {
   std::vector<double> d;
   int16_t k = -1;
-  list.ParseSpacingList(com::Variant(list.Value().toString()), d, k);
+  try {
+    list.ParseSpacingList(com::Variant(list.Value().toString()), d, k);
+  } catch (const com::ComError&) {
+    return list.Value().toString();  // a list the host cannot index is left as the user wrote it
+  }
   std::string out;
   for (int16_t i = 0; i < k && i < static_cast<int16_t>(d.size()); ++i) {
     if (!out.empty()) out += ' ';

@@ -117,6 +117,19 @@ PendingError& Err() {
   return err;
 }
 
-void ResumeNext::record(std::exception_ptr ex) { Err().set(ComError::fromException(ex)); }
+namespace {
+thread_local uint64_t tPassedOver = 0;
+thread_local ComError tLastPassedOver;
+}  // namespace
+
+uint64_t PassedOverFailures() noexcept { return tPassedOver; }
+ComError LastPassedOverFailure() { return tLastPassedOver; }
+
+void ResumeNext::record(std::exception_ptr ex) {
+  ComError e = ComError::fromException(ex);
+  ++tPassedOver;
+  tLastPassedOver = e;
+  Err().set(e);
+}
 
 }  // namespace com

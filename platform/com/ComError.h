@@ -112,6 +112,12 @@ class COM_API PendingError {
 
 COM_API PendingError& Err();
 
+// How many failures the resume-next scopes of this thread have passed over so far, and the last of them. A step
+// that must either complete or change nothing compares the count before and after: a host failure passed over on
+// the way means its result cannot be trusted.
+COM_API uint64_t PassedOverFailures() noexcept;
+COM_API ComError LastPassedOverFailure();
+
 // A scope of a routine that continues past failing statements. Clears the pending error on entry and on exit, so a
 // failure it passed over never reaches its caller. Each fallible statement runs through it.
 class COM_API ResumeNext {

@@ -93,7 +93,13 @@ void UserForm::Show(int16_t modal) {
   visible_ = true;
   record(asModal ? "Show" : "ShowModeless");
   if (!wasVisible) {
-    UserForm_Activate();
+    try {
+      UserForm_Activate();
+    } catch (...) {
+      // The form is on screen whatever its Activate did: a modeless one is still the driver's to act on.
+      if (!asModal && isLoaded() && visible_) UiDriver::current().modelessShown(*this);
+      throw;
+    }
     if (!isLoaded() || !visible_) return;
   }
   if (!asModal) {

@@ -1,5 +1,6 @@
 #include "quistorben/commands/ConnectionMacro.h"
 
+#include "common/CommandStep.h"
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/LibraryMsgBox.h"
@@ -130,7 +131,7 @@ com::HResult InteractiveConnectionMacro::ZelkAMacro_RunCmd(int32_t cmdIdx, std::
         if (!dialog) break;
         const StiffenerTypeRow& row = StiffenerTypeTable::row(type());
         dialog->Repaint();
-        row.connOnApply();
+        common::RunAsStep([&] { row.connOnApply(); });
         common::frmErrors::instance()->CheckError(dialog);
         if (cmdIdx == host::ZelkAMacro::cmdOK && dialog->isLoaded()) forms::Unload(*dialog);
         break;

@@ -2,6 +2,7 @@
 // connection. Each runs inside one synchronous Run, which makes it one undo group.
 #include <exception>
 
+#include "common/CommandStep.h"
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "host/PvexDocument.h"
@@ -51,7 +52,10 @@ void copyPicking(StiffenerType type) {
   conn->initWithOutForm();
   int32_t newCon = cc->NewConnectionId();
   int32_t source = cc->ConnectionId();
+  // A copy that fails takes back what it made before its failure goes on to the caller.
+  common::CommandStep step;
   conn->onCopy(newCon, source);
+  step.keep();
   cc->SetState(1);
 }
 
@@ -60,6 +64,7 @@ void mcopyPicking(StiffenerType type) {
   // The host command ends however the copy goes; a failure still reaches the caller.
   std::exception_ptr failure;
   try {
+    common::CommandStep step;  // a copy that fails takes back what it made
     std::shared_ptr<StiffenerConnection> conn = newConnection(row);
     std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
     int32_t idc = 0, master = 0, slave = 0;
@@ -72,6 +77,7 @@ void mcopyPicking(StiffenerType type) {
       gEditExisting = 0;
       conn->onMCopy();
     }
+    step.keep();
   } catch (...) {
     failure = std::current_exception();
   }
@@ -84,6 +90,8 @@ void updatePicking(StiffenerType type) {
   writePreference();
   common::CommandUndo::Open();
   try {
+    // A rebuild that fails leaves the connection as it was.
+    common::CommandStep step;
     std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
     std::shared_ptr<StiffenerConnection> conn = newConnection(row);
     writePreference();
@@ -106,6 +114,7 @@ void updatePicking(StiffenerType type) {
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(conn->get_idc());
     }
+    step.keep();
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
   }

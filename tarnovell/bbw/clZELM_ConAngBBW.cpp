@@ -332,6 +332,7 @@ void clZELM_ConAngBBW::onOk() {
 
 void clZELM_ConAngBBW::onGen() {
   exchange(idc, -1, false);
+  RefuseUnusableStoredValues();
   cleatKindFromSection();
   boltSetsFromStoredTexts();
   if (gGenerateModeBBW != 0) RefitMainOffsets();
@@ -357,6 +358,7 @@ void clZELM_ConAngBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
     boltFromStore(*BoltMB, ctBoltDiamM, ctBoltGradeM);
     boltSetsFromStoredTexts();
   }
+  RefuseUnusableStoredValues();
   cleatKindFromSection();
   pparam->PrepareCopy(0);
   // The copy's members are checked like those of any other connection: a pair that does not qualify gets nothing.
@@ -371,6 +373,7 @@ void clZELM_ConAngBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
 
 void clZELM_ConAngBBW::onMCopy() {
   exchange(idc, -1, false);
+  RefuseUnusableStoredValues();
   cleatKindFromSection();
   boltSetsFromStoredTexts();
   idc = 0;
@@ -401,6 +404,8 @@ void installBBWConnectionClass() {
   const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BBW);
   ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
   row.newConnection = [] { return std::static_pointer_cast<OneSidedConnection>(std::make_shared<clZELM_ConAngBBW>()); };
+  // Its generation and entry commands pass no host failure over in their normal course.
+  row.passedOverFailureFails = true;
   ConnectionTypeTable::set(ConnectionType::BBW, std::move(row));
 }
 

@@ -11,8 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/ValueRanges.h"
 
 #include "host/MultipleCopyTarget.h"
 #include "platform/com/ClassRegistry.h"
@@ -110,6 +113,15 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   void onMCopy() override;
   void SetHoleDiamRange();
   void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+
+  // ---- what can be built ----
+  // The refusal line of the first parameter whose value the generator cannot use (beyond its range, a non-number,
+  // a spacing list the host cannot index, a hole smaller than its bolt, no cleat section); nothing when all can be
+  // used.
+  std::optional<std::string> RefusedStoredValue();
+  // A dialog-less command's stored set is checked before anything is cleared: an unusable one is reported
+  // ("Incorrect data", the field and its range) and thrown, so the command builds nothing.
+  void RefuseUnusableStoredValues();
 
   // ---- checks before generation and dialog data ----
   // 0 accepted, 1 rejected (error 1 shown on the command line).
@@ -223,6 +235,14 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   std::shared_ptr<host::DorvAuxObject> aux_;
   std::vector<std::string> colFamilyNames;
 };
+
+// The range of each field the generator reads: its text box, its parameter, what it may hold.
+struct BBWValueRange {
+  const char* control;
+  ParamPtr clZELM_ConAngBBW::*value;
+  common::ValueRange range;
+};
+const std::vector<BBWValueRange>& bbwValueRanges();
 
 // Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
 void installBBWConnectionClass();

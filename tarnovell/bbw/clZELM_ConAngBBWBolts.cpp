@@ -210,8 +210,10 @@ int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& ob
   {
     std::shared_ptr<host::ZeLMParamValue> parser;
     rn.get(parser, [] { return checked(gMacroEnv)->NewParamValue(); });
-    rn([&] { checked(parser)->ParseSpacingList(com::Variant(CLine), cols, colCount); });
-    rn([&] { checked(parser)->ParseSpacingList(com::Variant(RLine), rows, rowCount); });
+    // The lists are indexed up to the counts they give: a list the host could not read (one too long for its
+    // 16-bit index) stops the bolt stage instead of leaving counts that point past the distances.
+    checked(parser)->ParseSpacingList(com::Variant(CLine), cols, colCount);
+    checked(parser)->ParseSpacingList(com::Variant(RLine), rows, rowCount);
   }
   std::shared_ptr<host::ZeLMProfileGeometry> mainG, slaveG;
   rn.get(mainG, [] { return checked(gMacroEnv)->NewProfileGeometry(); });

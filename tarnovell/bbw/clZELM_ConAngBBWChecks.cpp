@@ -3,6 +3,8 @@
 // dialog's derived sizes and the offset between the beam axes.
 #include <cmath>
 
+#include "host/ZeLMParamValue.h"
+#include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
@@ -116,6 +118,22 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
       return 1;
     }
   }
+  // The secondary beam's end must meet the main beam within its length and depth: a beam above it or past its end
+  // would get a full connection floating in space.
+  if (!bent) {
+    const Point3 a = geom->ToMemberLocal(IDmaster, SlaveOrigin, 0);
+    const Point3 b = geom->ToMemberLocal(IDmaster, SlaveEnd, 0);
+    const Point3& end = std::fabs(a[1]) <= std::fabs(b[1]) ? a : b;
+    const Point3 world = geom->FromMemberLocal(IDmaster, end, 0);
+    constexpr double tolerance = 0.5;
+    const bool withinLength = end[0] >= -tolerance && end[0] <= MasterLength + tolerance;
+    const bool withinDepth = geom->PointPlaneDistance(MasterHPlanes.plane(0), world) <= tolerance &&
+                             geom->PointPlaneDistance(MasterHPlanes.plane(3), world) <= tolerance;
+    if (!withinLength || !withinDepth) {
+      reject();
+      return 1;
+    }
+  }
   if (bent) {
     DisableOldVersion = -1;
     IsPlate = -1;
@@ -186,6 +204,92 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     });
   }
   rn.get(AbsMasterW, [&] { return checked(mainPart)->SectionHeight() * mainPart->ScaleFactor(); });
+}
+
+// ---- what can be built: the range of each field and stored parameter the generator reads, checked at Apply and
+// OK (the dialog) and before a dialog-less command clears anything (the stored set) ----
+namespace {
+
+using common::ValueRange;
+using common::ValueRule;
+using C = clZELM_ConAngBBW;
+
+// Lengths and distances are held in 16-bit integers further on; a count of bolts is at most 100.
+constexpr double kFieldMax = 32767;
+constexpr ValueRange kFieldLength{"Cleat length", ValueRule::Positive, 0, kFieldMax};
+constexpr ValueRange kFieldGap{"Gap", ValueRule::Number, -kFieldMax, kFieldMax};
+constexpr ValueRange kFieldEdge{"Edge distance", ValueRule::Number, -kFieldMax, kFieldMax};
+constexpr ValueRange kFieldOffset{"Offset", ValueRule::Number, -kFieldMax, kFieldMax};
+constexpr ValueRange kFieldSpacing{"Bolt spacing", ValueRule::SpacingList, 0, kFieldMax};
+constexpr ValueRange kFieldCount{"Number of bolts", ValueRule::Number, 1, 100};
+constexpr ValueRange kFieldHole{"Hole diameter", ValueRule::Positive, 0, kFieldMax};
+constexpr ValueRange kFieldWeld{"Weld thickness", ValueRule::Number, 0, kFieldMax};
+constexpr ValueRange kFieldUpperEdge{"Upper edge", ValueRule::Number, -kFieldMax, kFieldMax};
+
+}  // namespace
+
+const std::vector<BBWValueRange>& bbwValueRanges() {
+  static const std::vector<BBWValueRange> rows = {
+      {"txtLenAng", &C::ctLenAng, kFieldLength},
+      {"txtMainUpOff", &C::ctMainUpOff, kFieldOffset},
+      {"txtMainLowOff", &C::ctMainLowOff, kFieldOffset},
+      {"txtSecUpOff", &C::ctSecUpOff, kFieldOffset},
+      {"txtSecLowOff", &C::ctSecLowOff, kFieldOffset},
+      {"txtDistAxes", &C::ctDistAxes, kFieldOffset},
+      {"txtTGap1", &C::ctGap1, kFieldGap},
+      {"txtBGap1", &C::ctGap2, kFieldGap},
+      {"txtGap", &C::ctGap3, kFieldGap},
+      {"txtTGap2", &C::ctGap4, kFieldGap},
+      {"txtBGap2", &C::ctGap5, kFieldGap},
+      {"txtColEdgeL", &C::ctDistColEdgeL, kFieldEdge},
+      {"txtDistColM", &C::ctDistColM, kFieldSpacing},
+      {"txtColEdgeR", &C::ctDistColEdgeR, kFieldEdge},
+      {"txtRowEdgeT", &C::ctDistRowEdgeT, kFieldEdge},
+      {"txtDistRows", &C::ctDistRows, kFieldSpacing},
+      {"txtRowEdgeB", &C::ctDistRowEdgeB, kFieldEdge},
+      {"txtColEdgeProf", &C::ctDistColEdgePrF, kFieldEdge},
+      {"txtColumns", &C::ctNumColumns, kFieldCount},
+      {"txtRows", &C::ctNumRows, kFieldCount},
+      {"txtHoleDiam", &C::ctHoleDiam, kFieldHole},
+      {"txtColEdgeLM", &C::ctDistColEdgeLM, kFieldEdge},
+      {"txtDistColMM", &C::ctDistColMM, kFieldSpacing},
+      {"txtColEdgeRM", &C::ctDistColEdgeRM, kFieldEdge},
+      {"txtRowEdgeTM", &C::ctDistRowEdgeTM, kFieldEdge},
+      {"txtDistRowsM", &C::ctDistRowsM, kFieldSpacing},
+      {"txtRowEdgeBM", &C::ctDistRowEdgeBM, kFieldEdge},
+      {"txtColumnsM", &C::ctNumColumnsM, kFieldCount},
+      {"txtRowsM", &C::ctNumRowsM, kFieldCount},
+      {"txtHoleDiamM", &C::ctHoleDiamM, kFieldHole},
+      {"txtThWeldSec", &C::ctThWeldSec, kFieldWeld},
+      {"txtThWeldMain", &C::ctThWeldMain, kFieldWeld},
+      {"txtUpperEdgeSecond", &C::cttxtUpperEdgeSecond, kFieldUpperEdge},
+      {"txtUpperEdgeMain", &C::cttxtUpperEdgeMain, kFieldUpperEdge},
+  };
+  return rows;
+}
+
+std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
+  for (const BBWValueRange& row : bbwValueRanges()) {
+    const ParamPtr& value = this->*(row.value);
+    if (!value) continue;
+    if (auto refusal = common::RefusedValue(value->Value().toString(), row.range)) return refusal;
+  }
+  // A hole smaller than its bolt: two bolts' worth of nonsense on the model.
+  const std::pair<const ParamPtr*, const ParamPtr*> holes[] = {{&ctHoleDiam, &ctBoltDiam}, {&ctHoleDiamM, &ctBoltDiamM}};
+  for (const auto& [hole, bolt] : holes)
+    if (*hole && *bolt && (*hole)->NumericValue() < (*bolt)->NumericValue())
+      return common::AllowedRangeText({"Hole diameter", common::ValueRule::Number, (*bolt)->NumericValue(), kFieldMax});
+  if (ctTypAng && ctTypAng->Value().toString().empty()) return std::string("Cleat section: a section name");
+  return std::nullopt;
+}
+
+void clZELM_ConAngBBW::RefuseUnusableStoredValues() {
+  const std::optional<std::string> refusal = RefusedStoredValue();
+  if (!refusal) return;
+  auto errors = common::frmErrors::instance();
+  errors->SendStr("\n\r" + *refusal + "\n\r");
+  errors->CallError(3);  // "Incorrect data": reported by the command, which builds nothing
+  throw com::ComError(com::E_FAIL, "Incorrect data");
 }
 
 }  // namespace tarnovell

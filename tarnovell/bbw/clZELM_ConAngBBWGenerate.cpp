@@ -102,6 +102,7 @@ bool clZELM_ConAngBBW::Generate() {
     prepareSolver();
     if (!ConObj->ResolveFlag() &&
         !ConObj->CheckCleatSize(cttxtLen2Ang->NumericValue(), ctLenAng->NumericValue(), cttxtRAng->NumericValue())) {
+      scope.rollBack();  // an existing record keeps the parts its earlier generation made
       common::frmErrors::instance()->SendStr(incorrectDataText());
       return false;
     }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "common/dialog/FieldRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "platform/com/Variant.h"
@@ -121,6 +122,10 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
   void KeyTimer_Timer();
 
   // ---- commands ----
+  // Whether every field the generator reads can be built; else "Incorrect data" with the field and its range.
+  bool fieldsAllowed();
+  bool fieldsAllowedOrThrow();
+  static const std::vector<common::FieldRangeRow>& fieldRanges();
   void btnApply_Click();
   void btnOK_Click();
   void btnClose_Click();

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/CommandStep.h"
+#include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -39,11 +41,13 @@ void generate(frmConAngBBW& dialog, int32_t command, bool ok) {
     errors->SendStr(errors->text("Gen_con"));
   });
   if (gAMacroMode != 0) {
-    rn([command] { checked(gMacroCookie)->PostCommand(command); });
+    // A command the host could not take is reported, not dropped without a word.
+    if (!rn([command] { checked(gMacroCookie)->PostCommand(command); }))
+      rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
     return;
   }
   auto conn = dialog.Conn;
-  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
+  rn([&] { common::RunAsStep([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); }, true); });
   rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
   if (ok) rn([&] { forms::Unload(dialog); });
 }
@@ -56,14 +60,67 @@ thread_local bool createRestart = false;
 
 bool frmConAngBBW::takeCreateRestart() { return std::exchange(createRestart, false); }
 
-void frmConAngBBW::btnApply_Click() { generate(*this, host::ZelkAMacro::cmdApply, false); }
+// The fields the generator reads, in the dialog's order, as the type declares them.
+const std::vector<common::FieldRangeRow>& frmConAngBBW::fieldRanges() {
+  static const std::vector<common::FieldRangeRow> rows = [] {
+    std::vector<common::FieldRangeRow> out;
+    for (const BBWValueRange& r : bbwValueRanges()) out.push_back({r.control, r.range});
+    return out;
+  }();
+  return rows;
+}
 
-void frmConAngBBW::btnOK_Click() { generate(*this, host::ZelkAMacro::cmdOK, true); }
+bool frmConAngBBW::fieldsAllowed() {
+  // A bolt diameter the host cannot give is reported, and nothing is built.
+  try {
+    return fieldsAllowedOrThrow();
+  } catch (...) {
+    com::Err().set(com::ComError::fromException(std::current_exception()));
+    com::ResumeNext rn;
+    rn([this] { common::frmErrors::instance()->CheckError(shared_from_this()); });
+    return false;
+  }
+}
+
+bool frmConAngBBW::fieldsAllowedOrThrow() {
+  if (!common::FieldsAllowed(*this, fieldRanges())) return false;
+  // A hole smaller than its bolt.
+  const std::pair<forms::TextBox*, std::shared_ptr<host::ZeLMParamValue>> holes[] = {{txtHoleDiam, Conn->ctBoltDiam},
+                                                                                    {txtHoleDiamM, Conn->ctBoltDiamM}};
+  for (const auto& [box, bolt] : holes) {
+    if (!box || !bolt) continue;
+    const common::ValueRange range{"Hole diameter", common::ValueRule::Number, bolt->NumericValue(), 32767};
+    if (auto refusal = common::RefusedValue(box->Text(), range)) {
+      common::PrintIncorrectData(*refusal);
+      return false;
+    }
+  }
+  return true;
+}
+
+void frmConAngBBW::btnApply_Click() {
+  auto self = enterCall();
+  // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
+  if (!fieldsAllowed()) return;
+  generate(*this, host::ZelkAMacro::cmdApply, false);
+}
+
+void frmConAngBBW::btnOK_Click() {
+  auto self = enterCall();
+  // OK with a field the generator cannot use builds nothing and closes the dialog.
+  if (!fieldsAllowed()) {
+    if (isLoaded()) forms::Unload(*this);
+    return;
+  }
+  generate(*this, host::ZelkAMacro::cmdOK, true);
+}
 
 void frmConAngBBW::btnClose_Click() { forms::Unload(*this); }
 
 void frmConAngBBW::btnDefNew_Click() {
   auto self = enterCall();
+  // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
+  if (!fieldsAllowed()) return;
   DefNewPending = -1;
   gEditExisting = 0;
   gPicking = -1;

@@ -55,7 +55,8 @@ com::Variant frmConAngBBW::openDialog(bool imperial) {
   auto self = enterCall();
   SecOffEdited = -1;
   ChdBusy = -1;
-  auto structure = Conn->struct_;
+  // The connection class is made when the dialog loads, passing over a failure: without one there is nothing to open.
+  auto structure = checked(Conn)->struct_;
   auto set = Conn->param;
   TemplateServ = checked(gMacroEnv)->TemplateService();
   host::BoltDefinitionList bolts{Conn->BoltMB, Conn->BoltSB};
@@ -92,7 +93,8 @@ com::Variant frmConAngBBW::openDialog(bool imperial) {
   S_vZ *= sS;
   S_vPZ *= sS;
 
-  const bool refused = Conn->PreGenerate().toLong() == 1 || SecUpdate() == 1;
+  // The section list closes the dialog when the pool offers no cleat section: nothing is left to open.
+  const bool refused = Conn->PreGenerate().toLong() == 1 || SecUpdate() == 1 || !Conn || !isLoaded();
   if (refused) {
     TemplateServ.reset();
     if (gAMacroMode != 0) forms::Unload(*this);

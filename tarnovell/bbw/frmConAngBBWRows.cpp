@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ValueRanges.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/vb.h"
@@ -136,6 +137,10 @@ void frmConAngBBW::rowCountChanged(const RowLeg& leg) {
 
 void frmConAngBBW::upperEdgeChanged(const RowLeg& leg) {
   if (!eventsOn() || UpperEdgeLock != 0) return;
+  // A text that is no number moves nothing (it would move the top edge as if 0 were typed); it stays as typed, for
+  // Apply and OK to refuse.
+  forms::TextBox* box = leg.upper == Conn->cttxtUpperEdgeMain ? txtUpperEdgeMain : txtUpperEdgeSecond;
+  if (box && common::RefusedValue(box->Text(), {"", common::ValueRule::Number, -1e308, 1e308})) return;
   Conn->ctDistAxes->HoldDisplay(true);
   leg.upper->HoldDisplay(true);
   Conn->ctLenAng->HoldDisplay(true);

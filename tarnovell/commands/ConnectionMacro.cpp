@@ -1,6 +1,9 @@
 #include "tarnovell/commands/ConnectionMacro.h"
 
 #include "common/CommandSupport.h"
+#include <optional>
+
+#include "common/CommandStep.h"
 #include "common/CommandUndo.h"
 #include "common/LibraryMsgBox.h"
 #include "common/frmErrors.h"
@@ -66,9 +69,15 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
   rn([] { gProfileDB = checked(gObjDorv)->ModelDatabase(); });
   rn([] { newServiceFactory(); });
   rn([&] { initializeServiceFactory(objDorv, objPvex); });
-  // A synchronous command is one undo step from here to its return, whatever path its driver takes.
-  rn([] { common::StartCommand(); });
-  rn([this] { Start::RunDriver(type(), command()); });
+  // A command whose binding to the host failed does not run, and one whose driver failed does not answer success:
+  // the host learns of the failure instead of a command that silently did nothing.
+  std::optional<com::ComError> failure = com::Err().take();
+  if (!failure) {
+    // A synchronous command is one undo step from here to its return, whatever path its driver takes.
+    rn([] { common::StartCommand(); });
+    rn([this] { Start::RunDriver(type(), command()); });
+    failure = com::Err().take();
+  }
   rn([] { common::CommandUndo::Close(); });
   gMacroEnv.reset();
   gProfileDB.reset();
@@ -76,7 +85,7 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
   if (bindsPvex) gObjPvex.reset();
   gObjDorv.reset();
   gActiveDoc.reset();
-  return com::HResult::ok();
+  return failure ? com::HResult::fail(*failure) : com::HResult::ok();
 }
 
 com::HResult ConnectionMacro::ZelkMacro_Activate() {
@@ -131,6 +140,11 @@ com::HResult InteractiveConnectionMacro::runStopping(AsyncRunVariant variant,
     // The host learns of the failure; a command that stopped part-way must not stay marked as running, nor keep
     // its undo group open unless its dialog is still open to carry on the command.
     if (running && gMacroCookie) attempt([] { gMacroCookie->SetRunning(0); });
+    // A dialog that failed while opening (before it showed, or in its Activate) would carry on with what it could
+    // not set up: it goes (its Terminate ends the command), so the next command does not find it loaded either.
+    attempt([this] {
+      if (auto dlg = loadedDialogOf(type())) forms::Unload(*dlg);
+    });
     attempt([this] {
       if (!loadedDialogOf(type())) common::CommandUndo::Close();
     });
@@ -181,12 +195,12 @@ com::HResult InteractiveConnectionMacro::ZelkAMacro_RunCmd(int32_t cmdIdx, std::
     switch (cmdIdx) {
       case host::ZelkAMacro::cmdApply:
         step([&] { dialog->Repaint(); });
-        step([&] { row->connOnApply(); });
+        step([&] { common::RunAsStep([&] { row->connOnApply(); }, row->passedOverFailureFails); });
         if (applyChecks) step([&] { common::frmErrors::instance()->CheckError(dialog); });
         break;
       case host::ZelkAMacro::cmdOK:
         step([&] { dialog->Repaint(); });
-        step([&] { okRunsApply ? row->connOnApply() : row->connOnOk(); });
+        step([&] { common::RunAsStep([&] { okRunsApply ? row->connOnApply() : row->connOnOk(); }, row->passedOverFailureFails); });
         step([&] { common::frmErrors::instance()->CheckError(dialog); });
         step([&] { forms::Unload(*dialog); });
         break;

@@ -74,6 +74,11 @@ struct ConnectionTypeRow {
   std::map<MacroCommand, std::function<void()>> drivers;
   // Releases what the type binds for a command beyond the common pick state (run by its End procedure).
   std::function<void()> releaseCommandState;
+  // The type's generation passes no host failure over in its normal course, so a failure passed over on the way
+  // (a host call that failed while a resume-next routine went on) means its result cannot be trusted: the rebuild,
+  // copy, Apply or OK is taken back and the failure reported. A type sets it once its generation is clean of
+  // expected failures.
+  bool passedOverFailureFails = false;
 };
 
 // The rows of the types that exist.

@@ -55,6 +55,15 @@ void unloadHiddenDialog(const ConnectionTypeRow& row) {
                              gMacroCookie != nullptr);
 }
 
+// Opens the type's dialog. An asynchronous dialog that failed while opening is reported (which cancels the command
+// and closes the dialog) rather than left to the next command.
+template <class Step>
+void openDialog(const ConnectionTypeRow& row, Step& step) {
+  if (step([&] { (void)row.initForm(); }) || gAMacroMode == 0) return;
+  std::shared_ptr<forms::UserForm> dialog = row.loadedDialog ? row.loadedDialog() : nullptr;
+  step([&] { common::frmErrors::instance()->CheckError(dialog); });
+}
+
 void unloadDialog(const ConnectionTypeRow& row) {
   if (gDialogLoaded == 0 || !row.loadedDialog) return;
   if (auto dlg = row.loadedDialog()) forms::Unload(*dlg);
@@ -129,7 +138,7 @@ void createOneSided(ConnectionType type) {
   step([] { checked(gSecondPick)->Highlight(0); });
 
   gPicking = 0;
-  step([&] { (void)row.initForm(); });
+  openDialog(row, step);
   if (bcf) step([] { forms::Screen::setMousePointer(forms::fmMousePointerDefault); });
 
   if (gAMacroMode == 0) {
@@ -184,7 +193,7 @@ void modifyOneSided(ConnectionType type) {
       rn.test_or(false, [type] { return common::ConnectionIsOfType(gSelConnId, typeKey(type)); })) {
     rn([&] { selection->Clear(); });
     opened = true;
-    rn([&] { (void)row.initForm(); });
+    openDialog(row, rn);
   }
 
   if (gAMacroMode == 0) {

@@ -1,6 +1,7 @@
 // Update, Generate, Copy and MCopy of the one-sided types BBW, BCW and BCF: rebuild connections without a dialog.
 
 #include "common/CommandSupport.h"
+#include "common/CommandStep.h"
 #include "common/CommandUndo.h"
 #include "common/frmErrors.h"
 #include "host/PvexApplication.h"
@@ -50,11 +51,21 @@ std::shared_ptr<OneSidedConnection> newConnection(ConnectionType type) {
 
 bool rejected(OneSidedConnection& conn) { return conn.PreGenerate().toLong() == 1; }
 
+// Keeps a rebuild or copy that completed; for a type whose generation passes no failure over in its normal course,
+// one that passed a host failure over is thrown instead, so the step rolls back and the failure is reported.
+void keepStep(common::CommandStep& step, ConnectionType type) {
+  const ConnectionTypeRow* row = ConnectionTypeTable::find(type);
+  if (row && row->passedOverFailureFails) step.keepUnlessFailed();
+  step.keep();
+}
+
 void updateOneSided(ConnectionType type) {
   common::CommandFlag updateMode(gUpdateMode);
   writePreference();
   common::CommandUndo::Open();
   try {
+    // A rebuild that fails leaves the connection as it was: its parts, its stored values, its finished mark.
+    common::CommandStep step;
     std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
     std::shared_ptr<OneSidedConnection> conn = newConnection(type);
     writePreference();
@@ -71,6 +82,7 @@ void updateOneSided(ConnectionType type) {
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(conn->get_idc());
     }
+    keepStep(step, type);
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
   }
@@ -82,6 +94,7 @@ void generateOneSided(ConnectionType type) {
   writePreference();
   common::CommandUndo::Open();
   try {
+    common::CommandStep step;
     std::shared_ptr<OneSidedConnection> conn = newConnection(type);
     std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
     const int32_t id = cc->ConnectionId();
@@ -93,10 +106,12 @@ void generateOneSided(ConnectionType type) {
     conn->set_idc(id);
     conn->initWithOutForm();
     if (rejected(*conn)) {
+      step.keep();
       common::FinishRebuild();
       return;
     }
     conn->onGen();
+    keepStep(step, type);
     attempt([] { common::frmErrors::instance()->CheckError(); });
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
@@ -104,7 +119,8 @@ void generateOneSided(ConnectionType type) {
   common::FinishRebuild();
 }
 
-void copyOneSided(ConnectionType type) {
+// A copy that fails builds nothing (the step takes back what it made) and reports its failure, as a rebuild does.
+void copyOneSidedStep(ConnectionType type) {
   std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
   std::shared_ptr<OneSidedConnection> conn = newConnection(type);
   const int32_t ref = cc->ReferenceId(0);
@@ -124,13 +140,35 @@ void copyOneSided(ConnectionType type) {
   if (conn->get_idc() != 0) cc->SetState(1);
 }
 
-void mcopyOneSided(ConnectionType type) {
+void copyOneSided(ConnectionType type) {
+  try {
+    common::CommandStep step;
+    copyOneSidedStep(type);
+    keepStep(step, type);
+  } catch (...) {
+    common::ReportFailedRebuild(std::current_exception());
+  }
+}
+
+void mcopyOneSidedStep(ConnectionType type) {
   std::shared_ptr<OneSidedConnection> conn = newConnection(type);
   // The copies read the source connection's stored parameters, which needs the type's parameter table registered
   // before the host calls back.
   conn->initWithOutForm();
   std::shared_ptr<com::Object> object = conn;
   checked(gMacroEnv)->RunMultipleCopy(object);
+}
+
+// A multiple copy is one step: one that fails part-way takes back every copy it made, reports the failure and
+// still ends the host command.
+void mcopyOneSided(ConnectionType type) {
+  try {
+    common::CommandStep step;
+    mcopyOneSidedStep(type);
+    keepStep(step, type);
+  } catch (...) {
+    common::ReportFailedRebuild(std::current_exception());
+  }
   checked(gMacroEnv)->EndCommand();
 }
 

@@ -1,0 +1,31 @@
+#include "common/CommandStep.h"
+
+#include "common/CommonState.h"
+#include "host/PvexDocument.h"
+
+namespace common {
+
+CommandStep::CommandStep() {
+  try {
+    if (gActiveDoc) savepoint_ = gActiveDoc->UndoSavepoint();
+  } catch (...) {
+    savepoint_ = 0;  // no open group: nothing to roll back to
+  }
+}
+
+CommandStep::~CommandStep() {
+  if (!kept_) rollBack();
+}
+
+bool CommandStep::rollBack() noexcept {
+  const int sp = std::exchange(savepoint_, 0);
+  kept_ = true;
+  if (sp == 0 || !gActiveDoc) return false;
+  try {
+    return gActiveDoc->RollbackToSavepoint(sp);
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace common

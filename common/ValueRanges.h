@@ -1,0 +1,32 @@
+#pragma once
+// What a value must be for the code to hold and build it: the ranges a connection type declares for its fields and
+// stored parameters, checked at Apply and OK and before a dialog-less command clears anything. Kept apart from the
+// dialogs so the connection classes check their stored sets with the same rules.
+#include <optional>
+#include <string>
+
+namespace common {
+
+enum class ValueRule {
+  Number,       // a complete, finite number within [min, max]
+  Positive,     // a number within [min, max] and above 0 (a length or distance that must be positive)
+  SpacingList,  // distances within [min, max]; at most 32767 of them (the host indexes a list with 16 bits); no 0
+                // between two bolts of one line (a list reading as the single value 0 still means one bolt)
+};
+
+struct ValueRange {
+  const char* caption;  // the field's caption, as the command line names it
+  ValueRule rule;
+  double min;
+  double max;
+};
+
+// The most distances a spacing list may hold: its last index must fit the host's 16-bit index.
+inline constexpr long kMaxSpacingDistances = 32767;
+
+// Nothing when `text` is allowed; otherwise the line that names the field and its allowed range.
+std::optional<std::string> RefusedValue(const std::string& text, const ValueRange& range);
+// "<caption>: allowed <min> .. <max>" (a positive rule's minimum reads "above 0").
+std::string AllowedRangeText(const ValueRange& range);
+
+}  // namespace common

@@ -1,0 +1,34 @@
+#pragma once
+// Refusing what cannot be built, at Apply and OK: a dialog declares the range of each field it hands to the
+// generator (`FieldRangeRow`s, in the order the fields are to be checked) and asks before it generates. A field that
+// holds a non-number, a value beyond what the code can hold, a length that must be positive and is not, or a spacing
+// list the host cannot index is refused with "Incorrect data" and the field's caption and allowed range on the
+// command line; nothing is built. Typing is never refused: only Apply and OK ask.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ValueRanges.h"
+
+namespace forms {
+class UserForm;
+}
+
+namespace common {
+
+struct FieldRangeRow {
+  const char* control;  // the text box holding the field
+  ValueRange range;
+};
+
+// The refusal line of the first field whose text is refused, nothing when every field is allowed. A row naming no
+// control of the dialog is passed over.
+std::optional<std::string> FirstRefusedField(const forms::UserForm& dialog, const std::vector<FieldRangeRow>& rows);
+
+// Prints "Incorrect data" and the refusal line on the command line.
+void PrintIncorrectData(const std::string& refusal);
+
+// True when every field is allowed; otherwise prints the refusal (`PrintIncorrectData`) and answers false.
+bool FieldsAllowed(const forms::UserForm& dialog, const std::vector<FieldRangeRow>& rows);
+
+}  // namespace common

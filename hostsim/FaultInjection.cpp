@@ -1,0 +1,53 @@
+#include "hostsim/FaultInjection.h"
+
+#include "hostsim/Host.h"
+#include "platform/com/ComError.h"
+
+namespace hostsim {
+
+namespace {
+// The host whose calls are counted: the one a test armed last on this thread (a host lives on one thread).
+thread_local Host* tArmed = nullptr;
+}  // namespace
+
+void Host::failCallAt(int k) {
+  faults_ = {};
+  faults_.failAt = k;
+  tArmed = this;
+}
+
+void Host::failNextCallOf(const std::string& operation) {
+  faults_ = {};
+  faults_.failOf = operation;
+  tArmed = this;
+}
+
+void Host::stopFaultInjection() {
+  faults_.failAt = 0;
+  if (tArmed == this) tArmed = nullptr;
+}
+
+void Host::countCall(const char* operation) {
+  ++faults_.calls;
+  if (faults_.raised) return;
+  const bool hit = faults_.failOf.empty() ? faults_.failAt > 0 && faults_.calls == faults_.failAt
+                                          : faults_.failOf == operation;
+  if (!hit) return;
+  faults_.raised = true;
+  faults_.operation = operation;
+  throw com::ComError(com::E_FAIL, std::string("The host could not carry out ") + operation);
+}
+
+void Host::disarm() {
+  if (tArmed == this) tArmed = nullptr;
+}
+
+namespace fault {
+
+void countCall(const char* operation) {
+  if (tArmed) tArmed->countCall(operation);
+}
+
+}  // namespace fault
+
+}  // namespace hostsim

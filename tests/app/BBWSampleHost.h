@@ -1,0 +1,155 @@
+#pragma once
+// The beam to beam web sample loaded into a host with the Tarnovell library, and the ways the host drives a
+// command: a macro run, an asynchronous run, a dialog click, the data of a dialog-less command. Shared by the
+// rollback tests and the fault sweep.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ModelJson.h"
+#include "app/Scene.h"
+#include "app/SimUiDriver.h"
+#include "host/ZelkAMacro.h"
+#include "host/ZelkMacro.h"
+#include "hostsim/Host.h"
+#include "hostsim/SectionTable.h"
+#include "platform/com/LibraryLoader.h"
+#include "platform/forms/ScriptedUiDriver.h"
+
+namespace tqtest {
+
+// The sample: MB, S1 with the stored connection 4 (parameters only), S2 free.
+inline const dorvsim::Scene& bbwSampleScene() {
+  static const dorvsim::Scene scene =
+      dorvsim::Scene::load(std::string(TQ_SOURCE_DIR) + "/data/samples/bbw.json", hostsim::SectionTable::standard());
+  return scene;
+}
+
+// Loaded once for the test program and kept to its end: the library's module state outlives every host.
+inline com::HostRegistry& tarnovellRegistry() {
+  static com::HostRegistry* registry = [] {
+    auto* r = new com::HostRegistry;
+    r->load(TQ_TARNOVELL_LIBRARY);
+    return r;
+  }();
+  return *registry;
+}
+
+class BBWSampleHost {
+ public:
+  hostsim::Host host;
+  std::ostringstream out;
+  dorvsim::SimUiDriver driver{out};
+  forms::DriverScope scope{driver};
+  dorvsim::AliasMap aliases;
+  int32_t mb = 0, s1 = 0, s2 = 0;
+  const int32_t stored = 4;
+
+  BBWSampleHost() : BBWSampleHost(bbwSampleScene()) {}
+  explicit BBWSampleHost(const dorvsim::Scene& scene) {
+    host.sections = &hostsim::SectionTable::standard();
+    scene.build(host);
+    host.model().clearUndoHistory();
+    aliases = scene.aliases;
+    mb = aliases.count("MB") ? aliases.at("MB") : 0;
+    s1 = aliases.count("S1") ? aliases.at("S1") : 0;
+    s2 = aliases.count("S2") ? aliases.at("S2") : 0;
+  }
+  ~BBWSampleHost() {
+    host.stopFaultInjection();
+    closeDialog();
+  }
+
+  // The model as a dump shows it, the type's stored defaults included.
+  std::string dump() const { return dorvsim::modelToJson(host, aliases).dump(1); }
+
+  // Returns whether the host was told of success.
+  bool run(const std::string& command) {
+    auto macro = std::dynamic_pointer_cast<host::ZelkMacro>(
+        tarnovellRegistry().CreateObject("Tarnovell1.TarnovellBBW" + command));
+    EXPECT_TRUE(macro);
+    if (!macro) return false;
+    const com::HResult hr = macro->Run(host.dorvApplication(), host.pvexApplication());
+    if (hr.failed()) answered.push_back(hr.description());
+    host.deliverPostedCommands();
+    return hr.succeeded();
+  }
+  bool arun(const std::string& command) {
+    auto object = tarnovellRegistry().CreateObject("Tarnovell1.TarnovellBBW" + command);
+    auto macro = std::dynamic_pointer_cast<host::ZelkAMacro>(object);
+    EXPECT_TRUE(macro);
+    if (!macro) return false;
+    running_.push_back(object);
+    const com::HResult hr = macro->Run(host.newCookie(macro), host.dorvApplication(), host.pvexApplication());
+    if (hr.failed()) answered.push_back(hr.description());
+    host.deliverPostedCommands();
+    return hr.succeeded();
+  }
+  // A click on the dialog shown modeless, or, with none, on the next modal one.
+  // A failure that escapes a dialog's event handler reaches the host's event loop, which reports it.
+  void click(const std::string& control) {
+    uiAction(forms::act::click(control));
+    host.deliverPostedCommands();
+  }
+  void setText(const std::string& control, const std::string& text) { uiAction(forms::act::setText(control, text)); }
+  void uiAction(forms::Action action) {
+    try {
+      driver.dialogAction(std::move(action));
+    } catch (const com::ComError& e) {
+      answered.push_back(e.description());
+    }
+  }
+  bool dialogOpen() const { return !driver.modelessDialog().empty(); }
+  // Closes a dialog a command left open, so that nothing of it reaches the next host.
+  void closeDialog() {
+    host.stopFaultInjection();
+    if (dialogOpen()) click("btnClose");
+  }
+  void dialogless(int32_t idc, std::vector<int32_t> members) {
+    host.command = {};
+    host.command.connectionId = idc;
+    host.command.members = std::move(members);
+    host.command.referenceId = host.command.members.front();
+  }
+  std::size_t partsOf(int32_t idc) const {
+    std::size_t n = 0;
+    for (int32_t id : host.model().ids())
+      if (host.model().get(id).owner == idc) ++n;
+    return n;
+  }
+  std::string transcript() const { return host.transcriptText(); }
+  // Whether a failure with this description reached the user or the host: on the command line, in a message box,
+  // or as the failed answer of a macro run or a delivered command.
+  bool reported(const std::string& description) const {
+    if (transcript().find(description) != std::string::npos) return true;
+    for (const std::string& a : answered)
+      if (a.find(description) != std::string::npos) return true;
+    for (const auto& d : host.deliveries)
+      if (d.description.find(description) != std::string::npos) return true;
+    return out.str().find(description) != std::string::npos;
+  }
+
+  // Whether any failure reached the user or the host (a failure in binding the command may be reported as what it
+  // leads to: a service that could not be made is then missing).
+  bool anyFailureReported() const {
+    const std::string text = transcript();
+    if (text.find("***Error***") != std::string::npos || text.find("Incorrect data") != std::string::npos ||
+        !answered.empty())
+      return true;
+    for (const auto& d : host.deliveries)
+      if (d.result != 0) return true;
+    return out.str().find("msgbox") != std::string::npos;
+  }
+
+  std::vector<std::string> answered;     // descriptions of failed macro runs
+  std::vector<std::string> checkpoints;  // dumps a command's script took between its steps (`checkpoint`)
+  // A command of several steps (Apply, then OK) may stop after one that completed: the model as it stood then.
+  void checkpoint() { checkpoints.push_back(dump()); }
+
+ private:
+  std::vector<com::ObjectPtr> running_;  // the host holds an asynchronous command's macro
+};
+
+}  // namespace tqtest

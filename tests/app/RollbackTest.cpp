@@ -1,0 +1,216 @@
+// Nothing lost, nothing half-built: a command that fails leaves the model, the stored parameters and the type
+// defaults as they were, and a value the generator cannot use is refused at Apply and OK (and in a stored set before
+// a dialog-less command clears anything), with "Incorrect data", the field and its range.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hostsim/Model.h"
+#include "tests/app/BBWSampleHost.h"
+#include "tests/app/TempDir.h"
+
+namespace {
+
+using tqtest::BBWSampleHost;
+
+class Rollback : public ::testing::Test, public BBWSampleHost {
+ protected:
+  // The stored connection built once, so that a Modify or Update changes an existing connection.
+  void buildStored() {
+    dialogless(stored, {mb, s1});
+    ASSERT_TRUE(run("Update"));
+    ASSERT_GT(partsOf(stored), 0u);
+  }
+  bool saysIncorrectData() const { return transcript().find("Incorrect data") != std::string::npos; }
+};
+
+// A Modify whose OK fails cancels its own command only: the connection an earlier command made survives, and the
+// modified connection keeps the parts and holes it had.
+TEST_F(Rollback, ModifyWhoseOkFailsKeepsAnUnrelatedEarlierConnection) {
+  buildStored();
+  dialogless(stored, {mb, s2});
+  ASSERT_TRUE(run("Copy"));
+  const std::size_t connections = host.model().ids(hostsim::ObjectType::Connection).size();
+  ASSERT_EQ(connections, 2u);
+  const std::string before = dump();
+
+  host.selection = {stored};
+  arun("Modify");
+  ASSERT_TRUE(dialogOpen());
+  setText("txtLenAng", "160");
+  host.failNextCallOf("CreateBoltGroup");
+  click("btnOK");
+  EXPECT_TRUE(host.faults().raised);
+  EXPECT_NE(transcript().find("Canceling connection"), std::string::npos) << transcript();
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(dump(), before);
+}
+
+// An Apply that fails half-way through its generation leaves no record with cleats and no bolts (a Create) and no
+// connection stripped of its bolts (a Modify).
+TEST_F(Rollback, FailedApplyOfACreateLeavesTheModelAsItWas) {
+  const std::string before = dump();
+  host.queuePick(mb);
+  host.queuePick(s2);
+  arun("Create");
+  ASSERT_TRUE(dialogOpen());
+  host.failNextCallOf("CreateBoltGroup");
+  click("BtnApply");
+  ASSERT_TRUE(host.faults().raised);
+  EXPECT_NE(transcript().find("Bolt group was not created."), std::string::npos) << transcript();
+  closeDialog();
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(dump(), before);
+}
+
+TEST_F(Rollback, FailedApplyOfAModifyKeepsTheOldBolts) {
+  buildStored();
+  const std::string before = dump();
+  host.selection = {stored};
+  arun("Modify");
+  ASSERT_TRUE(dialogOpen());
+  host.failNextCallOf("CreateBoltGroup");
+  click("BtnApply");
+  ASSERT_TRUE(host.faults().raised);
+  closeDialog();
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(dump(), before);
+}
+
+// A stored set the generator cannot use is refused before the Update clears anything: the beam keeps its cope, the
+// record its parts and its finished mark.
+struct StoredCase {
+  const char* name;
+  int32_t id;
+  com::Variant value;
+};
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
+class BadStoredUpdate : public Rollback, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(BadStoredUpdate, LeavesTheModelAsItWasAndSaysIncorrectData) {
+  buildStored();
+  host.model().editConnection(stored).parameters[GetParam().id] = GetParam().value;
+  host.model().clearUndoHistory();
+  const std::string before = dump();
+  dialogless(stored, {mb, s1});
+  run("Update");
+  EXPECT_TRUE(saysIncorrectData()) << transcript();
+  EXPECT_EQ(dump(), before);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadStoredUpdate,
+    ::testing::Values(StoredCase{"LengthNotANumber", 6, com::Variant("abc")},
+                      StoredCase{"LengthZero", 6, com::Variant(0.0)},
+                      StoredCase{"LengthNegative", 6, com::Variant(-5.0)},
+                      StoredCase{"NoSection", 7, com::Variant("")},
+                      StoredCase{"GapBeyondSixteenBits", 18, com::Variant(99999.0)},
+                      StoredCase{"TwoBoltsInOnePlace", 25, com::Variant("70 0")},
+                      StoredCase{"HoleSmallerThanBolt", 29, com::Variant(12.0)}),
+    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+
+// At Apply a field the generator cannot use is refused with its caption and range; nothing is built, the type's
+// defaults stay as they were, and the dialog stays for the user to mend the field.
+struct FieldCase {
+  const char* name;
+  const char* control;
+  std::string text;
+  const char* refusal;
+};
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
+std::string manyDistances(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += i ? " 70" : "70";
+  return s;
+}
+
+class RefusedField : public Rollback, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(RefusedField, ApplyBuildsNothingAndSaysWhy) {
+  const std::string before = dump();
+  host.queuePick(mb);
+  host.queuePick(s2);
+  arun("Create");
+  ASSERT_TRUE(dialogOpen());
+  setText(GetParam().control, GetParam().text);
+  click("BtnApply");
+  EXPECT_TRUE(saysIncorrectData()) << transcript();
+  EXPECT_NE(transcript().find(GetParam().refusal), std::string::npos) << transcript();
+  EXPECT_TRUE(dialogOpen());
+  EXPECT_EQ(dump(), before);
+
+  click("btnDefNew");  // nor can the value become the type's defaults
+  EXPECT_EQ(dump(), before);
+  closeDialog();
+  EXPECT_EQ(dump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RefusedField,
+    ::testing::Values(FieldCase{"GapBeyondSixteenBits", "txtGap", "99999", "Gap: allowed -32767 .. 32767"},
+                      FieldCase{"EdgeBeyondSixteenBits", "txtColEdgeL", "99999", "Edge distance: allowed"},
+                      FieldCase{"LengthZero", "txtLenAng", "0", "Cleat length: allowed above 0"},
+                      FieldCase{"LengthNotANumber", "txtLenAng", "abc", "Cleat length"},
+                      FieldCase{"LengthBeyondDoubles", "txtLenAng", "1e400", "Cleat length"},
+                      FieldCase{"UpperEdgeNotANumber", "txtUpperEdgeSecond", "abc", "Upper edge"},
+                      FieldCase{"TwoBoltsInOnePlace", "txtDistRows", "70 0", "no distance 0 between two bolts"},
+                      FieldCase{"SpacingListTooLongToIndex", "txtDistRows", manyDistances(40000),
+                                "at most 32767 distances"},
+                      FieldCase{"HoleSmallerThanBolt", "txtHoleDiam", "10", "Hole diameter: allowed"}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+// OK with a refused field closes the dialog and builds nothing.
+TEST_F(Rollback, OkWithARefusedFieldClosesTheDialogAndBuildsNothing) {
+  const std::string before = dump();
+  host.queuePick(mb);
+  host.queuePick(s2);
+  arun("Create");
+  setText("txtGap", "99999");
+  click("btnOK");
+  EXPECT_TRUE(saysIncorrectData());
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_EQ(dump(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A secondary beam whose end does not meet the main beam within its length and depth is refused with the criteria
+// text, as other refused pairs are: 2 m above the main beam, and past its end.
+dorvsim::Scene floatingScene() {
+  TempDir dir;
+  const std::string path = dir.write("floating.json", R"({
+    "units": "mm",
+    "settings": { "MEASUREMENT": 1, "designCode": "EC3" },
+    "members": [
+      { "id": "MB", "section": "IPE 400", "start": [0, 0, 0], "end": [6000, 0, 0], "family": "Beam" },
+      { "id": "S1", "section": "IPE 300", "start": [3000, -5000, 2000], "end": [3000, -4.3, 2000], "family": "Beam" },
+      { "id": "S2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" }
+    ]
+  })");
+  return dorvsim::Scene::load(path, hostsim::SectionTable::standard());
+}
+
+TEST(FloatingPair, IsRefusedWithTheCriteriaText) {
+  const dorvsim::Scene scene = floatingScene();
+  for (const char* secondary : {"S1", "S2"}) {
+    BBWSampleHost t(scene);
+    const int32_t s = t.aliases.at(secondary);
+    const std::string before = t.dump();
+    t.host.queuePick(t.mb);
+    t.host.queuePick(s);
+    t.arun("Create");
+    EXPECT_NE(t.transcript().find("does not meet criteria"), std::string::npos) << secondary << t.transcript();
+    EXPECT_FALSE(t.dialogOpen()) << secondary;
+    EXPECT_EQ(t.host.model().undoDepth(), 0);
+    EXPECT_EQ(t.dump(), before) << secondary;
+  }
+}
+
+}  // namespace
