@@ -1,5 +1,6 @@
 #include "quistorben/Registry.h"
 
+#include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
@@ -14,6 +15,8 @@ com::ClassRegistry& registry() {
     registerStifAngHorType(r);
     // The beam to beam web stiffener type: its dialog-less commands.
     registerStifCleBBWType(r);
+    // The flange angle connection: its five commands.
+    registerStifAngFlanType(r);
     return r;
   }();
   return r;
