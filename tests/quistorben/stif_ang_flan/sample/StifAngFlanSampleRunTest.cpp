@@ -1,0 +1,81 @@
+// dorv-sim on the flange angle sample: Update, Copy and multiple copy of the stored connection, each leaving a
+// finished record with its angle, its flange bolt and its web bolts (list ids 2 and 1).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::json;
+
+struct SampleRun {
+  json model;
+  std::string transcript;
+};
+
+SampleRun runSample() {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_stif_ang_flan_sample";
+  std::filesystem::create_directories(dir);
+  const std::string src = TQ_SOURCE_DIR;
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
+                          "/data/samples/stif_ang_flan.json --script " + src +
+                          "/data/samples/stif_ang_flan.txt --out model.json > stdout 2> stderr";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  SampleRun r;
+  std::ifstream in(dir / "model.json");
+  r.model = json::parse(in);
+  std::ifstream out(dir / "stdout");
+  std::stringstream ss;
+  ss << out.rdbuf();
+  r.transcript = ss.str();
+  return r;
+}
+
+struct Made {
+  std::vector<int> members;
+  int angles = 0;
+  std::map<int, int> boltsByList;  // list id -> bolt count
+  std::vector<int> welds;
+};
+
+std::map<int, Made> byConnection(const json& model) {
+  std::map<int, Made> made;
+  for (const json& c : model["connections"]) {
+    EXPECT_EQ(c["typeKey"], "Quistorben#ConStifAngFlan");
+    EXPECT_TRUE(c["finished"].get<bool>());
+    EXPECT_EQ(c["parameters"].size(), 32u);
+    made[c["id"].get<int>()].members = c["members"].get<std::vector<int>>();
+  }
+  for (const json& p : model["parts"]) {
+    EXPECT_EQ(p["section"], "L 50x5");
+    ++made[p["owner"].get<int>()].angles;
+  }
+  for (const json& b : model["boltGroups"])
+    made[b["owner"].get<int>()].boltsByList[b["listId"].get<int>()] = b["count"].get<int>();
+  for (const json& w : model["welds"]) made[w["owner"].get<int>()].welds.push_back(w["index"].get<int>());
+  return made;
+}
+
+TEST(StifAngFlanSample, EveryCommandLeavesAFinishedConnectionWithItsParts) {
+  const SampleRun run = runSample();
+  EXPECT_NE(run.transcript.find("[result] state 1 connection 6"), std::string::npos);
+  std::map<int, Made> made = byConnection(run.model);
+  ASSERT_GE(made.size(), 3u);
+  const std::map<int, int> bolted{{1, 2}, {2, 1}};
+  for (const auto& [id, m] : made) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(m.angles, 1);
+    EXPECT_EQ(m.boltsByList, bolted);
+    EXPECT_TRUE(m.welds.empty());
+  }
+  EXPECT_EQ(made[6].members, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
