@@ -1,6 +1,7 @@
 #include "quistorben/Registry.h"
 
 #include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+#include "quistorben/stif_ang_flan/frmConStifAngFlan.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
@@ -15,7 +16,8 @@ com::ClassRegistry& registry() {
     registerStifAngHorType(r);
     // The beam to beam web stiffener type: its dialog-less commands.
     registerStifCleBBWType(r);
-    // The flange angle connection: its five commands.
+    // The flange angle connection: its dialog and its five commands.
+    installStifAngFlanDialog();
     registerStifAngFlanType(r);
     return r;
   }();
