@@ -30,9 +30,9 @@ using common::FlagOnExit;
 
 double frmConStifAngFlan::webBoltLength() {
   auto& c = *Conn;
-  c.ctLenAng->EditedFlag(true);
-  c.ctGapProf->EditedFlag(true);
-  c.ctAngGap->EditedFlag(true);
+  checked(c.ctLenAng)->EditedFlag(true);
+  checked(c.ctGapProf)->EditedFlag(true);
+  checked(c.ctAngGap)->EditedFlag(true);
   LegDist[2] = c.ctLenAng->NumericValue() -
                ((M_vY + c.ctGapProf->NumericValue()) - Web / 2 - c.ctAngGap->NumericValue());
   return LegDist[2];
