@@ -5,6 +5,8 @@
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
+#include "quistorben/stif_ang_vert/frmConStifAngVert.h"
 
 namespace quistorben {
 
@@ -16,6 +18,9 @@ com::ClassRegistry& registry() {
     registerStifAngHorType(r);
     // The beam to beam web stiffener type: its dialog-less commands.
     registerStifCleBBWType(r);
+    // The stiffener connection with one vertical angle: its dialog and its five commands.
+    installStifAngVertDialog();
+    registerStifAngVertType(r);
     // The flange angle connection: its dialog and its five commands.
     installStifAngFlanDialog();
     registerStifAngFlanType(r);
