@@ -251,7 +251,6 @@ void clZELM_ConStifAngFlan::MatchProperties(const std::string& conn_str, const s
   exchange(id, -1, true);
   SetHoleDiamRange();
   param->TransferValues(0);
-  if (showPickedBolts) showPickedBolts(id);
 }
 
 // ---- the type's place in the command layer ----

@@ -93,9 +93,6 @@ class clZELM_ConStifAngFlan : public StiffenerConnection {
   void onOk();
   void SetHoleDiamRange();
   void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
-  // Run by MatchProperties after the picked connection's values are shown, with its id: the dialog shows the picked
-  // connection's bolt settings in its bolt combos (the class knows no dialog).
-  std::function<void(int32_t pickedId)> showPickedBolts;
 
   // ---- generation ----
   // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is

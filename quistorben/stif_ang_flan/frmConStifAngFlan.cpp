@@ -1,6 +1,5 @@
-// The dialog object: its typed controls and their handlers, its life cycle (load, activation, first layout,
-// unload), the command buttons, the pages and weld fields of the site option, the member pre-check; and the dialog
-// side of the type's row in the command layer.
+// The dialog object: its typed controls and their handlers, its life cycle on the stiffener dialog frame, the pages
+// and weld fields of the site option; and the dialog side of the type's row in the command layer.
 #include "quistorben/stif_ang_flan/frmConStifAngFlan.h"
 
 #include <cmath>
@@ -33,7 +32,6 @@ namespace quistorben {
 using com::checked;
 
 namespace {
-thread_local bool stifAngFlanCreateRestart = false;
 
 // What each site option shows: the two bolt pages and the Welds page, and the weld fields of each member
 // (1 on, 0 off, -1 left as they are).
@@ -50,7 +48,7 @@ constexpr StifAngFlanTabRow kStifAngFlanTabs[] = {
 };
 }  // namespace
 
-frmConStifAngFlan::frmConStifAngFlan() : ConnectionDialog("frmConStifAngFlan") {
+frmConStifAngFlan::frmConStifAngFlan() : StiffenerDialog("frmConStifAngFlan", StiffenerType::StifAngFlan) {
   setCaption("Connection - Beam flange angle");
   buildControls(controlTable());
   lookup(BtnApply, "BtnApply");
@@ -111,16 +109,16 @@ frmConStifAngFlan::frmConStifAngFlan() : ConnectionDialog("frmConStifAngFlan") {
 frmConStifAngFlan::~frmConStifAngFlan() = default;
 
 void frmConStifAngFlan::wireEvents() {
-  on(BtnApply->Click, &frmConStifAngFlan::BtnApply_Click);
-  on(btnOK->Click, &frmConStifAngFlan::btnOK_Click);
-  on(btnClose->Click, &frmConStifAngFlan::btnClose_Click);
-  on(btnHelp->Click, &frmConStifAngFlan::btnHelp_Click);
-  on(btnDefNew->Click, &frmConStifAngFlan::btnDefNew_Click);
-  on(btnMatchProp->Click, &frmConStifAngFlan::btnMatchProp_Click);
-  on(btnSettings->Click, &frmConStifAngFlan::btnSettings_Click);
-  on(btnSettingsF->Click, &frmConStifAngFlan::btnSettingsF_Click);
-  on(btnDatabase->Click, &frmConStifAngFlan::btnDatabase_Click);
-  on(CommandButton1->Click, &frmConStifAngFlan::CommandButton1_Click);
+  BtnApply->Click = [this] { BtnApply_Click(); };
+  btnOK->Click = [this] { btnOK_Click(); };
+  btnClose->Click = [this] { btnClose_Click(); };
+  btnHelp->Click = [this] { btnHelp_Click(); };
+  btnDefNew->Click = [this] { btnDefNew_Click(); };
+  btnMatchProp->Click = [this] { btnMatchProp_Click(); };
+  btnSettings->Click = [this] { btnSettings_Click(); };
+  btnSettingsF->Click = [this] { btnSettingsF_Click(); };
+  btnDatabase->Click = [this] { btnDatabase_Click(); };
+  CommandButton1->Click = [this] { CommandButton1_Click(); };
   // The site options act whatever the events switch says.
   on(optBolted->Click, &frmConStifAngFlan::ShowTab);
   on(optWelded->Click, &frmConStifAngFlan::ShowTab);
@@ -152,24 +150,8 @@ void frmConStifAngFlan::wireEvents() {
 // ---- life cycle ----
 
 void frmConStifAngFlan::UserForm_Initialize() {
-  gDialogLoaded = -1;
-  com::ResumeNext rn;
-  double left = 0, top = 0;
-  bool stored = false;
-  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
-  setLeft(stored ? static_cast<float>(left) : 200.0f);
-  setTop(stored ? static_cast<float>(top) : 200.0f);
-  rn.get(Translator, [] { return checked(gMacroEnv)->Translator(); });
-  rn([this] {
-    setTag(checked(Translator)->TranslateForm("Quistorben", shared_from_this(), "frmConStifAngFlan", Tag(), "ZELM"));
-  });
-  rn.get(EventSwitch, [] { return checked(gMacroEnv)->NewEventSwitch(); });
-  rn([this] { Conn = std::make_shared<clZELM_ConStifAngFlan>(); });
-  rn.get(OwnStruct, [] { return checked(gMacroEnv)->NewStructureService(); });
-  gPicking = 0;
-  rn([this] { checked(EventSwitch)->EventsEnabled(false); });
+  initializeFrame();
   flagRecount = -1;
-  flagAngleListReady = -1;
 }
 
 void frmConStifAngFlan::UserForm_Activate() {
@@ -177,31 +159,9 @@ void frmConStifAngFlan::UserForm_Activate() {
   ShowTab();
 }
 
-void frmConStifAngFlan::UserForm_Layout() {
-  com::ResumeNext rn;
-  if (gAMacroMode != 0 || flagZOrderDone != 0) return;
-  rn([this] { ZOrder(); });
-  flagZOrderDone = -1;
-}
+void frmConStifAngFlan::UserForm_Layout() { layoutFrame(); }
 
-void frmConStifAngFlan::UserForm_Terminate() {
-  gDialogLoaded = 0;
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
-  Conn.reset();
-  Translator.reset();
-  OwnStruct.reset();
-  if (gAMacroMode != 0 && flagDefineNew == 0) rn([] { Start::EndConStifAngFlan(); });
-  flagDefineNew = 0;
-  EventSwitch.reset();
-}
-
-void frmConStifAngFlan::showAgain() {
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
-}
+void frmConStifAngFlan::UserForm_Terminate() { terminateFrame(); }
 
 // ---- control state ----
 
@@ -228,170 +188,7 @@ void frmConStifAngFlan::ShowTab() {
   }
 }
 
-bool frmConStifAngFlan::StifPreGen(int32_t& IDM, int32_t& IDS) {
-  if (IDM == 0 || IDS == 0) return true;
-  host::ZeLMStructureService& structure = OwnStruct ? *OwnStruct : *checked(checked(Conn)->struct_);
-  const host::Axes4x3 m = structure.MemberAxes(IDM);
-  const host::Axes4x3 s = structure.MemberAxes(IDS);
-  const host::Vector3 zm{m[2][0], m[2][1], m[2][2]};
-  const host::Vector3 zs{s[2][0], s[2][1], s[2][2]};
-  const double a = checked(checked(Conn)->geom)->AngleBetween(zm, zs);
-  const double pi = 4 * std::atan(1.0);
-  if (pi - 0.01 <= a && a <= pi + 0.01) return true;
-  if (-0.01 <= a && a <= 0.01) return true;
-  common::frmErrors::instance()->CallErrorPrompt(1);
-  return false;
-}
-
-double frmConStifAngFlan::uni(double v, bool isM) {
-  double result = 0;
-  com::ResumeNext rn;
-  if (uniPVEX.toDouble() == 0) rn.get(result, [&] { return isM ? vb::Round(v * 0.03937, 2) : vb::Round(v, 2); });
-  else rn.get(result, [&] { return vb::Round(v, 0); });
-  return result;
-}
-
-// ---- command buttons ----
-
-namespace {
-
-// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
-// what it left pending.
-void stifAngFlanGenerate(frmConStifAngFlan& dialog, int32_t command, bool ok) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  if (gAMacroMode != 0) {
-    rn([command] { checked(gMacroCookie)->PostCommand(command); });
-    return;
-  }
-  auto conn = dialog.Conn;
-  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
-  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-  if (ok) rn([&] { forms::Unload(dialog); });
-}
-
-}  // namespace
-
-bool frmConStifAngFlan::takeCreateRestart() { return std::exchange(stifAngFlanCreateRestart, false); }
-
-void frmConStifAngFlan::BtnApply_Click() { stifAngFlanGenerate(*this, host::ZelkAMacro::cmdApply, false); }
-
-void frmConStifAngFlan::btnOK_Click() { stifAngFlanGenerate(*this, host::ZelkAMacro::cmdOK, true); }
-
-void frmConStifAngFlan::btnClose_Click() { forms::Unload(*this); }
-
-void frmConStifAngFlan::btnHelp_Click() {
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->ShowHelp(HelpContextID(), "", 100); });
-}
-
-void frmConStifAngFlan::btnDefNew_Click() {
-  auto self = enterCall();
-  const int16_t wasEditing = gEditExisting;
-  gEditExisting = 0;
-  flagDefineNew = -1;
-  gPicking = -1;
-  auto conn = Conn;
-  try {
-    // What the fields show is what the user defines: take it first (unvalidated, as it stands).
-    checked(conn->param)->TransferValues(-1);
-    checked(conn->DefServ)->SaveParameterSet(conn->param);
-    conn->DefServ->SaveBoltDefinition(conn->bolt, 0, 0);
-    conn->DefServ->SaveBoltDefinition(conn->BoltF, 1, 0);
-  } catch (...) {
-    // Nothing was defined: the dialog stays as it was, its flags and the command's as before, the failure pending.
-    gEditExisting = wasEditing;
-    flagDefineNew = 0;
-    gPicking = 0;
-    com::Err().set(com::ComError::fromException(std::current_exception()));
-    com::ResumeNext rn;
-    rn([this] { common::frmErrors::instance()->CheckError(shared_from_this()); });
-    return;
-  }
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    stifAngFlanCreateRestart = true;
-}
-
-void frmConStifAngFlan::hiddenWhile(const std::function<void()>& work, bool reportFailure) {
-  auto self = enterCall();
-  gPicking = -1;
-  {
-    com::ResumeNext rn;
-    rn([this] { Hide(); });
-    try {
-      work();
-    } catch (...) {
-      if (reportFailure) {
-        const com::ComError e = com::ComError::fromException(std::current_exception());
-        rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
-      }
-    }
-  }
-  gPicking = 0;
-  if (!isLoaded()) return;
-  com::ResumeNext rn;
-  rn([this] { showAgain(); });
-}
-
-void frmConStifAngFlan::btnSettings_Click() {
-  hiddenWhile([this] { checked(Conn->bolt)->ShowSettingsDialog(); }, false);
-}
-
-void frmConStifAngFlan::btnSettingsF_Click() {
-  hiddenWhile([this] { checked(Conn->BoltF)->ShowSettingsDialog(); }, false);
-}
-
-void frmConStifAngFlan::btnDatabase_Click() {
-  hiddenWhile(
-      [this] {
-        com::ResumeNext rn;
-        rn([this] { checked(Conn->struct_)->OpenSectionDatabase(); });
-        rn([this] { (void)SecUpdate(); });
-      },
-      false);
-}
-
-void frmConStifAngFlan::btnMatchProp_Click() {
-  hiddenWhile(
-      [this] {
-        checked(EventSwitch)->EventsEnabled(false);
-        // The events come back on however the pick ends.
-        struct Reopen {
-          std::shared_ptr<host::ZeLMEventSwitch> gate;
-          ~Reopen() {
-            if (gate) gate->EventsEnabled(true);
-          }
-        } reopen{EventSwitch};
-        auto strings = common::frmStrings::instance();
-        checked(Conn)->MatchProperties(strings->text("lblSelCon"), strings->text("lblErrNotCon"),
-                                       strings->text("lblErrTypBBW"));
-      },
-      true);
-}
-
-void frmConStifAngFlan::CommandButton1_Click() {
-  auto self = enterCall();
-  auto interaction = checked(gMacroEnv)->NewInteractionService();
-  gPicking = -1;
-  common::FlagOnExit<int16_t> picking(gPicking, -1, 0);
-  int16_t asyncMode = gAMacroMode;
-  try {
-    checked(interaction)
-        ->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
-  } catch (...) {
-    // A failed hide leaves no hidden dialog behind.
-    com::ResumeNext rn;
-    if (isLoaded() && !Visible()) rn([this] { showAgain(); });
-    throw;
-  }
-}
+bool frmConStifAngFlan::IsAngleSectionType(int16_t code) { return code >= 1 && code <= 4; }
 
 // ---- the type's row ----
 

@@ -2,10 +2,10 @@
 // The dialog of the flange angle connection. It owns the connection object whose parameters are bound to its
 // controls, keeps the two bolt layouts consistent while the user edits (the web bolt columns along the angle and
 // their rows across its web leg; the flange bolt's place along and across the flange leg) and hands Apply, OK and
-// Match properties to the connection object. Its life cycle, buttons and events discipline are the scheme of every
-// Quistorben dialog.
+// Match properties to the connection object. Its life cycle, buttons, section list, pre-check and unit step are the
+// stiffener dialog frame's.
 //
-// The code is split by concern: the form, its life cycle, buttons and control state (frmConStifAngFlan.cpp), the
+// The code is split by concern: the form, its life cycle and control state (frmConStifAngFlan.cpp), the
 // controls as a table (…Controls.cpp), the opening with its binding table (…Opening.cpp), the field handlers and the
 // bolt layout (…Fields.cpp).
 #include <array>
@@ -14,30 +14,20 @@
 #include <string>
 
 #include "common/dialog/BoltLine.h"
-#include "common/dialog/ConnectionDialog.h"
 #include "platform/com/Variant.h"
-
-namespace host {
-class ZeLMStructureService;
-class ZeLMTemplateService;
-class ZeLMTranslator;
-}  // namespace host
+#include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+#include "quistorben/stiffener_dialog/StiffenerDialog.h"
 
 namespace quistorben {
 
-class clZELM_ConStifAngFlan;
-
-class frmConStifAngFlan : public common::ConnectionDialog<frmConStifAngFlan> {
+class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConStifAngFlan> {
  public:
   frmConStifAngFlan();
   ~frmConStifAngFlan() override;
 
   // ---- public members ----
-  std::shared_ptr<clZELM_ConStifAngFlan> Conn;
   double M_vY = 0, Web = 0;
   double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0;
-  com::Variant uniPVEX;
-  int16_t uniPrec = 0;
   // 0: the angle's extent along its z (the web leg's width), 1: along its y (the flange leg's width, which the
   // flange bolt's pair splits), 2: the part of the angle length given to the web bolt columns.
   std::array<double, 3> LegDist{};
@@ -47,19 +37,14 @@ class frmConStifAngFlan : public common::ConnectionDialog<frmConStifAngFlan> {
   void initFormMetric();
   void initFormImperial();
 
-  // ---- life cycle and control state ----
+  // ---- control state ----
   void ShowTab();
-  // True when the two members' local z axes are parallel either way (within 0.01 rad, inclusive); ids 0 pass
-  // unread. A refused pair prints error 1.
-  bool StifPreGen(int32_t& IDM, int32_t& IDS);
   // A recount of the angle extents and of the four dependent layout values; the events are on again however it ends.
   void ApplyModification();
-  double uni(double v, bool isM);
 
   // ---- shared routines of the handlers ----
-  // 0 when angle sections were listed, 1 when the pool holds none (error 12 raised).
-  int16_t SecUpdate();
   static bool IsAngleSectionType(int16_t code);
+  static constexpr bool kNoSectionRaises = true;
   void CalcDefaultBoltsSpacing(com::Variant& A, com::Variant& b, com::Variant& c, double Dist);
 
   // ---- field handlers ----
@@ -83,26 +68,8 @@ class frmConStifAngFlan : public common::ConnectionDialog<frmConStifAngFlan> {
   void StepHoleDiamUp();
   void StepHoleDiamDown();
 
-  // ---- commands ----
-  void BtnApply_Click();
-  void btnOK_Click();
-  void btnClose_Click();
-  void btnHelp_Click();
-  void btnDefNew_Click();
-  void btnSettings_Click();
-  void btnSettingsF_Click();
-  void btnDatabase_Click();
-  void btnMatchProp_Click();
-  void CommandButton1_Click();
-  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended. Taking the
-  // request clears it.
-  static bool takeCreateRestart();
-
   // ---- private state, open for the tests ----
-  std::shared_ptr<host::ZeLMTranslator> Translator;
-  std::shared_ptr<host::ZeLMTemplateService> TemplateServ;
-  std::shared_ptr<host::ZeLMStructureService> OwnStruct;
-  int16_t flagRecount = -1, flagDefineNew = 0, flagZOrderDone = 0, flagAngleListReady = -1;
+  int16_t flagRecount = -1;     // lowered while a handler writes its dependent values
   int16_t CountsOn = -1;        // lowered while the column count rule runs
   int16_t lastEdgeEdited = 0;   // 1 the first web edge (SB), 2 the last (AR), 0 neither
 
@@ -131,10 +98,6 @@ class frmConStifAngFlan : public common::ConnectionDialog<frmConStifAngFlan> {
   void wireEvents();
   void openDialog(bool imperial);
   void readAngleDimensions();
-  void showAgain();
-  // Runs `work` with the dialog hidden and gPicking set; the dialog comes back shown and gPicking cleared however
-  // the work ends, and a failure of the work is printed.
-  void hiddenWhile(const std::function<void()>& work, bool reportFailure);
   // The web bolt columns along the angle: first edge (SB), spacings, last edge (AR) fill LegDist(2).
   common::BoltLine webColumns();
   common::BoltLineGates webColumnGates();

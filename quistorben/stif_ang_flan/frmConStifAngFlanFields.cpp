@@ -134,51 +134,8 @@ void frmConStifAngFlan::txtAngGap_Change() {
 
 // ---- the angle section ----
 
-bool frmConStifAngFlan::IsAngleSectionType(int16_t code) {
-  for (int16_t angle : {1, 2, 3, 4})
-    if (code == angle) return true;
-  return false;
-}
-
-int16_t frmConStifAngFlan::SecUpdate() {
-  auto self = enterCall();
-  com::ResumeNext rn;
-  std::shared_ptr<host::DorvNameList> list;
-  rn.get(list, [] { return checked(gObjDorv)->NameList(); });
-  bool found = false;
-  {
-    FlagOnExit<int16_t> ready(flagAngleListReady, 0, -1);
-    int32_t count = 0;
-    rn.get(count, [&] { return checked(list)->Count(); });
-    std::string old;
-    if (cboTypAng->ListCount() > 0) old = cboTypAng->Text();
-    rn([this] { cboTypAng->Clear(); });
-    for (int32_t i = 0; i < count; ++i) {
-      int16_t code = 0;
-      if (!rn.get(code, [&] { return list->SectionTypeCode(i); })) continue;
-      if (!IsAngleSectionType(code)) continue;
-      rn([&] {
-        cboTypAng->AddItem(list->Name(i));
-        found = true;
-      });
-    }
-    // The list is ready again before the choice below runs the section handler.
-    flagAngleListReady = -1;
-    if (cboTypAng->ListCount() > 0) {
-      if (cboTypAng->findItem(old) >= 0) rn([&] { cboTypAng->setText(old); });
-      else rn([this] { cboTypAng->setListIndex(0); });
-    }
-  }
-  if (found) {
-    common::frmErrors::instance()->CheckError(shared_from_this());
-    return 0;
-  }
-  rn([] { common::frmErrors::instance()->CallError(12); });
-  return 1;
-}
-
 void frmConStifAngFlan::cboTypAng_Change() {
-  if (!eventsOn() || flagAngleListReady == 0) return;
+  if (!eventsOn() || SecListReady == 0) return;
   if (cboTypAng->ListIndex() < 0) return;
   host::Point3 lower{}, upper{};
   checked(Conn->struct_)->SectionExtents(cboTypAng->Text(), lower, upper);

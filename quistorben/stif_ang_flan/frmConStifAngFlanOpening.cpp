@@ -244,8 +244,6 @@ void frmConStifAngFlan::openDialog(bool imperial) {
                                   Variant(int16_t{2}));
   };
   bindBoltCombos(c.idc);
-  // Match properties shows the picked connection's bolt settings in the same combos.
-  c.showPickedBolts = bindBoltCombos;
   set->TransferValues(0);
   if (!defaults.HasStoredDefaults() && gEditExisting == 0) structure->FillMaterialCombo(cboMaterial, 2);
   if (defaults.HasStoredDefaults() && gEditExisting == 0) {

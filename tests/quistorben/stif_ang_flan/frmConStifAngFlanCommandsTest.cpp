@@ -74,7 +74,7 @@ TEST_F(CommandsTest, DefineNewSavesBothBoltSetsAndTheNextDialogStartsFromTheValu
   auto next = frmConStifAngFlan::loadedInstance();
   ASSERT_TRUE(next);
   EXPECT_EQ(text(next->txtLenAng), "160");
-  EXPECT_EQ(next->flagDefineNew, 0);
+  EXPECT_EQ(next->DefNewPending, 0);
 }
 
 TEST_F(CommandsTest, MatchPropertiesReadsAConnectionAndComesBackFromEscapeOrFailure) {
