@@ -131,7 +131,7 @@ void clZELM_ConStifAngFlan::initWithOutForm() {
   for (auto m : kFlanTextAfterAll) (this->*m)->ValueType(8);
 }
 
-// ---- pieces shared by the entry commands ----
+// ---- helpers shared by the entry commands ----
 
 void clZELM_ConStifAngFlan::exchange(int32_t id, int16_t dir, bool dialogSet) {
   com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
