@@ -1,5 +1,7 @@
 #include "quistorben/Registry.h"
 
+#include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+#include "quistorben/stif_ang_flan/frmConStifAngFlan.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
@@ -19,6 +21,9 @@ com::ClassRegistry& registry() {
     // The stiffener connection with one vertical angle: its dialog and its five commands.
     installStifAngVertDialog();
     registerStifAngVertType(r);
+    // The flange angle connection: its dialog and its five commands.
+    installStifAngFlanDialog();
+    registerStifAngFlanType(r);
     return r;
   }();
   return r;

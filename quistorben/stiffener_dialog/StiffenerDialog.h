@@ -147,14 +147,28 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
   void btnDefNew_Click() {
     auto self = this->enterCall();
+    const int16_t wasEditing = gEditExisting;
     gEditExisting = 0;
     DefNewPending = -1;
     gPicking = -1;
     auto conn = Conn;
-    // What the fields show is what the user defines: take it first (unvalidated, as it stands).
-    com::checked(conn->param)->TransferValues(-1);
-    com::checked(conn->DefServ)->SaveParameterSet(conn->param);
-    conn->DefServ->SaveBoltDefinition(conn->bolt, 0, 0);
+    try {
+      // What the fields show is what the user defines: take it first (unvalidated, as it stands).
+      com::checked(conn->param)->TransferValues(-1);
+      com::checked(conn->DefServ)->SaveParameterSet(conn->param);
+      conn->DefServ->SaveBoltDefinition(conn->bolt, 0, 0);
+      // A type with a second bolt set (the flange bolt) keeps its defaults at index 1.
+      if constexpr (requires { conn->BoltF; }) conn->DefServ->SaveBoltDefinition(conn->BoltF, 1, 0);
+    } catch (...) {
+      // Nothing was defined: the dialog stays open as it was, the flags as before, the failure reported.
+      gEditExisting = wasEditing;
+      DefNewPending = 0;
+      gPicking = 0;
+      com::Err().set(com::ComError::fromException(std::current_exception()));
+      com::ResumeNext rn;
+      rn([this] { common::frmErrors::instance()->CheckError(this->shared_from_this()); });
+      return;
+    }
     forms::Unload(*this);
     if (gAMacroMode != 0)
       com::checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
@@ -163,6 +177,10 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
   void btnSettings_Click() {
     handOver([this] { com::checked(Conn->bolt)->ShowSettingsDialog(); });
+  }
+  // The settings of a second bolt set (the flange bolt), for the types that have one.
+  void btnSettingsF_Click() {
+    handOver([this] { com::checked(Conn->BoltF)->ShowSettingsDialog(); });
   }
   void btnDatabase_Click() {
     handOver([this] {
@@ -190,6 +208,9 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       int32_t idc = Conn->idc;
       Conn->bolt->BindCombos(d.cboBoltDiam, d.cboGrade, Conn->ctBoltData->Value().toString(), Conn->struct_, idc, 1,
                              boltComboCodes());
+      if constexpr (requires { d.cboBoltDiamF; Conn->BoltF; })
+        Conn->BoltF->BindCombos(d.cboBoltDiamF, d.cboGradeF, Conn->ctBoltDataF->Value().toString(), Conn->struct_,
+                                idc, 1, com::Variant(int16_t{2}));
     } catch (...) {
       // The dialog must come back usable: report the failure, switch the events on and show the dialog again.
       failed = true;
@@ -214,8 +235,15 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     // The prompt is handed back however the host's hide ends.
     common::FlagOnExit<int16_t> back(gPicking, 0);
     int16_t asyncMode = gAMacroMode;
-    com::checked(interaction)
-        ->HideUntilEscape(this->shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
+    try {
+      com::checked(interaction)
+          ->HideUntilEscape(this->shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
+    } catch (...) {
+      // A failed hide leaves no hidden dialog behind.
+      com::ResumeNext rn;
+      if (this->isLoaded() && !this->Visible()) rn([this] { showAgain(); });
+      throw;
+    }
   }
 
   // The section list is being refilled: its handler does nothing meanwhile (-1 ready).

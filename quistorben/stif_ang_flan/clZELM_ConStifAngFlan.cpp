@@ -1,0 +1,270 @@
+// The connection class's data, construction, the dialog-less parameter table, the entry commands (Apply, OK, Update,
+// Copy, multiple copy), the hole-diameter bound and Match properties, and the type's place in the command layer.
+#include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+
+#include <optional>
+
+#include "common/SelectedConnection.h"
+#include "common/frmErrors.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamSet.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ConnectionMacro.h"
+#include "quistorben/commands/ModuleState.h"
+
+namespace quistorben {
+
+using com::checked;
+
+namespace {
+
+using F = clZELM_ConStifAngFlan;
+
+// The parameters in id order (1 to 32).
+constexpr FlanParamPtr F::*kFlanById[] = {
+    &F::ctMaterial,      &F::ctLenAng,        &F::ctTypAng,        &F::ctGapProf,     &F::ctAngGap,
+    &F::ctLeftAng,       &F::ctRightAng,      &F::ctDistColEdgeSB, &F::ctDistColumns, &F::ctDistColEdgeAR,
+    &F::ctDistRowEdgeT,  &F::ctDistRowEdgeB,  &F::ctNumColumns,    &F::ctHoleDiam,    &F::ctBoltDiam,
+    &F::ctBoltGrade,     &F::ctBoltData,      &F::ctDistColEdgeMB, &F::ctDistColEdgeAL, &F::ctRowT,
+    &F::ctRowB,          &F::ctBoltDiamF,     &F::ctBoltGradeF,    &F::ctBoltDataF,   &F::ctWeldSec,
+    &F::ctWeldMain,      &F::ctThickWeldSec,  &F::ctThickWeldMain, &F::ctBolted,      &F::ctWeldedMain,
+    &F::ctWeldedBeam,    &F::ctWeldedBoth};
+
+// The value objects in the order the constructor makes them: the four site options first.
+constexpr FlanParamPtr F::*kFlanCreationOrder[] = {
+    &F::ctWeldedMain,    &F::ctWeldedBeam,   &F::ctWeldedBoth,    &F::ctBolted,        &F::ctMaterial,
+    &F::ctLeftAng,       &F::ctRightAng,     &F::ctGapProf,       &F::ctAngGap,        &F::ctLenAng,
+    &F::ctTypAng,        &F::ctDistColEdgeSB, &F::ctDistColumns,  &F::ctDistColEdgeAR, &F::ctDistRowEdgeT,
+    &F::ctDistRowEdgeB,  &F::ctNumColumns,   &F::ctHoleDiam,      &F::ctBoltDiam,      &F::ctBoltGrade,
+    &F::ctBoltData,      &F::ctDistColEdgeMB, &F::ctDistColEdgeAL, &F::ctRowT,          &F::ctRowB,
+    &F::ctBoltDiamF,     &F::ctBoltGradeF,   &F::ctBoltDataF,     &F::ctWeldSec,       &F::ctWeldMain,
+    &F::ctThickWeldSec,  &F::ctThickWeldMain};
+
+// Made text after all registrations, in this order (the web bolt grade is made text right after its own row).
+constexpr FlanParamPtr F::*kFlanTextAfterAll[] = {&F::ctMaterial, &F::ctBoltGradeF, &F::ctTypAng, &F::ctWeldSec,
+                                              &F::ctWeldMain};
+
+std::string flanIncorrectData() { return common::frmErrors::instance()->errorRecord(3)->Description; }
+
+}  // namespace
+
+const std::vector<StifAngFlanParameterRow>& clZELM_ConStifAngFlan::parameterRows() {
+  static const std::vector<StifAngFlanParameterRow> rows = [] {
+    const com::Variant T(true), Fl(false), empty{std::string()};
+    const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
+    return std::vector<StifAngFlanParameterRow>{
+        {1, "ctMaterial", I(0), "***", true},
+        {2, "ctLenAng", I(100), "mm", false},
+        {3, "ctTypAng", com::Variant(std::string("HEA 100")), "", true},
+        {4, "ctGapProf", I(0), "mm", false},
+        {5, "ctAngGap", I(10), "mm", false},
+        {6, "ctLeftAng", T, "***", false},
+        {7, "ctRightAng", Fl, "***", false},
+        {8, "ctDistColEdgeSB", I(20), "mm", false},
+        {9, "ctDistColumns", I(50), "mm", false},
+        {10, "ctDistColEdgeAR", I(20), "mm", false},
+        {11, "ctDistRowEdgeT", I(20), "mm", false},
+        {12, "ctDistRowEdgeB", I(50), "mm", false},
+        {13, "ctNumColumns", I(2), "***", false},
+        {14, "ctHoleDiam", I(14), "mm", false},
+        {15, "ctBoltDiam", I(12), "mm", false},
+        {16, "ctBoltGrade", com::Variant(std::string("4.6")), "***", true},
+        {17, "ctBoltData", empty, "***", false},
+        {18, "ctDistColEdgeMB", I(20), "mm", false},
+        {19, "ctDistColEdgeAL", I(20), "mm", false},
+        {20, "ctRowT", I(20), "mm", false},
+        {21, "ctRowB", I(50), "mm", false},
+        {22, "ctBoltDiamF", I(12), "mm", false},
+        {23, "ctBoltGradeF", com::Variant(std::string("4.6")), "***", true},
+        {24, "ctBoltDataF", empty, "***", false},
+        {25, "ctWeldSec", empty, "***", true},
+        {26, "ctWeldMain", empty, "***", true},
+        {27, "ctThickWeldSec", I(3), "mm", false},
+        {28, "ctThickWeldMain", I(3), "mm", false},
+        {29, "ctBolted", T, "***", false},
+        {30, "ctWeldedMain", Fl, "***", false},
+        {31, "ctWeldedBeam", Fl, "***", false},
+        {32, "ctWeldedBoth", Fl, "***", false},
+    };
+  }();
+  return rows;
+}
+
+FlanParamPtr clZELM_ConStifAngFlan::parameter(int32_t id) const {
+  if (id < 1 || id > 32) return nullptr;
+  return this->*kFlanById[id - 1];
+}
+
+clZELM_ConStifAngFlan::clZELM_ConStifAngFlan() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  for (auto m : kFlanCreationOrder) this->*m = env.NewParamValue();
+  bolt = env.NewBoltDefinition();
+  BoltF = env.NewBoltDefinition();
+  param = env.NewFormParamSet();
+  pparam = env.NewParamSet();
+  struct_ = env.NewStructureService();
+  geom = env.NewGeometryService();
+  utils = env.NewConnectionUtils();
+  DefServ = env.NewDefaultsService();
+  checked(DefServ)->InitForType(kStifAngFlanTypeKey, 2, struct_);
+  checked(param)->AttachDefaults(DefServ, gEditExisting);
+}
+
+void clZELM_ConStifAngFlan::initWithOutForm() {
+  host::ZeLMParamSet& set = *checked(pparam);
+  for (const StifAngFlanParameterRow& r : parameterRows()) {
+    const FlanParamPtr& v = parameter(r.id);
+    if (r.id == 9) v->SpacingListFlag(-1);
+    set.Register(v, r.defaultValue, r.unit, r.id);
+    if (r.id == 16) v->ValueType(8);
+  }
+  for (auto m : kFlanTextAfterAll) (this->*m)->ValueType(8);
+}
+
+// ---- helpers shared by the entry commands ----
+
+void clZELM_ConStifAngFlan::exchange(int32_t id, int16_t dir, bool dialogSet) {
+  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
+  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
+  if (dialogSet) {
+    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
+  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
+    pparam = p;
+  }
+}
+
+namespace {
+
+// The stored bolt data text when it names bolt data. A bolt kind the site option does not make stores the number 0
+// ("Welded to beam" the web bolts', "Welded to main beam" the flange bolt's, "Welded to both" both): that names
+// nothing, and the host would refuse it, so that set keeps what it has (it bolts nothing anyway).
+std::optional<std::string> flanNamedBoltData(const FlanParamPtr& p) {
+  const com::Variant stored = p->Value();
+  if (stored.isEmpty()) return std::nullopt;
+  std::string text = stored.toString();
+  if (text.empty() || text == "0") return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+void clZELM_ConStifAngFlan::boltsFromStoredData() {
+  if (auto text = flanNamedBoltData(ctBoltData)) bolt->BoltDataId(struct_->BoltDataId(*text));
+  if (auto text = flanNamedBoltData(ctBoltDataF)) BoltF->BoltDataId(struct_->BoltDataId(*text));
+}
+
+void clZELM_ConStifAngFlan::generateAndStore() {
+  Generate();
+  exchange(idc, 0, false);
+  struct_->FinishConnection(idc);
+}
+
+// ---- the entry commands ----
+
+void clZELM_ConStifAngFlan::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
+  if (updateIdCon != 0) {
+    exchange(updateIdCon, -1, false);
+    // The copy bolts with its source's bolts, as Update and multiple copy do: a copy whose bolts differ from its
+    // source's would be a wrong model.
+    boltsFromStoredData();
+  }
+  pparam->PrepareCopy(0);
+  generateAndStore();
+}
+
+void clZELM_ConStifAngFlan::onGen() {
+  exchange(idc, -1, false);
+  boltsFromStoredData();
+  if (beforeGenerate) beforeGenerate();
+  generateAndStore();
+}
+
+void clZELM_ConStifAngFlan::onMCopy() {
+  exchange(idc, -1, false);
+  boltsFromStoredData();
+  idc = 0;
+  generateAndStore();
+}
+
+namespace {
+
+// Apply and OK: validated values generated, stored with the connection, saved as the type's defaults, the record
+// finished; `redraw` for Apply.
+void flanApplyDialogValues(F& c, bool redraw) {
+  std::optional<com::ComError> failure;
+  {
+    com::ResumeNext rn;
+    bool valid = false;
+    rn.get(valid, [&] { return checked(c.param)->Validate(-1); });
+    if (!valid) {
+      rn([&] { common::frmErrors::instance()->SendStr(flanIncorrectData()); });
+      return;
+    }
+    rn([&] { c.param->TransferValues(-1); });
+    try {
+      c.Generate();
+    } catch (...) {
+      failure = com::ComError::fromException(std::current_exception());
+    }
+    // Past a failed generation nothing is stored, saved or finished: storing the parameters and saving them as
+    // the defaults would report the failure as a success. The failure stays pending for the error check.
+    if (!failure) {
+      rn([&] {
+        com::ObjectPtr set = c.param;
+        com::ObjectPtr back = checked(c.utils)->ExchangeParameters(c.idc, set, 0);
+        if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) c.param = p;
+      });
+      rn([&] { c.DefServ->SaveParameterSet(c.param); });
+      rn([&] { c.DefServ->SaveBoltDefinition(c.bolt, 0, 0); });
+      rn([&] { c.DefServ->SaveBoltDefinition(c.BoltF, 1, 0); });
+      rn([&] { c.struct_->FinishConnection(c.idc); });
+      if (redraw) rn([&] { checked(gActiveDoc)->Regenerate(0); });
+    }
+  }
+  if (failure) com::Err().set(*failure);
+}
+
+}  // namespace
+
+void clZELM_ConStifAngFlan::onApply() { flanApplyDialogValues(*this, true); }
+
+void clZELM_ConStifAngFlan::onOk() { flanApplyDialogValues(*this, false); }
+
+void clZELM_ConStifAngFlan::SetHoleDiamRange() {
+  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
+}
+
+void clZELM_ConStifAngFlan::MatchProperties(const std::string& conn_str, const std::string& err_str1,
+                                            const std::string& err_str2) {
+  const int32_t id = common::PickConnectionOfType(kStifAngFlanTypeKey, conn_str, err_str1, err_str2);
+  if (id == 0) return;
+  exchange(id, -1, true);
+  SetHoleDiamRange();
+  param->TransferValues(0);
+}
+
+// ---- the type's place in the command layer ----
+
+void installStifAngFlanConnectionClass() {
+  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngFlan);
+  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
+  row.newConnection = [] { return std::static_pointer_cast<StiffenerConnection>(std::make_shared<F>()); };
+  StiffenerTypeTable::set(StiffenerType::StifAngFlan, std::move(row));
+}
+
+void registerStifAngFlanType(com::ClassRegistry& registry) {
+  installStifAngFlanConnectionClass();
+  RegisterMacroClasses(registry, StiffenerType::StifAngFlan);
+}
+
+}  // namespace quistorben

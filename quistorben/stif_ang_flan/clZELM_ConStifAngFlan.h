@@ -1,0 +1,134 @@
+#pragma once
+// The connection class of the flange angle connection: a secondary beam joined under the main beam's flange by one
+// angle, which lies under the secondary beam's top flange beside its web, at a gap from the main beam's web. By the
+// site option a single flange bolt joins the angle to the main beam's flange, a bolt group joins it to the secondary
+// beam's web, or welds replace either. One instance serves one dialog or one dialog-less command.
+//
+// The code is split by concern: parameters, entry commands and Match properties (clZELM_ConStifAngFlan.cpp), the
+// generation and the unused orientation search (…Generate.cpp).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/Types.h"
+#include "platform/com/Variant.h"
+#include "quistorben/commands/ConnectionTypeTable.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMParamSet;
+class ZeLMParamValue;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace quistorben {
+
+using FlanParamPtr = std::shared_ptr<host::ZeLMParamValue>;
+
+inline constexpr const char* kStifAngFlanTypeKey = "Quistorben#ConStifAngFlan";
+inline constexpr const char* kStifAngFlanRecordName = "C_TEST";
+inline constexpr int32_t kStifAngFlanRegenerationCode = 5;
+
+// One row of the dialog-less parameter table.
+struct StifAngFlanParameterRow {
+  int32_t id;
+  const char* name;  // the parameter's name, for tests and messages
+  com::Variant defaultValue;
+  const char* unit;
+  bool text;  // value type 8
+};
+
+class clZELM_ConStifAngFlan : public StiffenerConnection {
+ public:
+  // Makes every parameter and host service from the command's service factory (gMacroEnv) and prepares the type's
+  // stored defaults (two bolt sets: the web bolts at index 0, the flange bolt at index 1).
+  clZELM_ConStifAngFlan();
+  ~clZELM_ConStifAngFlan() override = default;
+  clZELM_ConStifAngFlan(const clZELM_ConStifAngFlan&) = delete;
+  clZELM_ConStifAngFlan& operator=(const clZELM_ConStifAngFlan&) = delete;
+
+  int32_t IDmaster = 0;
+  int32_t IdSlave = 0;
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+
+  // The 32 connection parameters, named after the dialog controls that show them.
+  FlanParamPtr ctBolted, ctWeldedMain, ctWeldedBeam, ctWeldedBoth, ctMaterial, ctLeftAng, ctRightAng, ctGapProf,
+      ctAngGap, ctLenAng, ctTypAng, ctDistColEdgeSB, ctDistColumns, ctDistColEdgeAR, ctDistRowEdgeT, ctDistRowEdgeB,
+      ctNumColumns, ctHoleDiam, ctBoltDiam, ctBoltGrade, ctBoltData, ctDistColEdgeMB, ctDistColEdgeAL, ctRowT, ctRowB,
+      ctBoltDiamF, ctBoltGradeF, ctBoltDataF, ctWeldSec, ctWeldMain, ctThickWeldSec, ctThickWeldMain;
+
+  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
+  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  std::shared_ptr<host::ZeLMBoltDefinition> bolt;   // the web bolts (defaults index 0)
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltF;  // the flange bolt (defaults index 1)
+  host::Point3 OriPnt{};
+  int32_t idc = 0;
+  // Member sizes of the last generation, already times the member's scale factor.
+  double Web = 0, WebS = 0, S_Flange = 0, SFM = 0, SFS = 0;
+
+  // The table rows in id order (1 to 32) and the parameter of each.
+  static const std::vector<StifAngFlanParameterRow>& parameterRows();
+  FlanParamPtr parameter(int32_t id) const;
+
+  // ---- registration, entry commands, Match properties ----
+  void initWithOutForm() override;
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
+  void onGen() override;
+  void onMCopy() override;
+  void onApply();
+  void onOk();
+  void SetHoleDiamRange();
+  void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
+
+  // ---- generation ----
+  // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is
+  // finished and the pointer restored on every road.
+  void Generate();
+  // Turns a profile part by quarter turns until (1, 1, 1) of its frame points as the two flags want in the member's
+  // frame, then sets its offsets from the two values. No caller in the library.
+  void RotateAngleToMember(int32_t partId, int32_t memberId, int16_t flagA, int16_t flagB, double offsetA,
+                           double offsetB);
+
+  // What the last generation made (read by tests); 0 for what it did not make.
+  int32_t AngleId = 0;
+  int32_t FlangeBoltId = 0;
+  int32_t WebBoltsId = 0;
+
+  // ---- the command layer's view ----
+  void set_IDmaster(int32_t id) override { IDmaster = id; }
+  void set_IdSlave(int32_t id) override { IdSlave = id; }
+  void set_idc(int32_t id) override { idc = id; }
+  int32_t get_IDmaster() override { return IDmaster; }
+  int32_t get_idc() override { return idc; }
+
+ private:
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  // Both bolt sets from the stored bolt data texts, each only when its text names bolt data.
+  void boltsFromStoredData();
+  // The dialog-less commands' tail: generation, then the parameters stored with idc and the record finished.
+  void generateAndStore();
+
+  int16_t SlaveFromEnd = 0;  // the end flag: true when the secondary beam's end meets the main beam
+  host::Point3 SlaveRefA{}, SlaveRefB{};
+};
+
+// Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
+void installStifAngFlanConnectionClass();
+// Installs the class side and registers the type's five macro classes.
+void registerStifAngFlanType(com::ClassRegistry& registry);
+
+}  // namespace quistorben

@@ -1,0 +1,236 @@
+// The generation: one regeneration session that creates or remaps the record and, in each pass, attaches both
+// beams, fits the secondary beam's end, creates the angle under the secondary beam's top flange, and the flange bolt,
+// the web bolts and the welds of the site option; it repeats while the host asks. Also the orientation search for a
+// profile part, which nothing in the library calls.
+#include <cmath>
+
+#include "common/GenerationScope.h"
+#include "host/DorvApplication.h"
+#include "host/DorvProject.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMRegenSession.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+
+namespace quistorben {
+
+using com::checked;
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+
+namespace {
+
+// An option parameter that holds True; an empty value is not.
+bool flanIsOn(const FlanParamPtr& p) {
+  const com::Variant v = p->Value();
+  if (v.isEmpty()) return false;
+  if (v.isString() && v.toString().empty()) return false;
+  return v.toBool();
+}
+double flanNumber(const FlanParamPtr& p) { return p->Value().toDouble(); }
+
+// A vector of whole numbers, as the orientation tests compare them.
+Vector3 flanWholeVector(const Vector3& v) {
+  return {double(vb::CInt(v[0])), double(vb::CInt(v[1])), double(vb::CInt(v[2]))};
+}
+
+// A vector or plane normal with `value` at axis `q` and 0 at the other two.
+Vector3 flanAlongAxis(int q, double value) {
+  Vector3 v{0, 0, 0};
+  v[q] = value;
+  return v;
+}
+
+}  // namespace
+
+void clZELM_ConStifAngFlan::Generate() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  common::GenerationScope scope;
+
+  // Member data, once per call.
+  Point3 unused{};
+  double mvY = 0, mvPY = 0, d = 0;
+  struct_->MemberSectionGeometry(IDmaster, unused, unused, unused, unused, mvY, mvPY, d, d);
+  struct_->MemberSectionGeometry(IdSlave, SlaveRefA, SlaveRefB, unused, unused, d, d, d, d);
+  SFM = struct_->MemberScaleFactor(IDmaster);
+  Web = struct_->MemberWebThickness(IDmaster) * SFM;
+  const double MvY = mvY * SFM;
+  const double MvPY = mvPY * SFM;
+  SFS = struct_->MemberScaleFactor(IdSlave);
+  WebS = struct_->MemberWebThickness(IdSlave) * SFS;
+  S_Flange = struct_->MemberFlangeThickness(IdSlave) * SFS;
+  const double RaS = struct_->MemberRootRadius(IdSlave) * SFS;
+
+  const std::string section = ctTypAng->Value().toString();
+  double AvY = 0, AvPY = 0, AvZ = 0, AvPZ = 0, extra = 0;
+  struct_->SectionDimensionsByName(section, AvY, AvPY, AvZ, AvPZ, extra);
+
+  // The regeneration session.
+  scope.session = checked(env.NewRegenSession());
+  struct_->AttachRegenSession(scope.session);
+  if (env.IsValidId(idc)) {
+    idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
+    // An existing record starts from its members' design: what an earlier generation made goes before the session
+    // begins, so Apply twice or Update leaves one angle and one set of bolts and welds.
+    scope.session->StartPass(idc);
+  }
+  utils->ConnectionOrigin(IDmaster, IdSlave, 2, OriPnt, 2);
+  if (idc == 0) idc = struct_->CreateConnection(kStifAngFlanRecordName, kStifAngFlanTypeKey, OriPnt);
+  scope.begun = true;
+  if (!scope.session->Begin(idc, kStifAngFlanRegenerationCode)) struct_->SetRepeatRequested(true);
+
+  for (;;) {
+    scope.session->StartPass(idc);
+    idc = struct_->AttachMember(idc, IDmaster);
+    idc = struct_->AttachMember(idc, IdSlave);
+
+    const double gap = flanNumber(ctGapProf);
+    const std::vector<com::Variant> fitArgs{
+        com::Variant(int32_t{0}), com::Variant(int32_t{0}), com::Variant(gap),  com::Variant(-1.0),
+        com::Variant(-1.0),       com::Variant(-1.0),       com::Variant(-1.0), com::Variant(-1.0),
+        com::Variant(0.0),        com::Variant(0.0),        com::Variant(0.0),  com::Variant(0.0),
+        com::Variant(0.0),        com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
+    struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, fitArgs);
+
+    // Which end of the secondary beam meets the main beam (e), and on which side of the main web it lies (s).
+    Point3 C{}, D{};
+    struct_->MemberSectionGeometry(IdSlave, unused, unused, C, D, d, d, d, d);
+    const Point3 Cm = geom->MemberToMember(IdSlave, IDmaster, C, 0);
+    const Point3 Dm = geom->MemberToMember(IdSlave, IDmaster, D, 0);
+    const double m = (Cm[1] + Dm[1]) / 2;
+    SlaveFromEnd = ((m > 0) == (Cm[1] > Dm[1])) ? -1 : 0;
+    const int e = SlaveFromEnd != 0 ? 1 : 0;
+    const double u = 1 - 2 * e;
+    const Point3 Am = geom->ToLocal(IDmaster, SlaveRefA, 0);
+    const Point3 Bm = geom->ToLocal(IDmaster, SlaveRefB, 0);
+    const Point3& nearEnd = e == 0 ? Am : Bm;
+    const Point3& farEnd = e == 0 ? Bm : Am;
+    const int16_t s = vb::CInt(geom->VectorBetween(nearEnd, farEnd)[1]);
+
+    // How the secondary beam stands against the main beam.
+    const Vector3 v = flanWholeVector(geom->MemberToMember(IDmaster, IdSlave, {0, 0, 1}, -1));
+    const int rot = vb::CInt(std::abs(v[2])) == 1 ? 1 : 0;
+    const Vector3 w = flanWholeVector(geom->MemberToMember(IdSlave, IDmaster, rot == 1 ? Vector3{0, 0, 1}
+                                                                                   : Vector3{0, 1, 0}, -1));
+    const int16_t zs = vb::CInt(w[2]);
+    const int q = rot == 1 ? 1 : 2;
+    const double rho = (rot == 1 ? 1 : -1) * (zs == 1 ? 1 : -1);
+    // Every case but a left-hand angle is placed right-handed.
+    const bool left = flanIsOn(ctLeftAng);
+    const double lambda = left ? 1 : -1;
+
+    // The web plane H at the angle gap from the main web's face, the plane J beside the secondary web clear of its
+    // root radius, the plane K under the secondary beam's top flange.
+    Plane4 H = geom->SetPlane(0, 1, 0, 0);
+    const Vector3 jn = flanAlongAxis(q, 1);
+    Plane4 J = geom->SetPlane(jn[0], jn[1], jn[2], lambda * rho * u * (WebS / 2 + RaS));
+    J = geom->PlaneMemberToMember(IdSlave, IDmaster, J);
+    const host::PlaneSet hPlanes = struct_->MemberHorizontalPlanes(IdSlave);
+    const host::PlaneSet vPlanes = struct_->MemberVerticalPlanes(IdSlave);
+    Plane4 K = (rot == 1 ? hPlanes : vPlanes).plane(zs == 1 ? 3 : 0);
+    K = geom->PlaneToLocal(IdSlave, K);
+    K[3] += S_Flange;
+    K = geom->PlaneToWorld(IdSlave, K);
+    H[3] -= s * (flanNumber(ctAngGap) + Web / 2);
+    H = geom->PlaneToWorld(IDmaster, H);
+    J = geom->PlaneToWorld(IDmaster, J);
+    const Point3 L = geom->IntersectPlanes(K, H, J);
+
+    // The angle: along the secondary beam away from the main beam, its heel on L.
+    Vector3 M{};
+    if (lambda == 1) M = geom->ToGlobal(IDmaster, geom->SetVector(0, 0, -1), -1);
+    else M = flanWholeVector(geom->ToGlobal(IdSlave, flanAlongAxis(q, rho * u), -1));
+    const Vector3 P = geom->ToGlobal(IdSlave, geom->SetVector(u, 0, 0), -1);
+    AngleId = struct_->CreateProfilePart(section, L, M, P, flanNumber(ctLenAng), 4, ctMaterial->Value().toString(), 0);
+    // (vPY, vPZ) puts the heel on the insertion line, for an unequal angle too.
+    struct_->SetProfileOffsets(AngleId, AvPY, AvPZ);
+    struct_->AddPartToConnection(idc, AngleId);
+    ctBoltData->Text(com::Variant(int16_t{0}));
+    ctBoltDataF->Text(com::Variant(int16_t{0}));
+
+    const bool bolted = flanIsOn(ctBolted);
+    const bool weldedMain = flanIsOn(ctWeldedMain);
+    const bool weldedBeam = flanIsOn(ctWeldedBeam);
+    const bool weldedBoth = flanIsOn(ctWeldedBoth);
+    FlangeBoltId = 0;
+    WebBoltsId = 0;
+    if (!weldedBoth) {
+      const Vector3 dirY = geom->ToGlobal(IDmaster, geom->SetVector(0, 0, lambda), -1);
+      Plane4 Kb = geom->PlaneToLocal(IdSlave, K);
+      Kb[3] += flanNumber(ctDistRowEdgeT);
+      Kb = geom->PlaneToWorld(IdSlave, Kb);
+      const Point3 Ls = geom->ToLocal(IdSlave, L, 0);
+      const double hole = ctHoleDiam->NumericValue();
+
+      if (bolted || weldedBeam) {
+        // The flange bolt: down through the main beam's flange and the angle's flange leg.
+        const std::vector<int32_t> parts{IDmaster, AngleId};
+        Plane4 V = geom->SetPlane(-1, 0, 0, Ls[0] + u * flanNumber(ctDistColEdgeAL));
+        V = geom->PlaneToWorld(IdSlave, V);
+        const Vector3 xn = flanAlongAxis(q, 1);
+        Plane4 X = geom->SetPlane(xn[0], xn[1], xn[2],
+                                  lambda * rho * u * (flanNumber(ctRowT) + WebS / 2 + RaS));
+        X = geom->PlaneToWorld(IdSlave, X);
+        const Point3 W = geom->IntersectPlanes(Kb, V, X);
+        const Vector3 dirX = geom->ToGlobal(IDmaster, {0, 0, -1}, -1);
+        FlangeBoltId = struct_->CreateSingleBolt(BoltF, parts, W, dirX, dirY, idc, 3, 0.0, 0.0, hole, 2);
+        ctBoltDataF->Text(com::Variant(struct_->BoltDataText(FlangeBoltId)));
+      }
+
+      if (bolted || weldedMain) {
+        // The web bolts: across the secondary web and the angle's web leg, from beyond the cut end along the angle.
+        const std::vector<int32_t> parts{IdSlave, AngleId};
+        Plane4 X2 = geom->SetPlane(0, 1, 0, s == 1 ? -(MvY + gap) : MvPY + gap);
+        X2 = geom->PlaneToWorld(IDmaster, X2);
+        const Point3 W0 = geom->IntersectPlanes(Kb, X2, J);
+        const Point3 W0s = geom->ToLocal(IdSlave, W0, 0);
+        Plane4 V2 = geom->SetPlane(-1, 0, 0, W0s[0] + u * flanNumber(ctDistColEdgeSB));
+        V2 = geom->PlaneToWorld(IdSlave, V2);
+        const Point3 W = geom->IntersectPlanes(Kb, V2, J);
+        const Vector3 dirX = flanWholeVector(geom->ToGlobal(IdSlave, flanAlongAxis(q, -lambda * rho * u), -1));
+        std::vector<double> rows;
+        int16_t n = -1;
+        ctDistColumns->ParseSpacingList(ctDistColumns->Value(), rows, n);
+        WebBoltsId = struct_->CreateBoltGroup(bolt, parts, {0.0}, rows, 0, n, W, dirX, dirY, idc, 3, 0.0, 0.0,
+                                              hole, 1);
+        ctBoltData->Text(com::Variant(struct_->BoltDataText(WebBoltsId)));
+      }
+    }
+
+    if (weldedMain || weldedBoth)
+      struct_->CreateWeld(AngleId, IDmaster, ctWeldMain->SelectedItemCode(), flanNumber(ctThickWeldMain), idc, 0, 4);
+    if (weldedBeam || weldedBoth)
+      struct_->CreateWeld(AngleId, IdSlave, ctWeldSec->SelectedItemCode(), flanNumber(ctThickWeldSec), idc, 0, 3);
+
+    if (!struct_->RepeatRequested()) break;
+    scope.session->RepeatPass();
+    struct_->SetRepeatRequested(false);
+  }
+}
+
+void clZELM_ConStifAngFlan::RotateAngleToMember(int32_t partId, int32_t memberId, int16_t flagA, int16_t flagB,
+                                                double offsetA, double offsetB) {
+  Vector3 target{};
+  if (flagB != 0) target = flagA == -1 ? Vector3{-1, -1, -1} : Vector3{1, 1, -1};
+  else target = flagA == -1 ? Vector3{1, -1, -1} : Vector3{-1, 1, -1};
+  const Vector3 one = geom->SetVector(1, 1, 1);
+  double angle = 0;
+  for (; angle < 360; angle += 90) {
+    struct_->SetPartRotation(partId, angle);
+    const Vector3 v = geom->MemberToMember(partId, memberId, one, -1);
+    if (v[0] == target[0] && v[1] == target[1] && v[2] == target[2]) break;
+  }
+  if (angle == 0) struct_->SetProfileOffsets(partId, offsetB, offsetA);
+  else if (angle == 90) struct_->SetProfileOffsets(partId, -offsetB, offsetA);
+  else if (angle == 180) struct_->SetProfileOffsets(partId, -offsetB, -offsetA);
+  else if (angle == 270) struct_->SetProfileOffsets(partId, offsetB, -offsetA);
+}
+
+}  // namespace quistorben

@@ -1,0 +1,113 @@
+#pragma once
+// The dialog of the flange angle connection. It owns the connection object whose parameters are bound to its
+// controls, keeps the two bolt layouts consistent while the user edits (the web bolt columns along the angle and
+// their rows across its web leg; the flange bolt's place along and across the flange leg) and hands Apply, OK and
+// Match properties to the connection object. Its life cycle, buttons, section list, pre-check and unit step are the
+// stiffener dialog frame's.
+//
+// The code is split by concern: the form, its life cycle and control state (frmConStifAngFlan.cpp), the
+// controls as a table (…Controls.cpp), the opening with its binding table (…Opening.cpp), the field handlers and the
+// bolt layout (…Fields.cpp).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/dialog/BoltLine.h"
+#include "platform/com/Variant.h"
+#include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+#include "quistorben/stiffener_dialog/StiffenerDialog.h"
+
+namespace quistorben {
+
+class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConStifAngFlan> {
+ public:
+  frmConStifAngFlan();
+  ~frmConStifAngFlan() override;
+
+  // ---- public members ----
+  double M_vY = 0, Web = 0;
+  double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0;
+  // 0: the angle's extent along its z (the web leg's width), 1: along its y (the flange leg's width, which the
+  // flange bolt's pair splits), 2: the part of the angle length given to the web bolt columns.
+  std::array<double, 3> LegDist{};
+
+  // ---- opening ----
+  void initForm();
+  void initFormMetric();
+  void initFormImperial();
+
+  // ---- control state ----
+  void ShowTab();
+  // A recount of the angle extents and of the four dependent layout values; the events are on again however it ends.
+  void ApplyModification();
+
+  // ---- shared routines of the handlers ----
+  static bool IsAngleSectionType(int16_t code);
+  static constexpr bool kNoSectionRaises = true;
+  void CalcDefaultBoltsSpacing(com::Variant& A, com::Variant& b, com::Variant& c, double Dist);
+
+  // ---- field handlers ----
+  void txtRowEdgeB_Change();
+  void txtRowEdgeT_Change();
+  void txtColumns_Change();
+  void txtDistColumns_Change();
+  void txtColEdgeSB_Change();
+  void txtColEdgeAR_Change();
+  void txtRowT_Change();
+  void txtRowB_Change();
+  void txtColEdgeAL_Change();
+  void txtColEdgeMB_Change();
+  void txtLenAng_Change();
+  void txtAngGap_Change();
+  void cboTypAng_Change();
+  void cboBoltDiam_Change();
+  void cboGrade_Change();
+  void cboBoltDiamF_Change();
+  void cboGradeF_Change();
+  void StepHoleDiamUp();
+  void StepHoleDiamDown();
+
+  // ---- private state, open for the tests ----
+  int16_t flagRecount = -1;     // lowered while a handler writes its dependent values
+  int16_t CountsOn = -1;        // lowered while the column count rule runs
+  int16_t lastEdgeEdited = 0;   // 1 the first web edge (SB), 2 the last (AR), 0 neither
+
+  static common::ControlTable controlTable();
+
+  // The form's controls by their designer names.
+  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
+      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *btnSettings, *btnSettingsF;
+  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboTypAng, *cboBoltDiam, *cboGrade, *cboBoltDiamF, *cboGradeF,
+      *cboWeldSec, *cboWeldMain;
+  forms::Frame *Frame1, *Frame2, *Frame3, *fraBolts;
+  forms::OptionButton *optBolted, *optWelded, *optWeldBeam, *optWeldBoth, *optLeft, *optRight;
+  forms::MultiPage* MultiPage1;
+  forms::TextBox *txtLenAng, *txtGap, *txtAngGap, *txtColumns, *txtDistColumns, *txtColEdgeSB, *txtColEdgeAR,
+      *txtRowEdgeT, *txtRowEdgeB, *txtHoleDiam, *txtBoltData, *txtColEdgeMB, *txtColEdgeAL, *txtRowT, *txtRowB,
+      *txtBoltDataF, *txtWeldSec, *txtWeldMain;
+  forms::SpinButton *spnColumns, *spnHoleDiam;
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Activate() override;
+  void UserForm_Layout() override;
+  void UserForm_Terminate() override;
+
+ private:
+  void wireEvents();
+  void openDialog(bool imperial);
+  void readAngleDimensions();
+  // The web bolt columns along the angle: first edge (SB), spacings, last edge (AR) fill LegDist(2).
+  common::BoltLine webColumns();
+  common::BoltLineGates webColumnGates();
+  double webBoltLength();
+  // The two-part rules: `derived` := total − the inputs.
+  void derivePair(const std::shared_ptr<host::ZeLMParamValue>& typed,
+                  const std::shared_ptr<host::ZeLMParamValue>& derived, double total, bool guarded);
+};
+
+// Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).
+void installStifAngFlanDialog();
+
+}  // namespace quistorben

@@ -1,0 +1,237 @@
+// The field handlers: the web bolt columns along the angle on the shared bolt-line engine, the web rows across the
+// web leg, the flange bolt's place along and across the flange leg, the angle section (its list and extents), the
+// bolt and hole diameters, the unit step and the full recount. Every handler gives its guards back on every way out,
+// also when a host call fails.
+#include <cmath>
+#include <string>
+
+#include "common/dialog/FlagOnExit.h"
+#include "common/frmErrors.h"
+#include "host/DorvApplication.h"
+#include "host/DorvNameList.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+#include "quistorben/stif_ang_flan/frmConStifAngFlan.h"
+
+namespace quistorben {
+
+using com::checked;
+using com::Variant;
+using common::FlagOnExit;
+
+// ---- the web bolt columns along the angle ----
+
+double frmConStifAngFlan::webBoltLength() {
+  auto& c = *Conn;
+  checked(c.ctLenAng)->EditedFlag(true);
+  checked(c.ctGapProf)->EditedFlag(true);
+  checked(c.ctAngGap)->EditedFlag(true);
+  LegDist[2] = c.ctLenAng->NumericValue() -
+               ((M_vY + c.ctGapProf->NumericValue()) - Web / 2 - c.ctAngGap->NumericValue());
+  return LegDist[2];
+}
+
+common::BoltLine frmConStifAngFlan::webColumns() {
+  common::BoltLine line;
+  line.count = txtColumns;
+  line.first = Conn->ctDistColEdgeSB;
+  line.list = Conn->ctDistColumns;
+  line.last = Conn->ctDistColEdgeAR;
+  line.extent = [this] { return webBoltLength(); };
+  line.edited = &lastEdgeEdited;
+  return line;
+}
+
+common::BoltLineGates frmConStifAngFlan::webColumnGates() {
+  return common::BoltLineGates{CountsOn, flagRecount, [this] { return eventsOn(); }, uniPrec,
+                               uniPVEX.toDouble() == 0};
+}
+
+void frmConStifAngFlan::CalcDefaultBoltsSpacing(Variant& A, Variant& b, Variant& c, double Dist) {
+  common::CalcDefaultBoltsSpacing(A, b, c, Dist, uniPVEX.toDouble() == 0);
+}
+
+void frmConStifAngFlan::txtDistColumns_Change() {
+  if (!eventsOn()) return;
+  FlagOnExit<int16_t> reopen(flagRecount, 0, -1);
+  (void)common::spacingChanged(webColumns(), webColumnGates());
+}
+
+void frmConStifAngFlan::txtColumns_Change() {
+  if (common::boltCountChanged(webColumns(), webColumnGates()) && flagRecount != 0) txtDistColumns_Change();
+}
+
+void frmConStifAngFlan::txtColEdgeSB_Change() {
+  if (!eventsOn() || flagRecount == 0) return;
+  FlagOnExit<int16_t> reopen(flagRecount, 0, -1);
+  common::edgeTyped(webColumns(), true, uniPrec);
+}
+
+void frmConStifAngFlan::txtColEdgeAR_Change() {
+  if (!eventsOn() || flagRecount == 0) return;
+  FlagOnExit<int16_t> reopen(flagRecount, 0, -1);
+  common::edgeTyped(webColumns(), false, uniPrec);
+}
+
+// ---- two-part distances: the web rows, the flange bolt's rows and columns ----
+
+void frmConStifAngFlan::derivePair(const FlanParamPtr& typed, const FlanParamPtr& derived, double total,
+                                   bool guarded) {
+  if (!eventsOn() || (guarded && flagRecount == 0)) return;
+  FlagOnExit<int16_t> reopen(flagRecount, 0, -1);
+  typed->EditedFlag(true);
+  derived->SetNumericValue(Variant(total - typed->NumericValue()), uniPrec);
+  derived->EditedFlag(false);
+}
+
+void frmConStifAngFlan::txtRowEdgeB_Change() { derivePair(Conn->ctDistRowEdgeB, Conn->ctDistRowEdgeT, LegDist[0], true); }
+void frmConStifAngFlan::txtRowEdgeT_Change() { derivePair(Conn->ctDistRowEdgeT, Conn->ctDistRowEdgeB, LegDist[0], true); }
+// The flange bolt's pair splits the flange leg, the angle's extent along its y, as its defaults do.
+void frmConStifAngFlan::txtRowT_Change() { derivePair(Conn->ctRowT, Conn->ctRowB, LegDist[1], true); }
+void frmConStifAngFlan::txtRowB_Change() { derivePair(Conn->ctRowB, Conn->ctRowT, LegDist[1], true); }
+
+void frmConStifAngFlan::txtColEdgeAL_Change() {
+  if (!eventsOn() || flagRecount == 0) return;
+  FlagOnExit<int16_t> reopen(flagRecount, 0, -1);
+  auto& c = *Conn;
+  c.ctDistColEdgeAL->EditedFlag(true);
+  c.ctAngGap->EditedFlag(true);
+  const double gap = c.ctAngGap->NumericValue();
+  c.ctDistColEdgeMB->SetNumericValue(Variant((M_vY - Web / 2) - gap - c.ctDistColEdgeAL->NumericValue()), uniPrec);
+  c.ctDistColEdgeMB->EditedFlag(false);
+}
+
+void frmConStifAngFlan::txtColEdgeMB_Change() {
+  // Unlike its partner it answers while another handler writes (it does not ask flagRecount).
+  if (!eventsOn()) return;
+  FlagOnExit<int16_t> reopen(flagRecount, 0, -1);
+  auto& c = *Conn;
+  c.ctDistColEdgeMB->EditedFlag(true);
+  c.ctAngGap->EditedFlag(true);
+  const double gap = c.ctAngGap->NumericValue();
+  c.ctDistColEdgeAL->SetNumericValue(Variant((M_vY - Web / 2) - gap - c.ctDistColEdgeMB->NumericValue()), uniPrec);
+  c.ctDistColEdgeAL->EditedFlag(false);
+}
+
+void frmConStifAngFlan::txtLenAng_Change() {
+  if (!eventsOn()) return;
+  txtRowEdgeB_Change();
+  txtDistColumns_Change();
+  txtColEdgeAL_Change();
+  txtRowB_Change();
+}
+
+void frmConStifAngFlan::txtAngGap_Change() {
+  if (eventsOn()) txtColEdgeAL_Change();
+}
+
+// ---- the angle section ----
+
+void frmConStifAngFlan::cboTypAng_Change() {
+  if (!eventsOn() || SecListReady == 0) return;
+  if (cboTypAng->ListIndex() < 0) return;
+  host::Point3 lower{}, upper{};
+  checked(Conn->struct_)->SectionExtents(cboTypAng->Text(), lower, upper);
+  A_vY = upper[1];
+  A_vPY = std::abs(lower[1]);
+  A_vZ = upper[2];
+  A_vPZ = std::abs(lower[2]);
+  LegDist[0] = A_vPZ + A_vZ;
+  LegDist[1] = A_vPY + A_vY;
+  txtRowEdgeB_Change();
+  txtDistColumns_Change();
+  txtColEdgeAL_Change();
+  txtRowB_Change();
+}
+
+// ---- bolts and hole ----
+
+void frmConStifAngFlan::cboBoltDiam_Change() {
+  host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
+  if (bolt.Active()) {
+    Conn->ctBoltDiam->EditedFlag(true);
+    bolt.Diameter(Conn->ctBoltDiam->NumericValue());
+  }
+  if (!eventsOn()) return;
+  Conn->ctBoltDiam->EditedFlag(true);
+  const double d = Conn->ctBoltDiam->NumericValue();
+  Conn->ctHoleDiam->LowerBound(Variant(d), -1, -1);
+  const double h = bolt.HoleDiameter(d, static_cast<int16_t>(uniPVEX.toInteger()));
+  Conn->ctHoleDiam->SetNumericValue(Variant(h), -1);
+  Conn->ctHoleDiam->EditedFlag(false);
+}
+
+void frmConStifAngFlan::cboGrade_Change() {
+  host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
+  if (bolt.Active()) bolt.Grade(cboGrade->Value().toString());
+}
+
+void frmConStifAngFlan::cboBoltDiamF_Change() {
+  host::ZeLMBoltDefinition& bolt = *checked(Conn->BoltF);
+  if (!bolt.Active()) return;
+  Conn->ctBoltDiamF->EditedFlag(true);
+  bolt.Diameter(Conn->ctBoltDiamF->NumericValue());
+}
+
+void frmConStifAngFlan::cboGradeF_Change() {
+  host::ZeLMBoltDefinition& bolt = *checked(Conn->BoltF);
+  if (bolt.Active()) bolt.Grade(cboGradeF->Value().toString());
+}
+
+void frmConStifAngFlan::StepHoleDiamUp() {
+  Conn->ctHoleDiam->EditedFlag(true);
+  Conn->ctHoleDiam->SetNumericValue(Variant(Conn->ctHoleDiam->NumericValue() + uni(1, true)), -1);
+  Conn->ctHoleDiam->EditedFlag(false);
+}
+
+void frmConStifAngFlan::StepHoleDiamDown() {
+  Conn->ctHoleDiam->EditedFlag(true);
+  Conn->ctHoleDiam->SetNumericValue(Variant(Conn->ctHoleDiam->NumericValue() - uni(1, true)), -1);
+  Conn->ctHoleDiam->EditedFlag(false);
+}
+
+// ---- full recount ----
+
+void frmConStifAngFlan::ApplyModification() {
+  checked(EventSwitch)->EventsEnabled(false);
+  // The events come back on however the recount ends.
+  struct Reopen {
+    std::shared_ptr<host::ZeLMEventSwitch> gate;
+    ~Reopen() {
+      if (gate) gate->EventsEnabled(true);
+    }
+  } reopen{EventSwitch};
+  auto& c = *Conn;
+  double extra = 0;
+  checked(c.struct_)->SectionDimensionsByName(cboTypAng->Value().toString(), A_vY, A_vPY, A_vZ, A_vPZ, extra);
+  LegDist[0] = A_vPZ + A_vZ;
+  LegDist[1] = A_vPY + A_vY;
+  const double length = webBoltLength();
+  c.ctDistColumns->EditedFlag(true);
+  int16_t k = -1;
+  const double sum = common::sumSpacingList(*c.ctDistColumns, k);
+  c.ctDistColEdgeSB->EditedFlag(true);
+  c.ctDistColEdgeAR->SetNumericValue(Variant((length - c.ctDistColEdgeSB->NumericValue()) - sum), uniPrec);
+  c.ctDistColEdgeAR->EditedFlag(false);
+  c.ctDistRowEdgeT->EditedFlag(true);
+  c.ctDistRowEdgeB->SetNumericValue(Variant(LegDist[0] - c.ctDistRowEdgeT->NumericValue()), uniPrec);
+  c.ctDistRowEdgeB->EditedFlag(false);
+  c.ctDistColEdgeAL->EditedFlag(true);
+  c.ctAngGap->EditedFlag(true);
+  const double gap = c.ctAngGap->NumericValue();
+  const double al = c.ctDistColEdgeAL->NumericValue();
+  c.ctDistColEdgeMB->SetNumericValue(Variant(((M_vY - Web / 2) - gap) - al), uniPrec);
+  c.ctDistColEdgeMB->EditedFlag(false);
+  c.ctRowT->EditedFlag(true);
+  c.ctRowB->SetNumericValue(Variant(LegDist[1] - c.ctRowT->NumericValue()), uniPrec);
+  c.ctRowB->EditedFlag(false);
+}
+
+}  // namespace quistorben
