@@ -3,6 +3,7 @@
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "quistorben/stif_cle_bbw/frmQuistorbenBBW.h"
 
 namespace quistorben {
 
@@ -14,6 +15,8 @@ com::ClassRegistry& registry() {
     registerStifAngHorType(r);
     // The beam to beam web stiffener type: its dialog-less commands.
     registerStifCleBBWType(r);
+    // Its dialog and the two commands that open it.
+    registerStifCleBBWDialogCommands(r);
     return r;
   }();
   return r;
