@@ -93,9 +93,12 @@ void frmQuistorbenBBW::CalcStiffenerGeometry() {
 
 void frmQuistorbenBBW::SetColumnEdges() {
   com::ResumeNext rn;
+  // Both halves as written: the column-edge handlers stay passive, or each would rewrite the other edge from the
+  // first one as shown, and the two would no longer be halves of the zone.
+  FlagOnExit<int16_t> holdEdges(flagCanRecount, 0, flagCanRecount);
   for (StifParam edge : {Conn->ctDistColEdgeL, Conn->ctDistColEdgeR}) {
-    rn([&] { edge->SetNumericValue(Variant(colZoneWidth / 2), edgePrec); });
     FlagOnExit<int16_t> quiet(flagNoChange, 0, -1);
+    rn([&] { edge->SetNumericValue(Variant(colZoneWidth / 2), edgePrec); });
     rn([&] { edge->UserEdited(false); });
   }
 }

@@ -65,11 +65,12 @@ TEST_F(FieldsTest, EffectiveGapsRoundHalfToEvenIntoTheRowZone) {
 
 TEST_F(FieldsTest, ApplyModificationGivesTheRestToTheRightAndBottomEdges) {
   auto& c = *dlg->Conn;
-  // A zone 90 wide (width 100, gap 10) and 200 high (373 less gaps of 86.5).
+  // A zone 90 wide (width 100, gap 10) and 200 high (373 less gaps of 86 and 87).
   dlg->EventSwitch->EventsEnabled(false);
   for (const StifParam& g : {c.ctGap3, c.ctGapProf}) g->SetNumericValue(com::Variant(10.0), 0);
   c.ctWidStif->SetNumericValue(com::Variant(100.0), 0);
-  for (const StifParam& g : {c.ctGap2, c.ctGap4}) g->SetNumericValue(com::Variant(86.5), -1);
+  c.ctGap2->SetNumericValue(com::Variant(86.0), -1);
+  c.ctGap4->SetNumericValue(com::Variant(87.0), -1);
   c.ctDistColEdgeL->SetNumericValue(com::Variant(40.0), 1);
   c.ctDistRowEdgeT->SetNumericValue(com::Variant(35.0), 1);
   c.ctDistRows->Text(com::Variant("60 60"));
@@ -200,7 +201,8 @@ TEST_F(FieldsTest, RowCountsTheListCannotFollowSnapBackOrClamp) {
 TEST_F(FieldsTest, AnEmptyListRefillsWithTheDefaultSplitAndTheTopEdgeEditedLast) {
   type(dlg->txtDistRows, "");
   EXPECT_EQ(text(dlg->txtRows), "1");
-  type(dlg->txtRows, "1");
+  // Any count asked of an empty list: the default split of the zone, two rows.
+  type(dlg->txtRows, "3");
   EXPECT_EQ(text(dlg->txtRows), "2");
   EXPECT_EQ(text(dlg->txtDistRows), vb::CStr(vb::Round(dlg->rowZoneLength / 2)));
   EXPECT_EQ(dlg->lastEdited, 1);

@@ -58,10 +58,11 @@ TEST_F(DialogTest, ImperialOpeningTakesTheInchDefaults) {
   EXPECT_EQ(text(dlg->txtWeldMain), "0.2");
   EXPECT_EQ(text(dlg->txtWeldSec), "0.2");
   const double web = dlg->Conn->Web;
-  // The gaps are the main web as it is, shown with two decimals.
+  // The gaps are the main web as it is (not the metric minima), shown with two decimals.
   EXPECT_DOUBLE_EQ(dlg->Conn->ctGapProf->NumericValue(), web);
-  EXPECT_DOUBLE_EQ(dlg->Conn->ctGap2->NumericValue(), web);
-  EXPECT_EQ(text(dlg->txtGap), vb::CStr(vb::Round(web, 2)));
+  EXPECT_NE(vb::Round(web, 2), vb::Round(web));
+  for (forms::TextBox* gap : {dlg->txtGap, dlg->txtGap1, dlg->txtGap2, dlg->txtGap3, dlg->txtGap4, dlg->txtGap5})
+    EXPECT_EQ(text(gap), vb::CStr(vb::Round(web, 2)));
   EXPECT_DOUBLE_EQ(dlg->Conn->ctHoleDiam->NumericValue(), dlg->Conn->bolt->HoleDiameter(0.5, 0));
   EXPECT_LT(vb::Val(dlg->cboThick->Text()), 2) << "an inch plate";
 }
@@ -90,7 +91,7 @@ TEST_F(DialogTest, RefusedMembersBindNothingAndEndTheCommandInBothKinds) {
     }
     EXPECT_FALSE(frmQuistorbenBBW::isLoaded());
     EXPECT_EQ(host.endCommandCount, ends + 1);
-    EXPECT_NE(printed().find("Selected profiles does not meet criteria of this type of connection."),
+    EXPECT_NE(host.transcriptText().find("Selected profiles does not meet criteria of this type of connection."),
               std::string::npos);
     resetModuleState();
   }
