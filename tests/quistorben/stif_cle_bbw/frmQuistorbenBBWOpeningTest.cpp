@@ -98,6 +98,24 @@ TEST_F(DialogTest, RefusedMembersBindNothingAndEndTheCommandInBothKinds) {
   EXPECT_TRUE(connections().empty());
 }
 
+TEST_F(DialogTest, ASkewSecondaryBeamLengthensTheChamferAcrossTheSkew) {
+  main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
+  // 60 degrees to the main beam in plan: 30 degrees off square.
+  secondary = addMember("IPE 300", {3000 - 1500, -4.3 - 3000 * std::sqrt(3.0) / 2, 0}, {3000, -4.3, 0});
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  const double pi = 4 * std::atan(1.0);
+  EXPECT_NEAR(dlg->Conn->ProfileAngle, pi / 6, 1e-9);
+  const double chamfer = 21 / std::cos(pi / 6);
+  EXPECT_NEAR(dlg->Conn->ctChamStif->NumericValue(), chamfer, 1e-9);
+  EXPECT_EQ(text(dlg->txtCham), "24");
+  // The default is also the least chamfer.
+  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(24.0), -1);
+  EXPECT_FALSE(dlg->Conn->ctChamStif->IsValid(-1));
+  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(chamfer), -1);
+  EXPECT_TRUE(dlg->Conn->ctChamStif->IsValid(-1));
+}
+
 TEST_F(OpenDialogTest, UniConvertsMillimetreStepsAndRounds) {
   EXPECT_EQ(dlg->uni(1, true), 1);
   EXPECT_EQ(dlg->uni(2.5, false), 2);
