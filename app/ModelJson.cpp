@@ -174,8 +174,7 @@ json bentPlate(const hostsim::FoldRecord& f) {
 
 // A part's index in its connection, as its creator was given it; none for a part made by no indexed creator.
 std::optional<int32_t> partIndex(const hostsim::Object& o) {
-  // A contour plate keeps the part index it was created with.
-  if (o.plate && !o.plate->contour.empty()) return o.plate->partIndex;
+  if (o.plate) return o.plate->partIndex;
   if (!o.member) return std::nullopt;
   const auto it = o.member->extra.find("partIndex");
   if (it == o.member->extra.end()) return std::nullopt;

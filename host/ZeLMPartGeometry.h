@@ -1,16 +1,23 @@
 #pragma once
 // A reader bound to one member, profile part or plate. Sizes are catalogue values (× ScaleFactor = model length);
 // points and planes are model units in world coordinates unless a name says local.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "host/Types.h"
 #include "platform/com/Object.h"
+#include "platform/com/Variant.h"
 
 namespace host {
 
 class ZeLMCoordSystem;
+
+struct BuiltUpPlateData {
+  std::vector<int32_t> plates;           // item 1
+  std::array<double, 2> sizes{0, 0};      // item 5
+};
 
 class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
  public:
@@ -68,6 +75,22 @@ class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
   virtual void CutAtPlane(const Point3& point, const Vector3& normal, int32_t idc) = 0;
   // Appends the bound member to connection idc's members, as the structure service's AttachMember does.
   virtual void AttachToConnection(int32_t idc) = 0;
+  // The connection whose members the following binds are read for (recorded; the binds are unchanged).
+  virtual void SetConnection(int32_t idc) = 0;
+  // Built-up members (kinds 2-4): the plate ids (item 1) and the two outer sizes of the section (item 5, model
+  // units); a member the host holds no plates for fails.
+  virtual BuiltUpPlateData BuiltUpPlates() = 0;
+  // Compound members (kinds 6-23): the component ids (item 1); a member of no compound fails.
+  virtual std::vector<int32_t> CompoundParts() = 0;
+  // Face k (0 = A … 6 = G) of a built-up member's plates.
+  virtual Plane4 PlateFace(int16_t k) = 0;
+  // The plane through `point` across the bound member's axis (normal local x).
+  virtual Plane4 PlaneAtPoint(const Point3& point) = 0;
+  // The member the section is cut against, the cutting plane, and the cut section: the four corners of the bound
+  // member's outline in that plane (a Variant array of points); nothing reads it.
+  virtual void SetPartner(int32_t memberId) = 0;
+  virtual void SetSectionPlane(const Plane4& plane) = 0;
+  virtual com::Variant SectionAtPlane() = 0;
 
   // Other names.
   int32_t Id() { return MemberId(); }
@@ -96,6 +119,13 @@ class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
   bool FindContact(ZeLMPartGeometry& o, std::vector<Point3>& c) { return IntersectWith(o, c); }
   void FitAtPlane(const Point3& p, const Vector3& n, int32_t idc) { CutAtPlane(p, n, idc); }
   void AssignToConnection(int32_t idc) { AttachToConnection(idc); }
+  Plane4 PlateFaceA() { return PlateFace(0); }
+  Plane4 PlateFaceB() { return PlateFace(1); }
+  Plane4 PlateFaceC() { return PlateFace(2); }
+  Plane4 PlateFaceD() { return PlateFace(3); }
+  Plane4 PlateFaceE() { return PlateFace(4); }
+  Plane4 PlateFaceF() { return PlateFace(5); }
+  Plane4 PlateFaceG() { return PlateFace(6); }
   Point3 LinePlaneIntersection(const Point3& p, const Vector3& d, const Plane4& pl) { return LinePlanePoint(p, d, pl); }
 };
 

@@ -143,6 +143,10 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
                                         const std::vector<Vector3>& dirs1, const std::vector<Vector3>& dirs2,
                                         int32_t type, double thickness, int32_t idc, const Vector3& side,
                                         int32_t mark, int32_t index) = 0;
+  // A weld of the record along the line p1 → p2 as given (no touch test), with its type, thickness, position code
+  // (the weld's flag) and mark (its index), as CreateWeld takes them. Invalid part ids fail; the weld id.
+  virtual int32_t CreatePlateWeld(int32_t part1, int32_t part2, const Point3& p1, const Point3& p2, int32_t type,
+                                  double thickness, int32_t idc, int32_t position, int32_t mark) = 0;
 
   // ---- stiffener plates, their cuts and welds ----
   // A plate whose outline is the contour (vertices x, y, bulge in the plate's own frame: origin `origin`, x along
@@ -156,9 +160,6 @@ class COM_INTERFACE ZeLMStructureService : public virtual com::Object {
   // material on the normal's side goes. A cut of the connection like every cut; on a contour plate the outline is
   // clipped as well. An invalid part id or a zero normal fails.
   virtual void CutPartByPlane(int32_t partId, const Point3& point, const Vector3& normal, int32_t idc) = 0;
-  // A weld of a plate to a member along the line from p1 to p2 (world); the weld id. Invalid part ids fail.
-  virtual int32_t CreatePlateWeld(int32_t plate, int32_t member, const Point3& p1, const Point3& p2, int32_t type,
-                                  double thickness, int32_t idc, int32_t flag, int32_t partIndex) = 0;
   // Brings a part's derived data up to date; the stand-in derives everything on reading, so only the id is checked.
   virtual void RefreshPart(int32_t id) = 0;
   // A plate's length (along its x), width (along its y) and thickness; fails for an id that names no plate.

@@ -21,10 +21,25 @@ const std::vector<double>& diameters(bool metric) {
 }
 
 const std::vector<std::string>& grades(bool metric) {
+  static const std::vector<std::string> mm{"4.6", "4.8", "5.6", "8.8", "10.9"};
+  static const std::vector<std::string> in{"A307", "A325", "A490"};
+  return metric ? mm : in;
+}
+
+namespace {
+// The grades in the order their ids were given: a grade added later takes ids after the whole earlier block, so
+// the ids stored with existing bolt groups keep naming the same bolt data.
+const std::vector<std::string>& idOrder(bool metric) {
   static const std::vector<std::string> mm{"4.6", "5.6", "8.8", "10.9"};
   static const std::vector<std::string> in{"A307", "A325", "A490"};
   return metric ? mm : in;
 }
+const std::vector<std::string>& lateGrades(bool metric) {
+  static const std::vector<std::string> mm{"4.8"};
+  static const std::vector<std::string> none;
+  return metric ? mm : none;
+}
+}  // namespace
 
 std::string text(double diameter, const std::string& grade, bool metric) {
   return metric ? "M" + vb::CStr(diameter) + " " + grade : vb::CStr(diameter) + "in " + grade;
@@ -32,12 +47,17 @@ std::string text(double diameter, const std::string& grade, bool metric) {
 
 int32_t idOf(double diameter, const std::string& grade, bool metric) {
   const auto& ds = diameters(metric);
-  const auto& gs = grades(metric);
+  const auto& gs = idOrder(metric);
+  const auto& late = lateGrades(metric);
+  const auto base = static_cast<int32_t>(ds.size() * gs.size());
   for (std::size_t i = 0; i < ds.size(); ++i) {
     if (!same(ds[i], diameter)) continue;
     for (std::size_t j = 0; j < gs.size(); ++j)
       if (gs[j] == grade)
         return static_cast<int32_t>(i * gs.size() + j + 1) + (metric ? 0 : kImperialBase);
+    for (std::size_t j = 0; j < late.size(); ++j)
+      if (late[j] == grade)
+        return base + static_cast<int32_t>(j * ds.size() + i + 1) + (metric ? 0 : kImperialBase);
   }
   return 0;
 }
@@ -60,10 +80,16 @@ std::optional<BoltData> byId(int32_t id) {
   const bool metric = id < kImperialBase;
   const int32_t n = (metric ? id : id - kImperialBase) - 1;
   const auto& ds = diameters(metric);
-  const auto& gs = grades(metric);
-  if (n < 0 || n >= static_cast<int32_t>(ds.size() * gs.size())) return std::nullopt;
+  const auto& gs = idOrder(metric);
+  const auto& late = lateGrades(metric);
+  const auto base = static_cast<int32_t>(ds.size() * gs.size());
   const auto per = static_cast<int32_t>(gs.size());
-  return BoltData{ds[static_cast<std::size_t>(n / per)], gs[static_cast<std::size_t>(n % per)], metric};
+  if (n >= 0 && n < base)
+    return BoltData{ds[static_cast<std::size_t>(n / per)], gs[static_cast<std::size_t>(n % per)], metric};
+  const int32_t k = n - base;
+  const auto count = static_cast<int32_t>(ds.size());
+  if (k < 0 || k >= static_cast<int32_t>(late.size()) * count) return std::nullopt;
+  return BoltData{ds[static_cast<std::size_t>(k % count)], late[static_cast<std::size_t>(k / count)], metric};
 }
 
 double holeDiameter(double diameter, bool metric) {

@@ -106,24 +106,6 @@ void ZeLMStructureServiceImpl::CutPartByPlane(int32_t partId, const host::Point3
             {AttrValue{point}, AttrValue{normal}});
 }
 
-int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t plate, int32_t member, const host::Point3& p1,
-                                                  const host::Point3& p2, int32_t type, double thickness,
-                                                  int32_t idc, int32_t flag, int32_t partIndex) {
-  Model& m = host_.model();
-  m.get(plate);
-  m.get(member);
-  WeldRecord rec;
-  rec.creator = "CreatePlateWeld";
-  rec.master = plate;
-  rec.slave = member;
-  rec.type = type;
-  rec.thickness = thickness;
-  rec.flag = flag;
-  rec.index = partIndex;
-  rec.points = {p1, p2};
-  return addWeld(rec, idc);
-}
-
 void ZeLMStructureServiceImpl::RefreshPart(int32_t id) { host_.model().get(id); }
 
 host::Point3 ZeLMStructureServiceImpl::PlateDimensions(int32_t id) {

@@ -2,6 +2,7 @@
 // The host application as a whole: owns the model, the section catalogue, the command line, the pick queue, the
 // pick-first selection, the posted-command queue and the settings. Tests and dorv-sim build a scene into one Host
 // and hand its application objects to the libraries.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -133,6 +134,18 @@ class Host {
     std::vector<std::pair<std::string, com::Variant>> settings;
   };
   std::vector<RibRequest> ribRequests;
+
+  // ---- members a test declares built up or compound (scene members are single rolled profiles) ----
+  // The declared member answers PartKind with `kind`, BuiltUpPlates with `parts` and `sizes`, CompoundParts with
+  // `parts`, PlateFace with `plateFaces` when given (else its own faces, §2.3 of the conventions); its geometry
+  // stays that of its section.
+  struct DeclaredAssembly {
+    int32_t kind = 0;
+    std::vector<int32_t> parts;
+    std::array<double, 2> sizes{0, 0};
+    std::optional<std::array<host::Plane4, 7>> plateFaces;
+  };
+  std::map<int32_t, DeclaredAssembly> declaredAssemblies;
 
   // ---- dialog-less commands ----
   CommandConnectionData command;

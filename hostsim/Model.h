@@ -109,7 +109,7 @@ struct PlateRecord {
   // A contour plate: its outline in its own frame (x, y; z 0), origin `origin`, x `direction`, z `normal`, the
   // thickness on its +z side. Empty: a box plate centred on `origin`.
   std::vector<Point3> contour;
-  int32_t partIndex = 0;
+  std::optional<int32_t> partIndex;  // the part number CreatePlate was given
   bool operator==(const PlateRecord&) const = default;
 };
 

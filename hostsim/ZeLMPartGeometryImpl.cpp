@@ -1,6 +1,7 @@
 #include "hostsim/ZeLMPartGeometryImpl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "hostsim/Host.h"
 #include "hostsim/MemberFits.h"
@@ -27,6 +28,7 @@ int32_t ZeLMPartGeometryImpl::LoadMember(int32_t id, int32_t& owner) {
 
 int32_t ZeLMPartGeometryImpl::PartKind() {
   const MemberGeometry geo = g();
+  if (auto it = host_.declaredAssemblies.find(id_); it != host_.declaredAssemblies.end()) return it->second.kind;
   if (geo.plate) return -1;
   return geo.bent ? 1 : 0;
 }
@@ -121,6 +123,65 @@ void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vec
 void ZeLMPartGeometryImpl::AttachToConnection(int32_t idc) {
   g();
   ZeLMStructureServiceImpl(host_).AttachMember(idc, id_);
+}
+
+host::BuiltUpPlateData ZeLMPartGeometryImpl::BuiltUpPlates() {
+  g();
+  auto it = host_.declaredAssemblies.find(id_);
+  if (it == host_.declaredAssemblies.end() || it->second.kind < 2 || it->second.kind > 4)
+    throwFail("BuiltUpPlates: the member is not built up from plates");
+  return {it->second.parts, it->second.sizes};
+}
+
+std::vector<int32_t> ZeLMPartGeometryImpl::CompoundParts() {
+  g();
+  auto it = host_.declaredAssemblies.find(id_);
+  if (it == host_.declaredAssemblies.end() || it->second.kind < 6 || it->second.kind > 23)
+    throwFail("CompoundParts: the member is no compound");
+  return it->second.parts;
+}
+
+host::Plane4 ZeLMPartGeometryImpl::PlateFace(int16_t k) {
+  const MemberGeometry geo = g();
+  if (k < 0 || k > 6) throwInvalidArg("plate face index out of range");
+  auto it = host_.declaredAssemblies.find(id_);
+  if (it != host_.declaredAssemblies.end() && it->second.plateFaces) return (*it->second.plateFaces)[k];
+  // Without declared plates: A, B the outer H faces, C, D the outer V faces, E, F, G the inner faces H1, V1, H2.
+  switch (k) {
+    case 0: return geo.hPlane(0);
+    case 1: return geo.hPlane(3);
+    case 2: return geo.vPlane(0);
+    case 3: return geo.vPlane(3);
+    case 4: return geo.hPlane(1);
+    case 5: return geo.vPlane(1);
+    default: return geo.hPlane(2);
+  }
+}
+
+host::Plane4 ZeLMPartGeometryImpl::PlaneAtPoint(const host::Point3& point) {
+  const host::Vector3 n = g().frame.x;
+  return {n[0], n[1], n[2], -(n[0] * point[0] + n[1] * point[1] + n[2] * point[2])};
+}
+
+com::Variant ZeLMPartGeometryImpl::SectionAtPlane() {
+  const MemberGeometry geo = g();
+  if (!sectionPlane_) throwFail("SectionAtPlane: no section plane set");
+  const host::Plane4& pl = *sectionPlane_;
+  const host::Vector3 x = geo.frame.x;
+  const double along = pl[0] * x[0] + pl[1] * x[1] + pl[2] * x[2];
+  if (std::abs(along) < 1e-12) throwFail("SectionAtPlane: the plane runs along the member");
+  // The outline's four corners where the plane crosses the member (its extents in y and z), as a Variant array.
+  const host::Point3 s = geo.start();
+  const double t = -(pl[0] * s[0] + pl[1] * s[1] + pl[2] * s[2] + pl[3]) / along;
+  const host::Point3 lo = geo.extentMin(), hi = geo.extentMax();
+  std::vector<com::Variant> corners;
+  for (auto [y, z] : {std::pair{lo[1], lo[2]}, std::pair{hi[1], lo[2]}, std::pair{hi[1], hi[2]},
+                      std::pair{lo[1], hi[2]}}) {
+    const double lx = geo.frame.toLocal(s)[0] + t;
+    const host::Point3 w = geo.frame.toWorld({lx, y, z});
+    corners.emplace_back(com::SafeArray::ofDoubles({w[0], w[1], w[2]}));
+  }
+  return com::Variant(com::SafeArray::ofVariants(std::move(corners), 1));
 }
 
 }  // namespace hostsim

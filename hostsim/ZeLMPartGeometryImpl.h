@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "host/ZeLMPartGeometry.h"
 #include "hostsim/MemberGeometry.h"
 
@@ -44,11 +46,22 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
   host::Point3 LinePlanePoint(const host::Point3& p, const host::Vector3& dir, const host::Plane4& plane) override;
   void CutAtPlane(const host::Point3& point, const host::Vector3& normal, int32_t idc) override;
   void AttachToConnection(int32_t idc) override;
+  void SetConnection(int32_t idc) override { connection_ = idc; }
+  host::BuiltUpPlateData BuiltUpPlates() override;
+  std::vector<int32_t> CompoundParts() override;
+  host::Plane4 PlateFace(int16_t k) override;
+  host::Plane4 PlaneAtPoint(const host::Point3& point) override;
+  void SetPartner(int32_t memberId) override { partner_ = memberId; }
+  void SetSectionPlane(const host::Plane4& plane) override { sectionPlane_ = plane; }
+  com::Variant SectionAtPlane() override;
 
  private:
   MemberGeometry g() const;
   Host& host_;
   int32_t id_ = 0;
+  int32_t connection_ = 0;
+  int32_t partner_ = 0;
+  std::optional<host::Plane4> sectionPlane_;
 };
 
 }  // namespace hostsim

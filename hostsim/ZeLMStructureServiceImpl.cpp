@@ -330,9 +330,8 @@ int32_t ZeLMStructureServiceImpl::CreatePlate(double length, double width, doubl
   Model& m = host_.model();
   hostsim::Object& o = m.create(ObjectType::Plate);
   const int32_t id = o.id;
-  o.plate = PlateRecord{origin, x, geo::normalize(z), length, width, thickness, {}};
+  o.plate = PlateRecord{origin, x, geo::normalize(z), length, width, thickness, {}, partIndex};
   o.material = material;
-  (void)partIndex;  // a plate record keeps no part number yet
   adopt(id, ownerFor(0));
   return id;
 }
@@ -593,6 +592,24 @@ int32_t ZeLMStructureServiceImpl::CreateWeldAlongPoints(int32_t master, int32_t 
   rec.flag = mark;
   rec.index = index;
   rec.points = way;
+  return addWeld(rec, idc);
+}
+
+int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t part1, int32_t part2, const host::Point3& p1,
+                                                  const host::Point3& p2, int32_t type, double thickness, int32_t idc,
+                                                  int32_t position, int32_t mark) {
+  Model& m = host_.model();
+  m.get(part1);
+  m.get(part2);
+  WeldRecord rec;
+  rec.creator = "CreatePlateWeld";
+  rec.master = part1;
+  rec.slave = part2;
+  rec.type = type;
+  rec.thickness = thickness;
+  rec.flag = position;
+  rec.index = mark;
+  rec.points = {p1, p2};
   return addWeld(rec, idc);
 }
 

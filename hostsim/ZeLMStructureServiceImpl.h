@@ -31,6 +31,8 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
   using host::ZeLMStructureService::CreateBoltGroup;
   using host::ZeLMStructureService::CreateWeld;
   using host::ZeLMStructureService::CreateWeldAlongPoints;
+  int32_t CreatePlateWeld(int32_t part1, int32_t part2, const host::Point3& p1, const host::Point3& p2, int32_t type,
+                          double thickness, int32_t idc, int32_t position, int32_t mark) override;
   using host::ZeLMStructureService::ExtendMainToPlane;
 
   int32_t CreateConnection(const std::string& name, const std::string& typeKey, const host::Point3& origin) override;
@@ -132,8 +134,6 @@ class ZeLMStructureServiceImpl : public host::ZeLMStructureService {
                              const host::Point3& origin, const host::Vector3& x, const host::Vector3& z, int32_t kind,
                              const std::string& material, int32_t partIndex, int32_t reserved) override;
   void CutPartByPlane(int32_t partId, const host::Point3& point, const host::Vector3& normal, int32_t idc) override;
-  int32_t CreatePlateWeld(int32_t plate, int32_t member, const host::Point3& p1, const host::Point3& p2,
-                          int32_t type, double thickness, int32_t idc, int32_t flag, int32_t partIndex) override;
   void RefreshPart(int32_t id) override;
   host::Point3 PlateDimensions(int32_t id) override;
   std::shared_ptr<host::ZeLMRibFactory> RibFactory() override;

@@ -4,6 +4,8 @@
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
 #include "quistorben/stif_cle_bbw/frmQuistorbenBBW.h"
+#include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
+#include "quistorben/stif_ang_vert/frmConStifAngVert.h"
 
 namespace quistorben {
 
@@ -17,6 +19,9 @@ com::ClassRegistry& registry() {
     registerStifCleBBWType(r);
     // Its dialog and the two commands that open it.
     registerStifCleBBWDialogCommands(r);
+    // The stiffener connection with one vertical angle: its dialog and its five commands.
+    installStifAngVertDialog();
+    registerStifAngVertType(r);
     return r;
   }();
   return r;

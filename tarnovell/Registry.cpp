@@ -4,6 +4,9 @@
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/bbw2/frmConAngBBW2.h"
+#include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
@@ -31,6 +34,11 @@ com::ClassRegistry& registry() {
     registerBCWDialog(r);
     // The two-sided beam to column web type: its dialog-less commands.
     registerBCW2Type(r);
+    // The beam to column flange type: its dialog-less commands.
+    registerBCFType(r);
+    // The pinned beam to column type: its public classes and its six commands.
+    registerBCPinType(r);
+    installBCPinDialog();
     return r;
   }();
   return r;

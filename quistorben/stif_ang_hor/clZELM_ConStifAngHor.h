@@ -15,6 +15,7 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/stiffener_plate/StiffenerPlate.h"
 
 namespace com {
 class ClassRegistry;
@@ -43,20 +44,7 @@ inline constexpr const char* kStifAngHorTypeKey = "Quistorben#ConStifAngHor";
 inline constexpr const char* kStifAngHorRecordName = "C_TEST";
 inline constexpr int32_t kStifAngHorRegenerationCode = 7;
 
-// What one stiffener plate placement reports back besides the plate's id. Planes, point and normal are in the main
-// beam's frame.
-struct StiffenerPlacement {
-  int16_t slaveSide = 0;  // +1 the secondary beam on the main beam's +y side, −1 on its −y side
-  int16_t parallel = 0;   // 1 when the two members' local z axes are parallel (either way)
-  int16_t flagV = 0;      // orientation sign −1, 0, 1
-  Plane4 flange{};        // inner face of the main beam's upper flange
-  Plane4 web{};           // middle plane of the main beam's web
-  Plane4 location{};      // the plane that carries the plate (and the angle)
-  Point3 origin{};        // the plate's origin
-  Vector3 normal{};       // the plate's normal
-};
-
-class clZELM_ConStifAngHor : public StiffenerConnection {
+class clZELM_ConStifAngHor : public StiffenerConnection, public StiffenerPlateOwner {
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngHor();
@@ -102,9 +90,7 @@ class clZELM_ConStifAngHor : public StiffenerConnection {
   void SetHoleDiamRange();
   void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
 
-  // ---- stiffener plate and member-end fit ----
-  // Creates the plate in the main beam's web on the location plane `LocA` (1 left, 2 centre, 3 right, 4 offset by
-  // OffVal); reverse picks the side code 10 (not 0) or 11 (0). Returns the plate's id, which is also in IdStif.
+  // ---- stiffener plate and member-end fit (the shared plate, on this class's members) ----
   int32_t CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ,
                           StiffenerPlacement& out);
   int32_t FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf, const Plane4& FitPlane, int32_t IdConn,
@@ -131,9 +117,22 @@ class clZELM_ConStifAngHor : public StiffenerConnection {
   int32_t get_IDmaster() override { return IDmaster; }
   int32_t get_idc() override { return idc; }
 
+  // ---- what the shared stiffener plate reads and writes ----
+  int32_t stiffenerMainId() const override { return IDmaster; }
+  int32_t stiffenerSecondaryId() const override { return IdSlave; }
+  int32_t stiffenerConnectionId() const override { return idc; }
+  bool slaveOnPlusSide() const override { return SlavePosSide != 0; }
+  bool slaveSecondNearer() const override { return SlaveFromEnd != 0; }
+  StiffenerPlateParameters stiffenerParameters() const override {
+    return {ctWidStif, ctThickStif, ctChamStif, ctLenStif, ctBothFlan, ctMaterial};
+  }
+  const std::shared_ptr<host::ZeLMStructureService>& stiffenerStructure() const override { return struct_; }
+  const std::shared_ptr<host::ZeLMGeometryService>& stiffenerGeometry() const override { return geom; }
+  const std::shared_ptr<host::ZeLMConnectionUtils>& stiffenerUtils() const override { return utils; }
+  void takeMemberGeometry(const StiffenerMemberGeometry& g) override;
+  int32_t& stiffenerIdSlot() override { return IdStif; }
+
  private:
-  // Reads the sizes of both members (the scaled values above) and returns the main beam's +y and +z extents.
-  void readMemberGeometry(Point3& refFirst, Point3& refSecond, double& mainVY, double& mainVZ);
   void exchange(int32_t id, int16_t dir, bool dialogSet);
   // Sets the bolt set from the stored bolt data text when that text names bolt data.
   void boltFromStoredData();

@@ -44,8 +44,9 @@ void clZELM_ConStifAngHor::Generate() {
   common::GenerationScope scope;
   const double halfPi = 2 * std::atan(1.0);
 
-  double mainVY = 0, mainVZ = 0;
-  readMemberGeometry(SlaveRefB, SlaveRefA, mainVY, mainVZ);
+  const StiffenerMemberGeometry members = ReadStiffenerMembers(*this);
+  takeMemberGeometry(members);
+  const double mainVY = members.mainVY;
 
   const std::string section = ctTypAng->Value().toString();
   double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0, unusedExtra = 0;

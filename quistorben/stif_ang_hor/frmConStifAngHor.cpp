@@ -30,11 +30,7 @@ namespace quistorben {
 
 using com::checked;
 
-namespace {
-thread_local bool stifAngHorCreateRestart = false;
-}  // namespace
-
-frmConStifAngHor::frmConStifAngHor() : ConnectionDialog("frmConStifAngHor") {
+frmConStifAngHor::frmConStifAngHor() : StiffenerDialog("frmConStifAngHor", StiffenerType::StifAngHor) {
   setCaption("Connection - Beam web/Beam rib");
   buildControls(controlTable());
   lookup(BtnApply, "BtnApply");
@@ -111,15 +107,15 @@ frmConStifAngHor::frmConStifAngHor() : ConnectionDialog("frmConStifAngHor") {
 frmConStifAngHor::~frmConStifAngHor() = default;
 
 void frmConStifAngHor::wireEvents() {
-  on(BtnApply->Click, &frmConStifAngHor::BtnApply_Click);
-  on(btnOK->Click, &frmConStifAngHor::btnOK_Click);
-  on(btnClose->Click, &frmConStifAngHor::btnClose_Click);
-  on(btnHelp->Click, &frmConStifAngHor::btnHelp_Click);
-  on(btnDefNew->Click, &frmConStifAngHor::btnDefNew_Click);
-  on(btnMatchProp->Click, &frmConStifAngHor::btnMatchProp_Click);
-  on(btnSettings->Click, &frmConStifAngHor::btnSettings_Click);
-  on(btnDatabase->Click, &frmConStifAngHor::btnDatabase_Click);
-  on(CommandButton1->Click, &frmConStifAngHor::CommandButton1_Click);
+  BtnApply->Click = [this] { BtnApply_Click(); };
+  btnOK->Click = [this] { btnOK_Click(); };
+  btnClose->Click = [this] { btnClose_Click(); };
+  btnHelp->Click = [this] { btnHelp_Click(); };
+  btnDefNew->Click = [this] { btnDefNew_Click(); };
+  btnMatchProp->Click = [this] { btnMatchProp_Click(); };
+  btnSettings->Click = [this] { btnSettings_Click(); };
+  btnDatabase->Click = [this] { btnDatabase_Click(); };
+  CommandButton1->Click = [this] { CommandButton1_Click(); };
   // The site options act whatever the events switch says; the flange options only while it is on.
   on(optBolted->Click, &frmConStifAngHor::ShowTab);
   on(optWelded->Click, &frmConStifAngHor::ShowTab);
@@ -152,27 +148,12 @@ void frmConStifAngHor::wireEvents() {
 // ---- life cycle ----
 
 void frmConStifAngHor::UserForm_Initialize() {
-  gDialogLoaded = -1;
+  initializeFrame();
   com::ResumeNext rn;
-  double left = 0, top = 0;
-  bool stored = false;
-  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
-  setLeft(stored ? static_cast<float>(left) : 200.0f);
-  setTop(stored ? static_cast<float>(top) : 200.0f);
-  rn.get(Translator, [] { return checked(gMacroEnv)->Translator(); });
-  rn([this] {
-    setTag(checked(Translator)->TranslateForm("Quistorben", shared_from_this(), "frmConStifAngHor", Tag(), "ZELM"));
-  });
-  rn.get(EventSwitch, [] { return checked(gMacroEnv)->NewEventSwitch(); });
-  rn([this] { Conn = std::make_shared<clZELM_ConStifAngHor>(); });
   rn([this] {
     int32_t idc = checked(Conn)->idc;
-    checked(Conn->bolt)->BindCombos(cboBoltDiam, cboGrade, "0", Conn->struct_, idc, 1,
-                                    com::Variant(com::SafeArray::ofVariants(
-                                        {com::Variant(int16_t{2}), com::Variant(int16_t{3})})));
+    checked(Conn->bolt)->BindCombos(cboBoltDiam, cboGrade, "0", Conn->struct_, idc, 1, boltComboCodes());
   });
-  gPicking = 0;
-  rn([this] { checked(EventSwitch)->EventsEnabled(false); });
   RecalcOn = -1;
   SecListReady = -1;
 }
@@ -182,32 +163,9 @@ void frmConStifAngHor::UserForm_Activate() {
   ShowTab();
 }
 
-void frmConStifAngHor::UserForm_Layout() {
-  com::ResumeNext rn;
-  if (gAMacroMode == 0 && LayoutDone == 0) {
-    rn([this] { ZOrder(); });
-    LayoutDone = -1;
-  }
-}
+void frmConStifAngHor::UserForm_Layout() { layoutFrame(); }
 
-void frmConStifAngHor::UserForm_Terminate() {
-  gDialogLoaded = 0;
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
-  Conn.reset();
-  Translator.reset();
-  TemplateServ.reset();
-  if (gAMacroMode != 0 && DefNewPending == 0) rn([] { Start::EndConStifAngHor(); });
-  DefNewPending = 0;
-  EventSwitch.reset();
-}
-
-void frmConStifAngHor::showAgain() {
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
-}
+void frmConStifAngHor::UserForm_Terminate() { terminateFrame(); }
 
 // ---- control state ----
 
@@ -250,136 +208,6 @@ void frmConStifAngHor::SetFlanges() {
     txtLenStif->setLocked(true);
     resetLength();
   }
-}
-
-bool frmConStifAngHor::StifPreGen(int32_t& IDM, int32_t& IDS) {
-  if (IDM == 0 || IDS == 0) return true;
-  const host::Axes4x3 m = checked(checked(Conn)->struct_)->MemberAxes(IDM);
-  const host::Axes4x3 s = Conn->struct_->MemberAxes(IDS);
-  const host::Vector3 zm{m[2][0], m[2][1], m[2][2]};
-  const host::Vector3 zs{s[2][0], s[2][1], s[2][2]};
-  const double a = checked(Conn->geom)->AngleBetween(zm, zs);
-  const double pi = 4 * std::atan(1.0);
-  if ((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01)) return true;
-  common::frmErrors::instance()->CallErrorPrompt(1);
-  return false;
-}
-
-// ---- command buttons ----
-
-namespace {
-
-// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
-// what it left pending.
-void stifAngHorGenerate(frmConStifAngHor& dialog, int32_t command, bool ok) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  if (gAMacroMode != 0) {
-    rn([command] { checked(gMacroCookie)->PostCommand(command); });
-    return;
-  }
-  auto conn = dialog.Conn;
-  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
-  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-  if (ok) rn([&] { forms::Unload(dialog); });
-}
-
-}  // namespace
-
-bool frmConStifAngHor::takeCreateRestart() { return std::exchange(stifAngHorCreateRestart, false); }
-
-void frmConStifAngHor::BtnApply_Click() { stifAngHorGenerate(*this, host::ZelkAMacro::cmdApply, false); }
-
-void frmConStifAngHor::btnOK_Click() { stifAngHorGenerate(*this, host::ZelkAMacro::cmdOK, true); }
-
-void frmConStifAngHor::btnClose_Click() { forms::Unload(*this); }
-
-void frmConStifAngHor::btnHelp_Click() {
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->ShowHelp(HelpContextID(), "", 100); });
-}
-
-void frmConStifAngHor::btnDefNew_Click() {
-  auto self = enterCall();
-  gEditExisting = 0;
-  DefNewPending = -1;
-  gPicking = -1;
-  auto conn = Conn;
-  // What the fields show is what the user defines: take it first (unvalidated, as it stands).
-  checked(conn->param)->TransferValues(-1);
-  checked(conn->DefServ)->SaveParameterSet(conn->param);
-  conn->DefServ->SaveBoltDefinition(conn->bolt, 0, 0);
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    stifAngHorCreateRestart = true;
-}
-
-void frmConStifAngHor::btnSettings_Click() {
-  auto self = enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([this] { Hide(); });
-  rn([this] { checked(Conn->bolt)->ShowSettingsDialog(); });
-  gPicking = 0;
-  rn([this] { showAgain(); });
-}
-
-void frmConStifAngHor::btnDatabase_Click() {
-  auto self = enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([this] { Hide(); });
-  rn([this] { checked(Conn->struct_)->OpenSectionDatabase(); });
-  (void)SecUpdate();
-  gPicking = 0;
-  rn([this] { showAgain(); });
-}
-
-void frmConStifAngHor::btnMatchProp_Click() {
-  auto self = enterCall();
-  gPicking = -1;
-  Hide();
-  checked(EventSwitch)->EventsEnabled(false);
-  bool failed = false;
-  try {
-    auto strings = common::frmStrings::instance();
-    checked(Conn)->MatchProperties(strings->text("lblSelCon"), strings->text("lblErrNotCon"),
-                                   strings->text("lblErrTypBBW"));
-    int32_t idc = Conn->idc;
-    Conn->bolt->BindCombos(cboBoltDiam, cboGrade, Conn->ctBoltData->Value().toString(), Conn->struct_, idc, 1,
-                           com::Variant(com::SafeArray::ofVariants({com::Variant(int16_t{2}), com::Variant(int16_t{3})})));
-  } catch (...) {
-    // The dialog must come back usable: report the failure, switch the events on and show the dialog again.
-    failed = true;
-    const com::ComError e = com::ComError::fromException(std::current_exception());
-    com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
-  }
-  if (EventSwitch) EventSwitch->EventsEnabled(true);
-  gPicking = 0;
-  if (!isLoaded()) return;
-  if (failed) {
-    com::ResumeNext rn;
-    rn([this] { showAgain(); });
-  } else {
-    showAgain();
-  }
-}
-
-void frmConStifAngHor::CommandButton1_Click() {
-  auto self = enterCall();
-  auto interaction = checked(gMacroEnv)->NewInteractionService();
-  gPicking = -1;
-  int16_t asyncMode = gAMacroMode;
-  checked(interaction)
-      ->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
-  gPicking = 0;
 }
 
 // ---- the type's row ----

@@ -12,8 +12,9 @@
 #include <string>
 
 #include "common/dialog/BoltLine.h"
-#include "common/dialog/ConnectionDialog.h"
 #include "platform/com/Variant.h"
+#include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+#include "quistorben/stiffener_dialog/StiffenerDialog.h"
 
 namespace com {
 class ClassRegistry;
@@ -26,21 +27,16 @@ class ZeLMTranslator;
 
 namespace quistorben {
 
-class clZELM_ConStifAngHor;
-
-class frmConStifAngHor : public common::ConnectionDialog<frmConStifAngHor> {
+class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStifAngHor> {
  public:
   frmConStifAngHor();
   ~frmConStifAngHor() override;
 
   // ---- public members ----
-  std::shared_ptr<clZELM_ConStifAngHor> Conn;
   int32_t LC = 0;  // the offset edited last: 1 upper, 2 lower, 0 none yet
   double Web = 0, M_vY = 0;
   double SizeS = 0;  // the secondary beam's depth: upper offset + angle height + lower offset
   double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0;
-  com::Variant uniPVEX;
-  int16_t uniPrec = 0, uniPrecTh = 0;
 
   // ---- opening ----
   void initForm();
@@ -48,18 +44,14 @@ class frmConStifAngHor : public common::ConnectionDialog<frmConStifAngHor> {
   void initFormImperial();
 
   // ---- control state ----
-  // True when the two members' local z axes are parallel either way (within 0.01 rad); ids 0 pass unread. A refused
-  // pair prints error 1.
-  bool StifPreGen(int32_t& IDM, int32_t& IDS);
   void ShowTab();
   void SetFlanges();
 
   // ---- shared routines of the field handlers ----
-  // 0 when angle sections were listed, 1 when the pool holds none (error 12 printed).
-  int16_t SecUpdate();
   static bool IsAngleSectionType(int16_t code);
+  // An empty section pool prompts error 12.
+  static constexpr bool kNoSectionRaises = false;
   void CalcDefaultBoltsSpacing(const com::Variant& Dist, com::Variant& A, com::Variant& b, com::Variant& c);
-  double uni(double v, bool isM);
   void ApplyModification();
 
   // ---- field handlers ----
@@ -78,29 +70,11 @@ class frmConStifAngHor : public common::ConnectionDialog<frmConStifAngHor> {
   void StepHoleDiamUp();
   void StepHoleDiamDown();
 
-  // ---- commands ----
-  void BtnApply_Click();
-  void btnOK_Click();
-  void btnClose_Click();
-  void btnHelp_Click();
-  void btnDefNew_Click();
-  void btnSettings_Click();
-  void btnDatabase_Click();
-  void btnMatchProp_Click();
-  void CommandButton1_Click();
-  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended. Taking the
-  // request clears it.
-  static bool takeCreateRestart();
-
   // ---- private state, open for the tests ----
-  std::shared_ptr<host::ZeLMTranslator> Translator;
-  std::shared_ptr<host::ZeLMTemplateService> TemplateServ;
-  int16_t DefNewPending = 0;
   // Handler state: RecalcOn is lowered while a handler writes derived fields (-1 open); the others as named.
-  int16_t RecalcOn = -1, SecListReady = -1, EdgeLock = 0, LastEdge = 0, CountsOn = -1;
+  int16_t RecalcOn = -1, EdgeLock = 0, LastEdge = 0, CountsOn = -1;
   double A_Height = 0;
   double StifClearLen = 0;
-  int16_t LayoutDone = 0;
 
   static common::ControlTable controlTable();
 
@@ -142,7 +116,6 @@ class frmConStifAngHor : public common::ConnectionDialog<frmConStifAngHor> {
   void openDialog(bool imperial);
   void bindParameters(bool imperial, int from, int to);
   void readAngleExtents();
-  void showAgain();
   // The bolt line along the angle: left edge, spacings and right edge fill the angle's length.
   common::BoltLine boltLine();
   common::BoltLineGates boltLineGates();

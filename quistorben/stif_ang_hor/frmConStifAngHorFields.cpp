@@ -113,45 +113,6 @@ bool frmConStifAngHor::IsAngleSectionType(int16_t code) {
   }
 }
 
-int16_t frmConStifAngHor::SecUpdate() {
-  auto self = enterCall();
-  com::ResumeNext rn;
-  std::shared_ptr<host::DorvNameList> list;
-  rn.get(list, [] { return checked(gObjDorv)->NameList(); });
-  bool added = false;
-  {
-    FlagOnExit<int16_t> ready(SecListReady, 0, -1);
-    int32_t count = 0;
-    rn.get(count, [&] { return checked(list)->Count(); });
-    std::string remembered;
-    if (cboTypAng->ListCount() > 0) remembered = cboTypAng->Text();
-    rn([this] { cboTypAng->Clear(); });
-    for (int32_t i = 0; i < count; ++i) {
-      int16_t code = 0;
-      if (!rn.get(code, [&] { return list->SectionTypeCode(i); })) continue;
-      if (!IsAngleSectionType(code)) continue;
-      rn([&] {
-        cboTypAng->AddItem(list->Name(i));
-        added = true;
-      });
-    }
-    // The list is ready again before the choice below runs the section handler.
-    SecListReady = -1;
-    if (cboTypAng->ListCount() > 0) {
-      if (!remembered.empty() && cboTypAng->findItem(remembered) >= 0)
-        rn([&] { cboTypAng->setText(remembered); });
-      else
-        rn([this] { cboTypAng->setListIndex(0); });
-    }
-  }
-  if (added) {
-    common::frmErrors::instance()->CheckError(shared_from_this());
-    return 0;
-  }
-  rn([] { common::frmErrors::instance()->CallErrorPrompt(12); });
-  return 1;
-}
-
 void frmConStifAngHor::cboTypAng_Change() {
   if (SecListReady == 0 || !eventsOn()) return;
   auto catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
@@ -199,11 +160,6 @@ void frmConStifAngHor::cboBoltDiam_Change() {
 void frmConStifAngHor::cboGrade_Change() {
   host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
   if (bolt.IsBound()) bolt.Grade(cboGrade->Text());
-}
-
-double frmConStifAngHor::uni(double v, bool isM) {
-  if (uniPVEX.toDouble() == 0) return isM ? vb::Round(v * 0.03937, 2) : vb::Round(v, 2);
-  return vb::Round(v);
 }
 
 void frmConStifAngHor::StepHoleDiamUp() {

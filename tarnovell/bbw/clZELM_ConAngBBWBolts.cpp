@@ -20,6 +20,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/geometry/cleat_bolting.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -27,13 +28,6 @@ namespace tarnovell {
 
 using com::checked;
 using namespace bbw;
-
-namespace {
-
-// Printed when the host created no bolt group; the bolt data text of the leg then stays as it was.
-constexpr const char* kBoltGroupMissing = "Bolt group was not created.";
-
-}  // namespace
 
 void clZELM_ConAngBBW::writeBoltData(ParamPtr& bData, int32_t groupId) {
   if (groupId == 0) {

@@ -17,6 +17,7 @@
 #include "platform/forms/UserForm.h"
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/commands/AccessorDrivers.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
@@ -26,16 +27,6 @@ namespace tarnovell::Start {
 namespace {
 
 using com::checked;
-
-void writePreference() {
-  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->PreferenceGroup())
-      ->Setting(com::Variant(int16_t{0}));
-}
-
-std::shared_ptr<forms::UserForm> loadedDialog() {
-  const ConnectionTypeRow* row = ConnectionTypeTable::find(ConnectionType::BBW2);
-  return row && row->loadedDialog ? row->loadedDialog() : nullptr;
-}
 
 // What a qualified accessor hands to the connection object: the point and the three flags.
 void takeQualified(clZELM_ConAngBBW2& c, const clConAngBBW2_Accessor& a) {
@@ -51,18 +42,12 @@ void setMembers(clZELM_ConAngBBW2& c, clConAngBBW2_Accessor& a, int32_t m0, int3
   c.SecondSlaveID = a.SecondSlaveID = m2;
 }
 
-// Update and Generate: the stored connection rebuilt on its qualified members, as one undo step; a failure is
-// reported, the group closed and the command ended.
+// Update and Generate: the stored connection rebuilt on its qualified members, as one undo step.
 void regenerate(bool update) {
-  common::CommandFlag updateMode(gUpdateMode);
-  writePreference();
-  common::CommandUndo::Open();
-  try {
+  accessor_drivers::rebuild(update, [update] {
     auto a = std::make_shared<clConAngBBW2_Accessor>();
     std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
     auto c = std::make_shared<clZELM_ConAngBBW2>();
-    gEditExisting = -1;
-    if (update) gUpdateMode = -1;
     const int32_t id = cc->ConnectionId();
     auto structure = checked(cc->Structure());
     setMembers(*c, *a, structure->MemberOfConnection(id, 0), structure->MemberOfConnection(id, 1),
@@ -70,68 +55,27 @@ void regenerate(bool update) {
     c->ConnectId = id;
     c->ConnectionPoint = a->ConnectionPoint = structure->ConnectionPoint(id);
     c->initWithOutForm();
-    if (a->PreGenerate() != 0) {
-      takeQualified(*c, *a);
-      c->onGen();
-      if (update) {
-        cc->SetState(1);
-        checked(cc->Result())->SetConnectionId(c->ConnectId);
-      } else {
-        common::frmErrors::instance()->CheckError();
-      }
+    if (a->PreGenerate() == 0) return;
+    takeQualified(*c, *a);
+    c->onGen();
+    if (update) {
+      cc->SetState(1);
+      checked(cc->Result())->SetConnectionId(c->ConnectId);
+    } else {
+      common::frmErrors::instance()->CheckError();
     }
-  } catch (...) {
-    common::ReportFailedRebuild(std::current_exception());
-  }
-  common::FinishRebuild();
+  });
 }
 
 }  // namespace
 
 void CreateConAngBBW2() {
-  // The command's undo group (begun by the macro already; a Create run on its own opens it here).
-  common::CommandUndo::Open();
-  gEditExisting = 0;
-  {
-    auto a = std::make_shared<clConAngBBW2_Accessor>();
-    a->Start();
-  }
-  if (gAMacroMode != 0 && gDialogLoaded != 0) {
-    auto dlg = loadedDialog();
-    if (dlg && !dlg->Visible() && gMacroCookie) forms::Unload(*dlg);
-  }
+  accessor_drivers::create(ConnectionType::BBW2, [] { std::make_shared<clConAngBBW2_Accessor>()->Start(); });
 }
 
 void ModifyConAngBBW2() {
   auto a = std::make_shared<clConAngBBW2_Accessor>();
-  common::CommandUndo::Open();
-  gEditExisting = -1;
-  com::ResumeNext rn;
-  rn([&] { a->Modify(); });
-  gEditExisting = 0;
-  a.reset();
-  if (gAMacroMode == 0) {
-    rn([] { checked(gMacroEnv)->EndCommand(); });
-    rn([] { common::CommandUndo::Close(); });
-    rn([] {
-      if (gStringsLoaded) forms::Unload<common::frmStrings>();
-    });
-    rn([] {
-      if (gErrorsLoaded) forms::Unload<common::frmErrors>();
-    });
-    rn([] {
-      if (auto dlg = loadedDialog()) forms::Unload(*dlg);
-    });
-    return;
-  }
-  // An asynchronous Modify whose dialog opened ends with the dialog (its End procedure ends the command and closes
-  // the group); with none open it ends here.
-  if (gDialogLoaded == 0) {
-    rn([] { EndConAngBBW2(); });
-    return;
-  }
-  auto dlg = loadedDialog();
-  if (dlg && !dlg->Visible() && gMacroCookie) rn([&] { forms::Unload(*dlg); });
+  accessor_drivers::modify(ConnectionType::BBW2, [&] { a->Modify(); });
 }
 
 void UpdateConAngBBW2() { regenerate(true); }

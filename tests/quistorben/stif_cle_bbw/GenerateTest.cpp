@@ -21,7 +21,7 @@ using hostsim::ObjectType;
 namespace {
 // A generated object's part index: the plate's or the weld's.
 int indexOf(const hostsim::Object* o) {
-  if (o->plate) return o->plate->partIndex;
+  if (o->plate) return o->plate->partIndex.value_or(-1);
   if (o->weld) return o->weld->index;
   if (o->bolts) return o->bolts->listId;
   return -1;

@@ -1,0 +1,251 @@
+// The connection class's data, construction, the dialog-less parameter table, the entry commands (Apply, OK, Update,
+// Copy, multiple copy), the hole-diameter bound and Match properties, and the type's place in the command layer.
+#include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
+
+#include <optional>
+
+#include "common/SelectedConnection.h"
+#include "common/frmErrors.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamSet.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ConnectionMacro.h"
+#include "quistorben/commands/ModuleState.h"
+
+namespace quistorben {
+
+using com::checked;
+
+namespace {
+
+using V = clZELM_ConStifAngVert;
+
+// The value objects in the order the constructor makes them (the angle gap comes after the bolt set).
+constexpr VertParamPtr V::*kVertCreationOrder[] = {
+    &V::ctWelded,       &V::ctBolted,       &V::ctMaterial,     &V::ctBothFlan,         &V::ctOneFlan,
+    &V::ctWidStif,      &V::ctLenStif,      &V::ctThickStif,    &V::ctChamStif,         &V::ctGapProf,
+    &V::ctLenAng,       &V::ctTypAng,       &V::ctUpOff,        &V::ctLowOff,           &V::ctReverse,
+    &V::ctLeft,         &V::ctCenter,       &V::ctRight,        &V::ctOffset,           &V::ctOffVal,
+    &V::ctDistColEdgeL, &V::ctDistColEdgeR, &V::ctDistRowEdgeT, &V::ctDistRows,         &V::ctDistRowEdgeB,
+    &V::ctNumRows,      &V::ctHoleDiam,     &V::ctBoltDiam,     &V::ctBoltGrade,        &V::ctBoltData,
+    &V::ctWeldSec,      &V::ctWeldMain,     &V::ctWeldAngStif,  &V::ctThickWeldSec,     &V::ctThickWeldMain,
+    &V::ctThickWeldAngStif};
+
+// The texts among the parameters, made text after all registrations.
+constexpr VertParamPtr V::*kVertTextParameters[] = {&V::ctMaterial, &V::ctBoltGrade, &V::ctTypAng};
+
+std::string vertIncorrectData() { return common::frmErrors::instance()->errorRecord(3)->Description; }
+
+}  // namespace
+
+const std::vector<V::Row>& V::parameterRows() {
+  static const std::vector<Row> rows = [] {
+    const com::Variant T(true), F(false), empty{std::string()};
+    const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
+    return std::vector<Row>{
+        {1, &V::ctMaterial, I(0), false},       {2, &V::ctBothFlan, T, false},
+        {3, &V::ctOneFlan, F, false},           {4, &V::ctWelded, T, false},
+        {5, &V::ctBolted, F, false},            {6, &V::ctLenStif, I(0), true},
+        {7, &V::ctWidStif, I(0), true},         {8, &V::ctThickStif, I(0), true},
+        {9, &V::ctLenAng, I(100), true},        {10, &V::ctTypAng, empty, false},
+        {11, &V::ctUpOff, I(30), true},         {12, &V::ctLowOff, I(10), true},
+        {13, &V::ctChamStif, I(0), true},       {14, &V::ctGapProf, I(0), true},
+        {15, &V::ctReverse, F, false},          {16, &V::ctLeft, T, false},
+        {17, &V::ctCenter, F, false},           {18, &V::ctRight, F, false},
+        {19, &V::ctOffset, F, false},           {20, &V::ctOffVal, I(0), true},
+        {21, &V::ctDistColEdgeL, I(50), true},  {22, &V::ctDistColEdgeR, I(0), true},
+        {23, &V::ctDistRowEdgeT, I(0), true},   {24, &V::ctDistRows, I(0), true},
+        {25, &V::ctDistRowEdgeB, I(0), true},   {27, &V::ctNumRows, I(2), false},
+        {29, &V::ctHoleDiam, I(14), true},      {31, &V::ctBoltDiam, I(12), true},
+        {32, &V::ctBoltGrade, com::Variant(std::string("4.8")), false},
+        {33, &V::ctWeldSec, I(0), false},       {34, &V::ctWeldMain, I(0), false},
+        {35, &V::ctWeldAngStif, I(0), false},   {36, &V::ctThickWeldSec, I(3), true},
+        {37, &V::ctThickWeldMain, I(3), true},  {38, &V::ctThickWeldAngStif, I(3), true},
+        {43, &V::ctBoltData, empty, false},     {44, &V::ctAngGap, I(10), true},
+    };
+  }();
+  return rows;
+}
+
+clZELM_ConStifAngVert::clZELM_ConStifAngVert() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  for (auto m : kVertCreationOrder) this->*m = env.NewParamValue();
+  bolt = env.NewBoltDefinition();
+  ctAngGap = env.NewParamValue();
+  param = env.NewFormParamSet();
+  pparam = env.NewParamSet();
+  struct_ = env.NewStructureService();
+  geom = env.NewGeometryService();
+  interf = env.NewInteractionService();
+  utils = env.NewConnectionUtils();
+  DefServ = env.NewDefaultsService();
+  checked(DefServ)->InitForType(kStifAngVertTypeKey, 1, struct_);
+  checked(param)->AttachDefaults(DefServ, gEditExisting);
+}
+
+void clZELM_ConStifAngVert::initWithOutForm() {
+  host::ZeLMParamSet& set = *checked(pparam);
+  for (const Row& r : parameterRows()) {
+    const VertParamPtr& v = this->*(r.member);
+    if (r.member == &V::ctDistRows) v->SpacingListFlag(-1);
+    set.Register(v, r.defaultValue, r.length ? "mm" : "***", r.id);
+  }
+  for (auto m : kVertTextParameters) (this->*m)->ValueType(8);
+}
+
+// ---- pieces shared by the entry commands ----
+
+void clZELM_ConStifAngVert::exchange(int32_t id, int16_t dir, bool dialogSet) {
+  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
+  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
+  if (dialogSet) {
+    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
+  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
+    pparam = p;
+  }
+}
+
+void clZELM_ConStifAngVert::boltFromStoredData() {
+  // A welded connection stores 0 as its bolt data: that names no bolt data and the host would refuse it, so Update
+  // and multiple copy of a welded connection would build nothing. Such a connection keeps the bolt set it has.
+  const com::Variant stored = ctBoltData->Value();
+  if (stored.isEmpty()) return;
+  const std::string text = stored.toString();
+  if (text.empty() || text == "0") return;
+  bolt->BoltDataId(struct_->BoltDataId(text));
+}
+
+void clZELM_ConStifAngVert::generateAndStore() {
+  Generate();
+  exchange(idc, 0, false);
+  struct_->FinishConnection(idc);
+}
+
+void clZELM_ConStifAngVert::takeMemberGeometry(const StiffenerMemberGeometry& g) {
+  Web = g.Web;
+  WebR = g.WebR;
+  M_Flange = g.M_Flange;
+  SFM = g.SFM;
+  S_vY = g.S_vY;
+  S_vPY = g.S_vPY;
+  S_vZ = g.S_vZ;
+  S_vPZ = g.S_vPZ;
+  WebS = g.WebS;
+  WebSR = g.WebSR;
+  S_Flange = g.S_Flange;
+  SFS = g.SFS;
+}
+
+int32_t clZELM_ConStifAngVert::CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ,
+                                               double A_vPZ, StiffenerPlacement& out) {
+  return quistorben::CreateStiffener(*this, reverse, LocA, OffVal, A_vZ, A_vPZ, out);
+}
+
+int32_t clZELM_ConStifAngVert::FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf,
+                                             const host::Plane4& FitPlane, int32_t /*IdConn*/,
+                                             int16_t /*IsStart2*/) {
+  return quistorben::FitPrfToPlane(*this, geometry, IdPrf, FitPlane);
+}
+
+// ---- the entry commands ----
+
+void clZELM_ConStifAngVert::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
+  if (updateIdCon != 0) {
+    exchange(updateIdCon, -1, false);
+    // The copy bolts with its source's bolts, as Update and multiple copy do: a copy whose bolts differ from its
+    // source's would be a wrong model.
+    boltFromStoredData();
+  }
+  pparam->PrepareCopy(0);
+  generateAndStore();
+}
+
+void clZELM_ConStifAngVert::onGen() {
+  exchange(idc, -1, false);
+  boltFromStoredData();
+  if (beforeGenerate) beforeGenerate();
+  generateAndStore();
+}
+
+void clZELM_ConStifAngVert::onMCopy() {
+  exchange(idc, -1, false);
+  boltFromStoredData();
+  idc = 0;
+  generateAndStore();
+}
+
+void clZELM_ConStifAngVert::applyOrOk(bool redraw) {
+  clZELM_ConStifAngVert& c = *this;
+  std::optional<com::ComError> failure;
+  {
+    com::ResumeNext rn;
+    bool valid = false;
+    rn.get(valid, [&] { return checked(c.param)->Validate(-1); });
+    if (!valid) {
+      rn([&] { common::frmErrors::instance()->SendStr(vertIncorrectData()); });
+      return;
+    }
+    rn([&] { c.param->TransferValues(-1); });
+    try {
+      c.Generate();
+    } catch (...) {
+      failure = com::ComError::fromException(std::current_exception());
+    }
+    // Past a failed generation nothing is stored, saved or finished: storing the parameters and saving them as
+    // the defaults would report the failure as a success. The failure stays pending for the error check.
+    if (!failure) {
+      rn([&] { exchange(idc, 0, true); });
+      rn([&] { c.DefServ->SaveParameterSet(c.param); });
+      rn([&] { c.DefServ->SaveBoltDefinition(c.bolt, 0, 0); });
+      rn([&] { c.struct_->FinishConnection(c.idc); });
+      if (redraw) rn([&] { checked(gActiveDoc)->Regenerate(0); });
+    }
+  }
+  if (failure) com::Err().set(*failure);
+}
+
+void clZELM_ConStifAngVert::onApply() { applyOrOk(true); }
+
+// OK finishes the connection without the redraw Apply makes.
+void clZELM_ConStifAngVert::onOk() { applyOrOk(false); }
+
+void clZELM_ConStifAngVert::SetHoleDiamRange() {
+  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
+}
+
+bool clZELM_ConStifAngVert::MatchProperties(const std::string& conn_str, const std::string& err_str1,
+                                            const std::string& err_str2) {
+  const int32_t id = common::PickConnectionOfType(kStifAngVertTypeKey, conn_str, err_str1, err_str2);
+  if (id == 0) return false;
+  exchange(id, -1, true);
+  SetHoleDiamRange();
+  param->TransferValues(0);
+  return true;
+}
+
+// ---- the type's place in the command layer ----
+
+void installStifAngVertConnectionClass() {
+  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngVert);
+  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
+  row.newConnection = [] { return std::static_pointer_cast<StiffenerConnection>(std::make_shared<V>()); };
+  StiffenerTypeTable::set(StiffenerType::StifAngVert, std::move(row));
+}
+
+void registerStifAngVertType(com::ClassRegistry& registry) {
+  installStifAngVertConnectionClass();
+  RegisterMacroClasses(registry, StiffenerType::StifAngVert);
+}
+
+}  // namespace quistorben

@@ -1,0 +1,162 @@
+#pragma once
+// The connection class of the stiffener connection with one vertical angle: a secondary beam joined to the web of a
+// main beam through a rectangular stiffener plate set into the main beam's web and one vertical angle, at the left or
+// right edge of the secondary beam's flange, in line with its web or at an offset; the angle bolted or welded to the
+// plate and welded to the secondary beam's end, the plate always welded to the main beam. One instance serves one
+// dialog or one dialog-less command.
+//
+// The code is split by concern: parameters, entry commands and Match properties (clZELM_ConStifAngVert.cpp), the
+// generation and the bolts (…Generate.cpp). The plate and the member-end fit are the shared stiffener plate's.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/Types.h"
+#include "platform/com/Variant.h"
+#include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/stiffener_plate/StiffenerPlate.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMInteractionService;
+class ZeLMParamSet;
+class ZeLMParamValue;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace quistorben {
+
+inline constexpr const char* kStifAngVertTypeKey = "Quistorben#ConStifAngVert";
+inline constexpr const char* kStifAngVertRecordName = "C_TEST";
+inline constexpr int32_t kStifAngVertRegenerationCode = 6;
+
+using VertParamPtr = std::shared_ptr<host::ZeLMParamValue>;
+
+class clZELM_ConStifAngVert : public StiffenerConnection, public StiffenerPlateOwner {
+ public:
+  // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
+  clZELM_ConStifAngVert();
+  ~clZELM_ConStifAngVert() override = default;
+  clZELM_ConStifAngVert(const clZELM_ConStifAngVert&) = delete;
+  clZELM_ConStifAngVert& operator=(const clZELM_ConStifAngVert&) = delete;
+
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  int32_t IDmaster = 0;
+  int32_t IdSlave = 0;
+
+  // The 37 connection parameters, named after the dialog controls that show them.
+  VertParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctWidStif, ctLenStif, ctThickStif, ctChamStif,
+      ctGapProf, ctLenAng, ctTypAng, ctUpOff, ctLowOff, ctReverse, ctLeft, ctCenter, ctRight, ctOffset, ctOffVal,
+      ctDistColEdgeL, ctDistColEdgeR, ctDistRowEdgeT, ctDistRows, ctDistRowEdgeB, ctNumRows, ctHoleDiam, ctBoltDiam,
+      ctBoltGrade, ctBoltData, ctWeldSec, ctWeldMain, ctWeldAngStif, ctThickWeldSec, ctThickWeldMain,
+      ctThickWeldAngStif;
+
+  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
+  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMInteractionService> interf;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  std::shared_ptr<host::ZeLMBoltDefinition> bolt;  // the type's one bolt set
+  VertParamPtr ctAngGap;
+  host::Point3 OriPnt{};
+  int32_t idc = 0;
+  int32_t IdStif = 0;
+  // Member geometry, thicknesses and extents already times the member's scale factor.
+  double Web = 0, WebR = 0, S_vZ = 0, S_vPZ = 0, S_vY = 0, S_vPY = 0, WebS = 0, WebSR = 0, M_Flange = 0,
+         S_Flange = 0, SFM = 0, SFS = 0;
+
+  // One row of the parameter table: id, parameter, the default without a dialog, whether it is a length ("mm").
+  struct Row {
+    int32_t id;
+    VertParamPtr clZELM_ConStifAngVert::*member;
+    com::Variant defaultValue;
+    bool length;
+  };
+  // The table in id order (1 to 25, 27, 29, 31 to 38, 43, 44).
+  static const std::vector<Row>& parameterRows();
+
+  // ---- registration, entry commands, Match properties ----
+  void initWithOutForm() override;
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
+  void onGen() override;
+  void onMCopy() override;
+  void onApply();
+  void onOk();
+  void SetHoleDiamRange();
+  // Takes over the parameters of a StifAngVert connection the user picks; true when one was taken.
+  bool MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
+
+  // ---- stiffener plate and member-end fit (the shared plate, on this class's members) ----
+  int32_t CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ,
+                          StiffenerPlacement& out);
+  int32_t FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf, const host::Plane4& FitPlane,
+                        int32_t IdConn, int16_t IsStart2);
+
+  // ---- generation ----
+  // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is
+  // finished and the pointer restored on every road.
+  void Generate();
+  // One bolt column (CLine) with the rows of RLine through the parts, from orB along the plate.
+  void addBolts(const std::vector<int32_t>& Parts, const std::string& CLine, const std::string& RLine,
+                const host::Point3& orB, const host::Vector3& noB, const host::Vector3& dirB);
+
+  // What the last generation made (read by tests).
+  int32_t AngleId = 0;
+  int32_t BoltGroupId = 0;
+
+  // ---- the command layer's view ----
+  void set_IDmaster(int32_t id) override { IDmaster = id; }
+  void set_IdSlave(int32_t id) override { IdSlave = id; }
+  void set_idc(int32_t id) override { idc = id; }
+  int32_t get_IDmaster() override { return IDmaster; }
+  int32_t get_idc() override { return idc; }
+
+  // ---- what the shared stiffener plate reads and writes ----
+  int32_t stiffenerMainId() const override { return IDmaster; }
+  int32_t stiffenerSecondaryId() const override { return IdSlave; }
+  int32_t stiffenerConnectionId() const override { return idc; }
+  bool slaveOnPlusSide() const override { return SlaveOnPlusSide; }
+  bool slaveSecondNearer() const override { return SlaveSecondNearer; }
+  StiffenerPlateParameters stiffenerParameters() const override {
+    return {ctWidStif, ctThickStif, ctChamStif, ctLenStif, ctBothFlan, ctMaterial};
+  }
+  const std::shared_ptr<host::ZeLMStructureService>& stiffenerStructure() const override { return struct_; }
+  const std::shared_ptr<host::ZeLMGeometryService>& stiffenerGeometry() const override { return geom; }
+  const std::shared_ptr<host::ZeLMConnectionUtils>& stiffenerUtils() const override { return utils; }
+  void takeMemberGeometry(const StiffenerMemberGeometry& g) override;
+  int32_t& stiffenerIdSlot() override { return IdStif; }
+
+  // The side flags of the last pass (only the plate reads them).
+  bool SlaveOnPlusSide = false;
+  bool SlaveSecondNearer = false;
+
+ private:
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  // Sets the bolt set from the stored bolt data text when that text names bolt data (a welded connection stores 0).
+  void boltFromStoredData();
+  // The dialog-less commands' tail: generation, then the parameters stored with idc and the record finished.
+  void generateAndStore();
+  // Apply and OK: validate, take the dialog's values, generate; store, save the defaults and finish only after a
+  // generation that succeeded; Apply also redraws.
+  void applyOrOk(bool redraw);
+
+  host::Point3 SlaveEnd1{}, SlaveEnd2{};
+};
+
+// Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
+void installStifAngVertConnectionClass();
+// Installs the class side and registers the type's five macro classes.
+void registerStifAngVertType(com::ClassRegistry& registry);
+
+}  // namespace quistorben

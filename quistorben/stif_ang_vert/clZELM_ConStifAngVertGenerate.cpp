@@ -1,0 +1,189 @@
+// The generation: one regeneration session that creates or remaps the record and, in each pass, attaches both
+// beams, fits and copes the secondary beam's end, creates the stiffener plate, the vertical angle, the bolts or the
+// weld of the site option and the two welds of every option, and repeats while the host asks.
+#include <cmath>
+
+#include "common/GenerationScope.h"
+#include "host/DorvApplication.h"
+#include "host/DorvProject.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMRegenSession.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
+
+namespace quistorben {
+
+using com::checked;
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+
+namespace {
+
+bool stifAngVertIsOn(const VertParamPtr& p) { return p->Value().toBool(); }
+double stifAngVertNumber(const VertParamPtr& p) { return p->Value().toDouble(); }
+
+}  // namespace
+
+void clZELM_ConStifAngVert::Generate() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  common::GenerationScope scope;
+
+  const StiffenerMemberGeometry members = ReadStiffenerMembers(*this);
+  takeMemberGeometry(members);
+  SlaveEnd1 = members.slaveFirst;
+  SlaveEnd2 = members.slaveSecond;
+  const double mainVY = members.mainVY, mainVPY = members.mainVPY;
+
+  const std::string section = ctTypAng->Value().toString();
+  double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0, unusedExtra = 0;
+  struct_->SectionDimensionsByName(section, A_vY, A_vPY, A_vZ, A_vPZ, unusedExtra);
+
+  scope.session = checked(env.NewRegenSession());
+  struct_->AttachRegenSession(scope.session);
+  if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
+  // An existing record starts from its members' design: what an earlier generation made goes before the session
+  // begins, so Apply twice or Update leaves one plate, one angle and one set of bolts and welds.
+  if (env.IsValidId(idc)) scope.session->StartPass(idc);
+
+  utils->ConnectionOrigin(IDmaster, IdSlave, 2, OriPnt, 2);
+  // A record that no longer exists (mapped to −1) is made again, as one that never existed is.
+  if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kStifAngVertRecordName, kStifAngVertTypeKey, OriPnt);
+  scope.begun = true;
+  if (!scope.session->Begin(idc, kStifAngVertRegenerationCode)) struct_->SetRepeatRequested(true);
+
+  for (;;) {
+    scope.session->StartPass(idc);
+    idc = struct_->AttachMember(idc, IDmaster);
+    idc = struct_->AttachMember(idc, IdSlave);
+
+    // Which end of the secondary beam meets the main web.
+    const Point3 p1 = geom->WorldToLocal(IDmaster, SlaveEnd1, 0);
+    const Point3 p2 = geom->WorldToLocal(IDmaster, SlaveEnd2, 0);
+    const double endSign = std::abs(p1[1]) > std::abs(p2[1]) ? 1 : -1;
+
+    // The secondary beam's end: a plate wider than the main flange's outstand holds it back by the excess.
+    const double outstand = utils->ToModelLength(mainVY - Web / 2, 0, -1);
+    double gap = stifAngVertNumber(ctGapProf);
+    const double plateWidth = stifAngVertNumber(ctWidStif);
+    if (plateWidth > outstand) gap = stifAngVertNumber(ctGapProf) + (plateWidth - outstand);
+    {
+      std::shared_ptr<host::ZeLMPartGeometry> part = checked(env.NewPartGeometry());
+      part->BindId(IDmaster, -1);
+      const Plane4 fitPlane = geom->PlaneThroughPoint(OriPnt, part->LocalAxis(1));
+      FitPrfToPlane(*geom, IdSlave, fitPlane, idc, 0);
+    }
+    const std::vector<com::Variant> copeArgs{
+        com::Variant(int32_t{0}), com::Variant(int32_t{0}), com::Variant(gap),  com::Variant(-1.0),
+        com::Variant(-1.0),       com::Variant(-1.0),       com::Variant(-1.0), com::Variant(-1.0),
+        com::Variant(0.0),        com::Variant(0.0),        com::Variant(0.0),  com::Variant(0.0),
+        com::Variant(0.0),        com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
+    struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, copeArgs);
+
+    // Which side of the main web the secondary beam is on, and which of its ends is the nearer.
+    {
+      Point3 unused{}, e1{}, e2{};
+      double d = 0;
+      struct_->MemberSectionGeometry(IdSlave, unused, unused, e1, e2, d, d, d, d);
+      e1 = geom->MemberToMember(IdSlave, IDmaster, e1, 0);
+      e2 = geom->MemberToMember(IdSlave, IDmaster, e2, 0);
+      const double midY = (e1[1] + e2[1]) / 2;
+      SlaveOnPlusSide = midY > 0;
+      SlaveSecondNearer = SlaveOnPlusSide ? (e1[1] > e2[1]) : !(e1[1] > e2[1]);
+    }
+
+    // The plate, on the location plane of the chosen location.
+    const int16_t reverse = stifAngVertIsOn(ctReverse) ? 1 : 0;
+    int16_t location = 0;
+    if (stifAngVertIsOn(ctLeft)) location = 1;
+    if (stifAngVertIsOn(ctCenter)) location = 2;
+    if (stifAngVertIsOn(ctRight)) location = 3;
+    if (stifAngVertIsOn(ctOffset)) location = 4;
+    StiffenerPlacement placed;
+    IdStif = CreateStiffener(reverse, location, stifAngVertNumber(ctOffVal), A_vZ, A_vPZ, placed);
+
+    // The angle's top: the secondary beam's top face lowered by the upper offset.
+    const host::PlaneSet faces =
+        placed.parallel == 1 ? struct_->MemberHPlanes(IdSlave) : struct_->MemberVPlanes(IdSlave);
+    Plane4 top = placed.flagV == 1 ? faces.plane(3) : faces.plane(0);
+    top = geom->PlaneToLocal(IdSlave, top);
+    top[3] += stifAngVertNumber(ctUpOff);
+    top = geom->PlaneToWorld(IdSlave, top);
+
+    // The fit plane: parallel to the main web at the flange's edge plus the gap, on the secondary beam's side.
+    const Plane4 fitMain = placed.slaveSide == 1 ? geom->SetPlane(0, 1, 0, -(mainVY + gap))
+                                                 : geom->SetPlane(0, 1, 0, mainVPY + gap);
+    const Plane4 fit = geom->PlaneToWorld(IDmaster, fitMain);
+    const Plane4 locationPlane = geom->PlaneToWorld(IDmaster, placed.location);
+    const Point3 anglePoint = geom->IntersectPlanes(top, fit, locationPlane);
+
+    // The angle's orientation. Not reversed it turns along the plate's normal: the plate's thickness lies behind
+    // its face, so one leg lies on that face from the fit plane towards the main web and the other stands against
+    // the secondary beam's end; turned against the normal it would touch neither. Reversed it turns along the
+    // secondary beam, away from its end.
+    const Vector3 normalWorld = geom->LocalToWorld(IDmaster, placed.normal, -1);
+    const Vector3 orientation = reverse == 0
+                                    ? normalWorld
+                                    : geom->LocalToWorld(IdSlave, geom->SetVector(endSign, 0, 0), -1);
+    const Vector3 down = geom->LocalToWorld(IDmaster, geom->SetVector(0, 0, -1), -1);
+    AngleId = struct_->CreateProfilePart(section, anglePoint, orientation, down, stifAngVertNumber(ctLenAng), 4,
+                                         ctMaterial->Value().toString(), 1);
+    // The heel on the angle point, an unequal angle's as an equal one's.
+    struct_->SetProfileOffsets(AngleId, A_vPY, A_vPZ);
+    struct_->AddPartToConnection(idc, AngleId);
+
+    ctBoltData->Text(com::Variant(int16_t{0}));
+    BoltGroupId = 0;
+    if (stifAngVertIsOn(ctBolted)) {
+      const std::vector<int32_t> parts{IdStif, AngleId};
+      const Vector3 boltAxis = normalWorld;
+      const Vector3 boltDir = geom->LocalToWorld(IdStif, geom->SetVector(0, 1, 0), -1);
+      Plane4 firstRow = top;
+      firstRow[3] += stifAngVertNumber(ctDistRowEdgeT);
+      // The bolt line: the leg on the plate, less the left edge distance, nearer the main web than the fit plane.
+      const double leg = reverse == 0 ? A_vY + A_vPY : A_vZ + A_vPZ;
+      const double edge = stifAngVertNumber(ctDistColEdgeL);
+      const Plane4 columnMain = placed.slaveSide == 1 ? geom->SetPlane(0, 1, 0, -(mainVY + gap - leg + edge))
+                                                      : geom->SetPlane(0, 1, 0, mainVPY + gap - leg + edge);
+      const Plane4 column = geom->PlaneToWorld(IDmaster, columnMain);
+      const Point3 origin = geom->IntersectPlanes(firstRow, column, locationPlane);
+      addBolts(parts, "0", ctDistRows->Text().toString(), origin, boltAxis, boltDir);
+    } else {
+      struct_->CreateWeld(AngleId, IdStif, ctWeldAngStif->SelectedItemCode(), stifAngVertNumber(ctThickWeldAngStif),
+                          idc, 0, 3);
+    }
+    struct_->CreateWeld(IdSlave, AngleId, ctWeldSec->SelectedItemCode(), stifAngVertNumber(ctThickWeldSec), idc, 0,
+                        4);
+    struct_->CreateWeld(IdStif, IDmaster, ctWeldMain->SelectedItemCode(), stifAngVertNumber(ctThickWeldMain), idc,
+                        0, 5);
+
+    if (!struct_->RepeatRequested()) break;
+    scope.session->RepeatPass();
+    struct_->SetRepeatRequested(false);
+  }
+}
+
+void clZELM_ConStifAngVert::addBolts(const std::vector<int32_t>& Parts, const std::string& CLine,
+                                     const std::string& RLine, const Point3& orB, const Vector3& noB,
+                                     const Vector3& dirB) {
+  std::vector<double> cols, rows;
+  int16_t cflag = -1, rflag = -1;
+  ctDistRows->ParseSpacingList(com::Variant(CLine), cols, cflag);
+  ctDistRows->ParseSpacingList(com::Variant(RLine), rows, rflag);
+  // A list of the one distance 0 is one line, and an empty list one position.
+  if (cols.empty()) cols = {0.0}, cflag = -1;
+  if (rows.empty()) rows = {0.0}, rflag = -1;
+  if (cols[0] == 0 && cflag == 0) cflag = -1;
+  if (rows[0] == 0 && rflag == 0) rflag = -1;
+  BoltGroupId = struct_->CreateBoltGroup(bolt, Parts, cols, rows, cflag, rflag, orB, noB, dirB, idc, 3, 0.0, 0.0,
+                                         ctHoleDiam->NumericValue(), 2);
+  ctBoltData->Text(com::Variant(struct_->BoltDataText(BoltGroupId)));
+}
+
+}  // namespace quistorben

@@ -1,0 +1,217 @@
+// The dialog object: its typed controls and their handlers, its life cycle (load, activation, first layout,
+// unload) on the stiffener dialogs' frame, the site option's effect on the bolt page and the angle's weld fields, the
+// flange and location options, the reversed angle's picture; and the dialog side of the type's row.
+#include "quistorben/stif_ang_vert/frmConStifAngVert.h"
+
+#include <utility>
+
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
+
+namespace quistorben {
+
+using com::checked;
+
+frmConStifAngVert::frmConStifAngVert() : StiffenerDialog("frmConStifAngVert", StiffenerType::StifAngVert) {
+  setCaption("Connection - Angle - Beam/Beam rib");
+  buildControls(controlTable());
+  lookup(BtnApply, "BtnApply");
+  lookup(btnOK, "btnOK");
+  lookup(btnClose, "btnClose");
+  lookup(btnHelp, "btnHelp");
+  lookup(CommandButton1, "CommandButton1");
+  lookup(btnDefNew, "btnDefNew");
+  lookup(btnMatchProp, "btnMatchProp");
+  lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
+  lookup(DB_btn, "DB_btn");
+  lookup(btnDatabase, "btnDatabase");
+  lookup(btnSettings, "btnSettings");
+  lookup(Tmpl_cbo, "Tmpl_cbo");
+  lookup(cboMaterial, "cboMaterial");
+  lookup(cboThick, "cboThick");
+  lookup(cboTypAng, "cboTypAng");
+  lookup(cboBoltDiam, "cboBoltDiam");
+  lookup(cboGrade, "cboGrade");
+  lookup(cboWeldAngStif, "cboWeldAngStif");
+  lookup(cboWeldAngSec, "cboWeldAngSec");
+  lookup(cboWeldStif, "cboWeldStif");
+  lookup(optBolted, "optBolted");
+  lookup(optWelded, "optWelded");
+  lookup(optBothFlan, "optBothFlan");
+  lookup(optOneFlan, "optOneFlan");
+  lookup(optLeft, "optLeft");
+  lookup(optCenter, "optCenter");
+  lookup(optRight, "optRight");
+  lookup(optOffset, "optOffset");
+  lookup(chkReverse, "chkReverse");
+  lookup(MultiPage1, "MultiPage1");
+  lookup(txtLenStif, "txtLenStif");
+  lookup(txtWidth, "txtWidth");
+  lookup(txtCham, "txtCham");
+  lookup(txtGap, "txtGap");
+  lookup(txtAngGap, "txtAngGap");
+  lookup(txtLenAng, "txtLenAng");
+  lookup(txtUpOff, "txtUpOff");
+  lookup(txtLowOff, "txtLowOff");
+  lookup(txtOffVal, "txtOffVal");
+  lookup(txtBoltData, "txtBoltData");
+  lookup(txtRows, "txtRows");
+  lookup(txtDistRows, "txtDistRows");
+  lookup(txtColEdgeL, "txtColEdgeL");
+  lookup(txtColEdgeR, "txtColEdgeR");
+  lookup(txtRowEdgeT, "txtRowEdgeT");
+  lookup(txtRowEdgeB, "txtRowEdgeB");
+  lookup(txtHoleDiam, "txtHoleDiam");
+  lookup(txtWeldAngStif, "txtWeldAngStif");
+  lookup(txtWeldAngSec, "txtWeldAngSec");
+  lookup(txtWeldStif, "txtWeldStif");
+  lookup(spnRows, "spnRows");
+  lookup(SpnHoleDiam, "SpnHoleDiam");
+  lookup(Image1, "Image1");
+  lookup(Image5, "Image5");
+  lookup(Image6, "Image6");
+  lookup(Image7, "Image7");
+  wireEvents();
+}
+
+frmConStifAngVert::~frmConStifAngVert() = default;
+
+void frmConStifAngVert::wireEvents() {
+  // The frame's buttons.
+  BtnApply->Click = [this] { BtnApply_Click(); };
+  btnOK->Click = [this] { btnOK_Click(); };
+  btnClose->Click = [this] { btnClose_Click(); };
+  btnHelp->Click = [this] { btnHelp_Click(); };
+  btnDefNew->Click = [this] { btnDefNew_Click(); };
+  btnMatchProp->Click = [this] { btnMatchProp_Click(); };
+  btnSettings->Click = [this] { btnSettings_Click(); };
+  btnDatabase->Click = [this] { btnDatabase_Click(); };
+  CommandButton1->Click = [this] { CommandButton1_Click(); };
+  on(optBolted->Click, &frmConStifAngVert::ShowTab);
+  on(optWelded->Click, &frmConStifAngVert::ShowTab);
+  // The flange options, the location options and the reversed angle act whatever the events switch says.
+  on(optBothFlan->Click, &frmConStifAngVert::optBothFlan_Click);
+  on(optOneFlan->Click, &frmConStifAngVert::optOneFlan_Click);
+  for (forms::OptionButton* o : {optLeft, optCenter, optRight, optOffset})
+    on(o->Click, &frmConStifAngVert::optLocation_Click);
+  on(chkReverse->Click, &frmConStifAngVert::chkReverse_Click);
+
+  on(txtUpOff->Change, &frmConStifAngVert::txtUpOff_Change);
+  on(txtLowOff->Change, &frmConStifAngVert::txtLowOff_Change);
+  on(txtLenAng->Change, &frmConStifAngVert::txtLenAng_Change);
+  on(txtWidth->Change, &frmConStifAngVert::txtWidth_Change);
+  on(txtAngGap->Change, &frmConStifAngVert::txtAngGap_Change);
+  on(txtGap->Change, &frmConStifAngVert::txtGap_Change);
+  on(txtColEdgeL->Change, &frmConStifAngVert::txtColEdgeL_Change);
+  on(txtColEdgeR->Change, &frmConStifAngVert::txtColEdgeR_Change);
+  on(txtRowEdgeT->Change, &frmConStifAngVert::txtRowEdgeT_Change);
+  on(txtRowEdgeB->Change, &frmConStifAngVert::txtRowEdgeB_Change);
+  on(txtDistRows->Change, &frmConStifAngVert::txtDistRows_Change);
+  on(txtRows->Change, &frmConStifAngVert::txtRows_Change);
+  on(cboTypAng->Change, &frmConStifAngVert::cboTypAng_Change);
+  on(cboBoltDiam->Change, &frmConStifAngVert::cboBoltDiam_Change);
+  on(cboGrade->Change, &frmConStifAngVert::cboGrade_Change);
+  common::spinsBoltCount(*spnRows, *txtRows);
+  SpnHoleDiam->SpinUp = [this] { StepHoleDiamUp(); };
+  SpnHoleDiam->SpinDown = [this] { StepHoleDiamDown(); };
+}
+
+// ---- life cycle ----
+
+void frmConStifAngVert::UserForm_Initialize() {
+  initializeFrame();
+  RecountEnabled = -1;
+}
+
+void frmConStifAngVert::UserForm_Activate() {
+  checked(EventSwitch)->EventsEnabled(true);
+  ShowTab();
+  chkReverse_Click();
+  optLocation_Click();
+}
+
+void frmConStifAngVert::UserForm_Layout() { layoutFrame(); }
+
+void frmConStifAngVert::UserForm_Terminate() { terminateFrame(); }
+
+// ---- control state ----
+
+namespace {
+void switchField(forms::Control& c, bool on) {
+  c.setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
+  c.setEnabled(on);
+}
+}  // namespace
+
+void frmConStifAngVert::ShowTab() {
+  auto row = [&](bool page, bool welds) {
+    forms::Page& p = MultiPage1->Pages(2);
+    p.setEnabled(page);
+    p.setVisible(page);
+    switchField(*cboWeldAngStif, welds);
+    switchField(*txtWeldAngStif, welds);
+    switchField(*cboWeldAngSec, welds);
+    switchField(*txtWeldAngSec, welds);
+  };
+  if (optBolted->isSelected()) row(true, false);
+  if (optWelded->isSelected()) row(false, true);
+}
+
+void frmConStifAngVert::showFlangeState() {
+  const bool one = optOneFlan->isSelected();
+  Image5->setVisible(one);
+  Image1->setVisible(!one);
+  txtLenStif->setBackColor(one ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
+  txtLenStif->setEnabled(one);
+  txtLenStif->setLocked(!one);
+}
+
+void frmConStifAngVert::optBothFlan_Click() {
+  if (!optBothFlan->isSelected() || !Conn) return;
+  Conn->ctLenStif->SetNumericValue(com::Variant(StifLenSec), uniPrec);
+  Conn->ctLenStif->UserEdited(false);
+  showFlangeState();
+}
+
+void frmConStifAngVert::optOneFlan_Click() {
+  if (!optOneFlan->isSelected() || !Conn) return;
+  Conn->ctLenStif->SetNumericValue(com::Variant(StifLenSec), uniPrec);
+  Conn->ctLenStif->UserEdited(false);
+  showFlangeState();
+}
+
+void frmConStifAngVert::chkReverse_Click() {
+  const bool reversed = chkReverse->Value().toBool();
+  Image7->setVisible(!reversed);
+  Image6->setVisible(reversed);
+}
+
+void frmConStifAngVert::optLocation_Click() { switchField(*txtOffVal, optOffset->isSelected()); }
+
+bool frmConStifAngVert::IsAngleSectionType(int16_t code) { return code >= 1 && code <= 4; }
+
+// ---- the type's row ----
+
+void installStifAngVertDialog() {
+  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngVert);
+  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
+  row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngVert::loadedInstance(); };
+  row.dialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngVert::instance(); };
+  row.initForm = [] {
+    frmConStifAngVert::instance()->initForm();
+    // Define new of a synchronous command: the new Create is a command (and undo step) of its own, run once the
+    // dialog that asked for it has closed.
+    if (frmConStifAngVert::takeCreateRestart()) Start::DefineNew(StiffenerType::StifAngVert);
+  };
+  row.helpContext = [] { return frmConStifAngVert::instance()->HelpContextID(); };
+  // The macro classes call this only while the dialog is loaded; it never loads it.
+  row.connOnApply = [] {
+    if (auto dlg = frmConStifAngVert::loadedInstance()) checked(dlg->Conn)->onApply();
+  };
+  StiffenerTypeTable::set(StiffenerType::StifAngVert, std::move(row));
+}
+
+}  // namespace quistorben

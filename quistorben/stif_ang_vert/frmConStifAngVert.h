@@ -1,0 +1,111 @@
+#pragma once
+// The dialog of the stiffener connection with one vertical angle. It owns the connection object whose parameters
+// are bound to its controls and keeps the dependent values consistent while the user edits: the angle's offsets
+// across the secondary beam, the gaps of the secondary beam and of the angle, the bolt column across the angle's leg
+// on the plate, the bolt rows along the angle, the hole under the bolt. Its life cycle and buttons are the stiffener
+// dialogs' frame.
+//
+// The code is split by concern: the form, its life cycle, options and control state (frmConStifAngVert.cpp), the
+// controls as a table (…Controls.cpp), the opening with its binding table (…Opening.cpp), the field handlers
+// (…Fields.cpp).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/dialog/BoltLine.h"
+#include "platform/com/Variant.h"
+#include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
+#include "quistorben/stiffener_dialog/StiffenerDialog.h"
+
+namespace quistorben {
+
+class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConStifAngVert> {
+ public:
+  frmConStifAngVert();
+  ~frmConStifAngVert() override;
+
+  // ---- opening ----
+  void initForm();
+  void initFormMetric();
+  void initFormImperial();
+
+  // ---- control state ----
+  void ShowTab();
+  void optBothFlan_Click();
+  void optOneFlan_Click();
+  void chkReverse_Click();
+  void optLocation_Click();  // the four location options: the offset field only with the offset option
+  static bool IsAngleSectionType(int16_t code);
+  static constexpr bool kNoSectionRaises = true;
+  void CalcDefaultBoltsSpacing(com::Variant& first, com::Variant& middle, com::Variant& last, double Dist);
+  // The width the two column edges share: the leg on the plate as far as it lies on it.
+  double boltLegWidth(double angleGap, double plateWidth) const;
+  // A recount of the angle's extents and six dependent values, for the host's template service.
+  void ApplyModification();
+
+  // ---- field handlers ----
+  void txtUpOff_Change();
+  void txtLowOff_Change();
+  void txtLenAng_Change();
+  void txtWidth_Change();
+  void txtAngGap_Change();
+  void txtGap_Change();
+  void txtColEdgeL_Change();
+  void txtColEdgeR_Change();
+  void txtRowEdgeT_Change();
+  void txtRowEdgeB_Change();
+  void txtDistRows_Change();
+  void txtRows_Change();
+  void cboTypAng_Change();
+  void cboBoltDiam_Change();
+  void cboGrade_Change();
+  void StepHoleDiamUp();
+  void StepHoleDiamDown();
+
+  // ---- dialog state, open for the tests ----
+  int16_t RecountEnabled = -1;  // lowered while a handler writes its dependent values
+  int16_t LastOffsetEdit = 0;   // 1 upper, 2 lower, 0 none yet
+  int16_t LastRowEdgeEdit = 0;  // 1 top, 2 bottom, 0 none yet
+  int16_t EdgeWriteBusy = 0;
+  int16_t CountsOn = -1;
+  double MainVY = 0, StifLenMain = 0, StifWidthMain = 0, StifLenSec = 0, SecDepth = 0;
+  double AngVY = 0, AngVPY = 0, AngVZ = 0, AngVPZ = 0, AngLegZ = 0, AngLen = 0, BoltLegWidth = 0;
+
+  static common::ControlTable controlTable();
+
+  // The form's controls by their designer names.
+  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
+      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *btnSettings;
+  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboThick, *cboTypAng, *cboBoltDiam, *cboGrade, *cboWeldAngStif,
+      *cboWeldAngSec, *cboWeldStif;
+  forms::OptionButton *optBolted, *optWelded, *optBothFlan, *optOneFlan, *optLeft, *optCenter, *optRight, *optOffset;
+  forms::CheckBox* chkReverse;
+  forms::MultiPage* MultiPage1;
+  forms::TextBox *txtLenStif, *txtWidth, *txtCham, *txtGap, *txtAngGap, *txtLenAng, *txtUpOff, *txtLowOff,
+      *txtOffVal, *txtBoltData, *txtRows, *txtDistRows, *txtColEdgeL, *txtColEdgeR, *txtRowEdgeT, *txtRowEdgeB,
+      *txtHoleDiam, *txtWeldAngStif, *txtWeldAngSec, *txtWeldStif;
+  forms::SpinButton *spnRows, *SpnHoleDiam;
+  forms::Image *Image1, *Image5, *Image6, *Image7;
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Activate() override;
+  void UserForm_Layout() override;
+  void UserForm_Terminate() override;
+
+ private:
+  void wireEvents();
+  void openDialog(bool imperial);
+  void readAngleExtents();
+  void showFlangeState();
+  common::BoltLine rowLine();
+  common::BoltLineGates rowGates();
+  void deriveOffset(bool upperTyped);
+  void deriveGap(bool angleGapTyped);
+  void deriveRowEdge(bool topTyped);
+};
+
+// Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).
+void installStifAngVertDialog();
+
+}  // namespace quistorben

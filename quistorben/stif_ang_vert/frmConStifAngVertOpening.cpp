@@ -1,0 +1,312 @@
+// Opening the dialog: the pre-check of the picked members, the unit system, the template binding, the members and
+// their section data, the 37 bindings as one table with metric and imperial columns, the lists, the stored values
+// of a stored connection, the bolt combos and the show.
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "host/PvexDocument.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "host/ZeLMTemplateService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
+#include "quistorben/stif_ang_vert/frmConStifAngVert.h"
+
+namespace quistorben {
+
+using com::checked;
+using com::Variant;
+
+namespace {
+
+// What one binding row's defaults are computed from: the members' values the opening read.
+struct VertOpening {
+  double rs = 0;  // the main beam's root radius
+  Variant thickness, first, middle, last;
+};
+
+// The kind of a row: a length ("mm"/"in", the imperial precision, dimension flag −1), the plate thickness (its own
+// imperial precision), the location offset (no unit text, precision −1), or any other value ("***", −1, 0).
+enum class VertKind { Length, Thickness, OffsetValue, Other };
+
+// One binding: the parameter, its control, the default by unit system, its kind, what goes before and after it.
+struct StifAngVertBinding {
+  int32_t id;
+  VertParamPtr clZELM_ConStifAngVert::*param;
+  const char* control;
+  std::function<Variant(bool imperial)> defaultValue;
+  VertKind kind;
+  std::function<void()> before, after;
+};
+
+}  // namespace
+
+void frmConStifAngVert::initForm() {
+  auto self = enterCall();
+  int32_t first = gFirstPickId, second = gSecondPickId;
+  if (!StifPreGen(first, second)) {
+    forms::Unload(*this);
+    return;
+  }
+  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
+  if (uniPVEX.toDouble() == 0) {
+    uniPrec = 2;
+    uniPrecTh = 5;
+    initFormImperial();
+  } else {
+    uniPrec = 0;
+    initFormMetric();
+  }
+}
+
+void frmConStifAngVert::initFormMetric() { openDialog(false); }
+void frmConStifAngVert::initFormImperial() { openDialog(true); }
+
+void frmConStifAngVert::readAngleExtents() {
+  double extra = 0;
+  checked(Conn->struct_)->SectionDimensionsByName(cboTypAng->Text(), AngVY, AngVPY, AngVZ, AngVPZ, extra);
+  AngLegZ = AngVPZ + AngVZ;
+}
+
+double frmConStifAngVert::boltLegWidth(double angleGap, double plateWidth) const {
+  if (AngLegZ + angleGap <= plateWidth) return AngLegZ;
+  if (angleGap >= plateWidth) return 0;
+  return plateWidth - angleGap;
+}
+
+void frmConStifAngVert::openDialog(bool imperial) {
+  auto self = enterCall();
+  host::ZeLMStructureService& structure = *checked(Conn->struct_);
+
+  // Template binding; the template service hands out the events switch of the dialog.
+  TemplateServ = checked(gMacroEnv)->TemplateService();
+  {
+    host::BoltDefinitionList bolts{Conn->bolt};
+    forms::ComboBox* templateCombo = Tmpl_cbo;
+    forms::CommandButton* databaseButton = DB_btn;
+    forms::CommandButton* saveButton = SaveAsTmpl_btn;
+    checked(TemplateServ)->BindDialog("ConStifAngVert", Conn->param, bolts, templateCombo, databaseButton, saveButton,
+                                      Conn);
+    checked(Conn);
+    EventSwitch = TemplateServ->EventSwitch();
+    TemplateServ->RegisterForm(shared_from_this());
+  }
+  clZELM_ConStifAngVert& c = *Conn;
+
+  // Members and connection.
+  c.IDmaster = gFirstPickId;
+  c.IdSlave = gSecondPickId;
+  if (gEditExisting != 0) {
+    c.idc = gSelConnId;
+    c.IDmaster = structure.MemberOfConnection(c.idc, 0);
+    c.IdSlave = structure.MemberOfConnection(c.idc, 1);
+    c.OriPnt = structure.ConnectionPoint(c.idc);
+  }
+
+  // Member data.
+  VertOpening o;
+  {
+    host::ZeLMConnectionUtils& utils = *checked(c.utils);
+    host::Point3 p{};
+    double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
+    structure.MemberSectionGeometry(c.IDmaster, p, p, p, p, vY, vPY, vZ, vPZ);
+    const double s = structure.MemberScaleFactor(c.IDmaster);
+    c.Web = structure.MemberWebThickness(c.IDmaster) * s;
+    const double tf = structure.MemberFlangeThickness(c.IDmaster) * s;
+    o.rs = structure.MemberRootRadius(c.IDmaster) * s;
+    MainVY = vY * s;
+    c.WebR = utils.ToModelLength(c.Web, 0, -1);
+    StifLenMain = (vZ + vPZ) * s - 2 * tf;
+    StifWidthMain = MainVY;
+
+    double sY = 0, sPY = 0, sZ = 0, sPZ = 0;
+    structure.MemberSectionGeometry(c.IdSlave, p, p, p, p, sY, sPY, sZ, sPZ);
+    const double s2 = structure.MemberScaleFactor(c.IdSlave);
+    c.WebS = structure.MemberWebThickness(c.IdSlave) * s2;
+    const double tf2 = structure.MemberFlangeThickness(c.IdSlave) * s2;
+    const double r2 = structure.MemberRootRadius(c.IdSlave) * s2;
+    c.WebSR = utils.ToModelLength(c.WebS, 0, -1);
+    StifLenSec = (sZ + sPZ) * s2 - 2 * tf2 - r2;
+    if (!imperial) {
+      StifLenSec = utils.ToModelLength(StifLenSec, 0, -1);
+      StifLenMain = utils.ToModelLength(StifLenMain, 0, -1);
+      StifWidthMain = utils.ToModelLength(StifWidthMain, 0, -1);
+    }
+
+    // The depth the angle's offsets share: the secondary beam's depth when the two stand alike (within 0.1 rad,
+    // either way), else its width.
+    host::ZeLMGeometryService& geometry = *checked(c.geom);
+    const host::Vector3 zm = geometry.LocalToWorld(c.IDmaster, {0, 0, 1}, -1);
+    const host::Vector3 zs = geometry.LocalToWorld(c.IdSlave, {0, 0, 1}, -1);
+    const double a = geometry.AngleBetween(zm, zs);
+    const double pi = 3.1415927;
+    const bool alike = (-0.1 <= a && a <= 0.1) || (pi - 0.1 <= a && a <= pi + 0.1);
+    SecDepth = alike ? (sZ + sPZ) * s2 : (sY + sPY) * s2;
+  }
+  o.thickness = Variant(checked(c.interf)->PlateThicknessFor(c.Web, uniPVEX.toLong()));
+
+  using V = clZELM_ConStifAngVert;
+  const auto I = [](int v) { return Variant(static_cast<int16_t>(v)); };
+  const auto both = [](Variant v) { return [v](bool) { return v; }; };
+  const auto byUnit = [](Variant metric, Variant imperialValue) {
+    return [metric, imperialValue](bool imp) { return imp ? imperialValue : metric; };
+  };
+  // Metric defaults computed from other values are whole numbers (halves to even), imperial ones not.
+  const auto computed = [](std::function<double()> f) {
+    return [f](bool imp) { return imp ? Variant(f()) : Variant(vb::CInt(f())); };
+  };
+  const auto text = [&c](VertParamPtr V::*p) { return [&c, p] { (c.*p)->ValueType(8); }; };
+  const auto atLeastZero = [&c](VertParamPtr V::*p, int16_t inclusive) {
+    return [&c, p, inclusive] { (c.*p)->LowerBound(Variant(int16_t{0}), inclusive, -1); };
+  };
+  const auto number = [&c](VertParamPtr V::*p) { return (c.*p)->NumericValue(); };
+  const auto L = VertKind::Length;
+  const auto X = VertKind::Other;
+
+  const StifAngVertBinding rows[] = {
+      {1, &V::ctMaterial, "cboMaterial", both(I(0)), X, nullptr, text(&V::ctMaterial)},
+      {2, &V::ctBothFlan, "optBothFlan", both(Variant(true)), X, nullptr, text(&V::ctBothFlan)},
+      {3, &V::ctOneFlan, "optOneFlan", both(Variant(false)), X, nullptr, text(&V::ctOneFlan)},
+      {4, &V::ctWelded, "optWelded", both(Variant(false)), X, nullptr, text(&V::ctWelded)},
+      {5, &V::ctBolted, "optBolted", both(Variant(true)), X, nullptr, text(&V::ctBolted)},
+      {6, &V::ctLenStif, "txtLenStif", both(Variant(StifLenMain)), L, nullptr, atLeastZero(&V::ctLenStif, 0)},
+      {7, &V::ctWidStif, "txtWidth", both(Variant(StifWidthMain)), L, nullptr, atLeastZero(&V::ctWidStif, 0)},
+      {8, &V::ctThickStif, "cboThick", both(o.thickness), VertKind::Thickness, nullptr,
+       atLeastZero(&V::ctThickStif, 0)},
+      {9, &V::ctLenAng, "txtLenAng", byUnit(I(100), I(4)), L, nullptr, atLeastZero(&V::ctLenAng, 0)},
+      {10, &V::ctTypAng, "cboTypAng", both(Variant(std::string())), X, nullptr, text(&V::ctTypAng)},
+      {11, &V::ctUpOff, "txtUpOff", computed([&] { return (SecDepth - number(&V::ctLenAng)) * 0.5; }), L, nullptr,
+       nullptr},
+      {12, &V::ctLowOff, "txtLowOff",
+       computed([&] { return SecDepth - number(&V::ctLenAng) - number(&V::ctUpOff); }), L, nullptr, nullptr},
+      {14, &V::ctGapProf, "txtGap", computed([&c] { return c.Web; }), L, nullptr, nullptr},
+      {13, &V::ctChamStif, "txtCham", computed([&o, imperial] { return o.rs + (imperial ? 0.2 : 5); }), L, nullptr,
+       atLeastZero(&V::ctChamStif, -1)},
+      {15, &V::ctReverse, "chkReverse", both(Variant(false)), X, nullptr, text(&V::ctReverse)},
+      {16, &V::ctLeft, "optLeft", both(Variant(true)), X, nullptr, text(&V::ctLeft)},
+      {17, &V::ctCenter, "optCenter", both(Variant(false)), X, nullptr, text(&V::ctCenter)},
+      {18, &V::ctRight, "optRight", both(Variant(false)), X, nullptr, text(&V::ctRight)},
+      {19, &V::ctOffset, "optOffset", both(Variant(false)), X, nullptr, text(&V::ctOffset)},
+      {20, &V::ctOffVal, "txtOffVal", both(I(0)), VertKind::OffsetValue, nullptr, nullptr},
+      {23, &V::ctDistRowEdgeT, "txtRowEdgeT", [&o](bool) { return o.first; }, L, nullptr, nullptr},
+      {24, &V::ctDistRows, "txtDistRows", [&o](bool) { return o.middle; }, L,
+       [&c] { c.ctDistRows->SpacingListFlag(-1); }, nullptr},
+      {25, &V::ctDistRowEdgeB, "txtRowEdgeB", [&o](bool) { return o.last; }, L, nullptr, nullptr},
+      {27, &V::ctNumRows, "txtRows", both(I(2)), X, nullptr, nullptr},
+      {31, &V::ctBoltDiam, "cboBoltDiam", byUnit(I(16), Variant(0.5)), L, nullptr, nullptr},
+      {29, &V::ctHoleDiam, "txtHoleDiam",
+       [this, &c](bool imp) {
+         return imp ? Variant(checked(c.bolt)->HoleDiameter(0.5, uniPVEX.toInteger())) : Variant(int16_t{18});
+       },
+       L, nullptr, [&c] { c.ctHoleDiam->LowerBound(Variant(c.ctBoltDiam->NumericValue()), -1, -1); }},
+      {32, &V::ctBoltGrade, "cboGrade", both(Variant(std::string("4.8"))), X, nullptr, text(&V::ctBoltGrade)},
+      {33, &V::ctWeldSec, "cboWeldAngSec", both(I(0)), X,
+       [this, &c] {
+         for (const VertParamPtr& p : {c.ctWeldAngStif, c.ctWeldMain, c.ctWeldSec}) p->ValueType(8);
+         for (const VertParamPtr& p : {c.ctWeldAngStif, c.ctWeldMain, c.ctWeldSec}) p->CodeListFlag(-1);
+         for (forms::ComboBox* combo : {cboWeldAngSec, cboWeldStif, cboWeldAngStif})
+           checked(c.struct_)->FillWeldTypeCombo(combo);
+       },
+       nullptr},
+      {34, &V::ctWeldMain, "cboWeldStif", both(I(0)), X, nullptr, nullptr},
+      {35, &V::ctWeldAngStif, "cboWeldAngStif", both(I(0)), X, nullptr, nullptr},
+      {36, &V::ctThickWeldSec, "txtWeldAngSec", byUnit(I(3), Variant(0.2)), L, nullptr,
+       atLeastZero(&V::ctThickWeldSec, -1)},
+      {37, &V::ctThickWeldMain, "txtWeldStif", byUnit(I(3), Variant(0.2)), L, nullptr,
+       atLeastZero(&V::ctThickWeldMain, -1)},
+      {38, &V::ctThickWeldAngStif, "txtWeldAngStif", byUnit(I(3), Variant(0.2)), L, nullptr,
+       atLeastZero(&V::ctThickWeldAngStif, -1)},
+      {43, &V::ctBoltData, "txtBoltData", both(Variant(std::string())), X, nullptr, text(&V::ctBoltData)},
+      {44, &V::ctAngGap, "txtAngGap",
+       computed([&] { return number(&V::ctGapProf) + number(&V::ctWidStif) - AngLegZ; }), L, nullptr,
+       [&] { BoltLegWidth = boltLegWidth(number(&V::ctAngGap), number(&V::ctWidStif)); }},
+      {21, &V::ctDistColEdgeL, "txtColEdgeL", byUnit(I(10), Variant(0.4)), L, nullptr, nullptr},
+      {22, &V::ctDistColEdgeR, "txtColEdgeR", computed([&] { return BoltLegWidth - number(&V::ctDistColEdgeL); }), L,
+       nullptr, nullptr},
+  };
+  static_assert(sizeof(rows) / sizeof(rows[0]) == 37, "one binding per parameter");
+
+  host::ZeLMFormParamSet& set = *checked(c.param);
+  const std::string lengthUnit = imperial ? "in" : "mm";
+  auto bind = [&](int from, int to) {
+    for (int r = from; r < to; ++r) {
+      const StifAngVertBinding& b = rows[r];
+      if (b.before) b.before();
+      std::string unit = "***";
+      int16_t precision = -1, dimension = 0;
+      switch (b.kind) {
+        case VertKind::Length: unit = lengthUnit, precision = imperial ? uniPrec : -1, dimension = -1; break;
+        case VertKind::Thickness: unit = lengthUnit, precision = imperial ? uniPrecTh : -1, dimension = -1; break;
+        case VertKind::OffsetValue: unit = "", dimension = -1; break;
+        case VertKind::Other: break;
+      }
+      set.BindControl(c.*(b.param), &control(b.control), b.defaultValue(imperial), unit, b.id, -1, 0, precision,
+                      dimension);
+      if (b.after) b.after();
+    }
+  };
+
+  bind(0, 10);  // ids 1 to 10
+  if (SecUpdate() == 1) {
+    Start::EndConStifAngVert();
+    return;
+  }
+  readAngleExtents();
+  c.ctTypAng->ReadFromControl(true);
+  bind(10, 20);  // the offsets, the gap, the chamfer, the location
+  AngLen = c.ctLenAng->NumericValue();
+  CalcDefaultBoltsSpacing(o.first, o.middle, o.last, AngLen);
+  bind(20, 37);  // the bolt rows, the bolts, the welds, the angle gap and the column edges
+
+  {
+    const Variant thicknesses = checked(c.interf)->PlateThicknesses(uniPVEX.toLong(), 1);
+    const com::SafeArray& list = thicknesses.array();
+    for (int32_t i = list.lbound(); i <= list.ubound(); ++i) cboThick->AddItem(list.get(i).toString());
+  }
+  if (gEditExisting != 0) {
+    int32_t idc = c.idc;
+    com::ObjectPtr stored = c.param;
+    checked(c.utils)->ExchangeParameters(idc, stored, -1);
+  }
+  {
+    int32_t source = gParamSourceId;
+    if (checked(gMacroEnv)->IsValidId(source)) {
+      com::ObjectPtr stored = c.param;
+      checked(c.utils)->ExchangeParameters(source, stored, -1);
+      gParamSourceId = 0;
+    }
+  }
+  if (gEditExisting != 0) {
+    structure.FillMaterialCombo(cboMaterial, 2);
+    c.SetHoleDiamRange();
+  }
+  {
+    int32_t idc = c.idc;
+    checked(c.bolt)->BindCombos(cboBoltDiam, cboGrade, c.ctBoltData->Value().toString(), c.struct_, idc, 1,
+                                boltComboCodes());
+  }
+  c.param->TransferValues(0);
+  if (gEditExisting == 0) structure.FillMaterialCombo(cboMaterial, 2);
+  host::ZeLMDefaultsService& defaults = *checked(c.DefServ);
+  if (gEditExisting == 0 && defaults.HasStoredDefaults()) defaults.LoadBoltDefinition(c.bolt, 0);
+  showFlangeState();
+  MultiPage1->setValue(0);
+
+  if (gAMacroMode != 0)
+    checked(gPicker)->ShowDialog(shared_from_this());
+  else
+    Show(forms::vbModal);
+}
+
+}  // namespace quistorben

@@ -1,0 +1,316 @@
+#pragma once
+// The frame every stiffener connection dialog shares, on top of the shared dialog base: the life cycle (loaded flag,
+// stored position or 200/200, translation, events off until activation, the End procedure on termination of an
+// asynchronous command unless Define new is pending, the z-order once when modal), the command buttons (Apply, OK,
+// Close, Help, Define new), the buttons that hand the screen to the host and take it back (bolt Settings, section
+// Database, Match properties with the events off, Hide), the refill of the angle section list with error 12, the
+// member pre-check and the unit step. What differs between the types is data: the form's name, the type (its End
+// procedure and its Create), the section codes its list accepts.
+//
+//   class frmConStifAngXyz : public StiffenerDialog<frmConStifAngXyz, clZELM_ConStifAngXyz> { ... };
+//
+// T needs the controls cboBoltDiam, cboGrade, cboTypAng, a static IsAngleSectionType(int16_t) and a static
+// kNoSectionRaises (an empty pool raises error 12 for the command's end to report, or prompts it). C needs the
+// connection class's members param, DefServ, bolt, struct_, geom, idc, ctBoltData, onApply, onOk and MatchProperties.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/FlagOnExit.h"
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/DorvApplication.h"
+#include "host/DorvNameList.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "host/ZeLMTemplateService.h"
+#include "host/ZeLMTranslator.h"
+#include "host/ZelkAMacro.h"
+#include "host/ZelkCommandCookie.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
+
+namespace quistorben {
+
+template <class T, class C>
+class StiffenerDialog : public common::ConnectionDialog<T> {
+ public:
+  using Base = common::ConnectionDialog<T>;
+
+  StiffenerDialog(const char* formName, StiffenerType type) : Base(formName), formName_(formName), type_(type) {}
+
+  // ---- public members ----
+  std::shared_ptr<C> Conn;
+  com::Variant uniPVEX;  // the drawing's "MEASUREMENT": 0 imperial
+  int16_t uniPrec = 0, uniPrecTh = 0;
+  std::shared_ptr<host::ZeLMTranslator> Translator;
+  std::shared_ptr<host::ZeLMTemplateService> TemplateServ;
+  int16_t DefNewPending = 0;
+  int16_t LayoutDone = 0;
+
+  bool imperial() const { return uniPVEX.toDouble() == 0; }
+
+  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended. Taking the
+  // request clears it.
+  static bool takeCreateRestart() { return std::exchange(createRestart(), false); }
+
+  // True when the two members' local z axes are parallel either way (within 0.01 rad, bounds included); ids 0 pass
+  // unread. A refused pair prints error 1.
+  bool StifPreGen(int32_t& IDM, int32_t& IDS) {
+    if (IDM == 0 || IDS == 0) return true;
+    const host::Axes4x3 m = com::checked(com::checked(Conn)->struct_)->MemberAxes(IDM);
+    const host::Axes4x3 s = Conn->struct_->MemberAxes(IDS);
+    const host::Vector3 zm{m[2][0], m[2][1], m[2][2]};
+    const host::Vector3 zs{s[2][0], s[2][1], s[2][2]};
+    const double a = com::checked(Conn->geom)->AngleBetween(zm, zs);
+    const double pi = 4 * std::atan(1.0);
+    if ((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01)) return true;
+    common::frmErrors::instance()->CallErrorPrompt(1);
+    return false;
+  }
+
+  // Refills the angle section list with the host's sections of the type's codes, keeping the choice when it is
+  // still listed: 0 when sections were listed, 1 when the pool holds none (error 12 raised and pending).
+  int16_t SecUpdate() {
+    auto self = this->enterCall();
+    T& d = derived();
+    bool added = false;
+    {
+      com::ResumeNext rn;
+      std::shared_ptr<host::DorvNameList> list;
+      rn.get(list, [] { return com::checked(gObjDorv)->NameList(); });
+      common::FlagOnExit<int16_t> ready(SecListReady, 0, -1);
+      int32_t count = 0;
+      rn.get(count, [&] { return com::checked(list)->Count(); });
+      std::string remembered;
+      if (d.cboTypAng->ListCount() > 0) remembered = d.cboTypAng->Text();
+      rn([&] { d.cboTypAng->Clear(); });
+      for (int32_t i = 0; i < count; ++i) {
+        int16_t code = 0;
+        if (!rn.get(code, [&] { return list->SectionTypeCode(i); })) continue;
+        if (!T::IsAngleSectionType(code)) continue;
+        rn([&] {
+          d.cboTypAng->AddItem(list->Name(i));
+          added = true;
+        });
+      }
+      // The list is ready again before the choice below runs the section handler.
+      SecListReady = -1;
+      if (d.cboTypAng->ListCount() > 0) {
+        if (!remembered.empty() && d.cboTypAng->findItem(remembered) >= 0)
+          rn([&] { d.cboTypAng->setText(remembered); });
+        else
+          rn([&] { d.cboTypAng->setListIndex(0); });
+      }
+    }
+    if (added) {
+      common::frmErrors::instance()->CheckError(this->shared_from_this());
+      return 0;
+    }
+    // Left pending (not thrown past the caller, which ends the command), so the command's end reports it.
+    if (T::kNoSectionRaises) {
+      try {
+        common::frmErrors::instance()->CallError(12);
+      } catch (...) {
+        com::Err().set(com::ComError::fromException(std::current_exception()));
+      }
+    } else
+      common::frmErrors::instance()->CallErrorPrompt(12);
+    return 1;
+  }
+
+  // A millimetre quantity in the dialog's units, rounded for display (halves to even).
+  double uni(double v, bool isM) const {
+    if (imperial()) return isM ? vb::Round(v * 0.03937, 2) : vb::Round(v, 2);
+    return vb::Round(v);
+  }
+
+  // ---- command buttons ----
+  void BtnApply_Click() { generate(host::ZelkAMacro::cmdApply, false); }
+  void btnOK_Click() { generate(host::ZelkAMacro::cmdOK, true); }
+  void btnClose_Click() { forms::Unload(*this); }
+  void btnHelp_Click() {
+    com::ResumeNext rn;
+    rn([this] { com::checked(gMacroEnv)->ShowHelp(this->HelpContextID(), "", 100); });
+  }
+  void btnDefNew_Click() {
+    auto self = this->enterCall();
+    gEditExisting = 0;
+    DefNewPending = -1;
+    gPicking = -1;
+    auto conn = Conn;
+    // What the fields show is what the user defines: take it first (unvalidated, as it stands).
+    com::checked(conn->param)->TransferValues(-1);
+    com::checked(conn->DefServ)->SaveParameterSet(conn->param);
+    conn->DefServ->SaveBoltDefinition(conn->bolt, 0, 0);
+    forms::Unload(*this);
+    if (gAMacroMode != 0)
+      com::checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
+    else
+      createRestart() = true;
+  }
+  void btnSettings_Click() {
+    handOver([this] { com::checked(Conn->bolt)->ShowSettingsDialog(); });
+  }
+  void btnDatabase_Click() {
+    handOver([this] {
+      com::checked(Conn->struct_)->OpenSectionDatabase();
+      // An empty pool after the database leaves the dialog open with an empty list: the error is shown, not left
+      // pending for the next check to close the dialog with.
+      if (SecUpdate() == 1 && com::Err().pending()) {
+        const std::string description = com::Err().Description;
+        com::Err().Clear();
+        common::frmErrors::instance()->SendStr(description);
+      }
+    });
+  }
+  void btnMatchProp_Click() {
+    auto self = this->enterCall();
+    T& d = derived();
+    gPicking = -1;
+    this->Hide();
+    com::checked(this->EventSwitch)->EventsEnabled(false);
+    bool failed = false;
+    try {
+      auto strings = common::frmStrings::instance();
+      com::checked(Conn)->MatchProperties(strings->text("lblSelCon"), strings->text("lblErrNotCon"),
+                                          strings->text("lblErrTypBBW"));
+      int32_t idc = Conn->idc;
+      Conn->bolt->BindCombos(d.cboBoltDiam, d.cboGrade, Conn->ctBoltData->Value().toString(), Conn->struct_, idc, 1,
+                             boltComboCodes());
+    } catch (...) {
+      // The dialog must come back usable: report the failure, switch the events on and show the dialog again.
+      failed = true;
+      const com::ComError e = com::ComError::fromException(std::current_exception());
+      com::ResumeNext rn;
+      rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+    }
+    if (this->EventSwitch) this->EventSwitch->EventsEnabled(true);
+    gPicking = 0;
+    if (!this->isLoaded()) return;
+    if (failed) {
+      com::ResumeNext rn;
+      rn([this] { showAgain(); });
+    } else {
+      showAgain();
+    }
+  }
+  void CommandButton1_Click() {
+    auto self = this->enterCall();
+    auto interaction = com::checked(gMacroEnv)->NewInteractionService();
+    gPicking = -1;
+    // The prompt is handed back however the host's hide ends.
+    common::FlagOnExit<int16_t> back(gPicking, 0);
+    int16_t asyncMode = gAMacroMode;
+    com::checked(interaction)
+        ->HideUntilEscape(this->shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
+  }
+
+  // The section list is being refilled: its handler does nothing meanwhile (-1 ready).
+  int16_t SecListReady = -1;
+
+ protected:
+  // The bolt combos' list codes.
+  static com::Variant boltComboCodes() {
+    return com::Variant(com::SafeArray::ofVariants({com::Variant(int16_t{2}), com::Variant(int16_t{3})}));
+  }
+
+  // Life cycle pieces the dialog's own events call.
+  void initializeFrame() {
+    gDialogLoaded = -1;
+    com::ResumeNext rn;
+    double left = 0, top = 0;
+    bool stored = false;
+    rn.get(stored, [&] { return com::checked(gMacroEnv)->ReadDialogPosition(left, top); });
+    this->setLeft(stored ? static_cast<float>(left) : 200.0f);
+    this->setTop(stored ? static_cast<float>(top) : 200.0f);
+    rn.get(Translator, [] { return com::checked(gMacroEnv)->Translator(); });
+    rn([this] {
+      this->setTag(com::checked(Translator)
+                       ->TranslateForm("Quistorben", this->shared_from_this(), formName_, this->Tag(), "ZELM"));
+    });
+    rn.get(this->EventSwitch, [] { return com::checked(gMacroEnv)->NewEventSwitch(); });
+    rn([this] { Conn = std::make_shared<C>(); });
+    gPicking = 0;
+    rn([this] { com::checked(this->EventSwitch)->EventsEnabled(false); });
+  }
+  void layoutFrame() {
+    com::ResumeNext rn;
+    if (gAMacroMode == 0 && LayoutDone == 0) {
+      rn([this] { this->ZOrder(); });
+      LayoutDone = -1;
+    }
+  }
+  void terminateFrame() {
+    gDialogLoaded = 0;
+    com::ResumeNext rn;
+    rn([this] { com::checked(gMacroEnv)->StoreDialogPosition(this->Left(), this->Top()); });
+    Conn.reset();
+    Translator.reset();
+    TemplateServ.reset();
+    if (gAMacroMode != 0 && DefNewPending == 0) rn([this] { Start::End(type_); });
+    DefNewPending = 0;
+    this->EventSwitch.reset();
+  }
+  void showAgain() {
+    if (gAMacroMode != 0)
+      com::checked(gPicker)->ShowDialog(this->shared_from_this());
+    else
+      this->Show(forms::vbModal);
+  }
+
+ private:
+  T& derived() { return static_cast<T&>(*this); }
+  static bool& createRestart() {
+    static thread_local bool restart = false;
+    return restart;
+  }
+
+  // Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
+  // what it left pending.
+  void generate(int32_t command, bool ok) {
+    auto self = this->enterCall();
+    com::ResumeNext rn;
+    rn([] {
+      auto errors = common::frmErrors::instance();
+      errors->SendStr(errors->text("Gen_con"));
+    });
+    if (gAMacroMode != 0) {
+      rn([command] { com::checked(gMacroCookie)->PostCommand(command); });
+      return;
+    }
+    auto conn = Conn;
+    rn([&] { ok ? com::checked(conn)->onOk() : com::checked(conn)->onApply(); });
+    rn([&] { common::frmErrors::instance()->CheckError(this->shared_from_this()); });
+    if (ok) rn([&] { forms::Unload(*this); });
+  }
+
+  // A host dialog: hide, act (failures skipped), show again.
+  template <class F>
+  void handOver(F action) {
+    auto self = this->enterCall();
+    com::ResumeNext rn;
+    gPicking = -1;
+    rn([this] { this->Hide(); });
+    rn(action);
+    gPicking = 0;
+    rn([this] { showAgain(); });
+  }
+
+  const char* formName_;
+  StiffenerType type_;
+};
+
+}  // namespace quistorben

@@ -1,0 +1,96 @@
+// The command drivers of the pinned beam to column connection.
+#include "tarnovell/bcpin/StartBCPin.h"
+
+#include "common/CommandSupport.h"
+#include "common/frmErrors.h"
+#include "host/ZeLMCommandConnection.h"
+#include "host/ZeLMCommandResult.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
+#include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/commands/AccessorDrivers.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+
+namespace tarnovell::Start {
+
+namespace {
+
+using com::checked;
+
+// What a qualified accessor hands to the connection object: the point, and the accessor itself, whose derived
+// values the generator reads. The support veto is lifted: the stored parameters decide the support plate.
+void handOver(clZELM_TarnovellBCPin& c, const std::shared_ptr<clTarnovellBCPin_Accessor>& a) {
+  c.ConnectionPoint = a->ConnectionPoint;
+  a->SupportDisable = 0;
+  c.access = a;
+}
+
+// Update and Generate: the stored connection rebuilt on its qualified members, as one undo step.
+void regenerate(bool update) {
+  accessor_drivers::rebuild(update, [update] {
+    auto a = std::make_shared<clTarnovellBCPin_Accessor>();
+    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+    auto c = std::make_shared<clZELM_TarnovellBCPin>();
+    const int32_t id = cc->ConnectionId();
+    auto structure = checked(update ? cc->Structure() : c->struct_);
+    c->MasterID = a->MasterID = structure->MemberOfConnection(id, 0);
+    c->SlaveID = a->SlaveID = structure->MemberOfConnection(id, 1);
+    c->ConnectId = id;
+    c->ConnectionPoint = a->ConnectionPoint = checked(cc->Structure())->ConnectionPoint(id);
+    c->initWithOutForm();
+    if (a->PreGenerate() == 0) return;
+    handOver(*c, a);
+    c->onGen();
+    if (update) {
+      cc->SetState(1);
+      checked(cc->Result())->SetConnectionId(c->ConnectId);
+    } else {
+      common::frmErrors::instance()->CheckError();
+    }
+  });
+}
+
+}  // namespace
+
+void CreateTarnovellBCPin() {
+  accessor_drivers::create(ConnectionType::BCPin, [] { std::make_shared<clTarnovellBCPin_Accessor>()->Start(); });
+}
+
+void ModifyTarnovellBCPin() {
+  auto a = std::make_shared<clTarnovellBCPin_Accessor>();
+  accessor_drivers::modify(ConnectionType::BCPin, [&] { a->Modify(); });
+}
+
+void UpdateTarnovellBCPin() { regenerate(true); }
+void GenerateTarnovellBCPin() { regenerate(false); }
+
+void CopyTarnovellBCPin() {
+  std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+  auto c = std::make_shared<clZELM_TarnovellBCPin>();
+  const int32_t ref = cc->ReferenceId(0);
+  const int32_t m0 = cc->MemberId(0), m1 = cc->MemberId(1);
+  const double a0 = cc->MemberAngle(m0, ref), a1 = cc->MemberAngle(m1, ref);
+  const bool firstIsColumn = common::MainMemberOfCopy(a0, a1) == 0;
+  auto a = std::make_shared<clTarnovellBCPin_Accessor>();
+  c->MasterID = a->MasterID = firstIsColumn ? m0 : m1;
+  c->SlaveID = a->SlaveID = firstIsColumn ? m1 : m0;
+  c->initWithOutForm();
+  if (a->PreGenerate() == 0) return;
+  handOver(*c, a);
+  int32_t newCon = 0;
+  cc->CopyId(newCon);
+  int32_t source = cc->ConnectionId();
+  c->onCopy(newCon, source);
+  cc->SetState(1);
+}
+
+void MCopyTarnovellBCPin() {
+  auto c = std::make_shared<clZELM_TarnovellBCPin>();
+  c->onMCopy();
+  checked(gMacroEnv)->EndCommand();
+}
+
+}  // namespace tarnovell::Start

@@ -1,0 +1,239 @@
+// Picking and read-back of the pinned connection's column and beam.
+#include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
+
+#include <cmath>
+
+#include "common/SelectedConnection.h"
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "common/geometry/AttributeAccess.h"
+#include "common/geometry/attribute_keys.h"
+#include "host/PvexApplication.h"
+#include "host/PvexDocument.h"
+#include "host/PvexPreferenceGroup.h"
+#include "host/PvexPreferences.h"
+#include "host/PvexSelectionSet.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMMdlObject.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMProfileShape.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZelkEntity.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+bool pinColumnCode(int32_t c) {
+  return (c >= 10 && c <= 15) || (c >= 20 && c <= 25) || c == 30 || c == 31 || c == 35 || c == 37 || c == 38 ||
+         c == 39 || c == 40 || c == 42 || c == 45 || c == 47;
+}
+bool pinBeamCode(int32_t c) { return pinColumnCode(c) || (c >= 1 && c <= 4) || c == 6 || c == 8 || c == 9; }
+bool builtUpKind(int32_t k) { return k >= 2 && k <= 5; }
+bool compoundKind(int32_t k) { return (k >= 6 && k <= 15) || k == 20 || k == 21; }
+
+void sendCriteriaText() {
+  common::frmErrors& errors = *common::frmErrors::instance();
+  errors.SendStr(errors.errorRecord(1)->Description);
+}
+
+}  // namespace
+
+clTarnovellBCPin_Accessor::clTarnovellBCPin_Accessor() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  gPicker = env.NewInteractionService();
+  geom_ = env.NewGeometryService();
+  Pi = 4.0 * std::atan(1.0);
+}
+
+clTarnovellBCPin_Accessor::~clTarnovellBCPin_Accessor() { gPicker.reset(); }
+
+bool clTarnovellBCPin_Accessor::openDialog() {
+  const ConnectionTypeRow* row = ConnectionTypeTable::find(ConnectionType::BCPin);
+  if (!row || !row->initFormWithAccessor) return false;
+  row->initFormWithAccessor(shared_from_this());
+  return true;
+}
+
+void clTarnovellBCPin_Accessor::Start() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  std::shared_ptr<host::ZeLMPartGeometry> A = checked(env.NewPartGeometry());
+  std::shared_ptr<host::ZeLMPartGeometry> B = checked(env.NewPartGeometry());
+  gPicking = -1;
+  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->Group())
+      ->CommandOption(com::Variant(int16_t{0}));
+  // The command's undo group is open already (the macro or the Create driver opened it): one command, one group.
+  com::ResumeNext rn;
+  std::shared_ptr<host::ZeLMProfileShape> shape;
+  rn.get(shape, [&] { return env.NewProfileShape(); });
+  std::shared_ptr<common::frmStrings> strings = common::frmStrings::NewInstance();
+
+  auto escape = [&](bool columnPicked) {
+    if (columnPicked) rn([] { checked(gFirstPick)->Highlight(0); });
+    rn([] { Start::EndTarnovellBCPin(); });
+    gMultiCopyActive = 0;
+  };
+  // One pick; −1 when the command is to end (Escape, or a pick the host cannot make).
+  auto pick = [&](const std::string& prompt) {
+    int32_t id = 0;
+    if (!rn.get(id, [&] { return checked(gPicker)->PickObject(prompt).toLong(); })) id = -1;
+    return id;
+  };
+
+  // Column.
+  const std::string columnPrompt = strings->text("lblComLineColumn");
+  for (;;) {
+    const int32_t id = pick(columnPrompt);
+    if (id == 0) continue;
+    if (id == -1) return escape(false);
+    MasterID = id;
+    bool accepted = false;
+    rn([&] {
+      gFirstPick = checked(gActiveDoc)->ObjectFromId(id);
+      auto object = std::dynamic_pointer_cast<host::ZeLMMdlObject>(gFirstPick);
+      int32_t owner = 0;
+      const int32_t k = A->LoadMember(checked(object)->ObjectId(), owner);
+      if (k == 0) {
+        MasterIsPRS = 0;
+        MasterIsProComp = 0;
+        if (object->ClassName() != "ZeLMMdlProfile") {
+          gFirstPick->Highlight(0);
+          return;
+        }
+        B->BindId(MasterID, 0);
+        if (!pinColumnCode(B->SectionTypeCode())) {
+          sendCriteriaText();
+          return;
+        }
+        gFirstPick->Highlight(-1);
+        accepted = true;
+      } else if (builtUpKind(k)) {
+        MasterIsPRS = -1;
+        accepted = true;
+      } else if (compoundKind(k)) {
+        MasterIsProComp = -1;
+        accepted = true;
+      }
+    });
+    if (accepted) break;
+  }
+
+  // Beam.
+  const std::string beamPrompt = strings->text("lblComLineBeam");
+  for (;;) {
+    const int32_t id = pick(beamPrompt);
+    if (id == 0 || id == MasterID) continue;
+    if (id == -1) return escape(true);
+    SlaveID = id;
+    bool accepted = false;
+    rn([&] {
+      gSecondPick = checked(gActiveDoc)->ObjectFromId(id);
+      auto object = std::dynamic_pointer_cast<host::ZeLMMdlObject>(gSecondPick);
+      int32_t owner = 0;
+      const int32_t k = A->LoadMember(checked(object)->ObjectId(), owner);
+      if (k == 0) {
+        if (object->ClassName() != "ZeLMMdlProfile") {
+          gSecondPick->Highlight(0);
+          return;
+        }
+        if (checked(shape)->IsBent(object->ObjectId()) != 0) return;
+        B->BindId(SlaveID, 0);
+        if (!pinBeamCode(B->SectionTypeCode())) {
+          sendCriteriaText();
+          return;
+        }
+        gSecondPick->Highlight(-1);
+        accepted = true;
+      } else if (builtUpKind(k)) {
+        SlaveIsPRS = -1;
+        accepted = true;
+      } else if (compoundKind(k)) {
+        SlaveIsProComp = -1;
+        accepted = true;
+      }
+    });
+    if (accepted) break;
+  }
+  if (MasterID != -1) rn([] { checked(gFirstPick)->Highlight(0); });
+  if (SlaveID != -1) rn([] { checked(gSecondPick)->Highlight(0); });
+  if (gMultiCopyActive != 0) return;
+
+  // A host failure inside the qualification is a refusal: the members were not shown to qualify.
+  int16_t qualified = 0;
+  if (!rn.get(qualified, [&] { return PreGenerate(); })) qualified = 0;
+  if (qualified == 0) {
+    rn([] { sendCriteriaText(); });
+    rn([] { Start::EndTarnovellBCPin(); });
+    return;
+  }
+  gPicking = 0;
+  bool opened = false;
+  rn([&] { opened = openDialog(); });
+  // A synchronous command's dialog has closed by now; an asynchronous one ends when its dialog does, unless none
+  // opened. The End procedure closes the command's one undo group.
+  if (gAMacroMode == 0 || !opened) rn([] { Start::EndTarnovellBCPin(); });
+}
+
+void clTarnovellBCPin_Accessor::Modify() {
+  std::shared_ptr<host::PvexSelectionSet> selection = checked(gActiveDoc)->PickFirstSelection();
+  std::shared_ptr<host::ZeLMMdlObject> item;
+  {
+    // The count is tested before any item is read: an empty selection is no failure, only nothing to modify.
+    com::ResumeNext rn;
+    int32_t count = 0;
+    rn.get(count, [&] { return checked(selection)->Count(); });
+    if (count == 0) return;
+    if (!rn.get(item, [&] { return selection->Item(1); }) || !item || item->ClassName() != "ZeLMMdlConnection")
+      return;
+  }
+  ConnectId = item->ObjectId();
+  // A connection of another type is not rebuilt with this type's parts: it is refused as an unusable selection is.
+  if (!checked(gMacroEnv)->IsValidId(ConnectId) || !common::ConnectionIsOfType(ConnectId, kBCPinTypeKey)) return;
+  selection->Clear();
+  if (!GetData(ConnectId)) return;
+  int16_t qualified = 0;
+  try {
+    qualified = PreGenerate();
+  } catch (...) {
+    qualified = 0;
+  }
+  if (qualified != 0)
+    openDialog();
+  else
+    sendCriteriaText();
+}
+
+bool clTarnovellBCPin_Accessor::GetData(int32_t& idc) {
+  try {
+    std::shared_ptr<host::ZeLMPartGeometry> reader = checked(checked(gMacroEnv)->NewPartGeometry());
+    AttributeAccess a = AttributeAccess::open(*checked(gProfileDB), ObjectKindCode::Connection, idc);
+    AttributeGroup g = a.group(keys::ZELM_CONNECTION_A_PARTS);
+    reader->SetConnection(idc);
+    // The members were attached column first, beam second; the first later entry of another member is the beam.
+    for (int32_t i = 0; MasterID == 0 || SlaveID == 0; ++i) {
+      reader->BindId(g.getId(keys::ZELM_CONNECTION_P_ASSIGNED, i), 0);
+      const int32_t member = reader->MemberId();
+      if (MasterID == 0) MasterID = member;
+      if (MasterID != member) SlaveID = member;
+    }
+    a.close();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+host::Point3 clTarnovellBCPin_Accessor::GetMiddlePoint(const host::Point3& a, const host::Point3& b) {
+  return {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2};
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,162 @@
+#pragma once
+// The connection class of the pinned beam to column connection: an end plate on the beam end, two angles on the
+// column, an optional support plate below the end plate and an optional spacer between end plate and angles, two
+// bolt lines through end plate, spacer and angles, and the welds. One object describes one connection: the column
+// (MasterID), the beam (SlaveID), the record (ConnectId), the 41 parameters, the end plate's bolt set and the host
+// services it builds through. The qualified accessor in `access` supplies every derived member value.
+//
+// Split by concern: parameters, construction, Match properties and the type's place in the command layer (this
+// header's .cpp), entry commands (…Commands.cpp), generation and column extension (…Generate.cpp), the beam's end
+// fit (…EndFit.cpp), the parts (…Parts.cpp), the bolting (…Bolts.cpp), the welds and the sub-part search
+// (…Welds.cpp).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Types.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/Object.h"
+#include "platform/com/Variant.h"
+#include "common/geometry/vector_helpers.h"
+#include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/profile_families.h"
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMParamSet;
+class ZeLMPartGeometry;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace tarnovell {
+
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+
+class clTarnovellBCPin_Accessor;
+
+inline constexpr const char* kBCPinTypeKey = "Tarnovell#TarnovellBCPin";
+inline constexpr int32_t kBCPinRegenerationCode = 55;
+inline constexpr int32_t kBCPinLayoutVersion = 2;
+
+// Part numbers the host gets with each part and bolt group.
+namespace bcpin_part {
+inline constexpr int32_t EndPlate = 1, Support = 2, FirstAngle = 3, SecondAngle = 4, Spacer = 5, FirstBolts = 6,
+                         SecondBolts = 7;
+}
+
+class clZELM_TarnovellBCPin : public virtual com::Object {
+ public:
+  // Makes the host services from the command's service factory (gMacroEnv); registers no parameter.
+  clZELM_TarnovellBCPin();
+  ~clZELM_TarnovellBCPin() override;
+  clZELM_TarnovellBCPin(const clZELM_TarnovellBCPin&) = delete;
+  clZELM_TarnovellBCPin& operator=(const clZELM_TarnovellBCPin&) = delete;
+
+  std::shared_ptr<clTarnovellBCPin_Accessor> access;
+  std::shared_ptr<host::ZeLMFormParamSet> param;
+  std::shared_ptr<host::ZeLMParamSet> pparam;
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMBoltDefinition> EndPlateBolt;
+  int32_t MasterID = 0, SlaveID = 0, ConnectId = 0;
+  Point3 ConnectionPoint{};
+  Point3 ZeroPoint{};
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+
+  // The 41 parameters, in interface order (ids 1 to 41).
+  ParamPtr ctcboPlatesMaterial, ctcboSpacerMaterial, cttxtAngleToUpper, cttxtEndPlateGap, cttxtEndPlateToUpper,
+      ctcboEndPlateTick, cttxtEndPlateWidth, cttxtSpacerToUpper, cttxtEndPlateLenght, cttxtAngleLenght, ctchkSpacer,
+      ctcboSpacerTick, cttxtSpacerWidth, cttxtSupportToLower, cttxtSupportHeight, ctchkSupport, ctcboSupportTick,
+      ctcboAngleSec, ctcboAngleMatirial, cttxtSupportWidth, cttxtColLeft, cttxtColMidle, cttxtColRight, cttxtRowUp,
+      cttxtRowMidle, cttxtRowDown, cttxtColumns, cttxtRows, cttxtHoleDiam, cttxtBoltDataBC, ctcboBoltDiamBC,
+      ctcboGradeBC, cttxtAngleWeldTick, ctcboAngleWeldType, cttxtEndPlateWeldTick, ctcboEndPlateWeldType,
+      cttxtSupportWeldTick, ctcboSupportWeldType, cttxtAngleToColWeldTick, ctcboAngleToColWeldType,
+      ctcboProfileFamily;
+  double Pi = 0;
+  std::shared_ptr<FamilyTable> colFamily;
+
+  // The 41 parameters with their ids, in id order.
+  std::vector<std::pair<int32_t, ParamPtr>> parameterTable() const;
+
+  // ---- parameters ----
+  void initWithOutForm();
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+  void SetHoleDiamRange();
+  void FillFamilies();
+  int32_t FamilyId(const std::string& name) const;
+
+  // ---- entry commands ----
+  // Apply and OK: validate, take the dialog's values, generate; the parameters are stored, the defaults saved and
+  // the record finished only after a generation that succeeded (a failure stays pending for the error check).
+  void onApply();
+  void onOk();
+  // Copy, Update, one copy of a multiple copy: a failure passes to the caller, with the session closed.
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon);
+  void onGen();
+  void onMCopy();
+
+  // ---- generation ----
+  void Generate();
+  void ExtensionOfMaster(host::ZeLMPartGeometry& PartToExtension, host::ZeLMPartGeometry& ExtensionToPart);
+  void PrepareProfileTConnect(int32_t IDM, int32_t IDS, double Gap1, double Gap2, double Gap3, double Gap4,
+                              double Gap5);
+  int32_t FitPrfToPlane(host::ZeLMGeometryService& g, int32_t IdPrf, const Plane4& FitPlane, int32_t IdConn,
+                        bool IsStart2);
+  // Refuses (E_FAIL with the criteria text) when the column and the beam do not meet: nothing of the pass is built.
+  void CreateEndPlate();
+  void CreateSupport();
+  void CreateAngle();
+  void CreateSpacer();
+  void EndPlateBolting();
+  void EndPlateSymBolting() {}
+  void EndPlateWelding();
+  void GetWeldPointForAngle(Point3& Point1, Point3& Point2, int32_t CleatPartID);
+
+  // ---- helpers without a caller in the connection ----
+  std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
+  void movePointByVector(Point3& Point, const Vector3& vect, double Dist) const;
+  static void ClearFlag(int16_t& flag) { flag = 0; }
+  static void ReverseArray(std::vector<com::Variant>& values);
+
+  // ---- what the builders keep between the steps of one pass (read by the later steps and by tests) ----
+  int32_t EndPlateID = 0, SupportID = 0, FirstAngleID = 0, SecondAngleID = 0, SpacerID = 0;
+  Point3 EndPlatePoint{};
+  Vector3 EndPlateNormal{}, EndPlateDirection{};
+  Point3 SupportPoint{};
+  Vector3 SupportNormal{}, SupportDirection{};
+  Point3 FirstAnglePoint{}, SecondAnglePoint{};
+  Vector3 FirstAngleVector{}, FirstAngleDirection{}, SecondAngleVector{}, SecondAngleDirection{};
+  Point3 SpacerPoint{};
+  Vector3 SpacerNormal{}, SpacerDirection{};
+  Point3 BoltPoint{};
+  bool endPlatePlaced = false;  // the end plate's fields belong to this pass
+  int32_t FirstAngleColPlateID = 0, SecondAngleColPlateID = 0, FirstAngleColPartID = 0, SecondAngleColPartID = 0;
+  std::array<int32_t, 2> BoltGroupIds{};  // 0 when the group was not made
+
+ private:
+  // The slope shift along the end plate's length direction for a thickness direction N.
+  double slopeShift(const Vector3& N);
+  int32_t GetSubPartForAngle(host::ZeLMPartGeometry& column, int32_t angleId);
+  void convertStoredLayout();
+  void endPlateLengthFromBeam();
+  void boltDataFromText();
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  void applyFromDialog();
+  std::vector<std::string> colFamilyNames;
+};
+
+// Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
+void installBCPinConnectionClass();
+// Installs the class side and the drivers, registers the public classes and the six macro classes.
+void registerBCPinType(com::ClassRegistry& registry);
+
+}  // namespace tarnovell

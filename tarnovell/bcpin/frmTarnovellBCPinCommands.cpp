@@ -1,0 +1,146 @@
+// The dialog's buttons: Apply, OK, Close, Define new, Help, Hide, Match properties and the bolt settings; and the
+// angle-section list.
+#include <utility>
+#include <vector>
+
+#include "common/dialog/FlagOnExit.h"
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZelkAMacro.h"
+#include "host/ZelkCommandCookie.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/bcpin/frmTarnovellBCPin.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/dialog_lists.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+thread_local bool pinCreateRestart = false;
+
+// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
+// what it left pending.
+void pinGenerate(frmTarnovellBCPin& dialog, int32_t command, bool ok) {
+  auto self = dialog.enterCall();
+  com::ResumeNext rn;
+  rn([] {
+    auto errors = common::frmErrors::instance();
+    errors->SendStr(errors->text("Gen_con"));
+  });
+  if (gAMacroMode != 0) {
+    rn([command] { checked(gMacroCookie)->PostCommand(command); });
+    return;
+  }
+  auto conn = dialog.Conn;
+  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
+  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
+  if (ok) rn([&] { forms::Unload(dialog); });
+}
+
+}  // namespace
+
+bool frmTarnovellBCPin::takeCreateRestart() { return std::exchange(pinCreateRestart, false); }
+
+int16_t frmTarnovellBCPin::SecUpdate() {
+  const bool listed = RefillSectionList(*cboAngleSec, [](int16_t code) { return IsAngleSecType(code, true); });
+  com::ResumeNext rn;
+  if (listed) {
+    rn([this] { common::frmErrors::instance()->CheckError(shared_from_this()); });
+    return 0;
+  }
+  rn([] { common::frmErrors::instance()->CallErrorPrompt(12); });
+  return 1;
+}
+
+void frmTarnovellBCPin::btnApply_Click() { pinGenerate(*this, host::ZelkAMacro::cmdApply, false); }
+void frmTarnovellBCPin::btnOK_Click() { pinGenerate(*this, host::ZelkAMacro::cmdOK, true); }
+void frmTarnovellBCPin::btnClose_Click() { forms::Unload(*this); }
+
+void frmTarnovellBCPin::btnDefNew_Click() {
+  auto self = enterCall();
+  bDefNew = -1;
+  gEditExisting = 0;
+  gPicking = -1;
+  auto conn = Conn;
+  // What the fields show is what the user defines: take it first, as it stands.
+  checked(conn->param)->TransferValues(-1);
+  checked(conn->DefServ)->SaveParameterSet(conn->param);
+  conn->DefServ->SaveBoltDefinition(conn->EndPlateBolt, 0, 0);
+  forms::Unload(*this);
+  if (gAMacroMode != 0)
+    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
+  else
+    pinCreateRestart = true;
+}
+
+void frmTarnovellBCPin::btnHelp_Click() {
+  com::ResumeNext rn;
+  rn([this] { checked(gMacroEnv)->ShowHelp(HelpContextID(), "", 100); });
+}
+
+void frmTarnovellBCPin::btnHide_Click() {
+  auto self = enterCall();
+  // The picking flag is given back however the hidden work ends.
+  common::FlagOnExit<int16_t> picking(gPicking, -1, 0);
+  std::shared_ptr<host::ZeLMInteractionService> interaction = checked(checked(gMacroEnv)->NewInteractionService());
+  int16_t mode = gAMacroMode;
+  interaction->HideForDrawing(shared_from_this(), common::frmStrings::NewInstance()->text("hide_str"), mode);
+}
+
+void frmTarnovellBCPin::btnMatchProp_Click() {
+  auto self = enterCall();
+  {
+    // The picking flag and the events come back, and the dialog is shown again, however the pick ends.
+    common::FlagOnExit<int16_t> picking(gPicking, -1, 0);
+    struct EventsBack {
+      frmTarnovellBCPin& d;
+      ~EventsBack() {
+        try {
+          if (d.EventSwitch) d.EventSwitch->EventsEnabled(true);
+        } catch (...) {
+        }
+      }
+    } eventsBack{*this};
+    checked(EventSwitch)->EventsEnabled(false);
+    Hide();
+    auto strings = common::frmStrings::NewInstance();
+    std::string prompt = strings->text("lblSelCon"), notConnection = strings->text("lblErrNotCon"),
+                otherType = strings->text("lblErrTypBBW");
+    try {
+      checked(Conn)->MatchProperties(prompt, notConnection, otherType);
+      int32_t connId = gSelConnId;
+      std::vector<com::Variant> codes{com::Variant(int16_t{6}), com::Variant(int16_t{7}), com::Variant(int16_t{8})};
+      checked(Conn->EndPlateBolt)
+          ->BindCombos(cboBoltDiamBC, cboGradeBC, Conn->cttxtBoltDataBC->Value().toString(), StructSrv, connId, 1,
+                       com::Variant(com::SafeArray::ofVariants(codes)));
+    } catch (...) {
+      showAgain();
+      throw;
+    }
+  }
+  showAgain();
+}
+
+void frmTarnovellBCPin::btnSettingsBC_Click() {
+  auto self = enterCall();
+  com::ResumeNext rn;
+  gPicking = -1;
+  rn([this] { Hide(); });
+  rn([this] { checked(Conn->EndPlateBolt)->ShowSettingsDialog(); });
+  gPicking = 0;
+  rn([this] { showAgain(); });
+}
+
+}  // namespace tarnovell

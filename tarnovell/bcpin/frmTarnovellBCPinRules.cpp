@@ -1,0 +1,394 @@
+// The dialog's field rules: bolt rows along the angle, the bolt line across its leg, the end plate's height and
+// width, the gap against spacer and support, the bolt and hole diameters, the lists and presets. Every guard and the
+// events switch are given back on every way out, a failing host call included, so the dialog never goes dead.
+#include <cmath>
+#include <vector>
+
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
+#include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/bcpin/frmTarnovellBCPin.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/dialog_lists.h"
+
+namespace tarnovell {
+
+using com::checked;
+using com::Variant;
+
+namespace {
+
+// Writes a derived value and marks it as the program's.
+void pinWrite(const ParamPtr& p, double v, int16_t precision) {
+  p->SetNumericValue(Variant(v), precision);
+  p->Edited(false);
+}
+double pinRead(const ParamPtr& p) {
+  p->Edited(true);
+  return p->NumericValue();
+}
+
+// The events switch off for a rule's own writes and on again however the rule ends.
+class EventsOffForRule {
+ public:
+  explicit EventsOffForRule(frmTarnovellBCPin& d) : d_(d) { checked(d_.EventSwitch)->EventsEnabled(false); }
+  ~EventsOffForRule() {
+    try {
+      if (d_.EventSwitch) d_.EventSwitch->EventsEnabled(true);
+    } catch (...) {
+    }
+  }
+
+ private:
+  frmTarnovellBCPin& d_;
+};
+
+}  // namespace
+
+void frmTarnovellBCPin::eventsOff() { checked(EventSwitch)->EventsEnabled(false); }
+void frmTarnovellBCPin::eventsOnAgain() { checked(EventSwitch)->EventsEnabled(true); }
+
+// ---- bolt rows ----
+
+void frmTarnovellBCPin::CalcDefaultBoltsSpacing(Variant& first, Variant& middle, Variant& last, const Variant& dist) {
+  common::CalcDefaultBoltsSpacing(first, middle, last, dist.toDouble(), uniPVEX.toDouble() == 0);
+}
+
+void frmTarnovellBCPin::txtRowMidle_Change() {
+  if (!eventsOn()) return;
+  common::FlagOnExit<int16_t> free(bRowMidleFree, 0, -1);
+  int16_t n = -1;
+  Conn->cttxtRowMidle->Edited(true);
+  double S = common::sumSpacingList(*Conn->cttxtRowMidle, n);
+  if (EditedEdge[0] == 1) S += pinRead(Conn->cttxtRowUp);
+  if (EditedEdge[0] == 2) S += pinRead(Conn->cttxtRowDown);
+  double rest = pinRead(Conn->cttxtAngleLenght) - S;
+  if (EditedEdge[0] != 1 && EditedEdge[0] != 2) rest /= 2;
+  if (EditedEdge[0] != 1) pinWrite(Conn->cttxtRowUp, rest, uniPrec);
+  if (EditedEdge[0] != 2) pinWrite(Conn->cttxtRowDown, rest, uniPrec);
+  txtRows->setText(vb::Val(Conn->cttxtRowMidle->Value().toString()) != 0 ? std::to_string(n + 2) : "1");
+}
+
+void frmTarnovellBCPin::txtRowUp_Change() {
+  if (!eventsOn()) return;
+  EventsOffForRule off(*this);
+  int16_t n = -1;
+  Conn->cttxtRowMidle->Edited(true);
+  const double S = common::sumSpacingList(*Conn->cttxtRowMidle, n);
+  const double L = Conn->cttxtAngleLenght->NumericValue();
+  pinWrite(Conn->cttxtRowDown, L - (pinRead(Conn->cttxtRowUp) + S), uniPrec);
+}
+
+void frmTarnovellBCPin::txtRowDown_Change() {
+  if (!eventsOn()) return;
+  EventsOffForRule off(*this);
+  int16_t n = -1;
+  Conn->cttxtRowMidle->Edited(true);
+  const double S = common::sumSpacingList(*Conn->cttxtRowMidle, n);
+  const double L = pinRead(Conn->cttxtAngleLenght);
+  pinWrite(Conn->cttxtRowUp, L - (pinRead(Conn->cttxtRowDown) + S), uniPrec);
+}
+
+void frmTarnovellBCPin::txtAngleLenght_Change() {
+  if (!eventsOn()) return;
+  Conn->cttxtAngleLenght->Edited(true);
+  txtRowMidle_Change();
+}
+
+void frmTarnovellBCPin::txtRowUp_KeyDown(int16_t&, int16_t) { EditedEdge[0] = 1; }
+void frmTarnovellBCPin::txtRowDown_KeyDown(int16_t&, int16_t) { EditedEdge[0] = 2; }
+
+void frmTarnovellBCPin::txtRows_Change() {
+  const double r = vb::Val(txtRows->Text());
+  if (!(r >= 1)) {
+    txtRows->setText("1");
+    return;
+  }
+  if (r > 100) {
+    txtRows->setText("100");
+    return;
+  }
+  if (eventsOn()) {
+    const double L = Conn->cttxtAngleLenght->NumericValue();
+    int16_t n = -1;
+    Conn->cttxtRowMidle->Edited(true);
+    common::sumSpacingList(*Conn->cttxtRowMidle, n);
+    if (n == -1) {
+      if (bRowMidleFree == 0) return;
+      common::FlagOnExit<int16_t> free(bRowMidleFree, 0, -1);
+      EventsOffForRule off(*this);
+      Variant first, middle, last;
+      CalcDefaultBoltsSpacing(first, middle, last, Variant(L));
+      pinWrite(Conn->cttxtRowUp, first.toDouble(), uniPrec);
+      pinWrite(Conn->cttxtRowMidle, middle.toDouble(), uniPrec);
+      pinWrite(Conn->cttxtRowDown, L - first.toDouble() - middle.toDouble(), uniPrec);
+      return;
+    }
+    if (n == static_cast<int>(r) - 3) {
+      // One spacing short: the last spacing once more.
+      std::vector<double> d;
+      int16_t k = -1;
+      Conn->cttxtRowMidle->ParseSpacingList(Conn->cttxtRowMidle->Value(), d, k);
+      Conn->cttxtRowMidle->Edited(true);
+      Conn->cttxtRowMidle->Text(Variant(Conn->cttxtRowMidle->Value().toString() + " " + vb::CStr(d.at(k))));
+      Conn->cttxtRowMidle->Edited(false);
+    } else if (n != -1 && n == static_cast<int>(r) - 1) {
+      // One spacing too many: the list rebuilt from its parsed spacings without the last one.
+      Conn->cttxtRowMidle->Edited(true);
+      Conn->cttxtRowMidle->Text(Variant(common::spacingListWithoutLast(*Conn->cttxtRowMidle)));
+      Conn->cttxtRowMidle->Edited(false);
+    }
+  }
+  bRowsDone = -1;
+  if (bRowMidleFree != 0) txtRowMidle_Change();
+}
+
+void frmTarnovellBCPin::SpinButton9_SpinUp() {
+  const double v = vb::Val(txtColumns->Text()) + 1;
+  txtColumns->setText(vb::CStr(v > 100 ? 100 : v));
+}
+
+// ---- the bolt line across the leg ----
+
+void frmTarnovellBCPin::RecountEdgePair(forms::ComboBox& combo, const ParamPtr& first, const ParamPtr& second,
+                                        int mode, bool) {
+  com::ResumeNext rn;
+  if (combo.Text().empty()) return;
+  double W = 0;
+  rn([&] {
+    auto cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    cat->SelectByName(combo.Text());
+    W = cat->ScaleFactor() * cat->Width();
+  });
+  rn([&] { first->UpperBound(Variant(W), -1, -1); });
+  rn([&] { second->UpperBound(Variant(W), -1, -1); });
+  auto put = [&](const ParamPtr& p, double v) {
+    rn([&] { pinWrite(p, v, uniPrec); });
+    rn([&] { p->Refresh(); });
+  };
+  if (mode == 1) put(second, W - first->NumericValue());
+  if (mode == 2) put(first, W - second->NumericValue());
+  if (mode == 3) {
+    double a = 0, b = 0;
+    rn.get(a, [&] { return first->NumericValue(); });
+    rn.get(b, [&] { return second->NumericValue(); });
+    if (a + b > W) put(first, W * 0.5);
+    double shown = 0;
+    rn.get(shown, [&] { return first->NumericValue(); });
+    put(second, W - shown);
+  }
+}
+
+void frmTarnovellBCPin::cboAngleSec_Change() {
+  if (!eventsOn()) return;
+  RecountEdgePair(*cboAngleSec, Conn->cttxtColLeft, Conn->cttxtColRight, 3, true);
+}
+
+void frmTarnovellBCPin::txtColLeft_Change() {
+  if (!eventsOn()) return;
+  EventsOffForRule off(*this);
+  Conn->cttxtColLeft->Edited(true);
+  RecountEdgePair(*cboAngleSec, Conn->cttxtColLeft, Conn->cttxtColRight, 1, true);
+}
+
+void frmTarnovellBCPin::txtColRight_Change() {
+  if (!eventsOn()) return;
+  EventsOffForRule off(*this);
+  Conn->cttxtColRight->Edited(true);
+  RecountEdgePair(*cboAngleSec, Conn->cttxtColLeft, Conn->cttxtColRight, 2, true);
+}
+
+// ---- the end plate ----
+
+void frmTarnovellBCPin::txtEndPlateLenght_Change() {
+  if (!eventsOn() || bInRecount != 0) return;
+  common::FlagOnExit<int16_t> busy(bInRecount, -1, 0);
+  const double L = pinRead(Conn->cttxtEndPlateLenght), up = pinRead(Conn->cttxtEndPlateToUpper);
+  pinWrite(Conn->cttxtSupportToLower, L - checked(oAccessor)->RealBeamHeight + up, uniPrec);
+}
+
+void frmTarnovellBCPin::txtEndPlateToUpper_Change() {
+  if (!eventsOn() || bInRecount != 0) return;
+  common::FlagOnExit<int16_t> busy(bInRecount, -1, 0);
+  const double low = pinRead(Conn->cttxtSupportToLower), up = pinRead(Conn->cttxtEndPlateToUpper);
+  pinWrite(Conn->cttxtEndPlateLenght, checked(oAccessor)->RealBeamHeight - up + low, uniPrec);
+}
+
+void frmTarnovellBCPin::txtSupportToLower_Change() {
+  if (!eventsOn() || bInRecount != 0) return;
+  common::FlagOnExit<int16_t> busy(bInRecount, -1, 0);
+  const double up = pinRead(Conn->cttxtEndPlateToUpper), low = pinRead(Conn->cttxtSupportToLower);
+  pinWrite(Conn->cttxtEndPlateLenght, checked(oAccessor)->RealBeamHeight - up + low, uniPrec);
+}
+
+void frmTarnovellBCPin::txtEndPlateWidth_Change() {
+  if (!eventsOn()) return;
+  RecountEndPlateWidth();
+}
+
+void frmTarnovellBCPin::RecountEndPlateWidth() {
+  const bool valid = Conn->cttxtColLeft->IsValid(-1) && Conn->cttxtColRight->IsValid(-1);
+  const double w = pinRead(Conn->cttxtEndPlateWidth);
+  Conn->cttxtEndPlateWidth->LowerBound(Variant(w), valid ? -1 : 0, -1);
+  Conn->cttxtEndPlateWidth->Refresh();
+}
+
+// ---- spacer and support ----
+
+void frmTarnovellBCPin::cboSpacerTick_Change() {
+  if (!eventsOn()) return;
+  const ParamPtr& gap = Conn->cttxtEndPlateGap;
+  if (chkSpacer->Value().toBool()) {
+    const double t = pinRead(Conn->ctcboSpacerTick);
+    gap->LowerBound(Variant(t), -1, -1);
+    if (bActivated != 0) {
+      gap->SetNumericValue(Variant(vb::Round(t + 0.0049, 2)), -1);
+      gap->Edited(false);
+    } else {
+      gap->Edited(true);
+    }
+  } else {
+    Conn->ctcboSpacerTick->Edited(true);
+    gap->LowerBound(Variant(int16_t{0}), -1, -1);
+    gap->Edited(true);
+  }
+  gap->Refresh();
+}
+
+void frmTarnovellBCPin::cboSupportTick_Change() {
+  if (!eventsOn()) return;
+  const double t = pinRead(Conn->ctcboSupportTick);
+  Conn->cttxtEndPlateGap->UpperBound(Variant(t), 0, -1);
+  Conn->cttxtEndPlateGap->Edited(true);
+  Conn->cttxtEndPlateGap->Refresh();
+}
+
+void frmTarnovellBCPin::chkSpacer_Click() {
+  cboSpacerTick_Change();
+  const bool on = chkSpacer->Value().toBool();
+  for (forms::Control* c : std::vector<forms::Control*>{cboSpacerTick, txtSpacerWidth, txtSpacerToUpper,
+                                                        cboSpacerMaterial}) {
+    c->setEnabled(on);
+    c->setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
+  }
+  if (on) {
+    Conn->cttxtSpacerWidth->Refresh();
+    Conn->cttxtSpacerToUpper->Refresh();
+  }
+}
+
+void frmTarnovellBCPin::chkSupport_Click() {
+  const bool on = chkSupport->Value().toBool();
+  for (forms::Control* c : std::vector<forms::Control*>{cboSupportTick, txtSupportWidth, txtSupportHeight}) {
+    c->setEnabled(on);
+    c->setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
+  }
+  if (on) {
+    Conn->cttxtSupportWidth->Refresh();
+    Conn->cttxtSupportHeight->Refresh();
+    cboSupportTick_Change();
+  } else {
+    Conn->cttxtEndPlateGap->ClearUpperBound();
+    Conn->cttxtEndPlateGap->LowerBound(Variant(int16_t{0}), -1, -1);
+    Conn->cttxtEndPlateGap->Refresh();
+  }
+}
+
+// ---- bolts ----
+
+void frmTarnovellBCPin::cboBoltDiamBC_Change() {
+  if (checked(Conn->EndPlateBolt)->IsBound()) Conn->EndPlateBolt->Diameter(pinRead(Conn->ctcboBoltDiamBC));
+  if (!eventsOn()) return;
+  const double d = pinRead(Conn->ctcboBoltDiamBC);
+  Conn->cttxtHoleDiam->LowerBound(Variant(d), -1, -1);
+  Conn->cttxtHoleDiam->SetNumericValue(Variant(Conn->EndPlateBolt->HoleDiameter(d, uniPVEX.toInteger())), -1);
+  Conn->cttxtHoleDiam->Edited(false);
+}
+
+void frmTarnovellBCPin::cboGradeBC_Change() {
+  if (checked(Conn->EndPlateBolt)->IsBound()) Conn->EndPlateBolt->Grade(cboGradeBC->Text());
+}
+
+void frmTarnovellBCPin::ApplyModification() {
+  com::ResumeNext rn;
+  rn([this] { eventsOff(); });
+  rn([this] { Conn->SetHoleDiamRange(); });
+  rn([this] { Conn->cttxtHoleDiam->Refresh(); });
+  rn([this] { eventsOnAgain(); });
+}
+
+// ---- lists and presets ----
+
+void frmTarnovellBCPin::SelectNearestValue(forms::ComboBox& combo, double value, const ParamPtr& valueObject) {
+  com::ResumeNext rn;
+  std::string best;
+  double bestDistance = 0;
+  bool any = false;
+  for (int32_t i = 0; i < combo.ListCount(); ++i) {
+    double item = 0;
+    if (!rn([&] { combo.setListIndex(i); })) continue;
+    if (!rn.get(item, [&] { return pinRead(valueObject); })) continue;
+    const double distance = std::fabs(value - item);
+    if (!any || distance < bestDistance) {
+      best = combo.List(i);
+      bestDistance = distance;
+      any = true;
+    }
+  }
+  rn([&] {
+    valueObject->SetNumericValue(any ? Variant(vb::Val(best)) : Variant(value), -1);
+    valueObject->Edited(false);
+  });
+}
+
+void frmTarnovellBCPin::UpdateFam() {
+  com::ResumeNext rn;
+  std::shared_ptr<host::ZeLMInteractionService> interaction = gPicker;
+  if (!interaction) rn.get(interaction, [] { return checked(gMacroEnv)->NewInteractionService(); });
+  if (interaction) dialogs::FillFamilyList(shared_from_this(), *cboProfileFamily, interaction, Conn->colFamily);
+}
+
+void frmTarnovellBCPin::CountDefAngleWidth() {
+  cboAngleSec->setListIndex(0);
+  auto cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(cboAngleSec->Text());
+  DefAngleWidth = cat->ScaleFactor() * cat->Width();
+}
+
+void frmTarnovellBCPin::cmbAngleDataBase_Click() {
+  com::ResumeNext rn;
+  gPicking = -1;
+  rn([this] { Hide(); });
+  rn([this] { checked(Conn->struct_)->OpenSectionDatabase(); });
+  if (SecUpdate() == 1) {
+    rn([this] { forms::Unload(*this); });
+    return;
+  }
+  gPicking = 0;
+  rn([this] { showAgain(); });
+}
+
+void frmTarnovellBCPin::cmbProfileFamilyAdd_Click() {
+  com::ResumeNext rn;
+  const std::string s = cboProfileFamily->Text();
+  const int32_t j = cboProfileFamily->ListIndex();
+  rn([this] { Hide(); });
+  rn([this] { checked(Conn->struct_)->EditProfileFamilies(); });
+  UpdateFam();
+  if (cboProfileFamily->ListCount() > 0)
+    rn([&] { cboProfileFamily->setListIndex(cboProfileFamily->findItem(s) >= 0 ? j : 0); });
+  rn([this] { showAgain(); });
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,104 @@
+#pragma once
+// A frame for the pinned beam to column connection: an HEB 300 column standing on the world origin and an IPE 300
+// beam along world X meeting the column's flange face (the column's depth runs along X), bound into the library's
+// module state as a command would bind it; and a connection object on the pair with a complete set of values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/ZeLMParamValue.h"
+#include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
+#include "hostsim/SectionTable.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
+#include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tests/tarnovell/support/BoundCommandTest.h"
+
+namespace bcpintest {
+
+using namespace tarnovell;
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+class BCPinTest : public tarnovelltest::BoundCommandTest {
+ protected:
+  int32_t column = 0, beam = 0;
+
+  void SetUp() override {
+    BoundCommandTest::SetUp();
+    column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
+    beam = addMember("IPE 300", {-4000, 0, 3850}, {-150, 0, 3850});
+    bind();
+  }
+
+  std::shared_ptr<clTarnovellBCPin_Accessor> accessor(int32_t c, int32_t b) {
+    auto a = std::make_shared<clTarnovellBCPin_Accessor>();
+    a->MasterID = c;
+    a->SlaveID = b;
+    return a;
+  }
+
+  static void set(const ParamPtr& p, double v) { p->SetNumericValue(com::Variant(v), -1); }
+  static void set(const ParamPtr& p, const char* t) { p->Text(com::Variant(t)); }
+
+  // A registered connection object on a qualified pair, with the values the sample uses.
+  std::shared_ptr<clZELM_TarnovellBCPin> connection(int32_t c, int32_t b) {
+    auto a = accessor(c, b);
+    EXPECT_EQ(a->PreGenerate(), -1);
+    auto k = std::make_shared<clZELM_TarnovellBCPin>();
+    k->MasterID = c;
+    k->SlaveID = b;
+    k->ConnectionPoint = a->ConnectionPoint;
+    k->access = a;
+    k->initWithOutForm();
+    set(k->cttxtAngleToUpper, 30);
+    set(k->cttxtEndPlateGap, 10);
+    set(k->cttxtEndPlateToUpper, 20);
+    set(k->ctcboEndPlateTick, 14);
+    set(k->cttxtEndPlateWidth, 200);
+    set(k->cttxtSpacerToUpper, 20);
+    set(k->cttxtAngleLenght, 240);
+    set(k->ctcboSpacerTick, 10);
+    set(k->cttxtSpacerWidth, 150);
+    set(k->cttxtSupportToLower, 10);
+    set(k->cttxtSupportHeight, 100);
+    set(k->ctcboSupportTick, 12);
+    set(k->ctcboAngleSec, "L 100x10");
+    set(k->cttxtSupportWidth, 200);
+    set(k->cttxtColRight, 40);
+    set(k->cttxtRowUp, 40);
+    set(k->cttxtRowMidle, "80 80");
+    for (const ParamPtr& p : {k->cttxtAngleWeldTick, k->cttxtEndPlateWeldTick, k->cttxtSupportWeldTick,
+                              k->cttxtAngleToColWeldTick})
+      set(p, 5);
+    set(k->cttxtEndPlateLenght, 10 + a->RealBeamHeight - 20);
+    return k;
+  }
+
+  const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
+  std::vector<int32_t> generated(int32_t idc, hostsim::ObjectType type) const {
+    std::vector<int32_t> out;
+    for (int32_t id : host.model().connection(idc).generated)
+      if (host.model().isLive(id) && object(id).type == type) out.push_back(id);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  // The marks of the record's welds, in the order made.
+  std::vector<int32_t> weldMarks(int32_t idc) const {
+    std::vector<int32_t> out;
+    for (int32_t id : generated(idc, hostsim::ObjectType::Weld)) out.push_back(object(id).weld->index);
+    return out;
+  }
+  hostsim::MemberGeometry geometry(int32_t id) const {
+    return hostsim::memberGeometry(host.model(), host.sectionTable(), id);
+  }
+  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
+};
+
+}  // namespace bcpintest

@@ -1,0 +1,287 @@
+// The dialog over the real connection class and the host stand-in, opened by an asynchronous Create: the binding's
+// defaults in both unit systems, the field rules, and the commands that must give their flags back.
+#include <gtest/gtest.h>
+
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZelkAMacro.h"
+#include "hostsim/Host.h"
+#include "hostsim/SectionTable.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/ScriptedUiDriver.h"
+#include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
+#include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/bcpin/frmTarnovellBCPin.h"
+#include "tarnovell/commands/ConnectionMacro.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace bcpindlg {
+
+using namespace tarnovell;
+
+class BCPinDialogTest : public ::testing::Test {
+ public:
+  hostsim::Host host;
+  forms::ScriptedUiDriver ui;
+  std::unique_ptr<forms::DriverScope> scope;
+  std::shared_ptr<host::ZelkAMacro> running;
+  int32_t column = 0, beam = 0;
+
+  void SetUp() override {
+    resetModuleState();
+    scope = std::make_unique<forms::DriverScope>(ui);
+    installBCPinConnectionClass();
+    installBCPinDialog();
+  }
+  void TearDown() override {
+    gAMacroMode = 0;
+    forms::Unload<frmTarnovellBCPin>();
+    forms::Unload<common::frmErrors>();
+    forms::Unload<common::frmStrings>();
+    ConnectionTypeTable::remove(ConnectionType::BCPin);
+    resetModuleState();
+    com::Err().Clear();
+    running.reset();
+    scope.reset();
+  }
+  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
+    hostsim::MemberRecord m;
+    m.section = section;
+    m.start = a;
+    m.end = b;
+    return host.model().createMember(m);
+  }
+  void metricFrame(const std::string& beamSection = "IPE 300") {
+    column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
+    beam = addMember(beamSection, {-4000, 0, 3800}, {-150, 0, 3800});
+  }
+  std::shared_ptr<frmTarnovellBCPin> createAsync() {
+    host.queuePick(column);
+    host.queuePick(beam);
+    running = std::dynamic_pointer_cast<host::ZelkAMacro>(NewConnectionMacro(ConnectionType::BCPin, MacroCommand::Create));
+    const com::HResult r = running->Run(host.newCookie(running), host.dorvApplication(), host.pvexApplication());
+    EXPECT_TRUE(r.succeeded()) << r.description();
+    return frmTarnovellBCPin::loadedInstance();
+  }
+  static std::string text(forms::TextBox* box) { return box->Text(); }
+  static void type(forms::TextBox* box, const std::string& t) { box->userReplace(t); }
+  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
+};
+
+class BCPinOpenDialogTest : public BCPinDialogTest {
+ public:
+  std::shared_ptr<frmTarnovellBCPin> dlg;
+  void SetUp() override {
+    BCPinDialogTest::SetUp();
+    metricFrame();
+    dlg = createAsync();
+    ASSERT_TRUE(dlg);
+  }
+  void TearDown() override {
+    dlg.reset();
+    BCPinDialogTest::TearDown();
+  }
+};
+
+TEST_F(BCPinOpenDialogTest, TheMetricDefaultsComeFromTheAngleTheColumnAndTheBeam) {
+  // W = 50 (the first angle, L 50x5), C = 300, H = 300, F = 10.7: T = −5.35, L = 25 + 5.35 + 300.
+  EXPECT_EQ(dlg->uniPrec, 0);
+  EXPECT_DOUBLE_EQ(dlg->oAccessor->ImpericConst, 1.0);
+  EXPECT_DOUBLE_EQ(dlg->DefAngleWidth, 50);
+  EXPECT_EQ(text(dlg->txtEndPlateToUpper), "-5");
+  EXPECT_EQ(text(dlg->txtEndPlateLenght), "330");
+  for (forms::TextBox* w : {dlg->txtEndPlateWidth, dlg->txtSpacerWidth, dlg->txtSupportWidth, dlg->txtSupportHeight})
+    EXPECT_EQ(text(w), "400");
+  EXPECT_EQ(text(dlg->txtColLeft), "25");
+  EXPECT_EQ(text(dlg->txtColMidle), "350");
+  EXPECT_EQ(text(dlg->txtColRight), "25");
+  EXPECT_EQ(text(dlg->txtHoleDiam), "18");
+  EXPECT_EQ(dlg->cboAngleSec->Text(), "L 50x5");
+  EXPECT_EQ(dlg->oAccessor->SupportDisable, 0);
+}
+
+TEST(BCPinBindingDefaults, TheWorkedExample) {
+  // W 50, C 10, H 300, F 14: T = −7, L = 25 + 7 + 300.
+  auto d = frmTarnovellBCPin::BindingDefaults(false, 50, 10, 300, 14, 1);
+  EXPECT_DOUBLE_EQ(d[5].toDouble(), -7);
+  EXPECT_DOUBLE_EQ(d[9].toDouble(), 332);
+  EXPECT_DOUBLE_EQ(d[10].toDouble(), 332);
+  for (int32_t id : {7, 13, 15, 20}) EXPECT_DOUBLE_EQ(d[id].toDouble(), 110) << id;
+  EXPECT_DOUBLE_EQ(d[21].toDouble(), 25);
+  EXPECT_DOUBLE_EQ(d[22].toDouble(), 60);
+  EXPECT_DOUBLE_EQ(d[23].toDouble(), 25);
+  EXPECT_DOUBLE_EQ(d[24].toDouble(), 83);
+  EXPECT_DOUBLE_EQ(d[25].toDouble(), 83);
+  EXPECT_DOUBLE_EQ(d[26].toDouble(), 166);
+  EXPECT_EQ(d[6].vartype(), com::VarType::Integer);
+  // W 45: the right edge 45 − Round(22.5) = 23; F 8 or 10 (F/2 not above 5): T = −5, L = 330.
+  EXPECT_DOUBLE_EQ(frmTarnovellBCPin::BindingDefaults(false, 45, 10, 300, 14, 1)[23].toDouble(), 23);
+  for (double F : {8.0, 10.0}) {
+    auto e = frmTarnovellBCPin::BindingDefaults(false, 50, 10, 300, F, 1);
+    EXPECT_DOUBLE_EQ(e[5].toDouble(), -5) << F;
+    EXPECT_DOUBLE_EQ(e[9].toDouble(), 330) << F;
+  }
+  // Imperial: the constants divided by K, the right edge W/2, 35/K in the length.
+  auto i = frmTarnovellBCPin::BindingDefaults(true, 2, 6, 12, 0.38, 25.4);
+  EXPECT_DOUBLE_EQ(i[3].toDouble(), -10 / 25.4);
+  EXPECT_DOUBLE_EQ(i[23].toDouble(), 1);
+  EXPECT_DOUBLE_EQ(i[5].toDouble(), -5 / 25.4);
+  EXPECT_DOUBLE_EQ(i[9].toDouble(), 35 / 25.4 + 5 / 25.4 + 12);
+}
+
+TEST_F(BCPinDialogTest, AnEmptyAnglePoolIsReportedAndNoDialogOpens) {
+  hostsim::SectionTable noAngles;
+  for (const char* name : {"HEB 300", "IPE 300"}) noAngles.add(*hostsim::SectionTable::standard().find(name));
+  host.sections = &noAngles;
+  metricFrame();
+  const int32_t ended = host.endCommandCount;
+  EXPECT_FALSE(createAsync());
+  EXPECT_NE(host.transcriptText(hostsim::Channel::Prompt).find("Incorrect data - no Angle profile in pool."),
+            std::string::npos);
+  EXPECT_EQ(host.endCommandCount, ended + 1);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+}
+
+TEST_F(BCPinDialogTest, AThinFlangeGivesTheEndPlateFiveBelowTheTop) {
+  metricFrame("IPE 200");  // tf 8.5: F/2 not above 5
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(text(dlg->txtEndPlateToUpper), "-5");
+  EXPECT_EQ(text(dlg->txtEndPlateLenght), "230");  // 25 + 5 + 200
+}
+
+TEST_F(BCPinDialogTest, TheImperialDialogShowsInchesWithTwoDecimalsAndTheHoleOfAFiveEighthBolt) {
+  host.setMeasurement(0);
+  column = addMember("W10X33", {0, 0, 0}, {0, 0, 160});
+  beam = addMember("W12X26", {-100, 0, 150}, {-4.865, 0, 150});
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(dlg->uniPrec, 2);
+  EXPECT_DOUBLE_EQ(dlg->oAccessor->ImpericConst, 25.4);
+  EXPECT_EQ(dlg->Conn->cttxtEndPlateLenght->Unit(), "in");
+  const double hole = dlg->Conn->EndPlateBolt->HoleDiameter(0.625, 0);
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtHoleDiam->NumericValue(), hole);
+}
+
+TEST_F(BCPinOpenDialogTest, RowsFollowTheCountOneSpacingAtATime) {
+  type(dlg->txtAngleLenght, "240");
+  type(dlg->txtRowMidle, "60");
+  EXPECT_EQ(text(dlg->txtRowUp), "90");
+  EXPECT_EQ(text(dlg->txtRowDown), "90");
+  EXPECT_EQ(text(dlg->txtRows), "2");
+  type(dlg->txtRows, "3");
+  EXPECT_EQ(text(dlg->txtRowMidle), "60 60");
+  EXPECT_EQ(text(dlg->txtRowUp), "60");
+  EXPECT_EQ(text(dlg->txtRowDown), "60");
+  EXPECT_EQ(text(dlg->txtRows), "3");
+  type(dlg->txtRows, "2");
+  EXPECT_EQ(text(dlg->txtRowMidle), "60");
+  EXPECT_EQ(text(dlg->txtRowUp), "90");
+  type(dlg->txtRows, "1");
+  EXPECT_EQ(text(dlg->txtRowMidle), "");
+  EXPECT_EQ(text(dlg->txtRowUp), "120");
+  EXPECT_EQ(text(dlg->txtRowDown), "120");
+  EXPECT_EQ(text(dlg->txtRows), "1");
+}
+
+TEST_F(BCPinOpenDialogTest, OneRowFewerDropsTheLastSpacingWhateverBlanksTheTextHolds) {
+  type(dlg->txtAngleLenght, "240");
+  type(dlg->txtRowMidle, "60 70 ");
+  ASSERT_EQ(text(dlg->txtRows), "3");
+  type(dlg->txtRows, "2");
+  EXPECT_EQ(text(dlg->txtRowMidle), "60");
+  EXPECT_EQ(text(dlg->txtRowUp), "90");
+}
+
+TEST_F(BCPinOpenDialogTest, CountsOutsideOneToHundredAreClamped) {
+  type(dlg->txtRows, "0");
+  EXPECT_EQ(text(dlg->txtRows), "1");
+  ASSERT_EQ(text(dlg->txtRowMidle), "");
+  type(dlg->txtRows, "150");
+  // Clamped; with an empty list the default split is laid over the angle and the count stays as typed.
+  EXPECT_EQ(text(dlg->txtRows), "100");
+  EXPECT_EQ(text(dlg->txtRowMidle), "166");  // the angle's 330: 82 / 166 / 82, halves to even
+}
+
+TEST_F(BCPinOpenDialogTest, TheEndPlateLengthAndItsTwoEdgesKeepTheBeamsHeight) {
+  type(dlg->txtSupportToLower, "25");
+  type(dlg->txtEndPlateToUpper, "20");
+  EXPECT_EQ(text(dlg->txtEndPlateLenght), "305");  // 300 − 20 + 25
+  type(dlg->txtEndPlateLenght, "300");
+  EXPECT_EQ(text(dlg->txtSupportToLower), "20");   // 300 − 300 + 20
+  EXPECT_EQ(dlg->bInRecount, 0);
+}
+
+TEST_F(BCPinOpenDialogTest, TheGapFollowsTheSpacerAndStaysBelowTheSupport) {
+  dlg->chkSpacer->userClick();
+  dlg->cboSpacerTick->userReplace("12");
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtEndPlateGap->NumericValue(), 12);
+  type(dlg->txtEndPlateGap, "11");
+  EXPECT_FALSE(dlg->Conn->cttxtEndPlateGap->IsValid(-1)) << "the minimum is the spacer's 12";
+  dlg->chkSpacer->userClick();
+  dlg->cboSupportTick->userReplace("15");
+  type(dlg->txtEndPlateGap, "15");
+  EXPECT_FALSE(dlg->Conn->cttxtEndPlateGap->IsValid(-1));
+  type(dlg->txtEndPlateGap, "14");
+  EXPECT_TRUE(dlg->Conn->cttxtEndPlateGap->IsValid(-1));
+}
+
+TEST_F(BCPinOpenDialogTest, TheNearestThicknessIsSelectedAndTiesKeepTheFirst) {
+  auto& combo = *dlg->cboEndPlateTick;
+  auto check = [&](std::vector<std::string> items, double value, double expected) {
+    combo.Clear();
+    for (const auto& i : items) combo.AddItem(i);
+    dlg->SelectNearestValue(combo, value, dlg->Conn->ctcboEndPlateTick);
+    EXPECT_DOUBLE_EQ(dlg->Conn->ctcboEndPlateTick->NumericValue(), expected) << value;
+  };
+  check({"12", "15", "20"}, 11, 12);
+  check({"20", "15", "13.8"}, 14, 13.8);
+  check({"10", "14"}, 12, 10);
+}
+
+TEST_F(BCPinOpenDialogTest, ApplyAnnouncesAndPostsAndTheHostsCallBackBuildsTheConnection) {
+  dlg->BtnApply->userClick();
+  EXPECT_NE(printed().find("Generation of connection"), std::string::npos);
+  host.deliverPostedCommands();
+  ASSERT_NE(dlg->Conn->ConnectId, 0);
+  EXPECT_EQ(host.model().connection(dlg->Conn->ConnectId).layoutVersion, 2);
+  EXPECT_EQ(host.model().connection(dlg->Conn->ConnectId).members, (std::vector<int32_t>{column, beam}));
+}
+
+TEST_F(BCPinOpenDialogTest, AFailedMatchPropertiesGivesBackThePickingFlagTheEventsAndTheDialog) {
+  host.queuePick(column);  // not a connection: asked again
+  host.queuePick(-1);
+  dlg->btnMatchProp->userClick();
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+  EXPECT_TRUE(dlg->Visible());
+  // A failing host call inside: the same.
+  dlg->Conn->utils = nullptr;
+  dlg->BtnApply->userClick();
+  host.deliverPostedCommands();
+  const int32_t idc = dlg->Conn->ConnectId;
+  host.queuePick(idc);
+  try {
+    dlg->btnMatchProp->userClick();
+  } catch (...) {
+  }
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
+  EXPECT_TRUE(dlg->Visible());
+}
+
+TEST_F(BCPinOpenDialogTest, TheRowEdgeKeyedLastIsKept) {
+  type(dlg->txtAngleLenght, "240");
+  type(dlg->txtRowMidle, "60");
+  type(dlg->txtRowUp, "50");
+  EXPECT_EQ(text(dlg->txtRowDown), "130");
+  type(dlg->txtRowMidle, "80");
+  EXPECT_EQ(text(dlg->txtRowUp), "50");
+  EXPECT_EQ(text(dlg->txtRowDown), "110");
+}
+
+}  // namespace bcpindlg

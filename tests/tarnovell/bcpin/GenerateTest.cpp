@@ -1,0 +1,211 @@
+// The generation sequence and its builders: the record, the parts and where they lie, the beam's end, the bolts,
+// the welds by mark, the column's extension, and the failures that must leave nothing half built.
+#include "BCPinFixture.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMServiceFactory.h"
+#include "platform/forms/Screen.h"
+
+namespace bcpintest {
+
+using hostsim::ObjectType;
+
+class BCPinGenerateTest : public BCPinTest {
+ protected:
+  std::shared_ptr<clZELM_TarnovellBCPin> k;
+  void SetUp() override {
+    BCPinTest::SetUp();
+    k = connection(column, beam);
+  }
+  const hostsim::PlateRecord& plate(int32_t id) const { return *object(id).plate; }
+};
+
+TEST_F(BCPinGenerateTest, BuildsTheRecordWithNumberedPartsAndRebuildsItInPlace) {
+  k->Generate();
+  const int32_t idc = k->ConnectId;
+  ASSERT_NE(idc, 0);
+  const hostsim::ConnectionRecord& rec = host.model().connection(idc);
+  EXPECT_EQ(rec.name, "C_TEST");
+  EXPECT_EQ(rec.typeKey, "Tarnovell#TarnovellBCPin");
+  EXPECT_EQ(rec.members, (std::vector<int32_t>{column, beam}));
+  EXPECT_EQ(plate(k->EndPlateID).partIndex, 1);
+  EXPECT_EQ(plate(k->SupportID).partIndex, 2);
+  EXPECT_EQ(object(k->FirstAngleID).member->extra.at("partIndex"), 3);
+  EXPECT_EQ(object(k->SecondAngleID).member->extra.at("partIndex"), 4);
+  // An empty family text gives the family code 4.
+  EXPECT_EQ(object(k->FirstAngleID).member->extra.at("family"), 4);
+  EXPECT_EQ(k->SpacerID, 0);
+  const auto parts = generated(idc, ObjectType::Plate).size() + generated(idc, ObjectType::ProfilePart).size();
+  k->Generate();
+  EXPECT_EQ(k->ConnectId, idc);
+  EXPECT_EQ(generated(idc, ObjectType::Plate).size() + generated(idc, ObjectType::ProfilePart).size(), parts);
+  EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
+}
+
+TEST_F(BCPinGenerateTest, TheEndPlateLiesAcrossTheFlangeFaceAndTheBeamEndsAtIt) {
+  k->Generate();
+  const hostsim::PlateRecord& p = plate(k->EndPlateID);
+  // Gap 10 off the face x = −150, 14 thick: centre at x −167; its top 20 below the beam's top; 290 long.
+  EXPECT_NEAR(p.origin[0], -167, 1e-9);
+  EXPECT_NEAR(p.origin[1], 0, 1e-9);
+  EXPECT_NEAR(p.origin[2], 4000 - 20 - 145, 1e-9);
+  EXPECT_NEAR(p.normal[0], -1, 1e-12);
+  EXPECT_NEAR(p.direction[2], 1, 1e-12);
+  EXPECT_DOUBLE_EQ(p.length, 290);
+  // The width runs along the face (world Y), within the flange's 300.
+  EXPECT_LE(p.width, 300);
+  // The plate's centre moved the gap toward the column.
+  EXPECT_NEAR(k->ZeroPoint[0], -157, 1e-9);
+  // The beam is cut at the plate's beam-side face.
+  EXPECT_NEAR(geometry(beam).fittedEnd()[0], -174, 1e-6);
+  // The support plate directly below the end plate, its column-side face on the flange face.
+  const hostsim::PlateRecord& s = plate(k->SupportID);
+  EXPECT_NEAR(s.origin[2], p.origin[2] - 145 - 50, 1e-9);
+  EXPECT_NEAR(s.origin[0], -150 - 6, 1e-9);
+}
+
+TEST_F(BCPinGenerateTest, TheAnglesStandHalfTheFlangeWidthToEitherSideOverTheSameHeight) {
+  k->Generate();
+  // The heel lines of the angle welds (marks 10 and 12) run up the flange's edges, y = ±150.
+  for (int32_t id : generated(k->ConnectId, ObjectType::Weld)) {
+    const hostsim::WeldRecord& w = *object(id).weld;
+    if (w.index != 10 && w.index != 12) continue;
+    for (const host::Point3& q : w.points) {
+      EXPECT_NEAR(std::fabs(q[1]), 150, 1e-9) << w.index;
+      EXPECT_NEAR(q[0], -150, 1e-9) << w.index;
+    }
+  }
+  const hostsim::MemberGeometry a1 = geometry(k->FirstAngleID), a2 = geometry(k->SecondAngleID);
+  // Both 240 long from 30 below the beam's top: z 3730 .. 3970.
+  EXPECT_NEAR(std::max(a1.start()[2], a1.end()[2]), 3970, 1e-9);
+  EXPECT_NEAR(std::min(a1.start()[2], a1.end()[2]), 3730, 1e-9);
+  EXPECT_NEAR(std::max(a2.start()[2], a2.end()[2]), 3970, 1e-9);
+  EXPECT_NEAR(a1.start()[1], -a2.start()[1], 1e-9);
+}
+
+TEST_F(BCPinGenerateTest, EachBoltLineClampsTheEndPlateAndItsAngleAndTheSpacerWhenThereIsOne) {
+  k->Generate();
+  ASSERT_NE(k->BoltGroupIds[0], 0);
+  ASSERT_NE(k->BoltGroupIds[1], 0);
+  EXPECT_EQ(object(k->BoltGroupIds[0]).bolts->parts, (std::vector<int32_t>{k->EndPlateID, k->FirstAngleID}));
+  EXPECT_EQ(object(k->BoltGroupIds[1]).bolts->parts, (std::vector<int32_t>{k->EndPlateID, k->SecondAngleID}));
+  EXPECT_EQ(object(k->BoltGroupIds[0]).bolts->listId, 6);
+  EXPECT_EQ(object(k->BoltGroupIds[1]).bolts->listId, 7);
+  EXPECT_EQ(object(k->BoltGroupIds[0]).bolts->positions.size(), 3u);  // "80 80"
+  set(k->ctchkSpacer, "True");
+  k->Generate();
+  ASSERT_NE(k->SpacerID, 0);
+  EXPECT_EQ(plate(k->SpacerID).partIndex, 5);
+  EXPECT_EQ(object(k->BoltGroupIds[0]).bolts->parts,
+            (std::vector<int32_t>{k->EndPlateID, k->SpacerID, k->FirstAngleID}));
+  // The spacer's centre plane in the middle of the gap.
+  EXPECT_NEAR(plate(k->SpacerID).origin[0], -155, 1e-9);
+  set(k->ctchkSpacer, "False");
+  k->Generate();
+  EXPECT_EQ(k->SpacerID, 0);
+  EXPECT_EQ(object(k->BoltGroupIds[0]).bolts->parts.size(), 2u);
+}
+
+TEST_F(BCPinGenerateTest, AGroupTheHostCannotMakeIsReportedAndLeavesTheBoltDataAsItWas) {
+  k->Generate();
+  set(k->cttxtBoltDataBC, "earlier");
+  k->FirstAngleVector = {0, 0, 0};  // no bolt axis: the host makes no group
+  k->EndPlateBolting();
+  EXPECT_EQ(k->BoltGroupIds[0], 0);
+  EXPECT_EQ(k->BoltGroupIds[1], 0);
+  EXPECT_EQ(k->cttxtBoltDataBC->Value().toString(), "earlier");
+  EXPECT_NE(printed().find("Bolt group was not created."), std::string::npos) << printed();
+}
+
+struct WeldCase {
+  const char* name;
+  double endPlateToUpper;
+  bool support;
+  std::vector<int32_t> marks;
+};
+
+class BCPinWeldMarksTest : public BCPinGenerateTest, public ::testing::WithParamInterface<WeldCase> {};
+
+TEST_P(BCPinWeldMarksTest, ARolledPairGetsTheAngleSupportAndEndPlateMarks) {
+  const WeldCase& c = GetParam();
+  set(k->cttxtEndPlateToUpper, c.endPlateToUpper);
+  set(k->ctchkSupport, c.support ? "True" : "False");
+  k->Generate();
+  // The support's edge S2–S3 lies in the flange face: no mark 14.
+  EXPECT_EQ(weldMarks(k->ConnectId), c.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, BCPinWeldMarksTest,
+    ::testing::Values(WeldCase{"plateBelowTheTop", 20, true, {9, 10, 11, 12, 13, 15, 25, 26}},
+                      WeldCase{"plateAtTheTop", 0, true, {9, 10, 11, 12, 13, 15, 25}},
+                      WeldCase{"noSupport", 20, false, {9, 10, 11, 12, 25, 26}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BCPinGenerateTest, TheToeLineStaysAtTheLegsEndUnlessTheLegIsLongerThanTheColumn) {
+  k->Generate();
+  auto toeX = [&] {
+    for (int32_t id : generated(k->ConnectId, ObjectType::Weld))
+      if (object(id).weld->index == 9) return object(id).weld->points[0][0];
+    return 0.0;
+  };
+  EXPECT_NEAR(toeX(), -150 + 100, 1e-9);  // the 100 leg's end
+  k->access->RealColumnHeight = 100;       // s·H = RealColumnHeight: the leg's end still
+  k->Generate();
+  EXPECT_NEAR(toeX(), -150 + 100, 1e-9);
+  k->access->RealColumnHeight = 60;
+  k->Generate();
+  EXPECT_NEAR(toeX(), -150 + 60, 1e-9);
+}
+
+TEST_F(BCPinGenerateTest, WeldPointsOfAnAngleAreTheSameWhicheverOrderTheyAreGiven) {
+  k->Generate();
+  host::Point3 p{-121, 178, 3000}, q{-121, 178, 3500};
+  host::Point3 r = q, s = p;
+  k->GetWeldPointForAngle(p, q, k->FirstAngleID);
+  k->GetWeldPointForAngle(r, s, k->FirstAngleID);
+  EXPECT_EQ(p, r);
+  EXPECT_EQ(q, s);
+  // The first angle runs down: the larger local x is the lower point; the overlap with the column is 3000 .. 3500.
+  EXPECT_NEAR(p[2], 3000, 1e-9);
+  EXPECT_NEAR(q[2], 3500, 1e-9);
+}
+
+TEST_F(BCPinGenerateTest, MembersThatNoLongerMeetBuildNothingOfThePassAndSayWhy) {
+  const int32_t away = addMember("IPE 300", {-4000, 0, 3850}, {-500, 0, 3850});
+  k->SlaveID = away;
+  try {
+    k->Generate();
+    FAIL() << "a pass without a place for the end plate went on";
+  } catch (const com::ComError& e) {
+    EXPECT_EQ(e.number(), 2);
+    EXPECT_EQ(e.description(), "Selected profiles does not meet criteria of this type of connection.");
+  }
+  EXPECT_TRUE(generated(k->ConnectId, ObjectType::Plate).empty());
+  EXPECT_TRUE(generated(k->ConnectId, ObjectType::ProfilePart).empty());
+  EXPECT_EQ(host.activeRegeneration(), 0);
+  EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
+}
+
+TEST_F(BCPinGenerateTest, TheColumnIsLengthenedToABeamAboveItsTopButABuiltUpColumnNever) {
+  const int32_t shortColumn = addMember("HEB 300", {0, 3000, 0}, {0, 3000, 3900});
+  const int32_t high = addMember("IPE 300", {-4000, 3000, 3850}, {-150, 3000, 3850});
+  auto c = connection(shortColumn, high);
+  c->Generate();
+  EXPECT_NEAR(geometry(shortColumn).fittedLength(), 4000, 1e-6);
+  // A kind-2 column is never lengthened.
+  auto env = gMacroEnv;
+  auto g1 = env->NewPartGeometry(), g2 = env->NewPartGeometry();
+  const int32_t other = addMember("HEB 300", {0, 6000, 0}, {0, 6000, 3900});
+  g1->BindId(other, 0);
+  g2->BindId(high, 0);
+  host.declaredAssemblies[other] = {2, {}, {300, 300}, std::nullopt};
+  c->ExtensionOfMaster(*g1, *g2);
+  EXPECT_NEAR(geometry(other).fittedLength(), 3900, 1e-9);
+}
+
+TEST_F(BCPinGenerateTest, ABeamWithinTheColumnLeavesItAsItIs) {
+  k->Generate();
+  EXPECT_NEAR(geometry(column).fittedLength(), 4000, 1e-9);
+}
+
+}  // namespace bcpintest
