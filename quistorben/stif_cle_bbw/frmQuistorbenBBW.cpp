@@ -32,11 +32,7 @@ namespace quistorben {
 
 using com::checked;
 
-namespace {
-thread_local bool stifCleBBWCreateRestart = false;
-}  // namespace
-
-frmQuistorbenBBW::frmQuistorbenBBW() : ConnectionDialog("frmQuistorbenBBW") {
+frmQuistorbenBBW::frmQuistorbenBBW() : StiffenerDialog("frmQuistorbenBBW", StiffenerType::StifCleBBW) {
   setCaption("Connection - Beam/Beam web with rib");
   buildControls(controlTable());
   lookup(BtnApply, "BtnApply");
@@ -96,14 +92,15 @@ frmQuistorbenBBW::~frmQuistorbenBBW() = default;
 
 void frmQuistorbenBBW::wireEvents() {
   using F = frmQuistorbenBBW;
-  on(BtnApply->Click, &F::BtnApply_Click);
-  on(btnOK->Click, &F::btnOK_Click);
-  on(btnClose->Click, &F::btnClose_Click);
-  on(btnHelp->Click, &F::btnHelp_Click);
-  on(btnDefNew->Click, &F::btnDefNew_Click);
+  // The frame's buttons are members of the base: wired through lambdas.
+  BtnApply->Click = [this] { BtnApply_Click(); };
+  btnOK->Click = [this] { btnOK_Click(); };
+  btnClose->Click = [this] { btnClose_Click(); };
+  btnHelp->Click = [this] { btnHelp_Click(); };
+  btnDefNew->Click = [this] { btnDefNew_Click(); };
+  btnSettings->Click = [this] { btnSettings_Click(); };
+  CommandButton1->Click = [this] { CommandButton1_Click(); };
   on(btnMatchProp->Click, &F::btnMatchProp_Click);
-  on(btnSettings->Click, &F::btnSettings_Click);
-  on(CommandButton1->Click, &F::CommandButton1_Click);
   on(optBolted->Click, &F::ShowTab);
   on(optWelded->Click, &F::ShowTab);
   on(optBothFlan->Click, &F::optBothFlan_Click);
@@ -134,26 +131,11 @@ void frmQuistorbenBBW::wireEvents() {
 // ---- life cycle ----
 
 void frmQuistorbenBBW::UserForm_Initialize() {
-  gDialogLoaded = -1;
+  initializeFrame();
   flagNoChange = -1;
   com::ResumeNext rn;
-  double left = 0, top = 0;
-  bool stored = false;
-  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
-  setLeft(stored ? static_cast<float>(left) : 200.0f);
-  setTop(stored ? static_cast<float>(top) : 200.0f);
-  rn.get(Translator, [] { return checked(gMacroEnv)->Translator(); });
-  rn([this] {
-    setTag(checked(Translator)->TranslateForm("Quistorben", shared_from_this(), "frmQuistorbenBBW", Tag(), "ZELM"));
-  });
-  rn.get(EventSwitch, [] { return checked(gMacroEnv)->NewEventSwitch(); });
   rn.get(StructServ, [] { return checked(gMacroEnv)->NewStructureService(); });
-  rn([this] {
-    Conn = std::make_shared<clZELM_QuistorbenBBW>();
-    hookBoltCombos();
-  });
-  gPicking = 0;
-  rn([this] { checked(EventSwitch)->EventsEnabled(false); });
+  hookBoltCombos();
   flagCanRecount = -1;
 }
 
@@ -171,31 +153,13 @@ void frmQuistorbenBBW::UserForm_Activate() {
 void frmQuistorbenBBW::UserForm_Layout() {
   com::ResumeNext rn;
   rn([this] { checked(EventSwitch)->EventsEnabled(true); });
-  if (gAMacroMode == 0 && LayoutDone == 0) {
-    rn([this] { ZOrder(); });
-    LayoutDone = -1;
-  }
+  layoutFrame();
 }
 
 void frmQuistorbenBBW::UserForm_Terminate() {
-  gDialogLoaded = 0;
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
   if (Conn) Conn->boltCombos = nullptr;
-  Conn.reset();
-  Translator.reset();
   StructServ.reset();
-  TmplServ.reset();
-  if (gAMacroMode != 0 && flagDefNew == 0) rn([] { Start::EndQuistorbenBBW(); });
-  flagDefNew = 0;
-  EventSwitch.reset();
-}
-
-void frmQuistorbenBBW::showAgain() {
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  terminateFrame();
 }
 
 // ---- control state ----
@@ -220,84 +184,7 @@ void frmQuistorbenBBW::ShowTab() {
   }
 }
 
-double frmQuistorbenBBW::uni(double v, bool isM) {
-  if (uniPVEX.toDouble() == 0) return isM ? vb::Round(v * 0.03937, 2) : vb::Round(v, 2);
-  return vb::Round(v);
-}
-
 // ---- command buttons ----
-
-namespace {
-
-// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
-// what it left pending.
-void stifCleBBWGenerate(frmQuistorbenBBW& dialog, int32_t command, bool ok) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  if (gAMacroMode != 0) {
-    rn([command] { checked(gMacroCookie)->PostCommand(command); });
-    return;
-  }
-  auto conn = dialog.Conn;
-  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
-  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-  if (ok) rn([&] { forms::Unload(dialog); });
-}
-
-}  // namespace
-
-bool frmQuistorbenBBW::takeCreateRestart() { return std::exchange(stifCleBBWCreateRestart, false); }
-
-void frmQuistorbenBBW::BtnApply_Click() { stifCleBBWGenerate(*this, host::ZelkAMacro::cmdApply, false); }
-
-void frmQuistorbenBBW::btnOK_Click() { stifCleBBWGenerate(*this, host::ZelkAMacro::cmdOK, true); }
-
-void frmQuistorbenBBW::btnClose_Click() { forms::Unload(*this); }
-
-void frmQuistorbenBBW::btnHelp_Click() {
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->ShowHelp(HelpContextID(), "", 100); });
-}
-
-void frmQuistorbenBBW::btnDefNew_Click() {
-  auto self = enterCall();
-  const int16_t editBefore = gEditExisting;
-  gEditExisting = 0;
-  flagDefNew = -1;
-  gPicking = -1;
-  try {
-    auto conn = checked(Conn);
-    // What the fields show is what the user defines, also in fields no handler takes: take them first.
-    checked(conn->param)->TransferValues(-1);
-    checked(conn->DefServ)->SaveParameterSet(conn->param);
-    conn->DefServ->SaveBoltDefinition(conn->bolt, 0, 0);
-    forms::Unload(*this);
-  } catch (...) {
-    // Stopped before the unload: the dialog stays the one the command works with, and a later Close must end it.
-    flagDefNew = 0;
-    gEditExisting = editBefore;
-    gPicking = 0;
-    throw;
-  }
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    stifCleBBWCreateRestart = true;
-}
-
-void frmQuistorbenBBW::btnSettings_Click() {
-  auto self = enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([this] { Hide(); });
-  rn([this] { checked(checked(Conn)->bolt)->ShowSettingsDialog(); });
-  gPicking = 0;
-  rn([this] { showAgain(); });
-}
 
 void frmQuistorbenBBW::btnMatchProp_Click() {
   auto self = enterCall();
@@ -327,15 +214,6 @@ void frmQuistorbenBBW::btnMatchProp_Click() {
   } else {
     showAgain();
   }
-}
-
-void frmQuistorbenBBW::CommandButton1_Click() {
-  auto self = enterCall();
-  auto interaction = checked(gMacroEnv)->NewInteractionService();
-  common::FlagOnExit<int16_t> picking(gPicking, -1, 0);
-  int16_t asyncMode = gAMacroMode;
-  checked(interaction)
-      ->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
 }
 
 // ---- the type's row ----

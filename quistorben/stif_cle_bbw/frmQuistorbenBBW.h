@@ -14,6 +14,8 @@
 
 #include "common/dialog/ConnectionDialog.h"
 #include "platform/com/Variant.h"
+#include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "quistorben/stiffener_dialog/StiffenerDialog.h"
 
 namespace com {
 class ClassRegistry;
@@ -21,23 +23,18 @@ class ClassRegistry;
 
 namespace host {
 class ZeLMStructureService;
-class ZeLMTemplateService;
-class ZeLMTranslator;
 }  // namespace host
 
 namespace quistorben {
 
-class clZELM_QuistorbenBBW;
-
-class frmQuistorbenBBW : public common::ConnectionDialog<frmQuistorbenBBW> {
+// On the stiffener dialogs' frame: Conn, the units, the life-cycle pieces and the buttons but Match properties,
+// which reaches the bolt combos through the connection class.
+class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_QuistorbenBBW> {
  public:
   frmQuistorbenBBW();
   ~frmQuistorbenBBW() override;
 
   // ---- public members ----
-  std::shared_ptr<clZELM_QuistorbenBBW> Conn;
-  com::Variant uniPVEX;
-  int16_t uniPrec = 0, uniPrecTh = 0;
   // -1 while the field handlers may react; lowered around writes whose handlers must stay passive.
   int16_t flagNoChange = -1;
   double DefWidStif = 0;
@@ -47,9 +44,8 @@ class frmQuistorbenBBW : public common::ConnectionDialog<frmQuistorbenBBW> {
   void initFormMetric();
   void initFormImperial();
 
-  // ---- control state and units ----
+  // ---- control state ----
   void ShowTab();
-  double uni(double v, bool isM);
 
   // ---- stiffener recount ----
   void CalcStiffenerGeometry();
@@ -87,30 +83,16 @@ class frmQuistorbenBBW : public common::ConnectionDialog<frmQuistorbenBBW> {
   void cboBoltDiam_Change();
   void cboGrade_Change();
 
-  // ---- commands ----
-  void BtnApply_Click();
-  void btnOK_Click();
-  void btnClose_Click();
-  void btnHelp_Click();
-  void btnDefNew_Click();
-  void btnSettings_Click();
+  // ---- commands (the others are the frame's) ----
   void btnMatchProp_Click();
-  void CommandButton1_Click();
-  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended. Taking the
-  // request clears it.
-  static bool takeCreateRestart();
 
   // ---- private state, open for the tests ----
-  int16_t flagDefNew = 0;
   int16_t flagCanRecount = -1;
   int16_t edgePrec = 0;
   uint8_t lastEdited = 0, prevEdited = 0;  // bolt-row fields: 1 top edge, 2 spacing, 3 bottom edge, 0 none
   double sumRowDist = 0;
   double rowZoneLength = 0, colZoneWidth = 0;
-  int16_t LayoutDone = 0;
-  std::shared_ptr<host::ZeLMTranslator> Translator;
   std::shared_ptr<host::ZeLMStructureService> StructServ;
-  std::shared_ptr<host::ZeLMTemplateService> TmplServ;
 
   static common::ControlTable controlTable();
 
@@ -138,7 +120,6 @@ class frmQuistorbenBBW : public common::ConnectionDialog<frmQuistorbenBBW> {
   void wireEvents();
   void openDialog(bool imperial);
   void bindRows(bool imperial, int from, int to);
-  void showAgain();
   void hookBoltCombos();
   // The row edges' shared handler: `code` 1 top, 3 bottom.
   void rowEdgeEdited(forms::TextBox& box, uint8_t code);

@@ -175,18 +175,18 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
   host::ZeLMStructureService& structure = *checked(checked(Conn)->struct_);
 
   // Template binding; the service may hand back another connection object, and hands out the events switch.
-  TmplServ = checked(gMacroEnv)->TemplateService();
+  TemplateServ = checked(gMacroEnv)->TemplateService();
   {
     host::BoltDefinitionList bolts{Conn->bolt};
     forms::ComboBox* templateCombo = Tmpl_cbo;
     forms::CommandButton* databaseButton = DB_btn;
     forms::CommandButton* saveButton = SaveAsTmpl_btn;
-    checked(TmplServ)->BindDialog("QuistorbenBBW", Conn->param, bolts, templateCombo, databaseButton, saveButton,
+    checked(TemplateServ)->BindDialog("QuistorbenBBW", Conn->param, bolts, templateCombo, databaseButton, saveButton,
                                   Conn);
     checked(Conn);
     hookBoltCombos();
-    EventSwitch = TmplServ->EventSwitch();
-    TmplServ->RegisterForm(shared_from_this());
+    EventSwitch = TemplateServ->EventSwitch();
+    TemplateServ->RegisterForm(shared_from_this());
   }
 
   // Members.

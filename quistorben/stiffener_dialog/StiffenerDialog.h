@@ -147,15 +147,24 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
   void btnDefNew_Click() {
     auto self = this->enterCall();
+    const int16_t editBefore = gEditExisting;
     gEditExisting = 0;
     DefNewPending = -1;
     gPicking = -1;
-    auto conn = Conn;
-    // What the fields show is what the user defines: take it first (unvalidated, as it stands).
-    com::checked(conn->param)->TransferValues(-1);
-    com::checked(conn->DefServ)->SaveParameterSet(conn->param);
-    conn->DefServ->SaveBoltDefinition(conn->bolt, 0, 0);
-    forms::Unload(*this);
+    try {
+      auto conn = com::checked(Conn);
+      // What the fields show is what the user defines: take it first (unvalidated, as it stands).
+      com::checked(conn->param)->TransferValues(-1);
+      com::checked(conn->DefServ)->SaveParameterSet(conn->param);
+      conn->DefServ->SaveBoltDefinition(conn->bolt, 0, 0);
+      forms::Unload(*this);
+    } catch (...) {
+      // Stopped before the unload: the dialog stays the one the command works with, and a later Close must end it.
+      DefNewPending = 0;
+      gEditExisting = editBefore;
+      gPicking = 0;
+      throw;
+    }
     if (gAMacroMode != 0)
       com::checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
     else

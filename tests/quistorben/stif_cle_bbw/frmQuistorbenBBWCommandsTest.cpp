@@ -117,7 +117,7 @@ TEST_F(CommandsTest, ADefineNewThatStopsBeforeTheUnloadLeavesTheCommandToClose) 
   dlg->Conn->DefServ = nullptr;  // the save fails
   EXPECT_ANY_THROW(dlg->btnDefNew->userClick());
   EXPECT_TRUE(frmQuistorbenBBW::isLoaded());
-  EXPECT_EQ(dlg->flagDefNew, 0);
+  EXPECT_EQ(dlg->DefNewPending, 0);
   EXPECT_EQ(gPicking, 0);
   dlg->btnClose->userClick();
   EXPECT_EQ(host.endCommandCount, 1) << "Close still ends the command";
