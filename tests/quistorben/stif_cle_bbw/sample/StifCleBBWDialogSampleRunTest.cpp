@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using json = nlohmann::json;
@@ -19,7 +21,9 @@ struct SampleRun {
 };
 
 SampleRun runDialogSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_stifclebbw_dialog_sample";
+  // One directory per process: several checkouts may run their tests at once on one machine.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tq_stifclebbw_dialog_sample_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string src = TQ_SOURCE_DIR;
   const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
