@@ -61,13 +61,14 @@ void ZeLMInteractionServiceImpl::FillFamilyCombos(const std::vector<std::shared_
   }
 }
 
-// Standard plate thicknesses: millimetres for the metric unit code 1, inches otherwise.
+// Standard plate thicknesses: inches for the imperial unit code 0, millimetres for every other ("MEASUREMENT" is
+// metric whenever it is not 0).
 com::Variant ZeLMInteractionServiceImpl::PlateThicknesses(int32_t unitCode, int32_t /*flag*/) {
   HOSTSIM_CALL();
   const std::vector<double> mm{5, 6, 8, 10, 12, 15, 20, 25, 30};
   const std::vector<double> in{0.1875, 0.25, 0.3125, 0.375, 0.5, 0.625, 0.75, 1.0};
   std::vector<com::Variant> v;
-  for (double t : unitCode == 1 ? mm : in) v.emplace_back(t);
+  for (double t : unitCode != 0 ? mm : in) v.emplace_back(t);
   return com::SafeArray::ofVariants(std::move(v));
 }
 

@@ -5,6 +5,7 @@
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "quistorben/stif_cle_bbw/frmQuistorbenBBW.h"
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 #include "quistorben/stif_ang_vert/frmConStifAngVert.h"
 
@@ -18,6 +19,8 @@ com::ClassRegistry& registry() {
     registerStifAngHorType(r);
     // The beam to beam web stiffener type: its dialog-less commands.
     registerStifCleBBWType(r);
+    // Its dialog and the two commands that open it.
+    registerStifCleBBWDialogCommands(r);
     // The stiffener connection with one vertical angle: its dialog and its five commands.
     installStifAngVertDialog();
     registerStifAngVertType(r);

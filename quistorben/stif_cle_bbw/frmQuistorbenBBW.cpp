@@ -1,0 +1,248 @@
+// The dialog object: its typed controls and their handlers, its life cycle (load, activation, first layout,
+// unload), the command buttons, the site option's effect on the bolt page and the secondary weld, the unit step; and
+// the dialog side of the type's row in the command layer.
+#include "quistorben/stif_cle_bbw/frmQuistorbenBBW.h"
+
+#include <utility>
+
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/FlagOnExit.h"
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "host/ZeLMTemplateService.h"
+#include "host/ZeLMTranslator.h"
+#include "host/ZelkAMacro.h"
+#include "host/ZelkCommandCookie.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "quistorben/commands/ConnectionMacro.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
+#include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+
+namespace quistorben {
+
+using com::checked;
+
+frmQuistorbenBBW::frmQuistorbenBBW() : StiffenerDialog("frmQuistorbenBBW", StiffenerType::StifCleBBW) {
+  setCaption("Connection - Beam/Beam web with rib");
+  buildControls(controlTable());
+  lookup(BtnApply, "BtnApply");
+  lookup(btnOK, "btnOK");
+  lookup(btnClose, "btnClose");
+  lookup(btnHelp, "btnHelp");
+  lookup(CommandButton1, "CommandButton1");
+  lookup(btnDefNew, "btnDefNew");
+  lookup(btnMatchProp, "btnMatchProp");
+  lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
+  lookup(DB_btn, "DB_btn");
+  lookup(btnSettings, "btnSettings");
+  lookup(Tmpl_cbo, "Tmpl_cbo");
+  lookup(cboMaterial, "cboMaterial");
+  lookup(cboThick, "cboThick");
+  lookup(cboBoltDiam, "cboBoltDiam");
+  lookup(cboGrade, "cboGrade");
+  lookup(cboWeldMain, "cboWeldMain");
+  lookup(cboWeldSec, "cboWeldSec");
+  lookup(Frame1, "Frame1");
+  lookup(fraBolts, "fraBolts");
+  lookup(optBolted, "optBolted");
+  lookup(optWelded, "optWelded");
+  lookup(optBothFlan, "optBothFlan");
+  lookup(optOneFlan, "optOneFlan");
+  lookup(chkDoubleSideRibs, "chkDoubleSideRibs");
+  lookup(MultiPage1, "MultiPage1");
+  lookup(txtWidth, "txtWidth");
+  lookup(txtGap, "txtGap");
+  lookup(txtLength, "txtLength");
+  lookup(txtCham, "txtCham");
+  lookup(txtGap1, "txtGap1");
+  lookup(txtGap2, "txtGap2");
+  lookup(txtGap3, "txtGap3");
+  lookup(txtGap4, "txtGap4");
+  lookup(txtGap5, "txtGap5");
+  lookup(txtRowEdgeT, "txtRowEdgeT");
+  lookup(txtRowEdgeB, "txtRowEdgeB");
+  lookup(txtColEdgeL, "txtColEdgeL");
+  lookup(txtColEdgeR, "txtColEdgeR");
+  lookup(txtRows, "txtRows");
+  lookup(txtHoleDiam, "txtHoleDiam");
+  lookup(txtDistRows, "txtDistRows");
+  lookup(txtBoltData, "txtBoltData");
+  lookup(txtWeldMain, "txtWeldMain");
+  lookup(txtWeldSec, "txtWeldSec");
+  lookup(spnRows, "spnRows");
+  lookup(spnHoleDiam, "spnHoleDiam");
+  lookup(imgOneFlangeDoubleSide, "imgOneFlangeDoubleSide");
+  lookup(imgBothFlangeDoubleSide, "imgBothFlangeDoubleSide");
+  lookup(Image1, "Image1");
+  lookup(Image5, "Image5");
+  wireEvents();
+}
+
+frmQuistorbenBBW::~frmQuistorbenBBW() = default;
+
+void frmQuistorbenBBW::wireEvents() {
+  using F = frmQuistorbenBBW;
+  // The frame's buttons are members of the base: wired through lambdas.
+  BtnApply->Click = [this] { BtnApply_Click(); };
+  btnOK->Click = [this] { btnOK_Click(); };
+  btnClose->Click = [this] { btnClose_Click(); };
+  btnHelp->Click = [this] { btnHelp_Click(); };
+  btnDefNew->Click = [this] { btnDefNew_Click(); };
+  btnSettings->Click = [this] { btnSettings_Click(); };
+  CommandButton1->Click = [this] { CommandButton1_Click(); };
+  on(btnMatchProp->Click, &F::btnMatchProp_Click);
+  on(optBolted->Click, &F::ShowTab);
+  on(optWelded->Click, &F::ShowTab);
+  on(optBothFlan->Click, &F::optBothFlan_Click);
+  on(optOneFlan->Click, &F::optOneFlan_Click);
+  on(chkDoubleSideRibs->Click, &F::chkDoubleSideRibs_Click);
+  on(txtGap->Change, &F::txtGap_Change);
+  on(txtGap1->Change, &F::txtGap1_Change);
+  on(txtGap2->Change, &F::txtGap2_Change);
+  on(txtGap3->Change, &F::txtGap3_Change);
+  on(txtGap4->Change, &F::txtGap4_Change);
+  on(txtGap5->Change, &F::txtGap5_Change);
+  on(txtLength->Change, &F::txtLength_Change);
+  on(txtWidth->Change, &F::txtWidth_Change);
+  on(txtRows->Change, &F::txtRows_Change);
+  on(txtDistRows->Change, &F::txtDistRows_Change);
+  on(txtRowEdgeT->Change, &F::txtRowEdgeT_Change);
+  on(txtRowEdgeB->Change, &F::txtRowEdgeB_Change);
+  on(txtColEdgeL->Change, &F::txtColEdgeL_Change);
+  on(txtColEdgeR->Change, &F::txtColEdgeR_Change);
+  on(cboBoltDiam->Change, &F::cboBoltDiam_Change);
+  on(cboGrade->Change, &F::cboGrade_Change);
+  on(spnRows->SpinUp, &F::StepCountUp);
+  on(spnRows->SpinDown, &F::StepCountDown);
+  on(spnHoleDiam->SpinUp, &F::StepHoleDiamUp);
+  on(spnHoleDiam->SpinDown, &F::StepHoleDiamDown);
+}
+
+// ---- life cycle ----
+
+void frmQuistorbenBBW::UserForm_Initialize() {
+  initializeFrame();
+  flagNoChange = -1;
+  com::ResumeNext rn;
+  rn.get(StructServ, [] { return checked(gMacroEnv)->NewStructureService(); });
+  hookBoltCombos();
+  flagCanRecount = -1;
+}
+
+void frmQuistorbenBBW::hookBoltCombos() {
+  // Match properties rebinds the dialog's bolt combos; the class reaches them only through this hook.
+  if (Conn) Conn->boltCombos = [this] { return std::make_pair(cboBoltDiam, cboGrade); };
+}
+
+void frmQuistorbenBBW::UserForm_Activate() {
+  checked(EventSwitch)->EventsEnabled(true);
+  flagNoChange = -1;
+  ShowTab();
+}
+
+void frmQuistorbenBBW::UserForm_Layout() {
+  com::ResumeNext rn;
+  rn([this] { checked(EventSwitch)->EventsEnabled(true); });
+  layoutFrame();
+}
+
+void frmQuistorbenBBW::UserForm_Terminate() {
+  if (Conn) Conn->boltCombos = nullptr;
+  StructServ.reset();
+  terminateFrame();
+}
+
+// ---- control state ----
+
+void frmQuistorbenBBW::ShowTab() {
+  auto secondaryWeld = [this](bool on) {
+    for (forms::Control* c : {static_cast<forms::Control*>(cboWeldSec), static_cast<forms::Control*>(txtWeldSec)}) {
+      c->setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
+      c->setEnabled(on);
+    }
+  };
+  forms::Page& boltPage = MultiPage1->Pages(2);
+  if (optBolted->isSelected()) {
+    boltPage.setEnabled(true);
+    boltPage.setVisible(true);
+    secondaryWeld(false);
+  }
+  if (optWelded->isSelected()) {
+    boltPage.setEnabled(false);
+    boltPage.setVisible(false);
+    secondaryWeld(true);
+  }
+}
+
+// ---- command buttons ----
+
+void frmQuistorbenBBW::btnMatchProp_Click() {
+  auto self = enterCall();
+  bool failed = false;
+  gPicking = -1;
+  try {
+    Hide();
+    checked(EventSwitch)->EventsEnabled(false);
+    auto strings = common::frmStrings::instance();
+    std::string prompt = strings->text("lblSelCon"), notConn = strings->text("lblErrNotCon"),
+                otherType = strings->text("lblErrTypBBW");
+    hookBoltCombos();
+    checked(Conn)->MatchProperties(prompt, notConn, otherType);
+  } catch (...) {
+    // The dialog must come back usable: report the failure, switch the events on and show the dialog again.
+    failed = true;
+    const com::ComError e = com::ComError::fromException(std::current_exception());
+    com::ResumeNext rn;
+    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+  }
+  if (EventSwitch) EventSwitch->EventsEnabled(true);
+  gPicking = 0;
+  if (!isLoaded()) return;
+  com::ResumeNext rn;
+  if (failed) {
+    rn([this] { showAgain(); });
+  } else {
+    showAgain();
+  }
+}
+
+// ---- the type's row ----
+
+void installStifCleBBWDialog() {
+  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifCleBBW);
+  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
+  row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmQuistorbenBBW::loadedInstance(); };
+  row.dialog = []() -> std::shared_ptr<forms::UserForm> { return frmQuistorbenBBW::instance(); };
+  row.initForm = [] {
+    frmQuistorbenBBW::instance()->initForm();
+    // Define new of a synchronous command: the new Create is a command (and undo step) of its own, run once the
+    // dialog that asked for it has closed.
+    if (frmQuistorbenBBW::takeCreateRestart()) Start::DefineNew(StiffenerType::StifCleBBW);
+  };
+  row.helpContext = [] { return frmQuistorbenBBW::instance()->HelpContextID(); };
+  // The macro classes call this only while the dialog is loaded; it never loads it.
+  row.connOnApply = [] {
+    if (auto dlg = frmQuistorbenBBW::loadedInstance()) checked(dlg->Conn)->onApply();
+  };
+  StiffenerTypeTable::set(StiffenerType::StifCleBBW, std::move(row));
+}
+
+void registerStifCleBBWDialogCommands(com::ClassRegistry& registry) {
+  installStifCleBBWDialog();
+  for (MacroCommand command : {MacroCommand::Create, MacroCommand::Modify}) {
+    registry.add(std::string(typeInfo(StiffenerType::StifCleBBW).prefix) + commandName(command),
+                 [command]() -> com::ObjectPtr { return NewConnectionMacro(StiffenerType::StifCleBBW, command); });
+  }
+}
+
+}  // namespace quistorben

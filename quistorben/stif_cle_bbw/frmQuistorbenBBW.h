@@ -1,0 +1,141 @@
+#pragma once
+// The dialog of the beam to beam web connection through a stiffener with ribs. It owns the connection object whose
+// 30 parameters are bound to its controls, keeps the dependent values consistent while the user edits (the stiffener
+// zone the bolts share, the column edges across it, the bolt rows down it, the hole under the bolt) and hands Apply,
+// OK and Match properties to the connection object. Life cycle, buttons and events discipline are the Quistorben
+// dialog scheme.
+//
+// The code is split by concern: the form, its life cycle and commands (frmQuistorbenBBW.cpp), the controls as a
+// table (…Controls.cpp), the opening with its binding table (…Opening.cpp), the stiffener recount with the gap,
+// length, width and option handlers (…Stiffener.cpp), the bolt layout (…Bolts.cpp).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/dialog/ConnectionDialog.h"
+#include "platform/com/Variant.h"
+#include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "quistorben/stiffener_dialog/StiffenerDialog.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMStructureService;
+}  // namespace host
+
+namespace quistorben {
+
+// On the stiffener dialogs' frame: Conn, the units, the life-cycle pieces and the buttons but Match properties,
+// which reaches the bolt combos through the connection class.
+class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_QuistorbenBBW> {
+ public:
+  frmQuistorbenBBW();
+  ~frmQuistorbenBBW() override;
+
+  // ---- public members ----
+  // -1 while the field handlers may react; lowered around writes whose handlers must stay passive.
+  int16_t flagNoChange = -1;
+  double DefWidStif = 0;
+
+  // ---- opening ----
+  void initForm();
+  void initFormMetric();
+  void initFormImperial();
+
+  // ---- control state ----
+  void ShowTab();
+
+  // ---- stiffener recount ----
+  void CalcStiffenerGeometry();
+  void SetColumnEdges();
+  void ApplyModification();
+  // The one of the four stiffener pictures that fits the double-sided and flange options.
+  void ShowStiffenerPicture();
+
+  // ---- bolt layout ----
+  void DistributeBoltRows(int16_t useDefaults);
+  void CalcDefaultBoltsSpacing(double& first, double& middle, double& last, double Dist);
+  void StepCountUp();
+  void StepCountDown();
+  void StepHoleDiamUp();
+  void StepHoleDiamDown();
+
+  // ---- field handlers ----
+  void txtGap_Change();
+  void txtGap1_Change();
+  void txtGap2_Change();
+  void txtGap3_Change();
+  void txtGap4_Change();
+  void txtGap5_Change();
+  void txtLength_Change();
+  void txtWidth_Change();
+  void chkDoubleSideRibs_Click();
+  void optBothFlan_Click();
+  void optOneFlan_Click();
+  void txtRows_Change();
+  void txtDistRows_Change();
+  void txtRowEdgeT_Change();
+  void txtRowEdgeB_Change();
+  void txtColEdgeL_Change();
+  void txtColEdgeR_Change();
+  void cboBoltDiam_Change();
+  void cboGrade_Change();
+
+  // ---- commands (the others are the frame's) ----
+  void btnMatchProp_Click();
+
+  // ---- private state, open for the tests ----
+  int16_t flagCanRecount = -1;
+  int16_t edgePrec = 0;
+  uint8_t lastEdited = 0, prevEdited = 0;  // bolt-row fields: 1 top edge, 2 spacing, 3 bottom edge, 0 none
+  double sumRowDist = 0;
+  double rowZoneLength = 0, colZoneWidth = 0;
+  std::shared_ptr<host::ZeLMStructureService> StructServ;
+
+  static common::ControlTable controlTable();
+
+  // The form's controls by their designer names.
+  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
+      *SaveAsTmpl_btn, *DB_btn, *btnSettings;
+  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboThick, *cboBoltDiam, *cboGrade, *cboWeldMain, *cboWeldSec;
+  forms::Frame *Frame1, *fraBolts;
+  forms::OptionButton *optBolted, *optWelded, *optBothFlan, *optOneFlan;
+  forms::CheckBox* chkDoubleSideRibs;
+  forms::MultiPage* MultiPage1;
+  forms::TextBox *txtWidth, *txtGap, *txtLength, *txtCham, *txtGap1, *txtGap2, *txtGap3, *txtGap4, *txtGap5,
+      *txtRowEdgeT, *txtRowEdgeB, *txtColEdgeL, *txtColEdgeR, *txtRows, *txtHoleDiam, *txtDistRows, *txtBoltData,
+      *txtWeldMain, *txtWeldSec;
+  forms::SpinButton *spnRows, *spnHoleDiam;
+  forms::Image *imgOneFlangeDoubleSide, *imgBothFlangeDoubleSide, *Image1, *Image5;
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Activate() override;
+  void UserForm_Layout() override;
+  void UserForm_Terminate() override;
+
+ private:
+  void wireEvents();
+  void openDialog(bool imperial);
+  void bindRows(bool imperial, int from, int to);
+  void hookBoltCombos();
+  // The row edges' shared handler: `code` 1 top, 3 bottom.
+  void rowEdgeEdited(forms::TextBox& box, uint8_t code);
+  // Writes the text back with the system's decimal separator; true when it changed (the handler has then run
+  // again for the corrected text).
+  bool fixSeparator(forms::TextBox& box);
+  void noteEdited(uint8_t code);
+
+  // What the binding table's defaults are computed from.
+  double chamferDefault_ = 0;
+  double rowFirst_ = 0, rowMiddle_ = 0, rowLast_ = 0;
+};
+
+// Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).
+void installStifCleBBWDialog();
+// Installs the dialog side and registers the two commands that open the dialog (Create, Modify).
+void registerStifCleBBWDialogCommands(com::ClassRegistry& registry);
+
+}  // namespace quistorben
