@@ -24,6 +24,13 @@ class COM_INTERFACE ZeLMConnectionSolver : public virtual com::Object {
   virtual void SetCleatLength(double length) = 0;
   virtual void SetLegLength2(double length) = 0;
   virtual void SetMainMemberWidth(double width) = 0;
+  // How the solved contact is described: 1 by corner points of the two members, any other value by a point and two
+  // directions.
+  virtual int16_t GeometryKind() = 0;
+  // The main member's height across its outer faces, as a generator measured it; recorded.
+  virtual void SetMainHeight(double height) = 0;
+  // The cleats' section width and their signed offset from the secondary member's axis; recorded.
+  virtual void SetCleatOffsets(int32_t mainId, double width, double offset) = 0;
   // (second leg, first leg, bend radius): True when such a cleat fits the solved pair.
   virtual bool CheckCleatSize(double l2, double l1, double radius) = 0;
   // Empty when there is no solution.

@@ -353,8 +353,28 @@ std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) 
       }
     }
   const int u = (bestAxis + 1) % 3, v = (bestAxis + 2) % 3;
+  // The face is cut down to the part of it this body covers: the contact, not the whole face of a larger body.
+  double uLo = lo[u], uHi = hi[u], vLo = lo[v], vHi = hi[v];
+  {
+    double minU = std::numeric_limits<double>::infinity(), maxU = -minU, minV = minU, maxV = -minU;
+    for (int corner = 0; corner < 8; ++corner) {
+      Point3 w = mine.centre;
+      for (int k = 0; k < 3; ++k) w = add(w, geo::scale(mine.axis[k], (corner >> k & 1) ? mine.half[k] : -mine.half[k]));
+      const Point3 l = other.frame.toLocal(w);
+      minU = std::min(minU, l[u]);
+      maxU = std::max(maxU, l[u]);
+      minV = std::min(minV, l[v]);
+      maxV = std::max(maxV, l[v]);
+    }
+    if (std::max(uLo, minU) < std::min(uHi, maxU) && std::max(vLo, minV) < std::min(vHi, maxV)) {
+      uLo = std::max(uLo, minU);
+      uHi = std::min(uHi, maxU);
+      vLo = std::max(vLo, minV);
+      vHi = std::min(vHi, maxV);
+    }
+  }
   std::vector<Point3> out;
-  const double us[4] = {lo[u], hi[u], hi[u], lo[u]}, vs[4] = {lo[v], lo[v], hi[v], hi[v]};
+  const double us[4] = {uLo, uHi, uHi, uLo}, vs[4] = {vLo, vLo, vHi, vHi};
   for (int k = 0; k < 4; ++k) {
     Point3 c{};
     c[bestAxis] = bestSide;

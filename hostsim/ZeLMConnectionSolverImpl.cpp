@@ -41,6 +41,17 @@ void ZeLMConnectionSolverImpl::SetMainMemberWidth(double width) {
   mainWidth = width;
 }
 
+void ZeLMConnectionSolverImpl::SetMainHeight(double height) {
+  calls.push_back("SetMainHeight " + num(height));
+  mainHeight = height;
+}
+
+void ZeLMConnectionSolverImpl::SetCleatOffsets(int32_t mainId, double width, double offset) {
+  calls.push_back("SetCleatOffsets " + std::to_string(mainId) + " " + num(width) + " " + num(offset));
+  cleatWidth = width;
+  cleatOffset = offset;
+}
+
 bool ZeLMConnectionSolverImpl::CheckCleatSize(double l2, double l1, double radius) {
   calls.push_back("CheckCleatSize " + num(l2) + " " + num(l1) + " " + num(radius));
   return checkResult;

@@ -26,6 +26,9 @@ class ZeLMConnectionSolverImpl : public host::ZeLMConnectionSolver {
   void SetCleatLength(double length) override;
   void SetLegLength2(double length) override;
   void SetMainMemberWidth(double width) override;
+  void SetMainHeight(double height) override;
+  int16_t GeometryKind() override { return geometryKind; }
+  void SetCleatOffsets(int32_t mainId, double width, double offset) override;
   bool CheckCleatSize(double l2, double l1, double radius) override;
   com::Variant ConnectionPoint() override;
   void SetConnectionPoint(const host::Point3& p) override;
@@ -42,9 +45,11 @@ class ZeLMConnectionSolverImpl : public host::ZeLMConnectionSolver {
   bool solveResult = true;
   bool checkResult = true;
   bool sameSide = true;
+  int16_t geometryKind = 0;
   std::map<std::string, host::Point3> vectors;  // scripted answers by name
   std::vector<std::string> calls;               // "Solve 3 4 1 -1", "CheckCleatSize 90 120 10", …
-  double cleatLength = 0, legLength2 = 0, mainWidth = 0;
+  double cleatLength = 0, legLength2 = 0, mainWidth = 0, mainHeight = 0;
+  double cleatWidth = 0, cleatOffset = 0;
   // Scripted secondary plane sets; unset, the secondary member's straight plane sets.
   std::optional<host::PlaneSet> secondaryH, secondaryV;
 

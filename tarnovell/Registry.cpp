@@ -4,6 +4,7 @@
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/bbw2/frmConAngBBW2.h"
+#include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
@@ -31,6 +32,8 @@ com::ClassRegistry& registry() {
     registerBCWDialog(r);
     // The two-sided beam to column web type: its dialog-less commands.
     registerBCW2Type(r);
+    // The beam to column flange type: its dialog-less commands.
+    registerBCFType(r);
     return r;
   }();
   return r;

@@ -17,6 +17,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/geometry/older_builders.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -275,45 +276,10 @@ int32_t clZELM_ConAngBBW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
 
 int32_t clZELM_ConAngBBW::CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal,
                                          Vector3& Direct, double Length, const std::string& Mater) {
-  com::ResumeNext rn;
-  Point3 P0{};
-  for (int i = 0; i < 3; ++i) rn.get(P0[i], [&] { return eps(Origin[i]); });
-  auto align = [&](Vector3& v) {
-    for (const Vector3* axis : {&MasterX, &MasterY, &MasterZ}) {
-      double a = 0;
-      if (!rn.get(a, [&] { return geom->AngleBetween(*axis, v); })) continue;
-      if (Pi - 0.01 <= a && a <= Pi + 0.01) {
-        v = *axis;
-        invertVector(v);
-      } else if (-0.01 <= a && a <= 0.01) {
-        v = *axis;
-      }
-    }
-  };
-  align(Normal);
-  Point3 PN = P0;
-  movePointByVector(PN, Normal, 10);
-  align(Direct);
-  Point3 PD = P0;
-  movePointByVector(PD, Direct, 10);
-  std::shared_ptr<host::PvexUcs> K;
-  rn.get(K, [&] { return checked(gActiveDoc)->ActiveUcs(); });
-  std::shared_ptr<host::PvexUcs> temp;
-  rn.get(temp, [&] { return checked(gActiveDoc->UserCoordinateSystems())->Add(P0, PD, PN, "_ProfileUCS"); });
-  rn([&] { gActiveDoc->SetActiveUcs(temp); });
-  Point3 S{}, E{};
-  rn.get(S, [&] { return checked(gActiveDoc->Utility())->TranslateCoordinates({0, 0, 0}, 1, 1, 0); });
-  rn.get(E, [&] { return checked(gActiveDoc->Utility())->TranslateCoordinates({Length, 0, 0}, 1, 1, 0); });
-  int32_t id = 0;
-  rn.get(id, [&] { return struct_->CreatePartFromPoints(S, E, SecType, 4, Mater, -1); });
-  rn([&] { struct_->AddPartToConnection(idc, id); });
-  rn([&] {
-    const Plane4 P = geom->PlaneToMemberLocal(id, struct_->MemberHorizontalPlanes(id).plane(0));
-    const Plane4 Q = geom->PlaneToMemberLocal(id, struct_->MemberVerticalPlanes(id).plane(0));
-    struct_->SetProfileOffsets(id, std::fabs(Q[3]), std::fabs(P[3]));
-  });
-  rn([&] { gActiveDoc->SetActiveUcs(K); });
-  return id;
+  // Without a drawing there is no system to lay the profile out in.
+  if (!gActiveDoc) return 0;
+  return CreateLProfileInUcs(*gActiveDoc, *geom, *struct_, idc, {MasterX, MasterY, MasterZ}, SecType, Origin, Normal, Direct,
+                             Length, Mater, false);
 }
 
 Point3 clZELM_ConAngBBW::Project_point(const Point3& Point, const Plane4& plane) {

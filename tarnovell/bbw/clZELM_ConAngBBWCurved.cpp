@@ -12,6 +12,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/geometry/curved_cleats.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -71,18 +72,7 @@ int32_t clZELM_ConAngBBW::addCleatForBentProfile(const std::string& SecType, dou
 
 double clZELM_ConAngBBW::CountOptimalAngle(const Point3& MP1, const Point3& SP1, const Point3& MP2,
                                            const Point3& SP2, const Vector3& TanM, const Vector3& TanS) {
-  Vector3 tS = TanS;
-  const Vector3 cS = geom->VectorBetween(SP1, SP2);
-  if (geom->AngleBetween(tS, cS) > Pi / 2) invertVector(tS);
-  Vector3 tM = TanM;
-  const Vector3 cM = geom->VectorBetween(MP1, MP2);
-  if (geom->AngleBetween(tM, cM) > Pi / 2) invertVector(tM);
-  const double a1 = geom->AngleBetween(tS, tM);
-  const double a2 = geom->AngleBetween(tS, cM);
-  const Vector3 V = a2 < a1 ? cM : tM;
-  const double b1 = geom->AngleBetween(V, tS);
-  const double b2 = geom->AngleBetween(V, cS);
-  return b2 < b1 ? b2 : b1;
+  return tarnovell::CountOptimalAngle(*geom, MP1, SP1, MP2, SP2, TanM, TanS, 0.0);
 }
 
 void clZELM_ConAngBBW::WeldForBentType(int32_t ID1, int32_t ID2, int32_t WeldType, double WeldTic, int32_t ConID,

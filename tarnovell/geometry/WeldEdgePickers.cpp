@@ -1,5 +1,7 @@
 #include "tarnovell/geometry/WeldEdgePickers.h"
 
+#include "tarnovell/geometry/AttributeQuery.h"
+
 #include <array>
 
 #include "host/ZeLMGeometryService.h"
@@ -79,6 +81,27 @@ void PickWeldEdgeA(host::ZeLMGeometryService& geom, const host::Plane4& /*plane*
 void PickWeldEdgeB(host::ZeLMGeometryService& geom, const host::Plane4& /*plane*/, const host::Point3& reference,
                    int32_t memberId, WeldWay& way) {
   PickWeldEdge(geom, reference, memberId, way, 2, 0);
+}
+
+void PickWeldEdgeC(host::ZeLMGeometryService& geom, const host::Plane4& /*plane*/, const host::Point3& reference,
+                   int32_t memberId, WeldWay& way) {
+  PickWeldEdge(geom, reference, memberId, way, 0, 1);
+}
+
+void PickWeldEdgeD(host::ZeLMGeometryService& geom, const host::Plane4& /*plane*/, const host::Point3& reference,
+                   int32_t memberId, WeldWay& way) {
+  PickWeldEdge(geom, reference, memberId, way, 1, 0);
+}
+
+std::vector<host::Point3> GetWeldWayPoints(host::ZeLMModelDatabase& db, int32_t weldType, double thickness,
+                                           int32_t firstPart, int32_t secondPart, bool marked) {
+  const std::vector<std::vector<host::Point3>> ways = trialWeldWays(db, weldType, thickness, marked, firstPart,
+                                                                    secondPart);
+  std::vector<host::Point3> points;
+  if (ways.empty()) return points;
+  points = ways.back();
+  if (points.size() > 1 && points.back() == points.front()) points.pop_back();
+  return points;
 }
 
 }  // namespace tarnovell

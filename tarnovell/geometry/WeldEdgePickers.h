@@ -11,6 +11,7 @@
 
 namespace host {
 class ZeLMGeometryService;
+class ZeLMModelDatabase;
 }
 
 namespace tarnovell {
@@ -31,5 +32,16 @@ void PickWeldEdgeA(host::ZeLMGeometryService& geom, const host::Plane4& plane, c
                    int32_t memberId, WeldWay& way);
 void PickWeldEdgeB(host::ZeLMGeometryService& geom, const host::Plane4& plane, const host::Point3& reference,
                    int32_t memberId, WeldWay& way);
+// Local x, then y; and local y, then x (the faces of a column flange).
+void PickWeldEdgeC(host::ZeLMGeometryService& geom, const host::Plane4& plane, const host::Point3& reference,
+                   int32_t memberId, WeldWay& way);
+void PickWeldEdgeD(host::ZeLMGeometryService& geom, const host::Plane4& plane, const host::Point3& reference,
+                   int32_t memberId, WeldWay& way);
+
+// The way points of a trial weld between two parts as a weld along points takes them: the last way the host
+// reports, without the closing point that repeats its first. Empty when the host cannot weld the parts or reports
+// no way. The trial weld is discarded on every road.
+std::vector<host::Point3> GetWeldWayPoints(host::ZeLMModelDatabase& db, int32_t weldType, double thickness,
+                                           int32_t firstPart, int32_t secondPart, bool marked);
 
 }  // namespace tarnovell

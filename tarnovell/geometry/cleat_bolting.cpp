@@ -33,10 +33,49 @@ host::Vector3 GetVectorForUpLeg(host::ZeLMModelDatabase& db, host::ZeLMGeometryS
   return geom.VectorBetween(before, last);
 }
 
-namespace {
+int32_t SubmitCleatBoltGroup(const CleatBoltServices& s, const CleatBoltGroup& g, CleatBoltLayout& L,
+                             const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
+                             const std::shared_ptr<host::ZeLMParamValue>& boltData, bool fromLastLine,
+                             bool columnsForward) {
+  com::ResumeNext rn;
+  L.parts.clear();
+  L.parts.push_back(g.cleat);
+  L.parts.insert(L.parts.end(), g.parts.begin(), g.parts.end());
+  {
+    std::shared_ptr<host::ZeLMParamValue> parser;
+    rn.get(parser, [&] { return s.env.NewParamValue(); });
+    int16_t lastRow = -1, lastColumn = -1;
+    rn([&] { checked(parser)->ParseSpacingList(com::Variant(g.rowMiddle), L.rows, lastRow); });
+    rn([&] { checked(parser)->ParseSpacingList(com::Variant(g.colMiddle), L.columns, lastColumn); });
+    L.lastRow = lastRow;
+    L.lastColumn = lastColumn;
+  }
+  auto reverseUpTo = [](std::vector<double>& v, int32_t last) {
+    if (last >= 0 && static_cast<std::size_t>(last) < v.size()) std::reverse(v.begin(), v.begin() + last + 1);
+  };
+  if (fromLastLine) {
+    reverseUpTo(L.columns, L.lastColumn);
+    reverseUpTo(L.rows, L.lastRow);
+  }
+  if (g.mirror) reverseUpTo(L.columns, L.lastColumn);
+  if (g.colInvert) reverseUpTo(L.columns, L.lastColumn);
+  if (!columnsForward)
+    for (int32_t i = 0; i <= L.lastColumn && static_cast<std::size_t>(i) < L.columns.size(); ++i)
+      L.columns[static_cast<std::size_t>(i)] = -L.columns[static_cast<std::size_t>(i)];
+  if (g.rowInvert) reverseUpTo(L.rows, L.lastRow);
 
-
-}  // namespace
+  int32_t id = 0;
+  rn([&] { checked(bolt)->Reset(); });
+  rn([&] { bolt->SetGroupOptions(0, 1, 0.0, 0, 0.0, 0.0); });
+  rn([&] {
+    id = s.structure.CreateBoltGroup(bolt, L.parts, L.rows, L.columns, L.lastRow, L.lastColumn, L.origin,
+                                     L.secondDirection, L.rowDirection, g.connection, g.headTail, g.slotLength,
+                                     g.slotRotation, g.holeDiameter, g.partIndex);
+  });
+  if (id != 0 && boltData) rn([&] { boltData->Text(com::Variant(s.structure.BoltDataText(id))); });
+  rn([&] { bolt->Reset(); });
+  return id;
+}
 
 int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr<host::ZeLMBoltDefinition> bolt,
                   const std::shared_ptr<host::ZeLMParamValue>& boltData, CleatBoltLayout* out) {
@@ -132,40 +171,10 @@ int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr
     Y = N2;
   }
 
-  L.parts.push_back(g.cleat);
-  L.parts.insert(L.parts.end(), g.parts.begin(), g.parts.end());
-  {
-    std::shared_ptr<host::ZeLMParamValue> parser;
-    rn.get(parser, [&] { return s.env.NewParamValue(); });
-    int16_t lastRow = -1, lastColumn = -1;
-    rn([&] { checked(parser)->ParseSpacingList(com::Variant(g.rowMiddle), L.rows, lastRow); });
-    rn([&] { checked(parser)->ParseSpacingList(com::Variant(g.colMiddle), L.columns, lastColumn); });
-    L.lastRow = lastRow;
-    L.lastColumn = lastColumn;
-  }
-  auto reverseUpTo = [](std::vector<double>& v, int32_t last) {
-    if (last >= 0 && static_cast<std::size_t>(last) < v.size()) std::reverse(v.begin(), v.begin() + last + 1);
-  };
-  if (g.mirror) reverseUpTo(L.columns, L.lastColumn);
-  if (g.colInvert) reverseUpTo(L.columns, L.lastColumn);
-  if (!columnSign)
-    for (int32_t i = 0; i <= L.lastColumn && static_cast<std::size_t>(i) < L.columns.size(); ++i)
-      L.columns[static_cast<std::size_t>(i)] = -L.columns[static_cast<std::size_t>(i)];
-  if (g.rowInvert) reverseUpTo(L.rows, L.lastRow);
   L.origin = O;
   L.rowDirection = X;
   L.secondDirection = Y;
-
-  int32_t id = 0;
-  rn([&] { checked(bolt)->Reset(); });
-  rn([&] { bolt->SetGroupOptions(0, 1, 0.0, 0, 0.0, 0.0); });
-  rn([&] {
-    id = s.structure.CreateBoltGroup(bolt, L.parts, L.rows, L.columns, L.lastRow, L.lastColumn, O, Y, X,
-                                     g.connection, g.headTail, g.slotLength, g.slotRotation, g.holeDiameter,
-                                     g.partIndex);
-    if (boltData) boltData->Text(com::Variant(s.structure.BoltDataText(id)));
-  });
-  rn([&] { bolt->Reset(); });
+  const int32_t id = SubmitCleatBoltGroup(s, g, L, bolt, boltData, false, columnSign);
   if (out) *out = L;
   return id;
 }

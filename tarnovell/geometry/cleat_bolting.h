@@ -62,6 +62,17 @@ struct CleatBoltLayout {
   std::vector<int32_t> parts;
 };
 
+// The steps every cleat-leg group shares once its origin and two directions are known (in `layout`): the parts
+// list (the cleat, then `g.parts`), the two spacing lists parsed and shaped (both reversed first when the layout
+// counts from its last bolt line, then the columns by `g.mirror` and `g.colInvert`, negated when the columns run
+// against their direction, the rows by `g.rowInvert`), the bolt set reset and given its group options, the group
+// made, its bolt data text written back only when the host made a group, the set reset again. Every failing
+// statement is skipped. The group's id, 0 when the host refused it.
+int32_t SubmitCleatBoltGroup(const CleatBoltServices& s, const CleatBoltGroup& g, CleatBoltLayout& layout,
+                             const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
+                             const std::shared_ptr<host::ZeLMParamValue>& boltData, bool fromLastLine,
+                             bool columnsForward = true);
+
 // Works out the layout and makes the group: the host's CreateBoltGroup with (rows, columns, last row, last column,
 // origin, Y as the bolt axis, X as the direction). The cleat's profile geometry and catalogue are made first, and a
 // failure there passes to the caller; past that every failing statement is skipped and the group is still asked for.

@@ -54,6 +54,20 @@ TEST_F(WeldEdgePickers, WorkedExampleWalksAlongXThenZForAAndZThenXForB) {
   EXPECT_EQ(order(b, way), (std::vector<int>{2, 1, 0, 3}));
 }
 
+TEST_F(WeldEdgePickers, FlangeFacePickersWalkAlongXThenYForCAndYThenXForD) {
+  // A rectangle on a column flange face (local z fixed): (0, 0), (100, 0), (100, 60), (0, 60) in local x, y.
+  const WeldWay way{w(0, 0, 150), w(100, 0, 150), w(100, 60, 150), w(0, 60, 150)};
+  WeldWay c = way, d = way;
+  PickWeldEdgeC(*geom, unused, w(101, 61, 150), column, c);
+  PickWeldEdgeD(*geom, unused, w(101, 61, 150), column, d);
+  EXPECT_EQ(order(c, way), (std::vector<int>{2, 3, 0, 1}));
+  EXPECT_EQ(order(d, way), (std::vector<int>{2, 1, 0, 3}));
+  // The web-face walk finds no step along z on a flange face: it ends at the start corner.
+  WeldWay a = way;
+  PickWeldEdgeA(*geom, unused, w(101, 61, 150), column, a);
+  EXPECT_EQ(order(a, way), (std::vector<int>{2, 3, -1, -1}));
+}
+
 TEST_F(WeldEdgePickers, TiesGoToTheLowerIndexAndAFifthPointComesBackEmpty) {
   WeldWay way = rectangle();
   way.push_back(w(50, 5, 30));

@@ -1,0 +1,451 @@
+// The connection class's data, construction, the dialog-less parameter table, the entry commands (Apply, OK,
+// Generate/Update, Copy, multiple copy), the depth at the column flange, hole ranges, property matching and the
+// type's place in the command layer.
+#include "tarnovell/bcf/clZELM_ConAngBCF.h"
+
+#include <cmath>
+#include <optional>
+
+#include "common/SelectedConnection.h"
+#include "common/frmErrors.h"
+#include "host/DorvApplication.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionSolver.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamSet.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/commands/ConnectionMacro.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "common/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+enum class BCFSetting { None, Text, Spacing, LowerBoundZero };
+
+struct BCFParamRow {
+  int32_t id;
+  ParamPtr clZELM_ConAngBCF::*member;
+  com::Variant defaultValue;
+  const char* unit;
+  BCFSetting setting = BCFSetting::None;
+};
+
+using BCF = ::tarnovell::clZELM_ConAngBCF;
+
+// Rows registered before the families are listed: ids 1-4, 84, 5-78, in this order.
+std::vector<BCFParamRow> bcfRowsBeforeFamily() {
+  const com::Variant T(true), F(false), E("");
+  const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
+  const com::Variant grade(4.6);
+  const BCFSetting t = BCFSetting::Text, s = BCFSetting::Spacing;
+  // Without a dialog the type is welded to both members, as the other cleat types register it; the dialog binds
+  // its own default.
+  return {
+      {1, &BCF::ctBolted, F, "***", t},
+      {2, &BCF::ctWeldCol, F, "***", t},
+      {3, &BCF::ctWeldBeam, F, "***", t},
+      {4, &BCF::ctWeldBoth, T, "***", t},
+      {84, &BCF::CTchkLeng, F, "***", t},
+      {5, &BCF::ctMaterial, com::Variant("STEEL"), "***", t},
+      {6, &BCF::ctTypUpAng, I(0), "***", t},
+      {7, &BCF::ctLenUpAng, I(120), "mm"},
+      {8, &BCF::ctTypFlAng, I(0), "***", t},
+      {9, &BCF::ctLenFlAng, I(120), "mm"},
+      {10, &BCF::ctTypLowAng, I(0), "***", t},
+      {11, &BCF::ctLenLowAng, I(120), "mm"},
+      {12, &BCF::ctUpOff, I(60), "mm"},
+      {13, &BCF::ctLowOff, I(0), "mm"},
+      {14, &BCF::ctDistAxes, I(0), "mm"},
+      {15, &BCF::ctGapProf, I(10), "mm"},
+      {16, &BCF::ctLeftAng, T, "***", t},
+      {17, &BCF::ctRightAng, F, "***", t},
+      {18, &BCF::ctUpAng, F, "***", t},
+      {19, &BCF::ctLowAng, F, "***", t},
+      {20, &BCF::ctDistColEdgeLW, I(0), "mm"},
+      {21, &BCF::ctDistColMW, I(0), "***", s},
+      {22, &BCF::ctDistColEdgeRW, I(0), "mm"},
+      {23, &BCF::ctDistColEdgePrW, I(30), "mm"},
+      {24, &BCF::ctDistRowEdgeTW, I(0), "mm"},
+      {25, &BCF::ctDistRowsW, I(0), "***", s},
+      {26, &BCF::ctDistRowEdgeBW, I(0), "mm"},
+      {27, &BCF::ctNumRowsW, I(2), "***"},
+      {28, &BCF::ctNumColumnsW, I(2), "***"},
+      {29, &BCF::ctHoleDiamW, I(14), "mm"},
+      {30, &BCF::ctBoltDiamW, I(12), "mm"},
+      {31, &BCF::ctBoltGradeW, grade, "***", t},
+      {32, &BCF::ctBoltDataW, E, "***", t},
+      {33, &BCF::ctDistColEdgeLF, I(0), "mm"},
+      {34, &BCF::ctDistColMF, I(0), "***", s},
+      {35, &BCF::ctDistColEdgeRF, I(0), "mm"},
+      {36, &BCF::ctDistColEdgePrF, I(30), "mm"},
+      {37, &BCF::ctDistRowEdgeTF, I(0), "mm"},
+      {38, &BCF::ctDistRowsF, I(0), "***", s},
+      {39, &BCF::ctDistRowEdgeBF, I(0), "mm"},
+      {40, &BCF::ctNumRowsF, I(2), "***"},
+      {41, &BCF::ctNumColumnsF, I(2), "***"},
+      {42, &BCF::ctHoleDiamF, I(14), "mm"},
+      {43, &BCF::ctBoltDiamF, I(12), "mm"},
+      {44, &BCF::ctBoltGradeF, grade, "***", t},
+      {45, &BCF::ctBoltDataF, E, "***", t},
+      {46, &BCF::ctDistColLWAng, I(0), "mm"},
+      {47, &BCF::ctDistColWAng, I(0), "***", s},
+      {48, &BCF::ctDistColRWAng, I(0), "mm"},
+      {49, &BCF::ctDistRowTWAng, I(0), "mm"},
+      {50, &BCF::ctDistRowsWAng, I(0), "***", s},
+      {51, &BCF::ctDistRowBWAng, I(0), "mm"},
+      {52, &BCF::ctNumRowsWAng, I(2), "***"},
+      {53, &BCF::ctNumColumnsWAng, I(2), "***"},
+      {54, &BCF::ctHoleDiamWAng, I(14), "mm"},
+      {55, &BCF::ctDistColLFAng, I(0), "mm"},
+      {56, &BCF::ctDistColFAng, I(0), "***", s},
+      {57, &BCF::ctDistColRFAng, I(0), "mm"},
+      {58, &BCF::ctDistRowTFAng, I(0), "mm"},
+      {59, &BCF::ctDistRowsFAng, I(0), "***", s},
+      {60, &BCF::ctDistRowBFAng, I(0), "mm"},
+      {61, &BCF::ctNumRowsFAng, I(2), "***"},
+      {62, &BCF::ctNumColumnsFAng, I(2), "***"},
+      {63, &BCF::ctHoleDiamFAng, I(14), "mm"},
+      {64, &BCF::ctBoltDiamFAng, I(12), "mm"},
+      {65, &BCF::ctBoltGradeFAng, grade, "***", t},
+      {66, &BCF::ctBoltDataFAng, E, "***", t},
+      {67, &BCF::ctWeldFlCol, I(0), "***", t},
+      {68, &BCF::ctWeldFlBeam, I(0), "***", t},
+      {69, &BCF::ctWeldWebCol, I(0), "***", t},
+      {70, &BCF::ctWeldWebBeam, I(0), "***", t},
+      {71, &BCF::ctThWeldFlCol, I(3), "mm"},
+      {72, &BCF::ctThWeldFlBeam, I(3), "mm"},
+      {73, &BCF::ctThWeldWebCol, I(3), "mm"},
+      {74, &BCF::ctThWeldWebBeam, I(3), "mm"},
+      {75, &BCF::cttxtLen2FlAng, I(0), "mm"},
+      {76, &BCF::cttxtRFlAng, I(0), "mm"},
+      {77, &BCF::cttxtLen2BotAng, I(0), "mm"},
+      {78, &BCF::cttxtRBotAng, I(0), "mm"},
+  };
+}
+
+// Rows registered after the family (id 79): ids 80-83, 85-96.
+std::vector<BCFParamRow> bcfRowsAfterFamily() {
+  const com::Variant F(false);
+  const com::Variant zero(static_cast<int16_t>(0));
+  const BCFSetting t = BCFSetting::Text, z = BCFSetting::LowerBoundZero;
+  return {
+      {80, &BCF::cttxtBWUE, zero, "mm"},
+      {81, &BCF::cttxtBFUE, zero, "mm"},
+      {82, &BCF::cttxtColumnUpUE, zero, "mm"},
+      {83, &BCF::cttxtColumnLeftUE, zero, "mm"},
+      {85, &BCF::ctchkSlotBeamWeb, F, "***", t},
+      {86, &BCF::cttxtSlotBeamWeb, zero, "mm", z},
+      {87, &BCF::cttxtRotateBeamWeb, zero, "mm", z},
+      {88, &BCF::ctchkSlotBeamFlange, F, "***", t},
+      {89, &BCF::cttxtSlotBeamFlange, zero, "mm", z},
+      {90, &BCF::cttxtRotateBeamFlange, zero, "mm", z},
+      {91, &BCF::CTchkSlotBeamColF, F, "***", t},
+      {92, &BCF::CTtxtSlotBeamColF, zero, "mm", z},
+      {93, &BCF::CTtxtRotateBeamColF, zero, "mm", z},
+      {94, &BCF::CTchkSlotBeamColW, F, "***", t},
+      {95, &BCF::CTtxtSlotBeamColW, zero, "mm", z},
+      {96, &BCF::CTtxtRotateBeamColW, zero, "mm", z},
+  };
+}
+
+void registerBCFRow(host::ZeLMParamSet& set, clZELM_ConAngBCF& c, const BCFParamRow& r) {
+  const ParamPtr& v = c.*(r.member);
+  set.Register(v, r.defaultValue, r.unit, r.id);
+  switch (r.setting) {
+    case BCFSetting::Text: v->ValueType(8); break;
+    case BCFSetting::Spacing: v->SpacingListFlag(-1); break;
+    case BCFSetting::LowerBoundZero: v->LowerBound(com::Variant(static_cast<int16_t>(0)), -1, -1); break;
+    case BCFSetting::None: break;
+  }
+}
+
+std::string bcfIncorrectDataText() { return common::frmErrors::instance()->errorRecord(3)->Description; }
+
+}  // namespace
+
+clZELM_ConAngBCF::clZELM_ConAngBCF() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  Pi = 4.0 * std::atan(1.0);
+  DefServ = env.NewDefaultsService();
+  for (const BCFParamRow& r : bcfRowsBeforeFamily()) this->*(r.member) = env.NewParamValue();
+  ctcboProfileFamily = env.NewParamValue();
+  for (const BCFParamRow& r : bcfRowsAfterFamily()) this->*(r.member) = env.NewParamValue();
+  ctBoltDiamWAng = env.NewParamValue();
+  ctBoltGradeWAng = env.NewParamValue();
+  ctBoltDataWAng = env.NewParamValue();
+  BoltW = env.NewBoltDefinition();
+  BoltF = env.NewBoltDefinition();
+  BoltC = env.NewBoltDefinition();
+  param = env.NewFormParamSet();
+  pparam = env.NewParamSet();
+  struct_ = env.NewStructureService();
+  geom = env.NewGeometryService();
+  interf = env.NewInteractionService();
+  utils = env.NewConnectionUtils();
+  checked(DefServ)->InitForType(kBCFTypeKey, 3, struct_);
+  LeftRightConObj = env.NewConnectionSolver();
+  UpDownConObj = env.NewConnectionSolver();
+}
+
+std::vector<std::pair<int32_t, ParamPtr>> clZELM_ConAngBCF::parameterTable() const {
+  std::vector<std::pair<int32_t, ParamPtr>> out;
+  for (const BCFParamRow& r : bcfRowsBeforeFamily()) out.emplace_back(r.id, this->*(r.member));
+  out.emplace_back(79, ctcboProfileFamily);
+  for (const BCFParamRow& r : bcfRowsAfterFamily()) out.emplace_back(r.id, this->*(r.member));
+  return out;
+}
+
+void clZELM_ConAngBCF::boltSetsFromConnection(int32_t id) {
+  auto fromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade) {
+    std::string d, g;
+    struct_->StoredValueText(id, diam->ParameterId(), d, 0);
+    struct_->StoredValueText(id, grade->ParameterId(), g, 0);
+    bolt.SetDiameterAndGrade(vb::Val(d), g, struct_);
+  };
+  fromStore(*checked(BoltW), ctBoltDiamW, ctBoltGradeW);
+  fromStore(*checked(BoltF), ctBoltDiamF, ctBoltGradeF);
+  fromStore(*checked(BoltC), ctBoltDiamFAng, ctBoltGradeFAng);
+}
+
+void clZELM_ConAngBCF::initWithOutForm() {
+  gCM66 = designCodeIsCM66();
+  host::ZeLMParamSet& set = *checked(pparam);
+  for (const BCFParamRow& r : bcfRowsBeforeFamily()) registerBCFRow(set, *this, r);
+  FillFamilies(*checked(gObjDorv), colFamily, FamilyNames);
+  // An empty "Profile" group offers no first name: the family then starts empty rather than leaving the rest of
+  // the table and the bolt sets unregistered, which would fail every later command.
+  const std::string family = FamilyNames.empty() ? std::string() : FamilyNames.front();
+  set.Register(ctcboProfileFamily, com::Variant(family), "***", 79);
+  for (const BCFParamRow& r : bcfRowsAfterFamily()) registerBCFRow(set, *this, r);
+
+  boltSetsFromConnection(idc);
+  const bool option = gCM66 == 0;
+  BoltC->DesignCodeOption(false);
+  BoltC->Apply();
+  BoltW->DesignCodeOption(option);
+  BoltW->Apply();
+  BoltF->DesignCodeOption(option);
+  BoltF->Apply();
+}
+
+NDSServices clZELM_ConAngBCF::NDSServiceObjects() { return {struct_, utils, DefServ}; }
+
+NDSMembersBCF clZELM_ConAngBCF::NDSMembers() {
+  NDSMembersBCF m;
+  m.IdSlave = IdSlave;
+  m.dH2 = dH2;
+  m.ctUpOff = ctUpOff;
+  m.ctLowOff = ctLowOff;
+  m.ctLenFlAng = ctLenFlAng;
+  m.ctDistAxes = ctDistAxes;
+  m.ctDistRowsWAng = ctDistRowsWAng;
+  m.ctDistRowBWAng = ctDistRowBWAng;
+  m.ctDistRowTWAng = ctDistRowTWAng;
+  m.ctNumRowsWAng = ctNumRowsWAng;
+  m.ctDistRowsW = ctDistRowsW;
+  m.ctDistRowEdgeTW = ctDistRowEdgeTW;
+  m.ctDistRowEdgeBW = ctDistRowEdgeBW;
+  m.ctNumRowsW = ctNumRowsW;
+  return m;
+}
+
+// ---- pieces shared by the entry commands ----
+
+void clZELM_ConAngBCF::exchange(int32_t id, int16_t dir, bool dialogSet) {
+  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
+  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
+  if (dialogSet) {
+    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
+  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
+    pparam = p;
+  }
+}
+
+bool clZELM_ConAngBCF::isPlateSection(const std::string& name) {
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(name);
+  const int16_t code = cat->SectionTypeCode();
+  return code == 41 || code == 43;
+}
+
+void clZELM_ConAngBCF::CleatKindFlags() {
+  const std::string web = ctTypFlAng->Value().toString();
+  if (!web.empty()) flgSide = isPlateSection(web) ? 0 : -1;
+  const std::string flange = ctTypLowAng->Value().toString();
+  if (!flange.empty()) flgUp = isPlateSection(flange) ? 0 : -1;
+}
+
+void clZELM_ConAngBCF::boltSetIds() {
+  // A bolt data text that a welded option emptied names no bolt data: its set keeps what it has.
+  auto take = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& data) {
+    const std::string text = data->Value().toString();
+    if (!text.empty()) bolt.BoltDataId(struct_->BoltDataId(text));
+  };
+  take(*BoltW, ctBoltDataW);
+  take(*BoltF, ctBoltDataF);
+  take(*BoltC, ctBoltDataFAng);
+}
+
+void clZELM_ConAngBCF::storeSnapshot() {
+  struct_->StoreDimensionSnapshot({snapshotEntry(gMemberDims, 0)}, idc);
+}
+
+// Generation, then the parameters and the snapshot stored with the connection and the connection finished.
+// Nothing is stored when nothing was built.
+bool clZELM_ConAngBCF::generateAndStore() {
+  if (!Generate()) return false;
+  exchange(idc, 0, false);
+  storeSnapshot();
+  struct_->FinishConnection(idc);
+  return true;
+}
+
+// ---- the entry commands ----
+
+bool clZELM_ConAngBCF::applyOrOk() {
+  {
+    bool valid = false;
+    com::ResumeNext rn;
+    rn.get(valid, [&] { return checked(param)->Validate(-1); });
+    if (!valid) {
+      common::frmErrors::instance()->SendStr(bcfIncorrectDataText());
+      return false;
+    }
+  }
+  std::optional<com::ComError> failure;
+  bool built = false;
+  {
+    com::ResumeNext rn;
+    rn([&] { param->TransferValues(-1); });
+    try {
+      built = Generate();
+    } catch (...) {
+      failure = com::ComError::fromException(std::current_exception());
+    }
+    // Past a generation that built nothing, nothing is stored, saved or finished; a host failure stays pending
+    // for the error check.
+    if (built && !failure) {
+      rn([&] { exchange(idc, 0, true); });
+      rn([&] { storeSnapshot(); });
+      rn([&] { DefServ->SaveParameterSet(param); });
+      rn([&] { DefServ->SaveBoltDefinition(BoltC, 0, 0); });
+      rn([&] { DefServ->SaveBoltDefinition(BoltW, 1, 0); });
+      rn([&] { DefServ->SaveBoltDefinition(BoltF, 2, 0); });
+      rn([&] { DefServ->SaveDimensionSnapshot({snapshotEntry(gMemberDims, 0)}); });
+      rn([&] { struct_->FinishConnection(idc); });
+      rn([&] { checked(gActiveDoc)->Regenerate(0); });
+    }
+  }
+  if (failure) com::Err().set(*failure);
+  return built && !failure;
+}
+
+void clZELM_ConAngBCF::onApply() { applyOrOk(); }
+void clZELM_ConAngBCF::onOk() { applyOrOk(); }
+
+void clZELM_ConAngBCF::onGen() {
+  exchange(idc, -1, false);
+  CleatKindFlags();
+  if (gGenerateModeBCF != 0) {
+    // The web cleats' column hole is taken over only when the column bolts fit it: the dialog keeps that field
+    // hidden and smaller than its own bound, and a bolt in a smaller hole is no model.
+    const double web = ctHoleDiamWAng->NumericValue();
+    if (web >= ctBoltDiamFAng->NumericValue()) ctHoleDiamFAng->SetNumericValue(com::Variant(web), -1);
+  }
+  boltSetIds();
+  RunNDSFit();
+  generateAndStore();
+}
+
+void clZELM_ConAngBCF::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
+  ConCopyId = NewCon;
+  if (updateIdCon != 0) {
+    exchange(updateIdCon, -1, false);
+    // The copy bolts with the copied connection's bolts, not with those of connection 0.
+    boltSetsFromConnection(updateIdCon);
+  }
+  CleatKindFlags();
+  pparam->TransferValues(0);
+  if (updateIdCon != 0) boltSetIds();
+  // The copy's members are checked like those of any other connection: a pair that does not qualify gets
+  // nothing, and the command tells the host of no result.
+  if (PreGenerateCheck() == 1) {
+    idc = 0;
+    return;
+  }
+  RunNDSFit();
+  idc = 0;
+  generateAndStore();
+}
+
+void clZELM_ConAngBCF::onMCopy() {
+  exchange(idc, -1, false);
+  CleatKindFlags();
+  boltSetIds();
+  const int32_t source = idc;
+  // Each target pair is checked before anything is built; the recalculation compares with the source's
+  // snapshot.
+  if (PreGenerateCheck() == 1) {
+    idc = 0;
+    return;
+  }
+  idc = source;
+  RunNDSFit();
+  idc = 0;
+  generateAndStore();
+}
+
+int16_t clZELM_ConAngBCF::GetConData(double& dH) {
+  const Point3 P1 = geom->IntersectThreePlanes(SecYPlane, SecZPlanes.plane(0), MainZPlanes.plane(0));
+  const Point3 P2 = geom->IntersectThreePlanes(SecYPlane, SecZPlanes.plane(3), MainZPlanes.plane(0));
+  dH = distby2Point(P1, P2);
+  return bRightAngle;
+}
+
+void clZELM_ConAngBCF::SetHoleDiamRange() {
+  ctHoleDiamW->LowerBound(com::Variant(ctBoltDiamW->NumericValue()), -1, -1);
+  ctHoleDiamF->LowerBound(com::Variant(ctBoltDiamF->NumericValue()), -1, -1);
+  ctHoleDiamFAng->LowerBound(com::Variant(ctBoltDiamFAng->NumericValue()), -1, -1);
+}
+
+void clZELM_ConAngBCF::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
+  const int32_t id = common::PickConnectionOfType(kBCFTypeKey, conn_str, err_str1, err_str2);
+  if (id == 0) return;
+  exchange(id, -1, true);
+  SetHoleDiamRange();
+  param->TransferValues(0);
+}
+
+// ---- the type's place in the command layer ----
+
+void installBCFConnectionClass() {
+  const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BCF);
+  ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
+  row.newConnection = [] { return std::static_pointer_cast<OneSidedConnection>(std::make_shared<clZELM_ConAngBCF>()); };
+  ConnectionTypeTable::set(ConnectionType::BCF, std::move(row));
+}
+
+void registerBCFType(com::ClassRegistry& registry) {
+  installBCFConnectionClass();
+  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
+                               MacroCommand::Update}) {
+    registry.add(std::string("TarnovellBCF") + commandName(command),
+                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BCF, command); });
+  }
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,253 @@
+#pragma once
+// The connection class of the one-sided beam to column flange connection: a beam framing into the flange of a
+// column through up to four cleats (web cleats Left and Right of the beam web, flange cleats Up and Low on the beam
+// flanges), rolled angles or plates bent into angles, each leg bolted or welded by the site option. One instance
+// serves one command (or one dialog, or one multiple copy): it holds the type's 99 parameter values (96 of them
+// registered), its three bolt sets, the member and connection ids, the member geometry of the last accepted check
+// and the host services it works through.
+//
+// The code is split by concern: parameters, set-up, entry commands and the type's place in the command layer
+// (clZELM_ConAngBCF.cpp), the geometric check, the dialog's derived values and the dimension refit (…Checks.cpp),
+// the generation driver, member analysis, beam-end cut and column extension (…Generate.cpp), the cleats
+// (…Cleats.cpp), the bolting stage and the cleat-leg bolt groups (…Bolts.cpp), the welds of the three welded
+// options (…Welds.cpp).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/MultipleCopyTarget.h"
+#include "host/Types.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/Variant.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/profile_families.h"
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionSolver;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMInteractionService;
+class ZeLMParamSet;
+class ZeLMRegenSession;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace tarnovell {
+
+using host::Plane4;
+using host::PlaneSet;
+using host::Point3;
+using host::Vector3;
+
+inline constexpr const char* kBCFTypeKey = "Tarnovell#TarnovellBCF";
+inline constexpr const char* kBCFRecordName = "C_TEST";
+inline constexpr int32_t kBCFRegenerationCode = 27;
+
+class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
+ public:
+  // Makes the host services from the command's service factory (gMacroEnv); registers no parameter.
+  clZELM_ConAngBCF();
+  ~clZELM_ConAngBCF() override = default;
+  clZELM_ConAngBCF(const clZELM_ConAngBCF&) = delete;
+  clZELM_ConAngBCF& operator=(const clZELM_ConAngBCF&) = delete;
+
+  // ---- ids ----
+  int32_t IDmaster = 0;  // the column
+  int32_t IdSlave = 0;   // the beam
+  int32_t idc = 0;
+  int32_t ConCopyId = 0;
+
+  // ---- the parameter values, named after the dialog controls that show them ----
+  ParamPtr ctBolted, ctWeldCol, ctWeldBeam, ctWeldBoth, CTchkLeng, ctMaterial, ctTypUpAng, ctLenUpAng, ctTypFlAng,
+      ctLenFlAng, ctTypLowAng, ctLenLowAng, ctUpOff, ctLowOff, ctDistAxes, ctGapProf, ctLeftAng, ctRightAng, ctUpAng,
+      ctLowAng, ctDistColEdgeLW, ctDistColMW, ctDistColEdgeRW, ctDistColEdgePrW, ctDistRowEdgeTW, ctDistRowsW,
+      ctDistRowEdgeBW, ctNumRowsW, ctNumColumnsW, ctHoleDiamW, ctBoltDiamW, ctBoltGradeW, ctBoltDataW,
+      ctDistColEdgeLF, ctDistColMF, ctDistColEdgeRF, ctDistColEdgePrF, ctDistRowEdgeTF, ctDistRowsF, ctDistRowEdgeBF,
+      ctNumRowsF, ctNumColumnsF, ctHoleDiamF, ctBoltDiamF, ctBoltGradeF, ctBoltDataF, ctDistColLWAng, ctDistColWAng,
+      ctDistColRWAng, ctDistRowTWAng, ctDistRowsWAng, ctDistRowBWAng, ctNumRowsWAng, ctNumColumnsWAng,
+      ctHoleDiamWAng, ctDistColLFAng, ctDistColFAng, ctDistColRFAng, ctDistRowTFAng, ctDistRowsFAng, ctDistRowBFAng,
+      ctNumRowsFAng, ctNumColumnsFAng, ctHoleDiamFAng, ctBoltDiamFAng, ctBoltGradeFAng, ctBoltDataFAng, ctWeldFlCol,
+      ctWeldFlBeam, ctWeldWebCol, ctWeldWebBeam, ctThWeldFlCol, ctThWeldFlBeam, ctThWeldWebCol, ctThWeldWebBeam,
+      cttxtLen2FlAng, cttxtRFlAng, cttxtLen2BotAng, cttxtRBotAng, ctcboProfileFamily, cttxtBWUE, cttxtBFUE,
+      cttxtColumnUpUE, cttxtColumnLeftUE, ctchkSlotBeamWeb, cttxtSlotBeamWeb, cttxtRotateBeamWeb,
+      ctchkSlotBeamFlange, cttxtSlotBeamFlange, cttxtRotateBeamFlange, CTchkSlotBeamColF, CTtxtSlotBeamColF,
+      CTtxtRotateBeamColF, CTchkSlotBeamColW, CTtxtSlotBeamColW, CTtxtRotateBeamColW;
+  // Value objects of the web cleats' column group that no table registers: those bolts take the column set's.
+  ParamPtr ctBoltDiamWAng, ctBoltGradeWAng, ctBoltDataWAng;
+
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltW;  // beam side of the web cleats, defaults index 1
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltF;  // beam side of the flange cleats, defaults index 2
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltC;  // column side of all four cleats, defaults index 0
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
+  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMInteractionService> interf;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  std::shared_ptr<host::ZeLMConnectionSolver> LeftRightConObj, UpDownConObj;
+
+  // ---- flags and geometry of the check ----
+  int16_t DisableUpProfile = 0, DisableOldVersion = 0, SlaZMasXCodirect = 0, SlaXMasZCodirect = 0;
+  int16_t LeftPlate = 0, UpPlate = 0, SecStartAtMain = 0, bRightAngle = 0;
+  double AngleToX = 0, AngleToY = 0;
+  int16_t flgSide = 0;  // web cleats: -1 rolled angle, 0 bent plate
+  int16_t flgUp = 0;    // flange cleats: -1 rolled angle, 0 bent plate
+  PlaneSet MainZPlanes{}, MainYPlanes{}, SecZPlanes{}, SecYPlanes{};
+  host::Axes4x3 MainAxes{}, SecAxes{};
+  Vector3 MainX{}, MainY{}, MainZ{}, SecX{}, SecY{}, SecZ{}, SecZAtCheck{};
+  Point3 MainOrigin{}, SecOrigin{}, MainEnd{}, SecEnd{};
+  double MainLength = 0, SecLength = 0;
+  Plane4 MainXPlane{}, MainYPlane{}, MainZPlane{}, SecXPlane{}, SecYPlane{}, SecZPlane{};
+  double Pi = 0;
+  // Set when a check accepted the pair now held; generation of a pair that was not checked is refused.
+  bool Qualified = false;
+
+  // ---- values of the generator and the dialog ----
+  double GlobalToStartVal = 0;
+  int16_t DisableLeftProfile = 0;
+  double LeftPlateWidth = 0, UpPlateWidth = 0;
+  Point3 ConnectionPoint{};
+  int16_t bFlag = 0;
+  double dH2 = 0;
+  double AbsSlaveH = 0, AbsSlaveW = 0;
+  std::shared_ptr<FamilyTable> colFamily;
+  std::vector<std::string> FamilyNames;
+
+  // ---- what a pass leaves (read by tests) ----
+  int32_t LeftCleatID = 0, RightCleatID = 0, UpCleatID = 0, LowCleatID = 0;
+  double WorkAngle = 0;
+  Plane4 GapPlane{};
+
+  // The 96 registered parameters in registration order (ids 1-4, 84, 5-78, 79, 80-83, 85-96), with their ids.
+  std::vector<std::pair<int32_t, ParamPtr>> parameterTable() const;
+
+  // ---- set-up and entry commands ----
+  void initWithOutForm() override;
+  void onApply();
+  void onOk();
+  void onGen() override;
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
+  void onMCopy() override;
+  // The beam's depth at the column flange; the result is bRightAngle.
+  int16_t GetConData(double& dH);
+  // The hole diameters bounded below by their bolt diameters (the web cleats' column holes are left open).
+  void SetHoleDiamRange();
+  // Copies the stored parameters of a picked connection of the type into the dialog's set.
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+  // Cleat kinds from the section names: an empty name leaves its flag as it is.
+  void CleatKindFlags();
+
+  // ---- check ----
+  int16_t PreGenerateCheck();
+  com::Variant PreGenerate() override { return com::Variant(PreGenerateCheck()); }
+  // The column face (3 or 0 of the Z planes) a straight beam meets: at exactly a right angle the rows of the acute
+  // case are taken.
+  static int16_t FaceIndex(double workAngle, bool secStartAtMain, double pi);
+  void CountValueForNewControls();
+
+  // ---- dimension refit ----
+  void RunNDSFit();
+  void NDSGetProfDim(double& dH);
+  void NDSCalc(const std::array<com::Variant, 5>& vDim);
+
+  // ---- builders ----
+  int32_t CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName, int16_t MainPositionType,
+                      int16_t MainLocationType, int16_t SlavePositionType, int16_t SlaveLocationType, double CleatL1,
+                      double CleatL2, double CleatR, double Offset, const std::string& Matirial, int32_t PartIndex,
+                      int16_t bAngPl);
+  // Cleats on curved members, from the solved solvers: web cleats (1 Left, 2 Right) and flange cleats (3 Up,
+  // 4 Low). Each registers its part with the connection; 0 when nothing was made (a position of the other builder,
+  // or an opening of exactly 0 or π). The length and material arguments are not read: the sizes come from the
+  // cleats' own parameters.
+  int32_t addCleatForBentProfileLR(const std::string& SecType, double Plen, const std::string& Mtr, int32_t IDM,
+                                   int32_t IDS, int16_t PositionType);
+  int32_t addCleatForBentProfileUD(const std::string& SecType, double Plen, const std::string& Mtr, int32_t IDM,
+                                   int32_t IDS, int16_t PositionType);
+  // ---- the older cleat path (not used by the generator) ----
+  // An L profile laid out in a temporary user system of the drawing, which is deleted afterwards.
+  int32_t CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal, Vector3& Direct,
+                         double Length, const std::string& Mater);
+  // One bolt group from two spacing lists (the columns' list in the first place, the rows' negated when IsInvert),
+  // an origin, the bolted leg's normal and the row direction; code 0, no bolt data written back. The group's id.
+  int32_t addBolts(const std::vector<int32_t>& Parts, const std::string& CLine, const std::string& RLine,
+                   const Point3& orB, const Vector3& noB, const Vector3& dirB, int16_t IsInvert,
+                   const std::shared_ptr<host::ZeLMBoltDefinition>& bolt_, double HoleD, int32_t ListID,
+                   double dSlotLen, double dSlotRotate);
+  // One weld between a member and a cleat on curved members, on the contact face the solver describes, created
+  // under PartIndex + 8. Fails (error 11) where the face of a channel beam's web cleat would move an unbounded
+  // distance (the beam square to the solver's direction).
+  void WeldForBentType(int32_t ProfileID, int32_t CleatID, int32_t WeldType, double WeldTic, int32_t ConID,
+                       host::ZeLMConnectionSolver& ConObjForWeld, bool NegativeWeld, bool MasterWeld,
+                       int32_t WeldMark, int32_t PartIndex);
+  // Where the channel beam's web cleats start (Left, Right), kept for the welds.
+  Point3 pNYNX{}, pPYNX{};
+  std::array<Vector3, 4> CountPointAndVectors(const Plane4& masterPlane, const Plane4& slavePlane);
+  Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& vector);
+  // True (−1) for False (0) and False for every other value: 1 gives False, not a bitwise complement.
+  static int16_t InvBool(int16_t b) { return b == 0 ? -1 : 0; }
+  // The plane's normal as stored.
+  static Vector3 PlaneToVect(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }
+  // One bolt group on one cleat leg. Mirror exchanges the caller's ColLeft and ColRight. The group's id (0 when the
+  // host made none).
+  int32_t BoltCleat(int32_t CleatID, const std::vector<int32_t>& PartArray, double& ColLeft,
+                    const std::string& ColMiddle, double& ColRight, double RowUp, const std::string& RowMiddle,
+                    double RowDown, const ParamPtr& BoltData, const std::shared_ptr<host::ZeLMBoltDefinition>& BoltObj,
+                    double HoleDiam, int32_t PartIndex, double CleatL1, double CleatL2, bool BoltUpLeg,
+                    bool ColInvert, bool RowInvert, bool Mirror, int16_t bAngPl, double dSlotLen,
+                    double dSlotRotate);
+
+  // Builds or rebuilds the connection in one regeneration. False when nothing was built: refused cleat sizes, a
+  // pair not checked, or a failing host call (which stays pending for the error check). The regeneration is
+  // finished and the pointer restored on every road.
+  bool Generate();
+  // The bent-member solvers prepared for the cleat sizes: the sizes checked unless this object checked them for
+  // the same pair and the same six sizes, then both solvers solved for the pair. False when a solver refused the
+  // sizes.
+  bool PrepareBentSolvers();
+
+  // ---- the command layer's and the host's view ----
+  int32_t get_IDmaster() override { return IDmaster; }
+  int32_t get_IdSlave() override { return IdSlave; }
+  int32_t get_idc() override { return idc; }
+  std::shared_ptr<host::ZeLMStructureService> get_struct() override { return struct_; }
+  void set_idc(int32_t v) override { idc = v; }
+  void set_IDmaster(int32_t v) override { IDmaster = v; }
+  void set_IdSlave(int32_t v) override { IdSlave = v; }
+  NDSServices NDSServiceObjects() override;
+  NDSMembersBCF NDSMembers() override;
+
+ private:
+  bool curved() const;
+  // What the last accepted size check of the bent-member solvers was made for.
+  int32_t CheckedMain = 0, CheckedSecondary = 0;
+  std::array<double, 6> CheckedSizes{};
+  bool isPlateSection(const std::string& name);
+  void boltSetsFromConnection(int32_t id);
+  void boltSetIds();
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  void storeSnapshot();
+  bool applyOrOk();
+  bool generateAndStore();
+  void generationPass(host::ZeLMRegenSession& session);
+  void cutBeamEnd();
+  void placeCleats();
+  void placeBentCleats();
+  void boltingStage();
+  void weldsToColumn();
+  void weldsToBeam();
+  void weldsToBoth();
+};
+
+// Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
+void installBCFConnectionClass();
+// Installs the class side and registers the dialog-less macro classes (Copy, MCopy, Generate, Update).
+void registerBCFType(com::ClassRegistry& registry);
+
+}  // namespace tarnovell

@@ -1,0 +1,239 @@
+// The check a column and a beam pass before a connection of the type is opened or rebuilt (curved or straight,
+// the beam not nearly parallel to the column, not turned across its flange), the member geometry it keeps for the
+// dialog and the generator, the beam's height and width as they meet the column, and the refit of the web cleats
+// to a beam that has become shallower.
+#include <cmath>
+#include <memory>
+
+#include "common/frmErrors.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMConnectionSolver.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMProfileShape.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "common/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+bool bcfAllZero(const Vector3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
+
+// Rows 0-2 of a curved member's axes from its Y-normal plane 2 and its Z-normal plane 0.
+void bcfAxesFromPlanes(host::ZeLMGeometryService& geom, host::Axes4x3& axes, const PlaneSet& yPlanes,
+                    const PlaneSet& zPlanes) {
+  const Vector3 Y = normalOf(yPlanes.plane(2));
+  const Vector3 Z = normalOf(zPlanes.plane(0));
+  const Plane4 N = geom.PlaneThroughThreePoints({0, 0, 0}, Y, Z);
+  axes[0] = {N[0], N[1], N[2]};
+  axes[1] = Y;
+  axes[2] = Z;
+}
+
+// x / |cos a|: a beam meeting the column's other face gives the same positive size; near a right angle the plain
+// size.
+double bcfOverAbsCos(double x, double a) {
+  const double c = std::fabs(std::cos(a));
+  return c < 1e-6 ? x : x / c;
+}
+
+}  // namespace
+
+bool clZELM_ConAngBCF::curved() const { return gFirstSide != 0 || gSecondSide != 0; }
+
+int16_t clZELM_ConAngBCF::FaceIndex(double workAngle, bool secStartAtMain, double pi) {
+  // A beam running parallel to the column face (exactly a right angle) takes the rows of the acute case.
+  const bool acute = workAngle <= pi / 2;
+  return acute == secStartAtMain ? 3 : 0;
+}
+
+int16_t clZELM_ConAngBCF::PreGenerateCheck() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  Qualified = false;
+  std::shared_ptr<host::ZeLMProfileShape> shape = checked(env.NewProfileShape());
+  gFirstSide = shape->BentState(IDmaster) == 1 ? -1 : 0;
+  gSecondSide = shape->BentState(IdSlave) == 1 ? -1 : 0;
+  const bool bent = curved();
+
+  if (bent) {
+    if (!LeftRightConObj->Solve(IDmaster, IdSlave, 3, -1)) {
+      LeftRightConObj->Clear();
+      common::frmErrors::instance()->CallErrorPrompt(1);
+      return 1;
+    }
+    if (!UpDownConObj->Solve(IDmaster, IdSlave, 1, -1)) {
+      UpDownConObj->Clear();
+      common::frmErrors::instance()->CallErrorPrompt(1);
+      return 1;
+    }
+    const Point3 at = UpDownConObj->SolvedVector("MainPoint");
+    shape->PlanesAtPoint(at, IDmaster, MainZPlanes, MainYPlanes);
+    shape->PlanesAtPoint(at, IdSlave, SecZPlanes, SecYPlanes);
+  } else {
+    MainZPlanes = struct_->MemberHPlanes(IDmaster);
+    MainYPlanes = struct_->MemberVPlanes(IDmaster);
+    SecZPlanes = struct_->MemberHPlanes(IdSlave);
+    SecYPlanes = struct_->MemberVPlanes(IdSlave);
+  }
+  MainAxes = struct_->MemberAxes(IDmaster);
+  SecAxes = struct_->MemberAxes(IdSlave);
+  double mainHeight = 0;
+  if (bent) {
+    mainHeight = std::fabs(MainZPlanes.P[3][0] + MainZPlanes.P[3][3]);
+    bcfAxesFromPlanes(*geom, MainAxes, MainYPlanes, MainZPlanes);
+    bcfAxesFromPlanes(*geom, SecAxes, SecYPlanes, SecZPlanes);
+    LeftRightConObj->Clear();
+    UpDownConObj->Clear();
+  }
+
+  MainX = MainAxes[0];
+  MainY = MainAxes[1];
+  MainZ = MainAxes[2];
+  MainOrigin = MainAxes[3];
+  MainLength = struct_->MemberLength(IDmaster);
+  MainEnd = geom->FromMemberLocal(IDmaster, {MainLength, 0, 0}, 0);
+  SecX = SecAxes[0];
+  SecY = SecAxes[1];
+  SecZ = SecAxes[2];
+  SecOrigin = SecAxes[3];
+  SecLength = struct_->MemberLength(IdSlave);
+  SecEnd = geom->FromMemberLocal(IdSlave, {SecLength, 0, 0}, 0);
+
+  MainYPlane = geom->PlaneThroughPoint(MainOrigin, MainY);
+  MainZPlane = geom->PlaneThroughPoint(MainOrigin, MainZ);
+  MainXPlane = geom->PlaneThroughPoint(MainOrigin, MainX);
+  SecYPlane = geom->PlaneThroughPoint(SecOrigin, SecY);
+  SecZPlane = geom->PlaneThroughPoint(SecOrigin, SecZ);
+  SecXPlane = geom->PlaneThroughPoint(SecOrigin, SecX);
+
+  AngleToX = geom->AngleBetween(MainX, SecX);
+  AngleToY = geom->AngleBetween(MainY, SecY);
+  SlaZMasXCodirect = geom->AngleBetween(MainX, SecZ) > Pi / 2 ? 0 : -1;
+  SlaXMasZCodirect = geom->AngleBetween(MainZ, SecX) > Pi / 2 ? 0 : -1;
+
+  const double A = AngleToX;
+  const bool square = Pi / 2 - 0.01 <= A && A <= Pi / 2 + 0.01;
+  if (square) {
+    DisableUpProfile = 0;
+  } else {
+    DisableUpProfile = -1;
+    const double deg = A * 180.0 / Pi;
+    if (A < Pi / 2 - 0.01 && deg < 15) return 1;
+    if (A > Pi / 2 + 0.01 && deg > 165) return 1;
+  }
+
+  const double B = AngleToY;
+  if ((Pi - 0.053 <= B && B <= Pi + 0.053) || (-0.053 <= B && B <= 0.053)) {
+    DisableOldVersion = 0;
+  } else {
+    const double deg = B * 180.0 / Pi;
+    if (deg > 75 && deg < 105) return 1;
+    DisableOldVersion = -1;
+  }
+
+  bRightAngle = square ? -1 : 0;
+  SecZAtCheck = SecZ;
+
+  const Vector3 VS = geom->VectorBetween(MainOrigin, SecOrigin);
+  const Vector3 VE = geom->VectorBetween(MainOrigin, SecEnd);
+  double AS = 0, AE = 0;
+  if (!bcfAllZero(VS) && !bcfAllZero(VE)) {
+    AS = geom->AngleBetween(VS, MainX);
+    AE = geom->AngleBetween(VE, MainX);
+  }
+  if (eps(AS) != eps(AE)) {
+    SecStartAtMain = AS <= AE ? -1 : 0;
+  } else {
+    const double BS = geom->AngleBetween(geom->VectorBetween(MainEnd, SecOrigin), MainX);
+    const double BE = geom->AngleBetween(geom->VectorBetween(MainEnd, SecEnd), MainX);
+    SecStartAtMain = BS >= BE ? -1 : 0;
+  }
+
+  if (bent) {
+    DisableUpProfile = -1;
+    DisableOldVersion = -1;
+    LeftPlate = -1;
+    UpPlate = -1;
+    LeftRightConObj->SetMainHeight(mainHeight);
+    UpDownConObj->SetMainHeight(mainHeight);
+  }
+  Qualified = true;
+  CountValueForNewControls();
+  return 0;
+}
+
+void clZELM_ConAngBCF::CountValueForNewControls() {
+  com::ResumeNext rn;
+  std::shared_ptr<host::ZeLMPartGeometry> col, bm;
+  rn.get(col, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  rn.get(bm, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  rn([&] { checked(col)->BindId(IDmaster, 0); });
+  rn([&] { checked(bm)->BindId(IdSlave, 0); });
+  std::vector<Point3> points;
+  rn([&] { checked(col)->IntersectionPoints(*checked(bm), points); });
+  double h = 0, w = 0;
+  rn.get(h, [&] { return checked(bm)->SectionHeight() * bm->ScaleFactor(); });
+  rn.get(w, [&] { return checked(bm)->SectionBreadth() * bm->ScaleFactor(); });
+  AbsSlaveH = h;
+  AbsSlaveW = w;
+  if (points.size() < 2) return;
+  const Point3 P1 = points.front(), Pn = points.back();
+  double a1 = 0;
+  rn([&] {
+    const Vector3 R = col->HeightAxisAt(P1);
+    const Vector3 D = geom->VectorBetween(Pn, P1);
+    const Plane4 plane1 = geom->PlaneThroughPoint(P1, col->WidthAxisAt(P1));
+    a1 = geom->AngleBetween(geom->Normalize(geom->ProjectOnPlane(D, plane1)), R);
+  });
+  AbsSlaveH = bcfOverAbsCos(h, a1);
+  double a2 = a1;
+  rn([&] {
+    const Vector3 R = col->HeightAxisAt(P1);
+    const Vector3 D = geom->VectorBetween(Pn, P1);
+    const Plane4 plane2 = geom->PlaneThroughPoint(P1, geom->CrossProduct(R, col->WidthAxisAt(P1)));
+    a2 = geom->AngleBetween(geom->Normalize(geom->ProjectOnPlane(D, plane2)), R);
+  });
+  AbsSlaveW = bcfOverAbsCos(w, a2);
+}
+
+void clZELM_ConAngBCF::NDSGetProfDim(double& dH) {
+  com::ResumeNext rn;
+  double measured = dH;
+  if (rn([&] { GetConData(measured); })) dH = measured;
+}
+
+void clZELM_ConAngBCF::RunNDSFit() {
+  com::ResumeNext rn;
+  rn([&] { NDSGetProfDim(dH2); });
+  if (gUpdateMode != 0) {
+    rn([&] {
+      std::vector<double> stored{snapshotEntry(gMemberDims, 0)};
+      struct_->ReadDimensionSnapshot(stored, idc, 1);
+      if (!stored.empty()) gMemberDims[0] = com::Variant(stored[0]);
+    });
+    // No stored depth: nothing to compare with.
+    if (snapshotEntry(gMemberDims, 0) == 0) gMemberDims[0] = com::Variant(dH2);
+    rn([&] { NDSCalc(gMemberDims); });
+  }
+  gMemberDims[0] = com::Variant(dH2);
+}
+
+void clZELM_ConAngBCF::NDSCalc(const std::array<com::Variant, 5>& vDim) {
+  com::ResumeNext rn;
+  double stored = 0;
+  rn.get(stored, [&] { return snapshotEntry(vDim, 0); });
+  std::unique_ptr<clZELM_NDS> nds;
+  rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
+  // Only a beam that became shallower is refitted. The depth is measured between two intersection points, so an
+  // unchanged beam can come out a rounding error below the stored depth: that is no change.
+  if (dH2 < stored - 1e-6) rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 1); });
+}
+
+}  // namespace tarnovell

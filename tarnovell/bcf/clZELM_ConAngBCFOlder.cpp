@@ -1,0 +1,52 @@
+// The older cleat path the generator no longer takes: a profile laid out in a temporary user system, and a bolt
+// group from two plain spacing lists.
+#include "host/PvexDocument.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/older_builders.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+int32_t clZELM_ConAngBCF::CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal,
+                                         Vector3& Direct, double Length, const std::string& Mater) {
+  // Without a drawing there is no system to lay the profile out in.
+  if (!gActiveDoc) return 0;
+  return CreateLProfileInUcs(*gActiveDoc, *geom, *struct_, idc, {MainX, MainY, MainZ}, SecType, Origin, Normal, Direct, Length,
+                             Mater, true);
+}
+
+int32_t clZELM_ConAngBCF::addBolts(const std::vector<int32_t>& Parts, const std::string& CLine,
+                                   const std::string& RLine, const Point3& orB, const Vector3& noB,
+                                   const Vector3& dirB, int16_t IsInvert,
+                                   const std::shared_ptr<host::ZeLMBoltDefinition>& bolt_, double HoleD,
+                                   int32_t ListID, double dSlotLen, double dSlotRotate) {
+  com::ResumeNext rn;
+  std::vector<double> columns, rows;
+  int16_t nc = -1, nr = -1;
+  {
+    std::shared_ptr<host::ZeLMParamValue> parser;
+    rn.get(parser, [] { return checked(gMacroEnv)->NewParamValue(); });
+    rn([&] { checked(parser)->ParseSpacingList(com::Variant(CLine), columns, nc); });
+    rn([&] { checked(parser)->ParseSpacingList(com::Variant(RLine), rows, nr); });
+  }
+  if (IsInvert != 0)
+    for (int16_t i = 0; i <= nr && static_cast<std::size_t>(i) < rows.size(); ++i) rows[i] = -rows[i];
+  rn([&] { checked(bolt_)->Reset(); });
+  rn([&] { bolt_->SetGroupOptions(0, 0, 0.0, 0, 0.0, 0.0); });
+  int32_t id = 0;
+  rn.get(id, [&] {
+    return struct_->CreateBoltGroup(bolt_, Parts, columns, rows, nc, nr, orB, noB, dirB, idc, 0, dSlotLen,
+                                    dSlotRotate, HoleD, ListID);
+  });
+  rn([&] { bolt_->Reset(); });
+  return id;
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,67 @@
+#include "tarnovell/geometry/older_builders.h"
+
+#include <cmath>
+#include <memory>
+
+#include "host/PvexDocument.h"
+#include "host/PvexUcs.h"
+#include "host/PvexUserCoordinateSystems.h"
+#include "host/PvexUtility.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "common/geometry/vector_helpers.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+int32_t CreateLProfileInUcs(host::PvexDocument& doc, host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t idc,
+                            const std::array<host::Vector3, 3>& mainAxes, const std::string& SecType,
+                            const host::Point3& Origin, host::Vector3& Normal, host::Vector3& Direct, double Length,
+                            const std::string& Mater, bool removeTemporaryUcs) {
+  const double pi = 4.0 * std::atan(1.0);
+  com::ResumeNext rn;
+  host::Point3 P0{};
+  for (int i = 0; i < 3; ++i) rn.get(P0[i], [&] { return eps(Origin[i]); });
+  auto align = [&](host::Vector3& v) {
+    for (const host::Vector3& axis : mainAxes) {
+      double a = 0;
+      if (!rn.get(a, [&] { return geom.AngleBetween(axis, v); })) continue;
+      if (pi - 0.01 <= a && a <= pi + 0.01) {
+        v = axis;
+        invertVector(v);
+      } else if (-0.01 <= a && a <= 0.01) {
+        v = axis;
+      }
+    }
+  };
+  align(Normal);
+  host::Point3 PN = P0;
+  movePointByVector(PN, Normal, 10);
+  align(Direct);
+  host::Point3 PD = P0;
+  movePointByVector(PD, Direct, 10);
+  std::shared_ptr<host::PvexUcs> K;
+  rn.get(K, [&] { return doc.ActiveUcs(); });
+  std::shared_ptr<host::PvexUcs> temp;
+  rn.get(temp, [&] { return checked(doc.UserCoordinateSystems())->Add(P0, PD, PN, "_ProfileUCS"); });
+  rn([&] { doc.SetActiveUcs(temp); });
+  host::Point3 S{}, E{};
+  rn.get(S, [&] { return checked(doc.Utility())->TranslateCoordinates({0, 0, 0}, 1, 1, 0); });
+  rn.get(E, [&] { return checked(doc.Utility())->TranslateCoordinates({Length, 0, 0}, 1, 1, 0); });
+  int32_t id = 0;
+  rn.get(id, [&] { return structure.CreatePartFromPoints(S, E, SecType, 4, Mater, -1); });
+  rn([&] { structure.AddPartToConnection(idc, id); });
+  rn([&] {
+    const host::Plane4 P = geom.PlaneToMemberLocal(id, structure.MemberHorizontalPlanes(id).plane(0));
+    const host::Plane4 Q = geom.PlaneToMemberLocal(id, structure.MemberVerticalPlanes(id).plane(0));
+    structure.SetProfileOffsets(id, std::fabs(Q[3]), std::fabs(P[3]));
+  });
+  rn([&] { doc.SetActiveUcs(K); });
+  // The temporary system is the layout's own: it does not stay in the drawing.
+  if (removeTemporaryUcs) rn([&] { checked(temp)->Delete(); });
+  return id;
+}
+
+}  // namespace tarnovell

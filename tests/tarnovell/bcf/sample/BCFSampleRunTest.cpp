@@ -1,0 +1,97 @@
+// dorv-sim on the beam to column flange sample: Update and Generate of the stored bolted connection, Generate of
+// the stored welded one, Copy and the multiple copy give the cleats, bolt groups and welds of their site options,
+// with their part indexes in the dump.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::json;
+
+json runSample() {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcf_sample";
+  std::filesystem::create_directories(dir);
+  const std::string src = TQ_SOURCE_DIR;
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
+                          "/data/samples/bcf.json --script " + src + "/data/samples/bcf.txt --out model.json" +
+                          " > stdout 2> stderr";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(dir / "model.json");
+  return json::parse(in);
+}
+
+TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {
+  const json model = runSample();
+  ASSERT_EQ(model["connections"].size(), 4u);
+  std::map<int, json> members, parts;
+  for (const json& m : model["members"]) members[m["id"].get<int>()] = m;
+  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
+
+  for (const json& c : model["connections"]) {
+    const int id = c["id"].get<int>();
+    SCOPED_TRACE(id);
+    EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCF");
+    EXPECT_TRUE(c["finished"].get<bool>());
+    std::vector<int> indexes;
+    for (const json& p : c["parts"])
+      if (parts.count(p.get<int>())) indexes.push_back(parts[p.get<int>()]["index"].get<int>());
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 3}));
+
+    std::vector<int> lists, welds;
+    for (const json& g : model["boltGroups"])
+      if (g["owner"] == id) {
+        lists.push_back(g["listId"].get<int>());
+        // Every bolt lies in the cleats around the beam end at the column flange.
+        for (const json& pos : g["positions"]) {
+          EXPECT_LE(std::fabs(pos[2].get<double>() - 2000), 235.0);
+          EXPECT_GE(pos[0].get<double>(), 150.0 - 1e-9);
+        }
+      }
+    for (const json& w : model["welds"])
+      if (w["owner"] == id) welds.push_back(w["index"].get<int>());
+    const bool welded = c["members"][1].get<int>() == 3;
+    if (welded) {
+      EXPECT_TRUE(lists.empty());
+      EXPECT_EQ(welds, (std::vector<int>{11, 13, 12, 14, 15, 17, 16, 18}));
+      // The column welds follow the cleat legs on the flange face and are marked; the beam welds are not.
+      for (const json& w : model["welds"]) {
+        if (w["owner"] != id) continue;
+        const int index = w["index"].get<int>();
+        const bool toColumn = index == 11 || index == 12 || index == 15 || index == 16;
+        EXPECT_EQ(w["flag"].get<int>(), toColumn ? -1 : 0) << index;
+        if (toColumn) {
+          EXPECT_EQ(w["creator"], "CreateWeldAlongPoints");
+          for (const json& p : w["points"]) EXPECT_NEAR(p[0].get<double>(), -150.0, 1e-6);
+        }
+      }
+    } else {
+      EXPECT_EQ(lists, (std::vector<int>{4, 5, 6, 8, 7, 10, 9}));
+      EXPECT_TRUE(welds.empty());
+      EXPECT_EQ(c["parameters"]["66"], "M16 8.8");
+      EXPECT_EQ(c["parameters"]["32"], "M12 8.8");
+    }
+    // The beam end is cut back to 10 from the flange face.
+    const json& beam = members[c["members"][1].get<int>()];
+    EXPECT_NEAR(std::fabs(beam["fittedEnd"][0].get<double>()), 160.0, 1e-9);
+  }
+  // The copy and the multiple copy sit on their own pairs and bolt with the copied connection's bolts.
+  EXPECT_EQ(model["connections"][2]["members"], json::array({4, 5}));
+  EXPECT_EQ(model["connections"][3]["members"], json::array({6, 7}));
+  for (const json& g : model["boltGroups"]) {
+    const int list = g["listId"].get<int>();
+    EXPECT_EQ(g["definition"], list == 6 ? "M12 8.8" : "M16 8.8");
+  }
+  // The short column of the multiple copy was lengthened to its beam's upper flange.
+  EXPECT_NEAR(members[6]["fittedLength"].get<double>(), 2150, 1e-9);
+  EXPECT_NEAR(members[1]["fittedLength"].get<double>(), 4000, 1e-9);
+}
+
+}  // namespace
