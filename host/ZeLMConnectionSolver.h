@@ -98,6 +98,7 @@ class COM_INTERFACE ZeLMConnectionSolver : public virtual com::Object {
   bool Initialized() { return ResolveFlag(); }
   void SetInitialized(bool v) { SetResolveFlag(v); }
   void SetConnectionId(int32_t idc) { BindConnection(idc); }
+  void SetCleatPlacement(int32_t mainId, double width, double offset) { SetCleatOffsets(mainId, width, offset); }
   void CutSecondaryAtPlane(int32_t secId, const Point3& point, const Vector3& normal, int32_t idc) {
     FitSecondary(secId, point, normal, idc);
   }

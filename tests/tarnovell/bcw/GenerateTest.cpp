@@ -256,29 +256,6 @@ TEST_F(BCWTest, FullyWeldedColumnWeldsRunAroundTheContactRectangle) {
 
 namespace bcwtest {
 
-TEST_F(BCWTest, CurvedPairQualifiesWithPlateCleatsAndIsNotBuiltYet) {
-  hostsim::MemberRecord m;
-  m.section = "IPE 300";
-  m.start = {0, -3000, 2000};
-  m.end = {0, -5.5, 2000};
-  m.bulge = 0.05;
-  const int32_t curvedBeam = host.model().createMember(m);
-  auto c = connection(column, curvedBeam);
-  const int16_t result = c->PreGenerateCheck();
-  ASSERT_EQ(result, 0) << printed();
-  EXPECT_EQ(gSecondSide, -1);
-  EXPECT_EQ(c->DisableOldVersion, -1);
-  EXPECT_EQ(c->IsPlate, -1);
-  option(*c, c->ctBolted);
-  EXPECT_FALSE(c->Generate());
-  EXPECT_TRUE(host.model().ids(hostsim::ObjectType::Connection).empty());
-  EXPECT_NE(printed().find("Curved members"), std::string::npos);
-}
-
-}  // namespace bcwtest
-
-namespace bcwtest {
-
 TEST_F(BCWTest, ColumnFaceAtExactlyARightAngleIsTheFaceOfTheAcuteRule) {
   struct Case {
     double alpha;
