@@ -163,6 +163,16 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
                        int32_t WeldMark, int32_t& PartIndex);
   Point3 pNYNX{}, pPYNX{};  // a channel beam's web-cleat contact points, side A and side B
 
+  // ---- the older builders, kept for the class's completeness ----
+  // An angle part of `Length` laid out in a temporary user system of the drawing (directions near a column axis
+  // snapped to it, in place); 0 without a drawing.
+  int32_t CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal, Vector3& Direct,
+                         double Length, const std::string& Mater);
+  // One bolt group from two spacing-list texts (rows negated when IsInvert), code 3, no slots.
+  int32_t addBolts(const std::vector<int32_t>& Parts, const std::string& CLine, const std::string& RLine,
+                   const Point3& orB, const Vector3& noB, const Vector3& dirB, int16_t IsInvert,
+                   const std::shared_ptr<host::ZeLMBoltDefinition>& bolt_, double HoleD, int32_t ListID);
+
   // Appends to the part a fit line through OriP with normal NorP, owned by the connection when ConID is one.
   void CutByPlane(int32_t objID, const Point3& OriP, const Vector3& NorP, int32_t ConID);
 
