@@ -42,6 +42,11 @@ class COM_INTERFACE ZeLMConnectionSolver : public virtual com::Object {
   virtual Point3 SolvedVector(const std::string& name) = 0;
   virtual void SetSolvedVector(const std::string& name, const Point3& value) = 0;
   virtual void FitSecondary(int32_t secId, const Point3& point, const Vector3& normal, int32_t idc) = 0;
+  // The mode of the last Solve (1 up/down, 2 left/right); 0 before any.
+  virtual int16_t SolveMode() = 0;
+  // The secondary member's plane sets at the connection, laid out as the structure service's member plane sets.
+  virtual PlaneSet SecondaryHPlanes() = 0;
+  virtual PlaneSet SecondaryVPlanes() = 0;
 
   // Named reads and writes.
   void LegLength(double v) { SetCleatLength(v); }
@@ -87,6 +92,44 @@ class COM_INTERFACE ZeLMConnectionSolver : public virtual com::Object {
   Point3 SecondaryRightLegPoint2() { return SolvedVector("SecondaryRightLegPoint2"); }
   Vector3 SecondaryLeftLegWidthDirection() { return SolvedVector("SecondaryLeftLegWidthDirection"); }
   Vector3 SecondaryRightLegWidthDirection() { return SolvedVector("SecondaryRightLegWidthDirection"); }
+
+  // The names of the beam-to-column solver: the frame of the solved pair and the two sides' results (side A the
+  // first cleat of a pair, side B the second), all read and written through the one named store.
+  bool Initialized() { return ResolveFlag(); }
+  void SetInitialized(bool v) { SetResolveFlag(v); }
+  void SetConnectionId(int32_t idc) { BindConnection(idc); }
+  void SetCleatPlacement(int32_t mainId, double width, double offset) { SetCleatOffsets(mainId, width, offset); }
+  void CutSecondaryAtPlane(int32_t secId, const Point3& point, const Vector3& normal, int32_t idc) {
+    FitSecondary(secId, point, normal, idc);
+  }
+  Vector3 AxisX() { return SolvedVector("AxisX"); }
+  Vector3 AxisY() { return SolvedVector("AxisY"); }
+  Vector3 AxisZ() { return SolvedVector("AxisZ"); }
+  Point3 ConnectionPointA() { return SolvedVector("ConnectionPoint"); }
+  Point3 ConnectionPointB() { return SolvedVector("ConnectionPointB"); }
+  void SetConnectionPointB(const Point3& p) { SetSolvedVector("ConnectionPointB", p); }
+  Vector3 MainNormalA() { return SolvedVector("MainNormalA"); }
+  Vector3 MainNormalB() { return SolvedVector("MainNormalB"); }
+  void SetMainNormalA(const Vector3& v) { SetSolvedVector("MainNormalA", v); }
+  void SetMainNormalB(const Vector3& v) { SetSolvedVector("MainNormalB", v); }
+  Vector3 SecondaryNormalA() { return SolvedVector("SecondaryNormalA"); }
+  Vector3 SecondaryNormalB() { return SolvedVector("SecondaryNormalB"); }
+  void SetSecondaryNormalA(const Vector3& v) { SetSolvedVector("SecondaryNormalA", v); }
+  void SetSecondaryNormalB(const Vector3& v) { SetSolvedVector("SecondaryNormalB", v); }
+  Vector3 MainTangentA() { return SolvedVector("MainTangentA"); }
+  Vector3 MainTangentB() { return SolvedVector("MainTangentB"); }
+  Vector3 SecondaryTangentA() { return SolvedVector("SecondaryTangentA"); }
+  Vector3 SecondaryTangentB() { return SolvedVector("SecondaryTangentB"); }
+  Vector3 MainCrossA() { return SolvedVector("MainCrossA"); }
+  Vector3 MainCrossB() { return SolvedVector("MainCrossB"); }
+  Point3 MainPoint1A() { return SolvedVector("MainPoint1A"); }
+  Point3 MainPoint2A() { return SolvedVector("MainPoint2A"); }
+  Point3 MainPoint1B() { return SolvedVector("MainPoint1B"); }
+  Point3 MainPoint2B() { return SolvedVector("MainPoint2B"); }
+  Point3 SecondaryPoint1A() { return SolvedVector("SecondaryPoint1A"); }
+  Point3 SecondaryPoint2A() { return SolvedVector("SecondaryPoint2A"); }
+  Point3 SecondaryPoint1B() { return SolvedVector("SecondaryPoint1B"); }
+  Point3 SecondaryPoint2B() { return SolvedVector("SecondaryPoint2B"); }
 };
 
 }  // namespace host

@@ -123,6 +123,8 @@ class Host {
   // Test switch: the next n Begins of any session answer False (sessions are made inside a generation, out of a
   // test's reach).
   int refuseNextBegins = 0;
+  // Every Begin of any session: its record and its connection-type code, in order.
+  std::vector<std::pair<int32_t, int32_t>> begins;
   // Test switch: the next n body intersections (PartGeometry IntersectWith) fail with E_FAIL, as a host error
   // inside a qualification would.
   int failNextIntersections = 0;

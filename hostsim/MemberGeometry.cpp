@@ -332,22 +332,44 @@ std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3&
 }
 
 std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) const {
-  // The face of the other body's box nearest to this body, as its four corners.
+  // The face of the other body's box this body lies against, as its four corners: the face whose plane this body
+  // reaches and whose rectangle it covers; among faces equally near, the one whose centre lies nearest.
   const Point3 lo = other.extentMin(), hi = other.extentMax();
   const Box mine = boxOf(*this);
+  Point3 minL{}, maxL{};
+  for (int k = 0; k < 3; ++k) {
+    minL[k] = std::numeric_limits<double>::infinity();
+    maxL[k] = -minL[k];
+  }
+  for (int corner = 0; corner < 8; ++corner) {
+    Point3 w = mine.centre;
+    for (int k = 0; k < 3; ++k) w = add(w, geo::scale(mine.axis[k], (corner >> k & 1) ? mine.half[k] : -mine.half[k]));
+    const Point3 l = other.frame.toLocal(w);
+    for (int k = 0; k < 3; ++k) {
+      minL[k] = std::min(minL[k], l[k]);
+      maxL[k] = std::max(maxL[k], l[k]);
+    }
+  }
+  auto apart = [](double aLo, double aHi, double bLo, double bHi) {
+    return std::max(0.0, std::max(aLo, bLo) - std::min(aHi, bHi));
+  };
   int bestAxis = 0;
   double bestSide = lo[0];
-  double best = std::numeric_limits<double>::infinity();
+  double best = std::numeric_limits<double>::infinity(), bestCentre = best;
   for (int i = 0; i < 3; ++i)
     for (double side : {lo[i], hi[i]}) {
+      const int a = (i + 1) % 3, b = (i + 2) % 3;
+      const double reach = apart(side, side, minL[i], maxL[i]) + apart(lo[a], hi[a], minL[a], maxL[a]) +
+                           apart(lo[b], hi[b], minL[b], maxL[b]);
       Point3 c = geo::scale(add(lo, hi), 0.5);
       c[i] = side;
       const Point3 w = other.frame.toWorld(c);
       const Point3 lw = sub(w, mine.centre);
       double outside = 0;
       for (int k = 0; k < 3; ++k) outside += std::max(0.0, std::fabs(dot(lw, mine.axis[k])) - mine.half[k]);
-      if (outside < best) {
-        best = outside;
+      if (reach < best - 1e-9 || (reach <= best + 1e-9 && outside < bestCentre)) {
+        best = reach;
+        bestCentre = outside;
         bestAxis = i;
         bestSide = side;
       }

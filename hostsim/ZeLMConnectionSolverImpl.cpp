@@ -17,6 +17,7 @@ bool ZeLMConnectionSolverImpl::Solve(int32_t mainId, int32_t secId, int16_t mode
                   std::to_string(flag));
   mainId_ = mainId;
   secId_ = secId;
+  mode_ = mode;
   solved_ = solveResult;
   return solved_;
 }
@@ -88,6 +89,9 @@ host::Point3 ZeLMConnectionSolverImpl::SolvedVector(const std::string& name) {
   // Unscripted: the main member's straight geometry at its axis mid point.
   const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), mainId_);
   const host::Point3 mid = geo::scale(geo::add(g.start(), g.end()), 0.5);
+  if (name == "AxisX") return g.frame.x;
+  if (name == "AxisY") return g.frame.y;
+  if (name == "AxisZ") return g.frame.z;
   if (name.find("Normal") != std::string::npos) return g.frame.y;
   if (name.find("Direction") != std::string::npos) return g.frame.x;
   return mid;
@@ -102,6 +106,18 @@ void ZeLMConnectionSolverImpl::SetSolvedVector(const std::string& name, const ho
 void ZeLMConnectionSolverImpl::FitSecondary(int32_t secId, const host::Point3&, const host::Vector3&, int32_t idc) {
   HOSTSIM_CALL();
   calls.push_back("FitSecondary " + std::to_string(secId) + " " + std::to_string(idc));
+}
+
+host::PlaneSet ZeLMConnectionSolverImpl::SecondaryHPlanes() {
+  if (secondaryH) return *secondaryH;
+  if (secId_ == 0 || !host_.model().isLive(secId_)) return {};
+  return memberGeometry(host_.model(), host_.sectionTable(), secId_).hPlanes();
+}
+
+host::PlaneSet ZeLMConnectionSolverImpl::SecondaryVPlanes() {
+  if (secondaryV) return *secondaryV;
+  if (secId_ == 0 || !host_.model().isLive(secId_)) return {};
+  return memberGeometry(host_.model(), host_.sectionTable(), secId_).vPlanes();
 }
 
 }  // namespace hostsim

@@ -37,6 +37,9 @@ class ZeLMConnectionSolverImpl : public host::ZeLMConnectionSolver {
   host::Point3 SolvedVector(const std::string& name) override;
   void SetSolvedVector(const std::string& name, const host::Point3& value) override;
   void FitSecondary(int32_t secId, const host::Point3& point, const host::Vector3& normal, int32_t idc) override;
+  int16_t SolveMode() override { return mode_; }
+  host::PlaneSet SecondaryHPlanes() override;
+  host::PlaneSet SecondaryVPlanes() override;
 
   // ---- script and record ----
   bool solveResult = true;
@@ -47,12 +50,15 @@ class ZeLMConnectionSolverImpl : public host::ZeLMConnectionSolver {
   std::vector<std::string> calls;               // "Solve 3 4 1 -1", "CheckCleatSize 90 120 10", …
   double cleatLength = 0, legLength2 = 0, mainWidth = 0, mainHeight = 0;
   double cleatWidth = 0, cleatOffset = 0;
+  // Scripted secondary plane sets; unset, the secondary member's straight plane sets.
+  std::optional<host::PlaneSet> secondaryH, secondaryV;
 
  private:
   Host& host_;
   int32_t mainId_ = 0, secId_ = 0;
   bool solved_ = false;
   bool resolve_ = false;
+  int16_t mode_ = 0;
 };
 
 }  // namespace hostsim

@@ -16,6 +16,7 @@ bool ZeLMRegenSessionImpl::Begin(int32_t idc, int32_t code) {
   beginLastId_ = host_.model().lastId();
   beginSerial_ = host_.model().lastMachiningSerial();
   host_.activeSession = weak_from_this();
+  host_.begins.emplace_back(idc, code);
   if (refuseNextBegins > 0) {
     --refuseNextBegins;
     return false;

@@ -27,26 +27,8 @@ int32_t clZELM_ConAngBCF::addBolts(const std::vector<int32_t>& Parts, const std:
                                    const Vector3& dirB, int16_t IsInvert,
                                    const std::shared_ptr<host::ZeLMBoltDefinition>& bolt_, double HoleD,
                                    int32_t ListID, double dSlotLen, double dSlotRotate) {
-  com::ResumeNext rn;
-  std::vector<double> columns, rows;
-  int16_t nc = -1, nr = -1;
-  {
-    std::shared_ptr<host::ZeLMParamValue> parser;
-    rn.get(parser, [] { return checked(gMacroEnv)->NewParamValue(); });
-    rn([&] { checked(parser)->ParseSpacingList(com::Variant(CLine), columns, nc); });
-    rn([&] { checked(parser)->ParseSpacingList(com::Variant(RLine), rows, nr); });
-  }
-  if (IsInvert != 0)
-    for (int16_t i = 0; i <= nr && static_cast<std::size_t>(i) < rows.size(); ++i) rows[i] = -rows[i];
-  rn([&] { checked(bolt_)->Reset(); });
-  rn([&] { bolt_->SetGroupOptions(0, 0, 0.0, 0, 0.0, 0.0); });
-  int32_t id = 0;
-  rn.get(id, [&] {
-    return struct_->CreateBoltGroup(bolt_, Parts, columns, rows, nc, nr, orB, noB, dirB, idc, 0, dSlotLen,
-                                    dSlotRotate, HoleD, ListID);
-  });
-  rn([&] { bolt_->Reset(); });
-  return id;
+  return AddBoltsFromSpacingLists(*checked(gMacroEnv), *struct_, idc, Parts, CLine, RLine, orB, noB, dirB,
+                                  IsInvert != 0, bolt_, HoleD, ListID, 0, dSlotLen, dSlotRotate, true);
 }
 
 }  // namespace tarnovell

@@ -143,6 +143,36 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
                       int16_t bAngPl);
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
+  // ---- cleats and welds on curved members ----
+  // The solvers' set-up of a generation (size check once per pair and sizes, both solved for the pair) and the
+  // solved pair's frame for both members. False when the cleat sizes were refused ("Incorrect data" printed).
+  bool PrepareCurvedSolvers();
+  // A web cleat folded from the left/right solver: position 3 (right, side A) or 4 (left, side B).
+  int32_t addCleatForBentProfile(const std::string& SecType, double Plen, const std::string& mtr, int32_t IDM,
+                                 int32_t IDS, int16_t PositionType);
+  // A flange cleat folded from the up/down solver: position 3 (lower, side A) or 4 (upper, side B).
+  int32_t addCleatForBentProfileUD(const std::string& SecType, double Plen, const std::string& mtr, int32_t IDM,
+                                   int32_t IDS, int16_t PositionType);
+  double CountOptimalAngle(const Point3& MP1, const Point3& SP1, const Point3& MP2, const Point3& SP2,
+                           const Vector3& TanM, const Vector3& TanS);
+  // A cleat's weld to a member from four corners of the solver of its kind; raises a part index below 10 by 6
+  // (in the caller's variable) and gives the weld the index + 8. Error 11 when a channel beam's normal lies
+  // square to the column axis.
+  void WeldForBentType(int32_t ProfileID, int32_t CleatID, int32_t WeldType, double WeldTic, int32_t ConID,
+                       host::ZeLMConnectionSolver& ConObjForWeld, bool NegativeWeld, bool MasterWeld,
+                       int32_t WeldMark, int32_t& PartIndex);
+  Point3 pNYNX{}, pPYNX{};  // a channel beam's web-cleat contact points, side A and side B
+
+  // ---- the older builders, kept for the class's completeness ----
+  // An angle part of `Length` laid out in a temporary user system of the drawing (directions near a column axis
+  // snapped to it, in place); 0 without a drawing.
+  int32_t CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal, Vector3& Direct,
+                         double Length, const std::string& Mater);
+  // One bolt group from two spacing-list texts (rows negated when IsInvert), code 3, no slots.
+  int32_t addBolts(const std::vector<int32_t>& Parts, const std::string& CLine, const std::string& RLine,
+                   const Point3& orB, const Vector3& noB, const Vector3& dirB, int16_t IsInvert,
+                   const std::shared_ptr<host::ZeLMBoltDefinition>& bolt_, double HoleD, int32_t ListID);
+
   // Appends to the part a fit line through OriP with normal NorP, owned by the connection when ConID is one.
   void CutByPlane(int32_t objID, const Point3& OriP, const Vector3& NorP, int32_t ConID);
 
@@ -216,6 +246,15 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   // A cleat's weld to the column along an edge path of the trial weld's way points (fallback: a direct weld).
   void columnWeld(int32_t cleat, int32_t type, double thickness, int32_t index, bool webCleat, bool pickA);
   void flangeWeld(int32_t cleat, int32_t member, const ParamPtr& type, const ParamPtr& thickness, int32_t index);
+  // CreateWeld; on curved members a weld the host did not make is made from the solver instead (flag: bFlag).
+  int32_t directWeld(int32_t master, int32_t slave, int32_t type, double thickness, int16_t mark, int32_t index,
+                     host::ZeLMConnectionSolver* solver, bool negative, bool toColumn, bool flag);
+  void bentWeld(int32_t member, int32_t cleat, int32_t type, double thickness, host::ZeLMConnectionSolver& solver,
+                bool negative, bool toColumn, int32_t mark, int32_t index, bool flag);
+  std::array<double, 6> curvedCleatSizes() const;
+  // The pair and the cleat sizes the up/down solver's size latch was set for.
+  int32_t LatchedMain = 0, LatchedSlave = 0;
+  std::array<double, 6> LatchedSizes{};
 
   std::vector<std::string> FamilyNames;
 };

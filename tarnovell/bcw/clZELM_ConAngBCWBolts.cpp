@@ -54,7 +54,10 @@ Slot slotOf(const ParamPtr& option, const ParamPtr& length, const ParamPtr& rota
 
 void clZELM_ConAngBCW::flangeWeld(int32_t cleat, int32_t member, const ParamPtr& type, const ParamPtr& thickness,
                                   int32_t index) {
-  struct_->CreateWeld(cleat, member, type->SelectedItemCode(), num(thickness), idc, 0, index);
+  const bool toColumn = member == IDmaster;
+  // On curved members the beam welds lay their corners with the channel-beam rule.
+  directWeld(cleat, member, type->SelectedItemCode(), num(thickness), 0, index, ConObjUD.get(), index == 15 || index == 16,
+             toColumn, !toColumn);
 }
 
 void clZELM_ConAngBCW::boltingStage() {
@@ -72,13 +75,31 @@ void clZELM_ConAngBCW::boltingStage() {
   auto valid = [&](int32_t id) { return env.IsValidId(id); };
   const bool upper = valid(UpperCleatId), lower = valid(LowerCleatId);
   const bool left = valid(LeftCleatId), right = valid(RightCleatId);
+  // On curved members a leg's group is laid from the cleat's other end: both pairs of edge distances exchanged
+  // and the four orientation flags turned.
+  const bool bent = curved();
+  auto leg = [&](int32_t cleat, const std::vector<int32_t>& parts, const ParamPtr& colLeft, const ParamPtr& colMid,
+                 const ParamPtr& colRight, const ParamPtr& rowUp, const ParamPtr& rowMid, const ParamPtr& rowDown,
+                 const ParamPtr& data, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt, double hole,
+                 int32_t index, double l1, double l2, bool upLeg, bool colInvert, bool rowInvert, bool mirror,
+                 int16_t kind, const Slot& slot) {
+    if (bent)
+      BoltCleat(cleat, parts, num(colRight), text(colMid), num(colLeft), num(rowDown), text(rowMid), num(rowUp), data,
+                bolt, hole, index, l1, l2, !upLeg, !colInvert, !rowInvert, !mirror, kind, slot.length, slot.rotation);
+    else
+      BoltCleat(cleat, parts, num(colLeft), text(colMid), num(colRight), num(rowUp), text(rowMid), num(rowDown), data,
+                bolt, hole, index, l1, l2, upLeg, colInvert, rowInvert, mirror, kind, slot.length, slot.rotation);
+  };
+  // The web legs exchange their cleat lengths on curved members; the flange legs take fixed pairs there.
+  const double webL1 = bent ? num(cttxtLen2Ang) : num(ctLenAng), webL2 = bent ? num(ctLenAng) : num(cttxtLen2Ang);
+  const double colL1 = bent ? num(cttxtLen2AngU) : FlangeL1, colL2 = bent ? num(cttxtLenAngU) : FlangeL2;
+  const double beamL1 = bent ? num(cttxtLenAngU) : FlangeL1, beamL2 = bent ? num(cttxtLen2AngU) : FlangeL2;
 
   // Column leg of a web cleat (groups 2, 3).
   auto webColumnLeg = [&](int32_t cleat, int32_t index) {
     const Slot s = slotOf(CTchkSlotBeamColW, CTtxtSlotBeamColW, CTtxtRotateBeamColW);
-    BoltCleat(cleat, {IDmaster}, num(ctDistRowEdgeT), text(ctDistRows), num(ctDistRowEdgeB), num(ctDistColEdgeL),
-              text(ctDistColM), num(ctDistColEdgeR), ctBoltData, BoltC, num(ctHoleDiam), index, num(ctLenAng),
-              num(cttxtLen2Ang), false, false, true, index == 2, flgSide, s.length, s.rotation);
+    leg(cleat, {IDmaster}, ctDistRowEdgeT, ctDistRows, ctDistRowEdgeB, ctDistColEdgeL, ctDistColM, ctDistColEdgeR,
+        ctBoltData, BoltC, num(ctHoleDiam), index, webL1, webL2, false, false, true, index == 2, flgSide, s);
   };
   // Beam legs of the web cleats (group 4): through both cleats and the beam web when both stand.
   auto webBeamLegs = [&] {
@@ -87,24 +108,23 @@ void clZELM_ConAngBCW::boltingStage() {
     const int32_t cleat = left ? LeftCleatId : RightCleatId;
     std::vector<int32_t> parts{IdSlave};
     if (left && right) parts.push_back(RightCleatId);
-    BoltCleat(cleat, parts, num(ctDistRowEdgeTB), text(ctDistRowsB), num(ctDistRowEdgeBB), num(ctDistColEdgeRB),
-              text(ctDistColMB), num(ctDistColEdgeLB), ctBoltDataB, BoltB, num(ctHoleDiamB), 4, num(ctLenAng),
-              num(cttxtLen2Ang), true, false, false, left, flgSide, s.length, s.rotation);
+    leg(cleat, parts, ctDistRowEdgeTB, ctDistRowsB, ctDistRowEdgeBB, ctDistColEdgeRB, ctDistColMB, ctDistColEdgeLB,
+        ctBoltDataB, BoltB, num(ctHoleDiamB), 4, webL1, webL2, true, false, false, left, flgSide, s);
   };
   // Column leg of a flange cleat (groups 11, 13).
   auto flangeColumnLeg = [&](int32_t cleat, int32_t index) {
     const Slot s = slotOf(CTchkSlotBeamColF, CTtxtSlotBeamColF, CTtxtRotateBeamColF);
-    BoltCleat(cleat, {IDmaster}, num(cttxtColEdgeRU), text(cttxtColEdgeMU), num(cttxtColEdgeLU), num(cttxtRowEdgeBU),
-              text(cttxtDistRowsU), num(cttxtRowEdgeTU), ctBoltData, BoltC, num(ctHoleDiam), index, FlangeL1,
-              FlangeL2, false, true, false, index == 13, flgUp, s.length, s.rotation);
+    leg(cleat, {IDmaster}, cttxtColEdgeRU, cttxtColEdgeMU, cttxtColEdgeLU, cttxtRowEdgeBU, cttxtDistRowsU,
+        cttxtRowEdgeTU, ctBoltData, BoltC, num(ctHoleDiam), index, colL1, colL2, false, true, false, index == 13, flgUp,
+        s);
   };
   // Beam-flange leg of a flange cleat (groups 12, 14); group 14 turns its slots the other way.
   auto flangeBeamLeg = [&](int32_t cleat, int32_t index) {
     Slot s = slotOf(ctchkSlotBeamFlange, cttxtSlotBeamFlange, cttxtRotateBeamFlange);
     if (index == 14) s.rotation = 180 - s.rotation;
-    BoltCleat(cleat, {IdSlave}, num(cttxtRowEdgeTF), text(cttxtDistRowsF), num(cttxtRowEdgeBF), num(cttxtColEdgeRF),
-              text(cttxtDistColMF), num(cttxtColEdgeLF), cttxtBoltDataF, BoltF, num(cttxtHoleDiamF), index, FlangeL1,
-              FlangeL2, true, false, false, index == 12, flgUp, s.length, s.rotation);
+    leg(cleat, {IdSlave}, cttxtRowEdgeTF, cttxtDistRowsF, cttxtRowEdgeBF, cttxtColEdgeRF, cttxtDistColMF,
+        cttxtColEdgeLF, cttxtBoltDataF, BoltF, num(cttxtHoleDiamF), index, beamL1, beamL2, true, false, false,
+        index == 12, flgUp, s);
   };
 
   if (isOn(ctBolted)) {

@@ -7,6 +7,7 @@
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
+#include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
@@ -52,12 +53,6 @@ bool clZELM_ConAngBCW::Generate() {
     common::frmErrors::instance()->CallErrorPrompt(1);
     return false;
   }
-  if (curved()) {
-    // The builders of cleats on curved members are not part of this type yet: nothing is built rather than a
-    // connection placed from straight-member geometry.
-    common::frmErrors::instance()->SendStr("Curved members are not supported by this connection type.");
-    return false;
-  }
   common::GenerationScope scope;
 
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
@@ -77,11 +72,17 @@ bool clZELM_ConAngBCW::Generate() {
   }
   cat.reset();
 
-  if (env.IsValidId(idc)) scope.session->StartPass(idc);
+  if (env.IsValidId(idc)) {
+    scope.session->StartPass(idc);
+    ConObj->SetConnectionId(idc);
+  }
+  // Refused cleat sizes on a curved pair: nothing is opened or built.
+  if (curved() && !PrepareCurvedSolvers()) return false;
 
-  // The work point: the column axis at the level of the beam axis, moved onto the beam web's mid-plane.
-  ConnectionOrigin = geom->IntersectThreePlanes(MasPlaneY, MasPlaneZ, SlaPlaneZ);
-  {
+  // The work point: the solved pair's reference point, or the column axis at the level of the beam axis; a
+  // straight beam's is moved onto its web's mid-plane.
+  ConnectionOrigin = curved() ? ConObj->ReferencePoint() : geom->IntersectThreePlanes(MasPlaneY, MasPlaneZ, SlaPlaneZ);
+  if (gSecondSide == 0) {
     std::shared_ptr<host::ZeLMPartGeometry> beam = checked(env.NewPartGeometry());
     beam->BindId(IdSlave, 0);
     const Plane4 A = beam->FaceItem(0, 1);
@@ -122,16 +123,25 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
   const bool start = SlaStartAtMas != 0;
   ColumnFacePlane = MasVPlanes.plane(ColumnFaceIndex(geom->AngleBetween(MasY, SlaX), start, dPi));
 
-  struct_->CutSecondaryForTee(geom, IdSlave, ColumnFacePlane, idc);
+  const bool bent = curved();
+  if (bent) {
+    Vector3 n = ConObj->MainNormalA();
+    if (!(geom->AngleBetween(n, ConObj->AxisY()) < dPi / 2)) n = negated(n);
+    ConObj->CutSecondaryAtPlane(IdSlave, ConObj->ConnectionPointA(), n, idc);
+  } else {
+    struct_->CutSecondaryForTee(geom, IdSlave, ColumnFacePlane, idc);
+  }
 
   // Beam faces (the beam's Z is the one the qualification measured, so τ is 0 on straight members).
   const double tau = geom->AngleBetween(SlaZDir, SlaZ);
   const bool upright = tau <= dPi / 2;
-  BeamFlangePlaneFirst = SlaHPlanes.plane(upright ? 3 : 0);
-  BeamFlangePlaneSecond = SlaHPlanes.plane(upright ? 0 : 3);
+  const PlaneSet H = bent ? ConObj->SecondaryHPlanes() : SlaHPlanes;
+  const PlaneSet V = bent ? ConObj->SecondaryVPlanes() : SlaVPlanes;
+  BeamFlangePlaneFirst = H.plane(upright ? 3 : 0);
+  BeamFlangePlaneSecond = H.plane(upright ? 0 : 3);
   const bool s = upright ? start : !start;
-  BeamWebPlaneRight = SlaVPlanes.plane(s ? 1 : 2);
-  BeamWebPlaneLeft = SlaVPlanes.plane(s ? 2 : 1);
+  BeamWebPlaneRight = V.plane(s ? 1 : 2);
+  BeamWebPlaneLeft = V.plane(s ? 2 : 1);
 
   // Column length: each outer beam flange face must meet the column face within the column.
   const Point3 P1 = geom->IntersectThreePlanes(ColumnFacePlane, BeamFlangePlaneFirst, MasPlaneZ);
@@ -139,7 +149,8 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
   const double x1 = geom->ToMemberLocal(IDmaster, P1, 0)[0];
   const double x2 = geom->ToMemberLocal(IDmaster, P2, 0)[0];
   if (!(x1 >= 0) || x1 > MasLength) {
-    struct_->ExtendMainToPlane(geom, IDmaster, P1, idc);
+    // A curved column is lengthened at the second flange point only.
+    if (!bent) struct_->ExtendMainToPlane(geom, IDmaster, P1, idc);
     MasLength = struct_->MemberLength(IDmaster);
   }
   if (!(x2 >= 0) || x2 > MasLength) {
@@ -171,15 +182,25 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
 
   const std::string webSection = ctTypAng->Value().toString();
   const std::string material = ctMaterial->Value().toString();
-  if (isOn(ctLeftAng))
-    LeftCleatId = addCleat(BeamWebPlaneLeft, ColumnFacePlane, CleatMidPlane, webSection, ctLenAng->NumericValue(),
-                           material, IDmaster, IdSlave, 4, flgSide);
-  if (isOn(ctRightAng))
-    RightCleatId = addCleat(BeamWebPlaneRight, ColumnFacePlane, CleatMidPlane, webSection, ctLenAng->NumericValue(),
-                            material, IDmaster, IdSlave, 3, flgSide);
+  if (bent && (isOn(ctLeftAng) || isOn(ctRightAng))) {
+    std::shared_ptr<host::ZeLMSectionCatalogue> c = checked(env.NewSectionCatalogue());
+    c->SelectByName(webSection);
+    ConObj->SetCleatPlacement(IDmaster, c->ScaleFactor() * c->Width(), ctDistAxes->NumericValue());
+  }
+  auto webCleat = [&](bool left) {
+    if (bent)
+      return addCleatForBentProfile(webSection, ctLenAng->NumericValue(), material, IDmaster, IdSlave, left ? 4 : 3);
+    return addCleat(left ? BeamWebPlaneLeft : BeamWebPlaneRight, ColumnFacePlane, CleatMidPlane, webSection,
+                    ctLenAng->NumericValue(), material, IDmaster, IdSlave, left ? 4 : 3, flgSide);
+  };
+  if (isOn(ctLeftAng)) LeftCleatId = webCleat(true);
+  if (isOn(ctRightAng)) RightCleatId = webCleat(false);
 
   auto flangeCleat = [&](bool upper) {
     const std::string name = ctcboTypAngU->Value().toString();
+    if (bent)
+      return addCleatForBentProfileUD(name, cttxtLen2AngU->NumericValue(), material, IDmaster, IdSlave,
+                                      upper ? 4 : 3);
     std::shared_ptr<host::ZeLMSectionCatalogue> c = checked(env.NewSectionCatalogue());
     c->SelectByName(name);
     const int16_t code = c->SectionTypeCode();
@@ -204,6 +225,12 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
   }
 
   boltingStage();
+
+  if (bent) {
+    // A solver left holding another pair is not carried into the next pass.
+    for (const auto& solver : {ConObj, ConObjUD})
+      if (solver->SecondaryMemberId() != IdSlave || solver->MainMemberId() != IDmaster) solver->Clear();
+  }
 }
 
 }  // namespace tarnovell

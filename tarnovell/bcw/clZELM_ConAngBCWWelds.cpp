@@ -30,16 +30,25 @@ void clZELM_ConAngBCW::weldingStage() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   auto valid = [&](int32_t id) { return env.IsValidId(id); };
 
+  const bool bent = curved();
   if (isOn(ctWeldBoth)) {
+    // On curved members a column with a section picks the upper cleat's edge the other way.
+    bool upperPickA = true;
+    if (bent) {
+      std::shared_ptr<host::ZeLMPartGeometry> col = checked(env.NewPartGeometry());
+      col->BindId(IDmaster, 0);
+      upperPickA = col->SectionTypeCode() == 0;
+    }
     if (valid(UpperCleatId)) {
-      columnWeld(UpperCleatId, ctcboWeldColU->SelectedItemCode(), cttxtThWeldColU->NumericValue(), 15, false, true);
-      struct_->CreateWeld(UpperCleatId, IdSlave, ctcboWeldBeamU->SelectedItemCode(),
-                          cttxtThWeldBeamU->NumericValue(), idc, 0, 16);
+      columnWeld(UpperCleatId, ctcboWeldColU->SelectedItemCode(), cttxtThWeldColU->NumericValue(), 15, false,
+                 upperPickA);
+      directWeld(UpperCleatId, IdSlave, ctcboWeldBeamU->SelectedItemCode(), cttxtThWeldBeamU->NumericValue(), 0, 16,
+                 ConObjUD.get(), true, false, true);
     }
     if (valid(LowerCleatId)) {
       columnWeld(LowerCleatId, ctcboWeldColU->SelectedItemCode(), cttxtThWeldColU->NumericValue(), 17, false, false);
-      struct_->CreateWeld(LowerCleatId, IdSlave, ctcboWeldBeamU->SelectedItemCode(),
-                          cttxtThWeldBeamU->NumericValue(), idc, 0, 18);
+      directWeld(LowerCleatId, IdSlave, ctcboWeldBeamU->SelectedItemCode(), cttxtThWeldBeamU->NumericValue(), 0, 18,
+                 ConObjUD.get(), false, false, true);
     }
   }
 
@@ -51,23 +60,23 @@ void clZELM_ConAngBCW::weldingStage() {
 
   // A web cleat is welded whenever its switch is on: a switched-on cleat that was not made fails the generation.
   if (isOn(ctWeldCol)) {
-    if (left) struct_->CreateWeld(IDmaster, LeftCleatId, colType, colThick, idc, 0, 5);
-    if (right) struct_->CreateWeld(IDmaster, RightCleatId, colType, colThick, idc, 0, 7);
+    if (left) directWeld(IDmaster, LeftCleatId, colType, colThick, 0, 5, ConObj.get(), true, true, true);
+    if (right) directWeld(IDmaster, RightCleatId, colType, colThick, 0, 7, ConObj.get(), false, true, true);
     ctBoltData->Text(com::Variant(""));
   }
   if (isOn(ctWeldBeam)) {
-    if (left) struct_->CreateWeld(LeftCleatId, IdSlave, beamType, beamThick, idc, 0, 6);
-    if (right) struct_->CreateWeld(RightCleatId, IdSlave, beamType, beamThick, idc, 0, 8);
+    if (left) directWeld(LeftCleatId, IdSlave, beamType, beamThick, 0, 6, ConObj.get(), true, false, false);
+    if (right) directWeld(RightCleatId, IdSlave, beamType, beamThick, 0, 8, ConObj.get(), false, false, false);
     ctBoltDataB->Text(com::Variant(""));
   }
   if (isOn(ctWeldBoth)) {
     if (left) {
       columnWeld(LeftCleatId, colType, colThick, 5, true, true);
-      struct_->CreateWeld(LeftCleatId, IdSlave, beamType, beamThick, idc, 0, 6);
+      directWeld(LeftCleatId, IdSlave, beamType, beamThick, 0, 6, ConObj.get(), true, false, false);
     }
     if (right) {
       columnWeld(RightCleatId, colType, colThick, 7, true, true);
-      struct_->CreateWeld(RightCleatId, IdSlave, beamType, beamThick, idc, 0, 8);
+      directWeld(RightCleatId, IdSlave, beamType, beamThick, 0, 8, ConObj.get(), false, false, false);
     }
   }
 }
@@ -101,8 +110,11 @@ void clZELM_ConAngBCW::columnWeld(int32_t cleat, int32_t type, double thickness,
       if (p) way.push_back(*p);
   }
   if (way.size() < 3) {
-    // Without a usable way: a direct weld, the column as master for a web cleat.
-    if (webCleat) struct_->CreateWeld(IDmaster, cleat, type, thickness, idc, -1, index);
+    // Without a usable way: a direct weld, the column as master for a web cleat; on curved members a flange
+    // cleat takes the solver's weld at once and a web cleat when the direct weld was not made.
+    const bool negative = cleat == LeftCleatId || cleat == UpperCleatId;
+    if (webCleat) directWeld(IDmaster, cleat, type, thickness, -1, index, ConObj.get(), negative, true, true);
+    else if (curved()) bentWeld(IDmaster, cleat, type, thickness, *ConObjUD, negative, true, -1, index, false);
     else struct_->CreateWeld(cleat, IDmaster, type, thickness, idc, -1, index);
     return;
   }

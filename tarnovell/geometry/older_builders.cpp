@@ -7,6 +7,9 @@
 #include "host/PvexUcs.h"
 #include "host/PvexUserCoordinateSystems.h"
 #include "host/PvexUtility.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
@@ -61,6 +64,36 @@ int32_t CreateLProfileInUcs(host::PvexDocument& doc, host::ZeLMGeometryService& 
   rn([&] { doc.SetActiveUcs(K); });
   // The temporary system is the layout's own: it does not stay in the drawing.
   if (removeTemporaryUcs) rn([&] { checked(temp)->Delete(); });
+  return id;
+}
+
+int32_t AddBoltsFromSpacingLists(host::ZeLMServiceFactory& env, host::ZeLMStructureService& structure, int32_t idc,
+                                 const std::vector<int32_t>& Parts, const std::string& CLine,
+                                 const std::string& RLine, const host::Point3& orB, const host::Vector3& noB,
+                                 const host::Vector3& dirB, bool IsInvert,
+                                 const std::shared_ptr<host::ZeLMBoltDefinition>& bolt, double HoleD, int32_t ListID,
+                                 int32_t code, double slotLength, double slotRotation, bool resetBoltSet) {
+  com::ResumeNext rn;
+  std::vector<double> columns, rows;
+  int16_t nc = -1, nr = -1;
+  {
+    std::shared_ptr<host::ZeLMParamValue> parser;
+    rn.get(parser, [&] { return env.NewParamValue(); });
+    rn([&] { checked(parser)->ParseSpacingList(com::Variant(CLine), columns, nc); });
+    rn([&] { checked(parser)->ParseSpacingList(com::Variant(RLine), rows, nr); });
+  }
+  if (IsInvert)
+    for (int16_t i = 0; i <= nr && static_cast<std::size_t>(i) < rows.size(); ++i) rows[i] = -rows[i];
+  if (resetBoltSet) {
+    rn([&] { checked(bolt)->Reset(); });
+    rn([&] { bolt->SetGroupOptions(0, 0, 0.0, 0, 0.0, 0.0); });
+  }
+  int32_t id = 0;
+  rn.get(id, [&] {
+    return structure.CreateBoltGroup(bolt, Parts, columns, rows, nc, nr, orB, noB, dirB, idc, code, slotLength,
+                                     slotRotation, HoleD, ListID);
+  });
+  if (resetBoltSet) rn([&] { bolt->Reset(); });
   return id;
 }
 

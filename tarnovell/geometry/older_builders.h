@@ -3,12 +3,16 @@
 // active drawing and taken back into the model from there.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/Types.h"
 
 namespace host {
 class PvexDocument;
+class ZeLMBoltDefinition;
+class ZeLMServiceFactory;
 class ZeLMGeometryService;
 class ZeLMStructureService;
 }  // namespace host
@@ -24,5 +28,16 @@ int32_t CreateLProfileInUcs(host::PvexDocument& doc, host::ZeLMGeometryService& 
                             const std::array<host::Vector3, 3>& mainAxes, const std::string& SecType,
                             const host::Point3& Origin, host::Vector3& Normal, host::Vector3& Direct, double Length,
                             const std::string& Mater, bool removeTemporaryUcs);
+
+// One bolt group from two spacing-list texts (the columns' list, then the rows', negated when `IsInvert`), an
+// origin and the group's two directions, created for connection `idc` with the group code, slot and hole values
+// given; the bolt set is reset before and after when `resetBoltSet` (its group options then cleared). Every failing
+// step is skipped; the group's id, 0 when the host made none.
+int32_t AddBoltsFromSpacingLists(host::ZeLMServiceFactory& env, host::ZeLMStructureService& structure, int32_t idc,
+                                 const std::vector<int32_t>& Parts, const std::string& CLine,
+                                 const std::string& RLine, const host::Point3& orB, const host::Vector3& noB,
+                                 const host::Vector3& dirB, bool IsInvert,
+                                 const std::shared_ptr<host::ZeLMBoltDefinition>& bolt, double HoleD, int32_t ListID,
+                                 int32_t code, double slotLength, double slotRotation, bool resetBoltSet);
 
 }  // namespace tarnovell

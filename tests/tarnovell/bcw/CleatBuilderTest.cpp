@@ -3,6 +3,8 @@
 
 #include "BCWFixture.h"
 #include "common/geometry/vector_helpers.h"
+#include "host/PvexDocument.h"
+#include "host/PvexUserCoordinateSystems.h"
 #include "host/ZeLMStructureService.h"
 
 namespace bcwtest {
@@ -165,6 +167,47 @@ TEST_F(BCWTest, CutByPlaneAppendsAFitLineOwnedOnlyByAConnection) {
   EXPECT_EQ(m[before].owner, c->idc);
   EXPECT_EQ(m[before + 1].owner, 0);
   EXPECT_EQ(common::PlaneToVect({0, 2, 0, 7}), (Vector3{0, 2, 0}));
+}
+
+}  // namespace bcwtest
+
+namespace bcwtest {
+
+TEST_F(BCWTest, OlderBoltGroupNegatesOnlyItsRowsWhenInverted) {
+  auto c = connection(column, beam);
+  std::vector<std::vector<Point3>> layouts;
+  for (int16_t invert : {int16_t{0}, int16_t{-1}}) {
+    const int32_t id =
+        c->addBolts({column, beam}, "50", "35", {0, -5.5, 2000}, {0, 0, 1}, {1, 0, 0}, invert, c->BoltC, 18, 6);
+    ASSERT_NE(id, 0);
+    const hostsim::BoltGroupRecord& g = *object(id).bolts;
+    EXPECT_EQ(g.code, 3);
+    EXPECT_EQ(g.listId, 6);
+    EXPECT_EQ(g.holeDiameter, 18);
+    EXPECT_EQ(g.parts, (std::vector<int32_t>{column, beam}));
+    layouts.push_back(g.positions);
+  }
+  ASSERT_EQ(layouts[0].size(), layouts[1].size());
+  // The columns stay where they were, the rows turn to the other side of the origin.
+  bool rowsMoved = false;
+  for (std::size_t i = 0; i < layouts[0].size(); ++i) rowsMoved |= layouts[0][i] != layouts[1][i];
+  EXPECT_TRUE(rowsMoved);
+}
+
+TEST_F(BCWTest, OlderProfileSnapsItsDirectionsToTheColumnAxesAndLeavesNoTemporarySystem) {
+  auto c = connection(column, beam);
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  auto before = gActiveDoc->ActiveUcs();
+  const int32_t systems = gActiveDoc->UserCoordinateSystems()->Count();
+  // Within 0.01 rad of the reverse of the column's y (its y is world -y here), and of the reverse of its x
+  // (world -z).
+  Vector3 normal{0.005, 1, 0}, direct{0, 0.009, -1};
+  const int32_t id = c->CreateLProfile("L 80x8", {0, -5.5, 2000}, normal, direct, 300, "S235");
+  EXPECT_NE(id, 0);
+  EXPECT_EQ(normal, negated(c->MasY));
+  EXPECT_EQ(direct, negated(c->MasX));
+  EXPECT_EQ(gActiveDoc->ActiveUcs(), before);
+  EXPECT_EQ(gActiveDoc->UserCoordinateSystems()->Count(), systems);
 }
 
 }  // namespace bcwtest

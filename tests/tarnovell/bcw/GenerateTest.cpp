@@ -256,29 +256,6 @@ TEST_F(BCWTest, FullyWeldedColumnWeldsRunAroundTheContactRectangle) {
 
 namespace bcwtest {
 
-TEST_F(BCWTest, CurvedPairQualifiesWithPlateCleatsAndIsNotBuiltYet) {
-  hostsim::MemberRecord m;
-  m.section = "IPE 300";
-  m.start = {0, -3000, 2000};
-  m.end = {0, -5.5, 2000};
-  m.bulge = 0.05;
-  const int32_t curvedBeam = host.model().createMember(m);
-  auto c = connection(column, curvedBeam);
-  const int16_t result = c->PreGenerateCheck();
-  ASSERT_EQ(result, 0) << printed();
-  EXPECT_EQ(gSecondSide, -1);
-  EXPECT_EQ(c->DisableOldVersion, -1);
-  EXPECT_EQ(c->IsPlate, -1);
-  option(*c, c->ctBolted);
-  EXPECT_FALSE(c->Generate());
-  EXPECT_TRUE(host.model().ids(hostsim::ObjectType::Connection).empty());
-  EXPECT_NE(printed().find("Curved members"), std::string::npos);
-}
-
-}  // namespace bcwtest
-
-namespace bcwtest {
-
 TEST_F(BCWTest, ColumnFaceAtExactlyARightAngleIsTheFaceOfTheAcuteRule) {
   struct Case {
     double alpha;
@@ -300,6 +277,61 @@ TEST_F(BCWTest, DepthAtTheColumnWebBeforeAnyQualificationIsZeroAndNotSquare) {
   double dH = -1;
   EXPECT_EQ(c->GetConData(dH), 0);
   EXPECT_EQ(dH, 0);
+}
+
+}  // namespace bcwtest
+
+namespace bcwtest {
+
+namespace {
+
+// The recorded beam fit: the column, then the sixteen values after the beam, the column and the record.
+std::vector<hostsim::AttrValue> fitValues(const hostsim::Object& beamObject, int32_t idc) {
+  for (const hostsim::Machining& m : beamObject.machinings)
+    if (m.kindKey == "ZELM_FITOBJ_OBJ" && m.operation == "FitSecondaryToMain" && m.owner == idc) return m.arguments;
+  return {};
+}
+
+}  // namespace
+
+TEST_F(BCWTest, RegenerationBeginsWithTheTypeCodeAndFitsTheBeamWithTheNineteenValues) {
+  auto c = connection(column, beam);
+  option(*c, c->ctBolted);
+  set(c->ctGap1, 11);
+  set(c->ctGap2, 12);
+  set(c->ctGap3, 13);
+  set(c->ctGap4, 14);
+  set(c->ctGap5, 15);
+  ASSERT_EQ(c->PreGenerateCheck(), 0);
+  host.begins.clear();
+  ASSERT_TRUE(c->Generate());
+  ASSERT_EQ(host.begins.size(), 1u);
+  EXPECT_EQ(host.begins[0], std::make_pair(c->idc, int32_t{27}));
+  using V = hostsim::AttrValue;
+  const std::vector<V> expected{V(column), V(1),   V(2),   V(11.0), V(12.0), V(13.0), V(14.0), V(15.0), V(-1.0),
+                                V(0.0),    V(0.0), V(0.0), V(0.0),  V(0.0),  V(0),    V(0),    V(0.09)};
+  EXPECT_EQ(fitValues(object(beam), c->idc), expected);
+}
+
+TEST_F(BCWTest, ChannelColumnFacingItsBackTakesFitTypeZeroWithTheThirdGap) {
+  // Two channel columns with their backs to either side: the beam meets the back of one and the toes of the other.
+  int fitTypeZero = 0;
+  for (const double y : {-3000.0, 3000.0}) {
+    const int32_t channel = addMember("UPN 300", {1000 + y, 0, 0}, {1000 + y, 0, 4000});
+    const int32_t b = addMember("IPE 300", {1000 + y, y, 2000}, {1000 + y, y > 0 ? 50.0 : -50.0, 2000});
+    auto c = connection(channel, b);
+    option(*c, c->ctBolted);
+    set(c->ctGap1, 11);
+    set(c->ctGap3, 13);
+    if (c->PreGenerateCheck() != 0) continue;
+    ASSERT_TRUE(c->Generate());
+    const std::vector<hostsim::AttrValue> v = fitValues(object(b), c->idc);
+    ASSERT_EQ(v.size(), 17u);
+    const bool zero = v[1] == hostsim::AttrValue(0);
+    fitTypeZero += zero;
+    EXPECT_EQ(v[3], hostsim::AttrValue(zero ? 13.0 : 11.0));
+  }
+  EXPECT_EQ(fitTypeZero, 1);
 }
 
 }  // namespace bcwtest

@@ -60,6 +60,13 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
     if (welded) {
       EXPECT_TRUE(lists.empty());
       EXPECT_EQ(welds, (std::vector<int>{15, 16, 17, 18, 5, 6, 7, 8}));
+      // The column welds follow the trial weld's way around the contact on the column web, although the beam
+      // meets the column away from its mid-length.
+      for (const json& w : model["welds"]) {
+        const int index = w["index"].get<int>();
+        if (w["owner"] == id && (index == 5 || index == 7 || index == 15 || index == 17))
+          EXPECT_EQ(w["creator"], "CreateWeldAlongPoints") << index;
+      }
     } else {
       EXPECT_EQ(lists, (std::vector<int>{11, 12, 13, 14, 2, 3, 4}));
       EXPECT_TRUE(welds.empty());
