@@ -1,5 +1,7 @@
 #include "hostsim/PvexUtilityImpl.h"
 
+#include "hostsim/Geometry.h"
+
 #include "hostsim/Host.h"
 #include "hostsim/PvexDocumentImpl.h"
 #include "hostsim/PvexUcsImpl.h"
@@ -19,6 +21,16 @@ host::Point3 PvexUtilityImpl::TranslateCoordinates(const host::Point3& point, in
   if (from == 1 && ucs) world = ucs->toWorld(point, direction);
   if (to == 1 && ucs) return ucs->toLocal(world, direction);
   return world;
+}
+
+host::Point3 PvexUtilityImpl::TranslateCoordinates(const host::Point3& point, int16_t from, int16_t to,
+                                                   int16_t displacement, const host::Vector3& normal) {
+  if (from != 4 && to != 4) return TranslateCoordinates(point, from, to, displacement);
+  if (from == 4 && to == 4) return point;
+  const geo::Frame ocs = geo::objectFrame(normal);
+  const bool direction = displacement != 0;
+  if (from == 4) return TranslateCoordinates(ocs.toWorld(point, direction), 0, to, displacement);
+  return ocs.toLocal(TranslateCoordinates(point, from, 0, displacement), direction);
 }
 
 }  // namespace hostsim

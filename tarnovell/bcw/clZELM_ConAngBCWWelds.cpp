@@ -14,6 +14,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/AttributeQuery.h"
 #include "tarnovell/geometry/WeldEdgePickers.h"
+#include "tarnovell/geometry/WeldWayPoints.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -74,14 +75,7 @@ void clZELM_ConAngBCW::weldingStage() {
 
 void clZELM_ConAngBCW::GetWeldWayPoints(std::vector<Point3>& WayPoints, int32_t WeldType, double WeldThick,
                                         int32_t MasterID, int32_t SlaveID, int16_t WeldMark) {
-  const std::vector<std::vector<Point3>> ways = trialWeldWays(*checked(checked(gObjDorv)->ModelDatabase()), WeldType,
-                                                              WeldThick, WeldMark != 0, MasterID, SlaveID);
-  // No weld possible: no way point.
-  WayPoints.clear();
-  if (ways.empty()) return;
-  // With several ways the last one is taken; a closed way drops the point that repeats its first.
-  WayPoints = ways.back();
-  if (WayPoints.size() > 1 && WayPoints.back() == WayPoints.front()) WayPoints.pop_back();
+  tarnovell::GetWeldWayPoints(WayPoints, WeldType, WeldThick, MasterID, SlaveID, WeldMark);
 }
 
 void clZELM_ConAngBCW::columnWeld(int32_t cleat, int32_t type, double thickness, int32_t index, bool webCleat,
