@@ -75,7 +75,7 @@ void clZELM_ConAngBCW::weldingStage() {
 
 void clZELM_ConAngBCW::GetWeldWayPoints(std::vector<Point3>& WayPoints, int32_t WeldType, double WeldThick,
                                         int32_t MasterID, int32_t SlaveID, int16_t WeldMark) {
-  tarnovell::GetWeldWayPoints(WayPoints, WeldType, WeldThick, MasterID, SlaveID, WeldMark);
+  tarnovell::GetWeldWayPoints(*checked(checked(gObjDorv)->ModelDatabase()), WayPoints, WeldType, WeldThick, MasterID, SlaveID, WeldMark);
 }
 
 void clZELM_ConAngBCW::columnWeld(int32_t cleat, int32_t type, double thickness, int32_t index, bool webCleat,

@@ -10,6 +10,8 @@
 #include "tarnovell/bcw2/bcw2_welds.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "host/DorvApplication.h"
 #include "tarnovell/geometry/WeldEdgePickers.h"
 #include "tarnovell/geometry/WeldWayPoints.h"
 
@@ -75,7 +77,7 @@ void clZELM_ConAngBCW2::weldCleatsToColumnWebAlongContact() {
       // The trial: weld type 0, marked; a refused trial leaves no way point.
       std::vector<Point3> way;
       try {
-        GetWeldWayPoints(way, 0, s.thickness, cleat, plate, -1);
+        GetWeldWayPoints(*checked(checked(gObjDorv)->ModelDatabase()), way, 0, s.thickness, cleat, plate, -1);
       } catch (...) {
         com::Err().Clear();
         way.clear();

@@ -27,20 +27,20 @@ std::shared_ptr<host::PvexPolyline> clZELM_ConAngBCW2::DrawPoly(const std::vecto
                                                                 const Vector3& Normal, const Plane4& MainPlane) {
   std::shared_ptr<host::PvexPolyline> poly;
   try {
-    host::PvexDocument& doc = *checked(gActiveDoc);
-    host::PvexUtility& utility = *checked(doc.Utility());
+    const std::shared_ptr<host::PvexDocument> doc = checked(gActiveDoc);
+    const std::shared_ptr<host::PvexUtility> utility = checked(doc->Utility());
     const Vector3 axis = bcw2::vectorItem(GetData(1));
     std::vector<Point3> kept;
     for (const Point3& p : points) {
       // A point whose line along the column axis never meets the plane has no place in it: left out.
       const std::optional<Point3> onPlane = PenetratePlaneByPointLine(p, axis, MainPlane);
       if (!onPlane) continue;
-      kept.push_back(utility.TranslateCoordinates(*onPlane, 0, 4, 0, Normal));
+      kept.push_back(utility->TranslateCoordinates(*onPlane, 0, 4, 0, Normal));
     }
     if (kept.empty()) return nullptr;
     std::vector<double> vertices;
     for (const Point3& k : kept) vertices.insert(vertices.end(), {k[0], k[1], 0.0});
-    poly = checked(checked(doc.ModelSpace())->AddPolyline(vertices));
+    poly = checked(checked(doc->ModelSpace())->AddPolyline(vertices));
     poly->Put("Normal", com::Variant(com::SafeArray::ofDoubles({Normal[0], Normal[1], Normal[2]})));
     poly->Put("Elevation", com::Variant(kept.front()[2]));
     poly->Put("Closed", com::Variant(true));

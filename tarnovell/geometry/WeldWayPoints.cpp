@@ -1,17 +1,15 @@
 #include "tarnovell/geometry/WeldWayPoints.h"
 
-#include "host/DorvApplication.h"
-#include "platform/com/ComError.h"
-#include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/AttributeQuery.h"
 
 namespace tarnovell {
 
-void GetWeldWayPoints(std::vector<host::Point3>& WayPoints, int32_t WeldType, double WeldThick, int32_t MasterID,
+void GetWeldWayPoints(host::ZeLMModelDatabase& db, std::vector<host::Point3>& WayPoints, int32_t WeldType,
+                      double WeldThick, int32_t MasterID,
                       int32_t SlaveID, int16_t WeldMark) {
   WayPoints.clear();
-  const std::vector<std::vector<host::Point3>> ways = trialWeldWays(
-      *com::checked(com::checked(gObjDorv)->ModelDatabase()), WeldType, WeldThick, WeldMark != 0, MasterID, SlaveID);
+  const std::vector<std::vector<host::Point3>> ways =
+      trialWeldWays(db, WeldType, WeldThick, WeldMark != 0, MasterID, SlaveID);
   // No weld possible: no way point.
   if (ways.empty()) return;
   // With several ways the last one is taken; a closed way drops the point that repeats its first.
