@@ -189,6 +189,21 @@ TEST_F(Welded, ASwitchedOnPositionWhoseCleatWasNotMadeRequestsNoWeld) {
   EXPECT_EQ(welds(*c).size(), before);
 }
 
+TEST_F(Welded, AFlangeWeldTheDrawingCannotWorkOutIsReportedOnTheCommandLine) {
+  auto c = prepare(3, {9, 10, 13, 14});
+  ASSERT_TRUE(c->Generate());
+  const std::size_t before = welds(*c).size();
+  auto doc = gActiveDoc;
+  gActiveDoc = nullptr;  // no drawing to intersect in
+  c->WeldCleatsToBeams();
+  gActiveDoc = doc;
+  EXPECT_EQ(welds(*c).size(), before);  // no path weld made again
+  int reported = 0;
+  for (const auto& e : host.transcript())
+    if (e.text.find(bcw2::kFlangeWeldMissing) != std::string::npos) ++reported;
+  EXPECT_EQ(reported, 4);
+}
+
 // ---- the polygon intersection ----
 
 class Intersection : public BCW2Test {
