@@ -24,7 +24,10 @@ struct SampleRun {
 };
 
 SampleRun runSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcw2_sample";
+  // A directory of the test's own: the tests of this file may run at once.
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("tq_bcw2_sample_" +
+                                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::filesystem::create_directories(dir);
   const std::string src = TQ_SOURCE_DIR;
   const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
