@@ -3,10 +3,12 @@
 // loops of lines, with their Boolean, Explode and Delete.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/Types.h"
 #include "platform/com/Object.h"
+#include "platform/com/Variant.h"
 
 namespace host {
 
@@ -27,6 +29,20 @@ class COM_INTERFACE PvexRegion : public virtual com::Object {
   virtual std::vector<std::shared_ptr<PvexLine>> Explode() = 0;
   // Removes the region from the drawing; a region already removed fails.
   virtual void Delete() = 0;
+  // The size of the region's area (0 for a region the Boolean left empty).
+  virtual double Area() = 0;
+  void Erase() { Delete(); }
+};
+
+// A lightweight polyline: vertices x, y (the third number of each vertex is not read) in the object coordinate
+// system of its "Normal", lying at its "Elevation" along that normal; "Closed" joins the last vertex to the first.
+class COM_INTERFACE PvexPolyline : public virtual com::Object {
+ public:
+  // Properties set by name: "Normal" (an array of three numbers, not zero), "Elevation" (a number), "Closed" (a
+  // Boolean). Another name or a value of the wrong kind fails and leaves the polyline as it was.
+  virtual void Put(const std::string& name, const com::Variant& value) = 0;
+  // Removes the polyline from the drawing; a polyline already removed fails.
+  virtual void Erase() = 0;
 };
 
 class COM_INTERFACE PvexModelSpace : public virtual com::Object {
@@ -34,6 +50,12 @@ class COM_INTERFACE PvexModelSpace : public virtual com::Object {
   virtual std::shared_ptr<PvexLine> AddLine(const Point3& start, const Point3& end) = 0;
   // One region per closed loop the lines form (end points exactly equal); fails when they close no loop.
   virtual std::vector<std::shared_ptr<PvexRegion>> AddRegion(const std::vector<std::shared_ptr<PvexLine>>& lines) = 0;
+  // A polyline of the vertices, three numbers each (normal (0, 0, 1), elevation 0, open until "Closed" is set);
+  // fails for fewer than two vertices or a count not a multiple of three.
+  virtual std::shared_ptr<PvexPolyline> AddPolyline(const std::vector<double>& vertices) = 0;
+  // One region per closed polyline; fails when a polyline is open, erased, or encloses no area.
+  virtual std::vector<std::shared_ptr<PvexRegion>> AddRegion(
+      const std::vector<std::shared_ptr<PvexPolyline>>& polylines) = 0;
   // The entities still in the drawing.
   virtual int32_t Count() = 0;
 };

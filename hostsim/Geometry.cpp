@@ -150,4 +150,18 @@ host::Matrix4 Frame::rowMatrix() const {
   return m;
 }
 
+Frame objectFrame(const Point3& normal) {
+  const double len = norm(normal);
+  if (len == 0.0) throwInvalidArg("a normal of no length");
+  const Point3 z = scale(normal, 1.0 / len);
+  const Point3 seed = (std::fabs(z[0]) < 1.0 / 64 && std::fabs(z[1]) < 1.0 / 64) ? Point3{0, 1, 0} : Point3{0, 0, 1};
+  const Point3 x = normalize(cross(seed, z));
+  Frame f;
+  f.origin = {0, 0, 0};
+  f.x = x;
+  f.z = z;
+  f.y = cross(z, x);
+  return f;
+}
+
 }  // namespace hostsim::geo

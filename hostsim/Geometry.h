@@ -67,4 +67,9 @@ struct Frame {
   host::Axes4x3 axes() const { return {x, y, z, origin}; }
 };
 
+// The object coordinate system of a normal: z the unit normal; x = unit(world y × z) when the normal lies within
+// 1/64 of world z (both its x and y smaller than 1/64 of its length), else unit(world z × z); y = z × x. Origin
+// the world origin. A zero normal fails.
+Frame objectFrame(const Point3& normal);
+
 }  // namespace hostsim::geo

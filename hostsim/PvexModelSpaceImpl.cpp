@@ -6,7 +6,9 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "hostsim/Geometry.h"
 #include "hostsim/Host.h"
@@ -114,6 +116,11 @@ class RegionImpl : public host::PvexRegion {
     if (auto s = space_.lock()) s->removed();
   }
 
+  double Area() override {
+    alive();
+    return std::fabs(bg::area(area_));
+  }
+
  private:
   void alive() const {
     if (deleted_) throw com::ComError(com::E_FAIL, "The region was already deleted");
@@ -124,7 +131,87 @@ class RegionImpl : public host::PvexRegion {
   bool deleted_ = false;
 };
 
+class PolylineImpl : public host::PvexPolyline {
+ public:
+  PolylineImpl(std::weak_ptr<PvexModelSpaceImpl> space, std::vector<std::array<double, 2>> vertices)
+      : space_(std::move(space)), vertices_(std::move(vertices)) {
+    if (auto s = space_.lock()) s->added();
+  }
+  void Put(const std::string& name, const com::Variant& value) override {
+    alive();
+    if (name == "Normal") {
+      const std::vector<double> d = value.array().toDoubles();
+      if (d.size() < 3) throw com::ComError(com::E_INVALIDARG, "Normal: three numbers");
+      const Point3 n{d[0], d[1], d[2]};
+      if (geo::norm(n) == 0.0) throw com::ComError(com::E_INVALIDARG, "Normal: a vector of no length");
+      normal_ = n;
+    } else if (name == "Elevation") {
+      elevation_ = value.toDouble();
+    } else if (name == "Closed") {
+      closed_ = value.toBool();
+    } else {
+      throw com::ComError(com::E_INVALIDARG, "The polyline has no property " + name);
+    }
+  }
+  void Erase() override {
+    alive();
+    erased_ = true;
+    if (auto s = space_.lock()) s->removed();
+  }
+  // The world points of the vertices; fails for an erased or open polyline.
+  std::vector<Point3> loop() const {
+    alive();
+    if (!closed_) throw com::ComError(com::E_INVALIDARG, "AddRegion: the polyline is not closed");
+    const geo::Frame ocs = geo::objectFrame(normal_);
+    std::vector<Point3> out;
+    for (const auto& v : vertices_) {
+      const Point3 w = ocs.toWorld({v[0], v[1], elevation_});
+      if (out.empty() || out.back() != w) out.push_back(w);
+    }
+    if (out.size() > 1 && out.back() == out.front()) out.pop_back();
+    if (out.size() < 3) throw com::ComError(com::E_INVALIDARG, "AddRegion: the polyline encloses no area");
+    return out;
+  }
+
+ private:
+  void alive() const {
+    if (erased_) throw com::ComError(com::E_FAIL, "The polyline was already erased");
+  }
+  std::weak_ptr<PvexModelSpaceImpl> space_;
+  std::vector<std::array<double, 2>> vertices_;
+  Point3 normal_{0, 0, 1};
+  double elevation_ = 0;
+  bool closed_ = false;
+  bool erased_ = false;
+};
+
 }  // namespace
+
+
+std::shared_ptr<host::PvexPolyline> PvexModelSpaceImpl::AddPolyline(const std::vector<double>& vertices) {
+  HOSTSIM_CALL();
+  if (vertices.size() % 3 != 0 || vertices.size() < 6)
+    throw com::ComError(com::E_INVALIDARG, "AddPolyline: three numbers for each of at least two vertices");
+  std::vector<std::array<double, 2>> v;
+  for (size_t i = 0; i < vertices.size(); i += 3) v.push_back({vertices[i], vertices[i + 1]});
+  return std::make_shared<PolylineImpl>(weak_from_this(), std::move(v));
+}
+
+std::vector<std::shared_ptr<host::PvexRegion>> PvexModelSpaceImpl::AddRegion(
+    const std::vector<std::shared_ptr<host::PvexPolyline>>& polylines) {
+  HOSTSIM_CALL();
+  // Every loop is checked before any region is made, so a failure leaves nothing behind.
+  std::vector<std::vector<Point3>> loops;
+  for (const auto& p : polylines) {
+    auto impl = std::dynamic_pointer_cast<PolylineImpl>(p);
+    if (!impl) throw com::ComError(com::E_INVALIDARG, "AddRegion: a polyline of the drawing");
+    loops.push_back(impl->loop());
+  }
+  if (loops.empty()) throw com::ComError(com::E_INVALIDARG, "AddRegion: no polyline");
+  std::vector<std::shared_ptr<host::PvexRegion>> regions;
+  for (const auto& l : loops) regions.push_back(std::make_shared<RegionImpl>(weak_from_this(), l));
+  return regions;
+}
 
 int32_t PvexModelSpaceImpl::Count() { HOSTSIM_CALL(); return host_->drawingEntities; }
 void PvexModelSpaceImpl::added() { ++host_->drawingEntities; }

@@ -1,5 +1,5 @@
 #pragma once
-// The drawing's model space: temporary lines and regions, kept apart from the model (no undo, no ids).
+// The drawing's model space: temporary lines, polylines and regions, kept apart from the model (no undo, no ids).
 #include <memory>
 #include <vector>
 
@@ -15,6 +15,9 @@ class PvexModelSpaceImpl : public host::PvexModelSpace, public std::enable_share
   std::shared_ptr<host::PvexLine> AddLine(const host::Point3& start, const host::Point3& end) override;
   std::vector<std::shared_ptr<host::PvexRegion>> AddRegion(
       const std::vector<std::shared_ptr<host::PvexLine>>& lines) override;
+  std::shared_ptr<host::PvexPolyline> AddPolyline(const std::vector<double>& vertices) override;
+  std::vector<std::shared_ptr<host::PvexRegion>> AddRegion(
+      const std::vector<std::shared_ptr<host::PvexPolyline>>& polylines) override;
   int32_t Count() override;
 
   // Entities report their coming and going.

@@ -1,6 +1,8 @@
 #include "hostsim/PvexUtilityImpl.h"
 #include "hostsim/FaultInjection.h"
 
+#include "hostsim/Geometry.h"
+
 #include "hostsim/Host.h"
 #include "hostsim/PvexDocumentImpl.h"
 #include "hostsim/PvexUcsImpl.h"
@@ -21,6 +23,17 @@ host::Point3 PvexUtilityImpl::TranslateCoordinates(const host::Point3& point, in
   if (from == 1 && ucs) world = ucs->toWorld(point, direction);
   if (to == 1 && ucs) return ucs->toLocal(world, direction);
   return world;
+}
+
+host::Point3 PvexUtilityImpl::TranslateCoordinates(const host::Point3& point, int16_t from, int16_t to,
+                                                   int16_t displacement, const host::Vector3& normal) {
+  HOSTSIM_CALL();
+  if (from != 4 && to != 4) return TranslateCoordinates(point, from, to, displacement);
+  if (from == 4 && to == 4) return point;
+  const geo::Frame ocs = geo::objectFrame(normal);
+  const bool direction = displacement != 0;
+  if (from == 4) return TranslateCoordinates(ocs.toWorld(point, direction), 0, to, displacement);
+  return ocs.toLocal(TranslateCoordinates(point, from, 0, displacement), direction);
 }
 
 }  // namespace hostsim

@@ -12,6 +12,8 @@ class PvexUtilityImpl : public host::PvexUtility {
   void Prompt(const std::string& text) override;
   host::Point3 TranslateCoordinates(const host::Point3& point, int16_t from, int16_t to,
                                     int16_t displacement) override;
+  host::Point3 TranslateCoordinates(const host::Point3& point, int16_t from, int16_t to, int16_t displacement,
+                                    const host::Vector3& normal) override;
   using host::PvexUtility::TranslateCoordinates;
 
  private:

@@ -109,12 +109,14 @@ void ZeLMConnectionSolverImpl::FitSecondary(int32_t secId, const host::Point3&, 
 }
 
 host::PlaneSet ZeLMConnectionSolverImpl::SecondaryHPlanes() {
+  HOSTSIM_CALL();
   if (secondaryH) return *secondaryH;
   if (secId_ == 0 || !host_.model().isLive(secId_)) return {};
   return memberGeometry(host_.model(), host_.sectionTable(), secId_).hPlanes();
 }
 
 host::PlaneSet ZeLMConnectionSolverImpl::SecondaryVPlanes() {
+  HOSTSIM_CALL();
   if (secondaryV) return *secondaryV;
   if (secId_ == 0 || !host_.model().isLive(secId_)) return {};
   return memberGeometry(host_.model(), host_.sectionTable(), secId_).vPlanes();

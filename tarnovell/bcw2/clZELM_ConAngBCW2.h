@@ -28,6 +28,8 @@ class Control;
 }
 
 namespace host {
+class PvexLine;
+class PvexPolyline;
 class ZeLMBoltDefinition;
 class ZeLMConnectionSolver;
 class ZeLMConnectionUtils;
@@ -37,6 +39,7 @@ class ZeLMGeometryService;
 class ZeLMInteractionService;
 class ZeLMParamSet;
 class ZeLMRegenSession;
+class ZeLMSectionCatalogue;
 class ZeLMStructureService;
 }  // namespace host
 
@@ -212,9 +215,30 @@ class clZELM_ConAngBCW2 {
   virtual void CreateBolts();
   // Cuts both beam ends around the column (…Fitting.cpp, …FitPolygon.cpp) and keeps the cut lines as fit outlines.
   virtual void FitBeamEnds();
-  virtual void WeldCleatsToBoth() {}
-  virtual void WeldCleatsToBeams() {}
-  virtual void WeldCleatsToColumn() {}
+  // The weld stages (…Welds.cpp, …FlangeWelds.cpp, …ColumnWelds.cpp); each acts only under its own site option
+  // (welded to both, to beams, to column) and welds only the positions that are on and whose cleat was made.
+  virtual void WeldCleatsToBoth();
+  virtual void WeldCleatsToBeams();
+  virtual void WeldCleatsToColumn();
+  // A flange cleat's row of the weld plan, and what the two steps that weld flange cleats to the beams do
+  // differently (bcw2_welds.h).
+  struct FlangeWeldRow;
+  struct FlangeWeldStep;
+
+  // ---- polygon intersection through the drawing (…Intersect.cpp) ----
+  // Appends to `edges` the boundary lines of the common area of the two outlines, both carried onto `plane` along
+  // the column's x axis; nothing when they share no area. The temporary polylines and regions are gone again on
+  // return; the lines belong to the caller. False when an outline could not be drawn or made a region (then no
+  // line is appended), so a caller can tell a drawing failure from outlines that do not overlap.
+  bool IntersectPolygons(const host::Plane4& plane, const std::vector<host::Point3>& A,
+                         const std::vector<host::Point3>& B, std::vector<std::shared_ptr<host::PvexLine>>& edges);
+  // A closed polyline of the points carried onto MainPlane along the column's x axis, in the object coordinate
+  // system of Normal; null (the error cleared, nothing left in the drawing) when it cannot be drawn.
+  std::shared_ptr<host::PvexPolyline> DrawPoly(const std::vector<host::Point3>& points, const host::Vector3& Normal,
+                                               const host::Plane4& MainPlane);
+  // Where the line through Point along Vector meets the plane; none when the line is parallel to it.
+  static std::optional<host::Point3> PenetratePlaneByPointLine(const host::Point3& Point, const host::Vector3& Vector,
+                                                               const host::Plane4& plane);
   host::Point3 FitPointBeam1{}, FitPointBeam2{};
 
   // ---- cleats ----
@@ -320,6 +344,15 @@ class clZELM_ConAngBCW2 {
   }
 
  private:
+  // The two welds of each switched-on web cleat to its beam's web (cleat to web, then web to cleat).
+  void weldWebCleatsToBeamWebs();
+  // One flange cleat welded to its beam flange along the overlap of its leg and the fitted beam end.
+  void weldFlangeCleatToBeam(const FlangeWeldRow& row, const FlangeWeldStep& step, std::vector<host::Point3>& points,
+                             host::ZeLMSectionCatalogue& catalogue);
+  // The four flange cleats of one weld step, in the order top 1, bottom 1, top 2, bottom 2.
+  void weldFlangeCleatsToBeams(const FlangeWeldStep& step);
+  // Every switched-on cleat welded to the column web along its contact's corners, or by the host's own weld.
+  void weldCleatsToColumnWebAlongContact();
   // The one sequence every bolt group of the connection is made with: Reset, the group options, the group (code 3,
   // its group number), its bolt data text written into `boltData`, Reset again (also when the host refused the
   // group, whose failure is then raised). The layout is kept under the group number. The group's id.

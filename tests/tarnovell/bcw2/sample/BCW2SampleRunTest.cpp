@@ -24,7 +24,10 @@ struct SampleRun {
 };
 
 SampleRun runSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcw2_sample";
+  // A directory of the test's own: the tests of this file may run at once.
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("tq_bcw2_sample_" +
+                                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::filesystem::create_directories(dir);
   const std::string src = TQ_SOURCE_DIR;
   const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
@@ -43,10 +46,10 @@ SampleRun runSample() {
 
 TEST(BCW2Sample, EveryCommandLeavesAFinishedRecordWithItsBeamEndsOnTheWebFaces) {
   const SampleRun run = runSample();
-  EXPECT_NE(run.transcript.find("[result] state 1 connection 22"), std::string::npos);
-  EXPECT_NE(run.transcript.find("[result] state 1 connection 26"), std::string::npos);
+  EXPECT_NE(run.transcript.find("[result] state 1 connection 49"), std::string::npos);
+  EXPECT_NE(run.transcript.find("[result] state 1 connection 56"), std::string::npos);
   const json& connections = run.model["connections"];
-  ASSERT_EQ(connections.size(), 7u);
+  ASSERT_EQ(connections.size(), 16u);
   std::map<int, json> members;
   for (const json& m : run.model["members"]) members[m["id"].get<int>()] = m;
   for (const json& c : connections) {
@@ -83,6 +86,13 @@ Owned ownedBy(const json& model, int idc) {
   return o;
 }
 
+// The connection record whose first member (the column) has that id; 0 when there is none.
+int connectionOn(const json& model, int column) {
+  for (const json& c : model["connections"])
+    if (c["members"][0] == column) return c["id"].get<int>();
+  return 0;
+}
+
 json contourCut(const json& member) {
   for (const json& m : member["machinings"])
     if (m["operation"] == "CutPlateByContour") return m;
@@ -91,8 +101,8 @@ json contourCut(const json& member) {
 
 TEST(BCW2Sample, EightAngleCleatsBoltedToTheBeamsAndThroughTheColumnWeb) {
   const SampleRun run = runSample();
-  // The stored connection and its multiple copy (the last record made).
-  for (int idc : {23, run.model["connections"].back()["id"].get<int>()}) {
+  // The stored connection and its multiple copy (the record on C7, member 19).
+  for (int idc : {50, connectionOn(run.model, 19)}) {
     SCOPED_TRACE(idc);
     const Owned o = ownedBy(run.model, idc);
     ASSERT_EQ(o.parts.size(), 8u);
@@ -122,7 +132,7 @@ TEST(BCW2Sample, EightAngleCleatsBoltedToTheBeamsAndThroughTheColumnWeb) {
 
 TEST(BCW2Sample, BentPlateWebCleatsAndAWideBeamCutAroundTheColumnFlanges) {
   const SampleRun run = runSample();
-  const Owned bent = ownedBy(run.model, 24);
+  const Owned bent = ownedBy(run.model, 51);
   ASSERT_EQ(bent.parts.size(), 4u);
   for (const json& p : bent.parts) EXPECT_EQ(p["kind"], "bentPlate");
   EXPECT_EQ(bent.bolts.size(), 4u);
@@ -134,7 +144,7 @@ TEST(BCW2Sample, BentPlateWebCleatsAndAWideBeamCutAroundTheColumnFlanges) {
   // flange tips (y −150) outside the flanges, and reaches between them to 2 mm off the web.
   const json cut = contourCut(members["B11"]);
   ASSERT_FALSE(cut.is_null());
-  EXPECT_EQ(cut["owner"], 25);
+  EXPECT_EQ(cut["owner"], 52);
   ASSERT_EQ(cut["arguments"].size(), 6u);
   const double xs[6] = {-431, -131, -131, 131, 131, 431}, ys[6] = {-150, -150, -7.5, -7.5, -150, -150};
   for (int i = 0; i < 6; ++i) {
@@ -146,6 +156,62 @@ TEST(BCW2Sample, BentPlateWebCleatsAndAWideBeamCutAroundTheColumnFlanges) {
   ASSERT_FALSE(narrow.is_null());
   EXPECT_NEAR(narrow["arguments"][0][0].get<double>(), -281, 1e-6);
   EXPECT_NEAR(narrow["arguments"][2][1].get<double>(), -7.5, 1e-6);
+}
+
+// The welds a connection owns, in the order they were made.
+std::vector<json> weldsOf(const json& model, int idc) {
+  std::vector<json> out;
+  for (const json& w : model["welds"])
+    if (w["owner"] == idc) out.push_back(w);
+  return out;
+}
+
+TEST(BCW2Sample, WeldedVariantsGiveTheirWeldsAndBoltGroupsThroughEveryCommand) {
+  const SampleRun run = runSample();
+  // No temporary entity of the drawing is left over.
+  EXPECT_FALSE(run.model.contains("drawingEntities"));
+  EXPECT_EQ(run.transcript.find("Flange cleat weld was not created."), std::string::npos);
+  // Each stored welded connection (updated and regenerated), its Copy (copy new) and its multiple copy.
+  const struct {
+    int stored, copy, multiple;
+    std::size_t bolts;
+    std::vector<int> indexes;  // the weld part indexes in the order made (column welds after them, see below)
+  } kinds[] = {
+      {53, 31, 34, 0, {19, 35, 20, 36, 21, 37, 22, 38, 23, 24, 25, 26}},
+      {54, 37, 40, 4, {19, 35, 20, 36, 21, 37, 22, 38, 23, 24, 25, 26}},
+      {55, 43, 46, 6, {27, 28, 29, 30, 31, 32, 33, 34}},
+  };
+  for (const auto& k : kinds) {
+    for (int idc : {k.stored, connectionOn(run.model, k.copy), connectionOn(run.model, k.multiple)}) {
+      SCOPED_TRACE(idc);
+      ASSERT_NE(idc, 0);
+      const Owned o = ownedBy(run.model, idc);
+      EXPECT_EQ(o.parts.size(), 8u);
+      EXPECT_EQ(o.bolts.size(), k.bolts);
+      const std::vector<json> w = weldsOf(run.model, idc);
+      ASSERT_GE(w.size(), k.indexes.size());
+      for (std::size_t i = 0; i < k.indexes.size(); ++i) {
+        EXPECT_EQ(w[i]["index"], k.indexes[i]) << i;
+        EXPECT_EQ(w[i]["flag"], 0) << i;
+      }
+      if (k.stored == 55) {
+        EXPECT_EQ(w.size(), 8u);
+        continue;
+      }
+      // The flange cleats' path welds: closed once around the overlap of leg and flange.
+      for (std::size_t i = 8; i < 12; ++i) {
+        EXPECT_EQ(w[i]["creator"], "CreateWeldAlongPoints");
+        ASSERT_EQ(w[i]["points"].size(), 5u);
+        EXPECT_EQ(w[i]["points"][0], w[i]["points"][4]);
+      }
+      // Welded to both adds marked column welds; welded to beams none.
+      for (std::size_t i = 12; i < w.size(); ++i) {
+        EXPECT_EQ(k.stored, 53);
+        EXPECT_EQ(w[i]["flag"], -1);
+        EXPECT_GE(w[i]["index"].get<int>(), 27);
+      }
+    }
+  }
 }
 
 // The sample scene with a script of its own; the model dump without the type's stored defaults (host settings,
@@ -183,6 +249,12 @@ json canonical(json model) {
     holes(p);
   }
   for (json& m : model["members"]) holes(m);
+  std::map<int, int> welds;
+  for (const json& w : model["welds"]) welds.emplace(w["id"].get<int>(), -2001 - static_cast<int>(welds.size()));
+  for (json& w : model["welds"]) {
+    map(w["id"], welds);
+    for (json& q : w["parts"]) map(q, parts);
+  }
   for (json& b : model["boltGroups"]) {
     map(b["id"], groups);
     for (json& q : b["parts"]) map(q, parts);
@@ -191,28 +263,31 @@ json canonical(json model) {
     for (json& q : c["parts"]) {
       map(q, parts);
       map(q, groups);
+      map(q, welds);
     }
   return model;
 }
 
 TEST(BCW2Sample, GenerateTwiceGivesTheSameModelAndUndoTakesACommandBack) {
-  const std::string update = "set MEASUREMENT 1\nconnection 22 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Update\n";
-  const std::string generate = "connection 22 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Generate\n"
-                               "connection 23 members C4 B7 B8\nrun Tarnovell1.TarnovellBCW2Generate\n";
-  const std::string copy = "connection 22 members C2 B3 B4 copy new\nrun Tarnovell1.TarnovellBCW2Copy\n";
+  const std::string update = "set MEASUREMENT 1\nconnection 49 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Update\n";
+  const std::string generate = "connection 49 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Generate\n"
+                               "connection 50 members C4 B7 B8\nrun Tarnovell1.TarnovellBCW2Generate\n"
+                               "connection 53 members C8 B15 B16\nrun Tarnovell1.TarnovellBCW2Generate\n";
+  const std::string copy = "connection 49 members C2 B3 B4 copy new\nrun Tarnovell1.TarnovellBCW2Copy\n";
   const json once = runScript("once", update + generate);
   const json twice = runScript("twice", update + generate + generate);
   EXPECT_EQ(canonical(once), canonical(twice));
-  EXPECT_EQ(once["parts"].size(), 8u);
+  EXPECT_EQ(once["parts"].size(), 16u);
   EXPECT_EQ(once["boltGroups"].size(), 10u);
+  EXPECT_GE(once["welds"].size(), 12u);
   const json updated = runScript("updated", update);
   const json copiedAndUndone = runScript("undone", update + copy + "undo\n");
   EXPECT_NE(runScript("copied", update + copy), updated);
   // The copy's record was made by the script line before the command, a step of its own; the command's own work
   // (members, fits, parameters, finish) is what the undo takes back.
-  ASSERT_EQ(copiedAndUndone["connections"].size(), 5u);
-  EXPECT_FALSE(copiedAndUndone["connections"][4]["finished"].get<bool>());
-  EXPECT_EQ(copiedAndUndone["connections"][4]["parameters"].size(), 0u);
+  ASSERT_EQ(copiedAndUndone["connections"].size(), 8u);
+  EXPECT_FALSE(copiedAndUndone["connections"][7]["finished"].get<bool>());
+  EXPECT_EQ(copiedAndUndone["connections"][7]["parameters"].size(), 0u);
   EXPECT_EQ(copiedAndUndone["members"], updated["members"]);
 }
 

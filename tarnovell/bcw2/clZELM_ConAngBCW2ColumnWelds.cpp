@@ -1,0 +1,123 @@
+// The cleats welded to the column web in the fully welded option: along the corners of the contact the host reports
+// for a trial weld, walked in order from the corner nearest a reference point, or by the host's own weld when the
+// trial gives no way at all.
+#include "common/geometry/vector_helpers.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/bcw2/bcw2_support.h"
+#include "tarnovell/bcw2/bcw2_welds.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/commands/BCW2Roles.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "host/DorvApplication.h"
+#include "tarnovell/geometry/WeldEdgePickers.h"
+#include "tarnovell/geometry/WeldEdgePickers.h"
+
+namespace tarnovell {
+
+using com::checked;
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+
+namespace {
+
+// What a column weld position takes beyond the weld plan: its beam's face plane and face item (beam 2's chosen by
+// its turning against beam 1), the column web face, the normal of the reference plane and the corner walk.
+struct ColumnContactRow {
+  int beam;
+  int16_t plane, planeTurned;  // face plane kind when beam 2's face plane 0 points with beam 1's / against it
+  int16_t item, itemTurned;    // face item kind likewise (by the face items 0)
+  int16_t webAbove, webOther;  // the column's face item when α > π/2 / otherwise
+  int referenceItem;           // store item of the reference plane's normal
+  bool flange;                 // flange cleats walk x first on a column of code ≠ 0, web cleats z first
+};
+
+// In the order of the weld plan's column rows: Up1, Up2, Down1, Down2, Left1, Left2, Right1, Right2.
+constexpr ColumnContactRow kContactRows[8] = {
+    {1, 0, 0, 0, 0, 2, 1, 1, true},  {2, 0, 3, 0, 3, 2, 1, 1, true},  {1, 3, 3, 0, 0, 2, 1, 1, true},
+    {2, 3, 0, 0, 3, 2, 1, 1, true},  {1, 0, 0, 1, 1, 2, 1, 3, false}, {2, 3, 0, 1, 2, 1, 2, 3, false},
+    {1, 0, 0, 1, 1, 2, 1, 3, false}, {2, 3, 0, 1, 2, 1, 2, 3, false},
+};
+
+}  // namespace
+
+void clZELM_ConAngBCW2::weldCleatsToColumnWebAlongContact() {
+  const int32_t plate = bcw2::cleatIdOf(*this, 14);
+  for (int k = 0; k < 8; ++k) {
+    const bcw2::ColumnWeldRow& row = bcw2::kColumnWeldRows[k];
+    const ColumnContactRow& cr = kContactRows[k];
+    const int32_t cleat = bcw2::weldedCleat(*this, row.sw, row.cleatItem);
+    if (cleat == 0) continue;
+    const bcw2::WeldSettings s = bcw2::weldSettings(*this, row.type, row.thickness);
+    try {
+      host::ZeLMGeometryService& g = *checked(geom);
+      host::ZeLMStructureService& st = *checked(struct_);
+      const BCW2RoleSet& roles = gBCW2Roles.current;
+      host::ZeLMPartGeometry& column = *checked(roles.Column);
+      host::ZeLMPartGeometry& beam1 = *checked(roles.FirstBeam);
+      host::ZeLMPartGeometry& beam = *checked(cr.beam == 1 ? roles.FirstBeam : roles.SecondBeam);
+
+      int16_t planeKind = cr.plane, itemKind = cr.item;
+      if (cr.beam == 2) {
+        const double b0 = g.AngleBetween(normalOf(beam.FacePlane(0, 1)), normalOf(beam1.FacePlane(0, 1)));
+        const double b1 = g.AngleBetween(normalOf(beam.FaceItem(0, 1)), normalOf(beam1.FaceItem(0, 1)));
+        if (!(b0 - Pi / 2 < 0)) planeKind = cr.planeTurned;
+        if (!(b1 - Pi / 2 < 0)) itemKind = cr.itemTurned;
+      }
+      Vector3 d = bcw2::vectorItem(GetData(cr.beam == 1 ? 4 : 7));
+      if ((cr.beam == 1 ? isStartFirst : isStartSecond) == 0) NegateVector(d);
+      const double alpha = g.AngleBetween(normalOf(column.FaceItem(0, 1)), d);
+      const Plane4 web = column.FaceItem(alpha - Pi / 2 > 0 ? cr.webAbove : cr.webOther, 1);
+      const Point3 p = g.IntersectThreePlanes(beam.FacePlane(planeKind, 1), beam.FaceItem(itemKind, 1), web);
+      const Plane4 reference = g.PlaneThroughPoint(p, bcw2::vectorItem(GetData(cr.referenceItem)));
+
+      // The trial: weld type 0, marked; a refused trial leaves no way point.
+      std::vector<Point3> way;
+      try {
+        way = GetWeldWayPoints(*checked(checked(gObjDorv)->ModelDatabase()), 0, s.thickness, cleat, plate, true);
+      } catch (...) {
+        com::Err().Clear();
+        way.clear();
+      }
+      if (way.empty()) {
+        int32_t status = 0;
+        try {
+          status = st.CreateWeld(cleat, plate, s.type, s.thickness, IdConnection, -1, row.index);
+        } catch (...) {
+          com::Err().Clear();
+        }
+        if (status == 0) st.CreateWeld(plate, cleat, s.type, s.thickness, IdConnection, -1, row.index);
+        continue;
+      }
+      if (way.size() >= 4) {
+        WeldWay walk(way.begin(), way.end());
+        const Point3 m = Secby2Point(Project_point(way[0], reference), Project_point(way[2], reference));
+        const bool pickA = (column.SectionTypeCode() != 0) == cr.flange;
+        if (pickA)
+          PickWeldEdgeA(g, reference, m, roles.ColumnId, walk);
+        else
+          PickWeldEdgeB(g, reference, m, roles.ColumnId, walk);
+        way.clear();
+        for (const WayPoint& w : walk) {
+          if (!w) break;
+          way.push_back(*w);
+        }
+      }
+      if (way.size() < 3) continue;  // one or two points lay no weld
+      const std::size_t n = way.size() - 1;
+      auto unit = [&](const Point3& a, const Point3& b) { return g.Normalize(g.VectorBetween(a, b)); };
+      std::vector<Vector3> dirs(n);
+      dirs[0] = unit(way[n], way[0]);
+      for (std::size_t i = 1; i < n; ++i) dirs[i] = unit(way[i], way[i - 1]);
+      const Vector3 r = unit(dirs[0], dirs[1]);
+      st.CreateWeldAlongPoints(cleat, plate, way, dirs, dirs, s.type, s.thickness, IdConnection, r, -1, row.index);
+    } catch (...) {
+      com::Err().Clear();
+    }
+  }
+}
+
+}  // namespace tarnovell

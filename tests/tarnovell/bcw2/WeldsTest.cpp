@@ -1,0 +1,297 @@
+// The weld stages of a generated connection under each site option: which welds are made, in which order, with
+// which part index, creator, master and slave, mark and settings; the flange cleats' path welds; the polygon
+// intersection the path welds are found by; and that no temporary entity stays in the drawing.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BCW2Fixture.h"
+#include "host/PvexDocument.h"
+#include "host/PvexModelSpace.h"
+#include "host/ZeLMParamValue.h"
+#include "tarnovell/bcw2/bcw2_welds.h"
+
+namespace bcw2test {
+namespace {
+
+using com::Variant;
+using hostsim::ObjectType;
+
+// Eight L 90x9 cleats laid out so that every bolt group lands on its leg; weld sizes 4 mm to the beams, 5 mm to the
+// column, side 2 welded 6 mm to its beam web.
+const std::map<int, Variant> kWeldLayout = {
+    {53, Variant("0")},  {54, Variant(50.0)}, {55, Variant(30.0)}, {56, Variant("60")}, {57, Variant(30.0)},
+    {67, Variant("0")},  {66, Variant(50.0)}, {69, Variant(30.0)}, {70, Variant("60")}, {71, Variant(30.0)},
+    {81, Variant("0")},  {82, Variant(50.0)}, {83, Variant(30.0)}, {84, Variant("60")}, {85, Variant(30.0)},
+    {94, Variant("0")},  {93, Variant(50.0)}, {96, Variant(30.0)}, {97, Variant("60")}, {98, Variant(30.0)},
+    {112, Variant("60")}, {116, Variant("0")}, {114, Variant(120.0)}, {115, Variant(50.0)},
+    {106, Variant("60")}, {109, Variant("0")}, {105, Variant(30.0)}, {110, Variant(50.0)},
+    {15, Variant("L 90x9")}, {23, Variant("L 90x9")}, {27, Variant("L 90x9")}, {35, Variant("L 90x9")},
+    {126, Variant(4.0)}, {128, Variant(4.0)}, {134, Variant(4.0)}, {136, Variant(6.0)},
+    {124, Variant(5.0)}, {130, Variant(5.0)}, {132, Variant(5.0)}, {138, Variant(5.0)},
+    {140, Variant(false)}};
+
+void setWeldParam(clZELM_ConAngBCW2& c, int id, const Variant& v) {
+  if (!v.isString() && !v.isNumber())
+    c.P(id)->Text(Variant(v.toBool() ? "True" : "False"));
+  else if (v.isString())
+    c.P(id)->Text(v);
+  else
+    c.P(id)->SetNumericValue(v, -1);
+}
+
+// Site options 1 bolted, 2 welded to column, 3 welded to beams, 4 welded to both; switches 7-14 in the order Left1,
+// Right1, Up1, Down1, Left2, Right2, Up2, Down2.
+class Welded : public BCW2Test {
+ protected:
+  std::shared_ptr<clZELM_ConAngBCW2> prepare(int option, const std::vector<int>& switches) {
+    bindBCW2Members(column, beam1, beam2);
+    auto c = std::make_shared<clZELM_ConAngBCW2>();
+    c->initWithOutForm();
+    for (const auto& [id, v] : kWeldLayout) setWeldParam(*c, id, v);
+    for (int id = 1; id <= 4; ++id) setWeldParam(*c, id, Variant(id == option));
+    for (int id = 7; id <= 14; ++id)
+      setWeldParam(*c, id, Variant(std::find(switches.begin(), switches.end(), id) != switches.end()));
+    c->flgSide1 = c->flgSide2 = c->flgUp1 = c->flgUp2 = -1;
+    EXPECT_TRUE(c->PreGenerate());
+    return c;
+  }
+  // The connection's welds in the order they were made.
+  std::vector<hostsim::WeldRecord> welds(const clZELM_ConAngBCW2& c) {
+    std::vector<hostsim::WeldRecord> out;
+    for (int32_t id : host.model().ids(ObjectType::Weld))
+      if (host.model().get(id).owner == c.IdConnection) out.push_back(*host.model().get(id).weld);
+    return out;
+  }
+  std::vector<int32_t> indexes(const std::vector<hostsim::WeldRecord>& w) {
+    std::vector<int32_t> out;
+    for (const auto& r : w) out.push_back(r.index);
+    return out;
+  }
+  int32_t item(clZELM_ConAngBCW2& c, int n) { return c.GetData(n).toLong(); }
+};
+
+const std::vector<int> kAllEight = {7, 8, 9, 10, 11, 12, 13, 14};
+
+TEST_F(Welded, WeldedToBothWithAllEightWeldsTheWebCleatsTwiceFirstThenTheFlangeCleatsAlongTheirPaths) {
+  auto c = prepare(4, kAllEight);
+  ASSERT_TRUE(c->Generate());
+  const auto w = welds(*c);
+  ASSERT_GE(w.size(), 12u);
+  // No bolt group in the fully welded option.
+  for (int32_t id : host.model().ids(ObjectType::BoltGroup)) EXPECT_NE(host.model().get(id).owner, c->IdConnection);
+  const std::vector<int32_t> all = indexes(w);
+  const std::vector<int32_t> first(all.begin(), all.begin() + 12);
+  EXPECT_EQ(first, (std::vector<int32_t>{19, 35, 20, 36, 21, 37, 22, 38, 23, 24, 25, 26}));
+  // Web pairs: cleat → web, then web → cleat, beam side settings of their beam, mark off.
+  const int32_t web1 = item(*c, 16), web2 = item(*c, 19);
+  const struct {
+    int cleatItem;
+    int32_t web;
+    double thickness;
+  } pairs[] = {{31, web1, 4.0}, {32, web1, 4.0}, {35, web2, 6.0}, {36, web2, 6.0}};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const int32_t cleat = item(*c, pairs[k].cleatItem);
+    EXPECT_EQ(w[2 * k].creator, "CreateWeld");
+    EXPECT_EQ(std::make_pair(w[2 * k].master, w[2 * k].slave), std::make_pair(cleat, pairs[k].web));
+    EXPECT_EQ(std::make_pair(w[2 * k + 1].master, w[2 * k + 1].slave), std::make_pair(pairs[k].web, cleat));
+    EXPECT_EQ(w[2 * k].thickness, pairs[k].thickness);
+    EXPECT_EQ(w[2 * k + 1].thickness, pairs[k].thickness);
+    EXPECT_EQ(w[2 * k].flag, 0);
+    EXPECT_EQ(w[2 * k + 1].flag, 0);
+  }
+  // Flange path welds: cleat to its flange part, closed once around a quadrilateral, mark off.
+  const int flangeItems[4][2] = {{33, 15}, {34, 17}, {37, 18}, {38, 20}};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const hostsim::WeldRecord& r = w[8 + k];
+    EXPECT_EQ(r.creator, "CreateWeldAlongPoints");
+    EXPECT_EQ(r.master, item(*c, flangeItems[k][0]));
+    EXPECT_EQ(r.slave, item(*c, flangeItems[k][1]));
+    EXPECT_EQ(r.thickness, 4.0);
+    EXPECT_EQ(r.flag, 0);
+    ASSERT_EQ(r.points.size(), 5u);
+    EXPECT_EQ(r.points.front(), r.points.back());
+    for (std::size_t i = 0; i + 1 < r.points.size(); ++i) EXPECT_NE(r.points[i], r.points[i + 1]);
+  }
+  // Whatever follows are column welds, marked.
+  for (std::size_t i = 12; i < w.size(); ++i) {
+    EXPECT_GE(w[i].index, 27);
+    EXPECT_LE(w[i].index, 34);
+    EXPECT_EQ(w[i].flag, -1);
+  }
+  EXPECT_EQ(host.drawingEntities, 0);
+}
+
+TEST_F(Welded, WeldedToBothOnlyLeft2WeldsThatCleatToItsWebTwiceAndNothingElseToTheBeams) {
+  auto c = prepare(4, {11});
+  ASSERT_TRUE(c->Generate());
+  const auto w = welds(*c);
+  ASSERT_GE(w.size(), 2u);
+  EXPECT_EQ(w[0].index, 21);
+  EXPECT_EQ(w[1].index, 37);
+  EXPECT_EQ(w[0].master, item(*c, 35));
+  EXPECT_EQ(w[0].slave, item(*c, 19));
+  for (std::size_t i = 2; i < w.size(); ++i) EXPECT_EQ(w[i].index, 32);
+}
+
+TEST_F(Welded, WeldedToColumnWeldsEveryCleatToTheColumnWebInPlanOrderUnmarked) {
+  auto c = prepare(2, kAllEight);
+  ASSERT_TRUE(c->Generate());
+  const auto w = welds(*c);
+  EXPECT_EQ(indexes(w), (std::vector<int32_t>{27, 28, 29, 30, 31, 32, 33, 34}));
+  const int cleatItems[8] = {33, 37, 34, 38, 31, 35, 32, 36};
+  const double thickness[8] = {5, 5, 5, 5, 5, 5, 5, 5};
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(w[k].creator, "CreateWeld");
+    EXPECT_EQ(w[k].master, item(*c, cleatItems[k]));
+    EXPECT_EQ(w[k].slave, item(*c, 14));
+    EXPECT_EQ(w[k].thickness, thickness[k]);
+    EXPECT_EQ(w[k].flag, 0);
+  }
+}
+
+TEST_F(Welded, WeldedToBeamsWeldsWebPairsAndFlangePathsButNothingToTheColumn) {
+  auto c = prepare(3, kAllEight);
+  ASSERT_TRUE(c->Generate());
+  const auto w = welds(*c);
+  EXPECT_EQ(indexes(w), (std::vector<int32_t>{19, 35, 20, 36, 21, 37, 22, 38, 23, 24, 25, 26}));
+  for (std::size_t i = 8; i < w.size(); ++i) {
+    EXPECT_EQ(w[i].creator, "CreateWeldAlongPoints");
+    EXPECT_EQ(w[i].points.size(), 5u);
+  }
+  EXPECT_EQ(host.drawingEntities, 0);
+}
+
+TEST_F(Welded, AnOptionOtherThanItsOwnMakesNoWeldAndDrawsNothing) {
+  for (int option : {1, 2, 3, 4}) {
+    SCOPED_TRACE(option);
+    auto c = prepare(option, kAllEight);
+    c->WeldCleatsToBoth();
+    if (option != 4) EXPECT_TRUE(welds(*c).empty());
+    EXPECT_EQ(host.drawingEntities, 0);
+  }
+  auto bolted = prepare(1, kAllEight);
+  ASSERT_TRUE(bolted->Generate());
+  EXPECT_TRUE(welds(*bolted).empty());
+}
+
+TEST_F(Welded, ASwitchedOnPositionWhoseCleatWasNotMadeRequestsNoWeld) {
+  auto c = prepare(3, {7});
+  ASSERT_TRUE(c->Generate());
+  c->SetData(Variant(int32_t{0}), 31);
+  const std::size_t before = welds(*c).size();
+  c->WeldCleatsToBeams();
+  EXPECT_EQ(welds(*c).size(), before);
+}
+
+TEST_F(Welded, AFlangeWeldTheDrawingCannotWorkOutIsReportedOnTheCommandLine) {
+  auto c = prepare(3, {9, 10, 13, 14});
+  ASSERT_TRUE(c->Generate());
+  const std::size_t before = welds(*c).size();
+  auto doc = gActiveDoc;
+  gActiveDoc = nullptr;  // no drawing to intersect in
+  c->WeldCleatsToBeams();
+  gActiveDoc = doc;
+  EXPECT_EQ(welds(*c).size(), before);  // no path weld made again
+  int reported = 0;
+  for (const auto& e : host.transcript())
+    if (e.text.find(bcw2::kFlangeWeldMissing) != std::string::npos) ++reported;
+  EXPECT_EQ(reported, 4);
+}
+
+// ---- the polygon intersection ----
+
+class Intersection : public BCW2Test {
+ protected:
+  std::shared_ptr<clZELM_ConAngBCW2> c;
+  // The horizontal plane z = 3000; the column's axis is world z, so points are carried onto it vertically.
+  const host::Plane4 plane{0, 0, 1, -3000};
+  void SetUp() override {
+    BCW2Test::SetUp();
+    c = connection();
+    c->initWithOutForm();
+    ASSERT_TRUE(c->PreGenerate());
+  }
+  static std::vector<host::Point3> rect(double x0, double y0, double x1, double y1, double z = 3000) {
+    return {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
+  }
+  // The corners the lines run through, each once.
+  static std::vector<host::Point3> corners(const std::vector<std::shared_ptr<host::PvexLine>>& lines) {
+    std::vector<host::Point3> out;
+    for (const auto& l : lines)
+      for (const host::Point3& p : {l->StartPoint(), l->EndPoint()}) {
+        host::Point3 r{std::round(p[0] * 1e6) / 1e6, std::round(p[1] * 1e6) / 1e6, std::round(p[2] * 1e6) / 1e6};
+        if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+      }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_F(Intersection, OverlappingRectanglesAppendTheirCommonRectanglesFourEdgesAfterWhatTheListHeld) {
+  std::vector<std::shared_ptr<host::PvexLine>> edges;
+  auto existing = gActiveDoc->ModelSpace()->AddLine({0, 0, 0}, {1, 0, 0});
+  edges.push_back(existing);
+  const int before = host.drawingEntities;
+  // The second outline lies 500 above the plane: carried down onto it along the column's axis.
+  EXPECT_TRUE(c->IntersectPolygons(plane, rect(0, 0, 100, 100), rect(50, 50, 200, 200, 3500), edges));
+  ASSERT_EQ(edges.size(), 5u);
+  EXPECT_EQ(edges[0], existing);
+  EXPECT_EQ(corners({edges.begin() + 1, edges.end()}),
+            (std::vector<host::Point3>{{50, 50, 3000}, {50, 100, 3000}, {100, 50, 3000}, {100, 100, 3000}}));
+  // Only the four lines were added: no polyline and no region stays.
+  EXPECT_EQ(host.drawingEntities, before + 4);
+  for (std::size_t i = 1; i < edges.size(); ++i) edges[i]->Delete();
+  EXPECT_EQ(host.drawingEntities, before);
+}
+
+TEST_F(Intersection, OutlinesTouchingAlongAnEdgeOrAtACornerOrApartAppendNothing) {
+  const std::vector<host::Point3> a = rect(0, 0, 100, 100);
+  for (const auto& b : {rect(100, 0, 200, 100), rect(100, 100, 200, 200), rect(300, 300, 400, 400)}) {
+    std::vector<std::shared_ptr<host::PvexLine>> edges;
+    EXPECT_TRUE(c->IntersectPolygons(plane, a, b, edges));
+    EXPECT_TRUE(edges.empty());
+    EXPECT_EQ(host.drawingEntities, 0);
+  }
+}
+
+TEST_F(Intersection, OneOutlineInsideTheOtherGivesTheInnersEdges) {
+  std::vector<std::shared_ptr<host::PvexLine>> edges;
+  c->IntersectPolygons(plane, rect(0, 0, 300, 300), rect(100, 100, 200, 150), edges);
+  ASSERT_EQ(edges.size(), 4u);
+  EXPECT_EQ(corners(edges),
+            (std::vector<host::Point3>{{100, 100, 3000}, {100, 150, 3000}, {200, 100, 3000}, {200, 150, 3000}}));
+  bcw2::DeleteEdges(edges);
+  EXPECT_EQ(host.drawingEntities, 0);
+}
+
+TEST_F(Intersection, AnOutlineThatCannotBeDrawnIsReportedAsADrawingFailureAndLeavesNothing) {
+  std::vector<std::shared_ptr<host::PvexLine>> edges;
+  // Two points enclose no area: the polyline is drawn but makes no region.
+  EXPECT_FALSE(c->IntersectPolygons(plane, {{0, 0, 3000}, {100, 0, 3000}}, rect(0, 0, 100, 100), edges));
+  EXPECT_TRUE(edges.empty());
+  EXPECT_EQ(host.drawingEntities, 0);
+  EXPECT_EQ(c->DrawPoly({}, {0, 0, 1}, plane), nullptr);
+}
+
+TEST_F(Intersection, ChainingStartsAtTheLastLineAndJoinsEndsExactly) {
+  auto space = gActiveDoc->ModelSpace();
+  std::vector<std::shared_ptr<host::PvexLine>> edges = {
+      space->AddLine({1, 0, 0}, {1, 1, 0}), space->AddLine({0, 1, 0}, {1, 1, 0}),
+      space->AddLine({5, 5, 0}, {6, 6, 0}),  // never reached
+      space->AddLine({0, 0, 0}, {1, 0, 0})};
+  const std::vector<host::Point3> path = bcw2::ChainEdges(edges);
+  EXPECT_EQ(path, (std::vector<host::Point3>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}));
+  ASSERT_EQ(edges.size(), 1u);
+  EXPECT_EQ(host.drawingEntities, 1);
+  bcw2::DeleteEdges(edges);
+  EXPECT_EQ(host.drawingEntities, 0);
+}
+
+}  // namespace
+}  // namespace bcw2test
