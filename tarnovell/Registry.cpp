@@ -7,6 +7,7 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
+#include "tarnovell/bcw2/frmConAngBCW2.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 
@@ -31,6 +32,8 @@ com::ClassRegistry& registry() {
     registerBCWDialog(r);
     // The two-sided beam to column web type: its dialog-less commands.
     registerBCW2Type(r);
+    // ... and the two that open its dialog.
+    registerBCW2Dialog(r);
     return r;
   }();
   return r;

@@ -1,0 +1,124 @@
+#pragma once
+// The dialog of the two-sided beam to column web connection: one column, two beams and up to eight cleats. It owns the
+// connection object whose 159 parameters the connection class binds to its controls (the dialog keeps no parameter
+// values of its own, only its working state), opens from the Create and Modify drivers, refreshes switches and
+// visibility, fills a new connection's values from the members and hands Apply, OK, Define new and Match properties to
+// the connection object and the command layer. One shared instance per library.
+//
+// Split by concern: controls (…Controls.cpp), life cycle and refresh (frmConAngBCW2.cpp), derived values of a new
+// connection (…Derived.cpp), commands (…Commands.cpp), the command layer's row (…Registration.cpp).
+//
+// Handlers nest: a program write of a bound value shows at once and runs the control's handler inside the write. The
+// events switch and the guard flags below are the only protection; every handler gives them back on every way out.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/ControlTable.h"
+#include "platform/com/Variant.h"
+#include "platform/forms/Forms.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMTemplateService;
+class ZeLMTranslator;
+}  // namespace host
+
+namespace tarnovell {
+
+// The control table (name, kind, container, caption), in creation order.
+common::ControlTable bcw2ControlTable();
+
+class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW2Dialog {
+ public:
+  frmConAngBCW2();
+  ~frmConAngBCW2() override;
+
+  forms::Control* controlByName(const std::string& name) override { return findControl(name); }
+
+  // ---- public members ----
+  std::shared_ptr<clZELM_ConAngBCW2> Conn;
+  std::shared_ptr<host::ZeLMTemplateService> TS;
+  std::shared_ptr<host::ZeLMTranslator> lang;
+  int16_t bNew = 0;
+  com::Variant uniMeasurement;
+  int16_t uniPrecForm = 0;
+
+  // ---- form flags ----
+  int16_t bRecountOn = 0, bAutoLength = 0, bInCleatChange = 0, bInCheckChange = 0, bFromTwinCheck = 0,
+          bInGapCheck = 0, bInMirror = 0, bLineAcross = 0, bEdgeEdited = 0;
+  // Which edge of each of the twelve bolt lines the user set last: [line][0] the right/top edge, [1] the left/bottom.
+  std::array<std::array<int16_t, 2>, 12> edgeSet{};
+  int16_t bInGapFit31 = 0, bInGapFit32 = 0, bInGapCleat1 = 0, bInGapCleat2 = 0;
+  int16_t bRaised = 0;
+
+  // ---- entry, life cycle, refresh ----
+  // True when the dialog was set up and shown (in a synchronous command: shown and closed again); False when the
+  // member analysis refused the members (nothing set up, nothing shown).
+  bool StartConAngBCW2();
+  void RefreshDialog();
+  void ShowSectionFields(forms::ComboBox& list, const char* suffix);
+  void ShowSectionFieldsSide1(forms::ComboBox& list) { ShowSectionFields(list, "Side1"); }
+  void ShowSectionFieldsSide2(forms::ComboBox& list) { ShowSectionFields(list, "Side2"); }
+  void ShowSectionFieldsTop1(forms::ComboBox& list) { ShowSectionFields(list, "Top1"); }
+  void ShowSectionFieldsTop2(forms::ComboBox& list) { ShowSectionFields(list, "Top2"); }
+  void ApplyModification();
+  // A list with items but none selected shows its first item (the given order).
+  void RepairSelections(bool applyOrder);
+  // The bolt counts taken from their spacing lists (one more than the distances), with the events off.
+  void CountsFromLists();
+
+  // ---- derived values of a new connection ----
+  void ComputeDerivedValues();
+  // A cleat section's first leg (the catalogue height) or second leg (its width), scaled; 0 for an empty name.
+  double GetAngleLegLength(const std::string& section, bool firstLeg);
+
+  // ---- commands ----
+  void cmdApply_Click();
+  void cmdOK_Click();
+  void cmdClose_Click();
+  void cmdDefNew_Click();
+  void cmdMatchProp_Click();
+  void cmdHide_Click();
+  void cmdDataBase_Click();
+  void cmdFamily_Click();
+  void cmdHelp_Click();
+  // The five settings buttons: 0 B1, 1 B2, 2 F1, 3 F2, 4 the column group.
+  void settingsClicked(int group);
+  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended, because a form
+  // cannot be made again from inside a handler of its unloading instance. Taking the request clears it.
+  static bool takeCreateRestart();
+
+  // ---- controls by name ----
+  template <class C>
+  C& ctl(const std::string& name) {
+    return control<C>(name);
+  }
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Activate() override;
+  void UserForm_Layout() override;
+  void UserForm_Terminate() override;
+
+ private:
+  void wireEvents();
+  void showAgain();
+  // Hides the dialog for work outside it and shows it again, also when that work fails.
+  void hiddenWhile(const std::function<void()>& work);
+  void clearWorkingFlags(bool all);
+  bool eventsOff() const { return !eventsOn(); }
+};
+
+// Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).
+void installBCW2Dialog();
+// Installs the dialog side and registers the macro classes that open the dialog (Create, Modify).
+void registerBCW2Dialog(com::ClassRegistry& registry);
+
+}  // namespace tarnovell
