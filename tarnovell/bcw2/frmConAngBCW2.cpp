@@ -194,6 +194,8 @@ void frmConAngBCW2::RefreshDialog() {
   rn([this] { ShowSectionFieldsSide2(ctl<forms::ComboBox>("cmbAngleSide2")); });
   rn([this] { ShowSectionFieldsTop1(ctl<forms::ComboBox>("cmbAngleTop1")); });
   rn([this] { ShowSectionFieldsTop2(ctl<forms::ComboBox>("cmbAngleTop2")); });
+  rn([this] { UpdateSiteConnectionState(); });
+  for (int s = 0; s < 6; ++s) rn([&] { slotClicked(s); });
 }
 
 void frmConAngBCW2::ShowSectionFields(forms::ComboBox& list, const char* suffix) {

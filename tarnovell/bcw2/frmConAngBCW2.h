@@ -95,6 +95,38 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // cannot be made again from inside a handler of its unloading instance. Taking the request clears it.
   static bool takeCreateRestart();
 
+  // ---- bolt-group fields ----
+  // The five bolt sets' fields: 0 B1, 1 B2, 2 F1, 3 F2, 4 the column groups (shared by the web and flange cleats).
+  struct BoltGroupFields {
+    const char* diameter;       // combo, and its parameter with "CT" before it
+    const char* grade;          // combo, likewise
+    const char* hole;           // the hole diameter's parameter
+    int twin;                   // the side-2 group a side-1 choice is copied onto while symmetric, −1 none
+  };
+  static const BoltGroupFields& boltGroup(int g);
+  void boltDiameterChanged(int g);
+  void boltGradeChanged(int g);
+  // One step of a bolt count: limited only in its direction (1 at the bottom, 100 at the top); a text that is no
+  // number goes to the limit.
+  void SpinDownText(forms::TextBox& box);
+  void SpinUpText(forms::TextBox& box);
+  // While "symmetric" is ticked, the target takes the source's value and shows it. A tick that cannot be read counts
+  // as not ticked: side 2 is never overwritten on a value never read.
+  void MirrorIfSymmetric(const std::string& source, const std::string& target);
+  bool symmetricTicked();
+  // The six slotted-hole switches: 0 Web1, 1 Web2, 2 Flange1, 3 Flange2, 4 ColF, 5 ColW.
+  static const char* slotSwitch(int s);
+  void slotClicked(int s);
+
+  // ---- site connection option and cleat choice ----
+  // The bolt sets' option flags and the bolt and weld pages by the option that is on, then the cleat choice.
+  void UpdateSiteConnectionState();
+  // The site frame usable only while a cleat is chosen; the column bolt page shown while the column legs are bolted.
+  void UpdateCleatChoiceState();
+  // Page `index` of the multi-page shown (enabled, then visible) or hidden.
+  void showPage(int index, bool show);
+  bool optionOn(const char* name);
+
   // ---- controls by name ----
   template <class C>
   C& ctl(const std::string& name) {

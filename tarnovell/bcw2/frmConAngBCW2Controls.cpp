@@ -1,6 +1,7 @@
 // The dialog's controls as a table (name, kind, container, caption), the eight pages of its multi-page, and the
 // wiring of the handlers the dialog has.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tarnovell/bcw2/frmConAngBCW2.h"
@@ -135,9 +136,14 @@ std::vector<common::ControlRow> buildRows() {
     row(std::string("lblSlot") + s.suffix, K::Label, in, "Slot");
     row(std::string("lblRotate") + s.suffix, K::Label, in, "Rotation");
   }
-  for (const char* img : {"imgSlotBeamWeb1", "imgSlotBeamWeb2", "imgSlotBeamFlange1", "imgSlotBeamFlange2"})
-    row(img, K::Image, "");
-  row("imgSlotBeamCol", K::Image, "HolesColumn");
+  // Each bolt page's plain and slotted pictures (the column page's pair serves both of its switches).
+  for (const auto& [plain, slotted, page] :
+       {std::tuple{"Image4", "imgSlotBeamWeb1", "HolesWeb1"}, std::tuple{"Image5", "imgSlotBeamWeb2", "HolesWeb2"},
+        std::tuple{"Image7", "imgSlotBeamFlange1", "HolesFlange1"}, std::tuple{"Image8", "imgSlotBeamFlange2", "HolesFlange2"},
+        std::tuple{"Image9", "imgSlotBeamCol", "HolesColumn"}}) {
+    row(plain, K::Image, page);
+    row(slotted, K::Image, page);
+  }
   return t;
 }
 
@@ -160,6 +166,22 @@ void frmConAngBCW2::wireEvents() {
   on(ctl<forms::CommandButton>("cmdHelp").Click, &frmConAngBCW2::cmdHelp_Click);
   const char* settings[5] = {"btnSettingsB1", "btnSettingsB2", "btnSettingsF1", "btnSettingsF2", "btnSettings"};
   for (int g = 0; g < 5; ++g) ctl<forms::CommandButton>(settings[g]).Click = [this, g] { settingsClicked(g); };
+  for (int g = 0; g < 5; ++g) {
+    ctl<forms::ComboBox>(boltGroup(g).diameter).Change = [this, g] { boltDiameterChanged(g); };
+    ctl<forms::ComboBox>(boltGroup(g).grade).Change = [this, g] { boltGradeChanged(g); };
+  }
+  for (const char* count : {"NumColB1", "NumRowsB1", "NumColB2", "NumRowsB2", "NumColF1", "NumRowsF1", "NumColF2",
+                            "NumRowsF2", "NumCol", "NumRows", "NumColU", "NumRowsU"}) {
+    auto& spin = ctl<forms::SpinButton>(std::string("spn") + count);
+    auto* box = &ctl<forms::TextBox>(std::string("txt") + count);
+    spin.SpinDown = [this, box] { SpinDownText(*box); };
+    spin.SpinUp = [this, box] { SpinUpText(*box); };
+  }
+  for (const char* option : {"optBolted", "optWeldCol", "optWeldBeam", "optWelded"})
+    ctl<forms::OptionButton>(option).Click = [this] { UpdateSiteConnectionState(); };
+  for (const char* cleat : {"chkLeft1", "chkRight1", "chkUp1", "chkDown1", "chkLeft2", "chkRight2", "chkUp2", "chkDown2"})
+    ctl<forms::CheckBox>(cleat).Click = [this] { UpdateCleatChoiceState(); };
+  for (int s = 0; s < 6; ++s) ctl<forms::CheckBox>(slotSwitch(s)).Click = [this, s] { slotClicked(s); };
 }
 
 }  // namespace tarnovell

@@ -2,6 +2,8 @@
 // connection starts from, the refresh, and the buttons in both run modes.
 #include <string>
 
+#include "host/DorvApplication.h"
+#include "host/DorvNameList.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Tables.h"
@@ -173,7 +175,8 @@ TEST_F(DialogTest, CloseInAnAsynchronousCommandEndsTheCommand) {
 
 TEST_F(DialogTest, DefineNewSavesWhatTheFieldsShowAndStartsANewCreate) {
   // A slot length has no handler that takes it: Define new takes the fields first.
-  const com::HResult r = createSync({setText("txtSlotBeamWeb1", "7"), click("cmdDefNew")}, {click("cmdClose")});
+  const com::HResult r = createSync(
+      {check("chkSlotBeamWeb1"), setText("txtSlotBeamWeb1", "7"), click("cmdDefNew")}, {click("cmdClose")});
   EXPECT_TRUE(r.succeeded()) << r.description();
   ASSERT_TRUE(host.model().typeDefaults.count(kBCW2TypeKey));
   const auto& d = host.model().typeDefaults.at(kBCW2TypeKey);
@@ -277,6 +280,28 @@ TEST_F(DialogTest, ApplyModificationRepairsSelectionsAndClearsTheWorkingFlags) {
   EXPECT_EQ(dlg->bInMirror, 0);
   EXPECT_EQ(dlg->edgeSet[3][0], 0);
   EXPECT_EQ(dlg->bInCheckChange, -1);
+}
+
+TEST_F(DialogTest, ANameWithoutACodeIsNotOfferedAsACleat) {
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  auto& list = dlg->ctl<forms::ComboBox>("cmbAngleSide1");
+  const auto all = list.items();
+  ASSERT_GT(gBCW2SectionCodes.size(), 2u);
+  // The codes end before the last two names: those names are never offered, whatever they are.
+  const std::size_t known = gBCW2SectionCodes.size() - 2;
+  gBCW2SectionCodes.resize(known);
+  FillCleatSectionCombo(list, -1);
+  auto names = host.dorvApplication()->NameList();
+  for (const std::string& item : list.items()) {
+    int32_t at = -1;
+    for (int32_t i = 0; i < names->Count(); ++i)
+      if (names->Name(i) == item) {
+        at = i;
+        break;
+      }
+    EXPECT_LT(at, static_cast<int32_t>(known)) << item;
+  }
 }
 
 }  // namespace
