@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using json = nlohmann::json;
@@ -222,7 +224,9 @@ namespace {
 
 // The dialog script: Create and Modify through the dialog, then the four dialog-less commands on what it made.
 SampleRun runDialogSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcw2_dialog_sample";
+  // A directory of this process's own: test runs of other builds share the temporary directory.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tq_bcw2_dialog_sample_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string src = TQ_SOURCE_DIR;
   const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
