@@ -178,6 +178,8 @@ void frmConAngBCW2::RefreshDialog() {
   const int16_t E = gEditExisting;
   auto& conn = *checked(Conn);
   if (E == 0) rn([this] { ComputeDerivedValues(); });
+  rn([this] { txtUpOff1_Change(); });
+  rn([this] { txtUpOff2_Change(); });
   // The symmetry switch is offered only where the analysis found the beams symmetric.
   rn([&] {
     auto& symmetry = ctl<forms::CheckBox>("chkSymmetry");
@@ -189,7 +191,11 @@ void frmConAngBCW2::RefreshDialog() {
       checked(conn.byName("CTchkSymmetry"))->FromControl(true);
     }
   });
-  if (E == 0) gEditExisting = -1;
+  if (E == 0) {
+    rn([this] { RecountCleatPosition(1, 2); });
+    rn([this] { RecountCleatPosition(2, 2); });
+    gEditExisting = -1;
+  }
   rn([this] { ShowSectionFieldsSide1(ctl<forms::ComboBox>("cmbAngleSide1")); });
   rn([this] { ShowSectionFieldsSide2(ctl<forms::ComboBox>("cmbAngleSide2")); });
   rn([this] { ShowSectionFieldsTop1(ctl<forms::ComboBox>("cmbAngleTop1")); });

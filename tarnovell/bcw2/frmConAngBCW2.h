@@ -127,6 +127,19 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   void showPage(int index, bool show);
   bool optionOn(const char* name);
 
+  // ---- cleat positions and derived distances ----
+  // Restores the offsets of a web cleat after one input changed (kind 1 cleat length, 2 centre offset, 3 lower
+  // offset, 4 section, 5 upper offset) and keeps a bent plate's radius above its thickness (kind 4; cleats 1-4).
+  void RecountCleatPosition(int cleat, int kind);
+  // c := a + b (add) or a − b, written by the derived-value unit rule.
+  void CheckGapFit(const std::string& a, const std::string& b, const std::string& c, bool add);
+  // The six offset fields: 0 txtUpOff1, 1 txtCenterOff1, 2 txtLowOff1, 3-5 the same of beam 2.
+  void offsetChanged(int row);
+  void txtUpOff1_Change() { offsetChanged(0); }
+  void txtUpOff2_Change() { offsetChanged(3); }
+  // A derived value: metric rounded to one decimal, inches unrounded at the drawing's precision; shown and refreshed.
+  void writeDerived(const std::string& name, double v);
+
   // ---- controls by name ----
   template <class C>
   C& ctl(const std::string& name) {

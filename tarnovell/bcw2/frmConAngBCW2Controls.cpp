@@ -181,6 +181,8 @@ void frmConAngBCW2::wireEvents() {
     ctl<forms::OptionButton>(option).Click = [this] { UpdateSiteConnectionState(); };
   for (const char* cleat : {"chkLeft1", "chkRight1", "chkUp1", "chkDown1", "chkLeft2", "chkRight2", "chkUp2", "chkDown2"})
     ctl<forms::CheckBox>(cleat).Click = [this] { UpdateCleatChoiceState(); };
+  const char* offsets[6] = {"txtUpOff1", "txtCenterOff1", "txtLowOff1", "txtUpOff2", "txtCenterOff2", "txtLowOff2"};
+  for (int r = 0; r < 6; ++r) ctl<forms::TextBox>(offsets[r]).Change = [this, r] { offsetChanged(r); };
   for (int s = 0; s < 6; ++s) ctl<forms::CheckBox>(slotSwitch(s)).Click = [this, s] { slotClicked(s); };
 }
 
