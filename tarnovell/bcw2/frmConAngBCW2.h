@@ -140,6 +140,14 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // A derived value: metric rounded to one decimal, inches unrounded at the drawing's precision; shown and refreshed.
   void writeDerived(const std::string& name, double v);
 
+  // ---- gaps and weld thicknesses ----
+  // The end distances of a beam (0 beam 1, 1 beam 2) from its gap 3.
+  void endDistances(int beam);
+  // A box of a beam's twin gap pair: false its cleat gap, true its fit gap 3.
+  void twinGapChanged(int beam, bool fit);
+  // A side-1 box whose only work is its own value and the copy onto its side-2 twin (the name ending in 2).
+  void mirroredValueChanged(const std::string& box);
+
   // ---- controls by name ----
   template <class C>
   C& ctl(const std::string& name) {

@@ -183,6 +183,13 @@ void frmConAngBCW2::wireEvents() {
     ctl<forms::CheckBox>(cleat).Click = [this] { UpdateCleatChoiceState(); };
   const char* offsets[6] = {"txtUpOff1", "txtCenterOff1", "txtLowOff1", "txtUpOff2", "txtCenterOff2", "txtLowOff2"};
   for (int r = 0; r < 6; ++r) ctl<forms::TextBox>(offsets[r]).Change = [this, r] { offsetChanged(r); };
+  ctl<forms::TextBox>("txtGapCleat1").Change = [this] { twinGapChanged(0, false); };
+  ctl<forms::TextBox>("txtGapFit31").Change = [this] { twinGapChanged(0, true); };
+  ctl<forms::TextBox>("txtGapCleat2").Change = [this] { twinGapChanged(1, false); };
+  ctl<forms::TextBox>("txtGapFit32").Change = [this] { twinGapChanged(1, true); };
+  for (const char* box : {"txtGapFit11", "txtGapFit21", "txtGapFit41", "txtGapFit51", "txtThWeldBeamSide1",
+                          "txtThWeldBeamUp1", "txtThWeldColSide1", "txtThWeldColUp1"})
+    ctl<forms::TextBox>(box).Change = [this, name = std::string(box)] { mirroredValueChanged(name); };
   for (int s = 0; s < 6; ++s) ctl<forms::CheckBox>(slotSwitch(s)).Click = [this, s] { slotClicked(s); };
 }
 
