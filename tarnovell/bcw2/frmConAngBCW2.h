@@ -106,6 +106,7 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   static const BoltGroupFields& boltGroup(int g);
   void boltDiameterChanged(int g);
   void boltGradeChanged(int g);
+  void holeDiameterChanged(int g);
   // One step of a bolt count: limited only in its direction (1 at the bottom, 100 at the top); a text that is no
   // number goes to the limit.
   void SpinDownText(forms::TextBox& box);

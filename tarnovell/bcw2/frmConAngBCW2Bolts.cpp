@@ -176,3 +176,23 @@ void frmConAngBCW2::slotClicked(int s) {
 }
 
 }  // namespace tarnovell
+
+namespace tarnovell {
+
+// A hole diameter typed or written: bounded below by its bolt diameter and carried onto side 2 while symmetric. It
+// runs whatever the events switch says. The box is taken before it is shown again: shown first, the stored value
+// would overwrite what was typed and the typing would be lost.
+void frmConAngBCW2::holeDiameterChanged(int g) {
+  com::ResumeNext rn;
+  auto& c = *checked(Conn);
+  const BoltGroupFields& f = kBoltGroups[g];
+  auto diameter = c.byName(std::string("CT") + f.diameter);
+  auto hole = c.byName(f.hole);
+  rn([&] { checked(diameter)->FromControl(false); });
+  rn([&] { checked(hole)->LowerBound(com::Variant(checked(diameter)->NumericValue()), -1, -1); });
+  rn([&] { checked(hole)->FromControl(true); });
+  rn([&] { hole->Refresh(); });
+  if (f.twin >= 0) rn([&] { MirrorIfSymmetric(f.hole, kBoltGroups[f.twin].hole); });
+}
+
+}  // namespace tarnovell

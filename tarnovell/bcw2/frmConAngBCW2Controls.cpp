@@ -169,6 +169,7 @@ void frmConAngBCW2::wireEvents() {
   for (int g = 0; g < 5; ++g) {
     ctl<forms::ComboBox>(boltGroup(g).diameter).Change = [this, g] { boltDiameterChanged(g); };
     ctl<forms::ComboBox>(boltGroup(g).grade).Change = [this, g] { boltGradeChanged(g); };
+    ctl<forms::TextBox>(std::string(boltGroup(g).hole).substr(2)).Change = [this, g] { holeDiameterChanged(g); };
   }
   for (const char* count : {"NumColB1", "NumRowsB1", "NumColB2", "NumRowsB2", "NumColF1", "NumRowsF1", "NumColF2",
                             "NumRowsF2", "NumCol", "NumRows", "NumColU", "NumRowsU"}) {

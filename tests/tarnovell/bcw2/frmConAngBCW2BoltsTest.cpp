@@ -167,3 +167,28 @@ TEST_F(SiteOption, WithoutACleatTheSiteFrameIsDisabledAndTheColumnPageHidden) {
 
 }  // namespace
 }  // namespace bcw2dlg
+
+namespace bcw2dlg {
+namespace {
+
+TEST_F(BoltFields, ATypedHoleDiameterIsKeptBoundedByTheBoltAndCopiedWhileSymmetric) {
+  dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(true));
+  dlg->ctl<forms::TextBox>("txtHoleDiamB1").userReplace("21");
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtHoleDiamB1").Text(), "21");
+  EXPECT_DOUBLE_EQ(dlg->Conn->byName("CTtxtHoleDiamB1")->NumericValue(), 21);
+  EXPECT_DOUBLE_EQ(dlg->Conn->byName("CTtxtHoleDiamB2")->NumericValue(), 21);
+  // Shown again at the field's precision (0 decimals): 21.5 shows "22" and is read back as shown.
+  dlg->ctl<forms::TextBox>("txtHoleDiamB1").userReplace("21.5");
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtHoleDiamB1").Text(), "22");
+  EXPECT_DOUBLE_EQ(dlg->Conn->byName("CTtxtHoleDiamB1")->NumericValue(), 22);
+  // Below the bolt: kept as typed, refused by the validation Apply runs.
+  dlg->ctl<forms::TextBox>("txtHoleDiam").userReplace("1");
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtHoleDiam").Text(), "1");
+  EXPECT_FALSE(dlg->Conn->byName("cttxtHoleDiam")->IsValid(0));
+  // Side 2 never writes side 1.
+  dlg->ctl<forms::TextBox>("txtHoleDiamF2").userReplace("30");
+  EXPECT_NE(dlg->ctl<forms::TextBox>("txtHoleDiamF1").Text(), "30");
+}
+
+}  // namespace
+}  // namespace bcw2dlg
