@@ -149,6 +149,13 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // A side-1 box whose only work is its own value and the copy onto its side-2 twin (the name ending in 2).
   void mirroredValueChanged(const std::string& box);
 
+  // ---- bolt lines ----
+  // The default split of a line of `count` bolts over `length` (its solver calls it when the line's list is empty):
+  // one bolt centred (spacing the empty text), more on quarter edges with one half-length spacing; metric results
+  // are whole numbers adding up to the rounded length, imperial ones unrounded.
+  static void CalcDefaultBoltLine(com::Variant& first, com::Variant& spacing, com::Variant& last, double length,
+                                  int32_t count, bool imperial);
+
   // ---- controls by name ----
   template <class C>
   C& ctl(const std::string& name) {

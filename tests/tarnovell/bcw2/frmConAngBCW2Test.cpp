@@ -306,3 +306,30 @@ TEST_F(DialogTest, ANameWithoutACodeIsNotOfferedAsACleat) {
 
 }  // namespace
 }  // namespace bcw2dlg
+
+namespace bcw2dlg {
+namespace {
+
+TEST(BCW2DefaultBoltLine, OneBoltIsCentredMoreGetQuarterEdgesAndMillimetresAddUpExactly) {
+  struct Case {
+    double length;
+    int32_t count;
+    bool imperial;
+    double first;
+    const char* spacing;
+    double last;
+  };
+  for (const Case& c : {Case{150, 3, false, 38, "75", 37}, Case{10, 2, false, 2, "5", 3}, Case{3, 2, false, 1, "2", 0},
+                        Case{5, 1, false, 2, "", 3}, Case{7, 1, false, 4, "", 3}, Case{10, 2, true, 2.5, "5", 2.5},
+                        Case{5, 1, true, 2.5, "", 2.5}}) {
+    SCOPED_TRACE(std::to_string(c.length) + " " + std::to_string(c.count));
+    com::Variant first, spacing, last;
+    frmConAngBCW2::CalcDefaultBoltLine(first, spacing, last, c.length, c.count, c.imperial);
+    EXPECT_DOUBLE_EQ(first.toDouble(), c.first);
+    EXPECT_EQ(spacing.toString(), c.spacing);
+    EXPECT_DOUBLE_EQ(last.toDouble(), c.last);
+  }
+}
+
+}  // namespace
+}  // namespace bcw2dlg
