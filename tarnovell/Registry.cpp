@@ -10,6 +10,7 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
+#include "tarnovell/bcw2/frmConAngBCW2.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 
@@ -34,6 +35,8 @@ com::ClassRegistry& registry() {
     registerBCWDialog(r);
     // The two-sided beam to column web type: its dialog-less commands.
     registerBCW2Type(r);
+    // The two-sided beam to column web type: the two commands that open its dialog.
+    registerBCW2Dialog(r);
     // The beam to column flange type: its dialog-less commands.
     registerBCFType(r);
     // The pinned beam to column type: its public classes and its six commands.

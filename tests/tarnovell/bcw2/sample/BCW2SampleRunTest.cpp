@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using json = nlohmann::json;
@@ -289,6 +291,70 @@ TEST(BCW2Sample, GenerateTwiceGivesTheSameModelAndUndoTakesACommandBack) {
   EXPECT_FALSE(copiedAndUndone["connections"][7]["finished"].get<bool>());
   EXPECT_EQ(copiedAndUndone["connections"][7]["parameters"].size(), 0u);
   EXPECT_EQ(copiedAndUndone["members"], updated["members"]);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog script: Create and Modify through the dialog, then the four dialog-less commands on what it made.
+SampleRun runDialogSample() {
+  // A directory of this process's own: test runs of other builds share the temporary directory.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tq_bcw2_dialog_sample_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string src = TQ_SOURCE_DIR;
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
+                          "/data/samples/bcw2.json --script " + src + "/data/samples/bcw2-dialog.txt --out model.json" +
+                          " > stdout 2> stderr";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  SampleRun r;
+  std::ifstream in(dir / "model.json");
+  r.model = json::parse(in);
+  std::ifstream out(dir / "stdout");
+  std::stringstream ss;
+  ss << out.rdbuf();
+  r.transcript = ss.str();
+  return r;
+}
+
+TEST(BCW2DialogSample, TheDialogMakesAndModifiesARecordThatTheOtherCommandsRunOn) {
+  const SampleRun run = runDialogSample();
+  EXPECT_EQ(run.transcript.find("[failed]"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.transcript.find("[note]"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.transcript.find("Incorrect data"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("[dialog frmConAngBCW2 modeless]"), std::string::npos);
+  std::map<std::string, int> alias;
+  for (const json& m : run.model["members"]) alias[m["alias"].get<std::string>()] = m["id"].get<int>();
+  const json* made = nullptr;
+  int onDialogMembers = 0;
+  for (const json& c : run.model["connections"])
+    if (c["members"] == json::array({alias["C2"], alias["B3"], alias["B4"]})) {
+      made = &c;
+      ++onDialogMembers;
+    }
+  ASSERT_TRUE(made);
+  EXPECT_EQ(onDialogMembers, 1);  // Modify, Update and Generate rebuilt the one record
+  const json& c = *made;
+  const int idc = c["id"].get<int>();
+  EXPECT_TRUE(c["finished"].get<bool>());
+  EXPECT_EQ(c["parameters"].size(), 159u);
+  // The Create's edits and the Modify's switches are stored.
+  EXPECT_DOUBLE_EQ(c["parameters"]["19"].get<double>(), 80);  // upper offset of beam 1
+  EXPECT_EQ(c["parameters"]["11"], "False");                  // left web cleat of beam 2
+  EXPECT_EQ(c["parameters"]["2"], "True");                   // welded to column
+  EXPECT_EQ(c["parameters"]["140"], "False");                  // symmetry
+  // Seven cleats (the left web cleat of beam 2 is off) and their bolt groups.
+  const Owned owned = ownedBy(run.model, idc);
+  EXPECT_EQ(owned.parts.size(), 7u);
+  EXPECT_FALSE(owned.bolts.empty());
+  // The copy and the multiple copy made records of their own on their members.
+  int copies = 0;
+  for (const json& other : run.model["connections"])
+    if (other["members"] == json::array({alias["C3"], alias["B5"], alias["B6"]}) ||
+        other["members"] == json::array({alias["C7"], alias["B13"], alias["B14"]}))
+      ++copies;
+  EXPECT_EQ(copies, 2);
 }
 
 }  // namespace

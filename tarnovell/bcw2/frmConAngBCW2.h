@@ -1,0 +1,185 @@
+#pragma once
+// The dialog of the two-sided beam to column web connection: one column, two beams and up to eight cleats. It owns the
+// connection object whose 159 parameters the connection class binds to its controls (the dialog keeps no parameter
+// values of its own, only its working state), opens from the Create and Modify drivers, refreshes switches and
+// visibility, fills a new connection's values from the members and hands Apply, OK, Define new and Match properties to
+// the connection object and the command layer. One shared instance per library.
+//
+// Split by concern: controls (…Controls.cpp), life cycle and refresh (frmConAngBCW2.cpp), derived values of a new
+// connection (…Derived.cpp), commands (…Commands.cpp), the command layer's row (…Registration.cpp).
+//
+// Handlers nest: a program write of a bound value shows at once and runs the control's handler inside the write. The
+// events switch and the guard flags below are the only protection; every handler gives them back on every way out.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/ControlTable.h"
+#include "platform/com/Variant.h"
+#include "platform/forms/Forms.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMTemplateService;
+class ZeLMTranslator;
+}  // namespace host
+
+namespace tarnovell {
+
+// The control table (name, kind, container, caption), in creation order.
+common::ControlTable bcw2ControlTable();
+
+class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW2Dialog {
+ public:
+  frmConAngBCW2();
+  ~frmConAngBCW2() override;
+
+  forms::Control* controlByName(const std::string& name) override { return findControl(name); }
+
+  // ---- public members ----
+  std::shared_ptr<clZELM_ConAngBCW2> Conn;
+  std::shared_ptr<host::ZeLMTemplateService> TS;
+  std::shared_ptr<host::ZeLMTranslator> lang;
+  int16_t bNew = 0;
+  com::Variant uniMeasurement;
+  int16_t uniPrecForm = 0;
+
+  // ---- form flags ----
+  int16_t bRecountOn = 0, bAutoLength = 0, bInCleatChange = 0, bInCheckChange = 0, bFromTwinCheck = 0,
+          bInGapCheck = 0, bInMirror = 0, bLineAcross = 0, bEdgeEdited = 0;
+  // Which edge of each of the twelve bolt lines the user set last: [line][0] the right/top edge, [1] the left/bottom.
+  std::array<std::array<int16_t, 2>, 12> edgeSet{};
+  int16_t bInGapFit31 = 0, bInGapFit32 = 0, bInGapCleat1 = 0, bInGapCleat2 = 0;
+  int16_t bRaised = 0;
+
+  // ---- entry, life cycle, refresh ----
+  // True when the dialog was set up and shown (in a synchronous command: shown and closed again); False when the
+  // member analysis refused the members (nothing set up, nothing shown).
+  bool StartConAngBCW2();
+  void RefreshDialog();
+  void ShowSectionFields(forms::ComboBox& list, const char* suffix);
+  void ShowSectionFieldsSide1(forms::ComboBox& list) { ShowSectionFields(list, "Side1"); }
+  void ShowSectionFieldsSide2(forms::ComboBox& list) { ShowSectionFields(list, "Side2"); }
+  void ShowSectionFieldsTop1(forms::ComboBox& list) { ShowSectionFields(list, "Top1"); }
+  void ShowSectionFieldsTop2(forms::ComboBox& list) { ShowSectionFields(list, "Top2"); }
+  void ApplyModification();
+  // A list with items but none selected shows its first item (the given order).
+  void RepairSelections(bool applyOrder);
+  // The bolt counts taken from their spacing lists (one more than the distances), with the events off.
+  void CountsFromLists();
+
+  // ---- derived values of a new connection ----
+  void ComputeDerivedValues();
+  // A cleat section's first leg (the catalogue height) or second leg (its width), scaled; 0 for an empty name.
+  double GetAngleLegLength(const std::string& section, bool firstLeg);
+
+  // ---- commands ----
+  void cmdApply_Click();
+  void cmdOK_Click();
+  void cmdClose_Click();
+  void cmdDefNew_Click();
+  void cmdMatchProp_Click();
+  void cmdHide_Click();
+  void cmdDataBase_Click();
+  void cmdFamily_Click();
+  void cmdHelp_Click();
+  // The five settings buttons: 0 B1, 1 B2, 2 F1, 3 F2, 4 the column group.
+  void settingsClicked(int group);
+  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended, because a form
+  // cannot be made again from inside a handler of its unloading instance. Taking the request clears it.
+  static bool takeCreateRestart();
+
+  // ---- bolt-group fields ----
+  // The five bolt sets' fields: 0 B1, 1 B2, 2 F1, 3 F2, 4 the column groups (shared by the web and flange cleats).
+  struct BoltGroupFields {
+    const char* diameter;       // combo, and its parameter with "CT" before it
+    const char* grade;          // combo, likewise
+    const char* hole;           // the hole diameter's parameter
+    int twin;                   // the side-2 group a side-1 choice is copied onto while symmetric, −1 none
+  };
+  static const BoltGroupFields& boltGroup(int g);
+  void boltDiameterChanged(int g);
+  void boltGradeChanged(int g);
+  void holeDiameterChanged(int g);
+  // One step of a bolt count: limited only in its direction (1 at the bottom, 100 at the top); a text that is no
+  // number goes to the limit.
+  void SpinDownText(forms::TextBox& box);
+  void SpinUpText(forms::TextBox& box);
+  // While "symmetric" is ticked, the target takes the source's value and shows it. A tick that cannot be read counts
+  // as not ticked: side 2 is never overwritten on a value never read.
+  void MirrorIfSymmetric(const std::string& source, const std::string& target);
+  bool symmetricTicked();
+  // The six slotted-hole switches: 0 Web1, 1 Web2, 2 Flange1, 3 Flange2, 4 ColF, 5 ColW.
+  static const char* slotSwitch(int s);
+  void slotClicked(int s);
+
+  // ---- site connection option and cleat choice ----
+  // The bolt sets' option flags and the bolt and weld pages by the option that is on, then the cleat choice.
+  void UpdateSiteConnectionState();
+  // The site frame usable only while a cleat is chosen; the column bolt page shown while the column legs are bolted.
+  void UpdateCleatChoiceState();
+  // Page `index` of the multi-page shown (enabled, then visible) or hidden.
+  void showPage(int index, bool show);
+  bool optionOn(const char* name);
+
+  // ---- cleat positions and derived distances ----
+  // Restores the offsets of a web cleat after one input changed (kind 1 cleat length, 2 centre offset, 3 lower
+  // offset, 4 section, 5 upper offset) and keeps a bent plate's radius above its thickness (kind 4; cleats 1-4).
+  void RecountCleatPosition(int cleat, int kind);
+  // c := a + b (add) or a − b, written by the derived-value unit rule.
+  void CheckGapFit(const std::string& a, const std::string& b, const std::string& c, bool add);
+  // The six offset fields: 0 txtUpOff1, 1 txtCenterOff1, 2 txtLowOff1, 3-5 the same of beam 2.
+  void offsetChanged(int row);
+  void txtUpOff1_Change() { offsetChanged(0); }
+  void txtUpOff2_Change() { offsetChanged(3); }
+  // A derived value: metric rounded to one decimal, inches unrounded at the drawing's precision; shown and refreshed.
+  void writeDerived(const std::string& name, double v);
+
+  // ---- gaps and weld thicknesses ----
+  // The end distances of a beam (0 beam 1, 1 beam 2) from its gap 3.
+  void endDistances(int beam);
+  // A box of a beam's twin gap pair: false its cleat gap, true its fit gap 3.
+  void twinGapChanged(int beam, bool fit);
+  // A side-1 box whose only work is its own value and the copy onto its side-2 twin (the name ending in 2).
+  void mirroredValueChanged(const std::string& box);
+
+  // ---- bolt lines ----
+  // The default split of a line of `count` bolts over `length` (its solver calls it when the line's list is empty):
+  // one bolt centred (spacing the empty text), more on quarter edges with one half-length spacing; metric results
+  // are whole numbers adding up to the rounded length, imperial ones unrounded.
+  static void CalcDefaultBoltLine(com::Variant& first, com::Variant& spacing, com::Variant& last, double length,
+                                  int32_t count, bool imperial);
+
+  // ---- controls by name ----
+  template <class C>
+  C& ctl(const std::string& name) {
+    return control<C>(name);
+  }
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Activate() override;
+  void UserForm_Layout() override;
+  void UserForm_Terminate() override;
+
+ private:
+  void wireEvents();
+  void showAgain();
+  // Hides the dialog for work outside it and shows it again, also when that work fails.
+  void hiddenWhile(const std::function<void()>& work);
+  void clearWorkingFlags(bool all);
+  bool eventsOff() const { return !eventsOn(); }
+};
+
+// Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).
+void installBCW2Dialog();
+// Installs the dialog side and registers the macro classes that open the dialog (Create, Modify).
+void registerBCW2Dialog(com::ClassRegistry& registry);
+
+}  // namespace tarnovell

@@ -1,0 +1,174 @@
+// The web cleats' positions: the upper, centre and lower offsets of each beam kept consistent with the cleat length
+// (upper + cleat + lower = the beam's clear height; centre = half the free height less the upper offset), the
+// derived distances that follow an upper offset, and a bent plate's radius kept above its thickness.
+#include <string>
+
+#include "host/PvexDocument.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bcw2/frmConAngBCW2.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+// The offset fields: their text box, cleat, the kind of change they are, the side-2 twin.
+struct OffsetRow {
+  const char* box;
+  int cleat;
+  int kind;
+  const char* twin;
+};
+const OffsetRow kOffsets[6] = {
+    {"txtUpOff1", 1, 5, "CTtxtUpOff2"},     {"txtCenterOff1", 1, 2, "CTtxtCenterOff2"},
+    {"txtLowOff1", 1, 3, "CTtxtLowOff2"},   {"txtUpOff2", 2, 5, nullptr},
+    {"txtCenterOff2", 2, 2, nullptr},       {"txtLowOff2", 2, 3, nullptr},
+};
+
+}  // namespace
+
+void frmConAngBCW2::writeDerived(const std::string& name, double v) {
+  auto p = checked(checked(Conn)->byName(name));
+  // Metric to one decimal, inches unrounded at the drawing's precision.
+  if (uniMeasurement.toDouble() == 0)
+    p->SetNumericValue(com::Variant(v), Conn->uniPrec);
+  else
+    p->SetNumericValue(com::Variant(vb::Round(v, 1)), -1);
+  p->FromControl(false);
+  p->Refresh();
+}
+
+void frmConAngBCW2::CheckGapFit(const std::string& a, const std::string& b, const std::string& c, bool add) {
+  com::ResumeNext rn;
+  auto& conn = *checked(Conn);
+  for (const std::string* n : {&a, &b, &c}) rn([&] { checked(conn.byName(*n))->FromControl(true); });
+  common::FlagOnExit<int16_t> guard(bInGapCheck, -1, 0);
+  rn([&] {
+    const double va = checked(conn.byName(a))->NumericValue(), vb = checked(conn.byName(b))->NumericValue();
+    writeDerived(c, add ? va + vb : va - vb);
+  });
+}
+
+void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
+  if (!eventsOn()) return;
+  com::ResumeNext rn;
+  auto& c = *checked(Conn);
+  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT"); });
+  const bool imperial = uniMeasurement.toDouble() == 0;
+  const std::string s = cleat == 1 ? "Side1" : cleat == 2 ? "Side2" : cleat == 3 ? "Top1" : "Top2";
+  auto& list = ctl<forms::ComboBox>("cmbAngle" + s);
+  int32_t code = 0;
+  double thickness = 0;
+  rn([&] {
+    auto catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    catalogue->SelectByName(list.Text());
+    code = catalogue->SectionTypeCode();
+    thickness = catalogue->Height() * catalogue->ScaleFactor();
+  });
+  const bool plate = code == 41 || code == 43;
+  // A bent plate's radius stays above its thickness (1 mm more).
+  auto radiusRule = [&] {
+    if (kind != 4 || !plate) return;
+    double r = 0;
+    if (cleat == 1)
+      rn([&] { r = vb::Val(ctl<forms::TextBox>("txtRAngleSide1").Text()); });
+    else
+      rn.get(r, [&] { return checked(c.byName("CTtxtRAngle" + s))->NumericValue(); });
+    if (r > thickness) return;
+    rn([&] {
+      auto p = checked(c.byName("CTtxtRAngle" + s));
+      p->SetNumericValue(com::Variant(thickness + (imperial ? 1 / 25.4 : 1.0)), c.uniPrec);
+      p->FromControl(false);
+    });
+  };
+  if (cleat >= 3) {
+    if (kind == 4 && plate) rn([&] { checked(c.byName("CTtxtRAngle" + s))->FromControl(true); });
+    radiusRule();
+    return;
+  }
+  const std::string n = cleat == 1 ? "1" : "2";
+  double length = 0;
+  if (code >= 1 && code <= 4)
+    rn.get(length, [&] { return checked(c.byName("CTtxtL1Angle" + s))->NumericValue(); });
+  else if (plate)
+    rn([&] {
+      double y = 0, py = 0, z = 0, pz = 0, extra = 0;
+      checked(c.struct_)->SectionDimensionsByName(list.Text(), y, py, z, pz, extra);
+      length = y + py;
+    });
+  const double clear = cleat == 1 ? c.HieghtFirstBeam : c.HieghtSecondBeam;
+  double F = clear - length;
+  if (imperial) F = vb::Round(F, 1);
+  c.size(cleat == 1 ? BCW2Size::H1 : BCW2Size::H2) = F;
+  auto value = [&](const std::string& name) {
+    double v = 0;
+    rn.get(v, [&] { return checked(c.byName(name))->NumericValue(); });
+    return v;
+  };
+  switch (kind) {
+    case 1:
+    case 2: {
+      const double centre = value("CTtxtCenterOff" + n);
+      rn([&] { writeDerived("CTtxtUpOff" + n, F / 2 - centre); });
+      rn([&] { writeDerived("CTtxtLowOff" + n, F / 2 + centre); });
+      break;
+    }
+    case 3: {
+      rn([&] { writeDerived("CTtxtUpOff" + n, F - value("CTtxtLowOff" + n)); });
+      rn([&] { writeDerived("CTtxtCenterOff" + n, F / 2 - value("CTtxtUpOff" + n)); });
+      break;
+    }
+    case 4:
+      radiusRule();
+      break;
+    case 5: {
+      const double upper = value("CTtxtUpOff" + n);
+      rn([&] { writeDerived("CTtxtLowOff" + n, F - upper); });
+      rn([&] { writeDerived("CTtxtCenterOff" + n, F / 2 - upper); });
+      rn([&] { checked(c.byName("CTtxtUpSideWeb" + n))->FromControl(true); });
+      rn([&] { writeDerived("CTtxtFlangeUpSideWeb" + n, upper + value("CTtxtUpSideWeb" + n)); });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void frmConAngBCW2::offsetChanged(int row) {
+  const OffsetRow& r = kOffsets[row];
+  if (ctl<forms::TextBox>(r.box).Text().empty()) return;
+  com::ResumeNext rn;
+  auto& c = *checked(Conn);
+  const std::string own = std::string("CT") + (r.box);
+  if (bInCleatChange == 0) {
+    {
+      common::FlagOnExit<int16_t> guard(bInCleatChange, -1, 0);
+      rn([&] { checked(c.byName(own))->FromControl(true); });
+      rn([&] { RecountCleatPosition(r.cleat, r.kind); });
+    }
+    if (r.twin) rn([&] { MirrorIfSymmetric(own, r.twin); });
+  }
+  if (r.kind != 5 || !eventsOn()) return;
+  const std::string n = r.cleat == 1 ? "1" : "2";
+  if (bInGapCheck == 0) rn([&] { CheckGapFit(own, "CTtxtUpSideWeb" + n, "CTtxtFlangeUpSideWeb" + n, true); });
+  // Beam 2's offset places the column group only while beam 1 has no web cleat; a tick that cannot be read counts
+  // as set, so beam 1 keeps the column group.
+  if (r.cleat == 2) {
+    bool beam1HasWebCleat = true;
+    rn.get(beam1HasWebCleat, [&] {
+      return checked(c.byName("CTchkLeft1"))->Value().toBool() || checked(c.byName("CTchkRight1"))->Value().toBool();
+    });
+    if (beam1HasWebCleat) return;
+  }
+  if (bInGapCheck == 0) rn([&] { CheckGapFit(own, "CTtxtRowEdgeT", "cttxtColumnLeftUE", true); });
+}
+
+}  // namespace tarnovell
