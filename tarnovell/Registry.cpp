@@ -5,6 +5,7 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/bbw2/frmConAngBBW2.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
@@ -34,6 +35,8 @@ com::ClassRegistry& registry() {
     registerBCW2Type(r);
     // The beam to column flange type: its dialog-less commands.
     registerBCFType(r);
+    // ... and the two that open its dialog.
+    registerBCFDialog(r);
     return r;
   }();
   return r;
