@@ -178,3 +178,28 @@ TEST_F(OpenDialogTest, OffsetsFollowTheTypedOne) {
 
 }  // namespace
 }  // namespace bcfdlg
+
+namespace bcfdlg {
+namespace {
+
+TEST_F(DialogTest, ImperialDefaults) {
+  host.setMeasurement(0);
+  column = addMember("W12X26", {0, 0, 0}, {0, 0, 160});
+  beam = addMember("W12X26", {120, 0, 80}, {6.11, 0, 80});
+  auto dlg = createAsync();
+  if (!dlg) GTEST_SKIP() << "the imperial pair is not admitted by the stand-in catalogue";
+  auto& c = *dlg->Conn;
+  EXPECT_EQ(dlg->uniPrec, 2);
+  EXPECT_EQ(c.ctLenFlAng->NumericValue(), 4);
+  EXPECT_EQ(c.ctGapProf->NumericValue(), 0.4);
+  EXPECT_EQ(c.ctBoltDiamW->NumericValue(), 0.5);
+  EXPECT_EQ(c.ctThWeldFlCol->NumericValue(), 0.2);
+  EXPECT_EQ(c.ctDistColEdgePrF->NumericValue(), 1.2);
+  const double H = dlg->BeamHeight();
+  EXPECT_DOUBLE_EQ(c.ctUpOff->NumericValue(), (H - 4) / 2) << "imperial offsets are not rounded";
+  EXPECT_DOUBLE_EQ(c.ctLowOff->NumericValue(), H - (H - 4) / 2 - 4);
+  EXPECT_EQ(c.ctHoleDiamW->NumericValue(), 0.5 + 1.0 / 16) << "the bolt set's hole for a 0.5 bolt";
+}
+
+}  // namespace
+}  // namespace bcfdlg
