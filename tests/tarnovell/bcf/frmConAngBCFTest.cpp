@@ -203,3 +203,39 @@ TEST_F(DialogTest, ImperialDefaults) {
 
 }  // namespace
 }  // namespace bcfdlg
+
+namespace bcfdlg {
+namespace {
+
+// A failing Match properties gives the dialog back usable: events on, picking over, shown again.
+TEST_F(OpenDialogTest, FailingMatchPropertiesGivesTheDialogBack) {
+  auto param = dlg->Conn->param;
+  dlg->Conn->param.reset();
+  dlg->btnMatchProp->userClick();
+  dlg->Conn->param = param;
+  EXPECT_TRUE(dlg->eventsOn());
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_TRUE(frmConAngBCF::isLoaded());
+  EXPECT_TRUE(dlg->Visible());
+  com::Err().Clear();
+}
+
+// The synchronous refusal: the command ends inside the binding; nothing is shown and the next Create runs.
+TEST_F(DialogTest, SynchronousRefusedPairEndsAndTheNextCreateRuns) {
+  column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
+  beam = addMember("IPE 300", {0, 3000, 0}, {0, 3000, 4000});
+  host.queuePick(column);
+  host.queuePick(beam);
+  ASSERT_TRUE(NewConnectionMacro(ConnectionType::BCF, MacroCommand::Create)
+                  ->Run(host.dorvApplication(), host.pvexApplication())
+                  .succeeded());
+  EXPECT_FALSE(frmConAngBCF::isLoaded());
+  EXPECT_EQ(connectionCount(), 0);
+  resetModuleState();
+  beam = addMember("IPE 300", {5000, 0, 2000}, {150, 0, 2000});
+  ASSERT_TRUE(createSync({forms::act::click("btnOK")}).succeeded());
+  EXPECT_EQ(connectionCount(), 1);
+}
+
+}  // namespace
+}  // namespace bcfdlg
