@@ -232,7 +232,8 @@ void frmConAngBCF::txtLenBotAng_Change() {
   if (KeyTimer && (gFirstSide != 0 || gSecondSide != 0)) restartKeyTimer();
 }
 
-// The curved-member check of the flange cleats, 500 ms after the last edit: one check, then the timer stops.
+// One tick per burst of edits on a curved member, 500 ms after the last: the timer stops and its busy flag is given
+// back on every way out. The flange-cleat size check against the host's solver is not made here yet.
 void frmConAngBCF::KeyTimer_Timer() {
   if (KeyRepeatBusy) return;
   common::FlagOnExit<bool> busy(KeyRepeatBusy, true, false);
