@@ -4,6 +4,7 @@
 // the solvers of curved members and the show.
 #include "tarnovell/bcf/frmConAngBCF.h"
 
+#include <string_view>
 #include <vector>
 
 #include "common/frmErrors.h"
@@ -81,6 +82,16 @@ void frmConAngBCF::buildControls() {
   TQ_BCF_CONTROL(CheckBox, chkUp);
   TQ_BCF_CONTROL(CheckBox, chkDown);
 #undef TQ_BCF_CONTROL
+  // The spin buttons as designed: 1 to 100 in steps of 1, at 2 (the web cleats' column count at 8).
+  for (const char* name : {"spnNumColW", "spnNumRowsW", "spnHoleDiamW", "spnHoleDiamF", "spnNumColF", "spnNumRowsF",
+                           "spnNumColCF", "spnNumRowsCF", "spnNumColCW", "spnNumRowsCW", "spnHoleDiamCW",
+                           "spnHoleDiamC"}) {
+    auto& spin = control<forms::SpinButton>(name);
+    spin.setMax(100);
+    spin.setMin(1);
+    spin.setSmallChange(1);
+    spin.setValue(std::string_view(name) == "spnNumColCW" ? 8 : 2);
+  }
 }
 
 void frmConAngBCF::wireEvents() {
