@@ -5,6 +5,7 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/bbw2/frmConAngBBW2.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
@@ -39,6 +40,8 @@ com::ClassRegistry& registry() {
     registerBCW2Dialog(r);
     // The beam to column flange type: its dialog-less commands.
     registerBCFType(r);
+    // The beam to column flange type: the two commands that open its dialog.
+    registerBCFDialog(r);
     // The pinned beam to column type: its public classes and its six commands.
     registerBCPinType(r);
     installBCPinDialog();

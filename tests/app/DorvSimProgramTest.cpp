@@ -56,7 +56,7 @@ TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
   EXPECT_EQ(members[2]["start"], nlohmann::json({150.0, 0.0, 3800.0}));
   EXPECT_EQ(members[0]["family"], "Column");
   // The clip-angle connection of S1 to MB, made through its dialog and modified to be welded to the main beam.
-  ASSERT_EQ(model["connections"].size(), 2u);
+  ASSERT_EQ(model["connections"].size(), 3u);
   const auto& connection = model["connections"][0];
   EXPECT_EQ(connection["typeKey"], "Tarnovell#TarnovellBBW");
   EXPECT_EQ(connection["members"], nlohmann::json({3, 4}));
@@ -82,6 +82,24 @@ TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
   for (const auto& g : model["boltGroups"]) EXPECT_NE(g["owner"], bcw["id"]);
   EXPECT_EQ(indexes, (std::vector<int>{0, 10}));
   EXPECT_EQ(welds, (std::vector<int>{17, 18, 5, 6}));
+  // The clip-angle connection of MB to the flange of C1, made through its dialog with all four cleats and modified to
+  // be welded to both: four cleats, their welds to the column and to the beam, no bolts.
+  const auto& bcf = model["connections"][2];
+  EXPECT_EQ(bcf["typeKey"], "Tarnovell#TarnovellBCF");
+  EXPECT_EQ(bcf["members"], nlohmann::json({1, 3}));
+  EXPECT_EQ(bcf["parameters"]["4"], "True");
+  EXPECT_EQ(bcf["parameters"]["8"], "L 80x8");
+  EXPECT_EQ(bcf["parameters"]["10"], "L 80x8");
+  indexes.clear();
+  welds.clear();
+  for (const auto& p : model["parts"])
+    for (const auto& owned : bcf["parts"])
+      if (owned == p["id"]) indexes.push_back(p["index"].get<int>());
+  for (const auto& w : model["welds"])
+    if (w["owner"] == bcf["id"]) welds.push_back(w["index"].get<int>());
+  for (const auto& g : model["boltGroups"]) EXPECT_NE(g["owner"], bcf["id"]);
+  EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(welds, (std::vector<int>{11, 13, 12, 14, 15, 17, 16, 18}));
 }
 
 const char* const kGoodScene =

@@ -1,6 +1,6 @@
 // dorv-sim on the beam to column flange sample: Update and Generate of the stored bolted connection, Generate of
 // the stored welded one, Copy and the multiple copy give the cleats, bolt groups and welds of their site options,
-// with their part indexes in the dump.
+// with their part indexes in the dump; Create and Modify through the dialog build a fifth connection and weld it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,7 +30,7 @@ json runSample() {
 
 TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {
   const json model = runSample();
-  ASSERT_EQ(model["connections"].size(), 4u);
+  ASSERT_EQ(model["connections"].size(), 5u);
   std::map<int, json> members, parts;
   for (const json& m : model["members"]) members[m["id"].get<int>()] = m;
   for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
@@ -57,7 +57,7 @@ TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
       }
     for (const json& w : model["welds"])
       if (w["owner"] == id) welds.push_back(w["index"].get<int>());
-    const bool welded = c["members"][1].get<int>() == 3;
+    const bool welded = c["parameters"]["4"] == "True";
     if (welded) {
       EXPECT_TRUE(lists.empty());
       EXPECT_EQ(welds, (std::vector<int>{11, 13, 12, 14, 15, 17, 16, 18}));
@@ -69,7 +69,7 @@ TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
         EXPECT_EQ(w["flag"].get<int>(), toColumn ? -1 : 0) << index;
         if (toColumn) {
           EXPECT_EQ(w["creator"], "CreateWeldAlongPoints");
-          for (const json& p : w["points"]) EXPECT_NEAR(p[0].get<double>(), -150.0, 1e-6);
+          for (const json& p : w["points"]) EXPECT_NEAR(std::fabs(p[0].get<double>()), 150.0, 1e-6);
         }
       }
     } else {
@@ -92,6 +92,13 @@ TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
   // The short column of the multiple copy was lengthened to its beam's upper flange.
   EXPECT_NEAR(members[6]["fittedLength"].get<double>(), 2150, 1e-9);
   EXPECT_NEAR(members[1]["fittedLength"].get<double>(), 4000, 1e-9);
+  // The dialog's connection: created on COL5 and B5 with three bolt rows in the beam web, then welded to both.
+  const json& created = model["connections"][4];
+  EXPECT_EQ(created["members"], json::array({8, 9}));
+  EXPECT_EQ(created["parameters"]["27"], 3.0);
+  EXPECT_EQ(created["parameters"]["25"], "60 60");
+  EXPECT_EQ(created["parameters"]["8"], "L 80x8");
+  EXPECT_EQ(created["parameters"]["10"], "L 80x8");
 }
 
 }  // namespace

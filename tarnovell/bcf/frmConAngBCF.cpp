@@ -1,0 +1,462 @@
+// The dialog object: its controls (made from the control table), its handlers' wiring, its life cycle (creation,
+// activation and the replay that brings the derived controls in line, layout, closing, end) and the opening: unit
+// system, template service, members, the check of the pair, section lists, the bindings, stored values, bolt sets,
+// the solvers of curved members and the show.
+#include "tarnovell/bcf/frmConAngBCF.h"
+
+#include <string_view>
+#include <vector>
+
+#include "common/frmErrors.h"
+#include "common/frmTimer.h"
+#include "host/DorvApplication.h"
+#include "host/DorvProject.h"
+#include "host/PvexDocument.h"
+#include "host/PvexUtility.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionSolver.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "host/ZeLMTemplateService.h"
+#include "host/ZeLMTranslator.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/commands/Start.h"
+
+namespace tarnovell {
+
+using com::checked;
+using com::Variant;
+
+frmConAngBCF::frmConAngBCF() : ConnectionDialog("frmConAngBCF") {
+  setCaption("Connection - Clip angles - Beam/Column flange");
+  buildControls();
+  wireEvents();
+}
+
+frmConAngBCF::~frmConAngBCF() = default;
+
+void frmConAngBCF::buildControls() {
+  ConnectionDialog::buildControls(controlTable());
+  lookup(MultiPage1, "MultiPage1");
+#define TQ_BCF_CONTROL(type, name) lookup(name, #name)
+  TQ_BCF_CONTROL(CommandButton, BtnApply);
+  TQ_BCF_CONTROL(CommandButton, btnOK);
+  TQ_BCF_CONTROL(CommandButton, btnClose);
+  TQ_BCF_CONTROL(CommandButton, btnHelp);
+  TQ_BCF_CONTROL(CommandButton, btnDefNew);
+  TQ_BCF_CONTROL(CommandButton, btnMatchProp);
+  TQ_BCF_CONTROL(CommandButton, CommandButton1);
+  TQ_BCF_CONTROL(CommandButton, SaveAsTmpl_btn);
+  TQ_BCF_CONTROL(CommandButton, DB_btn);
+  TQ_BCF_CONTROL(CommandButton, btnDatabase);
+  TQ_BCF_CONTROL(CommandButton, cmbProfileFamilyAdd);
+  TQ_BCF_CONTROL(CommandButton, btnSettingsW);
+  TQ_BCF_CONTROL(CommandButton, btnSettingsF);
+  TQ_BCF_CONTROL(CommandButton, btnSettingsC);
+  TQ_BCF_CONTROL(ComboBox, Tmpl_cbo);
+  TQ_BCF_CONTROL(ComboBox, cboMaterial);
+  TQ_BCF_CONTROL(ComboBox, cboUpAng);
+  TQ_BCF_CONTROL(ComboBox, cboFlAng);
+  TQ_BCF_CONTROL(ComboBox, cboLowAng);
+  TQ_BCF_CONTROL(ComboBox, cboProfileFamily);
+  TQ_BCF_CONTROL(ComboBox, cboBoltDiamW);
+  TQ_BCF_CONTROL(ComboBox, cboGradeW);
+  TQ_BCF_CONTROL(ComboBox, cboBoltDiamF);
+  TQ_BCF_CONTROL(ComboBox, cboGradeF);
+  TQ_BCF_CONTROL(ComboBox, cboBoltDiamC);
+  TQ_BCF_CONTROL(ComboBox, cboGradeC);
+  TQ_BCF_CONTROL(CheckBox, chkLeng);
+  TQ_BCF_CONTROL(CheckBox, chkLeft);
+  TQ_BCF_CONTROL(CheckBox, chkRight);
+  TQ_BCF_CONTROL(CheckBox, chkUp);
+  TQ_BCF_CONTROL(CheckBox, chkDown);
+#undef TQ_BCF_CONTROL
+  // The spin buttons as designed: 1 to 100 in steps of 1, at 2 (the web cleats' column count at 8).
+  for (const char* name : {"spnNumColW", "spnNumRowsW", "spnHoleDiamW", "spnHoleDiamF", "spnNumColF", "spnNumRowsF",
+                           "spnNumColCF", "spnNumRowsCF", "spnNumColCW", "spnNumRowsCW", "spnHoleDiamCW",
+                           "spnHoleDiamC"}) {
+    auto& spin = control<forms::SpinButton>(name);
+    spin.setMax(100);
+    spin.setMin(1);
+    spin.setSmallChange(1);
+    spin.setValue(std::string_view(name) == "spnNumColCW" ? 8 : 2);
+  }
+}
+
+void frmConAngBCF::wireEvents() {
+  on(BtnApply->Click, &frmConAngBCF::btnApply_Click);
+  on(btnOK->Click, &frmConAngBCF::btnOK_Click);
+  on(btnClose->Click, &frmConAngBCF::btnClose_Click);
+  on(btnHelp->Click, &frmConAngBCF::btnHelp_Click);
+  on(btnDefNew->Click, &frmConAngBCF::btnDefNew_Click);
+  on(btnMatchProp->Click, &frmConAngBCF::btnMatchProp_Click);
+  on(CommandButton1->Click, &frmConAngBCF::CommandButton1_Click);
+  on(btnDatabase->Click, &frmConAngBCF::btnDatabase_Click);
+  on(btnSettingsW->Click, &frmConAngBCF::btnSettingsW_Click);
+  on(btnSettingsF->Click, &frmConAngBCF::btnSettingsF_Click);
+  on(btnSettingsC->Click, &frmConAngBCF::btnSettingsC_Click);
+  on(cmbProfileFamilyAdd->Click, &frmConAngBCF::cmbProfileFamilyAdd_Click);
+  on(cboFlAng->Change, &frmConAngBCF::cboFlAng_Change);
+  on(cboLowAng->Change, &frmConAngBCF::cboLowAng_Change);
+  on(cboUpAng->Change, &frmConAngBCF::cboUpAng_change);
+  on(text("txtLenFlAng").Change, &frmConAngBCF::txtLenFlAng_Change);
+  on(text("txtLenBotAng").Change, &frmConAngBCF::txtLenBotAng_Change);
+  on(text("txtUpOff").Change, &frmConAngBCF::txtUpOff_Change);
+  on(text("txtLowOff").Change, &frmConAngBCF::txtLowOff_Change);
+  on(text("txtDistAxes").Change, &frmConAngBCF::txtDistAxes_Change);
+  for (forms::CheckBox* box : {chkLeft, chkRight, chkUp, chkDown})
+    box->Click = [this] {
+      EnableByCleats();
+      ShowTab();
+    };
+  wireLines();
+}
+
+void frmConAngBCF::UserForm_Initialize() {
+  gDialogLoaded = -1;
+  com::ResumeNext rn;
+  double left = 0, top = 0;
+  bool stored = false;
+  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
+  setLeft(stored ? static_cast<float>(left) : 200.0f);
+  setTop(stored ? static_cast<float>(top) : 200.0f);
+  rn.get(Translator, [] { return checked(gMacroEnv)->Translator(); });
+  rn([this] {
+    setTag(checked(Translator)->TranslateForm("Tarnovell", shared_from_this(), "frmConAngBCF", Tag(), "ZELM"));
+  });
+  rn.get(DialogAux, [] { return checked(gMacroEnv)->DialogAux(); });
+  rn([this] { Conn = std::make_shared<clZELM_ConAngBCF>(); });
+  rn.get(StructServ, [] { return checked(gMacroEnv)->NewStructureService(); });
+  rn.get(EventSwitch, [] { return checked(gMacroEnv)->NewEventSwitch(); });
+  gPicking = 0;
+  rn([this] { checked(EventSwitch)->EventsEnabled(false); });
+  RecountEnabled = true;
+  SectionListsReady = true;
+}
+
+void frmConAngBCF::UserForm_Activate() {
+  auto self = enterCall();
+  if (EventSwitch) EventSwitch->EventsEnabled(true);
+  if (!Conn) return;
+  auto& c = *Conn;
+  for (forms::ComboBox* grades : {cboGradeW, cboGradeF, cboGradeC})
+    if (grades->Text().empty() && grades->ListCount() > 0) grades->setListIndex(0);
+  struct Hole {
+    const char* box;
+    ParamPtr value;
+    forms::ComboBox* diameter;
+  };
+  for (const Hole& h : {Hole{"txtHoleDiamW", c.ctHoleDiamW, cboBoltDiamW}, Hole{"txtHoleDiamF", c.ctHoleDiamF, cboBoltDiamF},
+                        Hole{"txtHoleDiamC", c.ctHoleDiamFAng, cboBoltDiamC}}) {
+    if (text(h.box).Text().empty()) {
+      h.value->SetNumericValue(Variant(int16_t{0}), -1);
+      h.value->ControlEdited(false);
+    }
+    if (h.value->NumericValue() == 0) boltDiameterChanged(h.diameter);
+  }
+  if (c.ctDistColEdgeLW->NumericValue() == 0 && c.ctDistColMW->NumericValue() == 0 &&
+      c.ctDistColEdgeRW->NumericValue() == 0) {
+    cboFlAng_Change();
+    cboLowAng_Change();
+    txtLenFlAng_Change();
+    txtLenBotAng_Change();
+  }
+  EnableByCleats();
+  ShowTab();
+  sectionWidths(cboFlAng->Text(), WidAng, WidAng2);
+  sectionWidths(cboLowAng->Text(), WidLowAng, WidLowAng2);
+  WidUpAng = WidLowAng;
+  WidUpAng2 = WidLowAng2;
+  bool plate = false;
+  const double web = plateWidth(cboFlAng->Text(), plate);
+  if (plate) WebPlateWidth = web;
+  const double flange = plateWidth(cboLowAng->Text(), plate);
+  if (plate) FlangePlateWidth = flange;
+  SetAxisSign();
+  edgeChanged(Line::WRows, true);
+  edgeChanged(Line::FRows, true);
+  edgeChanged(Line::CWRows, true);
+  edgeChanged(Line::CFCols, true);
+  SetBoltOptionFlags();
+}
+
+void frmConAngBCF::SetAxisSign() { AxisSign = -1; }
+
+void frmConAngBCF::UserForm_Layout() {
+  com::ResumeNext rn;
+  if (gAMacroMode == 0 && !LayoutDone) {
+    rn([this] { ZOrder(); });
+    LayoutDone = true;
+  }
+}
+
+void frmConAngBCF::UserForm_QueryClose(int16_t&, int16_t) {
+  if (!Conn || (gFirstSide == 0 && gSecondSide == 0)) return;
+  for (const auto& solver : {Conn->UpDownConObj, Conn->LeftRightConObj}) {
+    if (!solver) continue;
+    int32_t mainId = solver->MainMemberId();
+    int32_t secId = solver->SecondaryMemberId();
+    if (secId == Conn->IdSlave || mainId == Conn->IDmaster) continue;
+    if (checked(gMacroEnv)->IsValidId(mainId) && gMacroEnv->IsValidId(secId)) solver->Clear();
+  }
+}
+
+void frmConAngBCF::UserForm_Terminate() {
+  gDialogLoaded = 0;
+  com::ResumeNext rn;
+  releaseKeyTimer();
+  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
+  Conn.reset();
+  Translator.reset();
+  StructServ.reset();
+  DialogAux.reset();
+  TemplateServ.reset();
+  if (gAMacroMode != 0 && !DefNewPending) rn([] { Start::EndConAngBCF(); });
+  DefNewPending = false;
+  EventSwitch.reset();
+}
+
+void frmConAngBCF::showAgain() {
+  if (gAMacroMode != 0)
+    checked(checked(Conn)->interf)->ShowDialog(shared_from_this());
+  else
+    Show(forms::vbModal);
+}
+
+void frmConAngBCF::sectionWidths(const std::string& name, double& first, double& second) {
+  if (name.empty() || !Conn) return;
+  host::Point3 lower{}, upper{};
+  checked(Conn->struct_)->SectionBoundsByName(name, lower, upper);
+  AL_vY = upper[1];
+  AL_vPY = std::abs(lower[1]);
+  AL_vZ = upper[2];
+  AL_vPZ = std::abs(lower[2]);
+  const double y = AL_vY + AL_vPY, z = AL_vZ + AL_vPZ;
+  const bool longLeg = chkLeng->Value().toBool();
+  first = longLeg ? z : y;
+  second = longLeg ? y : z;
+}
+
+double frmConAngBCF::plateWidth(const std::string& name, bool& plate) {
+  plate = false;
+  if (name.empty()) return 0;
+  auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
+  catalogue->SelectByName(name);
+  const int16_t code = catalogue->SectionTypeCode();
+  if (code != 41 && code != 43) return 0;
+  plate = true;
+  return catalogue->ScaleFactor() * catalogue->Width();
+}
+
+// ---- opening ----
+
+com::Variant frmConAngBCF::initForm() {
+  auto self = enterCall();
+  // The flange-cleat check hangs on the one timer of the shared timer form; a tick after the dialog is gone
+  // reaches nothing.
+  hookKeyTimer();
+  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
+  gCM66 = checked(checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
+  Variant result;
+  if (uniPVEX.toDouble() == 0) {
+    uniPrec = 2;
+    result = initFormImperial();
+  } else {
+    uniPrec = 0;
+    result = initFormMetric();
+  }
+  if (EventSwitch && isLoaded()) EventSwitch->EventsEnabled(true);
+  return result;
+}
+
+com::Variant frmConAngBCF::initFormMetric() { return openDialog(false); }
+com::Variant frmConAngBCF::initFormImperial() { return openDialog(true); }
+
+void frmConAngBCF::bindBoltCombos() {
+  auto& c = *Conn;
+  auto ids = [](std::initializer_list<int16_t> v) {
+    std::vector<Variant> out;
+    for (int16_t n : v) out.emplace_back(n);
+    return Variant(com::SafeArray::ofVariants(out));
+  };
+  // The connection being edited, 0 for a new one: the module's selection may still name an earlier Modify's.
+  int32_t connId = Conn->idc;
+  checked(c.BoltC)->BindCombos(cboBoltDiamC, cboGradeC, c.ctBoltDataFAng->Value().toString(), c.struct_, connId, 1,
+                               ids({4, 5, 7, 9}));
+  connId = Conn->idc;
+  checked(c.BoltW)->BindCombos(cboBoltDiamW, cboGradeW, c.ctBoltDataW->Value().toString(), c.struct_, connId, 2,
+                               Variant(int16_t{6}));
+  connId = Conn->idc;
+  checked(c.BoltF)->BindCombos(cboBoltDiamF, cboGradeF, c.ctBoltDataF->Value().toString(), c.struct_, connId, 3,
+                               ids({8, 10}));
+}
+
+com::Variant frmConAngBCF::openDialog(bool imperial) {
+  auto self = enterCall();
+  auto structure = Conn->struct_;
+  auto set = Conn->param;
+  TemplateServ = checked(gMacroEnv)->TemplateService();
+  host::BoltDefinitionList bolts{Conn->BoltC, Conn->BoltW, Conn->BoltF};
+  forms::ComboBox* templateCombo = Tmpl_cbo;
+  forms::CommandButton* databaseButton = DB_btn;
+  forms::CommandButton* saveButton = SaveAsTmpl_btn;
+  std::shared_ptr<clZELM_ConAngBCF> handed = Conn;
+  checked(TemplateServ)->BindDialog("ConAngBCF", Conn->param, bolts, templateCombo, databaseButton, saveButton, handed);
+  if (handed) Conn = handed;
+  EventSwitch = TemplateServ->EventSwitch();
+  TemplateServ->RegisterForm(shared_from_this());
+  Conn->IDmaster = gFirstPickId;
+  Conn->IdSlave = gSecondPickId;
+  UpdateFam();
+  if (gEditExisting != 0) {
+    Conn->idc = gSelConnId;
+    Conn->IDmaster = checked(structure)->MemberOfConnection(Conn->idc, 0);
+    Conn->IdSlave = structure->MemberOfConnection(Conn->idc, 1);
+  } else {
+    Conn->idc = 0;
+  }
+  {
+    host::Point3 p1, p2, p3, p4;
+    double y = 0, py = 0;
+    checked(structure)->MemberSectionGeometry(Conn->IdSlave, p1, p2, p3, p4, y, py, S_vZ, S_vPZ);
+    const double scale = structure->MemberScaleFactor(Conn->IdSlave);
+    S_vZ *= scale;
+    S_vPZ *= scale;
+  }
+  if (Conn->PreGenerate().toLong() == 1) {
+    com::ResumeNext rn;
+    rn([] {
+      checked(checked(gActiveDoc)->Utility())->Prompt(common::frmErrors::instance()->errorRecord(1)->Description);
+    });
+    // The End procedure unloads this dialog; the references it held go with it.
+    rn([] { Start::EndConAngBCF(); });
+    TemplateServ.reset();
+    Translator.reset();
+    DialogAux.reset();
+    return Variant(int16_t{1});
+  }
+  checked(set)->AttachDefaults(Conn->DefServ, gEditExisting);
+  BeamPerpendicular = Conn->GetConData(ClearHeight) != 0;
+  if (SecUpdate("", "") == 1) {
+    com::ResumeNext rn;
+    rn([] { Start::EndConAngBCF(); });
+    return Variant(int16_t{1});
+  }
+  // Kept unrounded: the snapshot Apply stores must be what the first Update measures again.
+  ClearHeightInt = ClearHeight;
+  bindParameters(imperial);
+  if (gEditExisting != 0) {
+    int32_t idc = Conn->idc;
+    com::ObjectPtr p = set;
+    com::ObjectPtr back = checked(Conn->utils)->ExchangeParameters(idc, p, -1);
+    if (auto handedSet = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) set = handedSet;
+  }
+  {
+    int32_t source = gParamSourceId;
+    if (checked(gMacroEnv)->IsValidId(source)) {
+      com::ObjectPtr p = Conn->param;
+      checked(Conn->utils)->ExchangeParameters(source, p, -1);
+      gParamSourceId = 0;
+    }
+  }
+  bindBoltCombos();
+  Conn->BoltC->OptionFlag(false);
+  Conn->BoltC->Apply();
+  Conn->BoltW->OptionFlag(gCM66 == 0);
+  Conn->BoltW->Apply();
+  Conn->BoltF->OptionFlag(gCM66 == 0);
+  Conn->BoltF->Apply();
+  const bool storedDefaults = checked(Conn->DefServ)->HasStoredDefaults();
+  if (storedDefaults || gEditExisting != 0) {
+    Conn->SetHoleDiamRange();
+    structure->FillMaterialCombo(cboMaterial, 2);
+  }
+  ApplyDimensionSnapshot();
+  set->TransferValues(0);
+  if (gCM66 == 0 && Conn->ctWeldCol->Value().toBool()) {
+    if (text("txtBoltDataW").Text().empty()) {
+      Conn->BoltW->OptionFlag(false);
+      Conn->BoltW->Apply();
+    }
+    if (text("txtBoltDataF").Text().empty()) {
+      Conn->BoltF->OptionFlag(false);
+      Conn->BoltF->Apply();
+    }
+  }
+  if (!storedDefaults && gEditExisting == 0) structure->FillMaterialCombo(cboMaterial, 2);
+  if (storedDefaults && gEditExisting == 0) {
+    Conn->DefServ->LoadBoltDefinition(Conn->BoltC, 0);
+    Conn->DefServ->LoadBoltDefinition(Conn->BoltW, 1);
+    Conn->DefServ->LoadBoltDefinition(Conn->BoltF, 2);
+  }
+  // Bent-plate legs left at 0: the second leg as long as the first, the radius a tenth of it.
+  auto legs = [this, imperial](const char* length, const char* leg, const char* radius, const ParamPtr& legValue,
+                               const ParamPtr& radiusValue, const ParamPtr& lengthValue) {
+    if (imperial) {
+      if (legValue->NumericValue() == 0) legValue->SetNumericValue(Variant(lengthValue->NumericValue()), -1);
+      if (radiusValue->NumericValue() == 0)
+        radiusValue->SetNumericValue(Variant(vb::Int(lengthValue->NumericValue() / 10)), -1);
+      return;
+    }
+    if (text(leg).Text() == "0") text(leg).setText(text(length).Text());
+    if (text(radius).Text() == "0") text(radius).setText(vb::CStr(vb::Int(vb::Val(text(length).Text()) / 10)));
+  };
+  legs("txtLenFlAng", "txtLen2FlAng", "txtRFlAng", Conn->cttxtLen2FlAng, Conn->cttxtRFlAng, Conn->ctLenFlAng);
+  legs("txtLenBotAng", "txtLen2BotAng", "txtRBotAng", Conn->cttxtLen2BotAng, Conn->cttxtRBotAng, Conn->ctLenLowAng);
+  if (cboLowAng->Text().empty() && cboLowAng->ListCount() > 0) cboLowAng->setListIndex(0);
+  if (cboFlAng->Text().empty() && cboFlAng->ListCount() > 0) cboFlAng->setListIndex(0);
+  cboFlAng_Change();
+  cboLowAng_Change();
+  txtLenFlAng_Change();
+  txtLenBotAng_Change();
+  EnableByCleats();
+  if (gFirstSide != 0 || gSecondSide != 0) {
+    struct Solve {
+      std::shared_ptr<host::ZeLMConnectionSolver> solver;
+      ParamPtr first, second;
+      int16_t mode;
+    };
+    for (const Solve& s : {Solve{Conn->LeftRightConObj, Conn->ctLenFlAng, Conn->cttxtLen2FlAng, 3},
+                           Solve{Conn->UpDownConObj, Conn->ctLenLowAng, Conn->cttxtLen2BotAng, 1}}) {
+      s.first->ControlEdited(true);
+      s.second->ControlEdited(true);
+      auto solver = checked(s.solver);
+      solver->SetCleatLength(s.first->NumericValue());
+      solver->SetLegLength2(s.second->NumericValue());
+      (void)solver->Solve(Conn->IDmaster, Conn->IdSlave, s.mode, -1);
+    }
+    restartKeyTimer();
+  }
+  if (cboProfileFamily->Text().empty() && cboProfileFamily->ListCount() > 0) cboProfileFamily->setListIndex(0);
+  showAgain();
+  return Variant(int16_t{0});
+}
+
+void frmConAngBCF::ApplyDimensionSnapshot() {
+  com::ResumeNext rn;
+  Conn->dH2 = ClearHeightInt;
+  bool stored = false;
+  rn.get(stored, [this] { return checked(Conn->DefServ)->HasStoredDefaults(); });
+  if (stored && gEditExisting == 0) {
+    rn([this] {
+      std::vector<double> dims;
+      checked(Conn->DefServ)->LoadDimensionSnapshot(dims, 1);
+      gMemberDims[0] = Variant(dims.empty() ? 0.0 : dims[0]);
+    });
+    rn([this] { Conn->NDSCalc(gMemberDims); });
+  }
+  gMemberDims[0] = Variant(ClearHeightInt);
+}
+
+}  // namespace tarnovell

@@ -1,0 +1,173 @@
+#pragma once
+// The dialog of the one-sided beam to column flange clip-angle connection: up to four cleats (web cleats left and
+// right on the beam web, flange cleats up and down on the beam flanges), each a rolled angle or a bent plate, three
+// bolt sets (beam web W, beam flange F, column C with separate layouts for the web and the flange cleats), gaps and
+// welds. It owns the connection object whose 96 parameters are bound to its controls; Apply, OK and Match
+// properties go to the connection object, Define new back to the command layer. It builds nothing itself.
+//
+// The controls are data (frmConAngBCFControls.cpp), the bindings are data for both unit systems
+// (frmConAngBCFTable.cpp), the eight bolt lines of the four groups are descriptions read by the shared bolt-line
+// engine (frmConAngBCFLines.cpp).
+//
+// Handlers nest: a program write of a bound value shows at once and runs the control's handler inside the write.
+// The events switch and the guards below are the only protection; every handler gives back what it took on every
+// way out, also when a host call fails.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/dialog/BoltLine.h"
+#include "common/dialog/ConnectionDialog.h"
+#include "platform/com/Variant.h"
+#include "platform/forms/Forms.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMDialogAux;
+class ZeLMParamValue;
+class ZeLMStructureService;
+class ZeLMTemplateService;
+class ZeLMTranslator;
+}  // namespace host
+
+namespace tarnovell {
+
+class clZELM_ConAngBCF;
+
+class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
+ public:
+  using ParamPtr = std::shared_ptr<host::ZeLMParamValue>;
+
+  frmConAngBCF();
+  ~frmConAngBCF() override;
+  static common::ControlTable controlTable();
+
+  // ---- public members ----
+  std::shared_ptr<clZELM_ConAngBCF> Conn;
+  com::Variant uniPVEX;
+  int16_t uniPrec = 0;
+  // Last-edited-edge markers of the eight bolt lines: W rows, W columns, F rows, F columns, CF rows, CF columns,
+  // CW rows, CW columns.
+  int16_t LA = 0, LB = 0, LC = 0, LD = 0, LE = 0, LF = 0, LG = 0, LH = 0;
+  std::string UpAng, FlAng, LowAng;
+  double AL_vY = 0, AL_vPY = 0, AL_vZ = 0, AL_vPZ = 0;
+  double WidAng = 0, WidAng2 = 0, WidLowAng = 0, WidLowAng2 = 0, WidUpAng = 0, WidUpAng2 = 0;
+  // Plate widths of bent-plate cleat sections (web cleats, flange cleats).
+  double WebPlateWidth = 0, FlangePlateWidth = 0;
+  // The beam's section extents along z and its clear height at the column; H of the offset rules.
+  double S_vZ = 0, S_vPZ = 0, ClearHeight = 0;
+  // The clear height as Apply stores it for the dimension snapshot: unrounded, so the first Update finds the beam
+  // as the dialog saw it and leaves the user's offsets alone.
+  double ClearHeightInt = 0;
+  bool BeamPerpendicular = false;
+
+  // ---- opening ----
+  // Integer 0 when shown, Integer 1 when the members or the section pool were refused.
+  com::Variant initForm();
+  com::Variant initFormMetric();
+  com::Variant initFormImperial();
+  // The beam height of the offset rules.
+  double BeamHeight() const;
+
+  // ---- commands ----
+  void btnApply_Click();
+  void btnOK_Click();
+  void btnClose_Click();
+  void btnHelp_Click();
+  void btnDefNew_Click();
+  void btnMatchProp_Click();
+  void CommandButton1_Click();
+  void btnDatabase_Click();
+  void btnSettingsW_Click();
+  void btnSettingsF_Click();
+  void btnSettingsC_Click();
+  void cmbProfileFamilyAdd_Click();
+  void ApplyModification();
+  // Define new in a synchronous command: the next Create runs once the modal show has ended. Taking clears it.
+  static bool takeCreateRestart();
+
+  // ---- sections and families ----
+  // 0 when both lists were filled, 1 when a list stayed empty (the cause is reported).
+  int16_t SecUpdate(const std::string& strPrevVal1, const std::string& strPrevVal2);
+  void UpdateFam();
+  void cboFlAng_Change();
+  void cboLowAng_Change();
+  void cboUpAng_change();
+
+  // ---- control state ----
+  void EnableByCleats();
+  void ShowTab();
+  void SetAxisSign();
+  void SetBoltOptionFlags();
+  // The dimension snapshot Apply stores and Update compares with.
+  void ApplyDimensionSnapshot();
+
+  // ---- offsets and lengths ----
+  void txtLenFlAng_Change();
+  void txtLenBotAng_Change();
+  void txtUpOff_Change();
+  void txtLowOff_Change();
+  void txtDistAxes_Change();
+
+  // ---- bolt lines (one engine, eight descriptions) ----
+  enum class Line : int { WRows, WCols, FRows, FCols, CFRows, CFCols, CWRows, CWCols };
+  common::BoltLine boltLine(Line line);
+  double lineExtent(Line line);
+  void countChanged(Line line);
+  void listChanged(Line line);
+  void edgeChanged(Line line, bool first);
+  void refreshDerived(Line line);
+  void KeyTimer_Timer();
+
+  // ---- state, open for the tests ----
+  std::shared_ptr<host::ZeLMTranslator> Translator;
+  std::shared_ptr<host::ZeLMStructureService> StructServ;
+  std::shared_ptr<host::ZeLMDialogAux> DialogAux;
+  std::shared_ptr<host::ZeLMTemplateService> TemplateServ;
+  bool RecountEnabled = true, EdgeSyncBusy = false, EdgeEditBusy = false, SecUpdateNow = false,
+       SectionListsReady = true, DefNewPending = false, KeyRepeatBusy = false;
+  int16_t KeyRepeatField = 0;
+  int16_t CountHandlersOn = -1, EdgeHandlersOn = -1;
+  int32_t AxisSign = 0;
+  bool LayoutDone = false;
+
+  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *btnDefNew, *btnMatchProp, *CommandButton1,
+      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *cmbProfileFamilyAdd, *btnSettingsW, *btnSettingsF, *btnSettingsC;
+  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboUpAng, *cboFlAng, *cboLowAng, *cboProfileFamily, *cboBoltDiamW,
+      *cboGradeW, *cboBoltDiamF, *cboGradeF, *cboBoltDiamC, *cboGradeC;
+  forms::CheckBox *chkLeng, *chkLeft, *chkRight, *chkUp, *chkDown;
+  forms::MultiPage* MultiPage1;
+  // A text box by its designer name.
+  forms::TextBox& text(const char* name) { return control<forms::TextBox>(name); }
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Activate() override;
+  void UserForm_Layout() override;
+  void UserForm_QueryClose(int16_t& Cancel, int16_t CloseMode) override;
+  void UserForm_Terminate() override;
+
+ private:
+  void buildControls();
+  void wireEvents();
+  com::Variant openDialog(bool imperial);
+  void bindParameters(bool imperial);
+  void bindBoltCombos();
+  void showAgain();
+  void wireLines();
+  void sectionChanged(bool flange);
+  // The hole diameter that belongs to the chosen bolt diameter of one bolt set (the combo names it).
+  void boltDiameterChanged(forms::ComboBox* diameter);
+  void sectionWidths(const std::string& name, double& y, double& z);
+  double plateWidth(const std::string& name, bool& plate);
+  void offsetRule(int which);
+  common::BoltLineGates gates();
+};
+
+void installBCFDialog();
+void registerBCFDialog(com::ClassRegistry& registry);
+
+}  // namespace tarnovell

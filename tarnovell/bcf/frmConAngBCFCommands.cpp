@@ -1,0 +1,357 @@
+// The dialog's buttons: Apply, OK, Close, Help, Define new, Match properties, Hide, Database..., the three bolt
+// Settings and the family button; the two cleat-section lists, the section handlers and the family list.
+#include <cmath>
+#include <utility>
+
+#include "common/dialog/FlagOnExit.h"
+#include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/DorvApplication.h"
+#include "host/DorvNameList.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "host/ZelkAMacro.h"
+#include "host/ZelkCommandCookie.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/bcf/frmConAngBCF.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/geometry/profile_families.h"
+
+namespace tarnovell {
+
+using com::checked;
+using com::Variant;
+
+namespace {
+
+thread_local bool bcfCreateRestart = false;
+
+// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
+// what it left pending. OK closes the dialog whatever the generation did.
+void bcfGenerateFromDialog(frmConAngBCF& dialog, int32_t command, bool ok) {
+  auto self = dialog.enterCall();
+  com::ResumeNext rn;
+  rn([] {
+    auto errors = common::frmErrors::instance();
+    errors->SendStr(errors->text("Gen_con"));
+  });
+  if (gAMacroMode != 0) {
+    rn([command] { checked(gMacroCookie)->PostCommand(command); });
+    return;
+  }
+  auto conn = dialog.Conn;
+  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
+  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
+  if (ok && dialog.isLoaded()) rn([&] { forms::Unload(dialog); });
+}
+
+bool bcfIsCleatSectionType(int16_t code, bool anglesAllowed) {
+  return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
+}
+
+}  // namespace
+
+bool frmConAngBCF::takeCreateRestart() { return std::exchange(bcfCreateRestart, false); }
+
+void frmConAngBCF::btnApply_Click() { bcfGenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
+void frmConAngBCF::btnOK_Click() { bcfGenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+void frmConAngBCF::btnClose_Click() { forms::Unload(*this); }
+
+void frmConAngBCF::btnHelp_Click() {
+  com::ResumeNext rn;
+  rn([this] { checked(gMacroEnv)->ShowHelp(HelpContextID(), "", 100); });
+}
+
+void frmConAngBCF::btnDefNew_Click() {
+  auto self = enterCall();
+  DefNewPending = true;
+  gEditExisting = 0;
+  gPicking = -1;
+  auto conn = Conn;
+  // What the fields show is what the user defines: take it first.
+  checked(conn->param)->TransferValues(-1);
+  checked(conn->DefServ)->SaveParameterSet(conn->param);
+  conn->DefServ->SaveBoltDefinition(conn->BoltC, 0, 0);
+  conn->DefServ->SaveBoltDefinition(conn->BoltW, 1, 0);
+  conn->DefServ->SaveBoltDefinition(conn->BoltF, 2, 0);
+  forms::Unload(*this);
+  if (gAMacroMode != 0)
+    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
+  else
+    bcfCreateRestart = true;
+}
+
+void frmConAngBCF::btnMatchProp_Click() {
+  auto self = enterCall();
+  gPicking = -1;
+  if (EventSwitch) EventSwitch->EventsEnabled(false);
+  // The dialog comes back usable whatever fails: events on, picking over, shown again.
+  bool failed = false;
+  try {
+    Hide();
+    auto strings = common::frmStrings::instance();
+    std::string prompt = strings->text("lblSelCon");
+    std::string notConnection = strings->text("lblErrNotCon");
+    std::string otherType = strings->text("lblErrTypBBW");
+    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
+    bindBoltCombos();
+  } catch (...) {
+    failed = true;
+    const com::ComError e = com::ComError::fromException(std::current_exception());
+    com::ResumeNext rn;
+    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+  }
+  if (EventSwitch) EventSwitch->EventsEnabled(true);
+  gPicking = 0;
+  if (!isLoaded()) return;
+  com::ResumeNext rn;
+  if (failed)
+    rn([this] { showAgain(); });
+  else
+    showAgain();
+}
+
+void frmConAngBCF::CommandButton1_Click() {
+  auto self = enterCall();
+  auto interaction = checked(gMacroEnv)->NewInteractionService();
+  gPicking = -1;
+  struct PickingOff {
+    ~PickingOff() { gPicking = 0; }
+  } pickingOff;
+  int16_t asyncMode = gAMacroMode;
+  checked(interaction)->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
+}
+
+void frmConAngBCF::btnDatabase_Click() {
+  auto self = enterCall();
+  com::ResumeNext rn;
+  gPicking = -1;
+  rn([this] { Hide(); });
+  const std::string previous1 = cboFlAng->ListCount() > 0 ? cboFlAng->Text() : std::string();
+  const std::string previous2 = cboLowAng->ListCount() > 0 ? cboLowAng->Text() : std::string();
+  rn([this] { cboFlAng->Clear(); });
+  rn([this] { cboLowAng->Clear(); });
+  rn([this] { checked(Conn->struct_)->OpenSectionDatabase(); });
+  int16_t result = 1;
+  rn.get(result, [&] { return SecUpdate(previous1, previous2); });
+  gPicking = 0;
+  if (result == 1) {
+    rn([this] { forms::Unload(*this); });
+    return;
+  }
+  rn([this] { showAgain(); });
+}
+
+namespace {
+void bcfBoltSettings(frmConAngBCF& dialog, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
+                     const std::function<void()>& showAgain) {
+  auto self = dialog.enterCall();
+  com::ResumeNext rn;
+  gPicking = -1;
+  rn([&] { dialog.Hide(); });
+  rn([&] { checked(bolt)->ShowSettingsDialog(); });
+  gPicking = 0;
+  rn(showAgain);
+}
+}  // namespace
+
+void frmConAngBCF::btnSettingsW_Click() { bcfBoltSettings(*this, Conn->BoltW, [this] { showAgain(); }); }
+void frmConAngBCF::btnSettingsF_Click() { bcfBoltSettings(*this, Conn->BoltF, [this] { showAgain(); }); }
+void frmConAngBCF::btnSettingsC_Click() { bcfBoltSettings(*this, Conn->BoltC, [this] { showAgain(); }); }
+
+void frmConAngBCF::cmbProfileFamilyAdd_Click() {
+  auto self = enterCall();
+  dialogs::FamilyEditorAndBack(
+      *cboProfileFamily, [this] { Hide(); }, [this] { checked(Conn->struct_)->EditProfileFamilies(); },
+      [this] { UpdateFam(); }, [this] { showAgain(); });
+}
+
+void frmConAngBCF::UpdateFam() {
+  dialogs::FillFamilyList(shared_from_this(), *cboProfileFamily, Conn->interf, Conn->colFamily);
+}
+
+int16_t frmConAngBCF::SecUpdate(const std::string& strPrevVal2, const std::string& strPrevVal3) {
+  common::FlagOnExit<bool> busy(SecUpdateNow, true, false);
+  {
+    SectionListsReady = false;
+    // Given back however the refill ends, so the section handlers never stay silenced.
+    struct Ready {
+      bool& flag;
+      ~Ready() { flag = true; }
+    } ready{SectionListsReady};
+    com::ResumeNext rn;
+    rn([&] {
+      auto pool = checked(checked(gObjDorv)->NameList());
+      const int32_t n = pool->Count();
+      for (int32_t i = 0; i < n; ++i) {
+        const int16_t code = pool->SectionTypeCode(i);
+        const std::string name = pool->Name(i);
+        if (bcfIsCleatSectionType(code, Conn->DisableUpProfile == 0)) cboLowAng->AddItem(name);
+        if (bcfIsCleatSectionType(code, Conn->DisableOldVersion == 0)) cboFlAng->AddItem(name);
+      }
+    });
+    if (cboLowAng->ListCount() == 0) {
+      common::frmErrors::instance()->CallErrorPrompt(Conn->DisableUpProfile != 0 ? 13 : 12);
+      return 1;
+    }
+    if (cboFlAng->ListCount() == 0) {
+      common::frmErrors::instance()->CallErrorPrompt(Conn->DisableOldVersion != 0 ? 13 : 12);
+      return 1;
+    }
+  }
+  com::ResumeNext rn;
+  for (auto [list, previous] : {std::pair{cboFlAng, &strPrevVal2}, std::pair{cboLowAng, &strPrevVal3}}) {
+    rn([&] {
+      if (FindListItem(*list, *previous) != 0)
+        list->setText(*previous);
+      else
+        list->setListIndex(0);
+    });
+  }
+  common::frmErrors::instance()->CheckError(shared_from_this());
+  return 0;
+}
+
+// One section handler for both cleat kinds: what differs is a row of this description.
+namespace {
+struct BcfCleatKind {
+  forms::ComboBox* combo;
+  int16_t clZELM_ConAngBCF::*flag;       // False for a plate, True for an angle
+  int16_t clZELM_ConAngBCF::*otherFlag;  // keeps "Long leg to column" enabled for a plate
+  const char* shown[4];
+  int16_t clZELM_ConAngBCF::*plateFlag;
+  double clZELM_ConAngBCF::*connPlateWidth;
+  double* plateWidth;
+  std::shared_ptr<host::ZeLMParamValue> clZELM_ConAngBCF::*radius;
+  const char* radiusBox;
+};
+}  // namespace
+
+void frmConAngBCF::cboFlAng_Change() { sectionChanged(false); }
+void frmConAngBCF::cboLowAng_Change() { sectionChanged(true); }
+
+void frmConAngBCF::cboUpAng_change() {
+  com::ResumeNext rn;
+  rn([this] {
+    host::Point3 lower{}, upper{};
+    checked(Conn->struct_)->SectionBoundsByName(cboUpAng->Text(), lower, upper);
+    WidUpAng = upper[1] + std::abs(lower[1]);
+  });
+}
+
+void frmConAngBCF::sectionChanged(bool flange) {
+  if (!Conn) return;
+  auto& c = *Conn;
+  const BcfCleatKind kind =
+      flange ? BcfCleatKind{cboLowAng, &clZELM_ConAngBCF::flgUp, &clZELM_ConAngBCF::flgSide,
+                            {"txtLen2BotAng", "txtRBotAng", "Label31", "Label32"}, &clZELM_ConAngBCF::UpPlate,
+                            &clZELM_ConAngBCF::UpPlateWidth, &FlangePlateWidth, &clZELM_ConAngBCF::cttxtRBotAng,
+                            "txtRBotAng"}
+             : BcfCleatKind{cboFlAng, &clZELM_ConAngBCF::flgSide, &clZELM_ConAngBCF::flgUp,
+                            {"txtLen2FlAng", "txtRFlAng", "Label29", "Label30"}, &clZELM_ConAngBCF::LeftPlate,
+                            &clZELM_ConAngBCF::LeftPlateWidth, &WebPlateWidth, &clZELM_ConAngBCF::cttxtRFlAng,
+                            "txtRFlAng"};
+  const std::string name = kind.combo->Text();
+  if (name.empty()) return;
+  auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
+  catalogue->SelectByName(name);
+  const int16_t code = catalogue->SectionTypeCode();
+  const bool plate = code == 41 || code == 43;
+  c.*kind.flag = plate ? 0 : -1;
+  if (plate && c.*kind.otherFlag == 0) chkLeng->setEnabled(false);
+  if (!plate) chkLeng->setEnabled(true);
+  for (const char* shown : kind.shown) control(shown).setVisible(plate);
+  c.*kind.plateFlag = plate ? -1 : 0;
+  if (!eventsOn() || !SectionListsReady) return;
+  auto half = [](const ParamPtr& p, double v) { p->SetNumericValue(Variant(v / 2), -1); };
+  if (plate) {
+    const double w = catalogue->ScaleFactor() * catalogue->Width();
+    const double t = catalogue->ScaleFactor() * catalogue->Height();
+    *kind.plateWidth = w;
+    c.*kind.connPlateWidth = w;
+    if (!SecUpdateNow) {
+      auto& radius = c.*kind.radius;
+      radius->LowerBound(Variant(t), 0, -1);
+      if (flange && text(kind.radiusBox).Text().empty()) radius->SetNumericValue(Variant(int16_t{0}), -1);
+      radius->ControlEdited(true);
+      const double R = radius->NumericValue();
+      if (R > t) {
+        radius->SetNumericValue(Variant(int16_t{0}), -1);
+        radius->SetNumericValue(Variant(R), -1);
+      } else {
+        radius->SetNumericValue(Variant(t + (uniPrec == 2 ? 1 / 25.4 : 1.0)), -1);
+      }
+    }
+    if (!eventsOn()) return;
+    if (!flange) {
+      LB = 0;
+      half(c.ctDistRowsW, w);
+      LG = 0;
+      half(c.ctDistRowsWAng, w);
+      LA = 0;
+      c.cttxtLen2FlAng->ControlEdited(true);
+      half(c.ctDistColMW, c.cttxtLen2FlAng->NumericValue());
+      LH = 0;
+      c.ctLenFlAng->ControlEdited(true);
+      half(c.ctDistColWAng, c.ctLenFlAng->NumericValue());
+      txtDistAxes_Change();
+    } else {
+      LD = 0;
+      half(c.ctDistRowsF, w);
+      LE = 0;
+      half(c.ctDistColFAng, w);
+      LC = 0;
+      c.cttxtLen2BotAng->ControlEdited(true);
+      half(c.ctDistColMF, c.cttxtLen2BotAng->NumericValue());
+      LF = 0;
+      c.ctLenLowAng->ControlEdited(true);
+      half(c.ctDistRowsFAng, c.ctLenLowAng->NumericValue());
+    }
+    return;
+  }
+  if (!flange) {
+    sectionWidths(name, WidAng, WidAng2);
+    FlAng = name;
+    if (!eventsOn()) return;
+    LA = 0;
+    half(c.ctDistColMW, WidAng2);
+    c.ctDistColMW->UpperBound(Variant(WidAng2), -1, -1);
+    c.ctDistColMW->Refresh();
+    LH = 0;
+    half(c.ctDistColWAng, WidAng);
+    c.ctDistColWAng->UpperBound(Variant(WidAng), -1, -1);
+    c.ctDistColWAng->Refresh();
+    LB = 0;
+    c.ctLenFlAng->ControlEdited(true);
+    const double L = c.ctLenFlAng->NumericValue();
+    half(c.ctDistRowsW, L);
+    LG = 0;
+    half(c.ctDistRowsWAng, L);
+    txtDistAxes_Change();
+    EnableByCleats();
+  } else {
+    sectionWidths(name, WidLowAng, WidLowAng2);
+    WidUpAng = WidLowAng;
+    WidUpAng2 = WidLowAng2;
+    LowAng = name;
+    if (!eventsOn()) return;
+    LC = 0;
+    half(c.ctDistColMF, WidUpAng2);
+    c.ctDistColMF->SpacingBound(WidUpAng2, -1, -1);
+    LF = 0;
+    half(c.ctDistRowsFAng, WidLowAng);
+    c.ctDistRowsFAng->SpacingBound(WidLowAng, -1, -1);
+  }
+}
+
+}  // namespace tarnovell
