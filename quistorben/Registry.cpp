@@ -5,6 +5,7 @@
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 #include "quistorben/stif_ang_vert/frmConStifAngVert.h"
+#include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
 
 namespace quistorben {
 
@@ -19,6 +20,8 @@ com::ClassRegistry& registry() {
     // The stiffener connection with one vertical angle: its dialog and its five commands.
     installStifAngVertDialog();
     registerStifAngVertType(r);
+    // The top-and-seat angle connection from a beam's flanges to a column flange: its public classes and commands.
+    registerStifAngBFCFType(r);
     return r;
   }();
   return r;
