@@ -237,6 +237,25 @@ TEST_F(StifAngBFCFTest, ATubeWithTheUpperAngleGetsOneSlottedMountingHoleOwnedByT
   EXPECT_TRUE(drills(beam).empty());
 }
 
+TEST_F(StifAngBFCFTest, AQuarterTurnedTubeIsBuiltOnItsTopAndBottomFaces) {
+  const int32_t turned = addMember("SHS 150x150x6", {3056, -3000, 2000}, {3056, -130, 2000}, std::atan(1.0) * 2);
+  auto k = connection(tubeColumn, turned);
+  ASSERT_TRUE(k->SquerProfileIsRotate);
+  k->Generate();
+  ASSERT_NE(k->UpperId, 0);
+  ASSERT_NE(k->LowerId, 0);
+  // The heels lie on the tube's top and bottom faces, against the inner face of the column flange.
+  const auto& upper = *host.model().get(k->UpperId).member;
+  const auto& lower = *host.model().get(k->LowerId).member;
+  EXPECT_NEAR(upper.start[2], 2075, 1e-6);
+  EXPECT_NEAR(lower.start[2], 1925, 1e-6);
+  EXPECT_NEAR(upper.start[0], 3131, 1e-6);
+  // Without the flag the tube's side faces would be taken: no line where they meet the flange face.
+  auto wrong = connection(tubeColumn, turned);
+  wrong->SquerProfileIsRotate = false;
+  EXPECT_ANY_THROW(wrong->Generate());
+}
+
 TEST_F(StifAngBFCFTest, ACopyOnRefusedMembersBuildsNothingAndSaysSo) {
   auto k = std::make_shared<clZELM_ConStifAngBFCF>();
   k->MasterID = column;
