@@ -209,7 +209,8 @@ void clConStifAngBFCF_Accessor::Modify() {
     }
   }
   selection.reset();
-  env.EndCommand();
+  // The host command is the driver's to end, once: after the dialog is gone, or at once when none opened. Ending
+  // it here would end an asynchronous command under its open dialog.
 }
 
 bool clConStifAngBFCF_Accessor::GetData(int32_t& idc) {

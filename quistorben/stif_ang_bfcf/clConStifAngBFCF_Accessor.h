@@ -36,7 +36,7 @@ class clConStifAngBFCF_Accessor : public StifAngBFCFAccessor,
   void Start() override;
   // True when the column and the beam qualify; then the derived values are set. Host failures reach the caller.
   bool PreGenerate() override;
-  // Opens the dialog on the pick-first connection when it is usable; ends the host command otherwise.
+  // Opens the dialog on the pick-first connection when it is usable; the driver ends the host command.
   void Modify() override;
   // Reads the two members of the connection `idc`; the connection is closed on every path. True when both were read.
   bool GetData(int32_t& idc);
