@@ -256,6 +256,21 @@ TEST_F(StifAngBFCFTest, AQuarterTurnedTubeIsBuiltOnItsTopAndBottomFaces) {
   EXPECT_ANY_THROW(wrong->Generate());
 }
 
+TEST_F(StifAngBFCFTest, GetDataReadsTheColumnAndTheBeamOfAConnection) {
+  auto k = connection(column, beam);
+  k->Generate();
+  auto a = std::make_shared<clConStifAngBFCF_Accessor>();
+  int32_t idc = k->ConnectID;
+  ASSERT_TRUE(a->GetData(idc));
+  EXPECT_EQ(a->MasterID, column);
+  EXPECT_EQ(a->SlaveID, beam);
+  // A member is no connection: refused, and the accessor can read again afterwards.
+  int32_t notConnection = beam;
+  auto b = std::make_shared<clConStifAngBFCF_Accessor>();
+  EXPECT_FALSE(b->GetData(notConnection));
+  EXPECT_TRUE(b->GetData(idc));
+}
+
 TEST_F(StifAngBFCFTest, ACopyOnRefusedMembersBuildsNothingAndSaysSo) {
   auto k = std::make_shared<clZELM_ConStifAngBFCF>();
   k->MasterID = column;
