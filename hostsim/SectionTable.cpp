@@ -15,6 +15,7 @@ namespace hostsim {
 SectionShape shapeOfTypeCode(int c) {
   if (c >= 1 && c <= 4) return SectionShape::Angle;
   if (c == 41 || c == 43) return SectionShape::Flat;
+  if (c == 31 || c == 35) return SectionShape::Tube;
   if (isChannelLikeCode(c)) return SectionShape::Channel;
   return SectionShape::IShape;
 }
@@ -78,6 +79,22 @@ SectionRecord makeSection(std::string name, int typeCode, double h, double b, do
       std::copy(v, v + 4, s.vPos);
       std::copy(hz, hz + 4, s.hPos);
       s.hSign[2] = 1;  // the tip of the z-leg repeats the outer face
+      break;
+    }
+    case SectionShape::Tube: {
+      // A square or rectangular hollow section: outer box b × h less the inner box; the wall t (= tw = tf) stands
+      // for web and flange. Planes 0 and 3 are the outer faces, 1 and 2 the inner ones, facing into the hollow.
+      const double t = tw;
+      s.offsetY = b / 2;
+      s.offsetZ = h / 2;
+      s.vY = s.vPY = b / 2;
+      s.vZ = s.vPZ = h / 2;
+      const double v[4] = {-b / 2, -b / 2 + t, b / 2 - t, b / 2};
+      const double hz[4] = {-h / 2, -h / 2 + t, h / 2 - t, h / 2};
+      std::copy(v, v + 4, s.vPos);
+      std::copy(hz, hz + 4, s.hPos);
+      s.vSign[1] = 1;
+      s.vSign[2] = -1;
       break;
     }
     case SectionShape::Flat: {

@@ -8,7 +8,7 @@
 namespace hostsim {
 
 // How a section's faces and extents are laid out; chosen by its type code.
-enum class SectionShape { IShape, Channel, Angle, Flat };
+enum class SectionShape { IShape, Channel, Angle, Flat, Tube };
 
 SectionShape shapeOfTypeCode(int typeCode);
 // Channel-like codes: the flanges point +y, the web's back faces −y.

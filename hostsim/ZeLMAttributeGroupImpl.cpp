@@ -348,8 +348,29 @@ void ZeLMAttributeGroupImpl::set(const com::Variant& key, int32_t index, const A
   const std::size_t i = index < 0 ? 0 : static_cast<std::size_t>(index);
   if (values.size() <= i) values.resize(i + 1);
   values[i] = value;
+  // A profile's insertion offsets written by name: "Vpy"/"Vpz" put the section's vPY/vPZ (an angle's heel on the
+  // insertion line), a number is the offset itself; the value reads back as written.
+  if (o.member && a.group == "ZELM_PRF_A_DEFINE" && (a.key == "ZELM_PRF_P_DX_EX" || a.key == "ZELM_PRF_P_DY_EX")) {
+    const com::Variant v = toVariant(value);
+    const bool alongY = a.key == "ZELM_PRF_P_DX_EX";
+    double offset = 0.0;
+    if (v.vartype() == com::VarType::String) {
+      const std::string text = v.toString();
+      const SectionRecord& sec = sectionOf(*target_.host, *o.member);
+      const double scale = scaleFactorFor(target_.host->model(), sec);
+      if (text == "Vpy") offset = sec.vPY * scale;
+      else if (text == "Vpz") offset = sec.vPZ * scale;
+      else offset = v.toDouble();
+    } else {
+      offset = v.toDouble();
+    }
+    (alongY ? o.member->offsetY : o.member->offsetZ) = offset;
+  }
   // The owner a fit line is given makes it the connection's, deleted with what the connection generated.
-  if (a.group == "ZELM_FITLINE_A_DEFINE" && a.key == "ZELM_FITLINE_P_OWNER" && o.activeMachining >= 0 &&
+  // A drill given an owner likewise: it goes when its connection regenerates, so a rebuild never doubles it.
+  const bool ownerKey = (a.group == "ZELM_FITLINE_A_DEFINE" && a.key == "ZELM_FITLINE_P_OWNER") ||
+                        (a.group == "ZELM_DRILL_A_DEFINE" && a.key == "ZELM_DRILL_P_OWNER");
+  if (ownerKey && o.activeMachining >= 0 &&
       o.activeMachining < static_cast<int32_t>(o.machinings.size()))
     o.machinings[static_cast<std::size_t>(o.activeMachining)].owner = toVariant(value).toLong();
 }

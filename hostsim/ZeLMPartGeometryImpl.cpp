@@ -47,7 +47,9 @@ double ZeLMPartGeometryImpl::SectionDimension(int16_t i) {
   HOSTSIM_CALL();
   const MemberGeometry geo = g();
   const SectionRecord& s = geo.section;
-  const double dimA = s.shape() == SectionShape::IShape ? s.b / 2 : s.shape() == SectionShape::Flat ? 0.0 : s.b;
+  const double dimA = s.shape() == SectionShape::IShape || s.shape() == SectionShape::Tube ? s.b / 2
+                      : s.shape() == SectionShape::Flat                                      ? 0.0
+                                                                                             : s.b;
   const double v[9] = {s.h, s.b, s.tw, s.tf, s.r, s.offsetY, s.offsetZ, dimA, static_cast<double>(s.typeCode)};
   if (i < 0 || i > 8) throwInvalidArg("section dimension index out of range");
   return v[i];

@@ -45,6 +45,7 @@ double ZeLMSectionCatalogueImpl::DimensionA() {
   const SectionRecord& s = sel();
   switch (s.shape()) {
     case SectionShape::IShape: return s.b / 2;
+    case SectionShape::Tube: return s.b / 2;
     case SectionShape::Flat: return 0.0;
     default: return s.b;
   }

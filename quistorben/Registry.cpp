@@ -8,6 +8,7 @@
 #include "quistorben/stif_cle_bbw/frmQuistorbenBBW.h"
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 #include "quistorben/stif_ang_vert/frmConStifAngVert.h"
+#include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
 
 namespace quistorben {
 
@@ -27,6 +28,8 @@ com::ClassRegistry& registry() {
     // The flange angle connection: its dialog and its five commands.
     installStifAngFlanDialog();
     registerStifAngFlanType(r);
+    // The top-and-seat angle connection from a beam's flanges to a column flange: its public classes and commands.
+    registerStifAngBFCFType(r);
     return r;
   }();
   return r;

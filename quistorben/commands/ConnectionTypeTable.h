@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/Types.h"
@@ -70,6 +71,8 @@ class StifAngBFCFConnection : public virtual com::Object {
   virtual void onGen() = 0;
   // Takes the connection and its members from the host's command connection itself.
   virtual void onMCopy() = 0;
+  // The beam's quarter-turn flag as the accessor derived it (the Update driver hands it on).
+  virtual void set_SquerProfileIsRotate(bool /*rotated*/) {}
 };
 
 // The StifAngBFCF accessor: picks and qualifies the column and the beam, reads an existing connection back.
@@ -83,6 +86,10 @@ class StifAngBFCFAccessor : public virtual com::Object {
   // Opens the dialog on the pick-first connection when it is usable.
   virtual void Modify() = 0;
   virtual bool PreGenerate() = 0;
+  // What PreGenerate derived for the connection class: the beam's quarter-turn flag and the connection point
+  // (nothing before a PreGenerate that set it).
+  virtual bool get_SquerProfileIsRotate() { return false; }
+  virtual std::optional<host::Point3> get_ConnectionPoint() { return std::nullopt; }
 };
 
 // What the command layer reaches of one type.

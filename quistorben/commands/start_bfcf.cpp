@@ -132,6 +132,8 @@ void UpdateConStifAngBFCF() {
     accessor->set_ConnectionPoint(point);
     conn->initWithOutForm();
     if (accessor->PreGenerate()) {
+      // A quarter-turned tube is rebuilt on the faces it has now, as the dialog builds it.
+      conn->set_SquerProfileIsRotate(accessor->get_SquerProfileIsRotate());
       conn->onGen();
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(conn->get_ConnectID());

@@ -1,0 +1,267 @@
+// The connection class's data, construction, the dialog-less parameter table, the entry commands (Apply, OK, Update,
+// Copy, multiple copy), Match properties, and the type's place in the command layer.
+#include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
+
+#include <cmath>
+#include <optional>
+
+#include "common/SelectedConnection.h"
+#include "common/frmErrors.h"
+#include "host/PvexDocument.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMCommandConnection.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamSet.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ConnectionMacro.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/stif_ang_bfcf/clConStifAngBFCF_Accessor.h"
+
+namespace quistorben {
+
+using com::checked;
+
+namespace {
+
+using BFCF = clZELM_ConStifAngBFCF;
+
+// One row of the dialog-less parameter table, in id order.
+struct StifAngBFCFRow {
+  int32_t id;
+  BFCFParamPtr BFCF::*member;
+  com::Variant defaultValue;
+  const char* unit;
+  bool text;
+};
+
+const std::vector<StifAngBFCFRow>& bfcfRows() {
+  static const std::vector<StifAngBFCFRow> rows = [] {
+    const com::Variant T(true), F(false), E{std::string()};
+    const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
+    const char* mm = "mm";
+    const char* none = "***";
+    return std::vector<StifAngBFCFRow>{
+        {1, &BFCF::ctcboMaterial, E, none, true},           {2, &BFCF::ctchkUpperAng, T, none, true},
+        {3, &BFCF::ctchkLowerAng, T, none, true},           {4, &BFCF::cttxtAngGap, I(1), mm, false},
+        {5, &BFCF::ctcboTypAng, E, none, true},             {6, &BFCF::cttxtLenAng, I(1), mm, false},
+        {7, &BFCF::cttxtBeamGap, I(1), mm, false},          {8, &BFCF::cttxtBoltDistAngArm, I(1), mm, false},
+        {9, &BFCF::cttxtBoltDistAngEnd, I(1), mm, false},   {10, &BFCF::cttxtBoltData, E, none, true},
+        {11, &BFCF::ctcboBoltDiam, I(16), mm, false},       {12, &BFCF::ctcboGrade, E, none, true},
+        {13, &BFCF::cttxtBoltDistAngArmV, I(1), mm, false}, {14, &BFCF::cttxtFirtsSecondBoltDist, I(1), mm, false},
+        {15, &BFCF::cttxtBoltDistAngEndV, I(1), mm, false}, {16, &BFCF::cttxtBoltDistBeam, I(1), mm, false},
+        {17, &BFCF::cttxtBoltDataF, E, none, true},         {18, &BFCF::ctcboBoltDiamF, I(1), mm, false},
+        {19, &BFCF::ctcboGradeF, E, none, true},            {20, &BFCF::ctcboWeldBeam, E, none, true},
+        {21, &BFCF::cttxtWeldBeamTh, I(1), mm, false},      {22, &BFCF::ctcboWeldCol, E, none, true},
+        {23, &BFCF::cttxtWeldColTh, I(1), mm, false},       {24, &BFCF::ctoptBolted, T, none, true},
+        {25, &BFCF::ctoptWelded, F, none, true},            {26, &BFCF::ctoptWeldBeam, F, none, true},
+        {27, &BFCF::ctoptWeldBoth, F, none, true},          {28, &BFCF::cttxtHoleDiameter, I(1), mm, false},
+        {29, &BFCF::cttxtHoleLength, I(1), mm, false},      {30, &BFCF::ctchkMountingHole, T, none, true},
+    };
+  }();
+  return rows;
+}
+
+// The id of the spacing list among the parameters.
+constexpr int32_t kSpacingListId = 14;
+
+std::string bfcfIncorrectData() { return common::frmErrors::instance()->errorRecord(3)->Description; }
+
+// The bolt data a stored text names, or nothing: an empty text (a welded leg) or "0" names none.
+std::optional<std::string> namedBoltData(const BFCFParamPtr& p) {
+  const com::Variant v = p->Value();
+  if (v.isEmpty() || v.isNull()) return std::nullopt;
+  const std::string text = v.toString();
+  if (text.empty() || text == "0") return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+clZELM_ConStifAngBFCF::clZELM_ConStifAngBFCF() {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  for (const StifAngBFCFRow& r : bfcfRows()) this->*(r.member) = env.NewParamValue();
+  param = env.NewFormParamSet();
+  pparam = env.NewParamSet();
+  struct_ = env.NewStructureService();
+  BoltCol = env.NewBoltDefinition();
+  BoltBeam = env.NewBoltDefinition();
+  utils = env.NewConnectionUtils();
+  geom = env.NewGeometryService();
+  DefServ = env.NewDefaultsService();
+  checked(DefServ)->InitForType(kStifAngBFCFTypeKey, 2, struct_);
+  Pi = 4 * std::atan(1.0);
+  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
+  uniPrec = (!uniPVEX.isEmpty() && uniPVEX.isNumber() && uniPVEX.toDouble() == 0) ? 2 : 0;
+  checked(param)->AttachDefaults(DefServ, gEditExisting);
+}
+
+std::vector<std::pair<int32_t, BFCFParamPtr>> clZELM_ConStifAngBFCF::parameterTable() const {
+  std::vector<std::pair<int32_t, BFCFParamPtr>> out;
+  for (const StifAngBFCFRow& r : bfcfRows()) out.emplace_back(r.id, this->*(r.member));
+  return out;
+}
+
+void clZELM_ConStifAngBFCF::initWithOutForm() {
+  host::ZeLMParamSet& set = *checked(pparam);
+  for (const StifAngBFCFRow& r : bfcfRows()) {
+    const BFCFParamPtr& v = this->*(r.member);
+    if (r.id == kSpacingListId) v->SpacingListFlag(-1);
+    set.Register(v, r.defaultValue, r.unit, r.id);
+    if (r.text) v->ValueType(8);
+  }
+}
+
+// ---- pieces shared by the entry commands ----
+
+void clZELM_ConStifAngBFCF::exchange(int32_t id, int16_t dir, bool dialogSet) {
+  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
+  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
+  if (dialogSet) {
+    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
+  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
+    pparam = p;
+  }
+}
+
+void clZELM_ConStifAngBFCF::boltsFromStoredData() {
+  if (auto text = namedBoltData(cttxtBoltData)) BoltCol->BoltDataId(struct_->BoltDataId(*text));
+  if (auto text = namedBoltData(cttxtBoltDataF)) BoltBeam->BoltDataId(struct_->BoltDataId(*text));
+}
+
+bool clZELM_ConStifAngBFCF::qualifyMembers() {
+  const StiffenerTypeRow& row = StiffenerTypeTable::row(StiffenerType::StifAngBFCF);
+  if (!row.newAccessor) throw com::ComError(com::E_FAIL, "The connection type has no accessor");
+  std::shared_ptr<StifAngBFCFAccessor> accessor = checked(row.newAccessor());
+  accessor->set_MasterID(MasterID);
+  accessor->set_SlaveID(SlaveID);
+  bool accepted = false;
+  try {
+    accepted = accessor->PreGenerate();
+  } catch (...) {
+    accepted = false;
+  }
+  if (!accepted) return false;
+  SquerProfileIsRotate = accessor->get_SquerProfileIsRotate();
+  if (auto point = accessor->get_ConnectionPoint()) set_ConnectionPoint(*point);
+  return true;
+}
+
+void clZELM_ConStifAngBFCF::generateAndStore() {
+  Generate();
+  exchange(ConnectID, 0, false);
+  struct_->FinishConnection(ConnectID);
+}
+
+// ---- the entry commands ----
+
+void clZELM_ConStifAngBFCF::onGen() {
+  exchange(ConnectID, -1, false);
+  boltsFromStoredData();
+  generateAndStore();
+}
+
+void clZELM_ConStifAngBFCF::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
+  // The copy is qualified as every other road is: its rotation flag and its origin come from its own members, and
+  // members the type refuses get nothing.
+  if (!qualifyMembers()) {
+    common::frmErrors::instance()->SendStr(common::frmErrors::instance()->errorRecord(1)->Description);
+    return;
+  }
+  ConnectID = NewCon;
+  if (updateIdCon != 0) {
+    exchange(updateIdCon, -1, false);
+    // The copy bolts with its source's bolts: a copy whose bolts differ from its source's is a wrong model.
+    boltsFromStoredData();
+  }
+  pparam->TransferValues(0);
+  generateAndStore();
+}
+
+void clZELM_ConStifAngBFCF::onMCopy() {
+  std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
+  int32_t source = 0, first = 0, second = 0;
+  cc->CopySource(source, first, second);
+  ConnectID = source;
+  MasterID = first;
+  SlaveID = second;
+  initWithOutForm();
+  gEditExisting = 0;
+  exchange(ConnectID, -1, false);
+  boltsFromStoredData();
+  if (!qualifyMembers()) {
+    common::frmErrors::instance()->SendStr(common::frmErrors::instance()->errorRecord(1)->Description);
+    return;
+  }
+  ConnectID = 0;
+  generateAndStore();
+}
+
+void clZELM_ConStifAngBFCF::onApply() {
+  std::optional<com::ComError> failure;
+  {
+    com::ResumeNext rn;
+    bool valid = false;
+    rn.get(valid, [&] { return checked(param)->Validate(-1); });
+    if (!valid) {
+      rn([&] { common::frmErrors::instance()->SendStr(bfcfIncorrectData()); });
+      return;
+    }
+    rn([&] { param->TransferValues(-1); });
+    try {
+      Generate();
+    } catch (...) {
+      failure = com::ComError::fromException(std::current_exception());
+    }
+    // Past a failed generation nothing is stored, saved or finished: that would report the failure as a success.
+    // The failure stays pending for the error check.
+    if (!failure) {
+      rn([&] { exchange(ConnectID, 0, true); });
+      rn([&] { DefServ->SaveParameterSet(param); });
+      rn([&] { DefServ->SaveBoltDefinition(BoltCol, 0, 0); });
+      rn([&] { DefServ->SaveBoltDefinition(BoltBeam, 1, 0); });
+      rn([&] { struct_->FinishConnection(ConnectID); });
+      rn([&] { checked(gActiveDoc)->Regenerate(0); });
+    }
+  }
+  if (failure) com::Err().set(*failure);
+}
+
+void clZELM_ConStifAngBFCF::onOk() { onApply(); }
+
+void clZELM_ConStifAngBFCF::MatchProperties(const std::string& conn_str, const std::string& err_str1,
+                                            const std::string& err_str2) {
+  const int32_t id = common::PickConnectionOfType(kStifAngBFCFTypeKey, conn_str, err_str1, err_str2);
+  if (id == 0) return;
+  exchange(id, -1, true);
+  param->TransferValues(0);
+  if (matchPropertiesRebind) matchPropertiesRebind(id);
+}
+
+// ---- the type's place in the command layer ----
+
+void installStifAngBFCFConnectionClass() {
+  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngBFCF);
+  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
+  row.newBFCFConnection = [] { return std::static_pointer_cast<StifAngBFCFConnection>(std::make_shared<BFCF>()); };
+  row.newAccessor = [] {
+    return std::static_pointer_cast<StifAngBFCFAccessor>(std::make_shared<clConStifAngBFCF_Accessor>());
+  };
+  StiffenerTypeTable::set(StiffenerType::StifAngBFCF, std::move(row));
+}
+
+void registerStifAngBFCFType(com::ClassRegistry& registry) {
+  installStifAngBFCFConnectionClass();
+  RegisterMacroClasses(registry, StiffenerType::StifAngBFCF);
+  registry.add("clZELM_ConStifAngBFCF", [] { return std::make_shared<BFCF>(); });
+  registry.add("clConStifAngBFCF_Accessor", [] { return std::make_shared<clConStifAngBFCF_Accessor>(); });
+}
+
+}  // namespace quistorben

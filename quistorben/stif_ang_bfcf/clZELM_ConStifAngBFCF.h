@@ -1,0 +1,190 @@
+#pragma once
+// The connection class of the top-and-seat angle connection from a beam's flanges to the inner face of a column
+// flange: the beam runs into the open side of the column, one flange edge against the inner face of one column
+// flange; an upper angle, a lower angle or both lie along the beam from a gap off the column's web, one leg on that
+// flange's inner face, the other on the beam's flange, each leg bolted or welded by the site option. A hollow beam
+// with one angle may get a mounting hole. One instance serves one dialog or one dialog-less command.
+//
+// The code is split by concern: parameters, entry commands and Match properties (clZELM_ConStifAngBFCF.cpp), the
+// generation, the member fit and the hole rule (…Generate.cpp), the angle builder (…Cleat.cpp), the bolting of one
+// angle leg (…Bolting.cpp) and the mounting hole (…MountingHole.cpp).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/Types.h"
+#include "platform/com/Variant.h"
+#include "quistorben/commands/ConnectionTypeTable.h"
+
+namespace com {
+class ClassRegistry;
+}
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionUtils;
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+class ZeLMGeometryService;
+class ZeLMParamSet;
+class ZeLMParamValue;
+class ZeLMStructureService;
+}  // namespace host
+
+namespace quistorben {
+
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+using BFCFParamPtr = std::shared_ptr<host::ZeLMParamValue>;
+
+inline constexpr const char* kStifAngBFCFTypeKey = "Quistorben#ConStifAngBFCF";
+inline constexpr const char* kStifAngBFCFRecordName = "C_TEST";
+inline constexpr int32_t kStifAngBFCFRegenerationCode = 16;
+
+// Part indexes of what one pass makes.
+enum StifAngBFCFIndex : int32_t {
+  kUpperAngle = 0,
+  kLowerAngle = 1,
+  kBeamBoltsUpper = 2,
+  kBeamBoltsLower = 3,
+  kColumnBoltsUpper = 4,
+  kColumnBoltsLower = 5,
+  kWeldColumnUpper = 6,
+  kWeldColumnLower = 7,
+  kWeldBeamUpper = 8,
+  kWeldBeamLower = 9,
+};
+
+class clZELM_ConStifAngBFCF : public StifAngBFCFConnection {
+ public:
+  // Makes every parameter and host service from the command's service factory (gMacroEnv) and reads the drawing's
+  // unit system; registers nothing.
+  clZELM_ConStifAngBFCF();
+  ~clZELM_ConStifAngBFCF() override = default;
+  clZELM_ConStifAngBFCF(const clZELM_ConStifAngBFCF&) = delete;
+  clZELM_ConStifAngBFCF& operator=(const clZELM_ConStifAngBFCF&) = delete;
+
+  int32_t MasterID = 0;  // the column
+  int32_t SlaveID = 0;   // the beam
+  int32_t ConnectID = 0;
+  Point3 ConnectionPoint{};
+  bool hasConnectionPoint = false;
+  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
+  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+
+  // The 30 parameters, named after the dialog controls that show them.
+  BFCFParamPtr ctcboMaterial, ctchkUpperAng, ctchkLowerAng, cttxtAngGap, ctcboTypAng, cttxtLenAng, cttxtBeamGap,
+      cttxtBoltDistAngArm, cttxtBoltDistAngEnd, cttxtBoltData, ctcboBoltDiam, ctcboGrade, cttxtBoltDistAngArmV,
+      cttxtFirtsSecondBoltDist, cttxtBoltDistAngEndV, cttxtBoltDistBeam, cttxtBoltDataF, ctcboBoltDiamF, ctcboGradeF,
+      ctcboWeldBeam, cttxtWeldBeamTh, ctcboWeldCol, cttxtWeldColTh, ctoptBolted, ctoptWelded, ctoptWeldBeam,
+      ctoptWeldBoth, cttxtHoleDiameter, cttxtHoleLength, ctchkMountingHole;
+
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltCol;   // bolts through the column legs (bolt set 0)
+  std::shared_ptr<host::ZeLMBoltDefinition> BoltBeam;  // bolts through the beam legs (bolt set 1)
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  bool SquerProfileIsRotate = false;
+  bool bGenMountHole = false;
+  Vector3 vMHolNormal{}, vMHolDirect{};
+  double Pi = 0;
+  int16_t uniPrec = 0;
+  com::Variant uniPVEX;
+
+  // The parameters with their ids, in id order.
+  std::vector<std::pair<int32_t, BFCFParamPtr>> parameterTable() const;
+
+  // ---- registration, entry commands, Match properties ----
+  void initWithOutForm() override;
+  void onGen() override;
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
+  void onMCopy() override;
+  void onApply();
+  void onOk();
+  void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
+  // Run by Match properties with the picked connection once its values are shown: the dialog binds its bolt
+  // combos to that connection's bolt sets (the class knows no dialog).
+  std::function<void(int32_t)> matchPropertiesRebind;
+
+  // ---- generation ----
+  // Builds or rebuilds the connection in one regeneration session; the session is finished and the pointer
+  // restored on every road, a failure passes to the caller.
+  void Generate();
+  void checkGenMHole();
+  void PrepareProfileTConnect(int32_t IDM, int32_t IDS, double Gap1, double Gap2, double Gap3, double Gap4,
+                              double Gap5, bool PlaneType, double PlaneGap);
+
+  // ---- plane and vector helpers ----
+  std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
+  Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
+  static void movePointByVector(Point3& point, const Vector3& vect, double Dist);
+  static void VarToDouble(const Point3& VarVar, Point3& VarDbl) { VarDbl = VarVar; }
+
+  // ---- the angle ----
+  // One angle along the line where the chosen column face meets the chosen beam face; 0 when no part was made.
+  // A rolled angle writes the sign it gave Offset back.
+  int32_t CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName, int16_t MainPositionType,
+                      int16_t MainLocationType, int16_t SlavePositionType, int16_t SlaveLocationType, double CleatL1,
+                      double CleatL2, double CleatR, double& Offset, const std::string& Matirial, int32_t PartIndex);
+  void MoveProfileToVpyVpz(int32_t ProfileID);
+  void GetVectorForUpLeg(Vector3& Vector, int32_t BentCleatID);
+
+  // ---- bolting one leg ----
+  // One bolt group through the angle `CleatID` and the members of `PartArray`; swaps ColLeft and ColRight under
+  // Mirror. Returns the group's id.
+  int32_t BoltCleat(int32_t CleatID, const std::vector<int32_t>& PartArray, double& ColLeft,
+                    const std::string& ColMiddle, double& ColRight, double RowUp, const std::string& RowMiddle,
+                    double RowDown, const BFCFParamPtr& BoltData, const std::shared_ptr<host::ZeLMBoltDefinition>& BoltObj,
+                    double HoleDiam, int32_t PartIndex, double CleatL1, double CleatL2, bool BoltUpLeg,
+                    bool ColInvert, bool RowInvert, bool Mirror);
+
+  // ---- the mounting hole ----
+  Point3 Project_point(const Point3& point, const Plane4& plane);
+  void Transformation(const Vector3& vrnt) { DrillVector = vrnt; }
+  // Appends the drill to the part whole or not at all; answers the part's active machining index.
+  int32_t AddMountingHole(int32_t partId, double diameter, const Point3& origin, const Vector3& normal,
+                          const Vector3& direction, int32_t owner, double slotLength, double slotRotation,
+                          double depth);
+  void PlaceMountingHole(int32_t beam, int32_t column, Point3& origin, int32_t cleat);
+
+  // What the last generation made (read by tests and the dialog).
+  int32_t UpperId = 0;
+  int32_t LowerId = 0;
+  Point3 LastBoltOrigin{};
+  double FirstColumnDistance = 0;
+  Vector3 DrillVector{};
+
+  // ---- the command layer's view ----
+  void set_MasterID(int32_t id) override { MasterID = id; }
+  void set_SlaveID(int32_t id) override { SlaveID = id; }
+  void set_ConnectID(int32_t id) override { ConnectID = id; }
+  int32_t get_ConnectID() override { return ConnectID; }
+  void set_SquerProfileIsRotate(bool rotated) override { SquerProfileIsRotate = rotated; }
+  void set_ConnectionPoint(const Point3& point) override {
+    ConnectionPoint = point;
+    hasConnectionPoint = true;
+  }
+
+ private:
+  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  // Puts the stored bolt data into the two bolt sets, each only when its text names bolt data (a welded leg keeps
+  // an empty text, which the host would refuse).
+  void boltsFromStoredData();
+  // The qualification of the members by a fresh accessor; on acceptance the rotation flag and the connection point
+  // are taken from it. False when it refuses them.
+  bool qualifyMembers();
+  void generateAndStore();
+};
+
+// Fills the class side of the type's row in the command layer's table.
+void installStifAngBFCFConnectionClass();
+// Installs the class side and the accessor and registers the type's five macro classes and its two public classes.
+void registerStifAngBFCFType(com::ClassRegistry& registry);
+
+}  // namespace quistorben

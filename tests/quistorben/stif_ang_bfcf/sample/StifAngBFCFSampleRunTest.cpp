@@ -1,0 +1,93 @@
+// dorv-sim on the top-and-seat angle sample: Update, Copy and multiple copy of the stored connection (onto a square
+// tube), each leaving a finished record with its two angles along the beam, the column and beam bolt groups with
+// their part indexes, the rows at the entered distances from the backs of the legs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::json;
+
+struct SampleRun {
+  json model;
+  std::string transcript;
+};
+
+SampleRun runSample() {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_stif_ang_bfcf_sample";
+  std::filesystem::create_directories(dir);
+  const std::string src = TQ_SOURCE_DIR;
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
+                          "/data/samples/stif_ang_bfcf.json --script " + src +
+                          "/data/samples/stif_ang_bfcf.txt --out model.json > stdout 2> stderr";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  SampleRun r;
+  std::ifstream in(dir / "model.json");
+  r.model = json::parse(in);
+  std::ifstream out(dir / "stdout");
+  std::stringstream ss;
+  ss << out.rdbuf();
+  r.transcript = ss.str();
+  return r;
+}
+
+TEST(StifAngBFCFSample, UpdateCopyAndMultipleCopyBuildBothAnglesWithTheirBolts) {
+  const SampleRun run = runSample();
+  EXPECT_NE(run.transcript.find("[result] state 1 connection 6"), std::string::npos);
+
+  std::map<int, std::vector<int>> members;
+  for (const json& c : run.model["connections"]) {
+    EXPECT_EQ(c["typeKey"], "Quistorben#ConStifAngBFCF");
+    EXPECT_TRUE(c["finished"].get<bool>());
+    EXPECT_EQ(c["parameters"].size(), 30u);
+    members[c["id"].get<int>()] = c["members"].get<std::vector<int>>();
+  }
+  // The stored one on [C1, B1], its copy on [C1, B2], the multiple copy on [C2, T1].
+  ASSERT_EQ(members.size(), 3u);
+  EXPECT_EQ(members[6], (std::vector<int>{1, 3}));
+
+  std::map<int, std::vector<int>> angleIndexes, groupIndexes;
+  for (const json& p : run.model["parts"]) {
+    angleIndexes[p["owner"].get<int>()].push_back(p["index"].get<int>());
+    // Heel on the inner face of the column flange (131 off the column axis), the angle along the beam from the gap
+    // off the column web (41.5) for its length 288.
+    const double x = p["start"][0].get<double>();
+    EXPECT_NEAR(std::fmod(x, 1000.0), 131.0, 1e-6);
+    const double y1 = std::fabs(p["start"][1].get<double>()), y2 = std::fabs(p["end"][1].get<double>());
+    EXPECT_NEAR(std::min(y1, y2), 41.5, 1e-6);
+    EXPECT_NEAR(std::max(y1, y2), 329.5, 1e-6);
+  }
+  for (const json& b : run.model["boltGroups"]) {
+    const int owner = b["owner"].get<int>();
+    const int index = b["listId"].get<int>();
+    groupIndexes[owner].push_back(index);
+    // Column groups: one bolt through the angle and the column, 40 from the heel; beam groups: two through the
+    // angle and the beam.
+    const std::vector<int> parts = b["parts"].get<std::vector<int>>();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1], members[owner][index >= 4 ? 0 : 1]);
+    EXPECT_EQ(b["count"].get<int>(), index >= 4 ? 1 : 2);
+    if (index >= 4) {
+      const double along = std::fabs(b["positions"][0][1].get<double>());
+      EXPECT_NEAR(along, 41.5 + 40, 1e-6);
+    } else {
+      EXPECT_NEAR(std::fmod(b["positions"][0][0].get<double>(), 1000.0), 131.0 - 40, 1e-6);
+    }
+  }
+  for (const auto& [owner, m] : members) {
+    SCOPED_TRACE(owner);
+    EXPECT_EQ(angleIndexes[owner], (std::vector<int>{0, 1}));
+    EXPECT_EQ(groupIndexes[owner], (std::vector<int>{4, 5, 2, 3}));
+  }
+}
+
+}  // namespace
