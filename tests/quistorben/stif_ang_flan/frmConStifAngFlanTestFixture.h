@@ -1,139 +1,26 @@
 #pragma once
-// The dialog of the flange angle connection over the real connection class and the host stand-in: a main beam
-// IPE 400 along world X and a secondary beam IPE 300 framing into its web from −Y with the undersides of their top
-// flanges level, the Create and Modify commands run through their macro classes, and a scripted UI driver that
-// plays the modal shows.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "common/frmErrors.h"
-#include "common/frmStrings.h"
-#include "common/frmTimer.h"
-#include "host/ZeLMEventSwitch.h"
-#include "host/ZeLMParamValue.h"
-#include "host/DorvApplication.h"
-#include "host/PvexApplication.h"
-#include "host/ZelkAMacro.h"
-#include "hostsim/Host.h"
-#include "platform/forms/ScriptedUiDriver.h"
-#include "quistorben/commands/ConnectionMacro.h"
-#include "quistorben/commands/ModuleState.h"
+// The dialog of the flange angle connection, on the shared stiffener dialog fixture: the secondary beam sits with
+// the underside of its top flange level with the main beam's.
 #include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
 #include "quistorben/stif_ang_flan/frmConStifAngFlan.h"
+#include "tests/quistorben/support/StiffenerDialogFixture.h"
 
 namespace stifangflandlg {
 
 using namespace quistorben;
 
-class DialogTest : public ::testing::Test {
- public:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
-  int32_t main = 0, secondary = 0;
-  std::shared_ptr<host::ZelkAMacro> running;
-
-  void SetUp() override {
-    resetModuleState();
-    scope = std::make_unique<forms::DriverScope>(ui);
+struct StifAngFlanType {
+  static constexpr StiffenerType kType = StiffenerType::StifAngFlan;
+  static constexpr const char* kFormName = "frmConStifAngFlan";
+  static constexpr const char* kTypeKey = kStifAngFlanTypeKey;
+  static constexpr double kMetricLevel = 47.2, kImperialLevel = 1.9;
+  static void install() {
     installStifAngFlanConnectionClass();
     installStifAngFlanDialog();
   }
-  void TearDown() override {
-    gAMacroMode = 0;  // a leftover dialog must not end a command while the test cleans up
-    forms::Unload<frmConStifAngFlan>();
-    forms::Unload<common::frmErrors>();
-    forms::Unload<common::frmStrings>();
-    forms::Unload<common::frmTimer>();
-    resetModuleState();
-    com::Err().Clear();
-    running.reset();
-    scope.reset();
-  }
-
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    return host.model().createMember(m);
-  }
-  void metricFrame() {
-    main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
-    secondary = addMember("IPE 300", {3000, -5000, 47.2}, {3000, -4.3, 47.2});
-  }
-  void imperialFrame() {
-    host.setMeasurement(0);
-    main = addMember("W16X40", {0, 0, 0}, {240, 0, 0});
-    secondary = addMember("W12X26", {120, -160, 1.9}, {120, -0.2, 1.9});
-  }
-
-  std::shared_ptr<host::ZelkAMacro> amacro(MacroCommand c) {
-    return std::dynamic_pointer_cast<host::ZelkAMacro>(NewConnectionMacro(StiffenerType::StifAngFlan, c));
-  }
-  // Create in an asynchronous command: picks the two members, the dialog stays open modeless.
-  std::shared_ptr<frmConStifAngFlan> createAsync() {
-    host.queuePick(main);
-    host.queuePick(secondary);
-    auto m = running = amacro(MacroCommand::Create);
-    const com::HResult r = m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication());
-    EXPECT_TRUE(r.succeeded()) << r.description();
-    return frmConStifAngFlan::loadedInstance();
-  }
-  // Modify of the connection in an asynchronous command (pick-first selection).
-  std::shared_ptr<frmConStifAngFlan> modifyAsync(int32_t idc) {
-    host.selection = {idc};
-    auto m = running = amacro(MacroCommand::Modify);
-    const com::HResult r = m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication());
-    EXPECT_TRUE(r.succeeded()) << r.description();
-    return frmConStifAngFlan::loadedInstance();
-  }
-  // Create in a synchronous command, with the script of its modal show.
-  com::HResult createSync(std::vector<forms::Action> script) {
-    host.queuePick(main);
-    host.queuePick(secondary);
-    ui.onShow("frmConStifAngFlan", std::move(script));
-    return NewConnectionMacro(StiffenerType::StifAngFlan, MacroCommand::Create)
-        ->Run(host.dorvApplication(), host.pvexApplication());
-  }
-  void deliver() { host.deliverPostedCommands(); }
-  // What a macro's Run binds, for calls made outside a command.
-  void bind() {
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
-  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
-  std::vector<int32_t> connections() const {
-    std::vector<int32_t> out;
-    for (int32_t id : host.model().ids(hostsim::ObjectType::Connection))
-      if (host.model().connection(id).typeKey == kStifAngFlanTypeKey) out.push_back(id);
-    return out;
-  }
-  static std::string text(forms::TextBox* box) { return box->Text(); }
-  static void type(forms::TextBox* box, const std::string& t) { box->userReplace(t); }
 };
 
-// The metric dialog open modeless in an asynchronous Create.
-class OpenDialogTest : public DialogTest {
- public:
-  std::shared_ptr<frmConStifAngFlan> dlg;
-  void SetUp() override {
-    DialogTest::SetUp();
-    metricFrame();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-  }
-  void TearDown() override {
-    dlg.reset();
-    DialogTest::TearDown();
-  }
-};
+using DialogTest = quistorbentest::StiffenerDialogTest<frmConStifAngFlan, StifAngFlanType>;
+using OpenDialogTest = quistorbentest::OpenStiffenerDialogTest<frmConStifAngFlan, StifAngFlanType>;
 
 }  // namespace stifangflandlg

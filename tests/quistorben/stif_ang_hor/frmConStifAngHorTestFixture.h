@@ -1,138 +1,25 @@
 #pragma once
-// The dialog of the stiffener connection with one horizontal angle over the real connection class and the host
-// stand-in: a main beam IPE 400 along world X and a secondary beam IPE 300 framing into its web from −Y, the Create
-// and Modify commands run through their macro classes, and a scripted UI driver that plays the modal shows.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "common/frmErrors.h"
-#include "common/frmStrings.h"
-#include "common/frmTimer.h"
-#include "host/ZeLMEventSwitch.h"
-#include "host/ZeLMParamValue.h"
-#include "host/DorvApplication.h"
-#include "host/PvexApplication.h"
-#include "host/ZelkAMacro.h"
-#include "hostsim/Host.h"
-#include "platform/forms/ScriptedUiDriver.h"
-#include "quistorben/commands/ConnectionMacro.h"
-#include "quistorben/commands/ModuleState.h"
+// The dialog of the stiffener connection with one horizontal angle, on the shared stiffener dialog fixture.
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
+#include "tests/quistorben/support/StiffenerDialogFixture.h"
 
 namespace stifanghordlg {
 
 using namespace quistorben;
 
-class DialogTest : public ::testing::Test {
- public:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
-  int32_t main = 0, secondary = 0;
-  std::shared_ptr<host::ZelkAMacro> running;
-
-  void SetUp() override {
-    resetModuleState();
-    scope = std::make_unique<forms::DriverScope>(ui);
+struct StifAngHorType {
+  static constexpr StiffenerType kType = StiffenerType::StifAngHor;
+  static constexpr const char* kFormName = "frmConStifAngHor";
+  static constexpr const char* kTypeKey = kStifAngHorTypeKey;
+  static constexpr double kMetricLevel = 0, kImperialLevel = 0;
+  static void install() {
     installStifAngHorConnectionClass();
     installStifAngHorDialog();
   }
-  void TearDown() override {
-    gAMacroMode = 0;  // a leftover dialog must not end a command while the test cleans up
-    forms::Unload<frmConStifAngHor>();
-    forms::Unload<common::frmErrors>();
-    forms::Unload<common::frmStrings>();
-    forms::Unload<common::frmTimer>();
-    resetModuleState();
-    com::Err().Clear();
-    running.reset();
-    scope.reset();
-  }
-
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    return host.model().createMember(m);
-  }
-  void metricFrame() {
-    main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
-    secondary = addMember("IPE 300", {3000, -5000, 0}, {3000, -4.3, 0});
-  }
-  void imperialFrame() {
-    host.setMeasurement(0);
-    main = addMember("W16X40", {0, 0, 0}, {240, 0, 0});
-    secondary = addMember("W12X26", {120, -160, 0}, {120, -0.2, 0});
-  }
-
-  std::shared_ptr<host::ZelkAMacro> amacro(MacroCommand c) {
-    return std::dynamic_pointer_cast<host::ZelkAMacro>(NewConnectionMacro(StiffenerType::StifAngHor, c));
-  }
-  // Create in an asynchronous command: picks the two members, the dialog stays open modeless.
-  std::shared_ptr<frmConStifAngHor> createAsync() {
-    host.queuePick(main);
-    host.queuePick(secondary);
-    auto m = running = amacro(MacroCommand::Create);
-    const com::HResult r = m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication());
-    EXPECT_TRUE(r.succeeded()) << r.description();
-    return frmConStifAngHor::loadedInstance();
-  }
-  // Modify of the connection in an asynchronous command (pick-first selection).
-  std::shared_ptr<frmConStifAngHor> modifyAsync(int32_t idc) {
-    host.selection = {idc};
-    auto m = running = amacro(MacroCommand::Modify);
-    const com::HResult r = m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication());
-    EXPECT_TRUE(r.succeeded()) << r.description();
-    return frmConStifAngHor::loadedInstance();
-  }
-  // Create in a synchronous command, with the script of its modal show.
-  com::HResult createSync(std::vector<forms::Action> script) {
-    host.queuePick(main);
-    host.queuePick(secondary);
-    ui.onShow("frmConStifAngHor", std::move(script));
-    return NewConnectionMacro(StiffenerType::StifAngHor, MacroCommand::Create)
-        ->Run(host.dorvApplication(), host.pvexApplication());
-  }
-  void deliver() { host.deliverPostedCommands(); }
-  // What a macro's Run binds, for calls made outside a command.
-  void bind() {
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
-  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
-  std::vector<int32_t> connections() const {
-    std::vector<int32_t> out;
-    for (int32_t id : host.model().ids(hostsim::ObjectType::Connection))
-      if (host.model().connection(id).typeKey == kStifAngHorTypeKey) out.push_back(id);
-    return out;
-  }
-  static std::string text(forms::TextBox* box) { return box->Text(); }
-  static void type(forms::TextBox* box, const std::string& t) { box->userReplace(t); }
 };
 
-// The metric dialog open modeless in an asynchronous Create.
-class OpenDialogTest : public DialogTest {
- public:
-  std::shared_ptr<frmConStifAngHor> dlg;
-  void SetUp() override {
-    DialogTest::SetUp();
-    metricFrame();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-  }
-  void TearDown() override {
-    dlg.reset();
-    DialogTest::TearDown();
-  }
-};
+using DialogTest = quistorbentest::StiffenerDialogTest<frmConStifAngHor, StifAngHorType>;
+using OpenDialogTest = quistorbentest::OpenStiffenerDialogTest<frmConStifAngHor, StifAngHorType>;
 
 }  // namespace stifanghordlg
