@@ -23,36 +23,12 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/commands/Start.h"
 
 namespace tarnovell {
 
 using com::checked;
-
-namespace {
-
-// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
-// what it left pending.
-void generate(frmConAngBBW& dialog, int32_t command, bool ok) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  if (gAMacroMode != 0) {
-    // A command the host could not take is reported, not dropped without a word.
-    if (!rn([command] { checked(gMacroCookie)->PostCommand(command); }))
-      rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-    return;
-  }
-  auto conn = dialog.Conn;
-  rn([&] { common::RunAsStep([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); }, true); });
-  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-  if (ok) rn([&] { forms::Unload(dialog); });
-}
-
-}  // namespace
 
 namespace {
 thread_local bool createRestart = false;
@@ -102,7 +78,7 @@ void frmConAngBBW::btnApply_Click() {
   auto self = enterCall();
   // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
   if (!fieldsAllowed()) return;
-  generate(*this, host::ZelkAMacro::cmdApply, false);
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, true);
 }
 
 void frmConAngBBW::btnOK_Click() {
@@ -112,7 +88,7 @@ void frmConAngBBW::btnOK_Click() {
     if (isLoaded()) forms::Unload(*this);
     return;
   }
-  generate(*this, host::ZelkAMacro::cmdOK, true);
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true, true);
 }
 
 void frmConAngBBW::btnClose_Click() { forms::Unload(*this); }

@@ -16,6 +16,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
 
@@ -24,25 +25,6 @@ using com::checked;
 namespace {
 
 thread_local bool bbw2CreateRestart = false;
-
-// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report what
-// it left pending.
-void generateFromDialog(frmConAngBBW2& dialog, int32_t command, bool ok) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  if (gAMacroMode != 0) {
-    rn([command] { checked(gMacroCookie)->PostCommand(command); });
-    return;
-  }
-  auto conn = dialog.Conn;
-  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
-  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-  if (ok) rn([&] { forms::Unload(dialog); });
-}
 
 // Hides the dialog for work outside it and shows it again, also when that work fails.
 void hiddenWhile(frmConAngBBW2& dialog, const std::function<void()>& work, const std::function<void()>& showAgain) {
@@ -59,9 +41,9 @@ void hiddenWhile(frmConAngBBW2& dialog, const std::function<void()>& work, const
 
 bool frmConAngBBW2::takeCreateRestart() { return std::exchange(bbw2CreateRestart, false); }
 
-void frmConAngBBW2::btnApply_Click() { generateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
+void frmConAngBBW2::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
 
-void frmConAngBBW2::btnOK_Click() { generateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+void frmConAngBBW2::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
 
 void frmConAngBBW2::btnClose_Click() { forms::Unload(*this); }
 

@@ -36,25 +36,6 @@ namespace {
 
 thread_local bool bcfCreateRestart = false;
 
-// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
-// what it left pending. OK closes the dialog whatever the generation did.
-void bcfGenerateFromDialog(frmConAngBCF& dialog, int32_t command, bool ok) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  if (gAMacroMode != 0) {
-    rn([command] { checked(gMacroCookie)->PostCommand(command); });
-    return;
-  }
-  auto conn = dialog.Conn;
-  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
-  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-  if (ok && dialog.isLoaded()) rn([&] { forms::Unload(dialog); });
-}
-
 bool bcfIsCleatSectionType(int16_t code, bool anglesAllowed) {
   return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
 }
@@ -63,8 +44,8 @@ bool bcfIsCleatSectionType(int16_t code, bool anglesAllowed) {
 
 bool frmConAngBCF::takeCreateRestart() { return std::exchange(bcfCreateRestart, false); }
 
-void frmConAngBCF::btnApply_Click() { bcfGenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
-void frmConAngBCF::btnOK_Click() { bcfGenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+void frmConAngBCF::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
+void frmConAngBCF::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
 void frmConAngBCF::btnClose_Click() { forms::Unload(*this); }
 
 void frmConAngBCF::btnHelp_Click() {

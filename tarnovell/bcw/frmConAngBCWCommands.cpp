@@ -32,25 +32,6 @@ namespace {
 
 thread_local bool bcwCreateRestart = false;
 
-// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
-// what it left pending.
-void generateFromDialog(frmConAngBCW& dialog, int32_t command, bool ok) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  if (gAMacroMode != 0) {
-    rn([command] { checked(gMacroCookie)->PostCommand(command); });
-    return;
-  }
-  auto conn = dialog.Conn;
-  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
-  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-  if (ok && dialog.isLoaded()) rn([&] { forms::Unload(dialog); });
-}
-
 bool IsCleatSectionType(int16_t code, bool anglesAllowed) {
   return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
 }
@@ -59,9 +40,9 @@ bool IsCleatSectionType(int16_t code, bool anglesAllowed) {
 
 bool frmConAngBCW::takeCreateRestart() { return std::exchange(bcwCreateRestart, false); }
 
-void frmConAngBCW::btnApply_Click() { generateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
+void frmConAngBCW::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
 
-void frmConAngBCW::btnOK_Click() { generateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+void frmConAngBCW::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
 
 void frmConAngBCW::btnClose_Click() { forms::Unload(*this); }
 
