@@ -20,6 +20,7 @@
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 
 namespace tarnovell {
@@ -29,25 +30,6 @@ using com::checked;
 namespace {
 
 thread_local bool pinCreateRestart = false;
-
-// Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
-// what it left pending.
-void pinGenerate(frmTarnovellBCPin& dialog, int32_t command, bool ok) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  if (gAMacroMode != 0) {
-    rn([command] { checked(gMacroCookie)->PostCommand(command); });
-    return;
-  }
-  auto conn = dialog.Conn;
-  rn([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); });
-  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-  if (ok) rn([&] { forms::Unload(dialog); });
-}
 
 }  // namespace
 
@@ -64,8 +46,8 @@ int16_t frmTarnovellBCPin::SecUpdate() {
   return 1;
 }
 
-void frmTarnovellBCPin::btnApply_Click() { pinGenerate(*this, host::ZelkAMacro::cmdApply, false); }
-void frmTarnovellBCPin::btnOK_Click() { pinGenerate(*this, host::ZelkAMacro::cmdOK, true); }
+void frmTarnovellBCPin::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
+void frmTarnovellBCPin::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
 void frmTarnovellBCPin::btnClose_Click() { forms::Unload(*this); }
 
 void frmTarnovellBCPin::btnDefNew_Click() {
