@@ -2,81 +2,15 @@
 // A small frame for the stiffener connection with one horizontal angle: an IPE 400 main beam along world X and
 // IPE 300 secondary beams framing into its web from −Y and from +Y, bound into the library's module state as a
 // command binds it, and connection objects of the type with their dialog-less parameters registered.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "common/frmErrors.h"
-#include "host/DorvApplication.h"
-#include "host/PvexApplication.h"
-#include "host/ZeLMParamValue.h"
-#include "host/ZeLMServiceFactory.h"
-#include "hostsim/Host.h"
-#include "hostsim/MemberGeometry.h"
-#include "hostsim/SectionTable.h"
-#include "platform/com/ComError.h"
-#include "platform/forms/ScriptedUiDriver.h"
-#include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+#include "tests/quistorben/support/StiffenerClassFixture.h"
 
 namespace stifanghortest {
 
 using namespace quistorben;
 
-class StifAngHorTest : public ::testing::Test {
+class StifAngHorTest : public quistorbentest::StiffenerClassTest<clZELM_ConStifAngHor> {
  protected:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
-  int32_t mainBeam = 0, fromMinusY = 0, fromPlusY = 0;
-
-  void SetUp() override {
-    resetModuleState();
-    com::Err().Clear();
-    scope = std::make_unique<forms::DriverScope>(ui);
-    mainBeam = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
-    fromMinusY = addMember("IPE 300", {3000, -5000, 0}, {3000, -4.3, 0});
-    fromPlusY = addMember("IPE 300", {1500, 4000, 0}, {1500, 4.3, 0});
-    bind();
-  }
-  void TearDown() override {
-    forms::Unload<common::frmErrors>();
-    resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
-
-  // What a macro's Run binds for one command.
-  void bind() {
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    return host.model().createMember(m);
-  }
-
-  // A new connection object as a dialog-less driver makes it.
-  std::shared_ptr<clZELM_ConStifAngHor> fresh(int32_t master, int32_t slave, int32_t idc = 0) {
-    auto c = std::make_shared<clZELM_ConStifAngHor>();
-    c->IDmaster = master;
-    c->IdSlave = slave;
-    c->idc = idc;
-    c->initWithOutForm();
-    return c;
-  }
-
   // A registered connection with the dialog's usual values: an L 50x5 angle 200 long on the left, a stiffener
   // 90 × 8 between both flanges, bolts 30 from the angle's start and a group at "70 70", welded 3.
   std::shared_ptr<clZELM_ConStifAngHor> connection(int32_t master, int32_t slave, int32_t idc = 0) {
@@ -96,8 +30,6 @@ class StifAngHorTest : public ::testing::Test {
     set(c->ctThickWeldAngStif, 3);
     return c;
   }
-  static void set(const StifParamPtr& p, double v) { p->SetNumericValue(com::Variant(v), -1); }
-  static void flag(const StifParamPtr& p, bool on) { p->Text(com::Variant(on ? "True" : "False")); }
   // Site option: exactly one of the four set.
   static void option(clZELM_ConStifAngHor& c, const StifParamPtr& chosen) {
     for (const StifParamPtr& p : {c.ctBolted, c.ctWelded, c.ctWeldBeam, c.ctWeldBoth}) flag(p, p == chosen);
@@ -106,28 +38,6 @@ class StifAngHorTest : public ::testing::Test {
     flag(c.ctLeftAng, left);
     flag(c.ctRightAng, !left);
   }
-
-  const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
-  std::vector<int32_t> generated(int32_t idc, hostsim::ObjectType type) const {
-    std::vector<int32_t> out;
-    for (int32_t id : host.model().connection(idc).generated)
-      if (host.model().isLive(id) && object(id).type == type) out.push_back(id);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  hostsim::MemberGeometry geometry(int32_t id) const {
-    return hostsim::memberGeometry(host.model(), host.sectionTable(), id);
-  }
-  bool boltPasses(const host::Point3& p, const host::Vector3& axis, int32_t part) const {
-    return !geometry(part).lineCrossings(p, axis).empty();
-  }
-  // The weld marks of the record's welds, in creation order.
-  std::vector<int32_t> weldMarks(int32_t idc) const {
-    std::vector<int32_t> out;
-    for (int32_t id : generated(idc, hostsim::ObjectType::Weld)) out.push_back(object(id).weld->index);
-    return out;
-  }
-  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
 };
 
 }  // namespace stifanghortest
