@@ -9,6 +9,7 @@
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 #include "quistorben/stif_ang_vert/frmConStifAngVert.h"
 #include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
+#include "quistorben/stif_ang_bfcf/frmConStifAngBFCF.h"
 
 namespace quistorben {
 
@@ -29,6 +30,8 @@ com::ClassRegistry& registry() {
     installStifAngFlanDialog();
     registerStifAngFlanType(r);
     // The top-and-seat angle connection from a beam's flanges to a column flange: its public classes and commands.
+    // Its dialog, which the accessor opens.
+    installStifAngBFCFDialog();
     registerStifAngBFCFType(r);
     return r;
   }();

@@ -12,6 +12,9 @@
 // T needs the controls cboBoltDiam, cboGrade, cboTypAng, a static IsAngleSectionType(int16_t) and a static
 // kNoSectionRaises (an empty pool raises error 12 for the command's end to report, or prompts it). C needs the
 // connection class's members param, DefServ, bolt, struct_, geom, idc, ctBoltData, onApply, onOk and MatchProperties.
+// A type whose class names its bolt sets otherwise gives T::boltSetOf(int) instead of `bolt` (and `BoltF`), and one
+// without `idc` rebinds its bolt combos after Match properties itself. The bolt combo and hole spin handlers share
+// takeBoltDiameter, takeBoltGrade and stepHoleDiameter.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -156,9 +159,9 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       // What the fields show is what the user defines: take it first (unvalidated, as it stands).
       com::checked(conn->param)->TransferValues(-1);
       com::checked(conn->DefServ)->SaveParameterSet(conn->param);
-      conn->DefServ->SaveBoltDefinition(conn->bolt, 0, 0);
+      conn->DefServ->SaveBoltDefinition(boltSet(0), 0, 0);
       // A type with a second bolt set (the flange bolt) keeps its defaults at index 1.
-      if constexpr (requires { conn->BoltF; }) conn->DefServ->SaveBoltDefinition(conn->BoltF, 1, 0);
+      if (auto second = boltSet(1)) conn->DefServ->SaveBoltDefinition(second, 1, 0);
     } catch (...) {
       // Nothing was defined: the dialog stays open as it was, the flags as before, the failure reported.
       gEditExisting = wasEditing;
@@ -176,11 +179,11 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       createRestart() = true;
   }
   void btnSettings_Click() {
-    handOver([this] { com::checked(Conn->bolt)->ShowSettingsDialog(); });
+    handOver([this] { com::checked(boltSet(0))->ShowSettingsDialog(); });
   }
   // The settings of a second bolt set (the flange bolt), for the types that have one.
   void btnSettingsF_Click() {
-    handOver([this] { com::checked(Conn->BoltF)->ShowSettingsDialog(); });
+    handOver([this] { com::checked(boltSet(1))->ShowSettingsDialog(); });
   }
   void btnDatabase_Click() {
     handOver([this] {
@@ -205,12 +208,15 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       auto strings = common::frmStrings::instance();
       com::checked(Conn)->MatchProperties(strings->text("lblSelCon"), strings->text("lblErrNotCon"),
                                           strings->text("lblErrTypBBW"));
-      int32_t idc = Conn->idc;
-      Conn->bolt->BindCombos(d.cboBoltDiam, d.cboGrade, Conn->ctBoltData->Value().toString(), Conn->struct_, idc, 1,
-                             boltComboCodes());
-      if constexpr (requires { d.cboBoltDiamF; Conn->BoltF; })
-        Conn->BoltF->BindCombos(d.cboBoltDiamF, d.cboGradeF, Conn->ctBoltDataF->Value().toString(), Conn->struct_,
-                                idc, 1, com::Variant(int16_t{2}));
+      // A connection class that rebinds the combos itself, through the dialog's call-back, has no `idc` here.
+      if constexpr (requires { Conn->idc; }) {
+        int32_t idc = Conn->idc;
+        Conn->bolt->BindCombos(d.cboBoltDiam, d.cboGrade, Conn->ctBoltData->Value().toString(), Conn->struct_, idc,
+                               1, boltComboCodes());
+        if constexpr (requires { d.cboBoltDiamF; Conn->BoltF; })
+          Conn->BoltF->BindCombos(d.cboBoltDiamF, d.cboGradeF, Conn->ctBoltDataF->Value().toString(), Conn->struct_,
+                                  idc, 1, com::Variant(int16_t{2}));
+      }
     } catch (...) {
       // The dialog must come back usable: report the failure, switch the events on and show the dialog again.
       failed = true;
@@ -249,7 +255,47 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // The section list is being refilled: its handler does nothing meanwhile (-1 ready).
   int16_t SecListReady = -1;
 
+  // ---- the bolt combos and the hole spin, alike in every stiffener dialog ----
+  // A diameter combo: once its bolt set is bound, the parameter takes the combo's value and the set its diameter.
+  // False, and nothing done, while the set is not bound yet (the combos are being filled).
+  static bool takeBoltDiameter(host::ZeLMBoltDefinition& bolt, host::ZeLMParamValue& diameter) {
+    if (!bolt.IsBound()) return false;
+    diameter.FromControl(true);
+    bolt.Diameter(diameter.NumericValue());
+    return true;
+  }
+  // A grade combo: once its bolt set is bound, the set takes the grade shown; through the combo's parameter when
+  // the dialog binds one to it (taken from the combo first).
+  static void takeBoltGrade(host::ZeLMBoltDefinition& bolt, forms::ComboBox& combo,
+                            host::ZeLMParamValue* grade = nullptr) {
+    if (!bolt.IsBound()) return;
+    if (grade) {
+      grade->FromControl(true);
+      bolt.Grade(grade->Value().toString());
+    } else {
+      bolt.Grade(combo.Text());
+    }
+  }
+  // The hole spin: one step of a millimetre (or its inch equivalent) up (+1) or down (−1).
+  void stepHoleDiameter(host::ZeLMParamValue& hole, int direction) {
+    hole.FromControl(true);
+    hole.SetNumericValue(com::Variant(hole.NumericValue() + direction * uni(1, true)), -1);
+    hole.FromControl(false);
+  }
+
  protected:
+  // The connection's bolt sets by their defaults index: 0 `bolt`, 1 `BoltF` (null when the type has none). A type
+  // whose connection names them otherwise gives `boltSetOf(index)`.
+  std::shared_ptr<host::ZeLMBoltDefinition> boltSet(int index) {
+    if constexpr (requires(T& d) { d.boltSetOf(index); }) {
+      return derived().boltSetOf(index);
+    } else {
+      if (index == 0) return com::checked(Conn)->bolt;
+      if constexpr (requires { Conn->BoltF; }) return index == 1 ? Conn->BoltF : nullptr;
+      return nullptr;
+    }
+  }
+
   // The bolt combos' list codes.
   static com::Variant boltComboCodes() {
     return com::Variant(com::SafeArray::ofVariants({com::Variant(int16_t{2}), com::Variant(int16_t{3})}));

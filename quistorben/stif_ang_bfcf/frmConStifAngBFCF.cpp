@@ -1,0 +1,186 @@
+// The dialog object: its typed controls and their handlers, its life cycle on the stiffener dialog frame, Apply and
+// OK as one step of the command, and the dialog side of the type's row in the command layer.
+#include "quistorben/stif_ang_bfcf/frmConStifAngBFCF.h"
+
+#include <utility>
+
+#include "common/CommandStep.h"
+#include "common/frmErrors.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
+
+namespace quistorben {
+
+using com::checked;
+
+frmConStifAngBFCF::frmConStifAngBFCF() : StiffenerDialog("frmConStifAngBFCF", StiffenerType::StifAngBFCF) {
+  setCaption("Connection - Angle - Beam flange/Column flange");
+  buildControls(controlTable());
+  lookup(BtnApply, "BtnApply");
+  lookup(btnOK, "btnOK");
+  lookup(btnClose, "btnClose");
+  lookup(btnHelp, "btnHelp");
+  lookup(CommandButton1, "CommandButton1");
+  lookup(btnDefNew, "btnDefNew");
+  lookup(btnMatchProp, "btnMatchProp");
+  lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
+  lookup(DB_btn, "DB_btn");
+  lookup(btnDatabase, "btnDatabase");
+  lookup(btnSettings, "btnSettings");
+  lookup(btnSettingsF, "btnSettingsF");
+  lookup(Tmpl_cbo, "Tmpl_cbo");
+  lookup(cboMaterial, "cboMaterial");
+  lookup(cboTypAng, "cboTypAng");
+  lookup(cboBoltDiam, "cboBoltDiam");
+  lookup(cboGrade, "cboGrade");
+  lookup(cboBoltDiamF, "cboBoltDiamF");
+  lookup(cboGradeF, "cboGradeF");
+  lookup(cboWeldCol, "cboWeldCol");
+  lookup(cboWeldBeam, "cboWeldBeam");
+  lookup(Frame1, "Frame1");
+  lookup(Frame2, "Frame2");
+  lookup(fraBolts, "fraBolts");
+  lookup(optBolted, "optBolted");
+  lookup(optWelded, "optWelded");
+  lookup(optWeldBeam, "optWeldBeam");
+  lookup(optWeldBoth, "optWeldBoth");
+  lookup(chkUpperAng, "chkUpperAng");
+  lookup(chkLowerAng, "chkLowerAng");
+  lookup(chkMountingHole, "chkMountingHole");
+  lookup(MultiPage1, "MultiPage1");
+  lookup(txtLenAng, "txtLenAng");
+  lookup(txtAngGap, "txtAngGap");
+  lookup(txtBeamGap, "txtBeamGap");
+  lookup(txtBoltDistAngEnd, "txtBoltDistAngEnd");
+  lookup(txtBoltDistAngArm, "txtBoltDistAngArm");
+  lookup(txtBoltDistAngArmV, "txtBoltDistAngArmV");
+  lookup(txtFirtsSecondBoltDist, "txtFirtsSecondBoltDist");
+  lookup(txtBoltDistAngEndV, "txtBoltDistAngEndV");
+  lookup(txtBoltDistBeam, "txtBoltDistBeam");
+  lookup(txtHoleDiam, "txtHoleDiam");
+  lookup(txtHoleLength, "txtHoleLength");
+  lookup(txtWeldColTh, "txtWeldColTh");
+  lookup(txtWeldBeamTh, "txtWeldBeamTh");
+  lookup(txtBoltData, "txtBoltData");
+  lookup(txtBoltDataF, "txtBoltDataF");
+  // The design: "Bolted" selected, the three boxes clear.
+  optBolted->setSelected(true);
+  wireEvents();
+}
+
+frmConStifAngBFCF::~frmConStifAngBFCF() = default;
+
+void frmConStifAngBFCF::wireEvents() {
+  BtnApply->Click = [this] { BtnApply_Click(); };
+  btnOK->Click = [this] { btnOK_Click(); };
+  btnClose->Click = [this] { btnClose_Click(); };
+  btnHelp->Click = [this] { btnHelp_Click(); };
+  btnDefNew->Click = [this] { btnDefNew_Click(); };
+  btnMatchProp->Click = [this] { btnMatchProp_Click(); };
+  btnSettings->Click = [this] { btnSettings_Click(); };
+  btnSettingsF->Click = [this] { btnSettingsF_Click(); };
+  btnDatabase->Click = [this] { btnDatabase_Click(); };
+  CommandButton1->Click = [this] { CommandButton1_Click(); };
+
+  on(optBolted->Click, &frmConStifAngBFCF::optBolted_Click);
+  on(optWelded->Click, &frmConStifAngBFCF::optWelded_Click);
+  on(optWeldBeam->Click, &frmConStifAngBFCF::optWeldBeam_Click);
+  on(optWeldBoth->Click, &frmConStifAngBFCF::optWeldBoth_Click);
+  on(chkUpperAng->Click, &frmConStifAngBFCF::chkUpperAng_Click);
+  on(chkLowerAng->Click, &frmConStifAngBFCF::chkLowerAng_Click);
+  on(chkMountingHole->Click, &frmConStifAngBFCF::chkMountingHole_Click);
+  on(cboBoltDiam->Change, &frmConStifAngBFCF::cboBoltDiam_Change);
+  on(cboGrade->Change, &frmConStifAngBFCF::cboGrade_Change);
+  on(cboBoltDiamF->Change, &frmConStifAngBFCF::cboBoltDiamF_Change);
+  on(cboGradeF->Change, &frmConStifAngBFCF::cboGradeF_Change);
+  on(cboTypAng->Change, &frmConStifAngBFCF::cboTypAng_Change);
+
+  on(txtAngGap->Change, &frmConStifAngBFCF::txtAngGap_Change);
+  on(txtBoltDistAngEnd->Change, &frmConStifAngBFCF::txtBoltDistAngEnd_Change);
+  on(txtFirtsSecondBoltDist->Change, &frmConStifAngBFCF::txtFirtsSecondBoltDist_Change);
+  on(txtBoltDistAngArmV->Change, &frmConStifAngBFCF::txtBoltDistAngArmV_Change);
+  on(txtBoltDistAngEndV->Change, &frmConStifAngBFCF::txtBoltDistAngEndV_Change);
+  on(txtBeamGap->Change, &frmConStifAngBFCF::txtBeamGap_Change);
+  on(txtLenAng->Change, &frmConStifAngBFCF::txtLenAng_Change);
+  on(txtBoltDistAngArmV->KeyDown, &frmConStifAngBFCF::txtBoltDistAngArmV_KeyDown);
+  on(txtBoltDistAngEndV->KeyDown, &frmConStifAngBFCF::txtBoltDistAngEndV_KeyDown);
+}
+
+// ---- life cycle ----
+
+void frmConStifAngBFCF::UserForm_Initialize() {
+  initializeFrame();
+  LastEditedVertDist = 0;
+  flagLimitUpdate = 0;
+}
+
+void frmConStifAngBFCF::UserForm_Activate() { ShowTab(); }
+
+void frmConStifAngBFCF::UserForm_Layout() { layoutFrame(); }
+
+void frmConStifAngBFCF::UserForm_Terminate() {
+  Accessor.reset();
+  terminateFrame();
+}
+
+// ---- commands ----
+
+void frmConStifAngBFCF::BtnApply_Click() { generate(false); }
+void frmConStifAngBFCF::btnOK_Click() { generate(true); }
+
+// Apply and OK act on the connection object itself in both command modes: announce the generation, run it as one
+// step of the command (a failure takes the drawing back to where the step started) and report what it left pending.
+// OK then closes the dialog, unless the report already did.
+void frmConStifAngBFCF::generate(bool ok) {
+  auto self = enterCall();
+  com::ResumeNext rn;
+  rn([] {
+    auto errors = common::frmErrors::instance();
+    errors->SendStr(errors->text("Gen_con"));
+  });
+  auto conn = Conn;
+  rn([&] { common::RunAsStep([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); }); });
+  rn([&] { common::frmErrors::instance()->CheckError(shared_from_this()); });
+  if (ok && isLoaded()) rn([&] { forms::Unload(*this); });
+}
+
+std::shared_ptr<host::ZeLMBoltDefinition> frmConStifAngBFCF::boltSetOf(int index) {
+  if (index == 0) return checked(Conn)->BoltCol;
+  if (index == 1) return checked(Conn)->BoltBeam;
+  return nullptr;
+}
+
+// ---- section list ----
+
+bool frmConStifAngBFCF::IsAngleSectionType(int16_t code, bool flag) { return flag && code >= 1 && code <= 4; }
+
+bool frmConStifAngBFCF::ListContainsText(const std::string& text, const forms::ComboBox& combo) {
+  for (int32_t i = 0; i < combo.ListCount(); ++i)
+    if (combo.List(i) == text) return true;
+  return false;
+}
+
+// ---- the type's row ----
+
+void installStifAngBFCFDialog() {
+  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngBFCF);
+  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
+  row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngBFCF::loadedInstance(); };
+  row.dialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngBFCF::instance(); };
+  row.helpContext = [] { return frmConStifAngBFCF::instance()->HelpContextID(); };
+  // The dialog posts no Apply or OK; one that reaches the macro acts on the open dialog's connection object.
+  row.connOnApply = [] {
+    if (auto dlg = frmConStifAngBFCF::loadedInstance()) checked(dlg->Conn)->onApply();
+  };
+  StiffenerTypeTable::set(StiffenerType::StifAngBFCF, std::move(row));
+  stifAngBFCFDialogOpener() = [](const std::shared_ptr<clConStifAngBFCF_Accessor>& accessor) {
+    frmConStifAngBFCF::instance()->initForm(accessor);
+    // Define new of a synchronous command: the new Create is a command (and undo step) of its own, run once the
+    // dialog that asked for it has closed.
+    if (frmConStifAngBFCF::takeCreateRestart()) Start::DefineNew(StiffenerType::StifAngBFCF);
+  };
+}
+
+}  // namespace quistorben

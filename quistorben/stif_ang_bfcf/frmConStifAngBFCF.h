@@ -1,0 +1,126 @@
+#pragma once
+// The dialog of the top-and-seat angle connection. The accessor opens it with itself; it owns the connection object
+// whose 30 parameters are bound to its controls, in metric or imperial units, keeps the dependent values consistent
+// while the user edits (the pages and weld fields of the site option, the mounting-hole fields, the leg limits of
+// the angle section, the gap pair against the column flange's outstand, the chain of beam-leg distances along the
+// angle) and runs Apply and OK on the connection object as one step of the command. Its life cycle, the buttons
+// that hand the screen to the host, the section list and the unit step are the stiffener dialog frame's.
+//
+// The code is split by concern: the form, its life cycle and commands (frmConStifAngBFCF.cpp), the controls as a
+// table (…Controls.cpp), the opening with its binding table (…Opening.cpp), the control state (…State.cpp) and the
+// bolt-distance rules (…Distances.cpp).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/com/Variant.h"
+#include "quistorben/stif_ang_bfcf/clConStifAngBFCF_Accessor.h"
+#include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
+#include "quistorben/stiffener_dialog/StiffenerDialog.h"
+
+namespace quistorben {
+
+class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConStifAngBFCF> {
+ public:
+  frmConStifAngBFCF();
+  ~frmConStifAngBFCF() override;
+
+  // The accessor that opened the dialog, held for the dialog's life.
+  std::shared_ptr<clConStifAngBFCF_Accessor> Accessor;
+
+  // ---- opening ----
+  void initForm(const std::shared_ptr<clConStifAngBFCF_Accessor>& accessor);
+  void initFormMetric(const std::shared_ptr<clConStifAngBFCF_Accessor>& accessor);
+  void initFormImperial(const std::shared_ptr<clConStifAngBFCF_Accessor>& accessor);
+
+  // ---- commands: Apply and OK act on the connection object in both command modes ----
+  void BtnApply_Click();
+  void btnOK_Click();
+
+  // ---- section list and helpers ----
+  // The angle sections are the codes 1 to 4; a false flag admits none.
+  static bool IsAngleSectionType(int16_t code, bool flag = true);
+  static constexpr bool kNoSectionRaises = false;
+  // Exact, case-sensitive comparison with the combo's entries.
+  static bool ListContainsText(const std::string& text, const forms::ComboBox& combo);
+  // The column bolts (0) and the beam bolts (1).
+  std::shared_ptr<host::ZeLMBoltDefinition> boltSetOf(int index);
+
+  // ---- control state ----
+  void ShowTab();
+  void ShowMountingHoleControls();
+  void optBolted_Click();
+  void optWelded_Click();
+  void optWeldBeam_Click();
+  void optWeldBoth_Click();
+  void chkUpperAng_Click();
+  void chkLowerAng_Click();
+  void chkMountingHole_Click();
+  void cboBoltDiam_Change();
+  void cboGrade_Change();
+  void cboBoltDiamF_Change();
+  void cboGradeF_Change();
+  void cboTypAng_Change();
+
+  // ---- bolt-distance rules ----
+  // The leg limits of the angle section for a site option code (1 bolted, 2 welded to column, 3 welded to beam,
+  // 4 welded to both; 0 derives it from the option parameters and writes it back).
+  void SetBoltDistanceLimits(uint8_t& code);
+  void txtAngGap_Change();
+  void txtBoltDistAngEnd_Change();
+  void txtFirtsSecondBoltDist_Change();
+  void txtBoltDistAngArmV_Change();
+  void txtBoltDistAngEndV_Change();
+  void txtBeamGap_Change();
+  void txtLenAng_Change();
+  void txtBoltDistAngArmV_KeyDown(int16_t& keyCode, int16_t shift);
+  void txtBoltDistAngEndV_KeyDown(int16_t& keyCode, int16_t shift);
+
+  // Half of what the column flange leaves beside the web: (width − web thickness) / 2 of the column's section.
+  double ColumnOutstand();
+  // The part of the angle length the beam-leg chain shares out: length − (outstand rounded for display − angle gap
+  // + beam gap).
+  double AngleRemainder();
+
+  // ---- private state, open for the tests ----
+  uint8_t LastEditedVertDist = 0;  // 1 the arm distance, 2 the end distance was typed into last, 0 neither
+  int16_t flagLimitUpdate = 0;     // raised while a gap-pair handler rewrites the other field
+
+  static common::ControlTable controlTable();
+
+  // The form's controls by their designer names.
+  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
+      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *btnSettings, *btnSettingsF;
+  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboTypAng, *cboBoltDiam, *cboGrade, *cboBoltDiamF, *cboGradeF,
+      *cboWeldCol, *cboWeldBeam;
+  forms::Frame *Frame1, *Frame2, *fraBolts;
+  forms::OptionButton *optBolted, *optWelded, *optWeldBeam, *optWeldBoth;
+  forms::CheckBox *chkUpperAng, *chkLowerAng, *chkMountingHole;
+  forms::MultiPage* MultiPage1;
+  forms::TextBox *txtLenAng, *txtAngGap, *txtBeamGap, *txtBoltDistAngEnd, *txtBoltDistAngArm, *txtBoltDistAngArmV,
+      *txtFirtsSecondBoltDist, *txtBoltDistAngEndV, *txtBoltDistBeam, *txtHoleDiam, *txtHoleLength, *txtWeldColTh,
+      *txtWeldBeamTh, *txtBoltData, *txtBoltDataF;
+
+ protected:
+  void UserForm_Initialize() override;
+  void UserForm_Activate() override;
+  void UserForm_Layout() override;
+  void UserForm_Terminate() override;
+
+ private:
+  void wireEvents();
+  void openDialog(bool imperial);
+  void bindBoltCombos(int32_t connectionId);
+  void generate(bool ok);
+  // One option's click: the bolt sets' flags, the pages, the changed marks, the hole rule and the leg limits.
+  void siteOption(uint8_t code);
+  // One angle box's click: the other box ticked when this one was cleared, then its mark and the hole controls.
+  void angleBox(forms::CheckBox& box, forms::CheckBox& other, const BFCFParamPtr& parameter);
+  // Writes "0" into the box and its text back, so its binding checks the text again under a new bound.
+  static void rewrite(forms::TextBox& box);
+};
+
+// Fills the dialog side of the type's row in the command layer's table and the accessor's dialog opener.
+void installStifAngBFCFDialog();
+
+}  // namespace quistorben

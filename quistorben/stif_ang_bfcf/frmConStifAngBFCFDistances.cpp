@@ -1,0 +1,189 @@
+// The bolt-distance rules while the user edits: the leg limits of the angle section by site option, the gap pair
+// (angle gap and column-leg end distance together below the column flange's outstand) and the chain of beam-leg
+// distances (end distance, first-to-second distance and arm distance share what the angle length leaves free).
+#include <vector>
+
+#include "common/dialog/FlagOnExit.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "quistorben/commands/ModuleState.h"
+#include "quistorben/stif_ang_bfcf/frmConStifAngBFCF.h"
+
+namespace quistorben {
+
+using com::checked;
+using com::Variant;
+
+namespace {
+
+// The sum of a spacing list's distances (0 for none).
+double spacingSum(host::ZeLMParamValue& list) {
+  std::vector<double> d;
+  int16_t last = -1;
+  list.ParseSpacingList(list.Value(), d, last);
+  double sum = 0;
+  for (int i = 0; i <= last; ++i) sum += d[static_cast<std::size_t>(i)];
+  return sum;
+}
+
+}  // namespace
+
+// ---- sections ----
+
+double frmConStifAngBFCF::ColumnOutstand() {
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByMember(checked(Conn)->MasterID);
+  const double width = cat->Width() * cat->ScaleFactor();
+  const double web = cat->WebThickness() * cat->ScaleFactor();
+  return (width - web) / 2;
+}
+
+double frmConStifAngBFCF::AngleRemainder() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const double r = vb::Round(ColumnOutstand(), uniPrec);
+  return c.cttxtLenAng->NumericValue() - ((r - c.cttxtAngGap->NumericValue()) + c.cttxtBeamGap->NumericValue());
+}
+
+// ---- leg limits ----
+
+void frmConStifAngBFCF::SetBoltDistanceLimits(uint8_t& code) {
+  com::ResumeNext rn;
+  clZELM_ConStifAngBFCF* c = Conn.get();
+  if (!c) return;
+  if (code == 0) {
+    const BFCFParamPtr options[] = {c->ctoptBolted, c->ctoptWelded, c->ctoptWeldBeam, c->ctoptWeldBoth};
+    for (uint8_t i = 0; i < 4; ++i)
+      if (rn.test_or(false, [&] { return options[i]->Value().toBool(); })) code = static_cast<uint8_t>(i + 1);
+  }
+  if (code == 0) return;
+  // A dimension that cannot be read bounds its distance at 0.
+  double height = 0, width = 0;
+  {
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat;
+    rn.get(cat, [] { return checked(gMacroEnv)->NewSectionCatalogue(); });
+    rn([&] { checked(cat)->SelectByName(cboTypAng->Text()); });
+    rn.get(height, [&] { return checked(cat)->Height() * cat->ScaleFactor(); });
+    rn.get(width, [&] { return checked(cat)->Width() * cat->ScaleFactor(); });
+  }
+  // A bolted leg keeps its row inside the leg; a welded one has no row to keep.
+  const bool beamBolted = code == 1 || code == 2;
+  const bool columnBolted = code == 1 || code == 3;
+  rn([&] {
+    if (beamBolted)
+      c->cttxtBoltDistBeam->UpperBound(Variant(height), 0, -1);
+    else
+      c->cttxtBoltDistBeam->ClearUpperBound();
+  });
+  rn([&] {
+    if (columnBolted)
+      c->cttxtBoltDistAngArm->UpperBound(Variant(width), 0, -1);
+    else
+      c->cttxtBoltDistAngArm->ClearUpperBound();
+  });
+}
+
+// ---- the gap pair ----
+
+void frmConStifAngBFCF::txtAngGap_Change() {
+  if (!eventsOn()) return;
+  txtFirtsSecondBoltDist_Change();
+  if (flagLimitUpdate != 0) return;
+  // Lowered again however the handler ends, or the pair would stay locked for the dialog's life.
+  common::FlagOnExit<int16_t> lock(flagLimitUpdate, -1, 0);
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  c.cttxtAngGap->Changed(true);
+  const double limit = ColumnOutstand() - c.cttxtAngGap->NumericValue();
+  c.cttxtBoltDistAngEnd->UpperBound(Variant(limit), 0, -1);
+  rewrite(*txtBoltDistAngEnd);
+}
+
+void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {
+  if (!eventsOn() || flagLimitUpdate != 0) return;
+  common::FlagOnExit<int16_t> lock(flagLimitUpdate, -1, 0);
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  c.cttxtBoltDistAngEnd->Changed(true);
+  const double limit = ColumnOutstand() - c.cttxtBoltDistAngEnd->NumericValue();
+  c.cttxtAngGap->UpperBound(Variant(limit), 0, -1);
+  rewrite(*txtAngGap);
+}
+
+// ---- the beam-leg chain ----
+
+void frmConStifAngBFCF::txtFirtsSecondBoltDist_Change() {
+  if (!eventsOn()) return;
+  com::ResumeNext rn;
+  clZELM_ConStifAngBFCF* c = Conn.get();
+  if (!c) return;
+  rn([&] { c->cttxtFirtsSecondBoltDist->Changed(true); });
+  std::vector<double> d{0.0};
+  int16_t last = -1;
+  rn([&] { c->cttxtFirtsSecondBoltDist->ParseSpacingList(c->cttxtFirtsSecondBoltDist->Value(), d, last); });
+  rn([&] { c->cttxtLenAng->Changed(true); });
+  if (last >= 1) {
+    // A list is cut to its first distance; that write recounts.
+    rn([&] { c->cttxtFirtsSecondBoltDist->Text(Variant(d[0])); });
+    return;
+  }
+  double sum = 0;
+  for (int i = 0; i <= last; ++i) sum += d[static_cast<std::size_t>(i)];
+  if (LastEditedVertDist == 1) rn([&] { sum += c->cttxtBoltDistAngArmV->NumericValue(); });
+  if (LastEditedVertDist == 2) rn([&] { sum += c->cttxtBoltDistAngEndV->NumericValue(); });
+  double remainder = 0;
+  rn.get(remainder, [this] { return AngleRemainder(); });
+  double value = remainder - sum;
+  if (LastEditedVertDist != 1 && LastEditedVertDist != 2) value /= 2;
+  if (LastEditedVertDist != 1) {
+    rn([&] { c->cttxtBoltDistAngArmV->SetNumericValue(Variant(value), uniPrec); });
+    rn([&] { c->cttxtBoltDistAngArmV->Changed(false); });
+  }
+  if (LastEditedVertDist != 2) {
+    rn([&] { c->cttxtBoltDistAngEndV->SetNumericValue(Variant(value), uniPrec); });
+    rn([&] { c->cttxtBoltDistAngEndV->Changed(false); });
+  }
+}
+
+void frmConStifAngBFCF::txtBoltDistAngArmV_Change() {
+  if (!eventsOn()) return;
+  com::ResumeNext rn;
+  clZELM_ConStifAngBFCF* c = Conn.get();
+  if (!c) return;
+  rn([&] { c->cttxtBoltDistAngArmV->Changed(true); });
+  rn([&] { c->cttxtFirtsSecondBoltDist->Changed(true); });
+  double sum = 0, remainder = 0, arm = 0;
+  rn.get(sum, [&] { return spacingSum(*c->cttxtFirtsSecondBoltDist); });
+  rn.get(remainder, [this] { return AngleRemainder(); });
+  rn.get(arm, [&] { return c->cttxtBoltDistAngArmV->NumericValue(); });
+  rn([&] { c->cttxtBoltDistAngEndV->SetNumericValue(Variant(remainder - (sum + arm)), uniPrec); });
+  rn([&] { c->cttxtBoltDistAngEndV->Changed(false); });
+}
+
+// Unlike the arm distance's, this rule runs whatever the events switch says.
+void frmConStifAngBFCF::txtBoltDistAngEndV_Change() {
+  com::ResumeNext rn;
+  clZELM_ConStifAngBFCF* c = Conn.get();
+  if (!c) return;
+  rn([&] { c->cttxtBoltDistAngEndV->Changed(true); });
+  rn([&] { c->cttxtFirtsSecondBoltDist->Changed(true); });
+  double sum = 0, remainder = 0, end = 0;
+  rn.get(sum, [&] { return spacingSum(*c->cttxtFirtsSecondBoltDist); });
+  rn.get(remainder, [this] { return AngleRemainder(); });
+  rn.get(end, [&] { return c->cttxtBoltDistAngEndV->NumericValue(); });
+  rn([&] { c->cttxtBoltDistAngArmV->SetNumericValue(Variant(remainder - (sum + end)), uniPrec); });
+  rn([&] { c->cttxtBoltDistAngArmV->Changed(false); });
+}
+
+void frmConStifAngBFCF::txtBeamGap_Change() {
+  if (eventsOn()) txtFirtsSecondBoltDist_Change();
+}
+
+void frmConStifAngBFCF::txtLenAng_Change() {
+  if (eventsOn()) txtFirtsSecondBoltDist_Change();
+}
+
+void frmConStifAngBFCF::txtBoltDistAngArmV_KeyDown(int16_t&, int16_t) { LastEditedVertDist = 1; }
+void frmConStifAngBFCF::txtBoltDistAngEndV_KeyDown(int16_t&, int16_t) { LastEditedVertDist = 2; }
+
+}  // namespace quistorben
