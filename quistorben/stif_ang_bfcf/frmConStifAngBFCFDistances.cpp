@@ -29,6 +29,13 @@ double spacingSum(host::ZeLMParamValue& list) {
   return sum;
 }
 
+// An edited field's parameter takes the field's text before a rule counts with it; a text that is no value yet
+// leaves the parameter as it was.
+void takeEdited(const BFCFParamPtr& edited) {
+  com::ResumeNext rn;
+  rn([&] { edited->Changed(true); });
+}
+
 }  // namespace
 
 // ---- sections ----
@@ -89,6 +96,8 @@ void frmConStifAngBFCF::SetBoltDistanceLimits(uint8_t& code) {
 
 void frmConStifAngBFCF::txtAngGap_Change() {
   if (!eventsOn()) return;
+  // The recount counts with the gap just edited.
+  takeEdited(checked(Conn)->cttxtAngGap);
   txtFirtsSecondBoltDist_Change();
   if (flagLimitUpdate != 0) return;
   // Lowered again however the handler ends, or the pair would stay locked for the dialog's life.
@@ -176,7 +185,9 @@ void frmConStifAngBFCF::txtBoltDistAngEndV_Change() {
 }
 
 void frmConStifAngBFCF::txtBeamGap_Change() {
-  if (eventsOn()) txtFirtsSecondBoltDist_Change();
+  if (!eventsOn()) return;
+  takeEdited(checked(Conn)->cttxtBeamGap);
+  txtFirtsSecondBoltDist_Change();
 }
 
 void frmConStifAngBFCF::txtLenAng_Change() {

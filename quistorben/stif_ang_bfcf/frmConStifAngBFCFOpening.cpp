@@ -264,6 +264,11 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
       c.cttxtBoltDistBeam->Changed(false);
     }
   }
+  // The leg limits of the section the list shows now: the option clicks while binding came before it was chosen.
+  {
+    uint8_t code = 0;
+    SetBoltDistanceLimits(code);
+  }
   checked(EventSwitch)->EventsEnabled(true);
 
   if (gAMacroMode != 0)

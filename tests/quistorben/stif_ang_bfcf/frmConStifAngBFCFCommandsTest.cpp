@@ -1,0 +1,126 @@
+// Apply, OK, Close and Define new in synchronous and asynchronous commands: Apply and OK build at once from the click
+// in both modes, as one step of the command; a failing generation is reported and leaves no part of it; the command
+// ends once however the dialog closes.
+#include <string>
+
+#include "host/ZelkAMacro.h"
+#include "tests/quistorben/stif_ang_bfcf/frmConStifAngBFCFTestFixture.h"
+
+namespace stifangbfcfdlg {
+namespace {
+
+namespace act = forms::act;
+
+using CommandsTest = DialogTest;
+
+int occurrences(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
+  return n;
+}
+
+int partsOf(const hostsim::Host& host, int32_t idc) {
+  int n = 0;
+  for (int32_t id : host.model().ids(hostsim::ObjectType::ProfilePart))
+    if (host.model().get(id).owner == idc) ++n;
+  return n;
+}
+
+TEST_F(CommandsTest, AsynchronousApplyBuildsAtOnceAndTwoAppliesKeepOneConnection) {
+  columnFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->BtnApply->userClick();
+  EXPECT_EQ(host.pendingCommands(), 0u) << "nothing is posted";
+  ASSERT_EQ(connections().size(), 1u);
+  const int32_t idc = connections().front();
+  EXPECT_EQ(partsOf(host, idc), 2) << "both angles";
+  dlg->chkLowerAng->userClick();
+  dlg->BtnApply->userClick();
+  ASSERT_EQ(connections().size(), 1u);
+  EXPECT_EQ(connections().front(), idc);
+  EXPECT_EQ(partsOf(host, idc), 1) << "rebuilt with the upper angle only";
+  EXPECT_TRUE(frmConStifAngBFCF::isLoaded());
+  dlg->btnOK->userClick();
+  EXPECT_FALSE(frmConStifAngBFCF::isLoaded());
+  EXPECT_EQ(host.pendingCommands(), 0u);
+  EXPECT_EQ(occurrences(printed(), "Generation of connection"), 3);
+  EXPECT_EQ(host.endCommandCount, 1);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_TRUE(host.model().connection(idc).finished);
+}
+
+TEST_F(CommandsTest, AFailingGenerationIsReportedAndLeavesNothingBuilt) {
+  columnFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  host.failNextCallOf("CreateBoltGroup");
+  dlg->BtnApply->userClick();
+  EXPECT_TRUE(connections().empty() || partsOf(host, connections().front()) == 0) << printed();
+  EXPECT_NE(printed().find("CreateBoltGroup"), std::string::npos) << printed();
+  EXPECT_EQ(host.model().ids(hostsim::ObjectType::ProfilePart).size(), 0u);
+  // However the report closed or kept the dialog, the command ends once.
+  if (frmConStifAngBFCF::isLoaded()) dlg->btnClose->userClick();
+  EXPECT_EQ(host.endCommandCount, 1);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+}
+
+TEST_F(CommandsTest, SynchronousOkWithInvalidValuesReportsAndStillCloses) {
+  columnFrame();
+  ASSERT_TRUE(createSync({act::setText("txtLenAng", "12x"), act::click("btnOK")}).succeeded());
+  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
+  EXPECT_FALSE(frmConStifAngBFCF::isLoaded());
+  EXPECT_TRUE(connections().empty());
+  EXPECT_EQ(host.endCommandCount, 1);
+}
+
+TEST_F(CommandsTest, ClosingTheWindowEndsTheAsynchronousCommandOnce) {
+  columnFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  forms::Unload(*dlg);
+  EXPECT_EQ(host.endCommandCount, 1);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+  EXPECT_FALSE(gMacroEnv) << "the command's host objects are released";
+}
+
+TEST_F(CommandsTest, SynchronousDefineNewOpensASecondDialogAndTheCommandEndsOnce) {
+  columnFrame();
+  for (int i = 0; i < 2; ++i) {
+    host.queuePick(main);
+    host.queuePick(secondary);
+  }
+  ui.onShow("frmConStifAngBFCF", {act::setText("txtLenAng", "250"), act::click("btnDefNew")});
+  ui.onShow("frmConStifAngBFCF", {act::click("btnOK")});
+  ASSERT_TRUE(NewConnectionMacro(StiffenerType::StifAngBFCF, MacroCommand::Create)
+                  ->Run(host.dorvApplication(), host.pvexApplication())
+                  .succeeded());
+  EXPECT_FALSE(frmConStifAngBFCF::isLoaded());
+  // The second dialog started from the values the first one defined, and built with them.
+  ASSERT_EQ(connections().size(), 1u);
+  EXPECT_EQ(host.model().connection(connections().front()).parameters.at(6).toDouble(), 250);
+  EXPECT_EQ(host.endCommandCount, 1);
+  EXPECT_EQ(host.model().undoDepth(), 0);
+}
+
+TEST_F(CommandsTest, AsynchronousDefineNewKeepsTheCommandAndTheNextDialogStartsNew) {
+  columnFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  type(dlg->txtLenAng, "260");
+  dlg->btnDefNew->userClick();
+  EXPECT_FALSE(frmConStifAngBFCF::isLoaded());
+  EXPECT_EQ(host.endCommandCount, 0) << "Define new does not end the command";
+  host.queuePick(main);
+  host.queuePick(secondary);
+  deliver();
+  auto next = frmConStifAngBFCF::loadedInstance();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(text(next->txtLenAng), "260");
+  EXPECT_EQ(next->Conn->ConnectID, 0);
+  next->btnClose->userClick();
+  EXPECT_EQ(host.endCommandCount, 1);
+}
+
+}  // namespace
+}  // namespace stifangbfcfdlg

@@ -1,0 +1,107 @@
+// The bolt-distance rules: the chain of beam-leg distances for each outer distance typed last, the cut of a list to
+// its first distance, the rules that run with the events off, and the gap pair with its lock given back on a failure.
+// The frame: HEB 300 (outstand (300 − 11) / 2 = 144.5, counted 144 in the chain), angle 288 long, angle gap 36, beam
+// gap 20: the chain shares 288 − (144 − 36 + 20) = 160.
+#include <string>
+
+#include "host/ZeLMEventSwitch.h"
+#include "tests/quistorben/stif_ang_bfcf/frmConStifAngBFCFTestFixture.h"
+
+namespace stifangbfcfdlg {
+namespace {
+
+using DistancesTest = OpenDialogTest;
+
+TEST_F(DistancesTest, OutstandAndRemainderOfTheFrame) {
+  EXPECT_DOUBLE_EQ(dlg->ColumnOutstand(), 144.5);
+  EXPECT_DOUBLE_EQ(dlg->AngleRemainder(), 160);
+}
+
+TEST_F(DistancesTest, UntilAKeyGoesDownTheChainSplitsTheFreeLengthEqually) {
+  auto split = [&](double total) {
+    // Both written as the half; each shown rounded and taken back, so they agree up to the display rounding.
+    const double arm = number(conn().cttxtBoltDistAngArmV), end = number(conn().cttxtBoltDistAngEndV);
+    EXPECT_DOUBLE_EQ(arm + end, total);
+    EXPECT_NEAR(arm, total / 2, 0.5);
+  };
+  type(dlg->txtLenAng, "301");
+  EXPECT_EQ(dlg->LastEditedVertDist, 0);
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngArmV), 74);
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngEndV), 74);
+  type(dlg->txtBeamGap, "30");
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngArmV), 69);
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngEndV), 69);
+  type(dlg->txtLenAng, "300");
+  split(162 - 25);
+  // An empty first-to-second distance counts as 0.
+  type(dlg->txtFirtsSecondBoltDist, "");
+  split(162);
+}
+
+TEST_F(DistancesTest, TheOuterDistanceTypedLastStaysAndTheOtherTakesTheRest) {
+  type(dlg->txtBoltDistAngArmV, "50");
+  EXPECT_EQ(dlg->LastEditedVertDist, 1);
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngEndV), 160 - 25 - 50);
+  type(dlg->txtLenAng, "320");
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngArmV), 50);
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngEndV), 192 - 25 - 50);
+  type(dlg->txtBoltDistAngEndV, "40");
+  EXPECT_EQ(dlg->LastEditedVertDist, 2);
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngArmV), 192 - 25 - 40);
+  type(dlg->txtFirtsSecondBoltDist, "30");
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngEndV), 40);
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngArmV), 192 - 30 - 40);
+  // The angle gap recounts too: a wider gap leaves more of the angle to the chain.
+  type(dlg->txtAngGap, "46");
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngArmV), 202 - 30 - 40);
+}
+
+TEST_F(DistancesTest, AListIsCutToItsFirstDistance) {
+  type(dlg->txtFirtsSecondBoltDist, "60 70");
+  EXPECT_EQ(conn().cttxtFirtsSecondBoltDist->Text().toString(), "60");
+  EXPECT_EQ(text(dlg->txtFirtsSecondBoltDist), "60");
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngArmV), (160 - 60) / 2.0);
+}
+
+TEST_F(DistancesTest, WithTheEventsOffOnlyTheEndDistanceRewritesTheArmDistance) {
+  dlg->EventSwitch->EventsEnabled(false);
+  const double end = number(conn().cttxtBoltDistAngEndV);
+  dlg->txtBoltDistAngArmV->setText("10");
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngEndV), end);
+  dlg->txtBoltDistAngEndV->setText("35");
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngArmV), 160 - 25 - 35);
+  // Nor does the angle length recount.
+  dlg->txtLenAng->setText("400");
+  EXPECT_DOUBLE_EQ(number(conn().cttxtBoltDistAngArmV), 160 - 25 - 35);
+}
+
+TEST_F(DistancesTest, TheGapAndTheEndDistanceStayBelowTheOutstandTogether) {
+  type(dlg->txtAngGap, "100");
+  type(dlg->txtBoltDistAngEnd, "44.5");
+  EXPECT_FALSE(conn().cttxtBoltDistAngEnd->IsValid(-1));
+  // Editing the end distance bounds the gap by the end distance now, 144.5 − 40.
+  type(dlg->txtBoltDistAngEnd, "40");
+  EXPECT_TRUE(conn().cttxtBoltDistAngEnd->IsValid(-1));
+  EXPECT_TRUE(conn().cttxtAngGap->IsValid(-1));
+  type(dlg->txtAngGap, "104.5");
+  EXPECT_FALSE(conn().cttxtAngGap->IsValid(-1));
+  type(dlg->txtAngGap, "104");
+  EXPECT_TRUE(conn().cttxtAngGap->IsValid(-1));
+  EXPECT_EQ(dlg->flagLimitUpdate, 0);
+}
+
+TEST_F(DistancesTest, AFailingGapRuleGivesTheLockBack) {
+  const int32_t column = conn().MasterID;
+  conn().MasterID = 0;  // the column's section can no longer be read
+  EXPECT_ANY_THROW(type(dlg->txtBoltDistAngEnd, "30"));
+  EXPECT_EQ(dlg->flagLimitUpdate, 0);
+  EXPECT_ANY_THROW(type(dlg->txtAngGap, "50"));
+  EXPECT_EQ(dlg->flagLimitUpdate, 0);
+  conn().MasterID = column;
+  type(dlg->txtAngGap, "100");
+  type(dlg->txtBoltDistAngEnd, "45");
+  EXPECT_FALSE(conn().cttxtBoltDistAngEnd->IsValid(-1)) << "the pair works again";
+}
+
+}  // namespace
+}  // namespace stifangbfcfdlg
