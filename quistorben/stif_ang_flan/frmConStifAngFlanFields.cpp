@@ -155,10 +155,7 @@ void frmConStifAngFlan::cboTypAng_Change() {
 
 void frmConStifAngFlan::cboBoltDiam_Change() {
   host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
-  if (bolt.Active()) {
-    Conn->ctBoltDiam->EditedFlag(true);
-    bolt.Diameter(Conn->ctBoltDiam->NumericValue());
-  }
+  takeBoltDiameter(bolt, *Conn->ctBoltDiam);
   if (!eventsOn()) return;
   Conn->ctBoltDiam->EditedFlag(true);
   const double d = Conn->ctBoltDiam->NumericValue();
@@ -168,34 +165,15 @@ void frmConStifAngFlan::cboBoltDiam_Change() {
   Conn->ctHoleDiam->EditedFlag(false);
 }
 
-void frmConStifAngFlan::cboGrade_Change() {
-  host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
-  if (bolt.Active()) bolt.Grade(cboGrade->Value().toString());
-}
+void frmConStifAngFlan::cboGrade_Change() { takeBoltGrade(*checked(Conn->bolt), *cboGrade); }
 
-void frmConStifAngFlan::cboBoltDiamF_Change() {
-  host::ZeLMBoltDefinition& bolt = *checked(Conn->BoltF);
-  if (!bolt.Active()) return;
-  Conn->ctBoltDiamF->EditedFlag(true);
-  bolt.Diameter(Conn->ctBoltDiamF->NumericValue());
-}
+void frmConStifAngFlan::cboBoltDiamF_Change() { takeBoltDiameter(*checked(Conn->BoltF), *Conn->ctBoltDiamF); }
 
-void frmConStifAngFlan::cboGradeF_Change() {
-  host::ZeLMBoltDefinition& bolt = *checked(Conn->BoltF);
-  if (bolt.Active()) bolt.Grade(cboGradeF->Value().toString());
-}
+void frmConStifAngFlan::cboGradeF_Change() { takeBoltGrade(*checked(Conn->BoltF), *cboGradeF); }
 
-void frmConStifAngFlan::StepHoleDiamUp() {
-  Conn->ctHoleDiam->EditedFlag(true);
-  Conn->ctHoleDiam->SetNumericValue(Variant(Conn->ctHoleDiam->NumericValue() + uni(1, true)), -1);
-  Conn->ctHoleDiam->EditedFlag(false);
-}
+void frmConStifAngFlan::StepHoleDiamUp() { stepHoleDiameter(*Conn->ctHoleDiam, 1); }
 
-void frmConStifAngFlan::StepHoleDiamDown() {
-  Conn->ctHoleDiam->EditedFlag(true);
-  Conn->ctHoleDiam->SetNumericValue(Variant(Conn->ctHoleDiam->NumericValue() - uni(1, true)), -1);
-  Conn->ctHoleDiam->EditedFlag(false);
-}
+void frmConStifAngFlan::StepHoleDiamDown() { stepHoleDiameter(*Conn->ctHoleDiam, -1); }
 
 // ---- full recount ----
 

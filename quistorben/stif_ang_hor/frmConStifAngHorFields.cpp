@@ -144,10 +144,7 @@ void frmConStifAngHor::cboTypAng_Change() {
 
 void frmConStifAngHor::cboBoltDiam_Change() {
   host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
-  if (bolt.IsBound()) {
-    Conn->ctBoltDiam->UserEdited(true);
-    bolt.Diameter(Conn->ctBoltDiam->NumericValue());
-  }
+  takeBoltDiameter(bolt, *Conn->ctBoltDiam);
   if (!eventsOn()) return;
   Conn->ctBoltDiam->UserEdited(true);
   const double d = Conn->ctBoltDiam->NumericValue();
@@ -157,10 +154,7 @@ void frmConStifAngHor::cboBoltDiam_Change() {
   Conn->ctHoleDiam->UserEdited(false);
 }
 
-void frmConStifAngHor::cboGrade_Change() {
-  host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
-  if (bolt.IsBound()) bolt.Grade(cboGrade->Text());
-}
+void frmConStifAngHor::cboGrade_Change() { takeBoltGrade(*checked(Conn->bolt), *cboGrade); }
 
 void frmConStifAngHor::StepHoleDiamUp() {
   Conn->ctHoleDiam->UserEdited(true);

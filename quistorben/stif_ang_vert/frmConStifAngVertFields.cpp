@@ -209,10 +209,7 @@ void frmConStifAngVert::cboTypAng_Change() {
 
 void frmConStifAngVert::cboBoltDiam_Change() {
   host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
-  if (bolt.IsReady()) {
-    Conn->ctBoltDiam->ReadFromControl(true);
-    bolt.Diameter(Conn->ctBoltDiam->NumericValue());
-  }
+  takeBoltDiameter(bolt, *Conn->ctBoltDiam);
   if (!eventsOn()) return;
   Conn->ctBoltDiam->ReadFromControl(true);
   const double d = Conn->ctBoltDiam->NumericValue();
@@ -221,22 +218,11 @@ void frmConStifAngVert::cboBoltDiam_Change() {
   Conn->ctHoleDiam->ReadFromControl(false);
 }
 
-void frmConStifAngVert::cboGrade_Change() {
-  host::ZeLMBoltDefinition& bolt = *checked(Conn->bolt);
-  if (bolt.IsReady()) bolt.Grade(cboGrade->Text());
-}
+void frmConStifAngVert::cboGrade_Change() { takeBoltGrade(*checked(Conn->bolt), *cboGrade); }
 
-void frmConStifAngVert::StepHoleDiamUp() {
-  Conn->ctHoleDiam->ReadFromControl(true);
-  Conn->ctHoleDiam->SetNumericValue(Variant(Conn->ctHoleDiam->NumericValue() + uni(1, true)), -1);
-  Conn->ctHoleDiam->ReadFromControl(false);
-}
+void frmConStifAngVert::StepHoleDiamUp() { stepHoleDiameter(*Conn->ctHoleDiam, 1); }
 
-void frmConStifAngVert::StepHoleDiamDown() {
-  Conn->ctHoleDiam->ReadFromControl(true);
-  Conn->ctHoleDiam->SetNumericValue(Variant(Conn->ctHoleDiam->NumericValue() - uni(1, true)), -1);
-  Conn->ctHoleDiam->ReadFromControl(false);
-}
+void frmConStifAngVert::StepHoleDiamDown() { stepHoleDiameter(*Conn->ctHoleDiam, -1); }
 
 // ---- the host's recount ----
 

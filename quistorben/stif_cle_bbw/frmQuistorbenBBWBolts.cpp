@@ -229,25 +229,14 @@ void frmQuistorbenBBW::txtColEdgeL_Change() {
 
 // ---- hole and bolt ----
 
-void frmQuistorbenBBW::StepHoleDiamUp() {
-  Conn->ctHoleDiam->UserEdited(true);
-  Conn->ctHoleDiam->SetNumericValue(Variant(Conn->ctHoleDiam->NumericValue() + uni(1, true)), -1);
-  Conn->ctHoleDiam->UserEdited(false);
-}
+void frmQuistorbenBBW::StepHoleDiamUp() { stepHoleDiameter(*Conn->ctHoleDiam, 1); }
 
-void frmQuistorbenBBW::StepHoleDiamDown() {
-  Conn->ctHoleDiam->UserEdited(true);
-  Conn->ctHoleDiam->SetNumericValue(Variant(Conn->ctHoleDiam->NumericValue() - uni(1, true)), -1);
-  Conn->ctHoleDiam->UserEdited(false);
-}
+void frmQuistorbenBBW::StepHoleDiamDown() { stepHoleDiameter(*Conn->ctHoleDiam, -1); }
 
 void frmQuistorbenBBW::cboBoltDiam_Change() {
   clZELM_QuistorbenBBW& c = *checked(Conn);
   host::ZeLMBoltDefinition& bolt = *checked(c.bolt);
-  if (bolt.IsReady()) {
-    c.ctBoltDiam->UserEdited(true);
-    bolt.Diameter(c.ctBoltDiam->NumericValue());
-  }
+  takeBoltDiameter(bolt, *c.ctBoltDiam);
   if (!eventsOn()) return;
   c.ctBoltDiam->UserEdited(true);
   const double d = c.ctBoltDiam->NumericValue();
@@ -257,9 +246,6 @@ void frmQuistorbenBBW::cboBoltDiam_Change() {
   c.ctHoleDiam->UserEdited(false);
 }
 
-void frmQuistorbenBBW::cboGrade_Change() {
-  host::ZeLMBoltDefinition& bolt = *checked(checked(Conn)->bolt);
-  if (bolt.IsReady()) bolt.Grade(cboGrade->Text());
-}
+void frmQuistorbenBBW::cboGrade_Change() { takeBoltGrade(*checked(checked(Conn)->bolt), *cboGrade); }
 
 }  // namespace quistorben
