@@ -124,3 +124,70 @@ TEST_F(CommandsTest, AsynchronousDefineNewKeepsTheCommandAndTheNextDialogStartsN
 
 }  // namespace
 }  // namespace stifangbfcfdlg
+
+namespace stifangbfcfdlg {
+namespace {
+
+TEST_F(CommandsTest, ANewDialogStartsFromTheStoredDefaultsAndTheirBoltSets) {
+  columnFrame();
+  auto first = createAsync();
+  ASSERT_TRUE(first);
+  first->chkLowerAng->userClick();
+  type(first->txtHoleDiam, "70");
+  type(first->txtLenAng, "250");
+  first->cboBoltDiamF->userChoose(first->cboBoltDiamF->List(first->cboBoltDiamF->ListCount() - 1));
+  const std::string beamBolt = first->cboBoltDiamF->Text();
+  first->btnOK->userClick();
+  ASSERT_EQ(connections().size(), 1u);
+
+  resetModuleState();
+  auto next = createAsync();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(text(next->txtLenAng), "250");
+  EXPECT_EQ(text(next->txtHoleDiam), "70") << "stored, not derived from the bolt again";
+  EXPECT_FALSE(next->chkLowerAng->isChecked());
+  EXPECT_EQ(next->cboBoltDiamF->Text(), beamBolt);
+  EXPECT_DOUBLE_EQ(next->Conn->BoltBeam->Diameter(), next->Conn->ctcboBoltDiamF->NumericValue());
+  EXPECT_EQ(next->Conn->ConnectID, 0) << "a new connection";
+}
+
+TEST_F(CommandsTest, MatchPropertiesTakesAStoredConnectionsValuesAndComesBackFromAFailure) {
+  columnFrame();
+  ASSERT_TRUE(createSync({act::setText("txtLenAng", "240"), act::click("optWelded"), act::click("btnOK")}).succeeded());
+  ASSERT_EQ(connections().size(), 1u);
+  resetModuleState();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  type(dlg->txtLenAng, "200");
+  dlg->optBolted->userClick();
+  // A pick the host cannot make: nothing changes, and the dialog comes back usable.
+  host.failNextPicks = 1;
+  dlg->btnMatchProp->userClick();
+  EXPECT_TRUE(dlg->Visible());
+  EXPECT_TRUE(dlg->eventsOn());
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_EQ(text(dlg->txtLenAng), "200");
+  // The stored connection: its values come in, with the events off, and the dialog is back with them on.
+  host.queuePick(connections().front());
+  dlg->btnMatchProp->userClick();
+  EXPECT_EQ(text(dlg->txtLenAng), "240");
+  EXPECT_TRUE(dlg->optWelded->isSelected());
+  EXPECT_TRUE(dlg->Visible());
+  EXPECT_TRUE(dlg->eventsOn());
+  EXPECT_TRUE(dlg->Conn->BoltCol->IsBound());
+}
+
+TEST_F(CommandsTest, HideReturnsTheDialogWithItsValues) {
+  columnFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  type(dlg->txtLenAng, "270");
+  dlg->CommandButton1->userClick();
+  EXPECT_TRUE(dlg->Visible());
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_EQ(text(dlg->txtLenAng), "270");
+  EXPECT_NE(host.transcriptText().find("Press Escape for return connection form:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stifangbfcfdlg
