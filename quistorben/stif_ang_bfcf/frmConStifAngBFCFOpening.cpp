@@ -70,12 +70,13 @@ void frmConStifAngBFCF::initFormImperial(const std::shared_ptr<clConStifAngBFCF_
 
 void frmConStifAngBFCF::bindBoltCombos(int32_t connectionId) {
   clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const auto codes = [](int16_t a, int16_t b) { return Variant(com::SafeArray::ofVariants({Variant(a), Variant(b)})); };
   int32_t id = connectionId;
   checked(c.BoltCol)->BindCombos(cboBoltDiam, cboGrade, c.cttxtBoltData->Value().toString(), c.struct_, id, 1,
-                                 boltComboCodes());
+                                 codes(4, 5));
   id = connectionId;
   checked(c.BoltBeam)->BindCombos(cboBoltDiamF, cboGradeF, c.cttxtBoltDataF->Value().toString(), c.struct_, id, 2,
-                                  Variant(com::SafeArray::ofVariants({Variant(int16_t{2}), Variant(int16_t{3})})));
+                                  codes(2, 3));
 }
 
 void frmConStifAngBFCF::openDialog(bool imperial) {
