@@ -191,3 +191,31 @@ TEST_F(CommandsTest, HideReturnsTheDialogWithItsValues) {
 
 }  // namespace
 }  // namespace stifangbfcfdlg
+
+namespace stifangbfcfdlg {
+namespace {
+
+TEST_F(CommandsTest, SynchronousModifyRebuildsTheSelectedConnectionWelded) {
+  columnFrame();
+  ASSERT_TRUE(createSync({act::click("btnOK")}).succeeded());
+  ASSERT_EQ(connections().size(), 1u);
+  const int32_t idc = connections().front();
+  resetModuleState();
+  host.selection = {idc};
+  ui.onShow("frmConStifAngBFCF", {act::click("optWeldBoth"), act::click("btnOK")});
+  ASSERT_TRUE(NewConnectionMacro(StiffenerType::StifAngBFCF, MacroCommand::Modify)
+                  ->Run(host.dorvApplication(), host.pvexApplication())
+                  .succeeded());
+  EXPECT_FALSE(frmConStifAngBFCF::isLoaded());
+  ASSERT_EQ(connections(), std::vector<int32_t>{idc});
+  EXPECT_EQ(host.model().connection(idc).parameters.at(27).toString(), "True");
+  EXPECT_EQ(partsOf(host, idc), 2);
+  for (int32_t g : host.model().ids(hostsim::ObjectType::BoltGroup)) EXPECT_NE(host.model().get(g).owner, idc);
+  int welds = 0;
+  for (int32_t w : host.model().ids(hostsim::ObjectType::Weld)) welds += host.model().get(w).owner == idc ? 1 : 0;
+  EXPECT_EQ(welds, 4) << "both angles to the column and to the beam";
+  EXPECT_EQ(host.model().undoDepth(), 0);
+}
+
+}  // namespace
+}  // namespace stifangbfcfdlg
