@@ -57,9 +57,10 @@ void createBuiltUpMemberPlates(Model& model, int32_t id) {
     return o.id;
   };
   std::vector<int32_t> plates;
-  // The flanges' normals point into the section, the webs' along local y.
+  // Every plate's system is turned as the member's: x along the axis, the flanges' normals local z, the webs' local
+  // y; so each plate's stored maximum corner lies towards the member's +x, +y, +z.
   plates.push_back(plate(0, length, -m.h / 2 + m.tf / 2, f.z, m.b, m.tf));
-  plates.push_back(plate(0, length, m.h / 2 - m.tf / 2, geo::scale(f.z, -1), m.b, m.tf));
+  plates.push_back(plate(0, length, m.h / 2 - m.tf / 2, f.z, m.b, m.tf));
   const double webWidth = m.h - 2 * m.tf;
   if (m.webSplit) {
     plates.push_back(plate(0, *m.webSplit, 0, f.y, webWidth, m.tw));
