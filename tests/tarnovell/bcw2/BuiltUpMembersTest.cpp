@@ -151,6 +151,31 @@ TEST_F(BuiltUp, GenerationAssignsTheRecordsAndFitsBothBeamsAtTheWeb) {
   EXPECT_NEAR(geometry(weldedBeam2).fittedStart()[1], 0, 1e-9);
 }
 
+TEST_F(BuiltUp, GeneratingAgainLeavesOneFitOfTheMemberAndOneCutOfEachPlate) {
+  column = weldedColumn();
+  const int32_t welded1 = weldedBeam({0, -5000, 3000}, {0, -5.5, 3000});
+  beam1 = plates(welded1)[2];
+  bindBCW2Members(column, beam1, beam2);
+  auto c = std::make_shared<clZELM_ConAngBCW2>();
+  c->initWithOutForm();
+  ASSERT_TRUE(c->PreGenerate());
+  auto snapshot = [&] {
+    std::vector<std::pair<std::size_t, double>> out;
+    const auto& m = host.model();
+    out.emplace_back(m.get(welded1).machinings.size(),
+                     hostsim::memberGeometry(m, host.sectionTable(), welded1).fittedLength());
+    for (int32_t p : plates(welded1)) out.emplace_back(m.get(p).machinings.size(), 0);
+    return out;
+  };
+  ASSERT_TRUE(c->Generate());
+  const auto once = snapshot();
+  EXPECT_EQ(once[0].first, 1u);
+  EXPECT_NEAR(once[0].second, 5000, 1e-9);
+  for (std::size_t i = 1; i < once.size(); ++i) EXPECT_EQ(once[i].first, 1u) << "plate " << i;
+  ASSERT_TRUE(c->Generate());
+  EXPECT_EQ(snapshot(), once);
+}
+
 TEST_F(BuiltUp, PlateQueriesReadTheStoredCornersAndFindTheWebPlates) {
   const int32_t welded = weldedColumn(2000.0);
   const std::vector<int32_t> p = plates(welded);
