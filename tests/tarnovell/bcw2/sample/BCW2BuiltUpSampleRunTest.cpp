@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -57,15 +58,15 @@ json recordOn(const json& model, int column) {
 TEST(BCW2BuiltUpSample, EveryCommandServesTheMembersBuiltFromPlates) {
   const BuiltUpRun run = runBuiltUpSample();
   EXPECT_EQ(run.transcript.find("Selected profiles does not meet criteria"), std::string::npos) << run.transcript;
-  EXPECT_NE(run.transcript.find("[result] state 1 connection 13"), std::string::npos);
-  EXPECT_NE(run.transcript.find("[result] state 1 connection 14"), std::string::npos);
+  EXPECT_NE(run.transcript.find("[result] state 1 connection 16"), std::string::npos);
+  EXPECT_NE(run.transcript.find("[result] state 1 connection 17"), std::string::npos);
   auto members = membersByAlias(run.model);
   // The members built from plates are listed with the members, their records not with the connections.
   ASSERT_TRUE(members["WC1"].contains("builtUp"));
   EXPECT_EQ(members["WC1"]["builtUp"]["plates"].size(), 3u);
-  ASSERT_EQ(run.model["connections"].size(), 4u);
+  ASSERT_EQ(run.model["connections"].size(), 5u);
   const std::vector<std::array<const char*, 3>> rows = {
-      {"WC1", "B1", "B2"}, {"WC2", "WB3", "WB4"}, {"WC3", "B5", "B6"}, {"WC4", "WB7", "WB8"}};
+      {"WC1", "B1", "B2"}, {"WC2", "WB3", "WB4"}, {"WC3", "B5", "B6"}, {"WC4", "WB7", "WB8"}, {"WC5", "WB9", "WB10"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row[0]);
     const json c = recordOn(run.model, members[row[0]]["id"].get<int>());
@@ -131,6 +132,36 @@ TEST(BCW2BuiltUpSample, BeamsOfPlatesAreFittedAsMembersAndTheirPlatesCutAndBolte
       if (b["owner"] == c["id"] && b["listId"] == (first ? 9 : 10)) bolted = b["parts"][1] == web;
     EXPECT_TRUE(bolted);
   }
+}
+
+TEST(BCW2BuiltUpSample, CleatsWeldedToTheColumnAreWeldedToItsWebPlate) {
+  const BuiltUpRun run = runBuiltUpSample();
+  auto members = membersByAlias(run.model);
+  const json c = recordOn(run.model, members["WC5"]["id"].get<int>());
+  ASSERT_FALSE(c.is_null());
+  const json web = members["WC5"]["builtUp"]["plates"][2];
+  std::vector<int> cleats;
+  for (const json& p : run.model["parts"])
+    if (p["owner"] == c["id"]) cleats.push_back(p["id"].get<int>());
+  EXPECT_EQ(cleats.size(), 8u);
+  int welds = 0;
+  for (const json& w : run.model["welds"])
+    if (w["owner"] == c["id"]) {
+      EXPECT_EQ(w["parts"][1], web);
+      ++welds;
+    }
+  EXPECT_EQ(welds, 8);
+  // Bolted to the beams: through the welded beams' web and flange plates.
+  std::set<int> beamPlates;
+  for (const char* beam : {"WB9", "WB10"})
+    for (const json& id : members[beam]["builtUp"]["plates"]) beamPlates.insert(id.get<int>());
+  int bolted = 0;
+  for (const json& b : run.model["boltGroups"])
+    if (b["owner"] == c["id"]) {
+      EXPECT_EQ(beamPlates.count(b["parts"][1].get<int>()), 1u) << b["listId"];
+      ++bolted;
+    }
+  EXPECT_EQ(bolted, 6);
 }
 
 }  // namespace
