@@ -58,7 +58,7 @@ void createBuiltUpMemberPlates(Model& model, int32_t id) {
   };
   std::vector<int32_t> plates;
   // Every plate's system is turned as the member's: x along the axis, the flanges' normals local z, the webs' local
-  // y; so each plate's stored maximum corner lies towards the member's +x, +y, +z.
+  // y; so a flange's stored maximum corner lies towards the member's +x, +y, +z and a web plate's at its far end.
   plates.push_back(plate(0, length, -m.h / 2 + m.tf / 2, f.z, m.b, m.tf));
   plates.push_back(plate(0, length, m.h / 2 - m.tf / 2, f.z, m.b, m.tf));
   const double webWidth = m.h - 2 * m.tf;
