@@ -134,6 +134,32 @@ TEST(BCW2BuiltUpSample, BeamsOfPlatesAreFittedAsMembersAndTheirPlatesCutAndBolte
   }
 }
 
+TEST(BCW2BuiltUpSample, UndoTakesAGenerationOnMembersOfPlatesBackWhole) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcw2_builtup_sample_undo";
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream script(dir / "undo.txt");
+    script << "set MEASUREMENT 1\ndump before.json\nconnection 17 members WC2 WB3 WB4\n"
+              "run Tarnovell1.TarnovellBCW2Generate\ndump generated.json\nundo\ndump after.json\n";
+  }
+  const std::string src = TQ_SOURCE_DIR;
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
+                          "/data/samples/bcw2-builtup.json --script undo.txt > stdout 2> stderr";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  auto read = [&](const char* name) {
+    std::ifstream in(dir / name);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  // The generation built the connection's cleats; the undo leaves the model exactly as it was.
+  const json generated = json::parse(read("generated.json"));
+  int cleats = 0;
+  for (const json& p : generated["parts"]) cleats += p["owner"] == 17 ? 1 : 0;
+  EXPECT_EQ(cleats, 4);
+  EXPECT_EQ(read("after.json"), read("before.json"));
+}
+
 TEST(BCW2BuiltUpSample, CleatsWeldedToTheColumnAreWeldedToItsWebPlate) {
   const BuiltUpRun run = runBuiltUpSample();
   auto members = membersByAlias(run.model);
