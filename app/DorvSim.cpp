@@ -206,7 +206,10 @@ class Player {
   // `@last`: the live connection with the highest id, which is the one created last (ids are never reused).
   int32_t resolve(const ScriptCommand& c, int32_t id) {
     if (id != kLastConnection) return id;
-    const std::vector<int32_t> connections = host_.model().ids(hostsim::ObjectType::Connection);
+    std::vector<int32_t> connections;
+    // Members built from plates are records too, but no connection a script means.
+    for (int32_t id : host_.model().ids(hostsim::ObjectType::Connection))
+      if (!host_.model().get(id).builtUp) connections.push_back(id);
     if (connections.empty()) throw InputError(where(script_, c) + ": @last: the model holds no connection yet");
     flushTranscript();
     out_ << "[@last " << connections.back() << "]\n";

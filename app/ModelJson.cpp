@@ -293,6 +293,26 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
         welds.push_back(j);
         break;
       case ObjectType::Connection:
+        if (o.builtUp) {
+          // A member built from plates: listed with the members, its record's plates among the parts.
+          const auto& b = *o.builtUp;
+          if (auto a = aliasOf.find(id); a != aliasOf.end()) j["alias"] = a->second;
+          json bu{{"kind", b.beam ? "beam" : "column"}, {"h", number(b.h)}, {"b", number(b.b)},
+                  {"tw", number(b.tw)}, {"tf", number(b.tf)}};
+          if (b.webSplit) bu["webSplit"] = number(*b.webSplit);
+          bu["plates"] = ids(b.plates);
+          j["builtUp"] = bu;
+          j["start"] = point(b.start);
+          j["end"] = point(b.end);
+          if (b.rotation != 0) j["rotation"] = number(b.rotation * 180.0 / std::numbers::pi);
+          if (b.localZ) j["localZ"] = point(*b.localZ);
+          fittedEnds(j, host, id);
+          j["family"] = o.family;
+          j["material"] = o.material;
+          machinings(j, o);
+          members.push_back(j);
+          break;
+        }
         if (o.connection) {
           const auto& c = *o.connection;
           j.update({{"name", c.name},

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/InputError.h"
+#include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Host.h"
 #include "hostsim/SectionTable.h"
 
@@ -122,7 +123,8 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
   for (std::size_t i = 0; i < members.size(); ++i) {
     const std::string at = "/members/" + std::to_string(i);
     const json& m = members[i];
-    r.onlyKeys(m, at, {"id", "section", "start", "end", "rotation", "bulge", "localZ", "family", "material"});
+    r.onlyKeys(m, at,
+               {"id", "section", "start", "end", "rotation", "bulge", "localZ", "family", "material", "builtUp"});
     SceneMember sm;
     sm.id = static_cast<int32_t>(i + 1);
     if (auto id = m.find("id"); id != m.end()) {
@@ -137,8 +139,14 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
       if (!scene.aliases.emplace(sm.alias, sm.id).second) r.fail(at + "/id", "duplicate id \"" + sm.alias + "\"");
     }
     auto& rec = sm.record;
-    rec.section = r.text(r.field(m, at, "section"), at + "/section");
-    if (!sections.find(rec.section)) r.fail(at + "/section", "unknown section \"" + rec.section + "\"");
+    const auto builtUp = m.find("builtUp");
+    if (builtUp == m.end()) {
+      rec.section = r.text(r.field(m, at, "section"), at + "/section");
+      if (!sections.find(rec.section)) r.fail(at + "/section", "unknown section \"" + rec.section + "\"");
+    } else {
+      if (m.contains("section")) r.fail(at + "/section", "a member built from plates has no section");
+      if (m.contains("bulge")) r.fail(at + "/bulge", "a member built from plates is straight");
+    }
     rec.start = r.point(r.field(m, at, "start"), at + "/start");
     rec.end = r.point(r.field(m, at, "end"), at + "/end");
     if (rec.start == rec.end) r.fail(at + "/end", "start and end coincide");
@@ -151,6 +159,32 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
     }
     if (auto v = m.find("family"); v != m.end()) sm.family = r.text(*v, at + "/family");
     if (auto v = m.find("material"); v != m.end()) sm.material = r.text(*v, at + "/material");
+    if (builtUp != m.end()) {
+      // {"kind": "column" | "beam", "h", "b", "tw", "tf": sizes in model units, "webSplit": a divided web}
+      const std::string bat = at + "/builtUp";
+      r.onlyKeys(*builtUp, bat, {"kind", "h", "b", "tw", "tf", "webSplit"});
+      hostsim::BuiltUpRecord b;
+      const std::string kind = r.text(r.field(*builtUp, bat, "kind"), bat + "/kind");
+      if (kind != "column" && kind != "beam") r.fail(bat + "/kind", "kind must be \"column\" or \"beam\"");
+      b.beam = kind == "beam";
+      b.start = rec.start;
+      b.end = rec.end;
+      b.localZ = rec.localZ;
+      b.rotation = rec.rotation;
+      b.h = r.number(r.field(*builtUp, bat, "h"), bat + "/h");
+      b.b = r.number(r.field(*builtUp, bat, "b"), bat + "/b");
+      b.tw = r.number(r.field(*builtUp, bat, "tw"), bat + "/tw");
+      b.tf = r.number(r.field(*builtUp, bat, "tf"), bat + "/tf");
+      if (auto v = builtUp->find("webSplit"); v != builtUp->end()) b.webSplit = r.number(*v, bat + "/webSplit");
+      // The sizes are checked as the host checks them, before anything is built.
+      try {
+        hostsim::Model trial;
+        hostsim::createBuiltUpMemberRecord(trial, b);
+      } catch (const com::ComError& e) {
+        r.fail(bat, e.description());
+      }
+      sm.builtUp = b;
+    }
     scene.members.push_back(std::move(sm));
   }
 
@@ -204,6 +238,14 @@ void Scene::build(hostsim::Host& host) const {
   host.setMeasurement(measurement);
   if (designCode) model.designCode = *designCode;
   for (const SceneMember& sm : members) {
+    if (sm.builtUp) {
+      const int32_t id = hostsim::createBuiltUpMemberRecord(model, *sm.builtUp);
+      if (id != sm.id) throw std::logic_error("scene built into a model that was not empty");
+      hostsim::Object& o = model.edit(id);
+      o.family = sm.family;
+      o.material = sm.material;
+      continue;
+    }
     hostsim::Object& o = model.create(hostsim::ObjectType::Member);
     // Aliases were checked against this numbering when the scene was read.
     if (o.id != sm.id) throw std::logic_error("scene built into a model that was not empty");
@@ -219,6 +261,9 @@ void Scene::build(hostsim::Host& host) const {
     rec.parameters = sc.parameters;
     rec.finished = true;
   }
+  // The plates of members built from plates, after the ids the scene's numbering gives.
+  for (const SceneMember& sm : members)
+    if (sm.builtUp) hostsim::createBuiltUpMemberPlates(model, sm.id);
 }
 
 }  // namespace dorvsim

@@ -27,6 +27,9 @@ struct SceneMember {
   std::string family;
   std::string material;
   hostsim::MemberRecord record;
+  // A member built from plates ("builtUp"): its record stands in the member's place, its plates come after every
+  // member and stored connection.
+  std::optional<hostsim::BuiltUpRecord> builtUp;
 };
 
 // A connection stored in the scene, as an earlier command would have left it: its record, members and parameters.

@@ -23,8 +23,9 @@ class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
  public:
   // Binds the reader; an id that names no member, part or plate fails and leaves the reader as it was.
   virtual void BindId(int32_t id, int16_t flag) = 0;
-  // Binds and returns the construction kind (0 straight profile, 1 curved, −1 other); `owner` gets 0 (no
-  // built-up record owns a rolled member).
+  // Binds and returns the construction kind (0 straight profile, 1 curved, 2/3 a built-up column or one of its
+  // plates, 4/5 a built-up beam or one of its plates, −1 other); `owner` gets the member the id stands for: the
+  // built-up record for a record or its plate, else the id itself.
   virtual int32_t LoadMember(int32_t id, int32_t& owner) = 0;
   virtual int32_t MemberId() = 0;
   virtual int32_t PartKind() = 0;
@@ -73,13 +74,21 @@ class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
   // Cuts the bound member's end nearer the plane (through `point`, normal `normal`) at the plane, as a cut of the
   // connection idc: the end moves to where the member's axis meets the plane.
   virtual void CutAtPlane(const Point3& point, const Vector3& normal, int32_t idc) = 0;
-  // Appends the bound member to connection idc's members, as the structure service's AttachMember does.
+  // Appends the bound member (a built-up plate: its record) to connection idc's members, as the structure service's
+  // AttachMember does.
   virtual void AttachToConnection(int32_t idc) = 0;
   // The connection whose members the following binds are read for (recorded; the binds are unchanged).
   virtual void SetConnection(int32_t idc) = 0;
-  // Built-up members (kinds 2-4): the plate ids (item 1) and the two outer sizes of the section (item 5, model
-  // units); a member the host holds no plates for fails.
+  // Built-up members (kinds 2-5): the plate ids (item 1) and the two outer sizes of the section (item 5, model
+  // units: depth, width); a member the host holds no plates for fails.
   virtual BuiltUpPlateData BuiltUpPlates() = 0;
+  // The plates of a member built from plates that the other body touches, after the last contact search of this
+  // reader (IntersectWith and its names, FindContactPlates): item 1 the plate the other member arrives at. Empty for
+  // other members and before any search.
+  virtual std::vector<int32_t> ContactPlates() = 0;
+  // The contact search for plates: `found` True when a plate of this member touches the other body (ContactPlates
+  // then holds them); `points` gets what IntersectWith gives when the bodies touch.
+  virtual void FindContactPlates(ZeLMPartGeometry& other, std::vector<Point3>& points, bool& found) = 0;
   // Compound members (kinds 6-23): the component ids (item 1); a member of no compound fails.
   virtual std::vector<int32_t> CompoundParts() = 0;
   // Face k (0 = A … 6 = G) of a built-up member's plates.
@@ -119,6 +128,7 @@ class COM_INTERFACE ZeLMPartGeometry : public virtual com::Object {
   bool FindContact(ZeLMPartGeometry& o, std::vector<Point3>& c) { return IntersectWith(o, c); }
   void FitAtPlane(const Point3& p, const Vector3& n, int32_t idc) { CutAtPlane(p, n, idc); }
   void AssignToConnection(int32_t idc) { AttachToConnection(idc); }
+  BuiltUpPlateData Plates() { return BuiltUpPlates(); }
   Plane4 PlateFaceA() { return PlateFace(0); }
   Plane4 PlateFaceB() { return PlateFace(1); }
   Plane4 PlateFaceC() { return PlateFace(2); }

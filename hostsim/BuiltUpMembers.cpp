@@ -1,8 +1,96 @@
 #include "hostsim/BuiltUpMembers.h"
 
+#include <cmath>
+
+#include "hostsim/Geometry.h"
+#include "hostsim/MemberGeometry.h"
 #include "platform/com/vb.h"
 
 namespace hostsim {
+
+int32_t createBuiltUpMemberRecord(Model& model, const BuiltUpRecord& member) {
+  auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+  if (!positive(member.h) || !positive(member.b) || !positive(member.tw) || !positive(member.tf))
+    throwInvalidArg("a built-up member needs a positive depth, width and plate thicknesses");
+  if (!(member.h > 2 * member.tf)) throwInvalidArg("a built-up member's flanges leave no room for its web");
+  if (!(member.b > member.tw)) throwInvalidArg("a built-up member's web is wider than its flanges");
+  MemberRecord axis;
+  axis.start = member.start;
+  axis.end = member.end;
+  axis.localZ = member.localZ;
+  axis.rotation = member.rotation;
+  memberFrame(axis);  // fails for an axis without length
+  const double length = geo::distance(member.start, member.end);
+  if (member.webSplit && !(*member.webSplit > 0 && *member.webSplit < length))
+    throwInvalidArg("a divided web must be divided between the member's ends");
+  const int32_t id = model.createConnection("C_PRS", member.beam ? kBuiltUpBeamType : kBuiltUpColumnType,
+                                            member.start);
+  Object& o = model.edit(id);
+  o.connection->finished = true;
+  o.builtUp = member;
+  o.builtUp->plates.clear();
+  return id;
+}
+
+void createBuiltUpMemberPlates(Model& model, int32_t id) {
+  const Object& rec = model.get(id);
+  if (!rec.builtUp) throwInvalidArg("the object " + std::to_string(id) + " is no built-up member");
+  const BuiltUpRecord m = *rec.builtUp;
+  MemberRecord axis;
+  axis.start = m.start;
+  axis.end = m.end;
+  axis.localZ = m.localZ;
+  axis.rotation = m.rotation;
+  const geo::Frame f = memberFrame(axis);
+  const double length = geo::distance(m.start, m.end);
+  auto plate = [&](double x0, double x1, double z, const Point3& normal, double width, double thickness) {
+    PlateRecord p;
+    p.origin = f.toWorld({(x0 + x1) / 2, 0, z});
+    p.direction = f.x;
+    p.normal = normal;
+    p.length = x1 - x0;
+    p.width = width;
+    p.thickness = thickness;
+    Object& o = model.create(ObjectType::Plate);
+    o.plate = p;
+    o.owner = id;
+    return o.id;
+  };
+  std::vector<int32_t> plates;
+  // Every plate's system is turned as the member's: x along the axis, the flanges' normals local z, the webs' local
+  // y; so a flange's stored maximum corner lies towards the member's +x, +y, +z and a web plate's at its far end.
+  plates.push_back(plate(0, length, -m.h / 2 + m.tf / 2, f.z, m.b, m.tf));
+  plates.push_back(plate(0, length, m.h / 2 - m.tf / 2, f.z, m.b, m.tf));
+  const double webWidth = m.h - 2 * m.tf;
+  if (m.webSplit) {
+    plates.push_back(plate(0, *m.webSplit, 0, f.y, webWidth, m.tw));
+    plates.push_back(plate(*m.webSplit, length, 0, f.y, webWidth, m.tw));
+  } else {
+    plates.push_back(plate(0, length, 0, f.y, webWidth, m.tw));
+  }
+  Object& o = model.edit(id);
+  o.builtUp->plates = plates;
+  o.connection->generated = plates;
+}
+
+int32_t createBuiltUpMember(Model& model, const BuiltUpRecord& member) {
+  const int32_t id = createBuiltUpMemberRecord(model, member);
+  createBuiltUpMemberPlates(model, id);
+  return id;
+}
+
+int32_t builtUpRecordOf(const Model& model, int32_t id) {
+  const Object* o = model.find(id);
+  if (!o) return 0;
+  if (o->builtUp) return id;
+  if (o->plate && o->owner != 0)
+    if (const Object* r = model.find(o->owner); r && r->builtUp) return o->owner;
+  return 0;
+}
+
+SectionRecord builtUpSection(const BuiltUpRecord& member) {
+  return makeSection("", kBuiltUpSectionCode, member.h, member.b, member.tw, member.tf, 0, false);
+}
 
 namespace {
 std::string numbered(int32_t k) { return "#" + std::to_string(k); }

@@ -71,7 +71,8 @@ void place(Model& model, const MemberGeometry& g, int32_t memberId, Machining m)
 
 MemberGeometry memberOnly(const Model& model, const SectionTable& table, int32_t memberId) {
   const Object& o = model.get(memberId);
-  if (!o.member) throwInvalidArg("the object " + std::to_string(memberId) + " is no member or profile part");
+  if (!o.member && !o.builtUp)
+    throwInvalidArg("the object " + std::to_string(memberId) + " is no member or profile part");
   return memberGeometry(model, table, memberId);
 }
 

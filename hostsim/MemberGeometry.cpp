@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "hostsim/BuiltUpMembers.h"
 #include "hostsim/MemberFits.h"
 #include "hostsim/Model.h"
 
@@ -108,6 +109,20 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   const Object* obj = model.find(id);
   if (!obj) throwInvalidArg("no model object has the id " + std::to_string(id));
   if (obj->plate) return plateGeometry(*obj->plate);
+  if (obj->builtUp) {
+    // A member built from plates: its axis and frame as a member's, its body the outline of its plates.
+    const BuiltUpRecord& b = *obj->builtUp;
+    MemberRecord axis;
+    axis.start = b.start;
+    axis.end = b.end;
+    axis.localZ = b.localZ;
+    axis.rotation = b.rotation;
+    MemberGeometry g = memberGeometry(axis, builtUpSection(b), 1.0);
+    const auto span = fittedSpan(*obj, g.startX, g.length);
+    g.fitStart = span[0];
+    g.fitEnd = span[1];
+    return g;
+  }
   if (!obj->member) throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
   const SectionRecord* s = table.find(obj->member->section);
   if (!s) throwInvalidArg("the section \"" + obj->member->section + "\" is not in the catalogue");

@@ -113,6 +113,25 @@ struct PlateRecord {
   bool operator==(const PlateRecord&) const = default;
 };
 
+// A member built from plates, as the host keeps it on its built-up record ("…PrsColumn…" or "…PrsBeam…"): the axis
+// and frame as a member's (MemberRecord's rule), the outline of its plates as an I-section in model units, and its
+// plates (the record's created parts): 0 the lower flange (−z), 1 the upper flange (+z), then the web plates along
+// the axis, one or, with a divided web, two.
+struct BuiltUpRecord {
+  bool beam = false;              // a beam (build kind 4), else a column (2)
+  Point3 start{};
+  Point3 end{};
+  std::optional<Point3> localZ;
+  double rotation = 0.0;          // radians about the axis, applied to the local z
+  double h = 0.0;                 // depth along local z
+  double b = 0.0;                 // flange width along local y
+  double tw = 0.0;                // web thickness
+  double tf = 0.0;                // flange thickness
+  std::optional<double> webSplit; // a divided web: where along the axis (from the start) the first web plate ends
+  std::vector<int32_t> plates;
+  bool operator==(const BuiltUpRecord&) const = default;
+};
+
 // A bolt group as laid out by the structure service.
 struct BoltGroupRecord {
   std::string definition;          // bolt data text, e.g. "M16 8.8"
@@ -204,6 +223,7 @@ struct Object {
   std::optional<BoltGroupRecord> bolts;
   std::optional<WeldRecord> weld;
   std::optional<ConnectionRecord> connection;
+  std::optional<BuiltUpRecord> builtUp;  // on a built-up record: the member it stands for
 };
 
 // Stored defaults of one connection type (keyed by the type key given to InitForType).

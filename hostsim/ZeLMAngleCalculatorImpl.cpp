@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/ZeLMPartGeometry.h"
+#include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Geometry.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
@@ -23,8 +24,9 @@ double ZeLMAngleCalculatorImpl::Angle() {
   HOSTSIM_CALL();
   if (column_ == 0 || beam_ == 0) throw com::ComError(com::E_FAIL, "angle calculator not set up");
   if (host_.angleCalculator.angle) return *host_.angleCalculator.angle;
-  const geo::Frame c = memberFrame(host_.model().member(column_));
-  const geo::Frame b = memberFrame(host_.model().member(beam_));
+  const Model& model = host_.model();
+  const geo::Frame c = memberGeometry(model, host_.sectionTable(), answeringMember(model, column_)).frame;
+  const geo::Frame b = memberGeometry(model, host_.sectionTable(), answeringMember(model, beam_)).frame;
   // In the plane normal to the column's axis: the beam's axis against the web normal (the column's y), acute.
   const host::Plane4 plan{c.x[0], c.x[1], c.x[2], 0};
   const host::Point3 v = geo::projectOnPlane(b.x, plan);

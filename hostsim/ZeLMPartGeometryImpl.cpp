@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberFits.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
@@ -13,19 +15,22 @@ namespace hostsim {
 
 MemberGeometry ZeLMPartGeometryImpl::g() const {
   if (id_ == 0) throwFail("the part reader is not bound");
-  return memberGeometry(host_.model(), host_.sectionTable(), id_);
+  return memberGeometry(host_.model(), host_.sectionTable(), member_);
 }
 
 void ZeLMPartGeometryImpl::BindId(int32_t id, int16_t) {
   HOSTSIM_CALL();
-  memberGeometry(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
+  const int32_t member = answeringMember(host_.model(), id);
+  memberGeometry(host_.model(), host_.sectionTable(), member);  // fails for ids that are no member, part or plate
   id_ = id;
+  member_ = member;
+  contactPlates_.clear();
 }
 
 int32_t ZeLMPartGeometryImpl::LoadMember(int32_t id, int32_t& owner) {
   HOSTSIM_CALL();
   BindId(id, 0);
-  owner = 0;
+  owner = member_;
   return PartKind();
 }
 
@@ -33,6 +38,9 @@ int32_t ZeLMPartGeometryImpl::PartKind() {
   HOSTSIM_CALL();
   const MemberGeometry geo = g();
   if (auto it = host_.declaredAssemblies.find(id_); it != host_.declaredAssemblies.end()) return it->second.kind;
+  // A built-up member: 2 a column, 4 a beam; one of its plates one more.
+  if (const hostsim::Object& o = host_.model().get(member_); o.builtUp)
+    return (o.builtUp->beam ? 4 : 2) + (member_ != id_ ? 1 : 0);
   if (geo.plate) return -1;
   return geo.bent ? 1 : 0;
 }
@@ -90,14 +98,17 @@ host::Plane4 ZeLMPartGeometryImpl::FaceItem(int16_t k, int16_t index) {
   return g().vPlane(k);
 }
 
-bool ZeLMPartGeometryImpl::IntersectWith(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points) {
-  HOSTSIM_CALL();
+bool ZeLMPartGeometryImpl::contact(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points,
+                                   std::vector<int32_t>& plates) {
   if (host_.failNextIntersections > 0) {
     --host_.failNextIntersections;
     throwFail("the bodies could not be intersected");
   }
+  const Model& model = host_.model();
   const MemberGeometry mine = g();
-  const MemberGeometry theirs = memberGeometry(host_.model(), host_.sectionTable(), other.MemberId());
+  const MemberGeometry theirs =
+      memberGeometry(model, host_.sectionTable(), answeringMember(model, other.MemberId()));
+  plates.clear();
   if (mine.gapTo(theirs) > 1e-6) return false;
   // The other member's axis line; `from` is its end nearer to this body, `to` the far end.
   const host::Point3 c = geo::scale(geo::add(mine.minPoint(), mine.maxPoint()), 0.5);
@@ -111,7 +122,42 @@ bool ZeLMPartGeometryImpl::IntersectWith(host::ZeLMPartGeometry& other, std::vec
   std::vector<host::Point3> out = points;
   for (const auto& h : hits) out.push_back(h);
   points = std::move(out);
+  // A member built from plates is met where its plates are: the plates the other body touches, the one its axis
+  // line reaches first coming from its far end leading (plates it does not reach follow in the member's order).
+  if (const hostsim::Object& o = model.get(member_); o.builtUp) {
+    std::vector<std::pair<double, int32_t>> touched;
+    for (int32_t p : o.builtUp->plates) {
+      if (!model.isLive(p)) continue;
+      const MemberGeometry pg = memberGeometry(model, host_.sectionTable(), p);
+      if (pg.gapTo(theirs) > 1e-6) continue;
+      double reach = std::numeric_limits<double>::infinity();
+      for (const host::Point3& h : pg.lineCrossings(from, geo::sub(to, from)))
+        reach = std::min(reach, geo::distance(to, h));
+      touched.emplace_back(reach, p);
+    }
+    std::stable_sort(touched.begin(), touched.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& t : touched) plates.push_back(t.second);
+    return !plates.empty();
+  }
   return true;
+}
+
+bool ZeLMPartGeometryImpl::IntersectWith(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points) {
+  HOSTSIM_CALL();
+  return contact(other, points, contactPlates_);
+}
+
+std::vector<int32_t> ZeLMPartGeometryImpl::ContactPlates() {
+  HOSTSIM_CALL();
+  g();
+  return contactPlates_;
+}
+
+void ZeLMPartGeometryImpl::FindContactPlates(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points,
+                                             bool& found) {
+  HOSTSIM_CALL();
+  contact(other, points, contactPlates_);
+  found = !contactPlates_.empty();
 }
 
 host::Point3 ZeLMPartGeometryImpl::LinePlanePoint(const host::Point3& p, const host::Vector3& dir,
@@ -133,19 +179,23 @@ void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vec
   r.kindKey = "ZELM_CUT_OBJ";
   r.operation = "CutAtPlane";
   r.arguments = {AttrValue(point), AttrValue(normal)};
-  fitMemberEnd(host_.model(), host_.sectionTable(), id_, owner, r);
+  fitMemberEnd(host_.model(), host_.sectionTable(), member_, owner, r);
 }
 
 void ZeLMPartGeometryImpl::AttachToConnection(int32_t idc) {
   HOSTSIM_CALL();
   g();
-  ZeLMStructureServiceImpl(host_).AttachMember(idc, id_);
+  ZeLMStructureServiceImpl(host_).AttachMember(idc, member_);
 }
 
 host::BuiltUpPlateData ZeLMPartGeometryImpl::BuiltUpPlates() {
   HOSTSIM_CALL();
   g();
   auto it = host_.declaredAssemblies.find(id_);
+  if (it == host_.declaredAssemblies.end()) {
+    if (const hostsim::Object& o = host_.model().get(member_); o.builtUp)
+      return {o.builtUp->plates, {o.builtUp->h, o.builtUp->b}};
+  }
   if (it == host_.declaredAssemblies.end() || it->second.kind < 2 || it->second.kind > 4)
     throwFail("BuiltUpPlates: the member is not built up from plates");
   return {it->second.parts, it->second.sizes};

@@ -48,6 +48,8 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
   void AttachToConnection(int32_t idc) override;
   void SetConnection(int32_t idc) override { connection_ = idc; }
   host::BuiltUpPlateData BuiltUpPlates() override;
+  std::vector<int32_t> ContactPlates() override;
+  void FindContactPlates(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points, bool& found) override;
   std::vector<int32_t> CompoundParts() override;
   host::Plane4 PlateFace(int16_t k) override;
   host::Plane4 PlaneAtPoint(const host::Point3& point) override;
@@ -57,8 +59,12 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
 
  private:
   MemberGeometry g() const;
+  // The body contact of IntersectWith; `plates` gets the member's plates the other body touches, in order.
+  bool contact(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points, std::vector<int32_t>& plates);
   Host& host_;
   int32_t id_ = 0;
+  int32_t member_ = 0;  // the member the reader answers for: id_, or the built-up record of id_
+  std::vector<int32_t> contactPlates_;
   int32_t connection_ = 0;
   int32_t partner_ = 0;
   std::optional<host::Plane4> sectionPlane_;

@@ -82,7 +82,7 @@ int32_t ZeLMStructureServiceImpl::AttachMember(int32_t idc, int32_t memberId) {
   Model& m = host_.model();
   m.connection(idc);
   const hostsim::Object& o = m.get(memberId);
-  if (!o.member) throwInvalidArg("only a member can be attached to a connection");
+  if (!o.member && !o.builtUp) throwInvalidArg("only a member can be attached to a connection");
   if (!contains(m.connection(idc).members, memberId)) m.editConnection(idc).members.push_back(memberId);
   return idc;
 }

@@ -33,11 +33,13 @@ class PvexPolyline;
 class ZeLMBoltDefinition;
 class ZeLMConnectionSolver;
 class ZeLMConnectionUtils;
+class ZeLMCoordSystem;
 class ZeLMDefaultsService;
 class ZeLMFormParamSet;
 class ZeLMGeometryService;
 class ZeLMInteractionService;
 class ZeLMParamSet;
+class ZeLMPartGeometry;
 class ZeLMRegenSession;
 class ZeLMSectionCatalogue;
 class ZeLMStructureService;
@@ -342,6 +344,27 @@ class clZELM_ConAngBCW2 {
   static void NegateVector(host::Vector3& v) {
     for (double& c : v) c = -c;
   }
+
+  // ---- plates of members built from plates (…PlateQueries.cpp) ----
+  // A plate's box centre, its maximum corner and its thickness, read from the model (plate coordinates); an id that
+  // names no plate fails.
+  host::Point3 GetPlateBodyPoint(int32_t id);
+  host::Point3 GetWebPoint(int32_t ID1);
+  double GetPlateBodyTikness(int32_t id);
+  // The componentwise minimum and maximum of the two stored corners of both plates, taken into OCS. A plate that
+  // cannot be read leaves pMin and pMax as they were.
+  void GetPlateMaxMinPoints(int32_t oId1, int32_t oId2, host::Point3& pMin, host::Point3& pMax,
+                            host::ZeLMCoordSystem& OCS);
+  // The first two plates of the list whose normals are parallel to PNor (within 0.053 rad, either sense) go to ID1
+  // and ID2; True when there are two. With fewer, ID2 (and with none ID1) is left as it was.
+  bool GetWebPlanes2(const std::vector<int32_t>& plates, const host::Vector3& PNor, int32_t& ID1, int32_t& ID2);
+  // 0 when idx is neither of the first two plates parallel to PNor; else 2 when there are two and the second's body
+  // lies nearer to rp, otherwise 1. Never fails: a failing step gives 0.
+  uint8_t GetWebPlanes(const std::vector<int32_t>& plates, const host::Vector3& PNor, int32_t idx,
+                       const host::Point3& rp);
+  // True for a column of build kind 2 whose first web plate's maximum corner lies, along the column axis, at or
+  // between the levels of the beam's two flange faces: a web divided within the beam's depth. Never fails.
+  bool CheckDivWeb(host::ZeLMPartGeometry& MPart, host::ZeLMPartGeometry& SPart);
 
  private:
   // The two welds of each switched-on web cleat to its beam's web (cleat to web, then web to cleat).

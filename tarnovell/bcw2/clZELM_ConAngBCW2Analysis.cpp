@@ -1,6 +1,8 @@
 // The member analysis in three phases (sides, ends and reference axes; plates and end reach; beam angles, cleat
 // section permits, face planes and clear heights), the symmetry test and the point helpers it uses.
+#include <array>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "common/frmErrors.h"
@@ -164,20 +166,78 @@ bool clZELM_ConAngBCW2::analyse() {
   }
 
   // ---- phase 2: plates and end reach (items 14-20) ----
-  // Members built from plates need the host's contact search for the plate each beam meets; until the host offers
-  // it they are refused rather than generated against the wrong part.
-  if (columnKind >= 2 && columnKind <= 5) refuse(8);
+  // A column built from plates: the plate each beam meets must be a web plate of an undivided stretch of web; for
+  // kinds 2 and 3 the web face planes are the column's axis plane moved half that plate's thickness to either side.
+  const bool builtUpColumn = columnKind >= 2 && columnKind <= 5;
+  auto contactPlate = [&](host::ZeLMPartGeometry& B, int firstRefusal, std::vector<Point3>& points) {
+    int32_t plate = 0;
+    if (C.FindContact(B, points)) {
+      plate = C.ContactPlates().at(0);
+    } else {
+      if (points.empty()) refuse(firstRefusal);
+      points.clear();
+      bool found = true;
+      C.FindContactPlates(B, points, found);
+      if (!found) refuse(firstRefusal + 1);
+      plate = C.ContactPlates().at(0);
+    }
+    if (!parallel(g.AngleBetween(Yc, g.ObjectToWorld(plate, {0, 0, 1}, -1)), 0.053)) refuse(firstRefusal + 2);
+    if (CheckDivWeb(C, B)) refuse(firstRefusal + 3);
+    return plate;
+  };
+  int32_t plate1 = 0;
+  if (builtUpColumn) {
+    std::vector<Point3> points;
+    plate1 = contactPlate(B1, 8, points);
+    if (columnKind == 2 || columnKind == 3) {
+      const Point3 o = colStart;
+      const Plane4 g1 = C.FaceItem(1, 1);
+      const std::vector<int32_t> plates = C.Plates().plates;
+      const Point3 ref = points.at(0);
+      const double t = GetPlateBodyTikness(plate1);
+      // Through the column axis, moved half the plate's thickness along its normal when the plate is a web plate.
+      auto webFace = [&](const Vector3& n, const Plane4& scanned) {
+        Plane4 q = g.PlaneThroughPoint(o, n);
+        if (GetWebPlanes(plates, normal(scanned), plate1, ref) != 0) q[3] = q[3] - t / 2;
+        return q;
+      };
+      Vector3 toward1 = normal(g1);
+      if (g.AngleBetween(out1, toward1) > pi / 2) NegateVector(toward1);
+      const Plane4 q = webFace(toward1, g1);
+      if (g.AngleBetween(normal(g1), normal(q)) > pi / 2) {
+        ColumnWebFace2 = q;
+        ColumnWebFace1 = webFace(normal(g1), g1);
+      } else {
+        ColumnWebFace1 = q;
+        const Plane4 g2 = C.FaceItem(2, 1);
+        ColumnWebFace2 = webFace(normal(g2), g2);
+      }
+    }
+    std::vector<Point3> points2;
+    contactPlate(B2, 12, points2);
+  }
   const int32_t kind1 = B1.PartKind(), kind2 = B2.PartKind();
-  if (kind1 == 4 || kind1 == 5) refuse(16);
-  if (kind2 == 4 || kind2 == 5) refuse(17);
-  store_.append(Variant(roles.ColumnId));
+  store_.append(Variant(columnKind != 0 && plate1 != 0 ? plate1 : roles.ColumnId));
 
-  auto reach = [&](host::ZeLMPartGeometry& B, int16_t isStart, int32_t id, int refusal) {
-    for (int i = 0; i < 3; ++i) store_.append(Variant(id));
+  auto reach = [&](host::ZeLMPartGeometry& B, int16_t isStart, int32_t kind, int32_t id, int refusal) {
     const double L = g.Distance(B.AxisStart(), B.AxisEnd());
-    const Point3 pmin = B.ExtentMin(), pmax = B.ExtentMax();
-    Point3 corners[4] = {pmin, pmax, {pmin[0], pmax[1], pmin[2]}, {pmin[0], pmin[1], pmax[2]}};
     auto cs = checked(B.CoordSystem());
+    // A beam built from plates is measured over its flange plates; a plate that cannot be read leaves its outline.
+    Point3 pmin = B.ExtentMin(), pmax = B.ExtentMax();
+    if (kind == 4 || kind == 5) {
+      const Point3 r = isStartColumn ? colEnd : colStart;
+      const double d0 = g.Distance(r, Project_point(r, B.FacePlane(0, 1)));
+      const double d3 = g.Distance(r, Project_point(r, B.FacePlane(3, 1)));
+      const std::vector<int32_t> ids = B.Plates().plates;
+      const std::array<int32_t, 3> parts =
+          d3 - d0 > 0.00001 ? std::array<int32_t, 3>{ids.at(0), ids.at(2), ids.at(1)}
+                            : std::array<int32_t, 3>{ids.at(1), ids.at(2), ids.at(0)};
+      for (int32_t p : parts) store_.append(Variant(p));
+      GetPlateMaxMinPoints(parts[0], parts[2], pmin, pmax, *cs);
+    } else {
+      for (int i = 0; i < 3; ++i) store_.append(Variant(id));
+    }
+    Point3 corners[4] = {pmin, pmax, {pmin[0], pmax[1], pmin[2]}, {pmin[0], pmin[1], pmax[2]}};
     for (Point3& k : corners) {
       k[0] = isStart ? pmin[0] : pmax[0];
       k = cs->ToWorld(k, 0);
@@ -185,8 +245,8 @@ bool clZELM_ConAngBCW2::analyse() {
     }
     refuse(refusal);
   };
-  reach(B1, isStartFirst, roles.FirstBeamId, 16);
-  reach(B2, isStartSecond, roles.SecondBeamId, 17);
+  reach(B1, isStartFirst, kind1, roles.FirstBeamId, 16);
+  reach(B2, isStartSecond, kind2, roles.SecondBeamId, 17);
 
   // ---- phase 3: beam angles, permits, face planes and clear heights (items 21-30) ----
   const Plane4 Pz = g.PlaneThroughPoint(colStart, Zc);

@@ -168,18 +168,18 @@ std::array<int32_t, 2> orderBCW2TargetBeams(int32_t sourceConnection, int32_t co
   src.clear();
   src.ConnectionId = sourceConnection;
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
-  auto structure = checked(env.NewStructureService());
   auto load = [&](int32_t id) {
     auto g = checked(env.NewPartGeometry());
     int32_t owner = 0;
     g->LoadMember(id, owner);
     return g;
   };
+  const std::array<int32_t, 3> roles = bcw2MemberRoles(sourceConnection);
   com::ResumeNext rn;
   rn([&] {
-    src.ColumnId = structure->MemberOfConnection(sourceConnection, 0);
-    src.FirstBeamId = structure->MemberOfConnection(sourceConnection, 1);
-    src.SecondBeamId = structure->MemberOfConnection(sourceConnection, 2);
+    src.ColumnId = roles[0];
+    src.FirstBeamId = roles[1];
+    src.SecondBeamId = roles[2];
     src.Column = load(src.ColumnId);
     src.FirstBeam = load(src.FirstBeamId);
     src.SecondBeam = load(src.SecondBeamId);

@@ -2,6 +2,7 @@
 // The members of a two-sided beam to column web connection as a command hands them to the connection class: the
 // connection id, the model ids of the column and the two beams, and their member objects. `current` is the set the
 // running command works on; `source` the set of the connection a copy is made from.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -27,8 +28,13 @@ struct BCW2Roles {
 
 extern thread_local BCW2Roles gBCW2Roles;
 
-// Binds the current set to a stored connection: its id and its members 0 (column), 1 (beam 1), 2 (beam 2) as the
-// structure service lists them; a member the record lacks stays 0 with no member object.
+// The roles of a stored connection's members, as member ids (column, beam 1, beam 2): the column is the member that
+// listed member 0 stands for (a built-up member for its plate), beam 1 the first later one other than the column,
+// beam 2 the last listed member that does not stand for beam 1. A role the record lacks stays 0.
+std::array<int32_t, 3> bcw2MemberRoles(int32_t idc);
+
+// Binds the current set to a stored connection: its id and the members of bcw2MemberRoles; a member the record
+// lacks stays 0 with no member object.
 void findBCW2Members(int32_t idc);
 
 // Binds the current set's members: a member object per id, loaded from gMacroEnv (a failing load leaves it null).

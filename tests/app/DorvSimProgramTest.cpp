@@ -185,7 +185,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"script.txt:2", "MEASUREMENT 0 contradicts the scene's units (mm)"}},
         BadCase{"SynchronousCommandRunAsynchronously", kGoodScene,
                 std::string(kDumpFirst) + "arun Tarnovell1.TarnovellBBWUpdate\n", "",
-                {"script.txt:2", "is no asynchronous command"}}),
+                {"script.txt:2", "is no asynchronous command"}},
+        BadCase{"BuiltUpMemberWithASection",
+                sceneWithMember(R"({"section": "IPE 300", "start": [0, 0, 0], "end": [1, 0, 0],
+                    "builtUp": {"kind": "beam", "h": 300, "b": 150, "tw": 7, "tf": 11}})"),
+                kDumpFirst, "", {"scene.json", "/members/0/section", "no section"}},
+        BadCase{"BuiltUpMemberOfAnUnknownKind",
+                sceneWithMember(R"({"start": [0, 0, 0], "end": [1, 0, 0],
+                    "builtUp": {"kind": "brace", "h": 300, "b": 150, "tw": 7, "tf": 11}})"),
+                kDumpFirst, "", {"scene.json", "/members/0/builtUp/kind", "\"column\" or \"beam\""}},
+        BadCase{"BuiltUpMemberWhoseFlangesFillItsDepth",
+                sceneWithMember(R"({"start": [0, 0, 0], "end": [1, 0, 0],
+                    "builtUp": {"kind": "column", "h": 20, "b": 150, "tw": 7, "tf": 11}})"),
+                kDumpFirst, "", {"scene.json", "/members/0/builtUp", "no room for its web"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

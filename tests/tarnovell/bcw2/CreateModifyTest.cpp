@@ -8,6 +8,7 @@
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "host/ZeLMStructureService.h"
+#include "hostsim/BuiltUpMembers.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 
@@ -65,6 +66,31 @@ TEST_F(CreateModify, PicksAreCheckedAndAskedAgainUntilThreeMembersAreAccepted) {
   EXPECT_EQ(refusals(), 6);
   EXPECT_EQ(host.pendingPicks(), 0u);
   EXPECT_EQ(host.model().undoDepth(), 0);
+}
+
+TEST_F(CreateModify, APlateOfAColumnBuiltFromPlatesIsAColumnButNoBeam) {
+  hostsim::BuiltUpRecord c;
+  c.end = {0, 0, 4000};
+  c.h = c.b = 300;
+  c.tw = 11;
+  c.tf = 19;
+  const int32_t welded = hostsim::createBuiltUpMember(host.model(), c);
+  hostsim::BuiltUpRecord b = c;
+  b.beam = true;
+  b.start = {0, 5.5, 3000};
+  b.end = {0, 5000, 3000};
+  b.b = 150;
+  const int32_t weldedBeam = hostsim::createBuiltUpMember(host.model(), b);
+  const auto& columnPlates = host.model().connection(welded).generated;
+  const int32_t beamWeb = host.model().connection(weldedBeam).generated[2];
+  // The column by its web; its flange as first beam is refused; the second beam by the web of a beam of plates.
+  picks({columnPlates[2], columnPlates[0], beam1, beamWeb});
+  createBCW2();
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].column, columnPlates[2]);
+  EXPECT_EQ(starts[0].first, beam1);
+  EXPECT_EQ(starts[0].second, beamWeb);
+  EXPECT_EQ(refusals(), 1);
 }
 
 TEST_F(CreateModify, EscapeAtAnyPromptOpensNothingAndClosesTheCommandsGroupOnce) {

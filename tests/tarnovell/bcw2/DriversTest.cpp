@@ -1,9 +1,11 @@
 // The dialog-less drivers: Update and Generate of a stored connection, a connection whose members do not qualify,
 // a copy onto other members, the role finder and the release of the role sets.
+#include <array>
 #include <vector>
 
 #include "BCW2Fixture.h"
 #include "common/CommandUndo.h"
+#include "hostsim/BuiltUpMembers.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/Start.h"
@@ -47,6 +49,33 @@ TEST_F(Drivers, TheRoleFinderReadsTheMembersInRoleOrder) {
   findBCW2Members(id);
   EXPECT_EQ(gBCW2Roles.current.SecondBeamId, 0);
   EXPECT_FALSE(gBCW2Roles.current.SecondBeam);
+}
+
+TEST_F(Drivers, TheRoleFinderTakesTheMemberAListedPlateStandsFor) {
+  hostsim::BuiltUpRecord r;
+  r.end = {0, 0, 4000};
+  r.h = r.b = 300;
+  r.tw = 11;
+  r.tf = 19;
+  const int32_t welded = hostsim::createBuiltUpMember(host.model(), r);
+  const int32_t web = host.model().connection(welded).generated[2];
+  struct Case {
+    const char* what;
+    std::vector<int32_t> listed;
+    std::array<int32_t, 3> roles;
+  };
+  const Case cases[] = {
+      {"a plate listed as the column", {web, beam1, beam2}, {welded, beam1, beam2}},
+      {"the column listed twice", {welded, web, beam1, beam2}, {welded, beam1, beam2}},
+      {"one beam", {welded, beam1}, {welded, beam1, 0}},
+  };
+  const int32_t idc = host.model().createConnection("C", "Tarnovell#TarnovellBCW2", {0, 0, 0});
+  for (const Case& k : cases) {
+    host.model().editConnection(idc).members = k.listed;
+    EXPECT_EQ(bcw2MemberRoles(idc), k.roles) << k.what;
+  }
+  findBCW2Members(idc);
+  EXPECT_EQ(gBCW2Roles.current.ColumnId, welded);
 }
 
 TEST_F(Drivers, UpdateRegeneratesTheStoredConnectionAndAnswersTheHost) {
