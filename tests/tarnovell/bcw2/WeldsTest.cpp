@@ -19,8 +19,8 @@ namespace {
 using com::Variant;
 using hostsim::ObjectType;
 
-// Eight L 90x9 cleats laid out so that every bolt group lands on its leg; weld sizes 4 mm to the beams, 5 mm to the
-// column, side 2 welded 6 mm to its beam web.
+// Eight L 90x9 cleats laid out so that every bolt group lands on its leg; weld sizes 4 mm to the beams (side 2 6 mm
+// to its beam web), to the column 5 mm for beam 1's cleats, 7 mm for beam 2's flange cleats and 8 mm for its web cleats.
 const std::map<int, Variant> kWeldLayout = {
     {53, Variant("0")},  {54, Variant(50.0)}, {55, Variant(30.0)}, {56, Variant("60")}, {57, Variant(30.0)},
     {67, Variant("0")},  {66, Variant(50.0)}, {69, Variant(30.0)}, {70, Variant("60")}, {71, Variant(30.0)},
@@ -30,7 +30,7 @@ const std::map<int, Variant> kWeldLayout = {
     {106, Variant("60")}, {109, Variant("0")}, {105, Variant(30.0)}, {110, Variant(50.0)},
     {15, Variant("L 90x9")}, {23, Variant("L 90x9")}, {27, Variant("L 90x9")}, {35, Variant("L 90x9")},
     {126, Variant(4.0)}, {128, Variant(4.0)}, {134, Variant(4.0)}, {136, Variant(6.0)},
-    {124, Variant(5.0)}, {130, Variant(5.0)}, {132, Variant(5.0)}, {138, Variant(5.0)},
+    {124, Variant(5.0)}, {130, Variant(5.0)}, {132, Variant(7.0)}, {138, Variant(8.0)},
     {140, Variant(false)}};
 
 void setWeldParam(clZELM_ConAngBCW2& c, int id, const Variant& v) {
@@ -79,12 +79,10 @@ TEST_F(Welded, WeldedToBothWithAllEightWeldsTheWebCleatsTwiceFirstThenTheFlangeC
   auto c = prepare(4, kAllEight);
   ASSERT_TRUE(c->Generate());
   const auto w = welds(*c);
-  ASSERT_GE(w.size(), 12u);
   // No bolt group in the fully welded option.
   for (int32_t id : host.model().ids(ObjectType::BoltGroup)) EXPECT_NE(host.model().get(id).owner, c->IdConnection);
-  const std::vector<int32_t> all = indexes(w);
-  const std::vector<int32_t> first(all.begin(), all.begin() + 12);
-  EXPECT_EQ(first, (std::vector<int32_t>{19, 35, 20, 36, 21, 37, 22, 38, 23, 24, 25, 26}));
+  ASSERT_EQ(indexes(w), (std::vector<int32_t>{19, 35, 20, 36, 21, 37, 22, 38, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                                              33, 34}));
   // Web pairs: cleat → web, then web → cleat, beam side settings of their beam, mark off.
   const int32_t web1 = item(*c, 16), web2 = item(*c, 19);
   const struct {
@@ -117,25 +115,41 @@ TEST_F(Welded, WeldedToBothWithAllEightWeldsTheWebCleatsTwiceFirstThenTheFlangeC
     EXPECT_EQ(r.points.front(), r.points.back());
     for (std::size_t i = 0; i + 1 < r.points.size(); ++i) EXPECT_NE(r.points[i], r.points[i + 1]);
   }
-  // Whatever follows are column welds, marked.
-  for (std::size_t i = 12; i < w.size(); ++i) {
-    EXPECT_GE(w[i].index, 27);
-    EXPECT_LE(w[i].index, 34);
-    EXPECT_EQ(w[i].flag, -1);
+  // Column welds, Up1, Up2, Down1, Down2, Left1, Left2, Right1, Right2: each cleat to the column along the four
+  // corners of its contact on the web face of its beam's side (the web is 11 thick), walked edge by edge, marked;
+  // the Down cleats take the Up settings.
+  const int cleatItems[8] = {33, 37, 34, 38, 31, 35, 32, 36};
+  const double thickness[8] = {5, 7, 5, 7, 5, 8, 5, 8};
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    const hostsim::WeldRecord& r = w[12 + k];
+    EXPECT_EQ(r.creator, "CreateWeldAlongPoints");
+    EXPECT_EQ(r.master, item(*c, cleatItems[k]));
+    EXPECT_EQ(r.slave, item(*c, 14));
+    EXPECT_EQ(r.thickness, thickness[k]);
+    EXPECT_EQ(r.flag, -1);
+    ASSERT_EQ(r.points.size(), 4u);
+    const bool beam1 = k == 0 || k == 2 || k == 4 || k == 6;
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(r.points[i][1], beam1 ? -5.5 : 5.5, 1e-9) << i;
+      const host::Point3 &a = r.points[i], &b = r.points[(i + 1) % 4];
+      EXPECT_NE(std::fabs(a[0] - b[0]) > 1e-9, std::fabs(a[2] - b[2]) > 1e-9) << "an edge along one axis " << i;
+    }
   }
   EXPECT_EQ(host.drawingEntities, 0);
 }
 
-TEST_F(Welded, WeldedToBothOnlyLeft2WeldsThatCleatToItsWebTwiceAndNothingElseToTheBeams) {
+TEST_F(Welded, WeldedToBothOnlyLeft2WeldsThatCleatToItsWebTwiceAndToTheColumn) {
   auto c = prepare(4, {11});
   ASSERT_TRUE(c->Generate());
   const auto w = welds(*c);
-  ASSERT_GE(w.size(), 2u);
-  EXPECT_EQ(w[0].index, 21);
-  EXPECT_EQ(w[1].index, 37);
-  EXPECT_EQ(w[0].master, item(*c, 35));
-  EXPECT_EQ(w[0].slave, item(*c, 19));
-  for (std::size_t i = 2; i < w.size(); ++i) EXPECT_EQ(w[i].index, 32);
+  ASSERT_EQ(indexes(w), (std::vector<int32_t>{21, 37, 32}));
+  const int32_t cleat = item(*c, 35);
+  EXPECT_EQ(std::make_pair(w[0].master, w[0].slave), std::make_pair(cleat, item(*c, 19)));
+  EXPECT_EQ(std::make_pair(w[1].master, w[1].slave), std::make_pair(item(*c, 19), cleat));
+  EXPECT_EQ(std::make_pair(w[2].master, w[2].slave), std::make_pair(cleat, item(*c, 14)));
+  EXPECT_EQ(w[2].flag, -1);
+  EXPECT_EQ(w[2].thickness, 8.0);
 }
 
 TEST_F(Welded, WeldedToColumnWeldsEveryCleatToTheColumnWebInPlanOrderUnmarked) {
@@ -144,7 +158,7 @@ TEST_F(Welded, WeldedToColumnWeldsEveryCleatToTheColumnWebInPlanOrderUnmarked) {
   const auto w = welds(*c);
   EXPECT_EQ(indexes(w), (std::vector<int32_t>{27, 28, 29, 30, 31, 32, 33, 34}));
   const int cleatItems[8] = {33, 37, 34, 38, 31, 35, 32, 36};
-  const double thickness[8] = {5, 5, 5, 5, 5, 5, 5, 5};
+  const double thickness[8] = {5, 7, 5, 7, 5, 8, 5, 8};
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(w[k].creator, "CreateWeld");
@@ -153,6 +167,19 @@ TEST_F(Welded, WeldedToColumnWeldsEveryCleatToTheColumnWebInPlanOrderUnmarked) {
     EXPECT_EQ(w[k].thickness, thickness[k]);
     EXPECT_EQ(w[k].flag, 0);
   }
+}
+
+TEST_F(Welded, WeldedToColumnAsksForTheSwappedWeldWhenTheFirstAttemptFails) {
+  auto c = prepare(2, {9, 10});
+  ASSERT_TRUE(c->Generate());
+  for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  host.failNextCallOf("CreateWeld");  // Up1's first attempt fails outright; Down1's is not touched
+  c->WeldCleatsToColumn();
+  host.stopFaultInjection();
+  const auto w = welds(*c);
+  ASSERT_EQ(indexes(w), (std::vector<int32_t>{27, 29}));
+  EXPECT_EQ(std::make_pair(w[0].master, w[0].slave), std::make_pair(item(*c, 14), item(*c, 33)));
+  EXPECT_EQ(std::make_pair(w[1].master, w[1].slave), std::make_pair(item(*c, 34), item(*c, 14)));
 }
 
 TEST_F(Welded, WeldedToBeamsWeldsWebPairsAndFlangePathsButNothingToTheColumn) {
