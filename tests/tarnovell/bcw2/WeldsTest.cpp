@@ -199,7 +199,9 @@ TEST_F(Welded, AnOptionOtherThanItsOwnMakesNoWeldAndDrawsNothing) {
     SCOPED_TRACE(option);
     auto c = prepare(option, kAllEight);
     c->WeldCleatsToBoth();
-    if (option != 4) EXPECT_TRUE(welds(*c).empty());
+    if (option != 4) {
+      EXPECT_TRUE(welds(*c).empty());
+    }
     EXPECT_EQ(host.drawingEntities, 0);
   }
   auto bolted = prepare(1, kAllEight);
@@ -229,6 +231,95 @@ TEST_F(Welded, AFlangeWeldTheDrawingCannotWorkOutIsReportedOnTheCommandLine) {
   for (const auto& e : host.transcript())
     if (e.text.find(bcw2::kFlangeWeldMissing) != std::string::npos) ++reported;
   EXPECT_EQ(reported, 4);
+}
+
+// ---- one cleat's weld to the column web, from the way its trial weld gave ----
+
+// The column is upright along world Z (its local x), its local z along world X: a contact on the web face of beam
+// 1's side (y = −5.5) spans world X and Z. The reference plane is square to the column at the way's lower edge.
+class ColumnWeld : public Welded {
+ protected:
+  const host::Plane4 reference{0, 0, 1, -3150};
+  static constexpr double y = -5.5;
+  const host::Point3 lowRight{60, y, 3150}, highLeft{-60, y, 3240}, lowLeft{-60, y, 3150}, highRight{60, y, 3240};
+};
+
+TEST_F(ColumnWeld, FourCornersAreWalkedFromTheNearestAlongTheColumnFirstForPickerAAcrossItForB) {
+  auto c = prepare(4, {});
+  // Corners 0 and 2 lie on the reference plane: the reference point is their middle, both as near; the first wins.
+  const std::vector<host::Point3> way = {lowRight, highLeft, lowLeft, highRight};
+  const auto a = c->columnWeldPath(way, reference, true);
+  EXPECT_EQ(a.way, (std::vector<host::Point3>{lowRight, highRight, highLeft, lowLeft}));
+  // One direction per segment but the closing one: the first from the last corner back to the first, each other
+  // from a corner back to the one before.
+  const double r = std::sqrt(0.5);
+  EXPECT_EQ(a.dirs, (std::vector<host::Vector3>{{1, 0, 0}, {0, 0, -1}, {1, 0, 0}}));
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(a.side[k], (host::Vector3{-r, 0, -r})[k], 1e-12);
+  const auto b = c->columnWeldPath(way, reference, false);
+  EXPECT_EQ(b.way, (std::vector<host::Point3>{lowRight, lowLeft, highLeft, highRight}));
+  EXPECT_EQ(b.dirs.size(), 3u);
+  // A closing point that repeats the first is not walked to.
+  const auto closed = c->columnWeldPath({lowRight, highLeft, lowLeft, highRight, lowRight}, reference, true);
+  EXPECT_EQ(closed.way, a.way);
+  EXPECT_EQ(closed.dirs, a.dirs);
+}
+
+TEST_F(ColumnWeld, ThreePointsAreWeldedAsGivenFewerOrAnUnchainableWayNotAtAll) {
+  auto c = prepare(4, {});
+  const auto three = c->columnWeldPath({highLeft, lowRight, lowLeft}, reference, true);
+  EXPECT_EQ(three.way, (std::vector<host::Point3>{highLeft, lowRight, lowLeft}));
+  EXPECT_EQ(three.dirs.size(), 2u);
+  EXPECT_TRUE(c->columnWeldPath({lowRight, highLeft}, reference, true).way.empty());
+  EXPECT_TRUE(c->columnWeldPath({lowRight}, reference, true).way.empty());
+  // A quadrilateral whose edges do not follow the column's axes: the walk stops after its first corner.
+  const std::vector<host::Point3> skew = {lowRight, {-50, y, 3240}, lowLeft, {70, y, 3240}};
+  EXPECT_TRUE(c->columnWeldPath(skew, reference, true).way.empty());
+}
+
+TEST_F(ColumnWeld, AWayIsWeldedAlongItsPathNoWayByTheHostsOwnWeldSwappedAfterAFailureAllMarked) {
+  auto c = prepare(4, {9});
+  ASSERT_TRUE(c->Generate());
+  for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  const int32_t cleat = item(*c, 33), plate = item(*c, 14);
+  c->weldToColumnAlongWay({lowRight, highLeft, lowLeft, highRight}, reference, true, cleat, plate, 3, 5.0, 27);
+  c->weldToColumnAlongWay({lowRight, highLeft}, reference, true, cleat, plate, 3, 5.0, 27);  // no weld
+  c->weldToColumnAlongWay({}, reference, true, cleat, plate, 3, 5.0, 27);
+  host.failNextCallOf("CreateWeld");
+  c->weldToColumnAlongWay({}, reference, true, cleat, plate, 3, 5.0, 27);
+  host.stopFaultInjection();
+  const auto w = welds(*c);
+  ASSERT_EQ(w.size(), 3u);
+  EXPECT_EQ(w[0].creator, "CreateWeldAlongPoints");
+  EXPECT_EQ(w[0].points, (std::vector<host::Point3>{lowRight, highRight, highLeft, lowLeft}));
+  EXPECT_EQ(w[1].creator, "CreateWeld");
+  EXPECT_EQ(std::make_pair(w[1].master, w[1].slave), std::make_pair(cleat, plate));
+  EXPECT_EQ(std::make_pair(w[2].master, w[2].slave), std::make_pair(plate, cleat));
+  for (const auto& r : w) {
+    EXPECT_EQ(r.flag, -1);
+    EXPECT_EQ(r.index, 27);
+    EXPECT_EQ(r.type, 3);
+    EXPECT_EQ(r.thickness, 5.0);
+  }
+}
+
+// A column of section code 0 walks the flange cleats' contacts across the column first and the web cleats' along
+// it; any other code the other way round.
+TEST_F(ColumnWeld, TheColumnsSectionCodeChoosesThePickerOfFlangeAndWebCleats) {
+  sections.add(hostsim::makeSection("TEST I0", 0, 300, 300, 11, 19, 27, false));
+  for (const char* section : {"HEB 300", "TEST I0"}) {
+    SCOPED_TRACE(section);
+    host.model().edit(column).member->section = section;
+    auto c = prepare(4, {7, 9});  // Left1, Up1
+    ASSERT_TRUE(c->Generate());
+    const auto w = welds(*c);
+    ASSERT_EQ(indexes(w), (std::vector<int32_t>{19, 35, 23, 27, 31}));
+    // Along the column (world Z) first, or across it (world X).
+    auto alongFirst = [](const hostsim::WeldRecord& r) { return r.points.at(0)[0] == r.points.at(1)[0]; };
+    const bool codeZero = std::string(section) == "TEST I0";
+    EXPECT_EQ(alongFirst(w[3]), !codeZero) << "flange cleat";
+    EXPECT_EQ(alongFirst(w[4]), codeZero) << "web cleat";
+    for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  }
 }
 
 // ---- the polygon intersection ----
