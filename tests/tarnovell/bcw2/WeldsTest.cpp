@@ -233,6 +233,111 @@ TEST_F(Welded, AFlangeWeldTheDrawingCannotWorkOutIsReportedOnTheCommandLine) {
   EXPECT_EQ(reported, 4);
 }
 
+// ---- the flange cleats' path welds ----
+
+// The extent of a path weld's points along each world axis.
+struct Extent {
+  host::Point3 lo, hi;
+};
+Extent extentOf(const std::vector<host::Point3>& points) {
+  Extent e{points.at(0), points.at(0)};
+  for (const auto& p : points)
+    for (int k = 0; k < 3; ++k) {
+      e.lo[k] = std::min(e.lo[k], p[k]);
+      e.hi[k] = std::max(e.hi[k], p[k]);
+    }
+  return e;
+}
+
+class FlangePath : public Welded {
+ protected:
+  // The welded-to-beams path weld of the top flange cleat of beam 1 alone, after the given parameters.
+  hostsim::WeldRecord top1(const std::map<int, Variant>& params, int16_t flag = -1) {
+    bindBCW2Members(column, beam1, beam2);
+    auto c = prepare(3, {9});
+    for (const auto& [id, v] : params) setWeldParam(*c, id, v);
+    c->flgUp1 = flag;
+    EXPECT_TRUE(c->Generate());
+    const auto w = welds(*c);
+    EXPECT_EQ(indexes(w), (std::vector<int32_t>{23}));
+    EXPECT_EQ(host.drawingEntities, 0);
+    return w.empty() ? hostsim::WeldRecord{} : w[0];
+  }
+};
+
+// The top cleat of beam 1 lies on its top flange (z 3150) from the column web face (y −5.5) into the beam; the path
+// is clipped where the beam's body ends (y −10). An angle's footprint is L1 wide, centred on its corner, and reaches
+// its leg along the beam: the first leg (catalogue height), or the second (width) when the long leg is asked for on
+// an angle section.
+TEST_F(FlangePath, AnAnglesFootprintIsL1WideAndReachesTheChosenLeg) {
+  const struct {
+    const char* what;
+    std::map<int, Variant> params;
+    int16_t flag;
+    double halfWidth, farY;
+  } cases[] = {
+      {"L 90x9, L1 120", {}, -1, 60, -95.5},
+      {"L1 100", {{24, Variant(100.0)}}, -1, 50, -95.5},
+      {"unequal legs: the first", {{23, Variant("L 100x50x8")}}, -1, 60, -105.5},
+      {"the second leg asked for", {{23, Variant("L 100x50x8")}, {141, Variant(true)}}, -1, 60, -55.5},
+      {"asked for, but the flag is off", {{23, Variant("L 100x50x8")}, {141, Variant(true)}}, 0, 60, -105.5},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    const hostsim::WeldRecord r = top1(k.params, k.flag);
+    ASSERT_EQ(r.points.size(), 5u);
+    EXPECT_EQ(r.points.front(), r.points.back());
+    const Extent e = extentOf(r.points);  // the drawing's regions are exact to a few hundred-thousandths
+    EXPECT_NEAR(e.lo[0], -k.halfWidth, 1e-3);
+    EXPECT_NEAR(e.hi[0], k.halfWidth, 1e-3);
+    EXPECT_NEAR(e.lo[1], k.farY, 1e-3);
+    EXPECT_NEAR(e.hi[1], -10, 1e-3);
+    EXPECT_NEAR(e.lo[2], 3150, 1e-3);
+    EXPECT_NEAR(e.hi[2], 3150, 1e-3);
+    for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  }
+}
+
+TEST_F(FlangePath, AFootprintOffTheFittedBeamEndGivesNoWeldAndLeavesNothingDrawn) {
+  auto c = prepare(3, {9});
+  ASSERT_TRUE(c->Generate());
+  for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  // The fitted outline moved 1 m across the beam, clear of the cleat's leg.
+  auto moved = std::make_shared<std::vector<host::Point3>>(*c->FitOutlineUp1);
+  for (auto& p : *moved) p[0] += 1000;
+  c->FitOutlineUp1 = moved;
+  c->WeldCleatsToBeams();
+  EXPECT_TRUE(welds(*c).empty());
+  EXPECT_EQ(host.drawingEntities, 0);
+  EXPECT_EQ(host.transcriptText().find(bcw2::kFlangeWeldMissing), std::string::npos) << "no overlap is no failure";
+}
+
+// Beam 2 drawn upside down (its local z down): its top cleat still lies on the upper flange and is welded there,
+// its bottom cleat on the lower one; both cleats of beam 2 reach from the web face (y 5.5) into the beam.
+TEST_F(FlangePath, ATurnedOverBeam2IsWeldedOnTheFlangesItsCleatsLieOn) {
+  host.model().edit(beam2).member->rotation = std::acos(-1.0);
+  for (int option : {3, 4}) {
+    SCOPED_TRACE(option);
+    auto c = prepare(option, {13, 14});
+    ASSERT_TRUE(c->Generate());
+    const auto w = welds(*c);
+    ASSERT_GE(w.size(), 2u);
+    EXPECT_EQ(w[0].index, 25);
+    EXPECT_EQ(w[1].index, 26);
+    const double z[2] = {3150, 2850};
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_EQ(w[k].points.size(), 5u);
+      const Extent e = extentOf(w[k].points);
+      EXPECT_NEAR(e.lo[2], z[k], 1e-3) << k;
+      EXPECT_NEAR(e.hi[2], z[k], 1e-3) << k;
+      EXPECT_NEAR(e.lo[1], 10, 1e-3) << k;
+      EXPECT_NEAR(e.hi[1], 95.5, 1e-3) << k;
+    }
+    EXPECT_EQ(host.drawingEntities, 0);
+    for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  }
+}
+
 // ---- one cleat's weld to the column web, from the way its trial weld gave ----
 
 // The column is upright along world Z (its local x), its local z along world X: a contact on the web face of beam
