@@ -312,6 +312,44 @@ TEST_F(FlangePath, AFootprintOffTheFittedBeamEndGivesNoWeldAndLeavesNothingDrawn
   EXPECT_EQ(host.transcriptText().find(bcw2::kFlangeWeldMissing), std::string::npos) << "no overlap is no failure";
 }
 
+// A bent-plate cleat's footprint is its section width wide and starts at its reference point laid onto the flange
+// (12 off the web face here), so it reaches L2 less that offset: its far edge stands L2 from the web face.
+TEST_F(FlangePath, ABentPlatesFootprintStartsAtItsReferencePointAndReachesL2FromTheWebFace) {
+  for (double l2 : {100.0, 60.0}) {
+    SCOPED_TRACE(l2);
+    const hostsim::WeldRecord r = top1({{23, Variant("BFL 8x90")}, {25, Variant(l2)}}, 0);
+    ASSERT_EQ(r.points.size(), 5u);
+    const Extent e = extentOf(r.points);
+    EXPECT_NEAR(e.lo[0], -45, 1e-3);
+    EXPECT_NEAR(e.hi[0], 45, 1e-3);
+    EXPECT_NEAR(e.lo[1], -5.5 - l2, 1e-3);
+    EXPECT_NEAR(e.hi[1], -17.5, 1e-3);
+    for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  }
+}
+
+// A leg that overlaps the fitted end's tongue (|x| ≤ 131, reaching y −7.5) but not the beam's own body (|x| ≤ 75): the
+// second intersection gives nothing and the first path is welded, closed once, up to the tongue.
+TEST_F(FlangePath, AnEmptySecondIntersectionKeepsTheFirstPath) {
+  auto c = prepare(3, {9});
+  setWeldParam(*c, 24, Variant(40.0));
+  ASSERT_TRUE(c->Generate());
+  for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  ASSERT_TRUE(c->TopCleatCorner1 && !c->TopCleatCorner1->empty());
+  (*c->TopCleatCorner1)[0][0] += 105;  // the footprint now spans x 85 … 125
+  c->WeldCleatsToBeams();
+  const auto w = welds(*c);
+  ASSERT_EQ(indexes(w), (std::vector<int32_t>{23}));
+  ASSERT_EQ(w[0].points.size(), 5u);
+  EXPECT_EQ(w[0].points.front(), w[0].points.back());
+  const Extent e = extentOf(w[0].points);
+  EXPECT_NEAR(e.lo[0], 85, 1e-3);
+  EXPECT_NEAR(e.hi[0], 125, 1e-3);
+  EXPECT_NEAR(e.lo[1], -95.5, 1e-3);
+  EXPECT_NEAR(e.hi[1], -7.5, 1e-3);
+  EXPECT_EQ(host.drawingEntities, 0);
+}
+
 // Beam 2 drawn upside down (its local z down): its top cleat still lies on the upper flange and is welded there,
 // its bottom cleat on the lower one; both cleats of beam 2 reach from the web face (y 5.5) into the beam.
 TEST_F(FlangePath, ATurnedOverBeam2IsWeldedOnTheFlangesItsCleatsLieOn) {
