@@ -209,6 +209,24 @@ TEST_F(Welded, AnOptionOtherThanItsOwnMakesNoWeldAndDrawsNothing) {
   EXPECT_TRUE(welds(*bolted).empty());
 }
 
+// A switch or option whose value cannot be read as a Boolean counts as off: no weld of a position or option nobody
+// chose.
+TEST_F(Welded, AnUnreadableSwitchOrOptionCountsAsOff) {
+  auto c = prepare(4, kAllEight);
+  ASSERT_TRUE(c->Generate());
+  for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  c->P(9)->Text(Variant("maybe"));  // Up1
+  ASSERT_THROW(c->P(9)->Value().toBool(), com::ComError);
+  c->WeldCleatsToBoth();
+  EXPECT_EQ(indexes(welds(*c)), (std::vector<int32_t>{19, 35, 20, 36, 21, 37, 22, 38, 24, 25, 26, 28, 29, 30, 31,
+                                                      32, 33, 34}));
+  for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
+  c->P(4)->Text(Variant("maybe"));  // welded to both
+  c->WeldCleatsToBoth();
+  EXPECT_TRUE(welds(*c).empty());
+  EXPECT_EQ(host.drawingEntities, 0);
+}
+
 TEST_F(Welded, ASwitchedOnPositionWhoseCleatWasNotMadeRequestsNoWeld) {
   auto c = prepare(3, {7});
   ASSERT_TRUE(c->Generate());
