@@ -347,10 +347,13 @@ std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3&
 }
 
 std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) const {
-  // The face of the other body's box this body lies against, as its four corners: the face whose plane this body
-  // reaches and whose rectangle it covers; among faces equally near, the one whose centre lies nearest.
+  // The face of the other body this body lies against, as its four corners: the face whose plane this body reaches
+  // and whose rectangle it covers; among faces equally near, the one whose centre lies nearest. The faces are those
+  // of the other body's box and, for a section with a web between flanges, the web faces that look into the free
+  // space between the flanges: a cleat on a column web lies on the web, not on the box face at the flange tips.
   const Point3 lo = other.extentMin(), hi = other.extentMax();
   const Box mine = boxOf(*this);
+  // This body's extent in the other's frame.
   Point3 minL{}, maxL{};
   for (int k = 0; k < 3; ++k) {
     minL[k] = std::numeric_limits<double>::infinity();
@@ -365,56 +368,61 @@ std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) 
       maxL[k] = std::max(maxL[k], l[k]);
     }
   }
+  // A candidate face: the plane local[axis] = side, its rectangle spanning [fLo, fHi] along the two other axes.
+  struct Face {
+    int axis;
+    double side;
+    Point3 fLo, fHi;
+  };
+  std::vector<Face> faces;
+  for (int i = 0; i < 3; ++i)
+    for (double side : {lo[i], hi[i]}) faces.push_back({i, side, lo, hi});
+  const SectionShape shape = other.section.shape();
+  if (!other.plate && !other.bent && (shape == SectionShape::IShape || shape == SectionShape::Channel)) {
+    // The web reaches along the whole length and, across, from the inner face of one flange to the other's.
+    Point3 wLo = lo, wHi = hi;
+    wLo[2] = other.section.hPos[1] * other.scale + other.offsetZ;
+    wHi[2] = other.section.hPos[2] * other.scale + other.offsetZ;
+    for (int k : {1, 2}) {
+      const int outer = k == 1 ? 0 : 3;
+      if (other.section.vPos[k] == other.section.vPos[outer] || !(wLo[2] < wHi[2])) continue;  // no free side
+      faces.push_back({1, other.section.vPos[k] * other.scale + other.offsetY, wLo, wHi});
+    }
+  }
   auto apart = [](double aLo, double aHi, double bLo, double bHi) {
     return std::max(0.0, std::max(aLo, bLo) - std::min(aHi, bHi));
   };
-  int bestAxis = 0;
-  double bestSide = lo[0];
+  const Face* chosen = &faces.front();
   double best = std::numeric_limits<double>::infinity(), bestCentre = best;
-  for (int i = 0; i < 3; ++i)
-    for (double side : {lo[i], hi[i]}) {
-      const int a = (i + 1) % 3, b = (i + 2) % 3;
-      const double reach = apart(side, side, minL[i], maxL[i]) + apart(lo[a], hi[a], minL[a], maxL[a]) +
-                           apart(lo[b], hi[b], minL[b], maxL[b]);
-      Point3 c = geo::scale(add(lo, hi), 0.5);
-      c[i] = side;
-      const Point3 w = other.frame.toWorld(c);
-      const Point3 lw = sub(w, mine.centre);
-      double outside = 0;
-      for (int k = 0; k < 3; ++k) outside += std::max(0.0, std::fabs(dot(lw, mine.axis[k])) - mine.half[k]);
-      if (reach < best - 1e-9 || (reach <= best + 1e-9 && outside < bestCentre)) {
-        best = reach;
-        bestCentre = outside;
-        bestAxis = i;
-        bestSide = side;
-      }
+  for (const Face& f : faces) {
+    const int a = (f.axis + 1) % 3, b = (f.axis + 2) % 3;
+    const double reach = apart(f.side, f.side, minL[f.axis], maxL[f.axis]) +
+                         apart(f.fLo[a], f.fHi[a], minL[a], maxL[a]) + apart(f.fLo[b], f.fHi[b], minL[b], maxL[b]);
+    Point3 c = geo::scale(add(f.fLo, f.fHi), 0.5);
+    c[f.axis] = f.side;
+    const Point3 lw = sub(other.frame.toWorld(c), mine.centre);
+    double outside = 0;
+    for (int k = 0; k < 3; ++k) outside += std::max(0.0, std::fabs(dot(lw, mine.axis[k])) - mine.half[k]);
+    if (reach < best - 1e-9 || (reach <= best + 1e-9 && outside < bestCentre)) {
+      best = reach;
+      bestCentre = outside;
+      chosen = &f;
     }
-  const int u = (bestAxis + 1) % 3, v = (bestAxis + 2) % 3;
+  }
+  const int axis = chosen->axis, u = (axis + 1) % 3, v = (axis + 2) % 3;
   // The face is cut down to the part of it this body covers: the contact, not the whole face of a larger body.
-  double uLo = lo[u], uHi = hi[u], vLo = lo[v], vHi = hi[v];
-  {
-    double minU = std::numeric_limits<double>::infinity(), maxU = -minU, minV = minU, maxV = -minU;
-    for (int corner = 0; corner < 8; ++corner) {
-      Point3 w = mine.centre;
-      for (int k = 0; k < 3; ++k) w = add(w, geo::scale(mine.axis[k], (corner >> k & 1) ? mine.half[k] : -mine.half[k]));
-      const Point3 l = other.frame.toLocal(w);
-      minU = std::min(minU, l[u]);
-      maxU = std::max(maxU, l[u]);
-      minV = std::min(minV, l[v]);
-      maxV = std::max(maxV, l[v]);
-    }
-    if (std::max(uLo, minU) < std::min(uHi, maxU) && std::max(vLo, minV) < std::min(vHi, maxV)) {
-      uLo = std::max(uLo, minU);
-      uHi = std::min(uHi, maxU);
-      vLo = std::max(vLo, minV);
-      vHi = std::min(vHi, maxV);
-    }
+  double uLo = chosen->fLo[u], uHi = chosen->fHi[u], vLo = chosen->fLo[v], vHi = chosen->fHi[v];
+  if (std::max(uLo, minL[u]) < std::min(uHi, maxL[u]) && std::max(vLo, minL[v]) < std::min(vHi, maxL[v])) {
+    uLo = std::max(uLo, minL[u]);
+    uHi = std::min(uHi, maxL[u]);
+    vLo = std::max(vLo, minL[v]);
+    vHi = std::min(vHi, maxL[v]);
   }
   std::vector<Point3> out;
   const double us[4] = {uLo, uHi, uHi, uLo}, vs[4] = {vLo, vLo, vHi, vHi};
   for (int k = 0; k < 4; ++k) {
     Point3 c{};
-    c[bestAxis] = bestSide;
+    c[axis] = chosen->side;
     c[u] = us[k];
     c[v] = vs[k];
     out.push_back(other.frame.toWorld(c));

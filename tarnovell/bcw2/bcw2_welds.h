@@ -8,6 +8,7 @@
 
 #include "host/PvexModelSpace.h"
 #include "host/Types.h"
+#include "host/ZeLMStructureService.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 
 namespace tarnovell {
@@ -48,6 +49,11 @@ struct WeldSettings {
 WeldSettings weldSettings(clZELM_ConAngBCW2& c, const char* typeName, const char* thicknessName);
 // The cleat a position welds: its id when the switch reads True and the cleat was made, else 0 (nothing to weld).
 int32_t weldedCleat(clZELM_ConAngBCW2& c, const char* switchName, int cleatItem);
+
+// The host's own weld of two parts, asked once more with master and slave swapped when it gives 0 or fails (an
+// attempt the host refused outright counts as 0). The result of the second request is not looked at.
+void weldEitherWay(host::ZeLMStructureService& st, int32_t master, int32_t slave, const WeldSettings& s,
+                   int32_t idc, int16_t mark, int32_t index);
 
 struct WebWeldRow {
   const char* sw;

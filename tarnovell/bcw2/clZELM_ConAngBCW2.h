@@ -227,6 +227,23 @@ class clZELM_ConAngBCW2 {
   struct FlangeWeldRow;
   struct FlangeWeldStep;
 
+  // ---- one cleat's weld to the column web (…ColumnWelds.cpp) ----
+  // The path a column weld takes from the way points of its trial weld: four or more are put into walking order
+  // (the picker A along the column's local x first, else B along z first) from the corner nearest the middle of
+  // the first and third point laid onto `reference`, and keep the corners the walk reached; fewer stay as given.
+  // One unit direction per segment (the first from the last point back to the first), and the side vector between
+  // the first two directions. An empty way when the walk left fewer than three points: no weld.
+  struct ColumnWeldPath {
+    std::vector<host::Point3> way;
+    std::vector<host::Vector3> dirs;
+    host::Vector3 side{};
+  };
+  ColumnWeldPath columnWeldPath(std::vector<host::Point3> way, const host::Plane4& reference, bool pickA);
+  // A cleat welded to the column web plate from its trial way: along the path above (marked), or, when the trial
+  // gave no way at all, by the host's own weld, asked once more with the parts swapped when it gives 0.
+  void weldToColumnAlongWay(const std::vector<host::Point3>& way, const host::Plane4& reference, bool pickA,
+                            int32_t cleat, int32_t plate, int32_t type, double thickness, int32_t index);
+
   // ---- polygon intersection through the drawing (…Intersect.cpp) ----
   // Appends to `edges` the boundary lines of the common area of the two outlines, both carried onto `plane` along
   // the column's x axis; nothing when they share no area. The temporary polylines and regions are gone again on

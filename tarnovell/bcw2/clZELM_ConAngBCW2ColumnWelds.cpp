@@ -13,7 +13,6 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "host/DorvApplication.h"
 #include "tarnovell/geometry/WeldEdgePickers.h"
-#include "tarnovell/geometry/WeldEdgePickers.h"
 
 namespace tarnovell {
 
@@ -54,7 +53,6 @@ void clZELM_ConAngBCW2::weldCleatsToColumnWebAlongContact() {
     const bcw2::WeldSettings s = bcw2::weldSettings(*this, row.type, row.thickness);
     try {
       host::ZeLMGeometryService& g = *checked(geom);
-      host::ZeLMStructureService& st = *checked(struct_);
       const BCW2RoleSet& roles = gBCW2Roles.current;
       host::ZeLMPartGeometry& column = *checked(roles.Column);
       host::ZeLMPartGeometry& beam1 = *checked(roles.FirstBeam);
@@ -82,41 +80,57 @@ void clZELM_ConAngBCW2::weldCleatsToColumnWebAlongContact() {
         com::Err().Clear();
         way.clear();
       }
-      if (way.empty()) {
-        int32_t status = 0;
-        try {
-          status = st.CreateWeld(cleat, plate, s.type, s.thickness, IdConnection, -1, row.index);
-        } catch (...) {
-          com::Err().Clear();
-        }
-        if (status == 0) st.CreateWeld(plate, cleat, s.type, s.thickness, IdConnection, -1, row.index);
-        continue;
-      }
-      if (way.size() >= 4) {
-        WeldWay walk(way.begin(), way.end());
-        const Point3 m = Secby2Point(Project_point(way[0], reference), Project_point(way[2], reference));
-        const bool pickA = (column.SectionTypeCode() != 0) == cr.flange;
-        if (pickA)
-          PickWeldEdgeA(g, reference, m, roles.ColumnId, walk);
-        else
-          PickWeldEdgeB(g, reference, m, roles.ColumnId, walk);
-        way.clear();
-        for (const WayPoint& w : walk) {
-          if (!w) break;
-          way.push_back(*w);
-        }
-      }
-      if (way.size() < 3) continue;  // one or two points lay no weld
-      const std::size_t n = way.size() - 1;
-      auto unit = [&](const Point3& a, const Point3& b) { return g.Normalize(g.VectorBetween(a, b)); };
-      std::vector<Vector3> dirs(n);
-      dirs[0] = unit(way[n], way[0]);
-      for (std::size_t i = 1; i < n; ++i) dirs[i] = unit(way[i], way[i - 1]);
-      const Vector3 r = unit(dirs[0], dirs[1]);
-      st.CreateWeldAlongPoints(cleat, plate, way, dirs, dirs, s.type, s.thickness, IdConnection, r, -1, row.index);
+      weldToColumnAlongWay(way, reference, (column.SectionTypeCode() != 0) == cr.flange, cleat, plate, s.type,
+                           s.thickness, row.index);
     } catch (...) {
       com::Err().Clear();
     }
+  }
+}
+
+clZELM_ConAngBCW2::ColumnWeldPath clZELM_ConAngBCW2::columnWeldPath(std::vector<Point3> way, const Plane4& reference,
+                                                                    bool pickA) {
+  ColumnWeldPath out;
+  host::ZeLMGeometryService& g = *checked(geom);
+  if (way.size() >= 4) {
+    WeldWay walk(way.begin(), way.end());
+    const Point3 m = Secby2Point(Project_point(way[0], reference), Project_point(way[2], reference));
+    if (pickA)
+      PickWeldEdgeA(g, reference, m, gBCW2Roles.current.ColumnId, walk);
+    else
+      PickWeldEdgeB(g, reference, m, gBCW2Roles.current.ColumnId, walk);
+    way.clear();
+    for (const WayPoint& w : walk) {
+      if (!w) break;
+      way.push_back(*w);
+    }
+  }
+  if (way.size() < 3) return out;  // one or two points lay no weld
+  const std::size_t n = way.size() - 1;
+  auto unit = [&](const Point3& a, const Point3& b) { return g.Normalize(g.VectorBetween(a, b)); };
+  out.dirs.resize(n);
+  out.dirs[0] = unit(way[n], way[0]);
+  for (std::size_t i = 1; i < n; ++i) out.dirs[i] = unit(way[i], way[i - 1]);
+  out.side = unit(out.dirs[0], out.dirs[1]);
+  out.way = std::move(way);
+  return out;
+}
+
+void clZELM_ConAngBCW2::weldToColumnAlongWay(const std::vector<Point3>& way, const Plane4& reference, bool pickA,
+                                             int32_t cleat, int32_t plate, int32_t type, double thickness,
+                                             int32_t index) {
+  try {
+    host::ZeLMStructureService& st = *checked(struct_);
+    if (way.empty()) {
+      bcw2::weldEitherWay(st, cleat, plate, {type, thickness}, IdConnection, -1, index);
+      return;
+    }
+    const ColumnWeldPath path = columnWeldPath(way, reference, pickA);
+    if (path.way.empty()) return;
+    st.CreateWeldAlongPoints(cleat, plate, path.way, path.dirs, path.dirs, type, thickness, IdConnection, path.side,
+                             -1, index);
+  } catch (...) {
+    com::Err().Clear();
   }
 }
 

@@ -44,6 +44,20 @@ WeldSettings weldSettings(clZELM_ConAngBCW2& c, const char* typeName, const char
   return s;
 }
 
+void weldEitherWay(host::ZeLMStructureService& st, int32_t master, int32_t slave, const WeldSettings& s,
+                   int32_t idc, int16_t mark, int32_t index) {
+  int32_t status = 0;
+  try {
+    status = st.CreateWeld(master, slave, s.type, s.thickness, idc, mark, index);
+  } catch (...) {
+    com::Err().Clear();
+    status = 0;
+  }
+  if (status != 0) return;
+  com::ResumeNext rn;
+  rn([&] { st.CreateWeld(slave, master, s.type, s.thickness, idc, mark, index); });
+}
+
 int32_t weldedCleat(clZELM_ConAngBCW2& c, const char* switchName, int cleatItem) {
   if (!isOn(c.byName(switchName))) return 0;
   return cleatIdOf(c, cleatItem);
@@ -83,18 +97,10 @@ void clZELM_ConAngBCW2::WeldCleatsToColumn() {
   for (const bcw2::ColumnWeldRow& row : bcw2::kColumnWeldRows) {
     const int32_t cleat = bcw2::weldedCleat(*this, row.sw, row.cleatItem);
     if (cleat == 0) continue;
-    const bcw2::WeldSettings s = bcw2::weldSettings(*this, row.type, row.thickness);
-    // Each attempt starts from 0, so an attempt the host refused outright asks for the swapped weld as a 0 does.
-    int32_t status = 0;
-    try {
-      status = checked(struct_)->CreateWeld(cleat, plate, s.type, s.thickness, IdConnection, 0, row.index);
-    } catch (...) {
-      com::Err().Clear();
-      status = 0;
-    }
-    if (status != 0) continue;
-    com::ResumeNext rn;
-    rn([&] { checked(struct_)->CreateWeld(plate, cleat, s.type, s.thickness, IdConnection, 0, row.index); });
+    if (!struct_) return;
+    // Unmarked here: only the fully welded option marks its column welds.
+    bcw2::weldEitherWay(*struct_, cleat, plate, bcw2::weldSettings(*this, row.type, row.thickness), IdConnection, 0,
+                        row.index);
   }
 }
 

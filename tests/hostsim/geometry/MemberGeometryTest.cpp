@@ -3,7 +3,11 @@
 
 #include <cctype>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <ostream>
+#include <vector>
 
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
@@ -177,5 +181,76 @@ TEST(MemberGeometry, IntersectWithOrdersCrossingsFromTheMeetingFace) {
   EXPECT_FALSE(c.IntersectWith(f, none));
   EXPECT_TRUE(none.empty());
 }
+
+
+// Where a weld between a part and a column lays its contact rectangle: on the face the part lies against. A part
+// between the flanges lies on the web face, wherever along the column it sits; one on a flange's outer face on that.
+struct ContactCase {
+  const char* what;
+  const char* column;
+  Point3 start, end, localZ;  // an 8 thick flat, 100 wide
+  int axis;                   // the world axis the contact face is square to
+  double at;                  // NaN: the column's web face V2 (a channel's, computed)
+  double lo[3], hi[3];        // the rectangle's extent along the other two world axes
+};
+
+void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.what; }
+
+class WeldContact : public ::testing::TestWithParam<ContactCase> {};
+
+TEST_P(WeldContact, LiesOnTheFaceThePartLiesAgainst) {
+  const ContactCase& c = GetParam();
+  hostsim::Host host;
+  const int32_t column = addMember(host, c.column, {0, 0, 0}, {0, 0, 4000});
+  hostsim::ZeLMStructureServiceImpl s(host);
+  double at = c.at;
+  Point3 start = c.start, end = c.end;
+  if (std::isnan(at)) {
+    // The web face V2 of a vertical column has its normal along world ±Y: the flat lies 4 out from it.
+    const Plane4 v2 = s.MemberVerticalPlanes(column).plane(2);
+    at = -v2[3] / v2[1];
+    start[1] = end[1] = at + 4 * v2[1];
+  }
+  hostsim::MemberRecord flat;
+  flat.section = "FL 8x100";
+  flat.start = start;
+  flat.end = end;
+  flat.localZ = c.localZ;
+  const int32_t part = host.model().createMember(flat);
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t w = s.CreateWeld(part, column, 1, 5, idc, 0, 7);
+  ASSERT_GT(w, 0);
+  const std::vector<Point3>& corners = host.model().get(w).weld->points;
+  ASSERT_EQ(corners.size(), 4u);
+  for (int k = 0; k < 3; ++k) {
+    double mn = corners[0][k], mx = mn;
+    for (const Point3& p : corners) {
+      mn = std::min(mn, p[k]);
+      mx = std::max(mx, p[k]);
+    }
+    if (k == c.axis) {
+      EXPECT_NEAR(mn, at, 1e-9) << c.what;
+      EXPECT_NEAR(mx, at, 1e-9) << c.what;
+    } else {
+      EXPECT_NEAR(mn, c.lo[k], 1e-9) << c.what << " axis " << k;
+      EXPECT_NEAR(mx, c.hi[k], 1e-9) << c.what << " axis " << k;
+    }
+  }
+}
+
+// HEB 300 upright: web faces at y = ±5.5, flange tips at y = ±150, outer flange faces at x = ±150.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WeldContact,
+    ::testing::Values(
+        ContactCase{"on the web, side A", "HEB 300", {-60, -9.5, 3200}, {60, -9.5, 3200}, {0, -1, 0}, 1, -5.5,
+                    {-60, 0, 3150}, {60, 0, 3250}},
+        ContactCase{"on the web, side B, near the foot", "HEB 300", {-60, 9.5, 500}, {60, 9.5, 500}, {0, 1, 0}, 1,
+                    5.5, {-60, 0, 450}, {60, 0, 550}},
+        ContactCase{"on the web, reaching towards a flange", "HEB 300", {3.55, -9.5, 3000}, {93.55, -9.5, 3000},
+                    {0, -1, 0}, 1, -5.5, {3.55, 0, 2950}, {93.55, 0, 3050}},
+        ContactCase{"on a flange's outer face", "HEB 300", {154, -50, 3000}, {154, 50, 3000}, {1, 0, 0}, 0, 150,
+                    {0, -50, 2950}, {0, 50, 3050}},
+        ContactCase{"on a channel's web between its flanges", "UPE 200", {-40, 0, 2000}, {40, 0, 2000}, {0, -1, 0},
+                    1, std::numeric_limits<double>::quiet_NaN(), {-40, 0, 1950}, {40, 0, 2050}}));
 
 }  // namespace

@@ -177,9 +177,9 @@ TEST(BCW2Sample, WeldedVariantsGiveTheirWeldsAndBoltGroupsThroughEveryCommand) {
   const struct {
     int stored, copy, multiple;
     std::size_t bolts;
-    std::vector<int> indexes;  // the weld part indexes in the order made (column welds after them, see below)
+    std::vector<int> indexes;  // the weld part indexes in the order made
   } kinds[] = {
-      {53, 31, 34, 0, {19, 35, 20, 36, 21, 37, 22, 38, 23, 24, 25, 26}},
+      {53, 31, 34, 0, {19, 35, 20, 36, 21, 37, 22, 38, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}},
       {54, 37, 40, 4, {19, 35, 20, 36, 21, 37, 22, 38, 23, 24, 25, 26}},
       {55, 43, 46, 6, {27, 28, 29, 30, 31, 32, 33, 34}},
   };
@@ -191,10 +191,11 @@ TEST(BCW2Sample, WeldedVariantsGiveTheirWeldsAndBoltGroupsThroughEveryCommand) {
       EXPECT_EQ(o.parts.size(), 8u);
       EXPECT_EQ(o.bolts.size(), k.bolts);
       const std::vector<json> w = weldsOf(run.model, idc);
-      ASSERT_GE(w.size(), k.indexes.size());
+      ASSERT_EQ(w.size(), k.indexes.size());
       for (std::size_t i = 0; i < k.indexes.size(); ++i) {
         EXPECT_EQ(w[i]["index"], k.indexes[i]) << i;
-        EXPECT_EQ(w[i]["flag"], 0) << i;
+        // Marked only the column welds of the fully welded option.
+        EXPECT_EQ(w[i]["flag"], k.stored == 53 && i >= 12 ? -1 : 0) << i;
       }
       if (k.stored == 55) {
         EXPECT_EQ(w.size(), 8u);
@@ -206,11 +207,14 @@ TEST(BCW2Sample, WeldedVariantsGiveTheirWeldsAndBoltGroupsThroughEveryCommand) {
         ASSERT_EQ(w[i]["points"].size(), 5u);
         EXPECT_EQ(w[i]["points"][0], w[i]["points"][4]);
       }
-      // Welded to both adds marked column welds; welded to beams none.
+      // Welded to both: each cleat welded to the column along its contact on the web face of its beam's side (the
+      // HEB 300's web is 11 thick), four corners walked edge by edge.
       for (std::size_t i = 12; i < w.size(); ++i) {
-        EXPECT_EQ(k.stored, 53);
-        EXPECT_EQ(w[i]["flag"], -1);
-        EXPECT_GE(w[i]["index"].get<int>(), 27);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w[i]["creator"], "CreateWeldAlongPoints");
+        ASSERT_EQ(w[i]["points"].size(), 4u);
+        const double y = w[i]["index"].get<int>() % 2 == 1 ? -5.5 : 5.5;  // beam 1's positions have odd indexes
+        for (const json& p : w[i]["points"]) EXPECT_NEAR(p[1].get<double>(), y, 1e-9);
       }
     }
   }
@@ -274,14 +278,16 @@ TEST(BCW2Sample, GenerateTwiceGivesTheSameModelAndUndoTakesACommandBack) {
   const std::string update = "set MEASUREMENT 1\nconnection 49 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Update\n";
   const std::string generate = "connection 49 members C1 B1 B2\nrun Tarnovell1.TarnovellBCW2Generate\n"
                                "connection 50 members C4 B7 B8\nrun Tarnovell1.TarnovellBCW2Generate\n"
-                               "connection 53 members C8 B15 B16\nrun Tarnovell1.TarnovellBCW2Generate\n";
+                               "connection 53 members C8 B15 B16\nrun Tarnovell1.TarnovellBCW2Generate\n"
+                               "connection 54 members C9 B17 B18\nrun Tarnovell1.TarnovellBCW2Generate\n"
+                               "connection 55 members C10 B19 B20\nrun Tarnovell1.TarnovellBCW2Generate\n";
   const std::string copy = "connection 49 members C2 B3 B4 copy new\nrun Tarnovell1.TarnovellBCW2Copy\n";
   const json once = runScript("once", update + generate);
   const json twice = runScript("twice", update + generate + generate);
   EXPECT_EQ(canonical(once), canonical(twice));
-  EXPECT_EQ(once["parts"].size(), 16u);
-  EXPECT_EQ(once["boltGroups"].size(), 10u);
-  EXPECT_GE(once["welds"].size(), 12u);
+  EXPECT_EQ(once["parts"].size(), 32u);
+  EXPECT_EQ(once["boltGroups"].size(), 20u);  // 10 bolted, 4 welded to beams, 6 welded to column
+  EXPECT_EQ(once["welds"].size(), 40u);       // 20 welded to both, 12 to beams, 8 to column
   const json updated = runScript("updated", update);
   const json copiedAndUndone = runScript("undone", update + copy + "undo\n");
   EXPECT_NE(runScript("copied", update + copy), updated);
