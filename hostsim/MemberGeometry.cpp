@@ -353,30 +353,58 @@ std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) 
   auto apart = [](double aLo, double aHi, double bLo, double bHi) {
     return std::max(0.0, std::max(aLo, bLo) - std::min(aHi, bHi));
   };
-  int bestAxis = 0;
-  double bestSide = lo[0];
-  double best = std::numeric_limits<double>::infinity(), bestCentre = best;
+  // The faces a body can lie against: the six faces of the box and, for a section with a web between flanges, the
+  // web faces (between the inner flange faces) and the inner flange faces: a cleat between the flanges lies on the
+  // web, not on the box's face across the flange tips.
+  struct Face {
+    int axis;
+    double side, uLo, uHi, vLo, vHi;
+  };
+  std::vector<Face> faces;
   for (int i = 0; i < 3; ++i)
     for (double side : {lo[i], hi[i]}) {
       const int a = (i + 1) % 3, b = (i + 2) % 3;
-      const double reach = apart(side, side, minL[i], maxL[i]) + apart(lo[a], hi[a], minL[a], maxL[a]) +
-                           apart(lo[b], hi[b], minL[b], maxL[b]);
-      Point3 c = geo::scale(add(lo, hi), 0.5);
-      c[i] = side;
-      const Point3 w = other.frame.toWorld(c);
-      const Point3 lw = sub(w, mine.centre);
-      double outside = 0;
-      for (int k = 0; k < 3; ++k) outside += std::max(0.0, std::fabs(dot(lw, mine.axis[k])) - mine.half[k]);
-      if (reach < best - 1e-9 || (reach <= best + 1e-9 && outside < bestCentre)) {
-        best = reach;
-        bestCentre = outside;
-        bestAxis = i;
-        bestSide = side;
-      }
+      faces.push_back({i, side, lo[a], hi[a], lo[b], hi[b]});
     }
+  const SectionShape shape = other.section.shape();
+  if (!other.bent && !other.plate && (shape == SectionShape::IShape || shape == SectionShape::Channel)) {
+    const double s = other.scale;
+    const double h1 = other.section.hPos[1] * s + other.offsetZ, h2 = other.section.hPos[2] * s + other.offsetZ;
+    auto inside = [](double x, double a, double b) { return x > a + 1e-9 && x < b - 1e-9; };
+    // Axis 1 (y): u along z, v along x; axis 2 (z): u along x, v along y.
+    for (int k : {1, 2}) {
+      const double y = other.section.vPos[k] * s + other.offsetY;
+      if (inside(y, lo[1], hi[1]) && h1 < h2) faces.push_back({1, y, h1, h2, lo[0], hi[0]});
+    }
+    for (double z : {h1, h2})
+      if (inside(z, lo[2], hi[2])) faces.push_back({2, z, lo[0], hi[0], lo[1], hi[1]});
+  }
+
+  const Face* bestFace = &faces.front();
+  double best = std::numeric_limits<double>::infinity(), bestCentre = best;
+  for (const Face& f : faces) {
+    const int i = f.axis, a = (i + 1) % 3, b = (i + 2) % 3;
+    const double reach = apart(f.side, f.side, minL[i], maxL[i]) + apart(f.uLo, f.uHi, minL[a], maxL[a]) +
+                         apart(f.vLo, f.vHi, minL[b], maxL[b]);
+    Point3 c{};
+    c[i] = f.side;
+    c[a] = (f.uLo + f.uHi) / 2;
+    c[b] = (f.vLo + f.vHi) / 2;
+    const Point3 w = other.frame.toWorld(c);
+    const Point3 lw = sub(w, mine.centre);
+    double outside = 0;
+    for (int k = 0; k < 3; ++k) outside += std::max(0.0, std::fabs(dot(lw, mine.axis[k])) - mine.half[k]);
+    if (reach < best - 1e-9 || (reach <= best + 1e-9 && outside < bestCentre)) {
+      best = reach;
+      bestCentre = outside;
+      bestFace = &f;
+    }
+  }
+  const int bestAxis = bestFace->axis;
+  const double bestSide = bestFace->side;
   const int u = (bestAxis + 1) % 3, v = (bestAxis + 2) % 3;
   // The face is cut down to the part of it this body covers: the contact, not the whole face of a larger body.
-  double uLo = lo[u], uHi = hi[u], vLo = lo[v], vHi = hi[v];
+  double uLo = bestFace->uLo, uHi = bestFace->uHi, vLo = bestFace->vLo, vHi = bestFace->vHi;
   {
     double minU = std::numeric_limits<double>::infinity(), maxU = -minU, minV = minU, maxV = -minU;
     for (int corner = 0; corner < 8; ++corner) {

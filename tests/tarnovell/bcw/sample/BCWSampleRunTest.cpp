@@ -12,12 +12,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using json = nlohmann::json;
 
 json runSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcw_sample";
+  // One directory per process: several checkouts may run their tests at once on one machine.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tq_bcw_sample_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string src = TQ_SOURCE_DIR;
   const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
@@ -64,8 +68,11 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
       // meets the column away from its mid-length.
       for (const json& w : model["welds"]) {
         const int index = w["index"].get<int>();
-        if (w["owner"] == id && (index == 5 || index == 7 || index == 15 || index == 17))
+        if (w["owner"] == id && (index == 5 || index == 7 || index == 15 || index == 17)) {
           EXPECT_EQ(w["creator"], "CreateWeldAlongPoints") << index;
+          // On the web face the cleats lie against (B2 comes from +y).
+          for (const json& p : w["points"]) EXPECT_NEAR(p[1].get<double>(), 5.5, 1e-9) << index;
+        }
       }
     } else {
       EXPECT_EQ(lists, (std::vector<int>{11, 12, 13, 14, 2, 3, 4}));
@@ -108,6 +115,13 @@ TEST(BCWSample, CreateAndModifyRunThroughTheDialog) {
   for (const json& g : model["boltGroups"]) EXPECT_NE(g["owner"], c["id"]);
   EXPECT_EQ(indexes, (std::vector<int>{0, 10}));
   EXPECT_EQ(welds, (std::vector<int>{17, 18, 5, 6}));
+  // The column welds of the lower flange cleat and the web cleat follow the trial way on the column's web face.
+  for (const json& w : model["welds"]) {
+    const int index = w["index"].get<int>();
+    if (w["owner"] != c["id"] || (index != 17 && index != 5)) continue;
+    EXPECT_EQ(w["creator"], "CreateWeldAlongPoints") << index;
+    for (const json& p : w["points"]) EXPECT_NEAR(p[1].get<double>(), -5.5, 1e-9) << index;
+  }
 }
 
 }  // namespace
