@@ -236,7 +236,6 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   // What the last accepted size check of the bent-member solvers was made for.
   int32_t CheckedMain = 0, CheckedSecondary = 0;
   std::array<double, 6> CheckedSizes{};
-  bool isPlateSection(const std::string& name);
   void boltSetsFromConnection(int32_t id);
   void boltSetIds();
   void exchange(int32_t id, int16_t dir, bool dialogSet);
