@@ -185,7 +185,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"script.txt:2", "MEASUREMENT 0 contradicts the scene's units (mm)"}},
         BadCase{"SynchronousCommandRunAsynchronously", kGoodScene,
                 std::string(kDumpFirst) + "arun Tarnovell1.TarnovellBBWUpdate\n", "",
-                {"script.txt:2", "is no asynchronous command"}}),
+                {"script.txt:2", "is no asynchronous command"}},
+        BadCase{"SolverAnswersForOneMember",
+                R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0],
+                    "end": [6000, 0, 0]}], "solvers": [{"members": ["MB"], "mode": 2, "values": {}}]})",
+                kDumpFirst, "", {"scene.json", "/solvers/0/members", "the main and the secondary member"}},
+        BadCase{"SolverValueNoPoint",
+                R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0],
+                    "end": [6000, 0, 0]}], "solvers": [{"members": ["MB", "MB"], "mode": 2,
+                    "values": {"ConnectionPoint": "here"}}]})",
+                kDumpFirst, "", {"scene.json", "/solvers/0/values/ConnectionPoint"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // dorv-sim on the beam to column web sample: Update and Generate of the stored bolted connection, Generate of the
 // stored welded one, Copy and the multiple copy give the cleats, bolt groups and welds of their site options, with
-// their part indexes in the dump.
+// their part indexes in the dump; a Copy onto a curved pair folds its cleats where the solver places them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,7 +34,7 @@ json runSample() {
 
 TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {
   const json model = runSample();
-  ASSERT_EQ(model["connections"].size(), 5u);
+  ASSERT_EQ(model["connections"].size(), 6u);
   std::map<int, json> members, parts;
   for (const json& m : model["members"]) members[m["id"].get<int>()] = m;
   for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
@@ -91,7 +91,7 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
 // Modify (welded to both) the left web cleat and the lower flange cleat are welded and no bolt group is left.
 TEST(BCWSample, CreateAndModifyRunThroughTheDialog) {
   const json model = runSample();
-  ASSERT_EQ(model["connections"].size(), 5u);
+  ASSERT_EQ(model["connections"].size(), 6u);
   const json& c = model["connections"][4];
   EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCW");
   EXPECT_EQ(c["members"], json::array({8, 9}));
@@ -122,6 +122,28 @@ TEST(BCWSample, CreateAndModifyRunThroughTheDialog) {
     EXPECT_EQ(w["creator"], "CreateWeldAlongPoints") << index;
     for (const json& p : w["points"]) EXPECT_NEAR(p[1].get<double>(), -5.5, 1e-9) << index;
   }
+}
+
+// The copy onto the curved pair (the solver's answers come with the scene): four cleats folded from plate where the
+// solver places them, the web cleats either side of the beam web, the flange cleats below and above the beam; the
+// straight pairs' cleats are rolled angles.
+TEST(BCWSample, CopyOntoACurvedPairFoldsTheCleatsWhereTheSolverPlacesThem) {
+  const json model = runSample();
+  ASSERT_EQ(model["connections"].size(), 6u);
+  const json& c = model["connections"][5];
+  EXPECT_EQ(c["members"], json::array({10, 11}));
+  EXPECT_TRUE(c["finished"].get<bool>());
+  std::map<int, json> byIndex;
+  for (const json& part : model["parts"]) {
+    if (part["owner"] == c["id"]) byIndex[part["index"].get<int>()] = part;
+    else if (part["owner"] == model["connections"][0]["id"]) EXPECT_EQ(part["kind"], "profile");
+  }
+  ASSERT_EQ(byIndex.size(), 4u);
+  for (const auto& [index, part] : byIndex) EXPECT_EQ(part["kind"], "bentPlate") << index;
+  EXPECT_LT(byIndex[0]["start"][0].get<double>(), 24000);
+  EXPECT_GT(byIndex[1]["start"][0].get<double>(), 24000);
+  EXPECT_GT(byIndex[9]["start"][2].get<double>(), 2000);
+  EXPECT_LT(byIndex[10]["start"][2].get<double>(), 2000);
 }
 
 }  // namespace
