@@ -95,7 +95,7 @@ bool allDigits(const std::string& s) {
 Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections) {
   const json doc = parseFile(path);
   const Reader r(path);
-  r.onlyKeys(doc, "", {"units", "settings", "members", "connections"});
+  r.onlyKeys(doc, "", {"units", "settings", "members", "connections", "solvers"});
 
   Scene scene;
   scene.path = path;
@@ -188,6 +188,17 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
     scene.members.push_back(std::move(sm));
   }
 
+  // A member by alias or number.
+  auto memberOf = [&](const json& v, const std::string& at) {
+    const std::string alias = v.is_number_integer() ? std::to_string(v.get<int64_t>())
+                              : v.is_string()        ? v.get<std::string>()
+                                                     : std::string();
+    if (auto a = scene.aliases.find(alias); a != scene.aliases.end()) return a->second;
+    if (const auto n = memberNumber(alias); n >= 1 && n <= static_cast<int64_t>(scene.members.size()))
+      return static_cast<int32_t>(n);
+    r.fail(at, "no member \"" + alias + "\"");
+  };
+
   // Stored connections: {"type": key, "name": record name, "origin": point, "members": [ids], "parameters": {id: v}}.
   if (auto it = doc.find("connections"); it != doc.end()) {
     if (!it->is_array()) r.fail("/connections", "not a list");
@@ -202,18 +213,8 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
       if (auto o = c.find("origin"); o != c.end()) sc.origin = r.point(*o, at + "/origin");
       const json& ms = r.field(c, at, "members");
       if (!ms.is_array() || ms.empty()) r.fail(at + "/members", "a list of member ids");
-      for (std::size_t k = 0; k < ms.size(); ++k) {
-        const std::string mat = at + "/members/" + std::to_string(k);
-        const std::string alias = ms[k].is_number_integer() ? std::to_string(ms[k].get<int64_t>())
-                                  : ms[k].is_string()        ? ms[k].get<std::string>()
-                                                             : std::string();
-        int32_t id = 0;
-        if (auto a = scene.aliases.find(alias); a != scene.aliases.end()) id = a->second;
-        else if (const auto n = memberNumber(alias); n >= 1 && n <= static_cast<int64_t>(scene.members.size()))
-          id = static_cast<int32_t>(n);
-        else r.fail(mat, "no member \"" + alias + "\"");
-        sc.members.push_back(id);
-      }
+      for (std::size_t k = 0; k < ms.size(); ++k)
+        sc.members.push_back(memberOf(ms[k], at + "/members/" + std::to_string(k)));
       if (auto ps = c.find("parameters"); ps != c.end()) {
         if (!ps->is_object()) r.fail(at + "/parameters", "not an object of parameter ids");
         for (const auto& [key, v] : ps->items()) {
@@ -228,6 +229,28 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
         }
       }
       scene.connections.push_back(std::move(sc));
+    }
+  }
+
+  // The solver's answers for curved pairs: {"members": [main, secondary], "mode": n, "values": {name: [x, y, z]}}.
+  if (auto it = doc.find("solvers"); it != doc.end()) {
+    if (!it->is_array()) r.fail("/solvers", "not a list");
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      const std::string at = "/solvers/" + std::to_string(i);
+      const json& s = (*it)[i];
+      r.onlyKeys(s, at, {"members", "mode", "values"});
+      SceneSolverAnswer sa;
+      const json& ms = r.field(s, at, "members");
+      if (!ms.is_array() || ms.size() != 2) r.fail(at + "/members", "the main and the secondary member");
+      sa.main = memberOf(ms[0], at + "/members/0");
+      sa.secondary = memberOf(ms[1], at + "/members/1");
+      const double mode = r.number(r.field(s, at, "mode"), at + "/mode");
+      if (mode != static_cast<int16_t>(mode)) r.fail(at + "/mode", "a whole number");
+      sa.mode = static_cast<int16_t>(mode);
+      const json& vs = r.field(s, at, "values");
+      if (!vs.is_object()) r.fail(at + "/values", "an object of named points and vectors");
+      for (const auto& [name, v] : vs.items()) sa.values[name] = r.point(v, at + "/values/" + name);
+      scene.solvers.push_back(std::move(sa));
     }
   }
   return scene;
@@ -264,6 +287,7 @@ void Scene::build(hostsim::Host& host) const {
   // The plates of members built from plates, after the ids the scene's numbering gives.
   for (const SceneMember& sm : members)
     if (sm.builtUp) hostsim::createBuiltUpMemberPlates(model, sm.id);
+  for (const SceneSolverAnswer& sa : solvers) host.solverAnswers[{sa.main, sa.secondary, sa.mode}] = sa.values;
 }
 
 }  // namespace dorvsim

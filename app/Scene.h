@@ -42,6 +42,13 @@ struct SceneConnection {
   std::map<int32_t, com::Variant> parameters;
 };
 
+// What the connection solver answers for one member pair and solve mode (named points and vectors).
+struct SceneSolverAnswer {
+  int32_t main = 0, secondary = 0;
+  int16_t mode = 0;
+  std::map<std::string, host::Point3> values;
+};
+
 struct Scene {
   std::string path;
   bool metric = true;  // "units": "mm" (true) or "in"
@@ -49,6 +56,7 @@ struct Scene {
   std::optional<std::string> designCode;
   std::vector<SceneMember> members;
   std::vector<SceneConnection> connections;
+  std::vector<SceneSolverAnswer> solvers;
   AliasMap aliases;
 
   // Reads and checks a scene file; throws InputError naming the file, the JSON path and the problem.

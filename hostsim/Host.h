@@ -9,6 +9,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "hostsim/Model.h"
@@ -185,6 +186,10 @@ class Host {
     bool testA = false, testB = false, testC = false;
     std::optional<double> angle;  // an answer for Angle in place of the computed one
   } angleCalculator;
+
+  // ---- the connection solver's answers for member pairs (a scene's "solvers") ----
+  // A Solve of (main, secondary, mode) takes these named values into that solver's store, as a test sets them.
+  std::map<std::tuple<int32_t, int32_t, int16_t>, std::map<std::string, host::Point3>> solverAnswers;
 
   // ---- settings and records ----
   // "MEASUREMENT": 0 imperial, any other value metric (default metric).

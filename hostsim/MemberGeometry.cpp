@@ -388,6 +388,9 @@ std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) 
       if (other.section.vPos[k] == other.section.vPos[outer] || !(wLo[2] < wHi[2])) continue;  // no free side
       faces.push_back({1, other.section.vPos[k] * other.scale + other.offsetY, wLo, wHi});
     }
+    // The flanges' inner faces: a part lying under a flange, between the flange and the web's end, lies on them.
+    for (double z : {wLo[2], wHi[2]})
+      if (z > lo[2] + 1e-9 && z < hi[2] - 1e-9) faces.push_back({2, z, lo, hi});
   }
   auto apart = [](double aLo, double aHi, double bLo, double bHi) {
     return std::max(0.0, std::max(aLo, bLo) - std::min(aHi, bHi));

@@ -18,6 +18,8 @@ bool ZeLMConnectionSolverImpl::Solve(int32_t mainId, int32_t secId, int16_t mode
   mainId_ = mainId;
   secId_ = secId;
   mode_ = mode;
+  if (const auto it = host_.solverAnswers.find({mainId, secId, mode}); it != host_.solverAnswers.end())
+    for (const auto& [name, value] : it->second) vectors[name] = value;
   solved_ = solveResult;
   return solved_;
 }

@@ -186,18 +186,9 @@ int32_t clZELM_ConAngBBW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   const int16_t family = static_cast<int16_t>(FamilyId(colFamily, familyName));
   int32_t id = 0;
 
-  if (IsPlate == 0) {
-    Point3 O{};
-    rn.get(O, [&] { return geom->IntersectThreePlanes(Plane1, Plane2, Plane3); });
-    const Vector3 N2 = normalOf(Plane2);
-    Vector3 D{};
-    rn.get(D, [&] { return geom->CrossProduct(normalOf(Plane1), N2); });
-    movePointByVector(O, D, -Plen / 2);
-    rn.get(id, [&] { return struct_->CreateProfilePart(SecType, O, N2, D, Plen, family, material, partIndex); });
-    rn([&] { struct_->AddPartToConnection(idc, id); });
-    rn([&] { struct_->SetProfileOffsets(id, cat->OffsetY() * cat->ScaleFactor(), cat->OffsetZ() * cat->ScaleFactor()); });
-    return id;
-  }
+  if (IsPlate == 0)
+    return CreateAngleAtThreePlanes(*geom, *struct_, idc, cat, Plane1, Plane2, Plane3, SecType, Plen, family, material,
+                                    partIndex, true);
   if (curved()) return 0;
 
   double theta = XAxisAngle;

@@ -24,7 +24,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
-#include "tarnovell/commands/ConnectionMacro.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -173,8 +173,6 @@ void registerBCFRow(host::ZeLMParamSet& set, clZELM_ConAngBCF& c, const BCFParam
   }
 }
 
-std::string bcfIncorrectDataText() { return common::frmErrors::instance()->errorRecord(3)->Description; }
-
 }  // namespace
 
 clZELM_ConAngBCF::clZELM_ConAngBCF() {
@@ -210,15 +208,9 @@ std::vector<std::pair<int32_t, ParamPtr>> clZELM_ConAngBCF::parameterTable() con
 }
 
 void clZELM_ConAngBCF::boltSetsFromConnection(int32_t id) {
-  auto fromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade) {
-    std::string d, g;
-    struct_->StoredValueText(id, diam->ParameterId(), d, 0);
-    struct_->StoredValueText(id, grade->ParameterId(), g, 0);
-    bolt.SetDiameterAndGrade(vb::Val(d), g, struct_);
-  };
-  fromStore(*checked(BoltW), ctBoltDiamW, ctBoltGradeW);
-  fromStore(*checked(BoltF), ctBoltDiamF, ctBoltGradeF);
-  fromStore(*checked(BoltC), ctBoltDiamFAng, ctBoltGradeFAng);
+  BoltSetFromStoredValues(struct_, id, *checked(BoltW), ctBoltDiamW, ctBoltGradeW);
+  BoltSetFromStoredValues(struct_, id, *checked(BoltF), ctBoltDiamF, ctBoltGradeF);
+  BoltSetFromStoredValues(struct_, id, *checked(BoltC), ctBoltDiamFAng, ctBoltGradeFAng);
 }
 
 void clZELM_ConAngBCF::initWithOutForm() {
@@ -266,38 +258,19 @@ NDSMembersBCF clZELM_ConAngBCF::NDSMembers() {
 // ---- pieces shared by the entry commands ----
 
 void clZELM_ConAngBCF::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
-  }
-}
-
-bool clZELM_ConAngBCF::isPlateSection(const std::string& name) {
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-  cat->SelectByName(name);
-  const int16_t code = cat->SectionTypeCode();
-  return code == 41 || code == 43;
+  ExchangeConnectionParameters(*checked(utils), id, dir, dialogSet, param, pparam);
 }
 
 void clZELM_ConAngBCF::CleatKindFlags() {
-  const std::string web = ctTypFlAng->Value().toString();
-  if (!web.empty()) flgSide = isPlateSection(web) ? 0 : -1;
-  const std::string flange = ctTypLowAng->Value().toString();
-  if (!flange.empty()) flgUp = isPlateSection(flange) ? 0 : -1;
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  CleatKindFromSection(env, ctTypFlAng->Value().toString(), flgSide);
+  CleatKindFromSection(env, ctTypLowAng->Value().toString(), flgUp);
 }
 
 void clZELM_ConAngBCF::boltSetIds() {
-  // A bolt data text that a welded option emptied names no bolt data: its set keeps what it has.
-  auto take = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& data) {
-    const std::string text = data->Value().toString();
-    if (!text.empty()) bolt.BoltDataId(struct_->BoltDataId(text));
-  };
-  take(*BoltW, ctBoltDataW);
-  take(*BoltF, ctBoltDataF);
-  take(*BoltC, ctBoltDataFAng);
+  BoltDataFromText(*struct_, *BoltW, ctBoltDataW);
+  BoltDataFromText(*struct_, *BoltF, ctBoltDataF);
+  BoltDataFromText(*struct_, *BoltC, ctBoltDataFAng);
 }
 
 void clZELM_ConAngBCF::storeSnapshot() {
@@ -317,28 +290,7 @@ bool clZELM_ConAngBCF::generateAndStore() {
 // ---- the entry commands ----
 
 bool clZELM_ConAngBCF::applyOrOk() {
-  {
-    bool valid = false;
-    com::ResumeNext rn;
-    rn.get(valid, [&] { return checked(param)->Validate(-1); });
-    if (!valid) {
-      common::frmErrors::instance()->SendStr(bcfIncorrectDataText());
-      return false;
-    }
-  }
-  std::optional<com::ComError> failure;
-  bool built = false;
-  {
-    com::ResumeNext rn;
-    rn([&] { param->TransferValues(-1); });
-    try {
-      built = Generate();
-    } catch (...) {
-      failure = com::ComError::fromException(std::current_exception());
-    }
-    // Past a generation that built nothing, nothing is stored, saved or finished; a host failure stays pending
-    // for the error check.
-    if (built && !failure) {
+  return ApplyOrOkSteps(param, [this] { return Generate(); }, [this](com::ResumeNext& rn) {
       rn([&] { exchange(idc, 0, true); });
       rn([&] { storeSnapshot(); });
       rn([&] { DefServ->SaveParameterSet(param); });
@@ -348,10 +300,7 @@ bool clZELM_ConAngBCF::applyOrOk() {
       rn([&] { DefServ->SaveDimensionSnapshot({snapshotEntry(gMemberDims, 0)}); });
       rn([&] { struct_->FinishConnection(idc); });
       rn([&] { checked(gActiveDoc)->Regenerate(0); });
-    }
-  }
-  if (failure) com::Err().set(*failure);
-  return built && !failure;
+  });
 }
 
 void clZELM_ConAngBCF::onApply() { applyOrOk(); }
@@ -433,19 +382,14 @@ void clZELM_ConAngBCF::MatchProperties(std::string& conn_str, std::string& err_s
 // ---- the type's place in the command layer ----
 
 void installBCFConnectionClass() {
-  const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BCF);
-  ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
-  row.newConnection = [] { return std::static_pointer_cast<OneSidedConnection>(std::make_shared<clZELM_ConAngBCF>()); };
-  ConnectionTypeTable::set(ConnectionType::BCF, std::move(row));
+  InstallOneSidedConnectionClass(ConnectionType::BCF, [] {
+    return std::static_pointer_cast<OneSidedConnection>(std::make_shared<clZELM_ConAngBCF>());
+  });
 }
 
 void registerBCFType(com::ClassRegistry& registry) {
   installBCFConnectionClass();
-  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
-                               MacroCommand::Update}) {
-    registry.add(std::string("TarnovellBCF") + commandName(command),
-                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BCF, command); });
-  }
+  RegisterDialoglessCommands(registry, ConnectionType::BCF);
 }
 
 }  // namespace tarnovell

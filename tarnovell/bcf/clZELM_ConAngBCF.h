@@ -171,6 +171,14 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   int32_t addCleatForBentProfileUD(const std::string& SecType, double Plen, const std::string& Mtr, int32_t IDM,
                                    int32_t IDS, int16_t PositionType);
   // ---- the older cleat path (not used by the generator) ----
+  // One cleat at the common point of three planes, for a checked pair: a rolled angle along the cross product of
+  // the first two normals, centred there over Plen (no part for a position other than 1-4), or a plate folded into
+  // an angle placed from the column's and the beam's planes with its own leg and bend parameters (web cleats 1 Left,
+  // 2 Right; flange cleats 3 Up and any other value Low). Sets GlobalToStartVal: 1 after an angle, after a folded
+  // plate 1 when the point lies in the beam's first half, else 0. The material and member arguments are not read
+  // (the class's are). Failing steps are passed over; the part's id, 0 when none was made.
+  int32_t addCleat(const Plane4& Plane1, const Plane4& Plane2, const Plane4& Plane3, const std::string& SecType,
+                   double Plen, const std::string& mtr, int32_t IDM, int32_t IDS, int16_t PositionType);
   // An L profile laid out in a temporary user system of the drawing, which is deleted afterwards.
   int32_t CreateLProfile(const std::string& SecType, const Point3& Origin, Vector3& Normal, Vector3& Direct,
                          double Length, const std::string& Mater);
@@ -228,7 +236,6 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   // What the last accepted size check of the bent-member solvers was made for.
   int32_t CheckedMain = 0, CheckedSecondary = 0;
   std::array<double, 6> CheckedSizes{};
-  bool isPlateSection(const std::string& name);
   void boltSetsFromConnection(int32_t id);
   void boltSetIds();
   void exchange(int32_t id, int16_t dir, bool dialogSet);

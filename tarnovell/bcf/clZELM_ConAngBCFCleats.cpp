@@ -13,6 +13,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -160,7 +161,7 @@ void clZELM_ConAngBCF::placeCleats() {
   auto build = [&](const ParamPtr& section, const ParamPtr& length, const ParamPtr& leg2, const ParamPtr& radius,
                    int16_t position, int16_t location, double offset, int32_t index, int16_t kindFlag) {
     const std::string name = section->Value().toString();
-    const bool plate = isPlateSection(name);
+    const bool plate = IsBentPlateSection(env, name);
     const double len = length->NumericValue(), second = leg2->NumericValue();
     return CreateCleat(IDmaster, IdSlave, name, 2, 2, position, location, plate ? second : len,
                        plate ? len : second, radius->NumericValue(), offset, material, index,

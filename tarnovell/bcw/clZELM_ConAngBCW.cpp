@@ -26,7 +26,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
-#include "tarnovell/commands/ConnectionMacro.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -168,8 +168,6 @@ void registerRow(host::ZeLMParamSet& set, clZELM_ConAngBCW& c, const ParamRow& r
   if (r.lowerBoundZero) v->LowerBound(com::Variant(static_cast<int16_t>(0)), -1, -1);
 }
 
-std::string incorrectDataText() { return common::frmErrors::instance()->errorRecord(3)->Description; }
-
 std::vector<double> snapshotPair() {
   std::vector<double> out;
   for (std::size_t i = 0; i < 2; ++i) out.push_back(gMemberDims[i].isEmpty() ? 0.0 : gMemberDims[i].toDouble());
@@ -208,15 +206,9 @@ std::vector<std::pair<int32_t, ParamPtr>> clZELM_ConAngBCW::parameterTable() con
 }
 
 void clZELM_ConAngBCW::boltSetsFromConnection(int32_t id) {
-  auto fromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade) {
-    std::string d, g;
-    struct_->StoredValueText(id, diam->ParameterId(), d, 0);
-    struct_->StoredValueText(id, grade->ParameterId(), g, 0);
-    bolt.SetDiameterAndGrade(vb::Val(d), g, struct_);
-  };
-  fromStore(*checked(BoltB), ctBoltDiamB, ctBoltGradeB);
-  fromStore(*checked(BoltF), ctcboBoltDiamF, ctcboGradeF);
-  fromStore(*checked(BoltC), ctBoltDiam, ctBoltGrade);
+  BoltSetFromStoredValues(struct_, id, *checked(BoltB), ctBoltDiamB, ctBoltGradeB);
+  BoltSetFromStoredValues(struct_, id, *checked(BoltF), ctcboBoltDiamF, ctcboGradeF);
+  BoltSetFromStoredValues(struct_, id, *checked(BoltC), ctBoltDiam, ctBoltGrade);
 }
 
 void clZELM_ConAngBCW::initWithOutForm() {
@@ -267,37 +259,19 @@ NDSMembersBCW clZELM_ConAngBCW::NDSMembers() {
 // ---- pieces shared by the entry commands ----
 
 void clZELM_ConAngBCW::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
-  }
+  ExchangeConnectionParameters(*checked(utils), id, dir, dialogSet, param, pparam);
 }
 
 void clZELM_ConAngBCW::cleatKindFromSection() {
-  auto kind = [&](const ParamPtr& p, int16_t& flag) {
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-    const std::string name = p->Value().toString();
-    if (name.empty()) return;
-    cat->SelectByName(name);
-    const int16_t code = cat->SectionTypeCode();
-    flag = (code == 41 || code == 43) ? 0 : -1;
-  };
-  kind(ctTypAng, flgSide);
-  kind(ctcboTypAngU, flgUp);
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  CleatKindFromSection(env, ctTypAng->Value().toString(), flgSide);
+  CleatKindFromSection(env, ctcboTypAngU->Value().toString(), flgUp);
 }
 
 void clZELM_ConAngBCW::boltSetIds() {
-  // A bolt data parameter that a welded variant left empty names no bolt data; its set keeps what it has.
-  auto take = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& data) {
-    const std::string text = data->Value().toString();
-    if (!text.empty()) bolt.BoltDataId(struct_->BoltDataId(text));
-  };
-  take(*BoltC, ctBoltData);
-  take(*BoltB, ctBoltDataB);
-  take(*BoltF, cttxtBoltDataF);
+  BoltDataFromText(*struct_, *BoltC, ctBoltData);
+  BoltDataFromText(*struct_, *BoltB, ctBoltDataB);
+  BoltDataFromText(*struct_, *BoltF, cttxtBoltDataF);
 }
 
 void clZELM_ConAngBCW::storeSnapshot() { struct_->StoreDimensionSnapshot(snapshotPair(), idc); }
@@ -315,22 +289,7 @@ bool clZELM_ConAngBCW::generateAndStore(bool finish) {
 // ---- the entry commands ----
 
 bool clZELM_ConAngBCW::applyOrOk() {
-  if (!checked(param)->Validate(-1)) {
-    common::frmErrors::instance()->SendStr(incorrectDataText());
-    return false;
-  }
-  std::optional<com::ComError> failure;
-  bool built = false;
-  {
-    com::ResumeNext rn;
-    rn([&] { param->TransferValues(-1); });
-    try {
-      built = Generate();
-    } catch (...) {
-      failure = com::ComError::fromException(std::current_exception());
-    }
-    // Past a failed generation nothing is stored, saved or finished; the failure stays for the error check.
-    if (built && !failure) {
+  return ApplyOrOkSteps(param, [this] { return Generate(); }, [this](com::ResumeNext& rn) {
       rn([&] { exchange(idc, 0, true); });
       rn([&] { storeSnapshot(); });
       rn([&] { DefServ->SaveParameterSet(param); });
@@ -339,10 +298,7 @@ bool clZELM_ConAngBCW::applyOrOk() {
       rn([&] { DefServ->SaveDimensionSnapshot(snapshotPair()); });
       rn([&] { struct_->FinishConnection(idc); });
       rn([&] { checked(gActiveDoc)->Regenerate(0); });
-    }
-  }
-  if (failure) com::Err().set(*failure);
-  return built && !failure;
+  });
 }
 
 void clZELM_ConAngBCW::onApply() { applyOrOk(); }
@@ -413,19 +369,14 @@ int16_t clZELM_ConAngBCW::GetConData(double& dH) {
 // ---- the type's place in the command layer ----
 
 void installBCWConnectionClass() {
-  const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BCW);
-  ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
-  row.newConnection = [] { return std::static_pointer_cast<OneSidedConnection>(std::make_shared<clZELM_ConAngBCW>()); };
-  ConnectionTypeTable::set(ConnectionType::BCW, std::move(row));
+  InstallOneSidedConnectionClass(ConnectionType::BCW, [] {
+    return std::static_pointer_cast<OneSidedConnection>(std::make_shared<clZELM_ConAngBCW>());
+  });
 }
 
 void registerBCWType(com::ClassRegistry& registry) {
   installBCWConnectionClass();
-  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
-                               MacroCommand::Update}) {
-    registry.add(std::string("TarnovellBCW") + commandName(command),
-                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BCW, command); });
-  }
+  RegisterDialoglessCommands(registry, ConnectionType::BCW);
 }
 
 }  // namespace tarnovell

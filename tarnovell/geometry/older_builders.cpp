@@ -11,6 +11,7 @@
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMGeometryService.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "common/geometry/vector_helpers.h"
@@ -94,6 +95,27 @@ int32_t AddBoltsFromSpacingLists(host::ZeLMServiceFactory& env, host::ZeLMStruct
                                      slotRotation, HoleD, ListID);
   });
   if (resetBoltSet) rn([&] { bolt->Reset(); });
+  return id;
+}
+
+int32_t CreateAngleAtThreePlanes(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t idc,
+                                 const std::shared_ptr<host::ZeLMSectionCatalogue>& cat, const host::Plane4& Plane1,
+                                 const host::Plane4& Plane2, const host::Plane4& Plane3, const std::string& SecType,
+                                 double Plen, int32_t family, const std::string& material, int32_t partIndex,
+                                 bool create) {
+  com::ResumeNext rn;
+  host::Point3 O{};
+  rn.get(O, [&] { return geom.IntersectThreePlanes(Plane1, Plane2, Plane3); });
+  const host::Vector3 N2 = normalOf(Plane2);
+  host::Vector3 D{};
+  rn.get(D, [&] { return geom.CrossProduct(normalOf(Plane1), N2); });
+  movePointByVector(O, D, -Plen / 2);
+  int32_t id = 0;
+  if (create) rn.get(id, [&] { return structure.CreateProfilePart(SecType, O, N2, D, Plen, family, material, partIndex); });
+  rn([&] { structure.AddPartToConnection(idc, id); });
+  rn([&] {
+    structure.SetProfileOffsets(id, checked(cat)->OffsetY() * cat->ScaleFactor(), cat->OffsetZ() * cat->ScaleFactor());
+  });
   return id;
 }
 

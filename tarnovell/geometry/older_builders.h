@@ -14,6 +14,7 @@ class PvexDocument;
 class ZeLMBoltDefinition;
 class ZeLMServiceFactory;
 class ZeLMGeometryService;
+class ZeLMSectionCatalogue;
 class ZeLMStructureService;
 }  // namespace host
 
@@ -39,5 +40,15 @@ int32_t AddBoltsFromSpacingLists(host::ZeLMServiceFactory& env, host::ZeLMStruct
                                  const host::Vector3& dirB, bool IsInvert,
                                  const std::shared_ptr<host::ZeLMBoltDefinition>& bolt, double HoleD, int32_t ListID,
                                  int32_t code, double slotLength, double slotRotation, bool resetBoltSet);
+
+// The older builder's rolled angle: placed at the common point of three planes, running along the cross product of
+// the first two normals and centred there over `Plen`, its legs turned by the second normal; added to connection
+// `idc` and given the offsets of the section selected in `cat` (the cleat's). With `create` false no part is made
+// (the id stays 0) and the remaining steps still run, as they do past every failing step. The part's id.
+int32_t CreateAngleAtThreePlanes(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t idc,
+                                 const std::shared_ptr<host::ZeLMSectionCatalogue>& cat, const host::Plane4& Plane1,
+                                 const host::Plane4& Plane2, const host::Plane4& Plane3, const std::string& SecType,
+                                 double Plen, int32_t family, const std::string& material, int32_t partIndex,
+                                 bool create);
 
 }  // namespace tarnovell

@@ -197,7 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BuiltUpMemberWhoseFlangesFillItsDepth",
                 sceneWithMember(R"({"start": [0, 0, 0], "end": [1, 0, 0],
                     "builtUp": {"kind": "column", "h": 20, "b": 150, "tw": 7, "tf": 11}})"),
-                kDumpFirst, "", {"scene.json", "/members/0/builtUp", "no room for its web"}}),
+                kDumpFirst, "", {"scene.json", "/members/0/builtUp", "no room for its web"}},
+        BadCase{"SolverAnswersForOneMember",
+                R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0],
+                    "end": [6000, 0, 0]}], "solvers": [{"members": ["MB"], "mode": 2, "values": {}}]})",
+                kDumpFirst, "", {"scene.json", "/solvers/0/members", "the main and the secondary member"}},
+        BadCase{"SolverValueNoPoint",
+                R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0],
+                    "end": [6000, 0, 0]}], "solvers": [{"members": ["MB", "MB"], "mode": 2,
+                    "values": {"ConnectionPoint": "here"}}]})",
+                kDumpFirst, "", {"scene.json", "/solvers/0/values/ConnectionPoint"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

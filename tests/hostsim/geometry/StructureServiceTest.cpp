@@ -133,6 +133,55 @@ TEST_F(StructureTest, WeldOnlyBetweenTouchingParts) {
   EXPECT_THROW(s.CreateWeld(main_, 999, 1, 5, idc, 0, 9), com::ComError);
 }
 
+// A part between an I-section's flanges lies against the web: the weld's contact is on the web face, cut down to
+// the part, not on the face of the section's box across the flange tips or the flanges; a part on a flange's
+// outer face keeps that face.
+TEST_F(StructureTest, WeldContactOfAPartBetweenTheFlangesLiesOnTheWebFace) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCW", {0, 0, 0});
+  // The column runs along world Y: its web faces are x = ±5.5, its flanges' outer faces z = ±150.
+  auto flat = [&](host::Point3 a, host::Point3 b, host::Point3 localZ) {
+    hostsim::MemberRecord rec;
+    rec.section = "FL 10x100";
+    rec.start = a;
+    rec.end = b;
+    rec.localZ = localZ;
+    return host.model().createMember(rec);
+  };
+  struct Case {
+    const char* name;
+    int32_t part;
+    int axis;
+    double plane, lo[3], hi[3];
+  };
+  const Case cases[] = {
+      // 10 thick along X from the web face, 100 wide along Z, well inside the flanges.
+      {"on the web", flat({10.5, 1900, 0}, {10.5, 2100, 0}, {1, 0, 0}), 0, 5.5, {5.5, 1900, -50}, {5.5, 2100, 50}},
+      // Under a flange's inner face, near the flange tips: still the web face it touches.
+      {"on the web near a flange", flat({10.5, 1900, 80}, {10.5, 2100, 80}, {1, 0, 0}), 0, 5.5, {5.5, 1900, 30},
+       {5.5, 2100, 130}},
+      // 10 thick along Z on the upper flange, 100 wide along X.
+      {"on a flange", flat({0, 1900, 155}, {0, 2100, 155}, {0, 0, 1}), 2, 150, {-50, 1900, 150}, {50, 2100, 150}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const int32_t w = s.CreateWeld(k.part, main_, 1, 5, idc, 0, 7);
+    ASSERT_GT(w, 0);
+    const std::vector<host::Point3>& points = host.model().get(w).weld->points;
+    ASSERT_EQ(points.size(), 4u);
+    host::Point3 lo = points[0], hi = points[0];
+    for (const host::Point3& p : points)
+      for (int i = 0; i < 3; ++i) {
+        lo[i] = std::min(lo[i], p[i]);
+        hi[i] = std::max(hi[i], p[i]);
+      }
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(lo[i], k.lo[i], 1e-9) << i;
+      EXPECT_NEAR(hi[i], k.hi[i], 1e-9) << i;
+    }
+    EXPECT_NEAR(points[0][k.axis], k.plane, 1e-9);
+  }
+}
+
 TEST_F(StructureTest, WeldAlongPointsKeepsItsWayPartsMarkAndIndex) {
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCW", {0, 0, 0});
   const std::vector<host::Point3> way{{0, 0, 0}, {100, 0, 0}, {100, 0, 60}};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMFormParamSet.h"
@@ -41,4 +42,26 @@ TEST(ServiceFactory, OneTemplateServicePerCommand) {
   EXPECT_EQ(first, factory->TemplateService());
   EXPECT_EQ(first->EventSwitch(), factory->TemplateService()->EventSwitch());
   EXPECT_NE(first, host.newServiceFactory()->TemplateService());
+}
+
+// A solve of a pair and mode the host holds answers for takes them into the solver's store; another mode or pair
+// keeps what the solver had.
+TEST(ServiceFactory, SolverTakesTheHostsAnswersForItsPairAndMode) {
+  hostsim::Host host;
+  hostsim::MemberRecord column, beam;
+  column.section = "HEB 300";
+  column.end = {0, 0, 4000};
+  beam.section = "IPE 300";
+  beam.start = {0, -3000, 2000};
+  beam.end = {0, -5.5, 2000};
+  beam.bulge = 0.05;
+  const int32_t c = host.model().createMember(column), b = host.model().createMember(beam);
+  host.solverAnswers[{c, b, 2}] = {{"ConnectionPoint", {50, -150, 2000}}, {"MainNormalA", {0, -1, 0}}};
+  auto solver = host.newServiceFactory()->NewConnectionSolver();
+  solver->SetSolvedVector("ConnectionPoint", {1, 2, 3});
+  solver->Solve(c, b, 1, -1);
+  EXPECT_EQ(solver->SolvedVector("ConnectionPoint"), (host::Point3{1, 2, 3}));
+  solver->Solve(c, b, 2, -1);
+  EXPECT_EQ(solver->SolvedVector("ConnectionPoint"), (host::Point3{50, -150, 2000}));
+  EXPECT_EQ(solver->SolvedVector("MainNormalA"), (host::Point3{0, -1, 0}));
 }

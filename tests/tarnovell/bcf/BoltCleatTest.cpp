@@ -4,6 +4,7 @@
 #include <set>
 
 #include "BCFFixture.h"
+#include "tests/tarnovell/support/BoltPositions.h"
 #include "host/PvexDocument.h"
 #include "host/PvexUserCoordinateSystems.h"
 #include "host/ZeLMStructureService.h"
@@ -28,19 +29,11 @@ class BCFBoltCleatTest : public BCFTest {
                                               double& colRight) {
     const int32_t id = c->BoltCleat(cleat, {beam}, colLeft, "60 50", colRight, 0, "35", 30, c->ctBoltDataW, c->BoltW,
                                     14, 6, 200, 90, false, colInvert, rowInvert, mirror, 0, 0, 0);
-    std::set<std::pair<double, double>> out;
-    if (id == 0) return out;
-    for (const host::Point3& p : object(id).bolts->positions) {
-      EXPECT_NEAR(p[2], 0, 1e-9);
-      out.insert({std::round(p[0] * 1e6) / 1e6, std::round(p[1] * 1e6) / 1e6});
-    }
-    return out;
+    if (id == 0) return {};
+    return tarnovelltest::inPlane(object(id).bolts->positions, 2, 0);
   }
   static std::set<std::pair<double, double>> grid(std::vector<double> xs, std::vector<double> ys) {
-    std::set<std::pair<double, double>> out;
-    for (double x : xs)
-      for (double y : ys) out.insert({x, y});
-    return out;
+    return tarnovelltest::boltGrid(xs, ys);
   }
 };
 

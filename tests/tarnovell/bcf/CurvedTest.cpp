@@ -27,6 +27,34 @@ class BCFCurvedTest : public BCFTest {
   static hostsim::ZeLMConnectionSolverImpl& solver(const std::shared_ptr<host::ZeLMConnectionSolver>& s) {
     return dynamic_cast<hostsim::ZeLMConnectionSolverImpl&>(*s);
   }
+  // The curved pair bolted with its left web cleat, generated.
+  std::shared_ptr<clZELM_ConAngBCF> leftCleatBuilt() {
+    auto c = curvedConnection();
+    option(*c, c->ctBolted);
+    cleats(*c, true, false, false, false);
+    EXPECT_EQ(c->PreGenerateCheck(), 0);
+    EXPECT_TRUE(c->Generate());
+    return c;
+  }
+  static void expectPoints(const hostsim::WeldRecord& w, const std::vector<host::Point3>& expected) {
+    ASSERT_EQ(w.points.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(w.points[i][k], expected[i][k], 1e-9) << i;
+  }
+  // The last weld the connection made.
+  const hostsim::WeldRecord& lastWeld(int32_t idc) const {
+    const auto welds = generated(idc, hostsim::ObjectType::Weld);
+    return *object(*std::max_element(welds.begin(), welds.end())).weld;
+  }
+  // The left/right solver describing the face as two of the column's corners (z 1920 and 2080 on the flange face)
+  // across which the weld runs along world Y.
+  static void columnCorners(hostsim::ZeLMConnectionSolverImpl& lr) {
+    lr.geometryKind = 1;
+    lr.vectors["PositiveMasterCorner2"] = {150, 0, 2080};
+    lr.vectors["PositiveMasterCorner1"] = {150, 0, 1920};
+    lr.vectors["PositiveVectorF"] = {0, 1, 0};
+    lr.vectors["PositiveVectorD"] = {1, 0, 0};
+  }
   // Folded plates against the flange face x = 150 around the beam end, as the solvers would find them.
   std::shared_ptr<clZELM_ConAngBCF> curvedConnection() {
     auto c = connection(curvedColumn, beam);
@@ -123,32 +151,18 @@ TEST_F(BCFCurvedTest, WeldedToTheColumnWeldsTheFlangeCleatsByTheSolverAndTheWebC
 }
 
 TEST_F(BCFCurvedTest, BentMemberWeldBuildsItsFaceFromTheSolversCornersOrPoint) {
-  auto c = curvedConnection();
-  option(*c, c->ctBolted);
-  cleats(*c, true, false, false, false);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = leftCleatBuilt();
+  ASSERT_NE(c->LeftCleatID, 0);
   auto& lr = solver(c->LeftRightConObj);
-  auto lastWeld = [&]() -> const hostsim::WeldRecord& {
-    const auto welds = generated(c->idc, hostsim::ObjectType::Weld);
-    return *object(*std::max_element(welds.begin(), welds.end())).weld;
-  };
 
   // Corners: the band between the column's two corners, widened by half the cleat's width (90 against 300).
-  lr.geometryKind = 1;
-  lr.vectors["PositiveMasterCorner2"] = {150, 0, 2080};
-  lr.vectors["PositiveMasterCorner1"] = {150, 0, 1920};
-  lr.vectors["PositiveVectorF"] = {0, 1, 0};
-  lr.vectors["PositiveVectorD"] = {1, 0, 0};
+  columnCorners(lr);
   c->WeldForBentType(curvedColumn, c->LeftCleatID, 10, 4, c->idc, lr, false, true, -1, 11);
   {
-    const hostsim::WeldRecord& w = lastWeld();
+    const hostsim::WeldRecord& w = lastWeld(c->idc);
     EXPECT_EQ(w.index, 19);
     EXPECT_EQ(w.creator, "CreateWeldByCorners");
-    const std::vector<host::Point3> expected{{150, 45, 2080}, {150, -45, 2080}, {150, -45, 1920}, {150, 45, 1920}};
-    ASSERT_EQ(w.points.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i)
-      for (int k = 0; k < 3; ++k) EXPECT_NEAR(w.points[i][k], expected[i][k], 1e-9) << i;
+    expectPoints(w, {{150, 45, 2080}, {150, -45, 2080}, {150, -45, 1920}, {150, 45, 1920}});
   }
 
   // A point and two directions, to the beam from the positive side: from the bend radius to the second leg.
@@ -158,15 +172,26 @@ TEST_F(BCFCurvedTest, BentMemberWeldBuildsItsFaceFromTheSolversCornersOrPoint) {
   set(c->cttxtRFlAng, 10);
   c->WeldForBentType(beam, c->LeftCleatID, 10, 4, c->idc, lr, false, false, 0, 18);
   {
-    const hostsim::WeldRecord& w = lastWeld();
+    const hostsim::WeldRecord& w = lastWeld(c->idc);
     EXPECT_EQ(w.index, 26);
     // IPE 300 offers 300 − 2 × 10.7 across: the cleat's 90 fit, e = 45.
-    const std::vector<host::Point3> expected{
-        {170, 3.55, 2045}, {240, 3.55, 2045}, {240, 3.55, 1955}, {170, 3.55, 1955}};
-    ASSERT_EQ(w.points.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i)
-      for (int k = 0; k < 3; ++k) EXPECT_NEAR(w.points[i][k], expected[i][k], 1e-9) << i;
+    expectPoints(w, {{170, 3.55, 2045}, {240, 3.55, 2045}, {240, 3.55, 1955}, {170, 3.55, 1955}});
   }
+}
+
+TEST_F(BCFCurvedTest, BentMemberWeldComparesTheWidthsUnscaledAndTakesTheScaledOne) {
+  auto c = leftCleatBuilt();
+  ASSERT_NE(c->LeftCleatID, 0);
+  auto& lr = solver(c->LeftRightConObj);
+  // An inch member 6 wide (152.4 mm) against a plate 100 mm wide: 100 > 6 as the catalogues give them, so the weld
+  // takes the member's width, scaled: e = 76.2.
+  const int32_t inchMember = addMember("W18X35", {1000, 0, 0}, {1000, 0, 4000});
+  const int32_t plate = addMember("FL 10x100", {1000, 200, 0}, {1000, 200, 500});
+  columnCorners(lr);
+  c->WeldForBentType(inchMember, plate, 10, 4, c->idc, lr, false, true, -1, 11);
+  const hostsim::WeldRecord& w = lastWeld(c->idc);
+  EXPECT_EQ(w.creator, "CreateWeldByCorners");
+  expectPoints(w, {{150, 76.2, 2080}, {150, -76.2, 2080}, {150, -76.2, 1920}, {150, 76.2, 1920}});
 }
 
 TEST_F(BCFCurvedTest, ChannelBeamSquareToTheSolversDirectionFailsTheWeldInsteadOfMovingItFar) {
@@ -203,6 +228,19 @@ TEST_F(BCFCurvedTest, ChannelBeamSquareToTheSolversDirectionFailsTheWeldInsteadO
     c->bFlag = 0;
   }
   EXPECT_EQ(generated(c->idc, hostsim::ObjectType::Weld).size(), welds + 1);
+
+  // Up to 0.053 past the square the face moves by (h − tf) / cos a along the column axis, beyond it the other way.
+  for (const auto& [past, sign] : {std::pair<double, double>{0.05, 1}, {0.06, -1}}) {
+    SCOPED_TRACE(past);
+    const double a = kPi / 2 + past;
+    ud.vectors["PositiveVectorA"] = {std::sin(a), 0, std::cos(a)};
+    c->bFlag = -1;
+    c->WeldForBentType(curvedColumn, c->LeftCleatID, 10, 4, c->idc, lr, false, true, -1, 11);
+    c->bFlag = 0;
+    const hostsim::WeldRecord& w = lastWeld(c->idc);
+    ASSERT_EQ(w.points.size(), 4u);
+    EXPECT_NEAR(w.points[0][2], 2080 + sign * (300 - 16) / std::cos(a), 1e-6);
+  }
 }
 
 TEST_F(BCFCurvedTest, OpeningAngleTakesTheChordWithinItsTolerance) {

@@ -60,6 +60,41 @@ TEST_F(BCWTest, SmallerColumnShortensABentPlateWebCleatThatNoLongerFits) {
   EXPECT_NEAR(c->ctLenAng->NumericValue(), 60, 1e-9);
 }
 
+TEST_F(BCWTest, LowerBeamWithAnAngleCleatRefitsTheOffsetsLengthAndRowsToTheNewDepth) {
+  // The beam became an IPE 240 (tf 9.8 + r 15: no offset below 25 after rounding); the angle web cleat was 160.
+  const int32_t col2 = addMember("HEB 300", {3000, 0, 0}, {3000, 0, 4000});
+  const int32_t lower = addMember("IPE 240", {3000, -3000, 2000}, {3000, -5.5, 2000});
+  struct Case {
+    const char* name;
+    double upOff, up, low, length, axes;
+  };
+  const Case cases[] = {
+      // The upper offset 20 is raised to 25 and the cleat shortened under it; the lower offset 60 stays.
+      {"upper offset below the flange", 20, 25, 60, 155, 17.5},
+      // Both offsets clear: both take the least edge distance and the cleat fills the depth between them.
+      {"both offsets clear", 40, 25, 25, 190, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto c = connection(col2, lower);
+    ASSERT_EQ(c->PreGenerateCheck(), 0);
+    set(c->ctUpOff, k.upOff);
+    const std::string rows = c->ctDistRowEdgeT->Value().toString() + "|" + c->ctDistRows->Value().toString() + "|" +
+                             c->ctDistRowEdgeB->Value().toString();
+    c->dH1 = 300;
+    c->dH2 = 240;
+    c->NDSCalc(dims(300, 300));
+    EXPECT_DOUBLE_EQ(c->ctUpOff->NumericValue(), k.up);
+    EXPECT_DOUBLE_EQ(c->ctLowOff->NumericValue(), k.low);
+    EXPECT_DOUBLE_EQ(c->ctLenAng->NumericValue(), k.length);
+    EXPECT_DOUBLE_EQ(c->ctDistAxes->NumericValue(), k.axes);
+    // The rows on the column leg follow the new length.
+    EXPECT_NE(c->ctDistRowEdgeT->Value().toString() + "|" + c->ctDistRows->Value().toString() + "|" +
+                  c->ctDistRowEdgeB->Value().toString(),
+              rows);
+  }
+}
+
 TEST_F(BCWTest, AxisOffsetFromTheBeamHeightRoundsHalfToEven) {
   struct Case {
     double upOff, axes;

@@ -2,6 +2,8 @@
 // x is world Z, local y world −Y, local z world X).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMServiceFactory.h"
 #include "hostsim/Host.h"
@@ -66,6 +68,38 @@ TEST_F(WeldEdgePickers, FlangeFacePickersWalkAlongXThenYForCAndYThenXForD) {
   WeldWay a = way;
   PickWeldEdgeA(*geom, unused, w(101, 61, 150), column, a);
   EXPECT_EQ(order(a, way), (std::vector<int>{2, 3, -1, -1}));
+}
+
+TEST_F(WeldEdgePickers, EveryCornerOrderAndReferenceCornerGiveTheSameWalk) {
+  // The flange-face rectangle in local (x, y): the walk starts at the corner nearest to the reference and goes
+  // round it, C along x first, D along y first, whatever order the host listed the corners in.
+  const double xs[2] = {0, 100}, ys[2] = {0, 60};
+  for (int sx = 0; sx < 2; ++sx)
+    for (int sy = 0; sy < 2; ++sy) {
+      const host::Point3 reference = w(sx ? 101 : -1, sy ? 61 : -1, 150);
+      const int ox = 1 - sx, oy = 1 - sy;
+      const std::vector<host::Point3> wantC{w(xs[sx], ys[sy], 150), w(xs[ox], ys[sy], 150), w(xs[ox], ys[oy], 150),
+                                            w(xs[sx], ys[oy], 150)};
+      const std::vector<host::Point3> wantD{w(xs[sx], ys[sy], 150), w(xs[sx], ys[oy], 150), w(xs[ox], ys[oy], 150),
+                                            w(xs[ox], ys[sy], 150)};
+      std::vector<host::Point3> corners{w(0, 0, 150), w(100, 0, 150), w(100, 60, 150), w(0, 60, 150)};
+      std::sort(corners.begin(), corners.end());
+      int orders = 0;
+      do {
+        SCOPED_TRACE(testing::Message() << "reference corner " << sx << sy << ", order " << orders);
+        WeldWay c(corners.begin(), corners.end()), d = c;
+        PickWeldEdgeC(*geom, unused, reference, column, c);
+        PickWeldEdgeD(*geom, unused, reference, column, d);
+        ASSERT_EQ(c.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+          ASSERT_TRUE(c[i] && d[i]) << i;
+          EXPECT_EQ(*c[i], wantC[i]) << i;
+          EXPECT_EQ(*d[i], wantD[i]) << i;
+        }
+        ++orders;
+      } while (std::next_permutation(corners.begin(), corners.end()));
+      EXPECT_EQ(orders, 24);
+    }
 }
 
 TEST_F(WeldEdgePickers, TiesGoToTheLowerIndexAndAFifthPointComesBackEmpty) {

@@ -12,12 +12,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using json = nlohmann::json;
 
 json runSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcf_sample";
+  // One directory per process: several checkouts may run their tests at once on one machine.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tq_bcf_sample_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string src = TQ_SOURCE_DIR;
   const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +

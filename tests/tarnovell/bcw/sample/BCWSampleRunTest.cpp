@@ -1,6 +1,6 @@
 // dorv-sim on the beam to column web sample: Update and Generate of the stored bolted connection, Generate of the
 // stored welded one, Copy and the multiple copy give the cleats, bolt groups and welds of their site options, with
-// their part indexes in the dump.
+// their part indexes in the dump; a Copy onto a curved pair folds its cleats where the solver places them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,12 +12,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using json = nlohmann::json;
 
 json runSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcw_sample";
+  // One directory per process: several checkouts may run their tests at once on one machine.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tq_bcw_sample_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string src = TQ_SOURCE_DIR;
   const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
@@ -30,7 +34,7 @@ json runSample() {
 
 TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {
   const json model = runSample();
-  ASSERT_EQ(model["connections"].size(), 5u);
+  ASSERT_EQ(model["connections"].size(), 6u);
   std::map<int, json> members, parts;
   for (const json& m : model["members"]) members[m["id"].get<int>()] = m;
   for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
@@ -64,8 +68,11 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
       // meets the column away from its mid-length.
       for (const json& w : model["welds"]) {
         const int index = w["index"].get<int>();
-        if (w["owner"] == id && (index == 5 || index == 7 || index == 15 || index == 17))
+        if (w["owner"] == id && (index == 5 || index == 7 || index == 15 || index == 17)) {
           EXPECT_EQ(w["creator"], "CreateWeldAlongPoints") << index;
+          // On the web face the cleats lie against (B2 comes from +y).
+          for (const json& p : w["points"]) EXPECT_NEAR(p[1].get<double>(), 5.5, 1e-9) << index;
+        }
       }
     } else {
       EXPECT_EQ(lists, (std::vector<int>{11, 12, 13, 14, 2, 3, 4}));
@@ -84,7 +91,7 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
 // Modify (welded to both) the left web cleat and the lower flange cleat are welded and no bolt group is left.
 TEST(BCWSample, CreateAndModifyRunThroughTheDialog) {
   const json model = runSample();
-  ASSERT_EQ(model["connections"].size(), 5u);
+  ASSERT_EQ(model["connections"].size(), 6u);
   const json& c = model["connections"][4];
   EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCW");
   EXPECT_EQ(c["members"], json::array({8, 9}));
@@ -108,6 +115,35 @@ TEST(BCWSample, CreateAndModifyRunThroughTheDialog) {
   for (const json& g : model["boltGroups"]) EXPECT_NE(g["owner"], c["id"]);
   EXPECT_EQ(indexes, (std::vector<int>{0, 10}));
   EXPECT_EQ(welds, (std::vector<int>{17, 18, 5, 6}));
+  // The column welds of the lower flange cleat and the web cleat follow the trial way on the column's web face.
+  for (const json& w : model["welds"]) {
+    const int index = w["index"].get<int>();
+    if (w["owner"] != c["id"] || (index != 17 && index != 5)) continue;
+    EXPECT_EQ(w["creator"], "CreateWeldAlongPoints") << index;
+    for (const json& p : w["points"]) EXPECT_NEAR(p[1].get<double>(), -5.5, 1e-9) << index;
+  }
+}
+
+// The copy onto the curved pair (the solver's answers come with the scene): four cleats folded from plate where the
+// solver places them, the web cleats either side of the beam web, the flange cleats below and above the beam; the
+// straight pairs' cleats are rolled angles.
+TEST(BCWSample, CopyOntoACurvedPairFoldsTheCleatsWhereTheSolverPlacesThem) {
+  const json model = runSample();
+  ASSERT_EQ(model["connections"].size(), 6u);
+  const json& c = model["connections"][5];
+  EXPECT_EQ(c["members"], json::array({10, 11}));
+  EXPECT_TRUE(c["finished"].get<bool>());
+  std::map<int, json> byIndex;
+  for (const json& part : model["parts"]) {
+    if (part["owner"] == c["id"]) byIndex[part["index"].get<int>()] = part;
+    else if (part["owner"] == model["connections"][0]["id"]) EXPECT_EQ(part["kind"], "profile");
+  }
+  ASSERT_EQ(byIndex.size(), 4u);
+  for (const auto& [index, part] : byIndex) EXPECT_EQ(part["kind"], "bentPlate") << index;
+  EXPECT_LT(byIndex[0]["start"][0].get<double>(), 24000);
+  EXPECT_GT(byIndex[1]["start"][0].get<double>(), 24000);
+  EXPECT_GT(byIndex[9]["start"][2].get<double>(), 2000);
+  EXPECT_LT(byIndex[10]["start"][2].get<double>(), 2000);
 }
 
 }  // namespace
