@@ -54,52 +54,13 @@ void frmConAngBCF::btnHelp_Click() {
 }
 
 void frmConAngBCF::btnDefNew_Click() {
-  auto self = enterCall();
-  DefNewPending = true;
-  gEditExisting = 0;
-  gPicking = -1;
-  auto conn = Conn;
-  // What the fields show is what the user defines: take it first.
-  checked(conn->param)->TransferValues(-1);
-  checked(conn->DefServ)->SaveParameterSet(conn->param);
-  conn->DefServ->SaveBoltDefinition(conn->BoltC, 0, 0);
-  conn->DefServ->SaveBoltDefinition(conn->BoltW, 1, 0);
-  conn->DefServ->SaveBoltDefinition(conn->BoltF, 2, 0);
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    bcfCreateRestart = true;
+  dialogs::DefineNewFromDialog(*this, DefNewPending, {Conn->BoltC, Conn->BoltW, Conn->BoltF}, bcfCreateRestart);
 }
 
 void frmConAngBCF::btnMatchProp_Click() {
-  auto self = enterCall();
-  gPicking = -1;
-  if (EventSwitch) EventSwitch->EventsEnabled(false);
-  // The dialog comes back usable whatever fails: events on, picking over, shown again.
-  bool failed = false;
-  try {
-    Hide();
-    auto strings = common::frmStrings::instance();
-    std::string prompt = strings->text("lblSelCon");
-    std::string notConnection = strings->text("lblErrNotCon");
-    std::string otherType = strings->text("lblErrTypBBW");
-    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
-    bindBoltCombos();
-  } catch (...) {
-    failed = true;
-    const com::ComError e = com::ComError::fromException(std::current_exception());
-    com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
-  }
-  if (EventSwitch) EventSwitch->EventsEnabled(true);
-  gPicking = 0;
-  if (!isLoaded()) return;
-  com::ResumeNext rn;
-  if (failed)
-    rn([this] { showAgain(); });
-  else
-    showAgain();
+  dialogs::MatchPropertiesAndBack(
+      *this, [this](bool on) { if (EventSwitch) EventSwitch->EventsEnabled(on); }, [this] { bindBoltCombos(); },
+      [this] { showAgain(); });
 }
 
 void frmConAngBCF::CommandButton1_Click() {
@@ -130,25 +91,18 @@ void frmConAngBCF::btnDatabase_Click() {
     rn([this] { forms::Unload(*this); });
     return;
   }
+  rn([this] { EnableByCleats(); });
   rn([this] { showAgain(); });
 }
 
-namespace {
-void bcfBoltSettings(frmConAngBCF& dialog, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
-                     const std::function<void()>& showAgain) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([&] { dialog.Hide(); });
-  rn([&] { checked(bolt)->ShowSettingsDialog(); });
-  gPicking = 0;
-  rn(showAgain);
+void frmConAngBCF::boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt) {
+  auto self = enterCall();
+  dialogs::HostDialogAndBack(*this, [&] { checked(bolt)->ShowSettingsDialog(); }, [this] { showAgain(); });
 }
-}  // namespace
 
-void frmConAngBCF::btnSettingsW_Click() { bcfBoltSettings(*this, Conn->BoltW, [this] { showAgain(); }); }
-void frmConAngBCF::btnSettingsF_Click() { bcfBoltSettings(*this, Conn->BoltF, [this] { showAgain(); }); }
-void frmConAngBCF::btnSettingsC_Click() { bcfBoltSettings(*this, Conn->BoltC, [this] { showAgain(); }); }
+void frmConAngBCF::btnSettingsW_Click() { boltSettings(Conn->BoltW); }
+void frmConAngBCF::btnSettingsF_Click() { boltSettings(Conn->BoltF); }
+void frmConAngBCF::btnSettingsC_Click() { boltSettings(Conn->BoltC); }
 
 void frmConAngBCF::cmbProfileFamilyAdd_Click() {
   auto self = enterCall();

@@ -52,52 +52,13 @@ void frmConAngBCW::btnHelp_Click() {
 }
 
 void frmConAngBCW::btnDefNew_Click() {
-  auto self = enterCall();
-  DefiningNew = true;
-  gEditExisting = 0;
-  gPicking = -1;
-  auto conn = Conn;
-  // What the fields show is what the user defines: take it first (unvalidated, as it stands).
-  checked(conn->param)->TransferValues(-1);
-  checked(conn->DefServ)->SaveParameterSet(conn->param);
-  conn->DefServ->SaveBoltDefinition(conn->BoltC, 0, 0);
-  conn->DefServ->SaveBoltDefinition(conn->BoltB, 1, 0);
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    bcwCreateRestart = true;
+  dialogs::DefineNewFromDialog(*this, DefiningNew, {Conn->BoltC, Conn->BoltB}, bcwCreateRestart);
 }
 
 void frmConAngBCW::btnMatchProp_Click() {
-  auto self = enterCall();
-  gPicking = -1;
-  setEvents(false);
-  // The dialog comes back usable whatever fails: events on, picking over, shown again.
-  bool failed = false;
-  try {
-    Hide();
-    auto strings = common::frmStrings::instance();
-    std::string prompt = strings->text("lblSelCon");
-    std::string notConnection = strings->text("lblErrNotCon");
-    std::string otherType = strings->text("lblErrTypBBW");
-    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
-    rebindBoltCombos(DialogStructure);
-  } catch (...) {
-    failed = true;
-    const com::ComError e = com::ComError::fromException(std::current_exception());
-    com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
-  }
-  setEvents(true);
-  gPicking = 0;
-  if (!isLoaded()) return;
-  if (failed) {
-    com::ResumeNext rn;
-    rn([this] { showAgain(); });
-  } else {
-    showAgain();
-  }
+  dialogs::MatchPropertiesAndBack(
+      *this, [this](bool on) { setEvents(on); }, [this] { rebindBoltCombos(DialogStructure); },
+      [this] { showAgain(); });
 }
 
 void frmConAngBCW::CommandButton1_Click() {
@@ -135,22 +96,14 @@ void frmConAngBCW::btnDatabase_Click() {
   rn([this] { showAgain(); });
 }
 
-namespace {
-void bcwBoltSettings(frmConAngBCW& dialog, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
-                  const std::function<void()>& showAgain) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([&] { dialog.Hide(); });
-  rn([&] { checked(bolt)->ShowSettingsDialog(); });
-  gPicking = 0;
-  rn(showAgain);
+void frmConAngBCW::boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt) {
+  auto self = enterCall();
+  dialogs::HostDialogAndBack(*this, [&] { checked(bolt)->ShowSettingsDialog(); }, [this] { showAgain(); });
 }
-}  // namespace
 
-void frmConAngBCW::btnSettingsB_Click() { bcwBoltSettings(*this, Conn->BoltB, [this] { showAgain(); }); }
-void frmConAngBCW::btnSettings_Click() { bcwBoltSettings(*this, Conn->BoltC, [this] { showAgain(); }); }
-void frmConAngBCW::btnSettingsF_Click() { bcwBoltSettings(*this, Conn->BoltF, [this] { showAgain(); }); }
+void frmConAngBCW::btnSettingsB_Click() { boltSettings(Conn->BoltB); }
+void frmConAngBCW::btnSettings_Click() { boltSettings(Conn->BoltC); }
+void frmConAngBCW::btnSettingsF_Click() { boltSettings(Conn->BoltF); }
 
 void frmConAngBCW::cmbProfileFamilyAdd_Click() {
   auto self = enterCall();
