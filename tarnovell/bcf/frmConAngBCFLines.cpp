@@ -96,6 +96,7 @@ common::BoltLine frmConAngBCF::boltLine(Line line) {
       plate = [&c] { return bcfValue(c.ctLenFlAng); };
       break;
   }
+  l.zeroListIsOneBolt = true;
   const bool isPlate = web ? c.LeftPlate != 0 : c.UpPlate != 0;
   l.extent = isPlate ? plate : angle;
   // A default group is laid over the angle's span for both kinds; the web cleats' column rows over the plate width.
