@@ -191,6 +191,7 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   com::Variant openDialog(bool imperial);
   void bindParameters(bool imperial);
   void bindBoltCombos();
+  void rebindBoltCombos();
   void showAgain();
   void boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt);
   void wireLines();

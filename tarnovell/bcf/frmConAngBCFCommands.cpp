@@ -2,6 +2,7 @@
 // Settings and the family button; the two cleat-section lists, the section handlers and the family list.
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
@@ -59,8 +60,61 @@ void frmConAngBCF::btnDefNew_Click() {
 
 void frmConAngBCF::btnMatchProp_Click() {
   dialogs::MatchPropertiesAndBack(
-      *this, [this](bool on) { if (EventSwitch) EventSwitch->EventsEnabled(on); }, [this] { bindBoltCombos(); },
+      *this, [this](bool on) { if (EventSwitch) EventSwitch->EventsEnabled(on); }, [this] { rebindBoltCombos(); },
       [this] { showAgain(); });
+}
+
+// After Match properties the bolt combos of the site option taken over are bound again, numbered by the bolt groups
+// the connection makes: the web cleats' beam bolts first, then the column bolts (one group per cleat), then the
+// flange cleats' beam bolts; a set that makes no group gets 0. The connection is the one being edited (0 for a new
+// one): the module's selection may still name an earlier Modify's.
+void frmConAngBCF::rebindBoltCombos() {
+  auto& c = *checked(Conn);
+  // What the dialog shows: the connection taken over, or the user's own choices after Escape.
+  auto on = [](const ParamPtr& p) {
+    checked(p)->ControlEdited(true);
+    return p->Value().toBool();
+  };
+  const int n = on(c.ctLeftAng) + on(c.ctRightAng) + on(c.ctUpAng) + on(c.ctLowAng);
+  const bool web = on(c.ctLeftAng) || on(c.ctRightAng);
+  const bool flange = on(c.ctUpAng) || on(c.ctLowAng);
+  auto ids = [](std::initializer_list<int16_t> v) {
+    std::vector<Variant> out;
+    for (int16_t k : v) out.emplace_back(k);
+    return Variant(com::SafeArray::ofVariants(out));
+  };
+  auto bindW = [&](int32_t group) {
+    int32_t connId = c.idc;
+    checked(c.BoltW)->BindCombos(cboBoltDiamW, cboGradeW, c.ctBoltDataW->Value().toString(), StructServ, connId,
+                                 group, Variant(int16_t{6}));
+  };
+  auto bindC = [&](int32_t group) {
+    int32_t connId = c.idc;
+    checked(c.BoltC)->BindCombos(cboBoltDiamC, cboGradeC, c.ctBoltDataFAng->Value().toString(), StructServ, connId,
+                                 group, ids({4, 5, 7, 9}));
+  };
+  auto bindF = [&](int32_t group) {
+    int32_t connId = c.idc;
+    checked(c.BoltF)->BindCombos(cboBoltDiamF, cboGradeF, c.ctBoltDataF->Value().toString(), StructServ, connId,
+                                 group, ids({8, 10}));
+  };
+  const int first = web ? 1 : 0;
+  if (on(c.ctBolted)) {
+    bindW(first);
+    bindC(n + first);
+    bindF(flange ? n + first + 1 : 0);
+  } else if (on(c.ctWeldCol)) {
+    bindW(first);
+    bindF(first + 1);
+  } else if (on(c.ctWeldBeam)) {
+    bindW(0);
+    bindF(0);
+    bindC(1);
+  } else if (on(c.ctWeldBoth)) {
+    bindW(0);
+    bindF(0);
+    bindC(0);
+  }
 }
 
 void frmConAngBCF::CommandButton1_Click() {
