@@ -15,6 +15,8 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Screen.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -405,7 +407,10 @@ void frmConAngBCF::KeyTimer_Timer() {
   auto self = enterCall();
   struct EndOfTick {
     frmConAngBCF& f;
-    ~EndOfTick() { f.stopKeyTimer(); }
+    ~EndOfTick() {
+      f.stopKeyTimer();
+      forms::Screen::setMousePointer(forms::fmMousePointerDefault);
+    }
   } endOfTick{*this};
   if (!Conn || !(chkUp->Value().toBool() || chkDown->Value().toBool())) return;
   common::FlagOnExit<bool> busy(KeyRepeatBusy, true, false);

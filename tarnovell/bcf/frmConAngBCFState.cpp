@@ -1,7 +1,9 @@
 // What the user sees follows three choices: the cleat boxes, the site connection and the slotted-hole boxes; the
 // bolt diameters and grades are handed to the three bolt sets, the hole diameters following the bolts; the two fields
 // measured from the beam's upper edge are recounted on every activation.
+#include "common/dialog/BoltLine.h"
 #include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMStructureService.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
@@ -218,8 +220,10 @@ void frmConAngBCF::RecountNewControls() {
   writeEdgeDistance(c.cttxtColumnLeftUE, top2 + D2 * AxisSign + (c.AbsSlaveH / 2 - w2 / 2));
 }
 
-// Reached by name from the host's template service after it wrote a template's values: bring the derived values in
-// line with events off, then give the switch back.
+// Reached by name from the host (the template service the dialog registered with) after values were changed from
+// outside the dialog's own handlers: the lower offset, the axis distance, the cleat sections' leg widths and the far
+// edge of every bolt line are brought in line with events off. Bent-plate cleats are left as they are. The switch is
+// given back on every way out, also when a value is no number or a host call fails.
 void frmConAngBCF::ApplyModification() {
   if (!Conn) return;
   auto self = enterCall();
@@ -230,8 +234,48 @@ void frmConAngBCF::ApplyModification() {
       if (f.EventSwitch) f.EventSwitch->EventsEnabled(true);
     }
   } back{*this};
-  sectionChanged(false);
-  sectionChanged(true);
+  auto& c = *Conn;
+  if (c.LeftPlate != 0 || c.UpPlate != 0) return;
+  auto read = [](const ParamPtr& p) {
+    p->ControlEdited(true);
+    return p->NumericValue();
+  };
+  auto write = [this](const ParamPtr& p, double v) {
+    p->SetNumericValue(com::Variant(v), uniPrec);
+    p->ControlEdited(false);
+  };
+  const double H = BeamHeight();
+  write(c.ctLowOff, H - read(c.ctUpOff) - read(c.ctLenFlAng));
+  write(c.ctDistAxes, (H - read(c.ctLenFlAng)) / 2 - read(c.ctUpOff));
+  auto legs = [this, &c](const std::string& name, double& y, double& z) {
+    double unused = 0;
+    checked(c.struct_)->SectionDimensionsByName(name, AL_vY, AL_vPY, AL_vZ, AL_vPZ, unused);
+    y = AL_vY + AL_vPY;
+    z = AL_vPZ + AL_vZ;
+  };
+  legs(cboFlAng->Text(), WidAng, WidAng2);
+  FlAng = cboFlAng->Text();
+  legs(cboLowAng->Text(), WidLowAng, WidLowAng2);
+  WidUpAng = WidLowAng;
+  WidUpAng2 = WidLowAng2;
+  LowAng = cboLowAng->Text();
+  auto total = [](const ParamPtr& list) {
+    int16_t k = -1;
+    return common::sumSpacingList(*list, k);
+  };
+  // span - spacings - near edge, for the ten far edges; the column edges from the beam end after their groups.
+  double near = read(c.ctDistColEdgeLW);
+  write(c.ctDistColEdgeRW, WidAng2 - total(c.ctDistColMW) - near);
+  write(c.ctDistRowEdgeBW, read(c.ctLenFlAng) - total(c.ctDistRowsW) - read(c.ctDistRowEdgeTW));
+  write(c.ctDistColEdgePrW, near - read(c.ctGapProf));
+  near = read(c.ctDistColEdgeLF);
+  write(c.ctDistColEdgeRF, WidUpAng2 - total(c.ctDistColMF) - near);
+  write(c.ctDistRowEdgeBF, read(c.ctLenLowAng) - total(c.ctDistRowsF) - read(c.ctDistRowEdgeTF));
+  write(c.ctDistColEdgePrF, near - read(c.ctGapProf));
+  write(c.ctDistColRFAng, read(c.ctLenLowAng) - total(c.ctDistColFAng) - read(c.ctDistColLFAng));
+  write(c.ctDistRowBFAng, WidLowAng - total(c.ctDistRowsFAng) - read(c.ctDistRowTFAng));
+  write(c.ctDistColRWAng, WidAng - total(c.ctDistColWAng) - read(c.ctDistColLWAng));
+  write(c.ctDistRowBWAng, read(c.ctLenFlAng) - total(c.ctDistRowsWAng) - read(c.ctDistRowTWAng));
 }
 
 }  // namespace tarnovell

@@ -207,6 +207,48 @@ TEST_F(StateTest, DimensionSnapshotOfAnEditedConnection) {
   EXPECT_EQ(gMemberDims[0].toDouble(), 400);
 }
 
+// Every show replays the activation: an empty grade takes the first entry, an empty or 0 hole the bolt's hole; a
+// hole the user set stays.
+TEST_F(StateTest, ShowingAgainReplaysTheActivation) {
+  auto& c = *dlg->Conn;
+  dlg->cboGradeW->setText("");
+  type("txtHoleDiamW", "");
+  type("txtHoleDiamF", "0");
+  type("txtHoleDiamC", "25");
+  dlg->btnSettingsW->userClick();
+  EXPECT_EQ(dlg->cboGradeW->Text(), dlg->cboGradeW->List(0));
+  EXPECT_EQ(num(c.ctHoleDiamW), c.BoltW->HoleDiameter(num(c.ctBoltDiamW), 1));
+  EXPECT_EQ(num(c.ctHoleDiamF), c.BoltF->HoleDiameter(num(c.ctBoltDiamF), 1));
+  EXPECT_EQ(text("txtHoleDiamC"), "25");
+  EXPECT_EQ(dlg->AxisSign, -1);
+}
+
+// Values changed from outside the dialog's handlers (a template applied by the host): the derived ones follow, with
+// events off, and the switch is on afterwards whatever it was.
+TEST_F(StateTest, ApplyModificationBringsTheDerivedValuesInLine) {
+  auto& c = *dlg->Conn;
+  ASSERT_EQ(dlg->BeamHeight(), 300);
+  dlg->EventSwitch->EventsEnabled(false);
+  c.ctLenFlAng->SetNumericValue(com::Variant(200.0), 0);
+  c.ctUpOff->SetNumericValue(com::Variant(40.0), 0);
+  c.ctDistRowEdgeTW->SetNumericValue(com::Variant(30.0), 0);
+  c.ctDistRowsW->Text(com::Variant(std::string("70 70")));
+  dlg->ApplyModification();
+  EXPECT_TRUE(dlg->eventsOn());
+  EXPECT_EQ(num(c.ctLowOff), 60);
+  EXPECT_EQ(num(c.ctDistAxes), 10);
+  EXPECT_EQ(num(c.ctDistRowEdgeBW), 30);
+  EXPECT_EQ(num(c.ctDistColEdgeRW), dlg->WidAng2 - num(c.ctDistColMW) - num(c.ctDistColEdgeLW));
+  EXPECT_EQ(dlg->WidUpAng, dlg->WidLowAng);
+  // A bent-plate cleat: nothing moves, the switch still comes back.
+  c.UpPlate = -1;
+  dlg->EventSwitch->EventsEnabled(false);
+  c.ctUpOff->SetNumericValue(com::Variant(80.0), 0);
+  dlg->ApplyModification();
+  EXPECT_EQ(num(c.ctDistAxes), 10);
+  EXPECT_TRUE(dlg->eventsOn());
+}
+
 // The flange cleats' size check on a curved member: one check 500 ms after the last edit of L1, L2 or R.
 class FlangeCheckTest : public StateTest {
  public:
