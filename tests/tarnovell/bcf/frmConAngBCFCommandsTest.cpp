@@ -2,7 +2,11 @@
 // connection or of another type, Escape, a stored connection, the bolt combos rebound by the bolt groups the cleats
 // make), Hide, Database..., the three bolt Settings, the family button and Help; every flag given back, also when
 // a host call fails.
+#include <cmath>
+
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
 #include "hostsim/SectionTable.h"
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
@@ -222,6 +226,38 @@ TEST_F(CommandsTest, DatabaseReplacesAVanishedSectionAndClosesWhenNoneIsLeft) {
   EXPECT_EQ(host.endCommandCount, 1);
   dlg.reset();
   host.sections = nullptr;
+}
+
+}  // namespace
+}  // namespace bcfdlg
+
+namespace bcfdlg {
+namespace {
+
+// A beam whose clear height is no whole number (W14X30): the snapshot Apply stores is the height as measured, so an
+// Update of the unchanged beam finds it as deep as before and leaves the user's cleat alone.
+TEST_F(CommandsTest, UpdateAfterApplyOnAnUnevenClearHeightKeepsTheCleat) {
+  host.setMeasurement(0);
+  column = addMember("W12X26", {0, 0, 0}, {0, 0, 160});
+  beam = addMember("W14X30", {120, 0, 80}, {6.11, 0, 80});
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  const double clear = dlg->ClearHeight;
+  ASSERT_NE(clear, std::round(clear)) << "the frame must give an uneven clear height";
+  dlg->text("txtLenFlAng").userReplace("4");
+  dlg->btnOK->userClick();
+  dlg.reset();
+  deliver();
+  ASSERT_EQ(connectionCount(), 1);
+  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).back();
+  EXPECT_DOUBLE_EQ(host.model().connection(idc).dimensionSnapshot.at(0).toDouble(), clear);
+  resetModuleState();
+  host.command.connectionId = idc;
+  NewConnectionMacro(ConnectionType::BCF, MacroCommand::Update)->Run(host.dorvApplication(), host.pvexApplication());
+  std::string length;
+  auto structure = host.newServiceFactory()->NewStructureService();
+  structure->StoredValueText(idc, 9, length, 0);
+  EXPECT_EQ(std::stod(length), 4);
 }
 
 }  // namespace

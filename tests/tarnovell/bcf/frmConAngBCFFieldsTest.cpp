@@ -253,3 +253,28 @@ TEST_F(DialogTest, ImperialOffsets) {
 
 }  // namespace
 }  // namespace bcfdlg
+
+namespace bcfdlg {
+namespace {
+
+// A handler that fails half way gives its guards back: the fields recount again afterwards.
+TEST_F(FieldsTest, FailingHandlersGiveTheirGuardsBack) {
+  auto& c = *dlg->Conn;
+  type("txtLenFlAng", "200");
+  for (void (frmConAngBCF::*handler)() : {&frmConAngBCF::txtUpOff_Change, &frmConAngBCF::txtDistAxes_Change,
+                                          &frmConAngBCF::txtBWUE_Change, &frmConAngBCF::txtLenFlAng_AfterUpdate}) {
+    host.failNextCallOf("SetNumericValue");
+    EXPECT_ANY_THROW(((*dlg).*handler)());
+    host.stopFaultInjection();
+  }
+  EXPECT_TRUE(dlg->RecountEnabled);
+  EXPECT_FALSE(dlg->EdgeEditBusy);
+  EXPECT_FALSE(dlg->EdgeSyncBusy);
+  EXPECT_EQ(dlg->EdgeHandlersOn, -1);
+  type("txtUpOff", "30");
+  EXPECT_EQ(num(c.ctLowOff), 70);
+  com::Err().Clear();
+}
+
+}  // namespace
+}  // namespace bcfdlg
