@@ -26,6 +26,7 @@
 #include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
 
 namespace tarnovell {
@@ -36,10 +37,6 @@ using com::Variant;
 namespace {
 
 thread_local bool bcfCreateRestart = false;
-
-bool bcfIsCleatSectionType(int16_t code, bool anglesAllowed) {
-  return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
-}
 
 }  // namespace
 
@@ -169,44 +166,16 @@ void frmConAngBCF::UpdateFam() {
   dialogs::FillFamilyList(shared_from_this(), *cboProfileFamily, Conn->interf, Conn->colFamily);
 }
 
+// The flange cleats' list is tested first; each list has its own filter and its own error (13 when only flats are
+// allowed, 12 otherwise).
 int16_t frmConAngBCF::SecUpdate(const std::string& strPrevVal2, const std::string& strPrevVal3) {
   common::FlagOnExit<bool> busy(SecUpdateNow, true, false);
-  {
-    SectionListsReady = false;
-    // Given back however the refill ends, so the section handlers never stay silenced.
-    struct Ready {
-      bool& flag;
-      ~Ready() { flag = true; }
-    } ready{SectionListsReady};
-    com::ResumeNext rn;
-    rn([&] {
-      auto pool = checked(checked(gObjDorv)->NameList());
-      const int32_t n = pool->Count();
-      for (int32_t i = 0; i < n; ++i) {
-        const int16_t code = pool->SectionTypeCode(i);
-        const std::string name = pool->Name(i);
-        if (bcfIsCleatSectionType(code, Conn->DisableUpProfile == 0)) cboLowAng->AddItem(name);
-        if (bcfIsCleatSectionType(code, Conn->DisableOldVersion == 0)) cboFlAng->AddItem(name);
-      }
-    });
-    if (cboLowAng->ListCount() == 0) {
-      common::frmErrors::instance()->CallErrorPrompt(Conn->DisableUpProfile != 0 ? 13 : 12);
-      return 1;
-    }
-    if (cboFlAng->ListCount() == 0) {
-      common::frmErrors::instance()->CallErrorPrompt(Conn->DisableOldVersion != 0 ? 13 : 12);
-      return 1;
-    }
-  }
-  com::ResumeNext rn;
-  for (auto [list, previous] : {std::pair{cboFlAng, &strPrevVal2}, std::pair{cboLowAng, &strPrevVal3}}) {
-    rn([&] {
-      if (FindListItem(*list, *previous) != 0)
-        list->setText(*previous);
-      else
-        list->setListIndex(0);
-    });
-  }
+  auto& c = *checked(Conn);
+  const bool listed = RefillCleatSectionLists(
+      {{cboLowAng, c.DisableUpProfile == 0, strPrevVal3, int16_t(c.DisableUpProfile != 0 ? 13 : 12)},
+       {cboFlAng, c.DisableOldVersion == 0, strPrevVal2, int16_t(c.DisableOldVersion != 0 ? 13 : 12)}},
+      SectionListsReady, true);
+  if (!listed) return 1;
   common::frmErrors::instance()->CheckError(shared_from_this());
   return 0;
 }

@@ -22,6 +22,7 @@
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
 
 namespace tarnovell {
@@ -31,10 +32,6 @@ using com::checked;
 namespace {
 
 thread_local bool bcwCreateRestart = false;
-
-bool IsCleatSectionType(int16_t code, bool anglesAllowed) {
-  return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
-}
 
 }  // namespace
 
@@ -118,37 +115,11 @@ void frmConAngBCW::UpdateFam() {
 
 int16_t frmConAngBCW::SecUpdate(const std::string& strPrevVal1, const std::string& strPrevVal2) {
   const bool anglesAllowed = Conn->DisableOldVersion == 0;
-  int32_t added = 0;
-  {
-    SectionListsReady = false;
-    // Given back however the refill ends, so the section handlers never stay silenced.
-    struct Ready {
-      bool& flag;
-      ~Ready() { flag = true; }
-    } ready{SectionListsReady};
-    auto pool = checked(checked(gObjDorv)->NameList());
-    const int32_t n = pool->Count();
-    for (int32_t i = 0; i < n; ++i) {
-      if (!IsCleatSectionType(pool->SectionTypeCode(i), anglesAllowed)) continue;
-      const std::string name = pool->Name(i);
-      cboTypAng->AddItem(name);
-      cboTypAngU->AddItem(name);
-      ++added;
-    }
-  }
-  for (auto [list, previous] : {std::pair{cboTypAng, &strPrevVal1}, std::pair{cboTypAngU, &strPrevVal2}}) {
-    if (list->ListCount() == 0) continue;
-    if (FindListItem(*list, *previous) != 0)
-      list->setText(*previous);
-    else
-      list->setListIndex(0);
-  }
-  if (added > 0) {
-    common::frmErrors::instance()->CheckError(shared_from_this());
-    return 0;
-  }
-  common::frmErrors::instance()->CallErrorPrompt(12);
-  return 1;
+  if (!RefillCleatSectionLists({{cboTypAng, anglesAllowed, strPrevVal1, 12}, {cboTypAngU, anglesAllowed, strPrevVal2, 12}},
+                               SectionListsReady, false))
+    return 1;
+  common::frmErrors::instance()->CheckError(shared_from_this());
+  return 0;
 }
 
 }  // namespace tarnovell
