@@ -21,6 +21,7 @@
 #include "common/dialog/ConnectionDialog.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
+#include "tarnovell/dialogs/SiteOptions.h"
 
 namespace com {
 class ClassRegistry;
@@ -200,6 +201,7 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   void boltDiameterChanged(int set);
   void boltGradeChanged(int set);
   void siteOptionClicked();
+  dialogs::SiteOption siteOption();
   void cleatBoxClicked();
   // A flange-cleat size field edited (1 length, 2 second leg, 3 radius): the check runs 500 ms after the last.
   void flangeCleatSizeEdited(int16_t field, const ParamPtr& value, const std::function<void()>& dependent);

@@ -12,6 +12,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/SiteOptions.h"
 
 namespace tarnovell {
 
@@ -72,45 +73,23 @@ void frmConAngBCF::chkLeng_Click() {
 
 // ---- site connection ----
 
+dialogs::SiteOption frmConAngBCF::siteOption() {
+  return dialogs::ChosenSiteOption(control<forms::OptionButton>("optBolted"), control<forms::OptionButton>("optWeldCol"),
+                                   control<forms::OptionButton>("optWeldBeam"),
+                                   control<forms::OptionButton>("optWelded"));
+}
+
 void frmConAngBCF::ShowTab() {
-  auto page = [this](int index, bool shown) {
-    forms::Page& p = MultiPage1->Pages(index);
-    p.setEnabled(shown);
-    p.setVisible(shown);
-  };
-  auto pages = [&](bool p1, bool p2, bool p3, bool p4) {
-    page(1, p1);
-    page(2, p2);
-    page(3, p3);
-    page(4, p4);
-  };
-  const bool web = bcfChecked(*chkLeft) || bcfChecked(*chkRight);
-  const bool flange = bcfChecked(*chkUp) || bcfChecked(*chkDown);
-  if (bcfChecked(control("optBolted"))) pages(web, flange, true, false);
-  if (bcfChecked(control("optWeldCol"))) pages(web, flange, false, true);
-  if (bcfChecked(control("optWeldBeam"))) pages(false, false, true, true);
-  if (bcfChecked(control("optWelded"))) pages(false, false, false, true);
-  if (!web && !flange) pages(false, false, false, false);
+  dialogs::ShowSitePages(*MultiPage1, 1, siteOption(), bcfChecked(*chkLeft) || bcfChecked(*chkRight),
+                         bcfChecked(*chkUp) || bcfChecked(*chkDown));
 }
 
 void frmConAngBCF::DisableControl() {
-  const bool web = bcfChecked(*chkLeft) || bcfChecked(*chkRight);
-  const bool flange = bcfChecked(*chkUp) || bcfChecked(*chkDown);
-  auto pair = [this](const char* type, const char* thickness, bool on) {
-    dialogs::SetLook(control(type), on);
-    dialogs::SetLook(control(thickness), on);
-  };
-  auto welds = [&](bool toBeam, bool toColumn) {
-    pair("cboWeldWebBeam", "txtThWeldWebBeam", toBeam && web);
-    pair("cboWeldFlBeam", "txtThWeldFlBeam", toBeam && flange);
-    pair("cboWeldWebCol", "txtThWeldWebCol", toColumn && web);
-    pair("cboWeldFlCol", "txtThWeldFlCol", toColumn && flange);
-  };
-  if (bcfChecked(control("optBolted"))) welds(false, false);
-  if (bcfChecked(control("optWeldCol"))) welds(false, true);
-  if (bcfChecked(control("optWeldBeam"))) welds(true, false);
-  if (bcfChecked(control("optWelded"))) welds(true, true);
-  dialogs::SetLook(*cboMaterial, web || flange);
+  dialogs::SetWeldFieldLooks({&control("cboWeldWebBeam"), &control("txtThWeldWebBeam"), &control("cboWeldFlBeam"),
+                              &control("txtThWeldFlBeam"), &control("cboWeldWebCol"), &control("txtThWeldWebCol"),
+                              &control("cboWeldFlCol"), &control("txtThWeldFlCol")},
+                             *cboMaterial, siteOption(), bcfChecked(*chkLeft) || bcfChecked(*chkRight),
+                             bcfChecked(*chkUp) || bcfChecked(*chkDown));
 }
 
 // The option flag of the beam-side bolt sets is on only for a connection bolted to both members outside "CM 66";
@@ -123,16 +102,19 @@ void frmConAngBCF::SetBoltOptionFlags() {
     bolt->Apply();
   };
   const bool beamOption = gCM66 == 0;
-  if (bcfChecked(control("optBolted"))) {
-    set(c.BoltC, false);
-    set(c.BoltW, beamOption);
-    set(c.BoltF, beamOption);
-  } else if (bcfChecked(control("optWeldCol"))) {
-    set(c.BoltC, false);
-    set(c.BoltW, false);
-    set(c.BoltF, false);
-  } else if (bcfChecked(control("optWeldBeam"))) {
-    set(c.BoltC, false);
+  switch (siteOption()) {
+    case dialogs::SiteOption::Bolted:
+      set(c.BoltC, false);
+      set(c.BoltW, beamOption);
+      set(c.BoltF, beamOption);
+      break;
+    case dialogs::SiteOption::WeldedToMain:
+      set(c.BoltC, false);
+      set(c.BoltW, false);
+      set(c.BoltF, false);
+      break;
+    case dialogs::SiteOption::WeldedToSecondary: set(c.BoltC, false); break;
+    default: break;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/SiteOptions.h"
 
 namespace tarnovell {
 
@@ -17,24 +18,8 @@ using com::checked;
 using dialogs::SetLook;
 
 void frmConAngBCW::ShowTab() {
-  auto page = [this](int i, bool shown) {
-    forms::Page& pg = MultiPage1->Pages(i);
-    pg.setEnabled(shown);
-    pg.setVisible(shown);
-  };
-  auto pages = [&](bool p2, bool p3, bool p4, bool p5) {
-    page(2, p2);
-    page(3, p3);
-    page(4, p4);
-    page(5, p5);
-  };
-  const bool lr = chkLeft->isChecked() || chkRight->isChecked();
-  const bool ud = chkUp->isChecked() || chkDown->isChecked();
-  if (optBolted->isSelected()) pages(lr, ud, true, false);
-  if (optWeldCol->isSelected()) pages(lr, ud, false, true);
-  if (optWeldBeam->isSelected()) pages(false, false, true, true);
-  if (optWelded->isSelected()) pages(false, false, false, true);
-  if (!lr && !ud) pages(false, false, false, false);
+  dialogs::ShowSitePages(*MultiPage1, 2, dialogs::ChosenSiteOption(*optBolted, *optWeldCol, *optWeldBeam, *optWelded),
+                         chkLeft->isChecked() || chkRight->isChecked(), chkUp->isChecked() || chkDown->isChecked());
 }
 
 void frmConAngBCW::EnablePositionFields() {
@@ -51,23 +36,10 @@ void frmConAngBCW::EnablePositionFields() {
 }
 
 void frmConAngBCW::DisableControl() {
-  const bool lr = chkLeft->isChecked() || chkRight->isChecked();
-  const bool ud = chkUp->isChecked() || chkDown->isChecked();
-  auto welds = [&](bool toColumn, bool toBeam) {
-    SetLook(*cboWeldCol, toColumn && lr);
-    SetLook(*txtThWeldCol, toColumn && lr);
-    SetLook(*cboWeldColU, toColumn && ud);
-    SetLook(*txtThWeldColU, toColumn && ud);
-    SetLook(*cboWeldBeam, toBeam && lr);
-    SetLook(*txtThWeldBeam, toBeam && lr);
-    SetLook(*cboWeldBeamU, toBeam && ud);
-    SetLook(*txtThWeldBeamU, toBeam && ud);
-  };
-  if (optBolted->isSelected()) welds(false, false);
-  if (optWeldCol->isSelected()) welds(true, false);
-  if (optWeldBeam->isSelected()) welds(false, true);
-  if (optWelded->isSelected()) welds(true, true);
-  SetLook(*cboMaterial, lr || ud);
+  dialogs::SetWeldFieldLooks({cboWeldBeam, txtThWeldBeam, cboWeldBeamU, txtThWeldBeamU, cboWeldCol, txtThWeldCol,
+                              cboWeldColU, txtThWeldColU},
+                             *cboMaterial, dialogs::ChosenSiteOption(*optBolted, *optWeldCol, *optWeldBeam, *optWelded),
+                             chkLeft->isChecked() || chkRight->isChecked(), chkUp->isChecked() || chkDown->isChecked());
 }
 
 void frmConAngBCW::UpdateBoltSetFlags() {
