@@ -20,6 +20,7 @@
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/BoltSetFields.h"
 
 namespace tarnovell {
 
@@ -419,12 +420,7 @@ void frmConAngBCF::KeyTimer_Timer() {
   const double L1 = bcfValue(c.ctLenLowAng);
   const double R = bcfValue(c.cttxtRBotAng);
   // Set again under its new bound and shown anew, the value itself unchanged.
-  auto writeBack = [this](const ParamPtr& p, const char* box) {
-    const std::string t = vb::CStr(p->NumericValue());
-    text(box).setText("");
-    p->SetNumericValue(Variant(t), -1);
-    p->ControlEdited(false);
-  };
+  auto writeBack = [this](const ParamPtr& p, const char* box) { RewriteThroughField(*p, text(box)); };
   const bool fits = checked(c.UpDownConObj)->CheckCleat(L2, L1, R);
   if (fits) {
     c.ctLenLowAng->UpperBound(Variant(2 * c.ctLenLowAng->NumericValue()), -1, -1);

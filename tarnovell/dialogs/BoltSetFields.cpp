@@ -3,6 +3,7 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "platform/forms/Constants.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 
@@ -44,6 +45,13 @@ void SlottedHolesClicked(host::ZeLMParamValue& flag, forms::Image& plain, forms:
     rn([&] { slotted.setVisible(on); });
   }
   for (forms::TextBox* box : {&length, &rotation}) rn([&] { dialogs::SetLook(*box, on); });
+}
+
+void RewriteThroughField(host::ZeLMParamValue& value, forms::TextBox& field) {
+  const std::string text = vb::CStr(value.NumericValue());
+  field.setText("");
+  value.SetNumericValue(com::Variant(text), -1);
+  value.FromControl(false);
 }
 
 }  // namespace tarnovell

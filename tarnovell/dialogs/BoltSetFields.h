@@ -27,4 +27,8 @@ void SlottedHolesClicked(host::ZeLMParamValue& flag, forms::Image& plain, forms:
                          forms::TextBox& length, forms::TextBox& rotation,
                          host::ZeLMParamValue* sharedWith = nullptr);
 
+// A value set again through its field after its bounds changed: the field emptied, the value set from its own text,
+// unrounded, and shown anew. The value itself stays; the handlers of the field must be held by the caller.
+void RewriteThroughField(host::ZeLMParamValue& value, forms::TextBox& field);
+
 }  // namespace tarnovell
