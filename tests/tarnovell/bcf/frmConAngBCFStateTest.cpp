@@ -372,3 +372,20 @@ TEST_F(FlangeCheckTest, FailingCheckGivesTheFlagBackAndStops) {
 
 }  // namespace
 }  // namespace bcfdlg
+
+namespace bcfdlg {
+namespace {
+
+TEST_F(FlangeCheckTest, NoTickReachesADialogThatIsGone) {
+  type("txtLenBotAng", "130");
+  forms::Timer* timer = dlg->KeyTimer;
+  ASSERT_TRUE(timer->counting());
+  dlg->btnClose->userClick();
+  dlg.reset();
+  ui.tick(500);
+  EXPECT_EQ(checks(), 0);
+  EXPECT_FALSE(frmConAngBCF::isLoaded());
+}
+
+}  // namespace
+}  // namespace bcfdlg
