@@ -7,7 +7,8 @@
 //
 // The controls are data (frmConAngBCFControls.cpp), the bindings are data for both unit systems
 // (frmConAngBCFTable.cpp), the eight bolt lines of the four groups are descriptions read by the shared bolt-line
-// engine (frmConAngBCFLines.cpp).
+// engine (frmConAngBCFLines.cpp), with the offsets and the fields measured from the beam's edges; the cleat boxes,
+// site options, slotted holes and bolt sets are frmConAngBCFState.cpp.
 //
 // Handlers nest: a program write of a bound value shows at once and runs the control's handler inside the write.
 // The events switch and the guards below are the only protection; every handler gives back what it took on every
@@ -207,7 +208,7 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   void flangeCleatSizeEdited(int16_t field, const ParamPtr& value, const std::function<void()>& dependent);
   // Writes one of the four fields measured from the beam's edges, its own handler silent.
   void writeEdgeDistance(const ParamPtr& field, double value);
-  // The offsets' available height and web-cleat length, and the offset written by its rule.
+  // An offset written by its rule: metric rounded to one decimal, imperial unrounded.
   void writeOffset(const ParamPtr& p, double v);
   void sectionWidths(const std::string& name, double& y, double& z);
   double plateWidth(const std::string& name, bool& plate);

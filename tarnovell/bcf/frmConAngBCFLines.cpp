@@ -135,8 +135,8 @@ void frmConAngBCF::edgeChanged(Line line, bool first) {
     common::FlagOnExit<bool> back(RecountEnabled, false, true);
     common::BoltLine l = boltLine(line);
     auto& c = *Conn;
-    // The flange rows' bottom edges write the top edge unrounded; a bent-plate flange cleat's beam rows straight
-    // into the field.
+    // The bottom edges of the flange cleats' rows (beam and column legs) write the top edge unrounded; a bent-plate
+    // flange cleat's beam rows straight into the field.
     if (!first && line == Line::FRows && c.UpPlate != 0)
       l.writeEdge = [this](host::ZeLMParamValue&, double v) { text("txtRowEdgeTF").setText(vb::CStr(v)); };
     else if (!first && (line == Line::FRows || line == Line::CFRows))
@@ -152,7 +152,7 @@ void frmConAngBCF::edgeChanged(Line line, bool first) {
 // flange edge. Written with their own handlers silent.
 void frmConAngBCF::refreshDerived(Line line) {
   auto& c = *Conn;
-  const double webWidth = c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng);
+  auto webWidth = [&c] { return c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng); };
   auto flangeWidth = [&c] { return c.UpPlate != 0 ? c.UpPlateWidth : bcfValue(c.ctLenLowAng); };
   auto fromBeamEnd = [this, &c](const ParamPtr& edge, const ParamPtr& derived) {
     const double v = bcfValue(edge) - bcfValue(c.ctGapProf);
@@ -163,12 +163,12 @@ void frmConAngBCF::refreshDerived(Line line) {
     case Line::WRows:
       if (!EdgeEditBusy)
         writeEdgeDistance(c.cttxtBWUE, bcfValue(c.ctDistRowEdgeTW) + bcfValue(c.ctDistAxes) * AxisSign +
-                                           (c.AbsSlaveH / 2 - webWidth / 2));
+                                           (c.AbsSlaveH / 2 - webWidth() / 2));
       break;
     case Line::CWRows:
       if (!EdgeEditBusy)
         writeEdgeDistance(c.cttxtColumnLeftUE, bcfValue(c.ctDistRowTWAng) + bcfValue(c.ctDistAxes) * AxisSign +
-                                                   (c.AbsSlaveH / 2 - webWidth / 2));
+                                                   (c.AbsSlaveH / 2 - webWidth() / 2));
       break;
     case Line::FRows:
       writeEdgeDistance(c.cttxtBFUE, bcfValue(c.ctDistRowEdgeTF) + (c.AbsSlaveW / 2 - flangeWidth() / 2));
