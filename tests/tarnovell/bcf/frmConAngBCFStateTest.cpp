@@ -56,6 +56,21 @@ TEST_F(StateTest, PagesAndWeldFieldsFollowTheOptionAndTheCleats) {
   }
 }
 
+// Option and cleat clicks do not ask the events switch; the activation sets the pages but leaves the weld fields as
+// the last click set them.
+TEST_F(StateTest, ClicksRunWithEventsOffAndActivationLeavesTheWeldFields) {
+  dlg->EventSwitch->EventsEnabled(false);
+  option("optWelded").userClick();
+  EXPECT_TRUE(pageShown(4));
+  EXPECT_TRUE(pageHidden(3));
+  EXPECT_TRUE(on("cboWeldWebCol"));
+  dlg->EventSwitch->EventsEnabled(true);
+  dlg->control("cboWeldWebCol").setEnabled(false);
+  dlg->btnSettingsC->userClick();
+  EXPECT_TRUE(pageShown(4));
+  EXPECT_FALSE(on("cboWeldWebCol"));
+}
+
 TEST_F(StateTest, CleatGroupsGreyTheirOwnFieldsOnly) {
   cleats(false, false, true, false);
   for (const char* web : {"cboFlAng", "txtLenFlAng", "txtUpOff", "txtColLWA", "txtNumRowsCW", "spnNumRowsCW"})
