@@ -42,6 +42,7 @@ class ZeLMBoltDefinitionImpl : public host::ZeLMBoltDefinition {
   void restore(const std::map<std::string, com::Variant>& data);
   const std::array<double, 6>& groupOptions() const { return groupOptions_; }
   int32_t bindCode() const { return code_; }
+  int32_t boundConnectionId() const { return connectionId_; }
   int32_t settingsDialogRuns() const { return settingsRuns_; }
 
  private:

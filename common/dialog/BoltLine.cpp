@@ -154,6 +154,7 @@ bool spacingChanged(const BoltLine& line, const BoltLineGates& gates) {
   line.list->HoldDisplay(true);
   int16_t k = -1;
   const double s = sumSpacingList(*line.list, k);
+  if (line.zeroListIsOneBolt && vb::Val(line.list->Value().toString()) == 0) k = -1;
   if (line.holdExtent) line.holdExtent();
   const int16_t edited = line.edited ? *line.edited : 0;
   if (edited == 1 || edited == 2) {

@@ -43,6 +43,9 @@ struct BoltLine {
   // How the edge rule writes the edge it computes, when not at the dialog's precision (a line that rounds its
   // computed edges first); may be empty.
   std::function<void(host::ZeLMParamValue& edge, double value)> writeEdge;
+  // A list whose text reads as the number 0 ("0", "0 60") stands for one bolt: the count is written back as 1 (its
+  // distances still count in the sum).
+  bool zeroListIsOneBolt = false;
 
   double span() const { return defaultSpan ? defaultSpan() : extent(); }
 };

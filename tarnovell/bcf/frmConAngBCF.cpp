@@ -115,11 +115,30 @@ void frmConAngBCF::wireEvents() {
   on(text("txtUpOff").Change, &frmConAngBCF::txtUpOff_Change);
   on(text("txtLowOff").Change, &frmConAngBCF::txtLowOff_Change);
   on(text("txtDistAxes").Change, &frmConAngBCF::txtDistAxes_Change);
-  for (forms::CheckBox* box : {chkLeft, chkRight, chkUp, chkDown})
-    box->Click = [this] {
-      EnableByCleats();
-      ShowTab();
-    };
+  on(text("txtLenFlAng").AfterUpdate, &frmConAngBCF::txtLenFlAng_AfterUpdate);
+  on(text("txtLen2FlAng").Change, &frmConAngBCF::txtLen2FlAng_Change);
+  on(text("txtLen2BotAng").Change, &frmConAngBCF::txtLen2BotAng_Change);
+  on(text("txtRBotAng").Change, &frmConAngBCF::txtRBotAng_Change);
+  on(text("txtGapProf").AfterUpdate, &frmConAngBCF::txtGapProf_AfterUpdate);
+  on(chkLeft->Click, &frmConAngBCF::chkLeft_Click);
+  on(chkRight->Click, &frmConAngBCF::chkRight_Click);
+  on(chkUp->Click, &frmConAngBCF::chkUp_Click);
+  on(chkDown->Click, &frmConAngBCF::chkDown_Click);
+  on(chkLeng->Click, &frmConAngBCF::chkLeng_Click);
+  on(control<forms::OptionButton>("optBolted").Click, &frmConAngBCF::optBolted_Click);
+  on(control<forms::OptionButton>("optWeldCol").Click, &frmConAngBCF::optWeldCol_Click);
+  on(control<forms::OptionButton>("optWeldBeam").Click, &frmConAngBCF::optWeldBeam_Click);
+  on(control<forms::OptionButton>("optWelded").Click, &frmConAngBCF::optWelded_Click);
+  on(control<forms::CheckBox>("chkSlotBeamWeb").Click, &frmConAngBCF::chkSlotBeamWeb_Click);
+  on(control<forms::CheckBox>("chkSlotBeamFlange").Click, &frmConAngBCF::chkSlotBeamFlange_Click);
+  on(control<forms::CheckBox>("chkSlotBeamColF").Click, &frmConAngBCF::chkSlotBeamColF_Click);
+  on(control<forms::CheckBox>("chkSlotBeamColW").Click, &frmConAngBCF::chkSlotBeamColW_Click);
+  on(cboBoltDiamW->Change, &frmConAngBCF::cboBoltDiamW_Change);
+  on(cboBoltDiamF->Change, &frmConAngBCF::cboBoltDiamF_Change);
+  on(cboBoltDiamC->Change, &frmConAngBCF::cboBoltDiamC_Change);
+  on(cboGradeW->Change, &frmConAngBCF::cboGradeW_Change);
+  on(cboGradeF->Change, &frmConAngBCF::cboGradeF_Change);
+  on(cboGradeC->Change, &frmConAngBCF::cboGradeC_Change);
   wireLines();
 }
 
@@ -155,15 +174,15 @@ void frmConAngBCF::UserForm_Activate() {
   struct Hole {
     const char* box;
     ParamPtr value;
-    forms::ComboBox* diameter;
+    int set;
   };
-  for (const Hole& h : {Hole{"txtHoleDiamW", c.ctHoleDiamW, cboBoltDiamW}, Hole{"txtHoleDiamF", c.ctHoleDiamF, cboBoltDiamF},
-                        Hole{"txtHoleDiamC", c.ctHoleDiamFAng, cboBoltDiamC}}) {
+  for (const Hole& h : {Hole{"txtHoleDiamW", c.ctHoleDiamW, 0}, Hole{"txtHoleDiamF", c.ctHoleDiamF, 1},
+                        Hole{"txtHoleDiamC", c.ctHoleDiamFAng, 2}}) {
     if (text(h.box).Text().empty()) {
       h.value->SetNumericValue(Variant(int16_t{0}), -1);
       h.value->ControlEdited(false);
     }
-    if (h.value->NumericValue() == 0) boltDiameterChanged(h.diameter);
+    if (h.value->NumericValue() == 0) boltDiameterChanged(h.set);
   }
   if (c.ctDistColEdgeLW->NumericValue() == 0 && c.ctDistColMW->NumericValue() == 0 &&
       c.ctDistColEdgeRW->NumericValue() == 0) {
@@ -188,6 +207,11 @@ void frmConAngBCF::UserForm_Activate() {
   edgeChanged(Line::FRows, true);
   edgeChanged(Line::CWRows, true);
   edgeChanged(Line::CFCols, true);
+  chkSlotBeamWeb_Click();
+  chkSlotBeamFlange_Click();
+  chkSlotBeamColF_Click();
+  chkSlotBeamColW_Click();
+  RecountNewControls();
   SetBoltOptionFlags();
 }
 
@@ -443,12 +467,23 @@ com::Variant frmConAngBCF::openDialog(bool imperial) {
   return Variant(int16_t{0});
 }
 
+// An edited connection keeps the clear height stored with it (the current one when none was stored); a new one
+// lets the connection recount what depends on the member dimensions when the beam is lower than the defaults were
+// saved at. Every step is attempted.
 void frmConAngBCF::ApplyDimensionSnapshot() {
   com::ResumeNext rn;
-  Conn->dH2 = ClearHeightInt;
   bool stored = false;
   rn.get(stored, [this] { return checked(Conn->DefServ)->HasStoredDefaults(); });
-  if (stored && gEditExisting == 0) {
+  if (stored && gEditExisting != 0) {
+    rn([this] {
+      std::vector<double> dims;
+      checked(Conn->struct_)->ReadDimensionSnapshot(dims, Conn->idc, 1);
+      const double h = dims.empty() ? 0.0 : dims[0];
+      gMemberDims[0] = Variant(h != 0 ? h : ClearHeightInt);
+    });
+    rn([this] { ClearHeightInt = gMemberDims[0].toDouble(); });
+  } else if (stored) {
+    rn([this] { Conn->dH2 = ClearHeightInt; });
     rn([this] {
       std::vector<double> dims;
       checked(Conn->DefServ)->LoadDimensionSnapshot(dims, 1);

@@ -7,12 +7,14 @@
 //
 // The controls are data (frmConAngBCFControls.cpp), the bindings are data for both unit systems
 // (frmConAngBCFTable.cpp), the eight bolt lines of the four groups are descriptions read by the shared bolt-line
-// engine (frmConAngBCFLines.cpp).
+// engine (frmConAngBCFLines.cpp), with the offsets and the fields measured from the beam's edges; the cleat boxes,
+// site options, slotted holes and bolt sets are frmConAngBCFState.cpp.
 //
 // Handlers nest: a program write of a bound value shows at once and runs the control's handler inside the write.
 // The events switch and the guards below are the only protection; every handler gives back what it took on every
 // way out, also when a host call fails.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,12 +22,14 @@
 #include "common/dialog/ConnectionDialog.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
+#include "tarnovell/dialogs/SiteOptions.h"
 
 namespace com {
 class ClassRegistry;
 }
 
 namespace host {
+class ZeLMBoltDefinition;
 class ZeLMDialogAux;
 class ZeLMParamValue;
 class ZeLMStructureService;
@@ -100,17 +104,49 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   // ---- control state ----
   void EnableByCleats();
   void ShowTab();
+  void DisableControl();
   void SetAxisSign();
   void SetBoltOptionFlags();
   // The dimension snapshot Apply stores and Update compares with.
   void ApplyDimensionSnapshot();
+  // The two fields measured from the beam's upper edge, from the axis distance and the top rows.
+  void RecountNewControls();
+  void chkLeft_Click();
+  void chkRight_Click();
+  void chkUp_Click();
+  void chkDown_Click();
+  void chkLeng_Click();
+  void optBolted_Click();
+  void optWeldCol_Click();
+  void optWeldBeam_Click();
+  void optWelded_Click();
+  void chkSlotBeamWeb_Click();
+  void chkSlotBeamFlange_Click();
+  void chkSlotBeamColF_Click();
+  void chkSlotBeamColW_Click();
+  void cboBoltDiamW_Change();
+  void cboBoltDiamF_Change();
+  void cboBoltDiamC_Change();
+  void cboGradeW_Change();
+  void cboGradeF_Change();
+  void cboGradeC_Change();
 
   // ---- offsets and lengths ----
   void txtLenFlAng_Change();
+  void txtLenFlAng_AfterUpdate();
+  void txtLen2FlAng_Change();
   void txtLenBotAng_Change();
+  void txtLen2BotAng_Change();
+  void txtRBotAng_Change();
   void txtUpOff_Change();
   void txtLowOff_Change();
   void txtDistAxes_Change();
+  void txtGapProf_AfterUpdate();
+  // The four fields measured from the beam's edges, typed: the edge they stand for follows.
+  void txtBWUE_Change();
+  void txtColumnLeftUE_Change();
+  void txtBFUE_Change();
+  void txtColumnUpUE_Change();
 
   // ---- bolt lines (one engine, eight descriptions) ----
   enum class Line : int { WRows, WCols, FRows, FCols, CFRows, CFCols, CWRows, CWCols };
@@ -129,6 +165,7 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   std::shared_ptr<host::ZeLMTemplateService> TemplateServ;
   bool RecountEnabled = true, EdgeSyncBusy = false, EdgeEditBusy = false, SecUpdateNow = false,
        SectionListsReady = true, DefNewPending = false, KeyRepeatBusy = false;
+  // Which flange-cleat size field was edited last: 1 length, 2 second leg, 3 bend radius.
   int16_t KeyRepeatField = 0;
   int16_t CountHandlersOn = -1, EdgeHandlersOn = -1;
   int32_t AxisSign = 0;
@@ -156,11 +193,23 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   com::Variant openDialog(bool imperial);
   void bindParameters(bool imperial);
   void bindBoltCombos();
+  void rebindBoltCombos();
   void showAgain();
+  void boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt);
   void wireLines();
   void sectionChanged(bool flange);
-  // The hole diameter that belongs to the chosen bolt diameter of one bolt set (the combo names it).
-  void boltDiameterChanged(forms::ComboBox* diameter);
+  // The bolt set of a diameter or grade combo: W 0, F 1, C 2.
+  void boltDiameterChanged(int set);
+  void boltGradeChanged(int set);
+  void siteOptionClicked();
+  dialogs::SiteOption siteOption();
+  void cleatBoxClicked();
+  // A flange-cleat size field edited (1 length, 2 second leg, 3 radius): the check runs 500 ms after the last.
+  void flangeCleatSizeEdited(int16_t field, const ParamPtr& value, const std::function<void()>& dependent);
+  // Writes one of the four fields measured from the beam's edges, its own handler silent.
+  void writeEdgeDistance(const ParamPtr& field, double value);
+  // An offset written by its rule: metric rounded to one decimal, imperial unrounded.
+  void writeOffset(const ParamPtr& p, double v);
   void sectionWidths(const std::string& name, double& y, double& z);
   double plateWidth(const std::string& name, bool& plate);
   void offsetRule(int which);

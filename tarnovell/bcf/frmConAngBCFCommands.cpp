@@ -2,6 +2,7 @@
 // Settings and the family button; the two cleat-section lists, the section handlers and the family list.
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
@@ -25,6 +26,7 @@
 #include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
 
 namespace tarnovell {
@@ -35,10 +37,6 @@ using com::Variant;
 namespace {
 
 thread_local bool bcfCreateRestart = false;
-
-bool bcfIsCleatSectionType(int16_t code, bool anglesAllowed) {
-  return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
-}
 
 }  // namespace
 
@@ -54,52 +52,66 @@ void frmConAngBCF::btnHelp_Click() {
 }
 
 void frmConAngBCF::btnDefNew_Click() {
-  auto self = enterCall();
-  DefNewPending = true;
-  gEditExisting = 0;
-  gPicking = -1;
-  auto conn = Conn;
-  // What the fields show is what the user defines: take it first.
-  checked(conn->param)->TransferValues(-1);
-  checked(conn->DefServ)->SaveParameterSet(conn->param);
-  conn->DefServ->SaveBoltDefinition(conn->BoltC, 0, 0);
-  conn->DefServ->SaveBoltDefinition(conn->BoltW, 1, 0);
-  conn->DefServ->SaveBoltDefinition(conn->BoltF, 2, 0);
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    bcfCreateRestart = true;
+  dialogs::DefineNewFromDialog(*this, DefNewPending, {Conn->BoltC, Conn->BoltW, Conn->BoltF}, bcfCreateRestart);
 }
 
 void frmConAngBCF::btnMatchProp_Click() {
-  auto self = enterCall();
-  gPicking = -1;
-  if (EventSwitch) EventSwitch->EventsEnabled(false);
-  // The dialog comes back usable whatever fails: events on, picking over, shown again.
-  bool failed = false;
-  try {
-    Hide();
-    auto strings = common::frmStrings::instance();
-    std::string prompt = strings->text("lblSelCon");
-    std::string notConnection = strings->text("lblErrNotCon");
-    std::string otherType = strings->text("lblErrTypBBW");
-    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
-    bindBoltCombos();
-  } catch (...) {
-    failed = true;
-    const com::ComError e = com::ComError::fromException(std::current_exception());
-    com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+  dialogs::MatchPropertiesAndBack(
+      *this, [this](bool on) { if (EventSwitch) EventSwitch->EventsEnabled(on); }, [this] { rebindBoltCombos(); },
+      [this] { showAgain(); });
+}
+
+// After Match properties the bolt combos of the site option taken over are bound again, numbered by the bolt groups
+// the connection makes: the web cleats' beam bolts first, then the column bolts (one group per cleat), then the
+// flange cleats' beam bolts; a set that makes no group gets 0. The connection is the one being edited (0 for a new
+// one): the module's selection may still name an earlier Modify's.
+void frmConAngBCF::rebindBoltCombos() {
+  auto& c = *checked(Conn);
+  // What the dialog shows: the connection taken over, or the user's own choices after Escape.
+  auto on = [](const ParamPtr& p) {
+    checked(p)->ControlEdited(true);
+    return p->Value().toBool();
+  };
+  const int n = on(c.ctLeftAng) + on(c.ctRightAng) + on(c.ctUpAng) + on(c.ctLowAng);
+  const bool web = on(c.ctLeftAng) || on(c.ctRightAng);
+  const bool flange = on(c.ctUpAng) || on(c.ctLowAng);
+  auto ids = [](std::initializer_list<int16_t> v) {
+    std::vector<Variant> out;
+    for (int16_t k : v) out.emplace_back(k);
+    return Variant(com::SafeArray::ofVariants(out));
+  };
+  auto bindW = [&](int32_t group) {
+    int32_t connId = c.idc;
+    checked(c.BoltW)->BindCombos(cboBoltDiamW, cboGradeW, c.ctBoltDataW->Value().toString(), StructServ, connId,
+                                 group, Variant(int16_t{6}));
+  };
+  auto bindC = [&](int32_t group) {
+    int32_t connId = c.idc;
+    checked(c.BoltC)->BindCombos(cboBoltDiamC, cboGradeC, c.ctBoltDataFAng->Value().toString(), StructServ, connId,
+                                 group, ids({4, 5, 7, 9}));
+  };
+  auto bindF = [&](int32_t group) {
+    int32_t connId = c.idc;
+    checked(c.BoltF)->BindCombos(cboBoltDiamF, cboGradeF, c.ctBoltDataF->Value().toString(), StructServ, connId,
+                                 group, ids({8, 10}));
+  };
+  const int first = web ? 1 : 0;
+  if (on(c.ctBolted)) {
+    bindW(first);
+    bindC(n + first);
+    bindF(flange ? n + first + 1 : 0);
+  } else if (on(c.ctWeldCol)) {
+    bindW(first);
+    bindF(first + 1);
+  } else if (on(c.ctWeldBeam)) {
+    bindW(0);
+    bindF(0);
+    bindC(1);
+  } else if (on(c.ctWeldBoth)) {
+    bindW(0);
+    bindF(0);
+    bindC(0);
   }
-  if (EventSwitch) EventSwitch->EventsEnabled(true);
-  gPicking = 0;
-  if (!isLoaded()) return;
-  com::ResumeNext rn;
-  if (failed)
-    rn([this] { showAgain(); });
-  else
-    showAgain();
 }
 
 void frmConAngBCF::CommandButton1_Click() {
@@ -130,25 +142,18 @@ void frmConAngBCF::btnDatabase_Click() {
     rn([this] { forms::Unload(*this); });
     return;
   }
+  rn([this] { EnableByCleats(); });
   rn([this] { showAgain(); });
 }
 
-namespace {
-void bcfBoltSettings(frmConAngBCF& dialog, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
-                     const std::function<void()>& showAgain) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([&] { dialog.Hide(); });
-  rn([&] { checked(bolt)->ShowSettingsDialog(); });
-  gPicking = 0;
-  rn(showAgain);
+void frmConAngBCF::boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt) {
+  auto self = enterCall();
+  dialogs::HostDialogAndBack(*this, [&] { checked(bolt)->ShowSettingsDialog(); }, [this] { showAgain(); });
 }
-}  // namespace
 
-void frmConAngBCF::btnSettingsW_Click() { bcfBoltSettings(*this, Conn->BoltW, [this] { showAgain(); }); }
-void frmConAngBCF::btnSettingsF_Click() { bcfBoltSettings(*this, Conn->BoltF, [this] { showAgain(); }); }
-void frmConAngBCF::btnSettingsC_Click() { bcfBoltSettings(*this, Conn->BoltC, [this] { showAgain(); }); }
+void frmConAngBCF::btnSettingsW_Click() { boltSettings(Conn->BoltW); }
+void frmConAngBCF::btnSettingsF_Click() { boltSettings(Conn->BoltF); }
+void frmConAngBCF::btnSettingsC_Click() { boltSettings(Conn->BoltC); }
 
 void frmConAngBCF::cmbProfileFamilyAdd_Click() {
   auto self = enterCall();
@@ -161,44 +166,16 @@ void frmConAngBCF::UpdateFam() {
   dialogs::FillFamilyList(shared_from_this(), *cboProfileFamily, Conn->interf, Conn->colFamily);
 }
 
+// The flange cleats' list is tested first; each list has its own filter and its own error (13 when only flats are
+// allowed, 12 otherwise).
 int16_t frmConAngBCF::SecUpdate(const std::string& strPrevVal2, const std::string& strPrevVal3) {
   common::FlagOnExit<bool> busy(SecUpdateNow, true, false);
-  {
-    SectionListsReady = false;
-    // Given back however the refill ends, so the section handlers never stay silenced.
-    struct Ready {
-      bool& flag;
-      ~Ready() { flag = true; }
-    } ready{SectionListsReady};
-    com::ResumeNext rn;
-    rn([&] {
-      auto pool = checked(checked(gObjDorv)->NameList());
-      const int32_t n = pool->Count();
-      for (int32_t i = 0; i < n; ++i) {
-        const int16_t code = pool->SectionTypeCode(i);
-        const std::string name = pool->Name(i);
-        if (bcfIsCleatSectionType(code, Conn->DisableUpProfile == 0)) cboLowAng->AddItem(name);
-        if (bcfIsCleatSectionType(code, Conn->DisableOldVersion == 0)) cboFlAng->AddItem(name);
-      }
-    });
-    if (cboLowAng->ListCount() == 0) {
-      common::frmErrors::instance()->CallErrorPrompt(Conn->DisableUpProfile != 0 ? 13 : 12);
-      return 1;
-    }
-    if (cboFlAng->ListCount() == 0) {
-      common::frmErrors::instance()->CallErrorPrompt(Conn->DisableOldVersion != 0 ? 13 : 12);
-      return 1;
-    }
-  }
-  com::ResumeNext rn;
-  for (auto [list, previous] : {std::pair{cboFlAng, &strPrevVal2}, std::pair{cboLowAng, &strPrevVal3}}) {
-    rn([&] {
-      if (FindListItem(*list, *previous) != 0)
-        list->setText(*previous);
-      else
-        list->setListIndex(0);
-    });
-  }
+  auto& c = *checked(Conn);
+  const bool listed = RefillCleatSectionLists(
+      {{cboLowAng, c.DisableUpProfile == 0, strPrevVal3, int16_t(c.DisableUpProfile != 0 ? 13 : 12)},
+       {cboFlAng, c.DisableOldVersion == 0, strPrevVal2, int16_t(c.DisableOldVersion != 0 ? 13 : 12)}},
+      SectionListsReady, true);
+  if (!listed) return 1;
   common::frmErrors::instance()->CheckError(shared_from_this());
   return 0;
 }

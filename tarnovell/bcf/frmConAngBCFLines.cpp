@@ -1,21 +1,26 @@
 // The bolt lines of the four bolt groups (beam web W, beam flange F, column legs of the flange cleats CF and of the
 // web cleats CW), rows and columns each: one engine (common/dialog/BoltLine) over eight line descriptions. What
 // differs between the lines is a property of the description: the extent by the cleat kind (angle or bent plate),
-// the span a default group is laid over, the edge marker LA…LH, and the derived field the first edge refreshes.
-// Also here: offsets and cleat lengths, the cleat boxes, tabs, bolt options and the hole that follows a bolt.
+// the span a default group is laid over, the edge marker LA…LH, and the derived field an edge refreshes.
+// Also here: offsets and cleat lengths, the four fields measured from the beam's edges and the flange cleats' size
+// check on curved members.
 #include <functional>
 
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Screen.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/BoltSetFields.h"
 
 namespace tarnovell {
 
@@ -26,11 +31,6 @@ namespace {
 double bcfValue(const std::shared_ptr<host::ZeLMParamValue>& p) {
   p->ControlEdited(true);
   return p->NumericValue();
-}
-// The disabled and enabled looks of a field.
-void bcfLook(forms::Control& c, bool on) {
-  c.setBackColor(on ? 0x80000005 : 0x80000013);
-  c.setEnabled(on);
 }
 }  // namespace
 
@@ -99,6 +99,7 @@ common::BoltLine frmConAngBCF::boltLine(Line line) {
       plate = [&c] { return bcfValue(c.ctLenFlAng); };
       break;
   }
+  l.zeroListIsOneBolt = true;
   const bool isPlate = web ? c.LeftPlate != 0 : c.UpPlate != 0;
   l.extent = isPlate ? plate : angle;
   // A default group is laid over the angle's span for both kinds; the web cleats' column rows over the plate width.
@@ -121,38 +122,70 @@ void frmConAngBCF::listChanged(Line line) {
   if (!RecountEnabled) return;
   common::FlagOnExit<bool> back(RecountEnabled, false, true);
   const common::BoltLine l = boltLine(line);
-  if (common::spacingChanged(l, gates())) refreshDerived(line);
+  (void)common::spacingChanged(l, gates());
 }
 
+// The edge rule runs while no other recount holds the gates; the derived field of the edge follows whenever events
+// are on, also when another handler wrote the edge.
 void frmConAngBCF::edgeChanged(Line line, bool first) {
-  if (!Conn || !eventsOn() || EdgeHandlersOn == 0) return;
+  if (!Conn || !eventsOn()) return;
   auto self = enterCall();
-  common::FlagOnExit<int16_t> reopen(EdgeHandlersOn, 0, -1);
-  const common::BoltLine l = boltLine(line);
-  common::edgeTyped(l, first, uniPrec);
-  refreshDerived(line);
+  if (EdgeHandlersOn != 0 && RecountEnabled) {
+    common::FlagOnExit<int16_t> reopen(EdgeHandlersOn, 0, -1);
+    common::FlagOnExit<bool> back(RecountEnabled, false, true);
+    common::BoltLine l = boltLine(line);
+    auto& c = *Conn;
+    // The bottom edges of the flange cleats' rows (beam and column legs) write the top edge unrounded; a bent-plate
+    // flange cleat's beam rows straight into the field.
+    if (!first && line == Line::FRows && c.UpPlate != 0)
+      l.writeEdge = [this](host::ZeLMParamValue&, double v) { text("txtRowEdgeTF").setText(vb::CStr(v)); };
+    else if (!first && (line == Line::FRows || line == Line::CFRows))
+      l.writeEdge = [](host::ZeLMParamValue& edge, double v) { common::writeLength(edge, v, -1); };
+    common::edgeTyped(l, first, uniPrec);
+  }
+  // The flange cleats' column legs: the right edge carries the derived field.
+  if (first != (line == Line::CFCols)) refreshDerived(line);
 }
 
-// The fields derived from a line's edges: the beam-web rows' distance from the beam's upper edge, the flange rows'
-// from the flange edge, and the beam-side column edges measured from the gap.
+// The fields derived from a line's edge: the top rows' distances from the beam's upper edge (web) and from the
+// flange edge (flange), the column edges measured from the beam end, and the flange cleats' right column from the
+// flange edge. Written with their own handlers silent.
 void frmConAngBCF::refreshDerived(Line line) {
   auto& c = *Conn;
-  auto write = [this](const ParamPtr& p, double v) {
-    common::writeLength(*p, v, uniPrec);
-    p->ControlEdited(false);
+  auto webWidth = [&c] { return c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng); };
+  auto flangeWidth = [&c] { return c.UpPlate != 0 ? c.UpPlateWidth : bcfValue(c.ctLenLowAng); };
+  auto fromBeamEnd = [this, &c](const ParamPtr& edge, const ParamPtr& derived) {
+    const double v = bcfValue(edge) - bcfValue(c.ctGapProf);
+    common::writeLength(*derived, v, uniPrec);
+    derived->ControlEdited(false);
   };
   switch (line) {
     case Line::WRows:
-      if (!EdgeEditBusy) write(c.cttxtBWUE, bcfValue(c.ctUpOff) + bcfValue(c.ctDistRowEdgeTW));
+      if (!EdgeEditBusy)
+        writeEdgeDistance(c.cttxtBWUE, bcfValue(c.ctDistRowEdgeTW) + bcfValue(c.ctDistAxes) * AxisSign +
+                                           (c.AbsSlaveH / 2 - webWidth() / 2));
       break;
     case Line::CWRows:
-      if (!EdgeEditBusy) write(c.cttxtColumnLeftUE, bcfValue(c.ctUpOff) + bcfValue(c.ctDistRowTWAng));
+      if (!EdgeEditBusy)
+        writeEdgeDistance(c.cttxtColumnLeftUE, bcfValue(c.ctDistRowTWAng) + bcfValue(c.ctDistAxes) * AxisSign +
+                                                   (c.AbsSlaveH / 2 - webWidth() / 2));
       break;
     case Line::FRows:
-      write(c.cttxtBFUE, (c.AbsSlaveW - lineExtent(Line::FRows)) / 2 + bcfValue(c.ctDistRowEdgeTF));
+      writeEdgeDistance(c.cttxtBFUE, bcfValue(c.ctDistRowEdgeTF) + (c.AbsSlaveW / 2 - flangeWidth() / 2));
       break;
+    case Line::CFCols:
+      writeEdgeDistance(c.cttxtColumnUpUE, bcfValue(c.ctDistColRFAng) + (c.AbsSlaveW / 2 - flangeWidth() / 2));
+      break;
+    case Line::WCols: fromBeamEnd(c.ctDistColEdgeLW, c.ctDistColEdgePrW); break;
+    case Line::FCols: fromBeamEnd(c.ctDistColEdgeLF, c.ctDistColEdgePrF); break;
     default: break;
   }
+}
+
+void frmConAngBCF::writeEdgeDistance(const ParamPtr& field, double value) {
+  common::FlagOnExit<bool> busy(EdgeSyncBusy, true, false);
+  common::writeLength(*field, value, uniPrec);
+  field->ControlEdited(false);
 }
 
 void frmConAngBCF::wireLines() {
@@ -178,144 +211,237 @@ void frmConAngBCF::wireLines() {
     text(w.last).Change = [this, line] { edgeChanged(line, false); };
     common::spinsBoltCount(control<forms::SpinButton>(w.spin), text(w.count));
   }
-  cboBoltDiamW->Change = [this] { boltDiameterChanged(cboBoltDiamW); };
-  cboBoltDiamF->Change = [this] { boltDiameterChanged(cboBoltDiamF); };
-  cboBoltDiamC->Change = [this] { boltDiameterChanged(cboBoltDiamC); };
+  // The hole diameters step by one without bound (the parameter holds the bound); the column flange cleats' hole
+  // spin button stays inert.
+  common::spinsNumber(control<forms::SpinButton>("spnHoleDiamW"), text("txtHoleDiamW"));
+  common::spinsNumber(control<forms::SpinButton>("spnHoleDiamF"), text("txtHoleDiamF"));
+  common::spinsNumber(control<forms::SpinButton>("spnHoleDiamCW"), text("txtHoleDiamCW"));
+  on(text("txtBWUE").Change, &frmConAngBCF::txtBWUE_Change);
+  on(text("txtColumnLeftUE").Change, &frmConAngBCF::txtColumnLeftUE_Change);
+  on(text("txtBFUE").Change, &frmConAngBCF::txtBFUE_Change);
+  on(text("txtColumnUpUE").Change, &frmConAngBCF::txtColumnUpUE_Change);
 }
 
 // ---- offsets and cleat lengths ----
 
 // H = upper offset + the web cleats' length (a bent plate: its width) + lower offset; the axis distance is the
-// distance between the middle of the beam height and the middle of the cleat. Which of the three was typed decides
-// which two follow (1 upper, 2 lower, 3 axis).
+// distance between the middle of the available height and the middle of the cleat. Metric offsets are rounded to one
+// decimal (halves to even) and written as they are; imperial ones unrounded at the dialog's precision.
+void frmConAngBCF::writeOffset(const ParamPtr& p, double v) {
+  if (uniPVEX.toDouble() == 0)
+    common::writeLength(*p, v, uniPrec);
+  else
+    common::writeLength(*p, vb::Round(v, 1), -1);
+  p->ControlEdited(false);
+}
+
+// Which of the three was typed decides which two follow (1 upper, 2 lower); the axis distance has its own handler.
 void frmConAngBCF::offsetRule(int which) {
-  if (!Conn || !eventsOn() || !RecountEnabled) return;
+  if (!Conn || !RecountEnabled) return;
   auto self = enterCall();
   common::FlagOnExit<bool> back(RecountEnabled, false, true);
+  if (!eventsOn()) return;
   auto& c = *Conn;
   const double H = BeamHeight();
   const double L = c.LeftPlate != 0 ? WebPlateWidth : bcfValue(c.ctLenFlAng);
-  auto write = [this](const ParamPtr& p, double v) {
-    common::writeLength(*p, uniPrec == 2 ? v : vb::Round(v, 1), -1);
-    p->ControlEdited(false);
-  };
-  double up = 0;
-  switch (which) {
-    case 1: up = bcfValue(c.ctUpOff); break;
-    case 2: up = H - bcfValue(c.ctLowOff) - L; break;
-    default: up = (H - L) / 2 - bcfValue(c.ctDistAxes); break;
+  if (which == 1) {
+    writeOffset(c.ctLowOff, H - bcfValue(c.ctUpOff) - L);
+  } else {
+    writeOffset(c.ctUpOff, H - bcfValue(c.ctLowOff) - L);
   }
-  if (which != 1) write(c.ctUpOff, up);
-  if (which != 2) write(c.ctLowOff, H - up - L);
-  if (which != 3) write(c.ctDistAxes, (H - L) / 2 - up);
-  RecountEnabled = true;
-  refreshDerived(Line::WRows);
+  // Writing the axis distance runs its handler, which with the recount held only refreshes the derived fields.
+  writeOffset(c.ctDistAxes, (H - L) / 2 - bcfValue(c.ctUpOff));
 }
 
 void frmConAngBCF::txtUpOff_Change() { offsetRule(1); }
 void frmConAngBCF::txtLowOff_Change() { offsetRule(2); }
-void frmConAngBCF::txtDistAxes_Change() { offsetRule(3); }
 
+void frmConAngBCF::txtDistAxes_Change() {
+  if (!Conn) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  if (RecountEnabled) {
+    common::FlagOnExit<bool> back(RecountEnabled, false, true);
+    if (eventsOn()) {
+      const double H = BeamHeight();
+      const double L = c.LeftPlate != 0 ? WebPlateWidth : bcfValue(c.ctLenFlAng);
+      const double D = bcfValue(c.ctDistAxes);
+      writeOffset(c.ctUpOff, (H - L) / 2 - D);
+      writeOffset(c.ctLowOff, D + (H - L) / 2);
+    }
+  }
+  if (!eventsOn()) return;
+  const double w = c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng);
+  const double fromAxis = (c.AbsSlaveH / 2 - w / 2) + AxisSign * bcfValue(c.ctDistAxes);
+  writeEdgeDistance(c.cttxtBWUE, fromAxis + bcfValue(c.ctDistRowEdgeTW));
+  writeEdgeDistance(c.cttxtColumnLeftUE, fromAxis + bcfValue(c.ctDistRowTWAng));
+}
+
+// The web cleats' length moves the two offsets about the axis distance it keeps: the upper one rounded to one
+// decimal, the lower one to five, in both unit systems. A bent plate is placed by its width: its length moves no
+// offset.
 void frmConAngBCF::txtLenFlAng_Change() {
+  if (!Conn || Conn->LeftPlate != 0 || !RecountEnabled) return;
+  auto self = enterCall();
+  common::FlagOnExit<bool> back(RecountEnabled, false, true);
+  if (!eventsOn()) return;
+  auto& c = *Conn;
+  const double H = BeamHeight();
+  const double L = bcfValue(c.ctLenFlAng);
+  common::writeLength(*c.ctUpOff, vb::Round((H - L) / 2 - bcfValue(c.ctDistAxes), 1), -1);
+  c.ctUpOff->ControlEdited(false);
+  common::writeLength(*c.ctLowOff, vb::Round((H - L) - bcfValue(c.ctUpOff), 5), -1);
+  c.ctLowOff->ControlEdited(false);
+}
+
+// The bolt lines that run along the web cleats follow a committed length.
+void frmConAngBCF::txtLenFlAng_AfterUpdate() {
   if (!Conn || !eventsOn()) return;
-  // A bent plate is placed by its width: its length moves no offset.
-  if (Conn->LeftPlate == 0) offsetRule(3);
-  listChanged(Line::WRows);
-  listChanged(Line::CWRows);
-  if (KeyTimer && (gFirstSide != 0 || gSecondSide != 0)) restartKeyTimer();
+  auto self = enterCall();
+  if (Conn->LeftPlate != 0) {
+    edgeChanged(Line::CWCols, true);
+  } else {
+    edgeChanged(Line::WRows, true);
+    edgeChanged(Line::CWRows, true);
+  }
+}
+
+void frmConAngBCF::txtLen2FlAng_Change() {
+  if (!Conn || !eventsOn() || Conn->LeftPlate == 0) return;
+  edgeChanged(Line::WCols, true);
+}
+
+// The gap moves the column edge measured from the beam end, whatever the events switch says.
+void frmConAngBCF::txtGapProf_AfterUpdate() {
+  if (!Conn) return;
+  auto& c = *Conn;
+  common::writeLength(*c.ctDistColEdgePrW, bcfValue(c.ctDistColEdgeLW) - bcfValue(c.ctGapProf), uniPrec);
+  c.ctDistColEdgePrW->ControlEdited(false);
+}
+
+// ---- the fields measured from the beam's edges ----
+
+// Typed: the edge it stands for is written back, and that edge's recount must not overwrite what is being typed
+// (web side), or writes the rounded value back (flange side).
+void frmConAngBCF::txtBWUE_Change() {
+  if (!Conn || !eventsOn() || EdgeSyncBusy) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  const double w = c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng);
+  const double S = AxisSign * bcfValue(c.ctDistAxes) + (c.AbsSlaveH / 2 - w / 2);
+  common::FlagOnExit<bool> editing(EdgeEditBusy, true, false);
+  common::writeLength(*c.ctDistRowEdgeTW, bcfValue(c.cttxtBWUE) - S, uniPrec);
+  c.ctDistRowEdgeTW->ControlEdited(false);
+}
+
+void frmConAngBCF::txtColumnLeftUE_Change() {
+  if (!Conn || !eventsOn() || EdgeSyncBusy) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  const double w = c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng);
+  const double S = AxisSign * bcfValue(c.ctDistAxes) + (c.AbsSlaveH / 2 - w / 2);
+  common::FlagOnExit<bool> editing(EdgeEditBusy, true, false);
+  common::writeLength(*c.ctDistRowTWAng, bcfValue(c.cttxtColumnLeftUE) - S, uniPrec);
+  c.ctDistRowTWAng->ControlEdited(false);
+}
+
+void frmConAngBCF::txtBFUE_Change() {
+  if (!Conn || !eventsOn() || EdgeSyncBusy) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  const double value = bcfValue(c.cttxtBFUE);
+  const double w = c.UpPlate != 0 ? c.UpPlateWidth : bcfValue(c.ctLenLowAng);
+  common::writeLength(*c.ctDistRowEdgeTF, value - (c.AbsSlaveW / 2 - w / 2), uniPrec);
+  c.ctDistRowEdgeTF->ControlEdited(false);
+}
+
+void frmConAngBCF::txtColumnUpUE_Change() {
+  if (!Conn || !eventsOn() || EdgeSyncBusy) return;
+  auto self = enterCall();
+  auto& c = *Conn;
+  const double value = bcfValue(c.cttxtColumnUpUE);
+  const double w = c.UpPlate != 0 ? c.UpPlateWidth : bcfValue(c.ctLenLowAng);
+  common::writeLength(*c.ctDistColRFAng, value - (c.AbsSlaveW / 2 - w / 2), uniPrec);
+  c.ctDistColRFAng->ControlEdited(false);
+}
+
+// ---- the flange cleats' size and its check on curved members ----
+
+void frmConAngBCF::flangeCleatSizeEdited(int16_t field, const ParamPtr& value,
+                                         const std::function<void()>& dependent) {
+  if (!Conn || KeyRepeatBusy) return;
+  auto self = enterCall();
+  KeyRepeatField = field;
+  if (!eventsOn()) return;
+  if (dependent) dependent();
+  if (gFirstSide == 0 && gSecondSide == 0) return;
+  value->ControlEdited(true);
+  const std::string t = value->Value().toString();
+  if (vb::IsNumeric(t) && vb::Val(t) != 0) restartKeyTimer();
 }
 
 void frmConAngBCF::txtLenBotAng_Change() {
-  if (!Conn || !eventsOn()) return;
-  listChanged(Line::FRows);
-  listChanged(Line::CFCols);
-  if (KeyTimer && (gFirstSide != 0 || gSecondSide != 0)) restartKeyTimer();
+  flangeCleatSizeEdited(1, Conn ? Conn->ctLenLowAng : nullptr, [this] {
+    if (Conn->UpPlate != 0) {
+      edgeChanged(Line::CFRows, false);
+    } else {
+      edgeChanged(Line::FRows, true);
+      edgeChanged(Line::CFCols, true);
+    }
+  });
 }
 
-// One tick per burst of edits on a curved member, 500 ms after the last: the timer stops and its busy flag is given
-// back on every way out. The flange-cleat size check against the host's solver is not made here yet.
+void frmConAngBCF::txtLen2BotAng_Change() {
+  flangeCleatSizeEdited(2, Conn ? Conn->cttxtLen2BotAng : nullptr, [this] {
+    if (Conn->UpPlate != 0) edgeChanged(Line::FCols, true);
+  });
+}
+
+void frmConAngBCF::txtRBotAng_Change() { flangeCleatSizeEdited(3, Conn ? Conn->cttxtRBotAng : nullptr, nullptr); }
+
+// One check per burst of edits on a curved member, 500 ms after the last: flange cleats that fit widen the bounds
+// of the three size values (2 L1, 2 L2, half the smaller length); a failed check bounds the value edited last just
+// below what it holds. The busy flag and the timer are given back on every way out, so a failing check can neither
+// freeze the three fields nor tick for ever.
 void frmConAngBCF::KeyTimer_Timer() {
   if (KeyRepeatBusy) return;
-  common::FlagOnExit<bool> busy(KeyRepeatBusy, true, false);
-  stopKeyTimer();
-}
-
-// ---- cleats, tabs, options, bolts ----
-
-void frmConAngBCF::EnableByCleats() {
-  const bool web = chkLeft->Value().toBool() || chkRight->Value().toBool();
-  const bool flange = chkUp->Value().toBool() || chkDown->Value().toBool();
-  for (const char* name : {"txtLenFlAng", "txtUpOff", "txtLowOff", "txtDistAxes"}) bcfLook(control(name), web);
-  cboFlAng->setEnabled(web);
-  for (const char* name : {"txtLenBotAng"}) bcfLook(control(name), flange);
-  cboLowAng->setEnabled(flange);
-}
-
-void frmConAngBCF::ShowTab() {
-  const bool web = chkLeft->Value().toBool() || chkRight->Value().toBool();
-  const bool flange = chkUp->Value().toBool() || chkDown->Value().toBool();
-  const bool toColumn = !control<forms::OptionButton>("optWeldCol").Value().toBool() &&
-                        !control<forms::OptionButton>("optWelded").Value().toBool();
-  const bool toBeam = !control<forms::OptionButton>("optWeldBeam").Value().toBool() &&
-                      !control<forms::OptionButton>("optWelded").Value().toBool();
-  auto page = [this](int index, bool on) {
-    forms::Page& p = MultiPage1->Pages(index);
-    p.setVisible(on);
-    p.setEnabled(on);
-  };
-  page(1, web && toBeam);
-  page(2, flange && toBeam);
-  page(3, (web || flange) && toColumn);
-  page(4, !(toColumn && toBeam));
-}
-
-void frmConAngBCF::SetBoltOptionFlags() {
-  if (!Conn) return;
-  com::ResumeNext rn;
-  const bool weldedToColumn = control<forms::OptionButton>("optWeldCol").Value().toBool();
-  rn([&] {
-    Conn->BoltW->OptionFlag(gCM66 == 0 && !weldedToColumn);
-    Conn->BoltW->Apply();
-  });
-  rn([&] {
-    Conn->BoltF->OptionFlag(gCM66 == 0 && !weldedToColumn);
-    Conn->BoltF->Apply();
-  });
-}
-
-void frmConAngBCF::boltDiameterChanged(forms::ComboBox* diameter) {
-  if (!Conn) return;
-  auto& c = *Conn;
-  std::shared_ptr<host::ZeLMBoltDefinition> bolt = diameter == cboBoltDiamW   ? c.BoltW
-                                                   : diameter == cboBoltDiamF ? c.BoltF
-                                                                              : c.BoltC;
-  const ParamPtr hole = diameter == cboBoltDiamW ? c.ctHoleDiamW : diameter == cboBoltDiamF ? c.ctHoleDiamF
-                                                                                            : c.ctHoleDiamFAng;
-  const ParamPtr bd = diameter == cboBoltDiamW ? c.ctBoltDiamW : diameter == cboBoltDiamF ? c.ctBoltDiamF
-                                                                                          : c.ctBoltDiamFAng;
-  if (!checked(bolt)->IsReady()) return;
-  const double d = bcfValue(bd);
-  if (!eventsOn() || d <= 0) return;
-  int16_t unitFlag = vb::CInt(uniPVEX.toDouble());
-  // The hole unrounded, as the bolt definition gives it.
-  hole->SetNumericValue(Variant(bolt->HoleDiameter(d, unitFlag)), -1);
-  hole->ControlEdited(false);
-}
-
-// Reached by name from the host's template service after it wrote a template's values: bring the derived values in
-// line with events off, then give the switch back.
-void frmConAngBCF::ApplyModification() {
-  if (!Conn) return;
   auto self = enterCall();
-  if (EventSwitch) EventSwitch->EventsEnabled(false);
-  struct Back {
+  struct EndOfTick {
     frmConAngBCF& f;
-    ~Back() {
-      if (f.EventSwitch) f.EventSwitch->EventsEnabled(true);
+    ~EndOfTick() {
+      f.stopKeyTimer();
+      forms::Screen::setMousePointer(forms::fmMousePointerDefault);
     }
-  } back{*this};
-  sectionChanged(false);
-  sectionChanged(true);
+  } endOfTick{*this};
+  if (!Conn || !(chkUp->Value().toBool() || chkDown->Value().toBool())) return;
+  common::FlagOnExit<bool> busy(KeyRepeatBusy, true, false);
+  auto& c = *Conn;
+  const double L2 = bcfValue(c.cttxtLen2BotAng);
+  const double L1 = bcfValue(c.ctLenLowAng);
+  const double R = bcfValue(c.cttxtRBotAng);
+  // Set again under its new bound and shown anew, the value itself unchanged.
+  auto writeBack = [this](const ParamPtr& p, const char* box) { RewriteThroughField(*p, text(box)); };
+  const bool fits = checked(c.UpDownConObj)->CheckCleat(L2, L1, R);
+  if (fits) {
+    c.ctLenLowAng->UpperBound(Variant(2 * c.ctLenLowAng->NumericValue()), -1, -1);
+    writeBack(c.ctLenLowAng, "txtLenBotAng");
+    c.cttxtLen2BotAng->UpperBound(Variant(2 * c.cttxtLen2BotAng->NumericValue()), -1, -1);
+    writeBack(c.cttxtLen2BotAng, "txtLen2BotAng");
+    const double a = c.ctLenLowAng->NumericValue(), b = c.cttxtLen2BotAng->NumericValue();
+    c.cttxtRBotAng->UpperBound(Variant((a < b ? a : b) / 2), -1, -1);
+    writeBack(c.cttxtRBotAng, "txtRBotAng");
+    return;
+  }
+  struct Edited {
+    ParamPtr value;
+    const char* box;
+  };
+  const Edited edited[] = {{c.ctLenLowAng, "txtLenBotAng"}, {c.cttxtLen2BotAng, "txtLen2BotAng"},
+                           {c.cttxtRBotAng, "txtRBotAng"}};
+  if (KeyRepeatField < 1 || KeyRepeatField > 3) return;
+  const Edited& e = edited[KeyRepeatField - 1];
+  e.value->UpperBound(Variant(e.value->NumericValue() - 1), -1, -1);
+  writeBack(e.value, e.box);
 }
 
 }  // namespace tarnovell

@@ -26,6 +26,7 @@ class ClassRegistry;
 }
 
 namespace host {
+class ZeLMBoltDefinition;
 class ZeLMDialogAux;
 class ZeLMEventSwitch;
 class ZeLMParamValue;
@@ -225,6 +226,7 @@ class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
   void SyncDimensionSnapshot();
   void InitAxisSign();
   void showAgain();
+  void boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt);
   void setEvents(bool on);
   void rebindBoltCombos(const std::shared_ptr<host::ZeLMStructureService>& structure);
   void boltDiameterChanged(int which);

@@ -22,6 +22,7 @@
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
 
 namespace tarnovell {
@@ -31,10 +32,6 @@ using com::checked;
 namespace {
 
 thread_local bool bcwCreateRestart = false;
-
-bool IsCleatSectionType(int16_t code, bool anglesAllowed) {
-  return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
-}
 
 }  // namespace
 
@@ -52,52 +49,13 @@ void frmConAngBCW::btnHelp_Click() {
 }
 
 void frmConAngBCW::btnDefNew_Click() {
-  auto self = enterCall();
-  DefiningNew = true;
-  gEditExisting = 0;
-  gPicking = -1;
-  auto conn = Conn;
-  // What the fields show is what the user defines: take it first (unvalidated, as it stands).
-  checked(conn->param)->TransferValues(-1);
-  checked(conn->DefServ)->SaveParameterSet(conn->param);
-  conn->DefServ->SaveBoltDefinition(conn->BoltC, 0, 0);
-  conn->DefServ->SaveBoltDefinition(conn->BoltB, 1, 0);
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    bcwCreateRestart = true;
+  dialogs::DefineNewFromDialog(*this, DefiningNew, {Conn->BoltC, Conn->BoltB}, bcwCreateRestart);
 }
 
 void frmConAngBCW::btnMatchProp_Click() {
-  auto self = enterCall();
-  gPicking = -1;
-  setEvents(false);
-  // The dialog comes back usable whatever fails: events on, picking over, shown again.
-  bool failed = false;
-  try {
-    Hide();
-    auto strings = common::frmStrings::instance();
-    std::string prompt = strings->text("lblSelCon");
-    std::string notConnection = strings->text("lblErrNotCon");
-    std::string otherType = strings->text("lblErrTypBBW");
-    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
-    rebindBoltCombos(DialogStructure);
-  } catch (...) {
-    failed = true;
-    const com::ComError e = com::ComError::fromException(std::current_exception());
-    com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
-  }
-  setEvents(true);
-  gPicking = 0;
-  if (!isLoaded()) return;
-  if (failed) {
-    com::ResumeNext rn;
-    rn([this] { showAgain(); });
-  } else {
-    showAgain();
-  }
+  dialogs::MatchPropertiesAndBack(
+      *this, [this](bool on) { setEvents(on); }, [this] { rebindBoltCombos(DialogStructure); },
+      [this] { showAgain(); });
 }
 
 void frmConAngBCW::CommandButton1_Click() {
@@ -135,22 +93,14 @@ void frmConAngBCW::btnDatabase_Click() {
   rn([this] { showAgain(); });
 }
 
-namespace {
-void bcwBoltSettings(frmConAngBCW& dialog, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt,
-                  const std::function<void()>& showAgain) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([&] { dialog.Hide(); });
-  rn([&] { checked(bolt)->ShowSettingsDialog(); });
-  gPicking = 0;
-  rn(showAgain);
+void frmConAngBCW::boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt) {
+  auto self = enterCall();
+  dialogs::HostDialogAndBack(*this, [&] { checked(bolt)->ShowSettingsDialog(); }, [this] { showAgain(); });
 }
-}  // namespace
 
-void frmConAngBCW::btnSettingsB_Click() { bcwBoltSettings(*this, Conn->BoltB, [this] { showAgain(); }); }
-void frmConAngBCW::btnSettings_Click() { bcwBoltSettings(*this, Conn->BoltC, [this] { showAgain(); }); }
-void frmConAngBCW::btnSettingsF_Click() { bcwBoltSettings(*this, Conn->BoltF, [this] { showAgain(); }); }
+void frmConAngBCW::btnSettingsB_Click() { boltSettings(Conn->BoltB); }
+void frmConAngBCW::btnSettings_Click() { boltSettings(Conn->BoltC); }
+void frmConAngBCW::btnSettingsF_Click() { boltSettings(Conn->BoltF); }
 
 void frmConAngBCW::cmbProfileFamilyAdd_Click() {
   auto self = enterCall();
@@ -165,37 +115,11 @@ void frmConAngBCW::UpdateFam() {
 
 int16_t frmConAngBCW::SecUpdate(const std::string& strPrevVal1, const std::string& strPrevVal2) {
   const bool anglesAllowed = Conn->DisableOldVersion == 0;
-  int32_t added = 0;
-  {
-    SectionListsReady = false;
-    // Given back however the refill ends, so the section handlers never stay silenced.
-    struct Ready {
-      bool& flag;
-      ~Ready() { flag = true; }
-    } ready{SectionListsReady};
-    auto pool = checked(checked(gObjDorv)->NameList());
-    const int32_t n = pool->Count();
-    for (int32_t i = 0; i < n; ++i) {
-      if (!IsCleatSectionType(pool->SectionTypeCode(i), anglesAllowed)) continue;
-      const std::string name = pool->Name(i);
-      cboTypAng->AddItem(name);
-      cboTypAngU->AddItem(name);
-      ++added;
-    }
-  }
-  for (auto [list, previous] : {std::pair{cboTypAng, &strPrevVal1}, std::pair{cboTypAngU, &strPrevVal2}}) {
-    if (list->ListCount() == 0) continue;
-    if (FindListItem(*list, *previous) != 0)
-      list->setText(*previous);
-    else
-      list->setListIndex(0);
-  }
-  if (added > 0) {
-    common::frmErrors::instance()->CheckError(shared_from_this());
-    return 0;
-  }
-  common::frmErrors::instance()->CallErrorPrompt(12);
-  return 1;
+  if (!RefillCleatSectionLists({{cboTypAng, anglesAllowed, strPrevVal1, 12}, {cboTypAngU, anglesAllowed, strPrevVal2, 12}},
+                               SectionListsReady, false))
+    return 1;
+  common::frmErrors::instance()->CheckError(shared_from_this());
+  return 0;
 }
 
 }  // namespace tarnovell

@@ -16,6 +16,7 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/BoltSetFields.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 
@@ -307,12 +308,7 @@ void frmConAngBCW::legCheck(bool flange) {
   l1.InputFlag(true);
   l2.InputFlag(true);
   const double vL1 = l1.NumericValue(), vL2 = l2.NumericValue(), vR = r.NumericValue();
-  auto redisplay = [](host::ZeLMParamValue& p, forms::TextBox& box) {
-    const std::string text = vb::CStr(p.NumericValue());
-    box.setText("");
-    p.SetNumericValue(com::Variant(text), -1);
-    p.InputFlag(false);
-  };
+  auto redisplay = [](host::ZeLMParamValue& p, forms::TextBox& box) { RewriteThroughField(p, box); };
   auto isNumber = [](host::ZeLMParamValue& p) { return vb::IsNumeric(p.Value().toString()); };
   // The solver's first leg: L1 for the web cleats, L2 for the flange cleats.
   auto solver = checked(flange ? c.ConObjUD : c.ConObj);

@@ -7,40 +7,19 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/BoltSetFields.h"
+#include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/SiteOptions.h"
 
 namespace tarnovell {
 
 using com::checked;
 
-namespace {
-
-// The on look (enabled, window background) or the off look (disabled, inactive caption grey), always together.
-void look(forms::Control& c, bool on) {
-  c.setEnabled(on);
-  c.setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
-}
-
-}  // namespace
+using dialogs::SetLook;
 
 void frmConAngBCW::ShowTab() {
-  auto page = [this](int i, bool shown) {
-    forms::Page& pg = MultiPage1->Pages(i);
-    pg.setEnabled(shown);
-    pg.setVisible(shown);
-  };
-  auto pages = [&](bool p2, bool p3, bool p4, bool p5) {
-    page(2, p2);
-    page(3, p3);
-    page(4, p4);
-    page(5, p5);
-  };
-  const bool lr = chkLeft->isChecked() || chkRight->isChecked();
-  const bool ud = chkUp->isChecked() || chkDown->isChecked();
-  if (optBolted->isSelected()) pages(lr, ud, true, false);
-  if (optWeldCol->isSelected()) pages(lr, ud, false, true);
-  if (optWeldBeam->isSelected()) pages(false, false, true, true);
-  if (optWelded->isSelected()) pages(false, false, false, true);
-  if (!lr && !ud) pages(false, false, false, false);
+  dialogs::ShowSitePages(*MultiPage1, 2, dialogs::ChosenSiteOption(*optBolted, *optWeldCol, *optWeldBeam, *optWelded),
+                         chkLeft->isChecked() || chkRight->isChecked(), chkUp->isChecked() || chkDown->isChecked());
 }
 
 void frmConAngBCW::EnablePositionFields() {
@@ -49,31 +28,18 @@ void frmConAngBCW::EnablePositionFields() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            cboTypAng, txtRAng, txtLen2Ang, txtLenAng, txtUpOff, txtDistAxes, txtLowOff, txtColEdgeL, txtDistColM,
            txtColEdgeR, txtRowEdgeT, txtColumnLeftUE, txtDistRows, txtRowEdgeB, txtNumCol, txtNumRows, txtHoleDiam})
-    look(*c, lr);
+    SetLook(*c, lr);
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            cboTypAngU, txtRAngU, txtLen2AngU, txtLenAngU, txtColEdgeLU, txtColEdgeMU, txtColEdgeRU, txtColumnUpUE,
            txtRowEdgeTU, txtDistRowsU, txtRowEdgeBU, txtNumColU, txtNumRowsU, txtHoleDiamU})
-    look(*c, ud);
+    SetLook(*c, ud);
 }
 
 void frmConAngBCW::DisableControl() {
-  const bool lr = chkLeft->isChecked() || chkRight->isChecked();
-  const bool ud = chkUp->isChecked() || chkDown->isChecked();
-  auto welds = [&](bool toColumn, bool toBeam) {
-    look(*cboWeldCol, toColumn && lr);
-    look(*txtThWeldCol, toColumn && lr);
-    look(*cboWeldColU, toColumn && ud);
-    look(*txtThWeldColU, toColumn && ud);
-    look(*cboWeldBeam, toBeam && lr);
-    look(*txtThWeldBeam, toBeam && lr);
-    look(*cboWeldBeamU, toBeam && ud);
-    look(*txtThWeldBeamU, toBeam && ud);
-  };
-  if (optBolted->isSelected()) welds(false, false);
-  if (optWeldCol->isSelected()) welds(true, false);
-  if (optWeldBeam->isSelected()) welds(false, true);
-  if (optWelded->isSelected()) welds(true, true);
-  look(*cboMaterial, lr || ud);
+  dialogs::SetWeldFieldLooks({cboWeldBeam, txtThWeldBeam, cboWeldBeamU, txtThWeldBeamU, cboWeldCol, txtThWeldCol,
+                              cboWeldColU, txtThWeldColU},
+                             *cboMaterial, dialogs::ChosenSiteOption(*optBolted, *optWeldCol, *optWeldBeam, *optWelded),
+                             chkLeft->isChecked() || chkRight->isChecked(), chkUp->isChecked() || chkDown->isChecked());
 }
 
 void frmConAngBCW::UpdateBoltSetFlags() {
@@ -114,10 +80,10 @@ void frmConAngBCW::optWeldCol_Click() { optBolted_Click(); }
 void frmConAngBCW::optWeldBeam_Click() { optBolted_Click(); }
 void frmConAngBCW::optWelded_Click() { optBolted_Click(); }
 
-// which: 0 beam web, 1 beam flange, 2 column "Flange", 3 column "Web". A failing step is passed over.
+// which: 0 beam web, 1 beam flange, 2 column "Flange", 3 column "Web"; the two column boxes share one pair of
+// pictures.
 void frmConAngBCW::slotBox(int which) {
   if (!Conn) return;
-  com::ResumeNext rn;
   auto& c = *Conn;
   struct Box {
     ParamPtr flag;
@@ -129,29 +95,9 @@ void frmConAngBCW::slotBox(int which) {
                         {c.CTchkSlotBeamColF, Image5, imgSlotBeamCol, txtSlotBeamColF, txtRotateBeamColF},
                         {c.CTchkSlotBeamColW, Image5, imgSlotBeamCol, txtSlotBeamColW, txtRotateBeamColW}};
   const Box& b = boxes[which];
-  auto checkedBox = [&](const ParamPtr& p) {
-    bool on = false;
-    rn([&] {
-      p->InputFlag(true);
-      on = p->Value().toBool();
-    });
-    return on;
-  };
-  if (checkedBox(b.flag)) {
-    rn([&] { b.normal->setVisible(false); });
-    rn([&] { b.slotted->setVisible(true); });
-    rn([&] { look(*b.slot, true); });
-    rn([&] { look(*b.rotate, true); });
-    return;
-  }
-  // The two column boxes share one pair of pictures: the slotted one stays while the other box is checked.
-  const bool otherColumnBox = which >= 2 && checkedBox(boxes[which == 2 ? 3 : 2].flag);
-  if (!otherColumnBox) {
-    rn([&] { b.normal->setVisible(true); });
-    rn([&] { b.slotted->setVisible(false); });
-  }
-  rn([&] { look(*b.slot, false); });
-  rn([&] { look(*b.rotate, false); });
+  if (!b.flag) return;
+  host::ZeLMParamValue* other = which >= 2 ? boxes[which == 2 ? 3 : 2].flag.get() : nullptr;
+  SlottedHolesClicked(*b.flag, *b.normal, *b.slotted, *b.slot, *b.rotate, other);
 }
 
 void frmConAngBCW::chkSlotBeamWeb_Click() { slotBox(0); }

@@ -2,7 +2,10 @@
 
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "platform/forms/Constants.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
 
@@ -25,16 +28,30 @@ void BoltGradeChanged(host::ZeLMBoltDefinition& bolt, const std::string& grade) 
 }
 
 void SlottedHolesClicked(host::ZeLMParamValue& flag, forms::Image& plain, forms::Image& slotted,
-                         forms::TextBox& length, forms::TextBox& rotation) {
-  flag.FromControl(true);
-  const com::Variant v = flag.Value();
-  const bool on = v.isString() ? v.toString() != "False" : v.toBool();
-  plain.setVisible(!on);
-  slotted.setVisible(on);
-  for (forms::TextBox* box : {&length, &rotation}) {
-    box->setEnabled(on);
-    box->setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
+                         forms::TextBox& length, forms::TextBox& rotation, host::ZeLMParamValue* sharedWith) {
+  com::ResumeNext rn;
+  auto isOn = [&rn](host::ZeLMParamValue& p) {
+    bool on = false;
+    rn([&] {
+      p.FromControl(true);
+      const com::Variant v = p.Value();
+      on = v.isString() ? v.toString() != "False" : v.toBool();
+    });
+    return on;
+  };
+  const bool on = isOn(flag);
+  if (on || !sharedWith || !isOn(*sharedWith)) {
+    rn([&] { plain.setVisible(!on); });
+    rn([&] { slotted.setVisible(on); });
   }
+  for (forms::TextBox* box : {&length, &rotation}) rn([&] { dialogs::SetLook(*box, on); });
+}
+
+void RewriteThroughField(host::ZeLMParamValue& value, forms::TextBox& field) {
+  const std::string text = vb::CStr(value.NumericValue());
+  field.setText("");
+  value.SetNumericValue(com::Variant(text), -1);
+  value.FromControl(false);
 }
 
 }  // namespace tarnovell

@@ -20,8 +20,15 @@ void BoltDiameterChanged(host::ZeLMBoltDefinition& bolt, host::ZeLMParamValue& d
 // The bound bolt set takes the grade.
 void BoltGradeChanged(host::ZeLMBoltDefinition& bolt, const std::string& grade);
 // Slotted holes: the slotted picture in place of the plain one and both slot fields editable; else the plain picture
-// and both fields greyed. The values stay.
+// and both fields greyed. The values stay. Two boxes may share one pair of pictures (`sharedWith`, the other box's
+// flag): switched off, the plain picture comes back only when the other box is off too. A failing step is passed
+// over, so every remaining control is still set.
 void SlottedHolesClicked(host::ZeLMParamValue& flag, forms::Image& plain, forms::Image& slotted,
-                         forms::TextBox& length, forms::TextBox& rotation);
+                         forms::TextBox& length, forms::TextBox& rotation,
+                         host::ZeLMParamValue* sharedWith = nullptr);
+
+// A value set again through its field after its bounds changed: the field emptied, the value set from its own text,
+// unrounded, and shown anew. The value itself stays; the handlers of the field must be held by the caller.
+void RewriteThroughField(host::ZeLMParamValue& value, forms::TextBox& field);
 
 }  // namespace tarnovell

@@ -7,6 +7,7 @@
 #include "host/ZeLMInteractionService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "platform/forms/Constants.h"
 #include "tarnovell/geometry/profile_families.h"
 
 namespace tarnovell {
@@ -45,6 +46,21 @@ void FamilyEditorAndBack(forms::ComboBox& list, const std::function<void()>& hid
     else
       rn([&] { list.setListIndex(0); });
   }
+  rn(showAgain);
+}
+
+void SetLook(forms::Control& control, bool on) {
+  control.setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
+  control.setEnabled(on);
+}
+
+void HostDialogAndBack(forms::UserForm& dialog, const std::function<void()>& open,
+                       const std::function<void()>& showAgain) {
+  com::ResumeNext rn;
+  gPicking = -1;
+  rn([&] { dialog.Hide(); });
+  rn(open);
+  gPicking = 0;
   rn(showAgain);
 }
 

@@ -5,9 +5,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/CommandStep.h"
 #include "common/frmErrors.h"
+#include "common/frmStrings.h"
+#include "host/ZeLMBoltDefinition.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZelkAMacro.h"
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/Forms.h"
@@ -37,6 +43,85 @@ void FamilyEditorAndBack(forms::ComboBox& list, const std::function<void()>& hid
                          const std::function<void()>& openEditor, const std::function<void()>& refill,
                          const std::function<void()>& showAgain);
 
+
+// The on look of a field (enabled, window background) or its off look (disabled, inactive caption grey).
+void SetLook(forms::Control& control, bool on);
+
+// A host dialog opened from a connection dialog (bolt settings and the like): the dialog hides while the user works
+// in the host's, and comes back whatever the host dialog did.
+void HostDialogAndBack(forms::UserForm& dialog, const std::function<void()>& open,
+                       const std::function<void()>& showAgain);
+
+// Define new: what the fields show becomes the type's defaults (taken from the fields first, unvalidated, as it
+// stands), the bolt sets are saved under their positions in `boltSets`, and the dialog closes without ending the
+// command so that a new Create starts: posted to the host in an asynchronous command, else marked in
+// `createRestart` for the driver once the modal show has ended. A failing save is reported and leaves the dialog
+// open, with `pending` and the picking flag given back.
+template <class Dialog>
+void DefineNewFromDialog(Dialog& dialog, bool& pending,
+                         const std::vector<std::shared_ptr<host::ZeLMBoltDefinition>>& boltSets,
+                         bool& createRestart) {
+  auto self = dialog.enterCall();
+  const int16_t editing = gEditExisting;
+  pending = true;
+  gEditExisting = 0;
+  gPicking = -1;
+  try {
+    auto conn = com::checked(dialog.Conn);
+    com::checked(conn->param)->TransferValues(-1);
+    com::checked(conn->DefServ)->SaveParameterSet(conn->param);
+    for (size_t i = 0; i < boltSets.size(); ++i)
+      conn->DefServ->SaveBoltDefinition(boltSets[i], static_cast<int16_t>(i), 0);
+  } catch (...) {
+    const com::ComError e = com::ComError::fromException(std::current_exception());
+    pending = false;
+    gEditExisting = editing;
+    gPicking = 0;
+    com::ResumeNext rn;
+    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+    return;
+  }
+  forms::Unload(dialog);
+  if (gAMacroMode != 0)
+    com::checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
+  else
+    createRestart = true;
+}
+
+// Match properties: the dialog hides, events off, while the user picks a connection of the type; its values come
+// into the fields and the bolt combos are bound again (`rebind`). Whatever fails, the dialog comes back usable:
+// events on, picking over, shown again, and the failure reported.
+template <class Dialog>
+void MatchPropertiesAndBack(Dialog& dialog, const std::function<void(bool)>& events,
+                            const std::function<void()>& rebind, const std::function<void()>& showAgain) {
+  auto self = dialog.enterCall();
+  gPicking = -1;
+  events(false);
+  bool failed = false;
+  try {
+    dialog.Hide();
+    auto strings = common::frmStrings::instance();
+    std::string prompt = strings->text("lblSelCon");
+    std::string notConnection = strings->text("lblErrNotCon");
+    std::string otherType = strings->text("lblErrTypBBW");
+    com::checked(dialog.Conn)->MatchProperties(prompt, notConnection, otherType);
+    rebind();
+  } catch (...) {
+    failed = true;
+    const com::ComError e = com::ComError::fromException(std::current_exception());
+    com::ResumeNext rn;
+    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+  }
+  events(true);
+  gPicking = 0;
+  if (!dialog.isLoaded()) return;
+  if (failed) {
+    com::ResumeNext rn;
+    rn(showAgain);
+  } else {
+    showAgain();
+  }
+}
 
 // Apply and OK of a connection dialog: announce the generation; in an asynchronous command hand it to the host (a
 // command the host could not take is reported, not dropped without a word), else run it as one step of the command

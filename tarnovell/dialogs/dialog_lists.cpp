@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
 #include "host/ZeLMInteractionService.h"
@@ -38,6 +39,50 @@ bool RefillSectionList(forms::ComboBox& combo, const std::function<bool(int16_t)
       rn([&] { combo.setListIndex(0); });
   }
   return listed;
+}
+
+bool IsCleatSectionType(int16_t code, bool anglesAllowed) {
+  return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
+}
+
+bool RefillCleatSectionLists(const std::vector<CleatSectionList>& lists, bool& listsReady, bool passFailures) {
+  {
+    listsReady = false;
+    struct Ready {
+      bool& flag;
+      ~Ready() { flag = true; }
+    } ready{listsReady};
+    auto fill = [&] {
+      auto pool = checked(checked(gObjDorv)->NameList());
+      const int32_t n = pool->Count();
+      for (int32_t i = 0; i < n; ++i) {
+        const int16_t code = pool->SectionTypeCode(i);
+        const std::string name = pool->Name(i);
+        for (const CleatSectionList& l : lists)
+          if (IsCleatSectionType(code, l.anglesAllowed)) l.list->AddItem(name);
+      }
+    };
+    if (passFailures) {
+      com::ResumeNext rn;
+      rn(fill);
+    } else {
+      fill();
+    }
+  }
+  for (const CleatSectionList& l : lists) {
+    if (l.list->ListCount() > 0) continue;
+    common::frmErrors::instance()->CallErrorPrompt(l.emptyError);
+    return false;
+  }
+  com::ResumeNext rn;
+  for (const CleatSectionList& l : lists)
+    rn([&] {
+      if (FindListItem(*l.list, l.previous) != 0)
+        l.list->setText(l.previous);
+      else
+        l.list->setListIndex(0);
+    });
+  return true;
 }
 
 }  // namespace tarnovell

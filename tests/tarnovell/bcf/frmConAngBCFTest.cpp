@@ -38,7 +38,7 @@ TEST_F(OpenDialogTest, MetricDefaultsOnASquareIpe300) {
 // beam as the dialog saw it.
 TEST_F(OpenDialogTest, ClearHeightKeptUnrounded) {
   EXPECT_EQ(dlg->ClearHeightInt, dlg->ClearHeight);
-  EXPECT_EQ(dlg->Conn->dH2, dlg->ClearHeight);
+  EXPECT_EQ(gMemberDims[0].toDouble(), dlg->ClearHeight);
 }
 
 TEST_F(DialogTest, RefusedPairEndsTheCommandOnceAndTheNextCreateRuns) {
@@ -194,7 +194,8 @@ TEST_F(DialogTest, ImperialDefaults) {
   EXPECT_EQ(c.ctGapProf->NumericValue(), 0.4);
   EXPECT_EQ(c.ctBoltDiamW->NumericValue(), 0.5);
   EXPECT_EQ(c.ctThWeldFlCol->NumericValue(), 0.2);
-  EXPECT_EQ(c.ctDistColEdgePrF->NumericValue(), 1.2);
+  // Bound as 1.2 in, then measured from the beam end like every left flange column edge once the dialog shows.
+  EXPECT_DOUBLE_EQ(c.ctDistColEdgePrF->NumericValue(), c.ctDistColEdgeLF->NumericValue() - 0.4);
   const double H = dlg->BeamHeight();
   EXPECT_DOUBLE_EQ(c.ctUpOff->NumericValue(), (H - 4) / 2) << "imperial offsets are not rounded";
   EXPECT_DOUBLE_EQ(c.ctLowOff->NumericValue(), H - (H - 4) / 2 - 4);
