@@ -176,6 +176,44 @@ bool spacingChanged(const BoltLine& line, const BoltLineGates& gates) {
   return true;
 }
 
+namespace {
+
+// A value the dialog worked out itself: stored, marked as not taken from the control, shown.
+void writeWorkedOut(host::ZeLMParamValue& p, const com::Variant& v, int16_t precision) {
+  if (v.isString())
+    p.Text(v);
+  else
+    p.SetNumericValue(v, precision);
+  p.FromControl(false);
+  p.Refresh();
+}
+
+}  // namespace
+
+void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t precision, bool imperial) {
+  com::ResumeNext rn;
+  host::ZeLMParamValue& list = *line.list;
+  if (defaultSplit) {
+    rn([&] { writeWorkedOut(*line.first, com::Variant(length * 0.25), precision); });
+    rn([&] { writeWorkedOut(list, com::Variant(vb::CStr(vb::Round(length * 0.5, imperial ? 1 : 0))), precision); });
+  }
+  // What the list's box shows is what the line holds (the text just written, or what the user left there).
+  double sum = 0;
+  rn([&] {
+    auto* box = dynamic_cast<forms::TextBox*>(list.Control());
+    std::vector<double> d;
+    int16_t k = -1;
+    list.ParseSpacingList(com::Variant(box ? box->Text() : list.Value().toString()), d, k);
+    for (int16_t i = 0; i <= k && i < static_cast<int16_t>(d.size()); ++i) sum += d[static_cast<std::size_t>(i)];
+  });
+  bool empty = false;
+  rn.get(empty, [&] { return list.Value().toString().empty(); });
+  rn([&] {
+    const double first = line.first->NumericValue();
+    writeWorkedOut(*line.last, com::Variant(empty ? length - first : (length - first) - sum), precision);
+  });
+}
+
 void stepBoltCount(forms::TextBox& box, int step) {
   box.setText(vb::CStr(vb::Val(box.Text()) + step));
   const double v = vb::Val(box.Text());

@@ -180,8 +180,16 @@ void frmConAngBCW2::wireEvents() {
   }
   for (const char* option : {"optBolted", "optWeldCol", "optWeldBeam", "optWelded"})
     ctl<forms::OptionButton>(option).Click = [this] { UpdateSiteConnectionState(); };
-  for (const char* cleat : {"chkLeft1", "chkRight1", "chkUp1", "chkDown1", "chkLeft2", "chkRight2", "chkUp2", "chkDown2"})
-    ctl<forms::CheckBox>(cleat).Click = [this] { UpdateCleatChoiceState(); };
+  ctl<forms::CheckBox>("chkLeft1").Click = [this] { cleatShared(0); };
+  ctl<forms::CheckBox>("chkUp1").Click = [this] { cleatShared(1); };
+  ctl<forms::CheckBox>("chkRight1").Click = [this] { cleatForwardBeam1(0); };
+  ctl<forms::CheckBox>("chkDown1").Click = [this] { cleatForwardBeam1(1); };
+  ctl<forms::CheckBox>("chkLeft2").Click = [this] { cleatForwardBeam2(0, 0); };
+  ctl<forms::CheckBox>("chkRight2").Click = [this] { cleatForwardBeam2(0, 1); };
+  ctl<forms::CheckBox>("chkUp2").Click = [this] { cleatForwardBeam2(1, 0); };
+  ctl<forms::CheckBox>("chkDown2").Click = [this] { cleatForwardBeam2(1, 1); };
+  ctl<forms::CheckBox>("chkSymmetry").Click = [this] { chkSymmetry_Click(); };
+  ctl<forms::TextBox>("txtRowEdgeT").Change = [this] { txtRowEdgeT_Change(); };
   const char* offsets[6] = {"txtUpOff1", "txtCenterOff1", "txtLowOff1", "txtUpOff2", "txtCenterOff2", "txtLowOff2"};
   for (int r = 0; r < 6; ++r) ctl<forms::TextBox>(offsets[r]).Change = [this, r] { offsetChanged(r); };
   ctl<forms::TextBox>("txtGapCleat1").Change = [this] { twinGapChanged(0, false); };

@@ -156,6 +156,8 @@ TEST_F(SiteOption, UnderCM66BoltedTurnsEverySetOff) {
 }
 
 TEST_F(SiteOption, WithoutACleatTheSiteFrameIsDisabledAndTheColumnPageHidden) {
+  // Unticked: while symmetric, side 1 without cleats would take side 2's again.
+  dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));
   for (const char* box : {"chkLeft1", "chkRight1", "chkUp1", "chkDown1", "chkLeft2", "chkRight2", "chkUp2", "chkDown2"})
     dlg->ctl<forms::CheckBox>(box).setValue(com::Variant(false));
   EXPECT_FALSE(dlg->ctl<forms::Frame>("frSiteConnection").Enabled());

@@ -271,6 +271,7 @@ TEST_F(DialogTest, APlateSectionShowsItsRadiusAndSecondLegAnAngleHidesThem) {
 TEST_F(DialogTest, ApplyModificationRepairsSelectionsAndClearsTheWorkingFlags) {
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
+  dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));  // the switch's copy gives its guards back
   dlg->ctl<forms::ComboBox>("cmbMaterial").setListIndex(-1);
   dlg->bInMirror = -1;
   dlg->edgeSet[3] = {-1, 0};

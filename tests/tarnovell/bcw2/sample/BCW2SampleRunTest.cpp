@@ -339,14 +339,16 @@ TEST(BCW2DialogSample, TheDialogMakesAndModifiesARecordThatTheOtherCommandsRunOn
   const int idc = c["id"].get<int>();
   EXPECT_TRUE(c["finished"].get<bool>());
   EXPECT_EQ(c["parameters"].size(), 159u);
-  // The Create's edits and the Modify's switches are stored.
+  // The Create's edits, carried over to beam 2 while symmetric, and the Modify's switches are stored.
   EXPECT_DOUBLE_EQ(c["parameters"]["19"].get<double>(), 80);  // upper offset of beam 1
+  EXPECT_DOUBLE_EQ(c["parameters"]["31"].get<double>(), 80);  // upper offset of beam 2
+  EXPECT_EQ(c["parameters"]["7"], "False");                   // left web cleat of beam 1
   EXPECT_EQ(c["parameters"]["11"], "False");                  // left web cleat of beam 2
   EXPECT_EQ(c["parameters"]["2"], "True");                   // welded to column
   EXPECT_EQ(c["parameters"]["140"], "False");                  // symmetry
-  // Seven cleats (the left web cleat of beam 2 is off) and their bolt groups.
+  // Six cleats (both left web cleats are off) and their bolt groups.
   const Owned owned = ownedBy(run.model, idc);
-  EXPECT_EQ(owned.parts.size(), 7u);
+  EXPECT_EQ(owned.parts.size(), 6u);
   EXPECT_FALSE(owned.bolts.empty());
   // The copy and the multiple copy made records of their own on their members.
   int copies = 0;
