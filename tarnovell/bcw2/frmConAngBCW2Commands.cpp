@@ -15,6 +15,7 @@
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 
@@ -40,9 +41,19 @@ void frmConAngBCW2::hiddenWhile(const std::function<void()>& work) {
 
 // In an asynchronous command the host is asked to run them; else each runs as one step of the command, so a failed
 // generation takes the drawing back to where the step started. OK closes the dialog also after refused values.
-void frmConAngBCW2::cmdApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
+// Whether a failure the generation passed over fails the step is the type's, as in the host's run of the command.
+namespace {
+bool passedOverFails() {
+  const ConnectionTypeRow* row = ConnectionTypeTable::find(ConnectionType::BCW2);
+  return row && row->passedOverFailureFails;
+}
+}  // namespace
 
-void frmConAngBCW2::cmdOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+void frmConAngBCW2::cmdApply_Click() {
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, passedOverFails());
+}
+
+void frmConAngBCW2::cmdOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true, passedOverFails()); }
 
 void frmConAngBCW2::cmdClose_Click() { forms::Unload(*this); }
 

@@ -155,6 +155,16 @@ TEST_F(DialogTest, SynchronousApplyTwiceBuildsOneRecordAndCloseEndsTheCommand) {
   EXPECT_EQ(gDialogLoaded, 0);
 }
 
+TEST_F(DialogTest, ASynchronousApplyWhoseGenerationFailsLeavesNothingAndIsReported) {
+  host.failNextCallOf("CreateBoltGroup");
+  const com::HResult r = createSync({click("cmdApply"), click("cmdClose")});
+  host.stopFaultInjection();
+  EXPECT_TRUE(r.succeeded()) << r.description();
+  EXPECT_TRUE(connectionIds().empty());
+  EXPECT_TRUE(host.model().ids(hostsim::ObjectType::ProfilePart).empty());
+  EXPECT_NE(printed().find("CreateBoltGroup"), std::string::npos) << printed();
+}
+
 TEST_F(DialogTest, OkWithRefusedValuesPrintsIncorrectDataBuildsNothingAndStillCloses) {
   const com::HResult r = createSync({setText("txtL1AngleSide1", "abc"), click("cmdOK")});
   EXPECT_TRUE(r.succeeded()) << r.description();
