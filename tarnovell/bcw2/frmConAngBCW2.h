@@ -182,6 +182,20 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // The common hook of the cleat switches: raises and clears the check-box guard.
   void UpdateCleatCheckBoxes();
 
+  // ---- cleat-leg recount and the cleat fields ----
+  // The legs of a cleat (1 web cleats of beam 1, 2 of beam 2, 3 flange cleats of beam 1, 4 of beam 2) after its
+  // section (change kind 3) or its L1 / L2 field (1 / 2) changed: its derived sizes written, the lines the change
+  // governs fitted to them (with a default split first when asked), its radius and L2 fields shown for a bent
+  // plate. Beam 2's column lines only while beam 1 has no cleat of the kind. Nothing while the events are off.
+  void RecountCleatLegs(int cleat, int changeKind, bool defaultSplit, int16_t angleFlag);
+  // The four section lists, the eight L1 / L2 fields, the four radii and side 1's four weld-type lists.
+  void sectionChanged(int cleat);
+  void legChanged(int cleat, int changeKind);
+  void radiusChanged(int cleat);
+  void weldTypeChanged(const std::string& list);
+  // "Long leg to column": every angle cleat's legs recounted.
+  void chkLeng_Click();
+
   // ---- column level ----
   // The top row edge of the web cleats' column group: the level of the top row (upper offset of the cleats the
   // group is laid on + the edge) follows, unless a derived sum is being written.
@@ -204,6 +218,13 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
     const char* section2;
     const char* tick1;    // beam 1's two boxes of the kind, for a column line
     const char* tick2;
+    // The cleat-leg recount's columns: the derived size the line lies on, what gives it (0 the beam-side leg: an
+    // angle's leg, a plate's L2; 1 the cleat's height: an angle's L1, a plate's size sum; 2 the column-side leg: an
+    // angle's other leg, a plate's L1) and the change kind that refits the line for an angle and for a plate
+    // (1 L1 edited, 2 L2 edited, 3 the section).
+    BCW2Size size;
+    int role;
+    int governAngle, governPlate;
   };
   static const LineRow& line(int i);
   // The engine's row of line i over the connection's parameters.

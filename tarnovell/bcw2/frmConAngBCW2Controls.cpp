@@ -190,6 +190,17 @@ void frmConAngBCW2::wireEvents() {
   ctl<forms::CheckBox>("chkDown2").Click = [this] { cleatForwardBeam2(1, 1); };
   ctl<forms::CheckBox>("chkSymmetry").Click = [this] { chkSymmetry_Click(); };
   ctl<forms::TextBox>("txtRowEdgeT").Change = [this] { txtRowEdgeT_Change(); };
+  const char* cleats[4] = {"Side1", "Side2", "Top1", "Top2"};
+  for (int k = 0; k < 4; ++k) {
+    const std::string s = cleats[k];
+    ctl<forms::ComboBox>("cmbAngle" + s).Change = [this, k] { sectionChanged(k + 1); };
+    ctl<forms::TextBox>("txtL1Angle" + s).Change = [this, k] { legChanged(k + 1, 1); };
+    ctl<forms::TextBox>("txtL2Angle" + s).Change = [this, k] { legChanged(k + 1, 2); };
+    ctl<forms::TextBox>("txtRAngle" + s).Change = [this, k] { radiusChanged(k + 1); };
+  }
+  for (const char* list : {"cmbWeldColSide1", "cmbWeldBeamSide1", "cmbWeldColUp1", "cmbWeldBeamUp1"})
+    ctl<forms::ComboBox>(list).Change = [this, name = std::string(list)] { weldTypeChanged(name); };
+  ctl<forms::CheckBox>("chkLeng").Click = [this] { chkLeng_Click(); };
   const char* offsets[6] = {"txtUpOff1", "txtCenterOff1", "txtLowOff1", "txtUpOff2", "txtCenterOff2", "txtLowOff2"};
   for (int r = 0; r < 6; ++r) ctl<forms::TextBox>(offsets[r]).Change = [this, r] { offsetChanged(r); };
   ctl<forms::TextBox>("txtGapCleat1").Change = [this] { twinGapChanged(0, false); };
