@@ -116,7 +116,7 @@ void frmConAngBCW2::clearWorkingFlags(bool all) {
   bInMirror = 0;
   bLineAcross = 0;
   bEdgeEdited = 0;
-  for (auto& line : edgeSet) line = {0, 0};
+  lineEdited = {};
   if (all) {
     bInCheckChange = 0;
     bFromTwinCheck = 0;

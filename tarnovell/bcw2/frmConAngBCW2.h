@@ -56,8 +56,9 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // ---- form flags ----
   int16_t bRecountOn = 0, bAutoLength = 0, bInCleatChange = 0, bInCheckChange = 0, bFromTwinCheck = 0,
           bInGapCheck = 0, bInMirror = 0, bLineAcross = 0, bEdgeEdited = 0;
-  // Which edge of each of the twelve bolt lines the user set last: [line][0] the right/top edge, [1] the left/bottom.
-  std::array<std::array<int16_t, 2>, 12> edgeSet{};
+  // Which edge of each of the twelve bolt lines (the line table's order) the user set last: 1 its first edge, 2 its
+  // last edge, 0 neither. Cleared when the dialog opens and by ApplyModification; not stored.
+  std::array<int16_t, 12> lineEdited{};
   int16_t bInGapFit31 = 0, bInGapFit32 = 0, bInGapCleat1 = 0, bInGapCleat2 = 0;
   int16_t bRaised = 0;
 
@@ -196,10 +197,28 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // "Long leg to column": every angle cleat's legs recounted.
   void chkLeng_Click();
 
+  // ---- bolt-line fields ----
+  // Which cleat a line lies on: 0 its own (beam 1's for a column line), 1 beam 2's (a column line while beam 1 has
+  // no cleat of the kind; a box value that cannot be read counts as beam 1 having it).
+  int lineSide(int i);
+  // Line i as a row of the shared solver over the cleat it lies on, its extent by the cleat's section kind and the
+  // line's direction (an angle's leg across it, its L1 along it; a plate's L value across it, its size sum along it).
+  common::BoltLine solverLine(int i, int side);
+  // The solver of line i after an edit of one of its fields.
+  void RecountBoltLine(int i, int side);
+  // The handlers of a line's fields, one per role: an edge (first or last), the spacing list, the count, and the
+  // upper distance of a beam's web rows (0 beam 1, 1 beam 2) and the level of the column's top row.
+  void edgeChanged(int i, bool first);
+  void spacingChanged(int i);
+  void countChanged(int i);
+  void upperDistanceChanged(int beam);
+  void txtColumnLeftUE_Change();
+
   // ---- column level ----
   // The top row edge of the web cleats' column group: the level of the top row (upper offset of the cleats the
   // group is laid on + the edge) follows, unless a derived sum is being written.
-  void txtRowEdgeT_Change();
+  void txtRowEdgeT_Change() { edgeChanged(10, true); }
+  void columnLevel();
 
   // ---- bolt lines ----
   // The twelve bolt lines, in the order the activation re-derives their counts: beam groups B1, B2, F1, F2 (columns,

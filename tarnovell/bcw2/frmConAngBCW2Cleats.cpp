@@ -144,7 +144,7 @@ void frmConAngBCW2::cleatForwardBeam2(int kind, int /*box*/) {
   rn([this] { UpdateCleatChoiceState(); });
 }
 
-void frmConAngBCW2::txtRowEdgeT_Change() {
+void frmConAngBCW2::columnLevel() {
   // The level is not chased while a derived sum is being written.
   if (bInGapCheck != 0) return;
   com::ResumeNext rn;

@@ -189,7 +189,16 @@ void frmConAngBCW2::wireEvents() {
   ctl<forms::CheckBox>("chkUp2").Click = [this] { cleatForwardBeam2(1, 0); };
   ctl<forms::CheckBox>("chkDown2").Click = [this] { cleatForwardBeam2(1, 1); };
   ctl<forms::CheckBox>("chkSymmetry").Click = [this] { chkSymmetry_Click(); };
-  ctl<forms::TextBox>("txtRowEdgeT").Change = [this] { txtRowEdgeT_Change(); };
+  for (int i = 0; i < kLineCount; ++i) {
+    const LineRow& r = line(i);
+    ctl<forms::TextBox>(std::string(r.first).substr(2)).Change = [this, i] { edgeChanged(i, true); };
+    ctl<forms::TextBox>(std::string(r.last).substr(2)).Change = [this, i] { edgeChanged(i, false); };
+    ctl<forms::TextBox>(std::string(r.list).substr(2)).Change = [this, i] { spacingChanged(i); };
+    ctl<forms::TextBox>(r.count).Change = [this, i] { countChanged(i); };
+  }
+  ctl<forms::TextBox>("txtFlangeUpSideWeb1").Change = [this] { upperDistanceChanged(0); };
+  ctl<forms::TextBox>("txtFlangeUpSideWeb2").Change = [this] { upperDistanceChanged(1); };
+  ctl<forms::TextBox>("txtColumnLeftUE").Change = [this] { txtColumnLeftUE_Change(); };
   const char* cleats[4] = {"Side1", "Side2", "Top1", "Top2"};
   for (int k = 0; k < 4; ++k) {
     const std::string s = cleats[k];

@@ -80,6 +80,7 @@ TEST_F(BoltFields, SpinStepsAreLimitedOnlyInTheirDirection) {
     const char* after;
   };
   auto& box = dlg->ctl<forms::TextBox>("txtNumColU");
+  dlg->EventSwitch->EventsEnabled(false);  // the step alone: with the events on the count's solver clamps it
   for (const Case& c : {Case{"100", true, "100"}, Case{"1", false, "1"}, Case{"150", false, "149"},
                         Case{"-5", true, "-4"}, Case{"abc", false, "1"}, Case{"abc", true, "100"},
                         Case{"", true, "100"}, Case{"2.5", false, "1.5"}, Case{"0.5", false, "1"}}) {

@@ -131,8 +131,10 @@ TEST_F(Cleats, SymmetricBeam2KeepsItsStateEventsOffChangeNothingAndTheFlangeTwin
 TEST_F(Cleats, AWebSwitchGivesTheColumnLinesTheRestOfTheLegAndMovesTheLevel) {
   section("cmbAngleSide1", "L 100x10");
   set({{"CTtxtL1AngleSide1", 200}, {"CTtxtRowEdgeT", 40}, {"CTtxtColEdgeL", 30}, {"CTtxtUpOff1", 50}});
+  // Lists with the counts they stand for.
   setText("CTtxtDistRows", "60 60");
   setText("CTtxtDistColM", "");
+  set({{"CTtxtNumRows", 3}, {"CTtxtNumCol", 1}});
   setBoxes({{"chkLeft1", false}, {"chkRight1", true}});
   dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(true));
   EXPECT_DOUBLE_EQ(dlg->Conn->size(BCW2Size::H1W), 200);
@@ -142,6 +144,7 @@ TEST_F(Cleats, AWebSwitchGivesTheColumnLinesTheRestOfTheLegAndMovesTheLevel) {
   EXPECT_DOUBLE_EQ(value("cttxtColumnLeftUE"), 90);
   EXPECT_EQ(dlg->bRecountOn, -1);
   setText("CTtxtDistRows", "");
+  set({{"CTtxtNumRows", 1}});
   dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(false));
   EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeB"), 160);
 }

@@ -284,12 +284,12 @@ TEST_F(DialogTest, ApplyModificationRepairsSelectionsAndClearsTheWorkingFlags) {
   dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));  // the switch's copy gives its guards back
   dlg->ctl<forms::ComboBox>("cmbMaterial").setListIndex(-1);
   dlg->bInMirror = -1;
-  dlg->edgeSet[3] = {-1, 0};
+  dlg->lineEdited[3] = 1;
   dlg->bInCheckChange = -1;
   dlg->ApplyModification();
   EXPECT_EQ(dlg->ctl<forms::ComboBox>("cmbMaterial").ListIndex(), 0);
   EXPECT_EQ(dlg->bInMirror, 0);
-  EXPECT_EQ(dlg->edgeSet[3][0], 0);
+  EXPECT_EQ(dlg->lineEdited[3], 0);
   EXPECT_EQ(dlg->bInCheckChange, -1);
 }
 
