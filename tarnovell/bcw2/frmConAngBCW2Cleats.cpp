@@ -37,6 +37,8 @@ const CleatKind kKinds[2] = {
 }  // namespace
 
 int32_t frmConAngBCW2::sectionTypeCode(const std::string& section) {
+  // An empty list names no section: neither kind.
+  if (section.empty()) return 0;
   com::ResumeNext rn;
   int32_t code = 0;
   rn.get(code, [&] {

@@ -197,5 +197,30 @@ TEST_F(Legs, LongLegRecountsOnlyAngleCleats) {
   EXPECT_NE(size(BCW2Size::L2W1), unswapped);
 }
 
+// A default split writes one distance: the list's handler sets the count box from 3 to 2, whose handler runs the
+// solver inside the recount (and leaves it up for the rest of the recount's writes). Without a remembered edge, or
+// with the first remembered, the split stands; with the last remembered, the nested solver keeps the old last edge
+// and the first takes the rest.
+TEST_F(Legs, ADefaultSplitOverAThreeBoltLineRunsTheCountsSolverInsideTheRecount) {
+  struct Case {
+    int16_t edited;
+    double first, last;
+  };
+  for (const Case& c : {Case{0, 50, 50}, Case{1, 50, 50}, Case{2, 93, 7}}) {
+    SCOPED_TRACE(c.edited);
+    section("cmbAngleSide1", "L 100x10");
+    set({{"CTtxtL1AngleSide1", 200}, {"CTtxtUpSideWeb1", 10}, {"CTtxtBotSideWeb1", 7}});
+    setText("CTtxtCenterSideWeb1", "60 60");
+    quiet([&] { dlg->ctl<forms::TextBox>("txtNumRowsB1").setText("3"); });
+    dlg->lineEdited[1] = c.edited;
+    dlg->RecountCleatLegs(1, 1, true, -1);
+    EXPECT_EQ(list("CTtxtCenterSideWeb1"), "100");
+    EXPECT_EQ(dlg->ctl<forms::TextBox>("txtNumRowsB1").Text(), "2");
+    EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), c.first);
+    EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), c.last);
+    EXPECT_EQ(dlg->bRecountOn, -1);
+  }
+}
+
 }  // namespace
 }  // namespace bcw2dlg
