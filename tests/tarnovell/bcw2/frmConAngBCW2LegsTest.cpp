@@ -5,6 +5,9 @@
 
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMServiceFactory.h"
+#include "tarnovell/commands/BCW2Roles.h"
 #include "tests/tarnovell/bcw2/frmConAngBCW2Fixture.h"
 
 namespace bcw2dlg {
@@ -195,6 +198,33 @@ TEST_F(Legs, LongLegRecountsOnlyAngleCleats) {
   const double unswapped = size(BCW2Size::L2W1);
   dlg->ctl<forms::CheckBox>("chkLeng").setValue(com::Variant(false));
   EXPECT_NE(size(BCW2Size::L2W1), unswapped);
+}
+
+// A channel beam's flange cleats take one bolt in the middle of their beam-side leg; its last edge is half the leg on
+// beam 1, the leg less the first edge on beam 2.
+TEST_F(Legs, AChannelBeamsFlangeCleatLineGetsOneMiddleBolt) {
+  int32_t owner = 0;
+  const int32_t upn1 = addMember("UPN 300", {0, -5000, 3000}, {0, -10, 3000});
+  const int32_t upn2 = addMember("UPN 300", {0, 10, 3000}, {0, 5000, 3000});
+  auto channel = [&](int32_t id) {
+    auto g = gMacroEnv->NewPartGeometry();
+    g->LoadMember(id, owner);
+    return g;
+  };
+  gBCW2Roles.current.FirstBeam = channel(upn1);
+  gBCW2Roles.current.SecondBeam = channel(upn2);
+  for (const char* l : {"cmbAngleTop1", "cmbAngleTop2"}) section(l, "L 100x10");
+  dlg->RecountCleatLegs(3, 3, true, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopFlange1"), 50);
+  EXPECT_EQ(list("CTtxtCenterTopFlange1"), "");
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange1"), 50);
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtNumColF1").Text(), "1");
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtNumRowsF1").Text(), "2");  // the other lines get the default split
+  set({{"CTtxtLeftTopFlange1", 30}, {"CTtxtLeftTopFlange2", 30}});
+  dlg->RecountCleatLegs(3, 3, false, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange1"), 50);
+  dlg->RecountCleatLegs(4, 3, false, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange2"), 70);
 }
 
 // A default split writes one distance: the list's handler sets the count box from 3 to 2, whose handler runs the
