@@ -230,5 +230,29 @@ TEST_F(Lines, ARightWebEdgeRunsItsSolverThenTheMirrorThenItsEndDistance) {
   EXPECT_DOUBLE_EQ(value("CTtxtEndBotSideWeb1"), 31);
 }
 
+// A list typed: its count box's handler runs first (its solver writes the edges, its count reaches side 2, whose own
+// handler lays side 2's list out), then the list's own solver and mirror. A count typed: the list grows inside the
+// solver, whose list handler runs in full (its solver, its mirror reaching side 2's list and count), then the count's
+// own mirror. Recorded when each box's handler has finished.
+TEST_F(Lines, AListOrACountTypedRunsItsCountItsSolverThenItsMirror) {
+  rows(200, "60", "2", 70, 70);
+  dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(true));
+  std::vector<std::string> done;
+  for (const char* b : {"txtUpSideWeb1", "txtNumRowsB1", "txtCenterSideWeb1", "txtCenterSideWeb2", "txtNumRowsB2"})
+    dlg->ctl<forms::TextBox>(b).Change.subscribe([&done, b] { done.push_back(b); });
+  type("txtCenterSideWeb1", "60 60");
+  EXPECT_EQ(done, (std::vector<std::string>{"txtUpSideWeb1", "txtCenterSideWeb2", "txtNumRowsB2", "txtNumRowsB1",
+                                            "txtCenterSideWeb1"}));
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 40);
+  EXPECT_EQ(list("CTtxtCenterSideWeb2"), "60 60");
+  done.clear();
+  type("txtNumRowsB1", "4");
+  EXPECT_EQ(done, (std::vector<std::string>{"txtUpSideWeb1", "txtNumRowsB2", "txtCenterSideWeb2", "txtCenterSideWeb1",
+                                            "txtNumRowsB1"}));
+  EXPECT_EQ(list("CTtxtCenterSideWeb1"), "60 60 60");
+  EXPECT_EQ(list("CTtxtCenterSideWeb2"), "60 60 60");
+  EXPECT_DOUBLE_EQ(value("CTtxtNumRowsB2"), 4);
+}
+
 }  // namespace
 }  // namespace bcw2dlg
