@@ -42,6 +42,22 @@ class Lines : public DialogTest {
   void type(const char* name, const std::string& t) { dlg->ctl<forms::TextBox>(name).userReplace(t); }
   double value(const char* name) { return dlg->Conn->byName(name)->NumericValue(); }
   std::string text(const char* name) { return dlg->ctl<forms::TextBox>(name).Text(); }
+  // Records each box's name when its handler has finished (a handler subscribed after the dialog's own); the
+  // recorders go again with the test.
+  std::vector<std::string> done;
+  std::vector<std::pair<forms::TextBox*, int32_t>> recorders;
+  void record(std::initializer_list<const char*> boxes) {
+    for (const char* b : boxes) {
+      auto& box = dlg->ctl<forms::TextBox>(b);
+      recorders.push_back({&box, box.Change.subscribe([this, b] { done.push_back(b); })});
+    }
+  }
+  void TearDown() override {
+    for (auto& [box, id] : recorders) box->Change.unsubscribe(id);
+    recorders.clear();
+    dlg.reset();
+    DialogTest::TearDown();
+  }
   std::string list(const char* name) { return dlg->Conn->byName(name)->Value().toString(); }
   // Beam 1's web rows on an angle cleat of length L: first edge, list and count as given.
   void rows(double L, const std::string& spacing, const std::string& count, double first = 10, double last = 10) {
@@ -219,9 +235,7 @@ TEST_F(Lines, StepsFollowTheListByOneAndATypedJumpGoesBack) {
 TEST_F(Lines, ARightWebEdgeRunsItsSolverThenTheMirrorThenItsEndDistance) {
   dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(true));
   set({{"CTtxtGapFit31", 2}});
-  std::vector<std::string> done;
-  for (const char* b : {"txtLeftTopWeb1", "txtRightTopWeb1", "txtLeftTopWeb2", "txtEndBotSideWeb1"})
-    dlg->ctl<forms::TextBox>(b).Change.subscribe([&done, b] { done.push_back(b); });
+  record({"txtLeftTopWeb1", "txtRightTopWeb1", "txtLeftTopWeb2", "txtEndBotSideWeb1"});
   type("txtRightTopWeb1", "33");
   const auto at = [&](const char* b) { return std::find(done.begin(), done.end(), b) - done.begin(); };
   ASSERT_EQ(done.back(), "txtRightTopWeb1");
@@ -237,9 +251,7 @@ TEST_F(Lines, ARightWebEdgeRunsItsSolverThenTheMirrorThenItsEndDistance) {
 TEST_F(Lines, AListOrACountTypedRunsItsCountItsSolverThenItsMirror) {
   rows(200, "60", "2", 70, 70);
   dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(true));
-  std::vector<std::string> done;
-  for (const char* b : {"txtUpSideWeb1", "txtNumRowsB1", "txtCenterSideWeb1", "txtCenterSideWeb2", "txtNumRowsB2"})
-    dlg->ctl<forms::TextBox>(b).Change.subscribe([&done, b] { done.push_back(b); });
+  record({"txtUpSideWeb1", "txtNumRowsB1", "txtCenterSideWeb1", "txtCenterSideWeb2", "txtNumRowsB2"});
   type("txtCenterSideWeb1", "60 60");
   EXPECT_EQ(done, (std::vector<std::string>{"txtUpSideWeb1", "txtCenterSideWeb2", "txtNumRowsB2", "txtNumRowsB1",
                                             "txtCenterSideWeb1"}));
