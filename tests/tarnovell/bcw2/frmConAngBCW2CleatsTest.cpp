@@ -149,6 +149,24 @@ TEST_F(Cleats, AWebSwitchGivesTheColumnLinesTheRestOfTheLegAndMovesTheLevel) {
   EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeB"), 160);
 }
 
+// The last edge is written at the connection's precision; the row's own edge handler, which the write runs, takes it
+// back as shown.
+TEST_F(Cleats, ALastEdgeShowsNoDecimalsInMillimetresAndTwoInInches) {
+  section("cmbAngleSide1", "L 100x10");
+  set({{"CTtxtL1AngleSide1", 200}, {"CTtxtRowEdgeT", 40.4}, {"CTtxtNumRows", 1}});
+  setText("CTtxtDistRows", "");
+  setBoxes({{"chkLeft1", false}, {"chkRight1", true}});
+  dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(true));
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtRowEdgeB").Text(), "160");
+  EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeB"), 160);
+  EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeT"), 40);
+  dlg->Conn->uniPrec = 2;
+  set({{"CTtxtRowEdgeT", 40.4}});
+  dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(false));
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtRowEdgeB").Text(), "159.6");
+  EXPECT_NEAR(value("CTtxtRowEdgeB"), 159.6, 1e-9);
+}
+
 TEST_F(Cleats, OnlyBeam2sCleatsGiveTheLegAndALongLegOrAPlateChangesWhichSizeIsRead) {
   section("cmbAngleSide1", "L 100x10");
   section("cmbAngleSide2", "L 100x65x8");
