@@ -222,7 +222,7 @@ void frmConAngBCW2::ShowSectionFields(forms::ComboBox& list, const char* suffix)
   else
     return;
   const std::string s = suffix;
-  for (const std::string name : {"txtRAngle" + s, "lblRAngle" + s, "txtL2Angle" + s, "lblL2Angle" + s})
+  for (const std::string& name : {"txtRAngle" + s, "lblRAngle" + s, "txtL2Angle" + s, "lblL2Angle" + s})
     rn([&] { checked(findControl(name))->setVisible(show); });
 }
 

@@ -125,7 +125,7 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
     }
     if (n == 0) {
       if (angle || plate)
-        for (const std::string name : {"txtRAngle" + s, "lblRAngle" + s, "txtL2Angle" + s, "lblL2Angle" + s})
+        for (const std::string& name : {"txtRAngle" + s, "lblRAngle" + s, "txtL2Angle" + s, "lblL2Angle" + s})
           rn([&] { checked(findControl(name))->setVisible(plate); });
     }
     c.size(ln.size) = L;
