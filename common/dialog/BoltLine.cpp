@@ -147,6 +147,25 @@ void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision) {
   if (line.edited) *line.edited = typedFirst ? 1 : 2;
 }
 
+void balanceEdges(const BoltLine& line, double w, double s, int16_t precision) {
+  const int16_t edited = line.edited ? *line.edited : 0;
+  if (edited == 1 || edited == 2) {
+    host::ZeLMParamValue& kept = edited == 1 ? *line.first : *line.last;
+    host::ZeLMParamValue& other = edited == 1 ? *line.last : *line.first;
+    kept.HoldDisplay(true);
+    writeLength(other, (w - kept.NumericValue()) - s, precision);
+    other.HoldDisplay(false);
+    return;
+  }
+  host::ZeLMParamValue& a = line.centreLastFirst ? *line.last : *line.first;
+  host::ZeLMParamValue& b = line.centreLastFirst ? *line.first : *line.last;
+  writeLength(a, (w - s) / 2, precision);
+  a.HoldDisplay(false);
+  if (line.remainderOfShown) a.HoldDisplay(true);
+  writeLength(b, (w - s) - a.NumericValue(), precision);
+  b.HoldDisplay(false);
+}
+
 bool spacingChanged(const BoltLine& line, const BoltLineGates& gates) {
   // Also when raised inside another handler that had lowered it: that handler's later writes meet an open gate.
   FlagOnExit<int16_t> reopen(gates.edgeHandlersOn, 0, -1);
@@ -156,25 +175,99 @@ bool spacingChanged(const BoltLine& line, const BoltLineGates& gates) {
   const double s = sumSpacingList(*line.list, k);
   if (line.zeroListIsOneBolt && vb::Val(line.list->Value().toString()) == 0) k = -1;
   if (line.holdExtent) line.holdExtent();
-  const int16_t edited = line.edited ? *line.edited : 0;
-  if (edited == 1 || edited == 2) {
-    host::ZeLMParamValue& kept = edited == 1 ? *line.first : *line.last;
-    host::ZeLMParamValue& other = edited == 1 ? *line.last : *line.first;
-    kept.HoldDisplay(true);
-    writeLength(other, (line.extent() - kept.NumericValue()) - s, gates.precision);
-    other.HoldDisplay(false);
-  } else {
-    host::ZeLMParamValue& a = line.centreLastFirst ? *line.last : *line.first;
-    host::ZeLMParamValue& b = line.centreLastFirst ? *line.first : *line.last;
-    const double w = line.extent();
-    writeLength(a, (w - s) / 2, gates.precision);
-    a.HoldDisplay(false);
-    if (line.remainderOfShown) a.HoldDisplay(true);
-    writeLength(b, (w - s) - a.NumericValue(), gates.precision);
-    b.HoldDisplay(false);
-  }
+  balanceEdges(line, line.extent(), s, gates.precision);
   line.count->setText(std::to_string(k + 2));
   return true;
+}
+
+void recountLine(const BoltLine& line, int16_t& idle, bool eventsOn, bool edgeTyped, int16_t precision) {
+  forms::TextBox& count = *line.count;
+  host::ZeLMParamValue& list = *line.list;
+  const double c = vb::Val(count.Text());
+  if (c < 1) {
+    count.setText("1");
+  } else if (c > 100) {
+    count.setText("100");
+  } else if (eventsOn) {
+    line.first->HoldDisplay(true);
+    list.HoldDisplay(true);
+    line.last->HoldDisplay(true);
+    if (line.holdExtent) line.holdExtent();
+    int16_t k = -1;
+    (void)sumSpacingList(list, k);
+    if (k == -1 && !edgeTyped) {
+      // A fresh line: the default group of its count.
+      if (idle != 0) {
+        FlagOnExit<int16_t> writing(idle, 0, -1);
+        com::Variant f, d, l;
+        const double L = line.span();
+        if (line.defaultGroup)
+          line.defaultGroup(f, d, l, L, static_cast<int32_t>(c));
+        else
+          CalcDefaultBoltsSpacing(f, d, l, L, false);
+        auto write = [&](host::ZeLMParamValue& p, const com::Variant& v) {
+          if (v.isString())
+            p.Text(v);
+          else
+            p.SetNumericValue(v, precision);
+          p.FromControl(false);
+          p.Refresh();
+        };
+        write(*line.first, f);
+        write(list, d);
+        write(*line.last, l);
+      }
+      idle = -1;
+      return;
+    }
+    listFollowsCount(count, list, k);
+  }
+  if (idle == 0) return;
+  FlagOnExit<int16_t> writing(idle, 0, -1);
+  const double L = line.extent();
+  int16_t k = -1;
+  const double s = sumSpacingList(list, k);
+  if (line.countBeforeEdges) count.setText(std::to_string(k + 2));
+  balanceEdges(line, L, s, precision);
+  if (!line.countBeforeEdges) count.setText(std::to_string(k + 2));
+}
+
+namespace {
+
+// A value the dialog worked out itself: stored, marked as not taken from the control, shown.
+void writeWorkedOut(host::ZeLMParamValue& p, const com::Variant& v, int16_t precision) {
+  if (v.isString())
+    p.Text(v);
+  else
+    p.SetNumericValue(v, precision);
+  p.FromControl(false);
+  p.Refresh();
+}
+
+}  // namespace
+
+void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t precision, bool imperial) {
+  com::ResumeNext rn;
+  host::ZeLMParamValue& list = *line.list;
+  if (defaultSplit) {
+    rn([&] { writeWorkedOut(*line.first, com::Variant(length * 0.25), precision); });
+    rn([&] { writeWorkedOut(list, com::Variant(vb::CStr(vb::Round(length * 0.5, imperial ? 1 : 0))), precision); });
+  }
+  // What the list's box shows is what the line holds (the text just written, or what the user left there).
+  double sum = 0;
+  rn([&] {
+    auto* box = dynamic_cast<forms::TextBox*>(list.Control());
+    std::vector<double> d;
+    int16_t k = -1;
+    list.ParseSpacingList(com::Variant(box ? box->Text() : list.Value().toString()), d, k);
+    for (int16_t i = 0; i <= k && i < static_cast<int16_t>(d.size()); ++i) sum += d[static_cast<std::size_t>(i)];
+  });
+  bool empty = false;
+  rn.get(empty, [&] { return list.Value().toString().empty(); });
+  rn([&] {
+    const double first = line.first->NumericValue();
+    writeWorkedOut(*line.last, com::Variant(empty ? length - first : (length - first) - sum), precision);
+  });
 }
 
 void stepBoltCount(forms::TextBox& box, int step) {

@@ -47,6 +47,13 @@ struct BoltLine {
   // distances still count in the sum).
   bool zeroListIsOneBolt = false;
 
+  // The default group of `count` bolts over a length, for a line whose list is empty (spacing the empty text for one
+  // bolt); when empty, the two-bolt group of CalcDefaultBoltsSpacing.
+  std::function<void(com::Variant& first, com::Variant& spacing, com::Variant& last, double length, int32_t count)>
+      defaultGroup;
+  // The solver writes the count back before it balances the edges (its handler may answer, nested), not after.
+  bool countBeforeEdges = false;
+
   double span() const { return defaultSpan ? defaultSpan() : extent(); }
 };
 
@@ -91,6 +98,26 @@ void edgeTyped(const BoltLine& line, bool typedFirst, int16_t precision);
 // last is kept and the other takes the remainder; when neither was set the group is centred. The count is written
 // back as the list's length + 1. Lowers the edge gate while it writes; false (nothing done) while events are off.
 bool spacingChanged(const BoltLine& line, const BoltLineGates& gates);
+
+// The fit of a line to a new extent `length` (a cleat leg just recounted): with `defaultSplit` the first edge takes a
+// quarter of it (written at `precision`) and the spacing list one distance of half of it, rounded to 1 decimal in
+// inches and to whole millimetres (halves to even), written as text; then, always, the last edge takes what the first
+// edge (as read back) and the distances of the list leave, written at `precision`. The remainder is not tested: a
+// list longer than the extent gives a negative last edge. Every write is shown at once.
+void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t precision, bool imperial);
+
+// The edges balanced round spacings summing to `sum` over `extent`: the edge the user set last (`line.edited`) is
+// taken from its control and kept, the other takes the rest; with neither, the group is centred (the line's centring
+// properties say which edge is written first and whether the rest is taken from it as shown).
+void balanceEdges(const BoltLine& line, double extent, double sum, int16_t precision);
+
+// The solver of a line after an edit of its count, an edge or its list, as one routine: a count outside 1..100 is
+// written back clamped (its handler answers); with the events on, the line's fields are taken, an empty list is laid
+// out by the line's default group (unless an edge was just typed: `edgeTyped`) and the routine ends, else the list
+// follows the count by one distance; then, while `idle` is up, the count is written back as the list's and the edges
+// are balanced round the list. `idle` is lowered while the routine writes and is up again on every way out of the
+// default group and the balance.
+void recountLine(const BoltLine& line, int16_t& idle, bool eventsOn, bool edgeTyped, int16_t precision);
 
 // The spin buttons beside a bolt count (clamped to 1..100) and beside a plain number (unclamped).
 void stepBoltCount(forms::TextBox& box, int step);

@@ -103,6 +103,10 @@ void frmConAngBCW2::RepairSelections(bool applyOrder) {
     rn([&] {
       auto& list = ctl<forms::ComboBox>(name);
       if (list.ListIndex() == -1 && list.ListCount() != 0) list.setListIndex(0);
+      // The parameter holds what the list shows (also a selection the list's fill made): a later show of the
+      // parameter (a field enabled again is shown again) would otherwise take the selection back.
+      if (list.ListIndex() == -1) return;
+      if (auto p = checked(Conn)->byName(std::string("CT") + name)) p->FromControl(true);
     });
 }
 
@@ -112,7 +116,7 @@ void frmConAngBCW2::clearWorkingFlags(bool all) {
   bInMirror = 0;
   bLineAcross = 0;
   bEdgeEdited = 0;
-  for (auto& line : edgeSet) line = {0, 0};
+  lineEdited = {};
   if (all) {
     bInCheckChange = 0;
     bFromTwinCheck = 0;
@@ -129,28 +133,16 @@ void frmConAngBCW2::UserForm_Activate() {
 }
 
 void frmConAngBCW2::CountsFromLists() {
-  struct Pair {
-    const char* list;
-    const char* count;
-  };
-  // Each spacing list's parameter with the count box of its line.
-  static const Pair kPairs[12] = {
-      {"CTtxtCenterTopWeb1", "txtNumColB1"},     {"CTtxtCenterSideWeb1", "txtNumRowsB1"},
-      {"CTtxtCenterTopWeb2", "txtNumColB2"},     {"CTtxtCenterSideWeb2", "txtNumRowsB2"},
-      {"CTtxtCenterTopFlange1", "txtNumColF1"},  {"CTtxtCenterSideFlange1", "txtNumRowsF1"},
-      {"CTtxtCenterTopFlange2", "txtNumColF2"},  {"CTtxtCenterSideFlange2", "txtNumRowsF2"},
-      {"cttxtColEdgeMU", "txtNumColU"},          {"cttxtDistRowsU", "txtNumRowsU"},
-      {"CTtxtDistRows", "txtNumRows"},           {"CTtxtDistColM", "txtNumCol"}};
   com::ResumeNext rn;
   rn([this] { checked(EventSwitch)->EventsEnabled(false); });
-  for (const Pair& p : kPairs)
+  for (int i = 0; i < kLineCount; ++i)
     rn([&] {
-      auto list = checked(Conn->byName(p.list));
+      auto list = checked(Conn->byName(line(i).list));
       list->FromControl(true);
       std::vector<double> distances;
       int16_t last = -1;
       list->ParseSpacingList(list->Value(), distances, last);
-      ctl<forms::TextBox>(p.count).setText(std::to_string(static_cast<int16_t>(last + 2)));
+      ctl<forms::TextBox>(line(i).count).setText(std::to_string(static_cast<int16_t>(last + 2)));
     });
   rn([this] { checked(EventSwitch)->EventsEnabled(true); });
 }
@@ -191,9 +183,16 @@ void frmConAngBCW2::RefreshDialog() {
       checked(conn.byName("CTchkSymmetry"))->FromControl(true);
     }
   });
+  // A new connection's first refresh replays the cleat switches, flange kind first.
+  if (bInCheckChange == 0 && E == 0) {
+    rn([this] { UpdateCleatCheckBoxes(); });
+    rn([this] { chkUp1_Click(); });
+    rn([this] { chkLeft1_Click(); });
+  }
   if (E == 0) {
     rn([this] { RecountCleatPosition(1, 2); });
     rn([this] { RecountCleatPosition(2, 2); });
+    for (int cleat = 1; cleat <= 4; ++cleat) rn([&] { sectionChanged(cleat); });
     gEditExisting = -1;
   }
   rn([this] { ShowSectionFieldsSide1(ctl<forms::ComboBox>("cmbAngleSide1")); });
@@ -201,6 +200,7 @@ void frmConAngBCW2::RefreshDialog() {
   rn([this] { ShowSectionFieldsTop1(ctl<forms::ComboBox>("cmbAngleTop1")); });
   rn([this] { ShowSectionFieldsTop2(ctl<forms::ComboBox>("cmbAngleTop2")); });
   rn([this] { UpdateSiteConnectionState(); });
+  rn([this] { chkSymmetry_Click(); });
   for (int s = 0; s < 6; ++s) rn([&] { slotClicked(s); });
 }
 
@@ -222,7 +222,7 @@ void frmConAngBCW2::ShowSectionFields(forms::ComboBox& list, const char* suffix)
   else
     return;
   const std::string s = suffix;
-  for (const std::string name : {"txtRAngle" + s, "lblRAngle" + s, "txtL2Angle" + s, "lblL2Angle" + s})
+  for (const std::string& name : {"txtRAngle" + s, "lblRAngle" + s, "txtL2Angle" + s, "lblL2Angle" + s})
     rn([&] { checked(findControl(name))->setVisible(show); });
 }
 

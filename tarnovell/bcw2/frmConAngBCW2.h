@@ -6,7 +6,9 @@
 // the connection object and the command layer. One shared instance per library.
 //
 // Split by concern: controls (…Controls.cpp), life cycle and refresh (frmConAngBCW2.cpp), derived values of a new
-// connection (…Derived.cpp), commands (…Commands.cpp), the command layer's row (…Registration.cpp).
+// connection (…Derived.cpp), commands (…Commands.cpp), the command layer's row (…Registration.cpp), the symmetry
+// switch (…Symmetry.cpp), the cleat controls' state and the site option (…State.cpp), the cleat switches
+// (…Cleats.cpp), the bolt lines (…Lines.cpp).
 //
 // Handlers nest: a program write of a bound value shows at once and runs the control's handler inside the write. The
 // events switch and the guard flags below are the only protection; every handler gives them back on every way out.
@@ -15,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/ControlTable.h"
 #include "platform/com/Variant.h"
@@ -53,8 +56,9 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // ---- form flags ----
   int16_t bRecountOn = 0, bAutoLength = 0, bInCleatChange = 0, bInCheckChange = 0, bFromTwinCheck = 0,
           bInGapCheck = 0, bInMirror = 0, bLineAcross = 0, bEdgeEdited = 0;
-  // Which edge of each of the twelve bolt lines the user set last: [line][0] the right/top edge, [1] the left/bottom.
-  std::array<std::array<int16_t, 2>, 12> edgeSet{};
+  // Which edge of each of the twelve bolt lines (the line table's order) the user set last: 1 its first edge, 2 its
+  // last edge, 0 neither. Cleared when the dialog opens and by ApplyModification; not stored.
+  std::array<int16_t, 12> lineEdited{};
   int16_t bInGapFit31 = 0, bInGapFit32 = 0, bInGapCleat1 = 0, bInGapCleat2 = 0;
   int16_t bRaised = 0;
 
@@ -111,10 +115,6 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // number goes to the limit.
   void SpinDownText(forms::TextBox& box);
   void SpinUpText(forms::TextBox& box);
-  // While "symmetric" is ticked, the target takes the source's value and shows it. A tick that cannot be read counts
-  // as not ticked: side 2 is never overwritten on a value never read.
-  void MirrorIfSymmetric(const std::string& source, const std::string& target);
-  bool symmetricTicked();
   // The six slotted-hole switches: 0 Web1, 1 Web2, 2 Flange1, 3 Flange2, 4 ColF, 5 ColW.
   static const char* slotSwitch(int s);
   void slotClicked(int s);
@@ -149,7 +149,114 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // A side-1 box whose only work is its own value and the copy onto its side-2 twin (the name ending in 2).
   void mirroredValueChanged(const std::string& box);
 
+  // ---- symmetry ----
+  // Ticked: side 2 takes side 1's cleats, legs, offsets, gaps, beam bolt layouts (left and right edges swapped),
+  // bolt sizes and welds, its controls locked, its bolt pages hidden; unticked: side 2 editable again and the pages
+  // by the site option. Nothing while the events are off; a tick that cannot be read counts as not ticked.
+  void chkSymmetry_Click();
+  // A side-1 edit: while "symmetric" is ticked the target takes the source's value (as text, or as a number) and
+  // shows it; in any case the switch runs again, unless a mirror is already running it. A tick that cannot be read
+  // counts as not ticked: side 2 is never overwritten on a value never read.
+  void MirrorIfSymmetric(const std::string& source, const std::string& target);
+  void MirrorNumberIfSymmetric(const std::string& source, const std::string& target);
+  bool symmetricTicked();
+
+  // ---- cleat control state ----
+  // The fields, column bolt fields, weld pairs and bolt pages of the web (side) or flange (top) cleats enabled or
+  // disabled by the cleats chosen and the site option; side 2 left alone while symmetric. Nothing while the events
+  // are off.
+  void UpdateWebCleatControls() { updateCleatControls(0); }
+  void UpdateFlangeCleatControls() { updateCleatControls(1); }
+  void updateCleatControls(int kind);
+
+  // ---- cleat switches ----
+  // The shared handler of a kind (0 web: chkLeft1, 1 flange: chkUp1): the column-side leg's height and length from
+  // beam 1's cleats (beam 2's when only beam 2 has cleats of the kind), the last edges of the two column lines on
+  // them, beam 1's box onto beam 2 while symmetric, then the control state.
+  void cleatShared(int kind);
+  // Beam 1's second box of a kind (chkRight1, chkDown1): the shared handler, then its own mirror.
+  void cleatForwardBeam1(int kind);
+  // A beam-2 box of a kind (box 0 or 1): the shared handler, then the control state once more.
+  void cleatForwardBeam2(int kind, int box);
+  void chkLeft1_Click() { cleatShared(0); }
+  void chkUp1_Click() { cleatShared(1); }
+  // The common hook of the cleat switches: raises and clears the check-box guard.
+  void UpdateCleatCheckBoxes();
+
+  // ---- cleat-leg recount and the cleat fields ----
+  // The legs of a cleat (1 web cleats of beam 1, 2 of beam 2, 3 flange cleats of beam 1, 4 of beam 2) after its
+  // section (change kind 3) or its L1 / L2 field (1 / 2) changed: its derived sizes written, the lines the change
+  // governs fitted to them (with a default split first when asked), its radius and L2 fields shown for a bent
+  // plate. Beam 2's column lines only while beam 1 has no cleat of the kind. Nothing while the events are off.
+  void RecountCleatLegs(int cleat, int changeKind, bool defaultSplit, int16_t angleFlag);
+  // The four section lists, the eight L1 / L2 fields, the four radii and side 1's four weld-type lists.
+  void sectionChanged(int cleat);
+  void legChanged(int cleat, int changeKind);
+  void radiusChanged(int cleat);
+  void weldTypeChanged(const std::string& list);
+  // "Long leg to column": every angle cleat's legs recounted.
+  void chkLeng_Click();
+
+  // ---- bolt-line fields ----
+  // Which cleat a line lies on: 0 its own (beam 1's for a column line), 1 beam 2's (a column line while beam 1 has
+  // no cleat of the kind; a box value that cannot be read counts as beam 1 having it).
+  int lineSide(int i);
+  // Line i as a row of the shared solver over the cleat it lies on, its extent by the cleat's section kind and the
+  // line's direction (an angle's leg across it, its L1 along it; a plate's L value across it, its size sum along it).
+  common::BoltLine solverLine(int i, int side);
+  // The solver of line i after an edit of one of its fields.
+  void RecountBoltLine(int i, int side);
+  // The handlers of a line's fields, one per role: an edge (first or last), the spacing list, the count, and the
+  // upper distance of a beam's web rows (0 beam 1, 1 beam 2) and the level of the column's top row.
+  void edgeChanged(int i, bool first);
+  void spacingChanged(int i);
+  void countChanged(int i);
+  void upperDistanceChanged(int beam);
+  void txtColumnLeftUE_Change();
+
+  // ---- column level ----
+  // The top row edge of the web cleats' column group: the level of the top row (upper offset of the cleats the
+  // group is laid on + the edge) follows, unless a derived sum is being written.
+  void txtRowEdgeT_Change() { edgeChanged(10, true); }
+  void columnLevel();
+
   // ---- bolt lines ----
+  // The twelve bolt lines, in the order the activation re-derives their counts: beam groups B1, B2, F1, F2 (columns,
+  // rows), the flange cleats' column lines (columns, rows), the web cleats' column lines (rows, columns). A column
+  // line names beam 2's cleat too: it lies on it when neither of beam 1's boxes of that kind is ticked.
+  static constexpr int kLineCount = 12;
+  struct LineRow {
+    const char* first;  // first edge, spacing list, last edge (parameter names)
+    const char* list;
+    const char* last;
+    const char* count;    // the count's text box
+    const char* leg;      // the leg value that bounds the line, and the section list of its cleat
+    const char* section;
+    bool across;          // across a cleat leg (else along the cleat)
+    const char* leg2;     // beam 2's, for a column line
+    const char* section2;
+    const char* tick1;    // beam 1's two boxes of the kind, for a column line
+    const char* tick2;
+    // The cleat-leg recount's columns: the derived size the line lies on, what gives it (0 the beam-side leg: an
+    // angle's leg, a plate's L2; 1 the cleat's height: an angle's L1, a plate's size sum; 2 the column-side leg: an
+    // angle's other leg, a plate's L1) and the change kind that refits the line for an angle and for a plate
+    // (1 L1 edited, 2 L2 edited, 3 the section).
+    BCW2Size size;
+    int role;
+    int governAngle, governPlate;
+  };
+  static const LineRow& line(int i);
+  // The engine's row of line i over the connection's parameters.
+  common::BoltLine boltLine(int i);
+  // Line i fitted to a leg of `length` just recounted (a default split first when asked); the last edge takes the
+  // rest. Written at the connection's precision.
+  void FitBoltLine(int i, double length, bool defaultSplit);
+  // A bent plate cleat's height along its bend: the sum of its section's first two dimensions; 0 for an empty name.
+  double GetAngleSizeSum(const std::string& section);
+  bool imperialUnits();
+  // The type code of a section by name; 0 when the catalogue cannot tell.
+  int32_t sectionTypeCode(const std::string& section);
+
   // The default split of a line of `count` bolts over `length` (its solver calls it when the line's list is empty):
   // one bolt centred (spacing the empty text), more on quarter edges with one half-length spacing; metric results
   // are whole numbers adding up to the rounded length, imperial ones unrounded.

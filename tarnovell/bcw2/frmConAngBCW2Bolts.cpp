@@ -52,25 +52,6 @@ bool isOff(const com::Variant& v) { return v.isString() ? v.toString() == "False
 
 const frmConAngBCW2::BoltGroupFields& frmConAngBCW2::boltGroup(int g) { return kBoltGroups[g]; }
 
-bool frmConAngBCW2::symmetricTicked() {
-  bool ticked = false;
-  com::ResumeNext rn;
-  rn.get(ticked, [this] { return ctl<forms::CheckBox>("chkSymmetry").Value().toBool(); });
-  return ticked;
-}
-
-void frmConAngBCW2::MirrorIfSymmetric(const std::string& source, const std::string& target) {
-  if (bInMirror != 0 || !symmetricTicked()) return;
-  common::FlagOnExit<int16_t> guard(bInMirror, -1, 0);
-  com::ResumeNext rn;
-  rn([&] {
-    auto from = checked(checked(Conn)->byName(source));
-    auto to = checked(Conn->byName(target));
-    to->SetNumericValue(from->Value(), -1);
-    to->FromControl(false);
-  });
-}
-
 void frmConAngBCW2::boltDiameterChanged(int g) {
   com::ResumeNext rn;
   auto& c = *checked(Conn);
@@ -192,7 +173,7 @@ void frmConAngBCW2::holeDiameterChanged(int g) {
   rn([&] { checked(hole)->LowerBound(com::Variant(checked(diameter)->NumericValue()), -1, -1); });
   rn([&] { checked(hole)->FromControl(true); });
   rn([&] { hole->Refresh(); });
-  if (f.twin >= 0) rn([&] { MirrorIfSymmetric(f.hole, kBoltGroups[f.twin].hole); });
+  if (f.twin >= 0) rn([&] { MirrorNumberIfSymmetric(f.hole, kBoltGroups[f.twin].hole); });
 }
 
 }  // namespace tarnovell

@@ -15,7 +15,9 @@
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
 
@@ -37,26 +39,21 @@ void frmConAngBCW2::hiddenWhile(const std::function<void()>& work) {
   rn([this] { showAgain(); });
 }
 
+// In an asynchronous command the host is asked to run them; else each runs as one step of the command, so a failed
+// generation takes the drawing back to where the step started. OK closes the dialog also after refused values.
+// Whether a failure the generation passed over fails the step is the type's, as in the host's run of the command.
+namespace {
+bool passedOverFails() {
+  const ConnectionTypeRow* row = ConnectionTypeTable::find(ConnectionType::BCW2);
+  return row && row->passedOverFailureFails;
+}
+}  // namespace
+
 void frmConAngBCW2::cmdApply_Click() {
-  auto self = enterCall();
-  if (gAMacroMode != 0) {
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdApply);
-    return;
-  }
-  checked(Conn)->onApply();
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, passedOverFails());
 }
 
-void frmConAngBCW2::cmdOK_Click() {
-  auto self = enterCall();
-  if (gAMacroMode != 0) {
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdOK);
-    return;
-  }
-  com::ResumeNext rn;
-  auto conn = Conn;
-  rn([&] { checked(conn)->onOk(); });
-  rn([this] { forms::Unload(*this); });
-}
+void frmConAngBCW2::cmdOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true, passedOverFails()); }
 
 void frmConAngBCW2::cmdClose_Click() { forms::Unload(*this); }
 
@@ -127,6 +124,8 @@ void frmConAngBCW2::cmdDataBase_Click() {
     const char* lists[4] = {"cmbAngleSide1", "cmbAngleTop1", "cmbAngleSide2", "cmbAngleTop2"};
     for (int k = 0; k < 4; ++k)
       rn([&] { FillCleatSectionCombo(ctl<forms::ComboBox>(lists[k]), gBCW2AngleAllowed[static_cast<std::size_t>(k)]); });
+    // While symmetric, side 2's lists show side 1's sections again.
+    rn([this] { chkSymmetry_Click(); });
   });
 }
 

@@ -180,8 +180,36 @@ void frmConAngBCW2::wireEvents() {
   }
   for (const char* option : {"optBolted", "optWeldCol", "optWeldBeam", "optWelded"})
     ctl<forms::OptionButton>(option).Click = [this] { UpdateSiteConnectionState(); };
-  for (const char* cleat : {"chkLeft1", "chkRight1", "chkUp1", "chkDown1", "chkLeft2", "chkRight2", "chkUp2", "chkDown2"})
-    ctl<forms::CheckBox>(cleat).Click = [this] { UpdateCleatChoiceState(); };
+  ctl<forms::CheckBox>("chkLeft1").Click = [this] { cleatShared(0); };
+  ctl<forms::CheckBox>("chkUp1").Click = [this] { cleatShared(1); };
+  ctl<forms::CheckBox>("chkRight1").Click = [this] { cleatForwardBeam1(0); };
+  ctl<forms::CheckBox>("chkDown1").Click = [this] { cleatForwardBeam1(1); };
+  ctl<forms::CheckBox>("chkLeft2").Click = [this] { cleatForwardBeam2(0, 0); };
+  ctl<forms::CheckBox>("chkRight2").Click = [this] { cleatForwardBeam2(0, 1); };
+  ctl<forms::CheckBox>("chkUp2").Click = [this] { cleatForwardBeam2(1, 0); };
+  ctl<forms::CheckBox>("chkDown2").Click = [this] { cleatForwardBeam2(1, 1); };
+  ctl<forms::CheckBox>("chkSymmetry").Click = [this] { chkSymmetry_Click(); };
+  for (int i = 0; i < kLineCount; ++i) {
+    const LineRow& r = line(i);
+    ctl<forms::TextBox>(std::string(r.first).substr(2)).Change = [this, i] { edgeChanged(i, true); };
+    ctl<forms::TextBox>(std::string(r.last).substr(2)).Change = [this, i] { edgeChanged(i, false); };
+    ctl<forms::TextBox>(std::string(r.list).substr(2)).Change = [this, i] { spacingChanged(i); };
+    ctl<forms::TextBox>(r.count).Change = [this, i] { countChanged(i); };
+  }
+  ctl<forms::TextBox>("txtFlangeUpSideWeb1").Change = [this] { upperDistanceChanged(0); };
+  ctl<forms::TextBox>("txtFlangeUpSideWeb2").Change = [this] { upperDistanceChanged(1); };
+  ctl<forms::TextBox>("txtColumnLeftUE").Change = [this] { txtColumnLeftUE_Change(); };
+  const char* cleats[4] = {"Side1", "Side2", "Top1", "Top2"};
+  for (int k = 0; k < 4; ++k) {
+    const std::string s = cleats[k];
+    ctl<forms::ComboBox>("cmbAngle" + s).Change = [this, k] { sectionChanged(k + 1); };
+    ctl<forms::TextBox>("txtL1Angle" + s).Change = [this, k] { legChanged(k + 1, 1); };
+    ctl<forms::TextBox>("txtL2Angle" + s).Change = [this, k] { legChanged(k + 1, 2); };
+    ctl<forms::TextBox>("txtRAngle" + s).Change = [this, k] { radiusChanged(k + 1); };
+  }
+  for (const char* list : {"cmbWeldColSide1", "cmbWeldBeamSide1", "cmbWeldColUp1", "cmbWeldBeamUp1"})
+    ctl<forms::ComboBox>(list).Change = [this, name = std::string(list)] { weldTypeChanged(name); };
+  ctl<forms::CheckBox>("chkLeng").Click = [this] { chkLeng_Click(); };
   const char* offsets[6] = {"txtUpOff1", "txtCenterOff1", "txtLowOff1", "txtUpOff2", "txtCenterOff2", "txtLowOff2"};
   for (int r = 0; r < 6; ++r) ctl<forms::TextBox>(offsets[r]).Change = [this, r] { offsetChanged(r); };
   ctl<forms::TextBox>("txtGapCleat1").Change = [this] { twinGapChanged(0, false); };

@@ -37,9 +37,7 @@ struct Group {
   const char* legField;
   Leg leg;
   BCW2Size store;
-  const char* first;      // first edge (0.25 L); null for a free height
-  const char* middle;     // spacing list (0.5 L as centre text) and its text box (its name less "CT"/"ct")
-  const char* second;     // the remainder
+  int line;               // the bolt line laid on the leg (split a quarter / a half / the rest); −1 a free height
   const char* endField;   // the end distance (0.25 L less the clearance), beam-side legs only
   const char* upperField; // 0.25 H + F / 2, the web cleats' height only
   int channelBeam;        // 1 or 2: a flange group that splits on the beam's channel test; 0 otherwise
@@ -54,33 +52,21 @@ struct Group {
 
 // clang-format off
 const Group kGroups[] = {
-    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::FreeHeight, BCW2Size::H1, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"cmbAngleSide2", "CTtxtL1AngleSide2", Leg::FreeHeight, BCW2Size::H2, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-    {"cmbAngleSide1", "CTtxtL2AngleSide1", Leg::BeamLength, BCW2Size::L2W1, "CTtxtLeftTopWeb1", "CTtxtCenterTopWeb1",
-     "CTtxtRightTopWeb1", "CTtxtEndBotSideWeb1", nullptr, 0},
-    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::Height, BCW2Size::HW1, "CTtxtUpSideWeb1", "CTtxtCenterSideWeb1",
-     "CTtxtBotSideWeb1", nullptr, "CTtxtFlangeUpSideWeb1", 0},
-    {"cmbAngleSide2", "CTtxtL2AngleSide2", Leg::BeamLength, BCW2Size::L2W2, "CTtxtLeftTopWeb2", "CTtxtCenterTopWeb2",
-     "CTtxtRightTopWeb2", "CTtxtEndBotSideWeb2", nullptr, 0},
-    {"cmbAngleSide2", "CTtxtL1AngleSide2", Leg::Height, BCW2Size::HW2, "CTtxtUpSideWeb2", "CTtxtCenterSideWeb2",
-     "CTtxtBotSideWeb2", nullptr, "CTtxtFlangeUpSideWeb2", 0},
-    {"cmbAngleTop1", "CTtxtL2AngleTop1", Leg::BeamLength, BCW2Size::L2F1, "CTtxtLeftTopFlange1",
-     "CTtxtCenterTopFlange1", "CTtxtRightTopFlange1", "CTtxtEndBotSideFlange1", nullptr, 1},
-    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::Height, BCW2Size::HF1, "CTtxtUpSideFlange1", "CTtxtCenterSideFlange1",
-     "CTtxtBotSideFlange1", nullptr, nullptr, 0},
-    {"cmbAngleTop2", "CTtxtL2AngleTop2", Leg::BeamLength, BCW2Size::L2F2, "CTtxtLeftTopFlange2",
-     "CTtxtCenterTopFlange2", "CTtxtRightTopFlange2", "CTtxtEndBotSideFlange2", nullptr, 2},
-    {"cmbAngleTop2", "CTtxtL1AngleTop2", Leg::Height, BCW2Size::HF2, "CTtxtUpSideFlange2", "CTtxtCenterSideFlange2",
-     "CTtxtBotSideFlange2", nullptr, nullptr, 0},
+    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::FreeHeight, BCW2Size::H1, -1, nullptr, nullptr, 0},
+    {"cmbAngleSide2", "CTtxtL1AngleSide2", Leg::FreeHeight, BCW2Size::H2, -1, nullptr, nullptr, 0},
+    {"cmbAngleSide1", "CTtxtL2AngleSide1", Leg::BeamLength, BCW2Size::L2W1, 0, "CTtxtEndBotSideWeb1", nullptr, 0},
+    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::Height, BCW2Size::HW1, 1, nullptr, "CTtxtFlangeUpSideWeb1", 0},
+    {"cmbAngleSide2", "CTtxtL2AngleSide2", Leg::BeamLength, BCW2Size::L2W2, 2, "CTtxtEndBotSideWeb2", nullptr, 0},
+    {"cmbAngleSide2", "CTtxtL1AngleSide2", Leg::Height, BCW2Size::HW2, 3, nullptr, "CTtxtFlangeUpSideWeb2", 0},
+    {"cmbAngleTop1", "CTtxtL2AngleTop1", Leg::BeamLength, BCW2Size::L2F1, 4, "CTtxtEndBotSideFlange1", nullptr, 1},
+    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::Height, BCW2Size::HF1, 5, nullptr, nullptr, 0},
+    {"cmbAngleTop2", "CTtxtL2AngleTop2", Leg::BeamLength, BCW2Size::L2F2, 6, "CTtxtEndBotSideFlange2", nullptr, 2},
+    {"cmbAngleTop2", "CTtxtL1AngleTop2", Leg::Height, BCW2Size::HF2, 7, nullptr, nullptr, 0},
     // The column side: group U (flange cleats) and the column group (web cleats).
-    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::Height, BCW2Size::H1F, "cttxtColEdgeLU", "cttxtColEdgeMU",
-     "cttxtColEdgeRU", nullptr, nullptr, 0, "CTchkUp1", "CTchkDown1", "cmbAngleTop2", "CTtxtL1AngleTop2"},
-    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::ColumnLength, BCW2Size::L1F, "cttxtRowEdgeTU", "cttxtDistRowsU",
-     "cttxtRowEdgeBU", nullptr, nullptr, 0, "CTchkUp1", "CTchkDown1", "cmbAngleTop2", "CTtxtL1AngleTop2"},
-    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::Height, BCW2Size::H1W, "CTtxtRowEdgeT", "CTtxtDistRows",
-     "CTtxtRowEdgeB", nullptr, nullptr, 0, "CTchkLeft1", "CTchkRight1", "cmbAngleSide2", "CTtxtL1AngleSide2"},
-    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::ColumnLength, BCW2Size::L1W, "CTtxtColEdgeL", "CTtxtDistColM",
-     "CTtxtColEdgeR", nullptr, nullptr, 0, "CTchkLeft1", "CTchkRight1", "cmbAngleSide2", "CTtxtL1AngleSide2"},
+    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::Height, BCW2Size::H1F, 8, nullptr, nullptr, 0, "CTchkUp1", "CTchkDown1", "cmbAngleTop2", "CTtxtL1AngleTop2"},
+    {"cmbAngleTop1", "CTtxtL1AngleTop1", Leg::ColumnLength, BCW2Size::L1F, 9, nullptr, nullptr, 0, "CTchkUp1", "CTchkDown1", "cmbAngleTop2", "CTtxtL1AngleTop2"},
+    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::Height, BCW2Size::H1W, 10, nullptr, nullptr, 0, "CTchkLeft1", "CTchkRight1", "cmbAngleSide2", "CTtxtL1AngleSide2"},
+    {"cmbAngleSide1", "CTtxtL1AngleSide1", Leg::ColumnLength, BCW2Size::L1W, 11, nullptr, nullptr, 0, "CTchkLeft1", "CTchkRight1", "cmbAngleSide2", "CTtxtL1AngleSide2"},
 };
 // clang-format on
 
@@ -134,19 +120,6 @@ void frmConAngBCW2::ComputeDerivedValues() {
         p->Refresh();
       });
     };
-    // The sum of the distances the centre text box shows, as its list parses them.
-    auto spacingSum = [&](const char* name) {
-      double sum = 0;
-      rn([&] {
-        auto p = param(name);
-        std::vector<double> d;
-        int16_t last = -1;
-        p->ParseSpacingList(com::Variant(ctl<forms::TextBox>(std::string(name).substr(2)).Text()), d, last);
-        for (int i = 0; i <= last && i < static_cast<int>(d.size()); ++i) sum += d[static_cast<std::size_t>(i)];
-      });
-      return sum;
-    };
-    auto centreText = [&](double L) { return vb::CStr(vb::Round(0.5 * L, imperial ? 1 : 0)); };
     auto numeric = [&](const char* name) {
       double v = 0;
       rn.get(v, [&] { return param(name)->NumericValue(); });
@@ -176,11 +149,7 @@ void frmConAngBCW2::ComputeDerivedValues() {
           if (angle)
             v = numeric(legField);
           else
-            rn([&] {
-              double y = 0, py = 0, z = 0, pz = 0, extra = 0;
-              checked(c.struct_)->SectionDimensionsByName(section, y, py, z, pz, extra);
-              v = y + py;
-            });
+            rn.get(v, [&] { return GetAngleSizeSum(section); });
           if (g.leg == Leg::FreeHeight) v = g.beamHeight(c) - v;
           break;
         case Leg::BeamLength:
@@ -217,21 +186,19 @@ void frmConAngBCW2::ComputeDerivedValues() {
       }
       c.size(g.store) = legOf(g, list, legField);
       const double L = c.size(g.store);
-      if (!g.first) {
+      if (g.line < 0) {
         publish(g.store == BCW2Size::H1 ? "CTtxtUpOff1" : "CTtxtUpOff2", L / 2);
         publish(g.store == BCW2Size::H1 ? "CTtxtLowOff1" : "CTtxtLowOff2", L / 2);
         continue;
       }
       const bool channel = g.channelBeam != 0 && isChannel(g.channelBeam);
+      const LineRow& ln = line(g.line);
       if (channel) {
-        publish(g.first, 0.5 * L);
-        text(g.middle, "");
-        publish(g.second, g.channelBeam == 1 ? L - 0.5 * L : L - numeric(g.first));
+        publish(ln.first, 0.5 * L);
+        text(ln.list, "");
+        publish(ln.last, g.channelBeam == 1 ? L - 0.5 * L : L - numeric(ln.first));
       } else {
-        publish(g.first, 0.25 * L);
-        text(g.middle, centreText(L));
-        const double sum = spacingSum(g.middle);
-        publish(g.second, L - numeric(g.first) - sum);
+        FitBoltLine(g.line, L, true);
       }
       if (g.endField) publish(g.endField, (channel ? 0.5 : 0.25) * L - clearance);
       if (g.upperField) {

@@ -72,7 +72,7 @@ void frmConAngBCW2::twinGapChanged(int beam, bool fit) {
     }
     if (fit && bInGapCheck == 0) endDistances(beam);
   }
-  if (beam == 0) rn([&] { MirrorIfSymmetric(own, fit ? g.fitGapTwin : g.cleatGapTwin); });
+  if (beam == 0) rn([&] { MirrorNumberIfSymmetric(own, fit ? g.fitGapTwin : g.cleatGapTwin); });
 }
 
 void frmConAngBCW2::mirroredValueChanged(const std::string& box) {
@@ -82,7 +82,7 @@ void frmConAngBCW2::mirroredValueChanged(const std::string& box) {
   rn([&] { checked(checked(Conn)->byName(own))->FromControl(true); });
   std::string twin = own;
   twin.back() = '2';
-  rn([&] { MirrorIfSymmetric(own, twin); });
+  rn([&] { MirrorNumberIfSymmetric(own, twin); });
 }
 
 }  // namespace tarnovell

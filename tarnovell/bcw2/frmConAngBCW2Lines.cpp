@@ -1,9 +1,95 @@
-// The default split of a bolt line whose spacing list is empty: one bolt centred, more bolts on quarter edges with one
+// The dialog's twelve bolt lines as rows of the shared bolt-line engine: the fit of a line to a leg just recounted,
+// and the default split of a line whose spacing list is empty: one bolt centred, more bolts on quarter edges with one
 // half-length spacing; in millimetres three whole numbers that add up to the length exactly, in inches unrounded.
+#include <vector>
+
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
 
 namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+// clang-format off
+const frmConAngBCW2::LineRow kLines[frmConAngBCW2::kLineCount] = {
+    {"CTtxtLeftTopWeb1", "CTtxtCenterTopWeb1", "CTtxtRightTopWeb1", "txtNumColB1",
+     "CTtxtL2AngleSide1", "cmbAngleSide1", true, nullptr, nullptr, nullptr, nullptr,
+     BCW2Size::L2W1, 0, 3, 2},
+    {"CTtxtUpSideWeb1", "CTtxtCenterSideWeb1", "CTtxtBotSideWeb1", "txtNumRowsB1",
+     "CTtxtL1AngleSide1", "cmbAngleSide1", false, nullptr, nullptr, nullptr, nullptr,
+     BCW2Size::HW1, 1, 1, 3},
+    {"CTtxtLeftTopWeb2", "CTtxtCenterTopWeb2", "CTtxtRightTopWeb2", "txtNumColB2",
+     "CTtxtL2AngleSide2", "cmbAngleSide2", true, nullptr, nullptr, nullptr, nullptr,
+     BCW2Size::L2W2, 0, 3, 2},
+    {"CTtxtUpSideWeb2", "CTtxtCenterSideWeb2", "CTtxtBotSideWeb2", "txtNumRowsB2",
+     "CTtxtL1AngleSide2", "cmbAngleSide2", false, nullptr, nullptr, nullptr, nullptr,
+     BCW2Size::HW2, 1, 1, 3},
+    {"CTtxtLeftTopFlange1", "CTtxtCenterTopFlange1", "CTtxtRightTopFlange1", "txtNumColF1",
+     "CTtxtL2AngleTop1", "cmbAngleTop1", true, nullptr, nullptr, nullptr, nullptr,
+     BCW2Size::L2F1, 0, 3, 2},
+    {"CTtxtUpSideFlange1", "CTtxtCenterSideFlange1", "CTtxtBotSideFlange1", "txtNumRowsF1",
+     "CTtxtL1AngleTop1", "cmbAngleTop1", false, nullptr, nullptr, nullptr, nullptr,
+     BCW2Size::HF1, 1, 1, 3},
+    {"CTtxtLeftTopFlange2", "CTtxtCenterTopFlange2", "CTtxtRightTopFlange2", "txtNumColF2",
+     "CTtxtL2AngleTop2", "cmbAngleTop2", true, nullptr, nullptr, nullptr, nullptr,
+     BCW2Size::L2F2, 0, 3, 2},
+    {"CTtxtUpSideFlange2", "CTtxtCenterSideFlange2", "CTtxtBotSideFlange2", "txtNumRowsF2",
+     "CTtxtL1AngleTop2", "cmbAngleTop2", false, nullptr, nullptr, nullptr, nullptr,
+     BCW2Size::HF2, 1, 1, 3},
+    // The column group: laid on beam 1's cleats of the kind, on beam 2's when beam 1 has none.
+    {"cttxtColEdgeLU", "cttxtColEdgeMU", "cttxtColEdgeRU", "txtNumColU",
+     "CTtxtL1AngleTop1", "cmbAngleTop1", false, "CTtxtL1AngleTop2", "cmbAngleTop2", "CTchkUp1", "CTchkDown1",
+     BCW2Size::H1F, 1, 1, 3},
+    {"cttxtRowEdgeTU", "cttxtDistRowsU", "cttxtRowEdgeBU", "txtNumRowsU",
+     "CTtxtL1AngleTop1", "cmbAngleTop1", true, "CTtxtL1AngleTop2", "cmbAngleTop2", "CTchkUp1", "CTchkDown1",
+     BCW2Size::L1F, 2, 3, 1},
+    {"CTtxtRowEdgeT", "CTtxtDistRows", "CTtxtRowEdgeB", "txtNumRows",
+     "CTtxtL1AngleSide1", "cmbAngleSide1", false, "CTtxtL1AngleSide2", "cmbAngleSide2", "CTchkLeft1", "CTchkRight1",
+     BCW2Size::H1W, 1, 1, 3},
+    {"CTtxtColEdgeL", "CTtxtDistColM", "CTtxtColEdgeR", "txtNumCol",
+     "CTtxtL1AngleSide1", "cmbAngleSide1", true, "CTtxtL1AngleSide2", "cmbAngleSide2", "CTchkLeft1", "CTchkRight1",
+     BCW2Size::L1W, 2, 3, 1},
+};
+// clang-format on
+
+}  // namespace
+
+const frmConAngBCW2::LineRow& frmConAngBCW2::line(int i) { return kLines[i]; }
+
+common::BoltLine frmConAngBCW2::boltLine(int i) {
+  const LineRow& r = kLines[i];
+  auto& c = *checked(Conn);
+  common::BoltLine l;
+  l.count = &ctl<forms::TextBox>(r.count);
+  l.first = checked(c.byName(r.first));
+  l.list = checked(c.byName(r.list));
+  l.last = checked(c.byName(r.last));
+  return l;
+}
+
+bool frmConAngBCW2::imperialUnits() {
+  bool imperial = true;  // a setting that cannot be compared counts as inches, as the precision does
+  com::ResumeNext rn;
+  rn.get(imperial, [this] { return uniMeasurement.toDouble() == 0; });
+  return imperial;
+}
+
+void frmConAngBCW2::FitBoltLine(int i, double length, bool defaultSplit) {
+  com::ResumeNext rn;
+  rn([&] { common::fitToExtent(boltLine(i), length, defaultSplit, checked(Conn)->uniPrec, imperialUnits()); });
+}
+
+double frmConAngBCW2::GetAngleSizeSum(const std::string& section) {
+  if (section.empty()) return 0;
+  double y = 0, py = 0, z = 0, pz = 0, extra = 0;
+  checked(checked(Conn)->struct_)->SectionDimensionsByName(section, y, py, z, pz, extra);
+  return y + py;
+}
 
 void frmConAngBCW2::CalcDefaultBoltLine(com::Variant& first, com::Variant& spacing, com::Variant& last, double length,
                                         int32_t count, bool imperial) {

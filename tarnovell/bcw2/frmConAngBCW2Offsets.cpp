@@ -154,7 +154,7 @@ void frmConAngBCW2::offsetChanged(int row) {
       rn([&] { checked(c.byName(own))->FromControl(true); });
       rn([&] { RecountCleatPosition(r.cleat, r.kind); });
     }
-    if (r.twin) rn([&] { MirrorIfSymmetric(own, r.twin); });
+    if (r.twin) rn([&] { MirrorNumberIfSymmetric(own, r.twin); });
   }
   if (r.kind != 5 || !eventsOn()) return;
   const std::string n = r.cleat == 1 ? "1" : "2";

@@ -291,3 +291,46 @@ TEST_F(CountRuleTest, TheEdgeRuleWritesThroughTheLinesOwnEdgeWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fit of a line to a leg just recounted: a default split (quarter edge, one half-length distance as text) when
+// asked, and always the last edge as the rest.
+TEST_F(CountRuleTest, AFitSplitsTheLegAndTheLastEdgeTakesTheRest) {
+  struct Case {
+    double length;
+    bool imperial;
+    const char* list;
+    double first, last;
+  };
+  const Case cases[] = {
+      {120, false, "60", 30, 30},       // a quarter, a half, a quarter
+      {125, false, "62", 31.25, 31.75},  // 62.5 goes to the even 62; the first edge is not rounded
+      {8.5, true, "4.2", 2.125, 2.175},  // inches: the half to one decimal, 4.25 to the even 4.2
+      {0, false, "0", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    common::fitToExtent(line, c.length, true, c.imperial ? 2 : 0, c.imperial);
+    EXPECT_EQ(listText(), c.list);
+    EXPECT_DOUBLE_EQ(first->NumericValue(), c.first);
+    EXPECT_NEAR(last->NumericValue(), c.last, 1e-9);
+  }
+}
+
+TEST_F(CountRuleTest, AFitWithoutSplitKeepsWhatTheUserLeftAndWritesNegativeRestsAsTheyAre) {
+  first->SetNumericValue(com::Variant(40), 0);
+  list->Text(com::Variant(std::string("60 60")));
+  common::fitToExtent(line, 200, false, 0, false);
+  EXPECT_DOUBLE_EQ(first->NumericValue(), 40);
+  EXPECT_EQ(listText(), "60 60");
+  EXPECT_DOUBLE_EQ(last->NumericValue(), 40);
+  list->Text(com::Variant(std::string()));
+  common::fitToExtent(line, 200, false, 0, false);
+  EXPECT_DOUBLE_EQ(last->NumericValue(), 160);
+  list->Text(com::Variant(std::string("100 100")));
+  common::fitToExtent(line, 150, false, 0, false);
+  EXPECT_DOUBLE_EQ(last->NumericValue(), -90);
+}
+
+}  // namespace

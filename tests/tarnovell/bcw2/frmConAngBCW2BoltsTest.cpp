@@ -80,6 +80,7 @@ TEST_F(BoltFields, SpinStepsAreLimitedOnlyInTheirDirection) {
     const char* after;
   };
   auto& box = dlg->ctl<forms::TextBox>("txtNumColU");
+  dlg->EventSwitch->EventsEnabled(false);  // the step alone: with the events on the count's solver clamps it
   for (const Case& c : {Case{"100", true, "100"}, Case{"1", false, "1"}, Case{"150", false, "149"},
                         Case{"-5", true, "-4"}, Case{"abc", false, "1"}, Case{"abc", true, "100"},
                         Case{"", true, "100"}, Case{"2.5", false, "1.5"}, Case{"0.5", false, "1"}}) {
@@ -156,6 +157,8 @@ TEST_F(SiteOption, UnderCM66BoltedTurnsEverySetOff) {
 }
 
 TEST_F(SiteOption, WithoutACleatTheSiteFrameIsDisabledAndTheColumnPageHidden) {
+  // Unticked: while symmetric, side 1 without cleats would take side 2's again.
+  dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));
   for (const char* box : {"chkLeft1", "chkRight1", "chkUp1", "chkDown1", "chkLeft2", "chkRight2", "chkUp2", "chkDown2"})
     dlg->ctl<forms::CheckBox>(box).setValue(com::Variant(false));
   EXPECT_FALSE(dlg->ctl<forms::Frame>("frSiteConnection").Enabled());

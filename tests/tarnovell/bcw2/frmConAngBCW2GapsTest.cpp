@@ -55,6 +55,7 @@ TEST_F(Gaps, WhileSymmetricSide1GapsAndWeldsShowOnSide2) {
   dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(true));
   dlg->ctl<forms::TextBox>("txtGapFit21").userReplace("5");
   EXPECT_EQ(box("txtGapFit22"), "5");
+  dlg->ctl<forms::OptionButton>("optWelded").setValue(com::Variant(true));  // the weld fields usable
   dlg->ctl<forms::TextBox>("txtThWeldColUp1").userReplace("6");
   EXPECT_EQ(box("txtThWeldColUp2"), "6");
   dlg->ctl<forms::TextBox>("txtGapCleat1").userReplace("9");

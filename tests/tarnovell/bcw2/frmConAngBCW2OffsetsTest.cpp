@@ -21,6 +21,7 @@ class Offsets : public DialogTest {
     dlg->Conn->HieghtFirstBeam = 400;
     set({{"CTtxtL1AngleSide1", 250}, {"CTtxtCenterOff1", 0}});
     dlg->ctl<forms::ComboBox>("cmbAngleSide1").setText("L 100x10");
+    dlg->Conn->byName("CTcmbAngleSide1")->FromControl(true);
   }
   // Values written with the events off, so that no handler runs.
   void set(std::initializer_list<std::pair<const char*, double>> values) {
@@ -77,8 +78,7 @@ TEST_F(Offsets, WhileSymmetricBeam1sOffsetIsCopiedOntoBeam2) {
   dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(true));
   dlg->ctl<forms::TextBox>("txtUpOff1").userReplace("40");
   EXPECT_DOUBLE_EQ(value("CTtxtUpOff2"), 40);
-  dlg->ctl<forms::TextBox>("txtUpOff2").userReplace("20");
-  EXPECT_DOUBLE_EQ(value("CTtxtUpOff1"), 40);
+  EXPECT_TRUE(dlg->ctl<forms::TextBox>("txtUpOff2").Locked());  // side 2 cannot be typed into
 }
 
 TEST_F(Offsets, ABentPlatesRadiusIsRaisedAboveItsThicknessAnAngleKeepsIt) {

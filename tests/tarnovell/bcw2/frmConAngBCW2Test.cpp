@@ -155,6 +155,16 @@ TEST_F(DialogTest, SynchronousApplyTwiceBuildsOneRecordAndCloseEndsTheCommand) {
   EXPECT_EQ(gDialogLoaded, 0);
 }
 
+TEST_F(DialogTest, ASynchronousApplyWhoseGenerationFailsLeavesNothingAndIsReported) {
+  host.failNextCallOf("CreateBoltGroup");
+  const com::HResult r = createSync({click("cmdApply"), click("cmdClose")});
+  host.stopFaultInjection();
+  EXPECT_TRUE(r.succeeded()) << r.description();
+  EXPECT_TRUE(connectionIds().empty());
+  EXPECT_TRUE(host.model().ids(hostsim::ObjectType::ProfilePart).empty());
+  EXPECT_NE(printed().find("CreateBoltGroup"), std::string::npos) << printed();
+}
+
 TEST_F(DialogTest, OkWithRefusedValuesPrintsIncorrectDataBuildsNothingAndStillCloses) {
   const com::HResult r = createSync({setText("txtL1AngleSide1", "abc"), click("cmdOK")});
   EXPECT_TRUE(r.succeeded()) << r.description();
@@ -271,14 +281,15 @@ TEST_F(DialogTest, APlateSectionShowsItsRadiusAndSecondLegAnAngleHidesThem) {
 TEST_F(DialogTest, ApplyModificationRepairsSelectionsAndClearsTheWorkingFlags) {
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
+  dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));  // the switch's copy gives its guards back
   dlg->ctl<forms::ComboBox>("cmbMaterial").setListIndex(-1);
   dlg->bInMirror = -1;
-  dlg->edgeSet[3] = {-1, 0};
+  dlg->lineEdited[3] = 1;
   dlg->bInCheckChange = -1;
   dlg->ApplyModification();
   EXPECT_EQ(dlg->ctl<forms::ComboBox>("cmbMaterial").ListIndex(), 0);
   EXPECT_EQ(dlg->bInMirror, 0);
-  EXPECT_EQ(dlg->edgeSet[3][0], 0);
+  EXPECT_EQ(dlg->lineEdited[3], 0);
   EXPECT_EQ(dlg->bInCheckChange, -1);
 }
 

@@ -345,15 +345,42 @@ TEST(BCW2DialogSample, TheDialogMakesAndModifiesARecordThatTheOtherCommandsRunOn
   const int idc = c["id"].get<int>();
   EXPECT_TRUE(c["finished"].get<bool>());
   EXPECT_EQ(c["parameters"].size(), 159u);
-  // The Create's edits and the Modify's switches are stored.
+  // The Create's edits, carried over to beam 2 while symmetric, and the Modify's switches are stored.
   EXPECT_DOUBLE_EQ(c["parameters"]["19"].get<double>(), 80);  // upper offset of beam 1
+  EXPECT_DOUBLE_EQ(c["parameters"]["31"].get<double>(), 80);  // upper offset of beam 2
+  EXPECT_EQ(c["parameters"]["7"], "False");                   // left web cleat of beam 1
   EXPECT_EQ(c["parameters"]["11"], "False");                  // left web cleat of beam 2
   EXPECT_EQ(c["parameters"]["2"], "True");                   // welded to column
   EXPECT_EQ(c["parameters"]["140"], "False");                  // symmetry
-  // Seven cleats (the left web cleat of beam 2 is off) and their bolt groups.
+  // Six cleats (both left web cleats are off) and their bolt groups.
   const Owned owned = ownedBy(run.model, idc);
-  EXPECT_EQ(owned.parts.size(), 7u);
+  EXPECT_EQ(owned.parts.size(), 6u);
   EXPECT_FALSE(owned.bolts.empty());
+  // The dialog's edits before the first Apply: beam 1's web cleat L 100x10, 200 long, three rows recounted to
+  // 40 / 60 / 60 / 40; the bolts lie where the dialog showed them.
+  EXPECT_EQ(c["parameters"]["15"], "L 100x10");
+  EXPECT_DOUBLE_EQ(c["parameters"]["16"].get<double>(), 200);
+  EXPECT_DOUBLE_EQ(c["parameters"]["55"].get<double>(), 40);
+  EXPECT_EQ(c["parameters"]["56"], "60 60");
+  EXPECT_DOUBLE_EQ(c["parameters"]["57"].get<double>(), 40);
+  EXPECT_DOUBLE_EQ(c["parameters"]["52"].get<double>(), 20);  // the left edge typed
+  EXPECT_DOUBLE_EQ(c["parameters"]["54"].get<double>(), 30);  // the right edge the rest of the 100 mm leg
+  const json* cleat = nullptr;
+  for (const json& p : owned.parts)
+    if (p["index"] == 2) cleat = &p;
+  ASSERT_TRUE(cleat);
+  EXPECT_EQ((*cleat)["section"], "L 100x10");
+  const double top = std::max((*cleat)["start"][2].get<double>(), (*cleat)["end"][2].get<double>());
+  const double bottom = std::min((*cleat)["start"][2].get<double>(), (*cleat)["end"][2].get<double>());
+  EXPECT_NEAR(top - bottom, 200, 1e-6);
+  const json* web = nullptr;
+  for (const json& b : owned.bolts)
+    if (b["listId"] == 9) web = &b;
+  ASSERT_TRUE(web);
+  EXPECT_EQ((*web)["count"], 6);  // three rows of two columns
+  std::set<double> rows;
+  for (const json& q : (*web)["positions"]) rows.insert(std::round(q[2].get<double>() * 1000) / 1000);
+  EXPECT_EQ(rows, (std::set<double>{top - 160, top - 100, top - 40}));
   // The copy and the multiple copy made records of their own on their members.
   int copies = 0;
   for (const json& other : run.model["connections"])

@@ -1,0 +1,256 @@
+// The BCW2 dialog's cleat-leg recount and the cleat fields that start it: the derived sizes of a cleat, the bolt
+// lines each change refits, the leg swap, beam 2's reach onto the column lines, and the section, leg and radius
+// fields.
+#include <string>
+
+#include "host/ZeLMEventSwitch.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMServiceFactory.h"
+#include "tarnovell/commands/BCW2Roles.h"
+#include "tests/tarnovell/bcw2/frmConAngBCW2Fixture.h"
+
+namespace bcw2dlg {
+namespace {
+
+class Legs : public DialogTest {
+ public:
+  std::shared_ptr<frmConAngBCW2> dlg;
+  void SetUp() override {
+    DialogTest::SetUp();
+    dlg = createAsync();
+    ASSERT_TRUE(dlg);
+    dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));
+  }
+  // Written with the events off, so that no handler runs.
+  void quiet(const std::function<void()>& f) {
+    dlg->EventSwitch->EventsEnabled(false);
+    f();
+    dlg->EventSwitch->EventsEnabled(true);
+  }
+  void set(std::initializer_list<std::pair<const char*, double>> values) {
+    quiet([&] {
+      for (const auto& [name, v] : values) dlg->Conn->byName(name)->SetNumericValue(com::Variant(v), -1);
+    });
+  }
+  void setText(const char* name, const std::string& t) { quiet([&] { dlg->Conn->byName(name)->Text(com::Variant(t)); }); }
+  void section(const char* list, const char* name) {
+    quiet([&] {
+      dlg->ctl<forms::ComboBox>(list).setText(name);
+      dlg->Conn->byName(std::string("CT") + list)->FromControl(true);
+    });
+  }
+  void box(const char* name, bool on) {
+    quiet([&] {
+      dlg->ctl<forms::CheckBox>(name).setValue(com::Variant(on));
+      if (auto p = dlg->Conn->byName(std::string("CT") + name)) p->FromControl(true);
+    });
+  }
+  double value(const char* name) { return dlg->Conn->byName(name)->NumericValue(); }
+  std::string list(const char* name) { return dlg->Conn->byName(name)->Value().toString(); }
+  double size(BCW2Size s) { return dlg->Conn->size(s); }
+};
+
+TEST_F(Legs, EventsOffChangeNothingAndAnUnknownCleatOnlyRereadsTheUnits) {
+  set({{"CTtxtUpSideWeb1", 11}});
+  dlg->bRecountOn = 0;
+  dlg->EventSwitch->EventsEnabled(false);
+  dlg->RecountCleatLegs(1, 3, true, -1);
+  EXPECT_EQ(dlg->bRecountOn, 0);
+  dlg->EventSwitch->EventsEnabled(true);
+  for (int cleat : {0, 5}) dlg->RecountCleatLegs(cleat, 3, true, -1);
+  EXPECT_EQ(dlg->bRecountOn, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 11);
+}
+
+TEST_F(Legs, AnAngleSectionSplitsEveryLineAndAnL1EditRefitsOnlyTheHeightsLastEdges) {
+  section("cmbAngleSide1", "L 100x10");
+  set({{"CTtxtL1AngleSide1", 200}});
+  dlg->Conn->HieghtFirstBeam = 500;
+  box("chkLeft1", true);
+  dlg->RecountCleatLegs(1, 3, true, -1);
+  dlg->RecountCleatLegs(1, 1, true, -1);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::H1), 300);  // the free height
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L2W1), 100);
+  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopWeb1"), 25);
+  EXPECT_EQ(list("CTtxtCenterTopWeb1"), "50");
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 50);
+  EXPECT_EQ(list("CTtxtCenterSideWeb1"), "100");
+  EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeB"), 50);
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeR"), 25);
+  EXPECT_FALSE(dlg->ctl<forms::TextBox>("txtRAngleSide1").Visible());
+  EXPECT_EQ(dlg->bRecountOn, -1);
+
+  // L1 edited to 240 (change kind 1, no split): rows keep first edge and list, the last edge takes the rest.
+  set({{"CTtxtL1AngleSide1", 240}, {"CTtxtLeftTopWeb1", 7}});
+  dlg->RecountCleatLegs(1, 1, false, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 50);
+  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 90);
+  EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeB"), 90);
+  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopWeb1"), 7);  // the beam-side leg is not governed by L1
+  // The hidden L2 of an angle (change kind 2): sizes rewritten, nothing fitted.
+  set({{"CTtxtL1AngleSide1", 260}});
+  dlg->RecountCleatLegs(1, 2, false, -1);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::HW1), 260);
+  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 90);
+}
+
+TEST_F(Legs, APlateLaysEachLineOnItsOwnChangeAndShowsItsRadius) {
+  section("cmbAngleTop1", "BFL 8x90");
+  set({{"CTtxtL1AngleTop1", 80}, {"CTtxtL2AngleTop1", 60}, {"CTtxtLeftTopFlange1", 1}, {"cttxtRowEdgeTU", 2}});
+  dlg->RecountCleatLegs(3, 3, true, 0);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::HF1), 90);
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideFlange1"), 22.5);
+  EXPECT_DOUBLE_EQ(value("cttxtColEdgeLU"), 22.5);
+  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopFlange1"), 1);  // the beam-side leg follows L2 only
+  EXPECT_DOUBLE_EQ(value("cttxtRowEdgeTU"), 2);       // the column-side leg follows L1 only
+  EXPECT_TRUE(dlg->ctl<forms::TextBox>("txtRAngleTop1").Visible());
+  dlg->RecountCleatLegs(3, 2, true, 0);
+  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopFlange1"), 15);
+  dlg->RecountCleatLegs(3, 1, true, 0);
+  EXPECT_DOUBLE_EQ(value("cttxtRowEdgeTU"), 20);
+}
+
+TEST_F(Legs, ALongLegToTheColumnSwapsAnAnglesLegsAndASectionOfNeitherKindZeroesTheCleat) {
+  section("cmbAngleSide1", "L 100x65x8");
+  box("chkLeng", false);
+  dlg->RecountCleatLegs(1, 3, true, -1);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L2W1), 100);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), 65);
+  box("chkLeng", true);
+  dlg->RecountCleatLegs(1, 3, true, -1);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L2W1), 65);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), 100);
+  dlg->RecountCleatLegs(1, 3, true, 0);  // the swap needs an angle's flag too
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L2W1), 100);
+
+  quiet([&] { dlg->ctl<forms::ComboBox>("cmbAngleSide1").setListIndex(-1); });
+  dlg->Conn->HieghtFirstBeam = 500;
+  dlg->RecountCleatLegs(1, 2, true, -1);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::H1), 500);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::HW1), 0);
+  EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 0);
+  EXPECT_EQ(list("CTtxtCenterSideWeb1"), "0");
+  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 0);
+}
+
+TEST_F(Legs, Beam2sCleatsReachTheColumnLinesOnlyWhileBeam1HasNoneOfTheKind) {
+  section("cmbAngleSide2", "L 150x12");
+  set({{"CTtxtL1AngleSide2", 300}, {"CTtxtColEdgeL", 9}});
+  box("chkLeft1", true);
+  const double before = size(BCW2Size::L1W);
+  dlg->RecountCleatLegs(2, 3, true, -1);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L2W2), 150);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), before);
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 9);
+  box("chkLeft1", false);
+  box("chkRight1", false);
+  dlg->RecountCleatLegs(2, 3, true, -1);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), 150);
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 37.5);
+}
+
+TEST_F(Legs, SectionFieldsKeepLongLegUsableWhileAnAngleIsChosenAndRecountTheirCleat) {
+  for (const char* l : {"cmbAngleSide1", "cmbAngleSide2", "cmbAngleTop1", "cmbAngleTop2"})
+    dlg->ctl<forms::ComboBox>(l).setText("BFL 10x140");
+  EXPECT_FALSE(dlg->ctl<forms::CheckBox>("chkLeng").Enabled());
+  dlg->ctl<forms::ComboBox>("cmbAngleTop2").setText("L 100x10");
+  EXPECT_TRUE(dlg->ctl<forms::CheckBox>("chkLeng").Enabled());
+  EXPECT_EQ(dlg->Conn->flgUp2, -1);
+  EXPECT_EQ(list("CTcmbAngleTop2"), "L 100x10");
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L2F2), 100);
+  EXPECT_EQ(dlg->bInCleatChange, 0);
+  // A bent plate whose thickness is not below the radius raises the radius.
+  set({{"CTtxtRAngleSide1", 8}});
+  dlg->ctl<forms::ComboBox>("cmbAngleSide1").setText("BFL 8x90");
+  EXPECT_DOUBLE_EQ(value("CTtxtRAngleSide1"), 9);
+}
+
+TEST_F(Legs, AnEmptyLegDoesNothingATypedOneKeepsTheLinesSpacings) {
+  section("cmbAngleSide1", "L 100x10");
+  set({{"CTtxtL1AngleSide1", 200}, {"CTtxtUpSideWeb1", 40}, {"CTtxtBotSideWeb1", 1}});
+  setText("CTtxtCenterSideWeb1", "60 60");
+  dlg->ctl<forms::TextBox>("txtL1AngleSide1").userReplace("");
+  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 1);
+  dlg->ctl<forms::TextBox>("txtL1AngleSide1").userReplace("220");
+  EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 60);
+  EXPECT_EQ(list("CTtxtCenterSideWeb1"), "60 60");
+}
+
+TEST_F(Legs, ARadiusNotAboveAPlatesThicknessIsBoundedAboveIt) {
+  dlg->ctl<forms::ComboBox>("cmbAngleTop1").setText("BFL 8x90");  // shows the radius
+  dlg->ctl<forms::TextBox>("txtRAngleTop1").setEnabled(true);
+  dlg->ctl<forms::TextBox>("txtRAngleTop1").userReplace("8");
+  EXPECT_FALSE(dlg->Conn->byName("CTtxtRAngleTop1")->IsValid(-1));
+  dlg->ctl<forms::TextBox>("txtRAngleTop1").userReplace("10");
+  EXPECT_TRUE(dlg->Conn->byName("CTtxtRAngleTop1")->IsValid(-1));
+}
+
+TEST_F(Legs, LongLegRecountsOnlyAngleCleats) {
+  for (const char* l : {"cmbAngleSide1", "cmbAngleSide2", "cmbAngleTop1", "cmbAngleTop2"})
+    dlg->ctl<forms::ComboBox>(l).setText("BFL 10x140");
+  set({{"CTtxtColEdgeL", 3}});
+  dlg->ctl<forms::CheckBox>("chkLeng").setEnabled(true);
+  dlg->ctl<forms::CheckBox>("chkLeng").setValue(com::Variant(true));
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 3);
+  dlg->ctl<forms::ComboBox>("cmbAngleSide1").setText("L 100x65x8");
+  box("chkLeft1", true);
+  const double unswapped = size(BCW2Size::L2W1);
+  dlg->ctl<forms::CheckBox>("chkLeng").setValue(com::Variant(false));
+  EXPECT_NE(size(BCW2Size::L2W1), unswapped);
+}
+
+// A channel beam's flange cleats take one bolt in the middle of their beam-side leg; its last edge is half the leg on
+// beam 1, the leg less the first edge on beam 2.
+TEST_F(Legs, AChannelBeamsFlangeCleatLineGetsOneMiddleBolt) {
+  int32_t owner = 0;
+  const int32_t upn1 = addMember("UPN 300", {0, -5000, 3000}, {0, -10, 3000});
+  const int32_t upn2 = addMember("UPN 300", {0, 10, 3000}, {0, 5000, 3000});
+  auto channel = [&](int32_t id) {
+    auto g = gMacroEnv->NewPartGeometry();
+    g->LoadMember(id, owner);
+    return g;
+  };
+  gBCW2Roles.current.FirstBeam = channel(upn1);
+  gBCW2Roles.current.SecondBeam = channel(upn2);
+  for (const char* l : {"cmbAngleTop1", "cmbAngleTop2"}) section(l, "L 100x10");
+  dlg->RecountCleatLegs(3, 3, true, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopFlange1"), 50);
+  EXPECT_EQ(list("CTtxtCenterTopFlange1"), "");
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange1"), 50);
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtNumColF1").Text(), "1");
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtNumRowsF1").Text(), "2");  // the other lines get the default split
+  set({{"CTtxtLeftTopFlange1", 30}, {"CTtxtLeftTopFlange2", 30}});
+  dlg->RecountCleatLegs(3, 3, false, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange1"), 50);
+  dlg->RecountCleatLegs(4, 3, false, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange2"), 70);
+}
+
+// A default split writes one distance: the list's handler sets the count box from 3 to 2, whose handler runs the
+// solver inside the recount (and leaves it up for the rest of the recount's writes). Without a remembered edge, or
+// with the first remembered, the split stands; with the last remembered, the nested solver keeps the old last edge
+// and the first takes the rest.
+TEST_F(Legs, ADefaultSplitOverAThreeBoltLineRunsTheCountsSolverInsideTheRecount) {
+  struct Case {
+    int16_t edited;
+    double first, last;
+  };
+  for (const Case& c : {Case{0, 50, 50}, Case{1, 50, 50}, Case{2, 93, 7}}) {
+    SCOPED_TRACE(c.edited);
+    section("cmbAngleSide1", "L 100x10");
+    set({{"CTtxtL1AngleSide1", 200}, {"CTtxtUpSideWeb1", 10}, {"CTtxtBotSideWeb1", 7}});
+    setText("CTtxtCenterSideWeb1", "60 60");
+    quiet([&] { dlg->ctl<forms::TextBox>("txtNumRowsB1").setText("3"); });
+    dlg->lineEdited[1] = c.edited;
+    dlg->RecountCleatLegs(1, 1, true, -1);
+    EXPECT_EQ(list("CTtxtCenterSideWeb1"), "100");
+    EXPECT_EQ(dlg->ctl<forms::TextBox>("txtNumRowsB1").Text(), "2");
+    EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), c.first);
+    EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), c.last);
+    EXPECT_EQ(dlg->bRecountOn, -1);
+  }
+}
+
+}  // namespace
+}  // namespace bcw2dlg
