@@ -39,7 +39,7 @@ struct CopyRow {
 };
 
 // clang-format off
-const CopyRow kCleats[] = {
+const CopyRow kCleatCopies[] = {
     {"cmbAngleSide1", "cmbAngleSide2", Copy::List, Treat::W},
     {"txtRAngleSide1", "txtRAngleSide2", Copy::Number, Treat::W},
     {"txtL2AngleSide1", "txtL2AngleSide2", Copy::Number, Treat::W},
@@ -230,7 +230,7 @@ void frmConAngBCW2::chkSymmetry_Click() {
   }
   bInCheckChange = -1;
 
-  for (const CopyRow& r : kCleats) copy(r);
+  for (const CopyRow& r : kCleatCopies) copy(r);
   for (const CopyRow& r : kWebBolts) copy(r);
   showPage(3, false);
   for (const CopyRow& r : kFlangeBolts) copy(r);
