@@ -79,7 +79,7 @@ void BM_BBWUpdateSharedMain(benchmark::State& state) {
 // it generated and the machinings it put on the two members.
 struct Outcome {
   std::vector<hostsim::Object> objects;
-  std::vector<hostsim::Machining> onMain, onSecondary;
+  hostsim::SharedList<hostsim::Machining> onMain, onSecondary;
 };
 
 const Outcome& outcome() {
@@ -127,7 +127,7 @@ bool bareUpdate(BenchModel& bm, int32_t idc) {
     e.owner = idc;
     made.push_back(id);
   }
-  auto machine = [&](int32_t member, const std::vector<hostsim::Machining>& list) {
+  auto machine = [&](int32_t member, const hostsim::SharedList<hostsim::Machining>& list) {
     hostsim::Object& e = m.edit(member);
     for (hostsim::Machining mc : list) {
       mc.owner = idc;

@@ -276,7 +276,8 @@ std::size_t Model::journalBytes() const {
     std::size_t n = 0;
     for (const auto& [id, before] : j.entries) {
       n += sizeof(id) + sizeof(before);
-      if (before) n += sizeof(Object) + before->machinings.size() * sizeof(Machining);
+      // Machinings shared with the live object or another image are counted where they are not.
+      if (before) n += sizeof(Object) + (before->machinings.shared() ? 0 : before->machinings.size() * sizeof(Machining));
     }
     return n;
   };
