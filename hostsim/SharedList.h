@@ -7,11 +7,12 @@
 // A copy shares the storage and sees the first `size()` elements of it, which no one changes while they are
 // shared. Appending to a list that reaches the end of its storage adds in place (the other lists do not see past
 // their own size); every other change first makes the elements the list's own (a copy when they are shared).
-// Elements live in a deque, so appending never moves the elements a shared list reads; iterators are positions.
+// Each element has a block of its own, so appending never moves the elements a shared list reads; iterators are
+// positions.
 #include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <initializer_list>
+#include <vector>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -22,7 +23,7 @@ namespace hostsim {
 
 template <class T>
 class SharedList {
-  using Store = std::deque<T>;
+  using Store = std::vector<std::unique_ptr<T>>;
 
   template <bool Const>
   class Iter {
@@ -37,9 +38,9 @@ class SharedList {
     Iter(std::conditional_t<Const, const Store*, Store*> s, std::size_t i) : s_(s), i_(i) {}
     operator Iter<true>() const { return Iter<true>(s_, i_); }
 
-    reference operator*() const { return (*s_)[i_]; }
-    pointer operator->() const { return &(*s_)[i_]; }
-    reference operator[](difference_type n) const { return (*s_)[i_ + n]; }
+    reference operator*() const { return *(*s_)[i_]; }
+    pointer operator->() const { return (*s_)[i_].get(); }
+    reference operator[](difference_type n) const { return *(*s_)[i_ + n]; }
     Iter& operator++() { ++i_; return *this; }
     Iter operator++(int) { Iter r = *this; ++i_; return r; }
     Iter& operator--() { --i_; return *this; }
@@ -71,7 +72,9 @@ class SharedList {
   using const_iterator = Iter<true>;
 
   SharedList() = default;
-  SharedList(std::initializer_list<T> items) : store_(std::make_shared<Store>(items)), size_(items.size()) {}
+  SharedList(std::initializer_list<T> items) {
+    for (const T& v : items) push_back(v);
+  }
   SharedList(const SharedList& o) : store_(o.trimmed()), size_(o.size_) {}
   SharedList(SharedList&& o) noexcept : store_(std::move(o.store_)), size_(std::exchange(o.size_, 0)) {}
   SharedList& operator=(const SharedList& o) {
@@ -92,34 +95,34 @@ class SharedList {
   // ---- reading ----
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const T& operator[](std::size_t i) const { return (*store_)[i]; }
+  const T& operator[](std::size_t i) const { return *(*store_)[i]; }
   const T& at(std::size_t i) const {
     if (i >= size_) throw std::out_of_range("SharedList::at");
-    return (*store_)[i];
+    return *(*store_)[i];
   }
-  const T& front() const { return (*store_)[0]; }
-  const T& back() const { return (*store_)[size_ - 1]; }
+  const T& front() const { return *(*store_)[0]; }
+  const T& back() const { return *(*store_)[size_ - 1]; }
   const_iterator begin() const { return {store_.get(), 0}; }
   const_iterator end() const { return {store_.get(), size_}; }
   const_iterator cbegin() const { return begin(); }
   const_iterator cend() const { return end(); }
 
   // ---- changing: the elements are made the list's own first ----
-  T& operator[](std::size_t i) { return own()[i]; }
+  T& operator[](std::size_t i) { return *own()[i]; }
   T& at(std::size_t i) {
     if (i >= size_) throw std::out_of_range("SharedList::at");
-    return own()[i];
+    return *own()[i];
   }
-  T& front() { return own()[0]; }
-  T& back() { return own()[size_ - 1]; }
+  T& front() { return *own()[0]; }
+  T& back() { return *own()[size_ - 1]; }
   iterator begin() { return {&own(), 0}; }
   iterator end() { return {&own(), size_}; }
 
-  void push_back(const T& v) { appendable().push_back(v), ++size_; }
-  void push_back(T&& v) { appendable().push_back(std::move(v)), ++size_; }
+  void push_back(const T& v) { emplace_back(v); }
+  void push_back(T&& v) { emplace_back(std::move(v)); }
   template <class... Args>
   T& emplace_back(Args&&... args) {
-    T& r = appendable().emplace_back(std::forward<Args>(args)...);
+    T& r = *appendable().emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
     ++size_;
     return r;
   }
@@ -134,7 +137,7 @@ class SharedList {
   }
   iterator insert(const_iterator pos, T v) {
     Store& s = own();
-    s.insert(s.begin() + static_cast<difference_type>(pos.index()), std::move(v));
+    s.insert(s.begin() + static_cast<difference_type>(pos.index()), std::make_unique<T>(std::move(v)));
     ++size_;
     return {&s, pos.index()};
   }
@@ -142,11 +145,13 @@ class SharedList {
   template <class Pred>
   std::size_t erase_if(Pred pred) {
     std::size_t i = 0;
-    while (i < size_ && !pred(std::as_const(*store_)[i])) ++i;
+    while (i < size_ && !pred(std::as_const(*(*store_)[i]))) ++i;
     if (i == size_) return 0;
     Store& s = own();
     const std::size_t before = size_;
-    s.erase(std::remove_if(s.begin() + static_cast<difference_type>(i), s.end(), pred), s.end());
+    s.erase(std::remove_if(s.begin() + static_cast<difference_type>(i), s.end(),
+                           [&](const std::unique_ptr<T>& e) { return pred(std::as_const(*e)); }),
+            s.end());
     size_ = s.size();
     return before - size_;
   }
@@ -160,7 +165,7 @@ class SharedList {
     if (a.size_ != b.size_) return false;
     if (a.store_ == b.store_) return true;
     for (std::size_t i = 0; i < a.size_; ++i)
-      if (!((*a.store_)[i] == (*b.store_)[i])) return false;
+      if (!(*(*a.store_)[i] == *(*b.store_)[i])) return false;
     return true;
   }
 
@@ -171,8 +176,12 @@ class SharedList {
   // The storage with the list's elements its own and nothing behind them.
   Store& own() {
     if (!store_) store_ = std::make_shared<Store>();
-    else if (store_.use_count() > 1)
-      store_ = std::make_shared<Store>(store_->begin(), store_->begin() + static_cast<difference_type>(size_));
+    else if (store_.use_count() > 1) {
+      auto mine = std::make_shared<Store>();
+      mine->reserve(size_);
+      for (std::size_t i = 0; i < size_; ++i) mine->push_back(std::make_unique<T>(*(*store_)[i]));
+      store_ = std::move(mine);
+    }
     else if (store_->size() > size_)
       store_->erase(store_->begin() + static_cast<difference_type>(size_), store_->end());
     return *store_;
