@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
@@ -310,4 +311,29 @@ TEST_F(UndoFixture, UndoGivesBackEachMachiningListExactly) {
   EXPECT_TRUE(model.get(a).machinings.empty());
   EXPECT_TRUE(copyBefore.machinings.empty());
   EXPECT_EQ(copyAfterUndo.machinings.size(), owners[changes.size() - 3].size());
+}
+
+// Every command takes savepoints; the drawing keeps those of the open group only, and the handles of forgotten ones
+// are not given again: an old handle answers False, a new one still rolls back.
+TEST_F(UndoFixture, SavepointsOfClosedGroupsDoNotPileUp) {
+  const int32_t a = model.createMember(beam(0));
+  std::vector<int32_t> handles;
+  for (int i = 0; i < 50; ++i) {
+    model.beginUndoGroup();
+    handles.push_back(doc->UndoSavepoint());
+    handles.push_back(doc->UndoSavepoint());
+    model.endUndoGroup();
+  }
+  EXPECT_LE(host.savepoints.size(), 2u);
+  EXPECT_EQ(std::set<int32_t>(handles.begin(), handles.end()).size(), handles.size());
+  model.beginUndoGroup();
+  const int32_t sp = doc->UndoSavepoint();
+  model.edit(a).member->end = {1, 1, 1};
+  EXPECT_FALSE(doc->RollbackToSavepoint(handles.front()));
+  EXPECT_FALSE(doc->RollbackToSavepoint(handles.back()));
+  EXPECT_EQ(model.get(a).member->end, (Point3{1, 1, 1}));
+  EXPECT_TRUE(doc->RollbackToSavepoint(sp));
+  EXPECT_EQ(model.get(a).member->end, beam(0).end);
+  EXPECT_THROW(doc->RollbackToSavepoint(sp + 1), com::ComError);
+  model.endUndoGroup();
 }
