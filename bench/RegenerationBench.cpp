@@ -14,14 +14,19 @@ namespace {
 
 using bench::BenchModel;
 
-void counters(benchmark::State& state, BenchModel& m, std::size_t heapBefore, int n) {
+void counters(benchmark::State& state, BenchModel& m, std::size_t heapBefore, std::size_t allocations, int n) {
   state.SetComplexityN(n);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * n);
+  state.counters["allocsPerConn"] = static_cast<double>(allocations) / n;
   state.counters["objects"] = static_cast<double>(m.host.model().ids().size());
   state.counters["undoGroups"] = static_cast<double>(m.host.model().closedUndoGroups());
   state.counters["bytesPerConn"] =
       static_cast<double>(bench::heapInUse() - std::min(heapBefore, bench::heapInUse())) / n;
 }
+
+// The heap each connection's regeneration may take from memory already touched (see bench::warmHeap): more than one
+// Update keeps.
+constexpr std::size_t kWarmBytesPerConnection = 24 << 10;
 
 // Runs `command` on every connection of a fresh model in each iteration; `before` prepares it untimed.
 template <class Before, class Command>
@@ -34,21 +39,26 @@ void regenerate(benchmark::State& state, bool sharedMain, Before before, Command
   }();
   benchmark::DoNotOptimize(warm);
   std::unique_ptr<BenchModel> m;
-  std::size_t heapBefore = 0;
+  std::size_t heapBefore = 0, allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     m.reset();
     m = std::make_unique<BenchModel>(n, sharedMain);
     before(*m);
+    bench::warmHeap(static_cast<std::size_t>(n) * kWarmBytesPerConnection);
     heapBefore = bench::heapInUse();
+    allocations = bench::allocations();
     state.ResumeTiming();
     for (int32_t idc : m->connections)
       if (!command(*m, idc)) {
         state.SkipWithError("a regeneration failed");
         return;
       }
+    state.PauseTiming();
+    allocations = bench::allocations() - allocations;
+    state.ResumeTiming();
   }
-  counters(state, *m, heapBefore, n);
+  counters(state, *m, heapBefore, allocations, n);
 }
 
 void BM_BBWUpdate(benchmark::State& state) {
