@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <limits>
 #include <new>
 #include <vector>
 
@@ -110,7 +109,7 @@ void warmHeap(std::size_t bytes) {
   if (std::getenv("TQ_BENCH_COLD")) return;
   // Freed memory stays with the process, and blocks of this size come from the heap, not from a mapping of their own.
   static const bool kept = [] {
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_TRIM_THRESHOLD, -1);  // never trimmed (any positive threshold is below what 100k connections take)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     return true;
   }();
