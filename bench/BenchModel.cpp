@@ -2,6 +2,11 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
 #include "platform/forms/UiDriver.h"
 #include "tarnovell/Registry.h"
 #include "tarnovell/commands/ConnectionMacro.h"
@@ -94,6 +99,34 @@ bool BenchModel::generate(int32_t idc) { return runCommand(host, idc, tarnovell:
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
+namespace {
+std::atomic<std::size_t> gAllocations{0};
+}  // namespace
+
+std::size_t allocations() { return gAllocations.load(std::memory_order_relaxed); }
+
+void warmHeap(std::size_t bytes) {
+  if (std::getenv("TQ_BENCH_COLD")) return;
+  // Freed memory stays with the process, and blocks of this size come from the heap, not from a mapping of their own.
+  static const bool kept = [] {
+    mallopt(M_TRIM_THRESHOLD, -1);  // never trimmed (any positive threshold is below what 100k connections take)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    return true;
+  }();
+  (void)kept;
+  constexpr std::size_t kBlock = 16 << 20;
+  std::vector<void*> blocks;
+  for (std::size_t n = 0; n < bytes; n += kBlock) {
+    void* p = std::malloc(kBlock);
+    if (!p) break;
+    // A write to every page, through volatile: a malloc followed by a memset to zero may become a calloc, which
+    // leaves fresh pages untouched.
+    for (std::size_t k = 0; k < kBlock; k += 4096) static_cast<volatile char*>(p)[k] = 1;
+    blocks.push_back(p);
+  }
+  for (void* p : blocks) std::free(p);
+}
+
 std::string sceneJson(int n) {
   std::string s = R"({"units": "mm", "settings": {"MEASUREMENT": 1, "designCode": "EC3"}, "members": [)";
   std::string conns;
@@ -121,3 +154,15 @@ std::string sceneJson(int n) {
 }
 
 }  // namespace bench
+
+// Counted allocations: how many heap blocks a regeneration asks for is a measure of its own, steadier than time.
+void* operator new(std::size_t n) {
+  bench::gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -25,6 +25,13 @@ struct BenchModel {
 
 // Bytes the process's heap holds now.
 std::size_t heapInUse();
+// Heap allocations made by the process so far (operator new).
+std::size_t allocations();
+// Grows the heap by at least `bytes` of touched, free memory that stays in the process, so that what a measurement
+// allocates next does not wait for the kernel to hand out fresh pages: on a virtual machine a first touch of a page
+// can cost more than the work that allocates it, and how many pages are fresh would depend on which measurement ran
+// before. Off when TQ_BENCH_COLD is set.
+void warmHeap(std::size_t bytes);
 
 // Binds the library's types and a UI driver for the life of the process.
 void prepareLibrary();

@@ -14,14 +14,19 @@ namespace {
 
 using bench::BenchModel;
 
-void counters(benchmark::State& state, BenchModel& m, std::size_t heapBefore, int n) {
+void counters(benchmark::State& state, BenchModel& m, std::size_t heapBefore, std::size_t allocations, int n) {
   state.SetComplexityN(n);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * n);
+  state.counters["allocsPerConn"] = static_cast<double>(allocations) / n;
   state.counters["objects"] = static_cast<double>(m.host.model().ids().size());
   state.counters["undoGroups"] = static_cast<double>(m.host.model().closedUndoGroups());
   state.counters["bytesPerConn"] =
       static_cast<double>(bench::heapInUse() - std::min(heapBefore, bench::heapInUse())) / n;
 }
+
+// The heap each connection's regeneration may take from memory already touched (see bench::warmHeap): more than one
+// Update keeps.
+constexpr std::size_t kWarmBytesPerConnection = 24 << 10;
 
 // Runs `command` on every connection of a fresh model in each iteration; `before` prepares it untimed.
 template <class Before, class Command>
@@ -34,21 +39,26 @@ void regenerate(benchmark::State& state, bool sharedMain, Before before, Command
   }();
   benchmark::DoNotOptimize(warm);
   std::unique_ptr<BenchModel> m;
-  std::size_t heapBefore = 0;
+  std::size_t heapBefore = 0, allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     m.reset();
     m = std::make_unique<BenchModel>(n, sharedMain);
     before(*m);
+    bench::warmHeap(static_cast<std::size_t>(n) * kWarmBytesPerConnection);
     heapBefore = bench::heapInUse();
+    allocations = bench::allocations();
     state.ResumeTiming();
     for (int32_t idc : m->connections)
       if (!command(*m, idc)) {
         state.SkipWithError("a regeneration failed");
         return;
       }
+    state.PauseTiming();
+    allocations = bench::allocations() - allocations;
+    state.ResumeTiming();
   }
-  counters(state, *m, heapBefore, n);
+  counters(state, *m, heapBefore, allocations, n);
 }
 
 void BM_BBWUpdate(benchmark::State& state) {
@@ -79,7 +89,7 @@ void BM_BBWUpdateSharedMain(benchmark::State& state) {
 // it generated and the machinings it put on the two members.
 struct Outcome {
   std::vector<hostsim::Object> objects;
-  std::vector<hostsim::Machining> onMain, onSecondary;
+  hostsim::SharedList<hostsim::Machining> onMain, onSecondary;
 };
 
 const Outcome& outcome() {
@@ -127,7 +137,7 @@ bool bareUpdate(BenchModel& bm, int32_t idc) {
     e.owner = idc;
     made.push_back(id);
   }
-  auto machine = [&](int32_t member, const std::vector<hostsim::Machining>& list) {
+  auto machine = [&](int32_t member, const hostsim::SharedList<hostsim::Machining>& list) {
     hostsim::Object& e = m.edit(member);
     for (hostsim::Machining mc : list) {
       mc.owner = idc;

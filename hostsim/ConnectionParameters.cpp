@@ -1,6 +1,8 @@
 #include "hostsim/ConnectionParameters.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "hostsim/Model.h"
 #include "hostsim/ZeLMParamSetImpl.h"
@@ -48,13 +50,17 @@ void exchangeParameters(Model& model, int32_t idc, const std::shared_ptr<host::Z
                         int16_t direction) {
   auto s = ownParamSet(set);
   if (direction != 0) {
-    // A copy of the stored set: a nested handler may store parameters while the values are written.
-    const auto stored = model.connection(idc).parameters;
-    const auto entries = s->entries();
+    // The values to write and what they take, gathered first: a nested handler may store parameters or register
+    // values while they are written. Only the stored values the set has are copied, not the whole stored set.
+    const auto& stored = model.connection(idc).parameters;
+    const auto& entries = s->entries();
+    std::vector<std::pair<std::shared_ptr<ZeLMParamValueImpl>, com::Variant>> writes;
+    writes.reserve(entries.size());
     for (const auto& [id, value] : entries) {
       auto it = stored.find(id);
-      if (it != stored.end()) value->write(it->second);
+      if (it != stored.end()) writes.emplace_back(value, it->second);
     }
+    for (const auto& [value, v] : writes) value->write(v);
     return;
   }
   const auto& entries = s->entries();

@@ -177,6 +177,9 @@ class Host {
     std::map<std::string, TypeDefaults> typeDefaults;
   };
   std::vector<DrawingSavepoint> savepoints;
+  // A savepoint is good only while its undo group is open: those of closed groups are dropped when a savepoint of a
+  // later group is taken, so the list does not grow with every command. Their handles are not given again.
+  std::size_t savepointsDropped = 0;
 
   // ---- dialog-less commands ----
   CommandConnectionData command;

@@ -142,13 +142,21 @@ void reindex(std::unordered_map<int32_t, std::set<int32_t>>& index, int32_t key,
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
   if (before == now) return;
-  for (int32_t v : before) {
-    auto m = index.find(v);
-    if (m == index.end()) continue;
-    m->second.erase(key);
-    if (m->second.empty()) index.erase(m);
+  // Both lists are sorted: only what left or joined is touched (a member machined by many connections gains one
+  // owner at a time).
+  auto b = before.begin(), n = now.begin();
+  while (b != before.end() || n != now.end()) {
+    if (n == now.end() || (b != before.end() && *b < *n)) {
+      auto m = index.find(*b++);
+      if (m == index.end()) continue;
+      m->second.erase(key);
+      if (m->second.empty()) index.erase(m);
+    } else if (b == before.end() || *n < *b) {
+      index[*n++].insert(key);
+    } else {
+      ++b, ++n;
+    }
   }
-  for (int32_t v : now) index[v].insert(key);
   before = std::move(now);
 }
 }  // namespace
@@ -276,7 +284,8 @@ std::size_t Model::journalBytes() const {
     std::size_t n = 0;
     for (const auto& [id, before] : j.entries) {
       n += sizeof(id) + sizeof(before);
-      if (before) n += sizeof(Object) + before->machinings.size() * sizeof(Machining);
+      // Machinings shared with the live object or another image are counted where they are not.
+      if (before) n += sizeof(Object) + (before->machinings.shared() ? 0 : before->machinings.size() * sizeof(Machining));
     }
     return n;
   };

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "host/Types.h"
+#include "hostsim/Boxed.h"
+#include "hostsim/SharedList.h"
 #include "platform/com/Variant.h"
 
 namespace hostsim {
@@ -216,14 +218,15 @@ struct Object {
   std::string material;
   bool highlighted = false;
   AttrSet attributes;              // free attributes; record facts are served from the records below
-  std::vector<Machining> machinings;
+  SharedList<Machining> machinings;  // shared with the undo images taken of the object, see SharedList
   int32_t activeMachining = -1;
-  std::optional<MemberRecord> member;
-  std::optional<PlateRecord> plate;
-  std::optional<BoltGroupRecord> bolts;
-  std::optional<WeldRecord> weld;
-  std::optional<ConnectionRecord> connection;
-  std::optional<BuiltUpRecord> builtUp;  // on a built-up record: the member it stands for
+  // Its record, at most one of them.
+  Boxed<MemberRecord> member;
+  Boxed<PlateRecord> plate;
+  Boxed<BoltGroupRecord> bolts;
+  Boxed<WeldRecord> weld;
+  Boxed<ConnectionRecord> connection;
+  Boxed<BuiltUpRecord> builtUp;  // on a built-up record: the member it stands for
 };
 
 // Stored defaults of one connection type (keyed by the type key given to InitForType).

@@ -36,14 +36,22 @@ void PvexDocumentImpl::SendCommand(const std::string& text) {
 
 int32_t PvexDocumentImpl::UndoSavepoint() {
   Host::DrawingSavepoint sp{host_->model().savepoint(), host_->model().typeDefaults};
-  host_->savepoints.push_back(std::move(sp));
-  return static_cast<int32_t>(host_->savepoints.size());
+  auto& kept = host_->savepoints;
+  // Groups open one at a time: savepoints of another group than this one's belong to groups already closed.
+  if (!kept.empty() && kept.back().model.group != sp.model.group) {
+    host_->savepointsDropped += kept.size();
+    kept.clear();
+  }
+  kept.push_back(std::move(sp));
+  return static_cast<int32_t>(host_->savepointsDropped + kept.size());
 }
 
 bool PvexDocumentImpl::RollbackToSavepoint(int32_t savepoint) {
-  if (savepoint < 1 || static_cast<std::size_t>(savepoint) > host_->savepoints.size())
+  const std::size_t dropped = host_->savepointsDropped;
+  if (savepoint < 1 || static_cast<std::size_t>(savepoint) > dropped + host_->savepoints.size())
     throwInvalidArg("no such savepoint");
-  const Host::DrawingSavepoint& sp = host_->savepoints[static_cast<std::size_t>(savepoint) - 1];
+  if (static_cast<std::size_t>(savepoint) <= dropped) return false;  // its group is closed
+  const Host::DrawingSavepoint& sp = host_->savepoints[static_cast<std::size_t>(savepoint) - dropped - 1];
   if (!host_->model().rollbackTo(sp.model)) return false;
   host_->model().typeDefaults = sp.typeDefaults;
   return true;

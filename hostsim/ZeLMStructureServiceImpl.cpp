@@ -48,7 +48,7 @@ void clearGenerated(Model& model, int32_t idc, std::optional<GeneratedSince> sin
     auto goes = [&](const Machining& m) { return m.owner == idc && madeAfter(m.serial); };
     if (std::none_of(o.machinings.begin(), o.machinings.end(), goes)) continue;
     hostsim::Object& e = model.edit(id);
-    std::erase_if(e.machinings, goes);
+    e.machinings.erase_if(goes);
     e.activeMachining = -1;
   }
   if (model.connection(idc).generated != kept) model.editConnection(idc).generated = std::move(kept);
@@ -394,7 +394,7 @@ void ZeLMStructureServiceImpl::recordCut(int32_t partId, int32_t idc, const std:
   mc.operation = operation;
   mc.arguments = std::move(args);
   // Made again for the same owner (a second Apply outside a session), it takes the place of the earlier one.
-  const std::vector<Machining>& list = m.get(partId).machinings;
+  const auto& list = m.get(partId).machinings;
   const auto same = std::find_if(list.begin(), list.end(), [&](const Machining& x) {
     return !x.fit && x.owner == mc.owner && x.operation == mc.operation && !x.arguments.empty() &&
            !mc.arguments.empty() && x.arguments[0] == mc.arguments[0];
@@ -511,13 +511,15 @@ int32_t ZeLMStructureServiceImpl::CreateBoltGroup(std::shared_ptr<host::ZeLMBolt
   rec.origin = origin;
   rec.axis = n;
   rec.direction = u;
-  for (double b : linePositions(l2, k2))
-    for (double a : linePositions(l1, k1)) rec.positions.push_back(geo::add(origin, geo::add(geo::scale(u, a), geo::scale(v, b))));
+  const std::vector<double> along1 = linePositions(l1, k1), along2 = linePositions(l2, k2);
+  rec.positions.reserve(along1.size() * along2.size());
+  for (double b : along2)
+    for (double a : along1) rec.positions.push_back(geo::add(origin, geo::add(geo::scale(u, a), geo::scale(v, b))));
 
   const int32_t owner = ownerFor(idc);
   hostsim::Object& o = m.create(ObjectType::BoltGroup);
   const int32_t id = o.id;
-  o.bolts = rec;
+  o.bolts = std::move(rec);
   adopt(id, owner);
   for (int32_t p : parts) {
     Machining drill;

@@ -53,80 +53,86 @@ struct ParamRow {
 
 using C = clZELM_ConAngBBW;
 
-// Ids 1-4, 55 and 5-51, in registration order.
-std::vector<ParamRow> firstRows() {
-  const com::Variant T(true), F(false);
-  const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
-  return {
-      {1, &C::ctBolted, F, "***", true},
-      {2, &C::ctWeldMain, F, "***", true},
-      {3, &C::ctWeldSec, F, "***", true},
-      {4, &C::ctWeldBoth, T, "***", true},
-      {55, &C::CTchkLeng, F, "***", true},
-      {5, &C::ctMaterial, com::Variant("STEEL"), "***"},
-      {6, &C::ctLenAng, I(120), "mm"},
-      {7, &C::ctTypAng, I(0), "***", true},
-      {8, &C::ctSecUpOff, I(60), "mm"},
-      {9, &C::ctSecLowOff, I(0), "mm"},
-      {10, &C::ctMainUpOff, I(10), "mm"},
-      {11, &C::ctMainLowOff, I(10), "mm"},
-      {12, &C::ctDistAxes, I(0), "mm"},
-      {13, &C::ctGapProf, I(0), "mm"},
-      {14, &C::ctLeftAng, T, "***", true},
-      {15, &C::ctRightAng, F, "***", true},
-      {16, &C::ctGap1, I(0), "mm"},
-      {17, &C::ctGap2, I(0), "mm"},
-      {18, &C::ctGap3, I(0), "mm"},
-      {19, &C::ctGap4, I(0), "mm"},
-      {20, &C::ctGap5, I(0), "mm"},
-      {21, &C::ctDistColEdgeL, I(0), "mm"},
-      {22, &C::ctDistColM, I(0), "mm", false, true},
-      {23, &C::ctDistColEdgeR, I(0), "mm"},
-      {24, &C::ctDistRowEdgeT, I(30), "mm"},
-      {25, &C::ctDistRows, I(30), "mm", false, true},
-      {26, &C::ctDistRowEdgeB, I(20), "mm"},
-      {27, &C::ctNumRows, I(2), "***"},
-      {28, &C::ctNumColumns, I(2), "***"},
-      {29, &C::ctHoleDiam, I(20), "mm"},
-      {30, &C::ctBoltDiam, I(12), "mm"},
-      {31, &C::ctBoltGrade, com::Variant(4.6), "***", true},
-      {32, &C::ctBoltData, com::Variant(""), "***", true},
-      {33, &C::ctDistColEdgeLM, I(0), "mm"},
-      {34, &C::ctDistColMM, I(0), "***", false, true},
-      {35, &C::ctDistColEdgeRM, I(0), "mm"},
-      {36, &C::ctDistRowEdgeTM, I(30), "mm"},
-      {37, &C::ctDistRowsM, I(30), "***", false, true},
-      {38, &C::ctDistRowEdgeBM, I(20), "mm"},
-      {39, &C::ctNumRowsM, I(2), "***"},
-      {40, &C::ctNumColumnsM, I(2), "***"},
-      {41, &C::ctHoleDiamM, I(20), "mm"},
-      {42, &C::ctBoltDiamM, I(12), "mm"},
-      {43, &C::ctBoltGradeM, com::Variant(4.6), "***", true},
-      {44, &C::ctBoltDataM, com::Variant(""), "***", true},
-      {45, &C::ctTypWeldSec, com::Variant(""), "***", true},
-      {46, &C::ctTypWeldMain, com::Variant(""), "***", true},
-      {47, &C::ctThWeldSec, I(3), "mm"},
-      {48, &C::ctThWeldMain, I(3), "mm"},
-      {49, &C::ctDistColEdgePrF, I(0), "mm"},
-      {50, &C::cttxtLen2Ang, I(0), "mm"},
-      {51, &C::cttxtRAng, I(0), "mm"},
-  };
+// Ids 1-4, 55 and 5-51, in registration order. Built once: every connection's set-up reads the table.
+const std::vector<ParamRow>& firstRows() {
+  static const std::vector<ParamRow> rows = []() -> std::vector<ParamRow> {
+    const com::Variant T(true), F(false);
+    const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
+    return {
+        {1, &C::ctBolted, F, "***", true},
+        {2, &C::ctWeldMain, F, "***", true},
+        {3, &C::ctWeldSec, F, "***", true},
+        {4, &C::ctWeldBoth, T, "***", true},
+        {55, &C::CTchkLeng, F, "***", true},
+        {5, &C::ctMaterial, com::Variant("STEEL"), "***"},
+        {6, &C::ctLenAng, I(120), "mm"},
+        {7, &C::ctTypAng, I(0), "***", true},
+        {8, &C::ctSecUpOff, I(60), "mm"},
+        {9, &C::ctSecLowOff, I(0), "mm"},
+        {10, &C::ctMainUpOff, I(10), "mm"},
+        {11, &C::ctMainLowOff, I(10), "mm"},
+        {12, &C::ctDistAxes, I(0), "mm"},
+        {13, &C::ctGapProf, I(0), "mm"},
+        {14, &C::ctLeftAng, T, "***", true},
+        {15, &C::ctRightAng, F, "***", true},
+        {16, &C::ctGap1, I(0), "mm"},
+        {17, &C::ctGap2, I(0), "mm"},
+        {18, &C::ctGap3, I(0), "mm"},
+        {19, &C::ctGap4, I(0), "mm"},
+        {20, &C::ctGap5, I(0), "mm"},
+        {21, &C::ctDistColEdgeL, I(0), "mm"},
+        {22, &C::ctDistColM, I(0), "mm", false, true},
+        {23, &C::ctDistColEdgeR, I(0), "mm"},
+        {24, &C::ctDistRowEdgeT, I(30), "mm"},
+        {25, &C::ctDistRows, I(30), "mm", false, true},
+        {26, &C::ctDistRowEdgeB, I(20), "mm"},
+        {27, &C::ctNumRows, I(2), "***"},
+        {28, &C::ctNumColumns, I(2), "***"},
+        {29, &C::ctHoleDiam, I(20), "mm"},
+        {30, &C::ctBoltDiam, I(12), "mm"},
+        {31, &C::ctBoltGrade, com::Variant(4.6), "***", true},
+        {32, &C::ctBoltData, com::Variant(""), "***", true},
+        {33, &C::ctDistColEdgeLM, I(0), "mm"},
+        {34, &C::ctDistColMM, I(0), "***", false, true},
+        {35, &C::ctDistColEdgeRM, I(0), "mm"},
+        {36, &C::ctDistRowEdgeTM, I(30), "mm"},
+        {37, &C::ctDistRowsM, I(30), "***", false, true},
+        {38, &C::ctDistRowEdgeBM, I(20), "mm"},
+        {39, &C::ctNumRowsM, I(2), "***"},
+        {40, &C::ctNumColumnsM, I(2), "***"},
+        {41, &C::ctHoleDiamM, I(20), "mm"},
+        {42, &C::ctBoltDiamM, I(12), "mm"},
+        {43, &C::ctBoltGradeM, com::Variant(4.6), "***", true},
+        {44, &C::ctBoltDataM, com::Variant(""), "***", true},
+        {45, &C::ctTypWeldSec, com::Variant(""), "***", true},
+        {46, &C::ctTypWeldMain, com::Variant(""), "***", true},
+        {47, &C::ctThWeldSec, I(3), "mm"},
+        {48, &C::ctThWeldMain, I(3), "mm"},
+        {49, &C::ctDistColEdgePrF, I(0), "mm"},
+        {50, &C::cttxtLen2Ang, I(0), "mm"},
+        {51, &C::cttxtRAng, I(0), "mm"},
+    };
+  }();
+  return rows;
 }
 
 // Ids 53, 54 and 56-61 (id 52, the family, is registered between them with its catalogue default).
-std::vector<ParamRow> lastRows() {
-  const com::Variant F(false);
-  const com::Variant zero(static_cast<int16_t>(0));
-  return {
-      {53, &C::cttxtUpperEdgeSecond, zero, "mm"},
-      {54, &C::cttxtUpperEdgeMain, zero, "mm"},
-      {56, &C::ctchkSlotSecBeam, F, "***", true},
-      {57, &C::cttxtSlotSecBeam, zero, "mm", false, false, true},
-      {58, &C::cttxtRotateSecBeam, zero, "mm", false, false, true},
-      {59, &C::ctchkSlotMainBeam, F, "***", true},
-      {60, &C::cttxtSlotMainBeam, zero, "mm", false, false, true},
-      {61, &C::cttxtRotateMainBeam, zero, "mm", false, false, true},
-  };
+const std::vector<ParamRow>& lastRows() {
+  static const std::vector<ParamRow> rows = []() -> std::vector<ParamRow> {
+    const com::Variant F(false);
+    const com::Variant zero(static_cast<int16_t>(0));
+    return {
+        {53, &C::cttxtUpperEdgeSecond, zero, "mm"},
+        {54, &C::cttxtUpperEdgeMain, zero, "mm"},
+        {56, &C::ctchkSlotSecBeam, F, "***", true},
+        {57, &C::cttxtSlotSecBeam, zero, "mm", false, false, true},
+        {58, &C::cttxtRotateSecBeam, zero, "mm", false, false, true},
+        {59, &C::ctchkSlotMainBeam, F, "***", true},
+        {60, &C::cttxtSlotMainBeam, zero, "mm", false, false, true},
+        {61, &C::cttxtRotateMainBeam, zero, "mm", false, false, true},
+    };
+  }();
+  return rows;
 }
 
 // The value objects in the order the constructor makes them.

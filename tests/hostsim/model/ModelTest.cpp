@@ -1,6 +1,9 @@
 // The model store, its undo journal and the CAD-side undo marks.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "hostsim/Host.h"
@@ -252,4 +255,85 @@ TEST_F(UndoFixture, ClearingFindsTheConnectionsMachiningsWhereverTheyAre) {
   model.edit(other).machinings[0].owner = c2;
   EXPECT_EQ(model.objectsMachinedBy(c1), std::vector<int32_t>{shared});
   EXPECT_EQ(model.objectsMachinedBy(c2), (std::vector<int32_t>{shared, other}));
+}
+
+// A member's machinings are shared between the member and the undo images taken of it: every kind of change in
+// one group, undone group by group, gives back each earlier list exactly, also after an undo was followed by more
+// changes, and a copy of the object taken in between keeps what it saw.
+TEST_F(UndoFixture, UndoGivesBackEachMachiningListExactly) {
+  const int32_t a = model.createMember(beam(0));
+  model.clearUndoHistory();
+  auto drill = [&](int32_t owner) {
+    Machining m;
+    m.kindKey = "ZELM_DRILL_OBJ";
+    m.owner = owner;
+    m.serial = model.nextMachiningSerial();
+    return m;
+  };
+  using Change = std::function<void(Object&)>;
+  const std::vector<std::pair<const char*, Change>> changes = {
+      {"append", [&](Object& o) { o.machinings.push_back(drill(1)); }},
+      {"append two", [&](Object& o) { o.machinings.push_back(drill(2)), o.machinings.push_back(drill(3)); }},
+      {"change one", [&](Object& o) { o.machinings[1].owner = 9; }},
+      {"erase the first", [&](Object& o) { o.machinings.erase(o.machinings.begin()); }},
+      {"erase by owner", [&](Object& o) { erase_if(o.machinings, [](const Machining& m) { return m.owner == 3; }); }},
+      {"append after erase", [&](Object& o) { o.machinings.push_back(drill(4)); }},
+      {"clear", [&](Object& o) { o.machinings.clear(); }},
+      {"append to cleared", [&](Object& o) { o.machinings.push_back(drill(5)); }},
+  };
+  std::vector<std::vector<int32_t>> owners;  // the list's owners before each change
+  auto ownersNow = [&] {
+    std::vector<int32_t> r;
+    for (const Machining& m : model.get(a).machinings) r.push_back(m.owner);
+    return r;
+  };
+  const Object copyBefore = model.get(a);
+  for (const auto& [what, change] : changes) {
+    owners.push_back(ownersNow());
+    model.beginUndoGroup();
+    change(model.edit(a));
+    model.endUndoGroup();
+  }
+  EXPECT_EQ(ownersNow(), (std::vector<int32_t>{5}));
+  // Undo three steps, then change again: the change must not show in the images still kept.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(model.undoLastGroup());
+  const Object copyAfterUndo = model.get(a);
+  model.beginUndoGroup();
+  model.edit(a).machinings.push_back(drill(7));
+  model.endUndoGroup();
+  EXPECT_EQ(copyAfterUndo.machinings.size() + 1, model.get(a).machinings.size());
+  ASSERT_TRUE(model.undoLastGroup());
+  EXPECT_EQ(model.get(a).machinings, copyAfterUndo.machinings);
+  for (std::size_t k = changes.size() - 3; k-- > 0;) {
+    ASSERT_TRUE(model.undoLastGroup());
+    EXPECT_EQ(ownersNow(), owners[k]) << "before " << changes[k].first;
+  }
+  EXPECT_TRUE(model.get(a).machinings.empty());
+  EXPECT_TRUE(copyBefore.machinings.empty());
+  EXPECT_EQ(copyAfterUndo.machinings.size(), owners[changes.size() - 3].size());
+}
+
+// Every command takes savepoints; the drawing keeps those of the open group only, and the handles of forgotten ones
+// are not given again: an old handle answers False, a new one still rolls back.
+TEST_F(UndoFixture, SavepointsOfClosedGroupsDoNotPileUp) {
+  const int32_t a = model.createMember(beam(0));
+  std::vector<int32_t> handles;
+  for (int i = 0; i < 50; ++i) {
+    model.beginUndoGroup();
+    handles.push_back(doc->UndoSavepoint());
+    handles.push_back(doc->UndoSavepoint());
+    model.endUndoGroup();
+  }
+  EXPECT_LE(host.savepoints.size(), 2u);
+  EXPECT_EQ(std::set<int32_t>(handles.begin(), handles.end()).size(), handles.size());
+  model.beginUndoGroup();
+  const int32_t sp = doc->UndoSavepoint();
+  model.edit(a).member->end = {1, 1, 1};
+  EXPECT_FALSE(doc->RollbackToSavepoint(handles.front()));
+  EXPECT_FALSE(doc->RollbackToSavepoint(handles.back()));
+  EXPECT_EQ(model.get(a).member->end, (Point3{1, 1, 1}));
+  EXPECT_TRUE(doc->RollbackToSavepoint(sp));
+  EXPECT_EQ(model.get(a).member->end, beam(0).end);
+  EXPECT_THROW(doc->RollbackToSavepoint(sp + 1), com::ComError);
+  model.endUndoGroup();
 }
