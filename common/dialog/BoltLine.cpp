@@ -180,6 +180,20 @@ bool spacingChanged(const BoltLine& line, const BoltLineGates& gates) {
   return true;
 }
 
+namespace {
+
+// A value the dialog worked out itself: stored, marked as not taken from the control, shown.
+void writeWorkedOut(host::ZeLMParamValue& p, const com::Variant& v, int16_t precision) {
+  if (v.isString())
+    p.Text(v);
+  else
+    p.SetNumericValue(v, precision);
+  p.FromControl(false);
+  p.Refresh();
+}
+
+}  // namespace
+
 void recountLine(const BoltLine& line, int16_t& idle, bool eventsOn, bool edgeTyped, int16_t precision) {
   forms::TextBox& count = *line.count;
   host::ZeLMParamValue& list = *line.list;
@@ -205,17 +219,9 @@ void recountLine(const BoltLine& line, int16_t& idle, bool eventsOn, bool edgeTy
           line.defaultGroup(f, d, l, L, static_cast<int32_t>(c));
         else
           CalcDefaultBoltsSpacing(f, d, l, L, false);
-        auto write = [&](host::ZeLMParamValue& p, const com::Variant& v) {
-          if (v.isString())
-            p.Text(v);
-          else
-            p.SetNumericValue(v, precision);
-          p.FromControl(false);
-          p.Refresh();
-        };
-        write(*line.first, f);
-        write(list, d);
-        write(*line.last, l);
+        writeWorkedOut(*line.first, f, precision);
+        writeWorkedOut(list, d, precision);
+        writeWorkedOut(*line.last, l, precision);
       }
       idle = -1;
       return;
@@ -231,20 +237,6 @@ void recountLine(const BoltLine& line, int16_t& idle, bool eventsOn, bool edgeTy
   balanceEdges(line, L, s, precision);
   if (!line.countBeforeEdges) count.setText(std::to_string(k + 2));
 }
-
-namespace {
-
-// A value the dialog worked out itself: stored, marked as not taken from the control, shown.
-void writeWorkedOut(host::ZeLMParamValue& p, const com::Variant& v, int16_t precision) {
-  if (v.isString())
-    p.Text(v);
-  else
-    p.SetNumericValue(v, precision);
-  p.FromControl(false);
-  p.Refresh();
-}
-
-}  // namespace
 
 void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t precision, bool imperial) {
   com::ResumeNext rn;

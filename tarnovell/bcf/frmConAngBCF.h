@@ -147,6 +147,9 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   void txtColumnLeftUE_Change();
   void txtBFUE_Change();
   void txtColumnUpUE_Change();
+  // What the four share: the edge takes the typed value less the distance from the beam's edge to the cleat's (web
+  // side: across the depth, the edge's recount kept off; flange side: across the flange width).
+  void beamEdgeFieldTyped(bool web, ParamPtr clZELM_ConAngBCF::*field, ParamPtr clZELM_ConAngBCF::*edge);
 
   // ---- bolt lines (one engine, eight descriptions) ----
   enum class Line : int { WRows, WCols, FRows, FCols, CFRows, CFCols, CWRows, CWCols };

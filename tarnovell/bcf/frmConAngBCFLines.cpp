@@ -5,6 +5,7 @@
 // Also here: offsets and cleat lengths, the four fields measured from the beam's edges and the flange cleats' size
 // check on curved members.
 #include <functional>
+#include <optional>
 
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
@@ -323,46 +324,34 @@ void frmConAngBCF::txtGapProf_AfterUpdate() {
 
 // Typed: the edge it stands for is written back, and that edge's recount must not overwrite what is being typed
 // (web side), or writes the rounded value back (flange side).
-void frmConAngBCF::txtBWUE_Change() {
+void frmConAngBCF::beamEdgeFieldTyped(bool web, ParamPtr clZELM_ConAngBCF::*field, ParamPtr clZELM_ConAngBCF::*edge) {
   if (!Conn || !eventsOn() || EdgeSyncBusy) return;
   auto self = enterCall();
   auto& c = *Conn;
-  const double w = c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng);
-  const double S = AxisSign * bcfValue(c.ctDistAxes) + (c.AbsSlaveH / 2 - w / 2);
-  common::FlagOnExit<bool> editing(EdgeEditBusy, true, false);
-  common::writeLength(*c.ctDistRowEdgeTW, bcfValue(c.cttxtBWUE) - S, uniPrec);
-  c.ctDistRowEdgeTW->ControlEdited(false);
+  // From the beam's edge to the cleat's: across the beam depth (off the axis distance) or the flange width.
+  const double w = web ? (c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng))
+                       : (c.UpPlate != 0 ? c.UpPlateWidth : bcfValue(c.ctLenLowAng));
+  const double S = web ? AxisSign * bcfValue(c.ctDistAxes) + (c.AbsSlaveH / 2 - w / 2) : c.AbsSlaveW / 2 - w / 2;
+  std::optional<common::FlagOnExit<bool>> editing;
+  if (web) editing.emplace(EdgeEditBusy, true, false);
+  common::writeLength(*(c.*edge), bcfValue(c.*field) - S, uniPrec);
+  (c.*edge)->ControlEdited(false);
+}
+
+void frmConAngBCF::txtBWUE_Change() {
+  beamEdgeFieldTyped(true, &clZELM_ConAngBCF::cttxtBWUE, &clZELM_ConAngBCF::ctDistRowEdgeTW);
 }
 
 void frmConAngBCF::txtColumnLeftUE_Change() {
-  if (!Conn || !eventsOn() || EdgeSyncBusy) return;
-  auto self = enterCall();
-  auto& c = *Conn;
-  const double w = c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng);
-  const double S = AxisSign * bcfValue(c.ctDistAxes) + (c.AbsSlaveH / 2 - w / 2);
-  common::FlagOnExit<bool> editing(EdgeEditBusy, true, false);
-  common::writeLength(*c.ctDistRowTWAng, bcfValue(c.cttxtColumnLeftUE) - S, uniPrec);
-  c.ctDistRowTWAng->ControlEdited(false);
+  beamEdgeFieldTyped(true, &clZELM_ConAngBCF::cttxtColumnLeftUE, &clZELM_ConAngBCF::ctDistRowTWAng);
 }
 
 void frmConAngBCF::txtBFUE_Change() {
-  if (!Conn || !eventsOn() || EdgeSyncBusy) return;
-  auto self = enterCall();
-  auto& c = *Conn;
-  const double value = bcfValue(c.cttxtBFUE);
-  const double w = c.UpPlate != 0 ? c.UpPlateWidth : bcfValue(c.ctLenLowAng);
-  common::writeLength(*c.ctDistRowEdgeTF, value - (c.AbsSlaveW / 2 - w / 2), uniPrec);
-  c.ctDistRowEdgeTF->ControlEdited(false);
+  beamEdgeFieldTyped(false, &clZELM_ConAngBCF::cttxtBFUE, &clZELM_ConAngBCF::ctDistRowEdgeTF);
 }
 
 void frmConAngBCF::txtColumnUpUE_Change() {
-  if (!Conn || !eventsOn() || EdgeSyncBusy) return;
-  auto self = enterCall();
-  auto& c = *Conn;
-  const double value = bcfValue(c.cttxtColumnUpUE);
-  const double w = c.UpPlate != 0 ? c.UpPlateWidth : bcfValue(c.ctLenLowAng);
-  common::writeLength(*c.ctDistColRFAng, value - (c.AbsSlaveW / 2 - w / 2), uniPrec);
-  c.ctDistColRFAng->ControlEdited(false);
+  beamEdgeFieldTyped(false, &clZELM_ConAngBCF::cttxtColumnUpUE, &clZELM_ConAngBCF::ctDistColRFAng);
 }
 
 // ---- the flange cleats' size and its check on curved members ----

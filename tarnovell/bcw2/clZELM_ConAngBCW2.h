@@ -51,6 +51,10 @@ class ResumeNext;
 
 namespace tarnovell {
 
+using host::Plane4;
+using host::Point3;
+using host::Vector3;
+
 // The type's key in the host model and in the defaults service; the defaults service keeps five bolt sets for it.
 inline constexpr const char* kBCW2TypeKey = "Tarnovell#TarnovellBCW2";
 inline constexpr int32_t kBCW2BoltSetCount = 5;

@@ -23,9 +23,6 @@ namespace tarnovell {
 
 using com::checked;
 using com::Variant;
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 namespace {
 

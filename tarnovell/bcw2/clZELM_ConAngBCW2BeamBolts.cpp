@@ -22,9 +22,6 @@
 namespace tarnovell {
 
 using com::checked;
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 namespace {
 

@@ -11,9 +11,6 @@
 namespace tarnovell {
 
 using com::checked;
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 std::optional<Point3> clZELM_ConAngBCW2::PenetratePlaneByPointLine(const Point3& Point, const Vector3& Vector,
                                                                    const Plane4& plane) {

@@ -20,15 +20,7 @@ using testsupport::addMember;
 
 // A welded column upright at the origin, 4000 long: depth 300 along world X, flanges 300 wide, web 11, flanges 19.
 int32_t weldedColumn(hostsim::Host& host, std::optional<double> webSplit = std::nullopt) {
-  hostsim::BuiltUpRecord r;
-  r.start = {0, 0, 0};
-  r.end = {0, 0, 4000};
-  r.h = 300;
-  r.b = 300;
-  r.tw = 11;
-  r.tf = 19;
-  r.webSplit = webSplit;
-  return hostsim::createBuiltUpMember(host.model(), r);
+  return hostsim::createBuiltUpMember(host.model(), testsupport::weldedColumnRecord(webSplit));
 }
 
 TEST(BuiltUpMember, TheRecordAndEachOfItsPlatesAnswerForTheWholeMember) {

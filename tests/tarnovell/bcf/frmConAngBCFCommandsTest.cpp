@@ -237,9 +237,7 @@ namespace {
 // A beam whose clear height is no whole number (W14X30): the snapshot Apply stores is the height as measured, so an
 // Update of the unchanged beam finds it as deep as before and leaves the user's cleat alone.
 TEST_F(CommandsTest, UpdateAfterApplyOnAnUnevenClearHeightKeepsTheCleat) {
-  host.setMeasurement(0);
-  column = addMember("W12X26", {0, 0, 0}, {0, 0, 160});
-  beam = addMember("W14X30", {120, 0, 80}, {6.11, 0, 80});
+  imperialFrame("W14X30");
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
   const double clear = dlg->ClearHeight;

@@ -234,9 +234,7 @@ TEST_F(FieldsTest, BentPlateWebCleatLengthMovesNoOffset) {
 
 // Imperial, H 12: offsets unrounded; the length keeps the axis distance, rounding to one and five decimals.
 TEST_F(DialogTest, ImperialOffsets) {
-  host.setMeasurement(0);
-  column = addMember("W12X26", {0, 0, 0}, {0, 0, 160});
-  beam = addMember("W12X26", {120, 0, 80}, {6.11, 0, 80});
+  imperialFrame();
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
   auto& c = *dlg->Conn;

@@ -183,9 +183,7 @@ namespace bcfdlg {
 namespace {
 
 TEST_F(DialogTest, ImperialDefaults) {
-  host.setMeasurement(0);
-  column = addMember("W12X26", {0, 0, 0}, {0, 0, 160});
-  beam = addMember("W12X26", {120, 0, 80}, {6.11, 0, 80});
+  imperialFrame();
   auto dlg = createAsync();
   if (!dlg) GTEST_SKIP() << "the imperial pair is not admitted by the stand-in catalogue";
   auto& c = *dlg->Conn;

@@ -64,6 +64,12 @@ class DialogTest : public ::testing::Test {
     column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
     beam = addMember("IPE 300", {5000, 0, 2000}, {150, 0, 2000});
   }
+  // The host in inches: a W12X26 column 160 high and the beam (a W12X26 unless named) framing into its flange.
+  void imperialFrame(const std::string& beamSection = "W12X26") {
+    host.setMeasurement(0);
+    column = addMember("W12X26", {0, 0, 0}, {0, 0, 160});
+    beam = addMember(beamSection, {120, 0, 80}, {6.11, 0, 80});
+  }
   std::shared_ptr<host::ZelkAMacro> amacro(MacroCommand c) {
     return std::dynamic_pointer_cast<host::ZelkAMacro>(NewConnectionMacro(ConnectionType::BCF, c));
   }

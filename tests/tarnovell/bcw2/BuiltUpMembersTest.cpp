@@ -10,6 +10,7 @@
 #include "host/ZeLMPartGeometry.h"
 #include "hostsim/BuiltUpMembers.h"
 #include "hostsim/MemberGeometry.h"
+#include "tests/support/ModelFixtures.h"
 
 namespace bcw2test {
 namespace {
@@ -29,15 +30,7 @@ class BuiltUp : public BCW2Test {
   }
   // A welded column in the fixture column's place: 300 deep, flanges 300 wide, web 11, flanges 19.
   int32_t weldedColumn(std::optional<double> webSplit = std::nullopt) {
-    hostsim::BuiltUpRecord r;
-    r.start = {0, 0, 0};
-    r.end = {0, 0, 4000};
-    r.h = 300;
-    r.b = 300;
-    r.tw = 11;
-    r.tf = 19;
-    r.webSplit = webSplit;
-    return hostsim::createBuiltUpMember(host.model(), r);
+    return hostsim::createBuiltUpMember(host.model(), testsupport::weldedColumnRecord(webSplit));
   }
   // A welded beam of the IPE 300's outline.
   int32_t weldedBeam(Point3 a, Point3 b) {

@@ -11,6 +11,7 @@
 #include "hostsim/BuiltUpMembers.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tests/support/ModelFixtures.h"
 
 namespace bcw2test {
 namespace {
@@ -69,11 +70,7 @@ TEST_F(CreateModify, PicksAreCheckedAndAskedAgainUntilThreeMembersAreAccepted) {
 }
 
 TEST_F(CreateModify, APlateOfAColumnBuiltFromPlatesIsAColumnButNoBeam) {
-  hostsim::BuiltUpRecord c;
-  c.end = {0, 0, 4000};
-  c.h = c.b = 300;
-  c.tw = 11;
-  c.tf = 19;
+  const hostsim::BuiltUpRecord c = testsupport::weldedColumnRecord();
   const int32_t welded = hostsim::createBuiltUpMember(host.model(), c);
   hostsim::BuiltUpRecord b = c;
   b.beam = true;

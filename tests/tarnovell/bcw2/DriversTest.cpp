@@ -9,6 +9,7 @@
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/Start.h"
+#include "tests/support/ModelFixtures.h"
 
 namespace bcw2test {
 namespace {
@@ -52,12 +53,7 @@ TEST_F(Drivers, TheRoleFinderReadsTheMembersInRoleOrder) {
 }
 
 TEST_F(Drivers, TheRoleFinderTakesTheMemberAListedPlateStandsFor) {
-  hostsim::BuiltUpRecord r;
-  r.end = {0, 0, 4000};
-  r.h = r.b = 300;
-  r.tw = 11;
-  r.tf = 19;
-  const int32_t welded = hostsim::createBuiltUpMember(host.model(), r);
+  const int32_t welded = hostsim::createBuiltUpMember(host.model(), testsupport::weldedColumnRecord());
   const int32_t web = host.model().connection(welded).generated[2];
   struct Case {
     const char* what;

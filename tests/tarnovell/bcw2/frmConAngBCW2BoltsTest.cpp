@@ -11,14 +11,8 @@
 namespace bcw2dlg {
 namespace {
 
-class BoltFields : public DialogTest {
+class BoltFields : public OpenDialogTest {
  public:
-  std::shared_ptr<frmConAngBCW2> dlg;
-  void SetUp() override {
-    DialogTest::SetUp();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-  }
   forms::ComboBox& combo(const char* n) { return dlg->ctl<forms::ComboBox>(n); }
   // Chooses the first listed item that differs from what the combo shows.
   std::string chooseAnother(const char* n) {

@@ -10,48 +10,12 @@
 namespace bcw2dlg {
 namespace {
 
-class Cleats : public DialogTest {
+// Boxes are set with the events off (setBoxes): their handlers only run the control state, which does nothing then.
+class Cleats : public SidedDialogTest {
  public:
-  std::shared_ptr<frmConAngBCW2> dlg;
-  void SetUp() override {
-    DialogTest::SetUp();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-    dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));
-  }
-  void set(std::initializer_list<std::pair<const char*, double>> values) {
-    dlg->EventSwitch->EventsEnabled(false);
-    for (const auto& [name, v] : values) dlg->Conn->byName(name)->SetNumericValue(com::Variant(v), -1);
-    dlg->EventSwitch->EventsEnabled(true);
-  }
-  void setText(const char* name, const std::string& t) {
-    dlg->EventSwitch->EventsEnabled(false);
-    dlg->Conn->byName(name)->Text(com::Variant(t));
-    dlg->EventSwitch->EventsEnabled(true);
-  }
-  // Boxes set with the events off: their handlers only run the control state, which does nothing then.
-  void setBoxes(std::initializer_list<std::pair<const char*, bool>> values) {
-    dlg->EventSwitch->EventsEnabled(false);
-    for (const auto& [name, v] : values) {
-      dlg->ctl<forms::CheckBox>(name).setValue(com::Variant(v));
-      dlg->Conn->byName(std::string("CT") + name)->FromControl(true);
-    }
-    dlg->EventSwitch->EventsEnabled(true);
-  }
-  // A section chosen and taken, with no recount.
-  void section(const char* list, const char* name) {
-    dlg->EventSwitch->EventsEnabled(false);
-    dlg->ctl<forms::ComboBox>(list).setText(name);
-    dlg->Conn->byName(std::string("CT") + list)->FromControl(true);
-    dlg->EventSwitch->EventsEnabled(true);
-  }
   void option(const char* name) {
-    dlg->EventSwitch->EventsEnabled(false);
-    dlg->ctl<forms::OptionButton>(name).setValue(com::Variant(true));
-    dlg->EventSwitch->EventsEnabled(true);
+    quiet([&] { dlg->ctl<forms::OptionButton>(name).setValue(com::Variant(true)); });
   }
-  double value(const char* name) { return dlg->Conn->byName(name)->NumericValue(); }
-  forms::Control& control(const char* name) { return *dlg->controlByName(name); }
   bool on(const char* name) { return control(name).Enabled() && control(name).BackColor() == forms::vbWindowBackground; }
   bool off(const char* name) { return !control(name).Enabled() && control(name).BackColor() == forms::vbScrollBars; }
   bool shown(const char* page) { return control(page).Enabled() && control(page).Visible(); }

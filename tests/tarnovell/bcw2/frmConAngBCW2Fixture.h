@@ -4,12 +4,15 @@
 // that plays the modal shows.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
+#include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZelkAMacro.h"
 #include "hostsim/Host.h"
@@ -116,6 +119,59 @@ class DialogTest : public ::testing::Test {
     return out;
   }
   static std::string text(frmConAngBCW2& d, const std::string& box) { return d.ctl<forms::TextBox>(box).Text(); }
+};
+
+// The dialog a Create has opened, with the writes that go past its handlers (events off, so that none runs) and the
+// reads the tests of its fields share.
+class OpenDialogTest : public DialogTest {
+ public:
+  std::shared_ptr<frmConAngBCW2> dlg;
+  void SetUp() override {
+    DialogTest::SetUp();
+    dlg = createAsync();
+    ASSERT_TRUE(dlg);
+  }
+  void quiet(const std::function<void()>& f) {
+    dlg->EventSwitch->EventsEnabled(false);
+    f();
+    dlg->EventSwitch->EventsEnabled(true);
+  }
+  void set(std::initializer_list<std::pair<const char*, double>> values) {
+    quiet([&] {
+      for (const auto& [name, v] : values) dlg->Conn->byName(name)->SetNumericValue(com::Variant(v), -1);
+    });
+  }
+  void setText(const char* name, const std::string& t) {
+    quiet([&] { dlg->Conn->byName(name)->Text(com::Variant(t)); });
+  }
+  // Boxes ticked and taken into their parameters.
+  void setBoxes(std::initializer_list<std::pair<const char*, bool>> values) {
+    quiet([&] {
+      for (const auto& [name, v] : values) {
+        dlg->ctl<forms::CheckBox>(name).setValue(com::Variant(v));
+        dlg->Conn->byName(std::string("CT") + name)->FromControl(true);
+      }
+    });
+  }
+  // A section chosen and taken, with no recount.
+  void section(const char* list, const char* name) {
+    quiet([&] {
+      dlg->ctl<forms::ComboBox>(list).setText(name);
+      dlg->Conn->byName(std::string("CT") + list)->FromControl(true);
+    });
+  }
+  double value(const char* name) { return dlg->Conn->byName(name)->NumericValue(); }
+  std::string list(const char* name) { return dlg->Conn->byName(name)->Value().toString(); }
+  forms::Control& control(const char* name) { return *dlg->controlByName(name); }
+};
+
+// The same with the symmetry switch off, so that side 2 keeps its own values.
+class SidedDialogTest : public OpenDialogTest {
+ public:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(OpenDialogTest::SetUp());
+    dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));
+  }
 };
 
 }  // namespace bcw2dlg

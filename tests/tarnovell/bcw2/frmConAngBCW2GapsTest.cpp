@@ -9,22 +9,16 @@
 namespace bcw2dlg {
 namespace {
 
-class Gaps : public DialogTest {
+class Gaps : public SidedDialogTest {
  public:
-  std::shared_ptr<frmConAngBCW2> dlg;
   void SetUp() override {
-    DialogTest::SetUp();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-    dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));
-    dlg->EventSwitch->EventsEnabled(false);
-    for (const auto& [name, v] : {std::pair{"CTtxtRightTopWeb1", 30.0}, std::pair{"CTtxtRightTopFlange1", 40.0},
-                                  std::pair{"CTtxtLeftTopWeb2", 20.0}, std::pair{"CTtxtLeftTopFlange2", 25.0}})
-      dlg->Conn->byName(name)->SetNumericValue(com::Variant(v), -1);
-    dlg->EventSwitch->EventsEnabled(true);
+    ASSERT_NO_FATAL_FAILURE(SidedDialogTest::SetUp());
+    set({{"CTtxtRightTopWeb1", 30.0},
+         {"CTtxtRightTopFlange1", 40.0},
+         {"CTtxtLeftTopWeb2", 20.0},
+         {"CTtxtLeftTopFlange2", 25.0}});
   }
   std::string box(const char* n) { return dlg->ctl<forms::TextBox>(n).Text(); }
-  double value(const char* name) { return dlg->Conn->byName(name)->NumericValue(); }
 };
 
 TEST_F(Gaps, EitherBoxOfAPairShowsInTheOtherAndSetsTheEndDistances) {

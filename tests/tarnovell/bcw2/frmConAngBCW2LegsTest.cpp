@@ -13,41 +13,14 @@
 namespace bcw2dlg {
 namespace {
 
-class Legs : public DialogTest {
+class Legs : public SidedDialogTest {
  public:
-  std::shared_ptr<frmConAngBCW2> dlg;
-  void SetUp() override {
-    DialogTest::SetUp();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-    dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));
-  }
-  // Written with the events off, so that no handler runs.
-  void quiet(const std::function<void()>& f) {
-    dlg->EventSwitch->EventsEnabled(false);
-    f();
-    dlg->EventSwitch->EventsEnabled(true);
-  }
-  void set(std::initializer_list<std::pair<const char*, double>> values) {
-    quiet([&] {
-      for (const auto& [name, v] : values) dlg->Conn->byName(name)->SetNumericValue(com::Variant(v), -1);
-    });
-  }
-  void setText(const char* name, const std::string& t) { quiet([&] { dlg->Conn->byName(name)->Text(com::Variant(t)); }); }
-  void section(const char* list, const char* name) {
-    quiet([&] {
-      dlg->ctl<forms::ComboBox>(list).setText(name);
-      dlg->Conn->byName(std::string("CT") + list)->FromControl(true);
-    });
-  }
   void box(const char* name, bool on) {
     quiet([&] {
       dlg->ctl<forms::CheckBox>(name).setValue(com::Variant(on));
       if (auto p = dlg->Conn->byName(std::string("CT") + name)) p->FromControl(true);
     });
   }
-  double value(const char* name) { return dlg->Conn->byName(name)->NumericValue(); }
-  std::string list(const char* name) { return dlg->Conn->byName(name)->Value().toString(); }
   double size(BCW2Size s) { return dlg->Conn->size(s); }
 };
 

@@ -11,36 +11,15 @@
 namespace bcw2dlg {
 namespace {
 
-class Lines : public DialogTest {
+class Lines : public SidedDialogTest {
  public:
-  std::shared_ptr<frmConAngBCW2> dlg;
   void SetUp() override {
-    DialogTest::SetUp();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-    dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));
+    ASSERT_NO_FATAL_FAILURE(SidedDialogTest::SetUp());
     dlg->lineEdited = {};
   }
-  void quiet(const std::function<void()>& f) {
-    dlg->EventSwitch->EventsEnabled(false);
-    f();
-    dlg->EventSwitch->EventsEnabled(true);
-  }
-  void set(std::initializer_list<std::pair<const char*, double>> values) {
-    quiet([&] {
-      for (const auto& [name, v] : values) dlg->Conn->byName(name)->SetNumericValue(com::Variant(v), -1);
-    });
-  }
-  void setText(const char* name, const std::string& t) { quiet([&] { dlg->Conn->byName(name)->Text(com::Variant(t)); }); }
   void box(const char* name, const std::string& t) { quiet([&] { dlg->ctl<forms::TextBox>(name).setText(t); }); }
-  void check(const char* name, bool on) {
-    quiet([&] {
-      dlg->ctl<forms::CheckBox>(name).setValue(com::Variant(on));
-      dlg->Conn->byName(std::string("CT") + name)->FromControl(true);
-    });
-  }
+  void check(const char* name, bool on) { setBoxes({{name, on}}); }
   void type(const char* name, const std::string& t) { dlg->ctl<forms::TextBox>(name).userReplace(t); }
-  double value(const char* name) { return dlg->Conn->byName(name)->NumericValue(); }
   std::string text(const char* name) { return dlg->ctl<forms::TextBox>(name).Text(); }
   // Records each box's name when its handler has finished (a handler subscribed after the dialog's own); the
   // recorders go again with the test.
@@ -58,13 +37,9 @@ class Lines : public DialogTest {
     dlg.reset();
     DialogTest::TearDown();
   }
-  std::string list(const char* name) { return dlg->Conn->byName(name)->Value().toString(); }
   // Beam 1's web rows on an angle cleat of length L: first edge, list and count as given.
   void rows(double L, const std::string& spacing, const std::string& count, double first = 10, double last = 10) {
-    quiet([&] {
-      dlg->ctl<forms::ComboBox>("cmbAngleSide1").setText("L 100x10");
-      dlg->Conn->byName("CTcmbAngleSide1")->FromControl(true);
-    });
+    section("cmbAngleSide1", "L 100x10");
     set({{"CTtxtL1AngleSide1", L}, {"CTtxtUpSideWeb1", first}, {"CTtxtBotSideWeb1", last}});
     setText("CTtxtCenterSideWeb1", spacing);
     box("txtNumRowsB1", count);

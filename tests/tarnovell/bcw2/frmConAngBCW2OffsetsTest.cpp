@@ -9,27 +9,16 @@
 namespace bcw2dlg {
 namespace {
 
-class Offsets : public DialogTest {
+class Offsets : public SidedDialogTest {
  public:
-  std::shared_ptr<frmConAngBCW2> dlg;
   void SetUp() override {
-    DialogTest::SetUp();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-    dlg->ctl<forms::CheckBox>("chkSymmetry").setValue(com::Variant(false));
+    ASSERT_NO_FATAL_FAILURE(SidedDialogTest::SetUp());
     // A 400 clear height with an angle cleat 250 long: free height 150.
     dlg->Conn->HieghtFirstBeam = 400;
     set({{"CTtxtL1AngleSide1", 250}, {"CTtxtCenterOff1", 0}});
     dlg->ctl<forms::ComboBox>("cmbAngleSide1").setText("L 100x10");
     dlg->Conn->byName("CTcmbAngleSide1")->FromControl(true);
   }
-  // Values written with the events off, so that no handler runs.
-  void set(std::initializer_list<std::pair<const char*, double>> values) {
-    dlg->EventSwitch->EventsEnabled(false);
-    for (const auto& [name, v] : values) dlg->Conn->byName(name)->SetNumericValue(com::Variant(v), -1);
-    dlg->EventSwitch->EventsEnabled(true);
-  }
-  double value(const char* name) { return dlg->Conn->byName(name)->NumericValue(); }
 };
 
 TEST_F(Offsets, EachKindOfChangeRestoresTheOtherOffsets) {

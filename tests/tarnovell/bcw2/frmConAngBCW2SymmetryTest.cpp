@@ -9,35 +9,16 @@
 namespace bcw2dlg {
 namespace {
 
-class Symmetry : public DialogTest {
+class Symmetry : public OpenDialogTest {
  public:
-  std::shared_ptr<frmConAngBCW2> dlg;
   void SetUp() override {
-    DialogTest::SetUp();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
+    ASSERT_NO_FATAL_FAILURE(OpenDialogTest::SetUp());
     ASSERT_TRUE(dlg->ctl<forms::CheckBox>("chkSymmetry").Enabled());  // two IPE 300 beams face to face
     box("chkSymmetry", false);
   }
   // A box set as the user would, with the events on.
   void box(const char* name, bool on) { dlg->ctl<forms::CheckBox>(name).setValue(com::Variant(on)); }
   bool ticked(const char* name) { return dlg->ctl<forms::CheckBox>(name).Value().toBool(); }
-  // Values written with the events off, so that no handler runs.
-  void set(std::initializer_list<std::pair<const char*, double>> values) {
-    dlg->EventSwitch->EventsEnabled(false);
-    for (const auto& [name, v] : values) dlg->Conn->byName(name)->SetNumericValue(com::Variant(v), -1);
-    dlg->EventSwitch->EventsEnabled(true);
-  }
-  void setBoxes(std::initializer_list<std::pair<const char*, bool>> values) {
-    dlg->EventSwitch->EventsEnabled(false);
-    for (const auto& [name, v] : values) {
-      dlg->ctl<forms::CheckBox>(name).setValue(com::Variant(v));
-      dlg->Conn->byName(std::string("CT") + name)->FromControl(true);
-    }
-    dlg->EventSwitch->EventsEnabled(true);
-  }
-  double value(const char* name) { return dlg->Conn->byName(name)->NumericValue(); }
-  forms::Control& control(const char* name) { return *dlg->controlByName(name); }
 };
 
 TEST_F(Symmetry, TickedSide2TakesSide1WithTheBeamEdgesSwappedAndIsLocked) {

@@ -58,14 +58,8 @@ TEST_F(DialogTest, MembersTheAnalysisRefusesOpenNothingAndEndTheCommand) {
 }
 
 // The derived values of a new connection, with the cleat section and legs the example gives.
-class Derived : public DialogTest {
+class Derived : public OpenDialogTest {
  public:
-  std::shared_ptr<frmConAngBCW2> dlg;
-  void SetUp() override {
-    DialogTest::SetUp();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-  }
   void recompute(const std::string& section, const std::string& l1, bool imperial = false) {
     for (const char* list : {"cmbAngleSide1", "cmbAngleSide2", "cmbAngleTop1", "cmbAngleTop2"})
       dlg->ctl<forms::ComboBox>(list).setText(section);

@@ -11,31 +11,17 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/SampleRun.h"
+
 namespace {
 
 using json = nlohmann::json;
 
-struct SampleRun {
-  json model;
-  std::string transcript;
-};
+using tqtest::SampleRun;
 
 SampleRun runSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_stif_ang_hor_sample";
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/stif_ang_hor.json --script " + src +
-                          "/data/samples/stif_ang_hor.txt --out model.json > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  SampleRun r;
-  std::ifstream in(dir / "model.json");
-  r.model = json::parse(in);
-  std::ifstream out(dir / "stdout");
-  std::stringstream ss;
-  ss << out.rdbuf();
-  r.transcript = ss.str();
-  return r;
+  return tqtest::runSample(tqtest::processDirectory("tq_stif_ang_hor_sample_"), tqtest::sampleFile("stif_ang_hor.json"),
+                           tqtest::sampleFile("stif_ang_hor.txt"));
 }
 
 TEST(StifAngHorSample, EveryCommandLeavesAFinishedConnectionWithItsParts) {

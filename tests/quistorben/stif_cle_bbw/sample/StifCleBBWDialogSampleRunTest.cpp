@@ -9,46 +9,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include <unistd.h>
+#include "tests/support/SampleRun.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-struct SampleRun {
-  std::string transcript;
-  json model;
-};
+using tqtest::firstDump;
+using tqtest::SampleRun;
 
 SampleRun runDialogSample() {
-  // One directory per process: several checkouts may run their tests at once on one machine.
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tq_stifclebbw_dialog_sample_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/stifclebbw.json --script " + src +
-                          "/data/samples/stifclebbw-dialog.txt --out model.json > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  SampleRun run;
-  std::ifstream log(dir / "stdout");
-  run.transcript.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
-  std::ifstream in(dir / "model.json");
-  run.model = json::parse(in);
-  return run;
-}
-
-// The model printed by the script's first `dump`, after the Create.
-json firstDump(const std::string& transcript) {
-  const auto at = transcript.find("\n{");
-  EXPECT_NE(at, std::string::npos);
-  int depth = 0;
-  size_t end = at + 1;
-  for (; end < transcript.size(); ++end) {
-    if (transcript[end] == '{') ++depth;
-    if (transcript[end] == '}' && --depth == 0) break;
-  }
-  return json::parse(transcript.substr(at + 1, end - at));
+  return tqtest::runSample(tqtest::processDirectory("tq_stifclebbw_dialog_sample_"),
+                           tqtest::sampleFile("stifclebbw.json"), tqtest::sampleFile("stifclebbw-dialog.txt"));
 }
 
 TEST(StifCleBBWDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDialog) {

@@ -12,22 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SampleRun.h"
+
 namespace {
 
 using json = nlohmann::json;
 
 json runSample(std::string& out) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_stifclebbw_sample";
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/stifclebbw.json --script " + src +
-                          "/data/samples/stifclebbw.txt --out model.json > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream log(dir / "stdout");
-  out.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
-  std::ifstream in(dir / "model.json");
-  return json::parse(in);
+  tqtest::SampleRun run =
+      tqtest::runSample(tqtest::processDirectory("tq_stifclebbw_sample_"), tqtest::sampleFile("stifclebbw.json"),
+                        tqtest::sampleFile("stifclebbw.txt"));
+  out = run.transcript;
+  return run.model;
 }
 
 TEST(StifCleBBWSample, UpdateCopyAndMultipleCopyGiveTheStiffenersWeldsAndBolts) {

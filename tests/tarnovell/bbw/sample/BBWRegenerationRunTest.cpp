@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SampleRun.h"
+
 namespace {
 
 using json = nlohmann::json;
@@ -47,9 +49,7 @@ json run(const std::string& name, const std::string& script) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << kScene;
   std::ofstream(dir / "script.txt") << script;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM +
-                          " run --scene scene.json --script script.txt --out model.json > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << name;
+  EXPECT_EQ(tqtest::runDorvSim(dir, "scene.json", "script.txt"), 0) << name;
   std::ifstream in(dir / "model.json");
   return json::parse(in);
 }

@@ -9,20 +9,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/SampleRun.h"
+
 namespace {
 
 using json = nlohmann::json;
 
 json runSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bbw_sample";
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bbw.json --script " + src + "/data/samples/bbw.txt --out model.json" +
-                          " > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream in(dir / "model.json");
-  return json::parse(in);
+  return tqtest::runSample(tqtest::processDirectory("tq_bbw_sample_"), tqtest::sampleFile("bbw.json"),
+                           tqtest::sampleFile("bbw.txt"))
+      .model;
 }
 
 TEST(BBWSample, UpdateGenerateAndCopyGiveCleatsAgainstTheWebsAndBoltsThroughTheParts) {

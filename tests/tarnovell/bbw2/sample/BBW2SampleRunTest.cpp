@@ -13,20 +13,16 @@
 #include <vector>
 #include <algorithm>
 
+#include "tests/support/SampleRun.h"
+
 namespace {
 
 using json = nlohmann::json;
 
 json runSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bbw2_sample";
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bbw2.json --script " + src + "/data/samples/bbw2.txt --out model.json" +
-                          " > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream in(dir / "model.json");
-  return json::parse(in);
+  return tqtest::runSample(tqtest::processDirectory("tq_bbw2_sample_"), tqtest::sampleFile("bbw2.json"),
+                           tqtest::sampleFile("bbw2.txt"))
+      .model;
 }
 
 TEST(BBW2Sample, UpdateGenerateCopyAndMultipleCopyBuildFourCleatsAndFourGroupsPerRecord) {

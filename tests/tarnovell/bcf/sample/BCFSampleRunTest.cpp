@@ -12,24 +12,16 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "tests/support/SampleRun.h"
 
 namespace {
 
 using json = nlohmann::json;
 
 json runSample() {
-  // One directory per process: several checkouts may run their tests at once on one machine.
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tq_bcf_sample_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bcf.json --script " + src + "/data/samples/bcf.txt --out model.json" +
-                          " > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream in(dir / "model.json");
-  return json::parse(in);
+  return tqtest::runSample(tqtest::processDirectory("tq_bcf_sample_"), tqtest::sampleFile("bcf.json"),
+                           tqtest::sampleFile("bcf.txt"))
+      .model;
 }
 
 TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {

@@ -13,31 +13,17 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/SampleRun.h"
+
 namespace {
 
 using json = nlohmann::json;
 
-struct SampleRun {
-  json model;
-  std::string out;
-};
+using tqtest::SampleRun;
 
 SampleRun runSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcpin_sample";
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bcpin.json --script " + src + "/data/samples/bcpin.txt --out model.json" +
-                          " > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  SampleRun r;
-  std::ifstream in(dir / "model.json");
-  r.model = json::parse(in);
-  std::ifstream o(dir / "stdout");
-  std::stringstream s;
-  s << o.rdbuf();
-  r.out = s.str();
-  return r;
+  return tqtest::runSample(tqtest::processDirectory("tq_bcpin_sample_"), tqtest::sampleFile("bcpin.json"),
+                           tqtest::sampleFile("bcpin.txt"));
 }
 
 class BCPinSample : public ::testing::Test {
@@ -48,7 +34,7 @@ class BCPinSample : public ::testing::Test {
     run_ = nullptr;
   }
   static const json& model() { return run_->model; }
-  static const std::string& out() { return run_->out; }
+  static const std::string& out() { return run_->transcript; }
   static inline SampleRun* run_ = nullptr;
 };
 
@@ -135,10 +121,7 @@ TEST(BCPinSampleUndo, OneUndoAfterACreateRemovesThatConnectionWhole) {
     std::ofstream script(dir / "undo.txt");
     script << "set MEASUREMENT 1\npick C1\npick B4\narun Tarnovell1.TarnovellBCPinCreate\ndialog click btnOK\nundo\n";
   }
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bcpin.json --script undo.txt --out model.json > stdout 2> stderr";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile("bcpin.json"), "undo.txt"), 0);
   std::ifstream in(dir / "model.json");
   const json model = json::parse(in);
   ASSERT_EQ(model["connections"].size(), 1u);

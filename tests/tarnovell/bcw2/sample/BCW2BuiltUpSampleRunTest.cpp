@@ -13,33 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SampleRun.h"
+
 namespace {
 
 using json = nlohmann::json;
 
-struct BuiltUpRun {
-  json model;
-  std::string transcript;
-};
+using BuiltUpRun = tqtest::SampleRun;
 
 BuiltUpRun runBuiltUpSample() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("tq_bcw2_builtup_sample_" +
-                                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bcw2-builtup.json --script " + src +
-                          "/data/samples/bcw2-builtup.txt --out model.json > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  BuiltUpRun r;
-  std::ifstream in(dir / "model.json");
-  r.model = json::parse(in);
-  std::ifstream out(dir / "stdout");
-  std::stringstream ss;
-  ss << out.rdbuf();
-  r.transcript = ss.str();
-  return r;
+  return tqtest::runSample(tqtest::testDirectory("tq_bcw2_builtup_sample_"), tqtest::sampleFile("bcw2-builtup.json"),
+                           tqtest::sampleFile("bcw2-builtup.txt"));
 }
 
 std::map<std::string, json> membersByAlias(const json& model) {
@@ -142,16 +126,8 @@ TEST(BCW2BuiltUpSample, UndoTakesAGenerationOnMembersOfPlatesBackWhole) {
     script << "set MEASUREMENT 1\ndump before.json\nconnection 17 members WC2 WB3 WB4\n"
               "run Tarnovell1.TarnovellBCW2Generate\ndump generated.json\nundo\ndump after.json\n";
   }
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bcw2-builtup.json --script undo.txt > stdout 2> stderr";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  auto read = [&](const char* name) {
-    std::ifstream in(dir / name);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  };
+  ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile("bcw2-builtup.json"), "undo.txt"), 0);
+  auto read = [&](const char* name) { return tqtest::readText(dir / name); };
   // The generation built the connection's cleats; the undo leaves the model exactly as it was.
   const json generated = json::parse(read("generated.json"));
   int cleats = 0;

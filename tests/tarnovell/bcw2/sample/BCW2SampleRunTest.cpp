@@ -14,36 +14,17 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
+#include "tests/support/SampleRun.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-struct SampleRun {
-  json model;
-  std::string transcript;
-};
+using tqtest::SampleRun;
 
 SampleRun runSample() {
-  // A directory of the test's own: the tests of this file may run at once.
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("tq_bcw2_sample_" +
-                                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bcw2.json --script " + src + "/data/samples/bcw2.txt --out model.json" +
-                          " > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  SampleRun r;
-  std::ifstream in(dir / "model.json");
-  r.model = json::parse(in);
-  std::ifstream out(dir / "stdout");
-  std::stringstream ss;
-  ss << out.rdbuf();
-  r.transcript = ss.str();
-  return r;
+  return tqtest::runSample(tqtest::testDirectory("tq_bcw2_sample_"), tqtest::sampleFile("bcw2.json"),
+                           tqtest::sampleFile("bcw2.txt"));
 }
 
 TEST(BCW2Sample, EveryCommandLeavesAFinishedRecordWithItsBeamEndsOnTheWebFaces) {
@@ -226,12 +207,7 @@ json runScript(const std::string& name, const std::string& script) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tq_bcw2_" + name);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bcw2.json --script script.txt --out model.json > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream in(dir / "model.json");
-  json model = json::parse(in);
+  json model = tqtest::runSample(dir, tqtest::sampleFile("bcw2.json"), "script.txt").model;
   model.erase("typeDefaults");
   return model;
 }
@@ -305,23 +281,8 @@ namespace {
 
 // The dialog script: Create and Modify through the dialog, then the four dialog-less commands on what it made.
 SampleRun runDialogSample() {
-  // A directory of this process's own: test runs of other builds share the temporary directory.
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tq_bcw2_dialog_sample_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string src = TQ_SOURCE_DIR;
-  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + src +
-                          "/data/samples/bcw2.json --script " + src + "/data/samples/bcw2-dialog.txt --out model.json" +
-                          " > stdout 2> stderr";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  SampleRun r;
-  std::ifstream in(dir / "model.json");
-  r.model = json::parse(in);
-  std::ifstream out(dir / "stdout");
-  std::stringstream ss;
-  ss << out.rdbuf();
-  r.transcript = ss.str();
-  return r;
+  return tqtest::runSample(tqtest::processDirectory("tq_bcw2_dialog_sample_"), tqtest::sampleFile("bcw2.json"),
+                           tqtest::sampleFile("bcw2-dialog.txt"));
 }
 
 TEST(BCW2DialogSample, TheDialogMakesAndModifiesARecordThatTheOtherCommandsRunOn) {

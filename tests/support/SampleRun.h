@@ -1,0 +1,75 @@
+#pragma once
+// dorv-sim run on a scene and a script, as the sample tests run it: in a directory of the test's choosing, the model
+// written to model.json there and what the run printed to stdout. A test target that includes this defines
+// TQ_SOURCE_DIR (the source tree) and TQ_DORV_SIM (the dorv-sim executable).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include <unistd.h>
+
+namespace tqtest {
+
+struct SampleRun {
+  nlohmann::json model;
+  std::string transcript;
+};
+
+// A file of the source tree's data/samples, by its name.
+inline std::string sampleFile(const std::string& name) { return std::string(TQ_SOURCE_DIR) + "/data/samples/" + name; }
+
+inline std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs dorv-sim in `dir` (made if missing) on the scene and script given (absolute, or relative to `dir`), writing
+// model.json, stdout and stderr there; answers the exit status.
+inline int runDorvSim(const std::filesystem::path& dir, const std::string& scene, const std::string& script) {
+  std::filesystem::create_directories(dir);
+  const std::string cmd = "cd " + dir.string() + " && " + TQ_DORV_SIM + " run --scene " + scene + " --script " +
+                          script + " --out model.json > stdout 2> stderr";
+  return std::system(cmd.c_str());
+}
+
+// The same, expecting the run to succeed: the model it wrote and what it printed.
+inline SampleRun runSample(const std::filesystem::path& dir, const std::string& scene, const std::string& script) {
+  EXPECT_EQ(runDorvSim(dir, scene, script), 0);
+  SampleRun r;
+  std::ifstream in(dir / "model.json");
+  r.model = nlohmann::json::parse(in);
+  r.transcript = readText(dir / "stdout");
+  return r;
+}
+
+// A directory under the temporary one named after the running test: the tests of one file may run at once.
+inline std::filesystem::path testDirectory(const std::string& prefix) {
+  return std::filesystem::temp_directory_path() /
+         (prefix + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+}
+
+// A directory under the temporary one of this process's own: several checkouts may run their tests at once on one
+// machine.
+inline std::filesystem::path processDirectory(const std::string& prefix) {
+  return std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
+}
+
+// The model printed by a script's first `dump`.
+inline nlohmann::json firstDump(const std::string& transcript) {
+  const auto at = transcript.find("\n{");
+  EXPECT_NE(at, std::string::npos);
+  int depth = 0;
+  size_t end = at + 1;
+  for (; end < transcript.size(); ++end) {
+    if (transcript[end] == '{') ++depth;
+    if (transcript[end] == '}' && --depth == 0) break;
+  }
+  return nlohmann::json::parse(transcript.substr(at + 1, end - at));
+}
+
+}  // namespace tqtest
