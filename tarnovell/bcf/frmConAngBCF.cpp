@@ -32,6 +32,7 @@
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/BoltSetFields.h"
 
 namespace tarnovell {
 
@@ -309,21 +310,16 @@ com::Variant frmConAngBCF::initFormImperial() { return openDialog(true); }
 
 void frmConAngBCF::bindBoltCombos() {
   auto& c = *Conn;
-  auto ids = [](std::initializer_list<int16_t> v) {
-    std::vector<Variant> out;
-    for (int16_t n : v) out.emplace_back(n);
-    return Variant(com::SafeArray::ofVariants(out));
-  };
   // The connection being edited, 0 for a new one: the module's selection may still name an earlier Modify's.
   int32_t connId = Conn->idc;
   checked(c.BoltC)->BindCombos(cboBoltDiamC, cboGradeC, c.ctBoltDataFAng->Value().toString(), c.struct_, connId, 1,
-                               ids({4, 5, 7, 9}));
+                               BoltComboCodes({4, 5, 7, 9}));
   connId = Conn->idc;
   checked(c.BoltW)->BindCombos(cboBoltDiamW, cboGradeW, c.ctBoltDataW->Value().toString(), c.struct_, connId, 2,
                                Variant(int16_t{6}));
   connId = Conn->idc;
   checked(c.BoltF)->BindCombos(cboBoltDiamF, cboGradeF, c.ctBoltDataF->Value().toString(), c.struct_, connId, 3,
-                               ids({8, 10}));
+                               BoltComboCodes({8, 10}));
 }
 
 com::Variant frmConAngBCF::openDialog(bool imperial) {

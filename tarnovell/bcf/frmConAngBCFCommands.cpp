@@ -25,6 +25,7 @@
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/BoltSetFields.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
@@ -75,11 +76,6 @@ void frmConAngBCF::rebindBoltCombos() {
   const int n = on(c.ctLeftAng) + on(c.ctRightAng) + on(c.ctUpAng) + on(c.ctLowAng);
   const bool web = on(c.ctLeftAng) || on(c.ctRightAng);
   const bool flange = on(c.ctUpAng) || on(c.ctLowAng);
-  auto ids = [](std::initializer_list<int16_t> v) {
-    std::vector<Variant> out;
-    for (int16_t k : v) out.emplace_back(k);
-    return Variant(com::SafeArray::ofVariants(out));
-  };
   auto bindW = [&](int32_t group) {
     int32_t connId = c.idc;
     checked(c.BoltW)->BindCombos(cboBoltDiamW, cboGradeW, c.ctBoltDataW->Value().toString(), StructServ, connId,
@@ -88,12 +84,12 @@ void frmConAngBCF::rebindBoltCombos() {
   auto bindC = [&](int32_t group) {
     int32_t connId = c.idc;
     checked(c.BoltC)->BindCombos(cboBoltDiamC, cboGradeC, c.ctBoltDataFAng->Value().toString(), StructServ, connId,
-                                 group, ids({4, 5, 7, 9}));
+                                 group, BoltComboCodes({4, 5, 7, 9}));
   };
   auto bindF = [&](int32_t group) {
     int32_t connId = c.idc;
     checked(c.BoltF)->BindCombos(cboBoltDiamF, cboGradeF, c.ctBoltDataF->Value().toString(), StructServ, connId,
-                                 group, ids({8, 10}));
+                                 group, BoltComboCodes({8, 10}));
   };
   const int first = web ? 1 : 0;
   if (on(c.ctBolted)) {

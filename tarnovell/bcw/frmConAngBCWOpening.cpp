@@ -29,6 +29,7 @@
 #include "tarnovell/bcw/frmConAngBCWTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/BoltSetFields.h"
 
 namespace tarnovell {
 
@@ -167,20 +168,16 @@ void frmConAngBCW::bindParameters(bool imperial) {
 
 void frmConAngBCW::rebindBoltCombos(const std::shared_ptr<host::ZeLMStructureService>& structure) {
   auto& c = *Conn;
-  auto ids = [](std::initializer_list<int16_t> v) {
-    std::vector<Variant> out;
-    for (int16_t n : v) out.emplace_back(n);
-    return Variant(com::SafeArray::ofVariants(out));
-  };
-  int32_t connId = gSelConnId;
+  // The connection being edited, 0 for a new one: the module's selection may still name an earlier Modify's.
+  int32_t connId = c.idc;
   checked(c.BoltC)->BindCombos(cboBoltDiam, cboGrade, c.ctBoltData->Value().toString(), structure, connId, 1,
-                               ids({11, 13, 2, 3}));
-  connId = gSelConnId;
+                               BoltComboCodes({11, 13, 2, 3}));
+  connId = c.idc;
   checked(c.BoltB)->BindCombos(cboBoltDiamB, cboGradeB, c.ctBoltDataB->Value().toString(), structure, connId, 2,
                                Variant(int16_t{4}));
-  connId = gSelConnId;
+  connId = c.idc;
   checked(c.BoltF)->BindCombos(cboBoltDiamF, cboGradeF, c.cttxtBoltDataF->Value().toString(), structure, connId, 3,
-                               ids({12, 14}));
+                               BoltComboCodes({12, 14}));
 }
 
 void frmConAngBCW::SyncDimensionSnapshot() {

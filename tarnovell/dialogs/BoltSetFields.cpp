@@ -1,5 +1,7 @@
 #include "tarnovell/dialogs/BoltSetFields.h"
 
+#include <vector>
+
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
@@ -21,6 +23,12 @@ void BoltDiameterChanged(host::ZeLMBoltDefinition& bolt, host::ZeLMParamValue& d
   hole.LowerBound(com::Variant(d), -1, -1);
   hole.SetNumericValue(com::Variant(bolt.HoleDiameter(d, imperial ? 0 : 1)), -1);
   hole.FromControl(false);
+}
+
+com::Variant BoltComboCodes(std::initializer_list<int16_t> codes) {
+  std::vector<com::Variant> out;
+  for (int16_t n : codes) out.emplace_back(n);
+  return com::Variant(com::SafeArray::ofVariants(out));
 }
 
 void BoltGradeChanged(host::ZeLMBoltDefinition& bolt, const std::string& grade) {

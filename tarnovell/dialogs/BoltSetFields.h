@@ -1,7 +1,11 @@
 #pragma once
 // The bolt-set fields of the Tarnovell cleat dialogs: the chosen bolt diameter and grade passed on to the bolt set,
 // the hole diameter kept in step with the bolt diameter, and the slotted-hole fields and pictures.
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+
+#include "platform/com/Variant.h"
 
 #include "platform/forms/Image.h"
 #include "platform/forms/TextBox.h"
@@ -26,6 +30,9 @@ void BoltGradeChanged(host::ZeLMBoltDefinition& bolt, const std::string& grade);
 void SlottedHolesClicked(host::ZeLMParamValue& flag, forms::Image& plain, forms::Image& slotted,
                          forms::TextBox& length, forms::TextBox& rotation,
                          host::ZeLMParamValue* sharedWith = nullptr);
+
+// The field codes a bolt set's combos are bound with, as the host takes a list of them.
+com::Variant BoltComboCodes(std::initializer_list<int16_t> codes);
 
 // A value set again through its field after its bounds changed: the field emptied, the value set from its own text,
 // unrounded, and shown anew. The value itself stays; the handlers of the field must be held by the caller.

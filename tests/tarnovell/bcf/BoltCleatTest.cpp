@@ -1,6 +1,7 @@
 // The bolt group of one cleat leg: the origin at the last row and column of the layout, the spacing lists
 // reversed for it, and the mirror and invert options.
 #include <algorithm>
+#include <numbers>
 #include <set>
 
 #include "BCFFixture.h"
@@ -87,6 +88,20 @@ TEST_F(BCFBoltCleatTest, UpLegOfAnAngleRunsItsRowsDownTheLegFromTheLastRow) {
     got.insert({p[0], p[2]});
   }
   EXPECT_EQ(got, grid({50, 100, 160}, {30, 65}));
+}
+
+// A BFL 8x90 folded at a right angle: its first leg 200 long along −X from (200, 0, 0) (outer face y = −4, width
+// across Z), its up leg rising along +Y from the heel at x = 0. The origin is the last row and column: rows from
+// the heel's face (−4 + 30 + 35) down the leg, columns from the edge (45 − 40 − 110) back across the width; all
+// bolts in the up leg's outer face x = 0.
+TEST_F(BCFBoltCleatTest, UpLegOfAFoldedPlateRunsItsRowsAlongItsDefinitionPoints) {
+  const int32_t folded = c->struct_->CreateFoldedAngle("BFL 8x90", {200, 0, 0}, {0, 1, 0}, {-1, 0, 0}, 200, 120, 12,
+                                                       std::numbers::pi / 2, 0, "", "", 3);
+  double left = 40, right = 70;
+  const int32_t id = c->BoltCleat(folded, {beam}, left, "60 50", right, 0, "35", 30, c->ctBoltDataW, c->BoltW, 14, 6,
+                                  200, 90, true, false, false, false, 0, 0, 0);
+  ASSERT_NE(id, 0);
+  EXPECT_EQ(tarnovelltest::inPlane(object(id).bolts->positions, 0, 0), grid({26, 61}, {-105, -55, 5}));
 }
 
 }  // namespace bcftest

@@ -1,5 +1,7 @@
 // The bolt group of one cleat leg laid from the cleat standing in the model: the leg and its origin by the cleat's
 // kind, "Long leg to column" and the leg asked for, and the column list and edges under Mirror and ColInvert.
+#include <numbers>
+
 #include "BCWFixture.h"
 #include "tests/tarnovell/support/BoltPositions.h"
 #include "host/ZeLMStructureService.h"
@@ -85,6 +87,15 @@ TEST_F(BCWBoltCleatTest, MirrorExchangesTheEdgesAndColInvertReversesTheColumnLis
     SCOPED_TRACE(k.name);
     EXPECT_EQ(layout(angle, false, 0, k.colInvert, k.mirror, 2, 0), grid(k.xs, {25, 60}));
   }
+}
+
+// A BFL 8x90 folded at a right angle: its first leg 200 long along −X from (200, 0, 0) (outer face y = −4, width
+// across Z), its up leg rising along +Y from the heel at x = 0. The up leg's bolts lie in its outer face x = 0,
+// the rows up the leg from the heel's face (−4 + 30), the columns across the width from the edge +45 − 40.
+TEST_F(BCWBoltCleatTest, FoldedPlateBoltsItsUpLegFromTheHeelAlongItsDefinitionPoints) {
+  const int32_t folded = c->struct_->CreateFoldedAngle("BFL 8x90", {200, 0, 0}, {0, 1, 0}, {-1, 0, 0}, 200, 120, 12,
+                                                       std::numbers::pi / 2, 0, "", "", 3);
+  EXPECT_EQ(layout(folded, true, 0, false, false, 0, 0), grid({26, 61}, {5, -55, -105}));
 }
 
 }  // namespace bcwtest

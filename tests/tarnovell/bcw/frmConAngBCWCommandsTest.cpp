@@ -5,6 +5,7 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "hostsim/SectionTable.h"
+#include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/geometry/profile_families.h"
 #include "frmConAngBCWTestFixture.h"
@@ -324,6 +325,40 @@ TEST_F(CommandsTest, DefineNewSavesTheColumnAndBeamWebBoltSetsButNotTheFlangeSet
   EXPECT_TRUE(saved.boltDefinitions.count(0));
   EXPECT_TRUE(saved.boltDefinitions.count(1));
   EXPECT_FALSE(saved.boltDefinitions.count(2));
+}
+
+// A Create after a Modify binds the bolt combos for a new connection (0), not for the one the Modify edited, also
+// when Match properties binds them again.
+TEST_F(CommandsTest, CreateAfterModifyBindsTheBoltsForANewConnection) {
+  metricFrame();
+  auto bound = [](const std::shared_ptr<host::ZeLMBoltDefinition>& bolt) {
+    return dynamic_cast<hostsim::ZeLMBoltDefinitionImpl&>(*bolt).boundConnectionId();
+  };
+  auto first = createAsync();
+  ASSERT_TRUE(first);
+  first->btnOK->userClick();
+  first.reset();
+  deliver();
+  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).back();
+  resetModuleState();
+  host.selection = {idc};
+  auto m = running = amacro(MacroCommand::Modify);
+  ASSERT_TRUE(m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication()).succeeded());
+  auto edit = frmConAngBCW::loadedInstance();
+  ASSERT_TRUE(edit);
+  for (const auto& bolt : {edit->Conn->BoltC, edit->Conn->BoltB, edit->Conn->BoltF}) EXPECT_EQ(bound(bolt), idc);
+  edit->btnClose->userClick();
+  edit.reset();
+  ASSERT_EQ(gSelConnId, idc);
+  const int32_t stale = gSelConnId;
+  resetModuleState();
+  gSelConnId = stale;
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  for (const auto& bolt : {dlg->Conn->BoltC, dlg->Conn->BoltB, dlg->Conn->BoltF}) EXPECT_EQ(bound(bolt), 0);
+  host.queuePick(idc);
+  dlg->btnMatchProp->userClick();
+  for (const auto& bolt : {dlg->Conn->BoltC, dlg->Conn->BoltB, dlg->Conn->BoltF}) EXPECT_EQ(bound(bolt), 0);
 }
 
 }  // namespace
