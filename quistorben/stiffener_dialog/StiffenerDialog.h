@@ -19,6 +19,7 @@
 
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/FlagOnExit.h"
+#include "common/dialog/GenerateFromDialog.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
@@ -306,23 +307,9 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     return restart;
   }
 
-  // Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
-  // what it left pending.
+  // Apply and OK: the shared routine, so a failed generation is taken back as one step of the command.
   void generate(int32_t command, bool ok) {
-    auto self = this->enterCall();
-    com::ResumeNext rn;
-    rn([] {
-      auto errors = common::frmErrors::instance();
-      errors->SendStr(errors->text("Gen_con"));
-    });
-    if (gAMacroMode != 0) {
-      rn([command] { com::checked(gMacroCookie)->PostCommand(command); });
-      return;
-    }
-    auto conn = Conn;
-    rn([&] { ok ? com::checked(conn)->onOk() : com::checked(conn)->onApply(); });
-    rn([&] { common::frmErrors::instance()->CheckError(this->shared_from_this()); });
-    if (ok) rn([&] { forms::Unload(*this); });
+    common::GenerateFromDialog(*this, command, ok, gAMacroMode != 0, gMacroCookie);
   }
 
   // A host dialog: hide, act (failures skipped), show again.
