@@ -307,9 +307,10 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     return restart;
   }
 
-  // Apply and OK: the shared routine, so a failed generation is taken back as one step of the command.
+  // Apply and OK: the shared routine, so a failed generation is taken back as one step of the command (the
+  // stiffener generations pass no host failure over in their normal course: one passed over fails the step too).
   void generate(int32_t command, bool ok) {
-    common::GenerateFromDialog(*this, command, ok, gAMacroMode != 0, gMacroCookie);
+    common::GenerateFromDialog(*this, command, ok, gAMacroMode != 0, gMacroCookie, true);
   }
 
   // A host dialog: hide, act (failures skipped), show again.
