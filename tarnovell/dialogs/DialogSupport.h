@@ -38,9 +38,10 @@ void FamilyEditorAndBack(forms::ComboBox& list, const std::function<void()>& hid
                          const std::function<void()>& showAgain);
 
 
-// Apply and OK of a Tarnovell connection dialog: the shared routine with this library's command mode and cookie.
+// Apply and OK of a Tarnovell connection dialog: the shared routine with this library's command mode and cookie. The
+// Tarnovell generations pass no host failure over in their normal course: one passed over fails the step.
 template <class Dialog>
-void GenerateFromDialog(Dialog& dialog, int32_t command, bool ok, bool passedOverFails = false) {
+void GenerateFromDialog(Dialog& dialog, int32_t command, bool ok, bool passedOverFails = true) {
   common::GenerateFromDialog(dialog, command, ok, gAMacroMode != 0, gMacroCookie, passedOverFails);
 }
 

@@ -125,7 +125,14 @@ class TypeSampleHost {
   // Closes a dialog a command left open, so that nothing of it reaches the next host.
   void closeDialog() {
     host.stopFaultInjection();
-    if (dialogOpen()) click("btnClose");
+    // The dialogs name their Close button either way.
+    for (const char* close : {"btnClose", "cmdClose"}) {
+      if (!dialogOpen()) return;
+      try {
+        click(close);
+      } catch (...) {
+      }
+    }
   }
   void dialogless(int32_t idc, std::vector<int32_t> members) {
     host.command = {};
