@@ -42,6 +42,7 @@
 #include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
+#include "quistorben/stiffener_dialog/StiffenerFieldRanges.h"
 
 namespace quistorben {
 
@@ -148,6 +149,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
   void btnDefNew_Click() {
     auto self = this->enterCall();
+    // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
+    if (!common::FieldsAllowed(*this, stiffenerFieldRanges())) return;
     const int16_t wasEditing = gEditExisting;
     gEditExisting = 0;
     DefNewPending = -1;
@@ -310,6 +313,12 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // Apply and OK: the shared routine, so a failed generation is taken back as one step of the command (the
   // stiffener generations pass no host failure over in their normal course: one passed over fails the step too).
   void generate(int32_t command, bool ok) {
+    // Nothing is built from a field the code cannot hold: Apply leaves the dialog for the user to mend it, OK closes
+    // it.
+    if (!common::FieldsAllowed(*this, stiffenerFieldRanges())) {
+      if (ok && this->isLoaded()) forms::Unload(*this);
+      return;
+    }
     common::GenerateFromDialog(*this, command, ok, gAMacroMode != 0, gMacroCookie, true);
   }
 
