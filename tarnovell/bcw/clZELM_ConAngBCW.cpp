@@ -416,8 +416,6 @@ void installBCWConnectionClass() {
   const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BCW);
   ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
   row.newConnection = [] { return std::static_pointer_cast<OneSidedConnection>(std::make_shared<clZELM_ConAngBCW>()); };
-  // Its generation still passes a host failure over in its normal course (an angle to a zero-length vector).
-  row.passedOverFailureFails = false;
   ConnectionTypeTable::set(ConnectionType::BCW, std::move(row));
 }
 

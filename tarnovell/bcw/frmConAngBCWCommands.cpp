@@ -40,9 +40,9 @@ bool IsCleatSectionType(int16_t code, bool anglesAllowed) {
 
 bool frmConAngBCW::takeCreateRestart() { return std::exchange(bcwCreateRestart, false); }
 
-void frmConAngBCW::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, false); }
+void frmConAngBCW::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
 
-void frmConAngBCW::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true, false); }
+void frmConAngBCW::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
 
 void frmConAngBCW::btnClose_Click() { forms::Unload(*this); }
 

@@ -158,10 +158,7 @@ const TypeSample kSamples[] = {
     {"BBW2", "bbw2.json", "Tarnovell1.TarnovellBBW2", 10, {"MB", "S1", "S2"}, {"MB3", "U1", "U2"}, "btnApply",
      "btnOK", {"T1", "T2", "MB2"}, false, {"MB2", "T1", "T2"}, true},
     {"BCW", "bcw.json", "Tarnovell1.TarnovellBCW", 10, {"COL", "B1"}, {"COL5", "B5"}, "BtnApply", "btnOK",
-     {"COL2", "B3"}, false, {"COL3", "B4"}, true,
-     "its generation passes host failures over in its normal course (the member check measures an angle to a "
-     "zero-length vector), so a failure passed over cannot fail the step: a failing geometry call leaves a "
-     "different connection"},
+     {"COL2", "B3"}, false, {"COL3", "B4"}, true},
     {"BCW2", "bcw2.json", "Tarnovell1.TarnovellBCW2", 50, {"C4", "B7", "B8"}, {"C2", "B3", "B4"}, "cmdApply", "cmdOK",
      {"C11", "B21", "B22"}, true, {"C7", "B13", "B14"}, true,
      "a host failure while the members are read is reported as members that do not qualify, its dialog's Apply "
