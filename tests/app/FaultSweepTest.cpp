@@ -151,6 +151,7 @@ struct TypeSample {
   std::vector<std::string> mcopyTarget;         // a multiple copy of the stored connection onto one target
   bool generate;                                // the type has a Generate
   const char* holes = nullptr;                  // what the sweep still finds in the type (its rows are skipped)
+  const char* dialogHoles = nullptr;            // ... in its dialog only (the dialog rows are skipped)
 };
 
 // The types built after BBW, each on its own sample (data/samples/). Every command of each type is swept.
@@ -160,9 +161,9 @@ const TypeSample kSamples[] = {
     {"BCW", "bcw.json", "Tarnovell1.TarnovellBCW", 10, {"COL", "B1"}, {"COL5", "B5"}, "BtnApply", "btnOK",
      {"COL2", "B3"}, false, {"COL3", "B4"}, true},
     {"BCW2", "bcw2.json", "Tarnovell1.TarnovellBCW2", 50, {"C4", "B7", "B8"}, {"C2", "B3", "B4"}, "cmdApply", "cmdOK",
-     {"C11", "B21", "B22"}, true, {"C7", "B13", "B14"}, true,
-     "a host failure while the members are read is reported as members that do not qualify, its dialog's Apply "
-     "and OK are not one step yet, and a failing posted command leaves the dialog open"},
+     {"C11", "B21", "B22"}, true, {"C7", "B13", "B14"}, true, nullptr,
+     "its dialog's Apply and OK are not yet the shared routine: a posted command the host could not take leaves the "
+     "dialog open and unreported"},
     {"BCF", "bcf.json", "Tarnovell1.TarnovellBCF", 10, {"COL", "B1"}, {"COL5", "B5"}, "BtnApply", "btnOK",
      {"COL2", "B3"}, false, {"COL3", "B4"}, true},
     {"BCPin", "bcpin.json", "Tarnovell1.TarnovellBCPin", 8, {"C1", "B7"}, {"C1", "B4"}, "BtnApply", "btnOK",
@@ -198,9 +199,9 @@ std::vector<SweepRow> rowsOf(const TypeSample& s) {
     t.click(s.ok);
   };
   auto row = [&s](const char* command, std::function<void(TypeSampleHost&)> prepare,
-                  std::function<void(TypeSampleHost&)> run) {
+                  std::function<void(TypeSampleHost&)> run, const char* dialogHoles = nullptr) {
     return SweepRow{std::string(s.name) + command, s.scene, s.type, s.stored, std::move(prepare), std::move(run),
-                    s.holes};
+                    s.holes ? s.holes : dialogHoles};
   };
   std::vector<SweepRow> rows;
   if (!s.createPicks.empty()) {
@@ -210,7 +211,7 @@ std::vector<SweepRow> rowsOf(const TypeSample& s) {
                          t.arun("Create");
                          ASSERT_TRUE(t.dialogOpen()) << t.transcript();
                        },
-                       applyThenOk));
+                       applyThenOk, s.dialogHoles));
     rows.push_back(row("ModifyApplyOk",
                        [update](TypeSampleHost& t) {
                          update(t);
@@ -218,7 +219,7 @@ std::vector<SweepRow> rowsOf(const TypeSample& s) {
                          t.arun("Modify");
                          ASSERT_TRUE(t.dialogOpen()) << t.transcript();
                        },
-                       applyThenOk));
+                       applyThenOk, s.dialogHoles));
   }
   rows.push_back(row("Copy",
                      [s, update](TypeSampleHost& t) {
