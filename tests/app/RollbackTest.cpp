@@ -253,6 +253,24 @@ TEST_P(StiffenerRefusal, ApplyAndOkRefuseAValueTheCodeCannotHoldAndBuildNothing)
   EXPECT_EQ(t.dump(), before);
 }
 
+// Define new with such a value defines nothing: the type's defaults stay as they were, the dialog stays open.
+TEST_P(StiffenerRefusal, DefineNewRefusesItAndTheDefaultsStay) {
+  const StiffenerRefusalCase& c = GetParam();
+  tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
+  const std::string before = t.dump();
+  t.host.queuePick(t.id(c.main));
+  t.host.queuePick(t.id(c.secondary));
+  t.arun("Create");
+  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  t.setText(c.field, c.value);
+  t.click("btnDefNew");
+  EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
+  EXPECT_TRUE(t.dialogOpen());
+  t.closeDialog();
+  EXPECT_EQ(t.host.model().undoDepth(), 0);
+  EXPECT_EQ(t.dump(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Types, StiffenerRefusal,
     ::testing::Values(
