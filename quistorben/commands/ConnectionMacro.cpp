@@ -1,5 +1,7 @@
 #include "quistorben/commands/ConnectionMacro.h"
 
+#include <optional>
+
 #include "common/CommandStep.h"
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
@@ -70,9 +72,15 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
   if (bindsPvex) gAMacroMode = 0;
   bindHost(rn, objDorv, objPvex, bindsPvex);
   rn([&] { initializeServiceFactory(objDorv, objPvex); });
-  // A synchronous command is one undo step from here to its return, whatever path its driver takes.
-  rn([] { common::StartCommand(); });
-  rn([this] { Start::RunDriver(type(), command()); });
+  // A command whose binding to the host failed does not run, and one whose driver failed does not answer success:
+  // the host learns of the failure instead of a command that silently did nothing.
+  std::optional<com::ComError> failure = com::Err().take();
+  if (!failure) {
+    // A synchronous command is one undo step from here to its return, whatever path its driver takes.
+    rn([] { common::StartCommand(); });
+    rn([this] { Start::RunDriver(type(), command()); });
+    failure = com::Err().take();
+  }
   rn([] { common::CommandUndo::Close(); });
   gMacroEnv.reset();
   gProfileDB.reset();
@@ -80,7 +88,7 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
   if (bindsPvex) gObjPvex.reset();
   gObjDorv.reset();
   gActiveDoc.reset();
-  return com::HResult::ok();
+  return failure ? com::HResult::fail(*failure) : com::HResult::ok();
 }
 
 com::HResult ConnectionMacro::ZelkMacro_Activate() {
@@ -131,7 +139,9 @@ com::HResult InteractiveConnectionMacro::ZelkAMacro_RunCmd(int32_t cmdIdx, std::
         if (!dialog) break;
         const StiffenerTypeRow& row = StiffenerTypeTable::row(type());
         dialog->Repaint();
-        common::RunAsStep([&] { row.connOnApply(); });
+        // The stiffener generations pass no host failure over in their normal course: one passed over fails the
+        // step too.
+        common::RunAsStep([&] { row.connOnApply(); }, true);
         common::frmErrors::instance()->CheckError(dialog);
         if (cmdIdx == host::ZelkAMacro::cmdOK && dialog->isLoaded()) forms::Unload(*dialog);
         break;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/CommandSupport.h"
+#include "common/CommandStep.h"
 #include "common/CommandUndo.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
@@ -84,6 +85,9 @@ void ModifyConStifAngBFCF() {
 }
 
 void CopyConStifAngBFCF() {
+  // A copy that fails, or passes a host failure over on the way, takes back what it made before its failure goes on
+  // to the caller.
+  common::CommandStep step;
   std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
   std::shared_ptr<StifAngBFCFConnection> conn = newConnection();
   // Member 0 is the column: no angle decides the main member of this type.
@@ -93,14 +97,17 @@ void CopyConStifAngBFCF() {
   int32_t newCon = cc->NewConnectionId();
   int32_t source = cc->ConnectionId();
   conn->onCopy(newCon, source);
+  step.keepUnlessFailed();
   cc->SetState(1);
 }
 
 void MCopyConStifAngBFCF() {
   std::exception_ptr failure;
   try {
+    common::CommandStep step;  // a copy that fails takes back every copy it made
     std::shared_ptr<StifAngBFCFConnection> conn = newConnection();
     conn->onMCopy();
+    step.keepUnlessFailed();
   } catch (...) {
     failure = std::current_exception();
   }

@@ -55,7 +55,7 @@ void copyPicking(StiffenerType type) {
   // A copy that fails takes back what it made before its failure goes on to the caller.
   common::CommandStep step;
   conn->onCopy(newCon, source);
-  step.keep();
+  step.keepUnlessFailed();
   cc->SetState(1);
 }
 
@@ -77,7 +77,7 @@ void mcopyPicking(StiffenerType type) {
       gEditExisting = 0;
       conn->onMCopy();
     }
-    step.keep();
+    step.keepUnlessFailed();
   } catch (...) {
     failure = std::current_exception();
   }
@@ -114,7 +114,7 @@ void updatePicking(StiffenerType type) {
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(conn->get_idc());
     }
-    step.keep();
+    step.keepUnlessFailed();
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
   }

@@ -142,13 +142,9 @@ bool clZELM_ConStifAngBFCF::qualifyMembers() {
   std::shared_ptr<StifAngBFCFAccessor> accessor = checked(row.newAccessor());
   accessor->set_MasterID(MasterID);
   accessor->set_SlaveID(SlaveID);
-  bool accepted = false;
-  try {
-    accepted = accessor->PreGenerate();
-  } catch (...) {
-    accepted = false;
-  }
-  if (!accepted) return false;
+  // A host call that fails while the members are qualified is a failure of the command, reported as such, not a
+  // refusal of the members.
+  if (!accessor->PreGenerate()) return false;
   SquerProfileIsRotate = accessor->get_SquerProfileIsRotate();
   if (auto point = accessor->get_ConnectionPoint()) set_ConnectionPoint(*point);
   return true;

@@ -1,6 +1,7 @@
 // StifCleBBW: the contact outline of the stiffener and the secondary beam for the welded variant. The faces of both
 // parts are read from their body description, drawn as temporary regions, intersected, and the boundary of the
 // common area chained into the weld's way points. Every temporary line and region is gone when the pass goes on.
+#include <algorithm>
 #include <cmath>
 
 #include "common/geometry/AttributeAccess.h"
@@ -122,7 +123,9 @@ void clZELM_QuistorbenBBW::contactOutline(host::ZeLMRegenSession& session) {
     std::vector<std::shared_ptr<host::PvexRegion>> made;
     rn([&] { made = space->AddRegion(loop); });
     regions.insert(regions.end(), made.begin(), made.end());
-    for (auto& l : loop) rn([&] { l->Erase(); });
+    // A line erased here is gone: the end of the pass does not erase it again.
+    for (auto& l : loop)
+      if (rn([&] { l->Erase(); })) lines.erase(std::remove(lines.begin(), lines.end(), l), lines.end());
     return made;
   };
 
@@ -139,15 +142,19 @@ void clZELM_QuistorbenBBW::contactOutline(host::ZeLMRegenSession& session) {
   rn([&] { ReadPartBody(v, IdSlave, true, slave, first); });
   const auto B = region(slave);
   // Only the common area found in this pass is a weld path.
+  bool intersected = false;
   if (!A.empty() && !B.empty() && rn([&] { B[0]->Boolean(1, A[0]); })) {
+    intersected = true;
     std::vector<std::shared_ptr<host::PvexLine>> exploded;
     rn([&] { exploded = B[0]->Explode(); });
-    lines.insert(lines.end(), exploded.begin(), exploded.end());
+    // Reading the ends deletes the lines it chains (and takes them off the list); the rest are erased below.
     rn([&] { ReadLineEnds(exploded, WeldWayPoints); });
-    rn([&] { B[0]->Delete(); });
+    lines.insert(lines.end(), exploded.begin(), exploded.end());
   }
   for (auto& l : lines) rn([&] { l->Erase(); });
-  for (auto& r : regions) rn([&] { r->Delete(); });
+  // Each region goes once: the intersection has already taken the other region (A's first) with it.
+  for (auto& r : regions)
+    if (!(intersected && r == A[0])) rn([&] { r->Delete(); });
 }
 
 void clZELM_QuistorbenBBW::outlinePoints(double Gap2Use, double Gap4Use) {

@@ -88,11 +88,11 @@ bool clZELM_QuistorbenBBW::Generate() {
     // A stored record is rebuilt from its members' design: what its last generation made goes first, so that a
     // second Update gives the same model.
     step([&] {
-      if (idc != 0 && env.IsValidId(idc)) scope.session->StartPass(idc);
+      if (idc != 0 && env.IsValidId(idc)) checked(scope.session)->StartPass(idc);
     });
     step([&] {
-      const Plane4 a = geom->PlaneThroughPoint(MasterPart->EndPointA(), MasterPart->LocalAxis(1));
-      const Plane4 b = geom->PlaneThroughPoint(SlavePart->EndPointA(), SlavePart->LocalAxis(1));
+      const Plane4 a = checked(geom)->PlaneThroughPoint(checked(MasterPart)->EndPointA(), MasterPart->LocalAxis(1));
+      const Plane4 b = geom->PlaneThroughPoint(checked(SlavePart)->EndPointA(), SlavePart->LocalAxis(1));
       const Plane4 c = geom->PlaneThroughPoint(MasterPart->EndPointA(), MasterPart->LocalAxis(2));
       OriPnt = geom->IntersectThreePlanes(a, b, c);
     });
@@ -105,7 +105,7 @@ bool clZELM_QuistorbenBBW::Generate() {
     } else {
       bool begun = false;
       scope.begun = true;
-      rn.get(begun, [&] { return scope.session->Begin(idc, kStifCleBBWRegenerationCode); });
+      rn.get(begun, [&] { return checked(scope.session)->Begin(idc, kStifCleBBWRegenerationCode); });
       if (!begun) step([&] { struct_->SetRepeatRequested(true); });
       int32_t stifWeldId = 0, doubleStifWeldId = 0;
       for (;;) {
@@ -115,7 +115,7 @@ bool clZELM_QuistorbenBBW::Generate() {
         bool again = false;
         rn.get(again, [&] { return struct_->RepeatRequested(); });
         if (!again) break;
-        step([&] { scope.session->RepeatPass(); });
+        step([&] { checked(scope.session)->RepeatPass(); });
         step([&] { struct_->SetRepeatRequested(false); });
       }
       if (!plateMade) failure = com::ComError::fail("The stiffener plate was not created");

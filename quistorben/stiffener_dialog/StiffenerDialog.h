@@ -22,6 +22,7 @@
 
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/FlagOnExit.h"
+#include "common/dialog/GenerateFromDialog.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
@@ -44,6 +45,7 @@
 #include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
+#include "quistorben/stiffener_dialog/StiffenerFieldRanges.h"
 
 namespace quistorben {
 
@@ -150,6 +152,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
   void btnDefNew_Click() {
     auto self = this->enterCall();
+    // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
+    if (!common::FieldsAllowed(*this, stiffenerFieldRanges())) return;
     const int16_t wasEditing = gEditExisting;
     gEditExisting = 0;
     DefNewPending = -1;
@@ -352,23 +356,16 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     return restart;
   }
 
-  // Apply and OK: announce the generation; in an asynchronous command hand it to the host, else run it and report
-  // what it left pending.
+  // Apply and OK: the shared routine, so a failed generation is taken back as one step of the command (the
+  // stiffener generations pass no host failure over in their normal course: one passed over fails the step too).
   void generate(int32_t command, bool ok) {
-    auto self = this->enterCall();
-    com::ResumeNext rn;
-    rn([] {
-      auto errors = common::frmErrors::instance();
-      errors->SendStr(errors->text("Gen_con"));
-    });
-    if (gAMacroMode != 0) {
-      rn([command] { com::checked(gMacroCookie)->PostCommand(command); });
+    // Nothing is built from a field the code cannot hold: Apply leaves the dialog for the user to mend it, OK closes
+    // it.
+    if (!common::FieldsAllowed(*this, stiffenerFieldRanges())) {
+      if (ok && this->isLoaded()) forms::Unload(*this);
       return;
     }
-    auto conn = Conn;
-    rn([&] { ok ? com::checked(conn)->onOk() : com::checked(conn)->onApply(); });
-    rn([&] { common::frmErrors::instance()->CheckError(this->shared_from_this()); });
-    if (ok) rn([&] { forms::Unload(*this); });
+    common::GenerateFromDialog(*this, command, ok, gAMacroMode != 0, gMacroCookie, true);
   }
 
   // A host dialog: hide, act (failures skipped), show again.

@@ -1,6 +1,7 @@
 // The command drivers of the two-sided beam to beam web connection.
 #include "tarnovell/bbw2/StartBBW2.h"
 
+#include "common/CommandStep.h"
 #include "common/CommandUndo.h"
 #include "common/CommandSupport.h"
 #include "common/frmErrors.h"
@@ -82,6 +83,8 @@ void UpdateConAngBBW2() { regenerate(true); }
 void GenerateConAngBBW2() { regenerate(false); }
 
 void CopyConAngBBW2() {
+  // A copy that fails, or passes a host failure over on the way, takes back what it made.
+  common::CommandStep step;
   std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
   auto c = std::make_shared<clZELM_ConAngBBW2>();
   auto a = std::make_shared<clConAngBBW2_Accessor>();
@@ -95,6 +98,7 @@ void CopyConAngBBW2() {
   cc->CopyId(newCon);
   int32_t source = cc->ConnectionId();
   c->onCopy(newCon, source);
+  step.keepUnlessFailed();
   cc->SetState(1);
 }
 
@@ -113,10 +117,12 @@ void MCopyConAngBBW2() {
   a->FirstSlaveID = members[1];
   a->SecondSlaveID = members[2];
   if (a->PreGenerate() != 0) {
+    common::CommandStep step;  // a multiple copy that fails takes back every copy it made
     setMembers(*c, *a, members[0], members[1], members[2]);
     takeQualified(*c, *a);
     c->ConnectId = source;
     c->onMCopy();
+    step.keepUnlessFailed();
   } else {
     EndConAngBBW2();
   }

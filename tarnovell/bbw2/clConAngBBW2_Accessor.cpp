@@ -297,28 +297,28 @@ void clConAngBBW2_Accessor::CountValueForNewControls() {
     std::vector<host::Point3> points;
     rn([&] { checked(A)->IntersectWith(*checked(S), points); });
     double h = 0, w = 0;
-    bool hOk = rn.get(h, [&] { return S->ScaleFactor() * S->SectionHeight(); });
-    bool wOk = rn.get(w, [&] { return S->ScaleFactor() * S->SectionWidth(); });
+    bool hOk = rn.get(h, [&] { return checked(S)->ScaleFactor() * S->SectionHeight(); });
+    bool wOk = rn.get(w, [&] { return checked(S)->ScaleFactor() * S->SectionWidth(); });
     if (!hOk) h = height;
     if (!wOk) w = width;
     if (points.size() < 2) {
       height = h;
       width = w;
-      rn.get(AbsMasterW, [&] { return A->ScaleFactor() * A->SectionWidth(); });
+      rn.get(AbsMasterW, [&] { return checked(A)->ScaleFactor() * A->SectionWidth(); });
       return;
     }
     const host::Point3 p1 = points.front(), pn = points.back();
     host::Vector3 U{}, D{}, V{};
-    rn.get(U, [&] { return A->SecondDirectionAt(p1); });
-    rn.get(D, [&] { return geom_->VectorBetween(pn, p1); });
-    rn.get(V, [&] { return A->FirstDirectionAt(p1); });
-    rn.get(angle, [&] { return geom_->AngleBetween(geom_->Normalize(geom_->ProjectOnPlane(D, geom_->PlaneThroughPoint(p1, V))), U); });
+    rn.get(U, [&] { return checked(A)->SecondDirectionAt(p1); });
+    rn.get(D, [&] { return checked(geom_)->VectorBetween(pn, p1); });
+    rn.get(V, [&] { return checked(A)->FirstDirectionAt(p1); });
+    rn.get(angle, [&] { return checked(geom_)->AngleBetween(checked(geom_)->Normalize(checked(geom_)->ProjectOnPlane(D, checked(geom_)->PlaneThroughPoint(p1, V))), U); });
     height = across(h, angle);
     host::Vector3 N{};
-    rn.get(N, [&] { return geom_->CrossProduct(U, V); });
-    rn.get(angle, [&] { return geom_->AngleBetween(geom_->Normalize(geom_->ProjectOnPlane(D, geom_->PlaneThroughPoint(p1, N))), U); });
+    rn.get(N, [&] { return checked(geom_)->CrossProduct(U, V); });
+    rn.get(angle, [&] { return checked(geom_)->AngleBetween(checked(geom_)->Normalize(checked(geom_)->ProjectOnPlane(D, checked(geom_)->PlaneThroughPoint(p1, N))), U); });
     width = across(w, angle);
-    rn.get(AbsMasterW, [&] { return A->ScaleFactor() * A->SectionWidth(); });
+    rn.get(AbsMasterW, [&] { return checked(A)->ScaleFactor() * A->SectionWidth(); });
   };
   side(B, AbsFirstSlaveH, AbsFirstSlaveW);
   side(C, AbsSecondSlaveH, AbsSecondSlaveW);

@@ -172,14 +172,14 @@ int32_t clZELM_ConAngBCF::BoltCleat(int32_t CleatID, const std::vector<int32_t>&
   bool longLeg = false;
   if (!folded) rn.get(longLeg, [&] { return bcfBoltFlag(CTchkLeng) && bAngPl == -1; });
   double H = 0, B = 0;
-  rn.get(H, [&] { return cat->ScaleFactor() * cat->Height(); });
-  rn.get(B, [&] { return cat->ScaleFactor() * cat->Width(); });
+  rn.get(H, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Height(); });
+  rn.get(B, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Width(); });
   Point3 P0{};
   rn.get(P0, [&] { return checked(g)->StartPoint(); });
   Vector3 e0{}, e1{}, e2{};
-  rn.get(e0, [&] { return normalOf(g->Plane(int16_t{0})); });
-  rn.get(e1, [&] { return normalOf(g->Plane(int16_t{1})); });
-  rn.get(e2, [&] { return normalOf(g->Plane(int16_t{2})); });
+  rn.get(e0, [&] { return normalOf(checked(g)->Plane(int16_t{0})); });
+  rn.get(e1, [&] { return normalOf(checked(g)->Plane(int16_t{1})); });
+  rn.get(e2, [&] { return normalOf(checked(g)->Plane(int16_t{2})); });
   double Sr = 0, Sc = 0;
   rn.get(Sr, [&] { return bcfSpacingSum(env, RowMiddle); });
   rn.get(Sc, [&] { return bcfSpacingSum(env, ColMiddle); });
@@ -224,9 +224,9 @@ int32_t clZELM_ConAngBCF::BoltCleat(int32_t CleatID, const std::vector<int32_t>&
     along(u, rd);
     along(u, Sr);
     Vector3 p{};
-    rn.get(p, [&] { return FindPerpendicularAtPlane(geom->PlaneThroughPoint(P0, e1), u); });
+    rn.get(p, [&] { return FindPerpendicularAtPlane(checked(geom)->PlaneThroughPoint(P0, e1), u); });
     double toPlane0 = Pi / 2;
-    rn.get(toPlane0, [&] { return geom->AngleBetween(e0, p); });
+    rn.get(toPlane0, [&] { return checked(geom)->AngleBetween(e0, p); });
     N = toPlane0 < Pi / 2 ? negated(p) : p;
     R = negated(u);
   } else if (longLeg) {  // 5

@@ -55,19 +55,19 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   std::shared_ptr<host::ZeLMSectionCatalogue> cat;
   rn.get(cat, [&] { return env.NewSectionCatalogue(); });
   rn([&] { mainG->Load(IDM, 0); });
-  rn([&] { secG->Load(IDS, 0); });
+  rn([&] { checked(secG)->Load(IDS, 0); });
 
   // The side of the column the beam lies on: the beam end nearer to the column's axis, in column coordinates.
   Point3 e1{}, e2{};
   rn([&] {
     Point3 p{};
-    secG->FirstEndPoint(p);
-    e1 = geom->ToMemberLocal(IDM, p, 0);
+    checked(secG)->FirstEndPoint(p);
+    e1 = checked(geom)->ToMemberLocal(IDM, p, 0);
   });
   rn([&] {
     Point3 p{};
-    secG->SecondEndPoint(p);
-    e2 = geom->ToMemberLocal(IDM, p, 0);
+    checked(secG)->SecondEndPoint(p);
+    e2 = checked(geom)->ToMemberLocal(IDM, p, 0);
   });
   const Point3 f = std::fabs(e1[1]) + std::fabs(e1[2]) > std::fabs(e2[1]) + std::fabs(e2[2]) ? e2 : e1;
   const bool low = f[2] <= 0;
@@ -92,7 +92,7 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     return mainV >= 0 ? mainG->VPlane(static_cast<int16_t>(mainV)) : mainG->HPlane(static_cast<int16_t>(mainH));
   });
   rn.get(secFace, [&] {
-    return secV >= 0 ? secG->VPlane(static_cast<int16_t>(secV)) : secG->HPlane(static_cast<int16_t>(secH));
+    return secV >= 0 ? checked(secG)->VPlane(static_cast<int16_t>(secV)) : checked(secG)->HPlane(static_cast<int16_t>(secH));
   });
 
   std::array<Vector3, 4> r{};
@@ -111,27 +111,27 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
 
   int16_t code = 0;
   rn([&] { checked(cat)->SelectByName(name); });
-  rn.get(code, [&] { return cat->SectionTypeCode(); });
+  rn.get(code, [&] { return checked(cat)->SectionTypeCode(); });
   Vector3 n{};
-  rn.get(n, [&] { return normalOf(secG->Plane(int16_t{2})); });
+  rn.get(n, [&] { return normalOf(checked(secG)->Plane(int16_t{2})); });
   int32_t family = 0;
   rn.get(family, [&] { return FamilyId(colFamily, ctcboProfileFamily->Value().toString()); });
   int32_t id = 0;
   if (code == 41 || code == 43) {
     double h = 0;
-    rn.get(h, [&] { return cat->Height() * cat->ScaleFactor(); });
+    rn.get(h, [&] { return checked(cat)->Height() * checked(cat)->ScaleFactor(); });
     movePointByVector(C, A, h / 2);
     Vector3 W{};
-    rn.get(W, [&] { return FindPerpendicularAtPlane(geom->PlaneThroughPoint(C, H), A); });
+    rn.get(W, [&] { return FindPerpendicularAtPlane(checked(geom)->PlaneThroughPoint(C, H), A); });
     double toB = 0;
-    rn.get(toB, [&] { return geom->AngleBetween(W, B); });
+    rn.get(toB, [&] { return checked(geom)->AngleBetween(W, B); });
     if (toB > Pi / 2) invertVector(W);
     movePointByVector(C, W, CleatL2);
     // The plate cleat moves off the beam axis along the beam's own plane 2.
     movePointByVector(C, n, Offset);
     invertVector(W);
     double ab = 0;
-    rn.get(ab, [&] { return geom->AngleBetween(A, B); });
+    rn.get(ab, [&] { return checked(geom)->AngleBetween(A, B); });
     const double opening = Pi - ab;
     rn.get(id, [&] {
       return struct_->CreateFoldedAngle(name, C, A, W, CleatL1, CleatL2, CleatR, opening, family, Matirial, "",
@@ -141,13 +141,13 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     movePointByVector(C, H, -CleatL1 / 2);
     // A rolled angle moves along its heel, towards the side the beam's plane 2 faces.
     double toMinusH = 0;
-    rn.get(toMinusH, [&] { return geom->AngleBetween(n, negated(H)); });
+    rn.get(toMinusH, [&] { return checked(geom)->AngleBetween(n, negated(H)); });
     movePointByVector(C, H, toMinusH < Pi / 2 ? -Offset : Offset);
     rn.get(id, [&] { return struct_->CreateProfilePart(name, C, A, H, CleatL1, family, Matirial, PartIndex); });
     rn([&] {
       if (id == 0) return;
-      const double y = vb::Round(cat->OffsetY(), 6) * cat->ScaleFactor();
-      const double z = vb::Round(cat->OffsetZ(), 6) * cat->ScaleFactor();
+      const double y = vb::Round(checked(cat)->OffsetY(), 6) * checked(cat)->ScaleFactor();
+      const double z = vb::Round(checked(cat)->OffsetZ(), 6) * checked(cat)->ScaleFactor();
       struct_->SetProfileOffsets(id, y, z);
     });
   }
@@ -204,16 +204,16 @@ void clZELM_ConAngBCF::placeBentCleats() {
   if (bcfFlagOn(ctLeftAng) || bcfFlagOn(ctRightAng)) {
     // The web cleats stand off the beam axis to the side the probe finds: a point 10 along the beam's z from the
     // connection point, towards the beam axis.
-    const Point3 local = geom->ToMemberLocal(IdSlave, ConnectionPoint, 0);
+    const Point3 local = checked(geom)->ToMemberLocal(IdSlave, ConnectionPoint, 0);
     const double probe = local[2] < 0 ? 10 : -10;
-    const Point3 base = geom->FromMemberLocal(IdSlave, local, 0);
-    Point3 moved = geom->FromMemberLocal(IdSlave, local, 0);
+    const Point3 base = checked(geom)->FromMemberLocal(IdSlave, local, 0);
+    Point3 moved = checked(geom)->FromMemberLocal(IdSlave, local, 0);
     movePointByVector(moved, SecZ, probe);
-    const double angle = geom->AngleBetween(geom->VectorBetween(base, moved), MainX);
+    const double angle = checked(geom)->AngleBetween(checked(geom)->VectorBetween(base, moved), MainX);
     const double offset = Pi / 2 > angle ? -ctDistAxes->NumericValue() : ctDistAxes->NumericValue();
     std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
-    cat->SelectByName(web);
-    checked(LeftRightConObj)->SetCleatOffsets(IDmaster, cat->ScaleFactor() * cat->Width(), offset);
+    checked(cat)->SelectByName(web);
+    checked(LeftRightConObj)->SetCleatOffsets(IDmaster, checked(cat)->ScaleFactor() * checked(cat)->Width(), offset);
   }
   if (bcfFlagOn(ctLeftAng)) LeftCleatID = addCleatForBentProfileLR(web, length, material, IDmaster, IdSlave, 1);
   if (bcfFlagOn(ctRightAng)) RightCleatID = addCleatForBentProfileLR(web, length, material, IDmaster, IdSlave, 2);

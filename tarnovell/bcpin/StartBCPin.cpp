@@ -1,6 +1,7 @@
 // The command drivers of the pinned beam to column connection.
 #include "tarnovell/bcpin/StartBCPin.h"
 
+#include "common/CommandStep.h"
 #include "common/CommandSupport.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMCommandConnection.h"
@@ -68,6 +69,8 @@ void UpdateTarnovellBCPin() { regenerate(true); }
 void GenerateTarnovellBCPin() { regenerate(false); }
 
 void CopyTarnovellBCPin() {
+  // A copy that fails, or passes a host failure over on the way, takes back what it made.
+  common::CommandStep step;
   std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
   auto c = std::make_shared<clZELM_TarnovellBCPin>();
   const int32_t ref = cc->ReferenceId(0);
@@ -84,12 +87,17 @@ void CopyTarnovellBCPin() {
   cc->CopyId(newCon);
   int32_t source = cc->ConnectionId();
   c->onCopy(newCon, source);
+  step.keepUnlessFailed();
   cc->SetState(1);
 }
 
 void MCopyTarnovellBCPin() {
-  auto c = std::make_shared<clZELM_TarnovellBCPin>();
-  c->onMCopy();
+  {
+    common::CommandStep step;  // a multiple copy that fails takes back every copy it made
+    auto c = std::make_shared<clZELM_TarnovellBCPin>();
+    c->onMCopy();
+    step.keepUnlessFailed();
+  }
   checked(gMacroEnv)->EndCommand();
 }
 

@@ -66,8 +66,8 @@ void clZELM_ConAngBCW::boltingStage() {
   // The flange cleats' section matters only for their legs: a connection without flange cleats names none.
   if (!text(ctcboTypAngU).empty()) {
     std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
-    cat->SelectByName(text(ctcboTypAngU));
-    const int16_t code = cat->SectionTypeCode();
+    checked(cat)->SelectByName(text(ctcboTypAngU));
+    const int16_t code = checked(cat)->SectionTypeCode();
     const bool plate = code == 41 || code == 43;
     FlangeL1 = plate ? num(cttxtLen2AngU) : num(cttxtLenAngU);
     FlangeL2 = plate ? num(cttxtLenAngU) : num(cttxtLen2AngU);
@@ -186,16 +186,16 @@ void clZELM_ConAngBCW::BoltCleat(int32_t CleatID, const std::vector<int32_t>& Pa
   rn.get(code, [&] { return checked(cat)->SectionTypeCode(); });
   const bool plate = code == 41 || code == 43;
   double H = 0, B = 0;
-  rn.get(H, [&] { return cat->ScaleFactor() * cat->Height(); });
-  rn.get(B, [&] { return cat->ScaleFactor() * cat->Width(); });
+  rn.get(H, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Height(); });
+  rn.get(B, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Width(); });
 
   Point3 S{}, O{0, 0, 0};
   Vector3 D1{0, 0, 0}, D2{0, 0, 0}, N0{}, N1{}, N2{};
   rn.get(S, [&] { return checked(g)->StartPoint(); });
   O = S;
-  rn.get(N0, [&] { return normalOf(g->Plane(0)); });
-  rn.get(N1, [&] { return normalOf(g->Plane(1)); });
-  rn.get(N2, [&] { return normalOf(g->Plane(2)); });
+  rn.get(N0, [&] { return normalOf(checked(g)->Plane(0)); });
+  rn.get(N1, [&] { return normalOf(checked(g)->Plane(1)); });
+  rn.get(N2, [&] { return normalOf(checked(g)->Plane(2)); });
   bool swap = false;
   if (!plate) rn.get(swap, [&] { return ctLongLegTest(bAngPl); });
 
@@ -208,8 +208,8 @@ void clZELM_ConAngBCW::BoltCleat(int32_t CleatID, const std::vector<int32_t>& Pa
     movePointByVector(O, N1, B / 2 - ColLeft);
     movePointByVector(O, V, RowDown);
     rn([&] {
-      D1 = FindPerpendicularAtPlane(geom->PlaneThroughPoint(S, N1), V);
-      if (geom->AngleBetween(N0, D1) < dPi / 2) invertVector(D1);
+      D1 = FindPerpendicularAtPlane(checked(geom)->PlaneThroughPoint(S, N1), V);
+      if (checked(geom)->AngleBetween(N0, D1) < dPi / 2) invertVector(D1);
     });
     D2 = V;
   } else if (!plate && BoltUpLeg) {

@@ -56,26 +56,26 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
 
   if (IsPlate == 0) {
     Point3 O{};
-    rn.get(O, [&] { return geom->IntersectThreePlanes(Plane1, Plane2, Plane3); });
+    rn.get(O, [&] { return checked(geom)->IntersectThreePlanes(Plane1, Plane2, Plane3); });
     const Vector3 W1 = normalOf(Plane1), W2 = normalOf(Plane2);
     // A test that cannot be evaluated counts as True.
     bool longLeg = true;
     rn.get(longLeg, [&] { return ctLongLegTest(bAngPl); });
     const Vector3 orient = longLeg ? W1 : W2;
     Vector3 axis{};
-    rn.get(axis, [&] { return longLeg ? geom->CrossProduct(W2, W1) : geom->CrossProduct(W1, W2); });
+    rn.get(axis, [&] { return longLeg ? checked(geom)->CrossProduct(W2, W1) : checked(geom)->CrossProduct(W1, W2); });
     movePointByVector(O, axis, -Plen / 2);
     rn.get(id, [&] { return struct_->CreateProfilePart(SecType, O, orient, axis, Plen, family, material, partIndex); });
     rn([&] { struct_->AddPartToConnection(idc, id); });
     rn([&] {
-      struct_->SetProfileOffsets(id, cat->OffsetY() * cat->ScaleFactor(), cat->OffsetZ() * cat->ScaleFactor());
+      struct_->SetProfileOffsets(id, checked(cat)->OffsetY() * checked(cat)->ScaleFactor(), checked(cat)->OffsetZ() * checked(cat)->ScaleFactor());
     });
     return id;
   }
 
   const double theta = left ? dPi - AngleXZ : AngleXZ;
   Point3 O{};
-  rn.get(O, [&] { return geom->IntersectThreePlanes(Plane1, Plane2, Plane3); });
+  rn.get(O, [&] { return checked(geom)->IntersectThreePlanes(Plane1, Plane2, Plane3); });
   std::shared_ptr<host::ZeLMProfileGeometry> col, beam;
   rn.get(col, [&] { return env.NewProfileGeometry(); });
   rn.get(beam, [&] { return env.NewProfileGeometry(); });
@@ -86,7 +86,7 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   auto obtuse = [&](int16_t colPlane, int16_t beamPlane) {
     bool r = true;
     rn.get(r, [&] {
-      return geom->AngleBetween(normalOf(col->Plane(colPlane)), normalOf(beam->Plane(beamPlane))) > dPi / 2;
+      return checked(geom)->AngleBetween(normalOf(col->Plane(colPlane)), normalOf(beam->Plane(beamPlane))) > dPi / 2;
     });
     return r;
   };
@@ -95,9 +95,9 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   const bool C = obtuse(2, 1);
   bool D = true;
   rn([&] {
-    const Point3 local = geom->ToMemberLocal(IdSlave, O, 0);
+    const Point3 local = checked(geom)->ToMemberLocal(IdSlave, O, 0);
     D = local[0] > beam->Length() / 2;
-    O = geom->FromMemberLocal(IdSlave, local, 0);
+    O = checked(geom)->FromMemberLocal(IdSlave, local, 0);
   });
   // A case exists exactly when an odd number of A, B and C hold.
   if ((int(A) + int(B) + int(C)) % 2 == 0) return 0;
@@ -112,7 +112,7 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   N2 = normalOf(colPlane2);
   movePointByVector(O, N2, left ? -(L + e) : (L + e));
   double h = 0;
-  rn.get(h, [&] { return cat->Height() * cat->ScaleFactor(); });
+  rn.get(h, [&] { return checked(cat)->Height() * checked(cat)->ScaleFactor(); });
   movePointByVector(O, N1, sigma * h / 2);
   const Vector3 X = scaled(N1, sigma);
   const Vector3 Y = left ? N2 : scaled(N2, -1);
@@ -152,7 +152,7 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     double alpha = 0;
     rn.get(alpha, [&] {
       const Plane4 p1 = M->Plane(1);
-      return geom->AngleBetween({p1[0], p1[1], p1[2]}, geom->VectorBetween(M->StartPoint(), m));
+      return checked(geom)->AngleBetween({p1[0], p1[1], p1[2]}, checked(geom)->VectorBetween(M->StartPoint(), m));
     });
     Plane4 colFace{};
     rn.get(colFace, [&] { return M->VPlane(alpha > dPi / 2 ? 1 : 2); });
@@ -190,8 +190,8 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   } else if (MainPositionType != 1 && MainLocationType != 1) {
     // An inner flange face of the column, on the side of the beam's end at the column.
     Point3 s{}, e{};
-    rn.get(s, [&] { return geom->ToMemberLocal(IDM, S->StartPoint(), 0); });
-    rn.get(e, [&] { return geom->ToMemberLocal(IDM, S->EndPoint(), 0); });
+    rn.get(s, [&] { return checked(geom)->ToMemberLocal(IDM, S->StartPoint(), 0); });
+    rn.get(e, [&] { return checked(geom)->ToMemberLocal(IDM, S->EndPoint(), 0); });
     const Point3 n = std::fabs(s[1]) + std::fabs(s[2]) > std::fabs(e[1]) + std::fabs(e[2]) ? e : s;
     Plane4 colFace{};
     rn.get(colFace, [&] { return M->HPlane(n[2] <= 0 ? 1 : 2); });
@@ -216,25 +216,25 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   if (!framed) return 0;
 
   int16_t k = 0;
-  rn([&] { cat->SelectByName(name); });
-  rn.get(k, [&] { return cat->SectionTypeCode(); });
+  rn([&] { checked(cat)->SelectByName(name); });
+  rn.get(k, [&] { return checked(cat)->SectionTypeCode(); });
   int32_t family = 0;
   rn.get(family, [&] { return FamilyId(colFamily, ctcboProfileFamily->Value().toString()); });
   int32_t id = 0;
   if (k == 41 || k == 43) {
     double h = 0;
-    rn.get(h, [&] { return cat->Height() * cat->ScaleFactor(); });
+    rn.get(h, [&] { return checked(cat)->Height() * checked(cat)->ScaleFactor(); });
     movePointByVector(P, B, h / 2);
     Vector3 W{};
-    rn.get(W, [&] { return FindPerpendicularAtPlane(geom->PlaneThroughPoint(P, L), B); });
+    rn.get(W, [&] { return FindPerpendicularAtPlane(checked(geom)->PlaneThroughPoint(P, L), B); });
     double toA = 0;
-    rn.get(toA, [&] { return geom->AngleBetween(W, A); });
+    rn.get(toA, [&] { return checked(geom)->AngleBetween(W, A); });
     if (toA > dPi / 2) invertVector(W);
     movePointByVector(P, W, CleatL2);
     movePointByVector(P, L, Offset);
     invertVector(W);
     double ba = 0;
-    rn.get(ba, [&] { return geom->AngleBetween(B, A); });
+    rn.get(ba, [&] { return checked(geom)->AngleBetween(B, A); });
     const double theta = dPi - ba;
     rn.get(id, [&] {
       return struct_->CreateFoldedAngle(name, P, B, W, CleatL1, CleatL2, CleatR, theta, family, Matirial, "",
@@ -248,14 +248,14 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
       const Plane4 p1 = M->Plane(1);
       G = {p1[0], p1[1], p1[2]};
       const Point3 m = Secby2Point(S->StartPoint(), S->EndPoint());
-      side = geom->AngleBetween(G, geom->VectorBetween(M->StartPoint(), m));
+      side = checked(geom)->AngleBetween(G, checked(geom)->VectorBetween(M->StartPoint(), m));
     });
     Offset = side > dPi / 2 ? -std::fabs(Offset) : std::fabs(Offset);
     movePointByVector(P, G, Offset);
     rn.get(id, [&] { return struct_->CreateProfilePart(name, P, B, L, CleatL1, family, Matirial, PartIndex); });
     rn([&] {
       if (id != 0)
-        struct_->SetProfileOffsets(id, cat->OffsetY() * cat->ScaleFactor(), cat->OffsetZ() * cat->ScaleFactor());
+        struct_->SetProfileOffsets(id, checked(cat)->OffsetY() * checked(cat)->ScaleFactor(), checked(cat)->OffsetZ() * checked(cat)->ScaleFactor());
     });
   }
   return id;
@@ -267,8 +267,8 @@ namespace tarnovell {
 
 
 void clZELM_ConAngBCW::CutByPlane(int32_t objID, const Point3& OriP, const Vector3& NorP, int32_t ConID) {
-  const Point3 o = geom->ToMemberLocal(objID, OriP, 0);
-  const Vector3 n = geom->ToMemberLocal(objID, NorP, -1);
+  const Point3 o = checked(geom)->ToMemberLocal(objID, OriP, 0);
+  const Vector3 n = checked(geom)->ToMemberLocal(objID, NorP, -1);
   AttributeAccess part = AttributeAccess::open(*checked(gProfileDB), ObjectKindCode::Profile, objID);
   part.group(keys::ZELM_PART_A_MACH).setText(keys::ZELM_MACH_P_APPEND, keys::ZELM_FITLINE_OBJ);
   AttributeGroup g = part.group(keys::ZELM_FITLINE_A_DEFINE);

@@ -30,6 +30,8 @@ double dividedByCos(double x, double a) {
   return std::fabs(c) < 1e-12 ? x : x / c;
 }
 
+bool isZeroLength(const Vector3& v) { return std::fabs(v[0]) + std::fabs(v[1]) + std::fabs(v[2]) < 1e-9; }
+
 }  // namespace
 
 void clZELM_ConAngBCW::CountValueForNewControls() {
@@ -52,15 +54,18 @@ void clZELM_ConAngBCW::CountValueForNewControls() {
     const Vector3 D1 = col->FirstDirectionAt(P1);
     const Vector3 v = geom->VectorBetween(Pn, P1);
     const Vector3 D2 = col->SecondDirectionAt(P1);
-    const Vector3 s = geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(P1, D2)));
-    AbsSlaveH = dividedByCos(h, geom->AngleBetween(s, D1));
+    const Vector3 p = geom->ProjectOnPlane(v, geom->PlaneThroughPoint(P1, D2));
+    // The intersection's extent along the plane's normal has no skew to measure: the plain size.
+    if (isZeroLength(p)) return;
+    AbsSlaveH = dividedByCos(h, geom->AngleBetween(geom->Normalize(p), D1));
   });
   rn([&] {
     const Vector3 D1 = col->FirstDirectionAt(P1);
     const Vector3 v = geom->VectorBetween(Pn, P1);
     const Vector3 n = geom->CrossProduct(D1, col->SecondDirectionAt(P1));
-    const Vector3 s = geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(P1, n)));
-    AbsSlaveW = dividedByCos(w, geom->AngleBetween(s, D1));
+    const Vector3 p = geom->ProjectOnPlane(v, geom->PlaneThroughPoint(P1, n));
+    if (isZeroLength(p)) return;
+    AbsSlaveW = dividedByCos(w, geom->AngleBetween(geom->Normalize(p), D1));
   });
 }
 

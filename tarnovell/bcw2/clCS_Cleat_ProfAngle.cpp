@@ -45,7 +45,7 @@ int32_t clCS_Cleat_ProfAngle::GenerateCleat(const host::Plane4& MasterPlane, con
   rn.get(P, [&] { return checked(geom)->IntersectThreePlanes(MasterPlane, SlavePlane, OrigenPlane); });
   Vector3 a = normalOf(OrigenPlane);
   Vector3 D{};
-  rn.get(D, [&] { return geom->Normalize(geom->CrossProduct(normalOf(SlavePlane), normalOf(MasterPlane))); });
+  rn.get(D, [&] { return checked(geom)->Normalize(checked(geom)->CrossProduct(normalOf(SlavePlane), normalOf(MasterPlane))); });
   if (rn.test([&] { return checked(geom)->AngleBetween(a, D) - kAxisThreshold > 0; })) a = negated(a);
   const Vector3 m = normalOf(MasterPlane);
   rn([&] { checked(s)->MovePoint(P, a, -cleatLength_ / 2); });

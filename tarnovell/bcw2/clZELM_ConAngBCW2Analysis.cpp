@@ -48,10 +48,9 @@ bool clZELM_ConAngBCW2::PreGenerate() {
   try {
     return analyse();
   } catch (const Refusal&) {
-  } catch (...) {
-    // A member whose geometry the host cannot give cannot be served: refused like any other geometry, rather than
-    // analysed on with values that were never read.
   }
+  // A member whose geometry the host could not give is not analysed on with values that were never read; the
+  // host's failure goes on to the command, which reports it as such (it is no refusal of the members).
   com::Err().Clear();
   com::ResumeNext rn;
   rn([] {

@@ -154,13 +154,14 @@ static void buildBeamSide(clZELM_ConAngBCW2& c, const BeamSideIds& ids, const Be
     com::ResumeNext rn;
     std::string name;
     rn.get(name, [&] { return bcw2::text(c.P(ids.section)); });
-    int16_t code = 0;
-    rn.get(code, [&] {
-      auto cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-      cat->SelectByName(name);
-      return cat->SectionTypeCode();
-    });
     if (!name.empty()) {
+      // A cleat without a section has no type to look up.
+      int16_t code = 0;
+      rn.get(code, [&] {
+        auto cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+        cat->SelectByName(name);
+        return cat->SectionTypeCode();
+      });
       double l1 = 0, l2 = 0;
       rn.get(l1, [&] { return bcw2::number(c.P(ids.l1)); });
       rn.get(l2, [&] { return bcw2::number(c.P(ids.l2)); });

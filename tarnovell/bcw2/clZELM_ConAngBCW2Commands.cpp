@@ -55,7 +55,11 @@ void clZELM_ConAngBCW2::boltDataFromTexts() {
       {&BoltW1, 60}, {&BoltW2, 74}, {&BoltF1, 87}, {&BoltF2, 100}, {&BoltC, 121}};
   for (const auto& [bolt, id] : sets) {
     com::ResumeNext rn;
-    rn([&] { checked(*bolt)->BoltDataId(checked(struct_)->BoltDataId(checked(P(id))->Value().toString())); });
+    std::string text;
+    rn.get(text, [&] { return checked(P(id))->Value().toString(); });
+    // A set that names no bolt data keeps the definition it has: there is nothing to look up.
+    if (text.empty()) continue;
+    rn([&] { checked(*bolt)->BoltDataId(checked(struct_)->BoltDataId(text)); });
   }
 }
 

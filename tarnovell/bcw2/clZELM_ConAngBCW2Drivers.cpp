@@ -1,9 +1,11 @@
 // The dialog-less commands of the type (Update, Generate, Copy, multiple copy), its row in the command layer's table
 // and the registration of their macro classes. Each command is one undo step; the host hears of a result only when a
 // connection was built, and a failed generation is left to the error check.
+#include <optional>
 #include <memory>
 #include <vector>
 
+#include "common/CommandStep.h"
 #include "common/CommandUndo.h"
 #include "common/frmErrors.h"
 #include "common/geometry/vector_helpers.h"
@@ -52,12 +54,23 @@ class FlagScope {
   int16_t& flag_;
 };
 
-// Opens the command's undo group and, on every road out, reports a pending failure, closes the group and ends the
-// command.
+// Opens the command's undo group and runs the command as one step: on every road out, a failure (pending, or a host
+// failure passed over on the way) takes the step back and is reported; then the group is closed and the command
+// ended.
 class DriverFrame {
  public:
-  DriverFrame() { attempt([] { common::CommandUndo::Open(); }); }
+  DriverFrame() {
+    attempt([] { common::CommandUndo::Open(); });
+    step_.emplace();
+  }
+  // Whether the command has failed so far; a host failure passed over on the way is made the pending failure.
+  bool failed() {
+    if (!com::Err().pending() && step_ && step_->passedOverFailure()) com::Err().set(com::LastPassedOverFailure());
+    return com::Err().pending();
+  }
   ~DriverFrame() {
+    if (!failed()) step_->keep();
+    step_.reset();
     // The member objects belong to this command's host objects; the ids stay for the next command to read.
     for (BCW2RoleSet* set : {&gBCW2Roles.current, &gBCW2Roles.source}) {
       set->Column.reset();
@@ -70,6 +83,9 @@ class DriverFrame {
   }
   DriverFrame(const DriverFrame&) = delete;
   DriverFrame& operator=(const DriverFrame&) = delete;
+
+ private:
+  std::optional<common::CommandStep> step_;
 };
 
 void keepFailure(std::exception_ptr e) { com::Err().set(com::ComError::fromException(e)); }
@@ -89,7 +105,7 @@ void regenerate(bool update) {
     conn->initWithOutForm();
     if (!conn->PreGenerate()) return;
     conn->onGen();
-    if (update && !com::Err().pending()) {
+    if (update && !frame.failed()) {
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(conn->IdConnection);
     }
@@ -111,7 +127,7 @@ void copy() {
     conn->initWithOutForm();
     if (!conn->PreGenerate()) return;
     conn->onCopy(newCon, source);
-    if (!com::Err().pending() && newCon != 0) {
+    if (!frame.failed() && newCon != 0) {
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(newCon);
     }

@@ -2,6 +2,7 @@
 #include "tarnovell/commands/AccessorDrivers.h"
 
 #include "common/CommandSupport.h"
+#include "common/CommandStep.h"
 #include "common/CommandUndo.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
@@ -75,9 +76,12 @@ void rebuild(bool update, const std::function<void()>& body) {
   writePreference();
   common::CommandUndo::Open();
   try {
+    // A rebuild that fails, or passes a host failure over on the way, leaves the connection as it was.
+    common::CommandStep step;
     gEditExisting = -1;
     if (update) gUpdateMode = -1;
     body();
+    step.keepUnlessFailed();
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
   }

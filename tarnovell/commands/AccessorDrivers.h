@@ -25,8 +25,8 @@ void create(ConnectionType type, const std::function<void()>& start);
 // Modify: the command's undo group, the accessor's Modify (`modify`, run with gEditExisting set, every failure
 // passed over), then the command ended as the mode and the dialog require.
 void modify(ConnectionType type, const std::function<void()>& modify);
-// Update (true) or Generate (false): the preference, the command's undo group, `body`; a failure of `body` is
-// reported by the error registry; the group is closed and the command ended on every path. gUpdateMode is cleared
+// Update (true) or Generate (false): the preference, the command's undo group, `body` as one step; a failure of
+// `body` (thrown, or a host failure passed over on the way) takes the step back and is reported by the error registry; the group is closed and the command ended on every path. gUpdateMode is cleared
 // with the command.
 void rebuild(bool update, const std::function<void()>& body);
 

@@ -217,6 +217,12 @@ com::HResult InteractiveConnectionMacro::ZelkAMacro_RunCmd(int32_t cmdIdx, std::
       const com::ComError e = com::ComError::fromException(std::current_exception());
       com::Err().Clear();
       attempt([&] { common::LibraryMsgBox("Error in ZelkAMacro_RunCmd: " + e.description()); });
+      // A failed OK, taken back, still closes the dialog (its End procedure ends the command), as a synchronous OK
+      // does: no dialog is left holding the command open after it.
+      if (cmdIdx == host::ZelkAMacro::cmdOK && dialog)
+        attempt([&] {
+          if (dialog->isLoaded()) forms::Unload(*dialog);
+        });
     }
   } else {
     com::ResumeNext rn;

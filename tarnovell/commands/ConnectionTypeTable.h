@@ -76,9 +76,9 @@ struct ConnectionTypeRow {
   std::function<void()> releaseCommandState;
   // The type's generation passes no host failure over in its normal course, so a failure passed over on the way
   // (a host call that failed while a resume-next routine went on) means its result cannot be trusted: the rebuild,
-  // copy, Apply or OK is taken back and the failure reported. A type sets it once its generation is clean of
-  // expected failures.
-  bool passedOverFailureFails = false;
+  // copy, Apply or OK is taken back and the failure reported. Every type's generation is clean of expected failures
+  // (the fault sweep holds them to it); a type whose generation expects one would clear it.
+  bool passedOverFailureFails = true;
 };
 
 // The rows of the types that exist.

@@ -77,12 +77,14 @@ void updateOneSided(ConnectionType type) {
     conn->set_IdSlave(structure->MemberOfConnection(id, 1));
     conn->set_idc(id);
     conn->initWithOutForm();
-    if (!rejected(*conn)) {
-      conn->onGen();
+    // The host hears of a result only once the rebuild is kept: one taken back is no result.
+    const bool accepted = !rejected(*conn);
+    if (accepted) conn->onGen();
+    keepStep(step, type);
+    if (accepted) {
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(conn->get_idc());
     }
-    keepStep(step, type);
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
   }
@@ -120,7 +122,7 @@ void generateOneSided(ConnectionType type) {
 }
 
 // A copy that fails builds nothing (the step takes back what it made) and reports its failure, as a rebuild does.
-void copyOneSidedStep(ConnectionType type) {
+void copyOneSidedStep(ConnectionType type, common::CommandStep& step) {
   std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
   std::shared_ptr<OneSidedConnection> conn = newConnection(type);
   const int32_t ref = cc->ReferenceId(0);
@@ -136,15 +138,16 @@ void copyOneSidedStep(ConnectionType type) {
   cc->CopyId(newCon);
   int32_t source = cc->ConnectionId();
   conn->onCopy(newCon, source);
-  // A copy onto members that do not qualify builds nothing; the host is told of a result only when there is one.
+  keepStep(step, type);
+  // A copy onto members that do not qualify builds nothing; the host is told of a result only when there is one,
+  // and only once the copy is kept.
   if (conn->get_idc() != 0) cc->SetState(1);
 }
 
 void copyOneSided(ConnectionType type) {
   try {
     common::CommandStep step;
-    copyOneSidedStep(type);
-    keepStep(step, type);
+    copyOneSidedStep(type, step);
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/CommandStep.h"
+#include "common/dialog/GenerateFromDialog.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -123,30 +123,11 @@ void MatchPropertiesAndBack(Dialog& dialog, const std::function<void(bool)>& eve
   }
 }
 
-// Apply and OK of a connection dialog: announce the generation; in an asynchronous command hand it to the host (a
-// command the host could not take is reported, not dropped without a word), else run it as one step of the command
-// (a failure takes the drawing back to where the step started) and report what it left pending. OK then closes the
-// dialog, unless the failure already did. `passedOverFails`: the type's generation passes no host failure over in
-// its normal course, so one passed over fails the step too.
+// Apply and OK of a Tarnovell connection dialog: the shared routine with this library's command mode and cookie. The
+// Tarnovell generations pass no host failure over in their normal course: one passed over fails the step.
 template <class Dialog>
-void GenerateFromDialog(Dialog& dialog, int32_t command, bool ok, bool passedOverFails = false) {
-  auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  if (gAMacroMode != 0) {
-    if (!rn([command] { com::checked(gMacroCookie)->PostCommand(command); }))
-      rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-    return;
-  }
-  auto conn = dialog.Conn;
-  rn([&] {
-    common::RunAsStep([&] { ok ? com::checked(conn)->onOk() : com::checked(conn)->onApply(); }, passedOverFails);
-  });
-  rn([&] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
-  if (ok && dialog.isLoaded()) rn([&] { forms::Unload(dialog); });
+void GenerateFromDialog(Dialog& dialog, int32_t command, bool ok, bool passedOverFails = true) {
+  common::GenerateFromDialog(dialog, command, ok, gAMacroMode != 0, gMacroCookie, passedOverFails);
 }
 
 }  // namespace dialogs

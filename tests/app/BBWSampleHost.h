@@ -4,6 +4,8 @@
 // rollback tests and the fault sweep.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,35 +22,50 @@
 
 namespace tqtest {
 
-// The sample: MB, S1 with the stored connection 4 (parameters only), S2 free.
-inline const dorvsim::Scene& bbwSampleScene() {
-  static const dorvsim::Scene scene =
-      dorvsim::Scene::load(std::string(TQ_SOURCE_DIR) + "/data/samples/bbw.json", hostsim::SectionTable::standard());
-  return scene;
+// A sample scene of data/samples/, loaded once per test program.
+inline const dorvsim::Scene& sampleScene(const std::string& file) {
+  static std::map<std::string, std::unique_ptr<dorvsim::Scene>> scenes;
+  auto& scene = scenes[file];
+  if (!scene)
+    scene = std::make_unique<dorvsim::Scene>(dorvsim::Scene::load(std::string(TQ_SOURCE_DIR) + "/data/samples/" + file,
+                                                                  hostsim::SectionTable::standard()));
+  return *scene;
 }
 
-// Loaded once for the test program and kept to its end: the library's module state outlives every host.
+// The sample: MB, S1 with the stored connection 4 (parameters only), S2 free.
+inline const dorvsim::Scene& bbwSampleScene() { return sampleScene("bbw.json"); }
+
+// Both libraries, loaded once for the test program and kept to its end: a library's module state outlives every
+// host.
 inline com::HostRegistry& tarnovellRegistry() {
   static com::HostRegistry* registry = [] {
     auto* r = new com::HostRegistry;
     r->load(TQ_TARNOVELL_LIBRARY);
+    r->load(TQ_QUISTORBEN_LIBRARY);
     return r;
   }();
   return *registry;
 }
 
-class BBWSampleHost {
+// A sample scene in a host with both libraries; the commands run are those of one type, named by the prefix of
+// their ProgIDs ("Tarnovell1.TarnovellBBW" runs "Tarnovell1.TarnovellBBWCreate" for "Create").
+class TypeSampleHost {
  public:
+  std::string type = "Tarnovell1.TarnovellBBW";
   hostsim::Host host;
   std::ostringstream out;
   dorvsim::SimUiDriver driver{out};
   forms::DriverScope scope{driver};
   dorvsim::AliasMap aliases;
   int32_t mb = 0, s1 = 0, s2 = 0;
-  const int32_t stored = 4;
+  int32_t stored = 4;     // the sample's stored connection a command works on
+  int32_t copyRecord = 0;  // a record the host made for a copy to build (a copy onto a new connection)
 
-  BBWSampleHost() : BBWSampleHost(bbwSampleScene()) {}
-  explicit BBWSampleHost(const dorvsim::Scene& scene) {
+  TypeSampleHost() : TypeSampleHost(bbwSampleScene()) {}
+  TypeSampleHost(const dorvsim::Scene& scene, std::string progIdPrefix) : TypeSampleHost(scene) {
+    type = std::move(progIdPrefix);
+  }
+  explicit TypeSampleHost(const dorvsim::Scene& scene) {
     host.sections = &hostsim::SectionTable::standard();
     scene.build(host);
     host.model().clearUndoHistory();
@@ -57,7 +74,7 @@ class BBWSampleHost {
     s1 = aliases.count("S1") ? aliases.at("S1") : 0;
     s2 = aliases.count("S2") ? aliases.at("S2") : 0;
   }
-  ~BBWSampleHost() {
+  ~TypeSampleHost() {
     host.stopFaultInjection();
     closeDialog();
   }
@@ -65,10 +82,13 @@ class BBWSampleHost {
   // The model as a dump shows it, the type's stored defaults included.
   std::string dump() const { return dorvsim::modelToJson(host, aliases).dump(1); }
 
+  // The model id of a scene alias.
+  int32_t id(const std::string& alias) const { return aliases.at(alias); }
+
   // Returns whether the host was told of success.
   bool run(const std::string& command) {
     auto macro = std::dynamic_pointer_cast<host::ZelkMacro>(
-        tarnovellRegistry().CreateObject("Tarnovell1.TarnovellBBW" + command));
+        tarnovellRegistry().CreateObject(type + command));
     EXPECT_TRUE(macro);
     if (!macro) return false;
     const com::HResult hr = macro->Run(host.dorvApplication(), host.pvexApplication());
@@ -77,7 +97,7 @@ class BBWSampleHost {
     return hr.succeeded();
   }
   bool arun(const std::string& command) {
-    auto object = tarnovellRegistry().CreateObject("Tarnovell1.TarnovellBBW" + command);
+    auto object = tarnovellRegistry().CreateObject(type + command);
     auto macro = std::dynamic_pointer_cast<host::ZelkAMacro>(object);
     EXPECT_TRUE(macro);
     if (!macro) return false;
@@ -105,7 +125,14 @@ class BBWSampleHost {
   // Closes a dialog a command left open, so that nothing of it reaches the next host.
   void closeDialog() {
     host.stopFaultInjection();
-    if (dialogOpen()) click("btnClose");
+    // The dialogs name their Close button either way.
+    for (const char* close : {"btnClose", "cmdClose"}) {
+      if (!dialogOpen()) return;
+      try {
+        click(close);
+      } catch (...) {
+      }
+    }
   }
   void dialogless(int32_t idc, std::vector<int32_t> members) {
     host.command = {};
@@ -151,5 +178,8 @@ class BBWSampleHost {
  private:
   std::vector<com::ObjectPtr> running_;  // the host holds an asynchronous command's macro
 };
+
+// The beam to beam web sample host the rollback tests use.
+using BBWSampleHost = TypeSampleHost;
 
 }  // namespace tqtest

@@ -2,7 +2,7 @@
 // command completes without reaching k. After every run the model is either the command's complete result, the model
 // after one of its completed steps (an Apply before a failing OK), or exactly the model before it (stored defaults
 // included), a command that built nothing reported its failure, no undo group
-// is left open and no dialog is left showing. A type joins the sweep with its rows.
+// is left open and no dialog is left showing. A type joins the sweep with its row in `kSamples`.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,13 +20,20 @@
 namespace {
 
 using tqtest::BBWSampleHost;
+using tqtest::TypeSampleHost;
 
 struct SweepRow {
-  const char* name;
+  std::string name;
+  // The sample the command runs on: its scene, the type's ProgID prefix, its stored connection.
+  const char* scene = "bbw.json";
+  const char* type = "Tarnovell1.TarnovellBBW";
+  int32_t stored = 4;
   // Brings the host to where the command starts (not swept).
   std::function<void(BBWSampleHost&)> prepare;
   // The command as the host and the user run it (swept).
   std::function<void(BBWSampleHost&)> command;
+  // What the sweep still finds in the type, when it does: the row is skipped, and says why, until it is mended.
+  const char* holes = nullptr;
 };
 
 void PrintTo(const SweepRow& r, std::ostream* os) { *os << r.name; }
@@ -81,9 +89,9 @@ void updateStored(BBWSampleHost& t) {
   t.run("Update");
 }
 
-const SweepRow kRows[] = {
+const SweepRow kBBWRows[] = {
     // The dialog commands are swept from their open dialog on: Apply, then OK.
-    {"BBWCreateApplyOk",
+    {"BBWCreateApplyOk", "bbw.json", "Tarnovell1.TarnovellBBW", 4,
      [](BBWSampleHost& t) {
        t.host.queuePick(t.mb);
        t.host.queuePick(t.s2);
@@ -95,7 +103,7 @@ const SweepRow kRows[] = {
        t.click("btnOK");
      }},
     // The stored connection holds parameters only: the Modify builds it.
-    {"BBWModifyApplyOk",
+    {"BBWModifyApplyOk", "bbw.json", "Tarnovell1.TarnovellBBW", 4,
      [](BBWSampleHost& t) {
        t.host.selection = {t.stored};
        t.arun("Modify");
@@ -105,39 +113,172 @@ const SweepRow kRows[] = {
        t.checkpoint();
        t.click("btnOK");
      }},
-    {"BBWCopy", updateStored,
+    {"BBWCopy", "bbw.json", "Tarnovell1.TarnovellBBW", 4, updateStored,
      [](BBWSampleHost& t) {
        t.dialogless(t.stored, {t.mb, t.s2});
        t.run("Copy");
      }},
-    {"BBWMCopy", updateStored,
+    {"BBWMCopy", "bbw.json", "Tarnovell1.TarnovellBBW", 4, updateStored,
      [](BBWSampleHost& t) {
        t.dialogless(t.stored, {t.mb, t.s2});
        t.host.command.copies = {{t.stored, t.mb, t.s2}};
        t.run("MCopy");
      }},
-    {"BBWGenerate", updateStored,
+    {"BBWGenerate", "bbw.json", "Tarnovell1.TarnovellBBW", 4, updateStored,
      [](BBWSampleHost& t) {
        t.dialogless(t.stored, {t.mb, t.s1});
        t.run("Generate");
      }},
-    {"BBWUpdate", updateStored,
+    {"BBWUpdate", "bbw.json", "Tarnovell1.TarnovellBBW", 4, updateStored,
      [](BBWSampleHost& t) {
        t.dialogless(t.stored, {t.mb, t.s1});
        t.run("Update");
      }},
 };
 
+// A type's sample as the sweep runs it: every command of the type on the sample's scene. Names are scene aliases.
+struct TypeSample {
+  const char* name;
+  const char* scene;
+  const char* type;
+  int32_t stored;                               // the stored connection, with its members for Update and Generate
+  std::vector<std::string> storedMembers;
+  std::vector<std::string> createPicks;         // the picks of a Create through the dialog; none: no dialog rows
+  const char* apply;                            // the dialog's Apply and OK buttons
+  const char* ok;
+  std::vector<std::string> copyMembers;         // a Copy of the stored connection onto these members
+  bool copyNew;                                 //   onto a record the host made for it
+  std::vector<std::string> mcopyTarget;         // a multiple copy of the stored connection onto one target
+  bool generate;                                // the type has a Generate
+  const char* holes = nullptr;                  // what the sweep still finds in the type (its rows are skipped)
+  const char* dialogHoles = nullptr;            // ... in its dialog only (the dialog rows are skipped)
+};
+
+// The types built after BBW, each on its own sample (data/samples/). Every command of each type is swept.
+const TypeSample kSamples[] = {
+    {"BBW2", "bbw2.json", "Tarnovell1.TarnovellBBW2", 10, {"MB", "S1", "S2"}, {"MB3", "U1", "U2"}, "btnApply",
+     "btnOK", {"T1", "T2", "MB2"}, false, {"MB2", "T1", "T2"}, true},
+    {"BCW", "bcw.json", "Tarnovell1.TarnovellBCW", 12, {"COL", "B1"}, {"COL5", "B5"}, "BtnApply", "btnOK",
+     {"COL2", "B3"}, false, {"COL3", "B4"}, true},
+    {"BCW2", "bcw2.json", "Tarnovell1.TarnovellBCW2", 50, {"C4", "B7", "B8"}, {"C2", "B3", "B4"}, "cmdApply", "cmdOK",
+     {"C11", "B21", "B22"}, true, {"C7", "B13", "B14"}, true},
+    {"BCF", "bcf.json", "Tarnovell1.TarnovellBCF", 10, {"COL", "B1"}, {"COL5", "B5"}, "BtnApply", "btnOK",
+     {"COL2", "B3"}, false, {"COL3", "B4"}, true},
+    {"BCPin", "bcpin.json", "Tarnovell1.TarnovellBCPin", 8, {"C1", "B7"}, {"C1", "B4"}, "BtnApply", "btnOK",
+     {"C2", "B5"}, true, {"C2", "B6"}, true},
+    {"StifAngHor", "stif_ang_hor.json", "Quistorben1.ConStifAngHor", 6, {"MB", "S1"}, {"MB", "S4"}, "BtnApply",
+     "btnOK", {"MB", "S2"}, false, {"MB", "S3"}, false},
+    {"StifAngVert", "stif_ang_vert.json", "Quistorben1.ConStifAngVert", 6, {"MB", "S1"}, {"MB", "S3"}, "BtnApply",
+     "btnOK", {"MB", "S2"}, false, {"MB", "S4"}, false},
+    {"StifAngFlan", "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", 6, {"MB", "S1"}, {"MB", "S4"}, "BtnApply",
+     "btnOK", {"MB", "S2"}, false, {"MB", "S3"}, false},
+    {"StifCleBBW", "stifclebbw.json", "Quistorben1.QuistorbenBBW", 10, {"M1", "B1"}, {"M4", "B5"}, "BtnApply",
+     "btnOK", {"M2", "B3"}, false, {"M3", "B4"}, false},
+    {"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 6, {"C1", "B1"}, {"C2", "T1"}, "BtnApply",
+     "btnOK", {"C1", "B2"}, false, {"C2", "T1"}, false},
+};
+
+std::vector<int32_t> idsOf(const TypeSampleHost& t, const std::vector<std::string>& aliases) {
+  std::vector<int32_t> ids;
+  for (const std::string& a : aliases) ids.push_back(t.id(a));
+  return ids;
+}
+
+// The rows of one type's sample: the dialog's Create and Modify (Apply, then OK), Copy, multiple copy, Generate and
+// Update, each on the stored connection as an Update built it.
+std::vector<SweepRow> rowsOf(const TypeSample& s) {
+  auto update = [s](TypeSampleHost& t) {
+    t.dialogless(t.stored, idsOf(t, s.storedMembers));
+    ASSERT_TRUE(t.run("Update")) << t.transcript();
+  };
+  auto applyThenOk = [s](TypeSampleHost& t) {
+    t.click(s.apply);
+    t.checkpoint();
+    t.click(s.ok);
+  };
+  auto row = [&s](const char* command, std::function<void(TypeSampleHost&)> prepare,
+                  std::function<void(TypeSampleHost&)> run, const char* dialogHoles = nullptr) {
+    return SweepRow{std::string(s.name) + command, s.scene, s.type, s.stored, std::move(prepare), std::move(run),
+                    s.holes ? s.holes : dialogHoles};
+  };
+  std::vector<SweepRow> rows;
+  if (!s.createPicks.empty()) {
+    rows.push_back(row("CreateApplyOk",
+                       [s](TypeSampleHost& t) {
+                         for (const std::string& a : s.createPicks) t.host.queuePick(t.id(a));
+                         t.arun("Create");
+                         ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+                       },
+                       applyThenOk, s.dialogHoles));
+    rows.push_back(row("ModifyApplyOk",
+                       [update](TypeSampleHost& t) {
+                         update(t);
+                         t.host.selection = {t.stored};
+                         t.arun("Modify");
+                         ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+                       },
+                       applyThenOk, s.dialogHoles));
+  }
+  rows.push_back(row("Copy",
+                     [s, update](TypeSampleHost& t) {
+                       update(t);
+                       if (!s.copyNew) return;
+                       // The host makes the copy's record first: the copied connection's name and type on the members.
+                       const hostsim::ConnectionRecord source = t.host.model().connection(t.stored);
+                       t.copyRecord = t.host.model().createConnection(source.name, source.typeKey, source.origin);
+                       t.host.model().editConnection(t.copyRecord).members = idsOf(t, s.copyMembers);
+                       t.host.model().clearUndoHistory();
+                     },
+                     [s](TypeSampleHost& t) {
+                       t.dialogless(t.stored, idsOf(t, s.copyMembers));
+                       t.host.command.copyId = t.copyRecord;
+                       t.run("Copy");
+                     }));
+  rows.push_back(row("MCopy", update, [s](TypeSampleHost& t) {
+    t.host.command = {};
+    t.host.command.connectionId = t.stored;
+    const std::vector<int32_t> target = idsOf(t, s.mcopyTarget);
+    t.host.command.copies = {{t.stored, target[0], target[1], {target.begin() + 2, target.end()}}};
+    t.run("MCopy");
+  }));
+  if (s.generate)
+    rows.push_back(row("Generate", update, [s](TypeSampleHost& t) {
+      t.dialogless(t.stored, idsOf(t, s.storedMembers));
+      t.run("Generate");
+    }));
+  rows.push_back(row("Update", update, [s](TypeSampleHost& t) {
+    t.dialogless(t.stored, idsOf(t, s.storedMembers));
+    t.run("Update");
+  }));
+  return rows;
+}
+
+std::vector<SweepRow> allRows() {
+  std::vector<SweepRow> rows(std::begin(kBBWRows), std::end(kBBWRows));
+  for (const TypeSample& s : kSamples)
+    for (SweepRow& r : rowsOf(s)) rows.push_back(std::move(r));
+  return rows;
+}
+
+std::unique_ptr<TypeSampleHost> hostFor(const SweepRow& row) {
+  auto t = std::make_unique<TypeSampleHost>(tqtest::sampleScene(row.scene), row.type);
+  t->stored = row.stored;
+  return t;
+}
+
 class FaultSweep : public ::testing::TestWithParam<SweepRow> {};
 
 TEST_P(FaultSweep, EveryFailingHostCallLeavesTheModelWholeOrAsItWas) {
   const SweepRow& row = GetParam();
+  if (row.holes) GTEST_SKIP() << "known holes: " << row.holes;
   std::string complete;
   std::vector<std::string> between;  // the model after each completed step of a command of several
   int calls = 0;
   {
-    BBWSampleHost t;
+    std::unique_ptr<TypeSampleHost> host = hostFor(row);
+    TypeSampleHost& t = *host;
     row.prepare(t);
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "the command's start";
     const std::string before = t.dump();
     t.host.failCallAt(0);  // counts only
     row.command(t);
@@ -152,7 +293,7 @@ TEST_P(FaultSweep, EveryFailingHostCallLeavesTheModelWholeOrAsItWas) {
 
   int failures = 0;
   for (int k = 1;; ++k) {
-    auto t = std::make_unique<BBWSampleHost>();
+    std::unique_ptr<TypeSampleHost> t = hostFor(row);
     row.prepare(*t);
     const std::string before = t->dump();
     const std::size_t groups = t->host.model().closedUndoGroups();
@@ -187,7 +328,7 @@ TEST_P(FaultSweep, EveryFailingHostCallLeavesTheModelWholeOrAsItWas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FaultSweep, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<SweepRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, FaultSweep, ::testing::ValuesIn(allRows()),
+                         [](const ::testing::TestParamInfo<SweepRow>& info) { return info.param.name; });
 
 }  // namespace

@@ -214,3 +214,74 @@ TEST(FloatingPair, IsRefusedWithTheCriteriaText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stiffener dialog refuses, at Apply and OK, a value the code cannot hold: "Incorrect data" with the field's
+// caption, nothing built; Apply leaves the dialog for the user to mend the field, OK closes it.
+struct StiffenerRefusalCase {
+  const char* name;
+  const char* scene;
+  const char* type;
+  const char* main;
+  const char* secondary;
+  const char* field;
+  const char* value;
+  const char* caption;
+};
+
+void PrintTo(const StiffenerRefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class StiffenerRefusal : public ::testing::TestWithParam<StiffenerRefusalCase> {};
+
+TEST_P(StiffenerRefusal, ApplyAndOkRefuseAValueTheCodeCannotHoldAndBuildNothing) {
+  const StiffenerRefusalCase& c = GetParam();
+  tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
+  const std::string before = t.dump();
+  t.host.queuePick(t.id(c.main));
+  t.host.queuePick(t.id(c.secondary));
+  t.arun("Create");
+  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  t.setText(c.field, c.value);
+  t.click("BtnApply");
+  EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
+  EXPECT_NE(t.transcript().find(std::string(c.caption) + ": allowed"), std::string::npos) << t.transcript();
+  EXPECT_TRUE(t.dialogOpen());
+  t.click("btnOK");
+  EXPECT_FALSE(t.dialogOpen());
+  EXPECT_EQ(t.host.model().undoDepth(), 0);
+  EXPECT_EQ(t.dump(), before);
+}
+
+// Define new with such a value defines nothing: the type's defaults stay as they were, the dialog stays open.
+TEST_P(StiffenerRefusal, DefineNewRefusesItAndTheDefaultsStay) {
+  const StiffenerRefusalCase& c = GetParam();
+  tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
+  const std::string before = t.dump();
+  t.host.queuePick(t.id(c.main));
+  t.host.queuePick(t.id(c.secondary));
+  t.arun("Create");
+  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  t.setText(c.field, c.value);
+  t.click("btnDefNew");
+  EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
+  EXPECT_TRUE(t.dialogOpen());
+  t.closeDialog();
+  EXPECT_EQ(t.host.model().undoDepth(), 0);
+  EXPECT_EQ(t.dump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, StiffenerRefusal,
+    ::testing::Values(
+        StiffenerRefusalCase{"StifAngHorLengthBeyond16Bits", "stif_ang_hor.json", "Quistorben1.ConStifAngHor", "MB",
+                             "S4", "txtLenAng", "99999", "Length"},
+        StiffenerRefusalCase{"StifAngVertTwoBoltsInOnePlace", "stif_ang_vert.json", "Quistorben1.ConStifAngVert",
+                             "MB", "S3", "txtDistRows", "40 0 40", "Bolt spacing"},
+        StiffenerRefusalCase{"StifAngFlanNegativeHole", "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", "MB", "S4",
+                             "txtHoleDiam", "-5", "Hole diameter"},
+        StiffenerRefusalCase{"StifCleBBWHoleOfNoSize", "stifclebbw.json", "Quistorben1.QuistorbenBBW", "M4", "B5",
+                             "txtHoleDiam", "0", "Hole diameter"}),
+    [](const ::testing::TestParamInfo<StiffenerRefusalCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -113,12 +113,15 @@ TEST_F(DialoglessTest, MCopyBuildsOneCopyOnTheCommandConnectionsMembersAndEndsTh
   EXPECT_TRUE(host.model().isLive(connection));
 }
 
+// ... and answers the host with its failure rather than a success.
 TEST_F(DialoglessTest, AFailedMCopyStillEndsItsCommand) {
   host.command.copies = {{connection, main, secondary}};
   StiffenerTypeRow row = fakeRow<T::StifAngFlan>();
   row.newConnection = []() -> std::shared_ptr<StiffenerConnection> { throw com::ComError(com::E_FAIL, "no class"); };
   StiffenerTypeTable::set(T::StifAngFlan, row);
-  EXPECT_TRUE(runSync(T::StifAngFlan, MacroCommand::MCopy).succeeded());
+  const com::HResult hr = runSync(T::StifAngFlan, MacroCommand::MCopy);
+  EXPECT_FALSE(hr.succeeded());
+  EXPECT_NE(hr.description().find("no class"), std::string::npos);
   EXPECT_EQ(host.endCommandCount, 1);
   EXPECT_EQ(host.model().undoDepth(), 0);
 }
