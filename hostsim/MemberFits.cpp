@@ -31,10 +31,22 @@ void apply(std::array<double, 2>& span, const EndFit& f) {
 }
 
 // Fits and extensions in the order they were made, then the contour cuts, each trimming its end to the innermost.
-std::array<double, 2> spanOf(const Object& o, std::array<double, 2> span, std::size_t replaced, const EndFit* added) {
-  for (bool trims : {false, true}) {
+// The positions of the machinings that move an end, in order, worked out again only after the list changed.
+const std::vector<uint32_t>& fitPositions(const Object& o) {
+  if (o.fitIndexVersion != o.machinings.version()) {
+    o.fitIndex.clear();
     for (std::size_t i = 0; i < o.machinings.size(); ++i)
-      if (i != replaced && o.machinings[i].fit && o.machinings[i].fit->trim == trims) apply(span, *o.machinings[i].fit);
+      if (o.machinings[i].fit) o.fitIndex.push_back(static_cast<uint32_t>(i));
+    o.fitIndexVersion = o.machinings.version();
+  }
+  return o.fitIndex;
+}
+
+std::array<double, 2> spanOf(const Object& o, std::array<double, 2> span, std::size_t replaced, const EndFit* added) {
+  const std::vector<uint32_t>& fits = fitPositions(o);
+  for (bool trims : {false, true}) {
+    for (uint32_t i : fits)
+      if (i != replaced && o.machinings[i].fit->trim == trims) apply(span, *o.machinings[i].fit);
     if (added && added->trim == trims) apply(span, *added);
   }
   return span;
@@ -50,7 +62,7 @@ std::array<double, 2> spanAfter(const Object& o, const MemberGeometry& g, std::s
 void place(Model& model, const MemberGeometry& g, int32_t memberId, Machining m) {
   const Object& o = model.get(memberId);
   std::size_t replaced = o.machinings.size();
-  for (std::size_t i = 0; i < o.machinings.size(); ++i) {
+  for (std::size_t i : fitPositions(o)) {
     const Machining& x = o.machinings[i];
     if (x.fit && x.owner == m.owner && x.fit->end == m.fit->end && x.fit->extension == m.fit->extension &&
         x.fit->trim == m.fit->trim && x.kindKey == m.kindKey) {

@@ -220,6 +220,12 @@ struct Object {
   AttrSet attributes;              // free attributes; record facts are served from the records below
   SharedList<Machining> machinings;  // shared with the undo images taken of the object, see SharedList
   int32_t activeMachining = -1;
+  // The positions in `machinings` of those that move an end (fits, extensions, trims), as they stood at
+  // machinings.version() == fitIndexVersion: a member that many connections drill has a few of these among many
+  // holes, and its fitted span is read on every geometry query. Worked out again when the version differs (see
+  // fitPositions); an image of the object carries the index of its own list.
+  mutable uint64_t fitIndexVersion = 0;
+  mutable std::vector<uint32_t> fitIndex;
   // Its record, at most one of them.
   Boxed<MemberRecord> member;
   Boxed<PlateRecord> plate;

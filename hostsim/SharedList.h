@@ -9,7 +9,13 @@
 // their own size); every other change first makes the elements the list's own (a copy when they are shared).
 // Each element has a block of its own, so appending never moves the elements a shared list reads; iterators are
 // positions.
+//
+// version() names what the list holds: every change (any access that may change an element included) gives the list
+// a number never given before, and a copy takes the number of what it copies. Something worked out from the list
+// and kept with the number it was worked out at is still right while the number is the same.
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
@@ -75,12 +81,14 @@ class SharedList {
   SharedList(std::initializer_list<T> items) {
     for (const T& v : items) push_back(v);
   }
-  SharedList(const SharedList& o) : store_(o.trimmed()), size_(o.size_) {}
-  SharedList(SharedList&& o) noexcept : store_(std::move(o.store_)), size_(std::exchange(o.size_, 0)) {}
+  SharedList(const SharedList& o) : store_(o.trimmed()), size_(o.size_), version_(o.version_) {}
+  SharedList(SharedList&& o) noexcept
+      : store_(std::move(o.store_)), size_(std::exchange(o.size_, 0)), version_(std::exchange(o.version_, fresh())) {}
   SharedList& operator=(const SharedList& o) {
     if (this != &o) {
       store_ = o.trimmed();
       size_ = o.size_;
+      version_ = o.version_;
     }
     return *this;
   }
@@ -88,12 +96,15 @@ class SharedList {
     if (this != &o) {
       store_ = std::move(o.store_);
       size_ = std::exchange(o.size_, 0);
+      version_ = std::exchange(o.version_, fresh());
     }
     return *this;
   }
 
   // ---- reading ----
   std::size_t size() const { return size_; }
+  // What the list holds, see above; 0 for a list never changed (empty).
+  uint64_t version() const { return version_; }
   bool empty() const { return size_ == 0; }
   const T& operator[](std::size_t i) const { return *(*store_)[i]; }
   const T& at(std::size_t i) const {
@@ -158,6 +169,7 @@ class SharedList {
   void clear() {
     store_.reset();
     size_ = 0;
+    version_ = fresh();
   }
   void reserve(std::size_t) {}
 
@@ -175,6 +187,7 @@ class SharedList {
  private:
   // The storage with the list's elements its own and nothing behind them.
   Store& own() {
+    version_ = fresh();
     if (!store_) store_ = std::make_shared<Store>();
     else if (store_.use_count() > 1) {
       auto mine = std::make_shared<Store>();
@@ -195,12 +208,19 @@ class SharedList {
   }
   // The storage an element can be appended to: shared storage that ends where this list ends takes it in place.
   Store& appendable() {
+    version_ = fresh();
     if (store_ && store_->size() == size_) return *store_;
     return own();
   }
 
+  static uint64_t fresh() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+
   std::shared_ptr<Store> store_;
   std::size_t size_ = 0;
+  uint64_t version_ = 0;
 };
 
 template <class T, class Pred>

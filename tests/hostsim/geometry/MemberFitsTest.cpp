@@ -232,6 +232,55 @@ TEST_F(MemberFitsTest, UndoPutsTheFitsBack) {
   EXPECT_TRUE(host.model().get(beam_).machinings.empty());
 }
 
+// The fitted span is read from an index of the fits among the member's machinings, kept by the list's version:
+// drills of other connections added and dropped around a fit move its position, and undo puts older lists back.
+TEST_F(MemberFitsTest, TheFittedSpanFollowsItsFitWhateverMachiningsComeAndGoAroundIt) {
+  const int32_t other = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  auto drill = [&](int32_t owner) {
+    hostsim::Machining m;
+    m.kindKey = "ZELM_DRILL_OBJ";
+    m.owner = owner;
+    host.model().edit(beam_).machinings.push_back(std::move(m));
+  };
+  host.model().beginUndoGroup();
+  drill(other);
+  drill(other);
+  host.model().endUndoGroup();
+  EXPECT_NEAR(s.MemberLength(beam_), 2000, 1e-9);
+  host.model().beginUndoGroup();
+  int32_t r = -1;
+  project_->FitMemberEndToPlane({150, 0, 0}, {1, 0, 0}, beam_, -1, r);
+  drill(idc);
+  host.model().endUndoGroup();
+  EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
+  host.model().beginUndoGroup();
+  s.ClearGeneratedParts(other);  // the fit now stands first
+  host.model().endUndoGroup();
+  ASSERT_EQ(host.model().get(beam_).machinings.size(), 2u);
+  EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
+  host.model().beginUndoGroup();
+  auto& list = host.model().edit(beam_).machinings;
+  ASSERT_TRUE(list.front().fit.has_value());
+  list.erase(list.begin());  // the fit goes, the drill of idc moves into its place
+  host.model().endUndoGroup();
+  EXPECT_NEAR(s.MemberLength(beam_), 2000, 1e-9);
+  ASSERT_TRUE(host.model().undoLastGroup());
+  EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
+  ASSERT_TRUE(host.model().undoLastGroup());
+  EXPECT_EQ(host.model().get(beam_).machinings.size(), 4u);
+  EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
+  ASSERT_TRUE(host.model().undoLastGroup());
+  EXPECT_NEAR(s.MemberLength(beam_), 2000, 1e-9);
+  // A copy of the list carries what it holds; a change of either gives it a version of its own.
+  hostsim::SharedList<hostsim::Machining> a = host.model().get(beam_).machinings, b = a;
+  EXPECT_EQ(a.version(), b.version());
+  b.push_back(hostsim::Machining{});
+  EXPECT_NE(a.version(), b.version());
+  a.push_back(hostsim::Machining{});
+  EXPECT_NE(a.version(), b.version());
+}
+
 TEST_F(MemberFitsTest, APlateCreatedAtAPointHasItsOriginThereAndSpansAroundIt) {
   const int32_t id = s.CreatePlate(300, 200, 10, 0, {100, 50, 20}, {0, 0, 1}, {0, 2, 0}, 0, "S235", 1);
   hostsim::ZeLMPartGeometryImpl part(host);
