@@ -44,19 +44,11 @@ struct StifAngFlanBinding {
 
 void frmConStifAngFlan::initForm() {
   auto self = enterCall();
-  int32_t first = gFirstPickId, second = gSecondPickId;
-  if (!StifPreGen(first, second)) {
-    forms::Unload(*this);
-    return;
-  }
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  if (uniPVEX.toDouble() == 0) {
-    uniPrec = 2;
+  if (!picksAccepted()) return;
+  if (readUnits())
     initFormImperial();
-  } else {
-    uniPrec = 0;
+  else
     initFormMetric();
-  }
 }
 
 void frmConStifAngFlan::initFormMetric() { openDialog(false); }

@@ -48,14 +48,11 @@ struct StifCleBBWBinding {
 
 void frmQuistorbenBBW::initForm() {
   auto self = enterCall();
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  if (uniPVEX.toDouble() == 0) {
-    uniPrec = 2;
+  if (readUnits()) {
     uniPrecTh = 5;
     edgePrec = 2;
     initFormImperial();
   } else {
-    uniPrec = 0;
     edgePrec = 1;
     initFormMetric();
   }
