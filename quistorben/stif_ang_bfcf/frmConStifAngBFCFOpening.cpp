@@ -268,10 +268,7 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   }
   checked(EventSwitch)->EventsEnabled(true);
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

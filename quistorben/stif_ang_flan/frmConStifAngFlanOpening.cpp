@@ -245,10 +245,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   MultiPage1->setValue(0);
   checked(EventSwitch)->EventsEnabled(true);
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

@@ -281,10 +281,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
     checked(EventSwitch)->EventsEnabled(true);
   }
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

@@ -296,10 +296,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
   showFlangeState();
   MultiPage1->setValue(0);
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

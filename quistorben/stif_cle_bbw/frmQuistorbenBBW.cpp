@@ -184,9 +184,9 @@ void frmQuistorbenBBW::btnMatchProp_Click() {
   if (!isLoaded()) return;
   com::ResumeNext rn;
   if (failed) {
-    rn([this] { showAgain(); });
+    rn([this] { showForCommand(); });
   } else {
-    showAgain();
+    showForCommand();
   }
 }
 

@@ -282,10 +282,7 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
   MultiPage1->setValue(0);
   if (imperial) checked(EventSwitch)->EventsEnabled(true);
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

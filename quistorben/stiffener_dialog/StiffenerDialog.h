@@ -252,9 +252,9 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     if (!this->isLoaded()) return;
     if (failed) {
       com::ResumeNext rn;
-      rn([this] { showAgain(); });
+      rn([this] { showForCommand(); });
     } else {
-      showAgain();
+      showForCommand();
     }
   }
   void CommandButton1_Click() {
@@ -270,7 +270,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     } catch (...) {
       // A failed hide leaves no hidden dialog behind.
       com::ResumeNext rn;
-      if (this->isLoaded() && !this->Visible()) rn([this] { showAgain(); });
+      if (this->isLoaded() && !this->Visible()) rn([this] { showForCommand(); });
       throw;
     }
   }
@@ -312,6 +312,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     hole.FromControl(false);
   }
 
+ protected:
   // ---- the pages and fields the site options switch ----
   // A page of the form's multi-page: enabled and shown, or disabled and hidden.
   void showPage(int index, bool shown) {
@@ -326,7 +327,6 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     c.setEnabled(state != 0);
   }
 
- protected:
   // The connection's bolt sets by their defaults index: 0 `bolt`, 1 `BoltF` (null when the type has none). A type
   // whose connection names them otherwise gives `boltSetOf(index)`.
   std::shared_ptr<host::ZeLMBoltDefinition> boltSet(int index) {
@@ -415,7 +415,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     DefNewPending = 0;
     this->EventSwitch.reset();
   }
-  void showAgain() {
+  // Shows the dialog as the command runs: modeless through the picker in an asynchronous command, modal otherwise.
+  void showForCommand() {
     if (gAMacroMode != 0)
       com::checked(gPicker)->ShowDialog(this->shared_from_this());
     else
@@ -450,7 +451,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     rn([this] { this->Hide(); });
     rn(action);
     gPicking = 0;
-    rn([this] { showAgain(); });
+    rn([this] { showForCommand(); });
   }
 
   const char* formName_;
