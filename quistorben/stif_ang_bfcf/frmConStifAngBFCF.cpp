@@ -18,17 +18,8 @@ using com::checked;
 frmConStifAngBFCF::frmConStifAngBFCF() : StiffenerDialog("frmConStifAngBFCF", StiffenerType::StifAngBFCF) {
   setCaption("Connection - Angle - Beam flange/Column flange");
   buildControls(controlTable());
-  lookup(BtnApply, "BtnApply");
-  lookup(btnOK, "btnOK");
-  lookup(btnClose, "btnClose");
-  lookup(btnHelp, "btnHelp");
-  lookup(CommandButton1, "CommandButton1");
-  lookup(btnDefNew, "btnDefNew");
-  lookup(btnMatchProp, "btnMatchProp");
-  lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
-  lookup(DB_btn, "DB_btn");
+  takeFrameButtons();
   lookup(btnDatabase, "btnDatabase");
-  lookup(btnSettings, "btnSettings");
   lookup(btnSettingsF, "btnSettingsF");
   lookup(Tmpl_cbo, "Tmpl_cbo");
   lookup(cboMaterial, "cboMaterial");
@@ -73,16 +64,7 @@ frmConStifAngBFCF::frmConStifAngBFCF() : StiffenerDialog("frmConStifAngBFCF", St
 frmConStifAngBFCF::~frmConStifAngBFCF() = default;
 
 void frmConStifAngBFCF::wireEvents() {
-  BtnApply->Click = [this] { BtnApply_Click(); };
-  btnOK->Click = [this] { btnOK_Click(); };
-  btnClose->Click = [this] { btnClose_Click(); };
-  btnHelp->Click = [this] { btnHelp_Click(); };
-  btnDefNew->Click = [this] { btnDefNew_Click(); };
-  btnMatchProp->Click = [this] { btnMatchProp_Click(); };
-  btnSettings->Click = [this] { btnSettings_Click(); };
-  btnSettingsF->Click = [this] { btnSettingsF_Click(); };
-  btnDatabase->Click = [this] { btnDatabase_Click(); };
-  CommandButton1->Click = [this] { CommandButton1_Click(); };
+  wireFrameButtons();
 
   on(optBolted->Click, &frmConStifAngBFCF::optBolted_Click);
   on(optWelded->Click, &frmConStifAngBFCF::optWelded_Click);
@@ -117,8 +99,6 @@ void frmConStifAngBFCF::UserForm_Initialize() {
 }
 
 void frmConStifAngBFCF::UserForm_Activate() { ShowTab(); }
-
-void frmConStifAngBFCF::UserForm_Layout() { layoutFrame(); }
 
 void frmConStifAngBFCF::UserForm_Terminate() {
   Accessor.reset();

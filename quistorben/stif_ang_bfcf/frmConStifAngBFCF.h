@@ -89,8 +89,7 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   static common::ControlTable controlTable();
 
   // The form's controls by their designer names.
-  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
-      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *btnSettings, *btnSettingsF;
+  forms::CommandButton *btnDatabase, *btnSettingsF;
   forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboTypAng, *cboBoltDiam, *cboGrade, *cboBoltDiamF, *cboGradeF,
       *cboWeldCol, *cboWeldBeam;
   forms::Frame *Frame1, *Frame2, *fraBolts;
@@ -104,7 +103,6 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
  protected:
   void UserForm_Initialize() override;
   void UserForm_Activate() override;
-  void UserForm_Layout() override;
   void UserForm_Terminate() override;
 
  private:

@@ -48,14 +48,10 @@ bool imperialPrecisionId(int32_t id) { return id == 4 || id == 8 || id == 9 || i
 
 void frmConStifAngBFCF::initForm(const std::shared_ptr<clConStifAngBFCF_Accessor>& accessor) {
   auto self = enterCall();
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  if (uniPVEX.toDouble() == 0) {
-    uniPrec = 2;
+  if (readUnits())
     initFormImperial(accessor);
-  } else {
-    uniPrec = 0;
+  else
     initFormMetric(accessor);
-  }
 }
 
 void frmConStifAngBFCF::initFormMetric(const std::shared_ptr<clConStifAngBFCF_Accessor>& accessor) {
@@ -272,10 +268,7 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   }
   checked(EventSwitch)->EventsEnabled(true);
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

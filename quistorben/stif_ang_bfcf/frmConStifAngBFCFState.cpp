@@ -40,25 +40,15 @@ constexpr StifAngBFCFBoltFlags kStifAngBFCFBoltFlags[] = {{1, 0}, {0, -1}, {-1, 
 // ---- pages and weld fields ----
 
 void frmConStifAngBFCF::ShowTab() {
-  auto page = [this](int index, bool shown) {
-    forms::Page& p = MultiPage1->Pages(index);
-    p.setEnabled(shown);
-    p.setVisible(shown);
-  };
-  auto field = [](forms::Control& c, int state) {
-    if (state < 0) return;
-    c.setBackColor(state ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
-    c.setEnabled(state != 0);
-  };
   for (const StifAngBFCFTabRow& r : kStifAngBFCFTabs) {
     if (!(this->*(r.option))->isSelected()) continue;
-    page(1, r.columnBolts);
-    page(2, r.beamBolts);
-    page(3, r.welds);
-    field(*cboWeldBeam, r.beamWeld);
-    field(*txtWeldBeamTh, r.beamWeld);
-    field(*cboWeldCol, r.columnWeld);
-    field(*txtWeldColTh, r.columnWeld);
+    showPage(1, r.columnBolts);
+    showPage(2, r.beamBolts);
+    showPage(3, r.welds);
+    switchField(*cboWeldBeam, r.beamWeld);
+    switchField(*txtWeldBeamTh, r.beamWeld);
+    switchField(*cboWeldCol, r.columnWeld);
+    switchField(*txtWeldColTh, r.columnWeld);
   }
 }
 

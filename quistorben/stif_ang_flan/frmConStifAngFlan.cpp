@@ -51,17 +51,8 @@ constexpr StifAngFlanTabRow kStifAngFlanTabs[] = {
 frmConStifAngFlan::frmConStifAngFlan() : StiffenerDialog("frmConStifAngFlan", StiffenerType::StifAngFlan) {
   setCaption("Connection - Beam flange angle");
   buildControls(controlTable());
-  lookup(BtnApply, "BtnApply");
-  lookup(btnOK, "btnOK");
-  lookup(btnClose, "btnClose");
-  lookup(btnHelp, "btnHelp");
-  lookup(CommandButton1, "CommandButton1");
-  lookup(btnDefNew, "btnDefNew");
-  lookup(btnMatchProp, "btnMatchProp");
-  lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
-  lookup(DB_btn, "DB_btn");
+  takeFrameButtons();
   lookup(btnDatabase, "btnDatabase");
-  lookup(btnSettings, "btnSettings");
   lookup(btnSettingsF, "btnSettingsF");
   lookup(Tmpl_cbo, "Tmpl_cbo");
   lookup(cboMaterial, "cboMaterial");
@@ -109,16 +100,7 @@ frmConStifAngFlan::frmConStifAngFlan() : StiffenerDialog("frmConStifAngFlan", St
 frmConStifAngFlan::~frmConStifAngFlan() = default;
 
 void frmConStifAngFlan::wireEvents() {
-  BtnApply->Click = [this] { BtnApply_Click(); };
-  btnOK->Click = [this] { btnOK_Click(); };
-  btnClose->Click = [this] { btnClose_Click(); };
-  btnHelp->Click = [this] { btnHelp_Click(); };
-  btnDefNew->Click = [this] { btnDefNew_Click(); };
-  btnMatchProp->Click = [this] { btnMatchProp_Click(); };
-  btnSettings->Click = [this] { btnSettings_Click(); };
-  btnSettingsF->Click = [this] { btnSettingsF_Click(); };
-  btnDatabase->Click = [this] { btnDatabase_Click(); };
-  CommandButton1->Click = [this] { CommandButton1_Click(); };
+  wireFrameButtons();
   // The site options act whatever the events switch says.
   on(optBolted->Click, &frmConStifAngFlan::ShowTab);
   on(optWelded->Click, &frmConStifAngFlan::ShowTab);
@@ -159,32 +141,18 @@ void frmConStifAngFlan::UserForm_Activate() {
   ShowTab();
 }
 
-void frmConStifAngFlan::UserForm_Layout() { layoutFrame(); }
-
-void frmConStifAngFlan::UserForm_Terminate() { terminateFrame(); }
-
 // ---- control state ----
 
 void frmConStifAngFlan::ShowTab() {
-  auto page = [this](int index, bool shown) {
-    forms::Page& p = MultiPage1->Pages(index);
-    p.setEnabled(shown);
-    p.setVisible(shown);
-  };
-  auto field = [](forms::Control& c, int state) {
-    if (state < 0) return;
-    c.setBackColor(state ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
-    c.setEnabled(state != 0);
-  };
   for (const StifAngFlanTabRow& r : kStifAngFlanTabs) {
     if (!(this->*(r.option))->isSelected()) continue;
-    page(1, r.web);
-    page(2, r.flange);
-    page(3, r.welds);
-    field(*cboWeldSec, r.secondary);
-    field(*txtWeldSec, r.secondary);
-    field(*cboWeldMain, r.main);
-    field(*txtWeldMain, r.main);
+    showPage(1, r.web);
+    showPage(2, r.flange);
+    showPage(3, r.welds);
+    switchField(*cboWeldSec, r.secondary);
+    switchField(*txtWeldSec, r.secondary);
+    switchField(*cboWeldMain, r.main);
+    switchField(*txtWeldMain, r.main);
   }
 }
 

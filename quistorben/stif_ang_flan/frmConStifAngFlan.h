@@ -76,8 +76,7 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
   static common::ControlTable controlTable();
 
   // The form's controls by their designer names.
-  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
-      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *btnSettings, *btnSettingsF;
+  forms::CommandButton *btnDatabase, *btnSettingsF;
   forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboTypAng, *cboBoltDiam, *cboGrade, *cboBoltDiamF, *cboGradeF,
       *cboWeldSec, *cboWeldMain;
   forms::Frame *Frame1, *Frame2, *Frame3, *fraBolts;
@@ -91,8 +90,6 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
  protected:
   void UserForm_Initialize() override;
   void UserForm_Activate() override;
-  void UserForm_Layout() override;
-  void UserForm_Terminate() override;
 
  private:
   void wireEvents();

@@ -44,19 +44,11 @@ struct StifAngFlanBinding {
 
 void frmConStifAngFlan::initForm() {
   auto self = enterCall();
-  int32_t first = gFirstPickId, second = gSecondPickId;
-  if (!StifPreGen(first, second)) {
-    forms::Unload(*this);
-    return;
-  }
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  if (uniPVEX.toDouble() == 0) {
-    uniPrec = 2;
+  if (!picksAccepted()) return;
+  if (readUnits())
     initFormImperial();
-  } else {
-    uniPrec = 0;
+  else
     initFormMetric();
-  }
 }
 
 void frmConStifAngFlan::initFormMetric() { openDialog(false); }
@@ -253,10 +245,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   MultiPage1->setValue(0);
   checked(EventSwitch)->EventsEnabled(true);
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

@@ -33,17 +33,8 @@ using com::checked;
 frmConStifAngHor::frmConStifAngHor() : StiffenerDialog("frmConStifAngHor", StiffenerType::StifAngHor) {
   setCaption("Connection - Beam web/Beam rib");
   buildControls(controlTable());
-  lookup(BtnApply, "BtnApply");
-  lookup(btnOK, "btnOK");
-  lookup(btnClose, "btnClose");
-  lookup(btnHelp, "btnHelp");
-  lookup(CommandButton1, "CommandButton1");
-  lookup(btnDefNew, "btnDefNew");
-  lookup(btnMatchProp, "btnMatchProp");
-  lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
-  lookup(DB_btn, "DB_btn");
+  takeFrameButtons();
   lookup(btnDatabase, "btnDatabase");
-  lookup(btnSettings, "btnSettings");
   lookup(Label4, "Label4");
   lookup(Label5, "Label5");
   lookup(Label6, "Label6");
@@ -107,15 +98,7 @@ frmConStifAngHor::frmConStifAngHor() : StiffenerDialog("frmConStifAngHor", Stiff
 frmConStifAngHor::~frmConStifAngHor() = default;
 
 void frmConStifAngHor::wireEvents() {
-  BtnApply->Click = [this] { BtnApply_Click(); };
-  btnOK->Click = [this] { btnOK_Click(); };
-  btnClose->Click = [this] { btnClose_Click(); };
-  btnHelp->Click = [this] { btnHelp_Click(); };
-  btnDefNew->Click = [this] { btnDefNew_Click(); };
-  btnMatchProp->Click = [this] { btnMatchProp_Click(); };
-  btnSettings->Click = [this] { btnSettings_Click(); };
-  btnDatabase->Click = [this] { btnDatabase_Click(); };
-  CommandButton1->Click = [this] { CommandButton1_Click(); };
+  wireFrameButtons();
   // The site options act whatever the events switch says; the flange options only while it is on.
   on(optBolted->Click, &frmConStifAngHor::ShowTab);
   on(optWelded->Click, &frmConStifAngHor::ShowTab);
@@ -163,25 +146,15 @@ void frmConStifAngHor::UserForm_Activate() {
   ShowTab();
 }
 
-void frmConStifAngHor::UserForm_Layout() { layoutFrame(); }
-
-void frmConStifAngHor::UserForm_Terminate() { terminateFrame(); }
-
 // ---- control state ----
 
 void frmConStifAngHor::ShowTab() {
-  auto sw = [](forms::Control& c, bool on) {
-    c.setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
-    c.setEnabled(on);
-  };
   auto row = [&](bool page, bool angleStif, bool angleSec) {
-    forms::Page& p = MultiPage1->Pages(1);
-    p.setEnabled(page);
-    p.setVisible(page);
-    sw(*cboWeldAngStif, angleStif);
-    sw(*txtWeldAngStif, angleStif);
-    sw(*cboWeldAngSec, angleSec);
-    sw(*txtWeldAngSec, angleSec);
+    showPage(1, page);
+    switchField(*cboWeldAngStif, angleStif);
+    switchField(*txtWeldAngStif, angleStif);
+    switchField(*cboWeldAngSec, angleSec);
+    switchField(*txtWeldAngSec, angleSec);
   };
   if (optBolted->isSelected()) row(true, false, false);
   if (optWelded->isSelected()) row(true, true, false);

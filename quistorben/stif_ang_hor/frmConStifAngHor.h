@@ -79,8 +79,7 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   static common::ControlTable controlTable();
 
   // The form's controls by their designer names.
-  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
-      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *btnSettings;
+  forms::CommandButton* btnDatabase;
   forms::Label *Label4, *Label5, *Label6, *UseTmpl_chk, *Label1, *Label11, *Label13, *Label14, *Label15,
       *lblDiameter, *lblGrade;
   forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboThick, *cboTypAng, *cboBoltDiam, *cboGrade, *cboWeldAngStif,
@@ -98,8 +97,6 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
  protected:
   void UserForm_Initialize() override;
   void UserForm_Activate() override;
-  void UserForm_Layout() override;
-  void UserForm_Terminate() override;
 
  private:
   // What the binding table's defaults are computed from, read from the members before the bindings.

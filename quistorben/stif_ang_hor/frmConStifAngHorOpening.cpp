@@ -47,18 +47,11 @@ struct StifAngHorBinding {
 
 void frmConStifAngHor::initForm() {
   auto self = enterCall();
-  int32_t first = gFirstPickId, second = gSecondPickId;
-  if (!StifPreGen(first, second)) {
-    forms::Unload(*this);
-    return;
-  }
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  if (uniPVEX.toDouble() == 0) {
-    uniPrec = 2;
+  if (!picksAccepted()) return;
+  if (readUnits()) {
     uniPrecTh = 5;
     initFormImperial();
   } else {
-    uniPrec = 0;
     initFormMetric();
   }
 }
@@ -288,10 +281,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
     checked(EventSwitch)->EventsEnabled(true);
   }
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

@@ -18,17 +18,8 @@ using com::checked;
 frmConStifAngVert::frmConStifAngVert() : StiffenerDialog("frmConStifAngVert", StiffenerType::StifAngVert) {
   setCaption("Connection - Angle - Beam/Beam rib");
   buildControls(controlTable());
-  lookup(BtnApply, "BtnApply");
-  lookup(btnOK, "btnOK");
-  lookup(btnClose, "btnClose");
-  lookup(btnHelp, "btnHelp");
-  lookup(CommandButton1, "CommandButton1");
-  lookup(btnDefNew, "btnDefNew");
-  lookup(btnMatchProp, "btnMatchProp");
-  lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
-  lookup(DB_btn, "DB_btn");
+  takeFrameButtons();
   lookup(btnDatabase, "btnDatabase");
-  lookup(btnSettings, "btnSettings");
   lookup(Tmpl_cbo, "Tmpl_cbo");
   lookup(cboMaterial, "cboMaterial");
   lookup(cboThick, "cboThick");
@@ -81,15 +72,7 @@ frmConStifAngVert::~frmConStifAngVert() = default;
 
 void frmConStifAngVert::wireEvents() {
   // The frame's buttons.
-  BtnApply->Click = [this] { BtnApply_Click(); };
-  btnOK->Click = [this] { btnOK_Click(); };
-  btnClose->Click = [this] { btnClose_Click(); };
-  btnHelp->Click = [this] { btnHelp_Click(); };
-  btnDefNew->Click = [this] { btnDefNew_Click(); };
-  btnMatchProp->Click = [this] { btnMatchProp_Click(); };
-  btnSettings->Click = [this] { btnSettings_Click(); };
-  btnDatabase->Click = [this] { btnDatabase_Click(); };
-  CommandButton1->Click = [this] { CommandButton1_Click(); };
+  wireFrameButtons();
   on(optBolted->Click, &frmConStifAngVert::ShowTab);
   on(optWelded->Click, &frmConStifAngVert::ShowTab);
   // The flange options, the location options and the reversed angle act whatever the events switch says.
@@ -133,24 +116,11 @@ void frmConStifAngVert::UserForm_Activate() {
   optLocation_Click();
 }
 
-void frmConStifAngVert::UserForm_Layout() { layoutFrame(); }
-
-void frmConStifAngVert::UserForm_Terminate() { terminateFrame(); }
-
 // ---- control state ----
-
-namespace {
-void switchField(forms::Control& c, bool on) {
-  c.setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
-  c.setEnabled(on);
-}
-}  // namespace
 
 void frmConStifAngVert::ShowTab() {
   auto row = [&](bool page, bool welds) {
-    forms::Page& p = MultiPage1->Pages(2);
-    p.setEnabled(page);
-    p.setVisible(page);
+    showPage(2, page);
     switchField(*cboWeldAngStif, welds);
     switchField(*txtWeldAngStif, welds);
     switchField(*cboWeldAngSec, welds);
@@ -164,8 +134,7 @@ void frmConStifAngVert::showFlangeState() {
   const bool one = optOneFlan->isSelected();
   Image5->setVisible(one);
   Image1->setVisible(!one);
-  txtLenStif->setBackColor(one ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
-  txtLenStif->setEnabled(one);
+  switchField(*txtLenStif, one);
   txtLenStif->setLocked(!one);
 }
 

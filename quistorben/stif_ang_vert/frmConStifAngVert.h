@@ -74,8 +74,7 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
   static common::ControlTable controlTable();
 
   // The form's controls by their designer names.
-  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
-      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *btnSettings;
+  forms::CommandButton* btnDatabase;
   forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboThick, *cboTypAng, *cboBoltDiam, *cboGrade, *cboWeldAngStif,
       *cboWeldAngSec, *cboWeldStif;
   forms::OptionButton *optBolted, *optWelded, *optBothFlan, *optOneFlan, *optLeft, *optCenter, *optRight, *optOffset;
@@ -90,8 +89,6 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
  protected:
   void UserForm_Initialize() override;
   void UserForm_Activate() override;
-  void UserForm_Layout() override;
-  void UserForm_Terminate() override;
 
  private:
   void wireEvents();

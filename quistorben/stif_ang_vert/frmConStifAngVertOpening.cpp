@@ -54,18 +54,11 @@ struct StifAngVertBinding {
 
 void frmConStifAngVert::initForm() {
   auto self = enterCall();
-  int32_t first = gFirstPickId, second = gSecondPickId;
-  if (!StifPreGen(first, second)) {
-    forms::Unload(*this);
-    return;
-  }
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  if (uniPVEX.toDouble() == 0) {
-    uniPrec = 2;
+  if (!picksAccepted()) return;
+  if (readUnits()) {
     uniPrecTh = 5;
     initFormImperial();
   } else {
-    uniPrec = 0;
     initFormMetric();
   }
 }
@@ -303,10 +296,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
   showFlangeState();
   MultiPage1->setValue(0);
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

@@ -35,16 +35,7 @@ using com::checked;
 frmQuistorbenBBW::frmQuistorbenBBW() : StiffenerDialog("frmQuistorbenBBW", StiffenerType::StifCleBBW) {
   setCaption("Connection - Beam/Beam web with rib");
   buildControls(controlTable());
-  lookup(BtnApply, "BtnApply");
-  lookup(btnOK, "btnOK");
-  lookup(btnClose, "btnClose");
-  lookup(btnHelp, "btnHelp");
-  lookup(CommandButton1, "CommandButton1");
-  lookup(btnDefNew, "btnDefNew");
-  lookup(btnMatchProp, "btnMatchProp");
-  lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
-  lookup(DB_btn, "DB_btn");
-  lookup(btnSettings, "btnSettings");
+  takeFrameButtons();
   lookup(Tmpl_cbo, "Tmpl_cbo");
   lookup(cboMaterial, "cboMaterial");
   lookup(cboThick, "cboThick");
@@ -92,15 +83,8 @@ frmQuistorbenBBW::~frmQuistorbenBBW() = default;
 
 void frmQuistorbenBBW::wireEvents() {
   using F = frmQuistorbenBBW;
-  // The frame's buttons are members of the base: wired through lambdas.
-  BtnApply->Click = [this] { BtnApply_Click(); };
-  btnOK->Click = [this] { btnOK_Click(); };
-  btnClose->Click = [this] { btnClose_Click(); };
-  btnHelp->Click = [this] { btnHelp_Click(); };
-  btnDefNew->Click = [this] { btnDefNew_Click(); };
-  btnSettings->Click = [this] { btnSettings_Click(); };
-  CommandButton1->Click = [this] { CommandButton1_Click(); };
-  on(btnMatchProp->Click, &F::btnMatchProp_Click);
+  // The frame's buttons, Match properties to this type's own handler.
+  wireFrameButtons();
   on(optBolted->Click, &F::ShowTab);
   on(optWelded->Click, &F::ShowTab);
   on(optBothFlan->Click, &F::optBothFlan_Click);
@@ -165,23 +149,13 @@ void frmQuistorbenBBW::UserForm_Terminate() {
 // ---- control state ----
 
 void frmQuistorbenBBW::ShowTab() {
-  auto secondaryWeld = [this](bool on) {
-    for (forms::Control* c : {static_cast<forms::Control*>(cboWeldSec), static_cast<forms::Control*>(txtWeldSec)}) {
-      c->setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
-      c->setEnabled(on);
-    }
+  auto row = [this](bool boltPage, bool secondaryWeld) {
+    showPage(2, boltPage);
+    switchField(*cboWeldSec, secondaryWeld);
+    switchField(*txtWeldSec, secondaryWeld);
   };
-  forms::Page& boltPage = MultiPage1->Pages(2);
-  if (optBolted->isSelected()) {
-    boltPage.setEnabled(true);
-    boltPage.setVisible(true);
-    secondaryWeld(false);
-  }
-  if (optWelded->isSelected()) {
-    boltPage.setEnabled(false);
-    boltPage.setVisible(false);
-    secondaryWeld(true);
-  }
+  if (optBolted->isSelected()) row(true, false);
+  if (optWelded->isSelected()) row(false, true);
 }
 
 // ---- command buttons ----
@@ -210,9 +184,9 @@ void frmQuistorbenBBW::btnMatchProp_Click() {
   if (!isLoaded()) return;
   com::ResumeNext rn;
   if (failed) {
-    rn([this] { showAgain(); });
+    rn([this] { showForCommand(); });
   } else {
-    showAgain();
+    showForCommand();
   }
 }
 

@@ -97,8 +97,6 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   static common::ControlTable controlTable();
 
   // The form's controls by their designer names.
-  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *CommandButton1, *btnDefNew, *btnMatchProp,
-      *SaveAsTmpl_btn, *DB_btn, *btnSettings;
   forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboThick, *cboBoltDiam, *cboGrade, *cboWeldMain, *cboWeldSec;
   forms::Frame *Frame1, *fraBolts;
   forms::OptionButton *optBolted, *optWelded, *optBothFlan, *optOneFlan;

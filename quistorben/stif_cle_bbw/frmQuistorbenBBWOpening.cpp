@@ -48,14 +48,11 @@ struct StifCleBBWBinding {
 
 void frmQuistorbenBBW::initForm() {
   auto self = enterCall();
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  if (uniPVEX.toDouble() == 0) {
-    uniPrec = 2;
+  if (readUnits()) {
     uniPrecTh = 5;
     edgePrec = 2;
     initFormImperial();
   } else {
-    uniPrec = 0;
     edgePrec = 1;
     initFormMetric();
   }
@@ -285,10 +282,7 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
   MultiPage1->setValue(0);
   if (imperial) checked(EventSwitch)->EventsEnabled(true);
 
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  showForCommand();
 }
 
 }  // namespace quistorben

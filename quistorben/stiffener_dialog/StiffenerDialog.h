@@ -9,12 +9,14 @@
 //
 //   class frmConStifAngXyz : public StiffenerDialog<frmConStifAngXyz, clZELM_ConStifAngXyz> { ... };
 //
-// T needs the controls cboBoltDiam, cboGrade, cboTypAng, a static IsAngleSectionType(int16_t) and a static
-// kNoSectionRaises (an empty pool raises error 12 for the command's end to report, or prompts it). C needs the
-// connection class's members param, DefServ, bolt, struct_, geom, idc, ctBoltData, onApply, onOk and MatchProperties.
-// A type whose class names its bolt sets otherwise gives T::boltSetOf(int) instead of `bolt` (and `BoltF`), and one
-// without `idc` rebinds its bolt combos after Match properties itself. The bolt combo and hole spin handlers share
-// takeBoltDiameter, takeBoltGrade and stepHoleDiameter.
+// The frame's command buttons are the base's (T looks them up with takeFrameButtons and wires them with
+// wireFrameButtons; a btnDatabase or btnSettingsF of T's own is wired too). T needs the controls cboBoltDiam,
+// cboGrade, cboTypAng, MultiPage1, a static IsAngleSectionType(int16_t) and a static kNoSectionRaises (an empty pool
+// raises error 12 for the command's end to report, or prompts it). C needs the connection class's members param,
+// DefServ, bolt, struct_, geom, idc, ctBoltData, onApply, onOk and MatchProperties. A type whose class names its bolt
+// sets otherwise gives T::boltSetOf(int) instead of `bolt` (and `BoltF`), and one without `idc` rebinds its bolt
+// combos after Match properties itself. The bolt combo and hole spin handlers share takeBoltDiameter, takeBoltGrade
+// and stepHoleDiameter.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
+#include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMEventSwitch.h"
@@ -84,6 +87,22 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     if ((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01)) return true;
     common::frmErrors::instance()->CallErrorPrompt(1);
     return false;
+  }
+
+  // The opening's pre-check of the picked members (see StifPreGen): a refused pair closes the dialog, false then.
+  bool picksAccepted() {
+    int32_t first = gFirstPickId, second = gSecondPickId;
+    if (StifPreGen(first, second)) return true;
+    forms::Unload(*this);
+    return false;
+  }
+
+  // Reads the drawing's unit system and sets the display precision to match (2 imperial, 0 metric): true when
+  // imperial.
+  bool readUnits() {
+    uniPVEX = com::checked(gActiveDoc)->GetVariable("MEASUREMENT");
+    uniPrec = imperial() ? 2 : 0;
+    return imperial();
   }
 
   // Refills the angle section list with the host's sections of the type's codes, keeping the choice when it is
@@ -233,9 +252,9 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     if (!this->isLoaded()) return;
     if (failed) {
       com::ResumeNext rn;
-      rn([this] { showAgain(); });
+      rn([this] { showForCommand(); });
     } else {
-      showAgain();
+      showForCommand();
     }
   }
   void CommandButton1_Click() {
@@ -251,10 +270,16 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     } catch (...) {
       // A failed hide leaves no hidden dialog behind.
       com::ResumeNext rn;
-      if (this->isLoaded() && !this->Visible()) rn([this] { showAgain(); });
+      if (this->isLoaded() && !this->Visible()) rn([this] { showForCommand(); });
       throw;
     }
   }
+
+  // The frame's command buttons, every stiffener form has them (found by takeFrameButtons). The section Database
+  // and the second bolt set's Settings are the types' own.
+  forms::CommandButton *BtnApply = nullptr, *btnOK = nullptr, *btnClose = nullptr, *btnHelp = nullptr,
+                       *CommandButton1 = nullptr, *btnDefNew = nullptr, *btnMatchProp = nullptr,
+                       *SaveAsTmpl_btn = nullptr, *DB_btn = nullptr, *btnSettings = nullptr;
 
   // The section list is being refilled: its handler does nothing meanwhile (-1 ready).
   int16_t SecListReady = -1;
@@ -288,6 +313,20 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
 
  protected:
+  // ---- the pages and fields the site options switch ----
+  // A page of the form's multi-page: enabled and shown, or disabled and hidden.
+  void showPage(int index, bool shown) {
+    forms::Page& p = derived().MultiPage1->Pages(index);
+    p.setEnabled(shown);
+    p.setVisible(shown);
+  }
+  // A field: white and enabled (1 or true), grey and disabled (0 or false), or left as it is (−1).
+  static void switchField(forms::Control& c, int state) {
+    if (state < 0) return;
+    c.setBackColor(state ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
+    c.setEnabled(state != 0);
+  }
+
   // The connection's bolt sets by their defaults index: 0 `bolt`, 1 `BoltF` (null when the type has none). A type
   // whose connection names them otherwise gives `boltSetOf(index)`.
   std::shared_ptr<host::ZeLMBoltDefinition> boltSet(int index) {
@@ -304,6 +343,40 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   static com::Variant boltComboCodes() {
     return com::Variant(com::SafeArray::ofVariants({com::Variant(int16_t{2}), com::Variant(int16_t{3})}));
   }
+
+  // Finds the frame's command buttons among the controls the form has built.
+  void takeFrameButtons() {
+    this->lookup(BtnApply, "BtnApply");
+    this->lookup(btnOK, "btnOK");
+    this->lookup(btnClose, "btnClose");
+    this->lookup(btnHelp, "btnHelp");
+    this->lookup(CommandButton1, "CommandButton1");
+    this->lookup(btnDefNew, "btnDefNew");
+    this->lookup(btnMatchProp, "btnMatchProp");
+    this->lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
+    this->lookup(DB_btn, "DB_btn");
+    this->lookup(btnSettings, "btnSettings");
+  }
+
+  // Wires the frame's command buttons to their handlers, the type's own where it has them (BFCF's Apply and OK,
+  // BBW's Match properties). The second bolt set's Settings and the section Database only where the form has them.
+  void wireFrameButtons() {
+    T& d = derived();
+    BtnApply->Click = [this] { derived().BtnApply_Click(); };
+    btnOK->Click = [this] { derived().btnOK_Click(); };
+    btnClose->Click = [this] { derived().btnClose_Click(); };
+    btnHelp->Click = [this] { derived().btnHelp_Click(); };
+    btnDefNew->Click = [this] { derived().btnDefNew_Click(); };
+    btnMatchProp->Click = [this] { derived().btnMatchProp_Click(); };
+    btnSettings->Click = [this] { derived().btnSettings_Click(); };
+    if constexpr (requires { d.btnSettingsF; }) d.btnSettingsF->Click = [this] { derived().btnSettingsF_Click(); };
+    if constexpr (requires { d.btnDatabase; }) d.btnDatabase->Click = [this] { derived().btnDatabase_Click(); };
+    CommandButton1->Click = [this] { derived().CommandButton1_Click(); };
+  }
+
+  // The frame's layout and termination, for the types that add nothing to them.
+  void UserForm_Layout() override { layoutFrame(); }
+  void UserForm_Terminate() override { terminateFrame(); }
 
   // Life cycle pieces the dialog's own events call.
   void initializeFrame() {
@@ -342,7 +415,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     DefNewPending = 0;
     this->EventSwitch.reset();
   }
-  void showAgain() {
+  // Shows the dialog as the command runs: modeless through the picker in an asynchronous command, modal otherwise.
+  void showForCommand() {
     if (gAMacroMode != 0)
       com::checked(gPicker)->ShowDialog(this->shared_from_this());
     else
@@ -377,7 +451,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     rn([this] { this->Hide(); });
     rn(action);
     gPicking = 0;
-    rn([this] { showAgain(); });
+    rn([this] { showForCommand(); });
   }
 
   const char* formName_;

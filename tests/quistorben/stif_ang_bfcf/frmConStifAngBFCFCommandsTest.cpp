@@ -13,12 +13,6 @@ namespace act = forms::act;
 
 using CommandsTest = DialogTest;
 
-int occurrences(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
-  return n;
-}
-
 int partsOf(const hostsim::Host& host, int32_t idc) {
   int n = 0;
   for (int32_t id : host.model().ids(hostsim::ObjectType::ProfilePart))

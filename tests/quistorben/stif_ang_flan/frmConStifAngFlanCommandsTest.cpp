@@ -11,12 +11,6 @@ namespace act = forms::act;
 
 using CommandsTest = DialogTest;
 
-int occurrences(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
-  return n;
-}
-
 TEST_F(CommandsTest, SynchronousApplyTwiceKeepsOneConnectionAndOkCloses) {
   metricFrame();
   ASSERT_TRUE(createSync({act::setText("txtLenAng", "220"), act::click("BtnApply"), act::click("BtnApply"),

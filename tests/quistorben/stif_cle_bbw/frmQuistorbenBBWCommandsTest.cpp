@@ -14,12 +14,6 @@ namespace act = forms::act;
 
 using CommandsTest = DialogTest;
 
-int occurrences(const std::string& hay, const std::string& needle) {
-  int n = 0;
-  for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
-  return n;
-}
-
 bool hasEvent(hostsim::Host& host, const std::string& prefix) {
   return std::any_of(host.events.begin(), host.events.end(),
                      [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });

@@ -119,6 +119,12 @@ class StiffenerDialogTest : public ::testing::Test {
     return out;
   }
   static std::string text(forms::TextBox* box) { return box->Text(); }
+  // How often `needle` stands in `hay`, counted without overlaps.
+  static int occurrences(const std::string& hay, const std::string& needle) {
+    int n = 0;
+    for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
+    return n;
+  }
   static void type(forms::TextBox* box, const std::string& t) { box->userReplace(t); }
 };
 
