@@ -30,4 +30,17 @@ bool FieldsAllowed(const forms::UserForm& dialog, const std::vector<FieldRangeRo
   return false;
 }
 
+bool HolesAllowed(const forms::UserForm& dialog, const std::vector<HoleRow>& rows) {
+  for (const HoleRow& row : rows) {
+    const auto* c = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
+    if (!c) continue;
+    const ValueRange range{"Hole diameter", ValueRule::Number, row.boltDiameter, 32767};
+    if (auto refusal = RefusedValue(c->Text(), range)) {
+      PrintIncorrectData(*refusal);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace common

@@ -31,4 +31,13 @@ void PrintIncorrectData(const std::string& refusal);
 // True when every field is allowed; otherwise prints the refusal (`PrintIncorrectData`) and answers false.
 bool FieldsAllowed(const forms::UserForm& dialog, const std::vector<FieldRangeRow>& rows);
 
+// A hole field and the diameter of the bolt that goes through it: a hole smaller than its bolt is refused.
+struct HoleRow {
+  const char* control;  // the text box holding the hole diameter
+  double boltDiameter;
+};
+
+// True when no hole is smaller than its bolt; otherwise prints the refusal (`PrintIncorrectData`) and answers false.
+bool HolesAllowed(const forms::UserForm& dialog, const std::vector<HoleRow>& rows);
+
 }  // namespace common

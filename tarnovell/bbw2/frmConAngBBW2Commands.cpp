@@ -1,7 +1,9 @@
 // The dialog's buttons: Apply, OK, Close, Define new, Match properties, Hide, Help, Database and the three bolt
 // Settings.
 #include <utility>
+#include <vector>
 
+#include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -9,6 +11,7 @@
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "host/ZelkAMacro.h"
@@ -37,18 +40,121 @@ void hiddenWhile(frmConAngBBW2& dialog, const std::function<void()>& work, const
   rn(showAgain);
 }
 
+// What the fields the generator reads may hold for the code to build them, in the dialog's order. Lengths and
+// distances are held in 16-bit integers further on; a cleat's legs and a hole must be positive; a spacing list has no
+// 0 between two bolts and no more distances than the host can index.
+using common::ValueRange;
+using common::ValueRule;
+constexpr double kBBW2FieldMax = 32767;
+constexpr ValueRange kBBW2Leg{"Cleat length", ValueRule::Positive, 0, kBBW2FieldMax};
+constexpr ValueRange kBBW2Radius{"Bend radius", ValueRule::Number, 0, kBBW2FieldMax};
+constexpr ValueRange kBBW2Offset{"Offset", ValueRule::Number, -kBBW2FieldMax, kBBW2FieldMax};
+constexpr ValueRange kBBW2Gap{"Gap", ValueRule::Number, -kBBW2FieldMax, kBBW2FieldMax};
+constexpr ValueRange kBBW2Edge{"Edge distance", ValueRule::Number, -kBBW2FieldMax, kBBW2FieldMax};
+constexpr ValueRange kBBW2Spacing{"Bolt spacing", ValueRule::SpacingList, 0, kBBW2FieldMax};
+constexpr ValueRange kBBW2Count{"Number of bolts", ValueRule::Number, 0, kBBW2FieldMax};
+constexpr ValueRange kBBW2Hole{"Hole diameter", ValueRule::Positive, 0, kBBW2FieldMax};
+constexpr ValueRange kBBW2Weld{"Weld thickness", ValueRule::Number, 0, kBBW2FieldMax};
+constexpr ValueRange kBBW2UpperEdge{"Upper edge", ValueRule::Number, -kBBW2FieldMax, kBBW2FieldMax};
+constexpr ValueRange kBBW2Slot{"Slot length", ValueRule::Number, 0, kBBW2FieldMax};
+constexpr ValueRange kBBW2Rotation{"Slot rotation", ValueRule::Number, 0, kBBW2FieldMax};
+
+const std::vector<common::FieldRangeRow>& bbw2FieldRanges() {
+  static const std::vector<common::FieldRangeRow> rows = {
+      {"txtFirstUpperDistU", kBBW2Offset},   {"txtFirstUpperOffset", kBBW2Offset},
+      {"txtFirstAxisOffset", kBBW2Offset},   {"txtFirstLowerOffset", kBBW2Offset},
+      {"txtFirstUpperDistL", kBBW2Offset},   {"txtSecondUpperDistU", kBBW2Offset},
+      {"txtSecondUpperOffset", kBBW2Offset}, {"txtSecondAxisOffset", kBBW2Offset},
+      {"txtSecondLowerOffset", kBBW2Offset}, {"txtSecondUpperDistL", kBBW2Offset},
+      {"txtFirstL1", kBBW2Leg},              {"txtFirstL2", kBBW2Leg},
+      {"txtFirstR", kBBW2Radius},            {"txtSecondL1", kBBW2Leg},
+      {"txtSecondL2", kBBW2Leg},             {"txtSecondR", kBBW2Radius},
+      {"txtFitFirstUp", kBBW2Gap},           {"txtFitFirstUpWeb", kBBW2Gap},
+      {"txtFitFirstUpWebToMain", kBBW2Gap},  {"txtFitFirstLowWeb", kBBW2Gap},
+      {"txtFitFirstLow", kBBW2Gap},          {"txtFitSecondUp", kBBW2Gap},
+      {"txtFitSecondUpWeb", kBBW2Gap},       {"txtFitSecondUpWebToMain", kBBW2Gap},
+      {"txtFitSecondLowWeb", kBBW2Gap},      {"txtFitSecondLow", kBBW2Gap},
+      {"txtColFirst", kBBW2Count},           {"txtRowFirst", kBBW2Count},
+      {"txtHoleDiamFirst", kBBW2Hole},       {"txtFirstColLeft", kBBW2Edge},
+      {"txtFirstColMidle", kBBW2Spacing},    {"txtFirstColRight", kBBW2Edge},
+      {"txtFirstRowUp", kBBW2Edge},          {"txtFirstRowMiddle", kBBW2Spacing},
+      {"txtFirstRowDown", kBBW2Edge},        {"txtSecondColLeft", kBBW2Edge},
+      {"txtSecondColMiddle", kBBW2Spacing},  {"txtSecondColRight", kBBW2Edge},
+      {"txtColSecond", kBBW2Count},          {"txtRowSecond", kBBW2Count},
+      {"txtHoleDiamSecond", kBBW2Hole},      {"txtSecondRowUp", kBBW2Edge},
+      {"txtSecondRowMiddle", kBBW2Spacing},  {"txtSecondRowLow", kBBW2Edge},
+      {"txtColMain", kBBW2Count},            {"txtRowMain", kBBW2Count},
+      {"txtHoleDiamMain", kBBW2Hole},        {"txtMainColLeftLC", kBBW2Edge},
+      {"txtMainColMidleLC", kBBW2Spacing},   {"txtMainColRightLC", kBBW2Edge},
+      {"txtMainRowUpLC", kBBW2Edge},         {"txtMainRowMiddleLC", kBBW2Spacing},
+      {"txtMainRowLowLC", kBBW2Edge},        {"txtMainRowUpRC", kBBW2Edge},
+      {"txtMainRowMiddleRC", kBBW2Spacing},  {"txtMainRowLowRC", kBBW2Edge},
+      {"txtMainColLeftRC", kBBW2Edge},       {"txtMainColMidleRC", kBBW2Spacing},
+      {"txtMainColRightRC", kBBW2Edge},      {"txtFirstThWeldSlave", kBBW2Weld},
+      {"txtSecondThWeldSlave", kBBW2Weld},   {"txtFirstThWeldMaster", kBBW2Weld},
+      {"txtSecondThWeldMaster", kBBW2Weld},  {"txtColMainR", kBBW2Count},
+      {"txtRowMainR", kBBW2Count},           {"txtUpperEdgeSecond1", kBBW2UpperEdge},
+      {"txtUpperEdgeSecond2", kBBW2UpperEdge}, {"txtUpperEdgeMainL", kBBW2UpperEdge},
+      {"txtUpperEdgeMainR", kBBW2UpperEdge}, {"txtSlotFirstBeam", kBBW2Slot},
+      {"txtRotateFirstBeam", kBBW2Rotation}, {"txtSlotSecBeam", kBBW2Slot},
+      {"txtRotateSecBeam", kBBW2Rotation},   {"txtSlotMainBeam", kBBW2Slot},
+      {"txtRotateMainBeam", kBBW2Rotation},
+  };
+  return rows;
+}
+
+double bbw2BoltDiameter(const std::shared_ptr<host::ZeLMParamValue>& bolt) { return bolt ? bolt->NumericValue() : 0; }
+
+// Every field the generator reads can be held and built, and no hole is smaller than its bolt; otherwise the refusal
+// is on the command line.
+bool bbw2FieldsAllowedOrThrow(frmConAngBBW2& dialog) {
+  if (!common::FieldsAllowed(dialog, bbw2FieldRanges())) return false;
+  const auto& conn = dialog.Conn;
+  if (!conn) return true;
+  return common::HolesAllowed(dialog, {{"txtHoleDiamFirst", bbw2BoltDiameter(conn->ctcboFirstBoltDiam)},
+                                       {"txtHoleDiamSecond", bbw2BoltDiameter(conn->ctcboSecondBoltDiam)},
+                                       {"txtHoleDiamMain", bbw2BoltDiameter(conn->ctcboMainBoltDiam)}});
+}
+
+// A bolt diameter the host cannot give is reported, and nothing is built.
+bool bbw2FieldsAllowed(frmConAngBBW2& dialog) {
+  try {
+    return bbw2FieldsAllowedOrThrow(dialog);
+  } catch (...) {
+    com::Err().set(com::ComError::fromException(std::current_exception()));
+    com::ResumeNext rn;
+    rn([&dialog] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
+    return false;
+  }
+}
+
 }  // namespace
 
 bool frmConAngBBW2::takeCreateRestart() { return std::exchange(bbw2CreateRestart, false); }
 
-void frmConAngBBW2::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
+void frmConAngBBW2::btnApply_Click() {
+  auto self = enterCall();
+  // Nothing is built from a field the code cannot hold; the dialog stays for the user to mend it.
+  if (!bbw2FieldsAllowed(*this)) return;
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
+}
 
-void frmConAngBBW2::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+void frmConAngBBW2::btnOK_Click() {
+  auto self = enterCall();
+  // OK with a field the code cannot hold builds nothing and closes the dialog.
+  if (!bbw2FieldsAllowed(*this)) {
+    if (isLoaded()) forms::Unload(*this);
+    return;
+  }
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true);
+}
 
 void frmConAngBBW2::btnClose_Click() { forms::Unload(*this); }
 
 void frmConAngBBW2::btnDefNew_Click() {
   auto self = enterCall();
+  // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
+  if (!bbw2FieldsAllowed(*this)) return;
   bDefineNew = -1;
   gEditExisting = 0;
   gPicking = -1;

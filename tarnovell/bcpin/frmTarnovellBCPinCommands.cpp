@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
@@ -31,6 +32,62 @@ namespace {
 
 thread_local bool pinCreateRestart = false;
 
+// What the fields the generator reads may hold for the code to build them, in the dialog's order. Lengths and
+// distances are held in 16-bit integers further on; the plates' lengths, widths and heights and the hole must be
+// positive; a spacing list has no 0 between two bolts and no more distances than the host can index.
+using common::ValueRange;
+using common::ValueRule;
+constexpr double kPinFieldMax = 32767;
+constexpr ValueRange kPinDistance{"Distance", ValueRule::Number, -kPinFieldMax, kPinFieldMax};
+constexpr ValueRange kPinGap{"Gap", ValueRule::Number, -kPinFieldMax, kPinFieldMax};
+constexpr ValueRange kPinPlateLength{"Length", ValueRule::Positive, 0, kPinFieldMax};
+constexpr ValueRange kPinPlateWidth{"Width", ValueRule::Positive, 0, kPinFieldMax};
+constexpr ValueRange kPinPlateHeight{"Height", ValueRule::Positive, 0, kPinFieldMax};
+constexpr ValueRange kPinEdge{"Edge distance", ValueRule::Number, -kPinFieldMax, kPinFieldMax};
+constexpr ValueRange kPinSpacing{"Bolt spacing", ValueRule::SpacingList, 0, kPinFieldMax};
+constexpr ValueRange kPinCount{"Number of bolts", ValueRule::Number, 0, kPinFieldMax};
+constexpr ValueRange kPinHole{"Hole diameter", ValueRule::Positive, 0, kPinFieldMax};
+constexpr ValueRange kPinWeld{"Weld thickness", ValueRule::Number, 0, kPinFieldMax};
+
+const std::vector<common::FieldRangeRow>& pinFieldRanges() {
+  static const std::vector<common::FieldRangeRow> rows = {
+      {"txtAngleToUpper", kPinDistance},     {"txtEndPlateGap", kPinGap},
+      {"txtEndPlateToUpper", kPinDistance},  {"txtEndPlateWidth", kPinPlateWidth},
+      {"txtSpacerToUpper", kPinDistance},    {"txtEndPlateLenght", kPinPlateLength},
+      {"txtAngleLenght", kPinPlateLength},   {"txtSpacerWidth", kPinPlateWidth},
+      {"txtSupportToLower", kPinDistance},   {"txtSupportHeight", kPinPlateHeight},
+      {"txtSupportWidth", kPinPlateWidth},   {"txtColLeft", kPinEdge},
+      {"txtColMidle", kPinSpacing},          {"txtColRight", kPinEdge},
+      {"txtRowUp", kPinEdge},                {"txtRowMidle", kPinSpacing},
+      {"txtRowDown", kPinEdge},              {"txtColumns", kPinCount},
+      {"txtRows", kPinCount},                {"txtHoleDiam", kPinHole},
+      {"txtAngleWeldTick", kPinWeld},        {"txtEndPlateWeldTick", kPinWeld},
+      {"txtSupportWeldTick", kPinWeld},      {"txtAngleToColWeldTick", kPinWeld},
+  };
+  return rows;
+}
+
+// Every field the generator reads can be held and built, and the hole is not smaller than its bolt; otherwise the
+// refusal is on the command line.
+bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog) {
+  if (!common::FieldsAllowed(dialog, pinFieldRanges())) return false;
+  const auto& bolt = dialog.Conn ? dialog.Conn->ctcboBoltDiamBC : nullptr;
+  if (!bolt) return true;
+  return common::HolesAllowed(dialog, {{"txtHoleDiam", bolt->NumericValue()}});
+}
+
+// A bolt diameter the host cannot give is reported, and nothing is built.
+bool pinFieldsAllowed(frmTarnovellBCPin& dialog) {
+  try {
+    return pinFieldsAllowedOrThrow(dialog);
+  } catch (...) {
+    com::Err().set(com::ComError::fromException(std::current_exception()));
+    com::ResumeNext rn;
+    rn([&dialog] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
+    return false;
+  }
+}
+
 }  // namespace
 
 bool frmTarnovellBCPin::takeCreateRestart() { return std::exchange(pinCreateRestart, false); }
@@ -46,12 +103,27 @@ int16_t frmTarnovellBCPin::SecUpdate() {
   return 1;
 }
 
-void frmTarnovellBCPin::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
-void frmTarnovellBCPin::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+void frmTarnovellBCPin::btnApply_Click() {
+  auto self = enterCall();
+  // Nothing is built from a field the code cannot hold; the dialog stays for the user to mend it.
+  if (!pinFieldsAllowed(*this)) return;
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
+}
+void frmTarnovellBCPin::btnOK_Click() {
+  auto self = enterCall();
+  // OK with a field the code cannot hold builds nothing and closes the dialog.
+  if (!pinFieldsAllowed(*this)) {
+    if (isLoaded()) forms::Unload(*this);
+    return;
+  }
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true);
+}
 void frmTarnovellBCPin::btnClose_Click() { forms::Unload(*this); }
 
 void frmTarnovellBCPin::btnDefNew_Click() {
   auto self = enterCall();
+  // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
+  if (!pinFieldsAllowed(*this)) return;
   bDefNew = -1;
   gEditExisting = 0;
   gPicking = -1;

@@ -46,8 +46,9 @@ TEST_F(DialogTest, OkWithInvalidValuesWritesIncorrectDataAndStillCloses) {
   const com::HResult r = createSync({setText("txtFirstL1", "abc"), click("btnOK")});
   EXPECT_TRUE(r.succeeded()) << r.description();
   EXPECT_EQ(connectionCount(), 0);
-  EXPECT_NE(printed().find("Generation of connection"), std::string::npos);
+  // Refused before generation begins: "Incorrect data" with the field's caption and range.
   EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
+  EXPECT_NE(printed().find("Cleat length: allowed"), std::string::npos);
   EXPECT_FALSE(frmConAngBBW2::loadedInstance());
 }
 
