@@ -122,11 +122,6 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   // A dialog-less command's stored set is checked before anything is cleared: an unusable one is reported
   // ("Incorrect data", the field and its range) and thrown, so the command builds nothing.
   void RefuseUnusableStoredValues();
-  // The refusal line when a bolted leg's rows would lie beyond the cleat: its first row `edge` from the cleat's end
-  // and the others at the distances of `spacing` after it, all within the cleat's `length`. Numbers already allowed.
-  std::optional<std::string> RefusedBoltRows(const std::string& length, bool secondaryBolted, const std::string& edge,
-                                             const std::string& spacing, bool mainBolted, const std::string& edgeM,
-                                             const std::string& spacingM);
 
   // ---- checks before generation and dialog data ----
   // 0 accepted, 1 rejected (error 1 shown on the command line).

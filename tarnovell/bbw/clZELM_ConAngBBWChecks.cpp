@@ -2,7 +2,6 @@
 // axes parallel, skew within limits; it keeps the members' planes and frames for generation and works out the
 // dialog's derived sizes and the offset between the beam axes.
 #include <cmath>
-#include <vector>
 
 #include "host/ZeLMParamValue.h"
 #include "common/ValueRanges.h"
@@ -14,7 +13,6 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
-#include "platform/com/vb.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -282,34 +280,6 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
     if (*hole && *bolt && (*hole)->NumericValue() < (*bolt)->NumericValue())
       return common::AllowedRangeText({"Hole diameter", common::ValueRule::Number, (*bolt)->NumericValue(), kFieldMax});
   if (ctTypAng && ctTypAng->Value().toString().empty()) return std::string("Cleat section: a section name");
-  if (ctLenAng && ctDistRowEdgeT && ctDistRows && ctDistRowEdgeTM && ctDistRowsM && ctBolted && ctWeldMain &&
-      ctWeldSec) {
-    const bool bolted = ctBolted->Value().toBool();
-    return RefusedBoltRows(ctLenAng->Value().toString(), bolted || ctWeldMain->Value().toBool(),
-                           ctDistRowEdgeT->Value().toString(), ctDistRows->Value().toString(),
-                           bolted || ctWeldSec->Value().toBool(), ctDistRowEdgeTM->Value().toString(),
-                           ctDistRowsM->Value().toString());
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> clZELM_ConAngBBW::RefusedBoltRows(const std::string& length, bool secondaryBolted,
-                                                             const std::string& edge, const std::string& spacing,
-                                                             bool mainBolted, const std::string& edgeM,
-                                                             const std::string& spacingM) {
-  // Bolts beyond the cleat pass through no plate of their group: built, they would float beside the connection.
-  const double L = vb::Val(length);
-  const auto offCleat = [&](const std::string& first, const std::string& list) {
-    const double e = vb::Val(first);
-    std::vector<double> d;
-    int16_t last = -1;
-    checked(ctDistRows)->ParseSpacingList(com::Variant(list), d, last);
-    double end = e;
-    for (int i = 0; i <= last; ++i) end += d[static_cast<std::size_t>(i)];
-    return e < 0 || end > L;
-  };
-  if ((secondaryBolted && offCleat(edge, spacing)) || (mainBolted && offCleat(edgeM, spacingM)))
-    return "Bolt spacing: the bolts must lie on the cleat, within 0 .. " + vb::CStr(L);
   return std::nullopt;
 }
 

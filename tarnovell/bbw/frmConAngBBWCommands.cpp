@@ -71,14 +71,6 @@ bool frmConAngBBW::fieldsAllowedOrThrow() {
       return false;
     }
   }
-  // Bolts that would lie beyond the cleat.
-  const bool bolted = optBolted->isSelected();
-  if (auto refusal = Conn->RefusedBoltRows(txtLenAng->Text(), bolted || optWeldMain->isSelected(), txtRowEdgeT->Text(),
-                                           txtDistRows->Text(), bolted || optWeldSec->isSelected(),
-                                           txtRowEdgeTM->Text(), txtDistRowsM->Text())) {
-    common::PrintIncorrectData(*refusal);
-    return false;
-  }
   return true;
 }
 

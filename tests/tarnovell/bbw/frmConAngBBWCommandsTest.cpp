@@ -35,30 +35,6 @@ TEST_F(CommandsTest, OkWithInvalidValuesReportsAndStillCloses) {
   EXPECT_EQ(connectionCount(), 0);
 }
 
-// Bolts beyond the cleat's length pass through no plate: Apply refuses them and builds nothing; the dialog stays.
-TEST_F(CommandsTest, ApplyRefusesBoltRowsBeyondTheCleat) {
-  metricFrame();
-  const struct {
-    const char* control;
-    const char* value;
-  } cases[] = {{"txtRowEdgeT", "100"}, {"txtDistRows", "200"}, {"txtRowEdgeT", "-5"}, {"txtRowEdgeTM", "110"}};
-  for (const auto& k : cases) {
-    SCOPED_TRACE(std::string(k.control) + " " + k.value);
-    const std::size_t printedBefore = printed().size();
-    bool stayed = false;
-    const auto look = act::run("look", [&](forms::UserForm&) { stayed = frmConAngBBW::isLoaded(); });
-    ASSERT_TRUE(createSync({act::setText(k.control, k.value), act::click("BtnApply"), look, act::click("btnClose")})
-                    .succeeded());
-    const std::string said = printed().substr(printedBefore);
-    EXPECT_NE(said.find("Incorrect data"), std::string::npos) << said;
-    EXPECT_NE(said.find("Bolt spacing"), std::string::npos) << said;
-    EXPECT_EQ(occurrences(said, kGenerating), 0);
-    EXPECT_TRUE(stayed);
-    EXPECT_EQ(connectionCount(), 0);
-    resetModuleState();
-  }
-}
-
 TEST_F(CommandsTest, CloseAfterApplyKeepsTheConnection) {
   metricFrame();
   ASSERT_TRUE(createSync({act::click("BtnApply"), act::click("btnClose")}).succeeded());
