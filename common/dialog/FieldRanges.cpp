@@ -1,7 +1,9 @@
 #include "common/dialog/FieldRanges.h"
 
 #include "common/frmErrors.h"
+#include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMErrorRecord.h"
+#include "host/ZeLMFormParamSet.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/UserForm.h"
 
@@ -24,7 +26,13 @@ void PrintIncorrectData(const std::string& refusal) {
 }
 
 bool FieldsAllowed(const forms::UserForm& dialog, const std::vector<FieldRangeRow>& rows) {
-  const std::optional<std::string> refusal = FirstRefusedField(dialog, rows);
+  // Only what the binding has shown is asked: a field the dialog fills later in its opening is still empty here.
+  std::optional<std::string> refusal;
+  for (const FieldRangeRow& row : rows) {
+    const auto* c = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
+    if (!c || c->Text().empty()) continue;
+    if ((refusal = RefusedValue(c->Text(), row.range))) break;
+  }
   if (!refusal) return true;
   PrintIncorrectData(*refusal);
   return false;
@@ -41,6 +49,37 @@ bool HolesAllowed(const forms::UserForm& dialog, const std::vector<HoleRow>& row
     }
   }
   return true;
+}
+
+bool BindOnUsableDefaults(const forms::UserForm& dialog, const std::vector<FieldRangeRow>& rows,
+                          host::ZeLMFormParamSet& set, const std::shared_ptr<host::ZeLMDefaultsService>& defaults,
+                          int16_t editExisting, const std::function<void()>& bind) {
+  set.AttachDefaults(defaults, editExisting);
+  // An edited connection shows its own stored values, which its own validation answers for.
+  const bool onStored = editExisting == 0 && defaults && defaults->HasStoredDefaults();
+  bool bindFailed = false;
+  try {
+    bind();
+  } catch (...) {
+    // A stored value the binding itself cannot hold (a number beyond a 16-bit field) fails the binding part way.
+    if (!onStored) throw;
+    bindFailed = true;
+  }
+  if (!onStored) return false;
+  // Only what the binding has shown is asked: a field the dialog fills later in its opening is still empty here.
+  std::optional<std::string> refusal;
+  for (const FieldRangeRow& row : rows) {
+    const auto* c = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
+    if (!c || c->Text().empty()) continue;
+    if ((refusal = RefusedValue(c->Text(), row.range))) break;
+  }
+  if (!refusal && bindFailed) refusal = "A stored value cannot be held";
+  if (!refusal) return true;
+  frmErrors::instance()->SendStr("The stored defaults cannot be used; the dialog opens on its own defaults\n\r" +
+                                 *refusal + "\n\r");
+  set.AttachDefaults(nullptr, editExisting);
+  bind();
+  return false;
 }
 
 }  // namespace common

@@ -4,6 +4,9 @@
 // holds a non-number, a value beyond what the code can hold, a length that must be positive and is not, or a spacing
 // list the host cannot index is refused with "Incorrect data" and the field's caption and allowed range on the
 // command line; nothing is built. Typing is never refused: only Apply and OK ask.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +16,10 @@
 namespace forms {
 class UserForm;
 }
+namespace host {
+class ZeLMDefaultsService;
+class ZeLMFormParamSet;
+}  // namespace host
 
 namespace common {
 
@@ -39,5 +46,15 @@ struct HoleRow {
 
 // True when no hole is smaller than its bolt; otherwise prints the refusal (`PrintIncorrectData`) and answers false.
 bool HolesAllowed(const forms::UserForm& dialog, const std::vector<HoleRow>& rows);
+
+// Opening a dialog on the type's stored defaults: attaches `defaults` to `set` and runs `bind` (the dialog's binding of
+// its controls). For a new connection whose stored defaults fill a field with a value that is refused (a non-number,
+// a count beyond what the code can hold, ...; a field still empty after binding is left to the dialog's opening),
+// says so once on the command line, detaches the defaults and runs `bind` again, so the dialog opens on its own
+// binding defaults; the stored defaults themselves stay as they are.
+// Answers whether the stored defaults' values are in use.
+bool BindOnUsableDefaults(const forms::UserForm& dialog, const std::vector<FieldRangeRow>& rows,
+                          host::ZeLMFormParamSet& set, const std::shared_ptr<host::ZeLMDefaultsService>& defaults,
+                          int16_t editExisting, const std::function<void()>& bind);
 
 }  // namespace common

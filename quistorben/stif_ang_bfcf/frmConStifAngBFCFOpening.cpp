@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/dialog/FieldRanges.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -22,6 +23,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_bfcf/frmConStifAngBFCF.h"
+#include "quistorben/stiffener_dialog/StiffenerFieldRanges.h"
 
 namespace quistorben {
 
@@ -117,7 +119,6 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
     Start::EndConStifAngBFCF();
     return;
   }
-  set->AttachDefaults(c.DefServ, gEditExisting);
 
   const double flangeWeb = acc.FlangeWeb;
   const double colR = acc.ColR;
@@ -188,14 +189,17 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   static_assert(sizeof(rows) / sizeof(rows[0]) == 30, "one binding per parameter");
   const auto parameters = c.parameterTable();
   const std::string lengthUnit = imperial ? "in" : "mm";
-  for (const StifAngBFCFBinding& b : rows) {
-    const BFCFParamPtr& p = checked(parameters.at(static_cast<std::size_t>(b.id - 1)).second);
-    if (b.spacingList) p->SpacingListFlag(-1);
-    const int16_t precision = imperial && imperialPrecisionId(b.id) ? uniPrec : int16_t{-1};
-    set->BindControl(p, &control(b.control), b.defaultValue(imperial), b.length ? lengthUnit : "***", b.id, -1, 0,
-                     precision, b.length ? -1 : 0);
-    if (b.after) b.after(*p);
-  }
+  // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line.
+  common::BindOnUsableDefaults(*this, stiffenerFieldRanges(), *set, c.DefServ, gEditExisting, [&] {
+    for (const StifAngBFCFBinding& b : rows) {
+      const BFCFParamPtr& p = checked(parameters.at(static_cast<std::size_t>(b.id - 1)).second);
+      if (b.spacingList) p->SpacingListFlag(-1);
+      const int16_t precision = imperial && imperialPrecisionId(b.id) ? uniPrec : int16_t{-1};
+      set->BindControl(p, &control(b.control), b.defaultValue(imperial), b.length ? lengthUnit : "***", b.id, -1, 0,
+                       precision, b.length ? -1 : 0);
+      if (b.after) b.after(*p);
+    }
+  });
   bindBoltCombos(c.ConnectID);
 
   if (gEditExisting != 0) {

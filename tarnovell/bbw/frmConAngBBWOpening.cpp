@@ -10,6 +10,7 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMConnectionUtils.h"
+#include "common/dialog/FieldRanges.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMInteractionService.h"
@@ -102,8 +103,9 @@ com::Variant frmConAngBBW::openDialog(bool imperial) {
   }
   int32_t h = 0, defPlW = 0;
   (void)Conn->GetConData2(h, defPlW, Dif_axis);
-  checked(set)->AttachDefaults(Conn->DefServ, gEditExisting);
-  bindParameters(imperial);
+  // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line.
+  common::BindOnUsableDefaults(*this, fieldRanges(), *checked(set), Conn->DefServ, gEditExisting,
+                               [&] { bindParameters(imperial); });
 
   if (gEditExisting != 0) {
     int32_t idc = Conn->idc;

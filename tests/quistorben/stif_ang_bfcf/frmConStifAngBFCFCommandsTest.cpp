@@ -145,6 +145,44 @@ TEST_F(CommandsTest, ANewDialogStartsFromTheStoredDefaultsAndTheirBoltSets) {
   EXPECT_EQ(next->Conn->ConnectID, 0) << "a new connection";
 }
 
+// Stored defaults holding a value the code cannot use: the next dialog opens on its own defaults, says so once, and
+// the stored defaults stay as they were.
+TEST_F(CommandsTest, UnusableStoredDefaultsGiveWayToTheDialogsOwnDefaults) {
+  columnFrame();
+  auto first = createAsync();
+  ASSERT_TRUE(first);
+  const std::string ownLength = text(first->txtLenAng);
+  type(first->txtLenAng, "250");
+  first->btnOK->userClick();
+  ASSERT_EQ(connections().size(), 1u);
+  ASSERT_EQ(host.model().typeDefaults.size(), 1u);
+  auto& stored = host.model().typeDefaults.begin()->second;
+  ASSERT_TRUE(stored.saved);
+  const struct {
+    int32_t id;
+    const char* value;
+    const char* caption;
+  } cases[] = {{6, "abc", "Length"}, {4, "99999", "Gap"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.value);
+    stored.parameters[6] = com::Variant(std::string("250"));
+    stored.parameters[k.id] = com::Variant(std::string(k.value));
+    const auto before = stored.parameters;
+    const std::size_t printedBefore = printed().size();
+    resetModuleState();
+    auto next = createAsync();
+    ASSERT_TRUE(next);
+    const std::string said = printed().substr(printedBefore);
+    EXPECT_EQ(occurrences(said, "The stored defaults cannot be used"), 1) << said;
+    EXPECT_NE(said.find(k.caption), std::string::npos) << said;
+    EXPECT_EQ(text(next->txtLenAng), ownLength) << "the dialog's own default, not the stored 250";
+    EXPECT_EQ(connections().size(), 1u);
+    ASSERT_EQ(stored.parameters.size(), before.size());
+    for (const auto& [id, value] : before) EXPECT_EQ(stored.parameters.at(id).toString(), value.toString());
+    next->btnClose->userClick();
+  }
+}
+
 TEST_F(CommandsTest, MatchPropertiesTakesAStoredConnectionsValuesAndComesBackFromAFailure) {
   columnFrame();
   ASSERT_TRUE(createSync({act::setText("txtLenAng", "240"), act::click("optWelded"), act::click("btnOK")}).succeeded());

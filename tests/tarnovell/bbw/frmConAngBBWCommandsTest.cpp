@@ -93,6 +93,60 @@ TEST_F(CommandsTest, DefineNewSavesTheValuesAndOpensTheNextDialogWithThem) {
   EXPECT_EQ(next->DefNewPending, 0);
 }
 
+// Stored defaults holding a value the code cannot use (saved before such values were refused, or by another
+// version): the dialog opens on its own defaults, says so once, and the stored defaults stay as they were.
+TEST_F(CommandsTest, UnusableStoredDefaultsGiveWayToTheDialogsOwnDefaults) {
+  const char* kFallBack = "The stored defaults cannot be used";
+  struct Case {
+    int32_t id;
+    const char* stored;
+    const char* caption;
+  } cases[] = {{18, "abc", "Gap"}, {18, "99999", "Gap"}, {24, "1e400", "Edge distance"}};
+  metricFrame();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.stored);
+    const int built = connectionCount();
+    auto& stored = host.model().typeDefaults["Tarnovell#TarnovellBBW"];
+    stored = {};
+    stored.saved = true;
+    stored.parameters[6] = com::Variant(std::string("150"));
+    stored.parameters[k.id] = com::Variant(std::string(k.stored));
+    const auto before = stored.parameters;
+    const std::size_t printedBefore = printed().size();
+    resetModuleState();
+    auto dlg = createAsync();
+    ASSERT_TRUE(dlg);
+    const std::string said = printed().substr(printedBefore);
+    EXPECT_EQ(occurrences(said, kFallBack), 1) << said;
+    EXPECT_NE(said.find(k.caption), std::string::npos) << said;
+    EXPECT_EQ(text(dlg->txtLenAng), "120") << "the dialog's own default, not the stored 150";
+    EXPECT_EQ(text(dlg->txtGap), "2");
+    EXPECT_EQ(text(dlg->txtRows), "2");
+    EXPECT_EQ(connectionCount(), built);
+    const auto& after = host.model().typeDefaults.at("Tarnovell#TarnovellBBW").parameters;
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [id, value] : before) EXPECT_EQ(after.at(id).toString(), value.toString());
+    // What opens on the dialog's defaults builds as a dialog opened without stored defaults would.
+    dlg->btnOK->userClick();
+    dlg.reset();
+    deliver();
+    EXPECT_EQ(connectionCount(), built + 1);
+    EXPECT_EQ(occurrences(printed().substr(printedBefore), kFallBack), 1);
+  }
+}
+
+// Usable stored defaults open as they always did: nothing is said.
+TEST_F(CommandsTest, UsableStoredDefaultsOpenWithoutAWord) {
+  metricFrame();
+  auto& stored = host.model().typeDefaults["Tarnovell#TarnovellBBW"];
+  stored.saved = true;
+  stored.parameters[6] = com::Variant(std::string("150"));
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(text(dlg->txtLenAng), "150");
+  EXPECT_EQ(printed().find("The stored defaults cannot be used"), std::string::npos);
+}
+
 // A stored connection with a cleat of 150 and the bolts welded to the main beam.
 int32_t storedConnection(DialogTest& t) {
   auto dlg = t.createAsync();
