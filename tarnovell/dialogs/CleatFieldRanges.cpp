@@ -22,7 +22,16 @@ const std::vector<common::FieldRangeRow>& columnCleatSharedRanges() {
 
 bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common::FieldRangeRow>& rows,
                         const std::vector<HoleForBolt>& holes) {
-  if (!common::FieldsAllowed(dialog, rows)) return false;
+  // A stored connection may hold an empty spacing list (its line's distances follow from the edges): passed over.
+  std::vector<common::FieldRangeRow> checked;
+  for (const common::FieldRangeRow& row : rows) {
+    const auto* box = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
+    if (box && row.range.rule == common::ValueRule::SpacingList &&
+        box->Text().find_first_not_of(" \t\r\n") == std::string::npos)
+      continue;
+    checked.push_back(row);
+  }
+  if (!common::FieldsAllowed(dialog, checked)) return false;
   for (const HoleForBolt& hole : holes) {
     const auto* box = dynamic_cast<const forms::TextBox*>(dialog.findControl(hole.control));
     if (!box || !hole.boltDiameter) continue;
