@@ -17,9 +17,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/FieldRanges.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
 #include "tarnovell/dialogs/SiteOptions.h"
@@ -92,6 +94,11 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   void ApplyModification();
   // Define new in a synchronous command: the next Create runs once the modal show has ended. Taking clears it.
   static bool takeCreateRestart();
+  // The fields the generator reads and what each may hold, as data, checked at Apply, OK and Define new.
+  static const std::vector<common::FieldRangeRow>& fieldRanges();
+  // Whether every field the generator reads can be built (and no hole is smaller than its bolt); else "Incorrect
+  // data" with the field and its range on the command line.
+  bool fieldsAllowed();
 
   // ---- sections and families ----
   // 0 when both lists were filled, 1 when a list stayed empty (the cause is reported).

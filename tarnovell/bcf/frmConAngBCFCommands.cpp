@@ -43,8 +43,21 @@ thread_local bool bcfCreateRestart = false;
 
 bool frmConAngBCF::takeCreateRestart() { return std::exchange(bcfCreateRestart, false); }
 
-void frmConAngBCF::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
-void frmConAngBCF::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+void frmConAngBCF::btnApply_Click() {
+  auto self = enterCall();
+  // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
+  if (!fieldsAllowed()) return;
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
+}
+void frmConAngBCF::btnOK_Click() {
+  auto self = enterCall();
+  // OK with a field the generator cannot use builds nothing and closes the dialog.
+  if (!fieldsAllowed()) {
+    if (isLoaded()) forms::Unload(*this);
+    return;
+  }
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true);
+}
 void frmConAngBCF::btnClose_Click() { forms::Unload(*this); }
 
 void frmConAngBCF::btnHelp_Click() {
@@ -53,6 +66,9 @@ void frmConAngBCF::btnHelp_Click() {
 }
 
 void frmConAngBCF::btnDefNew_Click() {
+  auto self = enterCall();
+  // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
+  if (!fieldsAllowed()) return;
   dialogs::DefineNewFromDialog(*this, DefNewPending, {Conn->BoltC, Conn->BoltW, Conn->BoltF}, bcfCreateRestart);
 }
 

@@ -16,8 +16,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/FieldRanges.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
 
@@ -85,6 +87,11 @@ class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
   // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended, because a form
   // cannot be made again from inside a handler of its unloading instance. Taking the request clears it.
   static bool takeCreateRestart();
+  // The fields the generator reads and what each may hold, as data, checked at Apply, OK and Define new.
+  static const std::vector<common::FieldRangeRow>& fieldRanges();
+  // Whether every field the generator reads can be built (and no hole is smaller than its bolt); else "Incorrect
+  // data" with the field and its range on the command line.
+  bool fieldsAllowed();
 
   // ---- section and family lists ----
   // 0 when sections were listed, 1 when none.

@@ -37,9 +37,22 @@ thread_local bool bcwCreateRestart = false;
 
 bool frmConAngBCW::takeCreateRestart() { return std::exchange(bcwCreateRestart, false); }
 
-void frmConAngBCW::btnApply_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false); }
+void frmConAngBCW::btnApply_Click() {
+  auto self = enterCall();
+  // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
+  if (!fieldsAllowed()) return;
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
+}
 
-void frmConAngBCW::btnOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true); }
+void frmConAngBCW::btnOK_Click() {
+  auto self = enterCall();
+  // OK with a field the generator cannot use builds nothing and closes the dialog.
+  if (!fieldsAllowed()) {
+    if (isLoaded()) forms::Unload(*this);
+    return;
+  }
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true);
+}
 
 void frmConAngBCW::btnClose_Click() { forms::Unload(*this); }
 
@@ -49,6 +62,9 @@ void frmConAngBCW::btnHelp_Click() {
 }
 
 void frmConAngBCW::btnDefNew_Click() {
+  auto self = enterCall();
+  // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
+  if (!fieldsAllowed()) return;
   dialogs::DefineNewFromDialog(*this, DefiningNew, {Conn->BoltC, Conn->BoltB}, bcwCreateRestart);
 }
 

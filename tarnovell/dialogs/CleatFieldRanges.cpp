@@ -1,0 +1,55 @@
+#include "tarnovell/dialogs/CleatFieldRanges.h"
+
+#include "common/frmErrors.h"
+#include "host/ZeLMParamValue.h"
+#include "platform/com/ComError.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/UserForm.h"
+
+namespace tarnovell::dialogs {
+
+const std::vector<common::FieldRangeRow>& columnCleatSharedRanges() {
+  static const std::vector<common::FieldRangeRow> rows = {
+      {"txtUpOff", kCleatOffset},           {"txtLowOff", kCleatOffset},
+      {"txtDistAxes", kCleatOffset},        {"txtGapProf", kCleatGap},
+      {"txtSlotBeamWeb", kCleatSlot},       {"txtRotateBeamWeb", kCleatRotation},
+      {"txtSlotBeamFlange", kCleatSlot},    {"txtRotateBeamFlange", kCleatRotation},
+      {"txtSlotBeamColF", kCleatSlot},      {"txtRotateBeamColF", kCleatRotation},
+      {"txtSlotBeamColW", kCleatSlot},      {"txtRotateBeamColW", kCleatRotation},
+  };
+  return rows;
+}
+
+bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common::FieldRangeRow>& rows,
+                        const std::vector<HoleForBolt>& holes) {
+  // A stored connection may hold an empty spacing list (its line's distances follow from the edges): passed over.
+  std::vector<common::FieldRangeRow> checked;
+  for (const common::FieldRangeRow& row : rows) {
+    const auto* box = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
+    if (box && row.range.rule == common::ValueRule::SpacingList &&
+        box->Text().find_first_not_of(" \t\r\n") == std::string::npos)
+      continue;
+    checked.push_back(row);
+  }
+  if (!common::FieldsAllowed(dialog, checked)) return false;
+  for (const HoleForBolt& hole : holes) {
+    const auto* box = dynamic_cast<const forms::TextBox*>(dialog.findControl(hole.control));
+    if (!box || !hole.boltDiameter) continue;
+    double bolt = 0;
+    try {
+      bolt = hole.boltDiameter->NumericValue();
+    } catch (...) {
+      const com::ComError e = com::ComError::fromException(std::current_exception());
+      common::PrintIncorrectData(std::string(kCleatHole.caption) + ": " + e.description());
+      return false;
+    }
+    const common::ValueRange range{kCleatHole.caption, common::ValueRule::Number, bolt, kCleatFieldMax};
+    if (auto refusal = common::RefusedValue(box->Text(), range)) {
+      common::PrintIncorrectData(*refusal);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace tarnovell::dialogs
