@@ -43,11 +43,7 @@ bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common:
       common::PrintIncorrectData(std::string(kCleatHole.caption) + ": " + e.description());
       return false;
     }
-    const common::ValueRange range{kCleatHole.caption, common::ValueRule::Number, bolt, kCleatFieldMax};
-    if (auto refusal = common::RefusedValue(box->Text(), range)) {
-      common::PrintIncorrectData(*refusal);
-      return false;
-    }
+    if (!common::HolesAllowed(dialog, {{hole.control, bolt}})) return false;
   }
   return true;
 }
