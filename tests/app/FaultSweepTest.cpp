@@ -268,6 +268,19 @@ std::unique_ptr<TypeSampleHost> hostFor(const SweepRow& row) {
 
 class FaultSweep : public ::testing::TestWithParam<SweepRow> {};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Under the sanitizers every run is many times slower: the later types' rows fail an even spread of about 60 of the
+// command's host calls there (the normal build fails every one of them); BBW's rows fail every call in both builds.
+int sweepStride(const SweepRow& row, int calls) {
+  if (!kSanitized || std::string(row.type) == "Tarnovell1.TarnovellBBW") return 1;
+  return std::max(1, calls / 60);
+}
+
 TEST_P(FaultSweep, EveryFailingHostCallLeavesTheModelWholeOrAsItWas) {
   const SweepRow& row = GetParam();
   if (row.holes) GTEST_SKIP() << "known holes: " << row.holes;
@@ -292,7 +305,8 @@ TEST_P(FaultSweep, EveryFailingHostCallLeavesTheModelWholeOrAsItWas) {
   ASSERT_GT(calls, 0);
 
   int failures = 0;
-  for (int k = 1;; ++k) {
+  const int stride = sweepStride(row, calls);
+  for (int k = 1;; k += stride) {
     std::unique_ptr<TypeSampleHost> t = hostFor(row);
     row.prepare(*t);
     const std::string before = t->dump();
