@@ -28,6 +28,15 @@ struct FieldRangeRow {
   ValueRange range;
 };
 
+// A type's table of stored values (`StoredValueRange` rows, common/StoredValueChecks.h) as the rows its dialog checks.
+template <class Rows>
+std::vector<FieldRangeRow> FieldRowsOf(const Rows& rows) {
+  std::vector<FieldRangeRow> out;
+  out.reserve(rows.size());
+  for (const auto& row : rows) out.push_back({row.control, row.range});
+  return out;
+}
+
 // The refusal line of the first field whose text is refused, nothing when every field is allowed. A row naming no
 // control of the dialog is passed over.
 std::optional<std::string> FirstRefusedField(const forms::UserForm& dialog, const std::vector<FieldRangeRow>& rows);

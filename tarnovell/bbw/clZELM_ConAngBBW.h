@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ValueRanges.h"
+#include "common/StoredValueChecks.h"
 
 #include "host/MultipleCopyTarget.h"
 #include "platform/com/ClassRegistry.h"
@@ -237,11 +237,7 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
 };
 
 // The range of each field the generator reads: its text box, its parameter, what it may hold.
-struct BBWValueRange {
-  const char* control;
-  ParamPtr clZELM_ConAngBBW::*value;
-  common::ValueRange range;
-};
+using BBWValueRange = common::StoredValueRange<clZELM_ConAngBBW>;
 const std::vector<BBWValueRange>& bbwValueRanges();
 
 // Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/ZeLMParamValue.h"
-#include "common/ValueRanges.h"
+#include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
@@ -269,27 +269,17 @@ const std::vector<BBWValueRange>& bbwValueRanges() {
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
-  for (const BBWValueRange& row : bbwValueRanges()) {
-    const ParamPtr& value = this->*(row.value);
-    if (!value) continue;
-    if (auto refusal = common::RefusedValue(value->Value().toString(), row.range)) return refusal;
-  }
+  if (auto refusal = common::FirstRefusedStoredValue(*this, bbwValueRanges())) return refusal;
   // A hole smaller than its bolt: two bolts' worth of nonsense on the model.
   const std::pair<const ParamPtr*, const ParamPtr*> holes[] = {{&ctHoleDiam, &ctBoltDiam}, {&ctHoleDiamM, &ctBoltDiamM}};
   for (const auto& [hole, bolt] : holes)
-    if (*hole && *bolt && (*hole)->NumericValue() < (*bolt)->NumericValue())
-      return common::AllowedRangeText({"Hole diameter", common::ValueRule::Number, (*bolt)->NumericValue(), kFieldMax});
+    if (*hole && *bolt)
+      if (auto refusal = common::RefusedHole("Hole diameter", (*hole)->NumericValue(), (*bolt)->NumericValue()))
+        return refusal;
   if (ctTypAng && ctTypAng->Value().toString().empty()) return std::string("Cleat section: a section name");
   return std::nullopt;
 }
 
-void clZELM_ConAngBBW::RefuseUnusableStoredValues() {
-  const std::optional<std::string> refusal = RefusedStoredValue();
-  if (!refusal) return;
-  auto errors = common::frmErrors::instance();
-  errors->SendStr("\n\r" + *refusal + "\n\r");
-  errors->CallError(3);  // "Incorrect data": reported by the command, which builds nothing
-  throw com::ComError(com::E_FAIL, "Incorrect data");
-}
+void clZELM_ConAngBBW::RefuseUnusableStoredValues() { common::RefuseStoredValue(RefusedStoredValue()); }
 
 }  // namespace tarnovell

@@ -38,11 +38,7 @@ bool frmConAngBBW::takeCreateRestart() { return std::exchange(createRestart, fal
 
 // The fields the generator reads, in the dialog's order, as the type declares them.
 const std::vector<common::FieldRangeRow>& frmConAngBBW::fieldRanges() {
-  static const std::vector<common::FieldRangeRow> rows = [] {
-    std::vector<common::FieldRangeRow> out;
-    for (const BBWValueRange& r : bbwValueRanges()) out.push_back({r.control, r.range});
-    return out;
-  }();
+  static const std::vector<common::FieldRangeRow> rows = common::FieldRowsOf(bbwValueRanges());
   return rows;
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// Checking a connection's stored parameter set before a dialog-less command (Update, Generate, Copy, MCopy) clears
+// anything: a type declares the range of each parameter its generator reads, next to the text box its dialog shows it
+// in, so the dialog's Apply and OK check their fields with the same table (see common/dialog/FieldRanges.h).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ValueRanges.h"
+#include "host/ZeLMParamValue.h"
+
+namespace common {
+
+template <class Conn>
+struct StoredValueRange {
+  const char* control;  // the dialog's text box for the value
+  std::shared_ptr<host::ZeLMParamValue> Conn::*value;
+  ValueRange range;
+};
+
+// The refusal line of the first stored value that is refused; a parameter the connection has not made is passed over.
+template <class Conn>
+std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
+                                                   const std::vector<StoredValueRange<Conn>>& rows) {
+  for (const StoredValueRange<Conn>& row : rows) {
+    const std::shared_ptr<host::ZeLMParamValue>& value = connection.*(row.value);
+    if (!value) continue;
+    if (auto refusal = RefusedValue(value->Value().toString(), row.range)) return refusal;
+  }
+  return std::nullopt;
+}
+
+// A hole smaller than the bolt through it: the refusal line naming the hole's caption and the least it may be.
+std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt);
+
+// Reports a refused stored value as "Incorrect data" with its line on the command line and fails the command
+// (throws the host error the command layer reports), before anything is cleared or built. Nothing when `refusal` is
+// empty.
+void RefuseStoredValue(const std::optional<std::string>& refusal);
+
+}  // namespace common
