@@ -28,6 +28,7 @@
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/geometry/WebMeeting.h"
 #include "common/geometry/AttributeAccess.h"
 #include "common/geometry/attribute_keys.h"
 #include "common/geometry/vector_helpers.h"
@@ -246,6 +247,14 @@ int16_t clConAngBBW2_Accessor::PreGenerate() {
   }
   const double e = geom.AngleBetween(normalOf(P1->Plane(0)), normalOf(P2->Plane(0)));
   if (e > 0.01 && e < Pi - 0.01) return 0;
+  // Touching is not meeting: a secondary beam resting on a flange, or reaching past the main beam's end, touches it
+  // and would get a full connection floating beside it. Each must end at the web within its length and depth.
+  {
+    const double length = PM->Length();
+    const host::Plane4 lower = PM->HPlane(0), upper = PM->HPlane(3);
+    for (auto* P : {P1.get(), P2.get()})
+      if (!SecondaryEndMeetsWeb(geom, MasterID, length, lower, upper, P->StartPoint(), P->EndPoint())) return 0;
+  }
 
   CM->SelectByMember(MasterID);
   C1->SelectByMember(FirstSlaveID);

@@ -11,9 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "host/MultipleCopyTarget.h"
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
@@ -106,6 +108,9 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   void initWithOutForm() override;
   void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
   void SetHoleDiamRange();
+  // The refusal line of a stored set the generator cannot use (a value beyond its range, a hole smaller than its
+  // bolt, a side with cleats and no cleat section), nothing when it can.
+  std::optional<std::string> RefusedStoredValue() const;
 
   // ---- entry commands ----
   void onApply();
@@ -150,6 +155,9 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   std::array<int32_t, 4> CleatIds{};  // first-left, first-right, second-left, second-right
 
  private:
+  // Refuses a stored set the generator cannot use ("Incorrect data" and the line, the command fails) before a
+  // dialog-less command clears anything.
+  void RefuseUnusableStoredValues() const;
   void RecheckDimensionSnapshot();
   void BindSideControls(const std::array<com::Variant, 5>& vDim, int16_t iTyp);
   void cleatKindsFromSections();
@@ -163,6 +171,11 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   int32_t cleatSecondary_ = 0;  // the secondary beam of the cleat being framed (its stand-off)
   std::vector<std::string> colFamilyNames;
 };
+
+// What each stored value the generator reads may hold, with the dialog's text box showing it (the dialog checks its
+// fields with the same rows).
+using BBW2ValueRange = common::StoredValueRange<clZELM_ConAngBBW2>;
+const std::vector<BBW2ValueRange>& bbw2ValueRanges();
 
 // Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
 void installBBW2ConnectionClass();

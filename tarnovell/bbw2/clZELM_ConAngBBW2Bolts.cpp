@@ -77,7 +77,8 @@ void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogu
   auto num = [](const ParamPtr& p) { return p->NumericValue(); };
   auto text = [](const ParamPtr& p) { return p->Value().toString(); };
   // A side whose cleats are bent plates bolts its secondary leg with the legs swapped and no leg option. A side
-  // with no cleat section selected has nothing to bolt and reads as rolled.
+  // with no cleat section selected has nothing to bolt and reads as rolled: its catalogue, on which nothing is
+  // selected, is not asked (a failed read would fail the whole rebuild).
   auto bent = [](std::shared_ptr<host::ZeLMSectionCatalogue>& cat) {
     com::ResumeNext rn;
     int16_t code = 0;
@@ -135,7 +136,7 @@ void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogu
   auto firstBeam = [&] {
     const Group g{FL, FR, FL, FirstSlaveID, &cttxtFirstBoltData, &FirstSlaveBolt, num(cttxtHoleDiamFirst), 5,
                   -1, 0, -1};
-    const bool b = bent(firstCat);
+    const bool b = (present(FL) || present(FR)) && bent(firstCat);
     make(g, num(cttxtFirstRowUp), text(cttxtFirstRowMiddle), num(cttxtFirstRowDown), num(cttxtFirstColLeft),
          text(cttxtFirstColMidle), num(cttxtFirstColRight), b ? num(cttxtFirstL2) : num(cttxtFirstL1),
          b ? num(cttxtFirstL1) : num(cttxtFirstL2), b ? int16_t{0} : flgAngPlL);
@@ -143,7 +144,7 @@ void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogu
   auto secondBeam = [&] {
     const Group g{SL, SR, secondReference ? SL : SR, SecondSlaveID, &cttxtSecondBoltData, &SecondSlaveBolt,
                   num(cttxtHoleDiamSecond), 7, -1, -1, 0};
-    const bool b = bent(secondCat);
+    const bool b = (present(SL) || present(SR)) && bent(secondCat);
     make(g, num(cttxtSecondRowUp), text(cttxtSecondRowMiddle), num(cttxtSecondRowLow), num(cttxtSecondColRight),
          text(cttxtSecondColMiddle), num(cttxtSecondColLeft), b ? num(cttxtSecondL2) : num(cttxtSecondL1),
          b ? num(cttxtSecondL1) : num(cttxtSecondL2), b ? int16_t{0} : flgAngPlR);

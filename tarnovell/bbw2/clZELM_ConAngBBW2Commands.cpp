@@ -1,6 +1,7 @@
 // The entry commands: Apply and OK from the dialog, Generate/Update, Copy and one copy of a multiple copy without
 // one. Each derives what generation needs besides the parameters, generates, and only then stores the parameters
-// and the dimension snapshot with the connection.
+// and the dimension snapshot with the connection. The dialog-less commands refuse a stored set the generator cannot
+// use before anything is cleared.
 #include <optional>
 
 #include "common/frmErrors.h"
@@ -97,6 +98,7 @@ void clZELM_ConAngBBW2::onOk() { applyFromDialog(*this); }
 
 void clZELM_ConAngBBW2::onGen() {
   exchange(ConnectId, -1, false);
+  RefuseUnusableStoredValues();
   cleatKindsFromSections();
   boltSetsFromStoredTexts();
   RecheckDimensionSnapshot();
@@ -112,6 +114,7 @@ void clZELM_ConAngBBW2::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
     // The copy bolts with its source's bolts: a copy whose bolts differ from its source's is a wrong model.
     boltSetsFromStoredTexts();
   }
+  RefuseUnusableStoredValues();
   cleatKindsFromSections();
   checked(pparam)->ApplyValues(0);
   RecheckDimensionSnapshot();
@@ -124,6 +127,7 @@ void clZELM_ConAngBBW2::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
 void clZELM_ConAngBBW2::onMCopy() {
   initWithOutForm();
   exchange(ConnectId, -1, false);
+  RefuseUnusableStoredValues();
   cleatKindsFromSections();
   boltSetsFromStoredTexts();
   RecheckDimensionSnapshot();

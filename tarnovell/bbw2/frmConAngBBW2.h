@@ -21,6 +21,7 @@
 
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/FieldRanges.h"
 #include "common/dialog/ControlTable.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
@@ -112,6 +113,8 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended, because a form
   // cannot be made again from inside a handler of its unloading instance. Taking the request clears it.
   static bool takeCreateRestart();
+  // The fields the generator reads, with what each may hold: the connection class's table of its stored values.
+  static const std::vector<common::FieldRangeRow>& fieldRanges();
 
   // ---- commands ----
   void btnApply_Click();

@@ -40,75 +40,12 @@ void hiddenWhile(frmConAngBBW2& dialog, const std::function<void()>& work, const
   rn(showAgain);
 }
 
-// What the fields the generator reads may hold for the code to build them, in the dialog's order. Lengths and
-// distances are held in 16-bit integers further on; a cleat's legs and a hole must be positive; a spacing list has no
-// 0 between two bolts and no more distances than the host can index.
-using common::ValueRange;
-using common::ValueRule;
-constexpr double kBBW2FieldMax = 32767;
-constexpr ValueRange kBBW2Leg{"Cleat length", ValueRule::Positive, 0, kBBW2FieldMax};
-constexpr ValueRange kBBW2Radius{"Bend radius", ValueRule::Number, 0, kBBW2FieldMax};
-constexpr ValueRange kBBW2Offset{"Offset", ValueRule::Number, -kBBW2FieldMax, kBBW2FieldMax};
-constexpr ValueRange kBBW2Gap{"Gap", ValueRule::Number, -kBBW2FieldMax, kBBW2FieldMax};
-constexpr ValueRange kBBW2Edge{"Edge distance", ValueRule::Number, -kBBW2FieldMax, kBBW2FieldMax};
-constexpr ValueRange kBBW2Spacing{"Bolt spacing", ValueRule::SpacingList, 0, kBBW2FieldMax};
-constexpr ValueRange kBBW2Count{"Number of bolts", ValueRule::Number, 0, kBBW2FieldMax};
-constexpr ValueRange kBBW2Hole{"Hole diameter", ValueRule::Positive, 0, kBBW2FieldMax};
-constexpr ValueRange kBBW2Weld{"Weld thickness", ValueRule::Number, 0, kBBW2FieldMax};
-constexpr ValueRange kBBW2UpperEdge{"Upper edge", ValueRule::Number, -kBBW2FieldMax, kBBW2FieldMax};
-constexpr ValueRange kBBW2Slot{"Slot length", ValueRule::Number, 0, kBBW2FieldMax};
-constexpr ValueRange kBBW2Rotation{"Slot rotation", ValueRule::Number, 0, kBBW2FieldMax};
-
-const std::vector<common::FieldRangeRow>& bbw2FieldRanges() {
-  static const std::vector<common::FieldRangeRow> rows = {
-      {"txtFirstUpperDistU", kBBW2Offset},   {"txtFirstUpperOffset", kBBW2Offset},
-      {"txtFirstAxisOffset", kBBW2Offset},   {"txtFirstLowerOffset", kBBW2Offset},
-      {"txtFirstUpperDistL", kBBW2Offset},   {"txtSecondUpperDistU", kBBW2Offset},
-      {"txtSecondUpperOffset", kBBW2Offset}, {"txtSecondAxisOffset", kBBW2Offset},
-      {"txtSecondLowerOffset", kBBW2Offset}, {"txtSecondUpperDistL", kBBW2Offset},
-      {"txtFirstL1", kBBW2Leg},              {"txtFirstL2", kBBW2Leg},
-      {"txtFirstR", kBBW2Radius},            {"txtSecondL1", kBBW2Leg},
-      {"txtSecondL2", kBBW2Leg},             {"txtSecondR", kBBW2Radius},
-      {"txtFitFirstUp", kBBW2Gap},           {"txtFitFirstUpWeb", kBBW2Gap},
-      {"txtFitFirstUpWebToMain", kBBW2Gap},  {"txtFitFirstLowWeb", kBBW2Gap},
-      {"txtFitFirstLow", kBBW2Gap},          {"txtFitSecondUp", kBBW2Gap},
-      {"txtFitSecondUpWeb", kBBW2Gap},       {"txtFitSecondUpWebToMain", kBBW2Gap},
-      {"txtFitSecondLowWeb", kBBW2Gap},      {"txtFitSecondLow", kBBW2Gap},
-      {"txtColFirst", kBBW2Count},           {"txtRowFirst", kBBW2Count},
-      {"txtHoleDiamFirst", kBBW2Hole},       {"txtFirstColLeft", kBBW2Edge},
-      {"txtFirstColMidle", kBBW2Spacing},    {"txtFirstColRight", kBBW2Edge},
-      {"txtFirstRowUp", kBBW2Edge},          {"txtFirstRowMiddle", kBBW2Spacing},
-      {"txtFirstRowDown", kBBW2Edge},        {"txtSecondColLeft", kBBW2Edge},
-      {"txtSecondColMiddle", kBBW2Spacing},  {"txtSecondColRight", kBBW2Edge},
-      {"txtColSecond", kBBW2Count},          {"txtRowSecond", kBBW2Count},
-      {"txtHoleDiamSecond", kBBW2Hole},      {"txtSecondRowUp", kBBW2Edge},
-      {"txtSecondRowMiddle", kBBW2Spacing},  {"txtSecondRowLow", kBBW2Edge},
-      {"txtColMain", kBBW2Count},            {"txtRowMain", kBBW2Count},
-      {"txtHoleDiamMain", kBBW2Hole},        {"txtMainColLeftLC", kBBW2Edge},
-      {"txtMainColMidleLC", kBBW2Spacing},   {"txtMainColRightLC", kBBW2Edge},
-      {"txtMainRowUpLC", kBBW2Edge},         {"txtMainRowMiddleLC", kBBW2Spacing},
-      {"txtMainRowLowLC", kBBW2Edge},        {"txtMainRowUpRC", kBBW2Edge},
-      {"txtMainRowMiddleRC", kBBW2Spacing},  {"txtMainRowLowRC", kBBW2Edge},
-      {"txtMainColLeftRC", kBBW2Edge},       {"txtMainColMidleRC", kBBW2Spacing},
-      {"txtMainColRightRC", kBBW2Edge},      {"txtFirstThWeldSlave", kBBW2Weld},
-      {"txtSecondThWeldSlave", kBBW2Weld},   {"txtFirstThWeldMaster", kBBW2Weld},
-      {"txtSecondThWeldMaster", kBBW2Weld},  {"txtColMainR", kBBW2Count},
-      {"txtRowMainR", kBBW2Count},           {"txtUpperEdgeSecond1", kBBW2UpperEdge},
-      {"txtUpperEdgeSecond2", kBBW2UpperEdge}, {"txtUpperEdgeMainL", kBBW2UpperEdge},
-      {"txtUpperEdgeMainR", kBBW2UpperEdge}, {"txtSlotFirstBeam", kBBW2Slot},
-      {"txtRotateFirstBeam", kBBW2Rotation}, {"txtSlotSecBeam", kBBW2Slot},
-      {"txtRotateSecBeam", kBBW2Rotation},   {"txtSlotMainBeam", kBBW2Slot},
-      {"txtRotateMainBeam", kBBW2Rotation},
-  };
-  return rows;
-}
-
 double bbw2BoltDiameter(const std::shared_ptr<host::ZeLMParamValue>& bolt) { return bolt ? bolt->NumericValue() : 0; }
 
 // Every field the generator reads can be held and built, and no hole is smaller than its bolt; otherwise the refusal
 // is on the command line.
 bool bbw2FieldsAllowedOrThrow(frmConAngBBW2& dialog) {
-  if (!common::FieldsAllowed(dialog, bbw2FieldRanges())) return false;
+  if (!common::FieldsAllowed(dialog, frmConAngBBW2::fieldRanges())) return false;
   const auto& conn = dialog.Conn;
   if (!conn) return true;
   return common::HolesAllowed(dialog, {{"txtHoleDiamFirst", bbw2BoltDiameter(conn->ctcboFirstBoltDiam)},
@@ -129,6 +66,11 @@ bool bbw2FieldsAllowed(frmConAngBBW2& dialog) {
 }
 
 }  // namespace
+
+const std::vector<common::FieldRangeRow>& frmConAngBBW2::fieldRanges() {
+  static const std::vector<common::FieldRangeRow> rows = common::FieldRowsOf(bbw2ValueRanges());
+  return rows;
+}
 
 bool frmConAngBBW2::takeCreateRestart() { return std::exchange(bbw2CreateRestart, false); }
 

@@ -85,11 +85,9 @@ void frmConAngBBW2::openDialog(const std::shared_ptr<clConAngBBW2_Accessor>& acc
     return;
   }
   UpdateFam();
-  {
-    int16_t edit = gEditExisting;
-    checked(ParamSet)->AttachDefaults(c.DefServ, edit);
-  }
-  bindParameters(imperial);
+  // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line.
+  common::BindOnUsableDefaults(*this, fieldRanges(), *checked(ParamSet), c.DefServ, gEditExisting,
+                               [&] { bindParameters(imperial); });
   bindBoltCombos();
   if (gEditExisting != 0) {
     com::ObjectPtr set = ParamSet;

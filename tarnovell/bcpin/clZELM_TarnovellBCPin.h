@@ -12,9 +12,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Object.h"
@@ -91,6 +93,9 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   void initWithOutForm();
   void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
   void SetHoleDiamRange();
+  // The refusal line of a stored set the generator cannot use (a value beyond its range, a hole smaller than its
+  // bolt, no angle section), nothing when it can.
+  std::optional<std::string> RefusedStoredValue() const;
   void FillFamilies();
   int32_t FamilyId(const std::string& name) const;
 
@@ -143,6 +148,9 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   std::array<int32_t, 2> BoltGroupIds{};  // 0 when the group was not made
 
  private:
+  // Refuses a stored set the generator cannot use ("Incorrect data" and the line, the command fails) before a
+  // dialog-less command clears anything.
+  void RefuseUnusableStoredValues() const;
   // The slope shift along the end plate's length direction for a thickness direction N.
   double slopeShift(const Vector3& N);
   int32_t GetSubPartForAngle(host::ZeLMPartGeometry& column, int32_t angleId);
@@ -153,6 +161,11 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   void applyFromDialog();
   std::vector<std::string> colFamilyNames;
 };
+
+// What each stored value the generator reads may hold, with the dialog's text box showing it (the dialog checks its
+// fields with the same rows).
+using BCPinValueRange = common::StoredValueRange<clZELM_TarnovellBCPin>;
+const std::vector<BCPinValueRange>& pinValueRanges();
 
 // Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
 void installBCPinConnectionClass();

@@ -1,6 +1,7 @@
 // The entry commands: Apply and OK from the dialog, Update (onGen), Copy and one copy of a multiple copy. Each
 // brings the stored layout up to date, derives the end plate's length from the beam, generates, and only then
-// stores the parameters with the connection.
+// stores the parameters with the connection. The dialog-less commands refuse a stored set the generator cannot use
+// (as the end plate's length and a converted layout leave it) before anything is cleared.
 #include <optional>
 
 #include "common/frmErrors.h"
@@ -99,6 +100,7 @@ void clZELM_TarnovellBCPin::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   // nothing stored to convert.
   if (updateIdCon != 0 && earlierLayout(*struct_, updateIdCon)) convertStoredLayout();
   endPlateLengthFromBeam();
+  RefuseUnusableStoredValues();
   Generate();
   exchange(ConnectId, 0, false);
   struct_->SetConnectionLayoutVersion(ConnectId, kBCPinLayoutVersion);
@@ -109,6 +111,7 @@ void clZELM_TarnovellBCPin::onGen() {
   exchange(ConnectId, -1, false);
   if (earlierLayout(*struct_, ConnectId)) convertStoredLayout();
   endPlateLengthFromBeam();
+  RefuseUnusableStoredValues();
   boltDataFromText();
   Generate();
   exchange(ConnectId, 0, false);
@@ -140,6 +143,7 @@ void clZELM_TarnovellBCPin::onMCopy() {
   exchange(ConnectId, -1, false);
   if (earlierLayout(*struct_, ConnectId)) convertStoredLayout();
   endPlateLengthFromBeam();
+  RefuseUnusableStoredValues();
   boltDataFromText();
   ConnectId = 0;
   Generate();

@@ -363,8 +363,9 @@ void frmTarnovellBCPin::openDialog(bool imperial, const std::shared_ptr<clTarnov
   }
   CountDefAngleWidth();
   UpdateFam();
-  checked(Conn->param)->AttachDefaults(Conn->DefServ, gEditExisting);
-  bindParameters(imperial);
+  // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line.
+  common::BindOnUsableDefaults(*this, fieldRanges(), *checked(Conn->param), Conn->DefServ, gEditExisting,
+                               [&] { bindParameters(imperial); });
   {
     const Variant list = checked(gPicker)->PlateThicknesses(imperial ? uniPVEX.toLong() : 1, -1);
     const com::SafeArray& items = list.array();

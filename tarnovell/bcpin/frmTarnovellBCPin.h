@@ -11,8 +11,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/FieldRanges.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
 
@@ -68,6 +70,8 @@ class frmTarnovellBCPin : public common::ConnectionDialog<frmTarnovellBCPin> {
   static bool ComboHasText(const std::string& text, forms::ComboBox& combo);
   // Define new in a synchronous command: the next Create runs once the modal show has ended. Taking it clears it.
   static bool takeCreateRestart();
+  // The fields the generator reads, with what each may hold: the connection class's table of its stored values.
+  static const std::vector<common::FieldRangeRow>& fieldRanges();
 
   // ---- commands ----
   int16_t SecUpdate();

@@ -32,45 +32,10 @@ namespace {
 
 thread_local bool pinCreateRestart = false;
 
-// What the fields the generator reads may hold for the code to build them, in the dialog's order. Lengths and
-// distances are held in 16-bit integers further on; the plates' lengths, widths and heights and the hole must be
-// positive; a spacing list has no 0 between two bolts and no more distances than the host can index.
-using common::ValueRange;
-using common::ValueRule;
-constexpr double kPinFieldMax = 32767;
-constexpr ValueRange kPinDistance{"Distance", ValueRule::Number, -kPinFieldMax, kPinFieldMax};
-constexpr ValueRange kPinGap{"Gap", ValueRule::Number, -kPinFieldMax, kPinFieldMax};
-constexpr ValueRange kPinPlateLength{"Length", ValueRule::Positive, 0, kPinFieldMax};
-constexpr ValueRange kPinPlateWidth{"Width", ValueRule::Positive, 0, kPinFieldMax};
-constexpr ValueRange kPinPlateHeight{"Height", ValueRule::Positive, 0, kPinFieldMax};
-constexpr ValueRange kPinEdge{"Edge distance", ValueRule::Number, -kPinFieldMax, kPinFieldMax};
-constexpr ValueRange kPinSpacing{"Bolt spacing", ValueRule::SpacingList, 0, kPinFieldMax};
-constexpr ValueRange kPinCount{"Number of bolts", ValueRule::Number, 0, kPinFieldMax};
-constexpr ValueRange kPinHole{"Hole diameter", ValueRule::Positive, 0, kPinFieldMax};
-constexpr ValueRange kPinWeld{"Weld thickness", ValueRule::Number, 0, kPinFieldMax};
-
-const std::vector<common::FieldRangeRow>& pinFieldRanges() {
-  static const std::vector<common::FieldRangeRow> rows = {
-      {"txtAngleToUpper", kPinDistance},     {"txtEndPlateGap", kPinGap},
-      {"txtEndPlateToUpper", kPinDistance},  {"txtEndPlateWidth", kPinPlateWidth},
-      {"txtSpacerToUpper", kPinDistance},    {"txtEndPlateLenght", kPinPlateLength},
-      {"txtAngleLenght", kPinPlateLength},   {"txtSpacerWidth", kPinPlateWidth},
-      {"txtSupportToLower", kPinDistance},   {"txtSupportHeight", kPinPlateHeight},
-      {"txtSupportWidth", kPinPlateWidth},   {"txtColLeft", kPinEdge},
-      {"txtColMidle", kPinSpacing},          {"txtColRight", kPinEdge},
-      {"txtRowUp", kPinEdge},                {"txtRowMidle", kPinSpacing},
-      {"txtRowDown", kPinEdge},              {"txtColumns", kPinCount},
-      {"txtRows", kPinCount},                {"txtHoleDiam", kPinHole},
-      {"txtAngleWeldTick", kPinWeld},        {"txtEndPlateWeldTick", kPinWeld},
-      {"txtSupportWeldTick", kPinWeld},      {"txtAngleToColWeldTick", kPinWeld},
-  };
-  return rows;
-}
-
 // Every field the generator reads can be held and built, and the hole is not smaller than its bolt; otherwise the
 // refusal is on the command line.
 bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog) {
-  if (!common::FieldsAllowed(dialog, pinFieldRanges())) return false;
+  if (!common::FieldsAllowed(dialog, frmTarnovellBCPin::fieldRanges())) return false;
   const auto& bolt = dialog.Conn ? dialog.Conn->ctcboBoltDiamBC : nullptr;
   if (!bolt) return true;
   return common::HolesAllowed(dialog, {{"txtHoleDiam", bolt->NumericValue()}});
@@ -89,6 +54,11 @@ bool pinFieldsAllowed(frmTarnovellBCPin& dialog) {
 }
 
 }  // namespace
+
+const std::vector<common::FieldRangeRow>& frmTarnovellBCPin::fieldRanges() {
+  static const std::vector<common::FieldRangeRow> rows = common::FieldRowsOf(pinValueRanges());
+  return rows;
+}
 
 bool frmTarnovellBCPin::takeCreateRestart() { return std::exchange(pinCreateRestart, false); }
 

@@ -106,6 +106,7 @@ TEST_P(BBW2MatchTest, MatchPropertiesTakesTheParametersOfAPickedConnectionOfThis
   auto source = connection(mainBeam, first, second);
   source->cttxtFirstL1->SetNumericValue(com::Variant(180.0), -1);
   source->ctcboFirstBoltDiam->SetNumericValue(com::Variant(24.0), -1);
+  source->cttxtHoleDiamFirst->SetNumericValue(com::Variant(26.0), -1);  // a hole the bolt goes through
   source->Generate();
   source->onGen();
   const int32_t wrong =
