@@ -16,6 +16,7 @@
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/MemberReach.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -120,19 +121,10 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   }
   // The secondary beam's end must meet the main beam within its length and depth: a beam above it or past its end
   // would get a full connection floating in space.
-  if (!bent) {
-    const Point3 a = geom->ToMemberLocal(IDmaster, SlaveOrigin, 0);
-    const Point3 b = geom->ToMemberLocal(IDmaster, SlaveEnd, 0);
-    const Point3& end = std::fabs(a[1]) <= std::fabs(b[1]) ? a : b;
-    const Point3 world = geom->FromMemberLocal(IDmaster, end, 0);
-    constexpr double tolerance = 0.5;
-    const bool withinLength = end[0] >= -tolerance && end[0] <= MasterLength + tolerance;
-    const bool withinDepth = geom->PointPlaneDistance(MasterHPlanes.plane(0), world) <= tolerance &&
-                             geom->PointPlaneDistance(MasterHPlanes.plane(3), world) <= tolerance;
-    if (!withinLength || !withinDepth) {
-      reject();
-      return 1;
-    }
+  if (!bent && !SecondaryEndMeetsMain(*geom, IDmaster, MasterLength, {MasterHPlanes.plane(0), MasterHPlanes.plane(3)},
+                                      SlaveOrigin, SlaveEnd)) {
+    reject();
+    return 1;
   }
   if (bent) {
     DisableOldVersion = -1;
