@@ -1,5 +1,8 @@
 // The column-cleat dialogs (web and flange) refuse, at Apply, OK and Define new, a value the code cannot hold:
-// "Incorrect data" with the field's caption and allowed range, nothing built, the type's defaults unchanged.
+// "Incorrect data" with the field's caption and allowed range, nothing built, the type's defaults unchanged. Their
+// dialog-less commands refuse such a stored set before they clear anything, their dialogs open on their own defaults
+// when the stored ones cannot be used, and a beam that does not meet the column is refused as a pair that does not
+// qualify.
 #include <gtest/gtest.h>
 
 #include <ostream>
