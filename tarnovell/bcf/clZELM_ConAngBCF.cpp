@@ -308,6 +308,7 @@ void clZELM_ConAngBCF::onOk() { applyOrOk(); }
 
 void clZELM_ConAngBCF::onGen() {
   exchange(idc, -1, false);
+  RefuseUnusableStoredValues();
   CleatKindFlags();
   if (gGenerateModeBCF != 0) {
     // The web cleats' column hole is taken over only when the column bolts fit it: the dialog keeps that field
@@ -327,6 +328,7 @@ void clZELM_ConAngBCF::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
     // The copy bolts with the copied connection's bolts, not with those of connection 0.
     boltSetsFromConnection(updateIdCon);
   }
+  RefuseUnusableStoredValues();
   CleatKindFlags();
   pparam->TransferValues(0);
   if (updateIdCon != 0) boltSetIds();
@@ -343,6 +345,7 @@ void clZELM_ConAngBCF::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
 
 void clZELM_ConAngBCF::onMCopy() {
   exchange(idc, -1, false);
+  RefuseUnusableStoredValues();
   CleatKindFlags();
   boltSetIds();
   const int32_t source = idc;

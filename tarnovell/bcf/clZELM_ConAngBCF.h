@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Variant.h"
+#include "tarnovell/commands/ColumnCleatValues.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
@@ -143,6 +145,12 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
   // Cleat kinds from the section names: an empty name leaves its flag as it is.
   void CleatKindFlags();
+  // The refusal line of the first value of the set that the generator cannot use (`bcfValueRanges`, a hole smaller
+  // than its bolt in a bolted group, no section for a cleat that is built); nothing when the set can be built.
+  std::optional<std::string> RefusedStoredValue() const;
+  // A dialog-less command meets a stored set it cannot build before it clears anything: "Incorrect data" with the
+  // value's caption and range, and the command fails (its step is rolled back).
+  void RefuseUnusableStoredValues() const;
 
   // ---- check ----
   int16_t PreGenerateCheck();
@@ -251,6 +259,13 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   void weldsToBeam();
   void weldsToBoth();
 };
+
+// The range of each parameter the generator reads, next to the text box the dialog shows it in (the rows both
+// column-cleat types have last); the dialog checks its fields with the same table.
+using BCFValueRange = common::StoredValueRange<clZELM_ConAngBCF>;
+const std::vector<BCFValueRange>& bcfValueRanges();
+// The three holes and the bolts through them.
+const std::vector<CleatHole<clZELM_ConAngBCF>>& bcfHoles();
 
 // Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
 void installBCFConnectionClass();

@@ -24,10 +24,7 @@ using com::checked;
 
 namespace {
 
-bool bcfBoltFlag(const ParamPtr& p) {
-  const com::Variant v = p->Value();
-  return !v.isEmpty() && !v.isNull() && v.toBool();
-}
+bool bcfBoltFlag(const ParamPtr& p) { return CleatFlagOn(p); }
 
 double bcfNum(const ParamPtr& p) { return p->NumericValue(); }
 std::string bcfText(const ParamPtr& p) { return p->Value().toString(); }

@@ -16,6 +16,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/MemberReach.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -136,6 +137,18 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
     const double deg = B * 180.0 / Pi;
     if (deg > 75 && deg < 105) return 1;
     DisableOldVersion = -1;
+  }
+  // The beam's end must meet the column within its length and its section: a beam beside or above the column, or
+  // past its end, would get a full connection floating in space. Rejected as a pair turned across the flange is.
+  // The beam's definition points are read: an earlier generation's cut of its end does not move them.
+  if (!bent) {
+    Point3 beamStart{}, beamEnd{}, localStart{}, localEnd{};
+    double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
+    struct_->MemberSectionGeometry(IdSlave, beamStart, beamEnd, localStart, localEnd, vY, vPY, vZ, vPZ);
+    if (!SecondaryEndMeetsMain(*geom, IDmaster, MainLength,
+                               {MainZPlanes.plane(0), MainZPlanes.plane(3), MainYPlanes.plane(0), MainYPlanes.plane(3)},
+                               beamStart, beamEnd))
+      return 1;
   }
 
   bRightAngle = square ? -1 : 0;

@@ -23,10 +23,7 @@ using com::checked;
 
 namespace {
 
-bool bcfFlagOn(const ParamPtr& p) {
-  const com::Variant v = p->Value();
-  return !v.isEmpty() && !v.isNull() && v.toBool();
-}
+bool bcfFlagOn(const ParamPtr& p) { return CleatFlagOn(p); }
 
 }  // namespace
 

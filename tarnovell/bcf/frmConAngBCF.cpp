@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
 #include "common/frmTimer.h"
 #include "host/DorvApplication.h"
@@ -375,7 +376,9 @@ com::Variant frmConAngBCF::openDialog(bool imperial) {
   }
   // Kept unrounded: the snapshot Apply stores must be what the first Update measures again.
   ClearHeightInt = ClearHeight;
-  bindParameters(imperial);
+  // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line.
+  common::BindOnUsableDefaults(*this, fieldRanges(), *set, Conn->DefServ, gEditExisting,
+                               [&] { bindParameters(imperial); });
   if (gEditExisting != 0) {
     int32_t idc = Conn->idc;
     com::ObjectPtr p = set;

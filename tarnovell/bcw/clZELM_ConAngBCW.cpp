@@ -306,6 +306,7 @@ void clZELM_ConAngBCW::onOk() { applyOrOk(); }
 
 void clZELM_ConAngBCW::onGen() {
   exchange(idc, -1, false);
+  RefuseUnusableStoredValues();
   cleatKindFromSection();
   boltSetIds();
   RecheckDimensionSnapshot();
@@ -320,6 +321,7 @@ void clZELM_ConAngBCW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
     boltSetsFromConnection(updateIdCon);
     boltSetIds();
   }
+  RefuseUnusableStoredValues();
   cleatKindFromSection();
   pparam->PrepareCopy(0);
   // The copy's members are qualified like those of any other connection: a pair that does not qualify gets
@@ -332,6 +334,7 @@ void clZELM_ConAngBCW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
 
 void clZELM_ConAngBCW::onMCopy() {
   exchange(idc, -1, false);
+  RefuseUnusableStoredValues();
   cleatKindFromSection();
   boltSetIds();
   const int32_t source = idc;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Variant.h"
+#include "tarnovell/commands/ColumnCleatValues.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
@@ -112,6 +114,12 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   void SetHoleDiamRange();
   // Copies the stored parameters of a picked connection of the type into the dialog's set.
   void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
+  // The refusal line of the first value of the set that the generator cannot use (`bcwValueRanges`, a hole smaller
+  // than its bolt in a bolted group, no section for a cleat that is built); nothing when the set can be built.
+  std::optional<std::string> RefusedStoredValue() const;
+  // A dialog-less command meets a stored set it cannot build before it clears anything: "Incorrect data" with the
+  // value's caption and range, and the command fails (its step is rolled back).
+  void RefuseUnusableStoredValues() const;
   // The beam's depth on the column web face within the reference plane; the result is XXPerpendicular.
   int16_t GetConData(double& dH);
 
@@ -258,6 +266,13 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
 
   std::vector<std::string> FamilyNames;
 };
+
+// The range of each parameter the generator reads, next to the text box the dialog shows it in (the rows both
+// column-cleat types have last); the dialog checks its fields with the same table.
+using BCWValueRange = common::StoredValueRange<clZELM_ConAngBCW>;
+const std::vector<BCWValueRange>& bcwValueRanges();
+// The three holes and the bolts through them.
+const std::vector<CleatHole<clZELM_ConAngBCW>>& bcwHoles();
 
 // Fills the class side of the type's row in the command layer's table (the dialog side is left as it is).
 void installBCWConnectionClass();

@@ -15,6 +15,7 @@
 #include "platform/forms/Screen.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/MemberReach.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -125,14 +126,24 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   const double webs = geom->AngleBetween(normalOf(colG->Plane(2)), normalOf(beamG->Plane(1)));
   if (webs > dPi / 4 && webs < 3 * dPi / 4) return 1;
 
-  Point3 s = geom->ToMemberLocal(IDmaster, beamG->StartPoint(), 0);
-  Point3 e = geom->ToMemberLocal(IDmaster, beamG->EndPoint(), 0);
+  // The beam's definition points: an earlier generation's fit of its end does not move them.
+  const Point3 beamStart = beamG->StartPoint();
+  const Point3 beamEnd = beamG->EndPoint();
+  Point3 s = geom->ToMemberLocal(IDmaster, beamStart, 0);
+  Point3 e = geom->ToMemberLocal(IDmaster, beamEnd, 0);
   MasYToSlave = s[1] + e[1] > 0 ? -1 : 0;
 
   DisableOldVersion = -1;
   const int16_t window = AdmissionWindow(AngleXZ, dPi);
   if (window == 1) return 1;
   if (window == 0) DisableOldVersion = 0;
+  // The beam's end must meet the column within its length and its section: a beam beside or above the column, or
+  // past its end, would get a full connection floating in space. Rejected as a pair outside the window is.
+  if (!bent && !SecondaryEndMeetsMain(*geom, IDmaster, MasLength,
+                                      {MasHPlanes.plane(0), MasHPlanes.plane(3), MasVPlanes.plane(0),
+                                       MasVPlanes.plane(3)},
+                                      beamStart, beamEnd))
+    return 1;
 
   XXPerpendicular = (dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01) ? -1 : 0;
   SlaZDir = SlaZ;

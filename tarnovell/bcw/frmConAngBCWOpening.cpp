@@ -3,6 +3,7 @@
 // sets, dependent lengths, the solvers of curved members, and the show.
 #include <vector>
 
+#include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
 #include "common/frmTimer.h"
 #include "host/DorvApplication.h"
@@ -274,7 +275,10 @@ com::Variant frmConAngBCW::openDialog(bool imperial) {
     p->ValueType(8);
   }
   if (SecUpdate("", "") == 1) return Variant(int16_t{1});
-  bindParameters(imperial);
+  // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line (the
+  // site options and the material bound above are always usable and stay).
+  common::BindOnUsableDefaults(*this, fieldRanges(), *set, Conn->DefServ, gEditExisting,
+                               [&] { bindParameters(imperial); });
   DimH1 = columnZ + columnPZ;
   if (gEditExisting != 0) {
     int32_t idc = Conn->idc;

@@ -8,27 +8,12 @@
 
 namespace tarnovell::dialogs {
 
-const std::vector<common::FieldRangeRow>& columnCleatSharedRanges() {
-  static const std::vector<common::FieldRangeRow> rows = {
-      {"txtUpOff", kCleatOffset},           {"txtLowOff", kCleatOffset},
-      {"txtDistAxes", kCleatOffset},        {"txtGapProf", kCleatGap},
-      {"txtSlotBeamWeb", kCleatSlot},       {"txtRotateBeamWeb", kCleatRotation},
-      {"txtSlotBeamFlange", kCleatSlot},    {"txtRotateBeamFlange", kCleatRotation},
-      {"txtSlotBeamColF", kCleatSlot},      {"txtRotateBeamColF", kCleatRotation},
-      {"txtSlotBeamColW", kCleatSlot},      {"txtRotateBeamColW", kCleatRotation},
-  };
-  return rows;
-}
-
 bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common::FieldRangeRow>& rows,
                         const std::vector<HoleForBolt>& holes) {
-  // A stored connection may hold an empty spacing list (its line's distances follow from the edges): passed over.
   std::vector<common::FieldRangeRow> checked;
   for (const common::FieldRangeRow& row : rows) {
     const auto* box = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
-    if (box && row.range.rule == common::ValueRule::SpacingList &&
-        box->Text().find_first_not_of(" \t\r\n") == std::string::npos)
-      continue;
+    if (box && EmptySpacingList(box->Text(), row.range)) continue;
     checked.push_back(row);
   }
   if (!common::FieldsAllowed(dialog, checked)) return false;

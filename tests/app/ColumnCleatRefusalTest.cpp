@@ -1,12 +1,17 @@
 // The column-cleat dialogs (web and flange) refuse, at Apply, OK and Define new, a value the code cannot hold:
-// "Incorrect data" with the field's caption and allowed range, nothing built, the type's defaults unchanged.
+// "Incorrect data" with the field's caption and allowed range, nothing built, the type's defaults unchanged. Their
+// dialog-less commands refuse such a stored set before they clear anything, their dialogs open on their own defaults
+// when the stored ones cannot be used, and a beam that does not meet the column is refused as a pair that does not
+// qualify.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
+#include "tests/app/TempDir.h"
 
 namespace {
 
@@ -105,5 +110,303 @@ INSTANTIATE_TEST_SUITE_P(
         CleatRefusalCase{"BCFOffsetBeyondDoubles", "bcf.json", "Tarnovell1.TarnovellBCF", "txtUpOff", "1e400",
                          "Offset: allowed"}),
     [](const ::testing::TestParamInfo<CleatRefusalCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A stored set the generator cannot use is refused before a dialog-less command clears or builds anything: "Incorrect
+// data" with the value's caption and range, the model (parts, stored values, finished mark) as it was.
+struct ColumnStoredCase {
+  const char* name;
+  const char* scene;
+  const char* type;
+  int32_t stored;
+  const char* command;            // Update, Generate, Copy or MCopy
+  std::vector<const char*> onto;  // the members the command works on (a copy's or multiple copy's target)
+  int32_t parameter;
+  com::Variant value;
+  const char* refusal;
+};
+
+void PrintTo(const ColumnStoredCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredSetRefusal : public ::testing::TestWithParam<ColumnStoredCase> {};
+
+TEST_P(StoredSetRefusal, IsRefusedBeforeAnythingIsCleared) {
+  const ColumnStoredCase& c = GetParam();
+  tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
+  t.stored = c.stored;
+  t.dialogless(c.stored, {t.id("COL"), t.id("B1")});
+  ASSERT_TRUE(t.run("Update")) << t.transcript();
+  ASSERT_GT(t.partsOf(c.stored), 0u);
+  t.host.model().editConnection(c.stored).parameters[c.parameter] = c.value;
+  t.host.model().clearUndoHistory();
+  const std::string before = t.dump();
+
+  std::vector<int32_t> onto;
+  for (const char* alias : c.onto) onto.push_back(t.id(alias));
+  t.dialogless(c.stored, onto);
+  if (std::string(c.command) == "MCopy") t.host.command.copies = {{c.stored, onto[0], onto[1], {}}};
+  t.run(c.command);
+  EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
+  EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
+  EXPECT_EQ(t.host.model().undoDepth(), 0);
+  EXPECT_EQ(t.dump(), before);
+}
+
+// The web-cleat sample's stored connection 12 (COL, B1) and the flange-cleat sample's 10 (COL, B1), both bolted
+// with their web and flange cleats.
+INSTANTIATE_TEST_SUITE_P(
+    Types, StoredSetRefusal,
+    ::testing::Values(
+        ColumnStoredCase{"BCWLengthNotANumber", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update", {"COL", "B1"}, 7,
+                   com::Variant("abc"), "Cleat length: allowed above 0"},
+        ColumnStoredCase{"BCWLengthZero", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update", {"COL", "B1"}, 7,
+                   com::Variant(0.0), "Cleat length: allowed above 0"},
+        ColumnStoredCase{"BCWLengthNegative", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Generate", {"COL", "B1"}, 7,
+                   com::Variant(-5.0), "Cleat length: allowed above 0"},
+        ColumnStoredCase{"BCWNoWebCleatSection", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update", {"COL", "B1"}, 6,
+                   com::Variant(""), "Cleat section"},
+        ColumnStoredCase{"BCWNoFlangeCleatSection", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update", {"COL", "B1"}, 52,
+                   com::Variant(""), "Cleat section"},
+        ColumnStoredCase{"BCWGapBeyond16Bits", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Copy", {"COL2", "B3"}, 16,
+                   com::Variant(99999.0), "Gap: allowed -32767 .. 32767"},
+        ColumnStoredCase{"BCWTwoBoltsInOnePlace", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "MCopy", {"COL3", "B4"}, 36,
+                   com::Variant("40 0"), "no distance 0 between two bolts"},
+        ColumnStoredCase{"BCWColumnHoleSmallerThanBolt", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update",
+                   {"COL", "B1"}, 40, com::Variant(10.0), "Hole diameter: allowed 16"},
+        ColumnStoredCase{"BCWFlangeHoleSmallerThanBolt", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update",
+                   {"COL", "B1"}, 61, com::Variant(0.0), "Hole diameter: allowed 16"},
+        ColumnStoredCase{"BCFLengthNotANumber", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Update", {"COL", "B1"}, 9,
+                   com::Variant("abc"), "Cleat length: allowed above 0"},
+        ColumnStoredCase{"BCFLengthNegative", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Generate", {"COL", "B1"}, 11,
+                   com::Variant(-5.0), "Cleat length: allowed above 0"},
+        ColumnStoredCase{"BCFNoWebCleatSection", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Update", {"COL", "B1"}, 8,
+                   com::Variant(""), "Cleat section"},
+        ColumnStoredCase{"BCFGapBeyond16Bits", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Copy", {"COL2", "B3"}, 15,
+                   com::Variant(99999.0), "Gap: allowed -32767 .. 32767"},
+        ColumnStoredCase{"BCFTwoBoltsInOnePlace", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "MCopy", {"COL3", "B4"}, 25,
+                   com::Variant("40 0 40"), "no distance 0 between two bolts"},
+        ColumnStoredCase{"BCFCountBeyondHundred", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Update", {"COL", "B1"}, 27,
+                   com::Variant(99999.0), "Number of bolts: allowed 1 .. 100"},
+        ColumnStoredCase{"BCFHoleSmallerThanBolt", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Update", {"COL", "B1"}, 29,
+                   com::Variant(10.0), "Hole diameter: allowed 12"}),
+    [](const ::testing::TestParamInfo<ColumnStoredCase>& info) { return std::string(info.param.name); });
+
+// A welded group builds no hole: a stored connection welded to both members updates whatever holes its set holds.
+TEST(StoredSetRefusal, AWeldedGroupsHoleIsNotAsked) {
+  tqtest::TypeSampleHost t(tqtest::sampleScene("bcw.json"), "Tarnovell1.TarnovellBCW");
+  t.host.model().editConnection(13).parameters[61] = com::Variant(0.0);
+  t.host.model().editConnection(13).parameters[40] = com::Variant(0.0);
+  t.dialogless(13, {t.id("COL"), t.id("B2")});
+  EXPECT_TRUE(t.run("Update")) << t.transcript();
+  EXPECT_EQ(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
+  EXPECT_GT(t.partsOf(13), 0u);
+}
+
+// A beam whose end does not meet the column within its length and its section (beside the column, above its top,
+// or stopping 2 m short of it) is refused with the criteria text, as any pair that does not qualify: no dialog,
+// nothing built; a copy onto such a pair builds nothing either.
+struct ColumnFloatingCase {
+  const char* name;
+  const char* type;
+  const char* beam;
+  bool meets;
+};
+
+void PrintTo(const ColumnFloatingCase& c, std::ostream* os) { *os << c.name; }
+
+bool isWebCleatType(const char* type) { return std::string(type).find("BCW") != std::string::npos; }
+
+// The beams of a case by a column standing at (x, y): the web-cleat beams come from -Y into the column's web, the
+// flange-cleat beams from +X onto its flange.
+struct CaseBeam {
+  hostsim::Point3 start, end;
+};
+CaseBeam floatingBeam(const char* type, const std::string& which, double x, double y) {
+  const bool web = isWebCleatType(type);
+  // Along the beam (towards the column) and across it, in plan.
+  auto at = [&](double along, double across, double z) {
+    return web ? hostsim::Point3{x + across, y - along, z} : hostsim::Point3{x + along, y + across, z};
+  };
+  const double face = web ? 5.5 : 150;  // the web's face, the flange's outer face
+  if (which == "BESIDE") return {at(5000, 2000, 2000), at(face, 2000, 2000)};
+  if (which == "ABOVE") return {at(5000, 0, 6000), at(face, 0, 6000)};
+  if (which == "SHORT") return {at(7000, 0, 2000), at(2000 + face, 0, 2000)};
+  return {at(5000, 0, 2000), at(face, 0, 2000)};
+}
+
+std::string jsonPoint(const hostsim::Point3& p) {
+  return "[" + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " + std::to_string(p[2]) + "]";
+}
+
+// A column HEB 300 from (0, 0, 0) to (0, 0, 4000) and one beam IPE 300 of each case.
+dorvsim::Scene floatingColumnScene(const char* type) {
+  std::string members;
+  for (const char* which : {"B0", "BESIDE", "ABOVE", "SHORT"}) {
+    const CaseBeam b = floatingBeam(type, which, 0, 0);
+    members += std::string(R"(,
+      { "id": ")") + which + R"(", "section": "IPE 300", "start": )" + jsonPoint(b.start) + R"(, "end": )" +
+               jsonPoint(b.end) + R"(, "family": "Beam" })";
+  }
+  TempDir dir;
+  const std::string path = dir.write("floating.json", R"({
+    "units": "mm",
+    "settings": { "MEASUREMENT": 1, "designCode": "EC3" },
+    "members": [
+      { "id": "COL", "section": "HEB 300", "start": [0, 0, 0], "end": [0, 0, 4000], "family": "Column" })" +
+                                                          members + R"(
+    ]
+  })");
+  return dorvsim::Scene::load(path, hostsim::SectionTable::standard());
+}
+
+class FloatingColumnPair : public ::testing::TestWithParam<ColumnFloatingCase> {};
+
+TEST_P(FloatingColumnPair, CreateIsRefusedWithTheCriteriaText) {
+  const ColumnFloatingCase& c = GetParam();
+  tqtest::TypeSampleHost t(floatingColumnScene(c.type), c.type);
+  const std::string before = t.dump();
+  t.host.queuePick(t.id("COL"));
+  t.host.queuePick(t.id(c.beam));
+  t.arun("Create");
+  if (c.meets) {
+    EXPECT_TRUE(t.dialogOpen()) << t.transcript();
+    EXPECT_EQ(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
+    return;
+  }
+  EXPECT_NE(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
+  EXPECT_FALSE(t.dialogOpen());
+  EXPECT_EQ(t.host.model().undoDepth(), 0);
+  EXPECT_EQ(t.dump(), before);
+}
+
+// The sample's stored connection copied onto its second column (COL2) and a beam placed as the case's: the pair that
+// meets gets a connection, the others nothing.
+TEST_P(FloatingColumnPair, CopyOntoThePairBuildsNothing) {
+  const ColumnFloatingCase& c = GetParam();
+  const bool web = isWebCleatType(c.type);
+  tqtest::TypeSampleHost t(tqtest::sampleScene(web ? "bcw.json" : "bcf.json"), c.type);
+  const int32_t stored = web ? 12 : 10;
+  t.dialogless(stored, {t.id("COL"), t.id("B1")});
+  ASSERT_TRUE(t.run("Update")) << t.transcript();
+  hostsim::MemberRecord record;
+  record.section = "IPE 300";
+  // COL2 stands 6 m along X in the web-cleat sample, along Y in the flange-cleat sample.
+  const CaseBeam b = floatingBeam(c.type, c.beam, web ? 6000 : 0, web ? 0 : 6000);
+  record.start = b.start;
+  record.end = b.end;
+  const int32_t beam = t.host.model().createMember(record);
+  t.host.model().clearUndoHistory();
+  const std::size_t connections = t.host.model().ids(hostsim::ObjectType::Connection).size();
+  const std::string before = t.dump();
+  t.dialogless(stored, {t.id("COL2"), beam});
+  t.run("Copy");
+  if (c.meets) {
+    EXPECT_EQ(t.host.model().ids(hostsim::ObjectType::Connection).size(), connections + 1) << t.transcript();
+    return;
+  }
+  EXPECT_EQ(t.host.model().ids(hostsim::ObjectType::Connection).size(), connections);
+  EXPECT_EQ(t.dump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, FloatingColumnPair,
+    ::testing::Values(ColumnFloatingCase{"BCWMeets", "Tarnovell1.TarnovellBCW", "B0", true},
+                      ColumnFloatingCase{"BCWBeside", "Tarnovell1.TarnovellBCW", "BESIDE", false},
+                      ColumnFloatingCase{"BCWAboveTheTop", "Tarnovell1.TarnovellBCW", "ABOVE", false},
+                      ColumnFloatingCase{"BCWShortOfTheColumn", "Tarnovell1.TarnovellBCW", "SHORT", false},
+                      ColumnFloatingCase{"BCFMeets", "Tarnovell1.TarnovellBCF", "B0", true},
+                      ColumnFloatingCase{"BCFBeside", "Tarnovell1.TarnovellBCF", "BESIDE", false},
+                      ColumnFloatingCase{"BCFAboveTheTop", "Tarnovell1.TarnovellBCF", "ABOVE", false},
+                      ColumnFloatingCase{"BCFShortOfTheColumn", "Tarnovell1.TarnovellBCF", "SHORT", false}),
+    [](const ::testing::TestParamInfo<ColumnFloatingCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Stored defaults holding a value the code cannot use (a gap or an edge beyond what it holds, a length that is no
+// number; a stored count never reaches the code, the dialog counts the bolts of its spacing list):
+// a new connection's dialog opens on its own defaults and says so once; the stored defaults stay as they were.
+struct ColumnDefaultsCase {
+  const char* name;
+  const char* scene;
+  const char* type;
+  const char* typeKey;
+  int32_t parameter;
+  const char* stored;
+  const char* caption;
+  const char* lengthBox;  // the cleat length: the stored 150 gives way to the dialog's own 120
+  int32_t lengthParameter;
+};
+
+void PrintTo(const ColumnDefaultsCase& c, std::ostream* os) { *os << c.name; }
+
+int countOf(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A text box's text in the dialog shown, as the driver prints it (`CONTROL KIND "TEXT" ...`).
+std::string shownText(tqtest::TypeSampleHost& t, const std::string& control) {
+  const std::size_t from = t.out.str().size();
+  t.uiAction(t.driver.show(control));
+  const std::string line = t.out.str().substr(from);
+  const std::size_t open = line.find('"');
+  const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+  return close == std::string::npos ? line : line.substr(open + 1, close - open - 1);
+}
+
+class UnusableStoredDefaults : public ::testing::TestWithParam<ColumnDefaultsCase> {};
+
+TEST_P(UnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
+  const ColumnDefaultsCase& c = GetParam();
+  tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
+  auto& stored = t.host.model().typeDefaults[c.typeKey];
+  stored.saved = true;
+  stored.parameters[c.lengthParameter] = com::Variant(std::string("150"));
+  stored.parameters[c.parameter] = com::Variant(std::string(c.stored));
+  const std::string before = t.dump();
+  t.host.queuePick(t.id("COL5"));
+  t.host.queuePick(t.id("B5"));
+  t.arun("Create");
+  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  EXPECT_EQ(countOf(t.transcript(), "The stored defaults cannot be used"), 1) << t.transcript();
+  EXPECT_NE(t.transcript().find(c.caption), std::string::npos) << t.transcript();
+  EXPECT_EQ(shownText(t, c.lengthBox), "120");
+  t.closeDialog();
+  EXPECT_EQ(t.dump(), before) << "the type's defaults are part of the dump";
+}
+
+// Usable stored defaults open as they always did: nothing is said.
+TEST_P(UnusableStoredDefaults, UsableOnesOpenWithoutAWord) {
+  const ColumnDefaultsCase& c = GetParam();
+  tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
+  auto& stored = t.host.model().typeDefaults[c.typeKey];
+  stored.saved = true;
+  stored.parameters[c.lengthParameter] = com::Variant(std::string("150"));
+  t.host.queuePick(t.id("COL5"));
+  t.host.queuePick(t.id("B5"));
+  t.arun("Create");
+  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  EXPECT_EQ(t.transcript().find("The stored defaults cannot be used"), std::string::npos) << t.transcript();
+  EXPECT_EQ(shownText(t, c.lengthBox), "150");
+  t.closeDialog();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, UnusableStoredDefaults,
+    ::testing::Values(ColumnDefaultsCase{"BCWGapBeyondWhatIsHeld", "bcw.json", "Tarnovell1.TarnovellBCW",
+                                   "Tarnovell#TarnovellBCW", 16, "99999", "Gap", "txtLenAng", 7},
+                      ColumnDefaultsCase{"BCWLengthNotANumber", "bcw.json", "Tarnovell1.TarnovellBCW",
+                                   "Tarnovell#TarnovellBCW", 7, "abc", "Cleat length", "txtLenAng", 7},
+                      ColumnDefaultsCase{"BCFEdgeBeyondWhatIsHeld", "bcf.json", "Tarnovell1.TarnovellBCF",
+                                   "Tarnovell#TarnovellBCF", 20, "99999", "Edge distance", "txtLenFlAng", 9},
+                      ColumnDefaultsCase{"BCFLengthNotANumber", "bcf.json", "Tarnovell1.TarnovellBCF",
+                                   "Tarnovell#TarnovellBCF", 9, "abc", "Cleat length", "txtLenFlAng", 9}),
+    [](const ::testing::TestParamInfo<ColumnDefaultsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

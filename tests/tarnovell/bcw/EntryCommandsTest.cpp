@@ -101,7 +101,11 @@ TEST_F(BCWTest, CleatKindFlagsFollowTheSectionTypeAndKeepTheirValueForNoSection)
     text(c->ctcboTypAngU, "");
     c->flgUp = k.before;
     int32_t none = 0, source = 0;
-    c->onCopy(none, source);
+    // A built web cleat without a section is refused before the kinds are read.
+    if (k.section.empty())
+      EXPECT_THROW(c->onCopy(none, source), com::ComError);
+    else
+      c->onCopy(none, source);
     EXPECT_EQ(c->flgSide, k.after) << k.section;
     EXPECT_EQ(c->flgUp, k.before) << k.section;
   }
@@ -133,6 +137,7 @@ TEST_F(BCWTest, CopyBoltsWithTheSourceConnectionsBoltsAndBuildsNothingOnPairsTha
   option(*c, c->ctBolted);
   cleats(*c, true, false, false, false);
   set(c->ctBoltDiam, 20);
+  set(c->ctHoleDiam, 22);
   text(c->ctBoltGrade, "8.8");
   c->BoltC->SetDiameterAndGrade(20, "8.8", c->struct_);
   ASSERT_EQ(c->PreGenerateCheck(), 0);

@@ -315,10 +315,11 @@ TEST_F(BCWTest, RegenerationBeginsWithTheTypeCodeAndFitsTheBeamWithTheNineteenVa
 
 TEST_F(BCWTest, ChannelColumnFacingItsBackTakesFitTypeZeroWithTheThirdGap) {
   // Two channel columns with their backs to either side: the beam meets the back of one and the toes of the other.
+  // Each beam ends within the channel (its back 27 from the axis, its toes 73 the other way).
   int fitTypeZero = 0;
   for (const double y : {-3000.0, 3000.0}) {
     const int32_t channel = addMember("UPN 300", {1000 + y, 0, 0}, {1000 + y, 0, 4000});
-    const int32_t b = addMember("IPE 300", {1000 + y, y, 2000}, {1000 + y, y > 0 ? 50.0 : -50.0, 2000});
+    const int32_t b = addMember("IPE 300", {1000 + y, y, 2000}, {1000 + y, y > 0 ? 20.0 : -20.0, 2000});
     auto c = connection(channel, b);
     option(*c, c->ctBolted);
     set(c->ctGap1, 11);
