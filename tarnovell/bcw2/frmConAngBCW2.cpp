@@ -77,7 +77,12 @@ bool frmConAngBCW2::StartConAngBCW2() {
   bool accepted = false;
   rn.get(accepted, [&] { return conn.PreGenerate(); });
   if (!accepted) return false;
-  rn([&] { conn.Init(); });
+  // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line.
+  rn([&] { conn.InitUnits(); });
+  rn([&] {
+    common::BindOnUsableDefaults(*this, fieldRanges(), *checked(conn.param), conn.DefServ, gEditExisting,
+                                 [&] { conn.BindInUnits(); });
+  });
   RepairSelections(false);
   clearWorkingFlags(true);
   rn([this] { RefreshDialog(); });
