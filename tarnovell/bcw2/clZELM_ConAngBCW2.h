@@ -7,7 +7,8 @@
 //
 // The code is split by concern: members and lifetime (clZELM_ConAngBCW2.cpp), the parameter tables
 // (…Table.cpp), the dialog binding, the units and the family list (…Binding.cpp), the dialog-less registration
-// (…Registration.cpp), the member analysis and the symmetry test (…Analysis.cpp), the generation driver
+// (…Registration.cpp), the member analysis and the symmetry test (…Analysis.cpp), what the generator can build
+// (…Checks.cpp), the generation driver
 // (…Generate.cpp), the entry commands (…Commands.cpp) and the dialog-less drivers (…Drivers.cpp).
 #include <array>
 #include <cstdint>

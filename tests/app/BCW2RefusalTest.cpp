@@ -28,6 +28,12 @@ std::string distancesOf60(int n) {
 
 bool saysIncorrectData(const TypeSampleHost& t) { return t.transcript().find("Incorrect data") != std::string::npos; }
 
+std::size_t occurrences(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 // ---- the dialog's fields ----
 
 struct FieldCase {
@@ -61,6 +67,7 @@ TEST_P(BCW2FieldRefusal, ApplyAndOkRefuseAndBuildNothing) {
   openCreate(t);
   t.click("cmdApply");
   expectRefused(t);
+  EXPECT_EQ(occurrences(t.transcript(), "Incorrect data"), 1u) << t.transcript();
   EXPECT_TRUE(t.dialogOpen()) << "Apply leaves the dialog for the user to mend the field";
   EXPECT_EQ(t.dump(), before);
   t.click("cmdOK");
@@ -128,11 +135,7 @@ TEST(BCW2StoredDefaults, UnusableOnesGiveWayToTheDialogsOwnDefaultsAndAreSaidOnc
     t.arun("Create");
     ASSERT_TRUE(t.dialogOpen()) << t.transcript();
     const std::string said = t.transcript();
-    std::size_t times = 0;
-    for (std::size_t at = said.find("The stored defaults cannot be used"); at != std::string::npos;
-         at = said.find("The stored defaults cannot be used", at + 1))
-      ++times;
-    EXPECT_EQ(times, 1u) << said;
+    EXPECT_EQ(occurrences(said, "The stored defaults cannot be used"), 1u) << said;
     EXPECT_NE(said.find(std::string(k.caption) + ": allowed"), std::string::npos) << said;
     // The stored defaults stay as they were; the dialog builds on its own.
     const auto& after = t.host.model().typeDefaults.at(kStoredDefaults).parameters;
@@ -231,7 +234,7 @@ TEST_P(BCW2StoredSetRefusal, IsRefusedBeforeAnythingIsClearedByEveryDialoglessCo
     t.host.clearTranscript();
     const std::string before = t.dump();
     command.run(t);
-    EXPECT_TRUE(saysIncorrectData(t)) << t.transcript();
+    EXPECT_EQ(occurrences(t.transcript(), "Incorrect data"), 1u) << t.transcript();
     EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
     EXPECT_EQ(t.dump(), before);
     EXPECT_EQ(t.host.model().undoDepth(), 0);
