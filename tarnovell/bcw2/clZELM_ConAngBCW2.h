@@ -7,7 +7,8 @@
 //
 // The code is split by concern: members and lifetime (clZELM_ConAngBCW2.cpp), the parameter tables
 // (…Table.cpp), the dialog binding, the units and the family list (…Binding.cpp), the dialog-less registration
-// (…Registration.cpp), the member analysis and the symmetry test (…Analysis.cpp), the generation driver
+// (…Registration.cpp), the member analysis and the symmetry test (…Analysis.cpp), what the generator can build
+// (…Checks.cpp), the generation driver
 // (…Generate.cpp), the entry commands (…Commands.cpp) and the dialog-less drivers (…Drivers.cpp).
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ValueRanges.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "tarnovell/bcw2/BCW2GeometryStore.h"
@@ -105,6 +107,24 @@ struct BCW2ParameterName {
   int16_t id;
   const char* name;
 };
+// What a parameter the generator reads may hold for the code to build it, next to the dialog's text box showing it
+// (the box's name is the parameter's less its CT/ct prefix). The type keeps its parameters by persisted id, so a row
+// names the id where other types name a member.
+struct BCW2ValueRange {
+  const char* control;
+  int16_t id;
+  common::ValueRange range;
+};
+// The type's table, in the dialog's order: the dialog checks its fields with it at Apply, OK and Define new, the
+// dialog-less commands the stored set before they clear anything.
+const std::vector<BCW2ValueRange>& bcw2ValueRanges();
+// A hole diameter and the bolt diameter of its group, by parameter id.
+struct BCW2HoleForBolt {
+  const char* control;
+  int16_t hole, bolt;
+};
+const std::vector<BCW2HoleForBolt>& bcw2HolesForBolts();
+
 // The 159 parameters in the class's interface order (the order they are made in).
 const std::vector<BCW2ParameterName>& bcw2ParameterNames();
 // The name of parameter id, "" for an id the type does not have.
@@ -168,6 +188,10 @@ class clZELM_ConAngBCW2 {
   // Reads the unit system and the design code, hands the defaults service to the dialog's parameter set and binds
   // every parameter to the dialog's controls (inches or millimetres).
   void Init();
+  // Init in its parts, for a dialog that binds the defaults itself: the unit system and the design code, then the
+  // precisions and the binding in the drawing's units (the defaults service attached between them, or not).
+  void InitUnits();
+  void BindInUnits();
   void initMetric();
   void initImperial();
   // Registers the 159 parameters with the dialog-less set, with defaults in the drawing's units, then the families.
@@ -355,6 +379,12 @@ class clZELM_ConAngBCW2 {
   void onOk();
   // Generate and Update: the stored set of the role set's connection, regenerated, stored with the record built.
   void onGen();
+  // The refusal line of the first value of the parameter set the generator cannot use (a value beyond its range,
+  // a hole smaller than its bolt), nothing when every value can be built.
+  std::optional<std::string> RefusedStoredValue();
+  // Fails the command with "Incorrect data" and that line when the set holds such a value, before anything is
+  // cleared or built.
+  void RefuseUnusableStoredValues();
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();
   // Copy: the set of updateIdCon (0: the values held) generated on IdConnection and stored with the record built.

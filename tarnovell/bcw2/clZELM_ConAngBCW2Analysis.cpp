@@ -161,6 +161,20 @@ bool clZELM_ConAngBCW2::analyse() {
     }
   }
 
+  // Each beam must meet the column within the column's length and depth: a beam above its top, below its foot or
+  // beside its flanges would get a full connection floating in space.
+  {
+    const Point3 lo = C.ExtentMin(), hi = C.ExtentMax();
+    constexpr double tolerance = 0.5;
+    auto meetsColumn = [&](const Point3& c) {
+      const Point3 p = local(c);
+      return p[0] >= lo[0] - tolerance && p[0] <= hi[0] + tolerance && p[2] >= lo[2] - tolerance &&
+             p[2] <= hi[2] + tolerance;
+    };
+    if (!meetsColumn(c1)) refuse(30);
+    if (!meetsColumn(c2)) refuse(31);
+  }
+
   // ---- phase 2: plates and end reach (items 14-20) ----
   // A column built from plates: the plate each beam meets must be a web plate of an undivided stretch of web; for
   // kinds 2 and 3 the web face planes are the column's axis plane moved half that plate's thickness to either side.

@@ -82,11 +82,23 @@ void clZELM_ConAngBCW2::UpdateFam() {
 }
 
 void clZELM_ConAngBCW2::Init() {
+  InitUnits();
+  {
+    com::ResumeNext rn;
+    rn([&] { checked(param)->AttachDefaults(DefServ, gEditExisting); });
+  }
+  BindInUnits();
+}
+
+void clZELM_ConAngBCW2::InitUnits() {
   com::ResumeNext rn;
   rn.get(uniPVEX, [&] { return checked(gActiveDoc)->GetVariable("MEASUREMENT"); });
   // A design code that cannot be read counts as "CM 66".
   if (!rn.get(gCM66, [&] { return designCodeIsCM66(); })) gCM66 = -1;
-  rn([&] { checked(param)->AttachDefaults(DefServ, gEditExisting); });
+}
+
+void clZELM_ConAngBCW2::BindInUnits() {
+  com::ResumeNext rn;
   bool imperial = true;
   rn.get(imperial, [&] { return uniPVEX.toDouble() == 0; });
   if (imperial) {

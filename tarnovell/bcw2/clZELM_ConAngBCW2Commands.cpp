@@ -111,6 +111,8 @@ void clZELM_ConAngBCW2::onGen() {
     com::ResumeNext rn;
     rn([&] { exchange(c, -1, false); });
   }
+  // A stored value the generator cannot use is refused before anything of the connection is cleared.
+  RefuseUnusableStoredValues();
   sectionFlags();
   boltDataFromTexts();
   if (!Generate()) return;
@@ -124,6 +126,7 @@ void clZELM_ConAngBCW2::onMCopy() {
     com::ResumeNext rn;
     rn([&] { exchange(IdConnection, -1, false); });
   }
+  RefuseUnusableStoredValues();
   sectionFlags();
   boltDataFromTexts();
   IdConnection = 0;
@@ -137,6 +140,7 @@ void clZELM_ConAngBCW2::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
     com::ResumeNext rn;
     if (updateIdCon != 0) rn([&] { exchange(updateIdCon, -1, false); });
   }
+  RefuseUnusableStoredValues();
   sectionFlags();
   // The copy's bolt sets take the copied set's bolt data, as Generate and the multiple copy do.
   boltDataFromTexts();

@@ -77,7 +77,17 @@ bool frmConAngBCW2::StartConAngBCW2() {
   bool accepted = false;
   rn.get(accepted, [&] { return conn.PreGenerate(); });
   if (!accepted) return false;
-  rn([&] { conn.Init(); });
+  // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line.
+  rn([&] { conn.InitUnits(); });
+  bool bound = false;
+  rn([&] {
+    common::BindOnUsableDefaults(*this, fieldRanges(), *checked(conn.param), conn.DefServ, gEditExisting, [&] {
+      bound = true;
+      conn.BindInUnits();
+    });
+  });
+  // Defaults the host could not attach leave the controls to be bound all the same, on the binding's own values.
+  if (!bound) rn([&] { conn.BindInUnits(); });
   RepairSelections(false);
   clearWorkingFlags(true);
   rn([this] { RefreshDialog(); });

@@ -16,10 +16,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/ControlTable.h"
+#include "common/dialog/FieldRanges.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
@@ -98,6 +100,11 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended, because a form
   // cannot be made again from inside a handler of its unloading instance. Taking the request clears it.
   static bool takeCreateRestart();
+  // The fields the generator reads, as the type declares them (the dialog's order).
+  static const std::vector<common::FieldRangeRow>& fieldRanges();
+  // True when every such field can be held and built and no hole is smaller than its bolt; otherwise "Incorrect
+  // data" with the field's caption and allowed range on the command line, and false.
+  bool fieldsAllowed();
 
   // ---- bolt-group fields ----
   // The five bolt sets' fields: 0 B1, 1 B2, 2 F1, 3 F2, 4 the column groups (shared by the web and flange cleats).

@@ -1,7 +1,10 @@
 // The dialog's buttons: Apply, OK, Close, Define new, Match properties, Hide, the section database, the family
 // editor, help and the five bolt settings, and the re-show of a dialog hidden for work outside it.
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -9,6 +12,7 @@
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "host/ZelkAMacro.h"
@@ -49,16 +53,51 @@ bool passedOverFails() {
 }
 }  // namespace
 
+const std::vector<common::FieldRangeRow>& frmConAngBCW2::fieldRanges() {
+  static const std::vector<common::FieldRangeRow> rows = common::FieldRowsOf(bcw2ValueRanges());
+  return rows;
+}
+
+bool frmConAngBCW2::fieldsAllowed() {
+  if (!common::FieldsAllowed(*this, fieldRanges())) return false;
+  auto conn = Conn;
+  if (!conn) return true;
+  // A bolt diameter the host cannot give is reported as such, and nothing is built.
+  std::vector<common::HoleRow> holes;
+  try {
+    for (const BCW2HoleForBolt& row : bcw2HolesForBolts())
+      if (const ParamPtr& bolt = conn->P(row.bolt)) holes.push_back({row.control, bolt->NumericValue()});
+  } catch (...) {
+    const com::ComError e = com::ComError::fromException(std::current_exception());
+    common::PrintIncorrectData(std::string("Hole diameter: ") + e.description());
+    return false;
+  }
+  return common::HolesAllowed(*this, holes);
+}
+
 void frmConAngBCW2::cmdApply_Click() {
+  auto self = enterCall();
+  // Nothing is built from a field the code cannot hold; the dialog stays for the user to mend it.
+  if (!fieldsAllowed()) return;
   dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, passedOverFails());
 }
 
-void frmConAngBCW2::cmdOK_Click() { dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true, passedOverFails()); }
+void frmConAngBCW2::cmdOK_Click() {
+  auto self = enterCall();
+  // OK with a field the code cannot hold builds nothing and closes the dialog.
+  if (!fieldsAllowed()) {
+    if (isLoaded()) forms::Unload(*this);
+    return;
+  }
+  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true, passedOverFails());
+}
 
 void frmConAngBCW2::cmdClose_Click() { forms::Unload(*this); }
 
 void frmConAngBCW2::cmdDefNew_Click() {
   auto self = enterCall();
+  // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
+  if (!fieldsAllowed()) return;
   com::ResumeNext rn;
   gEditExisting = 0;
   auto conn = Conn;

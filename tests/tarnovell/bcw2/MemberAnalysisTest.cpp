@@ -108,6 +108,10 @@ TEST_F(BCW2Test, RefusalsOfGeometryTheConnectionCannotServe) {
       {"end beyond L + 0.0005", "IPE 300", {0, -5000, 3000}, {0, -2500.001, 3000}, 0, false},
       {"along the column", "IPE 300", {0, -500, 100}, {0, -500, 3900}, 0, false},
       {"sloping and skewed", "IPE 300", {1000, -5000, 5000}, {0, -10, 3000}, 0, false},
+      // The beam must meet the column (0 to 4000 high) within its length, to 0.5.
+      {"at the column's top, within 0.5", "IPE 300", {0, -5000, 4000.5}, {0, -10, 4000.5}, 0, true},
+      {"above the column's top", "IPE 300", {0, -5000, 4000.6}, {0, -10, 4000.6}, 0, false},
+      {"below the column's foot", "IPE 300", {0, -5000, -600}, {0, -10, -600}, 0, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
