@@ -27,10 +27,8 @@ std::shared_ptr<StiffenerConnection> newConnection(const StiffenerTypeRow& row) 
   return checked(row.newConnection());
 }
 
-// The member check of the type's class; only StifCleBBW's class has one.
-bool membersRefused(StiffenerType type, StiffenerConnection& conn) {
-  return type == StiffenerType::StifCleBBW && !conn.PreGenerate();
-}
+// The member check of the type's class (it prints error 1 when it refuses the pair).
+bool membersRefused(StiffenerType /*type*/, StiffenerConnection& conn) { return !conn.PreGenerate(); }
 
 }  // namespace
 

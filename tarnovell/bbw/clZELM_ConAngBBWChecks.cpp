@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/ZeLMParamValue.h"
+#include "common/MemberMeeting.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMConnectionSolver.h"
@@ -120,19 +121,9 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   }
   // The secondary beam's end must meet the main beam within its length and depth: a beam above it or past its end
   // would get a full connection floating in space.
-  if (!bent) {
-    const Point3 a = geom->ToMemberLocal(IDmaster, SlaveOrigin, 0);
-    const Point3 b = geom->ToMemberLocal(IDmaster, SlaveEnd, 0);
-    const Point3& end = std::fabs(a[1]) <= std::fabs(b[1]) ? a : b;
-    const Point3 world = geom->FromMemberLocal(IDmaster, end, 0);
-    constexpr double tolerance = 0.5;
-    const bool withinLength = end[0] >= -tolerance && end[0] <= MasterLength + tolerance;
-    const bool withinDepth = geom->PointPlaneDistance(MasterHPlanes.plane(0), world) <= tolerance &&
-                             geom->PointPlaneDistance(MasterHPlanes.plane(3), world) <= tolerance;
-    if (!withinLength || !withinDepth) {
-      reject();
-      return 1;
-    }
+  if (!bent && !common::SecondaryEndMeetsMain(*geom, *struct_, IDmaster, IdSlave)) {
+    reject();
+    return 1;
   }
   if (bent) {
     DisableOldVersion = -1;
