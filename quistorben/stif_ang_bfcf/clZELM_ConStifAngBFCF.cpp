@@ -138,6 +138,15 @@ const std::vector<common::StoredValueRange<BFCF>>& clZELM_ConStifAngBFCF::valueR
       {"txtAngGap", &BFCF::cttxtAngGap, kGap},
       {"txtLenAng", &BFCF::cttxtLenAng, kLength},
       {"txtHoleDiam", &BFCF::cttxtHoleDiameter, kHole},
+      {"txtBeamGap", &BFCF::cttxtBeamGap, kGap},
+      {"txtBoltDistAngArm", &BFCF::cttxtBoltDistAngArm, kEdge},
+      {"txtBoltDistAngEnd", &BFCF::cttxtBoltDistAngEnd, kEdge},
+      {"txtBoltDistAngArmV", &BFCF::cttxtBoltDistAngArmV, kEdge},
+      {"txtFirtsSecondBoltDist", &BFCF::cttxtFirtsSecondBoltDist, kSpacing},
+      {"txtBoltDistAngEndV", &BFCF::cttxtBoltDistAngEndV, kEdge},
+      {"txtBoltDistBeam", &BFCF::cttxtBoltDistBeam, kEdge},
+      {"txtWeldBeamTh", &BFCF::cttxtWeldBeamTh, kWeld},
+      {"txtWeldColTh", &BFCF::cttxtWeldColTh, kWeld},
   };
   return rows;
 }

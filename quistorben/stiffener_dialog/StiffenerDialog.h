@@ -327,6 +327,14 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     return rows;
   }
 
+  // Apply and OK: nothing is built from a field the code cannot hold ("Incorrect data" with its caption and range
+  // printed). Apply leaves the dialog for the user to mend the field, OK closes it. True when a field was refused.
+  bool refuseUnusableFields(bool ok) {
+    if (common::FieldsAllowed(*this, fieldRows())) return false;
+    if (ok && this->isLoaded()) forms::Unload(*this);
+    return true;
+  }
+
   // Binds the controls (`bind`, run with the connection's set attached to the type's stored defaults). Stored
   // defaults the dialog cannot use for a new connection give way to the binding's own defaults, said once on the
   // command line (`bind` then runs again). Answers whether the stored defaults' values are in use.
@@ -455,12 +463,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // Apply and OK: the shared routine, so a failed generation is taken back as one step of the command (the
   // stiffener generations pass no host failure over in their normal course: one passed over fails the step too).
   void generate(int32_t command, bool ok) {
-    // Nothing is built from a field the code cannot hold: Apply leaves the dialog for the user to mend it, OK closes
-    // it.
-    if (!common::FieldsAllowed(*this, fieldRows())) {
-      if (ok && this->isLoaded()) forms::Unload(*this);
-      return;
-    }
+    if (refuseUnusableFields(ok)) return;
     common::GenerateFromDialog(*this, command, ok, gAMacroMode != 0, gMacroCookie, true);
   }
 

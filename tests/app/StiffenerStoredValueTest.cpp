@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"StifAngFlanEdgeBeyondSixteenBits", &kFlan, 8, com::Variant(99999.0),
                                  "Edge distance"},
                       StoredCase{"StifCleBBWWidthZero", &kCleBBW, 7, com::Variant(0.0), "Width"},
-                      StoredCase{"StifAngBFCFLengthNegative", &kBFCF, 6, com::Variant(-5.0), "Length"}),
+                      StoredCase{"StifAngBFCFLengthNegative", &kBFCF, 6, com::Variant(-5.0), "Length"},
+                      StoredCase{"StifAngBFCFWeldNegative", &kBFCF, 21, com::Variant(-3.0), "Weld thickness"}),
     [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 
 // Stored defaults holding a value the dialog cannot use: a new connection's dialog opens on its own default for the
@@ -283,5 +284,28 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({ "id": "F1", "section": "IPE 300", "start": [56, 3000, 6000], "end": [56, 130, 6000], "family": "Beam" },
                         { "id": "F2", "section": "IPE 300", "start": [56, 3000, -2000], "end": [56, 130, -2000], "family": "Beam" })"}),
     [](const ::testing::TestParamInfo<FloatingCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The top-and-seat angle dialog refuses, at Apply, a bolt distance the code cannot hold: "Incorrect data" with the
+// field's caption, nothing built, the dialog left for the user to mend the field.
+TEST(StifAngBFCFRefusal, ApplyRefusesABoltDistanceBeyondSixteenBits) {
+  TypeSampleHost t(tqtest::sampleScene("stif_ang_bfcf.json"), "Quistorben1.ConStifAngBFCF");
+  const std::string before = t.dump();
+  t.host.queuePick(t.id("C2"));
+  t.host.queuePick(t.id("T1"));
+  t.arun("Create");
+  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  t.setText("txtBoltDistBeam", "99999");
+  t.click("BtnApply");
+  EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
+  EXPECT_NE(t.transcript().find("Edge distance: allowed"), std::string::npos) << t.transcript();
+  EXPECT_TRUE(t.dialogOpen());
+  t.closeDialog();
+  EXPECT_EQ(t.host.model().undoDepth(), 0);
+  EXPECT_EQ(t.dump(), before);
+}
 
 }  // namespace
