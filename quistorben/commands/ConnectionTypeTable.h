@@ -49,8 +49,9 @@ class StiffenerConnection : public virtual com::Object {
   // Reads the parameters stored with `idc`, runs `beforeGenerate` when set, regenerates `idc` and stores them.
   virtual void onGen() = 0;
   virtual void onMCopy() = 0;
-  // The member check of the classes that have one (StifCleBBW): true when the members suit the connection; when
-  // they do not it has printed error 1. The others accept every pair.
+  // The member check of the classes that have one (StifCleBBW's, and the angle types' check that the secondary
+  // beam meets the main beam): true when the members suit the connection; when they do not it has printed error 1.
+  // The others accept every pair.
   virtual bool PreGenerate() { return true; }
 
   // Run by onGen between its read of the stored parameters and its generation, so a rule of the command acts on the

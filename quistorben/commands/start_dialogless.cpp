@@ -27,10 +27,8 @@ std::shared_ptr<StiffenerConnection> newConnection(const StiffenerTypeRow& row) 
   return checked(row.newConnection());
 }
 
-// The member check of the type's class; only StifCleBBW's class has one.
-bool membersRefused(StiffenerType type, StiffenerConnection& conn) {
-  return type == StiffenerType::StifCleBBW && !conn.PreGenerate();
-}
+// The member check of the type's class (it prints error 1 when it refuses the pair).
+bool membersRefused(StiffenerConnection& conn) { return !conn.PreGenerate(); }
 
 }  // namespace
 
@@ -48,7 +46,7 @@ void copyPicking(StiffenerType type) {
   conn->set_IDmaster(firstIsMain ? m0 : m1);
   conn->set_IdSlave(firstIsMain ? m1 : m0);
   // A connection built on members the type refuses is a wrong model: such a copy builds nothing (error 1 printed).
-  if (membersRefused(type, *conn)) return;
+  if (membersRefused(*conn)) return;
   conn->initWithOutForm();
   int32_t newCon = cc->NewConnectionId();
   int32_t source = cc->ConnectionId();
@@ -72,7 +70,7 @@ void mcopyPicking(StiffenerType type) {
     conn->set_IDmaster(master);
     conn->set_IdSlave(slave);
     conn->set_idc(idc);
-    if (!membersRefused(type, *conn)) {
+    if (!membersRefused(*conn)) {
       conn->initWithOutForm();
       gEditExisting = 0;
       conn->onMCopy();
@@ -102,7 +100,7 @@ void updatePicking(StiffenerType type) {
     conn->set_IdSlave(structure->MemberOfConnection(id, 1));
     conn->set_idc(id);
     conn->initWithOutForm();
-    if (!membersRefused(type, *conn)) {
+    if (!membersRefused(*conn)) {
       // The chamfer minimum acts on the value that is generated: after the class has read the stored parameters,
       // before it generates.
       if (type == StiffenerType::StifCleBBW && row.raiseChamferToMinimum) {

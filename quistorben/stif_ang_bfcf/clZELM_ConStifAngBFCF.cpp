@@ -23,6 +23,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 #include "quistorben/stif_ang_bfcf/clConStifAngBFCF_Accessor.h"
 
 namespace quistorben {
@@ -131,6 +132,29 @@ void clZELM_ConStifAngBFCF::exchange(int32_t id, int16_t dir, bool dialogSet) {
   }
 }
 
+const std::vector<common::StoredValueRange<BFCF>>& clZELM_ConStifAngBFCF::valueRanges() {
+  using namespace stiffener_values;
+  static const std::vector<common::StoredValueRange<BFCF>> rows = {
+      {"txtAngGap", &BFCF::cttxtAngGap, kGap},
+      {"txtLenAng", &BFCF::cttxtLenAng, kLength},
+      {"txtHoleDiam", &BFCF::cttxtHoleDiameter, kHole},
+      {"txtBeamGap", &BFCF::cttxtBeamGap, kGap},
+      {"txtBoltDistAngArm", &BFCF::cttxtBoltDistAngArm, kEdge},
+      {"txtBoltDistAngEnd", &BFCF::cttxtBoltDistAngEnd, kEdge},
+      {"txtBoltDistAngArmV", &BFCF::cttxtBoltDistAngArmV, kEdge},
+      {"txtFirtsSecondBoltDist", &BFCF::cttxtFirtsSecondBoltDist, kSpacing},
+      {"txtBoltDistAngEndV", &BFCF::cttxtBoltDistAngEndV, kEdge},
+      {"txtBoltDistBeam", &BFCF::cttxtBoltDistBeam, kEdge},
+      {"txtWeldBeamTh", &BFCF::cttxtWeldBeamTh, kWeld},
+      {"txtWeldColTh", &BFCF::cttxtWeldColTh, kWeld},
+  };
+  return rows;
+}
+
+void clZELM_ConStifAngBFCF::refuseUnusableStoredValues() const {
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges());
+}
+
 void clZELM_ConStifAngBFCF::boltsFromStoredData() {
   if (auto text = namedBoltData(cttxtBoltData)) BoltCol->BoltDataId(struct_->BoltDataId(*text));
   if (auto text = namedBoltData(cttxtBoltDataF)) BoltBeam->BoltDataId(struct_->BoltDataId(*text));
@@ -160,6 +184,7 @@ void clZELM_ConStifAngBFCF::generateAndStore() {
 
 void clZELM_ConStifAngBFCF::onGen() {
   exchange(ConnectID, -1, false);
+  refuseUnusableStoredValues();
   boltsFromStoredData();
   generateAndStore();
 }
@@ -174,6 +199,7 @@ void clZELM_ConStifAngBFCF::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   ConnectID = NewCon;
   if (updateIdCon != 0) {
     exchange(updateIdCon, -1, false);
+    refuseUnusableStoredValues();
     // The copy bolts with its source's bolts: a copy whose bolts differ from its source's is a wrong model.
     boltsFromStoredData();
   }
@@ -191,6 +217,7 @@ void clZELM_ConStifAngBFCF::onMCopy() {
   initWithOutForm();
   gEditExisting = 0;
   exchange(ConnectID, -1, false);
+  refuseUnusableStoredValues();
   boltsFromStoredData();
   if (!qualifyMembers()) {
     common::frmErrors::instance()->SendStr(common::frmErrors::instance()->errorRecord(1)->Description);

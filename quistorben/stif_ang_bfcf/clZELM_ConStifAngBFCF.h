@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
@@ -101,6 +102,9 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection {
   std::vector<std::pair<int32_t, BFCFParamPtr>> parameterTable() const;
 
   // ---- registration, entry commands, Match properties ----
+  // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
+  // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
+  static const std::vector<common::StoredValueRange<clZELM_ConStifAngBFCF>>& valueRanges();
   void initWithOutForm() override;
   void onGen() override;
   void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
@@ -173,6 +177,8 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection {
 
  private:
   void exchange(int32_t id, int16_t dir, bool dialogSet);
+  // Fails the command with "Incorrect data" when the stored set read last cannot be built.
+  void refuseUnusableStoredValues() const;
   // Puts the stored bolt data into the two bolt sets, each only when its text names bolt data (a welded leg keeps
   // an empty text, which the host would refuse).
   void boltsFromStoredData();

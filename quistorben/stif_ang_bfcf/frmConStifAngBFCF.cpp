@@ -115,6 +115,7 @@ void frmConStifAngBFCF::btnOK_Click() { generate(true); }
 // OK then closes the dialog, unless the report already did.
 void frmConStifAngBFCF::generate(bool ok) {
   auto self = enterCall();
+  if (refuseUnusableFields(ok)) return;
   com::ResumeNext rn;
   rn([] {
     auto errors = common::frmErrors::instance();

@@ -23,7 +23,6 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_bfcf/frmConStifAngBFCF.h"
-#include "quistorben/stiffener_dialog/StiffenerFieldRanges.h"
 
 namespace quistorben {
 
@@ -190,7 +189,7 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   const auto parameters = c.parameterTable();
   const std::string lengthUnit = imperial ? "in" : "mm";
   // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line.
-  common::BindOnUsableDefaults(*this, stiffenerFieldRanges(), *set, c.DefServ, gEditExisting, [&] {
+  bindOnUsableDefaults([&] {
     for (const StifAngBFCFBinding& b : rows) {
       const BFCFParamPtr& p = checked(parameters.at(static_cast<std::size_t>(b.id - 1)).second);
       if (b.spacingList) p->SpacingListFlag(-1);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -21,6 +22,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -158,6 +160,33 @@ std::optional<std::string> flanNamedBoltData(const FlanParamPtr& p) {
 
 }  // namespace
 
+const std::vector<common::StoredValueRange<F>>& clZELM_ConStifAngFlan::valueRanges() {
+  using namespace stiffener_values;
+  static const std::vector<common::StoredValueRange<F>> rows = {
+      {"txtLenAng", &F::ctLenAng, kLength},
+      {"txtGap", &F::ctGapProf, kGap},
+      {"txtAngGap", &F::ctAngGap, kGap},
+      {"txtColEdgeSB", &F::ctDistColEdgeSB, kEdge},
+      {"txtDistColumns", &F::ctDistColumns, kSpacing},
+      {"txtColEdgeAR", &F::ctDistColEdgeAR, kEdge},
+      {"txtRowEdgeT", &F::ctDistRowEdgeT, kEdge},
+      {"txtRowEdgeB", &F::ctDistRowEdgeB, kEdge},
+      {"txtColumns", &F::ctNumColumns, kCount},
+      {"txtHoleDiam", &F::ctHoleDiam, kHole},
+      {"txtColEdgeMB", &F::ctDistColEdgeMB, kEdge},
+      {"txtColEdgeAL", &F::ctDistColEdgeAL, kEdge},
+      {"txtRowT", &F::ctRowT, kEdge},
+      {"txtRowB", &F::ctRowB, kEdge},
+      {"txtWeldSec", &F::ctThickWeldSec, kWeld},
+      {"txtWeldMain", &F::ctThickWeldMain, kWeld},
+  };
+  return rows;
+}
+
+void clZELM_ConStifAngFlan::refuseUnusableStoredValues() const {
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&F::ctHoleDiam, &F::ctBoltDiam}, {&F::ctHoleDiam, &F::ctBoltDiamF}});
+}
+
 void clZELM_ConStifAngFlan::boltsFromStoredData() {
   if (auto text = flanNamedBoltData(ctBoltData)) bolt->BoltDataId(struct_->BoltDataId(*text));
   if (auto text = flanNamedBoltData(ctBoltDataF)) BoltF->BoltDataId(struct_->BoltDataId(*text));
@@ -174,6 +203,7 @@ void clZELM_ConStifAngFlan::generateAndStore() {
 void clZELM_ConStifAngFlan::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
   if (updateIdCon != 0) {
     exchange(updateIdCon, -1, false);
+    refuseUnusableStoredValues();
     // The copy bolts with its source's bolts, as Update and multiple copy do: a copy whose bolts differ from its
     // source's would be a wrong model.
     boltsFromStoredData();
@@ -184,6 +214,7 @@ void clZELM_ConStifAngFlan::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
 
 void clZELM_ConStifAngFlan::onGen() {
   exchange(idc, -1, false);
+  refuseUnusableStoredValues();
   boltsFromStoredData();
   if (beforeGenerate) beforeGenerate();
   generateAndStore();
@@ -191,6 +222,7 @@ void clZELM_ConStifAngFlan::onGen() {
 
 void clZELM_ConStifAngFlan::onMCopy() {
   exchange(idc, -1, false);
+  refuseUnusableStoredValues();
   boltsFromStoredData();
   idc = 0;
   generateAndStore();
@@ -235,6 +267,10 @@ void flanApplyDialogValues(F& c, bool redraw) {
 }
 
 }  // namespace
+
+bool clZELM_ConStifAngFlan::PreGenerate() {
+  return common::MembersMeetOrRefuse(*checked(geom), *checked(struct_), IDmaster, IdSlave);
+}
 
 void clZELM_ConStifAngFlan::onApply() { flanApplyDialogValues(*this, true); }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
@@ -89,9 +90,15 @@ class clZELM_ConStifAngFlan : public StiffenerConnection {
   void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
   void onGen() override;
   void onMCopy() override;
+  // The secondary beam's end must meet the main beam within its length and depth: a pair that does not is refused
+  // (error 1 prompted) rather than given a connection floating in space.
+  bool PreGenerate() override;
   void onApply();
   void onOk();
   void SetHoleDiamRange();
+  // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
+  // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
+  static const std::vector<common::StoredValueRange<clZELM_ConStifAngFlan>>& valueRanges();
   void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
 
   // ---- generation ----
@@ -117,6 +124,8 @@ class clZELM_ConStifAngFlan : public StiffenerConnection {
 
  private:
   void exchange(int32_t id, int16_t dir, bool dialogSet);
+  // Fails the command with "Incorrect data" when the stored set read last cannot be built.
+  void refuseUnusableStoredValues() const;
   // Both bolt sets from the stored bolt data texts, each only when its text names bolt data.
   void boltsFromStoredData();
   // The dialog-less commands' tail: generation, then the parameters stored with idc and the record finished.

@@ -170,44 +170,56 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   };
 
   host::ZeLMDefaultsService& defaults = *checked(c.DefServ);
-  if (defaults.HasStoredDefaults() && SecUpdate() == 1) {
+  // Stored defaults the dialog cannot use give way to its own, said once on the command line: the second binding
+  // then goes as without stored defaults. An empty section pool ends the command: the binding stops there.
+  bool noSections = false, rebinding = false;
+  const bool onStored = bindOnUsableDefaults([&] {
+    if (noSections) return;
+    const bool stored = defaults.HasStoredDefaults() && !rebinding;
+    rebinding = true;
+    if (stored && SecUpdate() == 1) {
+      noSections = true;
+      return;
+    }
+    bind(1, 1);
+    // A stored connection's section arrives only with its stored values, after every binding: until then the list
+    // must choose one, or the section read below would find the empty text the binding showed.
+    if (!stored || gEditExisting != 0) {
+      if (SecUpdate() != 0) {
+        noSections = true;
+        return;
+      }
+      c.ctTypAng->EditedFlag(true);
+    }
+    readAngleDimensions();
+    bind(2, 7);
+    LegDist[2] = c.ctLenAng->NumericValue() -
+                 ((M_vY + c.ctGapProf->NumericValue()) - Web / 2 - c.ctAngGap->NumericValue());
+    CalcDefaultBoltsSpacing(first, middle, last, LegDist[2]);
+    bind(8, 8);
+    c.ctDistColumns->SpacingListFlag(-1);
+    bind(9, 17);
+    // The flange bolt's default place: the span from the angle's end (the constant 10, not the angle gap) to the
+    // main flange's edge, split in two; in a metric drawing the half as the host rounds a length.
+    const double T = M_vY - Web / 2 - (imperial ? 0.4 : 10);
+    if (imperial) {
+      spanMB = T - T / 2;
+      spanAL = T / 2;
+    } else {
+      spanMB = T - checked(c.utils)->ToModelLength(T / 2, 0, -1);
+      spanAL = c.utils->ToModelLength(T / 2, 0, -1);
+    }
+    bind(18, 24);
+    for (const FlanParamPtr& p : {c.ctWeldSec, c.ctWeldMain}) p->ValueType(8);
+    for (const FlanParamPtr& p : {c.ctWeldSec, c.ctWeldMain}) p->WeldTypeFlag(-1);
+    structure->FillWeldTypeCombo(cboWeldSec);
+    structure->FillWeldTypeCombo(cboWeldMain);
+    bind(25, 32);
+  });
+  if (noSections) {
     Start::EndConStifAngFlan();
     return;
   }
-  bind(1, 1);
-  // A stored connection's section arrives only with its stored values, after every binding: until then the list
-  // must choose one, or the section read below would find the empty text the binding showed.
-  if (!defaults.HasStoredDefaults() || gEditExisting != 0) {
-    if (SecUpdate() != 0) {
-      Start::EndConStifAngFlan();
-      return;
-    }
-    c.ctTypAng->EditedFlag(true);
-  }
-  readAngleDimensions();
-  bind(2, 7);
-  LegDist[2] = c.ctLenAng->NumericValue() -
-               ((M_vY + c.ctGapProf->NumericValue()) - Web / 2 - c.ctAngGap->NumericValue());
-  CalcDefaultBoltsSpacing(first, middle, last, LegDist[2]);
-  bind(8, 8);
-  c.ctDistColumns->SpacingListFlag(-1);
-  bind(9, 17);
-  // The flange bolt's default place: the span from the angle's end (the constant 10, not the angle gap) to the
-  // main flange's edge, split in two; in a metric drawing the half as the host rounds a length.
-  const double T = M_vY - Web / 2 - (imperial ? 0.4 : 10);
-  if (imperial) {
-    spanMB = T - T / 2;
-    spanAL = T / 2;
-  } else {
-    spanMB = T - checked(c.utils)->ToModelLength(T / 2, 0, -1);
-    spanAL = c.utils->ToModelLength(T / 2, 0, -1);
-  }
-  bind(18, 24);
-  for (const FlanParamPtr& p : {c.ctWeldSec, c.ctWeldMain}) p->ValueType(8);
-  for (const FlanParamPtr& p : {c.ctWeldSec, c.ctWeldMain}) p->WeldTypeFlag(-1);
-  structure->FillWeldTypeCombo(cboWeldSec);
-  structure->FillWeldTypeCombo(cboWeldMain);
-  bind(25, 32);
 
   if (gEditExisting != 0) {
     int32_t idc = c.idc;
@@ -223,7 +235,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
       gParamSourceId = 0;
     }
   }
-  if (defaults.HasStoredDefaults() || gEditExisting != 0) {
+  if (onStored || gEditExisting != 0) {
     structure->FillMaterialCombo(cboMaterial, 2);
     c.SetHoleDiamRange();
   }
@@ -237,8 +249,8 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   };
   bindBoltCombos(c.idc);
   set->TransferValues(0);
-  if (!defaults.HasStoredDefaults() && gEditExisting == 0) structure->FillMaterialCombo(cboMaterial, 2);
-  if (defaults.HasStoredDefaults() && gEditExisting == 0) {
+  if (!onStored && gEditExisting == 0) structure->FillMaterialCombo(cboMaterial, 2);
+  if (onStored) {
     defaults.LoadBoltDefinition(c.bolt, 0);
     defaults.LoadBoltDefinition(c.BoltF, 1);
   }

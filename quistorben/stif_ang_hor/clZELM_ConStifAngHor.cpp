@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -22,6 +23,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -122,6 +124,26 @@ void clZELM_ConStifAngHor::exchange(int32_t id, int16_t dir, bool dialogSet) {
   }
 }
 
+const std::vector<common::StoredValueRange<C>>& clZELM_ConStifAngHor::valueRanges() {
+  using namespace stiffener_values;
+  static const std::vector<common::StoredValueRange<C>> rows = {
+      {"txtLenStif", &C::ctLenStif, kOwnLength},          {"txtWidth", &C::ctWidStif, kWidth},
+      {"txtLenAng", &C::ctLenAng, kLength},            {"txtUpOff", &C::ctUpOff, kOffset},
+      {"txtLowOff", &C::ctLowOff, kOffset},            {"txtCham", &C::ctChamStif, kChamfer},
+      {"txtGap", &C::ctGapProf, kGap},                 {"txtAngGap", &C::ctAngGap, kGap},
+      {"txtColEdgeL", &C::ctDistColEdgeL, kEdge},      {"txtDistColumns", &C::ctDistColumns, kSpacing},
+      {"txtColEdgeR", &C::ctDistColEdgeR, kEdge},      {"txtRowEdgeT", &C::ctDistRowEdgeT, kEdge},
+      {"txtRowEdgeB", &C::ctDistRowEdgeB, kEdge},      {"txtRows", &C::ctNumRows, kCount},
+      {"txtHoleDiam", &C::ctHoleDiam, kHole},          {"txtWeldAngSec", &C::ctThickWeldSec, kWeld},
+      {"txtWeldStif", &C::ctThickWeldMain, kWeld},     {"txtWeldAngStif", &C::ctThickWeldAngStif, kWeld},
+  };
+  return rows;
+}
+
+void clZELM_ConStifAngHor::refuseUnusableStoredValues() const {
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&C::ctHoleDiam, &C::ctBoltDiam}});
+}
+
 void clZELM_ConStifAngHor::boltFromStoredData() {
   // "Welded to both" stores the Integer 0 as its bolt data: that names no bolt data, and the host would refuse it,
   // so such a connection keeps the bolt set it has (it bolts nothing anyway).
@@ -143,6 +165,7 @@ void clZELM_ConStifAngHor::generateAndStore() {
 void clZELM_ConStifAngHor::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
   if (updateIdCon != 0) {
     exchange(updateIdCon, -1, false);
+    refuseUnusableStoredValues();
     // The copy bolts with its source's bolts, as Update and multiple copy do: a copy whose bolts differ from its
     // source's would be a wrong model.
     boltFromStoredData();
@@ -153,6 +176,7 @@ void clZELM_ConStifAngHor::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
 
 void clZELM_ConStifAngHor::onGen() {
   exchange(idc, -1, false);
+  refuseUnusableStoredValues();
   boltFromStoredData();
   if (beforeGenerate) beforeGenerate();
   generateAndStore();
@@ -160,9 +184,14 @@ void clZELM_ConStifAngHor::onGen() {
 
 void clZELM_ConStifAngHor::onMCopy() {
   exchange(idc, -1, false);
+  refuseUnusableStoredValues();
   boltFromStoredData();
   idc = 0;
   generateAndStore();
+}
+
+bool clZELM_ConStifAngHor::PreGenerate() {
+  return common::MembersMeetOrRefuse(*checked(geom), *checked(struct_), IDmaster, IdSlave);
 }
 
 void clZELM_ConStifAngHor::onApply() {

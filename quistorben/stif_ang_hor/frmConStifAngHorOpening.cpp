@@ -216,25 +216,36 @@ void frmConStifAngHor::openDialog(bool imperial) {
     opening_.thickness = checked(Conn->interf)->PlateThicknessFor(Conn->WebS, uniPVEX.toLong());
   }
 
-  checked(Conn->param)->AttachDefaults(Conn->DefServ, gEditExisting);
-  bindParameters(imperial, 1, 11);
   host::ZeLMDefaultsService& defaults = *checked(Conn->DefServ);
-  if (defaults.HasStoredDefaults() && SecUpdate() == 1) {
+  // Stored defaults the dialog cannot use give way to its own, said once on the command line: the second binding
+  // then goes as without stored defaults. An empty section pool ends the command: the binding stops there.
+  bool noSections = false, rebinding = false;
+  const bool onStored = bindOnUsableDefaults([&] {
+    if (noSections) return;
+    const bool stored = defaults.HasStoredDefaults() && !rebinding;
+    rebinding = true;
+    bindParameters(imperial, 1, 11);
+    if (stored && SecUpdate() == 1) {
+      noSections = true;
+      return;
+    }
+    bindParameters(imperial, 12, 12);
+    if (!stored || gEditExisting != 0) {
+      if (SecUpdate() == 1) {
+        noSections = true;
+        return;
+      }
+      Conn->ctTypAng->UserEdited(true);
+    }
+    readAngleExtents();
+    bindParameters(imperial, 13, 17);
+    CalcDefaultBoltsSpacing(Variant(Conn->ctLenAng->NumericValue()), opening_.first, opening_.middle, opening_.last);
+    bindParameters(imperial, 18, 35);
+  });
+  if (noSections) {
     Start::EndConStifAngHor();
     return;
   }
-  bindParameters(imperial, 12, 12);
-  if (!defaults.HasStoredDefaults() || gEditExisting != 0) {
-    if (SecUpdate() == 1) {
-      Start::EndConStifAngHor();
-      return;
-    }
-    Conn->ctTypAng->UserEdited(true);
-  }
-  readAngleExtents();
-  bindParameters(imperial, 13, 17);
-  CalcDefaultBoltsSpacing(Variant(Conn->ctLenAng->NumericValue()), opening_.first, opening_.middle, opening_.last);
-  bindParameters(imperial, 18, 35);
 
   {
     const Variant thicknesses = checked(Conn->interf)->PlateThicknesses(uniPVEX.toLong(), 1);
@@ -267,7 +278,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
   }
   Conn->param->TransferValues(0);
   if (gEditExisting == 0) structure.FillMaterialCombo(cboMaterial, 2);
-  if (gEditExisting == 0 && defaults.HasStoredDefaults()) defaults.LoadBoltDefinition(Conn->bolt, 0);
+  if (onStored) defaults.LoadBoltDefinition(Conn->bolt, 0);
   SetFlanges();
   MultiPage1->setValue(0);
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -22,6 +23,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -116,6 +118,36 @@ void clZELM_ConStifAngVert::exchange(int32_t id, int16_t dir, bool dialogSet) {
   }
 }
 
+const std::vector<common::StoredValueRange<V>>& clZELM_ConStifAngVert::valueRanges() {
+  using namespace stiffener_values;
+  static const std::vector<common::StoredValueRange<V>> rows = {
+      {"txtLenStif", &V::ctLenStif, kOwnLength},
+      {"txtWidth", &V::ctWidStif, kWidth},
+      {"txtLenAng", &V::ctLenAng, kLength},
+      {"txtUpOff", &V::ctUpOff, kOffset},
+      {"txtLowOff", &V::ctLowOff, kOffset},
+      {"txtGap", &V::ctGapProf, kGap},
+      {"txtCham", &V::ctChamStif, kChamfer},
+      {"txtOffVal", &V::ctOffVal, kOffset},
+      {"txtAngGap", &V::ctAngGap, kGap},
+      {"txtColEdgeL", &V::ctDistColEdgeL, kEdge},
+      {"txtColEdgeR", &V::ctDistColEdgeR, kEdge},
+      {"txtRowEdgeT", &V::ctDistRowEdgeT, kEdge},
+      {"txtDistRows", &V::ctDistRows, kSpacing},
+      {"txtRowEdgeB", &V::ctDistRowEdgeB, kEdge},
+      {"txtRows", &V::ctNumRows, kCount},
+      {"txtHoleDiam", &V::ctHoleDiam, kHole},
+      {"txtWeldAngSec", &V::ctThickWeldSec, kWeld},
+      {"txtWeldStif", &V::ctThickWeldMain, kWeld},
+      {"txtWeldAngStif", &V::ctThickWeldAngStif, kWeld},
+  };
+  return rows;
+}
+
+void clZELM_ConStifAngVert::refuseUnusableStoredValues() const {
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&V::ctHoleDiam, &V::ctBoltDiam}});
+}
+
 void clZELM_ConStifAngVert::boltFromStoredData() {
   // A welded connection stores 0 as its bolt data: that names no bolt data and the host would refuse it, so Update
   // and multiple copy of a welded connection would build nothing. Such a connection keeps the bolt set it has.
@@ -163,6 +195,7 @@ int32_t clZELM_ConStifAngVert::FitPrfToPlane(host::ZeLMGeometryService& geometry
 void clZELM_ConStifAngVert::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
   if (updateIdCon != 0) {
     exchange(updateIdCon, -1, false);
+    refuseUnusableStoredValues();
     // The copy bolts with its source's bolts, as Update and multiple copy do: a copy whose bolts differ from its
     // source's would be a wrong model.
     boltFromStoredData();
@@ -173,6 +206,7 @@ void clZELM_ConStifAngVert::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
 
 void clZELM_ConStifAngVert::onGen() {
   exchange(idc, -1, false);
+  refuseUnusableStoredValues();
   boltFromStoredData();
   if (beforeGenerate) beforeGenerate();
   generateAndStore();
@@ -180,6 +214,7 @@ void clZELM_ConStifAngVert::onGen() {
 
 void clZELM_ConStifAngVert::onMCopy() {
   exchange(idc, -1, false);
+  refuseUnusableStoredValues();
   boltFromStoredData();
   idc = 0;
   generateAndStore();
@@ -213,6 +248,10 @@ void clZELM_ConStifAngVert::applyOrOk(bool redraw) {
     }
   }
   if (failure) com::Err().set(*failure);
+}
+
+bool clZELM_ConStifAngVert::PreGenerate() {
+  return common::MembersMeetOrRefuse(*checked(geom), *checked(struct_), IDmaster, IdSlave);
 }
 
 void clZELM_ConStifAngVert::onApply() { applyOrOk(true); }

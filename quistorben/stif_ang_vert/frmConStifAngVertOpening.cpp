@@ -250,17 +250,27 @@ void frmConStifAngVert::openDialog(bool imperial) {
     }
   };
 
-  bind(0, 10);  // ids 1 to 10
-  if (SecUpdate() == 1) {
+  // Stored defaults the dialog cannot use give way to its own, said once on the command line. An empty section
+  // pool ends the command: the binding stops there.
+  bool noSections = false;
+  const bool onStored = bindOnUsableDefaults([&] {
+    if (noSections) return;
+    bind(0, 10);  // ids 1 to 10
+    if (SecUpdate() == 1) {
+      noSections = true;
+      return;
+    }
+    readAngleExtents();
+    c.ctTypAng->ReadFromControl(true);
+    bind(10, 20);  // the offsets, the gap, the chamfer, the location
+    AngLen = c.ctLenAng->NumericValue();
+    CalcDefaultBoltsSpacing(o.first, o.middle, o.last, AngLen);
+    bind(20, 37);  // the bolt rows, the bolts, the welds, the angle gap and the column edges
+  });
+  if (noSections) {
     Start::EndConStifAngVert();
     return;
   }
-  readAngleExtents();
-  c.ctTypAng->ReadFromControl(true);
-  bind(10, 20);  // the offsets, the gap, the chamfer, the location
-  AngLen = c.ctLenAng->NumericValue();
-  CalcDefaultBoltsSpacing(o.first, o.middle, o.last, AngLen);
-  bind(20, 37);  // the bolt rows, the bolts, the welds, the angle gap and the column edges
 
   {
     const Variant thicknesses = checked(c.interf)->PlateThicknesses(uniPVEX.toLong(), 1);
@@ -292,7 +302,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
   c.param->TransferValues(0);
   if (gEditExisting == 0) structure.FillMaterialCombo(cboMaterial, 2);
   host::ZeLMDefaultsService& defaults = *checked(c.DefServ);
-  if (gEditExisting == 0 && defaults.HasStoredDefaults()) defaults.LoadBoltDefinition(c.bolt, 0);
+  if (onStored) defaults.LoadBoltDefinition(c.bolt, 0);
   showFlangeState();
   MultiPage1->setValue(0);
 

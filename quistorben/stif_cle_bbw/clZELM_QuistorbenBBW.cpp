@@ -24,6 +24,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 #include "quistorben/commands/Start.h"
 
 namespace quistorben {
@@ -116,6 +117,35 @@ void clZELM_QuistorbenBBW::exchange(int32_t id, int16_t dir, bool dialogSet) {
   }
 }
 
+const std::vector<common::StoredValueRange<QBBW>>& clZELM_QuistorbenBBW::valueRanges() {
+  using namespace stiffener_values;
+  static const std::vector<common::StoredValueRange<QBBW>> rows = {
+      {"txtLength", &QBBW::ctLenStif, kOwnLength},
+      {"txtWidth", &QBBW::ctWidStif, kWidth},
+      {"txtCham", &QBBW::ctChamStif, kChamfer},
+      {"txtGap", &QBBW::ctGapProf, kGap},
+      {"txtGap1", &QBBW::ctGap1, kGap},
+      {"txtGap2", &QBBW::ctGap2, kGap},
+      {"txtGap3", &QBBW::ctGap3, kGap},
+      {"txtGap4", &QBBW::ctGap4, kGap},
+      {"txtGap5", &QBBW::ctGap5, kGap},
+      {"txtColEdgeL", &QBBW::ctDistColEdgeL, kEdge},
+      {"txtColEdgeR", &QBBW::ctDistColEdgeR, kEdge},
+      {"txtRowEdgeT", &QBBW::ctDistRowEdgeT, kEdge},
+      {"txtDistRows", &QBBW::ctDistRows, kSpacing},
+      {"txtRowEdgeB", &QBBW::ctDistRowEdgeB, kEdge},
+      {"txtRows", &QBBW::ctNumRows, kCount},
+      {"txtHoleDiam", &QBBW::ctHoleDiam, kHole},
+      {"txtWeldSec", &QBBW::ctThickWeldSec, kWeld},
+      {"txtWeldMain", &QBBW::ctThickWeldMain, kWeld},
+  };
+  return rows;
+}
+
+void clZELM_QuistorbenBBW::refuseUnusableStoredValues() const {
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}});
+}
+
 void clZELM_QuistorbenBBW::takeStoredBoltData() {
   // A welded connection stores no bolt data: the empty text names none, and the bolt definition keeps its own.
   const std::string text = ctBoltData->Value().toString();
@@ -133,6 +163,7 @@ void raisePending() {
 
 void clZELM_QuistorbenBBW::onGen() {
   exchange(idc, -1, false);
+  refuseUnusableStoredValues();
   takeStoredBoltData();
   if (beforeGenerate) beforeGenerate();
   if (!Generate()) return raisePending();
@@ -142,6 +173,7 @@ void clZELM_QuistorbenBBW::onGen() {
 
 void clZELM_QuistorbenBBW::onMCopy() {
   exchange(idc, -1, false);
+  refuseUnusableStoredValues();
   takeStoredBoltData();
   idc = 0;
   if (!Generate()) return raisePending();
@@ -152,6 +184,7 @@ void clZELM_QuistorbenBBW::onMCopy() {
 void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   NewConId = NewCon;
   if (updateIdCon != 0) exchange(updateIdCon, -1, false);
+  refuseUnusableStoredValues();
   pparam->TransferValues(0);
   // The copy bolts with the copied connection's bolts, as an Update of it would.
   takeStoredBoltData();

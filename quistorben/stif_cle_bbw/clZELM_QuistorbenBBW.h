@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Variant.h"
@@ -109,6 +110,9 @@ class clZELM_QuistorbenBBW : public StiffenerConnection {
   void onMCopy() override;
   void onApply();
   void onOk();
+  // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
+  // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
+  static const std::vector<common::StoredValueRange<clZELM_QuistorbenBBW>>& valueRanges();
   void SetHoleDiamRange();
   // Takes over a picked StifCleBBW connection's parameters into the dialog's set and its bolt settings into the
   // dialog's bolt combos, reached through `boltCombos` (set by the dialog; the class knows no dialog).
@@ -200,6 +204,8 @@ class clZELM_QuistorbenBBW : public StiffenerConnection {
 
  private:
   void exchange(int32_t id, int16_t dir, bool dialogSet);
+  // Fails the command with "Incorrect data" when the stored set read last cannot be built.
+  void refuseUnusableStoredValues() const;
   void takeStoredBoltData();
   bool applyOrOk(bool regenerate);
   void pass(host::ZeLMRegenSession& session, int32_t& stifWeldId, int32_t& doubleStifWeldId);

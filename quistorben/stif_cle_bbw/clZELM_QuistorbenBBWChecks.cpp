@@ -2,6 +2,7 @@
 // the axis offset, the stiffener height and the side of the main member the secondary lies on.
 #include <cmath>
 
+#include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMCoordSystem.h"
@@ -67,6 +68,12 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
   // one message, rather than ending in a host error.
   if (std::fabs(std::sin(XAxisAngle)) < 1e-9) {
     if (result) refuseMembers();
+    return false;
+  }
+  // The secondary beam's end must meet the main beam within its length and depth: a beam above it or past its end
+  // would get a connection floating in space.
+  if (result && !common::SecondaryEndMeetsMain(*geom, *struct_, IDmaster, IdSlave)) {
+    refuseMembers();
     return false;
   }
   CalcMinDefGaps();

@@ -235,11 +235,13 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
     chamferDefault_ = chamferDefault_ / f;
   }
 
-  checked(Conn->param)->AttachDefaults(Conn->DefServ, gEditExisting);
-  bindRows(imperial, 1, 17);
-  Conn->CalcHSP();
-  CalcDefaultBoltsSpacing(rowFirst_, rowMiddle_, rowLast_, Conn->HSP);
-  bindRows(imperial, 18, 30);
+  // Stored defaults the dialog cannot use give way to its own, said once on the command line.
+  const bool onStored = bindOnUsableDefaults([&] {
+    bindRows(imperial, 1, 17);
+    Conn->CalcHSP();
+    CalcDefaultBoltsSpacing(rowFirst_, rowMiddle_, rowLast_, Conn->HSP);
+    bindRows(imperial, 18, 30);
+  });
 
   {
     Variant thicknesses;
@@ -274,7 +276,7 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
   Conn->param->TransferValues(0);
   if (gEditExisting == 0) checked(StructServ)->FillMaterialCombo(cboMaterial, 2);
   host::ZeLMDefaultsService& defaults = *checked(Conn->DefServ);
-  if (gEditExisting == 0 && defaults.HasStoredDefaults()) defaults.LoadBoltDefinition(Conn->bolt, 0);
+  if (onStored) defaults.LoadBoltDefinition(Conn->bolt, 0);
 
   Conn->CalcHSP();
   CalcStiffenerGeometry();

@@ -18,13 +18,17 @@
 // combos after Match properties itself. The bolt combo and hole spin handlers share takeBoltDiameter, takeBoltGrade
 // and stepHoleDiameter.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/dialog/GenerateFromDialog.h"
+#include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
@@ -48,7 +52,6 @@
 #include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
-#include "quistorben/stiffener_dialog/StiffenerFieldRanges.h"
 
 namespace quistorben {
 
@@ -74,8 +77,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // request clears it.
   static bool takeCreateRestart() { return std::exchange(createRestart(), false); }
 
-  // True when the two members' local z axes are parallel either way (within 0.01 rad, bounds included); ids 0 pass
-  // unread. A refused pair prints error 1.
+  // True when the two members' local z axes are parallel either way (within 0.01 rad, bounds included) and the
+  // secondary beam's end meets the main beam; ids 0 pass unread. A refused pair prints error 1.
   bool StifPreGen(int32_t& IDM, int32_t& IDS) {
     if (IDM == 0 || IDS == 0) return true;
     const host::Axes4x3 m = com::checked(com::checked(Conn)->struct_)->MemberAxes(IDM);
@@ -84,9 +87,13 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     const host::Vector3 zs{s[2][0], s[2][1], s[2][2]};
     const double a = com::checked(Conn->geom)->AngleBetween(zm, zs);
     const double pi = 4 * std::atan(1.0);
-    if ((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01)) return true;
-    common::frmErrors::instance()->CallErrorPrompt(1);
-    return false;
+    if (!((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01))) {
+      common::frmErrors::instance()->CallErrorPrompt(1);
+      return false;
+    }
+    // A secondary beam whose end does not meet the main beam within its length and depth would get a connection
+    // floating in space.
+    return common::MembersMeetOrRefuse(*Conn->geom, *Conn->struct_, IDM, IDS);
   }
 
   // The opening's pre-check of the picked members (see StifPreGen): a refused pair closes the dialog, false then.
@@ -172,7 +179,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   void btnDefNew_Click() {
     auto self = this->enterCall();
     // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-    if (!common::FieldsAllowed(*this, stiffenerFieldRanges())) return;
+    if (!common::FieldsAllowed(*this, fieldRows())) return;
     const int16_t wasEditing = gEditExisting;
     gEditExisting = 0;
     DefNewPending = -1;
@@ -313,6 +320,29 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
 
  protected:
+  // The fields Apply, OK and Define new check: the connection class's table of the values it generates from, so the
+  // dialog and the dialog-less commands refuse alike.
+  static const std::vector<common::FieldRangeRow>& fieldRows() {
+    static const std::vector<common::FieldRangeRow> rows = common::FieldRowsOf(C::valueRanges());
+    return rows;
+  }
+
+  // Apply and OK: nothing is built from a field the code cannot hold ("Incorrect data" with its caption and range
+  // printed). Apply leaves the dialog for the user to mend the field, OK closes it. True when a field was refused.
+  bool refuseUnusableFields(bool ok) {
+    if (common::FieldsAllowed(*this, fieldRows())) return false;
+    if (ok && this->isLoaded()) forms::Unload(*this);
+    return true;
+  }
+
+  // Binds the controls (`bind`, run with the connection's set attached to the type's stored defaults). Stored
+  // defaults the dialog cannot use for a new connection give way to the binding's own defaults, said once on the
+  // command line (`bind` then runs again). Answers whether the stored defaults' values are in use.
+  bool bindOnUsableDefaults(const std::function<void()>& bind) {
+    return common::BindOnUsableDefaults(*this, fieldRows(), *com::checked(Conn->param), Conn->DefServ, gEditExisting,
+                                        bind);
+  }
+
   // ---- the pages and fields the site options switch ----
   // A page of the form's multi-page: enabled and shown, or disabled and hidden.
   void showPage(int index, bool shown) {
@@ -433,12 +463,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // Apply and OK: the shared routine, so a failed generation is taken back as one step of the command (the
   // stiffener generations pass no host failure over in their normal course: one passed over fails the step too).
   void generate(int32_t command, bool ok) {
-    // Nothing is built from a field the code cannot hold: Apply leaves the dialog for the user to mend it, OK closes
-    // it.
-    if (!common::FieldsAllowed(*this, stiffenerFieldRanges())) {
-      if (ok && this->isLoaded()) forms::Unload(*this);
-      return;
-    }
+    if (refuseUnusableFields(ok)) return;
     common::GenerateFromDialog(*this, command, ok, gAMacroMode != 0, gMacroCookie, true);
   }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/ZeLMParamValue.h"
+#include "common/MemberMeeting.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMConnectionSolver.h"

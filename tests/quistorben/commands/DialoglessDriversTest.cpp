@@ -44,11 +44,8 @@ TEST_F(DialoglessTest, CopyChoosesTheMainMemberByTheFoldedAngle) {
       const int32_t master = c.firstIsMain ? m0 : m1, slave = c.firstIsMain ? m1 : m0;
       const std::string copy =
           "onCopy 0," + std::to_string(connection) + " master=" + std::to_string(master) + " slave=" + std::to_string(slave);
-      if (type == T::StifCleBBW)
-        EXPECT_EQ(calls(), (std::vector<std::string>{"PreGenerate " + std::to_string(master) + "," + std::to_string(slave),
-                                                     "initWithOutForm", copy}));
-      else
-        EXPECT_EQ(calls(), (std::vector<std::string>{"initWithOutForm", copy}));
+      EXPECT_EQ(calls(), (std::vector<std::string>{"PreGenerate " + std::to_string(master) + "," + std::to_string(slave),
+                                                   "initWithOutForm", copy}));
       EXPECT_EQ(host.command.state, 1);
       EXPECT_EQ(gEditExisting, 7);  // Copy leaves it alone
       EXPECT_EQ(host.model().undoDepth(), 0);
@@ -73,27 +70,30 @@ TEST_F(DialoglessTest, UndoAfterACopyRestoresTheModelWithTheSourceConnection) {
   EXPECT_EQ(host.model().connection(connection).typeKey, typeKey(T::StifAngHor));
 }
 
-// A connection built on members the type refuses is a wrong model: StifCleBBW's Copy and MCopy build nothing.
-TEST_F(DialoglessTest, StifCleBBWCopyAndMCopyOnRefusedMembersBuildNothing) {
+// A connection built on members the type refuses is a wrong model: Copy and MCopy build nothing.
+TEST_F(DialoglessTest, CopyAndMCopyOnRefusedMembersBuildNothing) {
   behaviour().preGenerate = false;
   host.command.members = {main, secondary};
   host.command.referenceId = main;
   host.command.copies = {{connection, main, secondary}};
   const int32_t last = host.model().lastId();
-  for (MacroCommand c : {MacroCommand::Copy, MacroCommand::MCopy}) {
-    SCOPED_TRACE(commandName(c));
-    host.clearTranscript();
-    calls().clear();
-    gEditExisting = 7;
-    ASSERT_TRUE(runSync(T::StifCleBBW, c).succeeded());
-    EXPECT_EQ(count(prompts(), kCriteria), 1);
-    EXPECT_EQ(callCount("onCopy") + callCount("onMCopy") + callCount("initWithOutForm"), 0);
-    EXPECT_EQ(host.command.state, 0);
-    EXPECT_EQ(gEditExisting, 7);
-    EXPECT_EQ(host.model().lastId(), last);
-    EXPECT_EQ(host.model().undoDepth(), 0);
+  int32_t ends = host.endCommandCount;
+  for (T type : kPickingTypes) {
+    for (MacroCommand c : {MacroCommand::Copy, MacroCommand::MCopy}) {
+      SCOPED_TRACE(std::string(typeInfo(type).prefix) + " " + commandName(c));
+      host.clearTranscript();
+      calls().clear();
+      gEditExisting = 7;
+      ASSERT_TRUE(runSync(type, c).succeeded());
+      EXPECT_EQ(count(prompts(), kCriteria), 1);
+      EXPECT_EQ(callCount("onCopy") + callCount("onMCopy") + callCount("initWithOutForm"), 0);
+      EXPECT_EQ(host.command.state, 0);
+      EXPECT_EQ(gEditExisting, 7);
+      EXPECT_EQ(host.model().lastId(), last);
+      EXPECT_EQ(host.model().undoDepth(), 0);
+    }
+    EXPECT_EQ(host.endCommandCount, ++ends);  // MCopy still ends its command
   }
-  EXPECT_EQ(host.endCommandCount, 1);  // MCopy still ends its command
 }
 
 TEST_F(DialoglessTest, MCopyBuildsOneCopyOnTheCommandConnectionsMembersAndEndsTheCommand) {
@@ -101,9 +101,10 @@ TEST_F(DialoglessTest, MCopyBuildsOneCopyOnTheCommandConnectionsMembersAndEndsTh
   gEditExisting = -1;
   const int32_t last = host.model().lastId();
   ASSERT_TRUE(runSync(T::StifAngVert, MacroCommand::MCopy).succeeded());
-  EXPECT_EQ(calls(), (std::vector<std::string>{"initWithOutForm", "onMCopy " + std::to_string(connection) + "," +
-                                                                     std::to_string(secondary) + "," +
-                                                                     std::to_string(main) + " edit=0"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"PreGenerate " + std::to_string(secondary) + "," + std::to_string(main),
+                                               "initWithOutForm", "onMCopy " + std::to_string(connection) + "," +
+                                                                      std::to_string(secondary) + "," +
+                                                                      std::to_string(main) + " edit=0"}));
   EXPECT_EQ(host.endCommandCount, 1);
   EXPECT_EQ(host.model().undoDepth(), 0);
   // One undo group: undoing it removes the copy only.
@@ -163,15 +164,21 @@ TEST_F(DialoglessTest, StifCleBBWUpdateRaisesTheGeneratedChamferToItsMinimum) {
   }
 }
 
-TEST_F(DialoglessTest, StifCleBBWUpdateOnRefusedMembersGeneratesNothingAndStillEndsTheCommand) {
+TEST_F(DialoglessTest, UpdateOnRefusedMembersGeneratesNothingAndStillEndsTheCommand) {
   behaviour().preGenerate = false;
-  ASSERT_TRUE(runSync(T::StifCleBBW, MacroCommand::Update).succeeded());
-  EXPECT_EQ(count(prompts(), kCriteria), 1);
-  EXPECT_EQ(callCount("onGen"), 0);
-  EXPECT_EQ(host.command.state, 0);
-  EXPECT_EQ(host.command.resultConnectionId, 0);
-  EXPECT_EQ(host.model().undoDepth(), 0);
-  EXPECT_EQ(host.endCommandCount, 1);
+  int32_t ends = host.endCommandCount;
+  for (T type : kPickingTypes) {
+    SCOPED_TRACE(typeInfo(type).prefix);
+    host.clearTranscript();
+    calls().clear();
+    ASSERT_TRUE(runSync(type, MacroCommand::Update).succeeded());
+    EXPECT_EQ(count(prompts(), kCriteria), 1);
+    EXPECT_EQ(callCount("onGen"), 0);
+    EXPECT_EQ(host.command.state, 0);
+    EXPECT_EQ(host.command.resultConnectionId, 0);
+    EXPECT_EQ(host.model().undoDepth(), 0);
+    EXPECT_EQ(host.endCommandCount, ++ends);
+  }
 }
 
 // A failing regeneration is reported (an unregistered failure cancels, undoing the half-built work), and the

@@ -156,5 +156,10 @@ TEST_F(OpenDialogTest, ListMatchIsExactAndUnitStepRoundsHalvesToEven) {
   EXPECT_DOUBLE_EQ(dlg->uni(2.5, false), 2.5);
 }
 
+// The class's table of stored values is the one the dialog checks at Apply: each row names its bound text box.
+TEST_F(OpenDialogTest, ValueTableRowsNameTheTextBoxesTheirParametersAreBoundTo) {
+  quistorbentest::ExpectValueTableNamesTheBoundTextBoxes(*dlg);
+}
+
 }  // namespace
 }  // namespace stifangbfcfdlg

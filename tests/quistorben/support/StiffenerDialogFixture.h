@@ -23,12 +23,29 @@
 #include "host/ZelkAMacro.h"
 #include "hostsim/Host.h"
 #include "platform/forms/ScriptedUiDriver.h"
+#include "platform/forms/TextBox.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
 
 namespace quistorbentest {
 
 using namespace quistorben;
+
+// Every row of the connection class's table of the values it generates from names a text box of the open dialog,
+// bound to the row's parameter: a row naming another control or parameter would leave its field unchecked at Apply.
+template <class Dialog>
+void ExpectValueTableNamesTheBoundTextBoxes(Dialog& dlg) {
+  using Conn = typename decltype(dlg.Conn)::element_type;
+  ASSERT_TRUE(dlg.Conn);
+  for (const auto& row : Conn::valueRanges()) {
+    SCOPED_TRACE(row.control);
+    auto* box = dynamic_cast<forms::TextBox*>(dlg.findControl(row.control));
+    ASSERT_NE(box, nullptr);
+    const auto& value = (*dlg.Conn).*(row.value);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->Control(), box);
+  }
+}
 
 template <class Dialog, class Type>
 class StiffenerDialogTest : public ::testing::Test {

@@ -1,0 +1,69 @@
+#pragma once
+// What the stiffener connections' stored values may hold for the code to build them: the ranges the five types
+// share, and the check of a stored set before a dialog-less command (Update, Copy, multiple copy) clears anything.
+// Each connection class lists the parameters its generator reads as `common::StoredValueRange` rows with these
+// ranges, by the text box its dialog shows them in, so the dialog's Apply, OK and Define new check their fields with
+// the same table (`common::FieldRowsOf`). Lengths, distances and offsets are held in 16-bit integers further on; a
+// length, a width and a hole must be positive; a spacing list has no 0 between two bolts and no more distances than
+// the host can index.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/StoredValueChecks.h"
+#include "common/ValueRanges.h"
+#include "host/ZeLMParamValue.h"
+
+namespace quistorben::stiffener_values {
+
+using common::ValueRange;
+using common::ValueRule;
+
+inline constexpr double kFieldMax = 32767;
+inline constexpr ValueRange kLength{"Length", ValueRule::Positive, 0, kFieldMax};
+// A stiffener's length, where 0 leaves it to the host (the depth between the flanges).
+inline constexpr ValueRange kOwnLength{"Length", ValueRule::Number, 0, kFieldMax};
+inline constexpr ValueRange kWidth{"Width", ValueRule::Positive, 0, kFieldMax};
+inline constexpr ValueRange kGap{"Gap", ValueRule::Number, -kFieldMax, kFieldMax};
+inline constexpr ValueRange kEdge{"Edge distance", ValueRule::Number, -kFieldMax, kFieldMax};
+inline constexpr ValueRange kOffset{"Offset", ValueRule::Number, -kFieldMax, kFieldMax};
+inline constexpr ValueRange kSpacing{"Bolt spacing", ValueRule::SpacingList, 0, kFieldMax};
+inline constexpr ValueRange kCount{"Number of bolts", ValueRule::Number, 0, kFieldMax};
+inline constexpr ValueRange kHole{"Hole diameter", ValueRule::Positive, 0, kFieldMax};
+inline constexpr ValueRange kWeld{"Weld thickness", ValueRule::Number, 0, kFieldMax};
+inline constexpr ValueRange kChamfer{"Chamfer", ValueRule::Number, -kFieldMax, kFieldMax};
+
+// A bolt hole and the bolt through it, as two parameters of the connection.
+template <class Conn>
+struct StoredHole {
+  std::shared_ptr<host::ZeLMParamValue> Conn::*hole;
+  std::shared_ptr<host::ZeLMParamValue> Conn::*bolt;
+};
+
+// The refusal line of a stored set: the first value out of its range, then a hole smaller than its bolt. Nothing
+// when the set can be built.
+template <class Conn>
+std::optional<std::string> RefusedStoredValue(const Conn& connection,
+                                              const std::vector<common::StoredValueRange<Conn>>& rows,
+                                              const std::vector<StoredHole<Conn>>& holes = {}) {
+  if (auto refusal = common::FirstRefusedStoredValue(connection, rows)) return refusal;
+  for (const StoredHole<Conn>& h : holes) {
+    const auto& hole = connection.*(h.hole);
+    const auto& bolt = connection.*(h.bolt);
+    if (!hole || !bolt) continue;
+    if (auto refusal = common::RefusedHole("Hole diameter", hole->NumericValue(), bolt->NumericValue()))
+      return refusal;
+  }
+  return std::nullopt;
+}
+
+// Fails the command with "Incorrect data" and the refusal line when the stored set cannot be built; called by the
+// dialog-less commands once the stored values are read and before anything is cleared or built.
+template <class Conn>
+void RefuseUnusableStoredValues(const Conn& connection, const std::vector<common::StoredValueRange<Conn>>& rows,
+                                const std::vector<StoredHole<Conn>>& holes = {}) {
+  common::RefuseStoredValue(RefusedStoredValue(connection, rows, holes));
+}
+
+}  // namespace quistorben::stiffener_values
