@@ -2,6 +2,7 @@
 // axes parallel, skew within limits; it keeps the members' planes and frames for generation and works out the
 // dialog's derived sizes and the offset between the beam axes.
 #include <cmath>
+#include <vector>
 
 #include "host/ZeLMParamValue.h"
 #include "common/StoredValueChecks.h"
@@ -10,9 +11,11 @@
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMProfileShape.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -277,6 +280,81 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
       if (auto refusal = common::RefusedHole("Hole diameter", (*hole)->NumericValue(), (*bolt)->NumericValue()))
         return refusal;
   if (ctTypAng && ctTypAng->Value().toString().empty()) return std::string("Cleat section: a section name");
+  return RefusedBoltLayout(StoredBoltLayout());
+}
+
+clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {
+  const auto text = [](const ParamPtr& p) { return p ? p->Value().toString() : std::string(); };
+  const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
+  BoltLayout l;
+  l.anyCleat = on(ctLeftAng) || on(ctRightAng);
+  l.secondaryBolted = on(ctBolted) || on(ctWeldMain);
+  l.mainBolted = on(ctBolted) || on(ctWeldSec);
+  l.legsExchanged = on(CTchkLeng);
+  l.section = text(ctTypAng);
+  l.length = text(ctLenAng);
+  l.length2 = text(cttxtLen2Ang);
+  l.rowEdge = text(ctDistRowEdgeT);
+  l.rows = text(ctDistRows);
+  l.colEdge = text(ctDistColEdgeL);
+  l.cols = text(ctDistColM);
+  l.rowEdgeM = text(ctDistRowEdgeTM);
+  l.rowsM = text(ctDistRowsM);
+  l.colEdgeM = text(ctDistColEdgeLM);
+  l.colsM = text(ctDistColMM);
+  return l;
+}
+
+std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout& layout) {
+  // A bolt off its cleat passes through no plate of its group but the beam: built, it would stand beside the
+  // connection holding nothing.
+  if (!layout.anyCleat || (!layout.secondaryBolted && !layout.mainBolted) || layout.section.empty())
+    return std::nullopt;
+  // The cleat's extent along the rows (the length of a rolled angle, the width of a bent plate) and across each
+  // leg (the rolled angle's leg widths, the bent plate's leg lengths), as the generator lays the cleat.
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(layout.section);
+  const int16_t code = cat->SectionTypeCode();
+  const double length = vb::Val(layout.length);
+  double along = 0;
+  LegWidths across{};
+  if (code == 41 || code == 43) {
+    along = cat->ScaleFactor() * cat->Width();
+    across = {vb::Val(layout.length2), length};
+  } else if (code >= 1 && code <= 4) {
+    along = length;
+    Point3 lower{}, upper{};
+    struct_->SectionExtents(layout.section, lower, upper);
+    across = legWidths(lower, upper, layout.legsExchanged);
+  } else {
+    return std::nullopt;  // no cleat of this section is built
+  }
+  // The first bolt `first` from the plate's edge and the others at the spacings after it lie within [0, extent].
+  const auto onPlate = [&](const std::string& first, const std::string& spacing, double extent) {
+    std::vector<double> d;
+    int16_t last = -1;
+    checked(ctDistRows)->ParseSpacingList(com::Variant(spacing), d, last);
+    const double start = vb::Val(first);
+    double end = start;
+    for (int i = 0; i <= last && i < static_cast<int>(d.size()); ++i) end += d[static_cast<std::size_t>(i)];
+    constexpr double rounding = 1e-6;
+    return start >= -rounding && end <= extent + rounding;
+  };
+  const auto refusal = [](const char* leg, const char* line, const char* plate, double extent) {
+    return std::string(leg) + ", " + line + ": Edge distance and Bolt spacing must keep the bolts on the " + plate +
+           ", within 0 .. " + vb::CStr(extent);
+  };
+  constexpr const char* kSecondary = "Holes/Bolts secondary beam";
+  constexpr const char* kMain = "Holes/Bolts main beam";
+  if (layout.secondaryBolted) {
+    if (!onPlate(layout.rowEdge, layout.rows, along)) return refusal(kSecondary, "rows", "cleat", along);
+    if (!onPlate(layout.colEdge, layout.cols, across.secondary))
+      return refusal(kSecondary, "columns", "leg", across.secondary);
+  }
+  if (layout.mainBolted) {
+    if (!onPlate(layout.rowEdgeM, layout.rowsM, along)) return refusal(kMain, "rows", "cleat", along);
+    if (!onPlate(layout.colEdgeM, layout.colsM, across.main)) return refusal(kMain, "columns", "leg", across.main);
+  }
   return std::nullopt;
 }
 
