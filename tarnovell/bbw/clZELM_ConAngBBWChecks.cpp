@@ -1,6 +1,7 @@
 // The check a pair of beams passes before a connection of the type is opened or rebuilt: bent or straight, depth
 // axes parallel, skew within limits; it keeps the members' planes and frames for generation and works out the
 // dialog's derived sizes and the offset between the beam axes.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -329,31 +330,25 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   } else {
     return std::nullopt;  // no cleat of this section is built
   }
-  // The first bolt `first` from the plate's edge and the others at the spacings after it lie within [0, extent].
-  const auto onPlate = [&](const std::string& first, const std::string& spacing, double extent) {
+  // One line of bolts: its first bolt `first` from the plate's edge, the others at the distances of `spacing`, as the
+  // generator reads them.
+  const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const std::string& first,
+                               const std::string& spacing, double extent) {
     std::vector<double> d;
     int16_t last = -1;
     checked(ctDistRows)->ParseSpacingList(com::Variant(spacing), d, last);
-    const double start = vb::Val(first);
-    double end = start;
-    for (int i = 0; i <= last && i < static_cast<int>(d.size()); ++i) end += d[static_cast<std::size_t>(i)];
-    constexpr double rounding = 1e-6;
-    return start >= -rounding && end <= extent + rounding;
-  };
-  const auto refusal = [](const char* leg, const char* line, const char* plate, double extent) {
-    return std::string(leg) + ", " + line + ": Edge distance and Bolt spacing must keep the bolts on the " + plate +
-           ", within 0 .. " + vb::CStr(extent);
+    d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
+    return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, vb::Val(first), d, extent);
   };
   constexpr const char* kSecondary = "Holes/Bolts secondary beam";
   constexpr const char* kMain = "Holes/Bolts main beam";
   if (layout.secondaryBolted) {
-    if (!onPlate(layout.rowEdge, layout.rows, along)) return refusal(kSecondary, "rows", "cleat", along);
-    if (!onPlate(layout.colEdge, layout.cols, across.secondary))
-      return refusal(kSecondary, "columns", "leg", across.secondary);
+    if (auto r = refusedLine(kSecondary, "rows", "cleat", layout.rowEdge, layout.rows, along)) return r;
+    if (auto r = refusedLine(kSecondary, "columns", "leg", layout.colEdge, layout.cols, across.secondary)) return r;
   }
   if (layout.mainBolted) {
-    if (!onPlate(layout.rowEdgeM, layout.rowsM, along)) return refusal(kMain, "rows", "cleat", along);
-    if (!onPlate(layout.colEdgeM, layout.colsM, across.main)) return refusal(kMain, "columns", "leg", across.main);
+    if (auto r = refusedLine(kMain, "rows", "cleat", layout.rowEdgeM, layout.rowsM, along)) return r;
+    if (auto r = refusedLine(kMain, "columns", "leg", layout.colEdgeM, layout.colsM, across.main)) return r;
   }
   return std::nullopt;
 }
