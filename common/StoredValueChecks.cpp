@@ -2,6 +2,7 @@
 
 #include "common/frmErrors.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 
 namespace common {
 
@@ -11,6 +12,17 @@ constexpr double kLargestHole = 32767;
 std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt) {
   if (hole >= bolt) return std::nullopt;
   return AllowedRangeText({caption, ValueRule::Number, bolt, kLargestHole});
+}
+
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::vector<double>& spacing, double extent) {
+  // Lengths come in as typed and computed in the display's precision; a hair past the edge is still on it.
+  constexpr double rounding = 1e-6;
+  double last = first;
+  for (double d : spacing) last += d;
+  if (first >= -rounding && last <= extent + rounding) return std::nullopt;
+  return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within 0 .. " +
+         vb::CStr(extent);
 }
 
 void RefuseStoredValue(const std::optional<std::string>& refusal) {

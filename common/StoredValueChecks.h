@@ -34,6 +34,12 @@ std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
 // A hole smaller than the bolt through it: the refusal line naming the hole's caption and the least it may be.
 std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt);
 
+// A line of bolts lies on its plate when its first bolt, `first` from the plate's edge, and its last, the distances of
+// `spacing` after the first, lie within 0 .. `extent` (a bolt exactly on the edge does). Nothing when they do;
+// otherwise the refusal line naming the line (`caption`) and the plate ("cleat", "leg", ...) with its extent.
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::vector<double>& spacing, double extent);
+
 // Reports a refused stored value as "Incorrect data" with its line on the command line and fails the command
 // (throws the host error the command layer reports), before anything is cleared or built. Nothing when `refusal` is
 // empty.

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the beam to beam web connection class: parameter truth, the snapshot's numbers.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ inline std::vector<double> snapshotValues(const std::array<com::Variant, 5>& dim
   std::vector<double> out;
   for (const com::Variant& v : dims) out.push_back(v.isEmpty() ? 0.0 : v.toDouble());
   return out;
+}
+
+// The widths of a rolled angle's two legs from its section's extents (the lower and upper corner, y and z in the
+// section's frame): the leg on the secondary beam spans z, the leg on the main beam y; exchanged legs swap them.
+struct LegWidths {
+  double secondary, main;
+};
+inline LegWidths legWidths(const host::Point3& lower, const host::Point3& upper, bool exchanged) {
+  const double y = upper[1] + std::abs(lower[1]), z = upper[2] + std::abs(lower[2]);
+  return exchanged ? LegWidths{y, z} : LegWidths{z, y};
 }
 
 // The registry's text of the "Incorrect data" error, as the command line shows it.

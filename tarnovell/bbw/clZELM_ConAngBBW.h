@@ -122,6 +122,20 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   // A dialog-less command's stored set is checked before anything is cleared: an unusable one is reported
   // ("Incorrect data", the field and its range) and thrown, so the command builds nothing.
   void RefuseUnusableStoredValues();
+  // What places the bolts of the cleat legs, as texts (the dialog's fields or the stored parameters): whether a cleat
+  // is on, which legs the site option bolts, the cleat's section and sizes, and for each kind of leg its first row
+  // from the cleat's end, its first column from the cleat's heel and the spacing lists after them.
+  struct BoltLayout {
+    bool anyCleat = false, secondaryBolted = false, mainBolted = false, legsExchanged = false;
+    std::string section, length, length2;
+    std::string rowEdge, rows, colEdge, cols;      // the legs on the secondary beam
+    std::string rowEdgeM, rowsM, colEdgeM, colsM;  // the legs on the main beam
+  };
+  BoltLayout StoredBoltLayout() const;
+  // The refusal line when a bolted leg's bolts would lie off its cleat: rows beyond the cleat's length (a bent
+  // plate's width), columns beyond the leg's width; nothing when every bolt lies on the cleat (a bolt exactly on the
+  // edge does). The numbers have passed their ranges already.
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
 
   // ---- checks before generation and dialog data ----
   // 0 accepted, 1 rejected (error 1 shown on the command line).

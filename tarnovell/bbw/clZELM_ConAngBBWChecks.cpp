@@ -1,7 +1,9 @@
 // The check a pair of beams passes before a connection of the type is opened or rebuilt: bent or straight, depth
 // axes parallel, skew within limits; it keeps the members' planes and frames for generation and works out the
 // dialog's derived sizes and the offset between the beam axes.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/ZeLMParamValue.h"
 #include "common/MemberMeeting.h"
@@ -11,9 +13,11 @@
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMProfileShape.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -270,6 +274,75 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
       if (auto refusal = common::RefusedHole("Hole diameter", (*hole)->NumericValue(), (*bolt)->NumericValue()))
         return refusal;
   if (ctTypAng && ctTypAng->Value().toString().empty()) return std::string("Cleat section: a section name");
+  return RefusedBoltLayout(StoredBoltLayout());
+}
+
+clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {
+  const auto text = [](const ParamPtr& p) { return p ? p->Value().toString() : std::string(); };
+  const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
+  BoltLayout l;
+  l.anyCleat = on(ctLeftAng) || on(ctRightAng);
+  l.secondaryBolted = on(ctBolted) || on(ctWeldMain);
+  l.mainBolted = on(ctBolted) || on(ctWeldSec);
+  l.legsExchanged = on(CTchkLeng);
+  l.section = text(ctTypAng);
+  l.length = text(ctLenAng);
+  l.length2 = text(cttxtLen2Ang);
+  l.rowEdge = text(ctDistRowEdgeT);
+  l.rows = text(ctDistRows);
+  l.colEdge = text(ctDistColEdgeL);
+  l.cols = text(ctDistColM);
+  l.rowEdgeM = text(ctDistRowEdgeTM);
+  l.rowsM = text(ctDistRowsM);
+  l.colEdgeM = text(ctDistColEdgeLM);
+  l.colsM = text(ctDistColMM);
+  return l;
+}
+
+std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout& layout) {
+  // A bolt off its cleat passes through no plate of its group but the beam: built, it would stand beside the
+  // connection holding nothing.
+  if (!layout.anyCleat || (!layout.secondaryBolted && !layout.mainBolted) || layout.section.empty())
+    return std::nullopt;
+  // The cleat's extent along the rows (the length of a rolled angle, the width of a bent plate) and across each
+  // leg (the rolled angle's leg widths, the bent plate's leg lengths), as the generator lays the cleat.
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(layout.section);
+  const int16_t code = cat->SectionTypeCode();
+  const double length = vb::Val(layout.length);
+  double along = 0;
+  LegWidths across{};
+  if (code == 41 || code == 43) {
+    along = cat->ScaleFactor() * cat->Width();
+    across = {vb::Val(layout.length2), length};
+  } else if (code >= 1 && code <= 4) {
+    along = length;
+    Point3 lower{}, upper{};
+    struct_->SectionExtents(layout.section, lower, upper);
+    across = legWidths(lower, upper, layout.legsExchanged);
+  } else {
+    return std::nullopt;  // no cleat of this section is built
+  }
+  // One line of bolts: its first bolt `first` from the plate's edge, the others at the distances of `spacing`, as the
+  // generator reads them.
+  const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const std::string& first,
+                               const std::string& spacing, double extent) {
+    std::vector<double> d;
+    int16_t last = -1;
+    checked(ctDistRows)->ParseSpacingList(com::Variant(spacing), d, last);
+    d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
+    return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, vb::Val(first), d, extent);
+  };
+  constexpr const char* kSecondary = "Holes/Bolts secondary beam";
+  constexpr const char* kMain = "Holes/Bolts main beam";
+  if (layout.secondaryBolted) {
+    if (auto r = refusedLine(kSecondary, "rows", "cleat", layout.rowEdge, layout.rows, along)) return r;
+    if (auto r = refusedLine(kSecondary, "columns", "leg", layout.colEdge, layout.cols, across.secondary)) return r;
+  }
+  if (layout.mainBolted) {
+    if (auto r = refusedLine(kMain, "rows", "cleat", layout.rowEdgeM, layout.rowsM, along)) return r;
+    if (auto r = refusedLine(kMain, "columns", "leg", layout.colEdgeM, layout.colsM, across.main)) return r;
+  }
   return std::nullopt;
 }
 

@@ -123,8 +123,9 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
 
   // ---- commands ----
   // Whether every field the generator reads can be built; else "Incorrect data" with the field and its range.
-  bool fieldsAllowed();
-  bool fieldsAllowedOrThrow();
+  // `generating`: also whether the bolts lie on the cleat (Apply and OK; Define new saves such a layout).
+  bool fieldsAllowed(bool generating);
+  bool fieldsAllowedOrThrow(bool generating);
   static const std::vector<common::FieldRangeRow>& fieldRanges();
   void btnApply_Click();
   void btnOK_Click();

@@ -42,10 +42,10 @@ const std::vector<common::FieldRangeRow>& frmConAngBBW::fieldRanges() {
   return rows;
 }
 
-bool frmConAngBBW::fieldsAllowed() {
+bool frmConAngBBW::fieldsAllowed(bool generating) {
   // A bolt diameter the host cannot give is reported, and nothing is built.
   try {
-    return fieldsAllowedOrThrow();
+    return fieldsAllowedOrThrow(generating);
   } catch (...) {
     com::Err().set(com::ComError::fromException(std::current_exception()));
     com::ResumeNext rn;
@@ -54,18 +54,33 @@ bool frmConAngBBW::fieldsAllowed() {
   }
 }
 
-bool frmConAngBBW::fieldsAllowedOrThrow() {
+bool frmConAngBBW::fieldsAllowedOrThrow(bool generating) {
   if (!common::FieldsAllowed(*this, fieldRanges())) return false;
   // A hole smaller than its bolt.
-  const std::pair<forms::TextBox*, std::shared_ptr<host::ZeLMParamValue>> holes[] = {{txtHoleDiam, Conn->ctBoltDiam},
-                                                                                    {txtHoleDiamM, Conn->ctBoltDiamM}};
-  for (const auto& [box, bolt] : holes) {
-    if (!box || !bolt) continue;
-    const common::ValueRange range{"Hole diameter", common::ValueRule::Number, bolt->NumericValue(), 32767};
-    if (auto refusal = common::RefusedValue(box->Text(), range)) {
-      common::PrintIncorrectData(*refusal);
-      return false;
-    }
+  if (!common::HolesAllowed(*this, {{"txtHoleDiam", checked(Conn->ctBoltDiam)->NumericValue()},
+                                    {"txtHoleDiamM", checked(Conn->ctBoltDiamM)->NumericValue()}}))
+    return false;
+  if (!generating) return true;
+  // Bolts that would lie off the cleat.
+  clZELM_ConAngBBW::BoltLayout layout;
+  layout.anyCleat = chkLeft->isChecked() || chkRight->isChecked();
+  layout.secondaryBolted = optBolted->isSelected() || optWeldMain->isSelected();
+  layout.mainBolted = optBolted->isSelected() || optWeldSec->isSelected();
+  layout.legsExchanged = chkLeng->isChecked();
+  layout.section = cboTypAng->Text();
+  layout.length = txtLenAng->Text();
+  layout.length2 = txtLen2Ang->Text();
+  layout.rowEdge = txtRowEdgeT->Text();
+  layout.rows = txtDistRows->Text();
+  layout.colEdge = txtColEdgeL->Text();
+  layout.cols = txtDistColM->Text();
+  layout.rowEdgeM = txtRowEdgeTM->Text();
+  layout.rowsM = txtDistRowsM->Text();
+  layout.colEdgeM = txtColEdgeLM->Text();
+  layout.colsM = txtDistColMM->Text();
+  if (auto refusal = Conn->RefusedBoltLayout(layout)) {
+    common::PrintIncorrectData(*refusal);
+    return false;
   }
   return true;
 }
@@ -73,14 +88,14 @@ bool frmConAngBBW::fieldsAllowedOrThrow() {
 void frmConAngBBW::btnApply_Click() {
   auto self = enterCall();
   // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
-  if (!fieldsAllowed()) return;
+  if (!fieldsAllowed(true)) return;
   dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, true);
 }
 
 void frmConAngBBW::btnOK_Click() {
   auto self = enterCall();
   // OK with a field the generator cannot use builds nothing and closes the dialog.
-  if (!fieldsAllowed()) {
+  if (!fieldsAllowed(true)) {
     if (isLoaded()) forms::Unload(*this);
     return;
   }
@@ -92,7 +107,7 @@ void frmConAngBBW::btnClose_Click() { forms::Unload(*this); }
 void frmConAngBBW::btnDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-  if (!fieldsAllowed()) return;
+  if (!fieldsAllowed(false)) return;
   DefNewPending = -1;
   gEditExisting = 0;
   gPicking = -1;

@@ -14,6 +14,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
@@ -78,13 +79,9 @@ void frmConAngBBW::UpdateLegWidths() {
   AL_vPY = std::abs(lower[1]);
   AL_vZ = upper[2];
   AL_vPZ = std::abs(lower[2]);
-  if (Conn->flgAngPl != 0 && chkLeng->isChecked()) {
-    WidAng2 = AL_vZ + AL_vPZ;
-    WidAng = AL_vY + AL_vPY;
-  } else {
-    WidAng = AL_vZ + AL_vPZ;
-    WidAng2 = AL_vY + AL_vPY;
-  }
+  const bbw::LegWidths widths = bbw::legWidths(lower, upper, Conn->flgAngPl != 0 && chkLeng->isChecked());
+  WidAng = widths.secondary;
+  WidAng2 = widths.main;
 }
 
 void frmConAngBBW::cboTypAng_change() {

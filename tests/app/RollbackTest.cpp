@@ -37,7 +37,8 @@ TEST_F(Rollback, ModifyWhoseOkFailsKeepsAnUnrelatedEarlierConnection) {
   host.selection = {stored};
   arun("Modify");
   ASSERT_TRUE(dialogOpen());
-  setText("txtLenAng", "160");
+  // A cleat the stored bolt rows (170 from its end) still fit on, so that OK generates
+  setText("txtLenAng", "180");
   host.failNextCallOf("CreateBoltGroup");
   click("btnOK");
   EXPECT_TRUE(host.faults().raised);

@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
       Case{"SynchronousModify",
        [](SampleHost& t) {
          t.host.selection = {t.stored};
-         t.setText("txtLenAng", "160");
+         // A cleat the stored bolt rows (170 from its end) still fit on, so that OK generates
+         t.setText("txtLenAng", "180");
          t.click("btnOK");
          t.run("Modify");
        }}),
