@@ -1,5 +1,7 @@
 #include "common/StoredValueChecks.h"
 
+#include <cmath>
+
 #include "common/frmErrors.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
@@ -8,6 +10,22 @@ namespace common {
 
 // Lengths the code holds in 16-bit integers further on.
 constexpr double kLargestHole = 32767;
+
+std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const ValueRange& range) {
+  switch (value.vartype()) {
+    case com::VarType::Integer:
+    case com::VarType::Long:
+      return RefusedNumber(value.toDouble(), range);
+    case com::VarType::Double: {
+      // Below 10^15 a whole number's text holds every digit, so the text reads back as the same number.
+      const double v = value.toDouble();
+      if (std::isfinite(v) && std::fabs(v) < 1e15 && std::trunc(v) == v) return RefusedNumber(v, range);
+      return RefusedValue(value.toString(), range);
+    }
+    default:
+      return RefusedValue(value.toString(), range);
+  }
+}
 
 std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt) {
   if (hole >= bolt) return std::nullopt;

@@ -19,6 +19,12 @@ struct StoredValueRange {
   ValueRange range;
 };
 
+// The refusal line of one stored value, judged as the text it reads as. A whole number below 10^15 reads back from its
+// text as itself, so it is judged as the number without the round trip through text (a regeneration checks dozens of
+// them per connection); a fraction (whose text keeps 15 digits), a text, a flag or an empty value goes through its
+// text.
+std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const ValueRange& range);
+
 // The refusal line of the first stored value that is refused; a parameter the connection has not made is passed over.
 template <class Conn>
 std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
@@ -26,7 +32,7 @@ std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
   for (const StoredValueRange<Conn>& row : rows) {
     const std::shared_ptr<host::ZeLMParamValue>& value = connection.*(row.value);
     if (!value) continue;
-    if (auto refusal = RefusedValue(value->Value().toString(), row.range)) return refusal;
+    if (auto refusal = RefusedStoredEntry(value->Value(), row.range)) return refusal;
   }
   return std::nullopt;
 }

@@ -44,6 +44,11 @@ std::string AllowedRangeText(const ValueRange& r) {
   return std::string(r.caption) + ": allowed " + low + " .. " + vb::CStr(r.max);
 }
 
+std::optional<std::string> RefusedNumber(double value, const ValueRange& r) {
+  if (std::isfinite(value) && within(value, r)) return std::nullopt;
+  return AllowedRangeText(r);
+}
+
 std::optional<std::string> RefusedValue(const std::string& text, const ValueRange& r) {
   if (r.rule != ValueRule::SpacingList) {
     const std::optional<double> v = completeNumber(text);

@@ -1,0 +1,71 @@
+// A stored value is judged as the text it reads as, whether it is held as a number or as text: a whole number is
+// checked without formatting it, and must get the very answer its text gets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/StoredValueChecks.h"
+#include "platform/com/Variant.h"
+
+using common::RefusedStoredEntry;
+using common::RefusedValue;
+using common::ValueRange;
+using common::ValueRule;
+
+namespace {
+
+const ValueRange kLength{"Cleat length", ValueRule::Positive, 0, 32767};
+const ValueRange kOffset{"Offset", ValueRule::Number, -32767, 32767};
+const ValueRange kCount{"Number of bolts", ValueRule::Number, 1, 100};
+const ValueRange kSpacing{"Bolt spacing", ValueRule::SpacingList, 0, 32767};
+
+std::vector<com::Variant> storedValues() {
+  const double inf = std::numeric_limits<double>::infinity();
+  return {com::Variant(int16_t{0}),      com::Variant(int16_t{-1}),    com::Variant(int16_t{100}),
+          com::Variant(int16_t{101}),    com::Variant(int32_t{32767}), com::Variant(int32_t{32768}),
+          com::Variant(int32_t{-40000}), com::Variant(0.0),            com::Variant(-0.0),
+          com::Variant(1.0),             com::Variant(20.0),           com::Variant(-32767.0),
+          com::Variant(32767.0),         com::Variant(32768.0),        com::Variant(0.5),
+          com::Variant(-0.5),            com::Variant(1.0 / 3.0),      com::Variant(32767.0000000001),
+          // within 15 digits of the bound: the text rounds it onto the bound
+          com::Variant(32767.000000000004), com::Variant(1e15),        com::Variant(-1e15),
+          com::Variant(123456789012345678.0), com::Variant(1e300),     com::Variant(1e-300),
+          com::Variant(inf),             com::Variant(-inf),           com::Variant(std::nan("")),
+          com::Variant(true),            com::Variant(false),          com::Variant(),
+          com::Variant("30"),            com::Variant("70 70"),        com::Variant("70 0"),
+          com::Variant("abc"),           com::Variant(""),             com::Variant(" 12 ")};
+}
+
+}  // namespace
+
+TEST(StoredEntry, GetsTheAnswerOfItsText) {
+  for (const ValueRange& range : {kLength, kOffset, kCount, kSpacing})
+    for (const com::Variant& v : storedValues())
+      EXPECT_EQ(RefusedStoredEntry(v, range), RefusedValue(v.toString(), range))
+          << range.caption << " / " << v.toString() << " (type " << static_cast<int>(v.vartype()) << ")";
+}
+
+TEST(StoredEntry, NumbersWithinAndBeyondTheRange) {
+  struct Case {
+    com::Variant value;
+    const ValueRange* range;
+    bool refused;
+  };
+  const Case cases[] = {
+      {com::Variant(200.0), &kLength, false},          {com::Variant(0.0), &kLength, true},
+      {com::Variant(-5.0), &kLength, true},            {com::Variant(99999.0), &kOffset, true},
+      {com::Variant(int16_t{2}), &kCount, false},      {com::Variant(int16_t{0}), &kCount, true},
+      {com::Variant(int32_t{101}), &kCount, true},     {com::Variant(30.0), &kSpacing, false},
+      {com::Variant(0.0), &kSpacing, false},           {com::Variant(std::nan("")), &kOffset, true},
+      {com::Variant(true), &kOffset, true},            {com::Variant(), &kOffset, true},
+      {com::Variant(32767.000000000004), &kOffset, false},
+  };
+  for (const Case& c : cases) {
+    const auto refusal = RefusedStoredEntry(c.value, *c.range);
+    EXPECT_EQ(refusal.has_value(), c.refused) << c.range->caption << " / " << c.value.toString();
+    if (refusal) EXPECT_EQ(refusal->rfind(c.range->caption, 0), 0u) << *refusal;
+  }
+}
