@@ -1,6 +1,7 @@
 #include "common/MemberMeeting.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/frmErrors.h"
 #include "host/ZeLMGeometryService.h"
@@ -10,32 +11,34 @@ namespace common {
 
 namespace {
 
-constexpr double kTolerance = 0.5;
-
-// The secondary member's end nearer the main member, in the main member's frame.
-host::Point3 nearerEnd(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
-                       int32_t secondary) {
-  const host::Point3 origin = structure.MemberAxes(secondary)[3];
-  const host::Point3 end = geom.FromMemberLocal(secondary, {structure.MemberLength(secondary), 0, 0}, 0);
-  const host::Point3 a = geom.ToMemberLocal(main, origin, 0);
-  const host::Point3 b = geom.ToMemberLocal(main, end, 0);
-  return std::fabs(a[1]) <= std::fabs(b[1]) ? a : b;
-}
-
-bool withinLength(host::ZeLMStructureService& structure, int32_t main, const host::Point3& end) {
-  return end[0] >= -kTolerance && end[0] <= structure.MemberLength(main) + kTolerance;
+// The secondary member's axis end points.
+std::pair<host::Point3, host::Point3> axisEnds(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
+                                               int32_t secondary) {
+  return {structure.MemberAxes(secondary)[3],
+          geom.FromMemberLocal(secondary, {structure.MemberLength(secondary), 0, 0}, 0)};
 }
 
 }  // namespace
 
+bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, int32_t mainId, double mainLength,
+                           const std::vector<host::Plane4>& outerFaces, const host::Point3& secondaryStart,
+                           const host::Point3& secondaryEnd, double tolerance) {
+  const host::Point3 a = geom.ToMemberLocal(mainId, secondaryStart, 0);
+  const host::Point3 b = geom.ToMemberLocal(mainId, secondaryEnd, 0);
+  auto offAxis = [](const host::Point3& p) { return p[1] * p[1] + p[2] * p[2]; };
+  const host::Point3& end = offAxis(a) <= offAxis(b) ? a : b;
+  if (end[0] < -tolerance || end[0] > mainLength + tolerance) return false;
+  const host::Point3 world = geom.FromMemberLocal(mainId, end, 0);
+  for (const host::Plane4& face : outerFaces)
+    if (geom.PointPlaneDistance(face, world) > tolerance) return false;
+  return true;
+}
+
 bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
                            int32_t secondary) {
-  const host::Point3 end = nearerEnd(geom, structure, main, secondary);
-  if (!withinLength(structure, main, end)) return false;
-  const host::Point3 world = geom.FromMemberLocal(main, end, 0);
+  const auto [start, end] = axisEnds(geom, structure, secondary);
   const host::PlaneSet faces = structure.MemberHorizontalPlanes(main);
-  return geom.PointPlaneDistance(faces.plane(0), world) <= kTolerance &&
-         geom.PointPlaneDistance(faces.plane(3), world) <= kTolerance;
+  return SecondaryEndMeetsMain(geom, main, structure.MemberLength(main), {faces.plane(0), faces.plane(3)}, start, end);
 }
 
 bool MembersMeetOrRefuse(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
@@ -47,7 +50,8 @@ bool MembersMeetOrRefuse(host::ZeLMGeometryService& geom, host::ZeLMStructureSer
 
 bool SecondaryEndWithinMainLength(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
                                   int32_t main, int32_t secondary) {
-  return withinLength(structure, main, nearerEnd(geom, structure, main, secondary));
+  const auto [start, end] = axisEnds(geom, structure, secondary);
+  return SecondaryEndMeetsMain(geom, main, structure.MemberLength(main), {}, start, end);
 }
 
 }  // namespace common

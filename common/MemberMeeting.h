@@ -3,6 +3,9 @@
 // member, or past one of its ends, would get a full connection floating in space. Read from the straight members'
 // frames through the host, so every type that joins a beam to a member refuses such a pair alike.
 #include <cstdint>
+#include <vector>
+
+#include "host/Types.h"
 
 namespace host {
 class ZeLMGeometryService;
@@ -10,6 +13,14 @@ class ZeLMStructureService;
 }  // namespace host
 
 namespace common {
+
+// Whether the end of the secondary member (`secondaryStart`, `secondaryEnd`, its axis end points) nearer the main
+// member's axis meets the main member: within its length (local x from 0 to `mainLength`) and on the inner side of
+// each of its outer faces (`outerFaces`, normals pointing out of the material), each within `tolerance`. The one
+// check behind every type's refusal of a pair that touches without meeting.
+bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, int32_t mainId, double mainLength,
+                           const std::vector<host::Plane4>& outerFaces, const host::Point3& secondaryStart,
+                           const host::Point3& secondaryEnd, double tolerance = 0.5);
 
 // The secondary member's end nearer the main member (the smaller distance across the main member's local y) lies
 // within the main member's length and between its outer horizontal faces, within half a unit.

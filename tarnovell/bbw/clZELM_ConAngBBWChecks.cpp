@@ -21,7 +21,6 @@
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/MemberReach.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -126,7 +125,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   }
   // The secondary beam's end must meet the main beam within its length and depth: a beam above it or past its end
   // would get a full connection floating in space.
-  if (!bent && !SecondaryEndMeetsMain(*geom, IDmaster, MasterLength, {MasterHPlanes.plane(0), MasterHPlanes.plane(3)},
+  if (!bent && !common::SecondaryEndMeetsMain(*geom, IDmaster, MasterLength, {MasterHPlanes.plane(0), MasterHPlanes.plane(3)},
                                       SlaveOrigin, SlaveEnd)) {
     reject();
     return 1;

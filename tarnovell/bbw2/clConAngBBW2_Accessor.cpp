@@ -28,7 +28,7 @@
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
-#include "tarnovell/geometry/WebMeeting.h"
+#include "common/MemberMeeting.h"
 #include "common/geometry/AttributeAccess.h"
 #include "common/geometry/attribute_keys.h"
 #include "common/geometry/vector_helpers.h"
@@ -253,7 +253,7 @@ int16_t clConAngBBW2_Accessor::PreGenerate() {
     const double length = PM->Length();
     const host::Plane4 lower = PM->HPlane(0), upper = PM->HPlane(3);
     for (auto* P : {P1.get(), P2.get()})
-      if (!SecondaryEndMeetsWeb(geom, MasterID, length, lower, upper, P->StartPoint(), P->EndPoint())) return 0;
+      if (!common::SecondaryEndMeetsMain(geom, MasterID, length, {lower, upper}, P->StartPoint(), P->EndPoint())) return 0;
   }
 
   CM->SelectByMember(MasterID);

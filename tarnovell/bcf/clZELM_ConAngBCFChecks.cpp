@@ -16,7 +16,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/MemberReach.h"
+#include "common/MemberMeeting.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -145,7 +145,7 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
     Point3 beamStart{}, beamEnd{}, localStart{}, localEnd{};
     double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
     struct_->MemberSectionGeometry(IdSlave, beamStart, beamEnd, localStart, localEnd, vY, vPY, vZ, vPZ);
-    if (!SecondaryEndMeetsMain(*geom, IDmaster, MainLength,
+    if (!common::SecondaryEndMeetsMain(*geom, IDmaster, MainLength,
                                {MainZPlanes.plane(0), MainZPlanes.plane(3), MainYPlanes.plane(0), MainYPlanes.plane(3)},
                                beamStart, beamEnd))
       return 1;

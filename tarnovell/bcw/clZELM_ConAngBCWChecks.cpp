@@ -15,7 +15,7 @@
 #include "platform/forms/Screen.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/MemberReach.h"
+#include "common/MemberMeeting.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -139,7 +139,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   if (window == 0) DisableOldVersion = 0;
   // The beam's end must meet the column within its length and its section: a beam beside or above the column, or
   // past its end, would get a full connection floating in space. Rejected as a pair outside the window is.
-  if (!bent && !SecondaryEndMeetsMain(*geom, IDmaster, MasLength,
+  if (!bent && !common::SecondaryEndMeetsMain(*geom, IDmaster, MasLength,
                                       {MasHPlanes.plane(0), MasHPlanes.plane(3), MasVPlanes.plane(0),
                                        MasVPlanes.plane(3)},
                                       beamStart, beamEnd))

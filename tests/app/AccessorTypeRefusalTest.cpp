@@ -18,11 +18,7 @@ using tqtest::TypeSampleHost;
 constexpr const char* kBBW2 = "Tarnovell1.TarnovellBBW2";
 constexpr const char* kPin = "Tarnovell1.TarnovellBCPin";
 
-std::size_t occurrences(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
+using tqtest::occurrences;
 
 // Everything said of a command: its command line, and the failed answers of macro runs and delivered commands (a copy
 // reports its failure to the host, which tells the user).
@@ -51,30 +47,24 @@ const Sample kBBW2Sample{"bbw2.json",       kBBW2, "Tarnovell#TarnovellBBW2", 10
 const Sample kPinSample{"bcpin.json", kPin, "Tarnovell#TarnovellBCPin", 8, {"C1", "B7"}, {"C2", "B5"}, true,
                         {"C2", "B6"}, {"C1", "B4"}};
 
-std::vector<int32_t> idsOf(const TypeSampleHost& t, const std::vector<const char*>& aliases) {
-  std::vector<int32_t> ids;
-  for (const char* a : aliases) ids.push_back(t.id(a));
-  return ids;
-}
-
 // ---- a stored set the generator cannot use ----
 
-struct StoredCase {
+struct AccessorStoredCase {
   const char* name;
   const Sample* sample;
   int32_t id;  // the stored parameter
   com::Variant value;
   const char* caption;  // what the refusal names
 };
-void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AccessorStoredCase& c, std::ostream* os) { *os << c.name; }
 
-class BadStoredSet : public ::testing::TestWithParam<StoredCase> {
+class BadStoredSet : public ::testing::TestWithParam<AccessorStoredCase> {
  protected:
   // The stored connection built by an Update, then its stored value spoilt.
   void prepare(TypeSampleHost& t) {
-    const StoredCase& c = GetParam();
+    const AccessorStoredCase& c = GetParam();
     t.stored = c.sample->stored;
-    t.dialogless(t.stored, idsOf(t, c.sample->storedMembers));
+    t.dialogless(t.stored, t.ids(c.sample->storedMembers));
     ASSERT_TRUE(t.run("Update")) << t.transcript();
     ASSERT_GT(t.partsOf(t.stored), 0u);
     t.host.model().editConnection(t.stored).parameters[c.id] = c.value;
@@ -82,20 +72,20 @@ class BadStoredSet : public ::testing::TestWithParam<StoredCase> {
   void runCommand(TypeSampleHost& t, const std::string& command) {
     const Sample& s = *GetParam().sample;
     if (command == "Update" || command == "Generate") {
-      t.dialogless(t.stored, idsOf(t, s.storedMembers));
+      t.dialogless(t.stored, t.ids(s.storedMembers));
     } else if (command == "Copy") {
       int32_t record = 0;
       if (s.copyNew) {
         const hostsim::ConnectionRecord source = t.host.model().connection(t.stored);
         record = t.host.model().createConnection(source.name, source.typeKey, source.origin);
-        t.host.model().editConnection(record).members = idsOf(t, s.copyMembers);
+        t.host.model().editConnection(record).members = t.ids(s.copyMembers);
       }
-      t.dialogless(t.stored, idsOf(t, s.copyMembers));
+      t.dialogless(t.stored, t.ids(s.copyMembers));
       t.host.command.copyId = record;
     } else {
       t.host.command = {};
       t.host.command.connectionId = t.stored;
-      const std::vector<int32_t> target = idsOf(t, s.mcopyTarget);
+      const std::vector<int32_t> target = t.ids(s.mcopyTarget);
       t.host.command.copies = {{t.stored, target[0], target[1], {target.begin() + 2, target.end()}}};
     }
     t.host.model().clearUndoHistory();
@@ -111,7 +101,7 @@ class BadStoredSet : public ::testing::TestWithParam<StoredCase> {
 // Update, Generate, Copy and MCopy each refuse the stored set before they clear or build anything: the model is as it
 // was, and "Incorrect data" with the value's caption is said once.
 TEST_P(BadStoredSet, EveryDialoglessCommandRefusesItBeforeClearingAnything) {
-  const StoredCase& c = GetParam();
+  const AccessorStoredCase& c = GetParam();
   for (const char* command : {"Update", "Generate", "Copy", "MCopy"}) {
     SCOPED_TRACE(command);
     TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
@@ -129,18 +119,18 @@ TEST_P(BadStoredSet, EveryDialoglessCommandRefusesItBeforeClearingAnything) {
 INSTANTIATE_TEST_SUITE_P(
     Types, BadStoredSet,
     ::testing::Values(
-        StoredCase{"BBW2CleatLengthNotANumber", &kBBW2Sample, 17, com::Variant("abc"), "Cleat length: allowed"},
-        StoredCase{"BBW2CleatOfNoLength", &kBBW2Sample, 21, com::Variant(0.0), "Cleat length: allowed above 0"},
-        StoredCase{"BBW2NoCleatSection", &kBBW2Sample, 16, com::Variant(""), "Cleat section"},
-        StoredCase{"BBW2GapBeyond16Bits", &kBBW2Sample, 26, com::Variant(99999.0), "Gap: allowed -32767 .. 32767"},
-        StoredCase{"BBW2TwoBoltsInOnePlace", &kBBW2Sample, 41, com::Variant("70 0"), "no distance 0 between"},
-        StoredCase{"BBW2HoleSmallerThanBolt", &kBBW2Sample, 62, com::Variant(12.0), "Hole diameter: allowed 20"},
-        StoredCase{"BCPinAngleOfNegativeLength", &kPinSample, 10, com::Variant(-5.0), "Length: allowed above 0"},
-        StoredCase{"BCPinNoAngleSection", &kPinSample, 18, com::Variant(""), "Angle section"},
-        StoredCase{"BCPinEdgeBeyond16Bits", &kPinSample, 26, com::Variant(99999.0), "Edge distance: allowed"},
-        StoredCase{"BCPinSpacingNotANumber", &kPinSample, 25, com::Variant("80 x"), "Bolt spacing: allowed"},
-        StoredCase{"BCPinHoleSmallerThanBolt", &kPinSample, 29, com::Variant(12.0), "Hole diameter: allowed 16"}),
-    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+        AccessorStoredCase{"BBW2CleatLengthNotANumber", &kBBW2Sample, 17, com::Variant("abc"), "Cleat length: allowed"},
+        AccessorStoredCase{"BBW2CleatOfNoLength", &kBBW2Sample, 21, com::Variant(0.0), "Cleat length: allowed above 0"},
+        AccessorStoredCase{"BBW2NoCleatSection", &kBBW2Sample, 16, com::Variant(""), "Cleat section"},
+        AccessorStoredCase{"BBW2GapBeyond16Bits", &kBBW2Sample, 26, com::Variant(99999.0), "Gap: allowed -32767 .. 32767"},
+        AccessorStoredCase{"BBW2TwoBoltsInOnePlace", &kBBW2Sample, 41, com::Variant("70 0"), "no distance 0 between"},
+        AccessorStoredCase{"BBW2HoleSmallerThanBolt", &kBBW2Sample, 62, com::Variant(12.0), "Hole diameter: allowed 20"},
+        AccessorStoredCase{"BCPinAngleOfNegativeLength", &kPinSample, 10, com::Variant(-5.0), "Length: allowed above 0"},
+        AccessorStoredCase{"BCPinNoAngleSection", &kPinSample, 18, com::Variant(""), "Angle section"},
+        AccessorStoredCase{"BCPinEdgeBeyond16Bits", &kPinSample, 26, com::Variant(99999.0), "Edge distance: allowed"},
+        AccessorStoredCase{"BCPinSpacingNotANumber", &kPinSample, 25, com::Variant("80 x"), "Bolt spacing: allowed"},
+        AccessorStoredCase{"BCPinHoleSmallerThanBolt", &kPinSample, 29, com::Variant(12.0), "Hole diameter: allowed 16"}),
+    [](const ::testing::TestParamInfo<AccessorStoredCase>& info) { return std::string(info.param.name); });
 
 // A side whose cleats are not made needs no cleat section: its stored set is no refusal.
 TEST(BBW2StoredSet, ASideWithoutCleatsNeedsNoSection) {
@@ -151,7 +141,7 @@ TEST(BBW2StoredSet, ASideWithoutCleatsNeedsNoSection) {
   parameters[5] = com::Variant("False");
   parameters[20] = com::Variant("");
   t.host.model().clearUndoHistory();
-  t.dialogless(t.stored, idsOf(t, kBBW2Sample.storedMembers));
+  t.dialogless(t.stored, t.ids(kBBW2Sample.storedMembers));
   EXPECT_TRUE(t.run("Update")) << t.transcript();
   EXPECT_EQ(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
   EXPECT_GT(t.partsOf(t.stored), 0u);
@@ -171,7 +161,7 @@ struct DefaultsCase {
 };
 void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
 
-class UnusableStoredDefaults : public ::testing::TestWithParam<DefaultsCase> {
+class AccessorTypeUnusableStoredDefaults : public ::testing::TestWithParam<DefaultsCase> {
  protected:
   // Opens the Create's dialog and answers the line `dialog show` prints for the field.
   std::string openAndShow(TypeSampleHost& t) {
@@ -187,7 +177,7 @@ class UnusableStoredDefaults : public ::testing::TestWithParam<DefaultsCase> {
 
 // The dialog opens on its own defaults, says so once with the refused field's caption, and the stored defaults stay
 // as they were; what it then builds is what a dialog opened without stored defaults builds.
-TEST_P(UnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
+TEST_P(AccessorTypeUnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
   const DefaultsCase& c = GetParam();
   std::string ownDefault;
   {
@@ -215,7 +205,7 @@ TEST_P(UnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
 }
 
 // Usable stored defaults open as they always did, without a word.
-TEST_P(UnusableStoredDefaults, UsableStoredDefaultsOpenWithoutAWord) {
+TEST_P(AccessorTypeUnusableStoredDefaults, UsableStoredDefaultsOpenWithoutAWord) {
   const DefaultsCase& c = GetParam();
   TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
   hostsim::TypeDefaults& stored = t.host.model().typeDefaults[c.sample->typeKey];
@@ -228,7 +218,7 @@ TEST_P(UnusableStoredDefaults, UsableStoredDefaultsOpenWithoutAWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Types, UnusableStoredDefaults,
+    Types, AccessorTypeUnusableStoredDefaults,
     ::testing::Values(DefaultsCase{"BBW2GapBeyond16Bits", &kBBW2Sample, "txtFirstL1", 17, "150", 26, "99999", "Gap"},
                       DefaultsCase{"BBW2LengthNotANumber", &kBBW2Sample, "txtFirstL1", 17, "150", 21, "abc",
                                    "Cleat length"},

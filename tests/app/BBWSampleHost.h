@@ -4,6 +4,7 @@
 // rollback tests and the fault sweep.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -21,6 +22,13 @@
 #include "platform/forms/ScriptedUiDriver.h"
 
 namespace tqtest {
+
+// How many times `what` appears in `text` (a message said once, not twice).
+inline std::size_t occurrences(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
 
 // A sample scene of data/samples/, loaded once per test program.
 inline const dorvsim::Scene& sampleScene(const std::string& file) {
@@ -84,6 +92,16 @@ class TypeSampleHost {
 
   // The model id of a scene alias.
   int32_t id(const std::string& alias) const { return aliases.at(alias); }
+  // The model ids of scene aliases, in their order.
+  template <class Names>
+  std::vector<int32_t> ids(const Names& names) const {
+    std::vector<int32_t> out;
+    for (const auto& a : names) out.push_back(id(a));
+    return out;
+  }
+  std::vector<int32_t> ids(std::initializer_list<const char*> names) const {
+    return ids<std::initializer_list<const char*>>(names);
+  }
 
   // Returns whether the host was told of success.
   bool run(const std::string& command) {
@@ -147,6 +165,8 @@ class TypeSampleHost {
     return n;
   }
   std::string transcript() const { return host.transcriptText(); }
+  // Whether the command line said "Incorrect data".
+  bool saysIncorrectData() const { return transcript().find("Incorrect data") != std::string::npos; }
   // Whether a failure with this description reached the user or the host: on the command line, in a message box,
   // or as the failed answer of a macro run or a delivered command.
   bool reported(const std::string& description) const {

@@ -26,13 +26,7 @@ std::string distancesOf60(int n) {
   return s;
 }
 
-bool saysIncorrectData(const TypeSampleHost& t) { return t.transcript().find("Incorrect data") != std::string::npos; }
-
-std::size_t occurrences(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
+using tqtest::occurrences;
 
 // ---- the dialog's fields ----
 
@@ -56,7 +50,7 @@ class BCW2FieldRefusal : public ::testing::TestWithParam<FieldCase> {
     ASSERT_TRUE(t.answered.empty()) << t.answered.front();
   }
   static void expectRefused(const TypeSampleHost& t) {
-    EXPECT_TRUE(saysIncorrectData(t)) << t.transcript();
+    EXPECT_TRUE(t.saysIncorrectData()) << t.transcript();
     EXPECT_NE(t.transcript().find(GetParam().refusal), std::string::npos) << t.transcript();
   }
 };
@@ -110,7 +104,7 @@ TEST(BCW2FieldRefusal, TheDialogsOwnValuesBuild) {
   t.arun("Create");
   ASSERT_TRUE(t.dialogOpen()) << t.transcript();
   t.click("cmdOK");
-  EXPECT_FALSE(saysIncorrectData(t)) << t.transcript();
+  EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
   EXPECT_NE(t.dump(), before);
 }
 
@@ -143,7 +137,7 @@ TEST(BCW2StoredDefaults, UnusableOnesGiveWayToTheDialogsOwnDefaultsAndAreSaidOnc
     for (const auto& [id, value] : kept) EXPECT_EQ(after.at(id).toString(), value.toString()) << id;
     const std::string before = t.dump();
     t.click("cmdOK");
-    EXPECT_FALSE(saysIncorrectData(t)) << t.transcript();
+    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
     EXPECT_NE(t.dump(), before) << "the connection is built";
   }
 }
@@ -161,14 +155,14 @@ TEST(BCW2StoredDefaults, UsableOnesOpenWithoutAWord) {
 
 // ---- stored sets before the dialog-less commands ----
 
-struct StoredCase {
+struct BCW2StoredCase {
   const char* name;
   int32_t id;
   com::Variant value;
   const char* refusal;
 };
 
-void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BCW2StoredCase& c, std::ostream* os) { *os << c.name; }
 
 struct Command {
   const char* name;
@@ -176,23 +170,17 @@ struct Command {
   std::function<void(TypeSampleHost&)> run;
 };
 
-std::vector<int32_t> idsOf(const TypeSampleHost& t, std::vector<const char*> aliases) {
-  std::vector<int32_t> ids;
-  for (const char* a : aliases) ids.push_back(t.id(a));
-  return ids;
-}
-
 // The sample's stored connection 50 (C4, B7, B8: eight angle cleats, bolted), as its Update built it.
 const std::vector<Command>& dialoglessCommands() {
   static const std::vector<Command> commands = {
       {"Update", nullptr,
        [](TypeSampleHost& t) {
-         t.dialogless(50, idsOf(t, {"C4", "B7", "B8"}));
+         t.dialogless(50, t.ids({"C4", "B7", "B8"}));
          t.run("Update");
        }},
       {"Generate", nullptr,
        [](TypeSampleHost& t) {
-         t.dialogless(50, idsOf(t, {"C4", "B7", "B8"}));
+         t.dialogless(50, t.ids({"C4", "B7", "B8"}));
          t.run("Generate");
        }},
       {"Copy",
@@ -200,10 +188,10 @@ const std::vector<Command>& dialoglessCommands() {
          // The host makes the copy's record first: the copied connection's name and type on the target members.
          const hostsim::ConnectionRecord source = t.host.model().connection(50);
          t.copyRecord = t.host.model().createConnection(source.name, source.typeKey, source.origin);
-         t.host.model().editConnection(t.copyRecord).members = idsOf(t, {"C11", "B21", "B22"});
+         t.host.model().editConnection(t.copyRecord).members = t.ids({"C11", "B21", "B22"});
        },
        [](TypeSampleHost& t) {
-         t.dialogless(50, idsOf(t, {"C11", "B21", "B22"}));
+         t.dialogless(50, t.ids({"C11", "B21", "B22"}));
          t.host.command.copyId = t.copyRecord;
          t.run("Copy");
        }},
@@ -211,7 +199,7 @@ const std::vector<Command>& dialoglessCommands() {
        [](TypeSampleHost& t) {
          t.host.command = {};
          t.host.command.connectionId = 50;
-         const std::vector<int32_t> target = idsOf(t, {"C7", "B13", "B14"});
+         const std::vector<int32_t> target = t.ids({"C7", "B13", "B14"});
          t.host.command.copies = {{50, target[0], target[1], {target.begin() + 2, target.end()}}};
          t.run("MCopy");
        }},
@@ -219,14 +207,14 @@ const std::vector<Command>& dialoglessCommands() {
   return commands;
 }
 
-class BCW2StoredSetRefusal : public ::testing::TestWithParam<StoredCase> {};
+class BCW2StoredSetRefusal : public ::testing::TestWithParam<BCW2StoredCase> {};
 
 TEST_P(BCW2StoredSetRefusal, IsRefusedBeforeAnythingIsClearedByEveryDialoglessCommand) {
-  const StoredCase& c = GetParam();
+  const BCW2StoredCase& c = GetParam();
   for (const Command& command : dialoglessCommands()) {
     SCOPED_TRACE(command.name);
     TypeSampleHost t(tqtest::sampleScene("bcw2.json"), kBCW2);
-    t.dialogless(50, idsOf(t, {"C4", "B7", "B8"}));
+    t.dialogless(50, t.ids({"C4", "B7", "B8"}));
     ASSERT_TRUE(t.run("Update")) << t.transcript();
     t.host.model().editConnection(50).parameters[c.id] = c.value;
     if (command.prepare) command.prepare(t);
@@ -243,26 +231,26 @@ TEST_P(BCW2StoredSetRefusal, IsRefusedBeforeAnythingIsClearedByEveryDialoglessCo
 
 INSTANTIATE_TEST_SUITE_P(
     Values, BCW2StoredSetRefusal,
-    ::testing::Values(StoredCase{"GapBeyond16Bits", 22, com::Variant(99999.0), "Gap: allowed"},
-                      StoredCase{"LegZero", 16, com::Variant(0.0), "Cleat length: allowed above 0"},
-                      StoredCase{"LegNegative", 24, com::Variant(-5.0), "Cleat length: allowed above 0"},
-                      StoredCase{"OffsetNotANumber", 20, com::Variant("abc"), "Offset: allowed"},
-                      StoredCase{"TwoBoltsInOnePlace", 56, com::Variant("60 0"), "no distance 0 between two bolts"},
-                      StoredCase{"ColumnSpacingTooLongToIndex", 112, com::Variant(distancesOf60(40000)),
+    ::testing::Values(BCW2StoredCase{"GapBeyond16Bits", 22, com::Variant(99999.0), "Gap: allowed"},
+                      BCW2StoredCase{"LegZero", 16, com::Variant(0.0), "Cleat length: allowed above 0"},
+                      BCW2StoredCase{"LegNegative", 24, com::Variant(-5.0), "Cleat length: allowed above 0"},
+                      BCW2StoredCase{"OffsetNotANumber", 20, com::Variant("abc"), "Offset: allowed"},
+                      BCW2StoredCase{"TwoBoltsInOnePlace", 56, com::Variant("60 0"), "no distance 0 between two bolts"},
+                      BCW2StoredCase{"ColumnSpacingTooLongToIndex", 112, com::Variant(distancesOf60(40000)),
                                  "at most 32767 distances"},
-                      StoredCase{"HoleSmallerThanBolt", 120, com::Variant(0.5), "Hole diameter: allowed"}),
-    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+                      BCW2StoredCase{"HoleSmallerThanBolt", 120, com::Variant(0.5), "Hole diameter: allowed"}),
+    [](const ::testing::TestParamInfo<BCW2StoredCase>& info) { return std::string(info.param.name); });
 
 // What a stored set holds in its normal course goes through: a line of one bolt has an empty spacing list.
 TEST(BCW2StoredSetRefusal, AnEmptySpacingListIsALineOfOneBolt) {
   TypeSampleHost t(tqtest::sampleScene("bcw2.json"), kBCW2);
-  t.dialogless(50, idsOf(t, {"C4", "B7", "B8"}));
+  t.dialogless(50, t.ids({"C4", "B7", "B8"}));
   ASSERT_TRUE(t.run("Update")) << t.transcript();
   t.host.model().editConnection(50).parameters[53] = com::Variant(std::string());
   t.host.clearTranscript();
-  t.dialogless(50, idsOf(t, {"C4", "B7", "B8"}));
+  t.dialogless(50, t.ids({"C4", "B7", "B8"}));
   EXPECT_TRUE(t.run("Update")) << t.transcript();
-  EXPECT_FALSE(saysIncorrectData(t)) << t.transcript();
+  EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
 }
 
 // ---- a beam that does not meet the column ----

@@ -15,8 +15,6 @@ namespace {
 
 using tqtest::BBWSampleHost;
 
-bool saysIncorrectData(const BBWSampleHost& t) { return t.transcript().find("Incorrect data") != std::string::npos; }
-
 // The sample's stored connection built once: two L 80x8 cleats 200 long, on each leg rows 30 from the cleat's end
 // then 70 and 70 (the last at 170), one column 45 from the heel.
 void buildStored(BBWSampleHost& t) {
@@ -46,12 +44,12 @@ TEST_P(StoredLayout, UpdateRefusesBoltsOffTheCleatBeforeClearingAnything) {
   t.dialogless(t.stored, {t.mb, t.s1});
   const bool succeeded = t.run("Update");
   if (c.refusal) {
-    EXPECT_TRUE(saysIncorrectData(t)) << t.transcript();
+    EXPECT_TRUE(t.saysIncorrectData()) << t.transcript();
     EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
     EXPECT_TRUE(t.dump() == before) << "the model changed";
   } else {
     EXPECT_TRUE(succeeded);
-    EXPECT_FALSE(saysIncorrectData(t)) << t.transcript();
+    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
     EXPECT_TRUE(t.dump() != before) << "nothing was built";
   }
   EXPECT_EQ(t.host.model().undoDepth(), 0);
@@ -149,11 +147,11 @@ TEST_P(FieldLayout, ApplyRefusesBoltsOffTheCleatAndTheDialogStays) {
   t.click("BtnApply");
   EXPECT_TRUE(t.dialogOpen());
   if (c.refusal) {
-    EXPECT_TRUE(saysIncorrectData(t)) << t.transcript();
+    EXPECT_TRUE(t.saysIncorrectData()) << t.transcript();
     EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
     EXPECT_TRUE(t.dump() == before) << "the model changed";
   } else {
-    EXPECT_FALSE(saysIncorrectData(t)) << t.transcript();
+    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
     EXPECT_TRUE(t.dump() != before) << "nothing was built";
   }
   t.closeDialog();

@@ -360,9 +360,9 @@ std::string shownText(tqtest::TypeSampleHost& t, const std::string& control) {
   return close == std::string::npos ? line : line.substr(open + 1, close - open - 1);
 }
 
-class UnusableStoredDefaults : public ::testing::TestWithParam<ColumnDefaultsCase> {};
+class ColumnCleatUnusableStoredDefaults : public ::testing::TestWithParam<ColumnDefaultsCase> {};
 
-TEST_P(UnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
+TEST_P(ColumnCleatUnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
   const ColumnDefaultsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   auto& stored = t.host.model().typeDefaults[c.typeKey];
@@ -382,7 +382,7 @@ TEST_P(UnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
 }
 
 // Usable stored defaults open as they always did: nothing is said.
-TEST_P(UnusableStoredDefaults, UsableOnesOpenWithoutAWord) {
+TEST_P(ColumnCleatUnusableStoredDefaults, UsableOnesOpenWithoutAWord) {
   const ColumnDefaultsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   auto& stored = t.host.model().typeDefaults[c.typeKey];
@@ -398,7 +398,7 @@ TEST_P(UnusableStoredDefaults, UsableOnesOpenWithoutAWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Types, UnusableStoredDefaults,
+    Types, ColumnCleatUnusableStoredDefaults,
     ::testing::Values(ColumnDefaultsCase{"BCWGapBeyondWhatIsHeld", "bcw.json", "Tarnovell1.TarnovellBCW",
                                    "Tarnovell#TarnovellBCW", 16, "99999", "Gap", "txtLenAng", 7},
                       ColumnDefaultsCase{"BCWLengthNotANumber", "bcw.json", "Tarnovell1.TarnovellBCW",

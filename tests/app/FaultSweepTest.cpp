@@ -178,17 +178,11 @@ const TypeSample kSamples[] = {
      "btnOK", {"C1", "B2"}, false, {"C2", "T1"}, false},
 };
 
-std::vector<int32_t> idsOf(const TypeSampleHost& t, const std::vector<std::string>& aliases) {
-  std::vector<int32_t> ids;
-  for (const std::string& a : aliases) ids.push_back(t.id(a));
-  return ids;
-}
-
 // The rows of one type's sample: the dialog's Create and Modify (Apply, then OK), Copy, multiple copy, Generate and
 // Update, each on the stored connection as an Update built it.
 std::vector<SweepRow> rowsOf(const TypeSample& s) {
   auto update = [s](TypeSampleHost& t) {
-    t.dialogless(t.stored, idsOf(t, s.storedMembers));
+    t.dialogless(t.stored, t.ids(s.storedMembers));
     ASSERT_TRUE(t.run("Update")) << t.transcript();
   };
   auto applyThenOk = [s](TypeSampleHost& t) {
@@ -226,28 +220,28 @@ std::vector<SweepRow> rowsOf(const TypeSample& s) {
                        // The host makes the copy's record first: the copied connection's name and type on the members.
                        const hostsim::ConnectionRecord source = t.host.model().connection(t.stored);
                        t.copyRecord = t.host.model().createConnection(source.name, source.typeKey, source.origin);
-                       t.host.model().editConnection(t.copyRecord).members = idsOf(t, s.copyMembers);
+                       t.host.model().editConnection(t.copyRecord).members = t.ids(s.copyMembers);
                        t.host.model().clearUndoHistory();
                      },
                      [s](TypeSampleHost& t) {
-                       t.dialogless(t.stored, idsOf(t, s.copyMembers));
+                       t.dialogless(t.stored, t.ids(s.copyMembers));
                        t.host.command.copyId = t.copyRecord;
                        t.run("Copy");
                      }));
   rows.push_back(row("MCopy", update, [s](TypeSampleHost& t) {
     t.host.command = {};
     t.host.command.connectionId = t.stored;
-    const std::vector<int32_t> target = idsOf(t, s.mcopyTarget);
+    const std::vector<int32_t> target = t.ids(s.mcopyTarget);
     t.host.command.copies = {{t.stored, target[0], target[1], {target.begin() + 2, target.end()}}};
     t.run("MCopy");
   }));
   if (s.generate)
     rows.push_back(row("Generate", update, [s](TypeSampleHost& t) {
-      t.dialogless(t.stored, idsOf(t, s.storedMembers));
+      t.dialogless(t.stored, t.ids(s.storedMembers));
       t.run("Generate");
     }));
   rows.push_back(row("Update", update, [s](TypeSampleHost& t) {
-    t.dialogless(t.stored, idsOf(t, s.storedMembers));
+    t.dialogless(t.stored, t.ids(s.storedMembers));
     t.run("Update");
   }));
   return rows;

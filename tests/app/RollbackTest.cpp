@@ -21,7 +21,6 @@ class Rollback : public ::testing::Test, public BBWSampleHost {
     ASSERT_TRUE(run("Update"));
     ASSERT_GT(partsOf(stored), 0u);
   }
-  bool saysIncorrectData() const { return transcript().find("Incorrect data") != std::string::npos; }
 };
 
 // A Modify whose OK fails cancels its own command only: the connection an earlier command made survives, and the

@@ -17,11 +17,7 @@ namespace {
 
 using tqtest::TypeSampleHost;
 
-int occurrences(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
+using tqtest::occurrences;
 
 // One stiffener type's sample and a stored value its generation cannot use.
 struct StiffenerSample {
@@ -44,16 +40,16 @@ const StiffenerSample kCleBBW{"StifCleBBW", "stifclebbw.json", "Quistorben1.Quis
 const StiffenerSample kBFCF{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 6, {"C1", "B1"},
                             {"C1", "B2"}};
 
-struct StoredCase {
+struct StiffenerStoredCase {
   const char* name;
   const StiffenerSample* sample;
   int32_t id;  // the stored parameter
   com::Variant value;
   const char* caption;
 };
-void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StiffenerStoredCase& c, std::ostream* os) { *os << c.name; }
 
-class StiffenerBadStoredSet : public ::testing::TestWithParam<StoredCase> {
+class StiffenerBadStoredSet : public ::testing::TestWithParam<StiffenerStoredCase> {
  protected:
   // The sample's stored connection built by an Update, then given the bad value; the undo history cleared.
   void prepare(TypeSampleHost& t) {
@@ -112,19 +108,19 @@ TEST_P(StiffenerBadStoredSet, UpdateCopyAndMultipleCopyRefuseItAndLeaveTheModelA
 
 INSTANTIATE_TEST_SUITE_P(
     Types, StiffenerBadStoredSet,
-    ::testing::Values(StoredCase{"StifAngHorLengthNotANumber", &kHor, 11, com::Variant("abc"), "Length"},
-                      StoredCase{"StifAngHorHoleSmallerThanBolt", &kHor, 29, com::Variant(12.0), "Hole diameter"},
-                      StoredCase{"StifAngVertTwoBoltsInOnePlace", &kVert, 24, com::Variant("40 0 40"), "Bolt spacing"},
-                      StoredCase{"StifAngFlanEdgeBeyondSixteenBits", &kFlan, 8, com::Variant(99999.0),
+    ::testing::Values(StiffenerStoredCase{"StifAngHorLengthNotANumber", &kHor, 11, com::Variant("abc"), "Length"},
+                      StiffenerStoredCase{"StifAngHorHoleSmallerThanBolt", &kHor, 29, com::Variant(12.0), "Hole diameter"},
+                      StiffenerStoredCase{"StifAngVertTwoBoltsInOnePlace", &kVert, 24, com::Variant("40 0 40"), "Bolt spacing"},
+                      StiffenerStoredCase{"StifAngFlanEdgeBeyondSixteenBits", &kFlan, 8, com::Variant(99999.0),
                                  "Edge distance"},
-                      StoredCase{"StifCleBBWWidthZero", &kCleBBW, 7, com::Variant(0.0), "Width"},
-                      StoredCase{"StifAngBFCFLengthNegative", &kBFCF, 6, com::Variant(-5.0), "Length"},
-                      StoredCase{"StifAngBFCFWeldNegative", &kBFCF, 21, com::Variant(-3.0), "Weld thickness"}),
-    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+                      StiffenerStoredCase{"StifCleBBWWidthZero", &kCleBBW, 7, com::Variant(0.0), "Width"},
+                      StiffenerStoredCase{"StifAngBFCFLengthNegative", &kBFCF, 6, com::Variant(-5.0), "Length"},
+                      StiffenerStoredCase{"StifAngBFCFWeldNegative", &kBFCF, 21, com::Variant(-3.0), "Weld thickness"}),
+    [](const ::testing::TestParamInfo<StiffenerStoredCase>& info) { return std::string(info.param.name); });
 
 // Stored defaults holding a value the dialog cannot use: a new connection's dialog opens on its own default for the
 // field, says so once with the field's caption, and the stored defaults stay as they were.
-struct DefaultsCase {
+struct StiffenerDefaultsCase {
   const char* name;
   const char* scene;
   const char* type;
@@ -134,9 +130,9 @@ struct DefaultsCase {
   const char* value;
   const char* caption;
 };
-void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StiffenerDefaultsCase& c, std::ostream* os) { *os << c.name; }
 
-class StiffenerUnusableDefaults : public ::testing::TestWithParam<DefaultsCase> {};
+class StiffenerUnusableDefaults : public ::testing::TestWithParam<StiffenerDefaultsCase> {};
 
 std::string fieldText(TypeSampleHost& t, const char* control) {
   std::string text;
@@ -147,7 +143,7 @@ std::string fieldText(TypeSampleHost& t, const char* control) {
 }
 
 TEST_P(StiffenerUnusableDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
-  const DefaultsCase& c = GetParam();
+  const StiffenerDefaultsCase& c = GetParam();
   TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   auto create = [&](const std::vector<std::string>& pair) {
     for (const std::string& a : pair) t.host.queuePick(t.id(a));
@@ -169,7 +165,7 @@ TEST_P(StiffenerUnusableDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
   const std::size_t said = t.transcript().size();
   ASSERT_TRUE(create(c.second)) << t.transcript();
   const std::string now = t.transcript().substr(said);
-  EXPECT_EQ(occurrences(now, "The stored defaults cannot be used"), 1) << now;
+  EXPECT_EQ(occurrences(now, "The stored defaults cannot be used"), 1u) << now;
   EXPECT_NE(now.find(std::string(c.caption) + ": allowed"), std::string::npos) << now;
   EXPECT_EQ(fieldText(t, c.control), own);
   t.closeDialog();
@@ -196,17 +192,17 @@ TEST(StiffenerUsableDefaults, AreTakenWithoutAWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, StiffenerUnusableDefaults,
-    ::testing::Values(DefaultsCase{"StifAngHorLengthNotANumber", "stif_ang_hor.json", "Quistorben1.ConStifAngHor",
+    ::testing::Values(StiffenerDefaultsCase{"StifAngHorLengthNotANumber", "stif_ang_hor.json", "Quistorben1.ConStifAngHor",
                                    {"MB", "S4"}, {"MB", "S2"}, 11, "txtLenAng", "abc", "Length"},
-                      DefaultsCase{"StifAngVertTwoBoltsInOnePlace", "stif_ang_vert.json",
+                      StiffenerDefaultsCase{"StifAngVertTwoBoltsInOnePlace", "stif_ang_vert.json",
                                    "Quistorben1.ConStifAngVert", {"MB", "S3"}, {"MB", "S2"}, 24, "txtDistRows",
                                    "40 0 40", "Bolt spacing"},
-                      DefaultsCase{"StifAngFlanLengthBeyondSixteenBits", "stif_ang_flan.json",
+                      StiffenerDefaultsCase{"StifAngFlanLengthBeyondSixteenBits", "stif_ang_flan.json",
                                    "Quistorben1.ConStifAngFlan", {"MB", "S4"}, {"MB", "S2"}, 2, "txtLenAng", "99999",
                                    "Length"},
-                      DefaultsCase{"StifCleBBWGapBeyondSixteenBits", "stifclebbw.json", "Quistorben1.QuistorbenBBW",
+                      StiffenerDefaultsCase{"StifCleBBWGapBeyondSixteenBits", "stifclebbw.json", "Quistorben1.QuistorbenBBW",
                                    {"M4", "B5"}, {"M2", "B3"}, 11, "txtGap1", "99999", "Gap"}),
-    [](const ::testing::TestParamInfo<DefaultsCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StiffenerDefaultsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMServiceFactory.h"
 #include "hostsim/Host.h"
-#include "tarnovell/geometry/WebMeeting.h"
+#include "common/MemberMeeting.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ TEST_P(SecondaryEnd, MeetsTheWebWithinTheMainBeamsLengthAndDepth) {
   std::shared_ptr<host::ZeLMProfileGeometry> g = env->NewProfileGeometry();
   g->Load(main, 0);
   const EndCase& c = GetParam();
-  EXPECT_EQ(tarnovell::SecondaryEndMeetsWeb(*env->NewGeometryService(), main, g->Length(), g->HPlane(0), g->HPlane(3),
-                                            c.start, c.end),
+  EXPECT_EQ(common::SecondaryEndMeetsMain(*env->NewGeometryService(), main, g->Length(), {g->HPlane(0), g->HPlane(3)},
+                                         c.start, c.end),
             c.meets);
 }
 
