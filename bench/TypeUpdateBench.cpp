@@ -4,9 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchModel.h"
-#include "bench/RegenerationCounters.h"
+#include "bench/RegenerationLoop.h"
 #include "bench/TypeBenchModel.h"
 
 namespace {
@@ -31,25 +32,16 @@ void typeUpdate(benchmark::State& state, const char* typeName) {
       return;
     }
   }
-  std::unique_ptr<TypeBenchModel> m;
-  std::size_t heapBefore = 0, allocations = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    m.reset();
-    m = std::make_unique<TypeBenchModel>(type, n);
-    bench::warmHeap(static_cast<std::size_t>(n) * kTypeWarmBytesPerConnection);
-    heapBefore = bench::heapInUse();
-    allocations = bench::allocations();
-    state.ResumeTiming();
-    for (int32_t idc : m->connections)
-      if (!m->update(idc)) {
-        state.SkipWithError(("Update of connection " + std::to_string(idc) + " failed: " + m->failure).c_str());
-        return;
-      }
-    state.PauseTiming();
-    allocations = bench::allocations() - allocations;
-    state.ResumeTiming();
-  }
+  bench::RegenerationRun run;
+  const auto m = bench::timeRegenerations(
+      state, kTypeWarmBytesPerConnection, [&] { return std::make_unique<TypeBenchModel>(type, n); },
+      [](TypeBenchModel& model) -> const std::vector<int32_t>& { return model.connections; },
+      [](TypeBenchModel& model, int32_t idc) { return model.update(idc); },
+      [](TypeBenchModel& model, int32_t idc) {
+        return "Update of connection " + std::to_string(idc) + " failed: " + model.failure;
+      },
+      run);
+  if (!m) return;
   const hostsim::Model& model = m->host.model();
   const std::size_t expected = static_cast<std::size_t>(n) * m->expected().objectsPerConnection;
   if (model.ids().size() != expected) {
@@ -58,7 +50,7 @@ void typeUpdate(benchmark::State& state, const char* typeName) {
                             .c_str());
     return;
   }
-  bench::regenerationCounters(state, model, heapBefore, allocations, n);
+  bench::regenerationCounters(state, model, run, n);
 }
 
 // 100 to 10,000 connections: enough to show whether the cost per connection stays flat, and a run of all the types
