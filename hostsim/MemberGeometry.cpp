@@ -16,7 +16,9 @@ using host::Point3;
 using namespace geo;
 
 bool modelIsInch(const Model& model) {
-  const auto it = model.systemVariables.find("MEASUREMENT");
+  // Asked on every geometry query: the key is made once.
+  static const std::string kMeasurement = "MEASUREMENT";
+  const auto it = model.systemVariables.find(kMeasurement);
   if (it == model.systemVariables.end() || it->second.isEmpty()) return false;
   try {
     return it->second.toDouble() == 0.0;
@@ -26,7 +28,10 @@ bool modelIsInch(const Model& model) {
 }
 
 double scaleFactorFor(const Model& model, const SectionRecord& section) {
-  const bool inchModel = modelIsInch(model);
+  return scaleFactorFor(modelIsInch(model), section);
+}
+
+double scaleFactorFor(bool inchModel, const SectionRecord& section) {
   if (inchModel == section.inch) return 1.0;
   return section.inch ? 25.4 : 1.0 / 25.4;
 }
@@ -105,6 +110,19 @@ MemberGeometry plateGeometry(const PlateRecord& rec) {
   return g;
 }
 
+// A member's geometry before its fits, with everything it was worked out from: the whole member record, the section
+// table as it stood (its generation) and the model's units. The record is compared whole, not by a stamp of its
+// last change: a write through a reference that `Model::edit` handed out may come after a read that made the memo,
+// and a comparison of values sees it all the same.
+struct GeometryMemo {
+  MemberRecord record;
+  uint64_t tableGeneration = 0;
+  bool inchModel = false;
+  MemberGeometry design;
+};
+
+void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
+
 MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id) {
   const Object* obj = model.find(id);
   if (!obj) throwInvalidArg("no model object has the id " + std::to_string(id));
@@ -124,9 +142,21 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
     return g;
   }
   if (!obj->member) throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
-  const SectionRecord* s = table.find(obj->member->section);
-  if (!s) throwInvalidArg("the section \"" + obj->member->section + "\" is not in the catalogue");
-  MemberGeometry g = memberGeometry(*obj->member, *s, scaleFactorFor(model, *s));
+  const MemberRecord& rec = *obj->member;
+  const bool inch = modelIsInch(model);
+  GeometryMemo* memo = obj->geometryMemo.p.get();
+  if (!memo || memo->tableGeneration != table.generation() || memo->inchModel != inch || !(memo->record == rec)) {
+    const SectionRecord* s = table.find(rec.section);
+    if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
+    MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
+    if (!memo) obj->geometryMemo.p.reset(memo = new GeometryMemo);
+    memo->record = rec;
+    memo->tableGeneration = table.generation();
+    memo->inchModel = inch;
+    memo->design = std::move(design);
+  }
+  MemberGeometry g = memo->design;
+  // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
   const auto span = fittedSpan(*obj, g.startX, g.length);
   g.fitStart = span[0];
   g.fitEnd = span[1];

@@ -19,6 +19,7 @@ namespace hostsim {
 bool modelIsInch(const Model& model);
 // Model units per catalogue unit of a section: 1, 25.4 or 1/25.4.
 double scaleFactorFor(const Model& model, const SectionRecord& section);
+double scaleFactorFor(bool inchModel, const SectionRecord& section);
 
 struct MemberGeometry {
   geo::Frame frame;        // origin at the axis start (a plate: its centre), x along the axis, y across, z up

@@ -181,14 +181,17 @@ void Model::refreshMachiningIndex() const {
       }
     }
     // What an object carries is indexed under its owners, what a connection lists under the listed objects.
-    if (!owners.empty() || indexedOwners_.count(id)) {
-      reindex(machinedBy_, id, indexedOwners_[id], std::move(owners));
-      if (indexedOwners_[id].empty()) indexedOwners_.erase(id);
-    }
-    if (!refs.empty() || indexedRefs_.count(id)) {
-      reindex(referencedBy_, id, indexedRefs_[id], std::move(refs));
-      if (indexedRefs_[id].empty()) indexedRefs_.erase(id);
-    }
+    auto update = [id](auto& index, auto& indexed, std::vector<int32_t>&& now) {
+      auto it = indexed.find(id);
+      if (it == indexed.end()) {
+        if (now.empty()) return;
+        it = indexed.try_emplace(id).first;
+      }
+      reindex(index, id, it->second, std::move(now));
+      if (it->second.empty()) indexed.erase(it);
+    };
+    update(machinedBy_, indexedOwners_, std::move(owners));
+    update(referencedBy_, indexedRefs_, std::move(refs));
   }
   stale_.clear();
 }

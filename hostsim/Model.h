@@ -207,6 +207,30 @@ struct Machining {
   bool operator==(const Machining&) const = default;
 };
 
+// What the geometry of a member was last worked out from and came to (see memberGeometry): kept beside the object,
+// it is looked at only after its inputs were compared with the object's present ones.
+struct GeometryMemo;
+struct GeometryMemoDelete {
+  void operator()(GeometryMemo* m) const;
+};
+// The memo slot of an object: a copy of the object (an undo image, a copy handed out) starts without one, and one put
+// back by an undo takes the slot of the image (none), so a memo only ever lives with the object it was made for.
+class GeometryMemoSlot {
+ public:
+  GeometryMemoSlot() = default;
+  GeometryMemoSlot(const GeometryMemoSlot&) {}
+  GeometryMemoSlot(GeometryMemoSlot&&) noexcept {}
+  GeometryMemoSlot& operator=(const GeometryMemoSlot&) {
+    p.reset();
+    return *this;
+  }
+  GeometryMemoSlot& operator=(GeometryMemoSlot&&) noexcept {
+    p.reset();
+    return *this;
+  }
+  std::unique_ptr<GeometryMemo, GeometryMemoDelete> p;
+};
+
 // One model object.
 struct Object {
   int32_t id = 0;
@@ -226,6 +250,7 @@ struct Object {
   // fitPositions); an image of the object carries the index of its own list.
   mutable uint64_t fitIndexVersion = 0;
   mutable std::vector<uint32_t> fitIndex;
+  mutable GeometryMemoSlot geometryMemo;
   // Its record, at most one of them.
   Boxed<MemberRecord> member;
   Boxed<PlateRecord> plate;

@@ -1,6 +1,7 @@
 #include "hostsim/SectionTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -194,6 +195,7 @@ SectionTable SectionTable::loadDirectory(const std::string& dir) {
   std::sort(files.begin(), files.end());
   SectionTable table;
   for (const auto& f : files) loadFile(f, table.sections_);
+  table.reindex();
   return table;
 }
 
@@ -202,18 +204,59 @@ const SectionTable& SectionTable::standard() {
   return table;
 }
 
+uint64_t SectionTable::fresh() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+SectionTable::SectionTable(const SectionTable& o) : sections_(o.sections_), byName_(o.byName_) {}
+
+SectionTable::SectionTable(SectionTable&& o) noexcept
+    : sections_(std::move(o.sections_)), byName_(std::move(o.byName_)) {
+  o.sections_.clear();
+  o.byName_.clear();
+  o.generation_ = fresh();
+}
+
+SectionTable& SectionTable::operator=(const SectionTable& o) {
+  if (this != &o) {
+    sections_ = o.sections_;
+    byName_ = o.byName_;
+    generation_ = fresh();
+  }
+  return *this;
+}
+
+SectionTable& SectionTable::operator=(SectionTable&& o) noexcept {
+  if (this != &o) {
+    sections_ = std::move(o.sections_);
+    byName_ = std::move(o.byName_);
+    o.sections_.clear();
+    o.byName_.clear();
+    o.generation_ = fresh();
+    generation_ = fresh();
+  }
+  return *this;
+}
+
+void SectionTable::reindex() {
+  byName_.clear();
+  for (std::size_t i = 0; i < sections_.size(); ++i) byName_.try_emplace(sections_[i].name, i);
+  generation_ = fresh();
+}
+
 const SectionRecord* SectionTable::find(std::string_view name) const {
-  for (const auto& s : sections_)
-    if (s.name == name) return &s;
-  return nullptr;
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : &sections_[it->second];
 }
 
 void SectionTable::add(SectionRecord rec) {
-  for (auto& s : sections_)
-    if (s.name == rec.name) {
-      s = std::move(rec);
-      return;
-    }
+  generation_ = fresh();
+  if (const auto it = byName_.find(std::string_view(rec.name)); it != byName_.end()) {
+    sections_[it->second] = std::move(rec);
+    return;
+  }
+  byName_.try_emplace(rec.name, sections_.size());
   sections_.push_back(std::move(rec));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace hostsim {
@@ -40,18 +41,42 @@ SectionRecord makeSection(std::string name, int typeCode, double h, double b, do
 
 class SectionTable {
  public:
+  SectionTable() = default;
+  // A copy is a table of its own: it gets a generation of its own, like any table that changes.
+  SectionTable(const SectionTable& o);
+  SectionTable(SectionTable&& o) noexcept;
+  SectionTable& operator=(const SectionTable& o);
+  SectionTable& operator=(SectionTable&& o) noexcept;
+
   // Reads every *.csv of the folder in file-name order. A malformed file throws std::runtime_error naming the file
   // and line.
   static SectionTable loadDirectory(const std::string& dir);
   // The repository's catalogue (data/sections), read once.
   static const SectionTable& standard();
 
+  // The first section of that name, or null.
   const SectionRecord* find(std::string_view name) const;
   const std::vector<SectionRecord>& sections() const { return sections_; }
+  // Adds the section, or puts it in place of the one with the same name.
   void add(SectionRecord rec);
 
+  // Names what the table holds: every table made, copied, moved, read or changed gets a number never given before
+  // (in this process). What was worked out from the table and kept with the number is still right while the table
+  // in use has the same number.
+  uint64_t generation() const { return generation_; }
+
  private:
+  // Where each name's first section lies: every geometry query of a member looks its section up by name.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  void reindex();
+  static uint64_t fresh();
+
   std::vector<SectionRecord> sections_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> byName_;
+  uint64_t generation_ = fresh();
 };
 
 }  // namespace hostsim

@@ -1,0 +1,201 @@
+// A member's geometry is worked out once and kept with the member until something it depends on changes: after every
+// kind of change (the record edited in any way, the units, the section catalogue, fits, undo, a rollback) the geometry
+// read is the one worked out afresh from the model as it stands.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hostsim/Host.h"
+#include "hostsim/MemberFits.h"
+#include "hostsim/MemberGeometry.h"
+#include "hostsim/SectionTable.h"
+#include "hostsim/ZeLMProfileGeometryImpl.h"
+#include "tests/support/ModelFixtures.h"
+
+namespace {
+
+using host::Point3;
+using testsupport::addMember;
+
+// The geometry worked out from nothing kept: the record, the section found in the table, the model's units, the fits.
+hostsim::MemberGeometry freshGeometry(const hostsim::Host& host, int32_t id) {
+  const hostsim::Object& o = host.model().get(id);
+  const hostsim::SectionRecord* s = host.sectionTable().find(o.member->section);
+  if (!s) throw std::runtime_error("no section " + o.member->section);
+  hostsim::MemberGeometry g = hostsim::memberGeometry(*o.member, *s, hostsim::scaleFactorFor(host.model(), *s));
+  const auto span = hostsim::fittedSpan(o, g.startX, g.length);
+  g.fitStart = span[0];
+  g.fitEnd = span[1];
+  return g;
+}
+
+void expectSame(const hostsim::MemberGeometry& got, const hostsim::MemberGeometry& want, const std::string& what) {
+  SCOPED_TRACE(what);
+  EXPECT_EQ(got.frame.origin, want.frame.origin);
+  EXPECT_EQ(got.frame.x, want.frame.x);
+  EXPECT_EQ(got.frame.y, want.frame.y);
+  EXPECT_EQ(got.frame.z, want.frame.z);
+  EXPECT_EQ(got.length, want.length);
+  EXPECT_EQ(got.startX, want.startX);
+  EXPECT_EQ(got.fitStart, want.fitStart);
+  EXPECT_EQ(got.fitEnd, want.fitEnd);
+  EXPECT_EQ(got.section.name, want.section.name);
+  EXPECT_EQ(got.section.h, want.section.h);
+  EXPECT_EQ(got.section.b, want.section.b);
+  EXPECT_EQ(got.section.vY, want.section.vY);
+  EXPECT_EQ(got.scale, want.scale);
+  EXPECT_EQ(got.offsetY, want.offsetY);
+  EXPECT_EQ(got.offsetZ, want.offsetZ);
+  EXPECT_EQ(got.bent, want.bent);
+}
+
+class MemberGeometryReuseTest : public ::testing::Test {
+ protected:
+  hostsim::Host host;
+  int32_t beam_ = addMember(host, "IPE 300", {0, 0, 0}, {5000, 0, 0});
+
+  hostsim::MemberGeometry read() { return hostsim::memberGeometry(host.model(), host.sectionTable(), beam_); }
+  void expectFresh(const std::string& what) { expectSame(read(), freshGeometry(host, beam_), what); }
+};
+
+// One change of the member, made in an undo group after its geometry was read.
+struct Change {
+  std::string what;
+  std::function<void(hostsim::Host&, int32_t)> apply;
+};
+
+TEST_F(MemberGeometryReuseTest, EveryChangeAndItsUndoReadAsWorkedOutAfresh) {
+  const std::vector<Change> changes = {
+      {"moved", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->end = {4000, 1000, 0}; }},
+      {"start moved", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->start = {0, 0, 250}; }},
+      {"section", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->section = "HEB 300"; }},
+      {"rotation", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->rotation = 0.5; }},
+      {"local z", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->localZ = Point3{0, 1, 1}; }},
+      {"offsets",
+       [](hostsim::Host& h, int32_t id) {
+         auto& m = *h.model().edit(id).member;
+         m.offsetY = 12;
+         m.offsetZ = -30;
+       }},
+      {"bulge", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->bulge = 0.2; }},
+      {"record replaced",
+       [](hostsim::Host& h, int32_t id) {
+         hostsim::MemberRecord r;
+         r.section = "HEA 200";
+         r.start = {100, 100, 100};
+         r.end = {100, 100, 3100};
+         h.model().edit(id).member = r;
+       }},
+      {"fitted",
+       [](hostsim::Host& h, int32_t id) {
+         hostsim::EndFitRequest fit;
+         fit.point = {4500, 0, 0};
+         fit.normal = {1, 0, 0};
+         fit.endSelector = 1;
+         fit.kindKey = "ZELM_FITLINE_OBJ";
+         hostsim::fitMemberEnd(h.model(), h.sectionTable(), id, 7, fit);
+       }},
+  };
+  for (const Change& c : changes) {
+    const hostsim::MemberGeometry before = read();
+    host.model().beginUndoGroup();
+    c.apply(host, beam_);
+    host.model().endUndoGroup();
+    expectFresh(c.what);
+    ASSERT_TRUE(host.model().undoLastGroup()) << c.what;
+    expectFresh(c.what + ", undone");
+    expectSame(read(), before, c.what + ", undone as before");
+    // The same change made again after the undo is seen again.
+    host.model().beginUndoGroup();
+    c.apply(host, beam_);
+    host.model().endUndoGroup();
+    expectFresh(c.what + ", made again");
+    ASSERT_TRUE(host.model().undoLastGroup());
+  }
+}
+
+// A write through the reference that edit handed out, made after the geometry was read in between, is seen: what is
+// kept is checked against the record's values, not against when the record was last handed out.
+TEST_F(MemberGeometryReuseTest, WriteThroughAnEditReferenceAfterAReadIsSeen) {
+  hostsim::Object& o = host.model().edit(beam_);
+  read();
+  o.member->end = {0, 3000, 0};
+  expectFresh("end written after the read");
+  EXPECT_NEAR(read().length, 3000, 1e-9);
+  o.member->section = "IPE 400";
+  EXPECT_EQ(read().section.name, "IPE 400");
+}
+
+TEST_F(MemberGeometryReuseTest, ModelUnitsAndCatalogueChangesAreSeen) {
+  read();
+  host.setMeasurement(0);  // inches: a millimetre section scales by 1/25.4
+  expectFresh("inch model");
+  EXPECT_NEAR(read().scale, 1 / 25.4, 1e-12);
+  host.setMeasurement(1);
+  EXPECT_EQ(read().scale, 1.0);
+
+  // Another table in use, with the same name for other sizes; then that table changed in place.
+  hostsim::SectionTable own;
+  own.add(hostsim::makeSection("IPE 300", 10, 310, 160, 8, 12, 15, false));
+  host.sections = &own;
+  expectFresh("own table");
+  EXPECT_EQ(read().section.h, 310);
+  own.add(hostsim::makeSection("IPE 300", 10, 320, 160, 8, 12, 15, false));
+  expectFresh("own table changed");
+  EXPECT_EQ(read().section.h, 320);
+  // A table in its place at the same address, made anew.
+  own = hostsim::SectionTable();
+  own.add(hostsim::makeSection("IPE 300", 10, 330, 160, 8, 12, 15, false));
+  EXPECT_EQ(read().section.h, 330);
+  host.sections = nullptr;
+  expectFresh("standard table again");
+  EXPECT_EQ(read().section.h, 300);
+}
+
+TEST_F(MemberGeometryReuseTest, RollbackToASavepointIsSeen) {
+  hostsim::Model& m = host.model();
+  m.beginUndoGroup();
+  const hostsim::MemberGeometry before = read();
+  const auto sp = m.savepoint();
+  m.edit(beam_).member->end = {2000, 0, 0};
+  EXPECT_NEAR(read().length, 2000, 1e-9);
+  ASSERT_TRUE(m.rollbackTo(sp));
+  expectSame(read(), before, "rolled back");
+  m.endUndoGroup();
+}
+
+TEST_F(MemberGeometryReuseTest, AFailedReadKeepsNothingAndTheReaderFollowsChanges) {
+  // A section the catalogue lacks fails each time, also after a good read; the good record reads again after.
+  read();
+  host.model().edit(beam_).member->section = "NO SUCH";
+  EXPECT_ANY_THROW(read());
+  EXPECT_ANY_THROW(read());
+  host.model().edit(beam_).member->section = "IPE 300";
+  expectFresh("section back");
+  // A zero-length axis fails, also when the geometry was read before.
+  host.model().edit(beam_).member->end = {0, 0, 0};
+  EXPECT_ANY_THROW(read());
+  host.model().edit(beam_).member->end = {5000, 0, 0};
+
+  // A profile reader loaded once answers from the member as it stands at each call.
+  hostsim::ZeLMProfileGeometryImpl prof(host);
+  prof.Load(beam_, 0);
+  EXPECT_NEAR(prof.Length(), 5000, 1e-9);
+  host.model().edit(beam_).member->end = {3000, 0, 0};
+  EXPECT_NEAR(prof.Length(), 3000, 1e-9);
+  const Point3 end = prof.EndPoint();
+  EXPECT_EQ(end, (Point3{3000, 0, 0}));
+}
+
+TEST(MemberGeometryReuse, ACopiedObjectCarriesNoneOfTheOriginalsKeptGeometry) {
+  hostsim::Host host;
+  const int32_t a = addMember(host, "IPE 300", {0, 0, 0}, {5000, 0, 0});
+  hostsim::memberGeometry(host.model(), host.sectionTable(), a);
+  EXPECT_TRUE(host.model().get(a).geometryMemo.p);
+  const hostsim::Object copy = host.model().get(a);
+  EXPECT_FALSE(copy.geometryMemo.p);
+}
+
+}  // namespace
