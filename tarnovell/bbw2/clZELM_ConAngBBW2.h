@@ -112,6 +112,24 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   // bolt, a side with cleats and no cleat section), nothing when it can.
   std::optional<std::string> RefusedStoredValue() const;
 
+  // What decides where the bolts of the eight lines lie, as the texts of the fields (the dialog's text boxes, or the
+  // stored parameters): which cleats are made, the site option, the cleat sections and legs, and each line's first
+  // edge, spacing list and last edge.
+  struct BoltLineFields {
+    std::string firstEdge, spacing, lastEdge;
+  };
+  struct BoltLayout {
+    bool firstLeft = false, firstRight = false, secondLeft = false, secondRight = false;
+    bool bolted = false, weldMain = false, weldSecondary = false;  // the site option (all welded bolts nothing)
+    bool legsExchanged = false;
+    std::string firstSection, firstL1, firstL2, secondSection, secondL1, secondL2;
+    BoltLineFields firstCol, firstRow, secondCol, secondRow, mainColL, mainRowL, mainColR, mainRowR;
+  };
+  // The refusal line of a line of bolts that would lie off the cleat leg it passes through, nothing when every line
+  // the generator would make lies on its cleat (a bolt exactly on the edge does).
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
+  BoltLayout StoredBoltLayout() const;
+
   // ---- entry commands ----
   void onApply();
   void onOk();

@@ -1,12 +1,20 @@
 // What can be built: the range of each stored value the generator reads, with the dialog's text box showing it,
 // checked at Apply, OK and Define new (the dialog's fields) and before a dialog-less command clears anything (the
 // stored set).
+#include <algorithm>
+
 #include "common/StoredValueChecks.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/AccessorTypeRanges.h"
+#include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
+
+using com::checked;
 
 namespace {
 
@@ -114,11 +122,139 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedStoredValue() const {
     sections.push_back({"Cleat section", ctcboFirstProfileType});
   if (made(ctchkSecondSlaveLeft) || made(ctchkSecondSlaveRight))
     sections.push_back({"Cleat section", ctcboSecondProfileType});
-  return RefusedStoredSet(*this, bbw2ValueRanges(),
-                          {{cttxtHoleDiamFirst, ctcboFirstBoltDiam},
-                           {cttxtHoleDiamSecond, ctcboSecondBoltDiam},
-                           {cttxtHoleDiamMain, ctcboMainBoltDiam}},
-                          sections);
+  if (auto refusal = RefusedStoredSet(*this, bbw2ValueRanges(),
+                                      {{cttxtHoleDiamFirst, ctcboFirstBoltDiam},
+                                       {cttxtHoleDiamSecond, ctcboSecondBoltDiam},
+                                       {cttxtHoleDiamMain, ctcboMainBoltDiam}},
+                                      sections))
+    return refusal;
+  return RefusedBoltLayout(StoredBoltLayout());
+}
+
+clZELM_ConAngBBW2::BoltLayout clZELM_ConAngBBW2::StoredBoltLayout() const {
+  const auto text = [](const ParamPtr& p) { return p ? p->Value().toString() : std::string(); };
+  const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
+  const auto fields = [&](const ParamPtr& first, const ParamPtr& spacing, const ParamPtr& last) {
+    return BoltLineFields{text(first), text(spacing), text(last)};
+  };
+  BoltLayout l;
+  l.firstLeft = on(ctchkFirstSlaveLeft);
+  l.firstRight = on(ctchkFirstSlaveRight);
+  l.secondLeft = on(ctchkSecondSlaveLeft);
+  l.secondRight = on(ctchkSecondSlaveRight);
+  l.bolted = on(CToptBolted);
+  l.weldMain = on(ctoptWeldMain);
+  l.weldSecondary = on(ctoptWeldSlave);
+  l.legsExchanged = on(CTchkLeng);
+  l.firstSection = text(ctcboFirstProfileType);
+  l.firstL1 = text(cttxtFirstL1);
+  l.firstL2 = text(cttxtFirstL2);
+  l.secondSection = text(ctcboSecondProfileType);
+  l.secondL1 = text(cttxtSecondL1);
+  l.secondL2 = text(cttxtSecondL2);
+  l.firstCol = fields(cttxtFirstColLeft, cttxtFirstColMidle, cttxtFirstColRight);
+  l.firstRow = fields(cttxtFirstRowUp, cttxtFirstRowMiddle, cttxtFirstRowDown);
+  l.secondCol = fields(cttxtSecondColLeft, cttxtSecondColMiddle, cttxtSecondColRight);
+  l.secondRow = fields(cttxtSecondRowUp, cttxtSecondRowMiddle, cttxtSecondRowLow);
+  l.mainColL = fields(cttxtMainColLeftLC, cttxtMainColMidleLC, cttxtMainColRightLC);
+  l.mainRowL = fields(cttxtMainRowUpLC, cttxtMainRowMiddleLC, cttxtMainRowLowLC);
+  l.mainColR = fields(cttxtMainColLeftRC, cttxtMainColMidleRC, cttxtMainColRightRC);
+  l.mainRowR = fields(cttxtMainRowUpRC, cttxtMainRowMiddleRC, cttxtMainRowLowRC);
+  return l;
+}
+
+std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout& layout) const {
+  // A bolt off its cleat passes through no plate of its group but a beam: built, it would stand beside the
+  // connection holding nothing.
+  const bool secondaryBolted = layout.bolted || layout.weldMain;
+  const bool mainBolted = layout.bolted || layout.weldSecondary;
+  if (!secondaryBolted && !mainBolted) return std::nullopt;
+
+  // Each side's cleat as the generator makes it: a rolled angle L1 long with the section's legs, or a plate folded
+  // into an angle, as wide as its section, whose leg on the main beam is L2 and whose leg on the secondary beam L1.
+  // A section the catalogue does not know makes no cleat.
+  struct Cleat {
+    bool made = false, plate = false;
+    double width = 0, height = 0, l1 = 0, l2 = 0;
+  };
+  const auto cleatOf = [](const std::string& section, const std::string& l1, const std::string& l2) {
+    Cleat c;
+    const std::optional<CatalogueSection> s = catalogueSection(*checked(gMacroEnv), section);
+    if (!s) return c;
+    c.plate = s->foldedPlate();
+    c.made = c.plate || s->rolledAngle();
+    c.width = s->width;
+    c.height = s->height;
+    c.l1 = vb::Val(l1);
+    c.l2 = vb::Val(l2);
+    return c;
+  };
+  const Cleat first = cleatOf(layout.firstSection, layout.firstL1, layout.firstL2);
+  const Cleat second = cleatOf(layout.secondSection, layout.secondL1, layout.secondL2);
+  const bool FL = layout.firstLeft && first.made, FR = layout.firstRight && first.made;
+  const bool SL = layout.secondLeft && second.made, SR = layout.secondRight && second.made;
+
+  const auto refusedLine = [&](const char* page, const char* line, const char* plate, const std::string& edge,
+                               const std::string& spacing, double extent) {
+    std::vector<double> d;
+    int16_t last = -1;
+    checked(cttxtFirstRowMiddle)->ParseSpacingList(com::Variant(spacing), d, last);
+    d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
+    return common::RefusedBoltLine(std::string(page) + ", " + line, plate, vb::Val(edge), d, extent);
+  };
+  // Across a rolled angle's leg: the leg the group's bolts pass through, the other one when the legs are exchanged.
+  const auto legWidth = [&](const Cleat& c, bool mainLeg) {
+    return (mainLeg != layout.legsExchanged) ? c.width : c.height;
+  };
+
+  // A secondary beam's group goes through its cleats' secondary legs; with one cleat only on the far side, the group
+  // is mirrored and its rows start from the last edge.
+  const auto secondaryGroup = [&](const char* page, bool a, bool b, const Cleat& c, const BoltLineFields& rows,
+                                  const std::string& columnEdge,
+                                  const BoltLineFields& columns) -> std::optional<std::string> {
+    if (!a && !b) return std::nullopt;
+    const bool mirrored = !a;
+    if (auto r = refusedLine(page, "rows", "cleat", mirrored ? rows.lastEdge : rows.firstEdge, rows.spacing,
+                             c.plate ? c.width : c.l1))
+      return r;
+    return refusedLine(page, "columns", "leg", columnEdge, columns.spacing, c.plate ? c.l1 : legWidth(c, false));
+  };
+  constexpr const char* kFirstPage = "Holes/Bolts first slave beam";
+  constexpr const char* kSecondPage = "Holes/Bolts second slave beam";
+  constexpr const char* kMainPage = "Holes/Bolts main beam";
+  if (secondaryBolted) {
+    if (auto r = secondaryGroup(kFirstPage, FL, FR, first, layout.firstRow, layout.firstCol.lastEdge,
+                                layout.firstCol))
+      return r;
+    if (auto r = secondaryGroup(kSecondPage, SL, SR, second, layout.secondRow, layout.secondCol.firstEdge,
+                                layout.secondCol))
+      return r;
+  }
+  if (mainBolted) {
+    // A main-beam group goes through the first beam's cleat on its side, else the second beam's; its rows are laid
+    // over the first beam's cleat length whenever that beam has a cleat.
+    const double rowLength = (FL || FR) ? first.l1 : second.l1;
+    const auto mainGroup = [&](const char* rowsLine, const char* columnsLine, bool a, bool b,
+                               const std::string& rowEdge, const BoltLineFields& rows, const std::string& columnEdge,
+                               const BoltLineFields& columns) -> std::optional<std::string> {
+      if (!a && !b) return std::nullopt;
+      const Cleat& c = a ? first : second;
+      if (auto r = refusedLine(kMainPage, rowsLine, "cleat", rowEdge, rows.spacing, c.plate ? c.width : rowLength))
+        return r;
+      return refusedLine(kMainPage, columnsLine, "leg", columnEdge, columns.spacing,
+                         c.plate ? c.l2 : legWidth(c, true));
+    };
+    // The left group starts its rows from the upper edge unless it is mirrored (the second beam's cleat alone); the
+    // right group from the upper edge only through the first beam's cleat alone.
+    if (auto r = mainGroup("left rows", "left columns", FL, SL, FL ? layout.mainRowL.firstEdge : layout.mainRowL.lastEdge,
+                           layout.mainRowL, layout.mainColL.firstEdge, layout.mainColL))
+      return r;
+    if (auto r = mainGroup("right rows", "right columns", FR, SR,
+                           (FR && !SR) ? layout.mainRowR.firstEdge : layout.mainRowR.lastEdge, layout.mainRowR,
+                           layout.mainColR.lastEdge, layout.mainColR))
+      return r;
+  }
+  return std::nullopt;
 }
 
 void clZELM_ConAngBBW2::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

@@ -42,21 +42,60 @@ void hiddenWhile(frmConAngBBW2& dialog, const std::function<void()>& work, const
 
 double bbw2BoltDiameter(const std::shared_ptr<host::ZeLMParamValue>& bolt) { return bolt ? bolt->NumericValue() : 0; }
 
+// The bolt layout as the dialog's fields show it.
+clZELM_ConAngBBW2::BoltLayout bbw2ShownBoltLayout(const frmConAngBBW2& d) {
+  const auto fields = [](forms::TextBox* first, forms::TextBox* spacing, forms::TextBox* last) {
+    return clZELM_ConAngBBW2::BoltLineFields{first->Text(), spacing->Text(), last->Text()};
+  };
+  clZELM_ConAngBBW2::BoltLayout l;
+  l.firstLeft = d.chkFirstSlaveLeft->isChecked();
+  l.firstRight = d.chkFirstSlaveRight->isChecked();
+  l.secondLeft = d.chkSecondSlaveLeft->isChecked();
+  l.secondRight = d.chkSecondSlaveRight->isChecked();
+  l.bolted = d.optBolted->isSelected();
+  l.weldMain = d.optWeldMain->isSelected();
+  l.weldSecondary = d.optWeldSlave->isSelected();
+  l.legsExchanged = d.chkLeng->isChecked();
+  l.firstSection = d.cboFirstProfileType->Text();
+  l.firstL1 = d.txtFirstL1->Text();
+  l.firstL2 = d.txtFirstL2->Text();
+  l.secondSection = d.cboSecondProfileType->Text();
+  l.secondL1 = d.txtSecondL1->Text();
+  l.secondL2 = d.txtSecondL2->Text();
+  l.firstCol = fields(d.txtFirstColLeft, d.txtFirstColMidle, d.txtFirstColRight);
+  l.firstRow = fields(d.txtFirstRowUp, d.txtFirstRowMiddle, d.txtFirstRowDown);
+  l.secondCol = fields(d.txtSecondColLeft, d.txtSecondColMiddle, d.txtSecondColRight);
+  l.secondRow = fields(d.txtSecondRowUp, d.txtSecondRowMiddle, d.txtSecondRowLow);
+  l.mainColL = fields(d.txtMainColLeftLC, d.txtMainColMidleLC, d.txtMainColRightLC);
+  l.mainRowL = fields(d.txtMainRowUpLC, d.txtMainRowMiddleLC, d.txtMainRowLowLC);
+  l.mainColR = fields(d.txtMainColLeftRC, d.txtMainColMidleRC, d.txtMainColRightRC);
+  l.mainRowR = fields(d.txtMainRowUpRC, d.txtMainRowMiddleRC, d.txtMainRowLowRC);
+  return l;
+}
+
 // Every field the generator reads can be held and built, and no hole is smaller than its bolt; otherwise the refusal
 // is on the command line.
-bool bbw2FieldsAllowedOrThrow(frmConAngBBW2& dialog) {
+bool bbw2FieldsAllowedOrThrow(frmConAngBBW2& dialog, bool generating) {
   if (!common::FieldsAllowed(dialog, frmConAngBBW2::fieldRanges())) return false;
   const auto& conn = dialog.Conn;
   if (!conn) return true;
-  return common::HolesAllowed(dialog, {{"txtHoleDiamFirst", bbw2BoltDiameter(conn->ctcboFirstBoltDiam)},
-                                       {"txtHoleDiamSecond", bbw2BoltDiameter(conn->ctcboSecondBoltDiam)},
-                                       {"txtHoleDiamMain", bbw2BoltDiameter(conn->ctcboMainBoltDiam)}});
+  if (!common::HolesAllowed(dialog, {{"txtHoleDiamFirst", bbw2BoltDiameter(conn->ctcboFirstBoltDiam)},
+                                     {"txtHoleDiamSecond", bbw2BoltDiameter(conn->ctcboSecondBoltDiam)},
+                                     {"txtHoleDiamMain", bbw2BoltDiameter(conn->ctcboMainBoltDiam)}}))
+    return false;
+  if (!generating) return true;
+  // Bolts that would lie off their cleat.
+  if (auto refusal = conn->RefusedBoltLayout(bbw2ShownBoltLayout(dialog))) {
+    common::PrintIncorrectData(*refusal);
+    return false;
+  }
+  return true;
 }
 
 // A bolt diameter the host cannot give is reported, and nothing is built.
-bool bbw2FieldsAllowed(frmConAngBBW2& dialog) {
+bool bbw2FieldsAllowed(frmConAngBBW2& dialog, bool generating) {
   try {
-    return bbw2FieldsAllowedOrThrow(dialog);
+    return bbw2FieldsAllowedOrThrow(dialog, generating);
   } catch (...) {
     com::Err().set(com::ComError::fromException(std::current_exception()));
     com::ResumeNext rn;
@@ -77,14 +116,14 @@ bool frmConAngBBW2::takeCreateRestart() { return std::exchange(bbw2CreateRestart
 void frmConAngBBW2::btnApply_Click() {
   auto self = enterCall();
   // Nothing is built from a field the code cannot hold; the dialog stays for the user to mend it.
-  if (!bbw2FieldsAllowed(*this)) return;
+  if (!bbw2FieldsAllowed(*this, true)) return;
   dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
 }
 
 void frmConAngBBW2::btnOK_Click() {
   auto self = enterCall();
   // OK with a field the code cannot hold builds nothing and closes the dialog.
-  if (!bbw2FieldsAllowed(*this)) {
+  if (!bbw2FieldsAllowed(*this, true)) {
     if (isLoaded()) forms::Unload(*this);
     return;
   }
@@ -96,7 +135,7 @@ void frmConAngBBW2::btnClose_Click() { forms::Unload(*this); }
 void frmConAngBBW2::btnDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-  if (!bbw2FieldsAllowed(*this)) return;
+  if (!bbw2FieldsAllowed(*this, false)) return;
   bDefineNew = -1;
   gEditExisting = 0;
   gPicking = -1;

@@ -96,6 +96,15 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   // The refusal line of a stored set the generator cannot use (a value beyond its range, a hole smaller than its
   // bolt, no angle section), nothing when it can.
   std::optional<std::string> RefusedStoredValue() const;
+  // What decides where the bolts lie, as the texts of the fields (the dialog's text boxes, or the stored parameters):
+  // the angle's section and length, the rows' first edge and spacing list, and the column's edge across the leg.
+  struct BoltLayout {
+    std::string angleSection, angleLength, rowEdge, rows, columnEdge;
+  };
+  // The refusal line of bolts that would lie off the angles they pass through, nothing when every bolt lies on them
+  // (a bolt exactly on the edge does).
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
+  BoltLayout StoredBoltLayout() const;
   void FillFamilies();
   int32_t FamilyId(const std::string& name) const;
 

@@ -1,12 +1,20 @@
 // What can be built: the range of each stored value the generator reads, with the dialog's text box showing it,
 // checked at Apply, OK and Define new (the dialog's fields) and before a dialog-less command clears anything (the
 // stored set).
+#include <algorithm>
+
 #include "common/StoredValueChecks.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/commands/AccessorTypeRanges.h"
+#include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
+
+using com::checked;
 
 namespace {
 
@@ -55,8 +63,34 @@ const std::vector<BCPinValueRange>& pinValueRanges() {
 
 std::optional<std::string> clZELM_TarnovellBCPin::RefusedStoredValue() const {
   // The two angles are cut from the angle section: without its name nothing can be built.
-  return RefusedStoredSet(*this, pinValueRanges(), {{cttxtHoleDiam, ctcboBoltDiamBC}},
-                          {{"Angle section", ctcboAngleSec}});
+  if (auto refusal =
+          RefusedStoredSet(*this, pinValueRanges(), {{cttxtHoleDiam, ctcboBoltDiamBC}}, {{"Angle section", ctcboAngleSec}}))
+    return refusal;
+  return RefusedBoltLayout(StoredBoltLayout());
+}
+
+clZELM_TarnovellBCPin::BoltLayout clZELM_TarnovellBCPin::StoredBoltLayout() const {
+  const auto text = [](const ParamPtr& p) { return p ? p->Value().toString() : std::string(); };
+  return BoltLayout{text(ctcboAngleSec), text(cttxtAngleLenght), text(cttxtRowUp), text(cttxtRowMidle),
+                    text(cttxtColRight)};
+}
+
+std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLayout& layout) const {
+  // The bolts join the end plate (and the spacer) to the two angles on the column: a bolt off the angles holds the
+  // beam to nothing. Both angles lie over the same stretch below the beam's top, so one line of rows and one bolt
+  // across the leg stand for both groups.
+  const std::optional<CatalogueSection> angle = catalogueSection(*checked(gMacroEnv), layout.angleSection);
+  if (!angle) return std::nullopt;  // no angle of this section is made
+  std::vector<double> d;
+  int16_t last = -1;
+  checked(cttxtRowMidle)->ParseSpacingList(com::Variant(layout.rows), d, last);
+  d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
+  constexpr const char* kPage = "Holes/Bolts";
+  if (auto r = common::RefusedBoltLine(std::string(kPage) + ", rows", "angle", vb::Val(layout.rowEdge), d,
+                                       vb::Val(layout.angleLength)))
+    return r;
+  return common::RefusedBoltLine(std::string(kPage) + ", columns", "leg", vb::Val(layout.columnEdge), {},
+                                 angle->width);
 }
 
 void clZELM_TarnovellBCPin::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

@@ -34,17 +34,27 @@ thread_local bool pinCreateRestart = false;
 
 // Every field the generator reads can be held and built, and the hole is not smaller than its bolt; otherwise the
 // refusal is on the command line.
-bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog) {
+bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
   if (!common::FieldsAllowed(dialog, frmTarnovellBCPin::fieldRanges())) return false;
   const auto& bolt = dialog.Conn ? dialog.Conn->ctcboBoltDiamBC : nullptr;
   if (!bolt) return true;
-  return common::HolesAllowed(dialog, {{"txtHoleDiam", bolt->NumericValue()}});
+  if (!common::HolesAllowed(dialog, {{"txtHoleDiam", bolt->NumericValue()}})) return false;
+  if (!generating) return true;
+  // Bolts that would lie off the angles.
+  const clZELM_TarnovellBCPin::BoltLayout shown{dialog.cboAngleSec->Text(), dialog.txtAngleLenght->Text(),
+                                                dialog.txtRowUp->Text(), dialog.txtRowMidle->Text(),
+                                                dialog.txtColRight->Text()};
+  if (auto refusal = dialog.Conn->RefusedBoltLayout(shown)) {
+    common::PrintIncorrectData(*refusal);
+    return false;
+  }
+  return true;
 }
 
 // A bolt diameter the host cannot give is reported, and nothing is built.
-bool pinFieldsAllowed(frmTarnovellBCPin& dialog) {
+bool pinFieldsAllowed(frmTarnovellBCPin& dialog, bool generating) {
   try {
-    return pinFieldsAllowedOrThrow(dialog);
+    return pinFieldsAllowedOrThrow(dialog, generating);
   } catch (...) {
     com::Err().set(com::ComError::fromException(std::current_exception()));
     com::ResumeNext rn;
@@ -76,13 +86,13 @@ int16_t frmTarnovellBCPin::SecUpdate() {
 void frmTarnovellBCPin::btnApply_Click() {
   auto self = enterCall();
   // Nothing is built from a field the code cannot hold; the dialog stays for the user to mend it.
-  if (!pinFieldsAllowed(*this)) return;
+  if (!pinFieldsAllowed(*this, true)) return;
   dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
 }
 void frmTarnovellBCPin::btnOK_Click() {
   auto self = enterCall();
   // OK with a field the code cannot hold builds nothing and closes the dialog.
-  if (!pinFieldsAllowed(*this)) {
+  if (!pinFieldsAllowed(*this, true)) {
     if (isLoaded()) forms::Unload(*this);
     return;
   }
@@ -93,7 +103,7 @@ void frmTarnovellBCPin::btnClose_Click() { forms::Unload(*this); }
 void frmTarnovellBCPin::btnDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-  if (!pinFieldsAllowed(*this)) return;
+  if (!pinFieldsAllowed(*this, false)) return;
   bDefNew = -1;
   gEditExisting = 0;
   gPicking = -1;

@@ -3,6 +3,7 @@
 // build them: the kinds of value both types have, and the check of a whole stored set before a dialog-less command
 // clears anything. Each type declares its own table of `common::StoredValueRange` rows next to its connection class;
 // its dialog checks its fields at Apply, OK and Define new with the same rows (`common::FieldRowsOf`).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "host/ZeLMParamValue.h"
+
+namespace host {
+class ZeLMServiceFactory;
+}
 
 namespace tarnovell::accessor_ranges {
 
@@ -33,6 +38,16 @@ struct StoredSection {
   const char* caption;
   std::shared_ptr<host::ZeLMParamValue> name;
 };
+
+// A cleat or angle section as the generator reads it from the catalogue: its kind and its width and height in model
+// units. Nothing for an empty name or one the catalogue does not know (the generator makes no part of it).
+struct CatalogueSection {
+  int16_t code = 0;
+  double width = 0, height = 0;
+  bool foldedPlate() const { return code == 41 || code == 43; }
+  bool rolledAngle() const { return code >= 1 && code <= 4; }
+};
+std::optional<CatalogueSection> catalogueSection(host::ZeLMServiceFactory& env, const std::string& name);
 
 // The refusal line of a stored set the generator cannot use, nothing when it can: the first value out of its row's
 // range, then a hole smaller than its bolt, then a section left without a name.

@@ -1,0 +1,284 @@
+// The two-sided beam to beam web (BBW2) and pinned beam to column (BCPin) connections never get bolts off the plates
+// they bolt: Apply and OK refuse a line of bolts that would run past its cleat's length, its leg's width or its
+// angle's length, and so does a dialog-less command meeting such a stored set, before it clears anything ("Incorrect
+// data" and a line naming the line of bolts and the extent). A bolt exactly on the edge is on the plate; a line the
+// generator does not build, or an edge it does not read, is not asked.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hostsim/Model.h"
+#include "tests/app/BBWSampleHost.h"
+
+namespace {
+
+using tqtest::TypeSampleHost;
+
+constexpr const char* kLayoutBBW2 = "Tarnovell1.TarnovellBBW2";
+constexpr const char* kLayoutPin = "Tarnovell1.TarnovellBCPin";
+
+// ---- the stored set, met by Update ----
+
+struct LayoutStoredCase {
+  const char* name;
+  const char* type;
+  std::vector<std::pair<int32_t, com::Variant>> values;  // parameter id, stored value
+  const char* refusal;                                   // the refusal line's start; nullptr: it builds
+};
+void PrintTo(const LayoutStoredCase& c, std::ostream* os) { *os << c.name; }
+
+// The sample's stored connection built once by an Update, then its stored values changed.
+std::unique_ptr<TypeSampleHost> preparedLayoutHost(const LayoutStoredCase& c, std::vector<int32_t>& members) {
+  const bool bbw2 = std::string(c.type) == kLayoutBBW2;
+  auto t = std::make_unique<TypeSampleHost>(tqtest::sampleScene(bbw2 ? "bbw2.json" : "bcpin.json"), c.type);
+  t->stored = bbw2 ? 10 : 8;
+  members = bbw2 ? t->ids({"MB", "S1", "S2"}) : t->ids({"C1", "B7"});
+  t->dialogless(t->stored, members);
+  EXPECT_TRUE(t->run("Update")) << t->transcript();
+  EXPECT_GT(t->partsOf(t->stored), 0u);
+  for (const auto& [id, value] : c.values) t->host.model().editConnection(t->stored).parameters[id] = value;
+  t->host.model().clearUndoHistory();
+  t->host.clearTranscript();
+  return t;
+}
+
+class AccessorStoredBoltLayout : public ::testing::TestWithParam<LayoutStoredCase> {};
+
+TEST_P(AccessorStoredBoltLayout, UpdateRefusesBoltsOffThePlateBeforeClearingAnything) {
+  const LayoutStoredCase& c = GetParam();
+  std::vector<int32_t> members;
+  std::unique_ptr<TypeSampleHost> t = preparedLayoutHost(c, members);
+  ASSERT_FALSE(HasFailure());
+  const std::string before = t->dump();
+  t->dialogless(t->stored, members);
+  const bool succeeded = t->run("Update");
+  if (c.refusal) {
+    EXPECT_EQ(tqtest::occurrences(t->transcript(), "Incorrect data"), 1u) << t->transcript();
+    EXPECT_NE(t->transcript().find(c.refusal), std::string::npos) << t->transcript();
+    EXPECT_TRUE(t->dump() == before) << "the model changed";
+  } else {
+    EXPECT_TRUE(succeeded) << t->transcript();
+    EXPECT_FALSE(t->saysIncorrectData()) << t->transcript();
+    EXPECT_TRUE(t->dump() != before) << "nothing was built";
+  }
+  EXPECT_EQ(t->host.model().undoDepth(), 0);
+}
+
+constexpr const char* kFirstRows = "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing";
+constexpr const char* kSecondRows = "Holes/Bolts second slave beam, rows: Edge distance and Bolt spacing";
+constexpr const char* kFirstColumns = "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing";
+constexpr const char* kMainLeftColumns = "Holes/Bolts main beam, left columns";
+constexpr const char* kMainRightRows = "Holes/Bolts main beam, right rows";
+constexpr const char* kPinRows = "Holes/Bolts, rows: Edge distance and Bolt spacing";
+
+// BBW2's sample: four L 90x9 cleats 200 long, on each line of rows 30 from the edge then 70 and 70 (the last at 170),
+// one column 50 from the leg's edge. Ids: 2-5 the cleats made (first left, first right, second left, second right),
+// 16/20 the sections, 17/21 the lengths L1, 39 the first beam's column edge, 40/41/42 its rows' upper edge, spacing
+// and lower edge, 54 the second beam's row spacing, 63 the main beam's left column edge, 69/71 its right rows' upper
+// and lower edges, 86/87 bolted / welded to the main beam, 98 legs exchanged.
+// BCPin's sample, once updated: angles L 100x10 240 long, rows 30 from the top then 80 and 80, the bolt 25 from the
+// leg's edge.
+// Ids: 10 the angle length, 18 its section, 23 the bolt's edge across the leg, 24/25 the rows' edge and spacing.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AccessorStoredBoltLayout,
+    ::testing::Values(
+        LayoutStoredCase{"BBW2RowPastTheCleatsLength", kLayoutBBW2, {{40, com::Variant(61.0)}},
+                         "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
+                         "the cleat, within 0 .. 200"},
+        LayoutStoredCase{"BBW2CleatShorterThanTheRows", kLayoutBBW2, {{21, com::Variant(160.0)}}, kSecondRows},
+        LayoutStoredCase{"BBW2RowSpacingsPushTheLastRowOff", kLayoutBBW2, {{54, com::Variant("70 101")}},
+                         kSecondRows},
+        LayoutStoredCase{"BBW2ColumnPastTheLeg", kLayoutBBW2, {{39, com::Variant(91.0)}},
+                         "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts "
+                         "on the leg, within 0 .. 90"},
+        LayoutStoredCase{"BBW2MainColumnBeforeTheLegsEdge", kLayoutBBW2, {{63, com::Variant(-1.0)}},
+                         kMainLeftColumns},
+        // Through both cleats the right group lays its rows from the lower edge; its upper edge is not read.
+        LayoutStoredCase{"BBW2MainRightRowsFromTheLowerEdge", kLayoutBBW2, {{71, com::Variant(61.0)}},
+                         kMainRightRows},
+        LayoutStoredCase{"BBW2MainRightUpperEdgeUnread", kLayoutBBW2, {{69, com::Variant(150.0)}}, nullptr},
+        // The first beam's right cleat alone: its group is mirrored and starts from the lower edge.
+        LayoutStoredCase{"BBW2MirroredGroupFromTheLowerEdge", kLayoutBBW2,
+                         {{2, com::Variant("False")}, {42, com::Variant(61.0)}}, kFirstRows},
+        LayoutStoredCase{"BBW2MirroredGroupUpperEdgeUnread", kLayoutBBW2,
+                         {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, nullptr},
+        // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
+        LayoutStoredCase{"BBW2UnequalLegsAsRolled", kLayoutBBW2,
+                         {{16, com::Variant("L 100x50x8")}, {20, com::Variant("L 100x50x8")}, {39, com::Variant(60.0)}},
+                         nullptr},
+        LayoutStoredCase{"BBW2ExchangedLegsPutTheNarrowLegOnTheSecondaryBeam", kLayoutBBW2,
+                         {{16, com::Variant("L 100x50x8")},
+                          {20, com::Variant("L 100x50x8")},
+                          {98, com::Variant("True")},
+                          {39, com::Variant(60.0)}},
+                         "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts "
+                         "on the leg, within 0 .. 50"},
+        // A plate bent into an angle: its rows lie across the plate's width.
+        LayoutStoredCase{"BBW2BentPlateNarrowerThanTheRows", kLayoutBBW2,
+                         {{16, com::Variant("FL 10x120")}, {20, com::Variant("FL 10x120")}},
+                         "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
+                         "the cleat, within 0 .. 120"},
+        LayoutStoredCase{"BBW2LastRowAndColumnExactlyOnTheEdges", kLayoutBBW2,
+                         {{40, com::Variant(60.0)}, {39, com::Variant(90.0)}, {63, com::Variant(0.0)}}, nullptr},
+        LayoutStoredCase{"BBW2MainLegWeldedIsNotAsked", kLayoutBBW2,
+                         {{86, com::Variant("False")}, {87, com::Variant("True")}, {63, com::Variant(200.0)}},
+                         nullptr},
+        LayoutStoredCase{"BCPinRowPastTheAnglesLength", kLayoutPin, {{24, com::Variant(81.0)}},
+                         "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the angle, within "
+                         "0 .. 240"},
+        LayoutStoredCase{"BCPinAngleShorterThanTheRows", kLayoutPin, {{10, com::Variant(189.0)}}, kPinRows},
+        LayoutStoredCase{"BCPinRowAboveTheAngle", kLayoutPin, {{24, com::Variant(-1.0)}}, kPinRows},
+        LayoutStoredCase{"BCPinBoltPastTheLeg", kLayoutPin, {{23, com::Variant(101.0)}},
+                         "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
+                         "0 .. 100"},
+        LayoutStoredCase{"BCPinExactlyOnTheEdges", kLayoutPin, {{24, com::Variant(80.0)}, {23, com::Variant(100.0)}},
+                         nullptr}),
+    [](const ::testing::TestParamInfo<LayoutStoredCase>& info) { return std::string(info.param.name); });
+
+// Generate, Copy and MCopy meet the same stored set: refused before anything is cleared or made.
+TEST(AccessorStoredBoltLayoutCommands, GenerateCopyAndMCopyRefuseBoltsOffThePlate) {
+  const LayoutStoredCase cases[] = {{"BBW2", kLayoutBBW2, {{40, com::Variant(61.0)}}, kFirstRows},
+                                    {"BCPin", kLayoutPin, {{24, com::Variant(81.0)}}, kPinRows}};
+  for (const LayoutStoredCase& c : cases) {
+    const bool bbw2 = std::string(c.type) == kLayoutBBW2;
+    for (const char* command : {"Generate", "Copy", "MCopy"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + command);
+      std::vector<int32_t> members;
+      std::unique_ptr<TypeSampleHost> t = preparedLayoutHost(c, members);
+      const std::string command_ = command;
+      if (command_ == "Copy") {
+        int32_t record = 0;
+        const std::vector<int32_t> onto = bbw2 ? t->ids({"T1", "T2", "MB2"}) : t->ids({"C2", "B5"});
+        if (!bbw2) {
+          const hostsim::ConnectionRecord source = t->host.model().connection(t->stored);
+          record = t->host.model().createConnection(source.name, source.typeKey, source.origin);
+          t->host.model().editConnection(record).members = onto;
+        }
+        t->dialogless(t->stored, onto);
+        t->host.command.copyId = record;
+      } else if (command_ == "MCopy") {
+        const std::vector<int32_t> target = bbw2 ? t->ids({"MB2", "T1", "T2"}) : t->ids({"C2", "B6"});
+        t->host.command = {};
+        t->host.command.connectionId = t->stored;
+        t->host.command.copies = {{t->stored, target[0], target[1], {target.begin() + 2, target.end()}}};
+      } else {
+        t->dialogless(t->stored, members);
+      }
+      t->host.model().clearUndoHistory();
+      const std::string before = t->dump();
+      t->run(command);
+      EXPECT_NE(t->transcript().find(c.refusal), std::string::npos) << t->transcript();
+      EXPECT_TRUE(t->dump() == before) << "the model changed";
+      EXPECT_EQ(t->host.model().undoDepth(), 0);
+    }
+  }
+}
+
+// ---- the dialog, at Apply and OK ----
+
+struct LayoutFieldCase {
+  const char* name;
+  const char* type;
+  std::vector<std::pair<const char*, std::string>> fields;  // typed in this order; "click" clicks the control
+  const char* refusal;                                       // nullptr: Apply builds
+};
+void PrintTo(const LayoutFieldCase& c, std::ostream* os) { *os << c.name; }
+
+// A new connection through the dialog: BBW2 on MB3, U1, U2 with L 90x9 cleats 200 long; BCPin on C1 and B4 with
+// L 100x10 angles.
+void openLayoutDialog(TypeSampleHost& t, const char* type) {
+  if (std::string(type) == kLayoutBBW2) {
+    for (const char* m : {"MB3", "U1", "U2"}) t.host.queuePick(t.id(m));
+    t.arun("Create");
+    t.uiAction(forms::act::choose("cboFirstProfileType", "L 90x9"));
+    t.uiAction(forms::act::choose("cboSecondProfileType", "L 90x9"));
+    t.setText("txtFirstL1", "200");
+    t.setText("txtSecondL1", "200");
+  } else {
+    for (const char* m : {"C1", "B4"}) t.host.queuePick(t.id(m));
+    t.arun("Create");
+    t.uiAction(forms::act::choose("cboAngleSec", "L 100x10"));
+    t.setText("txtAngleLenght", "240");
+  }
+}
+
+class AccessorFieldBoltLayout : public ::testing::TestWithParam<LayoutFieldCase> {};
+
+TEST_P(AccessorFieldBoltLayout, ApplyRefusesBoltsOffThePlateAndTheDialogStays) {
+  const LayoutFieldCase& c = GetParam();
+  const bool bbw2 = std::string(c.type) == kLayoutBBW2;
+  TypeSampleHost t(tqtest::sampleScene(bbw2 ? "bbw2.json" : "bcpin.json"), c.type);
+  const std::string before = t.dump();
+  openLayoutDialog(t, c.type);
+  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  for (const auto& [control, text] : c.fields) {
+    if (text == "click")
+      t.click(control);
+    else
+      t.setText(control, text);
+  }
+  t.click(bbw2 ? "btnApply" : "BtnApply");  // the two dialogs name their Apply button either way
+  EXPECT_TRUE(t.dialogOpen());
+  if (c.refusal) {
+    EXPECT_EQ(tqtest::occurrences(t.transcript(), "Incorrect data"), 1u) << t.transcript();
+    EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
+    EXPECT_TRUE(t.dump() == before) << "the model changed";
+  } else {
+    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
+    EXPECT_TRUE(t.dump() != before) << "nothing was built";
+  }
+  t.closeDialog();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AccessorFieldBoltLayout,
+    ::testing::Values(
+        LayoutFieldCase{"BBW2RowPastTheCleatsLength", kLayoutBBW2,
+                        {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "61"}},
+                        "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
+                        "the cleat, within 0 .. 200"},
+        LayoutFieldCase{"BBW2RowSpacingsLongerThanTheCleat", kLayoutBBW2, {{"txtSecondRowMiddle", "100 101"}},
+                        kSecondRows},
+        LayoutFieldCase{"BBW2MainColumnPastTheLeg", kLayoutBBW2, {{"txtMainColRightRC", "91"}},
+                        "Holes/Bolts main beam, right columns: Edge distance and Bolt spacing must keep the bolts on "
+                        "the leg, within 0 .. 90"},
+        LayoutFieldCase{"BBW2RowsExactlyFromEdgeToEdge", kLayoutBBW2,
+                        {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "60"}}, nullptr},
+        LayoutFieldCase{"BBW2MainColumnOffAWeldedLeg", kLayoutBBW2,
+                        {{"optWeldMain", "click"}, {"txtMainColRightRC", "91"}}, nullptr},
+        LayoutFieldCase{"BCPinRowPastTheAnglesLength", kLayoutPin, {{"txtRowMidle", "80 80"}, {"txtRowUp", "81"}},
+                        "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the angle, within "
+                        "0 .. 240"},
+        LayoutFieldCase{"BCPinBoltPastTheLeg", kLayoutPin, {{"txtColRight", "101"}},
+                        "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
+                        "0 .. 100"},
+        // The dialog's own bounds keep the far edge above 0, so its last row and its bolt stop short of the edge.
+        LayoutFieldCase{"BCPinRowsJustWithinTheAngle", kLayoutPin,
+                        {{"txtRowMidle", "80 80"}, {"txtRowUp", "79"}, {"txtColRight", "99"}}, nullptr}),
+    [](const ::testing::TestParamInfo<LayoutFieldCase>& info) { return std::string(info.param.name); });
+
+// OK refuses the same, builds nothing and closes the dialog.
+TEST(AccessorFieldBoltLayoutOk, OkRefusesAndClosesTheDialog) {
+  const LayoutFieldCase cases[] = {
+      {"BBW2", kLayoutBBW2, {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "61"}}, kFirstRows},
+      {"BCPin", kLayoutPin, {{"txtRowMidle", "80 80"}, {"txtRowUp", "81"}}, kPinRows}};
+  for (const LayoutFieldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool bbw2 = std::string(c.type) == kLayoutBBW2;
+    TypeSampleHost t(tqtest::sampleScene(bbw2 ? "bbw2.json" : "bcpin.json"), c.type);
+    const std::string before = t.dump();
+    openLayoutDialog(t, c.type);
+    for (const auto& [control, text] : c.fields) t.setText(control, text);
+    t.click("btnOK");
+    EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
+    EXPECT_FALSE(t.dialogOpen());
+    EXPECT_EQ(t.host.model().undoDepth(), 0);
+    EXPECT_TRUE(t.dump() == before) << "the model changed";
+  }
+}
+
+}  // namespace
