@@ -14,6 +14,7 @@
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMStructureService.h"
 
 namespace quistorben::stiffener_values {
 
@@ -65,5 +66,33 @@ void RefuseUnusableStoredValues(const Conn& connection, const std::vector<common
                                 const std::vector<StoredHole<Conn>>& holes = {}) {
   common::RefuseStoredValue(RefusedStoredValue(connection, rows, holes));
 }
+
+// ---- bolts that would lie off the plates they hold: each type lists the lines of bolts its generator builds ----
+
+// One line of bolts as the generator lays it: the first bolt `first` from the plate's edge, the others at the
+// `spacing` distances after it, on a plate (`plate`: "angle", "leg", ...) `extent` long. `caption` names the fields.
+struct BoltLineExtent {
+  std::string caption;
+  const char* plate;
+  double first;
+  std::vector<double> spacing;
+  double extent;
+};
+
+// The distances a spacing list's text holds as the host reads it (`parser`: a spacing-list parameter of the
+// connection), only the positions it counts.
+std::vector<double> SpacingDistances(host::ZeLMParamValue& parser, const std::string& text);
+
+// An angle section's extents as the generators place it: its leg along y (vY + vPY) and its leg along z
+// (vZ + vPZ), read from the host's section table; both 0 for an empty name (no angle is built).
+struct AngleLegs {
+  double y = 0, z = 0;
+  int code = 0;  // the section's type code
+};
+AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& section);
+
+// The refusal line of the first line that leaves its plate (a bolt exactly on the edge is on it); nothing when all
+// lie on their plates.
+std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines);
 
 }  // namespace quistorben::stiffener_values
