@@ -160,22 +160,22 @@ void clZELM_ConStifAngBFCF::refuseUnusableStoredValues() const {
 }
 
 clZELM_ConStifAngBFCF::BoltLayout clZELM_ConStifAngBFCF::StoredBoltLayout() const {
-  const auto text = [](const BFCFParamPtr& p) { return p ? p->Value().toString() : std::string(); };
-  const auto on = [](const BFCFParamPtr& p) { return p && p->Value().toBool(); };
+  using stiffener_values::StoredText;
+  using stiffener_values::StoredOn;
   BoltLayout l;
-  l.anyAngle = on(ctchkUpperAng) || on(ctchkLowerAng);
-  l.columnBolts = on(ctoptBolted) || on(ctoptWeldBeam);
-  l.beamBolts = on(ctoptBolted) || on(ctoptWelded);
-  l.section = text(ctcboTypAng);
-  l.length = text(cttxtLenAng);
-  l.angleGap = text(cttxtAngGap);
-  l.beamGap = text(cttxtBeamGap);
-  l.columnEnd = text(cttxtBoltDistAngEnd);
-  l.columnArm = text(cttxtBoltDistAngArm);
-  l.beamArm = text(cttxtBoltDistAngArmV);
-  l.beamEnd = text(cttxtBoltDistAngEndV);
-  l.beamSpacing = text(cttxtFirtsSecondBoltDist);
-  l.beamRow = text(cttxtBoltDistBeam);
+  l.anyAngle = StoredOn(ctchkUpperAng) || StoredOn(ctchkLowerAng);
+  l.columnBolts = StoredOn(ctoptBolted) || StoredOn(ctoptWeldBeam);
+  l.beamBolts = StoredOn(ctoptBolted) || StoredOn(ctoptWelded);
+  l.section = StoredText(ctcboTypAng);
+  l.length = StoredText(cttxtLenAng);
+  l.angleGap = StoredText(cttxtAngGap);
+  l.beamGap = StoredText(cttxtBeamGap);
+  l.columnEnd = StoredText(cttxtBoltDistAngEnd);
+  l.columnArm = StoredText(cttxtBoltDistAngArm);
+  l.beamArm = StoredText(cttxtBoltDistAngArmV);
+  l.beamEnd = StoredText(cttxtBoltDistAngEndV);
+  l.beamSpacing = StoredText(cttxtFirtsSecondBoltDist);
+  l.beamRow = StoredText(cttxtBoltDistBeam);
   return l;
 }
 

@@ -192,18 +192,18 @@ void clZELM_ConStifAngFlan::refuseUnusableStoredValues() const {
 }
 
 clZELM_ConStifAngFlan::BoltLayout clZELM_ConStifAngFlan::StoredBoltLayout() const {
-  const auto text = [](const FlanParamPtr& p) { return p ? p->Value().toString() : std::string(); };
-  const auto on = [](const FlanParamPtr& p) { return p && p->Value().toBool(); };
+  using stiffener_values::StoredText;
+  using stiffener_values::StoredOn;
   BoltLayout l;
-  l.flangeBolt = on(ctBolted) || on(ctWeldedBeam);
-  l.webBolts = on(ctBolted) || on(ctWeldedMain);
-  l.section = text(ctTypAng);
-  l.length = text(ctLenAng);
-  l.webEdge = text(ctDistColEdgeSB);
-  l.webSpacing = text(ctDistColumns);
-  l.webRow = text(ctDistRowEdgeT);
-  l.flangeEdge = text(ctDistColEdgeAL);
-  l.flangeRow = text(ctRowT);
+  l.flangeBolt = StoredOn(ctBolted) || StoredOn(ctWeldedBeam);
+  l.webBolts = StoredOn(ctBolted) || StoredOn(ctWeldedMain);
+  l.section = StoredText(ctTypAng);
+  l.length = StoredText(ctLenAng);
+  l.webEdge = StoredText(ctDistColEdgeSB);
+  l.webSpacing = StoredText(ctDistColumns);
+  l.webRow = StoredText(ctDistRowEdgeT);
+  l.flangeEdge = StoredText(ctDistColEdgeAL);
+  l.flangeRow = StoredText(ctRowT);
   return l;
 }
 

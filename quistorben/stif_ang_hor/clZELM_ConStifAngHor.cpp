@@ -148,16 +148,16 @@ void clZELM_ConStifAngHor::refuseUnusableStoredValues() const {
 }
 
 clZELM_ConStifAngHor::BoltLayout clZELM_ConStifAngHor::StoredBoltLayout() const {
-  const auto text = [](const StifParamPtr& p) { return p ? p->Value().toString() : std::string(); };
-  const auto on = [](const StifParamPtr& p) { return p && p->Value().toBool(); };
+  using stiffener_values::StoredText;
+  using stiffener_values::StoredOn;
   BoltLayout l;
-  l.singleBolt = on(ctBolted) || on(ctWeldBeam);
-  l.group = on(ctBolted) || on(ctWelded);
-  l.section = text(ctTypAng);
-  l.length = text(ctLenAng);
-  l.edge = text(ctDistColEdgeL);
-  l.spacing = text(ctDistColumns);
-  l.rowEdge = text(ctDistRowEdgeT);
+  l.singleBolt = StoredOn(ctBolted) || StoredOn(ctWeldBeam);
+  l.group = StoredOn(ctBolted) || StoredOn(ctWelded);
+  l.section = StoredText(ctTypAng);
+  l.length = StoredText(ctLenAng);
+  l.edge = StoredText(ctDistColEdgeL);
+  l.spacing = StoredText(ctDistColumns);
+  l.rowEdge = StoredText(ctDistRowEdgeT);
   return l;
 }
 

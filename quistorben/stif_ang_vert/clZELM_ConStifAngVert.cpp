@@ -152,16 +152,16 @@ void clZELM_ConStifAngVert::refuseUnusableStoredValues() const {
 }
 
 clZELM_ConStifAngVert::BoltLayout clZELM_ConStifAngVert::StoredBoltLayout() const {
-  const auto text = [](const VertParamPtr& p) { return p ? p->Value().toString() : std::string(); };
-  const auto on = [](const VertParamPtr& p) { return p && p->Value().toBool(); };
+  using stiffener_values::StoredText;
+  using stiffener_values::StoredOn;
   BoltLayout l;
-  l.bolted = on(ctBolted);
-  l.reversed = on(ctReverse);
-  l.section = text(ctTypAng);
-  l.length = text(ctLenAng);
-  l.rowEdge = text(ctDistRowEdgeT);
-  l.rows = text(ctDistRows);
-  l.columnEdge = text(ctDistColEdgeL);
+  l.bolted = StoredOn(ctBolted);
+  l.reversed = StoredOn(ctReverse);
+  l.section = StoredText(ctTypAng);
+  l.length = StoredText(ctLenAng);
+  l.rowEdge = StoredText(ctDistRowEdgeT);
+  l.rows = StoredText(ctDistRows);
+  l.columnEdge = StoredText(ctDistColEdgeL);
   return l;
 }
 

@@ -150,14 +150,14 @@ void clZELM_QuistorbenBBW::refuseUnusableStoredValues() {
 }
 
 clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const {
-  const auto text = [](const StifParam& p) { return p ? p->Value().toString() : std::string(); };
+  using stiffener_values::StoredText;
   BoltLayout l;
-  l.bolted = ctBolted && ctBolted->Value().toBool();
-  l.rowEdge = text(ctDistRowEdgeT);
-  l.rows = text(ctDistRows);
-  l.columnEdge = text(ctDistColEdgeR);
-  l.width = text(ctWidStif);
-  l.gap = text(ctGap3);
+  l.bolted = stiffener_values::StoredOn(ctBolted);
+  l.rowEdge = StoredText(ctDistRowEdgeT);
+  l.rows = StoredText(ctDistRows);
+  l.columnEdge = StoredText(ctDistColEdgeR);
+  l.width = StoredText(ctWidStif);
+  l.gap = StoredText(ctGap3);
   return l;
 }
 

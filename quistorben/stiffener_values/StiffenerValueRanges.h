@@ -79,6 +79,13 @@ struct BoltLineExtent {
   double extent;
 };
 
+// A stored parameter as a layout reads it: its text ("" when the connection has not made it), and whether an option
+// is on.
+inline std::string StoredText(const std::shared_ptr<host::ZeLMParamValue>& p) {
+  return p ? p->Value().toString() : std::string();
+}
+inline bool StoredOn(const std::shared_ptr<host::ZeLMParamValue>& p) { return p && p->Value().toBool(); }
+
 // The distances a spacing list's text holds as the host reads it (`parser`: a spacing-list parameter of the
 // connection), only the positions it counts.
 std::vector<double> SpacingDistances(host::ZeLMParamValue& parser, const std::string& text);
