@@ -154,9 +154,8 @@ const std::vector<common::StoredValueRange<BFCF>>& clZELM_ConStifAngBFCF::valueR
 }
 
 void clZELM_ConStifAngBFCF::refuseUnusableStoredValues() const {
-  auto refusal = stiffener_values::RefusedStoredValue(*this, valueRanges());
-  if (!refusal) refusal = RefusedBoltLayout(StoredBoltLayout());
-  common::RefuseStoredValue(refusal);
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {},
+                                                [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
 
 clZELM_ConStifAngBFCF::BoltLayout clZELM_ConStifAngBFCF::StoredBoltLayout() const {

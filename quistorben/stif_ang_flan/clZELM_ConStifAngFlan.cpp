@@ -185,10 +185,9 @@ const std::vector<common::StoredValueRange<F>>& clZELM_ConStifAngFlan::valueRang
 }
 
 void clZELM_ConStifAngFlan::refuseUnusableStoredValues() const {
-  auto refusal = stiffener_values::RefusedStoredValue(*this, valueRanges(),
-                                                      {{&F::ctHoleDiam, &F::ctBoltDiam}, {&F::ctHoleDiam, &F::ctBoltDiamF}});
-  if (!refusal) refusal = RefusedBoltLayout(StoredBoltLayout());
-  common::RefuseStoredValue(refusal);
+  stiffener_values::RefuseUnusableStoredValues(
+      *this, valueRanges(), {{&F::ctHoleDiam, &F::ctBoltDiam}, {&F::ctHoleDiam, &F::ctBoltDiamF}},
+      [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
 
 clZELM_ConStifAngFlan::BoltLayout clZELM_ConStifAngFlan::StoredBoltLayout() const {

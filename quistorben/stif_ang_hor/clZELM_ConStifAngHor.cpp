@@ -142,9 +142,8 @@ const std::vector<common::StoredValueRange<C>>& clZELM_ConStifAngHor::valueRange
 }
 
 void clZELM_ConStifAngHor::refuseUnusableStoredValues() const {
-  auto refusal = stiffener_values::RefusedStoredValue(*this, valueRanges(), {{&C::ctHoleDiam, &C::ctBoltDiam}});
-  if (!refusal) refusal = RefusedBoltLayout(StoredBoltLayout());
-  common::RefuseStoredValue(refusal);
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&C::ctHoleDiam, &C::ctBoltDiam}},
+                                                [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
 
 clZELM_ConStifAngHor::BoltLayout clZELM_ConStifAngHor::StoredBoltLayout() const {

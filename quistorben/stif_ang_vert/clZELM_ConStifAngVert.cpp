@@ -146,9 +146,8 @@ const std::vector<common::StoredValueRange<V>>& clZELM_ConStifAngVert::valueRang
 }
 
 void clZELM_ConStifAngVert::refuseUnusableStoredValues() const {
-  auto refusal = stiffener_values::RefusedStoredValue(*this, valueRanges(), {{&V::ctHoleDiam, &V::ctBoltDiam}});
-  if (!refusal) refusal = RefusedBoltLayout(StoredBoltLayout());
-  common::RefuseStoredValue(refusal);
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&V::ctHoleDiam, &V::ctBoltDiam}},
+                                                [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
 
 clZELM_ConStifAngVert::BoltLayout clZELM_ConStifAngVert::StoredBoltLayout() const {

@@ -144,9 +144,8 @@ const std::vector<common::StoredValueRange<QBBW>>& clZELM_QuistorbenBBW::valueRa
 }
 
 void clZELM_QuistorbenBBW::refuseUnusableStoredValues() {
-  auto refusal = stiffener_values::RefusedStoredValue(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}});
-  if (!refusal) refusal = RefusedBoltLayout(StoredBoltLayout());
-  common::RefuseStoredValue(refusal);
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}},
+                                                [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
 
 clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const {

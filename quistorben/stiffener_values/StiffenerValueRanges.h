@@ -59,12 +59,15 @@ std::optional<std::string> RefusedStoredValue(const Conn& connection,
   return std::nullopt;
 }
 
-// Fails the command with "Incorrect data" and the refusal line when the stored set cannot be built; called by the
-// dialog-less commands once the stored values are read and before anything is cleared or built.
-template <class Conn>
+// Fails the command with "Incorrect data" and the refusal line when the stored set cannot be built: a value out of
+// its range, a hole smaller than its bolt, then the type's own check (`more`: its bolts off their plates); called by
+// the dialog-less commands once the stored values are read and before anything is cleared or built.
+template <class Conn, class More>
 void RefuseUnusableStoredValues(const Conn& connection, const std::vector<common::StoredValueRange<Conn>>& rows,
-                                const std::vector<StoredHole<Conn>>& holes = {}) {
-  common::RefuseStoredValue(RefusedStoredValue(connection, rows, holes));
+                                const std::vector<StoredHole<Conn>>& holes, More more) {
+  auto refusal = RefusedStoredValue(connection, rows, holes);
+  if (!refusal) refusal = more();
+  common::RefuseStoredValue(refusal);
 }
 
 // ---- bolts that would lie off the plates they hold: each type lists the lines of bolts its generator builds ----
