@@ -19,8 +19,10 @@
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
@@ -152,7 +154,72 @@ const std::vector<common::StoredValueRange<BFCF>>& clZELM_ConStifAngBFCF::valueR
 }
 
 void clZELM_ConStifAngBFCF::refuseUnusableStoredValues() const {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges());
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {},
+                                                [this] { return RefusedBoltLayout(StoredBoltLayout()); });
+}
+
+clZELM_ConStifAngBFCF::BoltLayout clZELM_ConStifAngBFCF::StoredBoltLayout() const {
+  using stiffener_values::StoredText;
+  using stiffener_values::StoredOn;
+  BoltLayout l;
+  l.anyAngle = StoredOn(ctchkUpperAng) || StoredOn(ctchkLowerAng);
+  l.columnBolts = StoredOn(ctoptBolted) || StoredOn(ctoptWeldBeam);
+  l.beamBolts = StoredOn(ctoptBolted) || StoredOn(ctoptWelded);
+  l.section = StoredText(ctcboTypAng);
+  l.length = StoredText(cttxtLenAng);
+  l.angleGap = StoredText(cttxtAngGap);
+  l.beamGap = StoredText(cttxtBeamGap);
+  l.columnEnd = StoredText(cttxtBoltDistAngEnd);
+  l.columnArm = StoredText(cttxtBoltDistAngArm);
+  l.beamArm = StoredText(cttxtBoltDistAngArmV);
+  l.beamEnd = StoredText(cttxtBoltDistAngEndV);
+  l.beamSpacing = StoredText(cttxtFirtsSecondBoltDist);
+  l.beamRow = StoredText(cttxtBoltDistBeam);
+  return l;
+}
+
+std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLayout& layout) const {
+  // A bolt off the angle holds nothing: built, it would stand beside the connection in the column or the beam alone.
+  if (!layout.anyAngle || (!layout.columnBolts && !layout.beamBolts) || layout.section.empty()) return std::nullopt;
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  const double length = vb::Val(layout.length);
+  // The rolled angle's legs: the one on the column across its width, the one under the beam across its height.
+  double width = 0, height = 0;
+  {
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+    cat->SelectByName(layout.section);
+    if (cat->SectionTypeCode() != 41 && cat->SectionTypeCode() != 43) {
+      width = cat->Width() * cat->ScaleFactor();
+      height = cat->Height() * cat->ScaleFactor();
+    }
+  }
+  std::vector<stiffener_values::BoltLineExtent> lines;
+  if (layout.columnBolts) {
+    lines.push_back({"Column bolt along the angle", "angle", vb::Val(layout.columnEnd), {}, length});
+    if (width > 0) lines.push_back({"Column bolt across the leg", "leg", vb::Val(layout.columnArm), {}, width});
+  }
+  if (layout.beamBolts) {
+    // The beam bolts start at their distance beyond the column flange's edge, which lies half the flange less the
+    // web in front of the column's web face, less the angle gap and plus the beam gap; on an angle that runs the
+    // other way they start at their distance from its far end (plus the fraction of the rest), as the generator
+    // lays them. Which way the angle runs is the members' matter: each reading must keep the bolts on the angle.
+    int32_t column = MasterID;
+    if (column != 0 && env.IsValidId(column)) {
+      std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+      cat->SelectByMember(MasterID);
+      const double outstand =
+          vb::Round((cat->Width() * cat->ScaleFactor() - cat->WebThickness() * cat->ScaleFactor()) / 2, uniPrec) -
+          vb::Val(layout.angleGap) + vb::Val(layout.beamGap);
+      const double rest = length - outstand;
+      const std::vector<double> spacing =
+          stiffener_values::SpacingDistances(*checked(cttxtFirtsSecondBoltDist), layout.beamSpacing);
+      lines.push_back({"Beam bolts along the angle", "angle", outstand + vb::Val(layout.beamArm), spacing, length});
+      lines.push_back({"Beam bolts along the angle", "angle", vb::Val(layout.beamEnd) + (rest - vb::Int(rest)),
+                       spacing, length});
+    }
+    if (height > 0) lines.push_back({"Beam bolts across the leg", "leg", vb::Val(layout.beamRow), {}, height});
+  }
+  return stiffener_values::RefusedBoltLines(lines);
 }
 
 void clZELM_ConStifAngBFCF::boltsFromStoredData() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +113,21 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection {
   void onApply();
   void onOk();
   void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
+  // Where the bolts go, as the fields read (the dialog's text boxes or the stored set): the angles built, the site
+  // option's bolts, the angle section and length, the column bolt's distance from the angle's end and across its
+  // leg, the beam bolts' first distance from the column's flange edge (or from the angle's far end), their spacings
+  // and their distance across their leg.
+  struct BoltLayout {
+    bool anyAngle = false;
+    bool columnBolts = false;  // bolted, or welded to the beam
+    bool beamBolts = false;    // bolted, or welded to the column
+    std::string section, length, angleGap, beamGap, columnEnd, columnArm, beamArm, beamEnd, beamSpacing,
+        beamRow;
+  };
+  BoltLayout StoredBoltLayout() const;
+  // Bolts that would lie off the angle: the refusal line naming the fields and the extent; nothing when every bolt
+  // built lies on its angle (one exactly on its edge does).
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
   // Run by Match properties with the picked connection once its values are shown: the dialog binds its bolt
   // combos to that connection's bolt sets (the class knows no dialog).
   std::function<void(int32_t)> matchPropertiesRebind;

@@ -145,6 +145,24 @@ bool frmConStifAngBFCF::ListContainsText(const std::string& text, const forms::C
 
 // ---- the type's row ----
 
+std::optional<std::string> frmConStifAngBFCF::refusedBoltLayout() {
+  clZELM_ConStifAngBFCF::BoltLayout l;
+  l.anyAngle = chkUpperAng->isChecked() || chkLowerAng->isChecked();
+  l.columnBolts = optBolted->isSelected() || optWeldBeam->isSelected();
+  l.beamBolts = optBolted->isSelected() || optWelded->isSelected();
+  l.section = cboTypAng->Text();
+  l.length = txtLenAng->Text();
+  l.angleGap = txtAngGap->Text();
+  l.beamGap = txtBeamGap->Text();
+  l.columnEnd = txtBoltDistAngEnd->Text();
+  l.columnArm = txtBoltDistAngArm->Text();
+  l.beamArm = txtBoltDistAngArmV->Text();
+  l.beamEnd = txtBoltDistAngEndV->Text();
+  l.beamSpacing = txtFirtsSecondBoltDist->Text();
+  l.beamRow = txtBoltDistBeam->Text();
+  return com::checked(Conn)->RefusedBoltLayout(l);
+}
+
 void installStifAngBFCFDialog() {
   const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngBFCF);
   StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};

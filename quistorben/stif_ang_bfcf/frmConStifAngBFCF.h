@@ -11,6 +11,7 @@
 // bolt-distance rules (…Distances.cpp).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/com/Variant.h"
@@ -43,6 +44,8 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   static constexpr bool kNoSectionRaises = false;
   // Exact, case-sensitive comparison with the combo's entries.
   static bool ListContainsText(const std::string& text, const forms::ComboBox& combo);
+  // Apply and OK: bolts that would lie off the angle, as the fields show them (the connection class judges).
+  std::optional<std::string> refusedBoltLayout();
   // The column bolts (0) and the beam bolts (1).
   std::shared_ptr<host::ZeLMBoltDefinition> boltSetOf(int index);
 

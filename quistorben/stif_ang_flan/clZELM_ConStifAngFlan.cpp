@@ -20,6 +20,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
@@ -184,7 +185,46 @@ const std::vector<common::StoredValueRange<F>>& clZELM_ConStifAngFlan::valueRang
 }
 
 void clZELM_ConStifAngFlan::refuseUnusableStoredValues() const {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&F::ctHoleDiam, &F::ctBoltDiam}, {&F::ctHoleDiam, &F::ctBoltDiamF}});
+  stiffener_values::RefuseUnusableStoredValues(
+      *this, valueRanges(), {{&F::ctHoleDiam, &F::ctBoltDiam}, {&F::ctHoleDiam, &F::ctBoltDiamF}},
+      [this] { return RefusedBoltLayout(StoredBoltLayout()); });
+}
+
+clZELM_ConStifAngFlan::BoltLayout clZELM_ConStifAngFlan::StoredBoltLayout() const {
+  using stiffener_values::StoredText;
+  using stiffener_values::StoredOn;
+  BoltLayout l;
+  l.flangeBolt = StoredOn(ctBolted) || StoredOn(ctWeldedBeam);
+  l.webBolts = StoredOn(ctBolted) || StoredOn(ctWeldedMain);
+  l.section = StoredText(ctTypAng);
+  l.length = StoredText(ctLenAng);
+  l.webEdge = StoredText(ctDistColEdgeSB);
+  l.webSpacing = StoredText(ctDistColumns);
+  l.webRow = StoredText(ctDistRowEdgeT);
+  l.flangeEdge = StoredText(ctDistColEdgeAL);
+  l.flangeRow = StoredText(ctRowT);
+  return l;
+}
+
+std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLayout& layout) const {
+  // A bolt off the angle holds nothing: built, it would stand beside the connection in the flange or the web alone.
+  if (!layout.flangeBolt && !layout.webBolts) return std::nullopt;
+  const double length = vb::Val(layout.length);
+  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  std::vector<stiffener_values::BoltLineExtent> lines;
+  // Along the angle, each from its end: the web bolts (which start beyond the main flange's edge, so the whole
+  // length is the most they may take) and the flange bolt. Across, the web bolts' row on the web leg (along z) and
+  // the flange bolt on the flange leg (along y).
+  if (layout.webBolts) {
+    lines.push_back({"Web bolts along the angle", "angle", vb::Val(layout.webEdge),
+                     stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.webSpacing), length});
+    if (legs.z > 0) lines.push_back({"Web bolt row across the leg", "leg", vb::Val(layout.webRow), {}, legs.z});
+  }
+  if (layout.flangeBolt) {
+    lines.push_back({"Flange bolt along the angle", "angle", vb::Val(layout.flangeEdge), {}, length});
+    if (legs.y > 0) lines.push_back({"Flange bolt across the leg", "leg", vb::Val(layout.flangeRow), {}, legs.y});
+  }
+  return stiffener_values::RefusedBoltLines(lines);
 }
 
 void clZELM_ConStifAngFlan::boltsFromStoredData() {

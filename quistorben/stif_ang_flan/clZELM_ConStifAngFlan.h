@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,18 @@ class clZELM_ConStifAngFlan : public StiffenerConnection {
   // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
   static const std::vector<common::StoredValueRange<clZELM_ConStifAngFlan>>& valueRanges();
   void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
+  // Where the bolts go, as the fields read (the dialog's text boxes or the stored set): the site option's bolts, the
+  // angle section and length, the web bolts' first distance and spacings along the angle with their row across the
+  // web leg, the flange bolt's distance along the angle and across the flange leg.
+  struct BoltLayout {
+    bool flangeBolt = false;  // bolted, or welded to the secondary beam
+    bool webBolts = false;    // bolted, or welded to the main beam
+    std::string section, length, webEdge, webSpacing, webRow, flangeEdge, flangeRow;
+  };
+  BoltLayout StoredBoltLayout() const;
+  // Bolts that would lie off the angle: the refusal line naming the fields and the extent; nothing when every bolt
+  // built lies on the angle (one exactly on its edge does).
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
 
   // ---- generation ----
   // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is

@@ -160,6 +160,20 @@ bool frmConStifAngFlan::IsAngleSectionType(int16_t code) { return code >= 1 && c
 
 // ---- the type's row ----
 
+std::optional<std::string> frmConStifAngFlan::refusedBoltLayout() {
+  clZELM_ConStifAngFlan::BoltLayout l;
+  l.flangeBolt = optBolted->isSelected() || optWeldBeam->isSelected();
+  l.webBolts = optBolted->isSelected() || optWelded->isSelected();
+  l.section = cboTypAng->Text();
+  l.length = txtLenAng->Text();
+  l.webEdge = txtColEdgeSB->Text();
+  l.webSpacing = txtDistColumns->Text();
+  l.webRow = txtRowEdgeT->Text();
+  l.flangeEdge = txtColEdgeAL->Text();
+  l.flangeRow = txtRowT->Text();
+  return com::checked(Conn)->RefusedBoltLayout(l);
+}
+
 void installStifAngFlanDialog() {
   const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngFlan);
   StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};

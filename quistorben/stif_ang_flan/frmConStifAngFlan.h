@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/dialog/BoltLine.h"
@@ -41,6 +42,8 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
   void ShowTab();
   // A recount of the angle extents and of the four dependent layout values; the events are on again however it ends.
   void ApplyModification();
+  // Apply and OK: bolts that would lie off the angle, as the fields show them (the connection class judges).
+  std::optional<std::string> refusedBoltLayout();
 
   // ---- shared routines of the handlers ----
   static bool IsAngleSectionType(int16_t code);

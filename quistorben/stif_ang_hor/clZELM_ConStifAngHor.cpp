@@ -21,6 +21,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
@@ -141,7 +142,44 @@ const std::vector<common::StoredValueRange<C>>& clZELM_ConStifAngHor::valueRange
 }
 
 void clZELM_ConStifAngHor::refuseUnusableStoredValues() const {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&C::ctHoleDiam, &C::ctBoltDiam}});
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&C::ctHoleDiam, &C::ctBoltDiam}},
+                                                [this] { return RefusedBoltLayout(StoredBoltLayout()); });
+}
+
+clZELM_ConStifAngHor::BoltLayout clZELM_ConStifAngHor::StoredBoltLayout() const {
+  using stiffener_values::StoredText;
+  using stiffener_values::StoredOn;
+  BoltLayout l;
+  l.singleBolt = StoredOn(ctBolted) || StoredOn(ctWeldBeam);
+  l.group = StoredOn(ctBolted) || StoredOn(ctWelded);
+  l.section = StoredText(ctTypAng);
+  l.length = StoredText(ctLenAng);
+  l.edge = StoredText(ctDistColEdgeL);
+  l.spacing = StoredText(ctDistColumns);
+  l.rowEdge = StoredText(ctDistRowEdgeT);
+  return l;
+}
+
+std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLayout& layout) const {
+  // A bolt off the angle holds nothing: built, it would stand beside the connection in the stiffener or the web.
+  if (!layout.singleBolt && !layout.group) return std::nullopt;
+  std::vector<double> spacing = stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.spacing);
+  // The single bolt stands at the edge distance from the angle's end, the group's first bolt one spacing further;
+  // without the single bolt the line starts there, and an empty list makes no group.
+  double first = vb::Val(layout.edge);
+  if (!layout.singleBolt) {
+    if (spacing.empty()) return std::nullopt;
+    first += spacing.front();
+    spacing.erase(spacing.begin());
+  }
+  std::vector<stiffener_values::BoltLineExtent> lines{
+      {"Bolts along the angle", "angle", first, spacing, vb::Val(layout.length)}};
+  // Across the angle the row lies at its distance from the angle's upper edge, within the section's height (a bent
+  // plate's along y).
+  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const double height = legs.code == 41 || legs.code == 43 ? legs.y : legs.z;
+  if (height > 0) lines.push_back({"Bolt row across the angle", "angle", vb::Val(layout.rowEdge), {}, height});
+  return stiffener_values::RefusedBoltLines(lines);
 }
 
 void clZELM_ConStifAngHor::boltFromStoredData() {

@@ -8,6 +8,7 @@
 // stiffener plate and the member-end fit (…Stiffener.cpp), the generation (…Generate.cpp).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,18 @@ class clZELM_ConStifAngHor : public StiffenerConnection, public StiffenerPlateOw
   // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
   static const std::vector<common::StoredValueRange<clZELM_ConStifAngHor>>& valueRanges();
   void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
+  // Where the bolts go, as the fields read (the dialog's text boxes or the stored set): the site option's bolts, the
+  // angle section and length, the first bolt's distance from the angle's end, the spacing list and the row's
+  // distance from the angle's upper edge.
+  struct BoltLayout {
+    bool singleBolt = false;  // the bolt through the stiffener (bolted, or welded to the secondary beam)
+    bool group = false;       // the bolts through the secondary web (bolted, or welded to the stiffener)
+    std::string section, length, edge, spacing, rowEdge;
+  };
+  BoltLayout StoredBoltLayout() const;
+  // Bolts that would lie off the angle: the refusal line naming the fields and the angle's extent; nothing when
+  // every bolt built lies on the angle (one exactly on its edge does).
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
 
   // ---- stiffener plate and member-end fit (the shared plate, on this class's members) ----
   int32_t CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ,

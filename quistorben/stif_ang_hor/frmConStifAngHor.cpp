@@ -185,6 +185,18 @@ void frmConStifAngHor::SetFlanges() {
 
 // ---- the type's row ----
 
+std::optional<std::string> frmConStifAngHor::refusedBoltLayout() {
+  clZELM_ConStifAngHor::BoltLayout l;
+  l.singleBolt = optBolted->isSelected() || optWeldBeam->isSelected();
+  l.group = optBolted->isSelected() || optWelded->isSelected();
+  l.section = cboTypAng->Text();
+  l.length = txtLenAng->Text();
+  l.edge = txtColEdgeL->Text();
+  l.spacing = txtDistColumns->Text();
+  l.rowEdge = txtRowEdgeT->Text();
+  return com::checked(Conn)->RefusedBoltLayout(l);
+}
+
 void installStifAngHorDialog() {
   const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngHor);
   StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};

@@ -9,6 +9,7 @@
 // bolt layout (…Fields.cpp).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/dialog/BoltLine.h"
@@ -53,6 +54,8 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   static constexpr bool kNoSectionRaises = false;
   void CalcDefaultBoltsSpacing(const com::Variant& Dist, com::Variant& A, com::Variant& b, com::Variant& c);
   void ApplyModification();
+  // Apply and OK: bolts that would lie off the angle, as the fields show them (the connection class judges).
+  std::optional<std::string> refusedBoltLayout();
 
   // ---- field handlers ----
   void txtUpOff_Change();

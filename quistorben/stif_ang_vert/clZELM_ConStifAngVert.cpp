@@ -21,6 +21,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
@@ -145,7 +146,36 @@ const std::vector<common::StoredValueRange<V>>& clZELM_ConStifAngVert::valueRang
 }
 
 void clZELM_ConStifAngVert::refuseUnusableStoredValues() const {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&V::ctHoleDiam, &V::ctBoltDiam}});
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&V::ctHoleDiam, &V::ctBoltDiam}},
+                                                [this] { return RefusedBoltLayout(StoredBoltLayout()); });
+}
+
+clZELM_ConStifAngVert::BoltLayout clZELM_ConStifAngVert::StoredBoltLayout() const {
+  using stiffener_values::StoredText;
+  using stiffener_values::StoredOn;
+  BoltLayout l;
+  l.bolted = StoredOn(ctBolted);
+  l.reversed = StoredOn(ctReverse);
+  l.section = StoredText(ctTypAng);
+  l.length = StoredText(ctLenAng);
+  l.rowEdge = StoredText(ctDistRowEdgeT);
+  l.rows = StoredText(ctDistRows);
+  l.columnEdge = StoredText(ctDistColEdgeL);
+  return l;
+}
+
+std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLayout& layout) const {
+  // A bolt off the angle holds nothing: built, it would stand beside the connection in the plate alone.
+  if (!layout.bolted) return std::nullopt;
+  // The rows run down the angle from its top; the one column stands its distance from the toe of the leg on the
+  // plate (the leg along y, or along z when the angle is turned), as the generator lays them.
+  std::vector<stiffener_values::BoltLineExtent> lines{
+      {"Bolt rows along the angle", "angle", vb::Val(layout.rowEdge),
+       stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows), vb::Val(layout.length)}};
+  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const double leg = layout.reversed ? legs.z : legs.y;
+  if (leg > 0) lines.push_back({"Bolt column across the leg", "leg", vb::Val(layout.columnEdge), {}, leg});
+  return stiffener_values::RefusedBoltLines(lines);
 }
 
 void clZELM_ConStifAngVert::boltFromStoredData() {

@@ -9,6 +9,7 @@
 // generation and the bolts (…Generate.cpp). The plate and the member-end fit are the shared stiffener plate's.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +104,18 @@ class clZELM_ConStifAngVert : public StiffenerConnection, public StiffenerPlateO
   static const std::vector<common::StoredValueRange<clZELM_ConStifAngVert>>& valueRanges();
   // Takes over the parameters of a StifAngVert connection the user picks; true when one was taken.
   bool MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
+  // Where the bolts go, as the fields read (the dialog's text boxes or the stored set): bolted or welded, the angle
+  // section, length and turn, the first row's distance from the angle's top, the row spacings and the column's
+  // distance from the toe of the leg on the plate.
+  struct BoltLayout {
+    bool bolted = false;
+    bool reversed = false;
+    std::string section, length, rowEdge, rows, columnEdge;
+  };
+  BoltLayout StoredBoltLayout() const;
+  // Bolts that would lie off the angle: the refusal line naming the fields and the angle's extent; nothing when
+  // every bolt built lies on the angle (one exactly on its edge does).
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
 
   // ---- stiffener plate and member-end fit (the shared plate, on this class's members) ----
   int32_t CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ,

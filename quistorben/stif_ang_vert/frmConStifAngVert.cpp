@@ -164,6 +164,18 @@ bool frmConStifAngVert::IsAngleSectionType(int16_t code) { return code >= 1 && c
 
 // ---- the type's row ----
 
+std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {
+  clZELM_ConStifAngVert::BoltLayout l;
+  l.bolted = optBolted->isSelected();
+  l.reversed = chkReverse->isChecked();
+  l.section = cboTypAng->Text();
+  l.length = txtLenAng->Text();
+  l.rowEdge = txtRowEdgeT->Text();
+  l.rows = txtDistRows->Text();
+  l.columnEdge = txtColEdgeL->Text();
+  return com::checked(Conn)->RefusedBoltLayout(l);
+}
+
 void installStifAngVertDialog() {
   const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngVert);
   StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};

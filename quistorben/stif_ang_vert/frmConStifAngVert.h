@@ -10,6 +10,7 @@
 // (…Fields.cpp).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/dialog/BoltLine.h"
@@ -42,6 +43,8 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
   double boltLegWidth(double angleGap, double plateWidth) const;
   // A recount of the angle's extents and six dependent values, for the host's template service.
   void ApplyModification();
+  // Apply and OK: bolts that would lie off the angle, as the fields show them (the connection class judges).
+  std::optional<std::string> refusedBoltLayout();
 
   // ---- field handlers ----
   void txtUpOff_Change();

@@ -22,6 +22,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
@@ -142,8 +143,38 @@ const std::vector<common::StoredValueRange<QBBW>>& clZELM_QuistorbenBBW::valueRa
   return rows;
 }
 
-void clZELM_QuistorbenBBW::refuseUnusableStoredValues() const {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}});
+void clZELM_QuistorbenBBW::refuseUnusableStoredValues() {
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}},
+                                                [this] { return RefusedBoltLayout(StoredBoltLayout()); });
+}
+
+clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const {
+  using stiffener_values::StoredText;
+  BoltLayout l;
+  l.bolted = stiffener_values::StoredOn(ctBolted);
+  l.rowEdge = StoredText(ctDistRowEdgeT);
+  l.rows = StoredText(ctDistRows);
+  l.columnEdge = StoredText(ctDistColEdgeR);
+  l.width = StoredText(ctWidStif);
+  l.gap = StoredText(ctGap3);
+  return l;
+}
+
+std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLayout& layout) {
+  // A bolt off the stiffener holds nothing: built, it would stand beside the connection in the secondary web alone.
+  if (!layout.bolted) return std::nullopt;
+  std::vector<stiffener_values::BoltLineExtent> lines;
+  // The rows run down from the top of the height between the flanges' limits that the generator gives them.
+  if (MasterPart && SlavePart) {
+    CalcHSP();
+    lines.push_back({"Bolt rows", "stiffener", vb::Val(layout.rowEdge),
+                     stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows), HSP});
+  }
+  // The column stands its edge distance from the stiffener's edge, within its width less the gap in front of it (a
+  // gap below 0 widens the zone by an amount that depends on the members' angle: then the width is not the limit).
+  if (vb::Val(layout.gap) >= 0)
+    lines.push_back({"Bolt column", "stiffener", vb::Val(layout.columnEdge), {}, vb::Val(layout.width)});
+  return stiffener_values::RefusedBoltLines(lines);
 }
 
 void clZELM_QuistorbenBBW::takeStoredBoltData() {

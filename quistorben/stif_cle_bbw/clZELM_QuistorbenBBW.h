@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,18 @@ class clZELM_QuistorbenBBW : public StiffenerConnection {
   // dialog's bolt combos, reached through `boltCombos` (set by the dialog; the class knows no dialog).
   void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
   std::function<std::pair<forms::ComboBox*, forms::ComboBox*>()> boltCombos;
+  // Where the bolts go, as the fields read (the dialog's text boxes or the stored set): bolted or welded, the first
+  // row's distance from the top of the height the rows may take, the row spacings, the column's edge distance, the
+  // stiffener's width and the gap in front of it.
+  struct BoltLayout {
+    bool bolted = false;
+    std::string rowEdge, rows, columnEdge, width, gap;
+  };
+  BoltLayout StoredBoltLayout() const;
+  // Bolts that would lie off the stiffener: the refusal line naming the fields and the extent; nothing when every
+  // bolt built lies on it (one exactly on its edge does). The rows' height is worked out from the members as the
+  // generator does (`CalcHSP`), once the members are bound; before that only the column is judged.
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
   // The text with each "." and "," replaced by the system's decimal separator.
   std::string ReplaceSeparator(const std::string& strTxt) const;
   static std::string GetDecimalSeparator();
@@ -205,7 +218,7 @@ class clZELM_QuistorbenBBW : public StiffenerConnection {
  private:
   void exchange(int32_t id, int16_t dir, bool dialogSet);
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
-  void refuseUnusableStoredValues() const;
+  void refuseUnusableStoredValues();
   void takeStoredBoltData();
   bool applyOrOk(bool regenerate);
   void pass(host::ZeLMRegenSession& session, int32_t& stifWeldId, int32_t& doubleStifWeldId);

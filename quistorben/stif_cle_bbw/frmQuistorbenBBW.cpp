@@ -192,6 +192,17 @@ void frmQuistorbenBBW::btnMatchProp_Click() {
 
 // ---- the type's row ----
 
+std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
+  clZELM_QuistorbenBBW::BoltLayout l;
+  l.bolted = optBolted->isSelected();
+  l.rowEdge = txtRowEdgeT->Text();
+  l.rows = txtDistRows->Text();
+  l.columnEdge = txtColEdgeR->Text();
+  l.width = txtWidth->Text();
+  l.gap = txtGap3->Text();
+  return com::checked(Conn)->RefusedBoltLayout(l);
+}
+
 void installStifCleBBWDialog() {
   const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifCleBBW);
   StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};

@@ -10,6 +10,7 @@
 // length, width and option handlers (…Stiffener.cpp), the bolt layout (…Bolts.cpp).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/dialog/ConnectionDialog.h"
@@ -50,6 +51,8 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   // ---- stiffener recount ----
   void CalcStiffenerGeometry();
   void SetColumnEdges();
+  // Apply and OK: bolts that would lie off the stiffener, as the fields show them (the connection class judges).
+  std::optional<std::string> refusedBoltLayout();
   void ApplyModification();
   // The one of the four stiffener pictures that fits the double-sided and flange options.
   void ShowStiffenerPicture();

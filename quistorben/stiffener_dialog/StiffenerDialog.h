@@ -329,10 +329,30 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
 
   // Apply and OK: nothing is built from a field the code cannot hold ("Incorrect data" with its caption and range
   // printed). Apply leaves the dialog for the user to mend the field, OK closes it. True when a field was refused.
+  // Bolts that would lie off the plates they hold are refused the same way: a type that lays lines of bolts gives
+  // `refusedBoltLayout()`, its connection class's check fed from the text boxes.
   bool refuseUnusableFields(bool ok) {
-    if (common::FieldsAllowed(*this, fieldRows())) return false;
+    if (common::FieldsAllowed(*this, fieldRows()) && !boltLayoutRefused()) return false;
     if (ok && this->isLoaded()) forms::Unload(*this);
     return true;
+  }
+  bool boltLayoutRefused() {
+    if constexpr (requires(T& d) { d.refusedBoltLayout(); }) {
+      try {
+        if (auto refusal = derived().refusedBoltLayout()) {
+          common::PrintIncorrectData(*refusal);
+          return true;
+        }
+      } catch (...) {
+        // The layout is read through the host (spacing lists, section extents): a failure there is reported as
+        // any, and nothing is built.
+        com::Err().set(com::ComError::fromException(std::current_exception()));
+        com::ResumeNext rn;
+        rn([this] { common::frmErrors::instance()->CheckError(this->shared_from_this()); });
+        return true;
+      }
+    }
+    return false;
   }
 
   // Binds the controls (`bind`, run with the connection's set attached to the type's stored defaults). Stored

@@ -14,6 +14,7 @@
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMStructureService.h"
 
 namespace quistorben::stiffener_values {
 
@@ -58,12 +59,50 @@ std::optional<std::string> RefusedStoredValue(const Conn& connection,
   return std::nullopt;
 }
 
-// Fails the command with "Incorrect data" and the refusal line when the stored set cannot be built; called by the
-// dialog-less commands once the stored values are read and before anything is cleared or built.
-template <class Conn>
+// Fails the command with "Incorrect data" and the refusal line when the stored set cannot be built: a value out of
+// its range, a hole smaller than its bolt, then the type's own check (`more`: its bolts off their plates); called by
+// the dialog-less commands once the stored values are read and before anything is cleared or built.
+template <class Conn, class More>
 void RefuseUnusableStoredValues(const Conn& connection, const std::vector<common::StoredValueRange<Conn>>& rows,
-                                const std::vector<StoredHole<Conn>>& holes = {}) {
-  common::RefuseStoredValue(RefusedStoredValue(connection, rows, holes));
+                                const std::vector<StoredHole<Conn>>& holes, More more) {
+  auto refusal = RefusedStoredValue(connection, rows, holes);
+  if (!refusal) refusal = more();
+  common::RefuseStoredValue(refusal);
 }
+
+// ---- bolts that would lie off the plates they hold: each type lists the lines of bolts its generator builds ----
+
+// One line of bolts as the generator lays it: the first bolt `first` from the plate's edge, the others at the
+// `spacing` distances after it, on a plate (`plate`: "angle", "leg", ...) `extent` long. `caption` names the fields.
+struct BoltLineExtent {
+  std::string caption;
+  const char* plate;
+  double first;
+  std::vector<double> spacing;
+  double extent;
+};
+
+// A stored parameter as a layout reads it: its text ("" when the connection has not made it), and whether an option
+// is on.
+inline std::string StoredText(const std::shared_ptr<host::ZeLMParamValue>& p) {
+  return p ? p->Value().toString() : std::string();
+}
+inline bool StoredOn(const std::shared_ptr<host::ZeLMParamValue>& p) { return p && p->Value().toBool(); }
+
+// The distances a spacing list's text holds as the host reads it (`parser`: a spacing-list parameter of the
+// connection), only the positions it counts.
+std::vector<double> SpacingDistances(host::ZeLMParamValue& parser, const std::string& text);
+
+// An angle section's extents as the generators place it: its leg along y (vY + vPY) and its leg along z
+// (vZ + vPZ), read from the host's section table; both 0 for an empty name (no angle is built).
+struct AngleLegs {
+  double y = 0, z = 0;
+  int code = 0;  // the section's type code
+};
+AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& section);
+
+// The refusal line of the first line that leaves its plate (a bolt exactly on the edge is on it); nothing when all
+// lie on their plates.
+std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines);
 
 }  // namespace quistorben::stiffener_values

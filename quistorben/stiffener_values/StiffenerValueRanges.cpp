@@ -1,0 +1,31 @@
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/com/Variant.h"
+
+namespace quistorben::stiffener_values {
+
+std::vector<double> SpacingDistances(host::ZeLMParamValue& parser, const std::string& text) {
+  std::vector<double> d;
+  int16_t last = -1;
+  parser.ParseSpacingList(com::Variant(text), d, last);
+  d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
+  return d;
+}
+
+AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& section) {
+  if (section.empty()) return {};
+  double vY = 0, vPY = 0, vZ = 0, vPZ = 0, extra = 0;
+  structure.SectionDimensionsByName(section, vY, vPY, vZ, vPZ, extra);
+  return {std::fabs(vY) + std::fabs(vPY), std::fabs(vZ) + std::fabs(vPZ), static_cast<int>(extra)};
+}
+
+std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines) {
+  for (const BoltLineExtent& l : lines)
+    if (auto refusal = common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.extent)) return refusal;
+  return std::nullopt;
+}
+
+}  // namespace quistorben::stiffener_values
