@@ -1,5 +1,6 @@
 #include "common/StoredValueChecks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/frmErrors.h"
@@ -41,6 +42,15 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   if (first >= -rounding && last <= extent + rounding) return std::nullopt;
   return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within 0 .. " +
          vb::CStr(extent);
+}
+
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::string& spacing, host::ZeLMParamValue& parser, double extent) {
+  std::vector<double> d;
+  int16_t last = -1;
+  parser.ParseSpacingList(com::Variant(spacing), d, last);
+  d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
+  return RefusedBoltLine(caption, plate, first, d, extent);
 }
 
 void RefuseStoredValue(const std::optional<std::string>& refusal) {

@@ -45,6 +45,10 @@ std::optional<std::string> RefusedHole(const char* caption, double hole, double 
 // otherwise the refusal line naming the line (`caption`) and the plate ("cleat", "leg", ...) with its extent.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent);
+// The same line with its spacings as the list's text, split by `parser` as the generators split it: only the
+// positions the list's last index counts.
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::string& spacing, host::ZeLMParamValue& parser, double extent);
 
 // Reports a refused stored value as "Incorrect data" with its line on the command line and fails the command
 // (throws the host error the command layer reports), before anything is cleared or built. Nothing when `refusal` is

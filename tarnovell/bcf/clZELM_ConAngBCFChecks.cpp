@@ -27,6 +27,13 @@ namespace {
 
 bool bcfAllZero(const Vector3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 
+// A pair that does not qualify is said on the command line (the criteria text) wherever the check runs: the dialog's
+// opening and the dialog-less commands alike.
+int16_t bcfRejectPair() {
+  common::frmErrors::instance()->CallErrorPrompt(1);
+  return 1;
+}
+
 // Rows 0-2 of a curved member's axes from its Y-normal plane 2 and its Z-normal plane 0.
 void bcfAxesFromPlanes(host::ZeLMGeometryService& geom, host::Axes4x3& axes, const PlaneSet& yPlanes,
                     const PlaneSet& zPlanes) {
@@ -66,13 +73,11 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
   if (bent) {
     if (!LeftRightConObj->Solve(IDmaster, IdSlave, 3, -1)) {
       LeftRightConObj->Clear();
-      common::frmErrors::instance()->CallErrorPrompt(1);
-      return 1;
+      return bcfRejectPair();
     }
     if (!UpDownConObj->Solve(IDmaster, IdSlave, 1, -1)) {
       UpDownConObj->Clear();
-      common::frmErrors::instance()->CallErrorPrompt(1);
-      return 1;
+      return bcfRejectPair();
     }
     const Point3 at = UpDownConObj->SolvedVector("MainPoint");
     shape->PlanesAtPoint(at, IDmaster, MainZPlanes, MainYPlanes);
@@ -126,8 +131,8 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
   } else {
     DisableUpProfile = -1;
     const double deg = A * 180.0 / Pi;
-    if (A < Pi / 2 - 0.01 && deg < 15) return 1;
-    if (A > Pi / 2 + 0.01 && deg > 165) return 1;
+    if (A < Pi / 2 - 0.01 && deg < 15) return bcfRejectPair();
+    if (A > Pi / 2 + 0.01 && deg > 165) return bcfRejectPair();
   }
 
   const double B = AngleToY;
@@ -135,7 +140,7 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
     DisableOldVersion = 0;
   } else {
     const double deg = B * 180.0 / Pi;
-    if (deg > 75 && deg < 105) return 1;
+    if (deg > 75 && deg < 105) return bcfRejectPair();
     DisableOldVersion = -1;
   }
   // The beam's end must meet the column within its length and its section: a beam beside or above the column, or
@@ -148,7 +153,7 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
     if (!common::SecondaryEndMeetsMain(*geom, IDmaster, MainLength,
                                {MainZPlanes.plane(0), MainZPlanes.plane(3), MainYPlanes.plane(0), MainYPlanes.plane(3)},
                                beamStart, beamEnd))
-      return 1;
+      return bcfRejectPair();
   }
 
   bRightAngle = square ? -1 : 0;

@@ -3,6 +3,8 @@
 // their bolts and the sections a built cleat needs.
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 
+#include "platform/com/vb.h"
+
 namespace tarnovell {
 
 namespace {
@@ -96,7 +98,58 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedStoredValue() const {
   // The web cleats take the web-cleat section, both flange cleats the lower flange cleat's.
   static const std::vector<CleatSection<BcfConn>> sections = {{&BcfConn::ctTypFlAng, bcfWebCleats},
                                                         {&BcfConn::ctTypLowAng, bcfFlangeCleats}};
-  return RefusedColumnCleatValue(*this, bcfValueRanges(), bcfHoles(), sections);
+  if (auto refusal = RefusedColumnCleatValue(*this, bcfValueRanges(), bcfHoles(), sections)) return refusal;
+  return RefusedBoltLayout(StoredParamValue);
+}
+
+std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamReader& read) const {
+  const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
+  const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
+  const auto num = [&](const ParamPtr& p) { return vb::Val(text(p)); };
+  // The beam sides are bolted when all is bolted or the cleats are welded to the column; the column sides when all
+  // is bolted or the cleats are welded to the beam.
+  const bool beamSides = on(ctBolted) || on(ctWeldCol);
+  const bool columnSides = on(ctBolted) || on(ctWeldBeam);
+  if (!beamSides && !columnSides) return std::nullopt;
+  // The generator exchanges a rolled angle's legs only where it found the cleat a rolled angle.
+  const bool exchanged = on(CTchkLeng);
+  const auto sides = [&](const CleatShape& shape, const CleatSizes& sizes, const CleatLegLines& column,
+                         const CleatLegLines& beam) -> std::optional<std::string> {
+    if (columnSides)
+      if (auto r = RefusedCleatLeg(column, shape, sizes)) return r;
+    if (beamSides)
+      if (auto r = RefusedCleatLeg(beam, shape, sizes)) return r;
+    return std::nullopt;
+  };
+  if (on(ctLeftAng) || on(ctRightAng)) {
+    const CleatSizes sizes{num(ctLenFlAng), num(ctLenFlAng), num(cttxtLen2FlAng), exchanged && flgSide == -1};
+    const CleatLegLines column{false,
+                               "Web cleat bolts on the column, rows", text(ctDistRowBWAng), text(ctDistRowsWAng),
+                               text(ctDistRowTWAng),
+                               "Web cleat bolts on the column, columns", text(ctDistColLWAng), text(ctDistColWAng),
+                               text(ctDistColRWAng)};
+    const CleatLegLines beam{true,
+                             "Web cleat bolts on the beam, rows", text(ctDistRowEdgeBW), text(ctDistRowsW),
+                             text(ctDistRowEdgeTW),
+                             "Web cleat bolts on the beam, columns", text(ctDistColEdgeLW), text(ctDistColMW),
+                             text(ctDistColEdgeRW)};
+    if (auto r = sides(CleatShapeOf(text(ctTypFlAng)), sizes, column, beam)) return r;
+  }
+  if (on(ctUpAng) || on(ctLowAng)) {
+    const CleatSizes sizes{num(ctLenLowAng), num(ctLenLowAng), num(cttxtLen2BotAng), exchanged && flgUp == -1};
+    const CleatLegLines column{false,
+                               "Flange cleat bolts on the column, columns", text(ctDistColLFAng), text(ctDistColFAng),
+                               text(ctDistColRFAng),
+                               "Flange cleat bolts on the column, rows", text(ctDistRowTFAng), text(ctDistRowsFAng),
+                               text(ctDistRowBFAng)};
+    const CleatLegLines beam{true,
+                             "Flange cleat bolts on the beam, rows", text(ctDistRowEdgeBF), text(ctDistRowsF),
+                             text(ctDistRowEdgeTF),
+                             "Flange cleat bolts on the beam, columns", text(ctDistColEdgeLF), text(ctDistColMF),
+                             text(ctDistColEdgeRF)};
+    if (auto r = sides(CleatShapeOf(text(ctTypLowAng)), sizes, column, beam)) return r;
+  }
+  return std::nullopt;
 }
 
 void clZELM_ConAngBCF::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

@@ -355,11 +355,9 @@ com::Variant frmConAngBCF::openDialog(bool imperial) {
     S_vZ *= scale;
     S_vPZ *= scale;
   }
+  // A pair that does not qualify: the check has said so on the command line.
   if (Conn->PreGenerate().toLong() == 1) {
     com::ResumeNext rn;
-    rn([] {
-      checked(checked(gActiveDoc)->Utility())->Prompt(common::frmErrors::instance()->errorRecord(1)->Description);
-    });
     // The End procedure unloads this dialog; the references it held go with it.
     rn([] { Start::EndConAngBCF(); });
     TemplateServ.reset();

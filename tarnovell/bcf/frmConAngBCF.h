@@ -96,9 +96,9 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   static bool takeCreateRestart();
   // The fields the generator reads and what each may hold, as data, checked at Apply, OK and Define new.
   static const std::vector<common::FieldRangeRow>& fieldRanges();
-  // Whether every field the generator reads can be built (and no hole is smaller than its bolt); else "Incorrect
-  // data" with the field and its range on the command line.
-  bool fieldsAllowed();
+  // Whether every field the generator reads can be built (and no hole is smaller than its bolt; generating, no bolt
+  // lies off its cleat); else "Incorrect data" with the field and its range on the command line.
+  bool fieldsAllowed(bool generating);
 
   // ---- sections and families ----
   // 0 when both lists were filled, 1 when a list stayed empty (the cause is reported).

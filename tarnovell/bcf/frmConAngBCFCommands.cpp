@@ -46,13 +46,13 @@ bool frmConAngBCF::takeCreateRestart() { return std::exchange(bcfCreateRestart, 
 void frmConAngBCF::btnApply_Click() {
   auto self = enterCall();
   // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
-  if (!fieldsAllowed()) return;
+  if (!fieldsAllowed(true)) return;
   dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
 }
 void frmConAngBCF::btnOK_Click() {
   auto self = enterCall();
   // OK with a field the generator cannot use builds nothing and closes the dialog.
-  if (!fieldsAllowed()) {
+  if (!fieldsAllowed(true)) {
     if (isLoaded()) forms::Unload(*this);
     return;
   }
@@ -68,7 +68,7 @@ void frmConAngBCF::btnHelp_Click() {
 void frmConAngBCF::btnDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-  if (!fieldsAllowed()) return;
+  if (!fieldsAllowed(false)) return;
   dialogs::DefineNewFromDialog(*this, DefNewPending, {Conn->BoltC, Conn->BoltW, Conn->BoltF}, bcfCreateRestart);
 }
 

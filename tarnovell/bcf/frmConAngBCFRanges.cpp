@@ -11,10 +11,10 @@ const std::vector<common::FieldRangeRow>& frmConAngBCF::fieldRanges() {
   return rows;
 }
 
-bool frmConAngBCF::fieldsAllowed() {
+bool frmConAngBCF::fieldsAllowed(bool generating) {
   auto conn = Conn;
   if (!conn) return true;
-  return dialogs::CleatFieldsAllowed(*this, fieldRanges(), dialogs::HolesOf(*conn, bcfHoles()));
+  return dialogs::CleatDialogAllowed(*this, fieldRanges(), *conn, bcfHoles(), generating);
 }
 
 }  // namespace tarnovell

@@ -120,6 +120,9 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   // A dialog-less command meets a stored set it cannot build before it clears anything: "Incorrect data" with the
   // value's caption and range, and the command fails (its step is rolled back).
   void RefuseUnusableStoredValues() const;
+  // The refusal line when a bolt of a cleat leg that is built and bolted would lie off its cleat, the parameters read
+  // through `read` (the stored set, or the dialog's fields at Apply and OK); nothing when every bolt lies on it.
+  std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read) const;
   // The beam's depth on the column web face within the reference plane; the result is XXPerpendicular.
   int16_t GetConData(double& dH);
 

@@ -24,10 +24,12 @@ using com::checked;
 
 namespace {
 
-
-void solverFailure() {
+// A pair that does not qualify is said on the command line (the criteria text) wherever the check runs: the dialog's
+// opening and the dialog-less commands alike.
+int16_t rejectPair() {
   common::frmErrors::instance()->CallErrorPrompt(1);
   forms::Screen::setMousePointer(forms::fmMousePointerDefault);
+  return 1;
 }
 
 // Rows 0-2 of a curved member's frame from its V plane 2 and H plane 0; returns the width across V planes 0 and 3.
@@ -66,13 +68,11 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   if (bent) {
     if (!ConObj->Solve(IDmaster, IdSlave, 2, -1)) {
       ConObj->Clear();
-      solverFailure();
-      return 1;
+      return rejectPair();
     }
     if (!ConObjUD->Solve(IDmaster, IdSlave, 1, -1)) {
       ConObjUD->Clear();
-      solverFailure();
-      return 1;
+      return rejectPair();
     }
   }
   colG->Load(IDmaster, 0);
@@ -124,7 +124,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   colG->Load(IDmaster, 0);
   beamG->Load(IdSlave, 0);
   const double webs = geom->AngleBetween(normalOf(colG->Plane(2)), normalOf(beamG->Plane(1)));
-  if (webs > dPi / 4 && webs < 3 * dPi / 4) return 1;
+  if (webs > dPi / 4 && webs < 3 * dPi / 4) return rejectPair();
 
   // The beam's definition points: an earlier generation's fit of its end does not move them.
   const Point3 beamStart = beamG->StartPoint();
@@ -135,7 +135,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
 
   DisableOldVersion = -1;
   const int16_t window = AdmissionWindow(AngleXZ, dPi);
-  if (window == 1) return 1;
+  if (window == 1) return rejectPair();
   if (window == 0) DisableOldVersion = 0;
   // The beam's end must meet the column within its length and its section: a beam beside or above the column, or
   // past its end, would get a full connection floating in space. Rejected as a pair outside the window is.
@@ -143,7 +143,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
                                       {MasHPlanes.plane(0), MasHPlanes.plane(3), MasVPlanes.plane(0),
                                        MasVPlanes.plane(3)},
                                       beamStart, beamEnd))
-    return 1;
+    return rejectPair();
 
   XXPerpendicular = (dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01) ? -1 : 0;
   SlaZDir = SlaZ;

@@ -3,6 +3,8 @@
 // their bolts and the sections a built cleat needs.
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 
+#include "platform/com/vb.h"
+
 namespace tarnovell {
 
 namespace {
@@ -96,7 +98,58 @@ const std::vector<CleatHole<BcwConn>>& bcwHoles() {
 std::optional<std::string> clZELM_ConAngBCW::RefusedStoredValue() const {
   static const std::vector<CleatSection<BcwConn>> sections = {{&BcwConn::ctTypAng, bcwWebCleats},
                                                         {&BcwConn::ctcboTypAngU, bcwFlangeCleats}};
-  return RefusedColumnCleatValue(*this, bcwValueRanges(), bcwHoles(), sections);
+  if (auto refusal = RefusedColumnCleatValue(*this, bcwValueRanges(), bcwHoles(), sections)) return refusal;
+  return RefusedBoltLayout(StoredParamValue);
+}
+
+std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamReader& read) const {
+  const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
+  const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
+  const auto num = [&](const ParamPtr& p) { return vb::Val(text(p)); };
+  // The legs on the beam are bolted when all is bolted or the cleats are welded to the column; the legs on the
+  // column when all is bolted or the cleats are welded to the beam.
+  const bool beamLegs = on(ctBolted) || on(ctWeldCol);
+  const bool columnLegs = on(ctBolted) || on(ctWeldBeam);
+  if (!beamLegs && !columnLegs) return std::nullopt;
+  // The generator exchanges a rolled angle's legs only where the dialog found the cleat a rolled angle.
+  const bool exchanged = on(CTchkLeng);
+  const auto legs = [&](const CleatShape& shape, const CleatSizes& sizes, const CleatLegLines& column,
+                        const CleatLegLines& beam) -> std::optional<std::string> {
+    if (columnLegs)
+      if (auto r = RefusedCleatLeg(column, shape, sizes)) return r;
+    if (beamLegs)
+      if (auto r = RefusedCleatLeg(beam, shape, sizes)) return r;
+    return std::nullopt;
+  };
+  if (on(ctLeftAng) || on(ctRightAng)) {
+    const CleatSizes sizes{num(ctLenAng), num(ctLenAng), num(cttxtLen2Ang), exchanged && flgSide != 0};
+    const CleatLegLines column{false,
+                               "Web cleat bolts on the column, rows", text(ctDistRowEdgeT), text(ctDistRows),
+                               text(ctDistRowEdgeB),
+                               "Web cleat bolts on the column, columns", text(ctDistColEdgeL), text(ctDistColM),
+                               text(ctDistColEdgeR)};
+    const CleatLegLines beam{true,
+                             "Web cleat bolts on the beam, rows", text(ctDistRowEdgeTB), text(ctDistRowsB),
+                             text(ctDistRowEdgeBB),
+                             "Web cleat bolts on the beam, columns", text(ctDistColEdgeLB), text(ctDistColMB),
+                             text(ctDistColEdgeRB)};
+    if (auto r = legs(CleatShapeOf(text(ctTypAng)), sizes, column, beam)) return r;
+  }
+  if (on(ctchkUp) || on(ctchkDown)) {
+    const CleatSizes sizes{num(cttxtLenAngU), num(cttxtLenAngU), num(cttxtLen2AngU), exchanged && flgUp != 0};
+    const CleatLegLines column{false,
+                               "Flange cleat bolts on the column, columns", text(cttxtColEdgeLU), text(cttxtColEdgeMU),
+                               text(cttxtColEdgeRU),
+                               "Flange cleat bolts on the column, rows", text(cttxtRowEdgeTU), text(cttxtDistRowsU),
+                               text(cttxtRowEdgeBU)};
+    const CleatLegLines beam{true,
+                             "Flange cleat bolts on the beam, rows", text(cttxtRowEdgeTF), text(cttxtDistRowsF),
+                             text(cttxtRowEdgeBF),
+                             "Flange cleat bolts on the beam, columns", text(cttxtColEdgeLF), text(cttxtDistColMF),
+                             text(cttxtColEdgeRF)};
+    if (auto r = legs(CleatShapeOf(text(ctcboTypAngU)), sizes, column, beam)) return r;
+  }
+  return std::nullopt;
 }
 
 void clZELM_ConAngBCW::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

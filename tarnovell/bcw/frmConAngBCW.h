@@ -89,9 +89,9 @@ class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
   static bool takeCreateRestart();
   // The fields the generator reads and what each may hold, as data, checked at Apply, OK and Define new.
   static const std::vector<common::FieldRangeRow>& fieldRanges();
-  // Whether every field the generator reads can be built (and no hole is smaller than its bolt); else "Incorrect
-  // data" with the field and its range on the command line.
-  bool fieldsAllowed();
+  // Whether every field the generator reads can be built (and no hole is smaller than its bolt; generating, no bolt
+  // lies off its cleat); else "Incorrect data" with the field and its range on the command line.
+  bool fieldsAllowed(bool generating);
 
   // ---- section and family lists ----
   // 0 when sections were listed, 1 when none.

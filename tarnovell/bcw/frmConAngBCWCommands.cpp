@@ -40,14 +40,14 @@ bool frmConAngBCW::takeCreateRestart() { return std::exchange(bcwCreateRestart, 
 void frmConAngBCW::btnApply_Click() {
   auto self = enterCall();
   // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
-  if (!fieldsAllowed()) return;
+  if (!fieldsAllowed(true)) return;
   dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
 }
 
 void frmConAngBCW::btnOK_Click() {
   auto self = enterCall();
   // OK with a field the generator cannot use builds nothing and closes the dialog.
-  if (!fieldsAllowed()) {
+  if (!fieldsAllowed(true)) {
     if (isLoaded()) forms::Unload(*this);
     return;
   }
@@ -64,7 +64,7 @@ void frmConAngBCW::btnHelp_Click() {
 void frmConAngBCW::btnDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-  if (!fieldsAllowed()) return;
+  if (!fieldsAllowed(false)) return;
   dialogs::DefineNewFromDialog(*this, DefiningNew, {Conn->BoltC, Conn->BoltB}, bcwCreateRestart);
 }
 

@@ -250,12 +250,9 @@ com::Variant frmConAngBCW::openDialog(bool imperial) {
   BM_vZ *= sBeam;
   BM_vPZ *= sBeam;
 
+  // A pair that does not qualify: the check has said so on the command line.
   if (Conn->PreGenerate().toLong() == 1) {
     com::ResumeNext rn;
-    rn([] {
-      checked(checked(gActiveDoc)->Utility())
-          ->Prompt(common::frmErrors::instance()->errorRecord(1)->Description);
-    });
     DialogTemplates.reset();
     if (imperial) {
       // The imperial binding ends the command itself, in both modes.

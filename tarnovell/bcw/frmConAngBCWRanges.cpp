@@ -11,10 +11,10 @@ const std::vector<common::FieldRangeRow>& frmConAngBCW::fieldRanges() {
   return rows;
 }
 
-bool frmConAngBCW::fieldsAllowed() {
+bool frmConAngBCW::fieldsAllowed(bool generating) {
   auto conn = Conn;
   if (!conn) return true;
-  return dialogs::CleatFieldsAllowed(*this, fieldRanges(), dialogs::HolesOf(*conn, bcwHoles()));
+  return dialogs::CleatDialogAllowed(*this, fieldRanges(), *conn, bcwHoles(), generating);
 }
 
 }  // namespace tarnovell

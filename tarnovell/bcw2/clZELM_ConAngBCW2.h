@@ -19,6 +19,7 @@
 
 #include "common/ValueRanges.h"
 #include "host/Types.h"
+#include "tarnovell/commands/ColumnCleatValues.h"
 #include "platform/com/Variant.h"
 #include "tarnovell/bcw2/BCW2GeometryStore.h"
 #include "tarnovell/geometry/clZELM_NDS.h"
@@ -385,6 +386,10 @@ class clZELM_ConAngBCW2 {
   // Fails the command with "Incorrect data" and that line when the set holds such a value, before anything is
   // cleared or built.
   void RefuseUnusableStoredValues();
+  // The refusal line when a bolt on a beam leg of a cleat that is switched on and bolted would lie off its cleat (its
+  // rows past the cleat's length or a bent plate's width, a rolled angle's columns past its leg), the parameters read
+  // through `read` (the stored set, or the dialog's fields at Apply and OK); nothing when every such bolt lies on it.
+  std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();
   // Copy: the set of updateIdCon (0: the values held) generated on IdConnection and stored with the record built.

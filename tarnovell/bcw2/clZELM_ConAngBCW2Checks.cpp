@@ -5,7 +5,10 @@
 
 #include "common/StoredValueChecks.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 
 namespace tarnovell {
@@ -130,6 +133,45 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedStoredValue() {
     if (!hole || !bolt) continue;
     if (auto refusal = common::RefusedHole(kBCW2Hole.caption, hole->NumericValue(), bolt->NumericValue()))
       return refusal;
+  }
+  return RefusedBoltLayout(StoredParamValue);
+}
+
+std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParamReader& read) {
+  const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
+  const auto text = [&](int id) { return read(P(id)).toString(); };
+  // The beam legs are bolted when all is bolted or the cleats are welded to the column.
+  if (!on(1) && !on(2)) return std::nullopt;
+  // Each beam-side group as the generator reads it: its cleats' switches, section and length, the row edges and
+  // spacings along the cleat, the column edge and spacings across the leg, and the cleat kind's flag.
+  struct BeamSide {
+    const char* caption;
+    int switch1, switch2, section, length, rowEdge1, rows, rowEdge2, columnEdge, columns;
+    const int16_t* angleFlag;
+  };
+  const BeamSide sides[] = {
+      {"Web cleat bolts on beam 1", 7, 8, 15, 16, 55, 56, 57, 54, 53, &flgSide1},
+      {"Web cleat bolts on beam 2", 11, 12, 27, 28, 69, 70, 71, 66, 67, &flgSide2},
+      {"Flange cleat bolts on beam 1", 9, 10, 23, 24, 83, 84, 85, 82, 81, &flgUp1},
+      {"Flange cleat bolts on beam 2", 13, 14, 35, 36, 96, 97, 98, 93, 94, &flgUp2},
+  };
+  std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
+  for (const BeamSide& side : sides) {
+    if (!on(side.switch1) && !on(side.switch2)) continue;
+    const CleatShape shape = CleatShapeOf(text(side.section));
+    if (!shape.built) continue;
+    // Rows run along a rolled angle's length or a bent plate's width, laid from either end (a mirrored cleat).
+    const double along = shape.folded ? shape.width : vb::Val(text(side.length));
+    const std::string rows = std::string(side.caption) + ", rows";
+    for (int edge : {side.rowEdge1, side.rowEdge2})
+      if (auto r = common::RefusedBoltLine(rows, "cleat", vb::Val(text(edge)), text(side.rows), *parser, along))
+        return r;
+    // Columns run across a rolled angle's leg on the beam: its height, its width when its legs are exchanged.
+    if (shape.folded) continue;
+    const double across = on(141) && *side.angleFlag != 0 ? shape.width : shape.height;
+    if (auto r = common::RefusedBoltLine(std::string(side.caption) + ", columns", "leg", vb::Val(text(side.columnEdge)),
+                                         text(side.columns), *parser, across))
+      return r;
   }
   return std::nullopt;
 }

@@ -102,9 +102,10 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   static bool takeCreateRestart();
   // The fields the generator reads, as the type declares them (the dialog's order).
   static const std::vector<common::FieldRangeRow>& fieldRanges();
-  // True when every such field can be held and built and no hole is smaller than its bolt; otherwise "Incorrect
-  // data" with the field's caption and allowed range on the command line, and false.
-  bool fieldsAllowed();
+  // True when every such field can be held and built, no hole is smaller than its bolt and (generating) no bolt
+  // lies off its cleat; otherwise "Incorrect data" with the field's caption and allowed range on the command line,
+  // and false.
+  bool fieldsAllowed(bool generating);
 
   // ---- bolt-group fields ----
   // The five bolt sets' fields: 0 B1, 1 B2, 2 F1, 3 F2, 4 the column groups (shared by the web and flange cleats).

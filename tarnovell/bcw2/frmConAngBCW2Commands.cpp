@@ -19,6 +19,7 @@
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
+#include "tarnovell/dialogs/CleatFieldRanges.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
@@ -58,7 +59,7 @@ const std::vector<common::FieldRangeRow>& frmConAngBCW2::fieldRanges() {
   return rows;
 }
 
-bool frmConAngBCW2::fieldsAllowed() {
+bool frmConAngBCW2::fieldsAllowed(bool generating) {
   if (!common::FieldsAllowed(*this, fieldRanges())) return false;
   auto conn = Conn;
   if (!conn) return true;
@@ -72,20 +73,23 @@ bool frmConAngBCW2::fieldsAllowed() {
     common::PrintIncorrectData(std::string("Hole diameter: ") + e.description());
     return false;
   }
-  return common::HolesAllowed(*this, holes);
+  if (!common::HolesAllowed(*this, holes)) return false;
+  // Bolts off their cleat are refused where something is built; Define new still saves such a layout.
+  return !generating ||
+         dialogs::BoltLayoutAllowed(*this, [&] { return conn->RefusedBoltLayout(dialogs::ShownParamValue); });
 }
 
 void frmConAngBCW2::cmdApply_Click() {
   auto self = enterCall();
   // Nothing is built from a field the code cannot hold; the dialog stays for the user to mend it.
-  if (!fieldsAllowed()) return;
+  if (!fieldsAllowed(true)) return;
   dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, passedOverFails());
 }
 
 void frmConAngBCW2::cmdOK_Click() {
   auto self = enterCall();
   // OK with a field the code cannot hold builds nothing and closes the dialog.
-  if (!fieldsAllowed()) {
+  if (!fieldsAllowed(true)) {
     if (isLoaded()) forms::Unload(*this);
     return;
   }
@@ -97,7 +101,7 @@ void frmConAngBCW2::cmdClose_Click() { forms::Unload(*this); }
 void frmConAngBCW2::cmdDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-  if (!fieldsAllowed()) return;
+  if (!fieldsAllowed(false)) return;
   com::ResumeNext rn;
   gEditExisting = 0;
   auto conn = Conn;

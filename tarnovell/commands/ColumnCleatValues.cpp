@@ -1,6 +1,12 @@
 #include "tarnovell/commands/ColumnCleatValues.h"
 
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
+#include "platform/com/vb.h"
+#include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
 
@@ -9,9 +15,55 @@ bool EmptySpacingList(const std::string& text, const common::ValueRange& range) 
 }
 
 bool CleatFlagOn(const std::shared_ptr<host::ZeLMParamValue>& flag) {
-  if (!flag) return false;
-  const com::Variant v = flag->Value();
-  return !v.isEmpty() && !v.isNull() && v.toBool();
+  return flag && CleatFlagValueOn(flag->Value());
+}
+
+com::Variant StoredParamValue(const std::shared_ptr<host::ZeLMParamValue>& p) { return p ? p->Value() : com::Variant(); }
+
+bool CleatFlagValueOn(const com::Variant& v) { return !v.isEmpty() && !v.isNull() && v.toBool(); }
+
+CleatShape CleatShapeOf(const std::string& section) {
+  CleatShape shape;
+  if (section.empty()) return shape;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = com::checked(com::checked(gMacroEnv)->NewSectionCatalogue());
+  try {
+    cat->SelectByName(section);
+  } catch (const com::ComError&) {
+    return shape;  // a name the catalogue does not know: the generator reports it
+  }
+  const int16_t code = cat->SectionTypeCode();
+  shape.folded = code == 41 || code == 43;
+  shape.built = shape.folded || (code >= 1 && code <= 4);
+  shape.width = cat->ScaleFactor() * cat->Width();
+  shape.height = cat->ScaleFactor() * cat->Height();
+  return shape;
+}
+
+std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const CleatShape& shape, const CleatSizes& sizes) {
+  if (!shape.built) return std::nullopt;
+  // Along the cleat: a rolled angle's length, a bent plate's width. Across the leg: a bent plate's leg; a rolled
+  // angle's width for the leg on the column and its height for the leg on the beam, the other way round when its
+  // legs are exchanged.
+  const double along = shape.folded ? shape.width : sizes.length;
+  const double across = shape.folded ? (leg.onBeam ? sizes.legOnBeam : sizes.legOnColumn)
+                                     : (leg.onBeam != sizes.legsExchanged ? shape.height : shape.width);
+  std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
+  struct Line {
+    const std::string& caption;
+    const char* plate;
+    const std::string &first, &spacing, &second;
+    double extent;
+  };
+  const Line lines[] = {{leg.alongCaption, "cleat", leg.alongFirst, leg.alongSpacing, leg.alongSecond, along},
+                        {leg.acrossCaption, "leg", leg.acrossFirst, leg.acrossSpacing, leg.acrossSecond, across}};
+  // A bent plate's leg of 0 is left to the section (the generator refuses a leg it cannot fold).
+  const std::size_t count = shape.folded && !(across > 0) ? 1 : 2;
+  for (std::size_t i = 0; i < count; ++i)
+    for (const std::string* edge : {&lines[i].first, &lines[i].second})
+      if (auto refusal = common::RefusedBoltLine(lines[i].caption, lines[i].plate, vb::Val(*edge), lines[i].spacing,
+                                                 *parser, lines[i].extent))
+        return refusal;
+  return std::nullopt;
 }
 
 }  // namespace tarnovell

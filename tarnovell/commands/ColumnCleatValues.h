@@ -3,6 +3,7 @@
 // both types declare for their parameters, the rows both have, and the check of a stored set before a dialog-less
 // command (Update, Generate, Copy, MCopy) clears anything. Each type lists its own rows next to the text box its
 // dialog shows the value in; the dialog checks its fields with the same table at Apply, OK and Define new.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,5 +117,45 @@ std::optional<std::string> RefusedColumnCleatValue(const Conn& c,
   }
   return std::nullopt;
 }
+
+// ---- bolts that would lie off their cleat ----
+
+// How the check of a bolt layout reads a parameter: the stored value (a dialog-less command, `StoredParamValue`) or
+// what the dialog's bound control shows (Apply and OK, before anything is taken from the dialog).
+using CleatParamReader = std::function<com::Variant(const std::shared_ptr<host::ZeLMParamValue>&)>;
+// The stored value; Empty for a parameter the connection has not made.
+com::Variant StoredParamValue(const std::shared_ptr<host::ZeLMParamValue>& p);
+// A flag value as the generators test it ("True"/"False" texts, Booleans, numbers); empty or Null is off.
+bool CleatFlagValueOn(const com::Variant& v);
+
+// A cleat section as the bolting reads it from the catalogue: a rolled angle (codes 1..4) or a plate bent into an
+// angle (41, 43), with its width and height; neither (an unknown or empty name) builds no cleat to bolt.
+struct CleatShape {
+  bool built = false, folded = false;
+  double width = 0, height = 0;
+};
+CleatShape CleatShapeOf(const std::string& section);
+
+// The sizes of the cleats a leg lies on: a rolled angle's length, a bent plate's leg on the column and leg on the
+// beam, and whether a rolled angle's legs are exchanged (its long-leg option, where the generator honours it).
+struct CleatSizes {
+  double length = 0, legOnColumn = 0, legOnBeam = 0;
+  bool legsExchanged = false;
+};
+
+// One cleat leg's bolt group as texts: the line along the cleat and the line across the leg, each with its two edge
+// distances and the spacing list between them, and the caption naming each line's fields.
+struct CleatLegLines {
+  bool onBeam = false;  // the leg lies on the beam
+  std::string alongCaption, alongFirst, alongSpacing, alongSecond;
+  std::string acrossCaption, acrossFirst, acrossSpacing, acrossSecond;
+};
+
+// The refusal line when a bolt of the leg's group would lie off its cleat: along it, past a rolled angle's length or
+// a bent plate's width; across it, past a rolled angle's leg (its width or height as the legs lie) or a bent plate's
+// leg length. The generators lay a line from either of its edges (a mirrored cleat, a curved pair), so each line is
+// checked from both; a bolt exactly on the edge is on the cleat. Nothing when every bolt lies on it, or the section
+// builds no cleat.
+std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const CleatShape& shape, const CleatSizes& sizes);
 
 }  // namespace tarnovell

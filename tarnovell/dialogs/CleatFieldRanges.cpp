@@ -3,6 +3,7 @@
 #include "common/frmErrors.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/UserForm.h"
 
@@ -31,6 +32,28 @@ bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common:
     if (!common::HolesAllowed(dialog, {{hole.control, bolt}})) return false;
   }
   return true;
+}
+
+com::Variant ShownParamValue(const std::shared_ptr<host::ZeLMParamValue>& p) {
+  if (!p) return {};
+  if (forms::Control* control = p->Control()) return control->Value();
+  return p->Value();
+}
+
+bool BoltLayoutAllowed(const forms::UserForm& dialog, const std::function<std::optional<std::string>()>& check) {
+  std::optional<std::string> refusal;
+  try {
+    refusal = check();
+  } catch (...) {
+    com::Err().set(com::ComError::fromException(std::current_exception()));
+    auto form = std::const_pointer_cast<forms::UserForm>(dialog.shared_from_this());
+    com::ResumeNext rn;
+    rn([&] { common::frmErrors::instance()->CheckError(form); });
+    return false;
+  }
+  if (!refusal) return true;
+  common::PrintIncorrectData(*refusal);
+  return false;
 }
 
 }  // namespace tarnovell::dialogs

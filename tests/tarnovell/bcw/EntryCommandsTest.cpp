@@ -88,6 +88,8 @@ TEST_F(BCWTest, CleatKindFlagsFollowTheSectionTypeAndKeepTheirValueForNoSection)
   auto c = connection(column, beam);
   option(*c, c->ctBolted);
   cleats(*c, true, false, false, false);
+  // Rows that lie on the bent plate's width of 90 as well as on the angle's length.
+  for (const auto& rows : {c->ctDistRows, c->ctDistRowsB}) text(rows, "40");
   struct Case {
     std::string section;
     int16_t before, after;
