@@ -32,12 +32,15 @@ void apply(std::array<double, 2>& span, const EndFit& f) {
 
 // Fits and extensions in the order they were made, then the contour cuts, each trimming its end to the innermost.
 // The positions of the machinings that move an end, in order, worked out again only after the list changed.
+// While an element of the list is out for writing the index is worked out but not kept: the write may still come
+// under the same version.
 const std::vector<uint32_t>& fitPositions(const Object& o) {
-  if (o.fitIndexVersion != o.machinings.version()) {
+  const bool settled = o.machinings.settled();
+  if (!settled || o.fitIndexVersion != o.machinings.version()) {
     o.fitIndex.clear();
     for (std::size_t i = 0; i < o.machinings.size(); ++i)
       if (o.machinings[i].fit) o.fitIndex.push_back(static_cast<uint32_t>(i));
-    o.fitIndexVersion = o.machinings.version();
+    o.fitIndexVersion = settled ? o.machinings.version() : Object::kNoFitIndex;
   }
   return o.fitIndex;
 }

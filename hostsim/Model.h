@@ -247,7 +247,9 @@ struct Object {
   // The positions in `machinings` of those that move an end (fits, extensions, trims), as they stood at
   // machinings.version() == fitIndexVersion: a member that many connections drill has a few of these among many
   // holes, and its fitted span is read on every geometry query. Worked out again when the version differs (see
-  // fitPositions); an image of the object carries the index of its own list.
+  // fitPositions); an image of the object carries the index of its own list. kNoFitIndex: the index was worked out
+  // while an element of the list was out for writing, and is not to be reused.
+  static constexpr uint64_t kNoFitIndex = ~uint64_t{0};
   mutable uint64_t fitIndexVersion = 0;
   mutable std::vector<uint32_t> fitIndex;
   mutable GeometryMemoSlot geometryMemo;

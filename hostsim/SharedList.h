@@ -12,7 +12,11 @@
 //
 // version() names what the list holds: every change (any access that may change an element included) gives the list
 // a number never given before, and a copy takes the number of what it copies. Something worked out from the list
-// and kept with the number it was worked out at is still right while the number is the same.
+// and kept with the number it was worked out at is still right while the number is the same, and the list is
+// settled(): an element handed out for writing (operator[], front, back, begin, end, what emplace_back and insert
+// return) may still be written after the number was read, so until the next change that hands out nothing (push_back,
+// pop_back, erase_if, clear, edit) the list vouches for nothing. edit() changes an element and settles the list at once. A
+// reference handed out is good until the next change of the list or a copy of it.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -83,12 +87,14 @@ class SharedList {
   }
   SharedList(const SharedList& o) : store_(o.trimmed()), size_(o.size_), version_(o.version_) {}
   SharedList(SharedList&& o) noexcept
-      : store_(std::move(o.store_)), size_(std::exchange(o.size_, 0)), version_(std::exchange(o.version_, fresh())) {}
+      : store_(std::move(o.store_)), size_(std::exchange(o.size_, 0)), version_(std::exchange(o.version_, fresh())),
+        open_(std::exchange(o.open_, false)) {}
   SharedList& operator=(const SharedList& o) {
     if (this != &o) {
       store_ = o.trimmed();
       size_ = o.size_;
       version_ = o.version_;
+      open_ = false;
     }
     return *this;
   }
@@ -97,6 +103,7 @@ class SharedList {
       store_ = std::move(o.store_);
       size_ = std::exchange(o.size_, 0);
       version_ = std::exchange(o.version_, fresh());
+      open_ = std::exchange(o.open_, false);
     }
     return *this;
   }
@@ -105,6 +112,8 @@ class SharedList {
   std::size_t size() const { return size_; }
   // What the list holds, see above; 0 for a list never changed (empty).
   uint64_t version() const { return version_; }
+  // False while an element handed out for writing may still change without a new version (see above).
+  bool settled() const { return !open_; }
   bool empty() const { return size_ == 0; }
   const T& operator[](std::size_t i) const { return *(*store_)[i]; }
   const T& at(std::size_t i) const {
@@ -129,22 +138,35 @@ class SharedList {
   iterator begin() { return {&own(), 0}; }
   iterator end() { return {&own(), size_}; }
 
-  void push_back(const T& v) { emplace_back(v); }
-  void push_back(T&& v) { emplace_back(std::move(v)); }
+  void push_back(const T& v) { emplace_back(v), open_ = false; }
+  void push_back(T&& v) { emplace_back(std::move(v)), open_ = false; }
+  // Changes element i through f(T&) and gives the list a new version once f is done: what was worked out from the
+  // list before stays apart from what is worked out after.
+  template <class F>
+  void edit(std::size_t i, F&& f) {
+    f(*own()[i]);
+    settle();
+  }
+  // The same for every element in order.
+  template <class F>
+  void editEach(F&& f) {
+    for (auto& e : own()) f(*e);
+    settle();
+  }
   template <class... Args>
   T& emplace_back(Args&&... args) {
     T& r = *appendable().emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
     ++size_;
     return r;
   }
-  void pop_back() { own().pop_back(), --size_; }
+  void pop_back() { own().pop_back(), --size_, open_ = false; }
   iterator erase(const_iterator pos) { return erase(pos, pos + 1); }
   iterator erase(const_iterator first, const_iterator last) {
     Store& s = own();
     const std::size_t a = first.index(), b = last.index();
     s.erase(s.begin() + static_cast<difference_type>(a), s.begin() + static_cast<difference_type>(b));
     size_ -= b - a;
-    return {&s, a};
+    return {&s, a};  // an iterator to write through: the list stays open
   }
   iterator insert(const_iterator pos, T v) {
     Store& s = own();
@@ -164,12 +186,14 @@ class SharedList {
                            [&](const std::unique_ptr<T>& e) { return pred(std::as_const(*e)); }),
             s.end());
     size_ = s.size();
+    open_ = false;
     return before - size_;
   }
   void clear() {
     store_.reset();
     size_ = 0;
     version_ = fresh();
+    open_ = false;
   }
   void reserve(std::size_t) {}
 
@@ -185,9 +209,14 @@ class SharedList {
   bool shared() const { return store_ && store_.use_count() > 1; }
 
  private:
+  void settle() {
+    version_ = fresh();
+    open_ = false;
+  }
   // The storage with the list's elements its own and nothing behind them.
   Store& own() {
     version_ = fresh();
+    open_ = true;
     if (!store_) store_ = std::make_shared<Store>();
     else if (store_.use_count() > 1) {
       auto mine = std::make_shared<Store>();
@@ -209,6 +238,7 @@ class SharedList {
   // The storage an element can be appended to: shared storage that ends where this list ends takes it in place.
   Store& appendable() {
     version_ = fresh();
+    open_ = true;
     if (store_ && store_->size() == size_) return *store_;
     return own();
   }
@@ -221,6 +251,7 @@ class SharedList {
   std::shared_ptr<Store> store_;
   std::size_t size_ = 0;
   uint64_t version_ = 0;
+  bool open_ = false;  // an element was handed out for writing since the last settling change
 };
 
 template <class T, class Pred>

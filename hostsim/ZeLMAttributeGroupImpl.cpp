@@ -292,8 +292,13 @@ const AttrSet& storeOf(const Object& o, const std::string& group) {
   return o.machinings[o.activeMachining].attributes;
 }
 
+// For a write: the machining is made the member's own first, since its list shares elements with the undo images
+// taken of the member (writing through the shared element would change the image too), and the list is told that an
+// element is out for writing.
 AttrSet& storeOf(Object& o, const std::string& group) {
-  return const_cast<AttrSet&>(storeOf(static_cast<const Object&>(o), group));
+  static_cast<void>(storeOf(static_cast<const Object&>(o), group));  // the same checks
+  if (!isMachiningGroup(group)) return o.attributes;
+  return o.machinings[static_cast<std::size_t>(o.activeMachining)].attributes;
 }
 
 const std::vector<AttrValue>* storedValues(const Object& o, const AttrAddress& a) {
@@ -339,7 +344,8 @@ void ZeLMAttributeGroupImpl::set(const com::Variant& key, int32_t index, const A
     // A machining appended through the protocol takes its place in the model's sequence, so a regeneration pass
     // can tell whether it came after its Begin.
     if (a.group == "ZELM_PART_A_MACH" && a.key == "ZELM_MACH_P_APPEND")
-      o.machinings.back().serial = target_.host->model().nextMachiningSerial();
+      o.machinings.edit(o.machinings.size() - 1,
+                        [&](Machining& m) { m.serial = target_.host->model().nextMachiningSerial(); });
     return;
   }
   for (const auto& p : target_.host->model().providers())
@@ -372,7 +378,8 @@ void ZeLMAttributeGroupImpl::set(const com::Variant& key, int32_t index, const A
                         (a.group == "ZELM_DRILL_A_DEFINE" && a.key == "ZELM_DRILL_P_OWNER");
   if (ownerKey && o.activeMachining >= 0 &&
       o.activeMachining < static_cast<int32_t>(o.machinings.size()))
-    o.machinings[static_cast<std::size_t>(o.activeMachining)].owner = toVariant(value).toLong();
+    o.machinings.edit(static_cast<std::size_t>(o.activeMachining),
+                      [owner = toVariant(value).toLong()](Machining& m) { m.owner = owner; });
 }
 
 int32_t ZeLMAttributeGroupImpl::GetInteger(const com::Variant& key, int32_t index) {

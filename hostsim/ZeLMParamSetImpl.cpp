@@ -17,19 +17,29 @@ std::shared_ptr<ZeLMParamSetImpl> ownParamSet(const std::shared_ptr<host::ZeLMPa
   return s;
 }
 
+std::ptrdiff_t ZeLMParamSetImpl::position(int32_t id) const {
+  if (id >= 0 && id < kDirectIds)
+    return static_cast<std::size_t>(id) < positions_.size() ? positions_[static_cast<std::size_t>(id)] : -1;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].first == id) return static_cast<std::ptrdiff_t>(i);
+  return -1;
+}
+
 void ZeLMParamSetImpl::add(int32_t id, const std::shared_ptr<ZeLMParamValueImpl>& value) {
-  for (auto& e : entries_)
-    if (e.first == id) {
-      e.second = value;
-      return;
-    }
+  if (const auto at = position(id); at >= 0) {
+    entries_[static_cast<std::size_t>(at)].second = value;
+    return;
+  }
+  if (id >= 0 && id < kDirectIds) {
+    if (static_cast<std::size_t>(id) >= positions_.size()) positions_.resize(static_cast<std::size_t>(id) + 1, -1);
+    positions_[static_cast<std::size_t>(id)] = static_cast<int32_t>(entries_.size());
+  }
   entries_.emplace_back(id, value);
 }
 
 std::shared_ptr<ZeLMParamValueImpl> ZeLMParamSetImpl::find(int32_t id) const {
-  for (const auto& e : entries_)
-    if (e.first == id) return e.second;
-  return nullptr;
+  const auto at = position(id);
+  return at < 0 ? nullptr : entries_[static_cast<std::size_t>(at)].second;
 }
 
 void ZeLMParamSetImpl::Register(const std::shared_ptr<host::ZeLMParamValue>& value, const com::Variant& defaultValue,

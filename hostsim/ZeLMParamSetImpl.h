@@ -31,6 +31,12 @@ class ZeLMParamSetImpl : public virtual host::ZeLMParamSet {
   void add(int32_t id, const std::shared_ptr<ZeLMParamValueImpl>& value);
 
  private:
+  // The position in entries_ of each id below kDirectIds (−1: none), so that a registration finds an earlier entry
+  // of its id without a scan: a set registers some sixty values. Other ids are found by a scan.
+  static constexpr int32_t kDirectIds = 4096;
+  std::vector<int32_t> positions_;
+  std::ptrdiff_t position(int32_t id) const;
+
   std::vector<Entry> entries_;
 };
 

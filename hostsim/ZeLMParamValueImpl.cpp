@@ -2,6 +2,8 @@
 #include "hostsim/FaultInjection.h"
 
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "hostsim/ControlAccess.h"
 #include "platform/com/vb.h"
@@ -25,8 +27,21 @@ double leadingNumber(const std::string& text) {
   }
 }
 
+// A number's text as the Variant gives it. Every regeneration writes a connection's stored numbers into values that
+// hold text, and the same few numbers come again and again (the stored defaults of every connection), while
+// formatting one costs a printf: the texts are kept in a small table by the number's bits.
+const std::string& numberText(double x) {
+  static thread_local std::unordered_map<uint64_t, std::string> texts;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  if (auto it = texts.find(bits); it != texts.end()) return it->second;
+  if (texts.size() >= 4096) texts.clear();  // bounded: a model of many different numbers only misses more often
+  return texts.emplace(bits, com::Variant(x).toString()).first->second;
+}
+
 std::string textOf(const com::Variant& v) {
   if (v.isNull() || v.isEmpty()) return {};
+  if (v.vartype() == com::VarType::Double) return numberText(v.toDouble());
   return v.toString();
 }
 

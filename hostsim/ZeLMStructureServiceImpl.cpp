@@ -716,9 +716,10 @@ int32_t ZeLMStructureServiceImpl::CreateSingleBolt(std::shared_ptr<host::ZeLMBol
                                      slotLength, slotRotation, holeDiameter, listId);
   Model& m = host_.model();
   for (int32_t p : parts)
-    for (Machining& drill : m.edit(p).machinings)
+    m.edit(p).machinings.editEach([&](Machining& drill) {
       if (drill.operation == "CreateBoltGroup" && !drill.arguments.empty() && drill.arguments[0] == AttrValue(id))
         drill.operation = "CreateSingleBolt";
+    });
   return id;
 }
 

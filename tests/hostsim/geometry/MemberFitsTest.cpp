@@ -281,6 +281,32 @@ TEST_F(MemberFitsTest, TheFittedSpanFollowsItsFitWhateverMachiningsComeAndGoArou
   EXPECT_NE(a.version(), b.version());
 }
 
+// An element handed out for writing may be written after the fitted span was read: what was read in between must
+// not be kept as the member's index of fits.
+TEST_F(MemberFitsTest, TheFittedSpanSeesAFitWrittenAfterItsMachiningWasHandedOut) {
+  fitBeamStart(150);
+  ASSERT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
+  {
+    hostsim::Machining drill;
+    drill.kindKey = "ZELM_DRILL_OBJ";
+    host.model().edit(beam_).machinings.push_back(std::move(drill));
+  }
+  auto& list = host.model().edit(beam_).machinings;
+  hostsim::Machining& fit = list.front();
+  hostsim::Machining& drill = list.back();
+  EXPECT_FALSE(list.settled());
+  EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);  // read between the hand-out and the write
+  drill.fit = fit.fit;
+  drill.fit->at += 100;
+  fit.fit.reset();
+  EXPECT_NEAR(s.MemberLength(beam_), 1750, 1e-9);
+  EXPECT_NEAR(s.MemberLength(beam_), 1750, 1e-9);  // and again, from what was kept
+  // edit() writes and settles at once.
+  host.model().edit(beam_).machinings.edit(1, [](hostsim::Machining& m) { m.fit.reset(); });
+  EXPECT_TRUE(host.model().get(beam_).machinings.settled());
+  EXPECT_NEAR(s.MemberLength(beam_), 2000, 1e-9);
+}
+
 TEST_F(MemberFitsTest, APlateCreatedAtAPointHasItsOriginThereAndSpansAroundIt) {
   const int32_t id = s.CreatePlate(300, 200, 10, 0, {100, 50, 20}, {0, 0, 1}, {0, 2, 0}, 0, "S235", 1);
   hostsim::ZeLMPartGeometryImpl part(host);

@@ -105,6 +105,24 @@ TEST_F(Attributes, MachiningListAppendSelectTypeAndRemove) {
   EXPECT_THROW(mach->SetInteger("ZELM_MACH_P_ACTIVE", 1, -1), com::ComError);
 }
 
+// The machinings of a member are shared with the undo images taken of it: a value written into one through the
+// protocol must change the member only, so that undo puts the old value back.
+TEST_F(Attributes, UndoPutsBackAMachiningValueWrittenThroughTheProtocol) {
+  auto data = db->NewObjectData(1, 0);
+  data->Open(beam);
+  auto set = data->Attributes();
+  host.model().beginUndoGroup();
+  set->Group("ZELM_PART_A_MACH", -1)->SetValue("ZELM_MACH_P_APPEND", "ZELM_DRILL_OBJ", -1);
+  set->Group("ZELM_DRILL_A_GEN", -1)->SetDouble("ZELM_DRILL_P_DIAM", 18, -1);
+  host.model().endUndoGroup();
+  host.model().beginUndoGroup();
+  set->Group("ZELM_DRILL_A_GEN", -1)->SetDouble("ZELM_DRILL_P_DIAM", 22, -1);
+  host.model().endUndoGroup();
+  EXPECT_DOUBLE_EQ(set->Group("ZELM_DRILL_A_GEN", -1)->GetDouble("ZELM_DRILL_P_DIAM", -1), 22);
+  ASSERT_TRUE(host.model().undoLastGroup());
+  EXPECT_DOUBLE_EQ(set->Group("ZELM_DRILL_A_GEN", -1)->GetDouble("ZELM_DRILL_P_DIAM", -1), 18);
+}
+
 TEST_F(Attributes, AFitLineGivenAnOwnerGoesWithWhatTheConnectionGenerated) {
   auto data = db->NewObjectData(1, 0);
   data->Open(beam);
