@@ -215,12 +215,7 @@ TEST_P(AccessorFieldBoltLayout, ApplyRefusesBoltsOffThePlateAndTheDialogStays) {
   const std::string before = t.dump();
   openLayoutDialog(t, c.type);
   ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  for (const auto& [control, text] : c.fields) {
-    if (text == "click")
-      t.click(control);
-    else
-      t.setText(control, text);
-  }
+  t.fill(c.fields);
   t.click(bbw2 ? "btnApply" : "BtnApply");  // the two dialogs name their Apply button either way
   EXPECT_TRUE(t.dialogOpen());
   if (c.refusal) {

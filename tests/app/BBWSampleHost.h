@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ModelJson.h"
@@ -165,6 +166,27 @@ class TypeSampleHost {
     return n;
   }
   std::string transcript() const { return host.transcriptText(); }
+  // Fills a dialog's fields in order, as a user does; the text "click" clicks the control instead.
+  void fill(const std::vector<std::pair<const char*, std::string>>& fields) {
+    for (const auto& [control, text] : fields) {
+      if (text == "click")
+        click(control);
+      else
+        setText(control, text);
+    }
+  }
+  // What a command left: with a `refusal`, "Incorrect data" and that line said and the model as `before`; without
+  // one, nothing refused and the model changed.
+  void expectOutcome(const std::string& before, const char* refusal) const {
+    if (refusal) {
+      EXPECT_TRUE(saysIncorrectData()) << transcript();
+      EXPECT_NE(transcript().find(refusal), std::string::npos) << transcript();
+      EXPECT_TRUE(dump() == before) << "the model changed";
+    } else {
+      EXPECT_FALSE(saysIncorrectData()) << transcript();
+      EXPECT_TRUE(dump() != before) << "the model did not change";
+    }
+  }
   // Whether the command line said "Incorrect data".
   bool saysIncorrectData() const { return transcript().find("Incorrect data") != std::string::npos; }
   // Whether a failure with this description reached the user or the host: on the command line, in a message box,

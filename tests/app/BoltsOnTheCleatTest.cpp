@@ -138,22 +138,10 @@ TEST_P(FieldLayout, ApplyRefusesBoltsOffTheCleatAndTheDialogStays) {
   t.host.queuePick(t.s2);
   t.arun("Create");
   ASSERT_TRUE(t.dialogOpen());
-  for (const auto& [control, text] : c.fields) {
-    if (text == "click")
-      t.click(control);
-    else
-      t.setText(control, text);
-  }
+  t.fill(c.fields);
   t.click("BtnApply");
   EXPECT_TRUE(t.dialogOpen());
-  if (c.refusal) {
-    EXPECT_TRUE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-    EXPECT_TRUE(t.dump() == before) << "the model changed";
-  } else {
-    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_TRUE(t.dump() != before) << "nothing was built";
-  }
+  t.expectOutcome(before, c.refusal);
   t.closeDialog();
 }
 

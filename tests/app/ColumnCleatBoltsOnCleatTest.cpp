@@ -48,14 +48,7 @@ TEST_P(ColumnCleatStoredLayout, IsRefusedBeforeAnythingIsCleared) {
   t.dialogless(c.stored, onto);
   if (command == "MCopy") t.host.command.copies = {{c.stored, onto[0], onto[1], {}}};
   t.run(command);
-  if (c.refusal) {
-    EXPECT_TRUE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-    EXPECT_EQ(t.dump(), before) << "the model changed";
-  } else {
-    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.dump(), before) << "nothing was built";
-  }
+  t.expectOutcome(before, c.refusal);
   EXPECT_EQ(t.host.model().undoDepth(), 0);
 }
 
@@ -155,14 +148,7 @@ TEST_P(BCW2StoredLayout, IsRefusedBeforeAnythingIsCleared) {
   const std::string before = t.dump();
   t.dialogless(50, members);
   t.run(c.command);
-  if (c.refusal) {
-    EXPECT_TRUE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-    EXPECT_EQ(t.dump(), before) << "the model changed";
-  } else {
-    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.dump(), before) << "nothing was rebuilt";
-  }
+  t.expectOutcome(before, c.refusal);
   EXPECT_EQ(t.host.model().undoDepth(), 0);
 }
 
@@ -207,12 +193,7 @@ class ColumnCleatFieldLayout : public ::testing::TestWithParam<ColumnCleatFieldC
     ASSERT_TRUE(t.dialogOpen()) << t.transcript();
   }
   static void type(tqtest::TypeSampleHost& t, const ColumnCleatFieldCase& c) {
-    for (const auto& [control, text] : c.fields) {
-      if (text == "click")
-        t.click(control);
-      else
-        t.setText(control, text);
-    }
+    t.fill(c.fields);
   }
 };
 
@@ -224,14 +205,7 @@ TEST_P(ColumnCleatFieldLayout, ApplyRefusesBoltsOffTheCleatAndTheDialogStays) {
   type(t, c);
   t.click("BtnApply");
   EXPECT_TRUE(t.dialogOpen());
-  if (c.refusal) {
-    EXPECT_TRUE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-    EXPECT_EQ(t.dump(), before) << "the model changed";
-  } else {
-    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.dump(), before) << "nothing was built";
-  }
+  t.expectOutcome(before, c.refusal);
   t.closeDialog();
 }
 

@@ -196,22 +196,10 @@ TEST_P(StiffenerFieldAngleLayout, ApplyRefusesBoltsOffTheAngleAndTheDialogStays)
   t.host.queuePick(t.id(c.sample->newSecondary));
   t.arun("Create");
   ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  for (const auto& [control, text] : c.fields) {
-    if (text == "click")
-      t.click(control);
-    else
-      t.setText(control, text);
-  }
+  t.fill(c.fields);
   t.click("BtnApply");
   EXPECT_TRUE(t.dialogOpen());
-  if (c.refusal) {
-    EXPECT_TRUE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-    EXPECT_TRUE(t.dump() == before) << "the model changed";
-  } else {
-    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_TRUE(t.dump() != before) << "nothing was built";
-  }
+  t.expectOutcome(before, c.refusal);
   t.closeDialog();
 }
 
