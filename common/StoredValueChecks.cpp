@@ -10,7 +10,7 @@
 namespace common {
 
 // Lengths the code holds in 16-bit integers further on.
-constexpr double kLargestHole = 32767;
+constexpr double kLargestHole = kLargestHeldValue;
 
 std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const ValueRange& range) {
   switch (value.vartype()) {

@@ -21,6 +21,9 @@ struct ValueRange {
   double max;
 };
 
+// The largest length, distance or count the code holds: further on they live in 16-bit integers.
+inline constexpr double kLargestHeldValue = 32767;
+
 // The most distances a spacing list may hold: its last index must fit the host's 16-bit index.
 inline constexpr long kMaxSpacingDistances = 32767;
 

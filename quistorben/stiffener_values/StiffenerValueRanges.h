@@ -21,7 +21,7 @@ namespace quistorben::stiffener_values {
 using common::ValueRange;
 using common::ValueRule;
 
-inline constexpr double kFieldMax = 32767;
+inline constexpr double kFieldMax = common::kLargestHeldValue;
 inline constexpr ValueRange kLength{"Length", ValueRule::Positive, 0, kFieldMax};
 // A stiffener's length, where 0 leaves it to the host (the depth between the flanges).
 inline constexpr ValueRange kOwnLength{"Length", ValueRule::Number, 0, kFieldMax};

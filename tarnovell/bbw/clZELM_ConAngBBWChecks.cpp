@@ -211,7 +211,7 @@ using common::ValueRule;
 using C = clZELM_ConAngBBW;
 
 // Lengths and distances are held in 16-bit integers further on; a count of bolts is at most 100.
-constexpr double kFieldMax = 32767;
+constexpr double kFieldMax = common::kLargestHeldValue;
 constexpr ValueRange kFieldLength{"Cleat length", ValueRule::Positive, 0, kFieldMax};
 constexpr ValueRange kFieldGap{"Gap", ValueRule::Number, -kFieldMax, kFieldMax};
 constexpr ValueRange kFieldEdge{"Edge distance", ValueRule::Number, -kFieldMax, kFieldMax};

@@ -21,7 +21,7 @@ using common::ValueRule;
 // Lengths and distances are held in 16-bit integers further on. Where the parameter has a lower bound of its own
 // (legs, radii and weld thicknesses above 0, gaps, holes and slots from 0), the range keeps it; the bolt-line solver
 // keeps a count within 1..100.
-constexpr double kBCW2FieldMax = 32767;
+constexpr double kBCW2FieldMax = common::kLargestHeldValue;
 constexpr ValueRange kBCW2Leg{"Cleat length", ValueRule::Positive, 0, kBCW2FieldMax};
 constexpr ValueRange kBCW2Radius{"Bend radius", ValueRule::Positive, 0, kBCW2FieldMax};
 constexpr ValueRange kBCW2Offset{"Offset", ValueRule::Number, -kBCW2FieldMax, kBCW2FieldMax};

@@ -20,7 +20,7 @@ class ZeLMServiceFactory;
 namespace tarnovell::accessor_ranges {
 
 // Lengths and distances are held in 16-bit integers further on.
-inline constexpr double kFieldMax = 32767;
+inline constexpr double kFieldMax = common::kLargestHeldValue;
 inline constexpr common::ValueRange kGap{"Gap", common::ValueRule::Number, -kFieldMax, kFieldMax};
 inline constexpr common::ValueRange kEdge{"Edge distance", common::ValueRule::Number, -kFieldMax, kFieldMax};
 // No 0 between two bolts, no more distances than the host can index.

@@ -16,7 +16,7 @@
 namespace tarnovell {
 
 // Lengths, distances and offsets are held in 16-bit integers further on; a count of bolts is held to 1..100.
-inline constexpr double kCleatFieldMax = 32767;
+inline constexpr double kCleatFieldMax = common::kLargestHeldValue;
 inline constexpr common::ValueRange kCleatLength{"Cleat length", common::ValueRule::Positive, 0, kCleatFieldMax};
 // A second leg or a radius, where 0 leaves it to the section.
 inline constexpr common::ValueRange kCleatLegOrRadius{"Cleat length", common::ValueRule::Number, 0, kCleatFieldMax};
