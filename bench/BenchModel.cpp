@@ -2,9 +2,7 @@
 
 #include <malloc.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/forms/UiDriver.h"
@@ -73,19 +71,22 @@ BenchModel::BenchModel(int n, bool sharedMain) {
     for (const auto& [id, text] : storedParameters()) rec.parameters[id] = value(text);
     rec.finished = true;
     connections.push_back(idc);
+    if (!sharedMain) pairOffsets[idc] = {0, y, 0};
   }
   m.clearUndoHistory();
 }
 
 namespace {
-bool runCommand(hostsim::Host& host, int32_t idc, tarnovell::MacroCommand command) {
+bool runCommand(hostsim::Host& host, int32_t idc, tarnovell::MacroCommand command,
+                std::shared_ptr<host::DorvApplication> application = nullptr) {
   hostsim::CommandConnectionData data;
   data.connectionId = idc;
   data.members = host.model().connection(idc).members;
   if (!data.members.empty()) data.referenceId = data.members.front();
   host.command = data;
   auto macro = tarnovell::NewConnectionMacro(tarnovell::ConnectionType::BBW, command);
-  const bool ok = macro->ZelkMacro_Run(host.dorvApplication(), host.pvexApplication()).succeeded();
+  if (!application) application = host.dorvApplication();
+  const bool ok = macro->ZelkMacro_Run(application, host.pvexApplication()).succeeded();
   // The command line's transcript is the program's output, not the model: a long run prints it as it goes.
   host.clearTranscript();
   // Update reports its state to the host; Generate reports nothing, so it is judged by the parts it made.
@@ -96,14 +97,11 @@ bool runCommand(hostsim::Host& host, int32_t idc, tarnovell::MacroCommand comman
 
 bool BenchModel::update(int32_t idc) { return runCommand(host, idc, tarnovell::MacroCommand::Update); }
 bool BenchModel::generate(int32_t idc) { return runCommand(host, idc, tarnovell::MacroCommand::Generate); }
+bool BenchModel::update(int32_t idc, const std::shared_ptr<host::DorvApplication>& application) {
+  return runCommand(host, idc, tarnovell::MacroCommand::Update, application);
+}
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
-
-namespace {
-std::atomic<std::size_t> gAllocations{0};
-}  // namespace
-
-std::size_t allocations() { return gAllocations.load(std::memory_order_relaxed); }
 
 void warmHeap(std::size_t bytes) {
   if (std::getenv("TQ_BENCH_COLD")) return;
@@ -154,15 +152,3 @@ std::string sceneJson(int n) {
 }
 
 }  // namespace bench
-
-// Counted allocations: how many heap blocks a regeneration asks for is a measure of its own, steadier than time.
-void* operator new(std::size_t n) {
-  bench::gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

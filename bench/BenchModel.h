@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "hostsim/Host.h"
@@ -15,12 +16,17 @@ struct BenchModel {
   hostsim::Host host;
   std::vector<int32_t> connections;
   std::vector<int32_t> mains;
+  // How far each connection's pair lies from the first pair (models with a main beam per pair only): every pair is
+  // the first one moved across the main beams.
+  std::unordered_map<int32_t, host::Point3> pairOffsets;
 
   // N stored connections; with `sharedMain`, all of them on one main beam (secondaries spaced along it).
   explicit BenchModel(int n, bool sharedMain = false);
   // Runs the dialog-less command on one stored connection, as the host's command line does; false when it failed.
   bool update(int32_t idc);
   bool generate(int32_t idc);
+  // The same Update, with the library given `application` in place of the host's own.
+  bool update(int32_t idc, const std::shared_ptr<host::DorvApplication>& application);
 };
 
 // Bytes the process's heap holds now.

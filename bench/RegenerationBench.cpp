@@ -2,27 +2,19 @@
 // share must stay close to a bare run of the host operations whose results end up in the model.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/BareHostBaseline.h"
 #include "bench/BenchModel.h"
+#include "bench/RegenerationLoop.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
 
 namespace {
 
 using bench::BenchModel;
-
-void counters(benchmark::State& state, BenchModel& m, std::size_t heapBefore, std::size_t allocations, int n) {
-  state.SetComplexityN(n);
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * n);
-  state.counters["allocsPerConn"] = static_cast<double>(allocations) / n;
-  state.counters["objects"] = static_cast<double>(m.host.model().ids().size());
-  state.counters["undoGroups"] = static_cast<double>(m.host.model().closedUndoGroups());
-  state.counters["bytesPerConn"] =
-      static_cast<double>(bench::heapInUse() - std::min(heapBefore, bench::heapInUse())) / n;
-}
 
 // The heap each connection's regeneration may take from memory already touched (see bench::warmHeap): more than one
 // Update keeps.
@@ -38,27 +30,18 @@ void regenerate(benchmark::State& state, bool sharedMain, Before before, Command
     return w.update(w.connections.front());
   }();
   benchmark::DoNotOptimize(warm);
-  std::unique_ptr<BenchModel> m;
-  std::size_t heapBefore = 0, allocations = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    m.reset();
-    m = std::make_unique<BenchModel>(n, sharedMain);
-    before(*m);
-    bench::warmHeap(static_cast<std::size_t>(n) * kWarmBytesPerConnection);
-    heapBefore = bench::heapInUse();
-    allocations = bench::allocations();
-    state.ResumeTiming();
-    for (int32_t idc : m->connections)
-      if (!command(*m, idc)) {
-        state.SkipWithError("a regeneration failed");
-        return;
-      }
-    state.PauseTiming();
-    allocations = bench::allocations() - allocations;
-    state.ResumeTiming();
-  }
-  counters(state, *m, heapBefore, allocations, n);
+  bench::RegenerationRun run;
+  const auto m = bench::timeRegenerations(
+      state, kWarmBytesPerConnection,
+      [&] {
+        auto model = std::make_unique<BenchModel>(n, sharedMain);
+        before(*model);
+        return model;
+      },
+      [](BenchModel& model) -> const std::vector<int32_t>& { return model.connections; }, command,
+      [](BenchModel&, int32_t) { return std::string("a regeneration failed"); }, run);
+  if (!m) return;
+  bench::regenerationCounters(state, m->host.model(), run, n);
 }
 
 void BM_BBWUpdate(benchmark::State& state) {
@@ -85,8 +68,9 @@ void BM_BBWUpdateSharedMain(benchmark::State& state) {
   regenerate(state, true, [](BenchModel&) {}, [](BenchModel& m, int32_t idc) { return m.update(idc); });
 }
 
-// What one Update leaves in the model, taken from a run of the library on a model of one connection: the objects
-// it generated and the machinings it put on the two members.
+// A lower bound, not the baseline: the finished objects of a reference run copied into the model. What one Update
+// leaves in the model, taken from a run of the library on a model of one connection: the objects it generated and
+// the machinings it put on the two members.
 struct Outcome {
   std::vector<hostsim::Object> objects;
   hostsim::SharedList<hostsim::Machining> onMain, onSecondary;
@@ -108,10 +92,11 @@ const Outcome& outcome() {
   return o;
 }
 
-// The bare host work of one Update: one undo group, one read of the stored parameters, the two members' frames and
-// sections, one clear of what the connection generated, the members attached and the connection point set, the
-// generated objects made with the library's records, the machinings put on the members, the group closed.
-bool bareUpdate(BenchModel& bm, int32_t idc) {
+// The copy of one Update's outcome: one undo group, the stored parameters, the two members' geometry, one clear of
+// what the connection generated, the members set, the generated objects copied from the library's records and
+// their machinings put on the members, the group closed. No host operation makes any of it, so no argument is
+// checked, no bolt laid out, no fit worked out: a lower bound, not used in the ratio.
+bool copiedUpdate(BenchModel& bm, int32_t idc) {
   hostsim::Model& m = bm.host.model();
   const Outcome& out = outcome();
   m.beginUndoGroup();
@@ -152,9 +137,17 @@ bool bareUpdate(BenchModel& bm, int32_t idc) {
   return true;
 }
 
+// The bare host baseline (see bench/BareHostBaseline.h): the host operations whose result ends up in the model,
+// with the library's arguments. Update/baseline is the library's share.
 void BM_BareHostBBW(benchmark::State& state) {
+  bench::bareHostCalls();
+  regenerate(state, false, [](BenchModel&) {}, bench::bareUpdate);
+}
+
+// A lower bound: the finished objects copied (see copiedUpdate).
+void BM_BareHostBBWCopy(benchmark::State& state) {
   outcome();
-  regenerate(state, false, [](BenchModel&) {}, bareUpdate);
+  regenerate(state, false, [](BenchModel&) {}, copiedUpdate);
 }
 
 #define TQ_REGEN_BENCH(fn) \
@@ -162,12 +155,12 @@ void BM_BareHostBBW(benchmark::State& state) {
 
 TQ_REGEN_BENCH(BM_BBWUpdate);
 TQ_REGEN_BENCH(BM_BareHostBBW);
+TQ_REGEN_BENCH(BM_BareHostBBWCopy);
 TQ_REGEN_BENCH(BM_BBWGenerate);
 TQ_REGEN_BENCH(BM_BBWUpdateAgain);
 BENCHMARK(BM_BBWUpdateSharedMain)
     ->RangeMultiplier(10)
     ->Range(10, 1000)
-    
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 // Later types join here with one line each: TQ_REGEN_BENCH(BM_<Type>Update).
