@@ -246,8 +246,11 @@ const BareHostCalls& bareHostCalls() {
 
 bool bareUpdate(BenchModel& model, int32_t idc) {
   const Calls& c = bareHostCalls();
-  const host::Point3 offset = model.pairOffsets.at(idc);
   hostsim::Host& h = model.host;
+  // A model whose pairs are not the first pair moved (secondaries on one main beam) has no baseline.
+  auto pair = model.pairOffsets.find(idc);
+  if (pair == model.pairOffsets.end()) return false;
+  const host::Point3 offset = pair->second;
   try {
     std::shared_ptr<host::PvexDocument> doc = h.pvexApplication()->ActiveDocument();
     std::shared_ptr<host::DorvApplication> dorv = h.dorvApplication();

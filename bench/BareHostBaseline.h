@@ -91,7 +91,8 @@ const BareHostCalls& bareHostCalls();
 // group; one read of the stored parameters into a set registered as the library registers it; the two members'
 // frames and sections; a regeneration session and one clear of what the connection generated; the members attached
 // and the connection point set; the end fit and the cope of the secondary member; the cleats; the bolt groups with
-// their holes; the drills dropped from the cleats; the command ended. False when a host operation failed.
+// their holes; the drills dropped from the cleats; the command ended. False when a host operation failed, and
+// false without any host operation for a model whose pairs are not the first one moved (one shared main beam).
 bool bareUpdate(BenchModel& model, int32_t idc);
 
 }  // namespace bench

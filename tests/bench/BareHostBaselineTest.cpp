@@ -105,4 +105,13 @@ TEST(BareHostBaseline, IsOneUndoStep) {
   EXPECT_EQ(dump(m), before);
 }
 
+// On one shared main beam the pairs are not the first pair moved: there is no baseline, and nothing is made.
+TEST(BareHostBaseline, RefusesAModelOfOneSharedMainBeam) {
+  BenchModel m(2, true);
+  const Json before = dump(m);
+  EXPECT_FALSE(bench::bareUpdate(m, m.connections.back()));
+  EXPECT_EQ(dump(m), before);
+  EXPECT_EQ(m.host.model().closedUndoGroups(), 0u);
+}
+
 }  // namespace
