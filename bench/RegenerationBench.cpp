@@ -2,6 +2,7 @@
 // share must stay close to a bare run of the host operations whose results end up in the model.
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,7 +141,12 @@ bool copiedUpdate(BenchModel& bm, int32_t idc) {
 // The bare host baseline (see bench/BareHostBaseline.h): the host operations whose result ends up in the model,
 // with the library's arguments. Update/baseline is the library's share.
 void BM_BareHostBBW(benchmark::State& state) {
-  bench::bareHostCalls();
+  try {
+    bench::bareHostCalls();
+  } catch (const std::exception& e) {
+    state.SkipWithError((std::string("no baseline: ") + e.what()).c_str());
+    return;
+  }
   regenerate(state, false, [](BenchModel&) {}, bench::bareUpdate);
 }
 
