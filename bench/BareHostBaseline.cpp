@@ -106,6 +106,10 @@ class RecordingStructure : public hostsim::ZeLMStructureServiceImpl {
     return ZeLMStructureServiceImpl::CreateBoltGroup(std::move(def), parts, l1, l2, k1, k2, origin, axis, dir, idc,
                                                      code, slotLength, slotRotation, holeDiameter, listId);
   }
+  void StoreDimensionSnapshot(const std::vector<double>& values, int32_t idc) override {
+    ZeLMStructureServiceImpl::StoreDimensionSnapshot(values, idc);
+    r_.calls.snapshot = values;
+  }
 
  private:
   Recording& r_;
@@ -208,6 +212,7 @@ Calls record() {
   if (!r.calls.fit || !r.calls.cope) throw std::runtime_error("the library made no end fit or no cope");
   if (r.calls.cleats.empty() || r.calls.boltGroups.empty())
     throw std::runtime_error("the library made no cleat or no bolt group");
+  if (!r.calls.snapshot) throw std::runtime_error("the library stored no snapshot of the members' sizes");
   if (m.host.begins.empty()) throw std::runtime_error("the library began no regeneration session");
   r.calls.regenerationCode = m.host.begins.back().second;
   r.calls.origin = m.host.model().connection(idc).origin;
@@ -258,19 +263,23 @@ bool bareUpdate(BenchModel& model, int32_t idc) {
     std::shared_ptr<host::ZeLMServiceFactory> env = dorv->NewServiceFactory();
     std::shared_ptr<host::ZeLMStructureService> structure = env->NewStructureService();
 
-    // One read of the stored values, into a set registered as the library registers its own.
-    {
-      std::shared_ptr<host::ZeLMParamSet> set = env->NewParamSet();
-      for (const Calls::Parameter& p : c.parameters) {
-        std::shared_ptr<host::ZeLMParamValue> v = env->NewParamValue();
-        set->Register(v, p.defaultValue, p.unit, p.id);
-        if (v->ValueType() != p.valueType) v->ValueType(p.valueType);
-        if (p.spacingList) v->SpacingListFlag(-1);
-      }
-      int32_t id = idc;
-      com::ObjectPtr s = set;
-      env->NewConnectionUtils()->ExchangeParameters(id, s, -1);
+    // One read of the stored values, into a set registered as the library registers its own; the same set is
+    // written back once the parts are made.
+    std::shared_ptr<host::ZeLMParamSet> set = env->NewParamSet();
+    for (const Calls::Parameter& p : c.parameters) {
+      std::shared_ptr<host::ZeLMParamValue> v = env->NewParamValue();
+      set->Register(v, p.defaultValue, p.unit, p.id);
+      if (v->ValueType() != p.valueType) v->ValueType(p.valueType);
+      if (p.spacingList) v->SpacingListFlag(-1);
     }
+    std::shared_ptr<host::ZeLMConnectionUtils> utils = env->NewConnectionUtils();
+    // The set an exchange hands back replaces the one given, as the library keeps it.
+    com::ObjectPtr held = set;
+    auto exchange = [&](int16_t direction) {
+      int32_t id = idc;
+      if (com::ObjectPtr back = utils->ExchangeParameters(id, held, direction)) held = std::move(back);
+    };
+    exchange(-1);
 
     const int32_t main = structure->MemberOfConnection(idc, 0);
     const int32_t secondary = structure->MemberOfConnection(idc, 1);
@@ -326,6 +335,8 @@ bool bareUpdate(BenchModel& model, int32_t idc) {
     for (int32_t id : cleats) dropDrills(*db, id);
 
     session->Finish();
+    exchange(0);
+    structure->StoreDimensionSnapshot(*c.snapshot, idc);
     doc->EndUndoMark();
     env->EndCommand();
     return true;

@@ -81,6 +81,9 @@ struct BareHostCalls {
     int32_t listId = 0;
   };
   std::vector<BoltGroup> boltGroups;
+
+  // The members' sizes stored with the record after the parameter set was written back (StoreDimensionSnapshot).
+  std::optional<std::vector<double>> snapshot;
 };
 
 // Noted once per process from a run of the library. Throws std::runtime_error when that run fails or does not make
@@ -91,7 +94,9 @@ const BareHostCalls& bareHostCalls();
 // group; one read of the stored parameters into a set registered as the library registers it; the two members'
 // frames and sections; a regeneration session and one clear of what the connection generated; the members attached
 // and the connection point set; the end fit and the cope of the secondary member; the cleats; the bolt groups with
-// their holes; the drills dropped from the cleats; the command ended. False when a host operation failed, and
+// their holes; the drills dropped from the cleats; the set written back and the members' sizes stored with the
+// record (both end up in the model: a record stored with fewer values holds the whole set afterwards); the command
+// ended. False when a host operation failed, and
 // false without any host operation for a model whose pairs are not the first one moved (one shared main beam).
 bool bareUpdate(BenchModel& model, int32_t idc);
 

@@ -45,16 +45,8 @@ std::string firstDifference(const Json& a, const Json& b, const std::string& pat
   return a == b ? "" : path + ": " + a.dump() + " / " + b.dump();
 }
 
-// The model as dorv-sim writes it; without the records' stored parameters and snapshots when `withStored` is off.
-Json dump(const BenchModel& m, bool withStored = true) {
-  Json j = dorvsim::modelToJson(m.host);
-  if (!withStored)
-    for (auto& c : j["connections"]) {
-      c.erase("parameters");
-      c.erase("dimensionSnapshot");
-    }
-  return j;
-}
+// The model as dorv-sim writes it.
+Json dump(const BenchModel& m) { return dorvsim::modelToJson(m.host); }
 
 TEST(BareHostBaseline, MakesTheCleatsAndBoltGroupsOfTheLibrarysUpdate) {
   const bench::BareHostCalls& calls = bench::bareHostCalls();
@@ -63,21 +55,15 @@ TEST(BareHostBaseline, MakesTheCleatsAndBoltGroupsOfTheLibrarysUpdate) {
   EXPECT_FALSE(calls.parameters.empty());
 }
 
-// Stored connections without parts: each run makes everything. The library also stores its whole parameter set and
-// a snapshot of the members' sizes back with the record; the baseline reads the stored values only, so the records'
-// stored sets are compared on what was stored before.
+// Stored connections without parts: each run makes everything, and both write the whole parameter set and the
+// members' sizes back with the record.
 TEST(BareHostBaseline, LeavesTheModelTheLibraryLeavesOnStoredConnections) {
   BenchModel library(3), bare(3);
   for (int32_t idc : library.connections) ASSERT_TRUE(library.update(idc)) << idc;
   for (int32_t idc : bare.connections) ASSERT_TRUE(bench::bareUpdate(bare, idc)) << idc;
-  EXPECT_EQ(firstDifference(dump(library, false), dump(bare, false)), "");
-  for (int32_t idc : bare.connections)
-    for (const auto& [id, text] : bench::storedParameters()) {
-      const auto& kept = library.host.model().connection(idc).parameters;
-      const auto& read = bare.host.model().connection(idc).parameters;
-      ASSERT_TRUE(kept.count(id) && read.count(id)) << idc << "/" << id;
-      EXPECT_EQ(kept.at(id).toString(), read.at(id).toString()) << idc << "/" << id;
-    }
+  EXPECT_EQ(firstDifference(dump(library), dump(bare)), "");
+  EXPECT_GT(bare.host.model().connection(bare.connections.front()).parameters.size(),
+            bench::storedParameters().size());
   EXPECT_EQ(library.host.model().closedUndoGroups(), bare.host.model().closedUndoGroups());
   EXPECT_EQ(library.host.endCommandCount, bare.host.endCommandCount);
 }
