@@ -182,11 +182,7 @@ int32_t Variant::toLong() const {
 }
 
 namespace {
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+bool equalsIgnoreCase(std::string_view a, std::string_view b) { return vb::SameTextIgnoringCase(a, b); }
 std::string_view trimBlanks(std::string_view s) {
   const char* blanks = " \t\r\n";
   const std::size_t b = s.find_first_not_of(blanks);

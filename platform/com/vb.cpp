@@ -73,13 +73,13 @@ double pow10(int n) {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-double toDouble(const std::string& canonical) {
+double toDouble(std::string_view canonical) {
   double v = 0.0;
   auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), v);
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is Basic's error 6.
     std::size_t e = canonical.find_first_of("eE");
-    if (e != std::string::npos && canonical[e + 1] == '-') return 0.0;
+    if (e != std::string_view::npos && canonical[e + 1] == '-') return 0.0;
     throw com::ComError::overflow();
   }
   if (ec != std::errc()) return 0.0;
@@ -87,11 +87,11 @@ double toDouble(const std::string& canonical) {
 }
 
 // Reads "[sign]digits[.digits][e[sign]digits]" from the start of text. With `blanksAnywhere` blanks between the
-// characters are skipped (as Val does). Returns the canonical form (no sign of its own, digits and one "."), the
-// number of characters read, and whether it held at least one mantissa digit.
+// characters are skipped (as Val does). Gives the number of characters read, whether they held at least one mantissa
+// digit, and where the number's characters after the sign lie.
 struct Scan {
   bool negative = false;
-  std::string canonical;
+  std::size_t begin = 0;  // the first character after the sign
   std::size_t used = 0;
   bool hasDigits = false;
 };
@@ -108,17 +108,16 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
     s.negative = t[i] == '-';
     ++i;
   }
+  s.begin = i;
   bool dot = false;
   for (;;) {
     skip();
     if (i >= t.size()) break;
     char c = t[i];
     if (isDigit(c)) {
-      s.canonical.push_back(c);
       s.hasDigits = true;
     } else if (c == '.' && !dot) {
       dot = true;
-      s.canonical.push_back('.');
     } else {
       break;
     }
@@ -128,26 +127,38 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
   if (!s.hasDigits) return s;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
     std::size_t j = i + 1;
-    std::string exp = "e";
     auto skipE = [&] {
       if (blanksAnywhere)
         while (j < t.size() && isBlank(t[j])) ++j;
     };
     skipE();
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) exp.push_back(t[j++]);
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
     bool expDigits = false;
     for (;;) {
       skipE();
       if (j >= t.size() || !isDigit(t[j])) break;
-      exp.push_back(t[j++]);
+      ++j;
       expDigits = true;
     }
-    if (expDigits) {
-      s.canonical += exp;
-      s.used = j;
-    }
+    if (expDigits) s.used = j;
   }
   return s;
+}
+
+// The number a scan found, without its sign: its characters as they stand when they are a plain number already (the
+// usual case), else with the blanks between them left out and a "d" exponent read as "e".
+double scannedValue(std::string_view t, const Scan& s) {
+  std::size_t end = s.used;
+  while (end > s.begin && isBlank(t[end - 1])) --end;
+  const std::string_view span = t.substr(s.begin, end - s.begin);
+  if (span.find_first_of(" \t\r\ndD") == std::string_view::npos) return toDouble(span);
+  std::string canonical;
+  canonical.reserve(span.size());
+  for (char c : span) {
+    if (isBlank(c)) continue;
+    canonical.push_back(c == 'd' || c == 'D' || c == 'E' ? 'e' : c);
+  }
+  return toDouble(canonical);
 }
 
 std::atomic<char> gSeparator{'.'};
@@ -207,7 +218,7 @@ double Fix(double x) { return std::trunc(x); }
 double Val(std::string_view text) {
   const Scan s = scanNumber(text, true);
   if (!s.hasDigits) return 0.0;
-  const double v = toDouble(s.canonical);
+  const double v = scannedValue(text, s);
   return s.negative ? -v : v;
 }
 
@@ -223,8 +234,9 @@ double CDbl(std::string_view text) {
   if (!IsNumeric(text)) throw com::ComError::typeMismatch();
   std::size_t b = 0;
   while (b < text.size() && isBlank(text[b])) ++b;
-  const Scan s = scanNumber(text.substr(b), false);
-  const double v = toDouble(s.canonical);
+  const std::string_view rest = text.substr(b);
+  const Scan s = scanNumber(rest, false);
+  const double v = scannedValue(rest, s);
   return s.negative ? -v : v;
 }
 
@@ -280,6 +292,13 @@ std::string CStr(int32_t x) { return std::to_string(x); }
 std::string CStr(int16_t x) { return std::to_string(x); }
 std::string CStr(bool b) { return b ? "True" : "False"; }
 std::string CStrBool(int16_t flag) { return CStr(flag != 0); }
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  // No locale call per character: flags and family names are compared this way on every regeneration.
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
 
 double div(double a, double b) {
   if (b == 0.0) throw com::ComError::divisionByZero();

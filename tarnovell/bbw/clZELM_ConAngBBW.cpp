@@ -45,7 +45,7 @@ struct ParamRow {
   int32_t id;
   ParamPtr clZELM_ConAngBBW::*member;
   com::Variant defaultValue;
-  const char* unit;
+  std::string unit;  // held as the host takes it, so registering a row makes no text
   bool text = false;
   bool spacing = false;
   bool lowerBoundZero = false;

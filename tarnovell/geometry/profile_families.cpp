@@ -12,11 +12,7 @@
 namespace tarnovell {
 
 namespace {
-bool sameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
+bool sameText(const std::string& a, const std::string& b) { return vb::SameTextIgnoringCase(a, b); }
 }  // namespace
 
 const std::pair<std::string, int16_t>* FamilyTable::find(const std::string& name) const {

@@ -69,6 +69,7 @@ TEST(VbVal, ReadsTheLeadingNumber) {
       {"3abc", 3},     {"", 0},         {"abc", 0},        {"  12 34 ", 1234}, {"1 . 5", 1.5},  {"-2.5e3x", -2500},
       {"1e", 1},       {"1e+", 1},      {"\t\r\n7", 7},    {".5", 0.5},        {"1.2.3", 1.2},  {"+4", 4},
       {"- 4", -4},     {"1E-2", 0.01},  {"2d2", 200},      {"--3", 0},         {"1 e 2", 100},  {"1,5", 1},
+      {"1.5E+3", 1500}, {"3D-1x", 0.3}, {"7 ", 7},         {"1e 5", 1e5},      {"-0.25", -0.25}, {"12.", 12},
   };
   for (auto [text, want] : cases) EXPECT_DOUBLE_EQ(vb::Val(text), want) << '"' << text << '"';
   EXPECT_EQ(errorOf([] { vb::Val("1e999"); }), com::rt::Overflow);
@@ -207,6 +208,18 @@ TEST(VbRound, ExactTiesAndTheCarryToTenToTheFifteenth) {
   EXPECT_EQ(vb::Round(999999999999999.9, 0), 1e15);
   EXPECT_EQ(vb::Round(-999999999999999.9, 0), -1e15);
   EXPECT_EQ(vb::Round(99999999999999.99, 1), 1e14);
+}
+
+TEST(VbText, SameTextIgnoringCaseFoldsOnlyAsciiLetters) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {{"True", "tRUE", true},   {"False", "FALSE", true}, {"True", "True ", false},
+                        {"", "", true},           {"Ab1-", "aB1-", true},   {"\xC9", "\xE9", false},
+                        {"[", "{", false},        {"@", "`", false}};
+  for (const Case& c : cases) EXPECT_EQ(vb::SameTextIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 TEST(VbDivision, ZeroDivisorsFailWithError11) {
