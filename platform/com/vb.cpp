@@ -151,7 +151,9 @@ double scannedValue(std::string_view t, const Scan& s) {
   std::size_t end = s.used;
   while (end > s.begin && isBlank(t[end - 1])) --end;
   const std::string_view span = t.substr(s.begin, end - s.begin);
-  if (span.find_first_of(" \t\r\ndD") == std::string_view::npos) return toDouble(span);
+  bool plain = true;
+  for (char c : span) plain = plain && !isBlank(c) && c != 'd' && c != 'D';
+  if (plain) return toDouble(span);
   std::string canonical;
   canonical.reserve(span.size());
   for (char c : span) {
