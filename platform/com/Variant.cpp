@@ -201,7 +201,12 @@ bool Variant::toBool() const {
   return toDouble() != 0.0;
 }
 
-std::string Variant::toString() const {
+std::string Variant::toString() && {
+  if (type_ == VarType::String) return std::move(s_);
+  return static_cast<const Variant&>(*this).toString();
+}
+
+std::string Variant::toString() const& {
   switch (type_) {
     case VarType::Empty: return {};
     case VarType::Integer:
