@@ -12,6 +12,16 @@ namespace common {
 // Lengths the code holds in 16-bit integers further on.
 constexpr double kLargestHole = kLargestHeldValue;
 
+namespace {
+
+// True when v and every number within 10^-13 of it (relatively) lie on the same side of each bound of the range.
+bool clearOfBounds(double v, const ValueRange& range) {
+  const double margin = 1e-13 * std::fabs(v);
+  return std::fabs(v - range.min) > margin && std::fabs(v - range.max) > margin;
+}
+
+}  // namespace
+
 std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const ValueRange& range) {
   switch (value.vartype()) {
     case com::VarType::Integer:
@@ -21,6 +31,11 @@ std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const V
       // Below 10^15 a whole number's text holds every digit, so the text reads back as the same number.
       const double v = value.toDouble();
       if (std::isfinite(v) && std::fabs(v) < 1e15 && std::trunc(v) == v) return RefusedNumber(v, range);
+      // Any other number's text keeps 15 digits and reads back within a few parts in 10^15 of it: judged as the
+      // number, it gets its text's answer unless it lies that close to a bound (or is too tiny or huge for its text
+      // to read back at all), where the text decides.
+      if (std::isfinite(v) && std::fabs(v) > 1e-290 && std::fabs(v) < 1e290 && clearOfBounds(v, range))
+        return RefusedNumber(v, range);
       return RefusedValue(value.toString(), range);
     }
     default:
@@ -33,13 +48,17 @@ std::optional<std::string> RefusedHole(const char* caption, double hole, double 
   return AllowedRangeText({caption, ValueRule::Number, bolt, kLargestHole});
 }
 
-std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
-                                           const std::vector<double>& spacing, double extent) {
+bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double extent) {
   // Lengths come in as typed and computed in the display's precision; a hair past the edge is still on it.
   constexpr double rounding = 1e-6;
   double last = first;
   for (double d : spacing) last += d;
-  if (first >= -rounding && last <= extent + rounding) return std::nullopt;
+  return first >= -rounding && last <= extent + rounding;
+}
+
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::vector<double>& spacing, double extent) {
+  if (BoltLineOnPlate(first, spacing, extent)) return std::nullopt;
   return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within 0 .. " +
          vb::CStr(extent);
 }

@@ -19,10 +19,10 @@ struct StoredValueRange {
   ValueRange range;
 };
 
-// The refusal line of one stored value, judged as the text it reads as. A whole number below 10^15 reads back from its
-// text as itself, so it is judged as the number without the round trip through text (a regeneration checks dozens of
-// them per connection); a fraction (whose text keeps 15 digits), a text, a flag or an empty value goes through its
-// text.
+// The refusal line of one stored value, judged as the text it reads as. A number is judged as the number without the
+// round trip through text (a regeneration checks dozens of them per connection) wherever that gives its text's
+// answer: a whole number below 10^15 reads back as itself, a fraction within a few parts in 10^15 of itself, so only
+// a fraction that close to a bound of the range goes through its text; so do a text, a flag and an empty value.
 std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const ValueRange& range);
 
 // The refusal line of the first stored value that is refused; a parameter the connection has not made is passed over.
@@ -40,6 +40,9 @@ std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
 // A hole smaller than the bolt through it: the refusal line naming the hole's caption and the least it may be.
 std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt);
 
+// Whether a line of bolts lies on its plate, as RefusedBoltLine judges it (no text made: a check that passes, as
+// nearly every one does, costs no caption).
+bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double extent);
 // A line of bolts lies on its plate when its first bolt, `first` from the plate's edge, and its last, the distances of
 // `spacing` after the first, lie within 0 .. `extent` (a bolt exactly on the edge does). Nothing when they do;
 // otherwise the refusal line naming the line (`caption`) and the plate ("cleat", "leg", ...) with its extent.

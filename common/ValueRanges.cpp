@@ -1,9 +1,11 @@
 #include "common/ValueRanges.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "platform/com/vb.h"
 
@@ -15,20 +17,31 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A whole token read as a finite number; nothing for a non-number, a partial number ("3abc") or one beyond the
 // double range.
-std::optional<double> completeNumber(const std::string& token) {
+std::optional<double> completeNumber(std::string_view token) {
   std::size_t b = 0, e = token.size();
   while (b < e && isBlank(token[b])) ++b;
   while (e > b && isBlank(token[e - 1])) --e;
   if (b == e) return std::nullopt;
-  const std::string t = token.substr(b, e - b);
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  const std::string_view t = token.substr(b, e - b);
   // strtod also reads "inf", "nan" and hexadecimal forms, which are no numbers a user types into a length.
   for (char c : t)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
       return std::nullopt;
+  // strtod reads up to a terminating zero: a token as short as nearly all of them is copied to the stack for it.
+  char small[64];
+  std::string large;
+  const char* text = small;
+  if (t.size() < sizeof small) {
+    t.copy(small, t.size());
+    small[t.size()] = '\0';
+  } else {
+    large.assign(t);
+    text = large.c_str();
+  }
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(text, &end);
+  if (end != text + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -55,24 +68,26 @@ std::optional<std::string> RefusedValue(const std::string& text, const ValueRang
     if (v && within(*v, r)) return std::nullopt;
     return AllowedRangeText(r);
   }
-  std::vector<double> distances;
+  // Only how many distances there are and whether one is 0 matter once each is within the range.
+  long count = 0;
+  bool anyZero = false;
+  const std::string_view all(text);
   std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && isBlank(text[i])) ++i;
-    if (i == text.size()) break;
+  while (i < all.size()) {
+    while (i < all.size() && isBlank(all[i])) ++i;
+    if (i == all.size()) break;
     std::size_t j = i;
-    while (j < text.size() && !isBlank(text[j])) ++j;
-    const std::optional<double> v = completeNumber(text.substr(i, j - i));
+    while (j < all.size() && !isBlank(all[j])) ++j;
+    const std::optional<double> v = completeNumber(all.substr(i, j - i));
     if (!v || !within(*v, r)) return AllowedRangeText(r);
-    distances.push_back(*v);
-    if (static_cast<long>(distances.size()) > kMaxSpacingDistances)
+    ++count;
+    anyZero = anyZero || *v == 0;
+    if (count > kMaxSpacingDistances)
       return AllowedRangeText(r) + ", at most " + std::to_string(kMaxSpacingDistances) + " distances";
     i = j;
   }
-  if (distances.empty()) return AllowedRangeText(r);
-  if (distances.size() > 1)
-    for (double d : distances)
-      if (d == 0) return AllowedRangeText(r) + ", no distance 0 between two bolts";
+  if (count == 0) return AllowedRangeText(r);
+  if (count > 1 && anyZero) return AllowedRangeText(r) + ", no distance 0 between two bolts";
   return std::nullopt;
 }
 

@@ -182,11 +182,7 @@ int32_t Variant::toLong() const {
 }
 
 namespace {
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+bool equalsIgnoreCase(std::string_view a, std::string_view b) { return vb::SameTextIgnoringCase(a, b); }
 std::string_view trimBlanks(std::string_view s) {
   const char* blanks = " \t\r\n";
   const std::size_t b = s.find_first_not_of(blanks);
@@ -205,7 +201,12 @@ bool Variant::toBool() const {
   return toDouble() != 0.0;
 }
 
-std::string Variant::toString() const {
+std::string Variant::toString() && {
+  if (type_ == VarType::String) return std::move(s_);
+  return static_cast<const Variant&>(*this).toString();
+}
+
+std::string Variant::toString() const& {
   switch (type_) {
     case VarType::Empty: return {};
     case VarType::Integer:

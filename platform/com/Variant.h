@@ -128,7 +128,9 @@ class COM_API Variant {
   int32_t toLong() const;     // CLng
   bool toBool() const;        // CBool: number != 0, "True"/"False" (any case) or numeric text, else 13
   int16_t toFlag() const { return toBool() ? int16_t(-1) : int16_t(0); }
-  std::string toString() const;  // CStr: Empty "", numbers up to 15 significant digits, Boolean "True"/"False"
+  std::string toString() const&;  // CStr: Empty "", numbers up to 15 significant digits, Boolean "True"/"False"
+  // The same from a value about to go (a read's result): a text is handed over rather than copied.
+  std::string toString() &&;
   ObjectPtr toObject() const;    // 13 unless an object (Nothing gives a null pointer)
   // The object cast to an interface: 13 when the value is not an object, null when it lacks the interface.
   template <class T>

@@ -1,11 +1,12 @@
 #include "platform/com/vb.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/com/ComError.h"
 
@@ -17,23 +18,49 @@ namespace {
 // sees the same digits.
 struct Decimal15 {
   bool negative = false;
-  std::string digits;  // exactly 15 characters
+  char digits[15];  // exactly 15 digits, '0'..'9'
   int exponent = 0;
+  // The digits without the trailing zeros (at least one).
+  std::size_t significant() const {
+    std::size_t n = 15;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    return n;
+  }
 };
 
-Decimal15 decimal15(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", x);
-  Decimal15 d;
-  const char* p = buf;
-  if (*p == '-') {
-    d.negative = true;
-    ++p;
+// Reads "d[.ddd]e[+-]xx" as to_chars writes it into d; false when it holds more than 15 digits.
+bool readScientific(const char* p, const char* end, Decimal15& d) {
+  std::size_t n = 0;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    if (n == 15) return false;
+    d.digits[n++] = *p;
   }
-  d.digits.reserve(15);
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
-  if (*p == 'e') d.exponent = std::atoi(p + 1);
+  for (; n < 15; ++n) d.digits[n] = '0';
+  ++p;  // 'e'
+  const bool negativeExponent = *p == '-';
+  ++p;
+  int e = 0;
+  for (; p != end; ++p) e = e * 10 + (*p - '0');
+  d.exponent = negativeExponent ? -e : e;
+  return true;
+}
+
+Decimal15 decimal15(double x) {
+  Decimal15 d;
+  d.negative = std::signbit(x);
+  const double a = std::fabs(x);
+  char buf[64];
+  // A double's shortest text that reads back as it has at most 15 digits for most values a user types or the code
+  // computes; such a text is also its correctly rounded 15-digit form, because 15-digit decimals lie further apart
+  // than a normal double's neighbours (not so for subnormals, which hold fewer digits). Other values are rounded to
+  // 15 digits exactly (half to even on the exact binary value, as printf does).
+  const bool normal = a >= std::numeric_limits<double>::min();
+  auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+  if (!normal || !readScientific(buf, r.ptr, d)) {
+    r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+    readScientific(buf, r.ptr, d);
+  }
   return d;
 }
 
@@ -46,13 +73,13 @@ double pow10(int n) {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-double toDouble(const std::string& canonical) {
+double toDouble(std::string_view canonical) {
   double v = 0.0;
   auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), v);
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is Basic's error 6.
     std::size_t e = canonical.find_first_of("eE");
-    if (e != std::string::npos && canonical[e + 1] == '-') return 0.0;
+    if (e != std::string_view::npos && canonical[e + 1] == '-') return 0.0;
     throw com::ComError::overflow();
   }
   if (ec != std::errc()) return 0.0;
@@ -60,11 +87,11 @@ double toDouble(const std::string& canonical) {
 }
 
 // Reads "[sign]digits[.digits][e[sign]digits]" from the start of text. With `blanksAnywhere` blanks between the
-// characters are skipped (as Val does). Returns the canonical form (no sign of its own, digits and one "."), the
-// number of characters read, and whether it held at least one mantissa digit.
+// characters are skipped (as Val does). Gives the number of characters read, whether they held at least one mantissa
+// digit, and where the number's characters after the sign lie.
 struct Scan {
   bool negative = false;
-  std::string canonical;
+  std::size_t begin = 0;  // the first character after the sign
   std::size_t used = 0;
   bool hasDigits = false;
 };
@@ -81,17 +108,16 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
     s.negative = t[i] == '-';
     ++i;
   }
+  s.begin = i;
   bool dot = false;
   for (;;) {
     skip();
     if (i >= t.size()) break;
     char c = t[i];
     if (isDigit(c)) {
-      s.canonical.push_back(c);
       s.hasDigits = true;
     } else if (c == '.' && !dot) {
       dot = true;
-      s.canonical.push_back('.');
     } else {
       break;
     }
@@ -101,26 +127,40 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
   if (!s.hasDigits) return s;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
     std::size_t j = i + 1;
-    std::string exp = "e";
     auto skipE = [&] {
       if (blanksAnywhere)
         while (j < t.size() && isBlank(t[j])) ++j;
     };
     skipE();
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) exp.push_back(t[j++]);
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
     bool expDigits = false;
     for (;;) {
       skipE();
       if (j >= t.size() || !isDigit(t[j])) break;
-      exp.push_back(t[j++]);
+      ++j;
       expDigits = true;
     }
-    if (expDigits) {
-      s.canonical += exp;
-      s.used = j;
-    }
+    if (expDigits) s.used = j;
   }
   return s;
+}
+
+// The number a scan found, without its sign: its characters as they stand when they are a plain number already (the
+// usual case), else with the blanks between them left out and a "d" exponent read as "e".
+double scannedValue(std::string_view t, const Scan& s) {
+  std::size_t end = s.used;
+  while (end > s.begin && isBlank(t[end - 1])) --end;
+  const std::string_view span = t.substr(s.begin, end - s.begin);
+  bool plain = true;
+  for (char c : span) plain = plain && !isBlank(c) && c != 'd' && c != 'D';
+  if (plain) return toDouble(span);
+  std::string canonical;
+  canonical.reserve(span.size());
+  for (char c : span) {
+    if (isBlank(c)) continue;
+    canonical.push_back(c == 'd' || c == 'D' || c == 'E' ? 'e' : c);
+  }
+  return toDouble(canonical);
 }
 
 std::atomic<char> gSeparator{'.'};
@@ -136,17 +176,19 @@ double Round(double x, int n) {
   const Decimal15 d = decimal15(y);
   if (d.exponent < -1) return 0.0;  // |y| < 0.1 rounds to 0
 
+  // Just below 10^15 the 15-digit form may already carry to 10^15: whole, nothing left to decide.
+  if (d.exponent >= 15) return (d.negative ? -1e15 : 1e15) / p;
   // Integer part: the first exponent+1 digits; the rest is the fraction that decides.
   const int intLen = d.exponent + 1;
   long long whole = 0;
   for (int k = 0; k < intLen; ++k) whole = whole * 10 + (d.digits[k] - '0');
-  const std::string frac = d.digits.substr(static_cast<std::size_t>(intLen));
+  const std::string_view frac(d.digits + intLen, static_cast<std::size_t>(15 - intLen));
   bool up = false;
   if (!frac.empty()) {
     if (frac[0] > '5') {
       up = true;
     } else if (frac[0] == '5') {
-      bool beyondHalf = frac.find_first_not_of('0', 1) != std::string::npos;
+      bool beyondHalf = frac.find_first_not_of('0', 1) != std::string_view::npos;
       up = beyondHalf || (whole % 2 == 1);
     }
   }
@@ -178,7 +220,7 @@ double Fix(double x) { return std::trunc(x); }
 double Val(std::string_view text) {
   const Scan s = scanNumber(text, true);
   if (!s.hasDigits) return 0.0;
-  const double v = toDouble(s.canonical);
+  const double v = scannedValue(text, s);
   return s.negative ? -v : v;
 }
 
@@ -194,8 +236,9 @@ double CDbl(std::string_view text) {
   if (!IsNumeric(text)) throw com::ComError::typeMismatch();
   std::size_t b = 0;
   while (b < text.size() && isBlank(text[b])) ++b;
-  const Scan s = scanNumber(text.substr(b), false);
-  const double v = toDouble(s.canonical);
+  const std::string_view rest = text.substr(b);
+  const Scan s = scanNumber(rest, false);
+  const double v = scannedValue(rest, s);
   return s.negative ? -v : v;
 }
 
@@ -203,43 +246,61 @@ std::string CStr(double x) {
   if (x == 0.0) return "0";  // also -0
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
+  char out[48];
+  char* o = out;
+  // Whole numbers below 10^15 keep every digit: their text is the integer's.
+  if (std::fabs(x) < 1e15 && std::trunc(x) == x) {
+    o = std::to_chars(o, out + sizeof out, static_cast<long long>(x)).ptr;
+    return std::string(out, o);
+  }
   const Decimal15 d = decimal15(x);
-  std::string digits = d.digits;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out = d.negative ? "-" : "";
+  const std::size_t n = d.significant();
+  const char* digits = d.digits;
+  if (d.negative) *o++ = '-';
   const int e = d.exponent;
   if (e >= -5 && e <= 14) {
     if (e >= 0) {
       const std::size_t intLen = static_cast<std::size_t>(e) + 1;
-      if (digits.size() <= intLen) {
-        out += digits;
-        out.append(intLen - digits.size(), '0');
+      if (n <= intLen) {
+        o = std::copy(digits, digits + n, o);
+        o = std::fill_n(o, intLen - n, '0');
       } else {
-        out += digits.substr(0, intLen);
-        out += '.';
-        out += digits.substr(intLen);
+        o = std::copy(digits, digits + intLen, o);
+        *o++ = '.';
+        o = std::copy(digits + intLen, digits + n, o);
       }
     } else {
-      out += "0.";
-      out.append(static_cast<std::size_t>(-e - 1), '0');
-      out += digits;
+      *o++ = '0';
+      *o++ = '.';
+      o = std::fill_n(o, -e - 1, '0');
+      o = std::copy(digits, digits + n, o);
     }
-    return out;
+    return std::string(out, o);
   }
-  out += digits[0];
-  if (digits.size() > 1) {
-    out += '.';
-    out += digits.substr(1);
+  *o++ = digits[0];
+  if (n > 1) {
+    *o++ = '.';
+    o = std::copy(digits + 1, digits + n, o);
   }
-  char exp[16];
-  std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
-  return out + exp;
+  *o++ = 'E';
+  *o++ = e < 0 ? '-' : '+';
+  const int ae = e < 0 ? -e : e;
+  if (ae < 10) *o++ = '0';
+  o = std::to_chars(o, out + sizeof out, ae).ptr;
+  return std::string(out, o);
 }
 
 std::string CStr(int32_t x) { return std::to_string(x); }
 std::string CStr(int16_t x) { return std::to_string(x); }
 std::string CStr(bool b) { return b ? "True" : "False"; }
 std::string CStrBool(int16_t flag) { return CStr(flag != 0); }
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  // No locale call per character: flags and family names are compared this way on every regeneration.
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
 
 double div(double a, double b) {
   if (b == 0.0) throw com::ComError::divisionByZero();

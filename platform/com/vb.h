@@ -35,6 +35,10 @@ std::string CStr(bool b);  // "True" / "False"
 // A stored flag (-1/0, any non-zero is true) as Boolean text.
 std::string CStrBool(int16_t flag);
 
+// Text comparison without regard to letter case (A-Z against a-z, as the "C" locale folds them): StrComp's text
+// compare, answering only equal or not.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
 // a / b with Basic's failure on b = 0 (error 11 "Division by zero").
 double div(double a, double b);
 // Integer division (a \ b) and remainder (a Mod b) of rounded operands; error 11 on a zero divisor.

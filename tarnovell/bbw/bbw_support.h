@@ -20,6 +20,7 @@ inline bool isOn(const std::shared_ptr<host::ZeLMParamValue>& p) { return p->Val
 // The shared member-dimension snapshot as numbers (an empty entry counts as 0).
 inline std::vector<double> snapshotValues(const std::array<com::Variant, 5>& dims) {
   std::vector<double> out;
+  out.reserve(dims.size());
   for (const com::Variant& v : dims) out.push_back(v.isEmpty() ? 0.0 : v.toDouble());
   return out;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/RecyclingAllocator.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -45,7 +46,7 @@ struct ParamRow {
   int32_t id;
   ParamPtr clZELM_ConAngBBW::*member;
   com::Variant defaultValue;
-  const char* unit;
+  std::string unit;  // held as the host takes it, so registering a row makes no text
   bool text = false;
   bool spacing = false;
   bool lowerBoundZero = false;
@@ -409,7 +410,10 @@ void clZELM_ConAngBBW::MatchProperties(std::string& conn_str, std::string& err_s
 void installBBWConnectionClass() {
   const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BBW);
   ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
-  row.newConnection = [] { return std::static_pointer_cast<OneSidedConnection>(std::make_shared<clZELM_ConAngBBW>()); };
+  row.newConnection = [] {
+    return std::static_pointer_cast<OneSidedConnection>(
+        std::allocate_shared<clZELM_ConAngBBW>(common::RecyclingAllocator<clZELM_ConAngBBW>()));
+  };
   // Its generation and entry commands pass no host failure over in their normal course.
   row.passedOverFailureFails = true;
   ConnectionTypeTable::set(ConnectionType::BBW, std::move(row));

@@ -137,7 +137,9 @@ void clZELM_ConAngBBW::boltsAndWelds() {
     }
   };
   auto secondaryGroup = [&] {
-    std::vector<int32_t> parts{IdSlave};
+    std::vector<int32_t> parts;
+    parts.reserve(3);
+    parts.push_back(IdSlave);
     if (right) parts.push_back(RightCleatId);
     if (left) parts.push_back(LeftCleatId);
     std::string cols = ctDistColM->Value().toString(), rows = ctDistRows->Value().toString();
@@ -263,16 +265,18 @@ int32_t clZELM_ConAngBBW::FitPrfToPlane(host::ZeLMGeometryService& g, int32_t Id
 }
 
 void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
+  // The attribute keys as the host takes them, made once: the loop below reads and writes them for every machining.
+  static const com::Variant kMachinings("ZELM_PART_A_MACH"), kCount("ZELM_MACH_P_COUNT"),
+      kActive("ZELM_MACH_P_ACTIVE"), kType("ZELM_MACH_P_TYPE"), kRemove("ZELM_MACH_P_REMOVE");
   std::shared_ptr<host::ZeLMObjectData> data = checked(checked(gProfileDB)->NewObjectData(1, 0));
   data->Open(partId);
   std::shared_ptr<host::ZeLMAttributeSet> attrs = checked(data->Attributes());
   if (attrs->KindKey() != "ZELM_USEROBJ_OBJ") {
-    std::shared_ptr<host::ZeLMAttributeGroup> group = checked(attrs->Group(com::Variant("ZELM_PART_A_MACH"), -1));
-    const int32_t n = group->GetInteger(com::Variant("ZELM_MACH_P_COUNT"), -1);
+    std::shared_ptr<host::ZeLMAttributeGroup> group = checked(attrs->Group(kMachinings, -1));
+    const int32_t n = group->GetInteger(kCount, -1);
     for (int32_t i = n - 1; i >= 0; --i) {
-      group->SetInteger(com::Variant("ZELM_MACH_P_ACTIVE"), i, -1);
-      if (group->GetText(com::Variant("ZELM_MACH_P_TYPE"), -1) == "ZELM_DRILL_OBJ")
-        group->SetObjectId(com::Variant("ZELM_MACH_P_REMOVE"), 0, i);
+      group->SetInteger(kActive, i, -1);
+      if (group->GetText(kType, -1) == "ZELM_DRILL_OBJ") group->SetObjectId(kRemove, 0, i);
     }
   }
   data->Commit();

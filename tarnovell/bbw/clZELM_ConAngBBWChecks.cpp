@@ -323,14 +323,17 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     return std::nullopt;  // no cleat of this section is built
   }
   // One line of bolts: its first bolt `first` from the plate's edge, the others at the distances of `spacing`, as the
-  // generator reads them.
+  // generator reads them. The caption is made only for a line that is refused.
+  std::vector<double> d;
   const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const std::string& first,
-                               const std::string& spacing, double extent) {
-    std::vector<double> d;
+                               const std::string& spacing, double extent) -> std::optional<std::string> {
+    d.clear();
     int16_t last = -1;
     checked(ctDistRows)->ParseSpacingList(com::Variant(spacing), d, last);
     d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
-    return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, vb::Val(first), d, extent);
+    const double firstDistance = vb::Val(first);
+    if (common::BoltLineOnPlate(firstDistance, d, extent)) return std::nullopt;
+    return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, firstDistance, d, extent);
   };
   constexpr const char* kSecondary = "Holes/Bolts secondary beam";
   constexpr const char* kMain = "Holes/Bolts main beam";

@@ -12,11 +12,7 @@
 namespace tarnovell {
 
 namespace {
-bool sameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
+bool sameText(const std::string& a, const std::string& b) { return vb::SameTextIgnoringCase(a, b); }
 }  // namespace
 
 const std::pair<std::string, int16_t>* FamilyTable::find(const std::string& name) const {
@@ -51,6 +47,7 @@ void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& name
   int32_t handle = 0, count = 0;
   rn.get(handle, [&] { return com::checked(catalogue)->FindGroup(group); });
   rn.get(count, [&] { return com::checked(catalogue)->ItemCount(handle); });
+  if (count > 0) names.reserve(names.size() + static_cast<std::size_t>(count));
   for (int32_t i = 0; i < count; ++i)
     rn([&] { names.push_back(catalogue->ItemName(catalogue->ItemAt(handle, i))); });
 }
@@ -58,11 +55,13 @@ void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& name
 void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& colFamily,
                   std::vector<std::string>& names) {
   colFamily = std::make_shared<FamilyTable>();
-  names.clear();
-  ListFamilyGroup(dorv, names, "Sub parts");
-  for (const auto& n : names) colFamily->Add(n, kFamilyCodeSubParts);
+  // Both groups are read first (the catalogue is read in the same order), so the table is sized once.
+  std::vector<std::string> subParts;
+  ListFamilyGroup(dorv, subParts, "Sub parts");
   names.clear();
   ListFamilyGroup(dorv, names, "Profile");
+  colFamily->Reserve(subParts.size() + names.size());
+  for (const auto& n : subParts) colFamily->Add(n, kFamilyCodeSubParts);
   for (const auto& n : names) colFamily->Add(n, kFamilyCodeProfile);
 }
 

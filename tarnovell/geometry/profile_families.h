@@ -26,6 +26,8 @@ class FamilyTable {
  public:
   // False when the name was present already (the table is unchanged).
   bool Add(const std::string& name, int16_t code);
+  // Room for `n` entries, so that adding them allocates once.
+  void Reserve(std::size_t n) { entries_.reserve(n); }
   // The code under the name in any letter case; a name that is not present fails (error 5).
   int16_t Item(const std::string& name) const;
   bool Contains(const std::string& name) const;

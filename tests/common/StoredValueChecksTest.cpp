@@ -36,7 +36,20 @@ std::vector<com::Variant> storedValues() {
           com::Variant(inf),             com::Variant(-inf),           com::Variant(std::nan("")),
           com::Variant(true),            com::Variant(false),          com::Variant(),
           com::Variant("30"),            com::Variant("70 70"),        com::Variant("70 0"),
-          com::Variant("abc"),           com::Variant(""),             com::Variant(" 12 ")};
+          com::Variant("abc"),           com::Variant(""),             com::Variant(" 12 "),
+          // fractions, negative ones, and ones a hair inside or outside a bound (their 15-digit text lands on it)
+          com::Variant(2.5),             com::Variant(-2.5),           com::Variant(99.99),
+          com::Variant(0.1 + 0.2),       com::Variant(12.345678901234567), com::Variant(-32766.5),
+          com::Variant(std::nextafter(100.0, 200.0)), com::Variant(std::nextafter(1.0, 0.0)),
+          com::Variant(std::nextafter(32767.0, 0.0)), com::Variant(std::nextafter(-32767.0, -1e9)),
+          com::Variant(std::nextafter(-32767.0, 0.0)), com::Variant(100.00000000001),
+          com::Variant(0.99999999999), com::Variant(1e-5),            com::Variant(-1e-5),
+          // tiny and huge fractions, where the text does not read back (or reads back as zero)
+          com::Variant(1e-310),          com::Variant(-1e-310),         com::Variant(std::nextafter(0.0, 1.0)),
+          com::Variant(1.5e-300),        com::Variant(1.7976931348623157e308),
+          // texts that read as numbers and texts that do not
+          com::Variant("2.5"),           com::Variant("-0.25"),        com::Variant("1e2"),
+          com::Variant("2,5"),           com::Variant("1e"),           com::Variant("0x10")};
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
@@ -63,6 +69,7 @@ TEST(VbVal, ReadsTheLeadingNumber) {
       {"3abc", 3},     {"", 0},         {"abc", 0},        {"  12 34 ", 1234}, {"1 . 5", 1.5},  {"-2.5e3x", -2500},
       {"1e", 1},       {"1e+", 1},      {"\t\r\n7", 7},    {".5", 0.5},        {"1.2.3", 1.2},  {"+4", 4},
       {"- 4", -4},     {"1E-2", 0.01},  {"2d2", 200},      {"--3", 0},         {"1 e 2", 100},  {"1,5", 1},
+      {"1.5E+3", 1500}, {"3D-1x", 0.3}, {"7 ", 7},         {"1e 5", 1e5},      {"-0.25", -0.25}, {"12.", 12},
   };
   for (auto [text, want] : cases) EXPECT_DOUBLE_EQ(vb::Val(text), want) << '"' << text << '"';
   EXPECT_EQ(errorOf([] { vb::Val("1e999"); }), com::rt::Overflow);
@@ -105,6 +112,114 @@ TEST(VbCStr, FifteenSignificantDigitsAndExponentForms) {
   EXPECT_EQ(vb::CStrBool(int16_t(1)), "True");
   EXPECT_EQ(vb::CStrBool(int16_t(0)), "False");
   EXPECT_EQ(vb::CStr(int16_t(-1)), "-1");
+}
+
+// The number text as printf's "%.14e" rounds it: the form the text rules were first written against, kept here to pin
+// that any faster formatting writes the same characters.
+std::string printfText(double x) {
+  if (x == 0.0) return "0";
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", x);
+  const char* p = buf;
+  std::string out;
+  if (*p == '-') {
+    out = "-";
+    ++p;
+  }
+  std::string digits;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits.push_back(*p);
+  const int e = std::atoi(p + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  if (e >= -5 && e <= 14) {
+    if (e >= 0) {
+      const std::size_t intLen = static_cast<std::size_t>(e) + 1;
+      if (digits.size() <= intLen) return out + digits + std::string(intLen - digits.size(), '0');
+      return out + digits.substr(0, intLen) + "." + digits.substr(intLen);
+    }
+    return out + "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
+  }
+  out += digits[0];
+  if (digits.size() > 1) out += "." + digits.substr(1);
+  char exp[16];
+  std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+  return out + exp;
+}
+
+std::vector<double> formattingSamples() {
+  std::vector<double> xs = {-0.0, 0.0, 5e-324, -5e-324, 2.2250738585072014e-308, std::numeric_limits<double>::max(),
+                            -std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  // Whole numbers, small and around the 15-digit limit, and exact ties of a 16th digit (half to even).
+  for (int i = -2000; i <= 2000; ++i) xs.push_back(i);
+  for (double base : {1e14, 1e15, 1e16, 1e17, 9007199254740992.0})
+    for (int i = -60; i <= 60; ++i) xs.push_back(base + i);
+  for (double tie : {1000000000000005.0, 1000000000000015.0, 1000000000000025.0, 9999999999999995.0,
+                     1234567890123455.0, 1234567890123465.0})
+    xs.insert(xs.end(), {tie, -tie});
+  // Steps of 0.1, multiplied and summed (the sum drifts into 16- and 17-digit doubles).
+  double sum = 0;
+  for (int k = -3000; k <= 3000; ++k) {
+    xs.push_back(k * 0.1);
+    xs.push_back(k / 10.0);
+    sum += 0.1;
+    xs.push_back(sum);
+  }
+  // Powers of ten from the tiniest to the largest and their neighbours (the plain and exponent forms' borders).
+  for (int e = -323; e <= 308; ++e) {
+    const double p = std::pow(10.0, e);
+    xs.insert(xs.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p), -p, 0.99999999999999995 * p,
+                         0.999999999999995 * p, 9.999999999999995 * p});
+  }
+  std::mt19937_64 rng(20261214);
+  // Any bit pattern: every magnitude, subnormals and 17-digit values.
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t bits = rng();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    xs.push_back(x);
+  }
+  // Lengths as typed and computed: a few decimals, and quotients of them.
+  std::uniform_real_distribution<double> len(-50000.0, 50000.0);
+  for (int i = 0; i < 50000; ++i) {
+    const double a = std::round(len(rng) * 100) / 100, b = std::round(len(rng) * 10) / 10;
+    xs.insert(xs.end(), {a, b, a / (b == 0 ? 3 : b), a * 25.4, a / 25.4});
+  }
+  return xs;
+}
+
+TEST(VbCStr, WritesWhatPrintfsFifteenDigitRoundingWrites) {
+  int mismatches = 0;
+  for (double x : formattingSamples()) {
+    const std::string want = printfText(x);
+    if (vb::CStr(x) != want && ++mismatches <= 20) ADD_FAILURE() << "CStr of " << want << " gave " << vb::CStr(x);
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(VbRound, ExactTiesAndTheCarryToTenToTheFifteenth) {
+  // A 16th-digit tie of an exact double is decided on the 15-digit form, already rounded half to even.
+  EXPECT_EQ(vb::Round(0.125, 2), 0.12);
+  EXPECT_EQ(vb::Round(0.375, 2), 0.38);
+  EXPECT_EQ(vb::Round(-0.375, 2), -0.38);
+  // Just below 10^15 the fraction carries into a 16th integer digit.
+  EXPECT_EQ(vb::Round(999999999999999.9, 0), 1e15);
+  EXPECT_EQ(vb::Round(-999999999999999.9, 0), -1e15);
+  EXPECT_EQ(vb::Round(99999999999999.99, 1), 1e14);
+}
+
+TEST(VbText, SameTextIgnoringCaseFoldsOnlyAsciiLetters) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {{"True", "tRUE", true},   {"False", "FALSE", true}, {"True", "True ", false},
+                        {"", "", true},           {"Ab1-", "aB1-", true},   {"\xC9", "\xE9", false},
+                        {"[", "{", false},        {"@", "`", false}};
+  for (const Case& c : cases) EXPECT_EQ(vb::SameTextIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 TEST(VbDivision, ZeroDivisorsFailWithError11) {
