@@ -16,12 +16,12 @@ using host::Point3;
 using namespace geo;
 
 bool modelIsInch(const Model& model) {
-  // Asked on every geometry query: the key is made once.
-  static const std::string kMeasurement = "MEASUREMENT";
-  const auto it = model.systemVariables.find(kMeasurement);
-  if (it == model.systemVariables.end() || it->second.isEmpty()) return false;
+  // Asked on every geometry query: the entry is found once, its value read each time.
+  const com::Variant* v = model.systemVariables.measurement();
+  if (!v || v->isEmpty()) return false;
+  if (v->isNumber()) return v->toDouble() == 0.0;
   try {
-    return it->second.toDouble() == 0.0;
+    return v->toDouble() == 0.0;
   } catch (const com::ComError&) {
     return false;
   }
@@ -123,44 +123,79 @@ struct GeometryMemo {
 
 void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
 
-MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id) {
+namespace {
+
+// MemberRecord's own comparison, field by field, the numbers first: asked on every geometry query, and a member that
+// moved or turned differs there before its section text, path, fold or further numbers need comparing. Every field
+// of the record takes part (the size check below fails when one is added without joining in).
+bool sameRecord(const MemberRecord& a, const MemberRecord& b) {
+  static_assert(sizeof(MemberRecord) == 416, "a field added to MemberRecord must join sameRecord");
+  return a.start == b.start && a.end == b.end && a.rotation == b.rotation && a.offsetY == b.offsetY &&
+         a.offsetZ == b.offsetZ && a.bulge == b.bulge && a.localZ == b.localZ && a.section == b.section &&
+         a.path == b.path && a.fold == b.fold && a.extra == b.extra;
+}
+
+// The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
+// changed. Fails (nothing kept) for an unknown section or a zero-length axis.
+const MemberGeometry& designGeometry(const Model& model, const SectionTable& table, const Object& obj) {
+  const MemberRecord& rec = *obj.member;
+  const bool inch = modelIsInch(model);
+  GeometryMemo* memo = obj.geometryMemo.p.get();
+  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch && sameRecord(memo->record, rec))
+    return memo->design;
+  const SectionRecord* s = table.find(rec.section);
+  if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
+  MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
+  if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
+  memo->record = rec;
+  memo->tableGeneration = table.generation();
+  memo->inchModel = inch;
+  memo->design = std::move(design);
+  return memo->design;
+}
+
+const Object& geometryObject(const Model& model, int32_t id) {
   const Object* obj = model.find(id);
   if (!obj) throwInvalidArg("no model object has the id " + std::to_string(id));
-  if (obj->plate) return plateGeometry(*obj->plate);
-  if (obj->builtUp) {
-    // A member built from plates: its axis and frame as a member's, its body the outline of its plates.
-    const BuiltUpRecord& b = *obj->builtUp;
-    MemberRecord axis;
-    axis.start = b.start;
-    axis.end = b.end;
-    axis.localZ = b.localZ;
-    axis.rotation = b.rotation;
-    MemberGeometry g = memberGeometry(axis, builtUpSection(b), 1.0);
-    const auto span = fittedSpan(*obj, g.startX, g.length);
-    g.fitStart = span[0];
-    g.fitEnd = span[1];
-    return g;
-  }
-  if (!obj->member) throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
-  const MemberRecord& rec = *obj->member;
-  const bool inch = modelIsInch(model);
-  GeometryMemo* memo = obj->geometryMemo.p.get();
-  if (!memo || memo->tableGeneration != table.generation() || memo->inchModel != inch || !(memo->record == rec)) {
-    const SectionRecord* s = table.find(rec.section);
-    if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
-    MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
-    if (!memo) obj->geometryMemo.p.reset(memo = new GeometryMemo);
-    memo->record = rec;
-    memo->tableGeneration = table.generation();
-    memo->inchModel = inch;
-    memo->design = std::move(design);
-  }
-  MemberGeometry g = memo->design;
-  // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
-  const auto span = fittedSpan(*obj, g.startX, g.length);
+  if (!obj->plate && !obj->builtUp && !obj->member)
+    throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
+  return *obj;
+}
+
+MemberGeometry builtUpGeometry(const Object& obj) {
+  // A member built from plates: its axis and frame as a member's, its body the outline of its plates.
+  const BuiltUpRecord& b = *obj.builtUp;
+  MemberRecord axis;
+  axis.start = b.start;
+  axis.end = b.end;
+  axis.localZ = b.localZ;
+  axis.rotation = b.rotation;
+  MemberGeometry g = memberGeometry(axis, builtUpSection(b), 1.0);
+  const auto span = fittedSpan(obj, g.startX, g.length);
   g.fitStart = span[0];
   g.fitEnd = span[1];
   return g;
+}
+
+}  // namespace
+
+MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id) {
+  const Object& obj = geometryObject(model, id);
+  if (obj.plate) return plateGeometry(*obj.plate);
+  if (obj.builtUp) return builtUpGeometry(obj);
+  MemberGeometry g = designGeometry(model, table, obj);
+  // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
+  const auto span = fittedSpan(obj, g.startX, g.length);
+  g.fitStart = span[0];
+  g.fitEnd = span[1];
+  return g;
+}
+
+geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t id) {
+  const Object& obj = geometryObject(model, id);
+  if (obj.plate) return plateGeometry(*obj.plate).frame;
+  if (obj.builtUp) return builtUpGeometry(obj).frame;
+  return designGeometry(model, table, obj).frame;
 }
 
 FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,

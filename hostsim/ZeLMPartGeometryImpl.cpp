@@ -179,7 +179,7 @@ void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vec
   r.kindKey = "ZELM_CUT_OBJ";
   r.operation = "CutAtPlane";
   r.arguments = {AttrValue(point), AttrValue(normal)};
-  fitMemberEnd(host_.model(), host_.sectionTable(), member_, owner, r);
+  fitMemberEnd(host_.model(), host_.sectionTable(), member_, owner, std::move(r));
 }
 
 void ZeLMPartGeometryImpl::AttachToConnection(int32_t idc) {

@@ -12,7 +12,7 @@ MemberGeometry ZeLMProfileGeometryImpl::g() const {
 
 void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {
   HOSTSIM_CALL();
-  memberGeometry(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
+  memberFrameOf(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
   id_ = id;
 }
 

@@ -441,7 +441,7 @@ void ZeLMStructureServiceImpl::CutSecondaryForTee(std::shared_ptr<host::ZeLMGeom
   r.kindKey = "ZELM_CUT_OBJ";
   r.operation = "CutSecondaryForTee";
   r.arguments = {AttrValue(std::vector<double>(plane.begin(), plane.end())), AttrValue(flag)};
-  fitMemberEnd(host_.model(), host_.sectionTable(), secId, ownerFor(idc), r);
+  fitMemberEnd(host_.model(), host_.sectionTable(), secId, ownerFor(idc), std::move(r));
 }
 
 void ZeLMStructureServiceImpl::ExtendMainToPlane(std::shared_ptr<host::ZeLMGeometryService>, int32_t memberId,
