@@ -18,8 +18,15 @@ using namespace geo;
 bool modelIsInch(const Model& model) {
   // Asked on every geometry query: the entry is found once, its value read each time.
   const com::Variant* v = model.systemVariables.measurement();
-  if (!v || v->isEmpty()) return false;
-  if (v->isNumber()) return v->toDouble() == 0.0;
+  if (!v) return false;
+  switch (v->vartype()) {
+    case com::VarType::Empty: return false;
+    case com::VarType::Integer:
+    case com::VarType::Long:
+    case com::VarType::Double:
+    case com::VarType::Boolean: return v->toDouble() == 0.0;
+    default: break;
+  }
   try {
     return v->toDouble() == 0.0;
   } catch (const com::ComError&) {
@@ -191,11 +198,17 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   return g;
 }
 
-geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t id) {
+const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
+                                       MemberGeometry& scratch) {
   const Object& obj = geometryObject(model, id);
-  if (obj.plate) return plateGeometry(*obj.plate).frame;
-  if (obj.builtUp) return builtUpGeometry(obj).frame;
-  return designGeometry(model, table, obj).frame;
+  if (obj.plate) return scratch = plateGeometry(*obj.plate);
+  if (obj.builtUp) return scratch = builtUpGeometry(obj);
+  return designGeometry(model, table, obj);
+}
+
+geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t id) {
+  MemberGeometry scratch;
+  return designGeometryOf(model, table, id, scratch).frame;
 }
 
 FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,

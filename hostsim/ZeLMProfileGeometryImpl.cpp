@@ -10,6 +10,11 @@ MemberGeometry ZeLMProfileGeometryImpl::g() const {
   return memberGeometry(host_.model(), host_.sectionTable(), id_);
 }
 
+const MemberGeometry& ZeLMProfileGeometryImpl::design() const {
+  if (id_ == 0) throwFail("the profile reader is not loaded");
+  return designGeometryOf(host_.model(), host_.sectionTable(), id_, scratch_);
+}
+
 void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {
   HOSTSIM_CALL();
   memberFrameOf(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
@@ -18,7 +23,7 @@ void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {
 
 host::Vector3 ZeLMProfileGeometryImpl::LocalFrame(int16_t k) {
   HOSTSIM_CALL();
-  const MemberGeometry geo = g();
+  const MemberGeometry& geo = design();
   switch (k) {
     case 0: return geo.frame.x;
     case 1: return geo.frame.y;
