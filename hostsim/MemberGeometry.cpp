@@ -67,6 +67,8 @@ Frame memberFrame(const MemberRecord& rec) {
   return f;
 }
 
+// The geometry kept with a member (see GeometryMemo) is checked against the record's fields read here and in
+// memberFrame: a field read here for the first time joins GeometryInputs.
 MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& section, double sc) {
   MemberGeometry g;
   g.frame = memberFrame(rec);
@@ -117,12 +119,40 @@ MemberGeometry plateGeometry(const PlateRecord& rec) {
   return g;
 }
 
-// A member's geometry before its fits, with everything it was worked out from: the whole member record, the section
-// table as it stood (its generation) and the model's units. The record is compared whole, not by a stamp of its
-// last change: a write through a reference that `Model::edit` handed out may come after a read that made the memo,
-// and a comparison of values sees it all the same.
+// A member's geometry before its fits, with everything it was worked out from: the fields of the member record that
+// memberGeometry(record, …) and memberFrame read, the section table as it stood (its generation) and the model's
+// units. The fields are compared by value, not by a stamp of the record's last change: a write through a reference
+// that `Model::edit` handed out may come after a read that made the memo, and a comparison of values sees it all the
+// same. (What the record holds besides, its path, fold and further numbers, does not enter this geometry.)
+struct GeometryInputs {
+  std::string section;
+  Point3 start{};
+  Point3 end{};
+  std::optional<Point3> localZ;
+  double rotation = 0.0;
+  double bulge = 0.0;
+  double offsetY = 0.0;
+  double offsetZ = 0.0;
+
+  void take(const MemberRecord& r) {
+    section = r.section;
+    start = r.start;
+    end = r.end;
+    localZ = r.localZ;
+    rotation = r.rotation;
+    bulge = r.bulge;
+    offsetY = r.offsetY;
+    offsetZ = r.offsetZ;
+  }
+  // The numbers first: a member that moved or turned differs there before its section's name needs comparing.
+  bool same(const MemberRecord& r) const {
+    return start == r.start && end == r.end && rotation == r.rotation && offsetY == r.offsetY &&
+           offsetZ == r.offsetZ && bulge == r.bulge && localZ == r.localZ && section == r.section;
+  }
+};
+
 struct GeometryMemo {
-  MemberRecord record;
+  GeometryInputs inputs;
   uint64_t tableGeneration = 0;
   bool inchModel = false;
   MemberGeometry design;
@@ -132,29 +162,19 @@ void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
 
 namespace {
 
-// MemberRecord's own comparison, field by field, the numbers first: asked on every geometry query, and a member that
-// moved or turned differs there before its section text, path, fold or further numbers need comparing. Every field
-// of the record takes part (the size check below fails when one is added without joining in).
-bool sameRecord(const MemberRecord& a, const MemberRecord& b) {
-  static_assert(sizeof(MemberRecord) == 416, "a field added to MemberRecord must join sameRecord");
-  return a.start == b.start && a.end == b.end && a.rotation == b.rotation && a.offsetY == b.offsetY &&
-         a.offsetZ == b.offsetZ && a.bulge == b.bulge && a.localZ == b.localZ && a.section == b.section &&
-         a.path == b.path && a.fold == b.fold && a.extra == b.extra;
-}
-
 // The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
 // changed. Fails (nothing kept) for an unknown section or a zero-length axis.
 const MemberGeometry& designGeometry(const Model& model, const SectionTable& table, const Object& obj) {
   const MemberRecord& rec = *obj.member;
   const bool inch = modelIsInch(model);
   GeometryMemo* memo = obj.geometryMemo.p.get();
-  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch && sameRecord(memo->record, rec))
+  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch && memo->inputs.same(rec))
     return memo->design;
   const SectionRecord* s = table.find(rec.section);
   if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
   MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
   if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
-  memo->record = rec;
+  memo->inputs.take(rec);
   memo->tableGeneration = table.generation();
   memo->inchModel = inch;
   memo->design = std::move(design);
