@@ -227,8 +227,10 @@ const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& t
 }
 
 geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t id) {
-  MemberGeometry scratch;
-  return designGeometryOf(model, table, id, scratch).frame;
+  const Object& obj = geometryObject(model, id);
+  if (obj.plate) return plateGeometry(*obj.plate).frame;
+  if (obj.builtUp) return builtUpGeometry(obj).frame;
+  return designGeometry(model, table, obj).frame;
 }
 
 FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,
