@@ -33,8 +33,8 @@ void DorvProjectImpl::FitMemberEndToPlane(const host::Point3& point, const host:
   AttrGroup g;
   g.values["ZELM_FITLINE_P_ORIGIN"] = {point};
   g.values["ZELM_FITLINE_P_NORMAL"] = {normal};
-  r.attributes.groups["ZELM_FITLINE_A_DEFINE"] = {g};
-  fitMemberEnd(host_->model(), host_->sectionTable(), memberId, host_->activeRegeneration(), r);
+  r.attributes.groups["ZELM_FITLINE_A_DEFINE"].push_back(std::move(g));
+  fitMemberEnd(host_->model(), host_->sectionTable(), memberId, host_->activeRegeneration(), std::move(r));
   result = 0;
 }
 

@@ -8,23 +8,30 @@ namespace hostsim {
 namespace {
 // The host whose calls are counted: the one a test armed last on this thread (a host lives on one thread).
 thread_local Host* tArmed = nullptr;
+
+// Makes `host` (or none) the armed host of this thread, keeping the count of threads with one.
+void arm(Host* host) {
+  if (!tArmed && host) fault::armedThreads.fetch_add(1, std::memory_order_relaxed);
+  else if (tArmed && !host) fault::armedThreads.fetch_sub(1, std::memory_order_relaxed);
+  tArmed = host;
+}
 }  // namespace
 
 void Host::failCallAt(int k) {
   faults_ = {};
   faults_.failAt = k;
-  tArmed = this;
+  arm(this);
 }
 
 void Host::failNextCallOf(const std::string& operation) {
   faults_ = {};
   faults_.failOf = operation;
-  tArmed = this;
+  arm(this);
 }
 
 void Host::stopFaultInjection() {
   faults_.failAt = 0;
-  if (tArmed == this) tArmed = nullptr;
+  if (tArmed == this) arm(nullptr);
 }
 
 void Host::countCall(const char* operation) {
@@ -39,12 +46,12 @@ void Host::countCall(const char* operation) {
 }
 
 void Host::disarm() {
-  if (tArmed == this) tArmed = nullptr;
+  if (tArmed == this) arm(nullptr);
 }
 
 namespace fault {
 
-void countCall(const char* operation) {
+void countArmedCall(const char* operation) {
   if (tArmed) tArmed->countCall(operation);
 }
 

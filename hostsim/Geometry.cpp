@@ -7,14 +7,6 @@
 
 namespace hostsim::geo {
 
-Point3 add(const Point3& a, const Point3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-Point3 sub(const Point3& a, const Point3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Point3 scale(const Point3& a, double s) { return {a[0] * s, a[1] * s, a[2] * s}; }
-Point3 negate(const Point3& a) { return {-a[0], -a[1], -a[2]}; }
-double dot(const Point3& a, const Point3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Point3 cross(const Point3& a, const Point3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
 double norm(const Point3& a) { return std::sqrt(dot(a, a)); }
 double distance(const Point3& a, const Point3& b) { return norm(sub(b, a)); }
 
@@ -25,7 +17,6 @@ Point3 normalize(const Point3& v) {
 }
 
 Point3 vectorBetween(const Point3& a, const Point3& b) { return normalize(sub(b, a)); }
-Point3 normalOf(const Plane4& p) { return {p[0], p[1], p[2]}; }
 
 Plane4 planeThroughPoint(const Point3& p, const Point3& n) { return {n[0], n[1], n[2], -dot(n, p)}; }
 

@@ -10,12 +10,15 @@ using host::Point3;
 
 constexpr double kPi = 3.14159265358979323846;
 
-Point3 add(const Point3& a, const Point3& b);
-Point3 sub(const Point3& a, const Point3& b);
-Point3 scale(const Point3& a, double s);
-Point3 negate(const Point3& a);
-double dot(const Point3& a, const Point3& b);
-Point3 cross(const Point3& a, const Point3& b);
+// The small ones are here in full: every geometric query makes dozens of them.
+inline Point3 add(const Point3& a, const Point3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+inline Point3 sub(const Point3& a, const Point3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+inline Point3 scale(const Point3& a, double s) { return {a[0] * s, a[1] * s, a[2] * s}; }
+inline Point3 negate(const Point3& a) { return {-a[0], -a[1], -a[2]}; }
+inline double dot(const Point3& a, const Point3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+inline Point3 cross(const Point3& a, const Point3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
 double norm(const Point3& a);
 double distance(const Point3& a, const Point3& b);
 // Unit vector; the zero vector stays zero.
@@ -23,7 +26,7 @@ Point3 normalize(const Point3& v);
 // Unit direction a → b; (0, 0, 0) when they coincide.
 Point3 vectorBetween(const Point3& a, const Point3& b);
 // Elements 0-2 of a plane: its normal as a vector.
-Point3 normalOf(const Plane4& p);
+inline Point3 normalOf(const Plane4& p) { return {p[0], p[1], p[2]}; }
 
 // The plane through p with normal n, kept exactly as given (d = −n·p).
 Plane4 planeThroughPoint(const Point3& p, const Point3& n);

@@ -74,9 +74,9 @@ int Host::deliverPostedCommands() {
 void Host::setMeasurement(int16_t value) { model_.systemVariables["MEASUREMENT"] = com::Variant(value); }
 
 bool Host::metric() const {
-  auto it = model_.systemVariables.find("MEASUREMENT");
-  if (it == model_.systemVariables.end() || it->second.isEmpty()) return false;
-  return it->second.toDouble() != 0;
+  const com::Variant* v = model_.systemVariables.measurement();
+  if (!v || v->isEmpty()) return false;
+  return v->toDouble() != 0;
 }
 
 std::shared_ptr<host::DorvApplication> Host::dorvApplication() {

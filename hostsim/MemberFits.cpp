@@ -105,8 +105,7 @@ std::vector<Point3> cutOutline(const MemberGeometry& g, const host::Plane4& plan
   return out;
 }
 
-int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, int32_t owner,
-                     const EndFitRequest& r) {
+int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, int32_t owner, EndFitRequest r) {
   const MemberGeometry g = memberOnly(model, table, memberId);
   const Point3 n = normalize(r.normal);
   if (norm(n) == 0.0) throwInvalidArg("the fit plane has a zero normal");
@@ -121,11 +120,11 @@ int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, 
   fit.at = g.frame.toLocal(linePlaneIntersection(g.frame.origin, g.frame.x, plane))[0];
   fit.polygon = cutOutline(g, plane);
   Machining m;
-  m.kindKey = r.kindKey;
+  m.kindKey = std::move(r.kindKey);
   m.owner = owner;
-  m.operation = r.operation;
-  m.arguments = r.arguments;
-  m.attributes = r.attributes;
+  m.operation = std::move(r.operation);
+  m.arguments = std::move(r.arguments);
+  m.attributes = std::move(r.attributes);
   m.fit = std::move(fit);
   place(model, g, memberId, std::move(m));
   return end;

@@ -38,7 +38,7 @@ struct EndFitRequest {
 // (E_INVALIDARG, model unchanged) for an id that is no member, a zero normal, a plane parallel to the axis, or a
 // fit that would leave the member no length. Returns the end it moved.
 int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, int32_t owner,
-                     const EndFitRequest& request);
+                     EndFitRequest request);
 
 // Lengthens a member so that it reaches the plane through `point` across its axis: the end on that side moves there.
 // Nothing happens when the member already reaches it. An extension made for the same owner at the same end

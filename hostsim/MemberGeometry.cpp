@@ -16,12 +16,19 @@ using host::Point3;
 using namespace geo;
 
 bool modelIsInch(const Model& model) {
-  // Asked on every geometry query: the key is made once.
-  static const std::string kMeasurement = "MEASUREMENT";
-  const auto it = model.systemVariables.find(kMeasurement);
-  if (it == model.systemVariables.end() || it->second.isEmpty()) return false;
+  // Asked on every geometry query: the entry is found once, its value read each time.
+  const com::Variant* v = model.systemVariables.measurement();
+  if (!v) return false;
+  switch (v->vartype()) {
+    case com::VarType::Empty: return false;
+    case com::VarType::Integer:
+    case com::VarType::Long:
+    case com::VarType::Double:
+    case com::VarType::Boolean: return v->toDouble() == 0.0;
+    default: break;
+  }
   try {
-    return it->second.toDouble() == 0.0;
+    return v->toDouble() == 0.0;
   } catch (const com::ComError&) {
     return false;
   }
@@ -60,6 +67,8 @@ Frame memberFrame(const MemberRecord& rec) {
   return f;
 }
 
+// The geometry kept with a member (see GeometryMemo) is checked against the record's fields read here and in
+// memberFrame: a field read here for the first time joins GeometryInputs.
 MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& section, double sc) {
   MemberGeometry g;
   g.frame = memberFrame(rec);
@@ -110,12 +119,40 @@ MemberGeometry plateGeometry(const PlateRecord& rec) {
   return g;
 }
 
-// A member's geometry before its fits, with everything it was worked out from: the whole member record, the section
-// table as it stood (its generation) and the model's units. The record is compared whole, not by a stamp of its
-// last change: a write through a reference that `Model::edit` handed out may come after a read that made the memo,
-// and a comparison of values sees it all the same.
+// A member's geometry before its fits, with everything it was worked out from: the fields of the member record that
+// memberGeometry(record, …) and memberFrame read, the section table as it stood (its generation) and the model's
+// units. The fields are compared by value, not by a stamp of the record's last change: a write through a reference
+// that `Model::edit` handed out may come after a read that made the memo, and a comparison of values sees it all the
+// same. (What the record holds besides, its path, fold and further numbers, does not enter this geometry.)
+struct GeometryInputs {
+  std::string section;
+  Point3 start{};
+  Point3 end{};
+  std::optional<Point3> localZ;
+  double rotation = 0.0;
+  double bulge = 0.0;
+  double offsetY = 0.0;
+  double offsetZ = 0.0;
+
+  void take(const MemberRecord& r) {
+    section = r.section;
+    start = r.start;
+    end = r.end;
+    localZ = r.localZ;
+    rotation = r.rotation;
+    bulge = r.bulge;
+    offsetY = r.offsetY;
+    offsetZ = r.offsetZ;
+  }
+  // The numbers first: a member that moved or turned differs there before its section's name needs comparing.
+  bool same(const MemberRecord& r) const {
+    return start == r.start && end == r.end && rotation == r.rotation && offsetY == r.offsetY &&
+           offsetZ == r.offsetZ && bulge == r.bulge && localZ == r.localZ && section == r.section;
+  }
+};
+
 struct GeometryMemo {
-  MemberRecord record;
+  GeometryInputs inputs;
   uint64_t tableGeneration = 0;
   bool inchModel = false;
   MemberGeometry design;
@@ -123,44 +160,77 @@ struct GeometryMemo {
 
 void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
 
-MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id) {
+namespace {
+
+// The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
+// changed. Fails (nothing kept) for an unknown section or a zero-length axis.
+const MemberGeometry& designGeometry(const Model& model, const SectionTable& table, const Object& obj) {
+  const MemberRecord& rec = *obj.member;
+  const bool inch = modelIsInch(model);
+  GeometryMemo* memo = obj.geometryMemo.p.get();
+  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch && memo->inputs.same(rec))
+    return memo->design;
+  const SectionRecord* s = table.find(rec.section);
+  if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
+  MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
+  if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
+  memo->inputs.take(rec);
+  memo->tableGeneration = table.generation();
+  memo->inchModel = inch;
+  memo->design = std::move(design);
+  return memo->design;
+}
+
+const Object& geometryObject(const Model& model, int32_t id) {
   const Object* obj = model.find(id);
   if (!obj) throwInvalidArg("no model object has the id " + std::to_string(id));
-  if (obj->plate) return plateGeometry(*obj->plate);
-  if (obj->builtUp) {
-    // A member built from plates: its axis and frame as a member's, its body the outline of its plates.
-    const BuiltUpRecord& b = *obj->builtUp;
-    MemberRecord axis;
-    axis.start = b.start;
-    axis.end = b.end;
-    axis.localZ = b.localZ;
-    axis.rotation = b.rotation;
-    MemberGeometry g = memberGeometry(axis, builtUpSection(b), 1.0);
-    const auto span = fittedSpan(*obj, g.startX, g.length);
-    g.fitStart = span[0];
-    g.fitEnd = span[1];
-    return g;
-  }
-  if (!obj->member) throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
-  const MemberRecord& rec = *obj->member;
-  const bool inch = modelIsInch(model);
-  GeometryMemo* memo = obj->geometryMemo.p.get();
-  if (!memo || memo->tableGeneration != table.generation() || memo->inchModel != inch || !(memo->record == rec)) {
-    const SectionRecord* s = table.find(rec.section);
-    if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
-    MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
-    if (!memo) obj->geometryMemo.p.reset(memo = new GeometryMemo);
-    memo->record = rec;
-    memo->tableGeneration = table.generation();
-    memo->inchModel = inch;
-    memo->design = std::move(design);
-  }
-  MemberGeometry g = memo->design;
-  // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
-  const auto span = fittedSpan(*obj, g.startX, g.length);
+  if (!obj->plate && !obj->builtUp && !obj->member)
+    throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
+  return *obj;
+}
+
+MemberGeometry builtUpGeometry(const Object& obj) {
+  // A member built from plates: its axis and frame as a member's, its body the outline of its plates.
+  const BuiltUpRecord& b = *obj.builtUp;
+  MemberRecord axis;
+  axis.start = b.start;
+  axis.end = b.end;
+  axis.localZ = b.localZ;
+  axis.rotation = b.rotation;
+  MemberGeometry g = memberGeometry(axis, builtUpSection(b), 1.0);
+  const auto span = fittedSpan(obj, g.startX, g.length);
   g.fitStart = span[0];
   g.fitEnd = span[1];
   return g;
+}
+
+}  // namespace
+
+MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id) {
+  const Object& obj = geometryObject(model, id);
+  if (obj.plate) return plateGeometry(*obj.plate);
+  if (obj.builtUp) return builtUpGeometry(obj);
+  MemberGeometry g = designGeometry(model, table, obj);
+  // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
+  const auto span = fittedSpan(obj, g.startX, g.length);
+  g.fitStart = span[0];
+  g.fitEnd = span[1];
+  return g;
+}
+
+const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
+                                       MemberGeometry& scratch) {
+  const Object& obj = geometryObject(model, id);
+  if (obj.plate) return scratch = plateGeometry(*obj.plate);
+  if (obj.builtUp) return scratch = builtUpGeometry(obj);
+  return designGeometry(model, table, obj);
+}
+
+geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t id) {
+  const Object& obj = geometryObject(model, id);
+  if (obj.plate) return plateGeometry(*obj.plate).frame;
+  if (obj.builtUp) return builtUpGeometry(obj).frame;
+  return designGeometry(model, table, obj).frame;
 }
 
 FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,

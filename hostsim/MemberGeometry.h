@@ -98,6 +98,14 @@ MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& sect
 MemberGeometry plateGeometry(const PlateRecord& rec);
 // The geometry of a live member, profile part or plate; fails (E_INVALIDARG) for other ids or unknown sections.
 MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id);
+// The frame of memberGeometry(model, table, id), failing as it does, without working out the rest.
+geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t id);
+// memberGeometry(model, table, id) as far as it does not depend on the object's fits (its frame, faces, extents,
+// section, design ends; fitStart/fitEnd are not to be read), failing as it does: for a member or profile part the
+// geometry kept with it, without a copy, valid until the next geometry query; for another object worked out into
+// `scratch`. What a reader asks on every call that the fits do not change is read from it.
+const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
+                                       MemberGeometry& scratch);
 
 // The faces of a member (its two web faces and the inner faces of its flanges) along which a contour plate lies,
 // each met by an edge of the plate: the ways of a weld of the two. nullopt unless one object is a contour plate and

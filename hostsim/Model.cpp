@@ -42,6 +42,8 @@ Object& Model::create(ObjectType type, std::string className) {
   slots_[static_cast<std::size_t>(id)] = std::make_unique<Object>();
   ++live_;
   Object& o = *slots_[static_cast<std::size_t>(id)];
+  // Its image is "did not exist": changes later in the same stretch need no other.
+  if (Journal* j = journaling()) o.imagedIn = j->stretch;
   o.id = id;
   o.type = type;
   o.className = className.empty() ? defaultClassName(type) : std::move(className);
@@ -125,20 +127,21 @@ std::vector<int32_t> Model::objectsMachinedBy(int32_t idc) const {
   refreshMachiningIndex();
   auto it = machinedBy_.find(idc);
   if (it == machinedBy_.end()) return {};
-  return {it->second.begin(), it->second.end()};
+  return it->second;
 }
 
 std::vector<int32_t> Model::connectionsReferencing(int32_t id) const {
-  refreshMachiningIndex();
+  refreshReferenceIndex();
   auto it = referencedBy_.find(id);
   if (it == referencedBy_.end()) return {};
-  return {it->second.begin(), it->second.end()};
+  return it->second;
 }
 
 namespace {
-// Replaces what `key` was indexed under (`before`) with `now` in an index from values to keys.
-void reindex(std::unordered_map<int32_t, std::set<int32_t>>& index, int32_t key, std::vector<int32_t>& before,
-             std::vector<int32_t>&& now) {
+using Index = std::unordered_map<int32_t, std::vector<int32_t>>;
+
+// Replaces what `key` was indexed under (`before`) with `now` in an index from values to sorted lists of keys.
+void reindex(Index& index, int32_t key, std::vector<int32_t>& before, std::vector<int32_t>& now) {
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
   if (before == now) return;
@@ -149,66 +152,115 @@ void reindex(std::unordered_map<int32_t, std::set<int32_t>>& index, int32_t key,
     if (n == now.end() || (b != before.end() && *b < *n)) {
       auto m = index.find(*b++);
       if (m == index.end()) continue;
-      m->second.erase(key);
-      if (m->second.empty()) index.erase(m);
+      auto& keys = m->second;
+      auto at = std::lower_bound(keys.begin(), keys.end(), key);
+      if (at != keys.end() && *at == key) keys.erase(at);
+      if (keys.empty()) index.erase(m);
     } else if (b == before.end() || *n < *b) {
-      index[*n++].insert(key);
+      auto& keys = index[*n++];
+      // Keys mostly join in ascending order (new connections have higher ids): the end is looked at first.
+      if (keys.empty() || keys.back() < key) keys.push_back(key);
+      else if (auto at = std::lower_bound(keys.begin(), keys.end(), key); *at != key) keys.insert(at, key);
     } else {
       ++b, ++n;
     }
   }
-  before = std::move(now);
+  before.swap(now);  // `now` keeps a block to be filled again
+}
+
+// Looks at the stale objects again: `of` gives what an object is to be indexed under now (pushed into its argument).
+template <class Of>
+void refresh(std::vector<int32_t>& stale, Index& index, Index& indexed, Of of) {
+  std::sort(stale.begin(), stale.end());
+  stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
+  std::vector<int32_t> now;
+  for (int32_t id : stale) {
+    now.clear();
+    of(id, now);
+    auto it = indexed.find(id);
+    if (it == indexed.end()) {
+      if (now.empty()) continue;  // neither indexed before nor now: most stale objects
+      it = indexed.try_emplace(id).first;
+    }
+    reindex(index, id, it->second, now);
+    if (it->second.empty()) indexed.erase(it);
+  }
+  stale.clear();
 }
 }  // namespace
 
 void Model::touched(int32_t id) const {
-  stale_.push_back(id);
-  // Long runs of changes without a clear (a scene being built) keep the list of stale objects short.
-  if (stale_.size() > 4096 && stale_.size() > 2 * live_) refreshMachiningIndex();
+  // A command changes the same object many times in a row (a connection record above all): one note serves them.
+  if (staleOwners_.empty() || staleOwners_.back() != id) staleOwners_.push_back(id);
+  if (staleRefs_.empty() || staleRefs_.back() != id) staleRefs_.push_back(id);
+  // Long runs of changes without a look at an index (a scene being built, many commands) keep the lists of stale
+  // objects short.
+  const std::size_t bound = std::max<std::size_t>(4096, 2 * live_);
+  if (staleOwners_.size() > bound) refreshMachiningIndex();
+  if (staleRefs_.size() > bound) refreshReferenceIndex();
 }
 
 void Model::refreshMachiningIndex() const {
-  std::sort(stale_.begin(), stale_.end());
-  stale_.erase(std::unique(stale_.begin(), stale_.end()), stale_.end());
-  for (int32_t id : stale_) {
-    std::vector<int32_t> owners, refs;
-    if (const Object* o = slot(id)) {
+  // What an object carries is indexed under its owners.
+  refresh(staleOwners_, machinedBy_, indexedOwners_, [this](int32_t id, std::vector<int32_t>& owners) {
+    if (const Object* o = slot(id))
       for (const Machining& m : o->machinings)
         if (m.owner != 0) owners.push_back(m.owner);
+  });
+}
+
+void Model::refreshReferenceIndex() const {
+  // What a connection lists is indexed under the listed objects.
+  refresh(staleRefs_, referencedBy_, indexedRefs_, [this](int32_t id, std::vector<int32_t>& refs) {
+    if (const Object* o = slot(id))
       if (const auto& c = o->connection) {
         refs = c->members;
         refs.insert(refs.end(), c->generated.begin(), c->generated.end());
       }
-    }
-    // What an object carries is indexed under its owners, what a connection lists under the listed objects.
-    auto update = [id](auto& index, auto& indexed, std::vector<int32_t>&& now) {
-      auto it = indexed.find(id);
-      if (it == indexed.end()) {
-        if (now.empty()) return;
-        it = indexed.try_emplace(id).first;
-      }
-      reindex(index, id, it->second, std::move(now));
-      if (it->second.empty()) indexed.erase(it);
-    };
-    update(machinedBy_, indexedOwners_, std::move(owners));
-    update(referencedBy_, indexedRefs_, std::move(refs));
-  }
-  stale_.clear();
+  });
+}
+
+Model::Journal* Model::journaling() {
+  // What an undo puts back outside any group is not itself a step to undo: a second undo takes the step before.
+  if (depth_ == 0 && restoring_) return nullptr;
+  return depth_ > 0 ? &open_ : &loose_;
 }
 
 void Model::remember(int32_t id) {
-  // What an undo puts back outside any group is not itself a step to undo: a second undo takes the step before.
-  if (depth_ == 0 && restoring_) return;
-  Journal& j = depth_ > 0 ? open_ : loose_;
-  if (!j.imaged.insert(id).second) return;
-  const Object* o = slot(id);
-  j.entries.emplace_back(id, o ? std::make_unique<Object>(*o) : nullptr);
+  Journal* j = journaling();
+  if (!j) return;
+  if (j->stretch == 0) j->stretch = ++stretches_;
+  Object* o = slot(id);
+  if (!o) {
+    j->entries.emplace_back(id, nullptr);
+    return;
+  }
+  if (o->imagedIn == j->stretch) return;
+  j->entries.emplace_back(id, imageOf(*o));
+  o->imagedIn = j->stretch;
+}
+
+std::unique_ptr<Object> Model::imageOf(const Object& o) {
+  if (spareImages_.empty()) return std::make_unique<Object>(o);
+  std::unique_ptr<Object> image = std::move(spareImages_.back());
+  spareImages_.pop_back();
+  *image = o;
+  return image;
+}
+
+void Model::recycle(std::unique_ptr<Object> image) {
+  if (!image || spareImages_.size() >= kSpareImages) return;
+  // A spare holds no share of a machining list: a live list that shares its elements copies them before a change.
+  image->machinings.clear();
+  spareImages_.push_back(std::move(image));
 }
 
 void Model::close(Journal&& journal) {
-  journal.imaged.clear();
   closed_.push_back(std::move(journal));
-  while (closed_.size() > kUndoSteps) closed_.pop_front();
+  while (closed_.size() > kUndoSteps) {
+    for (auto& entry : closed_.front().entries) recycle(std::move(entry.second));
+    closed_.pop_front();
+  }
 }
 
 void Model::closeLooseChanges() {
@@ -244,6 +296,7 @@ void Model::restore(Journal& journal, std::size_t keep) {
     std::unique_ptr<Object>& live = slots_[static_cast<std::size_t>(id)];
     if (before && live) {
       *live = std::move(*before);  // the object keeps its address
+      recycle(std::move(before));
     } else if (before) {
       live = std::move(before);
       ++live_;
@@ -269,7 +322,7 @@ bool Model::undoLastGroup() {
 Model::Savepoint Model::savepoint() {
   if (depth_ == 0) throwFail("a savepoint needs an open undo group");
   // From here on every object changed gets an image of its state now, so a rollback can put that state back.
-  open_.imaged.clear();
+  open_.stretch = 0;
   return {openSerial_, open_.entries.size()};
 }
 
@@ -277,7 +330,7 @@ bool Model::rollbackTo(const Savepoint& sp) {
   if (depth_ == 0 || sp.group != openSerial_ || sp.entries > open_.entries.size()) return false;
   restore(open_, sp.entries);
   // What changes next is imaged afresh: the images kept describe the state before the savepoint.
-  open_.imaged.clear();
+  open_.stretch = 0;
   return true;
 }
 

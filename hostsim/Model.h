@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -253,6 +254,9 @@ struct Object {
   mutable uint64_t fitIndexVersion = 0;
   mutable std::vector<uint32_t> fitIndex;
   mutable GeometryMemoSlot geometryMemo;
+  // The stretch of the undo journal (see Model) in which the object's before-image was last taken, 0 none: a change
+  // within the same stretch takes no second image.
+  uint64_t imagedIn = 0;
   // Its record, at most one of them.
   Boxed<MemberRecord> member;
   Boxed<PlateRecord> plate;
@@ -276,6 +280,68 @@ struct AttrAddress {
   int32_t groupIndex;  // −1 or the index of a repeated group
   std::string key;     // value key ("ZELM_PRF_P_SPOINT", "#1")
   int32_t index;       // −1 or the index of a multi-valued key
+};
+
+// The model's system variables by name ("MEASUREMENT", …): a map, read and written like one. The units are asked on
+// every geometry query, so the holder remembers where the "MEASUREMENT" entry lies (a map's entry stays where it is
+// until it is erased); any change of which entries exist forgets it. The value is always read from the entry itself,
+// so a write through a reference to it is seen at once.
+class SystemVariables {
+ public:
+  using Map = std::map<std::string, com::Variant, std::less<>>;
+  using iterator = Map::iterator;
+  using const_iterator = Map::const_iterator;
+
+  SystemVariables() = default;
+  SystemVariables(const SystemVariables& o) : map_(o.map_) {}
+  SystemVariables& operator=(const SystemVariables& o) {
+    map_ = o.map_;
+    forget();
+    return *this;
+  }
+
+  iterator begin() { return map_.begin(); }
+  iterator end() { return map_.end(); }
+  const_iterator begin() const { return map_.begin(); }
+  const_iterator end() const { return map_.end(); }
+  iterator find(std::string_view name) { return map_.find(name); }
+  const_iterator find(std::string_view name) const { return map_.find(name); }
+  bool contains(std::string_view name) const { return map_.find(name) != map_.end(); }
+  std::size_t size() const { return map_.size(); }
+  bool empty() const { return map_.empty(); }
+  com::Variant& operator[](const std::string& name) {
+    auto it = map_.find(name);
+    if (it != map_.end()) return it->second;
+    forget();
+    return map_[name];
+  }
+  std::size_t erase(std::string_view name) {
+    auto it = map_.find(name);
+    if (it == map_.end()) return 0;
+    forget();
+    map_.erase(it);
+    return 1;
+  }
+  void clear() {
+    forget();
+    map_.clear();
+  }
+
+  // The "MEASUREMENT" entry, or nullptr when there is none.
+  const com::Variant* measurement() const {
+    if (!measurementKnown_) {
+      auto it = map_.find(std::string_view("MEASUREMENT"));
+      measurement_ = it == map_.end() ? nullptr : &it->second;
+      measurementKnown_ = true;
+    }
+    return measurement_;
+  }
+
+ private:
+  void forget() { measurementKnown_ = false; }
+  Map map_;
+  mutable const com::Variant* measurement_ = nullptr;
+  mutable bool measurementKnown_ = false;
 };
 
 class Model;
@@ -368,7 +434,7 @@ class Model {
   std::size_t journalBytes() const;
 
   // ---- settings and stored data outside the journal (not undone) ----
-  std::map<std::string, com::Variant> systemVariables;   // "MEASUREMENT", …
+  SystemVariables systemVariables;   // "MEASUREMENT", …
   std::string designCode;
   std::optional<std::pair<double, double>> dialogPosition;
   std::map<std::string, TypeDefaults> typeDefaults;
@@ -376,23 +442,36 @@ class Model {
  private:
   // Before-images of one undo group, in the order they were taken: id -> the object as it was (null: did not
   // exist). An object gets one image per stretch between savepoints, the first time it changes in that stretch;
-  // putting the images back from the last to the first leaves each object as it was when the group opened.
+  // putting the images back from the last to the first leaves each object as it was when the group opened (should an
+  // object get a second image in a stretch, the first still wins).
   struct Journal {
     std::vector<std::pair<int32_t, std::unique_ptr<Object>>> entries;
-    std::unordered_set<int32_t> imaged;  // ids with an image since the group opened or the last savepoint
+    // The stretch since the group opened or the last savepoint: a number never given before, which an object imaged
+    // in it carries (Object::imagedIn). 0: none given yet.
+    uint64_t stretch = 0;
     bool empty() const { return entries.empty(); }
     void clear() {
       entries.clear();
-      imaged.clear();
+      stretch = 0;
     }
   };
+  // The journal changes go to now, nullptr while an undo puts objects back outside any group.
+  Journal* journaling();
   void remember(int32_t id);
+  // A copy of `o` for the journal, made in a block an earlier image left behind when there is one.
+  std::unique_ptr<Object> imageOf(const Object& o);
+  // Keeps a before-image that is done with for a later copy (up to a few; the rest are freed).
+  void recycle(std::unique_ptr<Object> image);
   void closeLooseChanges();
   void close(Journal&& journal);
   // Puts back the images of `journal` from its end down to `keep` entries, newest first, and drops them.
   void restore(Journal& journal, std::size_t keep);
   void touched(int32_t id) const;
-  void refreshMachiningIndex() const;  // brings both indexes below up to date
+  // Brings one of the indexes below up to date: the machinings' owners (what a pass's clear asks, several times per
+  // command) or the connections' lists (asked seldom: their changes wait and are taken together, so parts made and
+  // dropped again in between never reach the index).
+  void refreshMachiningIndex() const;
+  void refreshReferenceIndex() const;
 
   // The objects by id (ids are sequential and never reused): slot 0 and the slots of deleted objects are empty. An
   // object keeps its address while it lives, also when an undo puts its earlier state back.
@@ -410,15 +489,23 @@ class Model {
   Journal loose_;            // changes made outside any group since the last one
   std::deque<Journal> closed_;
   bool restoring_ = false;
+  uint64_t stretches_ = 0;  // the last stretch number given
+  // Images done with (the oldest undo step forgotten, an image put back), kept to copy the next images into: a copy
+  // into an object of the same kind reuses its blocks (texts, attribute maps, the record's box) instead of allocating.
+  std::vector<std::unique_ptr<Object>> spareImages_;
+  static constexpr std::size_t kSpareImages = 64;
 
   // Which objects carry machinings of which connection. Kept up to date lazily: every object created, changed,
-  // deleted or put back is noted as stale, and the stale ones are looked at again when the index is asked.
-  mutable std::unordered_map<int32_t, std::set<int32_t>> machinedBy_;        // connection -> objects
+  // deleted or put back is noted as stale, and the stale ones are looked at again when the index is asked. The
+  // lists of ids are sorted and short (a connection machines a few objects; a member that many connections share is
+  // the longest), so a vector serves them with one block each.
+  mutable std::unordered_map<int32_t, std::vector<int32_t>> machinedBy_;     // connection -> objects
   mutable std::unordered_map<int32_t, std::vector<int32_t>> indexedOwners_;  // object -> connections indexed
+  mutable std::vector<int32_t> staleOwners_;
   // Likewise which connections list which objects as members or as generated.
-  mutable std::unordered_map<int32_t, std::set<int32_t>> referencedBy_;     // object -> connections
+  mutable std::unordered_map<int32_t, std::vector<int32_t>> referencedBy_;  // object -> connections
   mutable std::unordered_map<int32_t, std::vector<int32_t>> indexedRefs_;   // connection -> objects indexed
-  mutable std::vector<int32_t> stale_;
+  mutable std::vector<int32_t> staleRefs_;
 };
 
 }  // namespace hostsim

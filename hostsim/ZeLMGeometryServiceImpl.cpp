@@ -9,7 +9,7 @@ namespace hostsim {
 
 namespace {
 geo::Frame frameOf(Host& host, int32_t id) {
-  return memberGeometry(host.model(), host.sectionTable(), id).frame;
+  return memberFrameOf(host.model(), host.sectionTable(), id);
 }
 }  // namespace
 

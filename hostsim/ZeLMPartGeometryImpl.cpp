@@ -18,10 +18,15 @@ MemberGeometry ZeLMPartGeometryImpl::g() const {
   return memberGeometry(host_.model(), host_.sectionTable(), member_);
 }
 
+const MemberGeometry& ZeLMPartGeometryImpl::design() const {
+  if (id_ == 0) throwFail("the part reader is not bound");
+  return designGeometryOf(host_.model(), host_.sectionTable(), member_, scratch_);
+}
+
 void ZeLMPartGeometryImpl::BindId(int32_t id, int16_t) {
   HOSTSIM_CALL();
   const int32_t member = answeringMember(host_.model(), id);
-  memberGeometry(host_.model(), host_.sectionTable(), member);  // fails for ids that are no member, part or plate
+  memberFrameOf(host_.model(), host_.sectionTable(), member);  // fails for ids that are no member, part or plate
   id_ = id;
   member_ = member;
   contactPlates_.clear();
@@ -71,7 +76,7 @@ double ZeLMPartGeometryImpl::ChannelWeldOffset() {
 
 std::shared_ptr<host::ZeLMCoordSystem> ZeLMPartGeometryImpl::CoordSystem() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMCoordSystemImpl>(g().frame);
+  return std::make_shared<ZeLMCoordSystemImpl>(design().frame);
 }
 
 host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
@@ -89,13 +94,13 @@ host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
 host::Plane4 ZeLMPartGeometryImpl::FacePlane(int16_t k, int16_t index) {
   HOSTSIM_CALL();
   if (index != 1 && index != 2) throwInvalidArg("face portion must be 1 or 2");
-  return g().hPlane(k);
+  return design().hPlane(k);
 }
 
 host::Plane4 ZeLMPartGeometryImpl::FaceItem(int16_t k, int16_t index) {
   HOSTSIM_CALL();
   if (index != 1 && index != 2) throwInvalidArg("face portion must be 1 or 2");
-  return g().vPlane(k);
+  return design().vPlane(k);
 }
 
 bool ZeLMPartGeometryImpl::contact(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points,
@@ -149,7 +154,7 @@ bool ZeLMPartGeometryImpl::IntersectWith(host::ZeLMPartGeometry& other, std::vec
 
 std::vector<int32_t> ZeLMPartGeometryImpl::ContactPlates() {
   HOSTSIM_CALL();
-  g();
+  design();
   return contactPlates_;
 }
 
@@ -168,7 +173,7 @@ host::Point3 ZeLMPartGeometryImpl::LinePlanePoint(const host::Point3& p, const h
 
 void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vector3& normal, int32_t idc) {
   HOSTSIM_CALL();
-  g();
+  design();
   const Model& m = host_.model();
   const hostsim::Object* rec = m.find(idc);
   const int32_t owner = rec && rec->connection ? idc : host_.activeRegeneration();
@@ -179,18 +184,18 @@ void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vec
   r.kindKey = "ZELM_CUT_OBJ";
   r.operation = "CutAtPlane";
   r.arguments = {AttrValue(point), AttrValue(normal)};
-  fitMemberEnd(host_.model(), host_.sectionTable(), member_, owner, r);
+  fitMemberEnd(host_.model(), host_.sectionTable(), member_, owner, std::move(r));
 }
 
 void ZeLMPartGeometryImpl::AttachToConnection(int32_t idc) {
   HOSTSIM_CALL();
-  g();
+  design();
   ZeLMStructureServiceImpl(host_).AttachMember(idc, member_);
 }
 
 host::BuiltUpPlateData ZeLMPartGeometryImpl::BuiltUpPlates() {
   HOSTSIM_CALL();
-  g();
+  design();
   auto it = host_.declaredAssemblies.find(id_);
   if (it == host_.declaredAssemblies.end()) {
     if (const hostsim::Object& o = host_.model().get(member_); o.builtUp)
@@ -203,7 +208,7 @@ host::BuiltUpPlateData ZeLMPartGeometryImpl::BuiltUpPlates() {
 
 std::vector<int32_t> ZeLMPartGeometryImpl::CompoundParts() {
   HOSTSIM_CALL();
-  g();
+  design();
   auto it = host_.declaredAssemblies.find(id_);
   if (it == host_.declaredAssemblies.end() || it->second.kind < 6 || it->second.kind > 23)
     throwFail("CompoundParts: the member is no compound");
@@ -230,7 +235,7 @@ host::Plane4 ZeLMPartGeometryImpl::PlateFace(int16_t k) {
 
 host::Plane4 ZeLMPartGeometryImpl::PlaneAtPoint(const host::Point3& point) {
   HOSTSIM_CALL();
-  const host::Vector3 n = g().frame.x;
+  const host::Vector3 n = design().frame.x;
   return {n[0], n[1], n[2], -(n[0] * point[0] + n[1] * point[1] + n[2] * point[2])};
 }
 

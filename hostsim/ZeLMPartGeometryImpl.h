@@ -16,32 +16,32 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
   int32_t LoadMember(int32_t id, int32_t& owner) override;
   int32_t MemberId() override { return id_; }
   int32_t PartKind() override;
-  host::Point3 AxisStart() override { return g().start(); }
-  host::Point3 AxisEnd() override { return g().end(); }
+  host::Point3 AxisStart() override { return design().start(); }
+  host::Point3 AxisEnd() override { return design().end(); }
   double Length() override { return g().fittedLength(); }
   host::Point3 ReferencePoint() override;
-  host::Point3 ExtentMin() override { return g().extentMin(); }
-  host::Point3 ExtentMax() override { return g().extentMax(); }
-  host::Point3 MinPoint() override { return g().minPoint(); }
-  host::Point3 MaxPoint() override { return g().maxPoint(); }
-  double ExtentY() override { return g().section.vY; }
-  double ExtentNegY() override { return g().section.vPY; }
-  double ScaleFactor() override { return g().scale; }
-  double SectionHeight() override { return g().section.h; }
-  double SectionWidth() override { return g().section.b; }
-  double FlangeThickness() override { return g().section.tf; }
-  double WebThickness() override { return g().section.tw; }
-  double SectionOffsetY() override { return g().section.offsetY; }
+  host::Point3 ExtentMin() override { return design().extentMin(); }
+  host::Point3 ExtentMax() override { return design().extentMax(); }
+  host::Point3 MinPoint() override { return design().minPoint(); }
+  host::Point3 MaxPoint() override { return design().maxPoint(); }
+  double ExtentY() override { return design().section.vY; }
+  double ExtentNegY() override { return design().section.vPY; }
+  double ScaleFactor() override { return design().scale; }
+  double SectionHeight() override { return design().section.h; }
+  double SectionWidth() override { return design().section.b; }
+  double FlangeThickness() override { return design().section.tf; }
+  double WebThickness() override { return design().section.tw; }
+  double SectionOffsetY() override { return design().section.offsetY; }
   double SectionDimension(int16_t i) override;
-  int16_t SectionTypeCode() override { return g().section.typeCode; }
+  int16_t SectionTypeCode() override { return design().section.typeCode; }
   double ChannelWeldOffset() override;
   std::shared_ptr<host::ZeLMCoordSystem> CoordSystem() override;
   host::Vector3 LocalAxis(int16_t k) override;
   host::Plane4 FacePlane(int16_t k, int16_t index) override;
   host::Plane4 FaceItem(int16_t k, int16_t index) override;
-  host::Vector3 FirstDirectionAt(const host::Point3&) override { return g().frame.x; }
-  host::Vector3 SecondDirectionAt(const host::Point3&) override { return g().frame.y; }
-  host::Vector3 HeightAxisAt(const host::Point3&) override { return g().frame.z; }
+  host::Vector3 FirstDirectionAt(const host::Point3&) override { return design().frame.x; }
+  host::Vector3 SecondDirectionAt(const host::Point3&) override { return design().frame.y; }
+  host::Vector3 HeightAxisAt(const host::Point3&) override { return design().frame.z; }
   bool IntersectWith(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points) override;
   host::Point3 LinePlanePoint(const host::Point3& p, const host::Vector3& dir, const host::Plane4& plane) override;
   void CutAtPlane(const host::Point3& point, const host::Vector3& normal, int32_t idc) override;
@@ -59,6 +59,9 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
 
  private:
   MemberGeometry g() const;
+  // The bound member's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
+  const MemberGeometry& design() const;
+  mutable MemberGeometry scratch_;
   // The body contact of IntersectWith; `plates` gets the member's plates the other body touches, in order.
   bool contact(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points, std::vector<int32_t>& plates);
   Host& host_;

@@ -10,15 +10,20 @@ MemberGeometry ZeLMProfileGeometryImpl::g() const {
   return memberGeometry(host_.model(), host_.sectionTable(), id_);
 }
 
+const MemberGeometry& ZeLMProfileGeometryImpl::design() const {
+  if (id_ == 0) throwFail("the profile reader is not loaded");
+  return designGeometryOf(host_.model(), host_.sectionTable(), id_, scratch_);
+}
+
 void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {
   HOSTSIM_CALL();
-  memberGeometry(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
+  memberFrameOf(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
   id_ = id;
 }
 
 host::Vector3 ZeLMProfileGeometryImpl::LocalFrame(int16_t k) {
   HOSTSIM_CALL();
-  const MemberGeometry geo = g();
+  const MemberGeometry& geo = design();
   switch (k) {
     case 0: return geo.frame.x;
     case 1: return geo.frame.y;

@@ -15,23 +15,26 @@ class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
 
   void Load(int32_t id, int16_t flag) override;
   int32_t MemberId() override { return id_; }
-  int16_t SectionTypeCode() override { return g().section.typeCode; }
+  int16_t SectionTypeCode() override { return design().section.typeCode; }
   double Length() override { return g().fittedLength(); }
-  host::Point3 StartPoint() override { return g().start(); }
-  host::Point3 EndPoint() override { return g().end(); }
+  host::Point3 StartPoint() override { return design().start(); }
+  host::Point3 EndPoint() override { return design().end(); }
   host::Point3 LocalStartPoint() override { return {0, 0, 0}; }
-  host::Point3 LocalEndPoint() override { return {g().length, 0, 0}; }
-  host::Point3 MinPoint() override { return g().minPoint(); }
-  host::Point3 MaxPoint() override { return g().maxPoint(); }
+  host::Point3 LocalEndPoint() override { return {design().length, 0, 0}; }
+  host::Point3 MinPoint() override { return design().minPoint(); }
+  host::Point3 MaxPoint() override { return design().maxPoint(); }
   host::Vector3 LocalFrame(int16_t k) override;
-  host::Plane4 Plane(int16_t k) override { return g().axisPlane(k); }
-  host::Plane4 HPlane(int16_t k) override { return g().hPlane(k); }
-  host::Plane4 VPlane(int16_t k) override { return g().vPlane(k); }
+  host::Plane4 Plane(int16_t k) override { return design().axisPlane(k); }
+  host::Plane4 HPlane(int16_t k) override { return design().hPlane(k); }
+  host::Plane4 VPlane(int16_t k) override { return design().vPlane(k); }
   void MovePointAlong(host::Point3& p, const host::Vector3& v, double dist) override { geo::movePoint(p, v, dist); }
   double PointDistance(const host::Point3& p, const host::Point3& q) override { return geo::distance(p, q); }
 
  private:
   MemberGeometry g() const;
+  // The loaded object's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
+  const MemberGeometry& design() const;
+  mutable MemberGeometry scratch_;
   Host& host_;
   int32_t id_ = 0;
 };

@@ -9,7 +9,8 @@ namespace hostsim {
 
 int16_t ZeLMProfileShapeImpl::BentState(int32_t id) {
   HOSTSIM_CALL();
-  return memberGeometry(host_.model(), host_.sectionTable(), id).bent ? 1 : 0;
+  MemberGeometry scratch;
+  return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).bent ? 1 : 0;
 }
 
 void ZeLMProfileShapeImpl::PlanesAtPoint(const host::Point3&, int32_t memberId, host::PlaneSet& hPlanes,

@@ -5,8 +5,10 @@
 #include "platform/forms/ComboBox.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "host/ZeLMBoltDefinition.h"
 #include "hostsim/BoltCatalogue.h"
@@ -25,10 +27,18 @@ constexpr const char* kDrillKey = "ZELM_DRILL_OBJ";
 bool contains(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
 std::string boltText(double diameter, const std::string& grade, bool inch) {
+  // The diameter as "%g" writes it (six significant digits, the shorter of fixed and exponent form): made for every
+  // bolt group, so without the printf machinery.
   char buf[64];
-  if (inch) std::snprintf(buf, sizeof buf, "%gin %s", diameter, grade.c_str());
-  else std::snprintf(buf, sizeof buf, "M%g %s", diameter, grade.c_str());
-  return buf;
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, diameter, std::chars_format::general, 6);
+  const std::string_view number(buf, ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0);
+  std::string text;
+  text.reserve(number.size() + grade.size() + 3);
+  if (!inch) text += 'M';
+  text += number;
+  text += inch ? "in " : " ";
+  text += grade;
+  return text;
 }
 
 }  // namespace
@@ -190,7 +200,8 @@ void ZeLMStructureServiceImpl::MemberSectionGeometry(int32_t id, host::Point3& p
                                                      host::Point3& p3, host::Point3& p4, double& vY, double& vPY,
                                                      double& vZ, double& vPZ) {
   HOSTSIM_CALL();
-  const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), id);
+  MemberGeometry scratch;
+  const MemberGeometry& g = designGeometryOf(host_.model(), host_.sectionTable(), id, scratch);
   p1 = g.start();
   p2 = g.end();
   p3 = {0, 0, 0};
@@ -201,18 +212,23 @@ void ZeLMStructureServiceImpl::MemberSectionGeometry(int32_t id, host::Point3& p
   vPZ = g.section.vPZ;
 }
 
-#define HOSTSIM_MEMBER_READ(name, expr)                                         \
-  double ZeLMStructureServiceImpl::name(int32_t id) {                         \
-    const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), id); \
-    return expr;                                                              \
+// Readers of what the member's fits do not change, from its design geometry.
+#define HOSTSIM_MEMBER_READ(name, expr)                                                        \
+  double ZeLMStructureServiceImpl::name(int32_t id) {                                        \
+    MemberGeometry scratch;                                                                  \
+    const MemberGeometry& g = designGeometryOf(host_.model(), host_.sectionTable(), id, scratch); \
+    return expr;                                                                             \
   }
 HOSTSIM_MEMBER_READ(MemberScaleFactor, g.scale)
 HOSTSIM_MEMBER_READ(MemberWebThickness, g.section.tw)
 HOSTSIM_MEMBER_READ(MemberFlangeThickness, g.section.tf)
 HOSTSIM_MEMBER_READ(MemberRootRadius, g.section.r)
 HOSTSIM_MEMBER_READ(MemberHeight, g.section.h * g.scale)
-HOSTSIM_MEMBER_READ(MemberLength, g.fittedLength())
 #undef HOSTSIM_MEMBER_READ
+
+double ZeLMStructureServiceImpl::MemberLength(int32_t id) {
+  return memberGeometry(host_.model(), host_.sectionTable(), id).fittedLength();
+}
 
 double ZeLMStructureServiceImpl::MemberRotation(int32_t id) {
   HOSTSIM_CALL();
@@ -223,22 +239,26 @@ double ZeLMStructureServiceImpl::MemberRotation(int32_t id) {
 
 int32_t ZeLMStructureServiceImpl::MemberSectionTypeCode(int32_t id) {
   HOSTSIM_CALL();
-  return memberGeometry(host_.model(), host_.sectionTable(), id).section.typeCode;
+  MemberGeometry scratch;
+  return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).section.typeCode;
 }
 
 host::Axes4x3 ZeLMStructureServiceImpl::MemberAxes(int32_t id) {
   HOSTSIM_CALL();
-  return memberGeometry(host_.model(), host_.sectionTable(), id).frame.axes();
+  MemberGeometry scratch;
+  return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).frame.axes();
 }
 
 host::PlaneSet ZeLMStructureServiceImpl::MemberHorizontalPlanes(int32_t id) {
   HOSTSIM_CALL();
-  return memberGeometry(host_.model(), host_.sectionTable(), id).hPlanes();
+  MemberGeometry scratch;
+  return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).hPlanes();
 }
 
 host::PlaneSet ZeLMStructureServiceImpl::MemberVerticalPlanes(int32_t id) {
   HOSTSIM_CALL();
-  return memberGeometry(host_.model(), host_.sectionTable(), id).vPlanes();
+  MemberGeometry scratch;
+  return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).vPlanes();
 }
 
 void ZeLMStructureServiceImpl::SectionDimensionsByName(const std::string& name, double& vY, double& vPY, double& vZ,
@@ -441,7 +461,7 @@ void ZeLMStructureServiceImpl::CutSecondaryForTee(std::shared_ptr<host::ZeLMGeom
   r.kindKey = "ZELM_CUT_OBJ";
   r.operation = "CutSecondaryForTee";
   r.arguments = {AttrValue(std::vector<double>(plane.begin(), plane.end())), AttrValue(flag)};
-  fitMemberEnd(host_.model(), host_.sectionTable(), secId, ownerFor(idc), r);
+  fitMemberEnd(host_.model(), host_.sectionTable(), secId, ownerFor(idc), std::move(r));
 }
 
 void ZeLMStructureServiceImpl::ExtendMainToPlane(std::shared_ptr<host::ZeLMGeometryService>, int32_t memberId,
@@ -453,18 +473,20 @@ void ZeLMStructureServiceImpl::ExtendMainToPlane(std::shared_ptr<host::ZeLMGeome
 // ---- bolts ----
 
 std::vector<double> ZeLMStructureServiceImpl::linePositions(const std::vector<double>& d, int32_t k) {
-  std::vector<double> pos{0.0};
+  std::vector<double> unique;
+  unique.reserve(static_cast<std::size_t>(std::max(k, -1) + 2));
+  auto add = [&](double p) {
+    if (std::none_of(unique.begin(), unique.end(), [&](double q) { return std::fabs(q - p) < 1e-9; }))
+      unique.push_back(p);
+  };
+  add(0.0);
   double at = 0.0;
   for (int32_t j = 0; j <= k; ++j) {
     // A list shorter than its upper index repeats its last distance.
     const double step = d.empty() ? 0.0 : d[std::min<std::size_t>(static_cast<std::size_t>(j), d.size() - 1)];
     at += step;
-    pos.push_back(at);
+    add(at);
   }
-  std::vector<double> unique;
-  for (double p : pos)
-    if (std::none_of(unique.begin(), unique.end(), [&](double q) { return std::fabs(q - p) < 1e-9; }))
-      unique.push_back(p);
   return unique;
 }
 

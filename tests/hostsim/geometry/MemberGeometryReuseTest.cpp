@@ -12,6 +12,7 @@
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/SectionTable.h"
 #include "hostsim/ZeLMProfileGeometryImpl.h"
+#include "platform/com/ComError.h"
 #include "tests/support/ModelFixtures.h"
 
 namespace {
@@ -152,6 +153,50 @@ TEST_F(MemberGeometryReuseTest, ModelUnitsAndCatalogueChangesAreSeen) {
   host.sections = nullptr;
   expectFresh("standard table again");
   EXPECT_EQ(read().section.h, 300);
+}
+
+// The model's units, however the system variable comes to change: every read answers for the value as it stands.
+TEST_F(MemberGeometryReuseTest, TheUnitsFollowTheSystemVariableThroughEveryPath) {
+  hostsim::SystemVariables& vars = host.model().systemVariables;
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"set to inches", [&] { host.setMeasurement(0); }},
+      {"written in place, millimetres", [&] { vars["MEASUREMENT"] = com::Variant(1.0); }},
+      {"erased", [&] { vars.erase("MEASUREMENT"); }},
+      {"added again, inches", [&] { vars["MEASUREMENT"] = com::Variant(int32_t{0}); }},
+      {"text \"0\"", [&] { vars["MEASUREMENT"] = com::Variant("0"); }},
+      {"text that is no number", [&] { vars["MEASUREMENT"] = com::Variant("metric"); }},
+      {"emptied", [&] { vars["MEASUREMENT"] = com::Variant(); }},
+      {"another variable added, then inches", [&] {
+         vars["OTHER"] = com::Variant(3.0);
+         vars["MEASUREMENT"] = com::Variant(0.0);
+       }},
+      {"all cleared", [&] { vars.clear(); }},
+      {"added after a clear, millimetres", [&] { vars["MEASUREMENT"] = com::Variant(1.0); }},
+  };
+  // Worked out from the variable without anything kept.
+  auto inchNow = [&] {
+    auto it = vars.find("MEASUREMENT");
+    if (it == vars.end() || it->second.isEmpty()) return false;
+    try {
+      return it->second.toDouble() == 0.0;
+    } catch (const com::ComError&) {
+      return false;
+    }
+  };
+  for (const auto& [what, change] : steps) {
+    read();
+    change();
+    EXPECT_EQ(hostsim::modelIsInch(host.model()), inchNow()) << what;
+    expectFresh(what);
+  }
+  // A write through a reference to the entry, made after a read, is seen at the next read.
+  com::Variant& held = vars["MEASUREMENT"];
+  EXPECT_FALSE(hostsim::modelIsInch(host.model()));
+  held = com::Variant(int16_t{0});
+  EXPECT_TRUE(hostsim::modelIsInch(host.model()));
+  EXPECT_NEAR(read().scale, 1 / 25.4, 1e-12);
+  held = com::Variant(int16_t{1});
+  EXPECT_EQ(read().scale, 1.0);
 }
 
 TEST_F(MemberGeometryReuseTest, RollbackToASavepointIsSeen) {

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "hostsim/Host.h"
 #include "platform/com/ComError.h"
+#include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "hostsim/ZeLMConnectionUtilsImpl.h"
 #include "hostsim/ZeLMRegenSessionImpl.h"
 #include "hostsim/ZeLMSectionCatalogueImpl.h"
@@ -32,6 +34,26 @@ class StructureTest : public ::testing::Test {
   int32_t main_ = addMember(host, "HEB 300", {0, 0, 0}, {0, 4000, 0});
   int32_t sec_ = addMember(host, "IPE 300", {150, 2000, 0}, {5000, 2000, 0});
 };
+
+// A bolt group's definition text: the diameter written as "%g" writes it, after "M" in millimetres, before "in" in
+// inches.
+TEST_F(StructureTest, ABoltGroupsDefinitionTextWritesTheDiameterAsPrintfsShortForm) {
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const double diameters[] = {16, 12.5, 0.625, 7.0 / 8.0, 1234567, 0.0001, 0.00001, 100000, 1e21, 22.000001};
+  for (const bool inch : {false, true}) {
+    host.setMeasurement(inch ? 0 : 1);
+    for (const double d : diameters) {
+      auto def = std::make_shared<hostsim::ZeLMBoltDefinitionImpl>(host);
+      def->Diameter(d);
+      def->Grade("8.8");
+      const int32_t g = s.CreateBoltGroup(def, {sec_}, {70}, {0.0}, 0, 0, {10, 20, 30}, {0, 0, 1}, {1, 0, 0}, idc, 3,
+                                          0, 0, 18, 2);
+      char want[64];
+      std::snprintf(want, sizeof want, inch ? "%gin %s" : "M%g %s", d, "8.8");
+      EXPECT_EQ(host.model().get(g).bolts->definition, want) << d;
+    }
+  }
+}
 
 TEST_F(StructureTest, BoltPositionsFollowTheUpperIndexRule) {
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});

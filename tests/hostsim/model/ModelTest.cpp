@@ -1,8 +1,12 @@
 // The model store, its undo journal and the CAD-side undo marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
@@ -336,4 +340,152 @@ TEST_F(UndoFixture, SavepointsOfClosedGroupsDoNotPileUp) {
   EXPECT_EQ(model.get(a).member->end, beam(0).end);
   EXPECT_THROW(doc->RollbackToSavepoint(sp + 1), com::ComError);
   model.endUndoGroup();
+}
+
+namespace {
+
+// What undo must give back of the objects a test changes, taken whole.
+struct ModelState {
+  std::vector<int32_t> live;
+  std::map<int32_t, MemberRecord> members;
+  std::map<int32_t, std::vector<Machining>> machinings;
+  std::map<int32_t, std::map<int32_t, double>> parameters;
+  std::map<int32_t, std::vector<int32_t>> generated;
+  bool operator==(const ModelState&) const = default;
+};
+
+ModelState stateOf(const Model& model) {
+  ModelState s;
+  s.live = model.ids();
+  for (int32_t id : s.live) {
+    const Object& o = model.get(id);
+    if (o.member) s.members[id] = *o.member;
+    s.machinings[id] = {o.machinings.begin(), o.machinings.end()};
+    if (o.connection) {
+      for (const auto& [k, v] : o.connection->parameters) s.parameters[id][k] = v.toDouble();
+      s.generated[id] = o.connection->generated;
+    }
+  }
+  return s;
+}
+
+// The indexes' answers worked out from the objects themselves.
+std::vector<int32_t> machinedByAllOver(const Model& model, int32_t idc) {
+  std::vector<int32_t> r;
+  for (int32_t id : model.ids())
+    for (const Machining& m : model.get(id).machinings)
+      if (m.owner == idc) {
+        r.push_back(id);
+        break;
+      }
+  return r;
+}
+
+std::vector<int32_t> referencingAllOver(const Model& model, int32_t id) {
+  std::vector<int32_t> r;
+  for (int32_t c : model.ids(ObjectType::Connection)) {
+    const ConnectionRecord& rec = model.connection(c);
+    if (std::count(rec.members.begin(), rec.members.end(), id) + std::count(rec.generated.begin(), rec.generated.end(), id))
+      r.push_back(c);
+  }
+  return r;
+}
+
+// One regeneration of connection `c` on member `a`, as a command makes it: its parts dropped and made anew, a
+// parameter changed, the member drilled and its earlier drill of `c` dropped.
+void regenerate(Model& model, int32_t c, int32_t a, int round) {
+  for (int32_t part : model.connection(c).generated) model.erase(part);
+  model.editConnection(c).generated.clear();
+  for (int k = 0; k < 3; ++k) {
+    const int32_t part = model.createMember(beam(round * 10.0 + k), ObjectType::ProfilePart);
+    model.edit(part).owner = c;
+    model.editConnection(c).generated.push_back(part);
+  }
+  model.editConnection(c).parameters[round % 7] = com::Variant(static_cast<double>(round));
+  Object& e = model.edit(a);
+  erase_if(e.machinings, [&](const Machining& m) { return m.owner == c; });
+  Machining m;
+  m.kindKey = "ZELM_DRILL_OBJ";
+  m.owner = c;
+  m.serial = model.nextMachiningSerial();
+  e.machinings.push_back(m);
+}
+
+}  // namespace
+
+// More commands than the host keeps steps of: each undo still gives back the model exactly as it stood before its
+// command, also once the images of forgotten steps are reused for new ones, and a member's machining list still
+// grows in place afterwards (no image kept for reuse holds a share of it).
+TEST_F(UndoFixture, UndoPastTheBoundOfStepsRestoresEachCommandExactly) {
+  const int32_t a = model.createMember(beam(0));
+  const int32_t c1 = model.createConnection("", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t c2 = model.createConnection("", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  model.editConnection(c1).members = {a};
+  model.editConnection(c2).members = {a};
+  model.clearUndoHistory();
+  const int rounds = static_cast<int>(Model::kUndoSteps) + 40;
+  std::vector<ModelState> before;
+  for (int round = 0; round < rounds; ++round) {
+    before.push_back(stateOf(model));
+    model.beginUndoGroup();
+    regenerate(model, round % 2 ? c2 : c1, a, round);
+    if (round % 5 == 0) {
+      // A failed step taken back inside the command: the rollback leaves the command's earlier changes.
+      const ModelState atSavepoint = stateOf(model);
+      const auto sp = model.savepoint();
+      model.edit(a).member->end = {1, 2, 3};
+      model.erase(c2);
+      ASSERT_TRUE(model.rollbackTo(sp));
+      ASSERT_EQ(stateOf(model), atSavepoint) << "rollback in command " << round;
+      model.edit(a).member->rotation = round;
+    }
+    model.endUndoGroup();
+  }
+  const ModelState last = stateOf(model);
+  ASSERT_EQ(model.closedUndoGroups(), Model::kUndoSteps);
+  for (int k = rounds - 1; k >= rounds - static_cast<int>(Model::kUndoSteps); --k) {
+    ASSERT_TRUE(model.undoLastGroup());
+    ASSERT_EQ(stateOf(model), before[static_cast<std::size_t>(k)]) << "undo of command " << k;
+  }
+  EXPECT_FALSE(model.undoLastGroup());
+  EXPECT_NE(stateOf(model), last);
+  EXPECT_FALSE(model.get(a).machinings.shared());
+}
+
+// The indexes behind clearing and the connection lists follow parts made and dropped over many commands and their
+// undo, with the questions asked now and then (changes wait between them) or after every command.
+TEST_F(UndoFixture, TheIndexesFollowPartsMadeAndDroppedOverManyCommands) {
+  const int32_t a = model.createMember(beam(0));
+  const int32_t b = model.createMember(beam(100));
+  std::vector<int32_t> connections;
+  for (int i = 0; i < 4; ++i) {
+    connections.push_back(model.createConnection("", "Tarnovell#TarnovellBBW", {0, 0, 0}));
+    model.editConnection(connections.back()).members = {i % 2 ? a : b};
+  }
+  auto expectIndexes = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    for (int32_t c : connections)
+      if (model.isLive(c)) EXPECT_EQ(model.objectsMachinedBy(c), machinedByAllOver(model, c));
+    for (int32_t id = 1; id <= model.lastId(); ++id) EXPECT_EQ(model.connectionsReferencing(id), referencingAllOver(model, id));
+  };
+  expectIndexes("built");
+  // Enough changes between two questions that the waiting changes are taken in on the way.
+  for (int round = 0; round < 1500; ++round) {
+    model.beginUndoGroup();
+    const int32_t c = connections[static_cast<std::size_t>(round) % connections.size()];
+    regenerate(model, c, round % 3 ? a : b, round);
+    model.endUndoGroup();
+    if (round % 500 == 499) expectIndexes("round " + std::to_string(round));
+  }
+  for (int k = 0; k < 8; ++k) {
+    ASSERT_TRUE(model.undoLastGroup());
+    expectIndexes("undo " + std::to_string(k));
+  }
+  model.beginUndoGroup();
+  model.erase(connections[1]);
+  model.editConnection(connections[2]).members.push_back(b);
+  model.endUndoGroup();
+  expectIndexes("a connection deleted, one given a member");
+  ASSERT_TRUE(model.undoLastGroup());
+  expectIndexes("both undone");
 }
