@@ -20,6 +20,14 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The leading number of a text; a number too large to read counts as no number.
 double leadingNumber(std::string_view text) {
+  // A whole number of up to 15 digits, the usual spacing or count, is exact as read digit by digit; any other text
+  // takes the full reading.
+  if (!text.empty() && text.size() <= 15) {
+    double whole = 0.0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) whole = whole * 10.0 + (text[i] - '0');
+    if (i == text.size()) return whole;
+  }
   try {
     return vb::Val(text);
   } catch (const com::ComError&) {
@@ -49,6 +57,10 @@ std::string ZeLMParamValueImpl::displayText(const com::Variant& value, int16_t p
 
 std::vector<double> ZeLMParamValueImpl::parseSpacingList(std::string_view text) {
   std::vector<double> d;
+  std::size_t tokens = 0;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (!isBlank(text[k]) && (k == 0 || isBlank(text[k - 1]))) ++tokens;
+  d.reserve(tokens);
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && isBlank(text[i])) ++i;
