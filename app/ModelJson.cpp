@@ -52,7 +52,9 @@ json attrValue(const hostsim::AttrValue& v) {
       v);
 }
 
-json parameters(const std::map<int32_t, com::Variant>& ps) {
+// A stored parameter set (a record's or a type's defaults), in id order.
+template <class Parameters>
+json parameters(const Parameters& ps) {
   json o = json::object();
   for (const auto& [id, v] : ps) o[std::to_string(id)] = variantToJson(v);
   return o;

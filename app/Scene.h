@@ -39,7 +39,7 @@ struct SceneConnection {
   std::string typeKey;
   host::Point3 origin{};
   std::vector<int32_t> members;  // in attach order
-  std::map<int32_t, com::Variant> parameters;
+  hostsim::StoredParameters parameters;
 };
 
 // What the connection solver answers for one member pair and solve mode (named points and vectors).

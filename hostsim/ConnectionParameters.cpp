@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hostsim/Model.h"
+#include "hostsim/ValueText.h"
 #include "hostsim/ZeLMParamSetImpl.h"
 
 namespace hostsim {
@@ -25,23 +26,37 @@ bool sameValue(const com::Variant& a, const com::Variant& b) {
       const double x = a.toDouble(), y = b.toDouble();
       return x == y && std::signbit(x) == std::signbit(y);
     }
-    case com::VarType::String: return a.toString() == b.toString();
+    // Two texts compare as texts, byte by byte, without copying either.
+    case com::VarType::String: return com::Variant::compare(a, b) == 0;
     default: return false;
   }
 }
 
-// True when the set holds exactly the stored ids, each with its stored value.
-template <class Entries>
-bool sameParameters(const std::map<int32_t, com::Variant>& stored, const Entries& entries) {
-  std::size_t n = 0;
+// How the set stands against the stored set.
+enum class Match {
+  Same,        // exactly the stored ids, each with its stored value: nothing to store
+  SameIds,     // exactly the stored ids, some value differs: stored in place
+  OtherIds,    // ids stored that the set lacks, or the set has ids not stored: stored anew
+};
+
+Match match(const StoredParameters& stored, const std::vector<ZeLMParamSetImpl::Entry>& entries) {
+  // Ids in a set are distinct, so the counts tell whether every stored id was given.
+  if (entries.size() != stored.size()) return Match::OtherIds;
+  bool same = true;
   for (const auto& [id, value] : entries) {
     auto it = stored.find(id);
-    if (it == stored.end()) return false;
-    if (!sameValue(it->second, value->Value())) return false;
-    ++n;
+    if (it == stored.end()) return Match::OtherIds;
+    if (same && !sameValue(it->second, value->value())) same = false;
   }
-  // Every stored id was given (ids in a set are distinct, so the counts tell).
-  return n == stored.size();
+  return same ? Match::Same : Match::SameIds;
+}
+
+// True when writing a value may run a control's handler (only a value shown in a control can), which may in turn
+// store parameters or register values while the set is being read.
+bool anyShown(const std::vector<ZeLMParamSetImpl::Entry>& entries) {
+  for (const auto& e : entries)
+    if (e.second->Control()) return true;
+  return false;
 }
 
 }  // namespace
@@ -50,10 +65,16 @@ void exchangeParameters(Model& model, int32_t idc, const std::shared_ptr<host::Z
                         int16_t direction) {
   auto s = ownParamSet(set);
   if (direction != 0) {
-    // The values to write and what they take, gathered first: a nested handler may store parameters or register
-    // values while they are written. Only the stored values the set has are copied, not the whole stored set.
     const auto& stored = model.connection(idc).parameters;
     const auto& entries = s->entries();
+    if (!anyShown(entries)) {
+      // No handler can run: the stored values go straight into the values.
+      for (const auto& [id, value] : entries)
+        if (auto it = stored.find(id); it != stored.end()) value->write(it->second);
+      return;
+    }
+    // The values to write and what they take, gathered first: a nested handler may store parameters or register
+    // values while they are written. Only the stored values the set has are copied, not the whole stored set.
     std::vector<std::pair<std::shared_ptr<ZeLMParamValueImpl>, com::Variant>> writes;
     writes.reserve(entries.size());
     for (const auto& [id, value] : entries) {
@@ -65,12 +86,24 @@ void exchangeParameters(Model& model, int32_t idc, const std::shared_ptr<host::Z
   }
   const auto& entries = s->entries();
   const auto& stored = model.connection(idc).parameters;  // fails for an id that names no connection
-  // A regeneration stores back the set it read: when every value is the one stored, the record is left alone (no
-  // change to journal, no copy of the set).
-  if (sameParameters(stored, entries)) return;
-  std::map<int32_t, com::Variant> values;
-  for (const auto& [id, value] : entries) values[id] = value->Value();
-  model.editConnection(idc).parameters = std::move(values);
+  switch (match(stored, entries)) {
+    // A regeneration stores back the set it read: when every value is the one stored, the record is left alone (no
+    // change to journal, no copy of the set).
+    case Match::Same: return;
+    case Match::SameIds: {
+      // The same ids: each value copied over the stored one, no new store built.
+      StoredParameters& live = model.editConnection(idc).parameters;
+      for (const auto& [id, value] : entries) live.find(id)->second = value->value();
+      return;
+    }
+    case Match::OtherIds: {
+      auto values = StoredParameters::fromDistinct(
+          entries, [](const auto& e) { return e.first; },
+          [](const auto& e) -> const com::Variant& { return e.second->value(); });
+      model.editConnection(idc).parameters = std::move(values);
+      return;
+    }
+  }
 }
 
 std::string storedValueText(const Model& model, int32_t idc, int32_t id) {
@@ -80,7 +113,7 @@ std::string storedValueText(const Model& model, int32_t idc, int32_t id) {
   const auto& p = o->connection->parameters;
   auto it = p.find(id);
   if (it == p.end() || it->second.isNull()) return {};
-  return it->second.toString();
+  return variantText(it->second);
 }
 
 }  // namespace hostsim

@@ -23,6 +23,7 @@
 #include "host/Types.h"
 #include "hostsim/Boxed.h"
 #include "hostsim/SharedList.h"
+#include "hostsim/StoredParameters.h"
 #include "platform/com/Variant.h"
 
 namespace hostsim {
@@ -173,7 +174,7 @@ struct ConnectionRecord {
   Point3 origin{};
   std::vector<int32_t> members;    // attach order: 0 main, 1 secondary, 2 second secondary
   std::vector<int32_t> generated;  // parts, bolt groups, welds the record generated (added or created in session)
-  std::map<int32_t, com::Variant> parameters;  // stored parameter set, id -> value
+  StoredParameters parameters;     // stored parameter set, id -> value
   std::vector<com::Variant> dimensionSnapshot;
   int32_t layoutVersion = 0;
   int32_t mode = 0;                // SetConnectionMode

@@ -1,4 +1,8 @@
 #include "hostsim/ZeLMParamSetImpl.h"
+
+#include <algorithm>
+#include <typeinfo>
+
 #include "hostsim/FaultInjection.h"
 
 #include "hostsim/Model.h"
@@ -6,9 +10,10 @@
 namespace hostsim {
 
 std::shared_ptr<ZeLMParamValueImpl> ZeLMParamSetImpl::own(const std::shared_ptr<host::ZeLMParamValue>& value) {
-  auto v = std::dynamic_pointer_cast<ZeLMParamValueImpl>(value);
-  if (!v) throwInvalidArg("not a parameter value of this host");
-  return v;
+  // The class is final, so a value is ours exactly when its dynamic type is: one comparison of type identities
+  // instead of a search of the class hierarchy, on every registration and binding.
+  if (!value || typeid(*value) != typeid(ZeLMParamValueImpl)) throwInvalidArg("not a parameter value of this host");
+  return std::static_pointer_cast<ZeLMParamValueImpl>(value);
 }
 
 std::shared_ptr<ZeLMParamSetImpl> ownParamSet(const std::shared_ptr<host::ZeLMParamSet>& set) {
@@ -25,16 +30,21 @@ std::ptrdiff_t ZeLMParamSetImpl::position(int32_t id) const {
   return -1;
 }
 
-void ZeLMParamSetImpl::add(int32_t id, const std::shared_ptr<ZeLMParamValueImpl>& value) {
+void ZeLMParamSetImpl::add(int32_t id, std::shared_ptr<ZeLMParamValueImpl> value) {
   if (const auto at = position(id); at >= 0) {
-    entries_[static_cast<std::size_t>(at)].second = value;
+    entries_[static_cast<std::size_t>(at)].second = std::move(value);
     return;
   }
+  if (entries_.empty()) entries_.reserve(kTypicalSize);
   if (id >= 0 && id < kDirectIds) {
-    if (static_cast<std::size_t>(id) >= positions_.size()) positions_.resize(static_cast<std::size_t>(id) + 1, -1);
-    positions_[static_cast<std::size_t>(id)] = static_cast<int32_t>(entries_.size());
+    const auto slot = static_cast<std::size_t>(id);
+    // Grown in steps, not to each larger id: ids mostly come in rising order.
+    if (slot >= positions_.size())
+      positions_.resize(std::min<std::size_t>(std::max({slot + 1, 2 * positions_.size(), kTypicalIds}), kDirectIds),
+                        -1);
+    positions_[slot] = static_cast<int32_t>(entries_.size());
   }
-  entries_.emplace_back(id, value);
+  entries_.emplace_back(id, std::move(value));
 }
 
 std::shared_ptr<ZeLMParamValueImpl> ZeLMParamSetImpl::find(int32_t id) const {
@@ -46,8 +56,9 @@ void ZeLMParamSetImpl::Register(const std::shared_ptr<host::ZeLMParamValue>& val
                                 const std::string& unit, int32_t id) {
   HOSTSIM_CALL();
   auto v = own(value);
-  add(id, v);
-  v->registerAs(defaultValue, unit, id);
+  ZeLMParamValueImpl& held = *v;
+  add(id, std::move(v));
+  held.registerAs(defaultValue, unit, id);
 }
 
 void ZeLMParamSetImpl::TransferValues(int16_t direction) {

@@ -28,12 +28,15 @@ class ZeLMParamSetImpl : public virtual host::ZeLMParamSet {
 
  protected:
   // Adds the entry, or puts it in place of an earlier one with the same id.
-  void add(int32_t id, const std::shared_ptr<ZeLMParamValueImpl>& value);
+  void add(int32_t id, std::shared_ptr<ZeLMParamValueImpl> value);
 
  private:
   // The position in entries_ of each id below kDirectIds (−1: none), so that a registration finds an earlier entry
   // of its id without a scan: a set registers some sixty values. Other ids are found by a scan.
   static constexpr int32_t kDirectIds = 4096;
+  // What a connection type's set usually holds: room made at once rather than grown value by value.
+  static constexpr std::size_t kTypicalSize = 64;
+  static constexpr std::size_t kTypicalIds = 128;
   std::vector<int32_t> positions_;
   std::ptrdiff_t position(int32_t id) const;
 

@@ -2,10 +2,10 @@
 #include "hostsim/FaultInjection.h"
 
 #include <cmath>
-#include <cstring>
-#include <unordered_map>
+#include <string_view>
 
 #include "hostsim/ControlAccess.h"
+#include "hostsim/ValueText.h"
 #include "platform/com/vb.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Control.h"
@@ -19,7 +19,15 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The leading number of a text; a number too large to read counts as no number.
-double leadingNumber(const std::string& text) {
+double leadingNumber(std::string_view text) {
+  // A whole number of up to 15 digits, the usual spacing or count, is exact as read digit by digit; any other text
+  // takes the full reading.
+  if (!text.empty() && text.size() <= 15) {
+    double whole = 0.0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) whole = whole * 10.0 + (text[i] - '0');
+    if (i == text.size()) return whole;
+  }
   try {
     return vb::Val(text);
   } catch (const com::ComError&) {
@@ -27,22 +35,9 @@ double leadingNumber(const std::string& text) {
   }
 }
 
-// A number's text as the Variant gives it. Every regeneration writes a connection's stored numbers into values that
-// hold text, and the same few numbers come again and again (the stored defaults of every connection), while
-// formatting one costs a printf: the texts are kept in a small table by the number's bits.
-const std::string& numberText(double x) {
-  static thread_local std::unordered_map<uint64_t, std::string> texts;
-  uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  if (auto it = texts.find(bits); it != texts.end()) return it->second;
-  if (texts.size() >= 4096) texts.clear();  // bounded: a model of many different numbers only misses more often
-  return texts.emplace(bits, com::Variant(x).toString()).first->second;
-}
-
 std::string textOf(const com::Variant& v) {
   if (v.isNull() || v.isEmpty()) return {};
-  if (v.vartype() == com::VarType::Double) return numberText(v.toDouble());
-  return v.toString();
+  return variantText(v);
 }
 
 bool isNumberType(const com::Variant& v) {
@@ -60,8 +55,12 @@ std::string ZeLMParamValueImpl::displayText(const com::Variant& value, int16_t p
   return textOf(value);
 }
 
-std::vector<double> ZeLMParamValueImpl::parseSpacingList(const std::string& text) {
+std::vector<double> ZeLMParamValueImpl::parseSpacingList(std::string_view text) {
   std::vector<double> d;
+  std::size_t tokens = 0;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (!isBlank(text[k]) && (k == 0 || isBlank(text[k - 1]))) ++tokens;
+  d.reserve(tokens);
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && isBlank(text[i])) ++i;
@@ -158,7 +157,7 @@ void ZeLMParamValueImpl::registerAs(const com::Variant& defaultValue, const std:
   id_ = id;
   unit_ = unit;
   numeric_ = isNumberType(defaultValue);
-  value_ = normalized(defaultValue);
+  assign(defaultValue);
   show();
 }
 
@@ -176,7 +175,7 @@ void ZeLMParamValueImpl::bind(forms::Control* control, const com::Variant& value
 
 void ZeLMParamValueImpl::write(const com::Variant& value) {
   if (isNumberType(value)) numeric_ = true;
-  value_ = normalized(value);
+  assign(value);
   show();
 }
 
@@ -226,6 +225,14 @@ com::Variant ZeLMParamValueImpl::normalized(const com::Variant& v) const {
   if (valueType_ == 8) return com::Variant(textOf(v));
   if (valueType_ == 5 && v.isString()) return com::Variant(leadingNumber(v.toString()));
   return v;
+}
+
+void ZeLMParamValueImpl::assign(const com::Variant& v) {
+  // A value already of the kind held is copied into place (no temporary: every regeneration writes some sixty).
+  if ((valueType_ == 8 && !v.isString()) || (valueType_ == 5 && v.isString()))
+    value_ = normalized(v);
+  else
+    value_ = v;
 }
 
 bool ZeLMParamValueImpl::inBounds(double x) const {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/ZeLMParamValue.h"
 #include "hostsim/ControlAccess.h"
@@ -9,7 +10,7 @@
 namespace hostsim {
 
 // One parameter value. What it holds is exact; precision only shapes what its control shows.
-class ZeLMParamValueImpl : public host::ZeLMParamValue {
+class ZeLMParamValueImpl final : public host::ZeLMParamValue {
  public:
   com::Variant Value() override { return value_; }
   double NumericValue() override;
@@ -49,13 +50,15 @@ class ZeLMParamValueImpl : public host::ZeLMParamValue {
   void take();
   // The value into the control (nothing without a control).
   void show();
+  // What Value() answers, without a copy.
+  const com::Variant& value() const { return value_; }
   bool numberIsLength() const { return numberIsLength_; }
   bool auxFlag() const { return auxFlag_; }
 
   // The text a value is shown as at a display precision (−1 general format).
   static std::string displayText(const com::Variant& value, int16_t precision);
   // Splits a spacing list (never fails).
-  static std::vector<double> parseSpacingList(const std::string& text);
+  static std::vector<double> parseSpacingList(std::string_view text);
 
  private:
   struct Bound {
@@ -66,6 +69,8 @@ class ZeLMParamValueImpl : public host::ZeLMParamValue {
   com::Variant fromContent(const com::Variant& content) const;
   // A value as this value's type holds it (type 8: text; type 5: number).
   com::Variant normalized(const com::Variant& v) const;
+  // value_ := normalized(v).
+  void assign(const com::Variant& v);
   bool isValidValue(const com::Variant& candidate) const;
   bool inBounds(double x) const;
 

@@ -16,6 +16,7 @@
 #include "hostsim/Host.h"
 #include "hostsim/MemberFits.h"
 #include "hostsim/MemberGeometry.h"
+#include "hostsim/ValueText.h"
 #include "hostsim/ZeLMRegenSessionImpl.h"
 
 namespace hostsim {
@@ -121,7 +122,7 @@ void ZeLMStructureServiceImpl::StoredValueText(int32_t idc, int32_t n, std::stri
   if (idc == 0) return;
   const ConnectionRecord& rec = host_.model().connection(idc);
   const auto it = rec.parameters.find(n);
-  text = it == rec.parameters.end() ? std::string() : it->second.toString();
+  text = it == rec.parameters.end() ? std::string() : variantText(it->second);
 }
 
 int32_t ZeLMStructureServiceImpl::MemberOfConnection(int32_t idc, int32_t index) {

@@ -7,6 +7,7 @@
 
 #include "hostsim/ZeLMParamValueImpl.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 
 namespace {
 
@@ -34,6 +35,21 @@ TEST(SpacingList, TheLongestAddressableListParsesAndALongerOneIsRefused) {
   }
   EXPECT_EQ(keptIndex, 0);
   EXPECT_EQ(kept, std::vector<double>{1.0});
+}
+
+// Each distance reads as Basic's leading number, whole numbers of any length and every other form alike.
+TEST(SpacingList, EachDistanceReadsAsItsLeadingNumber) {
+  const char* tokens[] = {"0",    "7",   "007",  "70",   "123456789012345", "1234567890123456", "99999999999999999",
+                          "40.5", ".5",  "1e3",  "-5",   "+5",              "5a",               "a5",
+                          "0.1",  "1E+2", "12d", "1,5"};
+  hostsim::ZeLMParamValueImpl value;
+  for (const char* t : tokens) {
+    std::vector<double> d;
+    int16_t k = 0;
+    value.ParseSpacingList(com::Variant(std::string("10 ") + t), d, k);
+    ASSERT_EQ(d.size(), 2u) << t;
+    EXPECT_EQ(d[1], vb::Val(t)) << t;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The text of a value as the host shows and stores it.
+#include <string>
+
+#include "platform/com/Variant.h"
+
+namespace hostsim {
+
+// A number's text as the Variant gives it (CStr). The host turns the same few numbers into text again and again (the
+// stored values of every connection, read on every regeneration), while formatting one costs a printf: the texts are
+// kept in a small table by the number's bits.
+const std::string& numberText(double x);
+
+// The value's text as Variant::toString gives it (a Null fails as there), a number's through the table above.
+std::string variantText(const com::Variant& v);
+
+}  // namespace hostsim
