@@ -5,7 +5,7 @@
 #include "host/ZeLMDialogAux.h"
 #include "host/ZeLMErrorRecord.h"
 #include "hostsim/Host.h"
-#include "hostsim/RecyclingAllocator.h"
+#include "platform/com/RecyclingAllocator.h"
 #include "hostsim/ZeLMCommandConnectionImpl.h"
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "hostsim/ZeLMAngleCalculatorImpl.h"
@@ -146,7 +146,7 @@ std::shared_ptr<host::ZeLMParamValue> ZeLMServiceFactoryImpl::NewParamValue() {
   HOSTSIM_CALL();
   // A connection class makes some sixty of these on every command and drops them at its end: their blocks are
   // recycled rather than taken from and given back to the heap each time.
-  return std::allocate_shared<ZeLMParamValueImpl>(RecyclingAllocator<ZeLMParamValueImpl>());
+  return std::allocate_shared<ZeLMParamValueImpl>(com::RecyclingAllocator<ZeLMParamValueImpl>());
 }
 std::shared_ptr<host::ZeLMParamSet> ZeLMServiceFactoryImpl::NewParamSet() {
   HOSTSIM_CALL();

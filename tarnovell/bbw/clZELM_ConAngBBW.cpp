@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "common/RecyclingAllocator.h"
+#include "platform/com/RecyclingAllocator.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -412,7 +412,7 @@ void installBBWConnectionClass() {
   ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
   row.newConnection = [] {
     return std::static_pointer_cast<OneSidedConnection>(
-        std::allocate_shared<clZELM_ConAngBBW>(common::RecyclingAllocator<clZELM_ConAngBBW>()));
+        std::allocate_shared<clZELM_ConAngBBW>(com::RecyclingAllocator<clZELM_ConAngBBW>()));
   };
   // Its generation and entry commands pass no host failure over in their normal course.
   row.passedOverFailureFails = true;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <new>
 
-namespace hostsim {
+namespace com {
 
 // The freed blocks of one size, per thread: a block freed on another thread than it was taken on joins that thread's
 // list, which is fine, as every block comes from and goes back to the global operator new/delete. At most kKeep
@@ -69,8 +69,10 @@ class BlockRecycler {
   }
 };
 
-// For std::allocate_shared of objects made and dropped by the dozen on every command (the parameter values each
-// connection class makes): a single object's block (the object with its shared count) is recycled; arrays are not.
+// For std::allocate_shared of objects made and dropped on every command (the parameter values each connection class
+// makes, the connection object itself: a fresh heap block of a large object makes the heap sort its small free blocks
+// first, which thousands of regenerations repeat thousands of times): a single object's block (the object with its
+// shared count) is recycled; arrays are not.
 // Under AddressSanitizer every block goes back to the heap, so a use after the last owner let go is still caught.
 template <class T>
 struct RecyclingAllocator {
@@ -101,4 +103,4 @@ struct RecyclingAllocator {
   }
 };
 
-}  // namespace hostsim
+}  // namespace com

@@ -1,11 +1,11 @@
-// A connection object's memory is kept for the next one: the next object gets the block, starts as a new object, and
-// two alive at once each get memory of their own.
+// An object's memory is kept for the next one of its size: the next object gets the block, starts as a new object,
+// and objects alive at once each get memory of their own.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "common/RecyclingAllocator.h"
+#include "platform/com/RecyclingAllocator.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Held {
   char payload[2048] = {};
 };
 
-std::shared_ptr<Held> make() { return std::allocate_shared<Held>(common::RecyclingAllocator<Held>()); }
+std::shared_ptr<Held> make() { return std::allocate_shared<Held>(com::RecyclingAllocator<Held>()); }
 
 TEST(RecyclingAllocator, TheNextObjectTakesTheBlockTheLastOneLeftAndStartsNew) {
   auto first = make();
@@ -24,7 +24,8 @@ TEST(RecyclingAllocator, TheNextObjectTakesTheBlockTheLastOneLeftAndStartsNew) {
   const void* block = first.get();
   first.reset();
   auto second = make();
-  EXPECT_EQ(static_cast<const void*>(second.get()), block);
+  // Under AddressSanitizer blocks go back to the heap, so that a use after the last owner is still caught.
+  if (com::RecyclingAllocator<Held>::kRecycles) EXPECT_EQ(static_cast<const void*>(second.get()), block);
   EXPECT_EQ(second->value, 7);
   EXPECT_EQ(second->text, "a text too long for the string's own buffer");
 }
@@ -38,7 +39,7 @@ TEST(RecyclingAllocator, ObjectsAliveAtOnceHaveBlocksOfTheirOwn) {
   c->value = 3;
   EXPECT_EQ(a->value + b->value + c->value, 6);
   a.reset();
-  b.reset();  // one block is kept, the other goes back to the heap
+  b.reset();
   auto d = make();
   EXPECT_EQ(d->value, 7);
   EXPECT_EQ(c->value, 3);
