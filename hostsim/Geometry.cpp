@@ -7,15 +7,6 @@
 
 namespace hostsim::geo {
 
-double norm(const Point3& a) { return std::sqrt(dot(a, a)); }
-double distance(const Point3& a, const Point3& b) { return norm(sub(b, a)); }
-
-Point3 normalize(const Point3& v) {
-  const double n = norm(v);
-  if (n == 0.0) return {0, 0, 0};
-  return scale(v, 1.0 / n);
-}
-
 Point3 vectorBetween(const Point3& a, const Point3& b) { return normalize(sub(b, a)); }
 
 Plane4 planeThroughPoint(const Point3& p, const Point3& n) { return {n[0], n[1], n[2], -dot(n, p)}; }
@@ -97,15 +88,6 @@ Frame Frame::fromAxes(const Point3& origin, const Point3& a, const Point3& b) {
   return f;
 }
 
-Point3 Frame::toWorld(const Point3& l, bool direction) const {
-  Point3 w = add(add(scale(x, l[0]), scale(y, l[1])), scale(z, l[2]));
-  return direction ? w : add(w, origin);
-}
-
-Point3 Frame::toLocal(const Point3& w, bool direction) const {
-  const Point3 v = direction ? w : sub(w, origin);
-  return {dot(v, x), dot(v, y), dot(v, z)};
-}
 
 Plane4 Frame::planeToWorld(const Plane4& l) const {
   // n_w = R n_l; a world point p has local coordinates R^T (p − o): n_l·R^T(p − o) + d = n_w·p − n_w·o + d.

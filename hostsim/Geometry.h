@@ -1,6 +1,8 @@
 #pragma once
 // Vector, plane and frame arithmetic shared by every geometric view of the host stand-in.
 // Planes are (a, b, c, d) with a·x + b·y + c·z + d = 0; failures throw com::ComError (E_INVALIDARG).
+#include <cmath>
+
 #include "host/Types.h"
 
 namespace hostsim::geo {
@@ -19,10 +21,14 @@ inline double dot(const Point3& a, const Point3& b) { return a[0] * b[0] + a[1] 
 inline Point3 cross(const Point3& a, const Point3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
-double norm(const Point3& a);
-double distance(const Point3& a, const Point3& b);
+inline double norm(const Point3& a) { return std::sqrt(dot(a, a)); }
+inline double distance(const Point3& a, const Point3& b) { return norm(sub(b, a)); }
 // Unit vector; the zero vector stays zero.
-Point3 normalize(const Point3& v);
+inline Point3 normalize(const Point3& v) {
+  const double n = norm(v);
+  if (n == 0.0) return {0, 0, 0};
+  return scale(v, 1.0 / n);
+}
 // Unit direction a → b; (0, 0, 0) when they coincide.
 Point3 vectorBetween(const Point3& a, const Point3& b);
 // Elements 0-2 of a plane: its normal as a vector.
@@ -59,8 +65,14 @@ struct Frame {
   // x = unit(a), y = unit(b − (b·x)x), z = x × y; a zero a or b parallel to a fails.
   static Frame fromAxes(const Point3& origin, const Point3& a, const Point3& b);
 
-  Point3 toWorld(const Point3& local, bool direction = false) const;
-  Point3 toLocal(const Point3& world, bool direction = false) const;
+  Point3 toWorld(const Point3& l, bool direction = false) const {
+    Point3 w = add(add(scale(x, l[0]), scale(y, l[1])), scale(z, l[2]));
+    return direction ? w : add(w, origin);
+  }
+  Point3 toLocal(const Point3& w, bool direction = false) const {
+    const Point3 v = direction ? w : sub(w, origin);
+    return {dot(v, x), dot(v, y), dot(v, z)};
+  }
   Plane4 planeToWorld(const Plane4& local) const;
   Plane4 planeToLocal(const Plane4& world) const;
   // Column form: columns 0-2 the axes, column 3 the origin, row 3 = (0, 0, 0, 1).

@@ -20,7 +20,7 @@ Host::Host() {
 
 Host::~Host() { disarm(); }
 
-const SectionTable& Host::sectionTable() const { return sections ? *sections : SectionTable::standard(); }
+const SectionTable& Host::standardSectionTable() { return SectionTable::standard(); }
 
 std::string Host::transcriptText(Channel channel) const {
   std::string r;

@@ -71,7 +71,12 @@ class Host {
 
   // The section catalogue: the one set here (tests, dorv-sim), else the repository's standard catalogue.
   const SectionTable* sections = nullptr;
-  const SectionTable& sectionTable() const;
+  // Asked on every geometry query: the standard catalogue is found once and remembered.
+  const SectionTable& sectionTable() const {
+    if (sections) return *sections;
+    if (!standardSections_) standardSections_ = &standardSectionTable();
+    return *standardSections_;
+  }
 
   // ---- application objects handed to the libraries (one each per host) ----
   std::shared_ptr<host::DorvApplication> dorvApplication();
@@ -215,6 +220,8 @@ class Host {
   }
 
  private:
+  static const SectionTable& standardSectionTable();
+  mutable const SectionTable* standardSections_ = nullptr;
   struct Posted {
     std::shared_ptr<host::ZelkAMacro> macro;
     int16_t command;

@@ -1,6 +1,7 @@
 #include "hostsim/MemberGeometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -144,10 +145,21 @@ struct GeometryInputs {
     offsetY = r.offsetY;
     offsetZ = r.offsetZ;
   }
-  // The numbers first: a member that moved or turned differs there before its section's name needs comparing.
+  // The numbers are compared as bit patterns, all at once without a branch per number: this runs on every geometry
+  // query. Equal patterns are equal numbers, so a match is never wrong; −0 against 0, equal as numbers, only makes
+  // the geometry worked out again.
+  static uint64_t differ(double a, double b) { return std::bit_cast<uint64_t>(a) ^ std::bit_cast<uint64_t>(b); }
   bool same(const MemberRecord& r) const {
-    return start == r.start && end == r.end && rotation == r.rotation && offsetY == r.offsetY &&
-           offsetZ == r.offsetZ && bulge == r.bulge && localZ == r.localZ && section == r.section;
+    uint64_t d = differ(start[0], r.start[0]) | differ(start[1], r.start[1]) | differ(start[2], r.start[2]) |
+                 differ(end[0], r.end[0]) | differ(end[1], r.end[1]) | differ(end[2], r.end[2]) |
+                 differ(rotation, r.rotation) | differ(bulge, r.bulge) | differ(offsetY, r.offsetY) |
+                 differ(offsetZ, r.offsetZ);
+    if (localZ.has_value() != r.localZ.has_value()) return false;
+    if (localZ) {
+      const Point3 &a = *localZ, &b = *r.localZ;
+      d |= differ(a[0], b[0]) | differ(a[1], b[1]) | differ(a[2], b[2]);
+    }
+    return d == 0 && section == r.section;
   }
 };
 
@@ -224,6 +236,15 @@ const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& t
   if (obj.plate) return scratch = plateGeometry(*obj.plate);
   if (obj.builtUp) return scratch = builtUpGeometry(obj);
   return designGeometry(model, table, obj);
+}
+
+double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {
+  const Object& obj = geometryObject(model, id);
+  if (obj.plate) return plateGeometry(*obj.plate).fittedLength();
+  if (obj.builtUp) return builtUpGeometry(obj).fittedLength();
+  const MemberGeometry& g = designGeometry(model, table, obj);
+  const auto span = fittedSpan(obj, g.startX, g.length);
+  return span[1] - span[0];
 }
 
 geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t id) {
@@ -412,17 +433,22 @@ double radiusAlong(const Box& b, const Point3& n) {
 
 double MemberGeometry::gapTo(const MemberGeometry& other) const {
   const Box a = boxOf(*this), b = boxOf(other);
-  std::vector<Point3> axes;
-  for (const auto& v : a.axis) axes.push_back(v);
-  for (const auto& v : b.axis) axes.push_back(v);
+  // At most 3 + 3 + 9 separating axes: held in place, a query of two bodies allocates nothing.
+  std::array<Point3, 15> axes;
+  std::size_t count = 0;
+  for (const auto& v : a.axis) axes[count++] = v;
+  for (const auto& v : b.axis) axes[count++] = v;
   for (const auto& u : a.axis)
     for (const auto& v : b.axis) {
       const Point3 c = cross(u, v);
-      if (norm(c) > 1e-9) axes.push_back(normalize(c));
+      if (norm(c) > 1e-9) axes[count++] = normalize(c);
     }
   const Point3 d = sub(b.centre, a.centre);
   double gap = -std::numeric_limits<double>::infinity();
-  for (const auto& n : axes) gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
+  for (std::size_t i = 0; i < count; ++i) {
+    const Point3& n = axes[i];
+    gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
+  }
   return gap;
 }
 

@@ -98,6 +98,8 @@ MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& sect
 MemberGeometry plateGeometry(const PlateRecord& rec);
 // The geometry of a live member, profile part or plate; fails (E_INVALIDARG) for other ids or unknown sections.
 MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id);
+// memberGeometry(model, table, id).fittedLength(), failing as it does, without a copy of the geometry.
+double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id);
 // The frame of memberGeometry(model, table, id), failing as it does, without working out the rest.
 geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t id);
 // memberGeometry(model, table, id) as far as it does not depend on the object's fits (its frame, faces, extents,

@@ -50,10 +50,6 @@ Object& Model::create(ObjectType type, std::string className) {
   return o;
 }
 
-const Object* Model::find(int32_t id) const {
-  return slot(id);
-}
-
 const Object& Model::get(int32_t id) const {
   const Object* o = find(id);
   if (!o) throwInvalidArg("no model object with id " + std::to_string(id));

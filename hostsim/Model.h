@@ -367,7 +367,7 @@ class Model {
   // Creates an object with the next id (positive, sequential, never reused, not even after undo).
   Object& create(ObjectType type, std::string className = {});
   // The live object with this id, or nullptr.
-  const Object* find(int32_t id) const;
+  const Object* find(int32_t id) const { return slot(id); }
   bool isLive(int32_t id) const { return find(id) != nullptr; }
   // The live object; throws com::ComError(E_INVALIDARG) for an unknown id.
   const Object& get(int32_t id) const;

@@ -13,14 +13,14 @@
 
 namespace hostsim {
 
-MemberGeometry ZeLMPartGeometryImpl::g() const {
-  if (id_ == 0) throwFail("the part reader is not bound");
-  return memberGeometry(host_.model(), host_.sectionTable(), member_);
-}
-
 const MemberGeometry& ZeLMPartGeometryImpl::design() const {
   if (id_ == 0) throwFail("the part reader is not bound");
   return designGeometryOf(host_.model(), host_.sectionTable(), member_, scratch_);
+}
+
+double ZeLMPartGeometryImpl::Length() {
+  if (id_ == 0) throwFail("the part reader is not bound");
+  return fittedLengthOf(host_.model(), host_.sectionTable(), member_);
 }
 
 void ZeLMPartGeometryImpl::BindId(int32_t id, int16_t) {
@@ -41,7 +41,7 @@ int32_t ZeLMPartGeometryImpl::LoadMember(int32_t id, int32_t& owner) {
 
 int32_t ZeLMPartGeometryImpl::PartKind() {
   HOSTSIM_CALL();
-  const MemberGeometry geo = g();
+  const MemberGeometry& geo = design();
   if (auto it = host_.declaredAssemblies.find(id_); it != host_.declaredAssemblies.end()) return it->second.kind;
   // A built-up member: 2 a column, 4 a beam; one of its plates one more.
   if (const hostsim::Object& o = host_.model().get(member_); o.builtUp)
@@ -52,13 +52,13 @@ int32_t ZeLMPartGeometryImpl::PartKind() {
 
 host::Point3 ZeLMPartGeometryImpl::ReferencePoint() {
   HOSTSIM_CALL();
-  const MemberGeometry geo = g();
+  const MemberGeometry& geo = design();
   return geo::scale(geo::add(geo.start(), geo.end()), 0.5);
 }
 
 double ZeLMPartGeometryImpl::SectionDimension(int16_t i) {
   HOSTSIM_CALL();
-  const MemberGeometry geo = g();
+  const MemberGeometry& geo = design();
   const SectionRecord& s = geo.section;
   const double dimA = s.shape() == SectionShape::IShape || s.shape() == SectionShape::Tube ? s.b / 2
                       : s.shape() == SectionShape::Flat                                      ? 0.0
@@ -70,7 +70,7 @@ double ZeLMPartGeometryImpl::SectionDimension(int16_t i) {
 
 double ZeLMPartGeometryImpl::ChannelWeldOffset() {
   HOSTSIM_CALL();
-  const MemberGeometry geo = g();
+  const MemberGeometry& geo = design();
   return isChannelLikeCode(geo.section.typeCode) ? geo.section.tw : 0.0;
 }
 
@@ -81,7 +81,7 @@ std::shared_ptr<host::ZeLMCoordSystem> ZeLMPartGeometryImpl::CoordSystem() {
 
 host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
   HOSTSIM_CALL();
-  const MemberGeometry geo = g();
+  const MemberGeometry& geo = design();
   switch (k) {
     case 0: return geo.frame.x;
     case 1: return geo.frame.y;
@@ -110,9 +110,11 @@ bool ZeLMPartGeometryImpl::contact(host::ZeLMPartGeometry& other, std::vector<ho
     throwFail("the bodies could not be intersected");
   }
   const Model& model = host_.model();
-  const MemberGeometry mine = g();
-  const MemberGeometry theirs =
-      memberGeometry(model, host_.sectionTable(), answeringMember(model, other.MemberId()));
+  // Only the bodies' boxes and axes are read, which the fits do not change: the kept geometry, not copies.
+  const MemberGeometry& mine = design();
+  MemberGeometry theirScratch;
+  const MemberGeometry& theirs =
+      designGeometryOf(model, host_.sectionTable(), answeringMember(model, other.MemberId()), theirScratch);
   plates.clear();
   if (mine.gapTo(theirs) > 1e-6) return false;
   // The other member's axis line; `from` is its end nearer to this body, `to` the far end.
@@ -217,7 +219,7 @@ std::vector<int32_t> ZeLMPartGeometryImpl::CompoundParts() {
 
 host::Plane4 ZeLMPartGeometryImpl::PlateFace(int16_t k) {
   HOSTSIM_CALL();
-  const MemberGeometry geo = g();
+  const MemberGeometry& geo = design();
   if (k < 0 || k > 6) throwInvalidArg("plate face index out of range");
   auto it = host_.declaredAssemblies.find(id_);
   if (it != host_.declaredAssemblies.end() && it->second.plateFaces) return (*it->second.plateFaces)[k];
@@ -241,7 +243,7 @@ host::Plane4 ZeLMPartGeometryImpl::PlaneAtPoint(const host::Point3& point) {
 
 com::Variant ZeLMPartGeometryImpl::SectionAtPlane() {
   HOSTSIM_CALL();
-  const MemberGeometry geo = g();
+  const MemberGeometry& geo = design();
   if (!sectionPlane_) throwFail("SectionAtPlane: no section plane set");
   const host::Plane4& pl = *sectionPlane_;
   const host::Vector3 x = geo.frame.x;

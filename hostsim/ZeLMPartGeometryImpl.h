@@ -18,7 +18,7 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
   int32_t PartKind() override;
   host::Point3 AxisStart() override { return design().start(); }
   host::Point3 AxisEnd() override { return design().end(); }
-  double Length() override { return g().fittedLength(); }
+  double Length() override;
   host::Point3 ReferencePoint() override;
   host::Point3 ExtentMin() override { return design().extentMin(); }
   host::Point3 ExtentMax() override { return design().extentMax(); }
@@ -58,7 +58,6 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
   com::Variant SectionAtPlane() override;
 
  private:
-  MemberGeometry g() const;
   // The bound member's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
   const MemberGeometry& design() const;
   mutable MemberGeometry scratch_;

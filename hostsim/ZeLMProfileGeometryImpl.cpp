@@ -5,14 +5,14 @@
 
 namespace hostsim {
 
-MemberGeometry ZeLMProfileGeometryImpl::g() const {
-  if (id_ == 0) throwFail("the profile reader is not loaded");
-  return memberGeometry(host_.model(), host_.sectionTable(), id_);
-}
-
 const MemberGeometry& ZeLMProfileGeometryImpl::design() const {
   if (id_ == 0) throwFail("the profile reader is not loaded");
   return designGeometryOf(host_.model(), host_.sectionTable(), id_, scratch_);
+}
+
+double ZeLMProfileGeometryImpl::Length() {
+  if (id_ == 0) throwFail("the profile reader is not loaded");
+  return fittedLengthOf(host_.model(), host_.sectionTable(), id_);
 }
 
 void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {

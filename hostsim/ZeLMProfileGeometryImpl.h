@@ -16,7 +16,7 @@ class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
   void Load(int32_t id, int16_t flag) override;
   int32_t MemberId() override { return id_; }
   int16_t SectionTypeCode() override { return design().section.typeCode; }
-  double Length() override { return g().fittedLength(); }
+  double Length() override;
   host::Point3 StartPoint() override { return design().start(); }
   host::Point3 EndPoint() override { return design().end(); }
   host::Point3 LocalStartPoint() override { return {0, 0, 0}; }
@@ -31,7 +31,6 @@ class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
   double PointDistance(const host::Point3& p, const host::Point3& q) override { return geo::distance(p, q); }
 
  private:
-  MemberGeometry g() const;
   // The loaded object's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
   const MemberGeometry& design() const;
   mutable MemberGeometry scratch_;

@@ -228,7 +228,7 @@ HOSTSIM_MEMBER_READ(MemberHeight, g.section.h * g.scale)
 #undef HOSTSIM_MEMBER_READ
 
 double ZeLMStructureServiceImpl::MemberLength(int32_t id) {
-  return memberGeometry(host_.model(), host_.sectionTable(), id).fittedLength();
+  return fittedLengthOf(host_.model(), host_.sectionTable(), id);
 }
 
 double ZeLMStructureServiceImpl::MemberRotation(int32_t id) {

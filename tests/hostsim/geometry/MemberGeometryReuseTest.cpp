@@ -3,6 +3,7 @@
 // read is the one worked out afresh from the model as it stands.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +75,18 @@ TEST_F(MemberGeometryReuseTest, EveryChangeAndItsUndoReadAsWorkedOutAfresh) {
       {"section", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->section = "HEB 300"; }},
       {"rotation", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->rotation = 0.5; }},
       {"local z", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->localZ = Point3{0, 1, 1}; }},
+      {"local z turned while given",
+       [](hostsim::Host& h, int32_t id) {
+         auto& m = *h.model().edit(id).member;
+         m.localZ = Point3{0, 1, 1};
+         hostsim::memberGeometry(h.model(), h.sectionTable(), id);
+         m.localZ = Point3{0, -1, 1};
+       }},
+      {"moved by the least step",
+       [](hostsim::Host& h, int32_t id) {
+         auto& end = h.model().edit(id).member->end;
+         end[0] = std::nextafter(end[0], 1e9);
+       }},
       {"offsets",
        [](hostsim::Host& h, int32_t id) {
          auto& m = *h.model().edit(id).member;
