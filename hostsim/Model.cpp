@@ -50,22 +50,22 @@ Object& Model::create(ObjectType type, std::string className) {
   return o;
 }
 
-const Object& Model::get(int32_t id) const {
-  const Object* o = find(id);
-  if (!o) throwInvalidArg("no model object with id " + std::to_string(id));
-  return *o;
+void Model::throwNoObject(int32_t id) { throwInvalidArg("no model object with id " + std::to_string(id)); }
+
+void Model::throwNoConnection(int32_t idc) {
+  throwInvalidArg("object " + std::to_string(idc) + " is no connection");
 }
 
 Object& Model::edit(int32_t id) {
   Object* o = slot(id);
-  if (!o) throwInvalidArg("no model object with id " + std::to_string(id));
+  if (!o) throwNoObject(id);
   remember(id);
   touched(id);
   return *o;
 }
 
 void Model::erase(int32_t id) {
-  if (!slot(id)) throwInvalidArg("no model object with id " + std::to_string(id));
+  if (!slot(id)) throwNoObject(id);
   remember(id);
   touched(id);
   slots_[static_cast<std::size_t>(id)].reset();
@@ -102,14 +102,8 @@ int32_t Model::createConnection(const std::string& name, const std::string& type
   return o.id;
 }
 
-const ConnectionRecord& Model::connection(int32_t idc) const {
-  const Object& o = get(idc);
-  if (!o.connection) throwInvalidArg("object " + std::to_string(idc) + " is no connection");
-  return *o.connection;
-}
-
 ConnectionRecord& Model::editConnection(int32_t idc) {
-  if (!get(idc).connection) throwInvalidArg("object " + std::to_string(idc) + " is no connection");
+  connection(idc);  // a failure leaves the journal as it was
   return *edit(idc).connection;
 }
 

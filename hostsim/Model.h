@@ -370,7 +370,10 @@ class Model {
   const Object* find(int32_t id) const { return slot(id); }
   bool isLive(int32_t id) const { return find(id) != nullptr; }
   // The live object; throws com::ComError(E_INVALIDARG) for an unknown id.
-  const Object& get(int32_t id) const;
+  const Object& get(int32_t id) const {
+    if (const Object* o = slot(id)) return *o;
+    throwNoObject(id);
+  }
   // The live object for change; records its state in the open undo group first. Throws like `get`.
   Object& edit(int32_t id);
   // Deletes the object; throws like `get`.
@@ -387,7 +390,11 @@ class Model {
   int32_t createMember(const MemberRecord& record, ObjectType type = ObjectType::Member);
   int32_t createConnection(const std::string& name, const std::string& typeKey, const Point3& origin);
   // The connection record of a live connection; throws com::ComError(E_INVALIDARG) otherwise.
-  const ConnectionRecord& connection(int32_t idc) const;
+  const ConnectionRecord& connection(int32_t idc) const {
+    const Object& o = get(idc);
+    if (!o.connection) throwNoConnection(idc);
+    return *o.connection;
+  }
   ConnectionRecord& editConnection(int32_t idc);
   const MemberRecord& member(int32_t id) const;
 
@@ -468,6 +475,9 @@ class Model {
   // Puts back the images of `journal` from its end down to `keep` entries, newest first, and drops them.
   void restore(Journal& journal, std::size_t keep);
   void touched(int32_t id) const;
+  // The failures of the lookups above, kept out of line.
+  [[noreturn]] static void throwNoObject(int32_t id);
+  [[noreturn]] static void throwNoConnection(int32_t idc);
   // Brings one of the indexes below up to date: the machinings' owners (what a pass's clear asks, several times per
   // command) or the connections' lists (asked seldom: their changes wait and are taken together, so parts made and
   // dropped again in between never reach the index).

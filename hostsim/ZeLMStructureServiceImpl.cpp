@@ -45,6 +45,12 @@ std::string boltText(double diameter, const std::string& grade, bool inch) {
 }  // namespace
 
 void clearGenerated(Model& model, int32_t idc, std::optional<GeneratedSince> since) {
+  // Ids and machining serials only grow, undo included: when neither moved since that point nothing can have been
+  // made for the record after it (a pass started again before it made anything), and there is nothing to look at.
+  if (since && model.lastId() == since->lastId && model.lastMachiningSerial() == since->serial) {
+    model.connection(idc);  // the record must still be one
+    return;
+  }
   auto madeAfter = [&](uint64_t serial) { return !since || serial > since->serial; };
   std::vector<int32_t> kept;
   for (int32_t id : model.connection(idc).generated) {
@@ -75,9 +81,10 @@ int32_t ZeLMStructureServiceImpl::ownerFor(int32_t idc) const {
 void ZeLMStructureServiceImpl::adopt(int32_t objectId, int32_t owner) {
   if (owner == 0) return;
   Model& m = host_.model();
-  m.edit(objectId).owner = owner;
-  ConnectionRecord& rec = m.editConnection(owner);
-  if (!contains(rec.generated, objectId)) rec.generated.push_back(objectId);
+  // Only what changes is edited: a part made in the record's session already belongs to it, and adding it to the
+  // record afterwards must cost no before-image of the part or of the record.
+  if (m.get(objectId).owner != owner) m.edit(objectId).owner = owner;
+  if (!contains(m.connection(owner).generated, objectId)) m.editConnection(owner).generated.push_back(objectId);
 }
 
 // ---- connection records ----

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "hostsim/Host.h"
 #include "platform/com/ComError.h"
@@ -259,6 +261,142 @@ TEST_F(StructureTest, RegenerationPassesNeverDuplicateAndStopAtSixteen) {
   EXPECT_THROW(session->StartPass(idc), com::ComError);
   session->Finish();
   EXPECT_FALSE(session->begun());
+}
+
+// What a regeneration leaves of the objects: which live, the machinings each carries, the records' lists.
+struct RegenState {
+  std::vector<int32_t> live;
+  std::map<int32_t, std::vector<hostsim::Machining>> machinings;
+  std::map<int32_t, std::pair<std::vector<int32_t>, std::vector<int32_t>>> lists;  // record -> members, generated
+  std::map<int32_t, int32_t> owners;
+  bool operator==(const RegenState&) const = default;
+};
+
+RegenState regenStateOf(const hostsim::Model& model) {
+  RegenState r;
+  r.live = model.ids();
+  for (int32_t id : r.live) {
+    const hostsim::Object& o = model.get(id);
+    r.machinings[id] = {o.machinings.begin(), o.machinings.end()};
+    r.owners[id] = o.owner;
+    if (o.connection) r.lists[id] = {o.connection->members, o.connection->generated};
+  }
+  return r;
+}
+
+// A pass started again before the regeneration made anything finds nothing to delete; whatever was made since Begin,
+// also when it was taken back again, goes; what the record held before Begin stays. Every row: the model after the
+// pass is the model at Begin (with the member list emptied), and undo gives back the model before the command.
+TEST_F(StructureTest, APassDeletesExactlyWhatWasMadeSinceBegin) {
+  struct Row {
+    const char* name;
+    std::function<void(int32_t idc, int32_t oldPart)> between;  // what happens between Begin and the pass
+  };
+  const Row rows[] = {
+      {"nothing", [](int32_t, int32_t) {}},
+      {"a part", [&](int32_t, int32_t) { s.CreateProfilePart("L 80x8", {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 100, 0, "S235", 1); }},
+      {"only a cope on the member",
+       [&](int32_t idc, int32_t) { s.FitSecondaryToMain(sec_, main_, idc, {com::Variant(int32_t(1)), com::Variant(2.0)}); }},
+      {"a bolt group drilling the member",
+       [&](int32_t idc, int32_t oldPart) {
+         s.CreateBoltGroup(nullptr, {oldPart, sec_}, {70}, {0.0}, 0, 0, {150, 2000, 0}, {0, 0, 1}, {1, 0, 0}, idc, 3,
+                           0, 0, 18, 2);
+       }},
+      {"a part and a drill taken back by a rollback",
+       [&](int32_t idc, int32_t oldPart) {
+         const auto sp = host.model().savepoint();
+         s.CreateProfilePart("L 80x8", {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 100, 0, "S235", 1);
+         s.CreateBoltGroup(nullptr, {oldPart, sec_}, {70}, {0.0}, 0, 0, {150, 2000, 0}, {0, 0, 1}, {1, 0, 0}, idc, 3,
+                           0, 0, 18, 2);
+         ASSERT_TRUE(host.model().rollbackTo(sp));
+       }},
+      {"a part made before Begin added again", [&](int32_t idc, int32_t oldPart) { s.AddPartToConnection(idc, oldPart); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    s.AttachMember(idc, main_);
+    s.AttachMember(idc, sec_);
+    // What an earlier generation left: a part of the record and a bolt group drilling it and the member.
+    auto earlier = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
+    s.AttachRegenSession(earlier);
+    ASSERT_TRUE(earlier->Begin(idc, 15));
+    const int32_t oldPart = s.CreateProfilePart("L 80x8", {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 100, 0, "S235", 1);
+    s.CreateBoltGroup(nullptr, {oldPart, sec_}, {70}, {0.0}, 0, 0, {150, 2000, 0}, {0, 0, 1}, {1, 0, 0}, idc, 3, 0, 0,
+                      18, 2);
+    earlier->Finish();
+
+    const RegenState beforeCommand = regenStateOf(host.model());
+    host.model().beginUndoGroup();
+    auto session = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
+    s.AttachRegenSession(session);
+    ASSERT_TRUE(session->Begin(idc, 15));
+    RegenState expected = regenStateOf(host.model());
+    expected.lists[idc].first.clear();
+    row.between(idc, oldPart);
+    session->StartPass(idc);
+    EXPECT_EQ(regenStateOf(host.model()), expected);
+    EXPECT_EQ(host.model().connection(idc).passes, 1);
+    session->Finish();
+    host.model().endUndoGroup();
+    ASSERT_TRUE(host.model().undoLastGroup());
+    EXPECT_EQ(regenStateOf(host.model()), beforeCommand);
+  }
+}
+
+// Adding a part to a record edits only what the add changes: a part the record's session made, added afterwards (as a
+// generator does after each part it makes), takes no before-image; a part that belonged elsewhere or nowhere is taken
+// over, listed once, and undo gives back the model before the command.
+TEST_F(StructureTest, AddingAPartEditsOnlyWhatChanges) {
+  struct Row {
+    const char* name;
+    std::function<int32_t(int32_t idc, int32_t other)> part;  // makes the part, inside the command
+    bool changes;
+  };
+  auto profile = [&] { return s.CreateProfilePart("L 80x8", {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 100, 0, "S235", 1); };
+  auto madeInSessionOf = [&](int32_t idc) {
+    auto session = std::make_shared<hostsim::ZeLMRegenSessionImpl>(host);
+    s.AttachRegenSession(session);
+    EXPECT_TRUE(session->Begin(idc, 15));
+    const int32_t id = profile();
+    session->Finish();
+    s.AttachRegenSession(nullptr);
+    return id;
+  };
+  const Row rows[] = {
+      {"made in the record's session", [&](int32_t idc, int32_t) { return madeInSessionOf(idc); }, false},
+      {"made outside any session", [&](int32_t, int32_t) { return profile(); }, true},
+      {"made for another record", [&](int32_t, int32_t other) { return madeInSessionOf(other); }, true},
+      {"listed by the record but taken over by another",
+       [&](int32_t idc, int32_t other) {
+         const int32_t id = madeInSessionOf(idc);
+         s.AddPartToConnection(other, id);
+         return id;
+       },
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    const int32_t other = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    const RegenState beforeCommand = regenStateOf(host.model());
+    host.model().beginUndoGroup();
+    const int32_t part = row.part(idc, other);
+    // A later step of the command: what changes from here on is imaged afresh.
+    host.model().savepoint();
+    const std::size_t journal = host.model().journalBytes();
+    const RegenState before = regenStateOf(host.model());
+    s.AddPartToConnection(idc, part);
+    s.AddPartToConnection(idc, part);
+    EXPECT_EQ(host.model().get(part).owner, idc);
+    const auto& generated = host.model().connection(idc).generated;
+    EXPECT_EQ(std::count(generated.begin(), generated.end(), part), 1);
+    EXPECT_EQ(regenStateOf(host.model()) != before, row.changes);
+    EXPECT_EQ(host.model().journalBytes() != journal, row.changes);
+    host.model().endUndoGroup();
+    ASSERT_TRUE(host.model().undoLastGroup());
+    EXPECT_EQ(regenStateOf(host.model()), beforeCommand);
+  }
 }
 
 TEST_F(StructureTest, BeginCanBeRefusedAndThePassStillBelongsToTheRecord) {
