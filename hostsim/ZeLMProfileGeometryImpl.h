@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "host/ZeLMProfileGeometry.h"
 #include "hostsim/MemberGeometry.h"
 
@@ -33,7 +35,7 @@ class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
  private:
   // The loaded object's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
   const MemberGeometry& design() const;
-  mutable MemberGeometry scratch_;
+  mutable std::optional<MemberGeometry> scratch_;
   Host& host_;
   int32_t id_ = 0;
 };
