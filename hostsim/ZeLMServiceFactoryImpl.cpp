@@ -116,7 +116,7 @@ std::shared_ptr<host::ZeLMStructureService> ZeLMServiceFactoryImpl::NewStructure
 }
 std::shared_ptr<host::ZeLMGeometryService> ZeLMServiceFactoryImpl::NewGeometryService() {
   HOSTSIM_CALL();
-  return std::allocate_shared<ZeLMGeometryServiceImpl>(com::RecyclingAllocator<ZeLMGeometryServiceImpl>(), *host_);
+  return std::make_shared<ZeLMGeometryServiceImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMCoordSystem> ZeLMServiceFactoryImpl::NewCoordSystem() {
   HOSTSIM_CALL();
@@ -124,22 +124,19 @@ std::shared_ptr<host::ZeLMCoordSystem> ZeLMServiceFactoryImpl::NewCoordSystem() 
 }
 std::shared_ptr<host::ZeLMPartGeometry> ZeLMServiceFactoryImpl::NewPartGeometry() {
   HOSTSIM_CALL();
-  return std::allocate_shared<ZeLMPartGeometryImpl>(com::RecyclingAllocator<ZeLMPartGeometryImpl>(), *host_);
+  return std::make_shared<ZeLMPartGeometryImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMProfileGeometry> ZeLMServiceFactoryImpl::NewProfileGeometry() {
   HOSTSIM_CALL();
-  // The geometry readers, like the parameter values below, are made a dozen times on every command and dropped at
-  // its end: their blocks are recycled.
-  return std::allocate_shared<ZeLMProfileGeometryImpl>(com::RecyclingAllocator<ZeLMProfileGeometryImpl>(), *host_);
+  return std::make_shared<ZeLMProfileGeometryImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMProfileShape> ZeLMServiceFactoryImpl::NewProfileShape() {
   HOSTSIM_CALL();
-  return std::allocate_shared<ZeLMProfileShapeImpl>(com::RecyclingAllocator<ZeLMProfileShapeImpl>(), *host_);
+  return std::make_shared<ZeLMProfileShapeImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMSectionCatalogue> ZeLMServiceFactoryImpl::NewSectionCatalogue() {
   HOSTSIM_CALL();
-  return std::allocate_shared<ZeLMSectionCatalogueImpl>(com::RecyclingAllocator<ZeLMSectionCatalogueImpl>(),
-                                                        *host_);
+  return std::make_shared<ZeLMSectionCatalogueImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMRegenSession> ZeLMServiceFactoryImpl::NewRegenSession() {
   HOSTSIM_CALL();
