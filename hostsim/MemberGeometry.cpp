@@ -233,11 +233,13 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
 }
 
 const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                       std::optional<MemberGeometry>& scratch) {
+                                       GeometryScratch& scratch) {
   const Object& obj = geometryObject(model, id);
   if (obj.member) [[likely]] return designGeometry(model, table, obj);  // an object has one record at most
-  if (obj.plate) return scratch.emplace(plateGeometry(*obj.plate));
-  return scratch.emplace(builtUpGeometry(obj));
+  MemberGeometry g = obj.plate ? plateGeometry(*obj.plate) : builtUpGeometry(obj);
+  if (scratch) *scratch = std::move(g);
+  else scratch = std::make_unique<MemberGeometry>(std::move(g));
+  return *scratch;
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {

@@ -3,6 +3,7 @@
 // computed from the one record in the model and the section catalogue.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -119,10 +120,12 @@ geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t 
 // memberGeometry(model, table, id) as far as it does not depend on the object's fits (its frame, faces, extents,
 // section, design ends; fitStart/fitEnd are not to be read), failing as it does: for a member or profile part the
 // geometry kept with it, without a copy, valid until the next geometry query; for another object worked out into
-// `scratch`. What a reader asks on every call that the fits do not change is read from it. The scratch is an
-// optional so that a reader of members, by far the most asked, never builds or destroys a geometry of its own.
+// `scratch`. What a reader asks on every call that the fits do not change is read from it.
+// The scratch is made only for such another object, so that a query of a member, by far the most asked, neither
+// builds nor destroys a geometry of its own (an empty std::optional of one would be cleared in full).
+using GeometryScratch = std::unique_ptr<MemberGeometry>;
 const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                       std::optional<MemberGeometry>& scratch);
+                                       GeometryScratch& scratch);
 
 // The faces of a member (its two web faces and the inner faces of its flanges) along which a contour plate lies,
 // each met by an edge of the plate: the ways of a weld of the two. nullopt unless one object is a contour plate and

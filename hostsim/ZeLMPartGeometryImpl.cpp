@@ -112,7 +112,7 @@ bool ZeLMPartGeometryImpl::contact(host::ZeLMPartGeometry& other, std::vector<ho
   const Model& model = host_.model();
   // Only the bodies' boxes and axes are read, which the fits do not change: the kept geometry, not copies.
   const MemberGeometry& mine = design();
-  std::optional<MemberGeometry> theirScratch;
+  GeometryScratch theirScratch;
   const MemberGeometry& theirs =
       designGeometryOf(model, host_.sectionTable(), answeringMember(model, other.MemberId()), theirScratch);
   plates.clear();

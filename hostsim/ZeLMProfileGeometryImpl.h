@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "host/ZeLMProfileGeometry.h"
 #include "hostsim/MemberGeometry.h"
 
@@ -35,7 +33,7 @@ class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
  private:
   // The loaded object's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
   const MemberGeometry& design() const;
-  mutable std::optional<MemberGeometry> scratch_;
+  mutable GeometryScratch scratch_;
   Host& host_;
   int32_t id_ = 0;
 };
