@@ -9,8 +9,6 @@ namespace hostsim::geo {
 
 Point3 vectorBetween(const Point3& a, const Point3& b) { return normalize(sub(b, a)); }
 
-Plane4 planeThroughPoint(const Point3& p, const Point3& n) { return {n[0], n[1], n[2], -dot(n, p)}; }
-
 Plane4 planeThroughThreePoints(const Point3& p, const Point3& q, const Point3& r) {
   const Point3 u = sub(q, p), v = sub(r, p);
   const Point3 c = cross(u, v);

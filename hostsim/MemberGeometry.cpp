@@ -181,8 +181,8 @@ namespace {
 }
 
 // The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
-// changed.
-inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table, const Object& obj) {
+// changed. Inlined into every reader of it: this check is all most geometry queries do.
+[[gnu::always_inline]] inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table, const Object& obj) {
   const bool inch = modelIsInch(model);
   const GeometryMemo* memo = obj.geometryMemo.p.get();
   if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch &&
@@ -445,7 +445,7 @@ double MemberGeometry::gapTo(const MemberGeometry& other) const {
   for (const auto& u : a.axis)
     for (const auto& v : b.axis) {
       const Point3 c = cross(u, v);
-      if (norm(c) > 1e-9) axes[count++] = normalize(c);
+      if (const double n = norm(c); n > 1e-9) axes[count++] = geo::scale(c, 1.0 / n);  // normalize(c), its norm known
     }
   const Point3 d = sub(b.centre, a.centre);
   double gap = -std::numeric_limits<double>::infinity();
