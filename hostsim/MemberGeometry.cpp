@@ -182,7 +182,8 @@ namespace {
 
 // The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
 // changed. Inlined into every reader of it: this check is all most geometry queries do.
-[[gnu::always_inline]] inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table, const Object& obj) {
+[[gnu::always_inline]] inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table,
+                                                                  const Object& obj) {
   const bool inch = modelIsInch(model);
   const GeometryMemo* memo = obj.geometryMemo.p.get();
   if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch &&

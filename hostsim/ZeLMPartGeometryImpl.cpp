@@ -26,7 +26,8 @@ double ZeLMPartGeometryImpl::Length() {
 void ZeLMPartGeometryImpl::BindId(int32_t id, int16_t) {
   HOSTSIM_CALL();
   const int32_t member = answeringMember(host_.model(), id);
-  designGeometryOf(host_.model(), host_.sectionTable(), member, scratch_);  // fails for ids that are no member, part or plate
+  // Fails for ids that are no member, part or plate.
+  designGeometryOf(host_.model(), host_.sectionTable(), member, scratch_);
   id_ = id;
   member_ = member;
   contactPlates_.clear();
