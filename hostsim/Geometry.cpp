@@ -9,8 +9,6 @@ namespace hostsim::geo {
 
 Point3 vectorBetween(const Point3& a, const Point3& b) { return normalize(sub(b, a)); }
 
-Plane4 planeThroughPoint(const Point3& p, const Point3& n) { return {n[0], n[1], n[2], -dot(n, p)}; }
-
 Plane4 planeThroughThreePoints(const Point3& p, const Point3& q, const Point3& r) {
   const Point3 u = sub(q, p), v = sub(r, p);
   const Point3 c = cross(u, v);
@@ -44,10 +42,15 @@ Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
 }
 
 double angleBetween(const Point3& u, const Point3& v) {
-  const double nu = norm(u), nv = norm(v);
-  if (nu == 0.0 || nv == 0.0) throwInvalidArg("AngleBetween: a zero-length vector has no direction");
+  // A length is 0 exactly when its square is.
+  if (dot(u, u) == 0.0 || dot(v, v) == 0.0) throwInvalidArg("AngleBetween: a zero-length vector has no direction");
   // atan2 of |u×v| and u·v stays accurate near 0 and π, where acos loses digits.
-  return std::atan2(norm(cross(u, v)), dot(u, v));
+  const double across = norm(cross(u, v)), along = dot(u, v);
+  // Parallel and perpendicular directions, most of what is asked (the axes of members and parts), have their angle
+  // exactly: the values atan2 gives for them, without its work.
+  if (across == 0.0 && along != 0.0) return along > 0.0 ? 0.0 : kPi;
+  if (along == 0.0 && across > 0.0) return kPi / 2;
+  return std::atan2(across, along);
 }
 
 Point3 projectOnPlane(const Point3& v, const Plane4& plane) {

@@ -35,7 +35,7 @@ Point3 vectorBetween(const Point3& a, const Point3& b);
 inline Point3 normalOf(const Plane4& p) { return {p[0], p[1], p[2]}; }
 
 // The plane through p with normal n, kept exactly as given (d = −n·p).
-Plane4 planeThroughPoint(const Point3& p, const Point3& n);
+inline Plane4 planeThroughPoint(const Point3& p, const Point3& n) { return {n[0], n[1], n[2], -dot(n, p)}; }
 // Unit normal unit((q − p) × (r − p)); collinear points fail.
 Plane4 planeThroughThreePoints(const Point3& p, const Point3& q, const Point3& r);
 // (n·p + d) / |n|, positive on the normal's side; a plane without normal fails.

@@ -13,6 +13,8 @@
 namespace hostsim {
 
 Host::Host() {
+  // The catalogue is read when the host starts, as the application reads it, not by the first command that asks.
+  standardSections_ = &standardSectionTable();
   model_.systemVariables["MEASUREMENT"] = com::Variant(int16_t{1});
   addPartAttributeViews(*this);
   installAttributeQueries(*this);

@@ -71,12 +71,8 @@ class Host {
 
   // The section catalogue: the one set here (tests, dorv-sim), else the repository's standard catalogue.
   const SectionTable* sections = nullptr;
-  // Asked on every geometry query: the standard catalogue is found once and remembered.
-  const SectionTable& sectionTable() const {
-    if (sections) return *sections;
-    if (!standardSections_) standardSections_ = &standardSectionTable();
-    return *standardSections_;
-  }
+  // Asked on every geometry query: the standard catalogue is read when the host starts.
+  const SectionTable& sectionTable() const { return sections ? *sections : *standardSections_; }
 
   // ---- application objects handed to the libraries (one each per host) ----
   std::shared_ptr<host::DorvApplication> dorvApplication();
@@ -221,7 +217,7 @@ class Host {
 
  private:
   static const SectionTable& standardSectionTable();
-  mutable const SectionTable* standardSections_ = nullptr;
+  const SectionTable* standardSections_ = nullptr;
   struct Posted {
     std::shared_ptr<host::ZelkAMacro> macro;
     int16_t command;

@@ -16,20 +16,9 @@ using host::Plane4;
 using host::Point3;
 using namespace geo;
 
-bool modelIsInch(const Model& model) {
-  // Asked on every geometry query: the entry is found once, its value read each time.
-  const com::Variant* v = model.systemVariables.measurement();
-  if (!v) return false;
-  switch (v->vartype()) {
-    case com::VarType::Empty: return false;
-    case com::VarType::Integer:
-    case com::VarType::Long:
-    case com::VarType::Double:
-    case com::VarType::Boolean: return v->toDouble() == 0.0;
-    default: break;
-  }
+bool convertedMeansInch(const com::Variant& v) {
   try {
-    return v->toDouble() == 0.0;
+    return v.toDouble() == 0.0;
   } catch (const com::ComError&) {
     return false;
   }
@@ -174,17 +163,15 @@ void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
 
 namespace {
 
-// The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
-// changed. Fails (nothing kept) for an unknown section or a zero-length axis.
-const MemberGeometry& designGeometry(const Model& model, const SectionTable& table, const Object& obj) {
+// Works the geometry of a member or profile part out afresh and keeps it with the object; fails (nothing kept) for an
+// unknown section or a zero-length axis. Out of line: the kept geometry answers nearly every query, and the check
+// that it still holds stays small without the work done here.
+[[gnu::noinline]] const MemberGeometry& remakeDesignGeometry(const SectionTable& table, const Object& obj, bool inch) {
   const MemberRecord& rec = *obj.member;
-  const bool inch = modelIsInch(model);
-  GeometryMemo* memo = obj.geometryMemo.p.get();
-  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch && memo->inputs.same(rec))
-    return memo->design;
   const SectionRecord* s = table.find(rec.section);
   if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
   MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
+  GeometryMemo* memo = obj.geometryMemo.p.get();
   if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
   memo->inputs.take(rec);
   memo->tableGeneration = table.generation();
@@ -193,11 +180,27 @@ const MemberGeometry& designGeometry(const Model& model, const SectionTable& tab
   return memo->design;
 }
 
-const Object& geometryObject(const Model& model, int32_t id) {
+// The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
+// changed. Inlined into every reader of it: this check is all most geometry queries do.
+[[gnu::always_inline]] inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table,
+                                                                  const Object& obj) {
+  const bool inch = modelIsInch(model);
+  const GeometryMemo* memo = obj.geometryMemo.p.get();
+  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch &&
+      memo->inputs.same(*obj.member)) [[likely]]
+    return memo->design;
+  return remakeDesignGeometry(table, obj, inch);
+}
+
+[[noreturn, gnu::noinline]] void throwNoGeometry(const Model& model, int32_t id) {
+  if (!model.find(id)) throwInvalidArg("no model object has the id " + std::to_string(id));
+  throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
+}
+
+// The live object with a member, plate or built-up record; fails for any other id.
+inline const Object& geometryObject(const Model& model, int32_t id) {
   const Object* obj = model.find(id);
-  if (!obj) throwInvalidArg("no model object has the id " + std::to_string(id));
-  if (!obj->plate && !obj->builtUp && !obj->member)
-    throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
+  if (!obj || (!obj->member && !obj->plate && !obj->builtUp)) [[unlikely]] throwNoGeometry(model, id);
   return *obj;
 }
 
@@ -231,11 +234,13 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
 }
 
 const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                       MemberGeometry& scratch) {
+                                       GeometryScratch& scratch) {
   const Object& obj = geometryObject(model, id);
-  if (obj.plate) return scratch = plateGeometry(*obj.plate);
-  if (obj.builtUp) return scratch = builtUpGeometry(obj);
-  return designGeometry(model, table, obj);
+  if (obj.member) [[likely]] return designGeometry(model, table, obj);  // an object has one record at most
+  MemberGeometry g = obj.plate ? plateGeometry(*obj.plate) : builtUpGeometry(obj);
+  if (scratch) *scratch = std::move(g);
+  else scratch = std::make_unique<MemberGeometry>(std::move(g));
+  return *scratch;
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {
@@ -441,7 +446,7 @@ double MemberGeometry::gapTo(const MemberGeometry& other) const {
   for (const auto& u : a.axis)
     for (const auto& v : b.axis) {
       const Point3 c = cross(u, v);
-      if (norm(c) > 1e-9) axes[count++] = normalize(c);
+      if (const double n = norm(c); n > 1e-9) axes[count++] = geo::scale(c, 1.0 / n);  // normalize(c), its norm known
     }
   const Point3 d = sub(b.centre, a.centre);
   double gap = -std::numeric_limits<double>::infinity();

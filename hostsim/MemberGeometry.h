@@ -3,6 +3,7 @@
 // computed from the one record in the model and the section catalogue.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,7 +17,21 @@ namespace hostsim {
 
 
 // True when the model's lengths are inches ("MEASUREMENT" = 0); absent or any other value: millimetres.
-bool modelIsInch(const Model& model);
+// Asked on every geometry query, so the common cases are answered here; any other value is converted by
+// convertedMeansInch.
+bool convertedMeansInch(const com::Variant& v);
+inline bool modelIsInch(const Model& model) {
+  const com::Variant* v = model.systemVariables.measurement();
+  if (!v) return false;
+  switch (v->vartype()) {
+    case com::VarType::Empty: return false;
+    case com::VarType::Integer:
+    case com::VarType::Long:
+    case com::VarType::Double:
+    case com::VarType::Boolean: return v->toDouble() == 0.0;
+    default: return convertedMeansInch(*v);
+  }
+}
 // Model units per catalogue unit of a section: 1, 25.4 or 1/25.4.
 double scaleFactorFor(const Model& model, const SectionRecord& section);
 double scaleFactorFor(bool inchModel, const SectionRecord& section);
@@ -106,8 +121,11 @@ geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t 
 // section, design ends; fitStart/fitEnd are not to be read), failing as it does: for a member or profile part the
 // geometry kept with it, without a copy, valid until the next geometry query; for another object worked out into
 // `scratch`. What a reader asks on every call that the fits do not change is read from it.
+// The scratch is made only for such another object, so that a query of a member, by far the most asked, neither
+// builds nor destroys a geometry of its own (an empty std::optional of one would be cleared in full).
+using GeometryScratch = std::unique_ptr<MemberGeometry>;
 const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                       MemberGeometry& scratch);
+                                       GeometryScratch& scratch);
 
 // The faces of a member (its two web faces and the inner faces of its flanges) along which a contour plate lies,
 // each met by an edge of the plate: the ways of a weld of the two. nullopt unless one object is a contour plate and

@@ -8,8 +8,10 @@
 namespace hostsim {
 
 namespace {
-geo::Frame frameOf(Host& host, int32_t id) {
-  return memberFrameOf(host.model(), host.sectionTable(), id);
+// The frame of a member, part or plate: a member's read from the geometry kept with it, without a copy (valid until
+// the next geometry query); another object's worked out into `scratch`.
+const geo::Frame& frameOf(Host& host, int32_t id, GeometryScratch& scratch) {
+  return designGeometryOf(host.model(), host.sectionTable(), id, scratch).frame;
 }
 }  // namespace
 
@@ -52,30 +54,38 @@ host::Vector3 ZeLMGeometryServiceImpl::ProjectOnPlane(const host::Vector3& v, co
 }
 host::Point3 ZeLMGeometryServiceImpl::FromMemberLocal(int32_t id, const host::Point3& value, int16_t flag) {
   HOSTSIM_CALL();
-  return frameOf(host_, id).toWorld(value, flag != 0);
+  GeometryScratch scratch;
+  return frameOf(host_, id, scratch).toWorld(value, flag != 0);
 }
 host::Point3 ZeLMGeometryServiceImpl::ToMemberLocal(int32_t id, const host::Point3& value, int16_t flag) {
   HOSTSIM_CALL();
-  return frameOf(host_, id).toLocal(value, flag != 0);
+  GeometryScratch scratch;
+  return frameOf(host_, id, scratch).toLocal(value, flag != 0);
 }
 host::Point3 ZeLMGeometryServiceImpl::MemberToMember(int32_t fromId, int32_t toId, const host::Point3& value,
                                                      int16_t flag) {
   HOSTSIM_CALL();
-  const geo::Frame a = frameOf(host_, fromId), b = frameOf(host_, toId);
+  GeometryScratch scratchA, scratchB;
+  const geo::Frame a = frameOf(host_, fromId, scratchA);
+  const geo::Frame& b = frameOf(host_, toId, scratchB);
   return b.toLocal(a.toWorld(value, flag != 0), flag != 0);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneMemberToMember(int32_t fromId, int32_t toId, const host::Plane4& plane) {
   HOSTSIM_CALL();
-  const geo::Frame a = frameOf(host_, fromId), b = frameOf(host_, toId);
+  GeometryScratch scratchA, scratchB;
+  const geo::Frame a = frameOf(host_, fromId, scratchA);
+  const geo::Frame& b = frameOf(host_, toId, scratchB);
   return b.planeToLocal(a.planeToWorld(plane));
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneToLocal(int32_t id, const host::Plane4& plane) {
   HOSTSIM_CALL();
-  return frameOf(host_, id).planeToLocal(plane);
+  GeometryScratch scratch;
+  return frameOf(host_, id, scratch).planeToLocal(plane);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneToWorld(int32_t id, const host::Plane4& plane) {
   HOSTSIM_CALL();
-  return frameOf(host_, id).planeToWorld(plane);
+  GeometryScratch scratch;
+  return frameOf(host_, id, scratch).planeToWorld(plane);
 }
 
 }  // namespace hostsim

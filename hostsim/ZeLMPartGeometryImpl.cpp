@@ -26,7 +26,8 @@ double ZeLMPartGeometryImpl::Length() {
 void ZeLMPartGeometryImpl::BindId(int32_t id, int16_t) {
   HOSTSIM_CALL();
   const int32_t member = answeringMember(host_.model(), id);
-  memberFrameOf(host_.model(), host_.sectionTable(), member);  // fails for ids that are no member, part or plate
+  // Fails for ids that are no member, part or plate.
+  designGeometryOf(host_.model(), host_.sectionTable(), member, scratch_);
   id_ = id;
   member_ = member;
   contactPlates_.clear();
@@ -112,7 +113,7 @@ bool ZeLMPartGeometryImpl::contact(host::ZeLMPartGeometry& other, std::vector<ho
   const Model& model = host_.model();
   // Only the bodies' boxes and axes are read, which the fits do not change: the kept geometry, not copies.
   const MemberGeometry& mine = design();
-  MemberGeometry theirScratch;
+  GeometryScratch theirScratch;
   const MemberGeometry& theirs =
       designGeometryOf(model, host_.sectionTable(), answeringMember(model, other.MemberId()), theirScratch);
   plates.clear();
@@ -126,9 +127,7 @@ bool ZeLMPartGeometryImpl::contact(host::ZeLMPartGeometry& other, std::vector<ho
   std::sort(hits.begin(), hits.end(), [&](const host::Point3& a, const host::Point3& b) {
     return geo::distance(to, a) < geo::distance(to, b);
   });
-  std::vector<host::Point3> out = points;
-  for (const auto& h : hits) out.push_back(h);
-  points = std::move(out);
+  points.insert(points.end(), hits.begin(), hits.end());  // all or nothing: a failed insert leaves `points` as it was
   // A member built from plates is met where its plates are: the plates the other body touches, the one its axis
   // line reaches first coming from its far end leading (plates it does not reach follow in the member's order).
   if (const hostsim::Object& o = model.get(member_); o.builtUp) {

@@ -60,7 +60,7 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
  private:
   // The bound member's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
   const MemberGeometry& design() const;
-  mutable MemberGeometry scratch_;
+  mutable GeometryScratch scratch_;
   // The body contact of IntersectWith; `plates` gets the member's plates the other body touches, in order.
   bool contact(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points, std::vector<int32_t>& plates);
   Host& host_;

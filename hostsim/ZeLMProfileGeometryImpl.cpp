@@ -17,7 +17,8 @@ double ZeLMProfileGeometryImpl::Length() {
 
 void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {
   HOSTSIM_CALL();
-  memberFrameOf(host_.model(), host_.sectionTable(), id);  // fails for ids that are no member, part or plate
+  // Fails for ids that are no member, part or plate.
+  designGeometryOf(host_.model(), host_.sectionTable(), id, scratch_);
   id_ = id;
 }
 

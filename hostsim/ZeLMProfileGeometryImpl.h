@@ -33,7 +33,7 @@ class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
  private:
   // The loaded object's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
   const MemberGeometry& design() const;
-  mutable MemberGeometry scratch_;
+  mutable GeometryScratch scratch_;
   Host& host_;
   int32_t id_ = 0;
 };

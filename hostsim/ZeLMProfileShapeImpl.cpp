@@ -9,7 +9,7 @@ namespace hostsim {
 
 int16_t ZeLMProfileShapeImpl::BentState(int32_t id) {
   HOSTSIM_CALL();
-  MemberGeometry scratch;
+  GeometryScratch scratch;
   return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).bent ? 1 : 0;
 }
 

@@ -11,15 +11,24 @@ const SectionRecord& ZeLMSectionCatalogueImpl::sel() const {
   return *selected_;
 }
 
+void ZeLMSectionCatalogueImpl::select(const SectionRecord& record) {
+  if (&host_.sectionTable() == &SectionTable::standard()) {
+    selected_ = &record;
+    return;
+  }
+  selected_ = nullptr;  // while the copy is made
+  selected_ = &copy_.emplace(record);
+}
+
 void ZeLMSectionCatalogueImpl::SelectByName(const std::string& name) {
   HOSTSIM_CALL();
   const SectionRecord* s = host_.sectionTable().find(name);
   if (!s) {
-    selected_.reset();
+    selected_ = nullptr;
     entryLength_ = 0;
     throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
   }
-  selected_ = *s;
+  select(*s);
   entryLength_ = 0;
 }
 
@@ -27,7 +36,8 @@ void ZeLMSectionCatalogueImpl::SelectByMember(int32_t memberId) {
   HOSTSIM_CALL();
   const MemberGeometry g = memberGeometry(host_.model(), host_.sectionTable(), memberId);
   if (g.plate) throwInvalidArg("a plate has no catalogue section");
-  selected_ = g.section;
+  selected_ = nullptr;  // while the copy is made
+  selected_ = &copy_.emplace(g.section);
   entryLength_ = g.fittedLength();
 }
 

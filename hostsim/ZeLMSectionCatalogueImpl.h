@@ -46,8 +46,12 @@ class ZeLMSectionCatalogueImpl : public host::ZeLMSectionCatalogue {
 
  private:
   const SectionRecord& sel() const;
+  // Selects a record of the table in use: one of the standard catalogue, which never changes while the process
+  // lives, is read in place; one of another table, which may change or go, is copied.
+  void select(const SectionRecord& record);
   Host& host_;
-  std::optional<SectionRecord> selected_;
+  const SectionRecord* selected_ = nullptr;
+  std::optional<SectionRecord> copy_;
   double entryLength_ = 0;
 };
 

@@ -208,7 +208,7 @@ void ZeLMStructureServiceImpl::MemberSectionGeometry(int32_t id, host::Point3& p
                                                      host::Point3& p3, host::Point3& p4, double& vY, double& vPY,
                                                      double& vZ, double& vPZ) {
   HOSTSIM_CALL();
-  MemberGeometry scratch;
+  GeometryScratch scratch;
   const MemberGeometry& g = designGeometryOf(host_.model(), host_.sectionTable(), id, scratch);
   p1 = g.start();
   p2 = g.end();
@@ -223,7 +223,7 @@ void ZeLMStructureServiceImpl::MemberSectionGeometry(int32_t id, host::Point3& p
 // Readers of what the member's fits do not change, from its design geometry.
 #define HOSTSIM_MEMBER_READ(name, expr)                                                        \
   double ZeLMStructureServiceImpl::name(int32_t id) {                                        \
-    MemberGeometry scratch;                                                                  \
+    GeometryScratch scratch;                                                                 \
     const MemberGeometry& g = designGeometryOf(host_.model(), host_.sectionTable(), id, scratch); \
     return expr;                                                                             \
   }
@@ -247,25 +247,25 @@ double ZeLMStructureServiceImpl::MemberRotation(int32_t id) {
 
 int32_t ZeLMStructureServiceImpl::MemberSectionTypeCode(int32_t id) {
   HOSTSIM_CALL();
-  MemberGeometry scratch;
+  GeometryScratch scratch;
   return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).section.typeCode;
 }
 
 host::Axes4x3 ZeLMStructureServiceImpl::MemberAxes(int32_t id) {
   HOSTSIM_CALL();
-  MemberGeometry scratch;
+  GeometryScratch scratch;
   return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).frame.axes();
 }
 
 host::PlaneSet ZeLMStructureServiceImpl::MemberHorizontalPlanes(int32_t id) {
   HOSTSIM_CALL();
-  MemberGeometry scratch;
+  GeometryScratch scratch;
   return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).hPlanes();
 }
 
 host::PlaneSet ZeLMStructureServiceImpl::MemberVerticalPlanes(int32_t id) {
   HOSTSIM_CALL();
-  MemberGeometry scratch;
+  GeometryScratch scratch;
   return designGeometryOf(host_.model(), host_.sectionTable(), id, scratch).vPlanes();
 }
 

@@ -1,7 +1,10 @@
 // The geometry service's vector and plane operations, and the coordinate system's two matrix forms.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
@@ -61,6 +64,34 @@ TEST_F(GeometryServiceTest, VectorsTable) {
   EXPECT_NEAR(g.AngleBetween({1, 0, 0}, {-1, 1e-9, 0}), std::atan2(1e-9, -1), 1e-15);
   EXPECT_NEAR(g.AngleBetween({1, 0, 0}, {0, 0, 4}), std::atan(1.0) * 2, 1e-15);
   EXPECT_THROW(g.AngleBetween({0, 0, 0}, {1, 0, 0}), com::ComError);
+}
+
+// The angle answers parallel and perpendicular directions without atan2's work: every answer, those among them, is
+// the very number atan2 of |u×v| and u·v gives, also for signed zeros, tiny and huge components and NaN; a vector
+// whose length is no number above 0 fails.
+TEST_F(GeometryServiceTest, AngleBetweenIsAtan2OfCrossAndDotBitForBit) {
+  const double tiny = 1e-200, huge = 1e200, nan = std::nan("");
+  const std::vector<Point3> vectors = {
+      {1, 0, 0},     {-1, 0, 0},   {0, 1, 0},      {0, 0, -4},   {-0.0, 1, 0},   {1, -0.0, -0.0}, {3, 4, 0},
+      {-3, -4, 0},   {tiny, 0, 0}, {0, tiny, 0},   {huge, 0, 0}, {0, huge, huge}, {1, 1e-17, 0},  {1, tiny, 0},
+      {1e-160, 1e-160, 0},         {0, 1e-160, 0}, {nan, 0, 0},  {1, 2, 3},       {-2, 1, 0.5},   {0.1, 0.2, 0.3}};
+  auto reference = [](const Point3& u, const Point3& v) {
+    return std::atan2(hostsim::geo::norm(hostsim::geo::cross(u, v)), hostsim::geo::dot(u, v));
+  };
+  for (const Point3& u : vectors)
+    for (const Point3& v : vectors) {
+      if (hostsim::geo::norm(u) == 0.0 || hostsim::geo::norm(v) == 0.0) {  // a length too small to be a number
+        EXPECT_THROW(g.AngleBetween(u, v), com::ComError);
+        continue;
+      }
+      const double want = reference(u, v), got = g.AngleBetween(u, v);
+      if (std::isnan(want)) {
+        EXPECT_TRUE(std::isnan(got));
+        continue;
+      }
+      EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want))
+          << "(" << u[0] << ", " << u[1] << ", " << u[2] << ") and (" << v[0] << ", " << v[1] << ", " << v[2] << ")";
+    }
 }
 
 TEST_F(GeometryServiceTest, MemberFrameConversionsRoundTrip) {

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberFits.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/SectionTable.h"
+#include "hostsim/ZeLMPartGeometryImpl.h"
 #include "hostsim/ZeLMProfileGeometryImpl.h"
 #include "platform/com/ComError.h"
 #include "tests/support/ModelFixtures.h"
@@ -245,6 +247,47 @@ TEST_F(MemberGeometryReuseTest, AFailedReadKeepsNothingAndTheReaderFollowsChange
   EXPECT_NEAR(prof.Length(), 3000, 1e-9);
   const Point3 end = prof.EndPoint();
   EXPECT_EQ(end, (Point3{3000, 0, 0}));
+}
+
+// One reader loaded in turn with members, plates and a member built from plates answers each time for the object it
+// holds now: the geometry it worked out for a plate or built-up member before is not what it reads for the next.
+TEST(MemberGeometryReuse, OneReaderAnswersForEachObjectItIsLoadedWith) {
+  hostsim::Host host;
+  hostsim::Model& m = host.model();
+  const int32_t beam = addMember(host, "IPE 300", {0, 0, 0}, {5000, 0, 0});
+  const int32_t post = addMember(host, "HEA 200", {0, 0, 0}, {0, 0, 3000});
+  auto plate = [&](Point3 origin, double length, double width) {
+    hostsim::Object& o = m.create(hostsim::ObjectType::Plate);
+    o.plate = hostsim::PlateRecord{};
+    o.plate->origin = origin;
+    o.plate->length = length;
+    o.plate->width = width;
+    o.plate->thickness = 10;
+    return o.id;
+  };
+  const int32_t small = plate({100, 0, 0}, 200, 100), large = plate({0, 500, 0}, 900, 400);
+  const int32_t column = hostsim::createBuiltUpMember(m, testsupport::weldedColumnRecord());
+  hostsim::ZeLMPartGeometryImpl part(host);
+  hostsim::ZeLMProfileGeometryImpl profile(host);
+  for (int32_t id : {small, beam, large, column, small, post, large, large, beam}) {
+    SCOPED_TRACE(id);
+    const hostsim::MemberGeometry want = hostsim::memberGeometry(m, host.sectionTable(), id);
+    part.BindId(id, 0);
+    profile.Load(id, 0);
+    EXPECT_EQ(part.AxisStart(), want.start());
+    EXPECT_EQ(part.AxisEnd(), want.end());
+    EXPECT_EQ(part.ExtentMax(), want.extentMax());
+    EXPECT_EQ(part.SectionHeight(), want.section.h);
+    EXPECT_EQ(profile.StartPoint(), want.start());
+    EXPECT_EQ(profile.MaxPoint(), want.maxPoint());
+    EXPECT_EQ(profile.VPlane(3), want.vPlane(3));
+    EXPECT_EQ(profile.Length(), want.fittedLength());
+  }
+  // An id that is no member or part fails and leaves the reader with what it held.
+  profile.Load(large, 0);
+  EXPECT_THROW(profile.Load(m.lastId() + 1, 0), com::ComError);
+  EXPECT_EQ(profile.MemberId(), large);
+  EXPECT_EQ(profile.Length(), 900);
 }
 
 TEST(MemberGeometryReuse, ACopiedObjectCarriesNoneOfTheOriginalsKeptGeometry) {

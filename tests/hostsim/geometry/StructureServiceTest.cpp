@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "hostsim/Host.h"
 #include "platform/com/ComError.h"
@@ -457,6 +458,41 @@ TEST(SectionCatalogue, MetricAndImperialLookupsWithScaleFactors) {
   EXPECT_EQ(cat.SectionTypeCode(), 2);
   EXPECT_THROW(cat.SelectByName("IPE 999"), com::ComError);
   EXPECT_THROW(cat.Height(), com::ComError);  // the failed select cleared the selection
+}
+
+// A selected section answers what it was when selected, whichever table it came from and whatever happens to that
+// table afterwards: changed in place, put out of use, gone.
+TEST(SectionCatalogue, ASelectionKeepsWhatItSelected) {
+  hostsim::Host host;
+  hostsim::ZeLMSectionCatalogueImpl fromStandard(host), fromOwn(host), byMember(host);
+  fromStandard.SelectByName("IPE 300");
+  auto own = std::make_unique<hostsim::SectionTable>();
+  own->add(hostsim::makeSection("IPE 300", 10, 310, 160, 8, 12, 15, false));
+  host.sections = own.get();
+  const int32_t beam = host.model().createMember([] {
+    hostsim::MemberRecord r;
+    r.section = "IPE 300";
+    r.end = {4000, 0, 0};
+    return r;
+  }());
+  fromOwn.SelectByName("IPE 300");
+  byMember.SelectByMember(beam);
+  own->add(hostsim::makeSection("IPE 300", 10, 320, 170, 9, 13, 15, false));  // changed in place
+  own->add(hostsim::makeSection("IPE 330", 10, 330, 160, 8, 12, 15, false));  // the table's records move
+  EXPECT_EQ(fromOwn.Height(), 310);
+  EXPECT_EQ(byMember.Height(), 310);
+  host.sections = nullptr;
+  own.reset();  // gone
+  EXPECT_EQ(fromOwn.Height(), 310);
+  EXPECT_EQ(fromOwn.Width(), 160);
+  EXPECT_EQ(byMember.Width(), 160);
+  EXPECT_EQ(fromStandard.Height(), 300);
+  EXPECT_EQ(fromStandard.Height(), hostsim::SectionTable::standard().find("IPE 300")->h);
+  // A selection from the standard table after one from another table, and a failed one after it.
+  fromOwn.SelectByName("HEA 200");
+  EXPECT_EQ(fromOwn.Height(), 190);
+  EXPECT_THROW(fromOwn.SelectByName("IPE 999"), com::ComError);
+  EXPECT_THROW(fromOwn.Height(), com::ComError);
 }
 
 // Extents asked by section name are lengths of the drawing, through every name of the operation; the catalogue's
