@@ -35,9 +35,14 @@ int16_t FamilyTable::Item(const std::string& name) const {
 
 bool FamilyTable::Contains(const std::string& name) const { return find(name) != nullptr; }
 
+std::optional<int16_t> FamilyTable::Find(const std::string& name) const {
+  if (const auto* e = find(name)) return e->second;
+  return std::nullopt;
+}
+
 int32_t FamilyId(const std::shared_ptr<FamilyTable>& colFamily, const std::string& name) {
   if (!colFamily || colFamily->Count() == 0 || name.empty()) return kFamilyCodeSubParts;
-  return colFamily->Contains(name) ? colFamily->Item(name) : 0;
+  return colFamily->Find(name).value_or(0);
 }
 
 void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& names, const std::string& group) {
