@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -73,8 +74,32 @@ double pow10(int n) {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// "digits[.digits]" of at most 15 digits in all, read as a whole number m and a count k of decimals: m < 10^15 and
+// 10^k (k <= 15) are exact doubles, so m / 10^k is one correctly rounded division, the same double the full reader
+// gives. Stored values are texts such as "12" or "4.6", read on every regeneration: they take this way.
+bool readShortDecimal(std::string_view t, double& v) {
+  if (t.empty() || t.size() > 16) return false;
+  uint64_t m = 0;
+  int digits = 0, decimals = 0;
+  bool dot = false;
+  for (char c : t) {
+    if (c == '.' && !dot) {
+      dot = true;
+      continue;
+    }
+    if (!isDigit(c)) return false;
+    m = m * 10 + static_cast<uint64_t>(c - '0');
+    ++digits;
+    if (dot) ++decimals;
+  }
+  if (digits == 0 || digits > 15) return false;
+  v = static_cast<double>(m) / pow10(decimals);
+  return true;
+}
+
 double toDouble(std::string_view canonical) {
   double v = 0.0;
+  if (readShortDecimal(canonical, v)) return v;
   auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), v);
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is Basic's error 6.
