@@ -13,6 +13,9 @@
 namespace hostsim {
 
 Host::Host() {
+  // The standard section catalogue is read when the host starts, as an application reads its catalogues, not by
+  // the first command that asks for a section.
+  standardSections_ = &standardSectionTable();
   model_.systemVariables["MEASUREMENT"] = com::Variant(int16_t{1});
   addPartAttributeViews(*this);
   installAttributeQueries(*this);
