@@ -71,7 +71,6 @@ double pow10(int n) {
   return p;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "digits[.digits]" of at most 15 digits in all, read as a whole number m and a count k of decimals: m < 10^15 and
@@ -126,7 +125,7 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
   std::size_t i = 0;
   auto skip = [&] {
     if (blanksAnywhere)
-      while (i < t.size() && isBlank(t[i])) ++i;
+      while (i < t.size() && IsBlank(t[i])) ++i;
   };
   skip();
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
@@ -154,7 +153,7 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
     std::size_t j = i + 1;
     auto skipE = [&] {
       if (blanksAnywhere)
-        while (j < t.size() && isBlank(t[j])) ++j;
+        while (j < t.size() && IsBlank(t[j])) ++j;
     };
     skipE();
     if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
@@ -174,15 +173,15 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
 // usual case), else with the blanks between them left out and a "d" exponent read as "e".
 double scannedValue(std::string_view t, const Scan& s) {
   std::size_t end = s.used;
-  while (end > s.begin && isBlank(t[end - 1])) --end;
+  while (end > s.begin && IsBlank(t[end - 1])) --end;
   const std::string_view span = t.substr(s.begin, end - s.begin);
   bool plain = true;
-  for (char c : span) plain = plain && !isBlank(c) && c != 'd' && c != 'D';
+  for (char c : span) plain = plain && !IsBlank(c) && c != 'd' && c != 'D';
   if (plain) return toDouble(span);
   std::string canonical;
   canonical.reserve(span.size());
   for (char c : span) {
-    if (isBlank(c)) continue;
+    if (IsBlank(c)) continue;
     canonical.push_back(c == 'd' || c == 'D' || c == 'E' ? 'e' : c);
   }
   return toDouble(canonical);
@@ -251,8 +250,8 @@ double Val(std::string_view text) {
 
 bool IsNumeric(std::string_view text) {
   std::size_t b = 0, e = text.size();
-  while (b < e && isBlank(text[b])) ++b;
-  while (e > b && isBlank(text[e - 1])) --e;
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
   const Scan s = scanNumber(text.substr(b, e - b), false);
   return s.hasDigits && s.used == e - b;
 }
@@ -260,7 +259,7 @@ bool IsNumeric(std::string_view text) {
 double CDbl(std::string_view text) {
   if (!IsNumeric(text)) throw com::ComError::typeMismatch();
   std::size_t b = 0;
-  while (b < text.size() && isBlank(text[b])) ++b;
+  while (b < text.size() && IsBlank(text[b])) ++b;
   const std::string_view rest = text.substr(b);
   const Scan s = scanNumber(rest, false);
   const double v = scannedValue(rest, s);
@@ -319,13 +318,6 @@ std::string CStr(int32_t x) { return std::to_string(x); }
 std::string CStr(int16_t x) { return std::to_string(x); }
 std::string CStr(bool b) { return b ? "True" : "False"; }
 std::string CStrBool(int16_t flag) { return CStr(flag != 0); }
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  // No locale call per character: flags and family names are compared this way on every regeneration.
-  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
 
 double div(double a, double b) {
   if (b == 0.0) throw com::ComError::divisionByZero();
