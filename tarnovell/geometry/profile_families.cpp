@@ -6,6 +6,7 @@
 #include "host/DorvApplication.h"
 #include "host/DorvCatalogue.h"
 #include "platform/com/ComError.h"
+#include "platform/com/RecyclingAllocator.h"
 #include "platform/com/vb.h"
 #include "platform/forms/ComboBox.h"
 
@@ -59,7 +60,8 @@ void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& name
 
 void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& colFamily,
                   std::vector<std::string>& names) {
-  colFamily = std::make_shared<FamilyTable>();
+  // Every connection class rebuilds its table on every command: a recycled block.
+  colFamily = com::makeRecycled<FamilyTable>();
   // Both groups are read first (the catalogue is read in the same order), so the table is sized once.
   std::vector<std::string> subParts;
   ListFamilyGroup(dorv, subParts, "Sub parts");
