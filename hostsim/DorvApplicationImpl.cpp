@@ -17,7 +17,10 @@ namespace hostsim {
 // The objects of the application are asked for on every command (the project, the catalogue, the model database):
 // they take recycled blocks.
 
-std::shared_ptr<host::DorvProject> DorvApplicationImpl::Project() { HOSTSIM_CALL(); return com::makeRecycled<DorvProjectImpl>(host_); }
+std::shared_ptr<host::DorvProject> DorvApplicationImpl::Project() {
+  HOSTSIM_CALL();
+  return com::makeRecycled<DorvProjectImpl>(host_);
+}
 std::shared_ptr<host::ZeLMModelDatabase> DorvApplicationImpl::ModelDatabase() {
   HOSTSIM_CALL();
   return com::makeRecycled<ZeLMModelDatabaseImpl>(host_);
