@@ -10,33 +10,40 @@
 #include "hostsim/ZeLMModelDatabaseImpl.h"
 #include "host/ZeLMServiceFactory.h"
 #include "hostsim/Host.h"
+#include "platform/com/RecyclingAllocator.h"
 
 namespace hostsim {
 
-std::shared_ptr<host::DorvProject> DorvApplicationImpl::Project() { HOSTSIM_CALL(); return std::make_shared<DorvProjectImpl>(host_); }
+// The objects of the application are asked for on every command (the project, the catalogue, the model database):
+// they take recycled blocks.
+
+std::shared_ptr<host::DorvProject> DorvApplicationImpl::Project() {
+  HOSTSIM_CALL();
+  return com::makeRecycled<DorvProjectImpl>(host_);
+}
 std::shared_ptr<host::ZeLMModelDatabase> DorvApplicationImpl::ModelDatabase() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMModelDatabaseImpl>(host_);
+  return com::makeRecycled<ZeLMModelDatabaseImpl>(host_);
 }
 std::shared_ptr<host::DorvSessionObject> DorvApplicationImpl::SessionObject() {
   HOSTSIM_CALL();
-  return std::make_shared<host::DorvSessionObject>();
+  return com::makeRecycled<host::DorvSessionObject>();
 }
 std::shared_ptr<host::DorvAuxObject> DorvApplicationImpl::AuxObject() {
   HOSTSIM_CALL();
-  return std::make_shared<host::DorvAuxObject>();
+  return com::makeRecycled<host::DorvAuxObject>();
 }
 std::shared_ptr<host::DorvMainWindow> DorvApplicationImpl::MainWindow() {
   HOSTSIM_CALL();
-  return std::make_shared<DorvMainWindowImpl>(host_);
+  return com::makeRecycled<DorvMainWindowImpl>(host_);
 }
 std::shared_ptr<host::DorvCatalogue> DorvApplicationImpl::Catalogue() {
   HOSTSIM_CALL();
-  return std::make_shared<DorvCatalogueImpl>(host_);
+  return com::makeRecycled<DorvCatalogueImpl>(host_);
 }
 std::shared_ptr<host::DorvNameList> DorvApplicationImpl::NameList() {
   HOSTSIM_CALL();
-  return std::make_shared<DorvNameListImpl>(host_);
+  return com::makeRecycled<DorvNameListImpl>(host_);
 }
 
 std::shared_ptr<host::ZeLMServiceFactory> DorvApplicationImpl::NewServiceFactory() {

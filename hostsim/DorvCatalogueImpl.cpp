@@ -28,7 +28,8 @@ int32_t DorvCatalogueImpl::ItemCount(int32_t group) { HOSTSIM_CALL(); return sta
 
 int32_t DorvCatalogueImpl::ItemAt(int32_t group, int32_t index) {
   HOSTSIM_CALL();
-  if (index < 0 || index >= ItemCount(group)) throwInvalidArg("no family item " + std::to_string(index));
+  const auto count = static_cast<int32_t>(items(group).size());
+  if (index < 0 || index >= count) throwInvalidArg("no family item " + std::to_string(index));
   return group * 1000 + index + 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include "hostsim/PvexDocumentImpl.h"
 #include "hostsim/PvexPreferenceGroupImpl.h"
+#include "platform/com/RecyclingAllocator.h"
 
 namespace hostsim {
 
@@ -12,7 +13,8 @@ std::shared_ptr<host::PvexDocument> PvexApplicationImpl::ActiveDocument() { HOST
 
 std::shared_ptr<host::PvexPreferences> PvexApplicationImpl::Preferences() {
   HOSTSIM_CALL();
-  return std::make_shared<PvexPreferencesImpl>(host_);
+  // Asked for at the start of every command (the drivers write a preference): a recycled block.
+  return com::makeRecycled<PvexPreferencesImpl>(host_);
 }
 
 }  // namespace hostsim

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/PvexPreferenceGroup.h"
 #include "host/PvexPreferences.h"
+#include "platform/com/RecyclingAllocator.h"
 
 namespace hostsim {
 
@@ -21,7 +22,7 @@ class PvexPreferencesImpl : public host::PvexPreferences {
  public:
   explicit PvexPreferencesImpl(Host* host) : host_(host) {}
   std::shared_ptr<host::PvexPreferenceGroup> PreferenceGroup() override {
-    return std::make_shared<PvexPreferenceGroupImpl>(host_);
+    return com::makeRecycled<PvexPreferenceGroupImpl>(host_);
   }
 
  private:

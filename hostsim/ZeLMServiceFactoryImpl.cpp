@@ -31,6 +31,10 @@
 
 namespace hostsim {
 
+// A connection class makes its services, its parameter values and its short-lived readers (profile and part
+// geometry, section catalogues) on every command and drops them at its end: every object made here takes a recycled
+// block rather than one from the heap.
+
 void ZeLMServiceFactoryImpl::Initialize(std::shared_ptr<host::DorvApplication>, std::shared_ptr<host::PvexApplication>,
                                         int16_t& flag) {
   HOSTSIM_CALL();
@@ -42,7 +46,7 @@ bool ZeLMServiceFactoryImpl::IsValidId(int32_t& id) { HOSTSIM_CALL(); return id 
 std::shared_ptr<host::ZeLMCommandConnection> ZeLMServiceFactoryImpl::CommandConnection() {
   HOSTSIM_CALL();
   host_->command.taken = true;
-  return std::make_shared<ZeLMCommandConnectionImpl>(host_, this);
+  return com::makeRecycled<ZeLMCommandConnectionImpl>(host_, this);
 }
 
 void ZeLMServiceFactoryImpl::RunMultipleCopy(std::shared_ptr<com::Object>& connObject) {
@@ -71,17 +75,17 @@ void ZeLMServiceFactoryImpl::EndCommand() {
 
 std::shared_ptr<host::ZeLMTranslator> ZeLMServiceFactoryImpl::Translator() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMTranslatorImpl>(host_);
+  return com::makeRecycled<ZeLMTranslatorImpl>(host_);
 }
 std::shared_ptr<host::ZeLMTemplateService> ZeLMServiceFactoryImpl::TemplateService() {
   HOSTSIM_CALL();
   // One template service per command: its events gate is the one every dialog of the command switches.
-  if (!templateService_) templateService_ = std::make_shared<ZeLMTemplateServiceImpl>(*host_);
+  if (!templateService_) templateService_ = com::makeRecycled<ZeLMTemplateServiceImpl>(*host_);
   return templateService_;
 }
 std::shared_ptr<host::ZeLMDialogAux> ZeLMServiceFactoryImpl::DialogAux() {
   HOSTSIM_CALL();
-  return std::make_shared<host::ZeLMDialogAux>();
+  return com::makeRecycled<host::ZeLMDialogAux>();
 }
 
 bool ZeLMServiceFactoryImpl::ReadDialogPosition(double& left, double& top) {
@@ -107,87 +111,85 @@ void ZeLMServiceFactoryImpl::TakeInteractionStatus(const com::Variant& status) {
 
 std::shared_ptr<host::ZeLMErrorRecord> ZeLMServiceFactoryImpl::NewErrorRecord() {
   HOSTSIM_CALL();
-  return std::make_shared<host::ZeLMErrorRecord>();
+  return com::makeRecycled<host::ZeLMErrorRecord>();
 }
 
 std::shared_ptr<host::ZeLMStructureService> ZeLMServiceFactoryImpl::NewStructureService() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMStructureServiceImpl>(*host_);
+  return com::makeRecycled<ZeLMStructureServiceImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMGeometryService> ZeLMServiceFactoryImpl::NewGeometryService() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMGeometryServiceImpl>(*host_);
+  return com::makeRecycled<ZeLMGeometryServiceImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMCoordSystem> ZeLMServiceFactoryImpl::NewCoordSystem() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMCoordSystemImpl>();
+  return com::makeRecycled<ZeLMCoordSystemImpl>();
 }
 std::shared_ptr<host::ZeLMPartGeometry> ZeLMServiceFactoryImpl::NewPartGeometry() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMPartGeometryImpl>(*host_);
+  return com::makeRecycled<ZeLMPartGeometryImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMProfileGeometry> ZeLMServiceFactoryImpl::NewProfileGeometry() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMProfileGeometryImpl>(*host_);
+  return com::makeRecycled<ZeLMProfileGeometryImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMProfileShape> ZeLMServiceFactoryImpl::NewProfileShape() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMProfileShapeImpl>(*host_);
+  return com::makeRecycled<ZeLMProfileShapeImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMSectionCatalogue> ZeLMServiceFactoryImpl::NewSectionCatalogue() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMSectionCatalogueImpl>(*host_);
+  return com::makeRecycled<ZeLMSectionCatalogueImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMRegenSession> ZeLMServiceFactoryImpl::NewRegenSession() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMRegenSessionImpl>(*host_);
+  return com::makeRecycled<ZeLMRegenSessionImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMParamValue> ZeLMServiceFactoryImpl::NewParamValue() {
   HOSTSIM_CALL();
-  // A connection class makes some sixty of these on every command and drops them at its end: their blocks are
-  // recycled rather than taken from and given back to the heap each time.
-  return std::allocate_shared<ZeLMParamValueImpl>(com::RecyclingAllocator<ZeLMParamValueImpl>());
+  return com::makeRecycled<ZeLMParamValueImpl>();
 }
 std::shared_ptr<host::ZeLMParamSet> ZeLMServiceFactoryImpl::NewParamSet() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMParamSetImpl>();
+  return com::makeRecycled<ZeLMParamSetImpl>();
 }
 std::shared_ptr<host::ZeLMFormParamSet> ZeLMServiceFactoryImpl::NewFormParamSet() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMFormParamSetImpl>();
+  return com::makeRecycled<ZeLMFormParamSetImpl>();
 }
 std::shared_ptr<host::ZeLMBoltDefinition> ZeLMServiceFactoryImpl::NewBoltDefinition() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMBoltDefinitionImpl>(*host_);
+  return com::makeRecycled<ZeLMBoltDefinitionImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMDefaultsService> ZeLMServiceFactoryImpl::NewDefaultsService() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMDefaultsServiceImpl>(*host_);
+  return com::makeRecycled<ZeLMDefaultsServiceImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMConnectionUtils> ZeLMServiceFactoryImpl::NewConnectionUtils() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMConnectionUtilsImpl>(*host_);
+  return com::makeRecycled<ZeLMConnectionUtilsImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMConnectionSolver> ZeLMServiceFactoryImpl::NewConnectionSolver() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMConnectionSolverImpl>(*host_);
+  return com::makeRecycled<ZeLMConnectionSolverImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMAngleCalculator> ZeLMServiceFactoryImpl::NewAngleCalculator() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMAngleCalculatorImpl>(*host_);
+  return com::makeRecycled<ZeLMAngleCalculatorImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMInteractionService> ZeLMServiceFactoryImpl::NewInteractionService() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMInteractionServiceImpl>(host_);
+  return com::makeRecycled<ZeLMInteractionServiceImpl>(host_);
 }
 std::shared_ptr<host::ZeLMEventSwitch> ZeLMServiceFactoryImpl::NewEventSwitch() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMEventSwitchImpl>();
+  return com::makeRecycled<ZeLMEventSwitchImpl>();
 }
 
 std::shared_ptr<host::ZeLMTypifiedConnection> ZeLMServiceFactoryImpl::NewTypifiedConnection() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMTypifiedConnectionImpl>();
+  return com::makeRecycled<ZeLMTypifiedConnectionImpl>();
 }
 
 }  // namespace hostsim

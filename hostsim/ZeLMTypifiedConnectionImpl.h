@@ -6,7 +6,8 @@
 
 namespace hostsim {
 
-// Keeps what it is given and records its calls; it has no typified values of its own, so it writes nothing.
+// Keeps what it is given; it has no typified values of its own, so it writes nothing and shows nothing. Every
+// connection class makes one per command, so it keeps no log of its calls either.
 class ZeLMTypifiedConnectionImpl : public host::ZeLMTypifiedConnection {
  public:
   void Initialize(const std::string& type, const std::string& typeKey, com::ObjectPtr parameters) override;
@@ -15,7 +16,6 @@ class ZeLMTypifiedConnectionImpl : public host::ZeLMTypifiedConnection {
 
   std::string type, typeKey;
   com::ObjectPtr parameters;
-  std::vector<std::string> calls;
 };
 
 }  // namespace hostsim

@@ -1,7 +1,9 @@
 #pragma once
 // An allocator that keeps the blocks of freed objects of one size for the next object of that size.
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <utility>
 
 namespace com {
 
@@ -102,5 +104,11 @@ struct RecyclingAllocator {
     return true;
   }
 };
+
+// A shared object in a recycled block: for the host objects a command makes by the dozen and drops at its end.
+template <class T, class... Args>
+std::shared_ptr<T> makeRecycled(Args&&... args) {
+  return std::allocate_shared<T>(RecyclingAllocator<T>(), std::forward<Args>(args)...);
+}
 
 }  // namespace com

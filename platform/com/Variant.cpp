@@ -183,12 +183,13 @@ int32_t Variant::toLong() const {
 
 namespace {
 bool equalsIgnoreCase(std::string_view a, std::string_view b) { return vb::SameTextIgnoringCase(a, b); }
+// Flags are read as texts on every regeneration: the blanks are stepped over one character at a time rather than
+// looked up in a set of blanks for each character.
 std::string_view trimBlanks(std::string_view s) {
-  const char* blanks = " \t\r\n";
-  const std::size_t b = s.find_first_not_of(blanks);
-  if (b == std::string_view::npos) return {};
-  const std::size_t e = s.find_last_not_of(blanks);
-  return s.substr(b, e - b + 1);
+  std::size_t b = 0, e = s.size();
+  while (b < e && vb::IsBlank(s[b])) ++b;
+  while (e > b && vb::IsBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -70,11 +71,34 @@ double pow10(int n) {
   return p;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "digits[.digits]" of at most 15 digits in all, read as a whole number m and a count k of decimals: m < 10^15 and
+// 10^k (k <= 15) are exact doubles, so m / 10^k is one correctly rounded division, the same double the full reader
+// gives. Stored values are texts such as "12" or "4.6", read on every regeneration: they take this way.
+bool readShortDecimal(std::string_view t, double& v) {
+  if (t.empty() || t.size() > 16) return false;
+  uint64_t m = 0;
+  int digits = 0, decimals = 0;
+  bool dot = false;
+  for (char c : t) {
+    if (c == '.' && !dot) {
+      dot = true;
+      continue;
+    }
+    if (!isDigit(c)) return false;
+    m = m * 10 + static_cast<uint64_t>(c - '0');
+    ++digits;
+    if (dot) ++decimals;
+  }
+  if (digits == 0 || digits > 15) return false;
+  v = static_cast<double>(m) / pow10(decimals);
+  return true;
+}
 
 double toDouble(std::string_view canonical) {
   double v = 0.0;
+  if (readShortDecimal(canonical, v)) return v;
   auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), v);
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is Basic's error 6.
@@ -101,7 +125,7 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
   std::size_t i = 0;
   auto skip = [&] {
     if (blanksAnywhere)
-      while (i < t.size() && isBlank(t[i])) ++i;
+      while (i < t.size() && IsBlank(t[i])) ++i;
   };
   skip();
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
@@ -129,7 +153,7 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
     std::size_t j = i + 1;
     auto skipE = [&] {
       if (blanksAnywhere)
-        while (j < t.size() && isBlank(t[j])) ++j;
+        while (j < t.size() && IsBlank(t[j])) ++j;
     };
     skipE();
     if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
@@ -149,15 +173,15 @@ Scan scanNumber(std::string_view t, bool blanksAnywhere) {
 // usual case), else with the blanks between them left out and a "d" exponent read as "e".
 double scannedValue(std::string_view t, const Scan& s) {
   std::size_t end = s.used;
-  while (end > s.begin && isBlank(t[end - 1])) --end;
+  while (end > s.begin && IsBlank(t[end - 1])) --end;
   const std::string_view span = t.substr(s.begin, end - s.begin);
   bool plain = true;
-  for (char c : span) plain = plain && !isBlank(c) && c != 'd' && c != 'D';
+  for (char c : span) plain = plain && !IsBlank(c) && c != 'd' && c != 'D';
   if (plain) return toDouble(span);
   std::string canonical;
   canonical.reserve(span.size());
   for (char c : span) {
-    if (isBlank(c)) continue;
+    if (IsBlank(c)) continue;
     canonical.push_back(c == 'd' || c == 'D' || c == 'E' ? 'e' : c);
   }
   return toDouble(canonical);
@@ -226,8 +250,8 @@ double Val(std::string_view text) {
 
 bool IsNumeric(std::string_view text) {
   std::size_t b = 0, e = text.size();
-  while (b < e && isBlank(text[b])) ++b;
-  while (e > b && isBlank(text[e - 1])) --e;
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
   const Scan s = scanNumber(text.substr(b, e - b), false);
   return s.hasDigits && s.used == e - b;
 }
@@ -235,7 +259,7 @@ bool IsNumeric(std::string_view text) {
 double CDbl(std::string_view text) {
   if (!IsNumeric(text)) throw com::ComError::typeMismatch();
   std::size_t b = 0;
-  while (b < text.size() && isBlank(text[b])) ++b;
+  while (b < text.size() && IsBlank(text[b])) ++b;
   const std::string_view rest = text.substr(b);
   const Scan s = scanNumber(rest, false);
   const double v = scannedValue(rest, s);
@@ -294,13 +318,6 @@ std::string CStr(int32_t x) { return std::to_string(x); }
 std::string CStr(int16_t x) { return std::to_string(x); }
 std::string CStr(bool b) { return b ? "True" : "False"; }
 std::string CStrBool(int16_t flag) { return CStr(flag != 0); }
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-  // No locale call per character: flags and family names are compared this way on every regeneration.
-  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
 
 double div(double a, double b) {
   if (b == 0.0) throw com::ComError::divisionByZero();

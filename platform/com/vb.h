@@ -18,6 +18,9 @@ int32_t CLng(std::string_view text);
 double Int(double x);
 double Fix(double x);
 
+// The blanks of the number readers and of Trim-like comparisons: space, tab, CR, LF.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 // The leading number of a text: blanks (space, tab, CR, LF) skipped anywhere while scanning; sign, digits, one ".",
 // exponent; stops at the first other character; no number gives 0. Error 6 when the number is out of range.
 double Val(std::string_view text);
@@ -36,8 +39,15 @@ std::string CStr(bool b);  // "True" / "False"
 std::string CStrBool(int16_t flag);
 
 // Text comparison without regard to letter case (A-Z against a-z, as the "C" locale folds them): StrComp's text
-// compare, answering only equal or not.
-bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+// compare, answering only equal or not. No locale call per character, and inline: flags and family names are
+// compared this way many times in every regeneration.
+inline bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (fold(a[i]) != fold(b[i])) return false;
+  return true;
+}
 
 // a / b with Basic's failure on b = 0 (error 11 "Division by zero").
 double div(double a, double b);

@@ -153,6 +153,12 @@ const std::vector<ParamPtr clZELM_ConAngBBW::*>& creationOrder() {
   return order;
 }
 
+// The type key as the host's calls take it, made once rather than per object.
+const std::string& typeKeyText() {
+  static const std::string key(kBBWTypeKey);
+  return key;
+}
+
 void registerRow(host::ZeLMParamSet& set, clZELM_ConAngBBW& c, const ParamRow& r) {
   const ParamPtr& v = c.*(r.member);
   set.Register(v, r.defaultValue, r.unit, r.id);
@@ -179,10 +185,10 @@ clZELM_ConAngBBW::clZELM_ConAngBBW() {
   geom = env.NewGeometryService();
   interf = env.NewInteractionService();
   utils = env.NewConnectionUtils();
-  checked(DefServ)->InitForType(kBBWTypeKey, 2, struct_);
+  checked(DefServ)->InitForType(typeKeyText(), 2, struct_);
   ConObj = env.NewConnectionSolver();
   dastObjIW = env.NewTypifiedConnection();
-  checked(dastObjIW)->Initialize("IW", kBBWTypeKey, param);
+  checked(dastObjIW)->Initialize("IW", typeKeyText(), param);
 }
 
 clZELM_ConAngBBW::~clZELM_ConAngBBW() {
@@ -259,6 +265,8 @@ NDSMembersBBW clZELM_ConAngBBW::NDSMembers() {
 void clZELM_ConAngBBW::exchange(int32_t id, int16_t dir, bool dialogSet) {
   com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
   com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
+  // The host normally hands back the set it was given: then there is nothing to replace.
+  if (back == set) return;
   if (dialogSet) {
     if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
   } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
@@ -411,8 +419,7 @@ void installBBWConnectionClass() {
   const ConnectionTypeRow* existing = ConnectionTypeTable::find(ConnectionType::BBW);
   ConnectionTypeRow row = existing ? *existing : ConnectionTypeRow{};
   row.newConnection = [] {
-    return std::static_pointer_cast<OneSidedConnection>(
-        std::allocate_shared<clZELM_ConAngBBW>(com::RecyclingAllocator<clZELM_ConAngBBW>()));
+    return std::static_pointer_cast<OneSidedConnection>(com::makeRecycled<clZELM_ConAngBBW>());
   };
   // Its generation and entry commands pass no host failure over in their normal course.
   row.passedOverFailureFails = true;

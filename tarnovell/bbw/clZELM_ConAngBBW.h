@@ -236,14 +236,14 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   void exchange(int32_t id, int16_t dir, bool dialogSet);
   void storeSnapshot();
   bool curved() const;
-  // The bolt and weld stage of one pass.
-  void boltsAndWelds();
+  // The bolt and weld stage of one pass, for the cleats the pass's flags ask for (right, left).
+  void boltsAndWelds(bool right, bool left);
   void weld(int32_t part1, int32_t part2, const ParamPtr& type, const ParamPtr& thickness, int16_t flag,
             int32_t index, int32_t member, int32_t cleat, int16_t negative, int16_t masterWeld);
   void writeBoltData(ParamPtr& bData, int32_t groupId);
   void RemoveDrillMachinings(int32_t& partId);
   void prepareSolver();
-  int32_t makeCleat(bool right);
+  int32_t makeCleat(bool right, const std::string& section, const std::string& material);
   int16_t FamilyIdOf(const ParamPtr& familyParam);
 
   std::shared_ptr<host::DorvAuxObject> aux_;

@@ -46,7 +46,7 @@ void clZELM_ConAngBBW::weld(int32_t part1, int32_t part2, const ParamPtr& type, 
   if (id == 0 && curved()) WeldForBentType(member, cleat, code, t, idc, negative, masterWeld, flag, index);
 }
 
-void clZELM_ConAngBBW::boltsAndWelds() {
+void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   const bool bent = curved();
   auto parallel = [&](const Vector3& u, const Vector3& v) {
     const double a = geom->AngleBetween(u, v);
@@ -113,7 +113,6 @@ void clZELM_ConAngBBW::boltsAndWelds() {
   int16_t invRight = startConnected ? -1 : 0, invLeft = startConnected ? 0 : -1;
   const int16_t base = startConnected ? -1 : 0;
 
-  const bool right = isOn(ctRightAng), left = isOn(ctLeftAng);
   auto secondaryInvert = [&]() -> int16_t {
     const int32_t reference = right ? RightCleatId : (left ? LeftCleatId : 0);
     // With no cleat there is nothing to compare the secondary beam with: the base value stands.

@@ -46,7 +46,6 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
                                       int16_t MainPositionType, int16_t MainLocationType, int16_t SlavePositionType,
                                       int16_t SlaveLocationType, double CleatL1, double CleatL2, double CleatR,
                                       double Offset, const std::string& Matirial, int32_t PartIndex) {
-  const std::string name = CleatName;
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
   std::shared_ptr<host::ZeLMProfileGeometry> secG = checked(env.NewProfileGeometry());
@@ -124,7 +123,7 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   }
 
   int16_t code = 0;
-  rn([&] { cat->SelectByName(name); });
+  rn([&] { cat->SelectByName(CleatName); });
   rn.get(code, [&] { return cat->SectionTypeCode(); });
   Vector3 mainZ{};
   rn.get(mainZ, [&] { return normalOf(mainG->Plane(int16_t{2})); });
@@ -149,7 +148,7 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     int16_t family = 0;
     rn.get(family, [&] { return FamilyIdOf(ctcboProfileFamily); });
     rn.get(id, [&] {
-      return struct_->CreateFoldedAngle(name, O, S, W, CleatL1, CleatL2, CleatR, opening, family, Matirial, "",
+      return struct_->CreateFoldedAngle(CleatName, O, S, W, CleatL1, CleatL2, CleatR, opening, family, Matirial, "",
                                         PartIndex);
     });
   } else if (code >= 1 && code <= 4) {
@@ -157,7 +156,7 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     movePointByVector(O, mainZ, Offset);
     int16_t family = 0;
     rn.get(family, [&] { return FamilyIdOf(ctcboProfileFamily); });
-    rn.get(id, [&] { return struct_->CreateProfilePart(name, O, S, D, CleatL1, family, Matirial, PartIndex); });
+    rn.get(id, [&] { return struct_->CreateProfilePart(CleatName, O, S, D, CleatL1, family, Matirial, PartIndex); });
     rn([&] {
       if (id != 0)
         struct_->SetProfileOffsets(id, cat->OffsetY() * cat->ScaleFactor(), cat->OffsetZ() * cat->ScaleFactor());

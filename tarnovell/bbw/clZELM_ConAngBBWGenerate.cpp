@@ -58,9 +58,7 @@ void clZELM_ConAngBBW::prepareSolver() {
   }
 }
 
-int32_t clZELM_ConAngBBW::makeCleat(bool right) {
-  const std::string section = ctTypAng->Value().toString();
-  const std::string material = ctMaterial->Value().toString();
+int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, const std::string& material) {
   if (curved())
     return addCleatForBentProfile(section, ctLenAng->NumericValue(), material, IDmaster, IdSlave, right ? 4 : 3);
   const int16_t slavePosition = right ? 1 : 2;
@@ -82,7 +80,9 @@ bool clZELM_ConAngBBW::Generate() {
   scope.session = checked(env.NewRegenSession());
   struct_->AttachRegenSession(scope.session);
 
+  // The cleat's section and material, read once: nothing in the generation changes them.
   const std::string section = ctTypAng->Value().toString();
+  const std::string material = ctMaterial->Value().toString();
   if (!section.empty()) {
     cat->SelectByName(section);
     const int16_t code = cat->SectionTypeCode();
@@ -209,7 +209,8 @@ bool clZELM_ConAngBBW::Generate() {
     }
 
     const std::string family = ctcboProfileFamily->Value().toString();
-    RightCleatId = isOn(ctRightAng) ? makeCleat(true) : 0;
+    const bool right = isOn(ctRightAng), left = isOn(ctLeftAng);
+    RightCleatId = right ? makeCleat(true, section, material) : 0;
     // A curved cleat joined the record when it was made; a second add would list it twice.
     if (!bent) struct_->AddPartToConnection(idc, RightCleatId);
     if (!family.empty() && env.IsValidId(RightCleatId)) struct_->SetPartFamily(RightCleatId, family);
@@ -221,11 +222,11 @@ bool clZELM_ConAngBBW::Generate() {
       const bool square = (-0.0053 <= pa && pa <= 0.0053) || (Pi - 0.053 <= pa && pa <= Pi + 0.053);
       LeftFacePlane = square ? SlaveVPlanes.plane(2) : RightFacePlane;
     }
-    LeftCleatId = isOn(ctLeftAng) ? makeCleat(false) : 0;
+    LeftCleatId = left ? makeCleat(false, section, material) : 0;
     if (!bent) struct_->AddPartToConnection(idc, LeftCleatId);
     if (!family.empty() && env.IsValidId(LeftCleatId)) struct_->SetPartFamily(LeftCleatId, family);
 
-    boltsAndWelds();
+    boltsAndWelds(right, left);
 
     if (!struct_->RepeatRequested()) break;
     scope.session->RepeatPass();

@@ -6,6 +6,7 @@
 #include "host/DorvApplication.h"
 #include "host/DorvCatalogue.h"
 #include "platform/com/ComError.h"
+#include "platform/com/RecyclingAllocator.h"
 #include "platform/com/vb.h"
 #include "platform/forms/ComboBox.h"
 
@@ -35,9 +36,14 @@ int16_t FamilyTable::Item(const std::string& name) const {
 
 bool FamilyTable::Contains(const std::string& name) const { return find(name) != nullptr; }
 
+std::optional<int16_t> FamilyTable::Find(const std::string& name) const {
+  if (const auto* e = find(name)) return e->second;
+  return std::nullopt;
+}
+
 int32_t FamilyId(const std::shared_ptr<FamilyTable>& colFamily, const std::string& name) {
   if (!colFamily || colFamily->Count() == 0 || name.empty()) return kFamilyCodeSubParts;
-  return colFamily->Contains(name) ? colFamily->Item(name) : 0;
+  return colFamily->Find(name).value_or(0);
 }
 
 void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& names, const std::string& group) {
@@ -54,7 +60,8 @@ void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& name
 
 void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& colFamily,
                   std::vector<std::string>& names) {
-  colFamily = std::make_shared<FamilyTable>();
+  // Every connection class rebuilds its table on every command: a recycled block.
+  colFamily = com::makeRecycled<FamilyTable>();
   // Both groups are read first (the catalogue is read in the same order), so the table is sized once.
   std::vector<std::string> subParts;
   ListFamilyGroup(dorv, subParts, "Sub parts");

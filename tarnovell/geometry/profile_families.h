@@ -3,6 +3,7 @@
 // numeric family code the host's part creation takes, built from two groups of the detailing catalogue.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ class FamilyTable {
   // The code under the name in any letter case; a name that is not present fails (error 5).
   int16_t Item(const std::string& name) const;
   bool Contains(const std::string& name) const;
+  // The code under the name in any letter case; nothing when the name is not present.
+  std::optional<int16_t> Find(const std::string& name) const;
   int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
   // Entries in the order they were added.
   const std::vector<std::pair<std::string, int16_t>>& Entries() const { return entries_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +83,31 @@ TEST(VbCDbl, AcceptsOnlyWholeNumbers) {
   EXPECT_DOUBLE_EQ(vb::CDbl(".25"), 0.25);
   for (const char* bad : {"abc", "", " ", "1.5x", "1,5", ".", "1 2", "e5", "--1"})
     EXPECT_EQ(errorOf([&] { vb::CDbl(bad); }), com::rt::TypeMismatch) << '"' << bad << '"';
+}
+
+// Short decimal texts are read without the general reader; they must give the very double it gives.
+TEST(VbVal, ShortDecimalsReadToTheSameDoubleAsStrtod) {
+  const auto sameBits = [](const std::string& text) {
+    const double want = std::strtod(text.c_str(), nullptr);
+    for (double got : {vb::Val(text), vb::CDbl(text)})
+      if (std::memcmp(&got, &want, sizeof got) != 0) return false;
+    return true;
+  };
+  for (const char* text : {"0", "0.0", "12", "4.6", ".5", "5.", "000000000000012", "999999999999999",
+                           "99999999999999.9", "0.00000000000001", "9999999999999999", "0.1234567890123456",
+                           "123456789012345.6", "8.8", "0.3", "2.675", "1.0000000000000002"})
+    EXPECT_TRUE(sameBits(text)) << '"' << text << '"';
+  std::mt19937_64 rng(7);
+  int mismatches = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = 1 + static_cast<int>(rng() % 17);
+    std::string text;
+    for (int d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + rng() % 10));
+    const auto dot = rng() % static_cast<uint64_t>(digits + 2);
+    if (dot <= static_cast<uint64_t>(digits)) text.insert(text.begin() + static_cast<std::ptrdiff_t>(dot), '.');
+    if (!sameBits(text) && ++mismatches <= 20) ADD_FAILURE() << '"' << text << '"';
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(VbCStr, FifteenSignificantDigitsAndExponentForms) {
