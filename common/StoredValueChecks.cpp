@@ -38,9 +38,22 @@ std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const V
         return RefusedNumber(v, range);
       return RefusedValue(value.toString(), range);
     }
+    case com::VarType::String:
+      return RefusedValue(value.heldText(), range);
     default:
       return RefusedValue(value.toString(), range);
   }
+}
+
+double ValOfText(const com::Variant& value) {
+  if (value.isString()) return vb::Val(value.heldText());
+  const com::VarType t = value.vartype();
+  if (t == com::VarType::Integer || t == com::VarType::Long || t == com::VarType::Double) {
+    const double v = value.toDouble();
+    // + 0.0 reads -0 as its text "0" does.
+    if (std::fabs(v) < 1e15 && std::trunc(v) == v) return v + 0.0;
+  }
+  return vb::Val(value.toString());
 }
 
 std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt) {

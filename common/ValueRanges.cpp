@@ -27,6 +27,8 @@ std::optional<double> completeNumber(std::string_view token) {
   for (char c : t)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
       return std::nullopt;
+  double plain = 0.0;
+  if (vb::ShortDecimal(t, plain)) return plain;
   // strtod reads up to a terminating zero: a token as short as nearly all of them is copied to the stack for it.
   char small[64];
   std::string large;
@@ -62,7 +64,7 @@ std::optional<std::string> RefusedNumber(double value, const ValueRange& r) {
   return AllowedRangeText(r);
 }
 
-std::optional<std::string> RefusedValue(const std::string& text, const ValueRange& r) {
+std::optional<std::string> RefusedValue(std::string_view text, const ValueRange& r) {
   if (r.rule != ValueRule::SpacingList) {
     const std::optional<double> v = completeNumber(text);
     if (v && within(*v, r)) return std::nullopt;
@@ -71,7 +73,7 @@ std::optional<std::string> RefusedValue(const std::string& text, const ValueRang
   // Only how many distances there are and whether one is 0 matter once each is within the range.
   long count = 0;
   bool anyZero = false;
-  const std::string_view all(text);
+  const std::string_view all = text;
   std::size_t i = 0;
   while (i < all.size()) {
     while (i < all.size() && isBlank(all[i])) ++i;

@@ -4,6 +4,7 @@
 // dialogs so the connection classes check their stored sets with the same rules.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -28,7 +29,7 @@ inline constexpr double kLargestHeldValue = 32767;
 inline constexpr long kMaxSpacingDistances = 32767;
 
 // Nothing when `text` is allowed; otherwise the line that names the field and its allowed range.
-std::optional<std::string> RefusedValue(const std::string& text, const ValueRange& range);
+std::optional<std::string> RefusedValue(std::string_view text, const ValueRange& range);
 // The same for a number as it is, as if it were the text of one finite number (a spacing list of one distance).
 std::optional<std::string> RefusedNumber(double value, const ValueRange& range);
 // "<caption>: allowed <min> .. <max>" (a positive rule's minimum reads "above 0").

@@ -141,6 +141,41 @@ std::vector<double> SafeArray::toDoubles() const {
 
 Variant::Variant(SafeArray a) : type_(VarType::Array), a_(std::make_shared<SafeArray>(std::move(a))) {}
 
+Variant& Variant::operator=(const Variant& o) {
+  if (this == &o) return *this;
+  // Everything of o is taken before anything of ours is let go: o may live inside the object or array we hold.
+  const VarType t = o.type_;
+  ObjectPtr object = t == VarType::Object ? o.o_ : nullptr;
+  std::shared_ptr<SafeArray> array = t == VarType::Array ? o.a_ : nullptr;
+  if (t == VarType::String)
+    s_ = o.s_;
+  else
+    s_.clear();
+  type_ = t;
+  i_ = o.i_;
+  d_ = o.d_;
+  o_ = std::move(object);
+  a_ = std::move(array);
+  return *this;
+}
+
+Variant& Variant::operator=(Variant&& o) noexcept {
+  if (this == &o) return *this;
+  const VarType t = o.type_;
+  ObjectPtr object = t == VarType::Object ? std::move(o.o_) : nullptr;
+  std::shared_ptr<SafeArray> array = t == VarType::Array ? std::move(o.a_) : nullptr;
+  if (t == VarType::String)
+    s_ = std::move(o.s_);
+  else
+    s_.clear();
+  type_ = t;
+  i_ = o.i_;
+  d_ = o.d_;
+  o_ = std::move(object);
+  a_ = std::move(array);
+  return *this;
+}
+
 Variant Variant::null() noexcept {
   Variant v;
   v.type_ = VarType::Null;
@@ -183,12 +218,12 @@ int32_t Variant::toLong() const {
 
 namespace {
 bool equalsIgnoreCase(std::string_view a, std::string_view b) { return vb::SameTextIgnoringCase(a, b); }
+bool isTrimmedBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 std::string_view trimBlanks(std::string_view s) {
-  const char* blanks = " \t\r\n";
-  const std::size_t b = s.find_first_not_of(blanks);
-  if (b == std::string_view::npos) return {};
-  const std::size_t e = s.find_last_not_of(blanks);
-  return s.substr(b, e - b + 1);
+  std::size_t b = 0, e = s.size();
+  while (b < e && isTrimmedBlank(s[b])) ++b;
+  while (e > b && isTrimmedBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
 }
 }  // namespace
 

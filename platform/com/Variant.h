@@ -105,6 +105,25 @@ class COM_API Variant {
   Variant(std::shared_ptr<T> p) : type_(VarType::Object), o_(std::move(p)) {}
   Variant(std::nullptr_t) : type_(VarType::Object) {}  // Nothing
   Variant(SafeArray a);
+  // A value copies only the part its type holds: a number's copy copies no text and no pointers, and values are
+  // copied on every read of a parameter.
+  Variant(const Variant& o)
+      : type_(o.type_),
+        i_(o.i_),
+        d_(o.d_),
+        s_(o.type_ == VarType::String ? o.s_ : std::string()),
+        o_(o.type_ == VarType::Object ? o.o_ : nullptr),
+        a_(o.type_ == VarType::Array ? o.a_ : nullptr) {}
+  Variant(Variant&& o) noexcept
+      : type_(o.type_),
+        i_(o.i_),
+        d_(o.d_),
+        s_(o.type_ == VarType::String ? std::move(o.s_) : std::string()),
+        o_(o.type_ == VarType::Object ? std::move(o.o_) : nullptr),
+        a_(o.type_ == VarType::Array ? std::move(o.a_) : nullptr) {}
+  Variant& operator=(const Variant& o);
+  Variant& operator=(Variant&& o) noexcept;
+  ~Variant() = default;
 
   static Variant null() noexcept;
   // A Boolean from a stored flag: any non-zero value is True (-1).
@@ -131,6 +150,8 @@ class COM_API Variant {
   std::string toString() const&;  // CStr: Empty "", numbers up to 15 significant digits, Boolean "True"/"False"
   // The same from a value about to go (a read's result): a text is handed over rather than copied.
   std::string toString() &&;
+  // The text a String holds, read in place ("" for every other type): for a reader that only looks at it.
+  const std::string& heldText() const noexcept { return s_; }
   ObjectPtr toObject() const;    // 13 unless an object (Nothing gives a null pointer)
   // The object cast to an interface: 13 when the value is not an object, null when it lacks the interface.
   template <class T>

@@ -75,6 +75,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 double toDouble(std::string_view canonical) {
   double v = 0.0;
+  if (ShortDecimal(canonical, v)) return v;
   auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), v);
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is Basic's error 6.
@@ -230,6 +231,33 @@ bool IsNumeric(std::string_view text) {
   while (e > b && isBlank(text[e - 1])) --e;
   const Scan s = scanNumber(text.substr(b, e - b), false);
   return s.hasDigits && s.used == e - b;
+}
+
+bool ShortDecimal(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool dot = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (isDigit(c)) {
+      if (++count > 15) return false;
+      digits = digits * 10 + static_cast<uint64_t>(c - '0');
+      decimals += dot ? 1 : 0;
+    } else if (c == '.' && !dot) {
+      dot = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = negative ? -v : v;
+  return true;
 }
 
 double CDbl(std::string_view text) {
