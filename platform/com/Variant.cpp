@@ -193,7 +193,7 @@ bool Variant::isNumeric() const {
   return false;
 }
 
-double Variant::toDouble() const {
+double Variant::converted() const {
   switch (type_) {
     case VarType::Empty: return 0.0;
     case VarType::Integer:

@@ -142,7 +142,13 @@ class COM_API Variant {
   bool isNumeric() const;
 
   // Basic's conversions. Text is read locale-independently ("." separator).
-  double toDouble() const;    // CDbl: Empty 0, Boolean -1/0, text parsed (13), Null 94, other 13
+  // CDbl: Empty 0, Boolean -1/0, text parsed (13), Null 94, other 13. A number is read in place (the host reads
+  // its numbers this way thousands of times a regeneration); every other type converts out of line.
+  double toDouble() const {
+    if (type_ == VarType::Double) return d_;
+    if (type_ == VarType::Long || type_ == VarType::Integer) return static_cast<double>(i_);
+    return converted();
+  }
   int16_t toInteger() const;  // CInt: half to even, 6 outside -32768..32767
   int32_t toLong() const;     // CLng
   bool toBool() const;        // CBool: number != 0, "True"/"False" (any case) or numeric text, else 13
@@ -177,6 +183,9 @@ class COM_API Variant {
   friend bool operator>=(const Variant& a, const Variant& b) { return compare(a, b) >= 0; }
 
  private:
+  // toDouble of a value that is not an Integer, Long or Double.
+  double converted() const;
+
   VarType type_ = VarType::Empty;
   int32_t i_ = 0;
   double d_ = 0.0;

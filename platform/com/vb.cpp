@@ -325,9 +325,11 @@ std::string CStrBool(int16_t flag) { return CStr(flag != 0); }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
   // No locale call per character: flags and family names are compared this way on every regeneration.
+  // Texts spelt alike, the usual case (a flag as the host writes it, a name as the list gave it), need no folding.
+  if (a.size() != b.size()) return false;
+  if (a == b) return true;
   const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 double div(double a, double b) {
