@@ -17,7 +17,8 @@ namespace ca = control_access;
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Any character above the space is no blank: one comparison for nearly every character of a list.
+bool isBlank(char c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n'); }
 
 // The leading number of a text; a number too large to read counts as no number.
 double leadingNumber(std::string_view text) {

@@ -230,6 +230,10 @@ std::string_view trimBlanks(std::string_view s) {
 bool Variant::toBool() const {
   if (type_ == VarType::String) {
     const std::string_view t = trimBlanks(s_);
+    // The host writes a flag held as text as "True" or "False": that spelling is matched at once, any other case of
+    // the two words as Basic reads it.
+    if (t == "True") return true;
+    if (t == "False") return false;
     if (equalsIgnoreCase(t, "True")) return true;
     if (equalsIgnoreCase(t, "False")) return false;
   }
