@@ -279,23 +279,22 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
 clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {
   const auto value = [](const ParamPtr& p) { return p ? p->Value() : com::Variant(std::string()); };
   const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
-  BoltLayout l;
-  l.anyCleat = on(ctLeftAng) || on(ctRightAng);
-  l.secondaryBolted = on(ctBolted) || on(ctWeldMain);
-  l.mainBolted = on(ctBolted) || on(ctWeldSec);
-  l.legsExchanged = on(CTchkLeng);
-  l.section = value(ctTypAng);
-  l.length = value(ctLenAng);
-  l.length2 = value(cttxtLen2Ang);
-  l.rowEdge = value(ctDistRowEdgeT);
-  l.rows = value(ctDistRows);
-  l.colEdge = value(ctDistColEdgeL);
-  l.cols = value(ctDistColM);
-  l.rowEdgeM = value(ctDistRowEdgeTM);
-  l.rowsM = value(ctDistRowsM);
-  l.colEdgeM = value(ctDistColEdgeLM);
-  l.colsM = value(ctDistColMM);
-  return l;
+  // Each value read straight into its place.
+  return BoltLayout{.anyCleat = on(ctLeftAng) || on(ctRightAng),
+                    .secondaryBolted = on(ctBolted) || on(ctWeldMain),
+                    .mainBolted = on(ctBolted) || on(ctWeldSec),
+                    .legsExchanged = on(CTchkLeng),
+                    .section = value(ctTypAng),
+                    .length = value(ctLenAng),
+                    .length2 = value(cttxtLen2Ang),
+                    .rowEdge = value(ctDistRowEdgeT),
+                    .rows = value(ctDistRows),
+                    .colEdge = value(ctDistColEdgeL),
+                    .cols = value(ctDistColM),
+                    .rowEdgeM = value(ctDistRowEdgeTM),
+                    .rowsM = value(ctDistRowsM),
+                    .colEdgeM = value(ctDistColEdgeLM),
+                    .colsM = value(ctDistColMM)};
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout& layout) {
