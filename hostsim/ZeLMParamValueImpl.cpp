@@ -156,15 +156,17 @@ void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<
     list = formatted;
   }
   // The last index is a 16-bit Integer: a longer list cannot be addressed, and is refused rather than wrapped,
-  // before either result is touched.
-  const std::size_t count = tokenCount(list);
-  if (count > 32768) throw com::ComError(6, "Overflow");
+  // before either result is touched. Tokens need a blank between them, so a list holds at most half its length
+  // (rounded up) of them: only a text of more than 65535 characters can hold more than 32768, and is counted.
+  constexpr std::size_t kMostDistances = 32768;
+  if (list.size() > 2 * kMostDistances - 1 && tokenCount(list) > kMostDistances)
+    throw com::ComError(6, "Overflow");
   // The caller's vector is filled in place: its room is reused from one list to the next.
   distances.clear();
-  distances.reserve(std::max<std::size_t>(count, 1));
+  distances.reserve(std::max<std::size_t>((list.size() + 1) / 2, 1));
   appendDistances(list, distances);
-  if (count == 0) distances.push_back(0.0);
-  lastIndex = static_cast<int16_t>(static_cast<int>(count) - 1);
+  lastIndex = static_cast<int16_t>(static_cast<int>(distances.size()) - 1);
+  if (distances.empty()) distances.push_back(0.0);
 }
 
 void ZeLMParamValueImpl::registerAs(const com::Variant& defaultValue, const std::string& unit, int32_t id) {
