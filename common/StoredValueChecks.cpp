@@ -26,11 +26,15 @@ std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const V
   switch (value.vartype()) {
     case com::VarType::Integer:
     case com::VarType::Long:
+      if (NumberAllowed(value.toDouble(), range)) return std::nullopt;
       return RefusedNumber(value.toDouble(), range);
     case com::VarType::Double: {
       // Below 10^15 a whole number's text holds every digit, so the text reads back as the same number.
       const double v = value.toDouble();
-      if (std::isfinite(v) && std::fabs(v) < 1e15 && std::trunc(v) == v) return RefusedNumber(v, range);
+      if (std::fabs(v) < 1e15 && std::trunc(v) == v) {
+        if (NumberAllowed(v, range)) return std::nullopt;
+        return RefusedNumber(v, range);
+      }
       // Any other number's text keeps 15 digits and reads back within a few parts in 10^15 of it: judged as the
       // number, it gets its text's answer unless it lies that close to a bound (or is too tiny or huge for its text
       // to read back at all), where the text decides.
@@ -38,9 +42,22 @@ std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const V
         return RefusedNumber(v, range);
       return RefusedValue(value.toString(), range);
     }
+    case com::VarType::String:
+      return RefusedValue(value.heldText(), range);
     default:
       return RefusedValue(value.toString(), range);
   }
+}
+
+double ValOfText(const com::Variant& value) {
+  if (value.isString()) return vb::Val(value.heldText());
+  const com::VarType t = value.vartype();
+  if (t == com::VarType::Integer || t == com::VarType::Long || t == com::VarType::Double) {
+    const double v = value.toDouble();
+    // + 0.0 reads -0 as its text "0" does.
+    if (std::fabs(v) < 1e15 && std::trunc(v) == v) return v + 0.0;
+  }
+  return vb::Val(value.toString());
 }
 
 std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt) {

@@ -37,6 +37,11 @@ std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
   return std::nullopt;
 }
 
+// The number a value's text reads as (Val of its text), without making the text where the number is its own
+// reading: a text is read as it is, and a whole number below 10^15 is the number its every-digit text reads back as;
+// any other value (a fraction of 15 digits and more, a flag, an empty value) goes through its text.
+double ValOfText(const com::Variant& value);
+
 // A hole smaller than the bolt through it: the refusal line naming the hole's caption and the least it may be.
 std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt);
 

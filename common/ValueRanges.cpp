@@ -23,6 +23,9 @@ std::optional<double> completeNumber(std::string_view token) {
   while (e > b && isBlank(token[e - 1])) --e;
   if (b == e) return std::nullopt;
   const std::string_view t = token.substr(b, e - b);
+  // A plain short number, nearly every token, is read at once; other forms are checked and read in full.
+  double plain = 0.0;
+  if (vb::ShortDecimal(t, plain)) return plain;
   // strtod also reads "inf", "nan" and hexadecimal forms, which are no numbers a user types into a length.
   for (char c : t)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
@@ -45,11 +48,6 @@ std::optional<double> completeNumber(std::string_view token) {
   return v;
 }
 
-bool within(double v, const ValueRange& r) {
-  if (v < r.min || v > r.max) return false;
-  return r.rule != ValueRule::Positive || v > 0;
-}
-
 }  // namespace
 
 std::string AllowedRangeText(const ValueRange& r) {
@@ -58,20 +56,20 @@ std::string AllowedRangeText(const ValueRange& r) {
 }
 
 std::optional<std::string> RefusedNumber(double value, const ValueRange& r) {
-  if (std::isfinite(value) && within(value, r)) return std::nullopt;
+  if (std::isfinite(value) && NumberAllowed(value, r)) return std::nullopt;
   return AllowedRangeText(r);
 }
 
-std::optional<std::string> RefusedValue(const std::string& text, const ValueRange& r) {
+std::optional<std::string> RefusedValue(std::string_view text, const ValueRange& r) {
   if (r.rule != ValueRule::SpacingList) {
     const std::optional<double> v = completeNumber(text);
-    if (v && within(*v, r)) return std::nullopt;
+    if (v && NumberAllowed(*v, r)) return std::nullopt;
     return AllowedRangeText(r);
   }
   // Only how many distances there are and whether one is 0 matter once each is within the range.
   long count = 0;
   bool anyZero = false;
-  const std::string_view all(text);
+  const std::string_view all = text;
   std::size_t i = 0;
   while (i < all.size()) {
     while (i < all.size() && isBlank(all[i])) ++i;
@@ -79,7 +77,7 @@ std::optional<std::string> RefusedValue(const std::string& text, const ValueRang
     std::size_t j = i;
     while (j < all.size() && !isBlank(all[j])) ++j;
     const std::optional<double> v = completeNumber(all.substr(i, j - i));
-    if (!v || !within(*v, r)) return AllowedRangeText(r);
+    if (!v || !NumberAllowed(*v, r)) return AllowedRangeText(r);
     ++count;
     anyZero = anyZero || *v == 0;
     if (count > kMaxSpacingDistances)

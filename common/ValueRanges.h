@@ -4,6 +4,7 @@
 // dialogs so the connection classes check their stored sets with the same rules.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -28,8 +29,14 @@ inline constexpr double kLargestHeldValue = 32767;
 inline constexpr long kMaxSpacingDistances = 32767;
 
 // Nothing when `text` is allowed; otherwise the line that names the field and its allowed range.
-std::optional<std::string> RefusedValue(const std::string& text, const ValueRange& range);
-// The same for a number as it is, as if it were the text of one finite number (a spacing list of one distance).
+std::optional<std::string> RefusedValue(std::string_view text, const ValueRange& range);
+// True when a number as it is passes the range, as the text of one finite number would (a spacing list of one
+// distance). Inline: a regeneration judges dozens of stored numbers per connection, nearly all of them allowed.
+inline bool NumberAllowed(double value, const ValueRange& range) {
+  if (!(value >= range.min && value <= range.max)) return false;  // also refuses NaN
+  return range.rule != ValueRule::Positive || value > 0;
+}
+// The same as a refusal: nothing when allowed, else the line that names the field and its allowed range.
 std::optional<std::string> RefusedNumber(double value, const ValueRange& range);
 // "<caption>: allowed <min> .. <max>" (a positive rule's minimum reads "above 0").
 std::string AllowedRangeText(const ValueRange& range);

@@ -1,8 +1,11 @@
 #include "hostsim/ValueText.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+
+#include "platform/com/vb.h"
 
 namespace hostsim {
 
@@ -16,7 +19,12 @@ const std::string& numberText(double x) {
 }
 
 std::string variantText(const com::Variant& v) {
-  if (v.vartype() == com::VarType::Double) return numberText(v.toDouble());
+  if (v.vartype() == com::VarType::Double) {
+    // A whole number's text is its digits, made at once; only other numbers are worth the table.
+    const double x = v.toDouble();
+    if (std::fabs(x) < 1e15 && std::trunc(x) == x) return vb::CStr(x);
+    return numberText(x);
+  }
   return v.toString();
 }
 

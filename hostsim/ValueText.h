@@ -11,7 +11,7 @@ namespace hostsim {
 // kept in a small table by the number's bits.
 const std::string& numberText(double x);
 
-// The value's text as Variant::toString gives it (a Null fails as there), a number's through the table above.
+// The value's text as Variant::toString gives it (a Null fails as there), a fraction's through the table above.
 std::string variantText(const com::Variant& v);
 
 }  // namespace hostsim

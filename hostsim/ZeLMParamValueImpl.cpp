@@ -1,6 +1,7 @@
 #include "hostsim/ZeLMParamValueImpl.h"
 #include "hostsim/FaultInjection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -16,18 +17,14 @@ namespace ca = control_access;
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Any character above the space is no blank: one comparison for nearly every character of a list.
+bool isBlank(char c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n'); }
 
 // The leading number of a text; a number too large to read counts as no number.
 double leadingNumber(std::string_view text) {
-  // A whole number of up to 15 digits, the usual spacing or count, is exact as read digit by digit; any other text
-  // takes the full reading.
-  if (!text.empty() && text.size() <= 15) {
-    double whole = 0.0;
-    std::size_t i = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) whole = whole * 10.0 + (text[i] - '0');
-    if (i == text.size()) return whole;
-  }
+  // A plain short number, the usual spacing or count, is read at once; any other text takes the full reading.
+  double plain = 0.0;
+  if (vb::ShortDecimal(text, plain)) return plain;
   try {
     return vb::Val(text);
   } catch (const com::ComError&) {
@@ -55,27 +52,34 @@ std::string ZeLMParamValueImpl::displayText(const com::Variant& value, int16_t p
   return textOf(value);
 }
 
-std::vector<double> ZeLMParamValueImpl::parseSpacingList(std::string_view text) {
-  std::vector<double> d;
+namespace {
+
+// The number of blank-separated tokens of a text.
+std::size_t tokenCount(std::string_view text) {
   std::size_t tokens = 0;
   for (std::size_t k = 0; k < text.size(); ++k)
     if (!isBlank(text[k]) && (k == 0 || isBlank(text[k - 1]))) ++tokens;
-  d.reserve(tokens);
+  return tokens;
+}
+
+// Appends the leading number of each blank-separated token of a spacing list (never fails).
+void appendDistances(std::string_view text, std::vector<double>& distances) {
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && isBlank(text[i])) ++i;
     if (i == text.size()) break;
     std::size_t j = i;
     while (j < text.size() && !isBlank(text[j])) ++j;
-    d.push_back(leadingNumber(text.substr(i, j - i)));
+    distances.push_back(leadingNumber(text.substr(i, j - i)));
     i = j;
   }
-  return d;
 }
+
+}  // namespace
 
 double ZeLMParamValueImpl::NumericValue() {
   HOSTSIM_CALL();
-  if (value_.isString()) return leadingNumber(value_.toString());
+  if (value_.isString()) return leadingNumber(value_.heldText());
   if (value_.isEmpty() || value_.isNull()) return 0.0;
   return value_.toDouble();
 }
@@ -90,7 +94,7 @@ void ZeLMParamValueImpl::Text(const com::Variant& text) {
 
 void ZeLMParamValueImpl::SetNumericValue(const com::Variant& value, int16_t precision) {
   HOSTSIM_CALL();
-  const double x = value.isString() ? leadingNumber(value.toString()) : value.toDouble();
+  const double x = value.isString() ? leadingNumber(value.heldText()) : value.toDouble();
   value_ = normalized(com::Variant(x));
   numeric_ = true;
   // The precision of this write rules every later show; −1 shows the value as it is (general format).
@@ -144,13 +148,25 @@ bool ZeLMParamValueImpl::IsValid(int16_t) {
 void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<double>& distances,
                                           int16_t& lastIndex) {
   HOSTSIM_CALL();
-  std::vector<double> d = parseSpacingList(textOf(text));
-  // The last index is a 16-bit Integer: a longer list cannot be addressed, and is refused rather than wrapped.
-  if (d.size() > 32768) throw com::ComError(6, "Overflow");
-  const auto k = static_cast<int16_t>(static_cast<int>(d.size()) - 1);
-  if (d.empty()) d.push_back(0.0);
-  distances = std::move(d);
-  lastIndex = k;
+  // A text is split where it lies; any other value as its text.
+  std::string formatted;
+  std::string_view list = text.heldText();
+  if (!text.isString()) {
+    formatted = textOf(text);
+    list = formatted;
+  }
+  // The last index is a 16-bit Integer: a longer list cannot be addressed, and is refused rather than wrapped,
+  // before either result is touched. Tokens need a blank between them, so a list holds at most half its length
+  // (rounded up) of them: only a text of more than 65535 characters can hold more than 32768, and is counted.
+  constexpr std::size_t kMostDistances = 32768;
+  if (list.size() > 2 * kMostDistances - 1 && tokenCount(list) > kMostDistances)
+    throw com::ComError(6, "Overflow");
+  // The caller's vector is filled in place: its room is reused from one list to the next.
+  distances.clear();
+  distances.reserve(std::max<std::size_t>((list.size() + 1) / 2, 1));
+  appendDistances(list, distances);
+  lastIndex = static_cast<int16_t>(static_cast<int>(distances.size()) - 1);
+  if (distances.empty()) distances.push_back(0.0);
 }
 
 void ZeLMParamValueImpl::registerAs(const com::Variant& defaultValue, const std::string& unit, int32_t id) {
@@ -223,7 +239,7 @@ com::Variant ZeLMParamValueImpl::fromContent(const com::Variant& content) const 
 
 com::Variant ZeLMParamValueImpl::normalized(const com::Variant& v) const {
   if (valueType_ == 8) return com::Variant(textOf(v));
-  if (valueType_ == 5 && v.isString()) return com::Variant(leadingNumber(v.toString()));
+  if (valueType_ == 5 && v.isString()) return com::Variant(leadingNumber(v.heldText()));
   return v;
 }
 

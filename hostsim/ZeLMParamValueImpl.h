@@ -57,8 +57,6 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
 
   // The text a value is shown as at a display precision (−1 general format).
   static std::string displayText(const com::Variant& value, int16_t precision);
-  // Splits a spacing list (never fails).
-  static std::vector<double> parseSpacingList(std::string_view text);
 
  private:
   struct Bound {

@@ -193,13 +193,13 @@ void ZeLMStructureServiceImpl::ReadDimensionSnapshot(std::vector<double>& values
   HOSTSIM_CALL();
   if (count < 0) throwInvalidArg("negative count");
   const ConnectionRecord& rec = host_.model().connection(idc);
-  std::vector<double> out = values;
-  if (out.size() < static_cast<std::size_t>(count)) out.resize(static_cast<std::size_t>(count));
-  for (int32_t i = 0; i < count; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    out[k] = k < rec.dimensionSnapshot.size() ? rec.dimensionSnapshot[k].toDouble() : 0.0;
-  }
-  values = std::move(out);
+  const auto n = static_cast<std::size_t>(count);
+  const std::size_t stored = std::min(n, rec.dimensionSnapshot.size());
+  // Every stored entry is read before anything is written (an entry that is no number fails and leaves the values
+  // as they were); then the values are filled in place rather than through a copy.
+  for (std::size_t k = 0; k < stored; ++k) (void)rec.dimensionSnapshot[k].toDouble();
+  if (values.size() < n) values.resize(n);
+  for (std::size_t k = 0; k < n; ++k) values[k] = k < stored ? rec.dimensionSnapshot[k].toDouble() : 0.0;
 }
 
 // ---- member readers ----

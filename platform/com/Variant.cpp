@@ -141,6 +141,41 @@ std::vector<double> SafeArray::toDoubles() const {
 
 Variant::Variant(SafeArray a) : type_(VarType::Array), a_(std::make_shared<SafeArray>(std::move(a))) {}
 
+Variant& Variant::operator=(const Variant& o) {
+  if (this == &o) return *this;
+  // Everything of o is taken before anything of ours is let go: o may live inside the object or array we hold.
+  const VarType t = o.type_;
+  ObjectPtr object = t == VarType::Object ? o.o_ : nullptr;
+  std::shared_ptr<SafeArray> array = t == VarType::Array ? o.a_ : nullptr;
+  if (t == VarType::String)
+    s_ = o.s_;
+  else
+    s_.clear();
+  type_ = t;
+  i_ = o.i_;
+  d_ = o.d_;
+  o_ = std::move(object);
+  a_ = std::move(array);
+  return *this;
+}
+
+Variant& Variant::operator=(Variant&& o) noexcept {
+  if (this == &o) return *this;
+  const VarType t = o.type_;
+  ObjectPtr object = t == VarType::Object ? std::move(o.o_) : nullptr;
+  std::shared_ptr<SafeArray> array = t == VarType::Array ? std::move(o.a_) : nullptr;
+  if (t == VarType::String)
+    s_ = std::move(o.s_);
+  else
+    s_.clear();
+  type_ = t;
+  i_ = o.i_;
+  d_ = o.d_;
+  o_ = std::move(object);
+  a_ = std::move(array);
+  return *this;
+}
+
 Variant Variant::null() noexcept {
   Variant v;
   v.type_ = VarType::Null;
@@ -158,7 +193,7 @@ bool Variant::isNumeric() const {
   return false;
 }
 
-double Variant::toDouble() const {
+double Variant::converted() const {
   switch (type_) {
     case VarType::Empty: return 0.0;
     case VarType::Integer:
@@ -196,6 +231,10 @@ std::string_view trimBlanks(std::string_view s) {
 bool Variant::toBool() const {
   if (type_ == VarType::String) {
     const std::string_view t = trimBlanks(s_);
+    // The host writes a flag held as text as "True" or "False": that spelling is matched at once, any other case of
+    // the two words as Basic reads it.
+    if (t == "True") return true;
+    if (t == "False") return false;
     if (equalsIgnoreCase(t, "True")) return true;
     if (equalsIgnoreCase(t, "False")) return false;
   }

@@ -105,6 +105,25 @@ class COM_API Variant {
   Variant(std::shared_ptr<T> p) : type_(VarType::Object), o_(std::move(p)) {}
   Variant(std::nullptr_t) : type_(VarType::Object) {}  // Nothing
   Variant(SafeArray a);
+  // A value copies only the part its type holds: a number's copy copies no text and no pointers, and values are
+  // copied on every read of a parameter.
+  Variant(const Variant& o)
+      : type_(o.type_),
+        i_(o.i_),
+        d_(o.d_),
+        s_(o.type_ == VarType::String ? o.s_ : std::string()),
+        o_(o.type_ == VarType::Object ? o.o_ : nullptr),
+        a_(o.type_ == VarType::Array ? o.a_ : nullptr) {}
+  Variant(Variant&& o) noexcept
+      : type_(o.type_),
+        i_(o.i_),
+        d_(o.d_),
+        s_(o.type_ == VarType::String ? std::move(o.s_) : std::string()),
+        o_(o.type_ == VarType::Object ? std::move(o.o_) : nullptr),
+        a_(o.type_ == VarType::Array ? std::move(o.a_) : nullptr) {}
+  Variant& operator=(const Variant& o);
+  Variant& operator=(Variant&& o) noexcept;
+  ~Variant() = default;
 
   static Variant null() noexcept;
   // A Boolean from a stored flag: any non-zero value is True (-1).
@@ -123,7 +142,13 @@ class COM_API Variant {
   bool isNumeric() const;
 
   // Basic's conversions. Text is read locale-independently ("." separator).
-  double toDouble() const;    // CDbl: Empty 0, Boolean -1/0, text parsed (13), Null 94, other 13
+  // CDbl: Empty 0, Boolean -1/0, text parsed (13), Null 94, other 13. A number is read in place (the host reads
+  // its numbers this way thousands of times a regeneration); every other type converts out of line.
+  double toDouble() const {
+    if (type_ == VarType::Double) return d_;
+    if (type_ == VarType::Long || type_ == VarType::Integer) return static_cast<double>(i_);
+    return converted();
+  }
   int16_t toInteger() const;  // CInt: half to even, 6 outside -32768..32767
   int32_t toLong() const;     // CLng
   bool toBool() const;        // CBool: number != 0, "True"/"False" (any case) or numeric text, else 13
@@ -131,6 +156,8 @@ class COM_API Variant {
   std::string toString() const&;  // CStr: Empty "", numbers up to 15 significant digits, Boolean "True"/"False"
   // The same from a value about to go (a read's result): a text is handed over rather than copied.
   std::string toString() &&;
+  // The text a String holds, read in place ("" for every other type): for a reader that only looks at it.
+  const std::string& heldText() const noexcept { return s_; }
   ObjectPtr toObject() const;    // 13 unless an object (Nothing gives a null pointer)
   // The object cast to an interface: 13 when the value is not an object, null when it lacks the interface.
   template <class T>
@@ -156,6 +183,9 @@ class COM_API Variant {
   friend bool operator>=(const Variant& a, const Variant& b) { return compare(a, b) >= 0; }
 
  private:
+  // toDouble of a value that is not an Integer, Long or Double.
+  double converted() const;
+
   VarType type_ = VarType::Empty;
   int32_t i_ = 0;
   double d_ = 0.0;

@@ -73,32 +73,9 @@ double pow10(int n) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// "digits[.digits]" of at most 15 digits in all, read as a whole number m and a count k of decimals: m < 10^15 and
-// 10^k (k <= 15) are exact doubles, so m / 10^k is one correctly rounded division, the same double the full reader
-// gives. Stored values are texts such as "12" or "4.6", read on every regeneration: they take this way.
-bool readShortDecimal(std::string_view t, double& v) {
-  if (t.empty() || t.size() > 16) return false;
-  uint64_t m = 0;
-  int digits = 0, decimals = 0;
-  bool dot = false;
-  for (char c : t) {
-    if (c == '.' && !dot) {
-      dot = true;
-      continue;
-    }
-    if (!isDigit(c)) return false;
-    m = m * 10 + static_cast<uint64_t>(c - '0');
-    ++digits;
-    if (dot) ++decimals;
-  }
-  if (digits == 0 || digits > 15) return false;
-  v = static_cast<double>(m) / pow10(decimals);
-  return true;
-}
-
 double toDouble(std::string_view canonical) {
   double v = 0.0;
-  if (readShortDecimal(canonical, v)) return v;
+  if (ShortDecimal(canonical, v)) return v;
   auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), v);
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is Basic's error 6.
@@ -254,6 +231,36 @@ bool IsNumeric(std::string_view text) {
   while (e > b && IsBlank(text[e - 1])) --e;
   const Scan s = scanNumber(text.substr(b, e - b), false);
   return s.hasDigits && s.used == e - b;
+}
+
+bool ShortDecimal(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // The digits are gathered first and counted after: a text of more than 15 digits is refused at the end (what
+  // its digits wrapped to is never used).
+  uint64_t digits = 0;
+  int count = 0;
+  const char* dot = nullptr;
+  for (; p != end; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (d <= 9) {
+      digits = digits * 10 + d;
+      ++count;
+    } else if (*p == '.' && !dot) {
+      dot = p;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0 || count > 15) return false;
+  const auto decimals = dot ? static_cast<std::size_t>(end - dot - 1) : 0;
+  const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = negative ? -v : v;
+  return true;
 }
 
 double CDbl(std::string_view text) {

@@ -28,6 +28,11 @@ double Val(std::string_view text);
 double CDbl(std::string_view text);
 // True when CDbl would accept the text.
 bool IsNumeric(std::string_view text);
+// The plain decimal "[sign]digits[.digits]" of at most 15 digits that the whole text is, read exactly as every full
+// reader reads it; false (and `value` untouched) for any other text, which then needs the full reading. Such a
+// number is its digits, exact in a double, over a power of ten up to 10^15, also exact: one division, rounded once,
+// gives the nearest double, as a correctly rounded reader does. Nearly every length and count is typed this way.
+bool ShortDecimal(std::string_view text, double& value);
 
 // Number as text: up to 15 significant digits, no trailing zeros, "." separator; plain for 1e-5 <= |x| < 1e15,
 // else "1E-06" / "1E+15" form; -0 gives "0".

@@ -125,11 +125,13 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   // What places the bolts of the cleat legs, as texts (the dialog's fields or the stored parameters): whether a cleat
   // is on, which legs the site option bolts, the cleat's section and sizes, and for each kind of leg its first row
   // from the cleat's end, its first column from the cleat's heel and the spacing lists after them.
+  // The values as the fields show them (texts) or as the stored set holds them (numbers stay numbers: each is read
+  // as its text reads, without making the text).
   struct BoltLayout {
     bool anyCleat = false, secondaryBolted = false, mainBolted = false, legsExchanged = false;
-    std::string section, length, length2;
-    std::string rowEdge, rows, colEdge, cols;      // the legs on the secondary beam
-    std::string rowEdgeM, rowsM, colEdgeM, colsM;  // the legs on the main beam
+    com::Variant section, length, length2;
+    com::Variant rowEdge, rows, colEdge, cols;      // the legs on the secondary beam
+    com::Variant rowEdgeM, rowsM, colEdgeM, colsM;  // the legs on the main beam
   };
   BoltLayout StoredBoltLayout() const;
   // The refusal line when a bolted leg's bolts would lie off its cleat: rows beyond the cleat's length (a bent

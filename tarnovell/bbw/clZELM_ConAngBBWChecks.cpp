@@ -277,47 +277,47 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
 }
 
 clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {
-  const auto text = [](const ParamPtr& p) { return p ? p->Value().toString() : std::string(); };
+  const auto value = [](const ParamPtr& p) { return p ? p->Value() : com::Variant(std::string()); };
   const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
-  BoltLayout l;
-  l.anyCleat = on(ctLeftAng) || on(ctRightAng);
-  l.secondaryBolted = on(ctBolted) || on(ctWeldMain);
-  l.mainBolted = on(ctBolted) || on(ctWeldSec);
-  l.legsExchanged = on(CTchkLeng);
-  l.section = text(ctTypAng);
-  l.length = text(ctLenAng);
-  l.length2 = text(cttxtLen2Ang);
-  l.rowEdge = text(ctDistRowEdgeT);
-  l.rows = text(ctDistRows);
-  l.colEdge = text(ctDistColEdgeL);
-  l.cols = text(ctDistColM);
-  l.rowEdgeM = text(ctDistRowEdgeTM);
-  l.rowsM = text(ctDistRowsM);
-  l.colEdgeM = text(ctDistColEdgeLM);
-  l.colsM = text(ctDistColMM);
-  return l;
+  // Each value read straight into its place.
+  return BoltLayout{.anyCleat = on(ctLeftAng) || on(ctRightAng),
+                    .secondaryBolted = on(ctBolted) || on(ctWeldMain),
+                    .mainBolted = on(ctBolted) || on(ctWeldSec),
+                    .legsExchanged = on(CTchkLeng),
+                    .section = value(ctTypAng),
+                    .length = value(ctLenAng),
+                    .length2 = value(cttxtLen2Ang),
+                    .rowEdge = value(ctDistRowEdgeT),
+                    .rows = value(ctDistRows),
+                    .colEdge = value(ctDistColEdgeL),
+                    .cols = value(ctDistColM),
+                    .rowEdgeM = value(ctDistRowEdgeTM),
+                    .rowsM = value(ctDistRowsM),
+                    .colEdgeM = value(ctDistColEdgeLM),
+                    .colsM = value(ctDistColMM)};
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout& layout) {
   // A bolt off its cleat passes through no plate of its group but the beam: built, it would stand beside the
   // connection holding nothing.
-  if (!layout.anyCleat || (!layout.secondaryBolted && !layout.mainBolted) || layout.section.empty())
-    return std::nullopt;
+  if (!layout.anyCleat || (!layout.secondaryBolted && !layout.mainBolted)) return std::nullopt;
+  const std::string section = layout.section.toString();
+  if (section.empty()) return std::nullopt;
   // The cleat's extent along the rows (the length of a rolled angle, the width of a bent plate) and across each
   // leg (the rolled angle's leg widths, the bent plate's leg lengths), as the generator lays the cleat.
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-  cat->SelectByName(layout.section);
+  cat->SelectByName(section);
   const int16_t code = cat->SectionTypeCode();
-  const double length = vb::Val(layout.length);
+  const double length = common::ValOfText(layout.length);
   double along = 0;
   LegWidths across{};
   if (code == 41 || code == 43) {
     along = cat->ScaleFactor() * cat->Width();
-    across = {vb::Val(layout.length2), length};
+    across = {common::ValOfText(layout.length2), length};
   } else if (code >= 1 && code <= 4) {
     along = length;
     Point3 lower{}, upper{};
-    struct_->SectionExtents(layout.section, lower, upper);
+    struct_->SectionExtents(section, lower, upper);
     across = legWidths(lower, upper, layout.legsExchanged);
   } else {
     return std::nullopt;  // no cleat of this section is built
@@ -325,13 +325,12 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   // One line of bolts: its first bolt `first` from the plate's edge, the others at the distances of `spacing`, as the
   // generator reads them. The caption is made only for a line that is refused.
   std::vector<double> d;
-  const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const std::string& first,
-                               const std::string& spacing, double extent) -> std::optional<std::string> {
-    d.clear();
+  const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const com::Variant& first,
+                               const com::Variant& spacing, double extent) -> std::optional<std::string> {
     int16_t last = -1;
-    checked(ctDistRows)->ParseSpacingList(com::Variant(spacing), d, last);
+    checked(ctDistRows)->ParseSpacingList(spacing, d, last);
     d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
-    const double firstDistance = vb::Val(first);
+    const double firstDistance = common::ValOfText(first);
     if (common::BoltLineOnPlate(firstDistance, d, extent)) return std::nullopt;
     return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, firstDistance, d, extent);
   };

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "common/StoredValueChecks.h"
+#include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
+#include "platform/com/vb.h"
 
 using common::RefusedStoredEntry;
 using common::RefusedValue;
@@ -80,5 +83,31 @@ TEST(StoredEntry, NumbersWithinAndBeyondTheRange) {
     const auto refusal = RefusedStoredEntry(c.value, *c.range);
     EXPECT_EQ(refusal.has_value(), c.refused) << c.range->caption << " / " << c.value.toString();
     if (refusal) EXPECT_EQ(refusal->rfind(c.range->caption, 0), 0u) << *refusal;
+  }
+}
+
+// A value read as the number its text reads as gets exactly what Val of its text gives, without the text where it
+// can do without: every stored value of the table, and whole and fractional numbers around the 15-digit limit.
+TEST(StoredEntry, ValOfTextReadsWhatValOfTheTextReads) {
+  std::vector<com::Variant> values = storedValues();
+  for (double x : {999999999999999.0, -999999999999999.0, 1e15 - 0.5, 1e15 + 2, 12345.678, -0.0, 0.0, 3.0, -3.0})
+    values.emplace_back(x);
+  for (const com::Variant& v : values) {
+    double want = 0;
+    int wantError = 0;
+    try {
+      want = vb::Val(v.toString());
+    } catch (const com::ComError& e) {
+      wantError = e.number();
+    }
+    double got = 0;
+    int gotError = 0;
+    try {
+      got = common::ValOfText(v);
+    } catch (const com::ComError& e) {
+      gotError = e.number();
+    }
+    EXPECT_EQ(gotError, wantError) << v.toString();
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << v.toString() << ": " << got << " against " << want;
   }
 }

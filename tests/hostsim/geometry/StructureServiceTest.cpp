@@ -424,6 +424,12 @@ TEST_F(StructureTest, DimensionSnapshotAndStoredValues) {
   std::vector<double> kept{1, 2};
   EXPECT_THROW(s.ReadDimensionSnapshot(kept, 0, 2), com::ComError);
   EXPECT_EQ(kept, (std::vector<double>{1, 2}));
+  // A stored entry that is no number fails before any value is written; a shorter read leaves the rest alone.
+  host.model().editConnection(idc).dimensionSnapshot = {com::Variant(7.0), com::Variant("abc")};
+  EXPECT_THROW(s.ReadDimensionSnapshot(kept, idc, 2), com::ComError);
+  EXPECT_EQ(kept, (std::vector<double>{1, 2}));
+  s.ReadDimensionSnapshot(kept, idc, 1);
+  EXPECT_EQ(kept, (std::vector<double>{7, 2}));
   host.model().editConnection(idc).parameters[4] = com::Variant(16.0);
   std::string text = "old";
   s.StoredValueText(idc, 4, text, 0);

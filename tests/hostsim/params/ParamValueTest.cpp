@@ -238,6 +238,31 @@ TEST(ParseSpacingList, SplitsAtRunsOfBlanksAndNeverFails) {
   }
 }
 
+// A value that is not a text splits as its text; the caller's vector is refilled whatever it held.
+TEST(ParseSpacingList, AValueThatIsNoTextSplitsAsItsText) {
+  struct Case {
+    com::Variant value;
+    std::vector<double> d;
+    int16_t k;
+  };
+  const Case cases[] = {
+      {com::Variant(70.0), {70}, 0},
+      {com::Variant(0.1 + 0.2), {0.3}, 0},
+      {com::Variant(int16_t{-5}), {-5}, 0},
+      {com::Variant(), {0.0}, -1},
+      {com::Variant(true), {0.0}, 0},
+      {com::Variant(1e20), {1e20}, 0},
+  };
+  ZeLMParamValueImpl v;
+  for (const auto& c : cases) {
+    std::vector<double> d(40, 99.0);
+    int16_t k = 42;
+    v.ParseSpacingList(c.value, d, k);
+    EXPECT_EQ(d, c.d) << c.value.toString();
+    EXPECT_EQ(k, c.k) << c.value.toString();
+  }
+}
+
 TEST_F(ParamValueTest, BoundsNeverClampAndOnlyValidateReportsThem) {
   bindRowFields(30, "60", 30);
   top->LowerBound(0, 0, -1);  // must exceed 0

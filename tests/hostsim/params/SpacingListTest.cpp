@@ -37,6 +37,26 @@ TEST(SpacingList, TheLongestAddressableListParsesAndALongerOneIsRefused) {
   EXPECT_EQ(kept, std::vector<double>{1.0});
 }
 
+// The tightest lists, one character a distance: 32768 of them parse, one more is refused.
+TEST(SpacingList, TheTightestLongestListParsesAndOneMoreDistanceIsRefused) {
+  const auto ones = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += i ? " 1" : "1";
+    return s;
+  };
+  hostsim::ZeLMParamValueImpl value;
+  std::vector<double> d;
+  int16_t k = 0;
+  value.ParseSpacingList(com::Variant(ones(32768)), d, k);
+  EXPECT_EQ(k, 32767);
+  EXPECT_EQ(d.size(), 32768u);
+  std::vector<double> kept{2.0};
+  int16_t keptIndex = 0;
+  EXPECT_THROW(value.ParseSpacingList(com::Variant(ones(32769)), kept, keptIndex), com::ComError);
+  EXPECT_EQ(keptIndex, 0);
+  EXPECT_EQ(kept, std::vector<double>{2.0});
+}
+
 // Each distance reads as Basic's leading number, whole numbers of any length and every other form alike.
 TEST(SpacingList, EachDistanceReadsAsItsLeadingNumber) {
   const char* tokens[] = {"0",    "7",   "007",  "70",   "123456789012345", "1234567890123456", "99999999999999999",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -246,6 +247,41 @@ TEST(VbText, SameTextIgnoringCaseFoldsOnlyAsciiLetters) {
                         {"", "", true},           {"Ab1-", "aB1-", true},   {"\xC9", "\xE9", false},
                         {"[", "{", false},        {"@", "`", false}};
   for (const Case& c : cases) EXPECT_EQ(vb::SameTextIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+// A plain short decimal is read exactly as strtod reads it, to the last bit and sign; every other form is left to
+// the full reader.
+TEST(VbShortDecimal, ReadsPlainShortDecimalsAsStrtodDoesAndLeavesTheRest) {
+  const auto strtodOf = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
+  const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const char* plain : {"0", "-0", "+0", "7", "007", "70", "-5", "+5", "40.5", ".5", "5.", "-.25", "0.1", "0.3",
+                            "123456789012345", "12345678901234.5", "0.00000000000001", "999999999999999",
+                            "32767", "-32768", "1.000000000000"}) {
+    double v = 99;
+    ASSERT_TRUE(vb::ShortDecimal(plain, v)) << plain;
+    EXPECT_TRUE(sameBits(v, strtodOf(plain))) << plain;
+  }
+  for (const char* other : {"", "-", "+", ".", "-.", "1234567890123456", "0000000000000001", "1e3", "1E+2", "12d",
+                            "1,5", " 7", "7 ", "1.2.3", "--1", "+-1", "0x10", "inf", "nan", "5a", "a5"}) {
+    double v = 99;
+    EXPECT_FALSE(vb::ShortDecimal(other, v)) << '"' << other << '"';
+    EXPECT_EQ(v, 99) << '"' << other << '"';
+  }
+  // Every plain decimal of up to 15 digits with the point anywhere, against strtod.
+  std::mt19937_64 rng(7);
+  int mismatches = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = 1 + static_cast<int>(rng() % 15);
+    std::string t = std::to_string(rng() % 1000000000000000ull);
+    t = t.substr(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(digits)));
+    t.insert(rng() % (t.size() + 1), ".");
+    if (rng() % 2) t.insert(0, "-");
+    double v = 0;
+    if (!vb::ShortDecimal(t, v) || !sameBits(v, strtodOf(t))) {
+      if (++mismatches <= 10) ADD_FAILURE() << t;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(VbDivision, ZeroDivisorsFailWithError11) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/com/Variant.h"
 
@@ -138,6 +141,99 @@ TEST(SafeArrayTest, VariantArraysCopyAsValues) {
   EXPECT_EQ(errorOf([&] { a.at(0); }), com::rt::SubscriptOutOfRange);
   EXPECT_EQ(errorOf([] { Variant(1).at(0); }), com::rt::TypeMismatch);
   EXPECT_EQ(Variant(SafeArray::ofVariants({Variant("1"), Variant(2)})).array().toDoubles(), (std::vector<double>{1, 2}));
+}
+
+// Every way a value is copied or moved, from and onto every type, gives the same value: its type, its number or
+// text, the same object, an array that is still its own.
+TEST(Variant, CopiesAndMovesKeepTypeAndPayloadBetweenAnyTypes) {
+  const auto part = std::make_shared<Part>();
+  const std::vector<Variant> values = {Variant(),
+                                       Variant::null(),
+                                       Variant(int16_t(-7)),
+                                       Variant(123456),
+                                       Variant(-0.0),
+                                       Variant(2.5),
+                                       Variant(true),
+                                       Variant("70 70"),
+                                       Variant(std::string(40, 'x')),  // beyond any in-place text
+                                       Variant(part),
+                                       Variant(nullptr),
+                                       Variant(SafeArray::ofVariants({Variant("a"), Variant(1)}))};
+  const auto same = [&](const Variant& a, const Variant& b) {
+    if (a.vartype() != b.vartype()) return false;
+    switch (a.vartype()) {
+      case VarType::Empty:
+      case VarType::Null: return true;
+      case VarType::Double: return std::signbit(a.toDouble()) == std::signbit(b.toDouble()) && a.toDouble() == b.toDouble();
+      case VarType::Object: return a.toObject() == b.toObject();
+      case VarType::Array: return a.array().size() == b.array().size() && a.at(0).toString() == b.at(0).toString();
+      case VarType::String: return a.heldText() == b.heldText();
+      default: return a.toDouble() == b.toDouble();
+    }
+  };
+  for (const Variant& from : values) {
+    for (const Variant& onto : values) {
+      Variant copied = onto;
+      copied = from;
+      EXPECT_TRUE(same(copied, from)) << int(from.vartype()) << " onto " << int(onto.vartype());
+      EXPECT_EQ(copied.heldText(), from.isString() ? from.toString() : "");
+      Variant moved = onto;
+      Variant source = from;
+      moved = std::move(source);
+      EXPECT_TRUE(same(moved, from)) << int(from.vartype()) << " moved onto " << int(onto.vartype());
+    }
+    const Variant constructed(from);
+    EXPECT_TRUE(same(constructed, from));
+    Variant source = from;
+    const Variant moveConstructed(std::move(source));
+    EXPECT_TRUE(same(moveConstructed, from));
+  }
+  // An array copied then written keeps the original's elements.
+  Variant array = values.back();
+  Variant copy;
+  copy = array;
+  copy.array().set(0, Variant("b"));
+  EXPECT_EQ(array.at(0).toString(), "a");
+}
+
+// A value may be assigned something that lives inside what it holds: the object it holds goes only after the
+// value is taken.
+struct Box : com::Object {
+  Variant inner;
+};
+
+TEST(Variant, AssigningFromInsideItsOwnObjectKeepsTheValue) {
+  for (const Variant& inner : {Variant(std::string(40, 'y')), Variant(2.5), Variant(std::make_shared<Part>())}) {
+    auto box = std::make_shared<Box>();
+    box->inner = inner;
+    Variant v(box);
+    const Variant& alias = box->inner;
+    box.reset();  // v holds the only reference: assigning lets the box and its inner value go
+    v = alias;
+    EXPECT_EQ(v.vartype(), inner.vartype());
+    if (inner.isObject())
+      EXPECT_EQ(v.toObject(), inner.toObject());
+    else
+      EXPECT_EQ(v.toString(), inner.toString());
+  }
+  Variant self("text");
+  const Variant& alias = self;
+  self = alias;
+  EXPECT_EQ(self.toString(), "text");
+}
+
+TEST(Variant, ReadsFlagsAsBasicDoesInAnyCase) {
+  struct Case {
+    const char* text;
+    bool value;
+  };
+  for (const Case& c : {Case{"True", true}, Case{"False", false}, Case{"TRUE", true}, Case{"fALSE", false},
+                        Case{" \tTrue\r\n", true}, Case{"false ", false}, Case{"1", true}, Case{" 0 ", false},
+                        Case{"-1", true}, Case{"0.0", false}}) {
+    EXPECT_EQ(Variant(c.text).toBool(), c.value) << '"' << c.text << '"';
+  }
+  for (const char* text : {"Tru", "Truee", "", "  ", "yes", "T rue"})
+    EXPECT_EQ(errorOf([&] { Variant(text).toBool(); }), com::rt::TypeMismatch) << '"' << text << '"';
 }
 
 }  // namespace
