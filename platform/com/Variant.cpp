@@ -141,14 +141,15 @@ std::vector<double> SafeArray::toDoubles() const {
 
 Variant::Variant(SafeArray a) : type_(VarType::Array), a_(std::make_shared<SafeArray>(std::move(a))) {}
 
-Variant& Variant::operator=(const Variant& o) {
-  if (this == &o) return *this;
-  // Everything of o is taken before anything of ours is let go: o may live inside the object or array we hold.
+// Only what the source's type holds is taken, and all of it before anything of ours is let go: the source may live
+// inside the object or array we hold.
+template <class Source>
+void Variant::assignFrom(Source&& o) {
   const VarType t = o.type_;
-  ObjectPtr object = t == VarType::Object ? o.o_ : nullptr;
-  std::shared_ptr<SafeArray> array = t == VarType::Array ? o.a_ : nullptr;
+  ObjectPtr object = t == VarType::Object ? std::forward<Source>(o).o_ : nullptr;
+  std::shared_ptr<SafeArray> array = t == VarType::Array ? std::forward<Source>(o).a_ : nullptr;
   if (t == VarType::String)
-    s_ = o.s_;
+    s_ = std::forward<Source>(o).s_;
   else
     s_.clear();
   type_ = t;
@@ -156,23 +157,15 @@ Variant& Variant::operator=(const Variant& o) {
   d_ = o.d_;
   o_ = std::move(object);
   a_ = std::move(array);
+}
+
+Variant& Variant::operator=(const Variant& o) {
+  if (this != &o) assignFrom(o);
   return *this;
 }
 
 Variant& Variant::operator=(Variant&& o) noexcept {
-  if (this == &o) return *this;
-  const VarType t = o.type_;
-  ObjectPtr object = t == VarType::Object ? std::move(o.o_) : nullptr;
-  std::shared_ptr<SafeArray> array = t == VarType::Array ? std::move(o.a_) : nullptr;
-  if (t == VarType::String)
-    s_ = std::move(o.s_);
-  else
-    s_.clear();
-  type_ = t;
-  i_ = o.i_;
-  d_ = o.d_;
-  o_ = std::move(object);
-  a_ = std::move(array);
+  if (this != &o) assignFrom(std::move(o));
   return *this;
 }
 

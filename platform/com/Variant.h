@@ -185,6 +185,9 @@ class COM_API Variant {
  private:
   // toDouble of a value that is not an Integer, Long or Double.
   double converted() const;
+  // Both assignments: a const Variant& copies, a Variant&& moves.
+  template <class Source>
+  void assignFrom(Source&& o);
 
   VarType type_ = VarType::Empty;
   int32_t i_ = 0;

@@ -11,50 +11,40 @@
 
 namespace {
 
-std::string distances(int n) {
+// `n` distances of the given text, one blank apart.
+std::string distances(int n, const char* each) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += i ? " 70" : "70";
+  for (int i = 0; i < n; ++i) (s += i ? " " : "") += each;
   return s;
 }
 
+// The longest addressable list parses; a longer one is refused and leaves the caller's results as they were. The
+// tightest lists, one character a distance, sit right at the limit.
 TEST(SpacingList, TheLongestAddressableListParsesAndALongerOneIsRefused) {
-  hostsim::ZeLMParamValueImpl value;
-  std::vector<double> d;
-  int16_t k = 0;
-  value.ParseSpacingList(com::Variant(distances(32768)), d, k);
-  EXPECT_EQ(k, 32767);
-  EXPECT_EQ(d.size(), 32768u);
-
-  std::vector<double> kept{1.0};
-  int16_t keptIndex = 0;
-  try {
-    value.ParseSpacingList(com::Variant(distances(40000)), kept, keptIndex);
-    FAIL() << "a list of 40000 distances must be refused";
-  } catch (const com::ComError& e) {
-    EXPECT_EQ(e.number(), 6);
-  }
-  EXPECT_EQ(keptIndex, 0);
-  EXPECT_EQ(kept, std::vector<double>{1.0});
-}
-
-// The tightest lists, one character a distance: 32768 of them parse, one more is refused.
-TEST(SpacingList, TheTightestLongestListParsesAndOneMoreDistanceIsRefused) {
-  const auto ones = [](int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += i ? " 1" : "1";
-    return s;
+  struct Row {
+    const char* each;
+    int refused;
   };
-  hostsim::ZeLMParamValueImpl value;
-  std::vector<double> d;
-  int16_t k = 0;
-  value.ParseSpacingList(com::Variant(ones(32768)), d, k);
-  EXPECT_EQ(k, 32767);
-  EXPECT_EQ(d.size(), 32768u);
-  std::vector<double> kept{2.0};
-  int16_t keptIndex = 0;
-  EXPECT_THROW(value.ParseSpacingList(com::Variant(ones(32769)), kept, keptIndex), com::ComError);
-  EXPECT_EQ(keptIndex, 0);
-  EXPECT_EQ(kept, std::vector<double>{2.0});
+  for (const Row& row : {Row{"70", 40000}, Row{"1", 32769}}) {
+    SCOPED_TRACE(std::string(row.each) + " x " + std::to_string(row.refused));
+    hostsim::ZeLMParamValueImpl value;
+    std::vector<double> d;
+    int16_t k = 0;
+    value.ParseSpacingList(com::Variant(distances(32768, row.each)), d, k);
+    EXPECT_EQ(k, 32767);
+    EXPECT_EQ(d.size(), 32768u);
+
+    std::vector<double> kept{2.0};
+    int16_t keptIndex = 0;
+    try {
+      value.ParseSpacingList(com::Variant(distances(row.refused, row.each)), kept, keptIndex);
+      ADD_FAILURE() << "a list of " << row.refused << " distances must be refused";
+    } catch (const com::ComError& e) {
+      EXPECT_EQ(e.number(), 6);
+    }
+    EXPECT_EQ(keptIndex, 0);
+    EXPECT_EQ(kept, std::vector<double>{2.0});
+  }
 }
 
 // Each distance reads as Basic's leading number, whole numbers of any length and every other form alike.
