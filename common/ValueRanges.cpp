@@ -13,14 +13,14 @@ namespace common {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+using vb::IsBlank;
 
 // A whole token read as a finite number; nothing for a non-number, a partial number ("3abc") or one beyond the
 // double range.
 std::optional<double> completeNumber(std::string_view token) {
   std::size_t b = 0, e = token.size();
-  while (b < e && isBlank(token[b])) ++b;
-  while (e > b && isBlank(token[e - 1])) --e;
+  while (b < e && IsBlank(token[b])) ++b;
+  while (e > b && IsBlank(token[e - 1])) --e;
   if (b == e) return std::nullopt;
   const std::string_view t = token.substr(b, e - b);
   // A plain short number, nearly every token, is read at once; other forms are checked and read in full.
@@ -72,10 +72,10 @@ std::optional<std::string> RefusedValue(std::string_view text, const ValueRange&
   const std::string_view all = text;
   std::size_t i = 0;
   while (i < all.size()) {
-    while (i < all.size() && isBlank(all[i])) ++i;
+    while (i < all.size() && IsBlank(all[i])) ++i;
     if (i == all.size()) break;
     std::size_t j = i;
-    while (j < all.size() && !isBlank(all[j])) ++j;
+    while (j < all.size() && !IsBlank(all[j])) ++j;
     const std::optional<double> v = completeNumber(all.substr(i, j - i));
     if (!v || !NumberAllowed(*v, r)) return AllowedRangeText(r);
     ++count;

@@ -17,8 +17,7 @@ namespace ca = control_access;
 
 namespace {
 
-// Any character above the space is no blank: one comparison for nearly every character of a list.
-bool isBlank(char c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n'); }
+using vb::IsBlank;
 
 // The leading number of a text; a number too large to read counts as no number.
 double leadingNumber(std::string_view text) {
@@ -58,7 +57,7 @@ namespace {
 std::size_t tokenCount(std::string_view text) {
   std::size_t tokens = 0;
   for (std::size_t k = 0; k < text.size(); ++k)
-    if (!isBlank(text[k]) && (k == 0 || isBlank(text[k - 1]))) ++tokens;
+    if (!IsBlank(text[k]) && (k == 0 || IsBlank(text[k - 1]))) ++tokens;
   return tokens;
 }
 
@@ -66,10 +65,10 @@ std::size_t tokenCount(std::string_view text) {
 void appendDistances(std::string_view text, std::vector<double>& distances) {
   std::size_t i = 0;
   while (i < text.size()) {
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
     if (i == text.size()) break;
     std::size_t j = i;
-    while (j < text.size() && !isBlank(text[j])) ++j;
+    while (j < text.size() && !IsBlank(text[j])) ++j;
     distances.push_back(leadingNumber(text.substr(i, j - i)));
     i = j;
   }
@@ -263,10 +262,10 @@ bool ZeLMParamValueImpl::isValidValue(const com::Variant& candidate) const {
     double sum = 0.0;
     std::size_t i = 0;
     while (i < text.size()) {
-      while (i < text.size() && isBlank(text[i])) ++i;
+      while (i < text.size() && IsBlank(text[i])) ++i;
       if (i == text.size()) break;
       std::size_t j = i;
-      while (j < text.size() && !isBlank(text[j])) ++j;
+      while (j < text.size() && !IsBlank(text[j])) ++j;
       const std::string token = text.substr(i, j - i);
       if (!vb::IsNumeric(token)) return false;
       const double d = vb::CDbl(token);

@@ -18,8 +18,9 @@ int32_t CLng(std::string_view text);
 double Int(double x);
 double Fix(double x);
 
-// The blanks of the number readers and of Trim-like comparisons: space, tab, CR, LF.
-inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// The blanks of the number readers, spacing lists and Trim-like comparisons: space, tab, CR, LF. Any character
+// above the space is none: one comparison for nearly every character of a text.
+inline bool IsBlank(char c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n'); }
 
 // The leading number of a text: blanks (space, tab, CR, LF) skipped anywhere while scanning; sign, digits, one ".",
 // exponent; stops at the first other character; no number gives 0. Error 6 when the number is out of range.
