@@ -1,6 +1,7 @@
 // The bolt and weld stage of a generation pass, bolt-group creation from spacing lists, the end fit of the secondary
 // beam to a plane, and the removal of drill machinings from a part.
 #include <cmath>
+#include <optional>
 
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -149,11 +150,24 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     writeBoltData(ctBoltData,
                   addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot));
   };
+  // The main-beam legs' spacing lists and slot switch are read for the first of their groups and kept for the
+  // other: making a group or writing its bolt data text changes none of them.
+  struct LegLists {
+    std::string cols, rows;
+    bool slotted;
+  };
+  std::optional<LegLists> mainLists;
   auto mainGroup = [&](int32_t cleat, Point3& o, Vector3& no, Vector3 dir, int16_t& inv, int32_t list) {
     std::vector<int32_t> parts{IDmaster, cleat};
-    std::string cols = ctDistColMM->Value().toString(), rows = ctDistRowsM->Value().toString();
+    if (!mainLists)
+      mainLists = LegLists{ctDistColMM->Value().toString(), ctDistRowsM->Value().toString(), isOn(ctchkSlotMainBeam)};
+    std::string& cols = mainLists->cols;
+    std::string& rows = mainLists->rows;
     double hole = ctHoleDiamM->NumericValue(), slot = 0, rot = 0;
-    slots(ctchkSlotMainBeam, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
+    if (mainLists->slotted) {
+      slot = cttxtSlotMainBeam->NumericValue();
+      rot = cttxtRotateMainBeam->NumericValue();
+    }
     writeBoltData(ctBoltDataM,
                   addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot));
   };
