@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/com/RecyclingAllocator.h"
+#include "common/ReusedVector.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -284,7 +285,11 @@ void clZELM_ConAngBBW::boltSetsFromStoredTexts() {
   if (!mb.empty()) BoltMB->BoltDataId(struct_->BoltDataId(mb));
 }
 
-void clZELM_ConAngBBW::storeSnapshot() { struct_->StoreDimensionSnapshot(snapshotValues(gMemberDims), idc); }
+void clZELM_ConAngBBW::storeSnapshot() {
+  common::ReusedVector<double> values;
+  snapshotValues(gMemberDims, *values);
+  struct_->StoreDimensionSnapshot(*values, idc);
+}
 
 // ---- the entry commands ----
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -136,10 +137,12 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
       r = rot->NumericValue();
     }
   };
+  // The parts of each group, in one list for the whole stage: a group bolts at most three.
+  common::ReusedVector<int32_t> partsBuffer;
+  std::vector<int32_t>& parts = *partsBuffer;
+  parts.reserve(3);
   auto secondaryGroup = [&] {
-    std::vector<int32_t> parts;
-    parts.reserve(3);
-    parts.push_back(IdSlave);
+    parts.assign(1, IdSlave);
     if (right) parts.push_back(RightCleatId);
     if (left) parts.push_back(LeftCleatId);
     std::string cols = ctDistColM->Value().toString(), rows = ctDistRows->Value().toString();
@@ -158,7 +161,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   };
   std::optional<LegLists> mainLists;
   auto mainGroup = [&](int32_t cleat, Point3& o, Vector3& no, Vector3 dir, int16_t& inv, int32_t list) {
-    std::vector<int32_t> parts{IDmaster, cleat};
+    parts.assign({IDmaster, cleat});
     if (!mainLists)
       mainLists = LegLists{ctDistColMM->Value().toString(), ctDistRowsM->Value().toString(), isOn(ctchkSlotMainBeam)};
     std::string& cols = mainLists->cols;
@@ -220,7 +223,9 @@ int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& ob
                                    double& dSlotLen, double& dSlotRotate) {
   com::ResumeNext rn;
   const Vector3 normal = noB, direction = dirB;
-  std::vector<double> cols, rows;
+  common::ReusedVector<double> colsBuffer, rowsBuffer;
+  std::vector<double>& cols = *colsBuffer;
+  std::vector<double>& rows = *rowsBuffer;
   int16_t colCount = 0, rowCount = 0;
   {
     std::shared_ptr<host::ZeLMParamValue> parser;

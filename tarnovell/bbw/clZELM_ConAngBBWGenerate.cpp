@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/GenerationScope.h"
+#include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -170,7 +171,8 @@ bool clZELM_ConAngBBW::Generate() {
         g = ctGap3->NumericValue();
       }
       // Made in place: a braced list would build the sixteen values once more and copy each into the vector.
-      std::vector<com::Variant> args;
+      common::ReusedVector<com::Variant> argsBuffer;
+      std::vector<com::Variant>& args = *argsBuffer;
       args.reserve(16);
       args.emplace_back(flag);
       args.emplace_back(int32_t{2});
