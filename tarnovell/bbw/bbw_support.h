@@ -17,11 +17,15 @@ namespace tarnovell::bbw {
 inline bool isOn(const std::shared_ptr<host::ZeLMParamValue>& p) { return p->Value().toBool(); }
 
 
-// The shared member-dimension snapshot as numbers (an empty entry counts as 0).
-inline std::vector<double> snapshotValues(const std::array<com::Variant, 5>& dims) {
-  std::vector<double> out;
+// The shared member-dimension snapshot as numbers (an empty entry counts as 0), into `out` (what it held goes).
+inline void snapshotValues(const std::array<com::Variant, 5>& dims, std::vector<double>& out) {
+  out.clear();
   out.reserve(dims.size());
   for (const com::Variant& v : dims) out.push_back(v.isEmpty() ? 0.0 : v.toDouble());
+}
+inline std::vector<double> snapshotValues(const std::array<com::Variant, 5>& dims) {
+  std::vector<double> out;
+  snapshotValues(dims, out);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/com/RecyclingAllocator.h"
+#include "common/ReusedVector.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -50,15 +51,19 @@ struct ParamRow {
   bool text = false;
   bool spacing = false;
   bool lowerBoundZero = false;
+  // The family: its default is the first "Profile" family of the catalogue, read when it is registered.
+  bool catalogueFamily = false;
 };
 
 using C = clZELM_ConAngBBW;
 
-// Ids 1-4, 55 and 5-51, in registration order. Built once: every connection's set-up reads the table.
-const std::vector<ParamRow>& firstRows() {
+// The 61 rows in registration order: ids 1-4, 55, 5-51, 52 (the family), 53, 54, 56-61. Built once: every
+// connection's set-up reads the table.
+const std::vector<ParamRow>& paramRows() {
   static const std::vector<ParamRow> rows = []() -> std::vector<ParamRow> {
     const com::Variant T(true), F(false);
     const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
+    const com::Variant zero(static_cast<int16_t>(0));
     return {
         {1, &C::ctBolted, F, "***", true},
         {2, &C::ctWeldMain, F, "***", true},
@@ -112,17 +117,7 @@ const std::vector<ParamRow>& firstRows() {
         {49, &C::ctDistColEdgePrF, I(0), "mm"},
         {50, &C::cttxtLen2Ang, I(0), "mm"},
         {51, &C::cttxtRAng, I(0), "mm"},
-    };
-  }();
-  return rows;
-}
-
-// Ids 53, 54 and 56-61 (id 52, the family, is registered between them with its catalogue default).
-const std::vector<ParamRow>& lastRows() {
-  static const std::vector<ParamRow> rows = []() -> std::vector<ParamRow> {
-    const com::Variant F(false);
-    const com::Variant zero(static_cast<int16_t>(0));
-    return {
+        {52, &C::ctcboProfileFamily, com::Variant(), "***", false, false, false, true},
         {53, &C::cttxtUpperEdgeSecond, zero, "mm"},
         {54, &C::cttxtUpperEdgeMain, zero, "mm"},
         {56, &C::ctchkSlotSecBeam, F, "***", true},
@@ -159,14 +154,6 @@ const std::string& typeKeyText() {
   return key;
 }
 
-void registerRow(host::ZeLMParamSet& set, clZELM_ConAngBBW& c, const ParamRow& r) {
-  const ParamPtr& v = c.*(r.member);
-  set.Register(v, r.defaultValue, r.unit, r.id);
-  if (r.text) v->ValueType(8);
-  if (r.spacing) v->SpacingListFlag(-1);
-  if (r.lowerBoundZero) v->LowerBound(com::Variant(static_cast<int16_t>(0)), -1, -1);
-}
-
 }  // namespace
 
 std::string bbw::incorrectDataText() { return common::frmErrors::instance()->errorRecord(3)->Description; }
@@ -201,22 +188,29 @@ clZELM_ConAngBBW::~clZELM_ConAngBBW() {
 
 std::vector<std::pair<int32_t, ParamPtr>> clZELM_ConAngBBW::parameterTable() const {
   std::vector<std::pair<int32_t, ParamPtr>> out;
-  for (const ParamRow& r : firstRows()) out.emplace_back(r.id, this->*(r.member));
-  out.emplace_back(52, ctcboProfileFamily);
-  for (const ParamRow& r : lastRows()) out.emplace_back(r.id, this->*(r.member));
+  out.reserve(paramRows().size());
+  for (const ParamRow& r : paramRows()) out.emplace_back(r.id, this->*(r.member));
   return out;
 }
 
 void clZELM_ConAngBBW::initWithOutForm() {
   gCM66 = designCodeIsCM66();
   host::ZeLMParamSet& set = *checked(pparam);
-  for (const ParamRow& r : firstRows()) registerRow(set, *this, r);
-  FillFamilies(*checked(gObjDorv), colFamily, colFamilyNames);
-  // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest of
-  // the table and the bolt sets unregistered.
-  const std::string family = colFamilyNames.empty() ? std::string() : colFamilyNames.front();
-  set.Register(ctcboProfileFamily, com::Variant(family), "***", 52);
-  for (const ParamRow& r : lastRows()) registerRow(set, *this, r);
+  for (const ParamRow& r : paramRows()) {
+    const ParamPtr& v = this->*(r.member);
+    if (r.catalogueFamily) {
+      FillFamilies(*checked(gObjDorv), colFamily, colFamilyNames);
+      // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest
+      // of the table and the bolt sets unregistered.
+      set.Register(v, colFamilyNames.empty() ? com::Variant(std::string()) : com::Variant(colFamilyNames.front()),
+                   r.unit, r.id);
+      continue;
+    }
+    set.Register(v, r.defaultValue, r.unit, r.id);
+    if (r.text) v->ValueType(8);
+    if (r.spacing) v->SpacingListFlag(-1);
+    if (r.lowerBoundZero) v->LowerBound(com::Variant(static_cast<int16_t>(0)), -1, -1);
+  }
 
   auto boltFromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade, int32_t id) {
     std::string text;
@@ -291,7 +285,11 @@ void clZELM_ConAngBBW::boltSetsFromStoredTexts() {
   if (!mb.empty()) BoltMB->BoltDataId(struct_->BoltDataId(mb));
 }
 
-void clZELM_ConAngBBW::storeSnapshot() { struct_->StoreDimensionSnapshot(snapshotValues(gMemberDims), idc); }
+void clZELM_ConAngBBW::storeSnapshot() {
+  common::ReusedVector<double> values;
+  snapshotValues(gMemberDims, *values);
+  struct_->StoreDimensionSnapshot(*values, idc);
+}
 
 // ---- the entry commands ----
 

@@ -1,7 +1,9 @@
 // The bolt and weld stage of a generation pass, bolt-group creation from spacing lists, the end fit of the secondary
 // beam to a plane, and the removal of drill machinings from a part.
 #include <cmath>
+#include <optional>
 
+#include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -135,10 +137,12 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
       r = rot->NumericValue();
     }
   };
+  // The parts of each group, in one list for the whole stage: a group bolts at most three.
+  common::ReusedVector<int32_t> partsBuffer;
+  std::vector<int32_t>& parts = *partsBuffer;
+  parts.reserve(3);
   auto secondaryGroup = [&] {
-    std::vector<int32_t> parts;
-    parts.reserve(3);
-    parts.push_back(IdSlave);
+    parts.assign(1, IdSlave);
     if (right) parts.push_back(RightCleatId);
     if (left) parts.push_back(LeftCleatId);
     std::string cols = ctDistColM->Value().toString(), rows = ctDistRows->Value().toString();
@@ -149,11 +153,24 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     writeBoltData(ctBoltData,
                   addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot));
   };
+  // The main-beam legs' spacing lists and slot switch are read for the first of their groups and kept for the
+  // other: making a group or writing its bolt data text changes none of them.
+  struct LegLists {
+    std::string cols, rows;
+    bool slotted;
+  };
+  std::optional<LegLists> mainLists;
   auto mainGroup = [&](int32_t cleat, Point3& o, Vector3& no, Vector3 dir, int16_t& inv, int32_t list) {
-    std::vector<int32_t> parts{IDmaster, cleat};
-    std::string cols = ctDistColMM->Value().toString(), rows = ctDistRowsM->Value().toString();
+    parts.assign({IDmaster, cleat});
+    if (!mainLists)
+      mainLists = LegLists{ctDistColMM->Value().toString(), ctDistRowsM->Value().toString(), isOn(ctchkSlotMainBeam)};
+    std::string& cols = mainLists->cols;
+    std::string& rows = mainLists->rows;
     double hole = ctHoleDiamM->NumericValue(), slot = 0, rot = 0;
-    slots(ctchkSlotMainBeam, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
+    if (mainLists->slotted) {
+      slot = cttxtSlotMainBeam->NumericValue();
+      rot = cttxtRotateMainBeam->NumericValue();
+    }
     writeBoltData(ctBoltDataM,
                   addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot));
   };
@@ -206,7 +223,9 @@ int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& ob
                                    double& dSlotLen, double& dSlotRotate) {
   com::ResumeNext rn;
   const Vector3 normal = noB, direction = dirB;
-  std::vector<double> cols, rows;
+  common::ReusedVector<double> colsBuffer, rowsBuffer;
+  std::vector<double>& cols = *colsBuffer;
+  std::vector<double>& rows = *rowsBuffer;
   int16_t colCount = 0, rowCount = 0;
   {
     std::shared_ptr<host::ZeLMParamValue> parser;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/GenerationScope.h"
+#include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -169,12 +170,22 @@ bool clZELM_ConAngBBW::Generate() {
         flag = 0;
         g = ctGap3->NumericValue();
       }
-      const std::vector<com::Variant> args{
-          com::Variant(flag), com::Variant(int32_t{2}), com::Variant(g), com::Variant(ctGap2->NumericValue()),
-          com::Variant(ctGap3->NumericValue()), com::Variant(ctGap4->NumericValue()),
-          com::Variant(ctGap5->NumericValue()), com::Variant(-1.0), com::Variant(0.0), com::Variant(0.0),
-          com::Variant(0.0), com::Variant(0.0), com::Variant(0.0), com::Variant(int32_t{0}),
-          com::Variant(int32_t{1}), com::Variant(0.09)};
+      // Made in place: a braced list would build the sixteen values once more and copy each into the vector.
+      common::ReusedVector<com::Variant> argsBuffer;
+      std::vector<com::Variant>& args = *argsBuffer;
+      args.reserve(16);
+      args.emplace_back(flag);
+      args.emplace_back(int32_t{2});
+      args.emplace_back(g);
+      args.emplace_back(ctGap2->NumericValue());
+      args.emplace_back(ctGap3->NumericValue());
+      args.emplace_back(ctGap4->NumericValue());
+      args.emplace_back(ctGap5->NumericValue());
+      args.emplace_back(-1.0);
+      for (int i = 0; i < 5; ++i) args.emplace_back(0.0);
+      args.emplace_back(int32_t{0});
+      args.emplace_back(int32_t{1});
+      args.emplace_back(0.09);
       struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, args);
     }
 

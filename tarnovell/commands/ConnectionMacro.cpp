@@ -14,6 +14,7 @@
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComError.h"
+#include "platform/com/RecyclingAllocator.h"
 #include "platform/forms/UserForm.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
@@ -257,7 +258,8 @@ com::HResult InteractiveConnectionMacro::ZelkAMacro_CmdWillStart(int32_t) { retu
 std::shared_ptr<ConnectionMacro> NewConnectionMacro(ConnectionType type, MacroCommand command) {
   if (command == MacroCommand::Create || command == MacroCommand::Modify)
     return std::make_shared<InteractiveConnectionMacro>(type, command);
-  return std::make_shared<ConnectionMacro>(type, command);
+  // A dialog-less command's macro object is made and dropped once per connection it rebuilds: a recycled block.
+  return com::makeRecycled<ConnectionMacro>(type, command);
 }
 
 void RegisterMacroClasses(com::ClassRegistry& registry, ConnectionType type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/ReusedVector.h"
 #include "host/DorvApplication.h"
 #include "host/DorvCatalogue.h"
 #include "platform/com/ComError.h"
@@ -63,7 +64,8 @@ void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& col
   // Every connection class rebuilds its table on every command: a recycled block.
   colFamily = com::makeRecycled<FamilyTable>();
   // Both groups are read first (the catalogue is read in the same order), so the table is sized once.
-  std::vector<std::string> subParts;
+  common::ReusedVector<std::string> subPartsBuffer;
+  std::vector<std::string>& subParts = *subPartsBuffer;
   ListFamilyGroup(dorv, subParts, "Sub parts");
   names.clear();
   ListFamilyGroup(dorv, names, "Profile");
