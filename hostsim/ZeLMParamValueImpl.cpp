@@ -147,6 +147,13 @@ bool ZeLMParamValueImpl::IsValid(int16_t) {
 void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<double>& distances,
                                           int16_t& lastIndex) {
   HOSTSIM_CALL();
+  // A whole number, as a single spacing is often stored, is the one distance its text reads as: no text is made.
+  double whole = 0.0;
+  if (text.wholeNumberOfText(whole)) {
+    distances.assign(1, whole);
+    lastIndex = 0;
+    return;
+  }
   // A text is split where it lies; any other value as its text.
   std::string formatted;
   std::string_view list = text.heldText();

@@ -221,7 +221,7 @@ std::string_view trimBlanks(std::string_view s) {
 }
 }  // namespace
 
-bool Variant::toBool() const {
+bool Variant::convertedBool() const {
   if (type_ == VarType::String) {
     const std::string_view t = trimBlanks(s_);
     // The host writes a flag held as text as "True" or "False": that spelling is matched at once, any other case of
