@@ -87,7 +87,11 @@ com::Variant ZeLMParamValueImpl::Text() { HOSTSIM_CALL(); return com::Variant(te
 
 void ZeLMParamValueImpl::Text(const com::Variant& text) {
   HOSTSIM_CALL();
-  value_ = com::Variant(textOf(text));
+  // A text is taken as it is (copied into place); any other value as its text.
+  if (text.isString())
+    value_ = text;
+  else
+    value_ = com::Variant(textOf(text));
   show();
 }
 
