@@ -51,12 +51,8 @@ std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const V
 
 double ValOfText(const com::Variant& value) {
   if (value.isString()) return vb::Val(value.heldText());
-  const com::VarType t = value.vartype();
-  if (t == com::VarType::Integer || t == com::VarType::Long || t == com::VarType::Double) {
-    const double v = value.toDouble();
-    // + 0.0 reads -0 as its text "0" does.
-    if (std::fabs(v) < 1e15 && std::trunc(v) == v) return v + 0.0;
-  }
+  double whole = 0.0;
+  if (value.wholeNumberOfText(whole)) return whole;
   return vb::Val(value.toString());
 }
 

@@ -25,14 +25,23 @@ struct StoredValueRange {
 // a fraction that close to a bound of the range goes through its text; so do a text, a flag and an empty value.
 std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const ValueRange& range);
 
+// True when a stored value is a whole number its range allows, judged in place: nearly every stored value is one,
+// and RefusedStoredEntry gives it no refusal either.
+inline bool AllowedWholeNumber(const com::Variant& value, const ValueRange& range) {
+  double number = 0.0;
+  return value.wholeNumberOfText(number) && NumberAllowed(number, range);
+}
+
 // The refusal line of the first stored value that is refused; a parameter the connection has not made is passed over.
 template <class Conn>
 std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
                                                    const std::vector<StoredValueRange<Conn>>& rows) {
   for (const StoredValueRange<Conn>& row : rows) {
-    const std::shared_ptr<host::ZeLMParamValue>& value = connection.*(row.value);
-    if (!value) continue;
-    if (auto refusal = RefusedStoredEntry(value->Value(), row.range)) return refusal;
+    const std::shared_ptr<host::ZeLMParamValue>& parameter = connection.*(row.value);
+    if (!parameter) continue;
+    const com::Variant value = parameter->Value();
+    if (AllowedWholeNumber(value, row.range)) continue;
+    if (auto refusal = RefusedStoredEntry(value, row.range)) return refusal;
   }
   return std::nullopt;
 }

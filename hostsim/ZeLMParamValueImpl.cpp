@@ -87,7 +87,11 @@ com::Variant ZeLMParamValueImpl::Text() { HOSTSIM_CALL(); return com::Variant(te
 
 void ZeLMParamValueImpl::Text(const com::Variant& text) {
   HOSTSIM_CALL();
-  value_ = com::Variant(textOf(text));
+  // A text is taken as it is (copied into place); any other value as its text.
+  if (text.isString())
+    value_ = text;
+  else
+    value_ = com::Variant(textOf(text));
   show();
 }
 
@@ -147,6 +151,13 @@ bool ZeLMParamValueImpl::IsValid(int16_t) {
 void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<double>& distances,
                                           int16_t& lastIndex) {
   HOSTSIM_CALL();
+  // A whole number, as a single spacing is often stored, is the one distance its text reads as: no text is made.
+  double whole = 0.0;
+  if (text.wholeNumberOfText(whole)) {
+    distances.assign(1, whole);
+    lastIndex = 0;
+    return;
+  }
   // A text is split where it lies; any other value as its text.
   std::string formatted;
   std::string_view list = text.heldText();

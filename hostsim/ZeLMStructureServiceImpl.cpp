@@ -129,7 +129,13 @@ void ZeLMStructureServiceImpl::StoredValueText(int32_t idc, int32_t n, std::stri
   if (idc == 0) return;
   const ConnectionRecord& rec = host_.model().connection(idc);
   const auto it = rec.parameters.find(n);
-  text = it == rec.parameters.end() ? std::string() : variantText(it->second);
+  // A stored text is copied into the caller's string, whose room is reused; any other value as its text.
+  if (it == rec.parameters.end())
+    text.clear();
+  else if (it->second.isString())
+    text = it->second.heldText();
+  else
+    text = variantText(it->second);
 }
 
 int32_t ZeLMStructureServiceImpl::MemberOfConnection(int32_t idc, int32_t index) {

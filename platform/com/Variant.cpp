@@ -221,13 +221,14 @@ std::string_view trimBlanks(std::string_view s) {
 }
 }  // namespace
 
-bool Variant::toBool() const {
+bool Variant::convertedBool() const {
   if (type_ == VarType::String) {
-    const std::string_view t = trimBlanks(s_);
-    // The host writes a flag held as text as "True" or "False": that spelling is matched at once, any other case of
-    // the two words as Basic reads it.
-    if (t == "True") return true;
-    if (t == "False") return false;
+    // The host writes a flag held as text as "True" or "False": that text is matched as it stands, any other case of
+    // the two words, with or without blanks around them, as Basic reads it.
+    const std::string_view held = s_;
+    if (held == "True") return true;
+    if (held == "False") return false;
+    const std::string_view t = trimBlanks(held);
     if (equalsIgnoreCase(t, "True")) return true;
     if (equalsIgnoreCase(t, "False")) return false;
   }

@@ -151,13 +151,33 @@ class COM_API Variant {
   }
   int16_t toInteger() const;  // CInt: half to even, 6 outside -32768..32767
   int32_t toLong() const;     // CLng
-  bool toBool() const;        // CBool: number != 0, "True"/"False" (any case) or numeric text, else 13
+  // CBool: number != 0, "True"/"False" (any case) or numeric text, else 13. A flag held as a number or Boolean is
+  // read in place (every regeneration tests dozens of them); a text and every other type convert out of line.
+  bool toBool() const {
+    if (type_ == VarType::Boolean || type_ == VarType::Integer || type_ == VarType::Long) return i_ != 0;
+    if (type_ == VarType::Double) return d_ != 0.0;
+    return convertedBool();
+  }
   int16_t toFlag() const { return toBool() ? int16_t(-1) : int16_t(0); }
   std::string toString() const&;  // CStr: Empty "", numbers up to 15 significant digits, Boolean "True"/"False"
   // The same from a value about to go (a read's result): a text is handed over rather than copied.
   std::string toString() &&;
   // The text a String holds, read in place ("" for every other type): for a reader that only looks at it.
   const std::string& heldText() const noexcept { return s_; }
+  // The number the value's text (toString) reads back as, found without making the text, where that number is the
+  // value itself: an Integer, a Long, or a whole Double below 10^15, whose text keeps every digit (-0 reads as 0, as
+  // its text "0" does). False, `number` untouched, for any other value, whose text must be read.
+  bool wholeNumberOfText(double& number) const noexcept {
+    if (type_ == VarType::Integer || type_ == VarType::Long) {
+      number = static_cast<double>(i_);
+      return true;
+    }
+    // Below 10^15 a whole number survives the trip through a 64-bit integer, and only a whole number does.
+    if (type_ != VarType::Double || !(d_ > -1e15 && d_ < 1e15) || static_cast<double>(static_cast<int64_t>(d_)) != d_)
+      return false;
+    number = d_ + 0.0;
+    return true;
+  }
   ObjectPtr toObject() const;    // 13 unless an object (Nothing gives a null pointer)
   // The object cast to an interface: 13 when the value is not an object, null when it lacks the interface.
   template <class T>
@@ -185,6 +205,8 @@ class COM_API Variant {
  private:
   // toDouble of a value that is not an Integer, Long or Double.
   double converted() const;
+  // toBool of a value that is not a Boolean, Integer, Long or Double.
+  bool convertedBool() const;
   // Both assignments: a const Variant& copies, a Variant&& moves.
   template <class Source>
   void assignFrom(Source&& o);

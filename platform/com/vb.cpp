@@ -233,36 +233,6 @@ bool IsNumeric(std::string_view text) {
   return s.hasDigits && s.used == e - b;
 }
 
-bool ShortDecimal(std::string_view text, double& value) {
-  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  // The digits are gathered first and counted after: a text of more than 15 digits is refused at the end (what
-  // its digits wrapped to is never used).
-  uint64_t digits = 0;
-  int count = 0;
-  const char* dot = nullptr;
-  for (; p != end; ++p) {
-    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (d <= 9) {
-      digits = digits * 10 + d;
-      ++count;
-    } else if (*p == '.' && !dot) {
-      dot = p;
-    } else {
-      return false;
-    }
-  }
-  if (count == 0 || count > 15) return false;
-  const auto decimals = dot ? static_cast<std::size_t>(end - dot - 1) : 0;
-  const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
-  value = negative ? -v : v;
-  return true;
-}
-
 double CDbl(std::string_view text) {
   if (!IsNumeric(text)) throw com::ComError::typeMismatch();
   std::size_t b = 0;

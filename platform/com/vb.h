@@ -32,8 +32,37 @@ bool IsNumeric(std::string_view text);
 // The plain decimal "[sign]digits[.digits]" of at most 15 digits that the whole text is, read exactly as every full
 // reader reads it; false (and `value` untouched) for any other text, which then needs the full reading. Such a
 // number is its digits, exact in a double, over a power of ten up to 10^15, also exact: one division, rounded once,
-// gives the nearest double, as a correctly rounded reader does. Nearly every length and count is typed this way.
-bool ShortDecimal(std::string_view text, double& value);
+// gives the nearest double, as a correctly rounded reader does. Nearly every length and count is typed this way,
+// and every distance of a spacing list is read through it: inline, so each token costs no call.
+inline bool ShortDecimal(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // The digits are gathered first and counted after: a text of more than 15 digits is refused at the end (what
+  // its digits wrapped to is never used).
+  uint64_t digits = 0;
+  int count = 0;
+  const char* dot = nullptr;
+  for (; p != end; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (d <= 9) {
+      digits = digits * 10 + d;
+      ++count;
+    } else if (*p == '.' && !dot) {
+      dot = p;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0 || count > 15) return false;
+  const auto decimals = dot ? static_cast<std::size_t>(end - dot - 1) : 0;
+  const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = negative ? -v : v;
+  return true;
+}
 
 // Number as text: up to 15 significant digits, no trailing zeros, "." separator; plain for 1e-5 <= |x| < 1e15,
 // else "1E-06" / "1E+15" form; -0 gives "0".

@@ -1,7 +1,11 @@
 // The member dimensions stored with a connection and the parameters that depend on them: current heights and axis
 // offset, the comparison with the stored snapshot on Update, the recalculation when a member became lower or the
 // axes moved, and the refit of the main-beam offsets and the cope gap on Generate.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
@@ -29,21 +33,48 @@ void clZELM_ConAngBBW::NDSGetProfDim(double& hm, double& hs, double& of) {
   rn.get(hs, [&] { return struct_->MemberHeight(IdSlave); });
 }
 
+namespace {
+
+// The recalculation of NDSCalc against the stored main height, secondary height and axis difference s0, s1, s2.
+void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) {
+  com::ResumeNext rn;
+  std::unique_ptr<clZELM_NDS> nds;
+  rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
+  const bool changed = c.dHM < s0 || c.dHS < s1 || c.dOf != s2;
+  if (!changed || !nds) return;
+  double length = 0;
+  rn.get(length, [&] { return c.ctLenAng->NumericValue(); });
+  rn([&] {
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    cat->SelectByName(c.ctTypAng->Value().toString());
+    const int16_t code = cat->SectionTypeCode();
+    if (code == 41 || code == 43) length = cat->LowerExtent() + cat->UpperExtent();
+  });
+  double axes = 0;
+  rn.get(axes, [&] { return c.ctDistAxes->NumericValue(); });
+  int32_t master = c.IDmaster;
+  int16_t kind = 3;
+  rn([&] { nds->NDSVerifMasterOffsets(c, master, c.ctMainUpOff, c.ctMainLowOff, c.dHM, length, axes, c.dOf, kind); });
+  rn([&] { nds->NDSRecalcCtrl(c, true, 3); });
+}
+
+}  // namespace
+
 void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
   NDSGetProfDim(dHM, dHS, dOf);
   if (gUpdateMode != 0) {
+    // The snapshot compared with: the one stored with the connection, or what gMemberDims holds when it cannot be
+    // read; no snapshot (a 0 height) compares as the current dimensions. Nothing reads gMemberDims before it takes
+    // the current dimensions below, so the comparison works on the numbers and gMemberDims is written once.
+    std::array<double, 3> s{snapshotEntry(gMemberDims, 0), snapshotEntry(gMemberDims, 1), snapshotEntry(gMemberDims, 2)};
     com::ResumeNext rn;
     rn([&] {
-      std::vector<double> stored = snapshotValues(gMemberDims);
+      std::vector<double> stored(s.begin(), s.end());
       struct_->ReadDimensionSnapshot(stored, idc, 3);
-      for (std::size_t i = 0; i < 3; ++i) gMemberDims[i] = com::Variant(stored[i]);
+      std::copy_n(stored.begin(), 3, s.begin());
     });
-    if (snapshotEntry(gMemberDims, 0) == 0 || snapshotEntry(gMemberDims, 1) == 0) {
-      gMemberDims[0] = com::Variant(dHM);
-      gMemberDims[1] = com::Variant(dHS);
-      gMemberDims[2] = com::Variant(dOf);
-    }
-    NDSCalc(gMemberDims);
+    if (s[0] == 0 || s[1] == 0) s = {dHM, dHS, dOf};
+    recalculateIfChanged(*this, s[0], s[1], s[2]);
   }
   gMemberDims[0] = com::Variant(dHM);
   gMemberDims[1] = com::Variant(dHS);
@@ -51,26 +82,7 @@ void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
 }
 
 void clZELM_ConAngBBW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
-  com::ResumeNext rn;
-  std::unique_ptr<clZELM_NDS> nds;
-  rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
-  const double s0 = snapshotEntry(vDim, 0), s1 = snapshotEntry(vDim, 1), s2 = snapshotEntry(vDim, 2);
-  const bool changed = dHM < s0 || dHS < s1 || dOf != s2;
-  if (!changed || !nds) return;
-  double length = 0;
-  rn.get(length, [&] { return ctLenAng->NumericValue(); });
-  rn([&] {
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-    cat->SelectByName(ctTypAng->Value().toString());
-    const int16_t code = cat->SectionTypeCode();
-    if (code == 41 || code == 43) length = cat->LowerExtent() + cat->UpperExtent();
-  });
-  double axes = 0;
-  rn.get(axes, [&] { return ctDistAxes->NumericValue(); });
-  int32_t master = IDmaster;
-  int16_t kind = 3;
-  rn([&] { nds->NDSVerifMasterOffsets(*this, master, ctMainUpOff, ctMainLowOff, dHM, length, axes, dOf, kind); });
-  rn([&] { nds->NDSRecalcCtrl(*this, true, 3); });
+  recalculateIfChanged(*this, snapshotEntry(vDim, 0), snapshotEntry(vDim, 1), snapshotEntry(vDim, 2));
 }
 
 void clZELM_ConAngBBW::RefitMainOffsets() {

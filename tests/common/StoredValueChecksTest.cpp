@@ -64,6 +64,17 @@ TEST(StoredEntry, GetsTheAnswerOfItsText) {
           << range.caption << " / " << v.toString() << " (type " << static_cast<int>(v.vartype()) << ")";
 }
 
+// The check in place passes only what the text passes, and passes every allowed whole number without the text.
+TEST(StoredEntry, AWholeNumberPassedInPlaceIsOneItsTextPasses) {
+  for (const ValueRange& range : {kLength, kOffset, kCount, kSpacing})
+    for (const com::Variant& v : storedValues()) {
+      double whole = 0;
+      const bool textPasses = !RefusedValue(v.toString(), range);
+      EXPECT_EQ(common::AllowedWholeNumber(v, range), v.wholeNumberOfText(whole) && textPasses)
+          << range.caption << " / " << v.toString() << " (type " << static_cast<int>(v.vartype()) << ")";
+    }
+}
+
 TEST(StoredEntry, NumbersWithinAndBeyondTheRange) {
   struct Case {
     com::Variant value;

@@ -436,6 +436,13 @@ TEST_F(StructureTest, DimensionSnapshotAndStoredValues) {
   EXPECT_EQ(text, "16");
   s.StoredValueText(idc, 5, text, 0);
   EXPECT_EQ(text, "");
+  // A stored text is given as it is, whatever the caller's string held before.
+  host.model().editConnection(idc).parameters[6] = com::Variant("a stored text longer than the short buffer");
+  host.model().editConnection(idc).parameters[7] = com::Variant(" 8.8 ");
+  s.StoredValueText(idc, 6, text, 0);
+  EXPECT_EQ(text, "a stored text longer than the short buffer");
+  s.StoredValueText(idc, 7, text, 0);
+  EXPECT_EQ(text, " 8.8 ");
   text = "kept";
   s.StoredValueText(0, 4, text, 0);
   EXPECT_EQ(text, "kept");

@@ -1,6 +1,7 @@
 // The write / show / take protocol of parameter values bound to controls of a small dialog.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,11 @@ TEST(ParseSpacingList, AValueThatIsNoTextSplitsAsItsText) {
       {com::Variant(), {0.0}, -1},
       {com::Variant(true), {0.0}, 0},
       {com::Variant(1e20), {1e20}, 0},
+      {com::Variant(-0.0), {0.0}, 0},
+      {com::Variant(int32_t{250}), {250}, 0},
+      {com::Variant(999999999999999.0), {999999999999999.0}, 0},
+      {com::Variant(1e15), {1e15}, 0},
+      {com::Variant(-37.5), {-37.5}, 0},
   };
   ZeLMParamValueImpl v;
   for (const auto& c : cases) {
@@ -260,6 +266,7 @@ TEST(ParseSpacingList, AValueThatIsNoTextSplitsAsItsText) {
     v.ParseSpacingList(c.value, d, k);
     EXPECT_EQ(d, c.d) << c.value.toString();
     EXPECT_EQ(k, c.k) << c.value.toString();
+    EXPECT_FALSE(d[0] == 0 && std::signbit(d[0])) << "a distance reads as its text, and -0 is shown as \"0\"";
   }
 }
 

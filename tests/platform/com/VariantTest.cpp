@@ -236,4 +236,49 @@ TEST(Variant, ReadsFlagsAsBasicDoesInAnyCase) {
     EXPECT_EQ(errorOf([&] { Variant(text).toBool(); }), com::rt::TypeMismatch) << '"' << text << '"';
 }
 
+// A flag held as a number is true when the number is not 0; Null and objects are no flags.
+TEST(Variant, ReadsFlagsHeldAsNumbers) {
+  struct Case {
+    Variant value;
+    bool on;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Case& c : {Case{Variant(true), true}, Case{Variant(false), false}, Case{Variant(int16_t(0)), false},
+                        Case{Variant(int16_t(-1)), true}, Case{Variant(0), false}, Case{Variant(7), true},
+                        Case{Variant(0.0), false}, Case{Variant(-0.0), false}, Case{Variant(1e-300), true},
+                        Case{Variant(nan), true}, Case{Variant(), false}}) {
+    EXPECT_EQ(c.value.toBool(), c.on) << c.value.toString();
+  }
+  EXPECT_EQ(errorOf([] { Variant::null().toBool(); }), com::rt::InvalidUseOfNull);
+  EXPECT_EQ(errorOf([] { Variant(std::make_shared<Part>()).toBool(); }), com::rt::TypeMismatch);
+}
+
+// The number read off a value without its text is the number its text reads back as, and is given only where that
+// holds for every such value: whole numbers below 10^15. Every other value is left to its text.
+TEST(Variant, AWholeNumberIsReadWithoutItsText) {
+  const double big = 999999999999999.0;  // 15 digits, the largest whole number read in place
+  struct Case {
+    Variant value;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {Variant(int16_t(-32768)), true}, {Variant(2147483647), true}, {Variant(0.0), true},  {Variant(-0.0), true},
+      {Variant(70.0), true},            {Variant(-250.0), true},     {Variant(big), true},  {Variant(-big), true},
+      {Variant(1e15), false},           {Variant(-1e15), false},     {Variant(0.5), false}, {Variant(big - 0.5), false},
+      {Variant(1e300), false},          {Variant(std::numeric_limits<double>::quiet_NaN()), false},
+      {Variant(std::numeric_limits<double>::infinity()), false},    {Variant(true), false}, {Variant("70"), false},
+      {Variant(), false},               {Variant::null(), false},
+  };
+  for (const Case& c : cases) {
+    double number = 123.0;
+    ASSERT_EQ(c.value.wholeNumberOfText(number), c.inPlace) << static_cast<int>(c.value.vartype());
+    if (!c.inPlace) {
+      EXPECT_EQ(number, 123.0);
+      continue;
+    }
+    EXPECT_EQ(number, std::stod(c.value.toString())) << c.value.toString();
+    EXPECT_FALSE(std::signbit(number) && number == 0) << "-0 reads as its text \"0\" does";
+  }
+}
+
 }  // namespace
