@@ -1,8 +1,8 @@
 #include "hostsim/MemberGeometry.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -16,7 +16,7 @@ using host::Plane4;
 using host::Point3;
 using namespace geo;
 
-bool convertedMeansInch(const com::Variant& v) {
+[[gnu::noinline]] bool convertedMeansInch(const com::Variant& v) {
   try {
     return v.toDouble() == 0.0;
   } catch (const com::ComError&) {
@@ -109,6 +109,32 @@ MemberGeometry plateGeometry(const PlateRecord& rec) {
   return g;
 }
 
+namespace {
+
+// Two section names alike. Asked on every geometry query of a member, and the names are short: up to 16 characters
+// two machine words from the front and the back cover the whole text (overlapping when it is shorter), so the
+// comparison is a handful of instructions, not a call of memcmp. Longer names, and the shortest, take memcmp.
+inline uint64_t wordAt(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+inline uint32_t halfWordAt(const char* p) {
+  uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+[[gnu::always_inline]] inline bool sameName(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char *p = a.data(), *q = b.data();
+  if (n >= 8 && n <= 16) return wordAt(p) == wordAt(q) && wordAt(p + n - 8) == wordAt(q + n - 8);
+  if (n >= 4 && n < 8) return halfWordAt(p) == halfWordAt(q) && halfWordAt(p + n - 4) == halfWordAt(q + n - 4);
+  return std::memcmp(p, q, n) == 0;
+}
+
+}  // namespace
+
 // A member's geometry before its fits, with everything it was worked out from: the fields of the member record that
 // memberGeometry(record, …) and memberFrame read, the section table as it stood (its generation) and the model's
 // units. The fields are compared by value, not by a stamp of the record's last change: a write through a reference
@@ -137,18 +163,24 @@ struct GeometryInputs {
   // The numbers are compared as bit patterns, all at once without a branch per number: this runs on every geometry
   // query. Equal patterns are equal numbers, so a match is never wrong; −0 against 0, equal as numbers, only makes
   // the geometry worked out again.
-  static uint64_t differ(double a, double b) { return std::bit_cast<uint64_t>(a) ^ std::bit_cast<uint64_t>(b); }
-  bool same(const MemberRecord& r) const {
+  static uint64_t differ(const double& a, const double& b) { return bitsOf(a) ^ bitsOf(b); }
+  // Read straight as a machine word, not through a floating-point register.
+  static uint64_t bitsOf(const double& x) {
+    uint64_t w;
+    std::memcpy(&w, &x, sizeof w);
+    return w;
+  }
+  [[gnu::always_inline]] bool same(const MemberRecord& r) const {
+    if (localZ.has_value() != r.localZ.has_value()) return false;
     uint64_t d = differ(start[0], r.start[0]) | differ(start[1], r.start[1]) | differ(start[2], r.start[2]) |
                  differ(end[0], r.end[0]) | differ(end[1], r.end[1]) | differ(end[2], r.end[2]) |
                  differ(rotation, r.rotation) | differ(bulge, r.bulge) | differ(offsetY, r.offsetY) |
                  differ(offsetZ, r.offsetZ);
-    if (localZ.has_value() != r.localZ.has_value()) return false;
     if (localZ) {
       const Point3 &a = *localZ, &b = *r.localZ;
       d |= differ(a[0], b[0]) | differ(a[1], b[1]) | differ(a[2], b[2]);
     }
-    return d == 0 && section == r.section;
+    return d == 0 && sameName(section, r.section);
   }
 };
 
@@ -157,6 +189,11 @@ struct GeometryMemo {
   uint64_t tableGeneration = 0;
   bool inchModel = false;
   MemberGeometry design;
+
+  // True while what the geometry was worked out from still stands.
+  [[gnu::always_inline]] bool holds(const MemberRecord& r, const SectionTable& table, const Model& model) const {
+    return tableGeneration == table.generation() && inchModel == modelIsInch(model) && inputs.same(r);
+  }
 };
 
 void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
@@ -166,8 +203,10 @@ namespace {
 // Works the geometry of a member or profile part out afresh and keeps it with the object; fails (nothing kept) for an
 // unknown section or a zero-length axis. Out of line: the kept geometry answers nearly every query, and the check
 // that it still holds stays small without the work done here.
-[[gnu::noinline]] const MemberGeometry& remakeDesignGeometry(const SectionTable& table, const Object& obj, bool inch) {
+[[gnu::noinline]] const MemberGeometry& remakeDesignGeometry(const Model& model, const SectionTable& table,
+                                                             const Object& obj) {
   const MemberRecord& rec = *obj.member;
+  const bool inch = modelIsInch(model);
   const SectionRecord* s = table.find(rec.section);
   if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
   MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
@@ -184,12 +223,9 @@ namespace {
 // changed. Inlined into every reader of it: this check is all most geometry queries do.
 [[gnu::always_inline]] inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table,
                                                                   const Object& obj) {
-  const bool inch = modelIsInch(model);
   const GeometryMemo* memo = obj.geometryMemo.p.get();
-  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch &&
-      memo->inputs.same(*obj.member)) [[likely]]
-    return memo->design;
-  return remakeDesignGeometry(table, obj, inch);
+  if (memo && memo->holds(*obj.member, table, model)) [[likely]] return memo->design;
+  return remakeDesignGeometry(model, table, obj);
 }
 
 [[noreturn, gnu::noinline]] void throwNoGeometry(const Model& model, int32_t id) {
@@ -219,6 +255,17 @@ MemberGeometry builtUpGeometry(const Object& obj) {
   return g;
 }
 
+// designGeometryOf for what is no member or profile part: a plate or built-up member worked out into the scratch, or
+// the failure for an id that has no geometry. Out of line: the check of a member's kept geometry, which nearly every
+// query is, stays small without it.
+[[gnu::noinline]] const MemberGeometry& otherDesignGeometry(const Model& model, int32_t id, GeometryScratch& scratch) {
+  const Object& obj = geometryObject(model, id);
+  MemberGeometry g = obj.plate ? plateGeometry(*obj.plate) : builtUpGeometry(obj);
+  if (scratch) *scratch = std::move(g);
+  else scratch = std::make_unique<MemberGeometry>(std::move(g));
+  return *scratch;
+}
+
 }  // namespace
 
 MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id) {
@@ -233,14 +280,12 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   return g;
 }
 
-const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                       GeometryScratch& scratch) {
-  const Object& obj = geometryObject(model, id);
-  if (obj.member) [[likely]] return designGeometry(model, table, obj);  // an object has one record at most
-  MemberGeometry g = obj.plate ? plateGeometry(*obj.plate) : builtUpGeometry(obj);
-  if (scratch) *scratch = std::move(g);
-  else scratch = std::make_unique<MemberGeometry>(std::move(g));
-  return *scratch;
+// Everything the check calls is inlined into it (flatten): it is most of what a geometry query costs.
+[[gnu::flatten]] const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
+                                                     GeometryScratch& scratch) {
+  const Object* obj = model.find(id);
+  if (obj && obj->member) [[likely]] return designGeometry(model, table, *obj);  // an object has one record at most
+  return otherDesignGeometry(model, id, scratch);
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {

@@ -20,7 +20,7 @@ namespace hostsim {
 // Asked on every geometry query, so the common cases are answered here; any other value is converted by
 // convertedMeansInch.
 bool convertedMeansInch(const com::Variant& v);
-inline bool modelIsInch(const Model& model) {
+[[gnu::always_inline]] inline bool modelIsInch(const Model& model) {
   const com::Variant* v = model.systemVariables.measurement();
   if (!v) return false;
   switch (v->vartype()) {
