@@ -191,8 +191,8 @@ struct GeometryMemo {
   MemberGeometry design;
 
   // True while what the geometry was worked out from still stands.
-  [[gnu::always_inline]] bool holds(const MemberRecord& r, const SectionTable& table, const Model& model) const {
-    return tableGeneration == table.generation() && inchModel == modelIsInch(model) && inputs.same(r);
+  [[gnu::always_inline]] bool holds(const MemberRecord& r, const SectionTable& table, bool inch) const {
+    return tableGeneration == table.generation() && inchModel == inch && inputs.same(r);
   }
 };
 
@@ -222,9 +222,9 @@ namespace {
 // The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
 // changed. Inlined into every reader of it: this check is all most geometry queries do.
 [[gnu::always_inline]] inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table,
-                                                                  const Object& obj) {
+                                                                  const Object& obj, bool inch) {
   const GeometryMemo* memo = obj.geometryMemo.p.get();
-  if (memo && memo->holds(*obj.member, table, model)) [[likely]] return memo->design;
+  if (memo && memo->holds(*obj.member, table, inch)) [[likely]] return memo->design;
   return remakeDesignGeometry(model, table, obj);
 }
 
@@ -272,7 +272,7 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   const Object& obj = geometryObject(model, id);
   if (obj.plate) return plateGeometry(*obj.plate);
   if (obj.builtUp) return builtUpGeometry(obj);
-  MemberGeometry g = designGeometry(model, table, obj);
+  MemberGeometry g = designGeometry(model, table, obj, modelIsInch(model));
   // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
   const auto span = fittedSpan(obj, g.startX, g.length);
   g.fitStart = span[0];
@@ -283,8 +283,11 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
 // Everything the check calls is inlined into it (flatten): it is most of what a geometry query costs.
 [[gnu::flatten]] const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
                                                      GeometryScratch& scratch) {
+  // The units are read first, while little else is at hand: what the check holds in registers then need not be kept
+  // safe across the rare lookup of the units' variable.
+  const bool inch = modelIsInch(model);
   const Object* obj = model.find(id);
-  if (obj && obj->member) [[likely]] return designGeometry(model, table, *obj);  // an object has one record at most
+  if (obj && obj->member) [[likely]] return designGeometry(model, table, *obj, inch);  // one record at most
   return otherDesignGeometry(model, id, scratch);
 }
 
@@ -292,7 +295,7 @@ double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id)
   const Object& obj = geometryObject(model, id);
   if (obj.plate) return plateGeometry(*obj.plate).fittedLength();
   if (obj.builtUp) return builtUpGeometry(obj).fittedLength();
-  const MemberGeometry& g = designGeometry(model, table, obj);
+  const MemberGeometry& g = designGeometry(model, table, obj, modelIsInch(model));
   const auto span = fittedSpan(obj, g.startX, g.length);
   return span[1] - span[0];
 }
@@ -301,7 +304,7 @@ geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t 
   const Object& obj = geometryObject(model, id);
   if (obj.plate) return plateGeometry(*obj.plate).frame;
   if (obj.builtUp) return builtUpGeometry(obj).frame;
-  return designGeometry(model, table, obj).frame;
+  return designGeometry(model, table, obj, modelIsInch(model)).frame;
 }
 
 FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,
@@ -382,7 +385,7 @@ int foldLegContaining(const FoldRecord& fold, const Point3& p, double tolerance)
 }
 
 bool foldLegCrossedBy(const FoldRecord& fold, int leg, const Point3& p, const Point3& dir) {
-  return !foldLegGeometry(fold, leg).lineCrossings(p, dir).empty();
+  return !foldLegGeometry(fold, leg).crossingsOf(p, dir).empty();
 }
 
 std::vector<MemberGeometry> memberBodies(const Model& model, const SectionTable& table, int32_t id) {
@@ -502,7 +505,7 @@ double MemberGeometry::gapTo(const MemberGeometry& other) const {
   return gap;
 }
 
-std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3& dir) const {
+LineCrossings MemberGeometry::crossingsOf(const Point3& p, const Point3& dir) const {
   const Point3 lp = frame.toLocal(p), ld = frame.toLocal(dir, true);
   const Point3 lo = extentMin(), hi = extentMax();
   double t0 = -std::numeric_limits<double>::infinity(), t1 = std::numeric_limits<double>::infinity();
@@ -517,9 +520,15 @@ std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3&
     t1 = std::min(t1, b);
   }
   if (t0 > t1 + 1e-9 || !std::isfinite(t0) || !std::isfinite(t1)) return {};
-  std::vector<Point3> out{add(p, geo::scale(dir, t0))};
-  if (t1 - t0 > 1e-9) out.push_back(add(p, geo::scale(dir, t1)));
+  LineCrossings out;
+  out.points[out.count++] = add(p, geo::scale(dir, t0));
+  if (t1 - t0 > 1e-9) out.points[out.count++] = add(p, geo::scale(dir, t1));
   return out;
+}
+
+std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3& dir) const {
+  const LineCrossings c = crossingsOf(p, dir);
+  return {c.begin(), c.end()};
 }
 
 std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) const {
