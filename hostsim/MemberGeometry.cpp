@@ -410,7 +410,7 @@ std::pair<MemberGeometry, MemberGeometry> nearestBodies(const Model& model, cons
 }
 
 namespace {
-Plane4 sectionPlane(const Frame& f, const Point3& axis, double sign, double pos) {
+inline Plane4 sectionPlane(const Frame& f, const Point3& axis, double sign, double pos) {
   const Point3 n = geo::scale(axis, sign);
   return planeThroughPoint(add(f.origin, geo::scale(axis, pos)), n);
 }
@@ -437,15 +437,18 @@ Plane4 MemberGeometry::axisPlane(int k) const {
   return planeThroughPoint(frame.origin, a);
 }
 
+// The four planes of a family at once, each as vPlane or hPlane gives it.
 host::PlaneSet MemberGeometry::vPlanes() const {
   host::PlaneSet s;
-  for (int j = 0; j < 4; ++j) s.setPlane(j, vPlane(j));
+  for (int j = 0; j < 4; ++j)
+    s.setPlane(j, sectionPlane(frame, frame.y, section.vSign[j], section.vPos[j] * scale + offsetY));
   return s;
 }
 
 host::PlaneSet MemberGeometry::hPlanes() const {
   host::PlaneSet s;
-  for (int j = 0; j < 4; ++j) s.setPlane(j, hPlane(j));
+  for (int j = 0; j < 4; ++j)
+    s.setPlane(j, sectionPlane(frame, frame.z, section.hSign[j], section.hPos[j] * scale + offsetZ));
   return s;
 }
 
