@@ -109,32 +109,6 @@ MemberGeometry plateGeometry(const PlateRecord& rec) {
   return g;
 }
 
-namespace {
-
-// Two section names alike. Asked on every geometry query of a member, and the names are short: up to 16 characters
-// two machine words from the front and the back cover the whole text (overlapping when it is shorter), so the
-// comparison is a handful of instructions, not a call of memcmp. Longer names, and the shortest, take memcmp.
-inline uint64_t wordAt(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-inline uint32_t halfWordAt(const char* p) {
-  uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-[[gnu::always_inline]] inline bool sameName(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char *p = a.data(), *q = b.data();
-  if (n >= 8 && n <= 16) return wordAt(p) == wordAt(q) && wordAt(p + n - 8) == wordAt(q + n - 8);
-  if (n >= 4 && n < 8) return halfWordAt(p) == halfWordAt(q) && halfWordAt(p + n - 4) == halfWordAt(q + n - 4);
-  return std::memcmp(p, q, n) == 0;
-}
-
-}  // namespace
-
 // A member's geometry before its fits, with everything it was worked out from: the fields of the member record that
 // memberGeometry(record, …) and memberFrame read, the section table as it stood (its generation) and the model's
 // units. The fields are compared by value, not by a stamp of the record's last change: a write through a reference
@@ -180,7 +154,7 @@ struct GeometryInputs {
       const Point3 &a = *localZ, &b = *r.localZ;
       d |= differ(a[0], b[0]) | differ(a[1], b[1]) | differ(a[2], b[2]);
     }
-    return d == 0 && sameName(section, r.section);
+    return d == 0 && sameSectionName(section, r.section);
   }
 };
 
