@@ -10,6 +10,7 @@
 #include "hostsim/MemberFits.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "platform/com/RecyclingAllocator.h"
 
 namespace hostsim {
 
@@ -77,7 +78,7 @@ double ZeLMPartGeometryImpl::ChannelWeldOffset() {
 
 std::shared_ptr<host::ZeLMCoordSystem> ZeLMPartGeometryImpl::CoordSystem() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMCoordSystemImpl>(design().frame);
+  return com::makeRecycled<ZeLMCoordSystemImpl>(design().frame);
 }
 
 host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
