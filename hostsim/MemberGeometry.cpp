@@ -16,6 +16,7 @@ using host::Plane4;
 using host::Point3;
 using namespace geo;
 
+// Out of line: the kept-geometry check reads the units on every query and seldom needs this.
 [[gnu::noinline]] bool convertedMeansInch(const com::Variant& v) {
   try {
     return v.toDouble() == 0.0;
@@ -254,9 +255,8 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   return g;
 }
 
-// Everything the check calls is inlined into it (flatten): it is most of what a geometry query costs.
-[[gnu::flatten]] const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                                     GeometryScratch& scratch) {
+const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
+                                       GeometryScratch& scratch) {
   // The units are read first, while little else is at hand: what the check holds in registers then need not be kept
   // safe across the rare lookup of the units' variable.
   const bool inch = modelIsInch(model);
