@@ -1,8 +1,8 @@
 #include "hostsim/MemberGeometry.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -16,7 +16,8 @@ using host::Plane4;
 using host::Point3;
 using namespace geo;
 
-bool convertedMeansInch(const com::Variant& v) {
+// Out of line: the kept-geometry check reads the units on every query and seldom needs this.
+[[gnu::noinline]] bool convertedMeansInch(const com::Variant& v) {
   try {
     return v.toDouble() == 0.0;
   } catch (const com::ComError&) {
@@ -137,18 +138,24 @@ struct GeometryInputs {
   // The numbers are compared as bit patterns, all at once without a branch per number: this runs on every geometry
   // query. Equal patterns are equal numbers, so a match is never wrong; −0 against 0, equal as numbers, only makes
   // the geometry worked out again.
-  static uint64_t differ(double a, double b) { return std::bit_cast<uint64_t>(a) ^ std::bit_cast<uint64_t>(b); }
-  bool same(const MemberRecord& r) const {
+  static uint64_t differ(const double& a, const double& b) { return bitsOf(a) ^ bitsOf(b); }
+  // Read straight as a machine word, not through a floating-point register.
+  static uint64_t bitsOf(const double& x) {
+    uint64_t w;
+    std::memcpy(&w, &x, sizeof w);
+    return w;
+  }
+  [[gnu::always_inline]] bool same(const MemberRecord& r) const {
+    if (localZ.has_value() != r.localZ.has_value()) return false;
     uint64_t d = differ(start[0], r.start[0]) | differ(start[1], r.start[1]) | differ(start[2], r.start[2]) |
                  differ(end[0], r.end[0]) | differ(end[1], r.end[1]) | differ(end[2], r.end[2]) |
                  differ(rotation, r.rotation) | differ(bulge, r.bulge) | differ(offsetY, r.offsetY) |
                  differ(offsetZ, r.offsetZ);
-    if (localZ.has_value() != r.localZ.has_value()) return false;
     if (localZ) {
       const Point3 &a = *localZ, &b = *r.localZ;
       d |= differ(a[0], b[0]) | differ(a[1], b[1]) | differ(a[2], b[2]);
     }
-    return d == 0 && section == r.section;
+    return d == 0 && sameSectionName(section, r.section);
   }
 };
 
@@ -157,6 +164,11 @@ struct GeometryMemo {
   uint64_t tableGeneration = 0;
   bool inchModel = false;
   MemberGeometry design;
+
+  // True while what the geometry was worked out from still stands.
+  [[gnu::always_inline]] bool holds(const MemberRecord& r, const SectionTable& table, bool inch) const {
+    return tableGeneration == table.generation() && inchModel == inch && inputs.same(r);
+  }
 };
 
 void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
@@ -166,8 +178,10 @@ namespace {
 // Works the geometry of a member or profile part out afresh and keeps it with the object; fails (nothing kept) for an
 // unknown section or a zero-length axis. Out of line: the kept geometry answers nearly every query, and the check
 // that it still holds stays small without the work done here.
-[[gnu::noinline]] const MemberGeometry& remakeDesignGeometry(const SectionTable& table, const Object& obj, bool inch) {
+[[gnu::noinline]] const MemberGeometry& remakeDesignGeometry(const Model& model, const SectionTable& table,
+                                                             const Object& obj) {
   const MemberRecord& rec = *obj.member;
+  const bool inch = modelIsInch(model);
   const SectionRecord* s = table.find(rec.section);
   if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
   MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
@@ -183,13 +197,10 @@ namespace {
 // The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
 // changed. Inlined into every reader of it: this check is all most geometry queries do.
 [[gnu::always_inline]] inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table,
-                                                                  const Object& obj) {
-  const bool inch = modelIsInch(model);
+                                                                  const Object& obj, bool inch) {
   const GeometryMemo* memo = obj.geometryMemo.p.get();
-  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch &&
-      memo->inputs.same(*obj.member)) [[likely]]
-    return memo->design;
-  return remakeDesignGeometry(table, obj, inch);
+  if (memo && memo->holds(*obj.member, table, inch)) [[likely]] return memo->design;
+  return remakeDesignGeometry(model, table, obj);
 }
 
 [[noreturn, gnu::noinline]] void throwNoGeometry(const Model& model, int32_t id) {
@@ -219,13 +230,24 @@ MemberGeometry builtUpGeometry(const Object& obj) {
   return g;
 }
 
+// designGeometryOf for what is no member or profile part: a plate or built-up member worked out into the scratch, or
+// the failure for an id that has no geometry. Out of line: the check of a member's kept geometry, which nearly every
+// query is, stays small without it.
+[[gnu::noinline]] const MemberGeometry& otherDesignGeometry(const Model& model, int32_t id, GeometryScratch& scratch) {
+  const Object& obj = geometryObject(model, id);
+  MemberGeometry g = obj.plate ? plateGeometry(*obj.plate) : builtUpGeometry(obj);
+  if (scratch) *scratch = std::move(g);
+  else scratch = std::make_unique<MemberGeometry>(std::move(g));
+  return *scratch;
+}
+
 }  // namespace
 
 MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id) {
   const Object& obj = geometryObject(model, id);
   if (obj.plate) return plateGeometry(*obj.plate);
   if (obj.builtUp) return builtUpGeometry(obj);
-  MemberGeometry g = designGeometry(model, table, obj);
+  MemberGeometry g = designGeometry(model, table, obj, modelIsInch(model));
   // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
   const auto span = fittedSpan(obj, g.startX, g.length);
   g.fitStart = span[0];
@@ -235,19 +257,19 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
 
 const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
                                        GeometryScratch& scratch) {
-  const Object& obj = geometryObject(model, id);
-  if (obj.member) [[likely]] return designGeometry(model, table, obj);  // an object has one record at most
-  MemberGeometry g = obj.plate ? plateGeometry(*obj.plate) : builtUpGeometry(obj);
-  if (scratch) *scratch = std::move(g);
-  else scratch = std::make_unique<MemberGeometry>(std::move(g));
-  return *scratch;
+  // The units are read first, while little else is at hand: what the check holds in registers then need not be kept
+  // safe across the rare lookup of the units' variable.
+  const bool inch = modelIsInch(model);
+  const Object* obj = model.find(id);
+  if (obj && obj->member) [[likely]] return designGeometry(model, table, *obj, inch);  // one record at most
+  return otherDesignGeometry(model, id, scratch);
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {
   const Object& obj = geometryObject(model, id);
   if (obj.plate) return plateGeometry(*obj.plate).fittedLength();
   if (obj.builtUp) return builtUpGeometry(obj).fittedLength();
-  const MemberGeometry& g = designGeometry(model, table, obj);
+  const MemberGeometry& g = designGeometry(model, table, obj, modelIsInch(model));
   const auto span = fittedSpan(obj, g.startX, g.length);
   return span[1] - span[0];
 }
@@ -256,7 +278,7 @@ geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t 
   const Object& obj = geometryObject(model, id);
   if (obj.plate) return plateGeometry(*obj.plate).frame;
   if (obj.builtUp) return builtUpGeometry(obj).frame;
-  return designGeometry(model, table, obj).frame;
+  return designGeometry(model, table, obj, modelIsInch(model)).frame;
 }
 
 FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,
@@ -337,7 +359,7 @@ int foldLegContaining(const FoldRecord& fold, const Point3& p, double tolerance)
 }
 
 bool foldLegCrossedBy(const FoldRecord& fold, int leg, const Point3& p, const Point3& dir) {
-  return !foldLegGeometry(fold, leg).lineCrossings(p, dir).empty();
+  return !foldLegGeometry(fold, leg).crossingsOf(p, dir).empty();
 }
 
 std::vector<MemberGeometry> memberBodies(const Model& model, const SectionTable& table, int32_t id) {
@@ -362,7 +384,7 @@ std::pair<MemberGeometry, MemberGeometry> nearestBodies(const Model& model, cons
 }
 
 namespace {
-Plane4 sectionPlane(const Frame& f, const Point3& axis, double sign, double pos) {
+inline Plane4 sectionPlane(const Frame& f, const Point3& axis, double sign, double pos) {
   const Point3 n = geo::scale(axis, sign);
   return planeThroughPoint(add(f.origin, geo::scale(axis, pos)), n);
 }
@@ -389,15 +411,18 @@ Plane4 MemberGeometry::axisPlane(int k) const {
   return planeThroughPoint(frame.origin, a);
 }
 
+// The four planes of a family at once, each as vPlane or hPlane gives it.
 host::PlaneSet MemberGeometry::vPlanes() const {
   host::PlaneSet s;
-  for (int j = 0; j < 4; ++j) s.setPlane(j, vPlane(j));
+  for (int j = 0; j < 4; ++j)
+    s.setPlane(j, sectionPlane(frame, frame.y, section.vSign[j], section.vPos[j] * scale + offsetY));
   return s;
 }
 
 host::PlaneSet MemberGeometry::hPlanes() const {
   host::PlaneSet s;
-  for (int j = 0; j < 4; ++j) s.setPlane(j, hPlane(j));
+  for (int j = 0; j < 4; ++j)
+    s.setPlane(j, sectionPlane(frame, frame.z, section.hSign[j], section.hPos[j] * scale + offsetZ));
   return s;
 }
 
@@ -457,7 +482,7 @@ double MemberGeometry::gapTo(const MemberGeometry& other) const {
   return gap;
 }
 
-std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3& dir) const {
+LineCrossings MemberGeometry::crossingsOf(const Point3& p, const Point3& dir) const {
   const Point3 lp = frame.toLocal(p), ld = frame.toLocal(dir, true);
   const Point3 lo = extentMin(), hi = extentMax();
   double t0 = -std::numeric_limits<double>::infinity(), t1 = std::numeric_limits<double>::infinity();
@@ -472,9 +497,15 @@ std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3&
     t1 = std::min(t1, b);
   }
   if (t0 > t1 + 1e-9 || !std::isfinite(t0) || !std::isfinite(t1)) return {};
-  std::vector<Point3> out{add(p, geo::scale(dir, t0))};
-  if (t1 - t0 > 1e-9) out.push_back(add(p, geo::scale(dir, t1)));
+  LineCrossings out;
+  out.points[out.count++] = add(p, geo::scale(dir, t0));
+  if (t1 - t0 > 1e-9) out.points[out.count++] = add(p, geo::scale(dir, t1));
   return out;
+}
+
+std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3& dir) const {
+  const LineCrossings c = crossingsOf(p, dir);
+  return {c.begin(), c.end()};
 }
 
 std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) const {

@@ -20,7 +20,7 @@ namespace hostsim {
 // Asked on every geometry query, so the common cases are answered here; any other value is converted by
 // convertedMeansInch.
 bool convertedMeansInch(const com::Variant& v);
-inline bool modelIsInch(const Model& model) {
+[[gnu::always_inline]] inline bool modelIsInch(const Model& model) {
   const com::Variant* v = model.systemVariables.measurement();
   if (!v) return false;
   switch (v->vartype()) {
@@ -35,6 +35,15 @@ inline bool modelIsInch(const Model& model) {
 // Model units per catalogue unit of a section: 1, 25.4 or 1/25.4.
 double scaleFactorFor(const Model& model, const SectionRecord& section);
 double scaleFactorFor(bool inchModel, const SectionRecord& section);
+
+// Where a line crosses a body: at most two points, held in place.
+struct LineCrossings {
+  std::array<host::Point3, 2> points{};
+  std::size_t count = 0;
+  const host::Point3* begin() const { return points.data(); }
+  const host::Point3* end() const { return points.data() + count; }
+  bool empty() const { return count == 0; }
+};
 
 struct MemberGeometry {
   geo::Frame frame;        // origin at the axis start (a plate: its centre), x along the axis, y across, z up
@@ -76,6 +85,8 @@ struct MemberGeometry {
   double gapTo(const MemberGeometry& other) const;
   // Where a line crosses this body's outline: 0 or 2 points (1 when it grazes), ordered along dir.
   std::vector<host::Point3> lineCrossings(const host::Point3& p, const host::Point3& dir) const;
+  // The same points held in place, for a reader that needs no list of its own.
+  LineCrossings crossingsOf(const host::Point3& p, const host::Point3& dir) const;
   // The four corners of the contact rectangle with another body (its box face against this one), world.
   std::vector<host::Point3> contactCorners(const MemberGeometry& other) const;
 };

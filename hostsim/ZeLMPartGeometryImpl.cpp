@@ -10,6 +10,7 @@
 #include "hostsim/MemberFits.h"
 #include "hostsim/ZeLMCoordSystemImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "platform/com/RecyclingAllocator.h"
 
 namespace hostsim {
 
@@ -77,7 +78,7 @@ double ZeLMPartGeometryImpl::ChannelWeldOffset() {
 
 std::shared_ptr<host::ZeLMCoordSystem> ZeLMPartGeometryImpl::CoordSystem() {
   HOSTSIM_CALL();
-  return std::make_shared<ZeLMCoordSystemImpl>(design().frame);
+  return com::makeRecycled<ZeLMCoordSystemImpl>(design().frame);
 }
 
 host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
@@ -122,11 +123,10 @@ bool ZeLMPartGeometryImpl::contact(host::ZeLMPartGeometry& other, std::vector<ho
   const host::Point3 c = geo::scale(geo::add(mine.minPoint(), mine.maxPoint()), 0.5);
   host::Point3 from = theirs.start(), to = theirs.end();
   if (geo::distance(to, c) < geo::distance(from, c)) std::swap(from, to);
-  std::vector<host::Point3> hits = mine.lineCrossings(from, geo::sub(to, from));
+  LineCrossings hits = mine.crossingsOf(from, geo::sub(to, from));
   // Item 1 is where the other member arrives at this body: the crossing first met coming from its far end.
-  std::sort(hits.begin(), hits.end(), [&](const host::Point3& a, const host::Point3& b) {
-    return geo::distance(to, a) < geo::distance(to, b);
-  });
+  if (hits.count == 2 && geo::distance(to, hits.points[1]) < geo::distance(to, hits.points[0]))
+    std::swap(hits.points[0], hits.points[1]);
   points.insert(points.end(), hits.begin(), hits.end());  // all or nothing: a failed insert leaves `points` as it was
   // A member built from plates is met where its plates are: the plates the other body touches, the one its axis
   // line reaches first coming from its far end leading (plates it does not reach follow in the member's order).
@@ -137,7 +137,7 @@ bool ZeLMPartGeometryImpl::contact(host::ZeLMPartGeometry& other, std::vector<ho
       const MemberGeometry pg = memberGeometry(model, host_.sectionTable(), p);
       if (pg.gapTo(theirs) > 1e-6) continue;
       double reach = std::numeric_limits<double>::infinity();
-      for (const host::Point3& h : pg.lineCrossings(from, geo::sub(to, from)))
+      for (const host::Point3& h : pg.crossingsOf(from, geo::sub(to, from)))
         reach = std::min(reach, geo::distance(to, h));
       touched.emplace_back(reach, p);
     }

@@ -12,7 +12,8 @@ const SectionRecord& ZeLMSectionCatalogueImpl::sel() const {
 }
 
 void ZeLMSectionCatalogueImpl::select(const SectionRecord& record) {
-  if (&host_.sectionTable() == &SectionTable::standard()) {
+  // No table of its own (the common case) is the standard one: known without asking for it.
+  if (!host_.sections || host_.sections == &SectionTable::standard()) {
     selected_ = &record;
     return;
   }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,44 @@ TEST_F(MemberGeometryReuseTest, WriteThroughAnEditReferenceAfterAReadIsSeen) {
   EXPECT_NEAR(read().length, 3000, 1e-9);
   o.member->section = "IPE 400";
   EXPECT_EQ(read().section.name, "IPE 400");
+}
+
+// The section's name is compared in full whatever its length: one character changed anywhere in it, in place through
+// the reference edit handed out (the text keeps its storage), reads the section of the new name.
+TEST_F(MemberGeometryReuseTest, ANameChangedInAnyOneCharacterIsSeen) {
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  auto changedAt = [](std::string name, std::size_t at) {
+    name[at] = static_cast<char>(name[at] - 'A' + 'a');
+    return name;
+  };
+  // The table is made first and not changed while the names are read, so what sees a change is the name alone.
+  hostsim::SectionTable own;
+  std::map<std::string, double> heights;
+  auto add = [&](const std::string& name) {
+    const double h = 100.0 + static_cast<double>(heights.size());
+    own.add(hostsim::makeSection(name, 10, h, 100, 6, 10, 8, false));
+    heights[name] = h;
+  };
+  for (std::size_t length = 1; length <= letters.size(); ++length) {
+    add(letters.substr(0, length));
+    for (std::size_t at = 0; at < length; ++at) add(changedAt(letters.substr(0, length), at));
+  }
+  host.sections = &own;
+  std::string& name = host.model().edit(beam_).member->section;
+  for (std::size_t length = 1; length <= letters.size(); ++length) {
+    const std::string base = letters.substr(0, length);
+    for (std::size_t at = 0; at < length; ++at) {
+      SCOPED_TRACE(base + " changed at " + std::to_string(at));
+      const std::string changed = changedAt(base, at);
+      name = base;
+      ASSERT_EQ(read().section.h, heights.at(base));
+      name[at] = changed[at];
+      EXPECT_EQ(read().section.h, heights.at(changed));
+      name[at] = base[at];
+      EXPECT_EQ(read().section.h, heights.at(base));
+    }
+  }
+  host.sections = nullptr;
 }
 
 TEST_F(MemberGeometryReuseTest, ModelUnitsAndCatalogueChangesAreSeen) {

@@ -149,6 +149,35 @@ TEST(MemberGeometry, InsertionOffsetsPutAnAnglesHeelOnTheLine) {
   EXPECT_EQ(code, 2);
 }
 
+// A family of planes read at once is, plane for plane and bit for bit, what the single-plane readers give, for members
+// in an oblique position, turned, offset and in inch units.
+TEST(MemberGeometry, PlaneFamiliesReadAtOnceAreTheSinglePlanes) {
+  hostsim::Host host;
+  const int32_t straight = addMember(host, "IPE 300", {0, 0, 0}, {5000, 0, 0});
+  const int32_t oblique = addMember(host, "UPN 200", {10, 20, 30}, {1234.5, -987.25, 456.125});
+  const int32_t angle = addMember(host, "L 80x8", {-300, 40, 7}, {-300, 2040, 1007});
+  {
+    hostsim::Model& m = host.model();
+    auto& r = *m.edit(oblique).member;
+    r.rotation = 0.7;
+    r.offsetY = 12.5;
+    r.offsetZ = -3.25;
+    m.edit(angle).member->localZ = Point3{1, 0.3, 0.2};
+  }
+  for (int16_t units : {1, 0}) {
+    host.setMeasurement(units);
+    for (int32_t id : {straight, oblique, angle}) {
+      SCOPED_TRACE(id);
+      const hostsim::MemberGeometry g = hostsim::memberGeometry(host.model(), host.sectionTable(), id);
+      const host::PlaneSet v = g.vPlanes(), h = g.hPlanes();
+      for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(v.plane(j), g.vPlane(j));
+        EXPECT_EQ(h.plane(j), g.hPlane(j));
+      }
+    }
+  }
+}
+
 TEST(MemberGeometry, ZeroLengthAxisAndUnknownIdFail) {
   hostsim::Host host;
   const int32_t id = addMember(host, "IPE 300", {1, 1, 1}, {1, 1, 1});
