@@ -129,10 +129,10 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     if (!right && left) return q < 0 ? notBase : base;
     return q > 0 ? notBase : base;
   };
-  auto slots = [&](const ParamPtr& check, const ParamPtr& len, const ParamPtr& rot, double& l, double& r) {
+  auto slots = [&](bool slotted, const ParamPtr& len, const ParamPtr& rot, double& l, double& r) {
     l = 0;
     r = 0;
-    if (isOn(check)) {
+    if (slotted) {
       l = len->NumericValue();
       r = rot->NumericValue();
     }
@@ -149,7 +149,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     int16_t inv = secondaryInvert();
     double hole = ctHoleDiam->NumericValue(), slot = 0, rot = 0;
     int32_t list = 6;
-    slots(ctchkSlotSecBeam, cttxtSlotSecBeam, cttxtRotateSecBeam, slot, rot);
+    slots(isOn(ctchkSlotSecBeam), cttxtSlotSecBeam, cttxtRotateSecBeam, slot, rot);
     writeBoltData(ctBoltData,
                   addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot));
   };
@@ -167,10 +167,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     std::string& cols = mainLists->cols;
     std::string& rows = mainLists->rows;
     double hole = ctHoleDiamM->NumericValue(), slot = 0, rot = 0;
-    if (mainLists->slotted) {
-      slot = cttxtSlotMainBeam->NumericValue();
-      rot = cttxtRotateMainBeam->NumericValue();
-    }
+    slots(mainLists->slotted, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
     writeBoltData(ctBoltDataM,
                   addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot));
   };
