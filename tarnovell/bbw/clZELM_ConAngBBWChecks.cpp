@@ -279,10 +279,11 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
 clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {
   const auto value = [](const ParamPtr& p) { return p ? p->Value() : com::Variant(std::string()); };
   const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
-  // Each value read straight into its place.
+  // Each value read straight into its place; the bolted flag, which both kinds of leg ask, once.
+  const bool bolted = on(ctBolted);
   return BoltLayout{.anyCleat = on(ctLeftAng) || on(ctRightAng),
-                    .secondaryBolted = on(ctBolted) || on(ctWeldMain),
-                    .mainBolted = on(ctBolted) || on(ctWeldSec),
+                    .secondaryBolted = bolted || on(ctWeldMain),
+                    .mainBolted = bolted || on(ctWeldSec),
                     .legsExchanged = on(CTchkLeng),
                     .section = value(ctTypAng),
                     .length = value(ctLenAng),

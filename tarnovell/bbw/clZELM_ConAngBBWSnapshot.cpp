@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/PvexApplication.h"
@@ -38,8 +39,9 @@ namespace {
 // The recalculation of NDSCalc against the stored main height, secondary height and axis difference s0, s1, s2.
 void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) {
   com::ResumeNext rn;
-  std::unique_ptr<clZELM_NDS> nds;
-  rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
+  // On the stack: it is made on every command, and only holds the drawing's units.
+  std::optional<clZELM_NDS> nds;
+  rn([&] { nds.emplace(*checked(gActiveDoc)); });
   const bool changed = c.dHM < s0 || c.dHS < s1 || c.dOf != s2;
   if (!changed || !nds) return;
   double length = 0;
