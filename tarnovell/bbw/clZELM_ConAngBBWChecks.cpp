@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/ZeLMParamValue.h"
+#include "common/ReusedVector.h"
 #include "common/MemberMeeting.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
@@ -325,7 +326,9 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   }
   // One line of bolts: its first bolt `first` from the plate's edge, the others at the distances of `spacing`, as the
   // generator reads them. The caption is made only for a line that is refused.
-  std::vector<double> d;
+  // Its distances in a kept block: every dialog-less command checks its stored layout.
+  common::ReusedVector<double> distances;
+  std::vector<double>& d = *distances;
   const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const com::Variant& first,
                                const com::Variant& spacing, double extent) -> std::optional<std::string> {
     int16_t last = -1;
