@@ -199,11 +199,13 @@ void clZELM_ConAngBBW::initWithOutForm() {
   for (const ParamRow& r : paramRows()) {
     const ParamPtr& v = this->*(r.member);
     if (r.catalogueFamily) {
-      FillFamilies(*checked(gObjDorv), colFamily, colFamilyNames);
+      // The "Profile" names are wanted for their first one only: a kept list, not a block per command.
+      common::ReusedVector<std::string> familyNames;
+      std::vector<std::string>& names = *familyNames;
+      FillFamilies(*checked(gObjDorv), colFamily, names);
       // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest
       // of the table and the bolt sets unregistered.
-      set.Register(v, colFamilyNames.empty() ? com::Variant(std::string()) : com::Variant(colFamilyNames.front()),
-                   r.unit, r.id);
+      set.Register(v, names.empty() ? com::Variant(std::string()) : com::Variant(names.front()), r.unit, r.id);
       continue;
     }
     set.Register(v, r.defaultValue, r.unit, r.id);

@@ -250,7 +250,6 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   int16_t FamilyIdOf(const ParamPtr& familyParam);
 
   std::shared_ptr<host::DorvAuxObject> aux_;
-  std::vector<std::string> colFamilyNames;
 };
 
 // The range of each field the generator reads: its text box, its parameter, what it may hold.

@@ -232,17 +232,19 @@ int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& ob
   std::vector<double>& cols = *colsBuffer;
   std::vector<double>& rows = *rowsBuffer;
   int16_t colCount = 0, rowCount = 0;
+  // The thread's service factory, found once for the three objects made below.
+  const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
   {
     std::shared_ptr<host::ZeLMParamValue> parser;
-    rn.get(parser, [] { return checked(gMacroEnv)->NewParamValue(); });
+    rn.get(parser, [&] { return checked(env)->NewParamValue(); });
     // The lists are indexed up to the counts they give: a list the host could not read (one too long for its
     // 16-bit index) stops the bolt stage instead of leaving counts that point past the distances.
     checked(parser)->ParseSpacingList(CLine, cols, colCount);
     checked(parser)->ParseSpacingList(RLine, rows, rowCount);
   }
   std::shared_ptr<host::ZeLMProfileGeometry> mainG, slaveG;
-  rn.get(mainG, [] { return checked(gMacroEnv)->NewProfileGeometry(); });
-  rn.get(slaveG, [] { return checked(gMacroEnv)->NewProfileGeometry(); });
+  rn.get(mainG, [&] { return checked(env)->NewProfileGeometry(); });
+  rn.get(slaveG, [&] { return checked(env)->NewProfileGeometry(); });
   rn([&] { checked(mainG)->Load(IDmaster, 0); });
   rn([&] { checked(slaveG)->Load(IdSlave, 0); });
   Point3 S{}, M{}, P{};

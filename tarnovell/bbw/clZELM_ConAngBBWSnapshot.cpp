@@ -64,11 +64,13 @@ void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) 
 
 void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
   NDSGetProfDim(dHM, dHS, dOf);
+  // The thread's snapshot, found once for the three reads and three writes below.
+  std::array<com::Variant, 5>& dims = gMemberDims;
   if (gUpdateMode != 0) {
     // The snapshot compared with: the one stored with the connection, or what gMemberDims holds when it cannot be
     // read; no snapshot (a 0 height) compares as the current dimensions. Nothing reads gMemberDims before it takes
     // the current dimensions below, so the comparison works on the numbers and gMemberDims is written once.
-    std::array<double, 3> s{snapshotEntry(gMemberDims, 0), snapshotEntry(gMemberDims, 1), snapshotEntry(gMemberDims, 2)};
+    std::array<double, 3> s{snapshotEntry(dims, 0), snapshotEntry(dims, 1), snapshotEntry(dims, 2)};
     com::ResumeNext rn;
     rn([&] {
       std::vector<double> stored(s.begin(), s.end());
@@ -78,9 +80,9 @@ void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
     if (s[0] == 0 || s[1] == 0) s = {dHM, dHS, dOf};
     recalculateIfChanged(*this, s[0], s[1], s[2]);
   }
-  gMemberDims[0] = com::Variant(dHM);
-  gMemberDims[1] = com::Variant(dHS);
-  gMemberDims[2] = com::Variant(dOf);
+  dims[0] = com::Variant(dHM);
+  dims[1] = com::Variant(dHS);
+  dims[2] = com::Variant(dOf);
 }
 
 void clZELM_ConAngBBW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
