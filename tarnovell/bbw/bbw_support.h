@@ -4,14 +4,30 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Types.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/Variant.h"
+#include "platform/com/vb.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell::bbw {
+
+// Val of a stored text. A bolt's diameter is stored as a short whole number ("12"), which is read digit by digit
+// here: a text of 1 to 15 decimal digits and nothing else is exactly that whole number, as Val reads it. Any other
+// text goes to Val.
+inline double storedNumber(std::string_view text) {
+  if (text.empty() || text.size() > 15) return vb::Val(text);
+  int64_t whole = 0;
+  for (const char c : text) {
+    const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (d > 9) return vb::Val(text);
+    whole = whole * 10 + d;
+  }
+  return static_cast<double>(whole);
+}
 
 // A flag parameter's value as the generator tests it ("True"/"False" texts, Booleans, numbers).
 inline bool isOn(const std::shared_ptr<host::ZeLMParamValue>& p) { return p->Value().toBool(); }

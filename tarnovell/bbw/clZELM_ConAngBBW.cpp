@@ -217,7 +217,7 @@ void clZELM_ConAngBBW::initWithOutForm() {
   auto boltFromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade, int32_t id) {
     std::string text;
     struct_->StoredValueText(id, diam->ParameterId(), text, 0);
-    const double d = vb::Val(text);
+    const double d = storedNumber(text);
     std::string g;
     struct_->StoredValueText(id, grade->ParameterId(), g, 0);
     bolt.SetDiameterAndGrade(d, g, struct_);
@@ -367,7 +367,7 @@ void clZELM_ConAngBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
       std::string d, g;
       struct_->StoredValueText(source, diam->ParameterId(), d, 0);
       struct_->StoredValueText(source, grade->ParameterId(), g, 0);
-      bolt.SetDiameterAndGrade(vb::Val(d), g, struct_);
+      bolt.SetDiameterAndGrade(storedNumber(d), g, struct_);
     };
     boltFromStore(*BoltSB, ctBoltDiam, ctBoltGrade);
     boltFromStore(*BoltMB, ctBoltDiamM, ctBoltGradeM);
