@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/Types.h"
@@ -27,6 +29,15 @@ inline double storedNumber(std::string_view text) {
     whole = whole * 10 + d;
   }
   return static_cast<double>(whole);
+}
+
+// A number made in the place of the value before it, whatever that held: the general assignment between values
+// (its cases for texts, objects and arrays) is not needed for a number.
+template <class T>
+inline void putNumber(com::Variant& slot, T number) noexcept {
+  static_assert(std::is_arithmetic_v<T>, "a number");
+  std::destroy_at(&slot);
+  std::construct_at(&slot, number);
 }
 
 // A flag parameter's value as the generator tests it ("True"/"False" texts, Booleans, numbers).

@@ -71,12 +71,12 @@ class CopeArguments {
   const std::vector<com::Variant>& with(int32_t flag, double gap, double gap2, double gap3, double gap4,
                                         double gap5) {
     std::vector<com::Variant>& a = *list_;
-    a[0] = com::Variant(flag);
-    a[2] = com::Variant(gap);
-    a[3] = com::Variant(gap2);
-    a[4] = com::Variant(gap3);
-    a[5] = com::Variant(gap4);
-    a[6] = com::Variant(gap5);
+    putNumber(a[0], flag);
+    putNumber(a[2], gap);
+    putNumber(a[3], gap2);
+    putNumber(a[4], gap3);
+    putNumber(a[5], gap4);
+    putNumber(a[6], gap5);
     return a;
   }
 

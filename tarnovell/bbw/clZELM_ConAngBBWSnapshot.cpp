@@ -80,9 +80,9 @@ void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
     if (s[0] == 0 || s[1] == 0) s = {dHM, dHS, dOf};
     recalculateIfChanged(*this, s[0], s[1], s[2]);
   }
-  dims[0] = com::Variant(dHM);
-  dims[1] = com::Variant(dHS);
-  dims[2] = com::Variant(dOf);
+  putNumber(dims[0], dHM);
+  putNumber(dims[1], dHS);
+  putNumber(dims[2], dOf);
 }
 
 void clZELM_ConAngBBW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
