@@ -46,11 +46,12 @@ class CopeArguments {
   CopeArguments() {
     Kept& k = kept();
     list_ = k.open ? &own_ : &k.list;
-    if (list_ == &k.list) k.open = true;
-    if (list_->empty()) {
-      // Made in place: a braced list would build the sixteen values once more and copy each into the vector.
+    if (list_->size() != kCount) {
+      // Made in place: a braced list would build the sixteen values once more and copy each into the vector. (A
+      // list left short by a failed making is made again.)
       std::vector<com::Variant>& a = *list_;
-      a.reserve(16);
+      a.clear();
+      a.reserve(kCount);
       a.emplace_back(int32_t{1});
       a.emplace_back(int32_t{2});
       for (int i = 0; i < 5; ++i) a.emplace_back(0.0);
@@ -60,6 +61,8 @@ class CopeArguments {
       a.emplace_back(int32_t{1});
       a.emplace_back(0.09);
     }
+    // Marked open once made: a making that failed left no use open.
+    if (list_ == &k.list) k.open = true;
   }
   ~CopeArguments() {
     if (list_ != &own_) kept().open = false;
@@ -81,6 +84,7 @@ class CopeArguments {
   }
 
  private:
+  static constexpr std::size_t kCount = 16;
   struct Kept {
     std::vector<com::Variant> list;
     bool open = false;
