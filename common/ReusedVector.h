@@ -5,10 +5,11 @@
 // busy a fresh block costs more than filling the list.
 //
 // Each use starts empty. The blocks are only storage: nothing a use leaves is seen by the next one. Uses may nest
-// (a use that starts while others of the same element type are open takes another block or a new one), so a
-// function that holds one may call anything. For locals only: the kept blocks go when the thread ends.
+// (a use that starts while others of the same element type are open takes the next kept vector, or one of its own
+// past the last), so a function that holds one may call anything. For locals only: uses of one thread end in the
+// reverse order they began (as locals do), which lets a use work in its kept vector in place, with no move in or out;
+// the kept vectors go when the thread ends.
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace common {
@@ -16,36 +17,33 @@ namespace common {
 template <class T>
 class ReusedVector {
  public:
-  ReusedVector() {
-    std::vector<std::vector<T>>& kept = pool();
-    if (!kept.empty()) {
-      v_ = std::move(kept.back());
-      kept.pop_back();
-    }
+  ReusedVector() noexcept {
+    Pool& p = pool();
+    v_ = p.open < kKeep ? &p.kept[p.open++] : &own_;
   }
   ~ReusedVector() {
-    v_.clear();
-    std::vector<std::vector<T>>& kept = pool();
-    // A block that is still empty is not worth keeping; the pool itself stays small.
-    if (v_.capacity() != 0 && kept.size() < kKeep) kept.push_back(std::move(v_));
+    v_->clear();
+    // The last use opened is the one that ends: its kept vector is the top one.
+    if (v_ != &own_) --pool().open;
   }
   ReusedVector(const ReusedVector&) = delete;
   ReusedVector& operator=(const ReusedVector&) = delete;
 
-  std::vector<T>& operator*() noexcept { return v_; }
-  std::vector<T>* operator->() noexcept { return &v_; }
+  std::vector<T>& operator*() noexcept { return *v_; }
+  std::vector<T>* operator->() noexcept { return v_; }
 
  private:
   static constexpr std::size_t kKeep = 8;
-  static std::vector<std::vector<T>>& pool() {
-    thread_local std::vector<std::vector<T>> kept = [] {
-      std::vector<std::vector<T>> v;
-      v.reserve(kKeep);
-      return v;
-    }();
-    return kept;
+  struct Pool {
+    std::vector<T> kept[kKeep];
+    std::size_t open = 0;  // kept[0 .. open) are in use
+  };
+  static Pool& pool() noexcept {
+    thread_local Pool p;
+    return p;
   }
-  std::vector<T> v_;
+  std::vector<T>* v_;
+  std::vector<T> own_;  // for a use nested deeper than the kept vectors reach
 };
 
 }  // namespace common

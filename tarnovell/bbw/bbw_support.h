@@ -3,15 +3,42 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/Types.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/Variant.h"
+#include "platform/com/vb.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell::bbw {
+
+// Val of a stored text. A bolt's diameter is stored as a short whole number ("12"), which is read digit by digit
+// here: a text of 1 to 15 decimal digits and nothing else is exactly that whole number, as Val reads it. Any other
+// text goes to Val.
+inline double storedNumber(std::string_view text) {
+  if (text.empty() || text.size() > 15) return vb::Val(text);
+  int64_t whole = 0;
+  for (const char c : text) {
+    const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (d > 9) return vb::Val(text);
+    whole = whole * 10 + d;
+  }
+  return static_cast<double>(whole);
+}
+
+// A number made in the place of the value before it, whatever that held: the general assignment between values
+// (its cases for texts, objects and arrays) is not needed for a number.
+template <class T>
+inline void putNumber(com::Variant& slot, T number) noexcept {
+  static_assert(std::is_arithmetic_v<T>, "a number");
+  std::destroy_at(&slot);
+  std::construct_at(&slot, number);
+}
 
 // A flag parameter's value as the generator tests it ("True"/"False" texts, Booleans, numbers).
 inline bool isOn(const std::shared_ptr<host::ZeLMParamValue>& p) { return p->Value().toBool(); }

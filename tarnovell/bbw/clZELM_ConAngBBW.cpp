@@ -199,11 +199,13 @@ void clZELM_ConAngBBW::initWithOutForm() {
   for (const ParamRow& r : paramRows()) {
     const ParamPtr& v = this->*(r.member);
     if (r.catalogueFamily) {
-      FillFamilies(*checked(gObjDorv), colFamily, colFamilyNames);
+      // The "Profile" names are wanted for their first one only: a kept list, not a block per command.
+      common::ReusedVector<std::string> familyNames;
+      std::vector<std::string>& names = *familyNames;
+      FillFamilies(*checked(gObjDorv), colFamily, names);
       // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest
       // of the table and the bolt sets unregistered.
-      set.Register(v, colFamilyNames.empty() ? com::Variant(std::string()) : com::Variant(colFamilyNames.front()),
-                   r.unit, r.id);
+      set.Register(v, names.empty() ? com::Variant(std::string()) : com::Variant(names.front()), r.unit, r.id);
       continue;
     }
     set.Register(v, r.defaultValue, r.unit, r.id);
@@ -215,7 +217,7 @@ void clZELM_ConAngBBW::initWithOutForm() {
   auto boltFromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade, int32_t id) {
     std::string text;
     struct_->StoredValueText(id, diam->ParameterId(), text, 0);
-    const double d = vb::Val(text);
+    const double d = storedNumber(text);
     std::string g;
     struct_->StoredValueText(id, grade->ParameterId(), g, 0);
     bolt.SetDiameterAndGrade(d, g, struct_);
@@ -365,7 +367,7 @@ void clZELM_ConAngBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
       std::string d, g;
       struct_->StoredValueText(source, diam->ParameterId(), d, 0);
       struct_->StoredValueText(source, grade->ParameterId(), g, 0);
-      bolt.SetDiameterAndGrade(vb::Val(d), g, struct_);
+      bolt.SetDiameterAndGrade(storedNumber(d), g, struct_);
     };
     boltFromStore(*BoltSB, ctBoltDiam, ctBoltGrade);
     boltFromStore(*BoltMB, ctBoltDiamM, ctBoltGradeM);

@@ -155,8 +155,9 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
 
   // ---- bolts, end fit, drill removal ----
+  // The spacing lists as the host parses them: a stored text as it is, any other value as its text.
   int32_t addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& objBolt, ParamPtr& bData, std::vector<int32_t>& Parts,
-                   std::string& CLine, std::string& RLine, Point3& orB, Vector3& noB, Vector3& dirB,
+                   const com::Variant& CLine, const com::Variant& RLine, Point3& orB, Vector3& noB, Vector3& dirB,
                    int16_t& IsInvert, double& HoleD, int32_t& ListID, double& dSlotLen, double& dSlotRotate);
   int32_t FitPrfToPlane(host::ZeLMGeometryService& geom, int32_t IdPrf, const Plane4& FitPlane, int32_t IdConn,
                         int16_t IsStart2);
@@ -249,7 +250,6 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   int16_t FamilyIdOf(const ParamPtr& familyParam);
 
   std::shared_ptr<host::DorvAuxObject> aux_;
-  std::vector<std::string> colFamilyNames;
 };
 
 // The range of each field the generator reads: its text box, its parameter, what it may hold.

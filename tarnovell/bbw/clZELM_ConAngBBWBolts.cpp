@@ -137,6 +137,13 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
       r = rot->NumericValue();
     }
   };
+  // A spacing list as the bolt group is given it: its text, held in the value the parameter answers when the value
+  // is a text already (nothing to copy out and back), else made from the value.
+  auto spacingText = [](const ParamPtr& p) {
+    com::Variant v = p->Value();
+    if (v.isString()) return v;
+    return com::Variant(std::move(v).toString());
+  };
   // The parts of each group, in one list for the whole stage: a group bolts at most three.
   common::ReusedVector<int32_t> partsBuffer;
   std::vector<int32_t>& parts = *partsBuffer;
@@ -145,7 +152,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     parts.assign(1, IdSlave);
     if (right) parts.push_back(RightCleatId);
     if (left) parts.push_back(LeftCleatId);
-    std::string cols = ctDistColM->Value().toString(), rows = ctDistRows->Value().toString();
+    const com::Variant cols = spacingText(ctDistColM), rows = spacingText(ctDistRows);
     int16_t inv = secondaryInvert();
     double hole = ctHoleDiam->NumericValue(), slot = 0, rot = 0;
     int32_t list = 6;
@@ -156,16 +163,16 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   // The main-beam legs' spacing lists and slot switch are read for the first of their groups and kept for the
   // other: making a group or writing its bolt data text changes none of them.
   struct LegLists {
-    std::string cols, rows;
+    com::Variant cols, rows;
     bool slotted;
   };
   std::optional<LegLists> mainLists;
   auto mainGroup = [&](int32_t cleat, Point3& o, Vector3& no, Vector3 dir, int16_t& inv, int32_t list) {
     parts.assign({IDmaster, cleat});
     if (!mainLists)
-      mainLists = LegLists{ctDistColMM->Value().toString(), ctDistRowsM->Value().toString(), isOn(ctchkSlotMainBeam)};
-    std::string& cols = mainLists->cols;
-    std::string& rows = mainLists->rows;
+      mainLists = LegLists{spacingText(ctDistColMM), spacingText(ctDistRowsM), isOn(ctchkSlotMainBeam)};
+    const com::Variant& cols = mainLists->cols;
+    const com::Variant& rows = mainLists->rows;
     double hole = ctHoleDiamM->NumericValue(), slot = 0, rot = 0;
     slots(mainLists->slotted, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
     writeBoltData(ctBoltDataM,
@@ -215,7 +222,8 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
 }
 
 int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& objBolt, ParamPtr& /*bData*/,
-                                   std::vector<int32_t>& Parts, std::string& CLine, std::string& RLine, Point3& orB,
+                                   std::vector<int32_t>& Parts, const com::Variant& CLine,
+                                   const com::Variant& RLine, Point3& orB,
                                    Vector3& noB, Vector3& dirB, int16_t& IsInvert, double& HoleD, int32_t& ListID,
                                    double& dSlotLen, double& dSlotRotate) {
   com::ResumeNext rn;
@@ -224,17 +232,19 @@ int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& ob
   std::vector<double>& cols = *colsBuffer;
   std::vector<double>& rows = *rowsBuffer;
   int16_t colCount = 0, rowCount = 0;
+  // The thread's service factory, found once for the three objects made below.
+  const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
   {
     std::shared_ptr<host::ZeLMParamValue> parser;
-    rn.get(parser, [] { return checked(gMacroEnv)->NewParamValue(); });
+    rn.get(parser, [&] { return checked(env)->NewParamValue(); });
     // The lists are indexed up to the counts they give: a list the host could not read (one too long for its
     // 16-bit index) stops the bolt stage instead of leaving counts that point past the distances.
-    checked(parser)->ParseSpacingList(com::Variant(CLine), cols, colCount);
-    checked(parser)->ParseSpacingList(com::Variant(RLine), rows, rowCount);
+    checked(parser)->ParseSpacingList(CLine, cols, colCount);
+    checked(parser)->ParseSpacingList(RLine, rows, rowCount);
   }
   std::shared_ptr<host::ZeLMProfileGeometry> mainG, slaveG;
-  rn.get(mainG, [] { return checked(gMacroEnv)->NewProfileGeometry(); });
-  rn.get(slaveG, [] { return checked(gMacroEnv)->NewProfileGeometry(); });
+  rn.get(mainG, [&] { return checked(env)->NewProfileGeometry(); });
+  rn.get(slaveG, [&] { return checked(env)->NewProfileGeometry(); });
   rn([&] { checked(mainG)->Load(IDmaster, 0); });
   rn([&] { checked(slaveG)->Load(IdSlave, 0); });
   Point3 S{}, M{}, P{};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/ZeLMParamValue.h"
+#include "common/ReusedVector.h"
 #include "common/MemberMeeting.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
@@ -279,10 +280,11 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
 clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {
   const auto value = [](const ParamPtr& p) { return p ? p->Value() : com::Variant(std::string()); };
   const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
-  // Each value read straight into its place.
+  // Each value read straight into its place; the bolted flag, which both kinds of leg ask, once.
+  const bool bolted = on(ctBolted);
   return BoltLayout{.anyCleat = on(ctLeftAng) || on(ctRightAng),
-                    .secondaryBolted = on(ctBolted) || on(ctWeldMain),
-                    .mainBolted = on(ctBolted) || on(ctWeldSec),
+                    .secondaryBolted = bolted || on(ctWeldMain),
+                    .mainBolted = bolted || on(ctWeldSec),
                     .legsExchanged = on(CTchkLeng),
                     .section = value(ctTypAng),
                     .length = value(ctLenAng),
@@ -324,7 +326,9 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   }
   // One line of bolts: its first bolt `first` from the plate's edge, the others at the distances of `spacing`, as the
   // generator reads them. The caption is made only for a line that is refused.
-  std::vector<double> d;
+  // Its distances in a kept block: every dialog-less command checks its stored layout.
+  common::ReusedVector<double> distances;
+  std::vector<double>& d = *distances;
   const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const com::Variant& first,
                                const com::Variant& spacing, double extent) -> std::optional<std::string> {
     int16_t last = -1;

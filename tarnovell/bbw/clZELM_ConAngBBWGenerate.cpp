@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/GenerationScope.h"
-#include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -38,6 +37,65 @@ bool isChannelLike(int16_t code) {
     default: return false;
   }
 }
+
+// The cope's sixteen arguments, of which only the first and the five gaps differ from one connection to the next.
+// Each thread keeps one list with the fixed values in place, and a use writes the six others into it; a use while
+// another is open (a generation nested in the host's call) makes a list of its own.
+class CopeArguments {
+ public:
+  CopeArguments() {
+    Kept& k = kept();
+    list_ = k.open ? &own_ : &k.list;
+    if (list_->size() != kCount) {
+      // Made in place: a braced list would build the sixteen values once more and copy each into the vector. (A
+      // list left short by a failed making is made again.)
+      std::vector<com::Variant>& a = *list_;
+      a.clear();
+      a.reserve(kCount);
+      a.emplace_back(int32_t{1});
+      a.emplace_back(int32_t{2});
+      for (int i = 0; i < 5; ++i) a.emplace_back(0.0);
+      a.emplace_back(-1.0);
+      for (int i = 0; i < 5; ++i) a.emplace_back(0.0);
+      a.emplace_back(int32_t{0});
+      a.emplace_back(int32_t{1});
+      a.emplace_back(0.09);
+    }
+    // Marked open once made: a making that failed left no use open.
+    if (list_ == &k.list) k.open = true;
+  }
+  ~CopeArguments() {
+    if (list_ != &own_) kept().open = false;
+  }
+  CopeArguments(const CopeArguments&) = delete;
+  CopeArguments& operator=(const CopeArguments&) = delete;
+
+  // The list with the flag, the gap and gaps 2 to 5 written in.
+  const std::vector<com::Variant>& with(int32_t flag, double gap, double gap2, double gap3, double gap4,
+                                        double gap5) {
+    std::vector<com::Variant>& a = *list_;
+    putNumber(a[0], flag);
+    putNumber(a[2], gap);
+    putNumber(a[3], gap2);
+    putNumber(a[4], gap3);
+    putNumber(a[5], gap4);
+    putNumber(a[6], gap5);
+    return a;
+  }
+
+ private:
+  static constexpr std::size_t kCount = 16;
+  struct Kept {
+    std::vector<com::Variant> list;
+    bool open = false;
+  };
+  static Kept& kept() {
+    thread_local Kept k;
+    return k;
+  }
+  std::vector<com::Variant>* list_;
+  std::vector<com::Variant> own_;
+};
 
 Point3 moved(Point3 p, const Vector3& v, double d) {
   movePointByVector(p, v, d);
@@ -170,23 +228,10 @@ bool clZELM_ConAngBBW::Generate() {
         flag = 0;
         g = ctGap3->NumericValue();
       }
-      // Made in place: a braced list would build the sixteen values once more and copy each into the vector.
-      common::ReusedVector<com::Variant> argsBuffer;
-      std::vector<com::Variant>& args = *argsBuffer;
-      args.reserve(16);
-      args.emplace_back(flag);
-      args.emplace_back(int32_t{2});
-      args.emplace_back(g);
-      args.emplace_back(ctGap2->NumericValue());
-      args.emplace_back(ctGap3->NumericValue());
-      args.emplace_back(ctGap4->NumericValue());
-      args.emplace_back(ctGap5->NumericValue());
-      args.emplace_back(-1.0);
-      for (int i = 0; i < 5; ++i) args.emplace_back(0.0);
-      args.emplace_back(int32_t{0});
-      args.emplace_back(int32_t{1});
-      args.emplace_back(0.09);
-      struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, args);
+      const double g2 = ctGap2->NumericValue(), g3 = ctGap3->NumericValue(), g4 = ctGap4->NumericValue(),
+                   g5 = ctGap5->NumericValue();
+      CopeArguments args;
+      struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, args.with(flag, g, g2, g3, g4, g5));
     }
 
     // Connected end and main web face, final: from where the secondary beam lies in the main beam's frame. The flag

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/PvexApplication.h"
@@ -38,8 +39,9 @@ namespace {
 // The recalculation of NDSCalc against the stored main height, secondary height and axis difference s0, s1, s2.
 void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) {
   com::ResumeNext rn;
-  std::unique_ptr<clZELM_NDS> nds;
-  rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
+  // On the stack: it is made on every command, and only holds the drawing's units.
+  std::optional<clZELM_NDS> nds;
+  rn([&] { nds.emplace(*checked(gActiveDoc)); });
   const bool changed = c.dHM < s0 || c.dHS < s1 || c.dOf != s2;
   if (!changed || !nds) return;
   double length = 0;
@@ -62,11 +64,13 @@ void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) 
 
 void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
   NDSGetProfDim(dHM, dHS, dOf);
+  // The thread's snapshot, found once for the three reads and three writes below.
+  std::array<com::Variant, 5>& dims = gMemberDims;
   if (gUpdateMode != 0) {
     // The snapshot compared with: the one stored with the connection, or what gMemberDims holds when it cannot be
     // read; no snapshot (a 0 height) compares as the current dimensions. Nothing reads gMemberDims before it takes
     // the current dimensions below, so the comparison works on the numbers and gMemberDims is written once.
-    std::array<double, 3> s{snapshotEntry(gMemberDims, 0), snapshotEntry(gMemberDims, 1), snapshotEntry(gMemberDims, 2)};
+    std::array<double, 3> s{snapshotEntry(dims, 0), snapshotEntry(dims, 1), snapshotEntry(dims, 2)};
     com::ResumeNext rn;
     rn([&] {
       std::vector<double> stored(s.begin(), s.end());
@@ -76,9 +80,9 @@ void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
     if (s[0] == 0 || s[1] == 0) s = {dHM, dHS, dOf};
     recalculateIfChanged(*this, s[0], s[1], s[2]);
   }
-  gMemberDims[0] = com::Variant(dHM);
-  gMemberDims[1] = com::Variant(dHS);
-  gMemberDims[2] = com::Variant(dOf);
+  putNumber(dims[0], dHM);
+  putNumber(dims[1], dHS);
+  putNumber(dims[2], dOf);
 }
 
 void clZELM_ConAngBBW::NDSCalc(const std::array<com::Variant, 5>& vDim) {

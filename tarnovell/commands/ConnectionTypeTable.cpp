@@ -1,5 +1,9 @@
 #include "tarnovell/commands/ConnectionTypeTable.h"
 
+#include <array>
+#include <iterator>
+#include <optional>
+
 #include "platform/com/ComError.h"
 
 namespace tarnovell {
@@ -17,10 +21,16 @@ const ConnectionTypeInfo kTypes[] = {
     {ConnectionType::BCW2, "BCW2", "ConAngBCW2", V::C, V::C, R::R3, R::R4, true},
 };
 
-std::map<ConnectionType, ConnectionTypeRow>& rows() {
-  static std::map<ConnectionType, ConnectionTypeRow> r;
+// One place per type, at the type's number: every command looks its type's row up, and a look-up is an index.
+constexpr std::size_t kTypeCount = std::size(kTypes);
+static_assert(static_cast<std::size_t>(ConnectionType::BCW2) + 1 == kTypeCount, "a place for every type");
+
+std::array<std::optional<ConnectionTypeRow>, kTypeCount>& rows() {
+  static std::array<std::optional<ConnectionTypeRow>, kTypeCount> r;
   return r;
 }
+
+std::optional<ConnectionTypeRow>& place(ConnectionType type) { return rows()[static_cast<std::size_t>(type)]; }
 
 }  // namespace
 
@@ -40,13 +50,13 @@ const char* commandName(MacroCommand command) {
   return "";
 }
 
-void ConnectionTypeTable::set(ConnectionType type, ConnectionTypeRow row) { rows()[type] = std::move(row); }
+void ConnectionTypeTable::set(ConnectionType type, ConnectionTypeRow row) { place(type) = std::move(row); }
 
-void ConnectionTypeTable::remove(ConnectionType type) { rows().erase(type); }
+void ConnectionTypeTable::remove(ConnectionType type) { place(type).reset(); }
 
 const ConnectionTypeRow* ConnectionTypeTable::find(ConnectionType type) {
-  auto it = rows().find(type);
-  return it == rows().end() ? nullptr : &it->second;
+  std::optional<ConnectionTypeRow>& r = place(type);
+  return r ? &*r : nullptr;
 }
 
 const ConnectionTypeRow& ConnectionTypeTable::row(ConnectionType type) {

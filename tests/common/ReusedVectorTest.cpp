@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 
 namespace {
 
@@ -38,6 +41,38 @@ TEST(ReusedVector, UsesOpenAtOnceNeverShareABlock) {
   }
   // What the nested use wrote does not reach the open outer one.
   EXPECT_EQ(*outer, (std::vector<int>{7, 8}));
+}
+
+// Uses nested deeper than the kept vectors reach, some ended by an exception: none shares a block with another open
+// one, each keeps what it was given, and afterwards the first kept block serves again, empty.
+TEST(ReusedVector, DeepNestingAndUnwindingKeepUsesApart) {
+  const int* first = nullptr;
+  {
+    ReusedVector<int> v;
+    v->assign(4, 0);
+    first = v->data();
+  }
+  std::vector<const int*> blocks;
+  std::function<void(int)> open = [&](int depth) {
+    ReusedVector<int> v;
+    v->assign(static_cast<std::size_t>(depth + 1), depth);
+    blocks.push_back(v->data());
+    if (depth == 11) throw std::runtime_error("deepest");
+    try {
+      open(depth + 1);
+    } catch (...) {
+      EXPECT_EQ(*v, std::vector<int>(static_cast<std::size_t>(depth + 1), depth)) << depth;
+      throw;
+    }
+  };
+  EXPECT_THROW(open(0), std::runtime_error);
+  ASSERT_EQ(blocks.size(), 12u);
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    for (std::size_t j = i + 1; j < blocks.size(); ++j) EXPECT_NE(blocks[i], blocks[j]) << i << ' ' << j;
+  ReusedVector<int> again;
+  EXPECT_TRUE(again->empty());
+  again->push_back(1);
+  EXPECT_EQ(again->data(), first);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The family table built from the catalogue's "Sub parts" and "Profile" groups, and the look-ups over it.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "host/DorvApplication.h"
 #include "hostsim/Host.h"
 #include "platform/forms/ComboBox.h"
@@ -57,6 +59,41 @@ TEST_F(ProfileFamilies, MissingCatalogueGroupsAreSkippedWithoutAPendingError) {
   std::vector<std::string> list{"x"};
   ListFamilyGroup(*host.dorvApplication(), list, "Profile");
   EXPECT_EQ(list, (std::vector<std::string>{"x", "Beam"}));
+}
+
+// A table whose holder is gone may be handed on to the next fill when the catalogue reads the same; it must then
+// hold exactly what a fresh build would: a changed group, or an entry added to the old table, builds anew.
+TEST_F(ProfileFamilies, ANextFillMatchesAFreshBuildWhateverHappenedToTheLastTable) {
+  struct Step {
+    const char* what;
+    std::map<std::string, std::vector<std::string>> groups;  // empty: as the step before
+    bool addToOldTable;
+    std::vector<std::pair<std::string, int16_t>> entries;
+  };
+  const std::vector<std::pair<std::string, int16_t>> first{{"Plate", 4}, {"Cleat", 4}, {"Beam", 0}, {"Column", 0}};
+  const Step steps[] = {
+      {"first build", {}, false, first},
+      {"same catalogue", {}, false, first},
+      {"an entry added to the old table", {}, true, first},
+      {"a profile family more", {{"Profile", {"Beam", "Column", "Brace"}}, {"Sub parts", {"Plate", "Cleat"}}}, false,
+       {{"Plate", 4}, {"Cleat", 4}, {"Beam", 0}, {"Column", 0}, {"Brace", 0}}},
+      {"a sub-part renamed", {{"Profile", {"Beam", "Column", "Brace"}}, {"Sub parts", {"Plate", "Angle"}}}, false,
+       {{"Plate", 4}, {"Angle", 4}, {"Beam", 0}, {"Column", 0}, {"Brace", 0}}},
+      {"both groups empty", {{"Profile", {}}, {"Sub parts", {}}}, false, {}},
+  };
+  for (const Step& s : steps) {
+    if (!s.groups.empty()) host.familyGroups = s.groups;
+    if (s.addToOldTable && colFamily) colFamily->Add("Extra", 0);
+    colFamily.reset();  // the connection that held the table is gone
+    fill();
+    ASSERT_NE(colFamily, nullptr) << s.what;
+    EXPECT_EQ(colFamily->Entries(), s.entries) << s.what;
+  }
+  // Two holders at once never share one table.
+  std::shared_ptr<FamilyTable> other;
+  std::vector<std::string> otherNames;
+  FillFamilies(*host.dorvApplication(), other, otherNames);
+  EXPECT_NE(other, colFamily);
 }
 
 TEST(FindListItemTest, MatchesOnlyTheExactText) {

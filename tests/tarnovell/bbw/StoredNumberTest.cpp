@@ -1,0 +1,21 @@
+// A stored text read as a number: the digit-by-digit reading of short whole numbers gives what Val gives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/com/vb.h"
+#include "tarnovell/bbw/bbw_support.h"
+
+namespace {
+
+TEST(StoredNumber, GivesWhatValGivesBitForBit) {
+  const char* const texts[] = {"12", "0", "7", "007", "20", "999999999999999", "123456789012345",
+                               "1234567890123456", "12.5", "12.", " 12", "12 ", "-3", "+3", "", "1e3", "12a",
+                               "a12", "1 2", "0.0", "00000000000000000001"};
+  for (const char* t : texts) {
+    const double fast = tarnovell::bbw::storedNumber(t), val = vb::Val(t);
+    EXPECT_EQ(0, std::memcmp(&fast, &val, sizeof fast)) << '"' << t << "\" " << fast << " vs " << val;
+  }
+}
+
+}  // namespace
