@@ -157,6 +157,13 @@ struct GeometryInputs {
     }
     return d == 0 && sameSectionName(section, r.section);
   }
+  // same(r) for a section name of 4 to 16 characters, false for any other (the caller then asks same): no call of
+  // memcmp, so that the quick check of the kept geometry calls nothing.
+  [[gnu::always_inline]] bool sameShortName(const MemberRecord& r) const {
+    const std::size_t n = section.size();
+    if (n < 4 || n > 16) return false;
+    return same(r);
+  }
 };
 
 struct GeometryMemo {
@@ -168,6 +175,10 @@ struct GeometryMemo {
   // True while what the geometry was worked out from still stands.
   [[gnu::always_inline]] bool holds(const MemberRecord& r, const SectionTable& table, bool inch) const {
     return tableGeneration == table.generation() && inchModel == inch && inputs.same(r);
+  }
+  // holds for a section name of 4 to 16 characters, false for any other (see sameShortName).
+  [[gnu::always_inline]] bool holdsShortName(const MemberRecord& r, const SectionTable& table, bool inch) const {
+    return tableGeneration == table.generation() && inchModel == inch && inputs.sameShortName(r);
   }
 };
 
@@ -255,14 +266,53 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   return g;
 }
 
-const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                       GeometryScratch& scratch) {
+namespace {
+
+// designGeometryOf in full: every object, every state of the units' variable, every section name.
+[[gnu::noinline]] const MemberGeometry& checkedDesignGeometry(const Model& model, const SectionTable& table, int32_t id,
+                                                             GeometryScratch& scratch) {
   // The units are read first, while little else is at hand: what the check holds in registers then need not be kept
   // safe across the rare lookup of the units' variable.
   const bool inch = modelIsInch(model);
   const Object* obj = model.find(id);
   if (obj && obj->member) [[likely]] return designGeometry(model, table, *obj, inch);  // one record at most
   return otherDesignGeometry(model, id, scratch);
+}
+
+// The geometry kept with a member or profile part while it holds, found without calling anything: the units' variable
+// where it was last found, held as a number or empty, and a section name compared in place. nullptr for all else
+// (another object, no geometry kept, a change, the variable to be looked up or converted, a name of another length):
+// checkedDesignGeometry answers those. A check that calls nothing keeps what it reads in the registers a call may
+// change, and so saves and restores none of the others.
+[[gnu::always_inline]] inline const MemberGeometry* quickDesignGeometry(const Model& model, const SectionTable& table,
+                                                                       int32_t id) {
+  const com::Variant* units;
+  if (!model.systemVariables.measurementFound(units)) [[unlikely]] return nullptr;
+  // As modelIsInch reads it: a number is 0 exactly when it is false (NaN is neither), and its truth is read without
+  // converting it to a double.
+  bool inch = false;
+  if (units) {
+    switch (units->vartype()) {
+      case com::VarType::Empty: break;
+      case com::VarType::Integer:
+      case com::VarType::Long:
+      case com::VarType::Double: inch = !units->toBool(); break;
+      default: return nullptr;
+    }
+  }
+  const Object* obj = model.find(id);
+  if (!obj || !obj->member) [[unlikely]] return nullptr;
+  const GeometryMemo* memo = obj->geometryMemo.p.get();
+  if (memo && memo->holdsShortName(*obj->member, table, inch)) [[likely]] return &memo->design;
+  return nullptr;
+}
+
+}  // namespace
+
+const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
+                                       GeometryScratch& scratch) {
+  if (const MemberGeometry* kept = quickDesignGeometry(model, table, id)) [[likely]] return *kept;
+  return checkedDesignGeometry(model, table, id, scratch);
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {
@@ -453,9 +503,12 @@ Box boxOf(const MemberGeometry& g) {
   return b;
 }
 
-double radiusAlong(const Box& b, const Point3& n) {
+// Written out term by term: a body's gap to another takes up to 30 of these.
+inline double radiusAlong(const Box& b, const Point3& n) {
   double r = 0;
-  for (int i = 0; i < 3; ++i) r += b.half[i] * std::fabs(dot(b.axis[i], n));
+  r += b.half[0] * std::fabs(dot(b.axis[0], n));
+  r += b.half[1] * std::fabs(dot(b.axis[1], n));
+  r += b.half[2] * std::fabs(dot(b.axis[2], n));
   return r;
 }
 
@@ -463,22 +516,20 @@ double radiusAlong(const Box& b, const Point3& n) {
 
 double MemberGeometry::gapTo(const MemberGeometry& other) const {
   const Box a = boxOf(*this), b = boxOf(other);
-  // At most 3 + 3 + 9 separating axes: held in place, a query of two bodies allocates nothing.
-  std::array<Point3, 15> axes;
-  std::size_t count = 0;
-  for (const auto& v : a.axis) axes[count++] = v;
-  for (const auto& v : b.axis) axes[count++] = v;
+  const Point3 d = sub(b.centre, a.centre);
+  double gap = -std::numeric_limits<double>::infinity();
+  // The separating axes in turn, each taken as it is found: the boxes' 3 + 3 axes, then the (at most 9) unit cross
+  // products of one axis of each.
+  auto separation = [&](const Point3& n) {
+    gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
+  };
+  for (const auto& v : a.axis) separation(v);
+  for (const auto& v : b.axis) separation(v);
   for (const auto& u : a.axis)
     for (const auto& v : b.axis) {
       const Point3 c = cross(u, v);
-      if (const double n = norm(c); n > 1e-9) axes[count++] = geo::scale(c, 1.0 / n);  // normalize(c), its norm known
+      if (const double n = norm(c); n > 1e-9) separation(geo::scale(c, 1.0 / n));  // normalize(c), its norm known
     }
-  const Point3 d = sub(b.centre, a.centre);
-  double gap = -std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i < count; ++i) {
-    const Point3& n = axes[i];
-    gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
-  }
   return gap;
 }
 
