@@ -279,40 +279,43 @@ namespace {
   return otherDesignGeometry(model, id, scratch);
 }
 
-// The geometry kept with a member or profile part while it holds, found without calling anything: the units' variable
-// where it was last found, held as a number or empty, and a section name compared in place. nullptr for all else
-// (another object, no geometry kept, a change, the variable to be looked up or converted, a name of another length):
-// checkedDesignGeometry answers those. A check that calls nothing keeps what it reads in the registers a call may
-// change, and so saves and restores none of the others.
-[[gnu::always_inline]] inline const MemberGeometry* quickDesignGeometry(const Model& model, const SectionTable& table,
-                                                                       int32_t id) {
+// The kept geometry of a member whose memo the quick check did not take (none kept, a change, a name of another
+// length): checked in full, remade when it no longer holds.
+[[gnu::noinline]] const MemberGeometry& checkedMemberGeometry(const Model& model, const SectionTable& table,
+                                                             const Object& obj) {
+  return designGeometry(model, table, obj, modelIsInch(model));
+}
+
+// The units as modelIsInch reads them, found without calling anything: false when they are not to be had so (the
+// variable to be looked up again, or held as other than a whole number or empty). A whole number is 0 exactly when
+// it is false, and its truth is read without converting it to a double.
+[[gnu::always_inline]] inline bool quickUnits(const Model& model, bool& inch) {
   const com::Variant* units;
-  if (!model.systemVariables.measurementFound(units)) [[unlikely]] return nullptr;
-  // As modelIsInch reads it: a number is 0 exactly when it is false (NaN is neither), and its truth is read without
-  // converting it to a double.
-  bool inch = false;
-  if (units) {
-    switch (units->vartype()) {
-      case com::VarType::Empty: break;
-      case com::VarType::Integer:
-      case com::VarType::Long:
-      case com::VarType::Double: inch = !units->toBool(); break;
-      default: return nullptr;
-    }
-  }
-  const Object* obj = model.find(id);
-  if (!obj || !obj->member) [[unlikely]] return nullptr;
-  const GeometryMemo* memo = obj->geometryMemo.p.get();
-  if (memo && memo->holdsShortName(*obj->member, table, inch)) [[likely]] return &memo->design;
-  return nullptr;
+  if (!model.systemVariables.measurementFound(units)) [[unlikely]] return false;
+  inch = false;
+  if (!units) return true;
+  // A whole number, as the host writes the variable, or empty.
+  const com::VarType type = units->vartype();
+  if (type == com::VarType::Integer || type == com::VarType::Long) inch = !units->toBool();
+  else if (type != com::VarType::Empty) return false;
+  return true;
 }
 
 }  // namespace
 
+// Nearly every query finds a member's kept geometry that still holds, with the units and the section name read in
+// the quick way: that path calls nothing, so it keeps what it reads in the registers a call may change and saves and
+// restores none of the others. Once the member is found, what is not so is handed on without the id and the scratch,
+// which frees two of those registers.
 const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
                                        GeometryScratch& scratch) {
-  if (const MemberGeometry* kept = quickDesignGeometry(model, table, id)) [[likely]] return *kept;
-  return checkedDesignGeometry(model, table, id, scratch);
+  bool inch;
+  if (!quickUnits(model, inch)) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
+  const Object* obj = model.find(id);
+  if (!obj || !obj->member) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
+  const GeometryMemo* memo = obj->geometryMemo.p.get();
+  if (memo && memo->holdsShortName(*obj->member, table, inch)) [[likely]] return memo->design;
+  return checkedMemberGeometry(model, table, *obj);
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {
