@@ -124,9 +124,15 @@ struct GeometryInputs {
   double bulge = 0.0;
   double offsetY = 0.0;
   double offsetZ = 0.0;
+  // The length of the section name when the quick check compares it in place (sameShortName), 4 to 16 characters;
+  // else a length no name has. Worked out when the name is taken, not on every check.
+  static constexpr uint32_t kNoQuickName = ~uint32_t{0};
+  uint32_t quickNameSize = kNoQuickName;
 
   void take(const MemberRecord& r) {
     section = r.section;
+    const std::size_t n = section.size();
+    quickNameSize = n >= 4 && n <= 16 ? static_cast<uint32_t>(n) : kNoQuickName;
     start = r.start;
     end = r.end;
     localZ = r.localZ;
@@ -146,6 +152,9 @@ struct GeometryInputs {
     return w;
   }
   [[gnu::always_inline]] bool same(const MemberRecord& r) const {
+    return sameNumbers(r) && sameSectionName(section, r.section);
+  }
+  [[gnu::always_inline]] bool sameNumbers(const MemberRecord& r) const {
     if (localZ.has_value() != r.localZ.has_value()) return false;
     uint64_t d = differ(start[0], r.start[0]) | differ(start[1], r.start[1]) | differ(start[2], r.start[2]) |
                  differ(end[0], r.end[0]) | differ(end[1], r.end[1]) | differ(end[2], r.end[2]) |
@@ -155,14 +164,18 @@ struct GeometryInputs {
       const Point3 &a = *localZ, &b = *r.localZ;
       d |= differ(a[0], b[0]) | differ(a[1], b[1]) | differ(a[2], b[2]);
     }
-    return d == 0 && sameSectionName(section, r.section);
+    return d == 0;
   }
-  // same(r) for a section name of 4 to 16 characters, false for any other (the caller then asks same): no call of
-  // memcmp, so that the quick check of the kept geometry calls nothing.
+  // same(r) for a section name of 4 to 16 characters, false for any other (the caller then asks same): the name
+  // compared as sameSectionName does, with no call of memcmp, so that the quick check of the kept geometry calls
+  // nothing.
   [[gnu::always_inline]] bool sameShortName(const MemberRecord& r) const {
-    const std::size_t n = section.size();
-    if (n < 4 || n > 16) return false;
-    return same(r);
+    const std::size_t n = r.section.size();
+    if (n != quickNameSize || !sameNumbers(r)) return false;
+    const char *p = r.section.data(), *q = section.data();
+    using namespace section_name;
+    if (n >= 8) return word(p) == word(q) && word(p + n - 8) == word(q + n - 8);
+    return halfWord(p) == halfWord(q) && halfWord(p + n - 4) == halfWord(q + n - 4);
   }
 };
 
