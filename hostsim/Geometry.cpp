@@ -54,8 +54,12 @@ double angleBetween(const Point3& u, const Point3& v) {
   const double across = norm(cross(u, v)), along = dot(u, v);
   // Parallel and perpendicular directions, most of what is asked (the axes of members and parts), have their angle
   // exactly: the values atan2 gives for them, without its work.
-  if (across == 0.0 && along != 0.0) return along > 0.0 ? 0.0 : kPi;
-  if (along == 0.0 && across > 0.0) return kPi / 2;
+  if (across == 0.0) {
+    if (along > 0.0) return 0.0;
+    if (along != 0.0) return kPi;  // below 0, or NaN
+  } else if (along == 0.0 && across > 0.0) {
+    return kPi / 2;
+  }
   return std::atan2(across, along);
 }
 
