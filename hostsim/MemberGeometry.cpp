@@ -306,10 +306,10 @@ namespace {
   const com::Variant* units;
   if (!model.systemVariables.measurementFound(units)) [[unlikely]] return false;
   inch = false;
-  if (!units) return true;
+  if (!units) [[unlikely]] return true;
   // A whole number, as the host writes the variable, or empty.
   const com::VarType type = units->vartype();
-  if (type == com::VarType::Integer || type == com::VarType::Long) inch = !units->toBool();
+  if (type == com::VarType::Integer || type == com::VarType::Long) [[likely]] inch = !units->toBool();
   else if (type != com::VarType::Empty) return false;
   return true;
 }
@@ -536,7 +536,7 @@ double MemberGeometry::gapTo(const MemberGeometry& other) const {
   double gap = -std::numeric_limits<double>::infinity();
   // The separating axes in turn, each taken as it is found: the boxes' 3 + 3 axes, then the (at most 9) unit cross
   // products of one axis of each.
-  auto separation = [&](const Point3& n) {
+  auto separation = [&](const Point3& n) __attribute__((always_inline)) {
     gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
   };
   for (const auto& v : a.axis) separation(v);
