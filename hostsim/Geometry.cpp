@@ -7,26 +7,32 @@
 
 namespace hostsim::geo {
 
+namespace {
+// The failures, out of line: the text of a failure is made only when one happens, and the arithmetic around it,
+// asked for many times a command, needs no frame of its own for it.
+[[noreturn, gnu::noinline, gnu::cold]] void fail(const char* what) { throwInvalidArg(what); }
+}  // namespace
+
 Point3 vectorBetween(const Point3& a, const Point3& b) { return normalize(sub(b, a)); }
 
 Plane4 planeThroughThreePoints(const Point3& p, const Point3& q, const Point3& r) {
   const Point3 u = sub(q, p), v = sub(r, p);
   const Point3 c = cross(u, v);
   const double scaleLen = std::max(norm(u) * norm(v), 1e-300);
-  if (norm(c) <= 1e-12 * scaleLen) throwInvalidArg("PlaneThroughThreePoints: the points are collinear");
+  if (norm(c) <= 1e-12 * scaleLen) fail("PlaneThroughThreePoints: the points are collinear");
   return planeThroughPoint(p, normalize(c));
 }
 
 double pointPlaneDistance(const Plane4& plane, const Point3& p) {
   const double n = norm(normalOf(plane));
-  if (n == 0.0) throwInvalidArg("PointPlaneDistance: the plane has no normal");
+  if (n == 0.0) fail("PointPlaneDistance: the plane has no normal");
   return (dot(normalOf(plane), p) + plane[3]) / n;
 }
 
 Point3 pointOnPlane(const Plane4& plane) {
   const Point3 n = normalOf(plane);
   const double nn = dot(n, n);
-  if (nn == 0.0) throwInvalidArg("PointOnPlane: the plane has no normal");
+  if (nn == 0.0) fail("PointOnPlane: the plane has no normal");
   return scale(n, -plane[3] / nn);
 }
 
@@ -35,7 +41,7 @@ Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
   const double det = dot(na, cross(nb, nc));
   const double ref = norm(na) * norm(nb) * norm(nc);
   if (ref == 0.0 || std::fabs(det) < 1e-12 * ref)
-    throwInvalidArg("IntersectThreePlanes: the planes have no single common point");
+    fail("IntersectThreePlanes: the planes have no single common point");
   // x = (−d_a (nb × nc) − d_b (nc × na) − d_c (na × nb)) / det
   Point3 r = add(add(scale(cross(nb, nc), -a[3]), scale(cross(nc, na), -b[3])), scale(cross(na, nb), -c[3]));
   return scale(r, 1.0 / det);
@@ -43,13 +49,17 @@ Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
 
 double angleBetween(const Point3& u, const Point3& v) {
   // A length is 0 exactly when its square is.
-  if (dot(u, u) == 0.0 || dot(v, v) == 0.0) throwInvalidArg("AngleBetween: a zero-length vector has no direction");
+  if (dot(u, u) == 0.0 || dot(v, v) == 0.0) fail("AngleBetween: a zero-length vector has no direction");
   // atan2 of |u×v| and u·v stays accurate near 0 and π, where acos loses digits.
   const double across = norm(cross(u, v)), along = dot(u, v);
   // Parallel and perpendicular directions, most of what is asked (the axes of members and parts), have their angle
   // exactly: the values atan2 gives for them, without its work.
-  if (across == 0.0 && along != 0.0) return along > 0.0 ? 0.0 : kPi;
-  if (along == 0.0 && across > 0.0) return kPi / 2;
+  if (across == 0.0) {
+    if (along > 0.0) return 0.0;
+    if (along != 0.0) return kPi;  // below 0, or NaN
+  } else if (along == 0.0 && across > 0.0) {
+    return kPi / 2;
+  }
   return std::atan2(across, along);
 }
 
@@ -67,22 +77,22 @@ Point3 linePlaneIntersection(const Point3& p, const Point3& dir, const Plane4& p
   const Point3 n = normalOf(plane);
   const double den = dot(n, dir);
   if (std::fabs(den) <= 1e-12 * std::max(norm(n) * norm(dir), 1e-300))
-    throwInvalidArg("LinePlaneIntersection: the line is parallel to the plane");
+    fail("LinePlaneIntersection: the line is parallel to the plane");
   const double t = -(dot(n, p) + plane[3]) / den;
   return add(p, scale(dir, t));
 }
 
 Plane4 normalizePlane(const Plane4& plane) {
   const double n = norm(normalOf(plane));
-  if (n == 0.0) throwInvalidArg("the plane has no normal");
+  if (n == 0.0) fail("the plane has no normal");
   return {plane[0] / n, plane[1] / n, plane[2] / n, plane[3] / n};
 }
 
 Frame Frame::fromAxes(const Point3& origin, const Point3& a, const Point3& b) {
   const Point3 x = normalize(a);
-  if (norm(x) == 0.0) throwInvalidArg("the first axis has no length");
+  if (norm(x) == 0.0) fail("the first axis has no length");
   const Point3 yRaw = sub(b, scale(x, dot(b, x)));
-  if (norm(yRaw) <= 1e-12 * std::max(norm(b), 1e-300)) throwInvalidArg("the second axis is parallel to the first");
+  if (norm(yRaw) <= 1e-12 * std::max(norm(b), 1e-300)) fail("the second axis is parallel to the first");
   Frame f;
   f.origin = origin;
   f.x = x;
@@ -128,7 +138,7 @@ host::Matrix4 Frame::rowMatrix() const {
 
 Frame objectFrame(const Point3& normal) {
   const double len = norm(normal);
-  if (len == 0.0) throwInvalidArg("a normal of no length");
+  if (len == 0.0) fail("a normal of no length");
   const Point3 z = scale(normal, 1.0 / len);
   const Point3 seed = (std::fabs(z[0]) < 1.0 / 64 && std::fabs(z[1]) < 1.0 / 64) ? Point3{0, 1, 0} : Point3{0, 0, 1};
   const Point3 x = normalize(cross(seed, z));

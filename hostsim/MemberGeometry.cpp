@@ -124,9 +124,15 @@ struct GeometryInputs {
   double bulge = 0.0;
   double offsetY = 0.0;
   double offsetZ = 0.0;
+  // The length of the section name when the quick check compares it in place (sameShortName), 4 to 16 characters;
+  // else a length no name has. Worked out when the name is taken, not on every check.
+  static constexpr uint32_t kNoQuickName = ~uint32_t{0};
+  uint32_t quickNameSize = kNoQuickName;
 
   void take(const MemberRecord& r) {
     section = r.section;
+    const std::size_t n = section.size();
+    quickNameSize = n >= 4 && n <= 16 ? static_cast<uint32_t>(n) : kNoQuickName;
     start = r.start;
     end = r.end;
     localZ = r.localZ;
@@ -146,6 +152,9 @@ struct GeometryInputs {
     return w;
   }
   [[gnu::always_inline]] bool same(const MemberRecord& r) const {
+    return sameNumbers(r) && sameSectionName(section, r.section);
+  }
+  [[gnu::always_inline]] bool sameNumbers(const MemberRecord& r) const {
     if (localZ.has_value() != r.localZ.has_value()) return false;
     uint64_t d = differ(start[0], r.start[0]) | differ(start[1], r.start[1]) | differ(start[2], r.start[2]) |
                  differ(end[0], r.end[0]) | differ(end[1], r.end[1]) | differ(end[2], r.end[2]) |
@@ -155,7 +164,18 @@ struct GeometryInputs {
       const Point3 &a = *localZ, &b = *r.localZ;
       d |= differ(a[0], b[0]) | differ(a[1], b[1]) | differ(a[2], b[2]);
     }
-    return d == 0 && sameSectionName(section, r.section);
+    return d == 0;
+  }
+  // same(r) for a section name of 4 to 16 characters, false for any other (the caller then asks same): the name
+  // compared as sameSectionName does, with no call of memcmp, so that the quick check of the kept geometry calls
+  // nothing.
+  [[gnu::always_inline]] bool sameShortName(const MemberRecord& r) const {
+    const std::size_t n = r.section.size();
+    if (n != quickNameSize || !sameNumbers(r)) return false;
+    const char *p = r.section.data(), *q = section.data();
+    using namespace section_name;
+    if (n >= 8) return word(p) == word(q) && word(p + n - 8) == word(q + n - 8);
+    return halfWord(p) == halfWord(q) && halfWord(p + n - 4) == halfWord(q + n - 4);
   }
 };
 
@@ -168,6 +188,10 @@ struct GeometryMemo {
   // True while what the geometry was worked out from still stands.
   [[gnu::always_inline]] bool holds(const MemberRecord& r, const SectionTable& table, bool inch) const {
     return tableGeneration == table.generation() && inchModel == inch && inputs.same(r);
+  }
+  // holds for a section name of 4 to 16 characters, false for any other (see sameShortName).
+  [[gnu::always_inline]] bool holdsShortName(const MemberRecord& r, const SectionTable& table, bool inch) const {
+    return tableGeneration == table.generation() && inchModel == inch && inputs.sameShortName(r);
   }
 };
 
@@ -255,14 +279,56 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   return g;
 }
 
-const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                       GeometryScratch& scratch) {
+namespace {
+
+// designGeometryOf in full: every object, every state of the units' variable, every section name.
+[[gnu::noinline]] const MemberGeometry& checkedDesignGeometry(const Model& model, const SectionTable& table, int32_t id,
+                                                             GeometryScratch& scratch) {
   // The units are read first, while little else is at hand: what the check holds in registers then need not be kept
   // safe across the rare lookup of the units' variable.
   const bool inch = modelIsInch(model);
   const Object* obj = model.find(id);
   if (obj && obj->member) [[likely]] return designGeometry(model, table, *obj, inch);  // one record at most
   return otherDesignGeometry(model, id, scratch);
+}
+
+// The kept geometry of a member whose memo the quick check did not take (none kept, a change, a name of another
+// length): checked in full, remade when it no longer holds.
+[[gnu::noinline]] const MemberGeometry& checkedMemberGeometry(const Model& model, const SectionTable& table,
+                                                             const Object& obj) {
+  return designGeometry(model, table, obj, modelIsInch(model));
+}
+
+// The units as modelIsInch reads them, found without calling anything: false when they are not to be had so (the
+// variable to be looked up again, or held as other than a whole number or empty). A whole number is 0 exactly when
+// it is false, and its truth is read without converting it to a double.
+[[gnu::always_inline]] inline bool quickUnits(const Model& model, bool& inch) {
+  const com::Variant* units;
+  if (!model.systemVariables.measurementFound(units)) [[unlikely]] return false;
+  inch = false;
+  if (!units) [[unlikely]] return true;
+  // A whole number, as the host writes the variable, or empty.
+  const com::VarType type = units->vartype();
+  if (type == com::VarType::Integer || type == com::VarType::Long) [[likely]] inch = !units->toBool();
+  else if (type != com::VarType::Empty) return false;
+  return true;
+}
+
+}  // namespace
+
+// Nearly every query finds a member's kept geometry that still holds, with the units and the section name read in
+// the quick way: that path calls nothing, so it keeps what it reads in the registers a call may change and saves and
+// restores none of the others. Once the member is found, what is not so is handed on without the id and the scratch,
+// which frees two of those registers.
+const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
+                                       GeometryScratch& scratch) {
+  bool inch;
+  if (!quickUnits(model, inch)) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
+  const Object* obj = model.find(id);
+  if (!obj || !obj->member) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
+  const GeometryMemo* memo = obj->geometryMemo.p.get();
+  if (memo && memo->holdsShortName(*obj->member, table, inch)) [[likely]] return memo->design;
+  return checkedMemberGeometry(model, table, *obj);
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {
@@ -453,9 +519,12 @@ Box boxOf(const MemberGeometry& g) {
   return b;
 }
 
-double radiusAlong(const Box& b, const Point3& n) {
+// Written out term by term: a body's gap to another takes up to 30 of these.
+inline double radiusAlong(const Box& b, const Point3& n) {
   double r = 0;
-  for (int i = 0; i < 3; ++i) r += b.half[i] * std::fabs(dot(b.axis[i], n));
+  r += b.half[0] * std::fabs(dot(b.axis[0], n));
+  r += b.half[1] * std::fabs(dot(b.axis[1], n));
+  r += b.half[2] * std::fabs(dot(b.axis[2], n));
   return r;
 }
 
@@ -463,22 +532,20 @@ double radiusAlong(const Box& b, const Point3& n) {
 
 double MemberGeometry::gapTo(const MemberGeometry& other) const {
   const Box a = boxOf(*this), b = boxOf(other);
-  // At most 3 + 3 + 9 separating axes: held in place, a query of two bodies allocates nothing.
-  std::array<Point3, 15> axes;
-  std::size_t count = 0;
-  for (const auto& v : a.axis) axes[count++] = v;
-  for (const auto& v : b.axis) axes[count++] = v;
+  const Point3 d = sub(b.centre, a.centre);
+  double gap = -std::numeric_limits<double>::infinity();
+  // The separating axes in turn, each taken as it is found: the boxes' 3 + 3 axes, then the (at most 9) unit cross
+  // products of one axis of each.
+  auto separation = [&](const Point3& n) __attribute__((always_inline)) {
+    gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
+  };
+  for (const auto& v : a.axis) separation(v);
+  for (const auto& v : b.axis) separation(v);
   for (const auto& u : a.axis)
     for (const auto& v : b.axis) {
       const Point3 c = cross(u, v);
-      if (const double n = norm(c); n > 1e-9) axes[count++] = geo::scale(c, 1.0 / n);  // normalize(c), its norm known
+      if (const double n = norm(c); n > 1e-9) separation(geo::scale(c, 1.0 / n));  // normalize(c), its norm known
     }
-  const Point3 d = sub(b.centre, a.centre);
-  double gap = -std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i < count; ++i) {
-    const Point3& n = axes[i];
-    gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
-  }
   return gap;
 }
 

@@ -337,6 +337,11 @@ class SystemVariables {
     }
     return measurement_;
   }
+  // The "MEASUREMENT" entry as measurement() last found it, without a lookup: false when it has to look again.
+  bool measurementFound(const com::Variant*& entry) const {
+    entry = measurement_;
+    return measurementKnown_;
+  }
 
  private:
   void forget() { measurementKnown_ = false; }

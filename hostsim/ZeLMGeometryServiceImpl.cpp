@@ -54,38 +54,32 @@ host::Vector3 ZeLMGeometryServiceImpl::ProjectOnPlane(const host::Vector3& v, co
 }
 host::Point3 ZeLMGeometryServiceImpl::FromMemberLocal(int32_t id, const host::Point3& value, int16_t flag) {
   HOSTSIM_CALL();
-  GeometryScratch scratch;
-  return frameOf(host_, id, scratch).toWorld(value, flag != 0);
+  return frameOf(host_, id, scratch_).toWorld(value, flag != 0);
 }
 host::Point3 ZeLMGeometryServiceImpl::ToMemberLocal(int32_t id, const host::Point3& value, int16_t flag) {
   HOSTSIM_CALL();
-  GeometryScratch scratch;
-  return frameOf(host_, id, scratch).toLocal(value, flag != 0);
+  return frameOf(host_, id, scratch_).toLocal(value, flag != 0);
 }
 host::Point3 ZeLMGeometryServiceImpl::MemberToMember(int32_t fromId, int32_t toId, const host::Point3& value,
                                                      int16_t flag) {
   HOSTSIM_CALL();
-  GeometryScratch scratchA, scratchB;
-  const geo::Frame a = frameOf(host_, fromId, scratchA);
-  const geo::Frame& b = frameOf(host_, toId, scratchB);
+  const geo::Frame a = frameOf(host_, fromId, scratch_);
+  const geo::Frame& b = frameOf(host_, toId, scratch_);
   return b.toLocal(a.toWorld(value, flag != 0), flag != 0);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneMemberToMember(int32_t fromId, int32_t toId, const host::Plane4& plane) {
   HOSTSIM_CALL();
-  GeometryScratch scratchA, scratchB;
-  const geo::Frame a = frameOf(host_, fromId, scratchA);
-  const geo::Frame& b = frameOf(host_, toId, scratchB);
+  const geo::Frame a = frameOf(host_, fromId, scratch_);
+  const geo::Frame& b = frameOf(host_, toId, scratch_);
   return b.planeToLocal(a.planeToWorld(plane));
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneToLocal(int32_t id, const host::Plane4& plane) {
   HOSTSIM_CALL();
-  GeometryScratch scratch;
-  return frameOf(host_, id, scratch).planeToLocal(plane);
+  return frameOf(host_, id, scratch_).planeToLocal(plane);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneToWorld(int32_t id, const host::Plane4& plane) {
   HOSTSIM_CALL();
-  GeometryScratch scratch;
-  return frameOf(host_, id, scratch).planeToWorld(plane);
+  return frameOf(host_, id, scratch_).planeToWorld(plane);
 }
 
 }  // namespace hostsim

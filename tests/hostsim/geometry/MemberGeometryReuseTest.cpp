@@ -56,14 +56,29 @@ void expectSame(const hostsim::MemberGeometry& got, const hostsim::MemberGeometr
   EXPECT_EQ(got.bent, want.bent);
 }
 
-class MemberGeometryReuseTest : public ::testing::Test {
+// Each test runs twice: reading the member's geometry whole (memberGeometry), and as the host's readers find it
+// (designGeometryOf, whose quick check of the kept geometry answers first), the fits then applied alike.
+class MemberGeometryReuseTest : public ::testing::TestWithParam<bool> {
  protected:
   hostsim::Host host;
   int32_t beam_ = addMember(host, "IPE 300", {0, 0, 0}, {5000, 0, 0});
 
-  hostsim::MemberGeometry read() { return hostsim::memberGeometry(host.model(), host.sectionTable(), beam_); }
+  hostsim::MemberGeometry read() {
+    if (!GetParam()) return hostsim::memberGeometry(host.model(), host.sectionTable(), beam_);
+    hostsim::GeometryScratch scratch;
+    hostsim::MemberGeometry g = hostsim::designGeometryOf(host.model(), host.sectionTable(), beam_, scratch);
+    const auto span = hostsim::fittedSpan(host.model().get(beam_), g.startX, g.length);
+    g.fitStart = span[0];
+    g.fitEnd = span[1];
+    return g;
+  }
   void expectFresh(const std::string& what) { expectSame(read(), freshGeometry(host, beam_), what); }
 };
+
+INSTANTIATE_TEST_SUITE_P(WholeAndThroughReaders, MemberGeometryReuseTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "ThroughReaders" : "Whole");
+                         });
 
 // One change of the member, made in an undo group after its geometry was read.
 struct Change {
@@ -71,7 +86,7 @@ struct Change {
   std::function<void(hostsim::Host&, int32_t)> apply;
 };
 
-TEST_F(MemberGeometryReuseTest, EveryChangeAndItsUndoReadAsWorkedOutAfresh) {
+TEST_P(MemberGeometryReuseTest, EveryChangeAndItsUndoReadAsWorkedOutAfresh) {
   const std::vector<Change> changes = {
       {"moved", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->end = {4000, 1000, 0}; }},
       {"start moved", [](hostsim::Host& h, int32_t id) { h.model().edit(id).member->start = {0, 0, 250}; }},
@@ -135,7 +150,7 @@ TEST_F(MemberGeometryReuseTest, EveryChangeAndItsUndoReadAsWorkedOutAfresh) {
 
 // A write through the reference that edit handed out, made after the geometry was read in between, is seen: what is
 // kept is checked against the record's values, not against when the record was last handed out.
-TEST_F(MemberGeometryReuseTest, WriteThroughAnEditReferenceAfterAReadIsSeen) {
+TEST_P(MemberGeometryReuseTest, WriteThroughAnEditReferenceAfterAReadIsSeen) {
   hostsim::Object& o = host.model().edit(beam_);
   read();
   o.member->end = {0, 3000, 0};
@@ -147,7 +162,7 @@ TEST_F(MemberGeometryReuseTest, WriteThroughAnEditReferenceAfterAReadIsSeen) {
 
 // The section's name is compared in full whatever its length: one character changed anywhere in it, in place through
 // the reference edit handed out (the text keeps its storage), reads the section of the new name.
-TEST_F(MemberGeometryReuseTest, ANameChangedInAnyOneCharacterIsSeen) {
+TEST_P(MemberGeometryReuseTest, ANameChangedInAnyOneCharacterIsSeen) {
   const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   auto changedAt = [](std::string name, std::size_t at) {
     name[at] = static_cast<char>(name[at] - 'A' + 'a');
@@ -183,7 +198,7 @@ TEST_F(MemberGeometryReuseTest, ANameChangedInAnyOneCharacterIsSeen) {
   host.sections = nullptr;
 }
 
-TEST_F(MemberGeometryReuseTest, ModelUnitsAndCatalogueChangesAreSeen) {
+TEST_P(MemberGeometryReuseTest, ModelUnitsAndCatalogueChangesAreSeen) {
   read();
   host.setMeasurement(0);  // inches: a millimetre section scales by 1/25.4
   expectFresh("inch model");
@@ -210,7 +225,7 @@ TEST_F(MemberGeometryReuseTest, ModelUnitsAndCatalogueChangesAreSeen) {
 }
 
 // The model's units, however the system variable comes to change: every read answers for the value as it stands.
-TEST_F(MemberGeometryReuseTest, TheUnitsFollowTheSystemVariableThroughEveryPath) {
+TEST_P(MemberGeometryReuseTest, TheUnitsFollowTheSystemVariableThroughEveryPath) {
   hostsim::SystemVariables& vars = host.model().systemVariables;
   const std::vector<std::pair<std::string, std::function<void()>>> steps = {
       {"set to inches", [&] { host.setMeasurement(0); }},
@@ -226,6 +241,17 @@ TEST_F(MemberGeometryReuseTest, TheUnitsFollowTheSystemVariableThroughEveryPath)
        }},
       {"all cleared", [&] { vars.clear(); }},
       {"added after a clear, millimetres", [&] { vars["MEASUREMENT"] = com::Variant(1.0); }},
+      // Each kind of number the variable may hold, as 0 and as another value.
+      {"short 0", [&] { vars["MEASUREMENT"] = com::Variant(int16_t{0}); }},
+      {"short -1", [&] { vars["MEASUREMENT"] = com::Variant(int16_t{-1}); }},
+      {"long 0", [&] { vars["MEASUREMENT"] = com::Variant(int32_t{0}); }},
+      {"long 65536", [&] { vars["MEASUREMENT"] = com::Variant(int32_t{65536}); }},
+      {"double -0", [&] { vars["MEASUREMENT"] = com::Variant(-0.0); }},
+      {"double NaN", [&] { vars["MEASUREMENT"] = com::Variant(std::nan("")); }},
+      {"double 1e-300", [&] { vars["MEASUREMENT"] = com::Variant(1e-300); }},
+      {"boolean false", [&] { vars["MEASUREMENT"] = com::Variant(false); }},
+      {"boolean true", [&] { vars["MEASUREMENT"] = com::Variant(true); }},
+      {"null", [&] { vars["MEASUREMENT"] = com::Variant::null(); }},
   };
   // Worked out from the variable without anything kept.
   auto inchNow = [&] {
@@ -253,7 +279,7 @@ TEST_F(MemberGeometryReuseTest, TheUnitsFollowTheSystemVariableThroughEveryPath)
   EXPECT_EQ(read().scale, 1.0);
 }
 
-TEST_F(MemberGeometryReuseTest, RollbackToASavepointIsSeen) {
+TEST_P(MemberGeometryReuseTest, RollbackToASavepointIsSeen) {
   hostsim::Model& m = host.model();
   m.beginUndoGroup();
   const hostsim::MemberGeometry before = read();
@@ -265,7 +291,7 @@ TEST_F(MemberGeometryReuseTest, RollbackToASavepointIsSeen) {
   m.endUndoGroup();
 }
 
-TEST_F(MemberGeometryReuseTest, AFailedReadKeepsNothingAndTheReaderFollowsChanges) {
+TEST_P(MemberGeometryReuseTest, AFailedReadKeepsNothingAndTheReaderFollowsChanges) {
   // A section the catalogue lacks fails each time, also after a good read; the good record reads again after.
   read();
   host.model().edit(beam_).member->section = "NO SUCH";
