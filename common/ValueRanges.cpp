@@ -65,20 +65,27 @@ Verdict judge(std::string_view text, const ValueRange& r) {
     return v && NumberAllowed(*v, r) ? Verdict::Allowed : Verdict::Refused;
   }
   // Only how many distances there are and whether one is 0 matter once each is within the range.
+  // A plain short decimal, as nearly every distance is, is read while its token is found; any other token in full.
   long count = 0;
   bool anyZero = false;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    if (i == text.size()) break;
-    std::size_t j = i;
-    while (j < text.size() && !IsBlank(text[j])) ++j;
-    const std::optional<double> v = completeNumber(text.substr(i, j - i));
-    if (!v || !NumberAllowed(*v, r)) return Verdict::Refused;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    if (IsBlank(*p)) {
+      ++p;
+      continue;
+    }
+    const char* const token = p;
+    double v = 0.0;
+    if (!vb::ShortDecimalToken(p, end, v)) {
+      const std::optional<double> full = fullNumber(std::string_view(token, static_cast<std::size_t>(p - token)));
+      if (!full) return Verdict::Refused;
+      v = *full;
+    }
+    if (!NumberAllowed(v, r)) return Verdict::Refused;
     ++count;
-    anyZero = anyZero || *v == 0;
+    anyZero = anyZero || v == 0;
     if (count > kMaxSpacingDistances) return Verdict::TooManyDistances;
-    i = j;
   }
   if (count == 0) return Verdict::Refused;
   if (count > 1 && anyZero) return Verdict::ZeroBetweenBolts;

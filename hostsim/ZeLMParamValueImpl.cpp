@@ -67,16 +67,22 @@ std::size_t tokenCount(std::string_view text) {
   return tokens;
 }
 
-// Appends the leading number of each blank-separated token of a spacing list (never fails).
+// Appends the leading number of each blank-separated token of a spacing list (never fails): a plain short decimal, as
+// nearly every distance is, read while its token is found; any other token in full.
 void appendDistances(std::string_view text, std::vector<double>& distances) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    if (i == text.size()) break;
-    std::size_t j = i;
-    while (j < text.size() && !IsBlank(text[j])) ++j;
-    distances.push_back(leadingNumber(text.substr(i, j - i)));
-    i = j;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    if (IsBlank(*p)) {
+      ++p;
+      continue;
+    }
+    const char* const token = p;
+    double plain = 0.0;
+    if (vb::ShortDecimalToken(p, end, plain))
+      distances.push_back(plain);
+    else
+      distances.push_back(fullLeadingNumber(std::string_view(token, static_cast<std::size_t>(p - token))));
   }
 }
 
