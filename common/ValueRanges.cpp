@@ -15,17 +15,10 @@ namespace {
 
 using vb::IsBlank;
 
-// A whole token read as a finite number; nothing for a non-number, a partial number ("3abc") or one beyond the
-// double range.
-std::optional<double> completeNumber(std::string_view token) {
-  std::size_t b = 0, e = token.size();
-  while (b < e && IsBlank(token[b])) ++b;
-  while (e > b && IsBlank(token[e - 1])) --e;
-  if (b == e) return std::nullopt;
-  const std::string_view t = token.substr(b, e - b);
-  // A plain short number, nearly every token, is read at once; other forms are checked and read in full.
-  double plain = 0.0;
-  if (vb::ShortDecimal(t, plain)) return plain;
+// A trimmed token that is not a plain short decimal, read as a finite number in full; nothing for a non-number, a
+// partial number ("3abc") or one beyond the double range. Out of line: the plain decimals that nearly every token is
+// take no frame for strtod's buffer.
+[[gnu::noinline]] std::optional<double> fullNumber(std::string_view t) {
   // strtod also reads "inf", "nan" and hexadecimal forms, which are no numbers a user types into a length.
   for (char c : t)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
@@ -48,6 +41,57 @@ std::optional<double> completeNumber(std::string_view token) {
   return v;
 }
 
+// A whole token read as a finite number; nothing for a non-number, a partial number ("3abc") or one beyond the
+// double range.
+inline std::optional<double> completeNumber(std::string_view token) {
+  std::size_t b = 0, e = token.size();
+  while (b < e && IsBlank(token[b])) ++b;
+  while (e > b && IsBlank(token[e - 1])) --e;
+  if (b == e) return std::nullopt;
+  const std::string_view t = token.substr(b, e - b);
+  // A plain short number, nearly every token, is read at once; other forms are checked and read in full.
+  double plain = 0.0;
+  if (vb::ShortDecimal(t, plain)) return plain;
+  return fullNumber(t);
+}
+
+// How a text fares against its range, found without making any text: the refusal's line is made only for a text
+// that is refused, and nearly every stored value is allowed.
+enum class Verdict { Allowed, Refused, TooManyDistances, ZeroBetweenBolts };
+
+Verdict judge(std::string_view text, const ValueRange& r) {
+  if (r.rule != ValueRule::SpacingList) {
+    const std::optional<double> v = completeNumber(text);
+    return v && NumberAllowed(*v, r) ? Verdict::Allowed : Verdict::Refused;
+  }
+  // Only how many distances there are and whether one is 0 matter once each is within the range.
+  // A plain short decimal, as nearly every distance is, is read while its token is found; any other token in full.
+  long count = 0;
+  bool anyZero = false;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    if (IsBlank(*p)) {
+      ++p;
+      continue;
+    }
+    const char* const token = p;
+    double v = 0.0;
+    if (!vb::ShortDecimalToken(p, end, v)) {
+      const std::optional<double> full = fullNumber(std::string_view(token, static_cast<std::size_t>(p - token)));
+      if (!full) return Verdict::Refused;
+      v = *full;
+    }
+    if (!NumberAllowed(v, r)) return Verdict::Refused;
+    ++count;
+    anyZero = anyZero || v == 0;
+    if (count > kMaxSpacingDistances) return Verdict::TooManyDistances;
+  }
+  if (count == 0) return Verdict::Refused;
+  if (count > 1 && anyZero) return Verdict::ZeroBetweenBolts;
+  return Verdict::Allowed;
+}
+
 }  // namespace
 
 std::string AllowedRangeText(const ValueRange& r) {
@@ -61,32 +105,17 @@ std::optional<std::string> RefusedNumber(double value, const ValueRange& r) {
 }
 
 std::optional<std::string> RefusedValue(std::string_view text, const ValueRange& r) {
-  if (r.rule != ValueRule::SpacingList) {
-    const std::optional<double> v = completeNumber(text);
-    if (v && NumberAllowed(*v, r)) return std::nullopt;
-    return AllowedRangeText(r);
-  }
-  // Only how many distances there are and whether one is 0 matter once each is within the range.
-  long count = 0;
-  bool anyZero = false;
-  const std::string_view all = text;
-  std::size_t i = 0;
-  while (i < all.size()) {
-    while (i < all.size() && IsBlank(all[i])) ++i;
-    if (i == all.size()) break;
-    std::size_t j = i;
-    while (j < all.size() && !IsBlank(all[j])) ++j;
-    const std::optional<double> v = completeNumber(all.substr(i, j - i));
-    if (!v || !NumberAllowed(*v, r)) return AllowedRangeText(r);
-    ++count;
-    anyZero = anyZero || *v == 0;
-    if (count > kMaxSpacingDistances)
+  switch (judge(text, r)) {
+    case Verdict::Allowed:
+      return std::nullopt;
+    case Verdict::TooManyDistances:
       return AllowedRangeText(r) + ", at most " + std::to_string(kMaxSpacingDistances) + " distances";
-    i = j;
+    case Verdict::ZeroBetweenBolts:
+      return AllowedRangeText(r) + ", no distance 0 between two bolts";
+    case Verdict::Refused:
+      break;
   }
-  if (count == 0) return AllowedRangeText(r);
-  if (count > 1 && anyZero) return AllowedRangeText(r) + ", no distance 0 between two bolts";
-  return std::nullopt;
+  return AllowedRangeText(r);
 }
 
 }  // namespace common

@@ -1,7 +1,7 @@
 #include "hostsim/BoltCatalogue.h"
 
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 #include "platform/com/vb.h"
 
@@ -65,8 +65,9 @@ int32_t idOf(double diameter, const std::string& grade, bool metric) {
 int32_t idOfText(const std::string& t) {
   // The catalogue is fixed: its texts are formatted once, not on every look-up (a regeneration asks for each bolt
   // group's definition).
-  static const std::map<std::string, int32_t, std::less<>> ids = [] {
-    std::map<std::string, int32_t, std::less<>> m;
+  // Hashed: a text is looked at once instead of compared along a path of a tree of eighty texts.
+  static const std::unordered_map<std::string, int32_t> ids = [] {
+    std::unordered_map<std::string, int32_t> m;
     for (bool metric : {true, false})
       for (double d : diameters(metric))
         for (const auto& g : grades(metric)) m.emplace(text(d, g, metric), idOf(d, g, metric));

@@ -1,9 +1,30 @@
 #include "hostsim/DorvCatalogueImpl.h"
 #include "hostsim/FaultInjection.h"
 
+#include <string>
+
 #include "hostsim/Host.h"
 
 namespace hostsim {
+
+namespace {
+
+// The refusals, out of line: a look-up that finds its group or item (every regeneration lists a family group item by
+// item) makes no room for the message's text.
+[[noreturn, gnu::noinline, gnu::cold]] void noGroupNamed(const std::string& name) {
+  throwInvalidArg("no family group \"" + name + "\"");
+}
+[[noreturn, gnu::noinline, gnu::cold]] void noGroupHandle(int32_t group) {
+  throwInvalidArg("no family group handle " + std::to_string(group));
+}
+[[noreturn, gnu::noinline, gnu::cold]] void noItemAt(int32_t index) {
+  throwInvalidArg("no family item " + std::to_string(index));
+}
+[[noreturn, gnu::noinline, gnu::cold]] void noItemId(int32_t item) {
+  throwInvalidArg("no family item id " + std::to_string(item));
+}
+
+}  // namespace
 
 int32_t DorvCatalogueImpl::FindGroup(const std::string& name) {
   HOSTSIM_CALL();
@@ -12,7 +33,7 @@ int32_t DorvCatalogueImpl::FindGroup(const std::string& name) {
     if (groupName == name) return handle;
     ++handle;
   }
-  throwInvalidArg("no family group \"" + name + "\"");
+  noGroupNamed(name);
 }
 
 const std::vector<std::string>& DorvCatalogueImpl::items(int32_t group) const {
@@ -21,7 +42,7 @@ const std::vector<std::string>& DorvCatalogueImpl::items(int32_t group) const {
     if (handle == group) return list;
     ++handle;
   }
-  throwInvalidArg("no family group handle " + std::to_string(group));
+  noGroupHandle(group);
 }
 
 int32_t DorvCatalogueImpl::ItemCount(int32_t group) { HOSTSIM_CALL(); return static_cast<int32_t>(items(group).size()); }
@@ -29,7 +50,7 @@ int32_t DorvCatalogueImpl::ItemCount(int32_t group) { HOSTSIM_CALL(); return sta
 int32_t DorvCatalogueImpl::ItemAt(int32_t group, int32_t index) {
   HOSTSIM_CALL();
   const auto count = static_cast<int32_t>(items(group).size());
-  if (index < 0 || index >= count) throwInvalidArg("no family item " + std::to_string(index));
+  if (index < 0 || index >= count) noItemAt(index);
   return group * 1000 + index + 1;
 }
 
@@ -37,7 +58,7 @@ std::string DorvCatalogueImpl::ItemName(int32_t item) {
   HOSTSIM_CALL();
   const auto& list = items(item / 1000);
   const int32_t i = item % 1000 - 1;
-  if (i < 0 || i >= static_cast<int32_t>(list.size())) throwInvalidArg("no family item id " + std::to_string(item));
+  if (i < 0 || i >= static_cast<int32_t>(list.size())) noItemId(item);
   return list[static_cast<std::size_t>(i)];
 }
 

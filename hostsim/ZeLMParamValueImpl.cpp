@@ -19,16 +19,22 @@ namespace {
 
 using vb::IsBlank;
 
-// The leading number of a text; a number too large to read counts as no number.
-double leadingNumber(std::string_view text) {
-  // A plain short number, the usual spacing or count, is read at once; any other text takes the full reading.
-  double plain = 0.0;
-  if (vb::ShortDecimal(text, plain)) return plain;
+// The leading number of a text read in full; a number too large to read counts as no number. Out of line: the
+// readers of plain short numbers take no frame for the error it may catch.
+[[gnu::noinline]] double fullLeadingNumber(std::string_view text) {
   try {
     return vb::Val(text);
   } catch (const com::ComError&) {
     return 0.0;
   }
+}
+
+// The leading number of a text; a number too large to read counts as no number.
+inline double leadingNumber(std::string_view text) {
+  // A plain short number, the usual spacing or count, is read at once; any other text takes the full reading.
+  double plain = 0.0;
+  if (vb::ShortDecimal(text, plain)) return plain;
+  return fullLeadingNumber(text);
 }
 
 std::string textOf(const com::Variant& v) {
@@ -61,17 +67,47 @@ std::size_t tokenCount(std::string_view text) {
   return tokens;
 }
 
-// Appends the leading number of each blank-separated token of a spacing list (never fails).
+// Appends the leading number of each blank-separated token of a spacing list (never fails): a plain short decimal, as
+// nearly every distance is, read while its token is found; any other token in full.
 void appendDistances(std::string_view text, std::vector<double>& distances) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    if (i == text.size()) break;
-    std::size_t j = i;
-    while (j < text.size() && !IsBlank(text[j])) ++j;
-    distances.push_back(leadingNumber(text.substr(i, j - i)));
-    i = j;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end) {
+    if (IsBlank(*p)) {
+      ++p;
+      continue;
+    }
+    const char* const token = p;
+    double plain = 0.0;
+    if (vb::ShortDecimalToken(p, end, plain))
+      distances.push_back(plain);
+    else
+      distances.push_back(fullLeadingNumber(std::string_view(token, static_cast<std::size_t>(p - token))));
   }
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void tooManyDistances() { throw com::ComError(6, "Overflow"); }
+
+// A spacing list's text split into its distances and last index.
+inline void splitSpacingList(std::string_view list, std::vector<double>& distances, int16_t& lastIndex) {
+  // The last index is a 16-bit Integer: a longer list cannot be addressed, and is refused rather than wrapped,
+  // before either result is touched. Tokens need a blank between them, so a list holds at most half its length
+  // (rounded up) of them: only a text of more than 65535 characters can hold more than 32768, and is counted.
+  constexpr std::size_t kMostDistances = 32768;
+  if (list.size() > 2 * kMostDistances - 1 && tokenCount(list) > kMostDistances) tooManyDistances();
+  // The caller's vector is filled in place: its room is reused from one list to the next.
+  distances.clear();
+  distances.reserve(std::max<std::size_t>((list.size() + 1) / 2, 1));
+  appendDistances(list, distances);
+  lastIndex = static_cast<int16_t>(static_cast<int>(distances.size()) - 1);
+  if (distances.empty()) distances.push_back(0.0);
+}
+
+// A value that is no text split as its text. Out of line: a list is nearly always held as text, and its splitting
+// then makes no text and no frame for one.
+[[gnu::noinline]] void splitAsText(const com::Variant& value, std::vector<double>& distances, int16_t& lastIndex) {
+  const std::string formatted = textOf(value);
+  splitSpacingList(formatted, distances, lastIndex);
 }
 
 }  // namespace
@@ -159,24 +195,10 @@ void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<
     return;
   }
   // A text is split where it lies; any other value as its text.
-  std::string formatted;
-  std::string_view list = text.heldText();
-  if (!text.isString()) {
-    formatted = textOf(text);
-    list = formatted;
-  }
-  // The last index is a 16-bit Integer: a longer list cannot be addressed, and is refused rather than wrapped,
-  // before either result is touched. Tokens need a blank between them, so a list holds at most half its length
-  // (rounded up) of them: only a text of more than 65535 characters can hold more than 32768, and is counted.
-  constexpr std::size_t kMostDistances = 32768;
-  if (list.size() > 2 * kMostDistances - 1 && tokenCount(list) > kMostDistances)
-    throw com::ComError(6, "Overflow");
-  // The caller's vector is filled in place: its room is reused from one list to the next.
-  distances.clear();
-  distances.reserve(std::max<std::size_t>((list.size() + 1) / 2, 1));
-  appendDistances(list, distances);
-  lastIndex = static_cast<int16_t>(static_cast<int>(distances.size()) - 1);
-  if (distances.empty()) distances.push_back(0.0);
+  if (text.isString())
+    splitSpacingList(text.heldText(), distances, lastIndex);
+  else
+    splitAsText(text, distances, lastIndex);
 }
 
 void ZeLMParamValueImpl::registerAs(const com::Variant& defaultValue, const std::string& unit, int32_t id) {

@@ -235,11 +235,6 @@ bool Variant::convertedBool() const {
   return toDouble() != 0.0;
 }
 
-std::string Variant::toString() && {
-  if (type_ == VarType::String) return std::move(s_);
-  return static_cast<const Variant&>(*this).toString();
-}
-
 std::string Variant::toString() const& {
   switch (type_) {
     case VarType::Empty: return {};

@@ -160,8 +160,12 @@ class COM_API Variant {
   }
   int16_t toFlag() const { return toBool() ? int16_t(-1) : int16_t(0); }
   std::string toString() const&;  // CStr: Empty "", numbers up to 15 significant digits, Boolean "True"/"False"
-  // The same from a value about to go (a read's result): a text is handed over rather than copied.
-  std::string toString() &&;
+  // The same from a value about to go (a read's result): a text is handed over rather than copied, inline (a
+  // regeneration reads dozens of texts this way).
+  std::string toString() && {
+    if (type_ == VarType::String) return std::move(s_);
+    return static_cast<const Variant&>(*this).toString();
+  }
   // The text a String holds, read in place ("" for every other type): for a reader that only looks at it.
   const std::string& heldText() const noexcept { return s_; }
   // The number the value's text (toString) reads back as, found without making the text, where that number is the

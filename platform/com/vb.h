@@ -64,6 +64,38 @@ inline bool ShortDecimal(std::string_view text, double& value) {
   return true;
 }
 
+// The same reading of a spacing list's token made while the token is found: from `p`, at a character that is no
+// blank, to the first blank or `end`, where `p` is left. True with `value` when the token is a plain decimal as
+// ShortDecimal reads it (the same digits over the same power of ten); false, `value` untouched, for any other token,
+// which then needs the full reading. A list's characters are looked at once, not once to find a token and again to
+// read it.
+inline bool ShortDecimalToken(const char*& p, const char* end, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  uint64_t digits = 0;
+  int count = 0;
+  const char* dot = nullptr;
+  bool plain = true;
+  for (; p != end && !IsBlank(*p); ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (d <= 9) {
+      digits = digits * 10 + d;
+      ++count;
+    } else if (*p == '.' && !dot) {
+      dot = p;
+    } else {
+      plain = false;
+    }
+  }
+  if (!plain || count == 0 || count > 15) return false;
+  const auto decimals = dot ? static_cast<std::size_t>(p - dot - 1) : 0;
+  const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = negative ? -v : v;
+  return true;
+}
+
 // Number as text: up to 15 significant digits, no trailing zeros, "." separator; plain for 1e-5 <= |x| < 1e15,
 // else "1E-06" / "1E+15" form; -0 gives "0".
 std::string CStr(double x);

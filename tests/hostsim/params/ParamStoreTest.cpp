@@ -231,6 +231,25 @@ TEST_F(ParamStoreTest, BoltDefinitionBindsCombosToTheBoltOfItsText) {
   EXPECT_EQ(bolt->BoltDataText(), "0.75in A490");
 }
 
+// Every entry's text names the entry, and only the exact text does: a case, a blank or a digit off names none.
+TEST(BoltCatalogue, EachEntryIsNamedByItsOwnTextOnly) {
+  for (bool metric : {true, false})
+    for (double d : bolt_catalogue::diameters(metric))
+      for (const auto& g : bolt_catalogue::grades(metric)) {
+        const std::string text = bolt_catalogue::text(d, g, metric);
+        const int32_t id = bolt_catalogue::idOfText(text);
+        EXPECT_EQ(id, bolt_catalogue::idOf(d, g, metric)) << text;
+        ASSERT_NE(id, 0) << text;
+        const auto data = bolt_catalogue::byId(id);
+        ASSERT_TRUE(data) << text;
+        EXPECT_EQ(bolt_catalogue::text(data->diameter, data->grade, data->metric), text);
+        for (const std::string& near : {text + " ", " " + text, text.substr(1), text.substr(0, text.size() - 1),
+                                        std::string(1, static_cast<char>(text[0] ^ 0x20)) + text.substr(1)})
+          EXPECT_EQ(bolt_catalogue::idOfText(near), 0) << '"' << near << '"';
+      }
+  EXPECT_EQ(bolt_catalogue::idOfText(""), 0);
+}
+
 TEST_F(ParamStoreTest, BoltOptionTakesEffectOnApplyAndTravelsThroughTypeDefaults) {
   auto bolt = std::make_shared<ZeLMBoltDefinitionImpl>(host);
   bolt->BoltOption(true);

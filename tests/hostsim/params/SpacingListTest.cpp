@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostsim/ZeLMParamValueImpl.h"
@@ -51,15 +52,17 @@ TEST(SpacingList, TheLongestAddressableListParsesAndALongerOneIsRefused) {
 TEST(SpacingList, EachDistanceReadsAsItsLeadingNumber) {
   const char* tokens[] = {"0",    "7",   "007",  "70",   "123456789012345", "1234567890123456", "99999999999999999",
                           "40.5", ".5",  "1e3",  "-5",   "+5",              "5a",               "a5",
-                          "0.1",  "1E+2", "12d", "1,5"};
+                          "0.1",  "1E+2", "12d", "1,5",  "-0",   "5.",              "-.25",             "1..2",
+                          "5-",   "--1", "-",    "."};
   hostsim::ZeLMParamValueImpl value;
-  for (const char* t : tokens) {
-    std::vector<double> d;
-    int16_t k = 0;
-    value.ParseSpacingList(com::Variant(std::string("10 ") + t), d, k);
-    ASSERT_EQ(d.size(), 2u) << t;
-    EXPECT_EQ(d[1], vb::Val(t)) << t;
-  }
+  for (const char* t : tokens)
+    for (const auto& [before, after] : {std::pair{"10 ", ""}, std::pair{"10\t", "\r\n 20"}}) {
+      std::vector<double> d;
+      int16_t k = 0;
+      value.ParseSpacingList(com::Variant(before + std::string(t) + after), d, k);
+      ASSERT_EQ(d.size(), *after ? 3u : 2u) << t;
+      EXPECT_EQ(d[1], vb::Val(t)) << t;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/ComError.h"
@@ -282,6 +283,28 @@ TEST(VbShortDecimal, ReadsPlainShortDecimalsAsStrtodDoesAndLeavesTheRest) {
     }
   }
   EXPECT_EQ(mismatches, 0);
+}
+
+// A token read while it is found is read as ShortDecimal reads the token alone, to the last bit and sign, and the
+// reader stops at the blank after it (or the end) whether the token is plain or not.
+TEST(VbShortDecimal, ATokenReadWhileFoundMatchesTheTokenReadAlone) {
+  const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const char* tokens[] = {"0",   "-0",   "+0",  "7",    "007", "70",  "-5",   ".5",   "5.",  "-.25", "40.5",
+                          "123456789012345",  "12345678901234.5", "1234567890123456", "0000000000000001",
+                          "-",    "+",   ".",    "-.",  "1e3", "12d",  "1,5",  "1.2.3", "--1", "+-1",
+                          "0x10", "inf", "5a",  "a5",   "5-",  "1..2"};
+  for (const char* token : tokens)
+    for (const char* after : {"", " ", "\t8", "\r\n9"}) {
+      const std::string text = std::string(token) + after;
+      double alone = 99, found = 98;
+      const bool plainAlone = vb::ShortDecimal(token, alone);
+      const char* p = text.data();
+      const bool plainFound = vb::ShortDecimalToken(p, text.data() + text.size(), found);
+      EXPECT_EQ(plainFound, plainAlone) << '"' << text << '"';
+      EXPECT_EQ(p - text.data(), static_cast<std::ptrdiff_t>(std::string_view(token).size())) << '"' << text << '"';
+      if (plainAlone) EXPECT_TRUE(sameBits(found, alone)) << '"' << text << '"';
+      else EXPECT_EQ(found, 98) << '"' << text << '"';
+    }
 }
 
 TEST(VbDivision, ZeroDivisorsFailWithError11) {
