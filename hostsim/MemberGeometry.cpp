@@ -127,10 +127,6 @@ struct GeometryInputs {
   Pair rotationBulge{};
   Pair offsets{};
   std::optional<Point3> localZ;
-  // The length of the section name when the quick check compares it in place (sameShortName), 4 to 16 characters;
-  // else a length no name has. Worked out when the name is taken, not on every check.
-  static constexpr uint32_t kNoQuickName = ~uint32_t{0};
-  uint32_t quickNameSize = kNoQuickName;
 
   // Two numbers as they lie in memory, or two apart, side by side, bit patterns unchanged.
   [[gnu::always_inline]] static Pair pairAt(const double* p) {
@@ -140,10 +136,17 @@ struct GeometryInputs {
   }
   [[gnu::always_inline]] static Pair pairOf(double a, double b) { return reinterpret_cast<Pair>(DoublePair{a, b}); }
 
+  // The length of the section name when the quick check compares it in place (sameShortName), 4 to 16 characters;
+  // else a length no name has. Worked out when the name is taken, not on every check, and kept by the memo beside
+  // its other small fields, where it takes no room of its own (a larger memo would take a larger block).
+  static constexpr uint32_t kNoQuickName = ~uint32_t{0};
+  static uint32_t quickNameSizeOf(const std::string& name) {
+    const std::size_t n = name.size();
+    return n >= 4 && n <= 16 ? static_cast<uint32_t>(n) : kNoQuickName;
+  }
+
   void take(const MemberRecord& r) {
     section = r.section;
-    const std::size_t n = section.size();
-    quickNameSize = n >= 4 && n <= 16 ? static_cast<uint32_t>(n) : kNoQuickName;
     startXY = pairAt(r.start.data());
     endXY = pairAt(r.end.data());
     startEndZ = pairOf(r.start[2], r.end[2]);
@@ -179,7 +182,7 @@ struct GeometryInputs {
   // same(r) for a section name of 4 to 16 characters, false for any other (the caller then asks same): the name
   // compared as sameSectionName does, with no call of memcmp, so that the quick check of the kept geometry calls
   // nothing.
-  [[gnu::always_inline]] bool sameShortName(const MemberRecord& r) const {
+  [[gnu::always_inline]] bool sameShortName(const MemberRecord& r, uint32_t quickNameSize) const {
     const std::size_t n = r.section.size();
     if (n != quickNameSize || !sameNumbers(r)) return false;
     const char *p = r.section.data(), *q = section.data();
@@ -192,6 +195,7 @@ struct GeometryInputs {
 struct GeometryMemo {
   GeometryInputs inputs;
   uint64_t tableGeneration = 0;
+  uint32_t quickNameSize = GeometryInputs::kNoQuickName;  // of inputs.section, see GeometryInputs::quickNameSizeOf
   bool inchModel = false;
   MemberGeometry design;
 
@@ -201,7 +205,7 @@ struct GeometryMemo {
   }
   // holds for a section name of 4 to 16 characters, false for any other (see sameShortName).
   [[gnu::always_inline]] bool holdsShortName(const MemberRecord& r, const SectionTable& table, bool inch) const {
-    return tableGeneration == table.generation() && inchModel == inch && inputs.sameShortName(r);
+    return tableGeneration == table.generation() && inchModel == inch && inputs.sameShortName(r, quickNameSize);
   }
 };
 
@@ -222,6 +226,7 @@ namespace {
   GeometryMemo* memo = obj.geometryMemo.p.get();
   if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
   memo->inputs.take(rec);
+  memo->quickNameSize = GeometryInputs::quickNameSizeOf(memo->inputs.section);
   memo->tableGeneration = table.generation();
   memo->inchModel = inch;
   memo->design = std::move(design);
