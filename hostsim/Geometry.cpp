@@ -39,7 +39,7 @@ Point3 pointOnPlane(const Plane4& plane) {
 Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
   const Point3 na = normalOf(a), nb = normalOf(b), nc = normalOf(c);
   const double det = dot(na, cross(nb, nc));
-  const double ref = norm(na) * norm(nb) * norm(nc);
+  const double ref = rootOfSquares(dot(na, na)) * rootOfSquares(dot(nb, nb)) * rootOfSquares(dot(nc, nc));
   if (ref == 0.0 || std::fabs(det) < 1e-12 * ref)
     fail("IntersectThreePlanes: the planes have no single common point");
   // x = (−d_a (nb × nc) − d_b (nc × na) − d_c (na × nb)) / det
@@ -51,7 +51,8 @@ double angleBetween(const Point3& u, const Point3& v) {
   // A length is 0 exactly when its square is.
   if (dot(u, u) == 0.0 || dot(v, v) == 0.0) fail("AngleBetween: a zero-length vector has no direction");
   // atan2 of |u×v| and u·v stays accurate near 0 and π, where acos loses digits.
-  const double across = norm(cross(u, v)), along = dot(u, v);
+  const Point3 c = cross(u, v);
+  const double across = rootOfSquares(dot(c, c)), along = dot(u, v);
   // Parallel and perpendicular directions, most of what is asked (the axes of members and parts), have their angle
   // exactly: the values atan2 gives for them, without its work.
   if (across == 0.0) {

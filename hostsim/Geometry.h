@@ -2,6 +2,9 @@
 // Vector, plane and frame arithmetic shared by every geometric view of the host stand-in.
 // Planes are (a, b, c, d) with a·x + b·y + c·z + d = 0; failures throw com::ComError (E_INVALIDARG).
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/Types.h"
 
@@ -22,6 +25,16 @@ inline Point3 cross(const Point3& a, const Point3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 inline double norm(const Point3& a) { return std::sqrt(dot(a, a)); }
+// The square root of a sum of squares, which is never below 0: the same number as std::sqrt gives, without the test
+// std::sqrt makes first for an argument below 0 (kept for setting errno). For the few readers asked many times a
+// command; the values they compare and return stay bit for bit those of std::sqrt.
+inline double rootOfSquares(double sumOfSquares) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_setzero_pd(), _mm_set_sd(sumOfSquares)));
+#else
+  return std::sqrt(sumOfSquares);
+#endif
+}
 inline double distance(const Point3& a, const Point3& b) { return norm(sub(b, a)); }
 // Unit vector; the zero vector stays zero.
 inline Point3 normalize(const Point3& v) {

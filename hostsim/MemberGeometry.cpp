@@ -116,30 +116,43 @@ MemberGeometry plateGeometry(const PlateRecord& rec) {
 // that `Model::edit` handed out may come after a read that made the memo, and a comparison of values sees it all the
 // same. (What the record holds besides, its path, fold and further numbers, does not enter this geometry.)
 struct GeometryInputs {
+  // The numbers in pairs, as the check reads them from the record two at a time: start's x and y, end's x and y,
+  // start's z with end's z, rotation with bulge, the two offsets. A pair is two machine words side by side.
+  using Pair = uint64_t __attribute__((vector_size(16)));
+  using DoublePair = double __attribute__((vector_size(16)));
   std::string section;
-  Point3 start{};
-  Point3 end{};
+  Pair startXY{};
+  Pair endXY{};
+  Pair startEndZ{};
+  Pair rotationBulge{};
+  Pair offsets{};
   std::optional<Point3> localZ;
-  double rotation = 0.0;
-  double bulge = 0.0;
-  double offsetY = 0.0;
-  double offsetZ = 0.0;
+
+  // Two numbers as they lie in memory, or two apart, side by side, bit patterns unchanged.
+  [[gnu::always_inline]] static Pair pairAt(const double* p) {
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+  [[gnu::always_inline]] static Pair pairOf(double a, double b) { return reinterpret_cast<Pair>(DoublePair{a, b}); }
+
   // The length of the section name when the quick check compares it in place (sameShortName), 4 to 16 characters;
-  // else a length no name has. Worked out when the name is taken, not on every check.
+  // else a length no name has. Worked out when the name is taken, not on every check, and kept by the memo beside
+  // its other small fields, where it takes no room of its own (a larger memo would take a larger block).
   static constexpr uint32_t kNoQuickName = ~uint32_t{0};
-  uint32_t quickNameSize = kNoQuickName;
+  static uint32_t quickNameSizeOf(const std::string& name) {
+    const std::size_t n = name.size();
+    return n >= 4 && n <= 16 ? static_cast<uint32_t>(n) : kNoQuickName;
+  }
 
   void take(const MemberRecord& r) {
     section = r.section;
-    const std::size_t n = section.size();
-    quickNameSize = n >= 4 && n <= 16 ? static_cast<uint32_t>(n) : kNoQuickName;
-    start = r.start;
-    end = r.end;
+    startXY = pairAt(r.start.data());
+    endXY = pairAt(r.end.data());
+    startEndZ = pairOf(r.start[2], r.end[2]);
+    rotationBulge = pairOf(r.rotation, r.bulge);
+    offsets = pairOf(r.offsetY, r.offsetZ);
     localZ = r.localZ;
-    rotation = r.rotation;
-    bulge = r.bulge;
-    offsetY = r.offsetY;
-    offsetZ = r.offsetZ;
   }
   // The numbers are compared as bit patterns, all at once without a branch per number: this runs on every geometry
   // query. Equal patterns are equal numbers, so a match is never wrong; −0 against 0, equal as numbers, only makes
@@ -156,10 +169,10 @@ struct GeometryInputs {
   }
   [[gnu::always_inline]] bool sameNumbers(const MemberRecord& r) const {
     if (localZ.has_value() != r.localZ.has_value()) return false;
-    uint64_t d = differ(start[0], r.start[0]) | differ(start[1], r.start[1]) | differ(start[2], r.start[2]) |
-                 differ(end[0], r.end[0]) | differ(end[1], r.end[1]) | differ(end[2], r.end[2]) |
-                 differ(rotation, r.rotation) | differ(bulge, r.bulge) | differ(offsetY, r.offsetY) |
-                 differ(offsetZ, r.offsetZ);
+    const Pair p = (pairAt(r.start.data()) ^ startXY) | (pairAt(r.end.data()) ^ endXY) |
+                   (pairOf(r.start[2], r.end[2]) ^ startEndZ) | (pairOf(r.rotation, r.bulge) ^ rotationBulge) |
+                   (pairOf(r.offsetY, r.offsetZ) ^ offsets);
+    uint64_t d = p[0] | p[1];
     if (localZ) {
       const Point3 &a = *localZ, &b = *r.localZ;
       d |= differ(a[0], b[0]) | differ(a[1], b[1]) | differ(a[2], b[2]);
@@ -169,7 +182,7 @@ struct GeometryInputs {
   // same(r) for a section name of 4 to 16 characters, false for any other (the caller then asks same): the name
   // compared as sameSectionName does, with no call of memcmp, so that the quick check of the kept geometry calls
   // nothing.
-  [[gnu::always_inline]] bool sameShortName(const MemberRecord& r) const {
+  [[gnu::always_inline]] bool sameShortName(const MemberRecord& r, uint32_t quickNameSize) const {
     const std::size_t n = r.section.size();
     if (n != quickNameSize || !sameNumbers(r)) return false;
     const char *p = r.section.data(), *q = section.data();
@@ -182,6 +195,7 @@ struct GeometryInputs {
 struct GeometryMemo {
   GeometryInputs inputs;
   uint64_t tableGeneration = 0;
+  uint32_t quickNameSize = GeometryInputs::kNoQuickName;  // of inputs.section, see GeometryInputs::quickNameSizeOf
   bool inchModel = false;
   MemberGeometry design;
 
@@ -191,7 +205,7 @@ struct GeometryMemo {
   }
   // holds for a section name of 4 to 16 characters, false for any other (see sameShortName).
   [[gnu::always_inline]] bool holdsShortName(const MemberRecord& r, const SectionTable& table, bool inch) const {
-    return tableGeneration == table.generation() && inchModel == inch && inputs.sameShortName(r);
+    return tableGeneration == table.generation() && inchModel == inch && inputs.sameShortName(r, quickNameSize);
   }
 };
 
@@ -212,6 +226,7 @@ namespace {
   GeometryMemo* memo = obj.geometryMemo.p.get();
   if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
   memo->inputs.take(rec);
+  memo->quickNameSize = GeometryInputs::quickNameSizeOf(memo->inputs.section);
   memo->tableGeneration = table.generation();
   memo->inchModel = inch;
   memo->design = std::move(design);
@@ -544,7 +559,7 @@ double MemberGeometry::gapTo(const MemberGeometry& other) const {
   for (const auto& u : a.axis)
     for (const auto& v : b.axis) {
       const Point3 c = cross(u, v);
-      if (const double n = norm(c); n > 1e-9) separation(geo::scale(c, 1.0 / n));  // normalize(c), its norm known
+      if (const double n = rootOfSquares(dot(c, c)); n > 1e-9) separation(geo::scale(c, 1.0 / n));  // normalize(c), its norm known
     }
   return gap;
 }

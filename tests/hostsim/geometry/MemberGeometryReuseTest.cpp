@@ -148,6 +148,34 @@ TEST_P(MemberGeometryReuseTest, EveryChangeAndItsUndoReadAsWorkedOutAfresh) {
   }
 }
 
+// Each number the geometry is worked out from, changed alone through a reference handed out before the read, is
+// seen, and so is its return: the check reads them two at a time, and no number may hide behind its neighbour.
+TEST_P(MemberGeometryReuseTest, EachNumberChangedAloneIsSeen) {
+  using Field = double& (*)(hostsim::MemberRecord&);
+  const std::vector<std::pair<std::string, Field>> fields = {
+      {"start x", [](hostsim::MemberRecord& m) -> double& { return m.start[0]; }},
+      {"start y", [](hostsim::MemberRecord& m) -> double& { return m.start[1]; }},
+      {"start z", [](hostsim::MemberRecord& m) -> double& { return m.start[2]; }},
+      {"end x", [](hostsim::MemberRecord& m) -> double& { return m.end[0]; }},
+      {"end y", [](hostsim::MemberRecord& m) -> double& { return m.end[1]; }},
+      {"end z", [](hostsim::MemberRecord& m) -> double& { return m.end[2]; }},
+      {"rotation", [](hostsim::MemberRecord& m) -> double& { return m.rotation; }},
+      {"bulge", [](hostsim::MemberRecord& m) -> double& { return m.bulge; }},
+      {"offset y", [](hostsim::MemberRecord& m) -> double& { return m.offsetY; }},
+      {"offset z", [](hostsim::MemberRecord& m) -> double& { return m.offsetZ; }},
+  };
+  hostsim::MemberRecord& m = *host.model().edit(beam_).member;
+  for (const auto& [what, field] : fields) {
+    read();
+    double& x = field(m);
+    const double was = x;
+    x += 0.5;
+    expectFresh(what + " changed");
+    x = was;
+    expectFresh(what + " back");
+  }
+}
+
 // A write through the reference that edit handed out, made after the geometry was read in between, is seen: what is
 // kept is checked against the record's values, not against when the record was last handed out.
 TEST_P(MemberGeometryReuseTest, WriteThroughAnEditReferenceAfterAReadIsSeen) {
