@@ -68,25 +68,30 @@ Verdict judge(std::string_view text, const ValueRange& r) {
   // A plain short decimal, as nearly every distance is, is read while its token is found; any other token in full.
   long count = 0;
   bool anyZero = false;
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p != end) {
-    if (IsBlank(*p)) {
-      ++p;
-      continue;
-    }
-    const char* const token = p;
+  Verdict refusal = Verdict::Allowed;
+  vb::ForEachSpacingToken(text, [&](std::string_view token, const double* plain) {
     double v = 0.0;
-    if (!vb::ShortDecimalToken(p, end, v)) {
-      const std::optional<double> full = fullNumber(std::string_view(token, static_cast<std::size_t>(p - token)));
-      if (!full) return Verdict::Refused;
+    if (plain) {
+      v = *plain;
+    } else if (const std::optional<double> full = fullNumber(token)) {
       v = *full;
+    } else {
+      refusal = Verdict::Refused;
+      return false;
     }
-    if (!NumberAllowed(v, r)) return Verdict::Refused;
+    if (!NumberAllowed(v, r)) {
+      refusal = Verdict::Refused;
+      return false;
+    }
     ++count;
     anyZero = anyZero || v == 0;
-    if (count > kMaxSpacingDistances) return Verdict::TooManyDistances;
-  }
+    if (count > kMaxSpacingDistances) {
+      refusal = Verdict::TooManyDistances;
+      return false;
+    }
+    return true;
+  });
+  if (refusal != Verdict::Allowed) return refusal;
   if (count == 0) return Verdict::Refused;
   if (count > 1 && anyZero) return Verdict::ZeroBetweenBolts;
   return Verdict::Allowed;

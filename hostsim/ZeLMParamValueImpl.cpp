@@ -70,20 +70,10 @@ std::size_t tokenCount(std::string_view text) {
 // Appends the leading number of each blank-separated token of a spacing list (never fails): a plain short decimal, as
 // nearly every distance is, read while its token is found; any other token in full.
 void appendDistances(std::string_view text, std::vector<double>& distances) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p != end) {
-    if (IsBlank(*p)) {
-      ++p;
-      continue;
-    }
-    const char* const token = p;
-    double plain = 0.0;
-    if (vb::ShortDecimalToken(p, end, plain))
-      distances.push_back(plain);
-    else
-      distances.push_back(fullLeadingNumber(std::string_view(token, static_cast<std::size_t>(p - token))));
-  }
+  vb::ForEachSpacingToken(text, [&](std::string_view token, const double* plain) {
+    distances.push_back(plain ? *plain : fullLeadingNumber(token));
+    return true;
+  });
 }
 
 [[noreturn, gnu::noinline, gnu::cold]] void tooManyDistances() { throw com::ComError(6, "Overflow"); }

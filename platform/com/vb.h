@@ -29,46 +29,11 @@ double Val(std::string_view text);
 double CDbl(std::string_view text);
 // True when CDbl would accept the text.
 bool IsNumeric(std::string_view text);
-// The plain decimal "[sign]digits[.digits]" of at most 15 digits that the whole text is, read exactly as every full
-// reader reads it; false (and `value` untouched) for any other text, which then needs the full reading. Such a
-// number is its digits, exact in a double, over a power of ten up to 10^15, also exact: one division, rounded once,
-// gives the nearest double, as a correctly rounded reader does. Nearly every length and count is typed this way,
-// and every distance of a spacing list is read through it: inline, so each token costs no call.
-inline bool ShortDecimal(std::string_view text, double& value) {
-  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  // The digits are gathered first and counted after: a text of more than 15 digits is refused at the end (what
-  // its digits wrapped to is never used).
-  uint64_t digits = 0;
-  int count = 0;
-  const char* dot = nullptr;
-  for (; p != end; ++p) {
-    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (d <= 9) {
-      digits = digits * 10 + d;
-      ++count;
-    } else if (*p == '.' && !dot) {
-      dot = p;
-    } else {
-      return false;
-    }
-  }
-  if (count == 0 || count > 15) return false;
-  const auto decimals = dot ? static_cast<std::size_t>(end - dot - 1) : 0;
-  const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
-  value = negative ? -v : v;
-  return true;
-}
-
-// The same reading of a spacing list's token made while the token is found: from `p`, at a character that is no
-// blank, to the first blank or `end`, where `p` is left. True with `value` when the token is a plain decimal as
-// ShortDecimal reads it (the same digits over the same power of ten); false, `value` untouched, for any other token,
-// which then needs the full reading. A list's characters are looked at once, not once to find a token and again to
-// read it.
+// The plain decimal "[sign]digits[.digits]" of at most 15 digits read from `p`, at a character that is no blank, to
+// the first blank or `end`, where `p` is left: true with `value` when the token is such a decimal, false (`value`
+// untouched) for any other token, which then needs the full reading. Such a number is its digits, exact in a double,
+// over a power of ten up to 10^15, also exact: one division, rounded once, gives the nearest double, as a correctly
+// rounded reader does. A spacing list's characters are looked at once, not once to find a token and again to read it.
 inline bool ShortDecimalToken(const char*& p, const char* end, double& value) {
   static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -93,6 +58,42 @@ inline bool ShortDecimalToken(const char*& p, const char* end, double& value) {
   const auto decimals = dot ? static_cast<std::size_t>(p - dot - 1) : 0;
   const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
   value = negative ? -v : v;
+  return true;
+}
+
+// The plain decimal that the whole text is, read as ShortDecimalToken reads a token, exactly as every full reader
+// reads it; false (and `value` untouched) for any other text, which then needs the full reading. Nearly every length
+// and count is typed this way, and inline, so a reading costs no call.
+inline bool ShortDecimal(std::string_view text, double& value) {
+  // The whole text is one token read as a spacing list's token is: a blank or any other character stops it short of
+  // the end, so it is no such decimal.
+  if (text.empty()) return false;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  double v;
+  if (!ShortDecimalToken(p, end, v) || p != end) return false;
+  value = v;
+  return true;
+}
+
+// Each blank-separated token of a spacing list in turn, read as ShortDecimalToken reads it: `each(token, plain)` gets
+// the token's text and, when it is a plain short decimal, its number (nullptr for any other token, which the caller
+// reads in full). Stops, answering false, as soon as `each` answers false. Both the host's splitting of a list and a
+// library's check of one walk it this way, so they take the same tokens.
+template <class Each>
+inline bool ForEachSpacingToken(std::string_view list, Each&& each) {
+  const char* p = list.data();
+  const char* const end = p + list.size();
+  while (p != end) {
+    if (IsBlank(*p)) {
+      ++p;
+      continue;
+    }
+    const char* const token = p;
+    double plain = 0.0;
+    const bool isPlain = ShortDecimalToken(p, end, plain);
+    if (!each(std::string_view(token, static_cast<std::size_t>(p - token)), isPlain ? &plain : nullptr)) return false;
+  }
   return true;
 }
 
