@@ -7,7 +7,8 @@ namespace common {
 
 CommandStep::CommandStep() {
   try {
-    if (gActiveDoc) savepoint_ = gActiveDoc->UndoSavepoint();
+    // The thread's drawing found once: each mention of a thread-local from another file goes through its wrapper.
+    if (const auto& doc = gActiveDoc) savepoint_ = doc->UndoSavepoint();
   } catch (...) {
     savepoint_ = 0;  // no open group: nothing to roll back to
   }

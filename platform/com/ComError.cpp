@@ -70,14 +70,6 @@ ComError ComError::fromException(std::exception_ptr ex) {
   }
 }
 
-void PendingError::Clear() noexcept {
-  Number = 0;
-  Description.clear();
-  Source.clear();
-  HelpFile.clear();
-  HelpContext = 0;
-}
-
 void PendingError::set(const ComError& e) {
   Number = e.number() != 0 ? e.number() : E_FAIL;
   Description = e.description();

@@ -95,7 +95,14 @@ class COM_API PendingError {
   int32_t HelpContext = 0;
 
   bool pending() const noexcept { return Number != 0; }
-  void Clear() noexcept;
+  // Inline: every resume-next scope clears twice, nearly always with nothing pending.
+  void Clear() noexcept {
+    Number = 0;
+    Description.clear();
+    Source.clear();
+    HelpFile.clear();
+    HelpContext = 0;
+  }
   // Makes e the pending error, replacing any earlier one.
   void set(const ComError& e);
   // The pending error as a ComError (number 0 when none is pending).
@@ -122,8 +129,9 @@ COM_API ComError LastPassedOverFailure();
 // failure it passed over never reaches its caller. Each fallible statement runs through it.
 class COM_API ResumeNext {
  public:
-  ResumeNext() noexcept { Err().Clear(); }
-  ~ResumeNext() { Err().Clear(); }
+  // The thread's pending error is looked up once: the scope ends on the thread it began on.
+  ResumeNext() noexcept : err_(Err()) { err_.Clear(); }
+  ~ResumeNext() { err_.Clear(); }
   ResumeNext(const ResumeNext&) = delete;
   ResumeNext& operator=(const ResumeNext&) = delete;
 
@@ -182,6 +190,8 @@ class COM_API ResumeNext {
   static bool toBoolean(const T& v) {
     return v.toBool();
   }
+
+  PendingError& err_;
 };
 
 }  // namespace com

@@ -53,6 +53,9 @@ struct ParamRow {
   bool lowerBoundZero = false;
   // The family: its default is the first "Profile" family of the catalogue, read when it is registered.
   bool catalogueFamily = false;
+  // None of the four above: the row is registered and nothing else. Worked out once with the table, so most rows
+  // take one test on every connection's set-up rather than four.
+  bool plain = false;
 };
 
 using C = clZELM_ConAngBBW;
@@ -64,7 +67,7 @@ const std::vector<ParamRow>& paramRows() {
     const com::Variant T(true), F(false);
     const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
     const com::Variant zero(static_cast<int16_t>(0));
-    return {
+    std::vector<ParamRow> table{
         {1, &C::ctBolted, F, "***", true},
         {2, &C::ctWeldMain, F, "***", true},
         {3, &C::ctWeldSec, F, "***", true},
@@ -127,6 +130,8 @@ const std::vector<ParamRow>& paramRows() {
         {60, &C::cttxtSlotMainBeam, zero, "mm", false, false, true},
         {61, &C::cttxtRotateMainBeam, zero, "mm", false, false, true},
     };
+    for (ParamRow& r : table) r.plain = !(r.text || r.spacing || r.lowerBoundZero || r.catalogueFamily);
+    return table;
   }();
   return rows;
 }
@@ -198,6 +203,10 @@ void clZELM_ConAngBBW::initWithOutForm() {
   host::ZeLMParamSet& set = *checked(pparam);
   for (const ParamRow& r : paramRows()) {
     const ParamPtr& v = this->*(r.member);
+    if (r.plain) {
+      set.Register(v, r.defaultValue, r.unit, r.id);
+      continue;
+    }
     if (r.catalogueFamily) {
       // The "Profile" names are wanted for their first one only: a kept list, not a block per command.
       common::ReusedVector<std::string> familyNames;
