@@ -17,18 +17,12 @@
 
 namespace tarnovell::bbw {
 
-// Val of a stored text. A bolt's diameter is stored as a short whole number ("12"), which is read digit by digit
-// here: a text of 1 to 15 decimal digits and nothing else is exactly that whole number, as Val reads it. Any other
-// text goes to Val.
+// Val of a stored text. A bolt's diameter is stored as a short plain number ("12"), which the reader of plain decimals
+// takes at once, as Val itself would after scanning the text; any other text goes to Val.
 inline double storedNumber(std::string_view text) {
-  if (text.empty() || text.size() > 15) return vb::Val(text);
-  int64_t whole = 0;
-  for (const char c : text) {
-    const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
-    if (d > 9) return vb::Val(text);
-    whole = whole * 10 + d;
-  }
-  return static_cast<double>(whole);
+  double plain;
+  if (vb::ShortDecimal(text, plain)) return plain;
+  return vb::Val(text);
 }
 
 // A number made in the place of the value before it, whatever that held: the general assignment between values

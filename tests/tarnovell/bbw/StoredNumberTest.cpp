@@ -1,4 +1,4 @@
-// A stored text read as a number: the digit-by-digit reading of short whole numbers gives what Val gives.
+// A stored text read as a number: the quick reading of plain decimals gives what Val gives.
 #include <gtest/gtest.h>
 
 #include <cstring>
