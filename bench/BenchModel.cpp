@@ -89,6 +89,10 @@ bool runCommand(hostsim::Host& host, int32_t idc, tarnovell::MacroCommand comman
   const bool ok = macro->ZelkMacro_Run(application, host.pvexApplication()).succeeded();
   // The command line's transcript is the program's output, not the model: a long run prints it as it goes.
   host.clearTranscript();
+  // So is what the user interface showed (the hourglass set and reset on every command): kept, the driver's log
+  // would grow with every command of the process, and its reallocations leave holes the next commands' allocations
+  // are carved from, so that each run of a benchmark would be slower than the one before.
+  forms::UiDriver::current().clearLog();
   // Update reports its state to the host; Generate reports nothing, so it is judged by the parts it made.
   if (command == tarnovell::MacroCommand::Generate) return ok && !host.model().connection(idc).generated.empty();
   return ok && host.command.state == 1;

@@ -145,6 +145,10 @@ bool runUpdate(hostsim::Host& host, const std::string& progId, int32_t idc, std:
                                 (host.transcript().empty() ? std::string() : ": " + host.transcriptText());
   // The command line's transcript is the program's output, not the model: a long run prints it as it goes.
   host.clearTranscript();
+  // So is what the user interface showed (the hourglass set and reset on every command): kept, the driver's log
+  // would grow with every command of the process, and its reallocations leave holes the next commands' allocations
+  // are carved from, so that each run of a benchmark would be slower than the one before.
+  forms::UiDriver::current().clearLog();
   return ok;
 }
 
