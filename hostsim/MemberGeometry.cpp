@@ -352,27 +352,39 @@ namespace {
   return true;
 }
 
-}  // namespace
-
-// Nearly every query finds a member's kept geometry that still holds, with the units and the section name read in
-// the quick way: that path calls nothing, so it keeps what it reads in the registers a call may change and saves and
-// restores none of the others. Once the member is found, what is not so is handed on without the id and the scratch,
-// which frees two of those registers.
-const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                       GeometryScratch& scratch) {
+// designGeometryOf past its quick check: a member's kept geometry not confirmed under the object's stamp (the object
+// open, changed or never closed since), the units or the section table changed, or no member. The units and a section
+// name of the usual length are read in the quick way, and the record's fields compared in place; the rest is left to
+// the full check.
+[[gnu::noinline]] const MemberGeometry& unstampedGeometry(const Model& model, const SectionTable& table, int32_t id,
+                                                          GeometryScratch& scratch) {
   bool inch;
   if (!quickUnits(model, inch)) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
   const Object* obj = model.find(id);
   if (!obj || !obj->member) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
   GeometryMemo* memo = obj->geometryMemo.p.get();
-  if (memo) [[likely]] {
-    if (memo->holdsUnchanged(*obj, table, inch)) [[likely]] return memo->design;
-    if (memo->holdsShortName(*obj->member, table, inch)) {
-      memo->confirmed(*obj);
-      return memo->design;
-    }
+  if (memo && memo->holdsShortName(*obj->member, table, inch)) {
+    memo->confirmed(*obj);
+    return memo->design;
   }
   return checkedMemberGeometry(model, table, *obj);
+}
+
+}  // namespace
+
+// Nearly every query finds a member's kept geometry confirmed under the stamp its object still holds, with the units
+// read in the quick way: that path calls nothing and keeps what it reads in the registers a call may change, so it
+// saves and restores none of the others, and hands every other case on with the arguments as they came.
+const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
+                                       GeometryScratch& scratch) {
+  bool inch;
+  if (quickUnits(model, inch)) [[likely]]
+    if (const Object* obj = model.find(id)) [[likely]]
+      // A memo is made only for a member record, and the object still holds the stamp it held when the memo was
+      // confirmed: it was neither opened nor put back since, so it still has that record, unchanged.
+      if (const GeometryMemo* memo = obj->geometryMemo.p.get(); memo && memo->holdsUnchanged(*obj, table, inch))
+        [[likely]] return memo->design;
+  return unstampedGeometry(model, table, id, scratch);
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {

@@ -258,12 +258,12 @@ class GeometryStamp {
 struct Object {
   int32_t id = 0;
   ObjectType type = ObjectType::Entity;
+  bool highlighted = false;        // beside the type, where it takes no room of its own
   std::string className;           // host class ("ZeLMMdlProfile", …), compared case-sensitively by callers
   std::string kindKey;             // attribute-set kind key ("ZELM_USEROBJ_OBJ" for user objects), may be empty
   int32_t owner = 0;               // connection that generated it, 0 none
   std::string family;
   std::string material;
-  bool highlighted = false;
   AttrSet attributes;              // free attributes; record facts are served from the records below
   SharedList<Machining> machinings;  // shared with the undo images taken of the object, see SharedList
   int32_t activeMachining = -1;
