@@ -536,6 +536,13 @@ TEST(MemberGeometryReuse, ACopiedObjectCarriesNoneOfTheOriginalsKeptGeometry) {
   EXPECT_TRUE(host.model().get(a).geometryMemo.p);
   const hostsim::Object copy = host.model().get(a);
   EXPECT_FALSE(copy.geometryMemo.p);
+  // Nor its stamp: a copy, made or assigned, is open, whatever the original is.
+  host.model().clearUndoHistory();
+  ASSERT_FALSE(host.model().get(a).geometryStamp.open());
+  EXPECT_TRUE(hostsim::Object(host.model().get(a)).geometryStamp.open());
+  hostsim::Object assigned;
+  assigned = host.model().get(a);
+  EXPECT_TRUE(assigned.geometryStamp.open());
 }
 
 }  // namespace
