@@ -76,7 +76,7 @@ void place(Model& model, const MemberGeometry& g, int32_t memberId, Machining m)
   const auto span = spanAfter(o, g, replaced, *m.fit);
   if (!(span[1] - span[0] > kMinLength)) throwInvalidArg("the fit would leave the member no length");
   m.serial = model.nextMachiningSerial();
-  Object& e = model.edit(memberId);
+  const Model::MachiningsEdit e = model.editMachinings(memberId);
   if (replaced < e.machinings.size()) {
     e.machinings.erase(e.machinings.begin() + static_cast<std::ptrdiff_t>(replaced));
     e.activeMachining = -1;
@@ -220,7 +220,7 @@ void cutByContour(Model& model, const SectionTable& table, int32_t partId, int32
     return;
   }
   m.serial = model.nextMachiningSerial();
-  model.edit(partId).machinings.push_back(std::move(m));
+  model.editMachinings(partId).machinings.push_back(std::move(m));
 }
 
 }  // namespace hostsim

@@ -112,9 +112,10 @@ MemberGeometry plateGeometry(const PlateRecord& rec) {
 
 // A member's geometry before its fits, with everything it was worked out from: the fields of the member record that
 // memberGeometry(record, …) and memberFrame read, the section table as it stood (its generation) and the model's
-// units. The fields are compared by value, not by a stamp of the record's last change: a write through a reference
-// that `Model::edit` handed out may come after a read that made the memo, and a comparison of values sees it all the
-// same. (What the record holds besides, its path, fold and further numbers, does not enter this geometry.)
+// units. While the object is open the fields are compared by value, not by a stamp: a write through a reference that
+// `Model::edit` handed out may come after a read that made the memo, and a comparison of values sees it all the same.
+// Once it is closed (see GeometryStamp) and the values were found unchanged, its stamp stands for them until it is
+// opened again. (What the record holds besides, its path, fold and further numbers, does not enter this geometry.)
 struct GeometryInputs {
   // The numbers in pairs, as the check reads them from the record two at a time: start's x and y, end's x and y,
   // start's z with end's z, rotation with bulge, the two offsets. A pair is two machine words side by side.
@@ -197,8 +198,17 @@ struct GeometryMemo {
   uint64_t tableGeneration = 0;
   uint32_t quickNameSize = GeometryInputs::kNoQuickName;  // of inputs.section, see GeometryInputs::quickNameSizeOf
   bool inchModel = false;
+  // The object's stamp when the inputs were last found to be its fields while it was closed (see GeometryStamp), else
+  // a number no object holds: while the object holds the same number its fields are still the inputs.
+  static constexpr uint64_t kUnstamped = ~uint64_t{0};
+  uint64_t stamp = kUnstamped;
   MemberGeometry design;
 
+  // True while the object is closed at the stamp the inputs were confirmed at, and the table and units stand: the
+  // record need not be looked at.
+  [[gnu::always_inline]] bool holdsUnchanged(const Object& o, const SectionTable& table, bool inch) const {
+    return stamp == o.geometryStamp.value() && tableGeneration == table.generation() && inchModel == inch;
+  }
   // True while what the geometry was worked out from still stands.
   [[gnu::always_inline]] bool holds(const MemberRecord& r, const SectionTable& table, bool inch) const {
     return tableGeneration == table.generation() && inchModel == inch && inputs.same(r);
@@ -206,6 +216,11 @@ struct GeometryMemo {
   // holds for a section name of 4 to 16 characters, false for any other (see sameShortName).
   [[gnu::always_inline]] bool holdsShortName(const MemberRecord& r, const SectionTable& table, bool inch) const {
     return tableGeneration == table.generation() && inchModel == inch && inputs.sameShortName(r, quickNameSize);
+  }
+  // The inputs were just found to be the object's fields: a closed object's stamp is taken, so the next query while it
+  // stays closed needs no comparison. An open one's fields may still change unseen: its stamp (0) is not taken.
+  [[gnu::always_inline]] void confirmed(const Object& o) {
+    if (!o.geometryStamp.open()) stamp = o.geometryStamp.value();
   }
 };
 
@@ -229,6 +244,8 @@ namespace {
   memo->quickNameSize = GeometryInputs::quickNameSizeOf(memo->inputs.section);
   memo->tableGeneration = table.generation();
   memo->inchModel = inch;
+  memo->stamp = GeometryMemo::kUnstamped;
+  memo->confirmed(obj);
   memo->design = std::move(design);
   return memo->design;
 }
@@ -237,8 +254,14 @@ namespace {
 // changed. Inlined into every reader of it: this check is all most geometry queries do.
 [[gnu::always_inline]] inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table,
                                                                   const Object& obj, bool inch) {
-  const GeometryMemo* memo = obj.geometryMemo.p.get();
-  if (memo && memo->holds(*obj.member, table, inch)) [[likely]] return memo->design;
+  GeometryMemo* memo = obj.geometryMemo.p.get();
+  if (memo) [[likely]] {
+    if (memo->holdsUnchanged(obj, table, inch)) [[likely]] return memo->design;
+    if (memo->holds(*obj.member, table, inch)) {
+      memo->confirmed(obj);
+      return memo->design;
+    }
+  }
   return remakeDesignGeometry(model, table, obj);
 }
 
@@ -329,21 +352,39 @@ namespace {
   return true;
 }
 
-}  // namespace
-
-// Nearly every query finds a member's kept geometry that still holds, with the units and the section name read in
-// the quick way: that path calls nothing, so it keeps what it reads in the registers a call may change and saves and
-// restores none of the others. Once the member is found, what is not so is handed on without the id and the scratch,
-// which frees two of those registers.
-const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
-                                       GeometryScratch& scratch) {
+// designGeometryOf past its quick check: a member's kept geometry not confirmed under the object's stamp (the object
+// open, changed or never closed since), the units or the section table changed, or no member. The units and a section
+// name of the usual length are read in the quick way, and the record's fields compared in place; the rest is left to
+// the full check.
+[[gnu::noinline]] const MemberGeometry& unstampedGeometry(const Model& model, const SectionTable& table, int32_t id,
+                                                          GeometryScratch& scratch) {
   bool inch;
   if (!quickUnits(model, inch)) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
   const Object* obj = model.find(id);
   if (!obj || !obj->member) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
-  const GeometryMemo* memo = obj->geometryMemo.p.get();
-  if (memo && memo->holdsShortName(*obj->member, table, inch)) [[likely]] return memo->design;
+  GeometryMemo* memo = obj->geometryMemo.p.get();
+  if (memo && memo->holdsShortName(*obj->member, table, inch)) {
+    memo->confirmed(*obj);
+    return memo->design;
+  }
   return checkedMemberGeometry(model, table, *obj);
+}
+
+}  // namespace
+
+// Nearly every query finds a member's kept geometry confirmed under the stamp its object still holds, with the units
+// read in the quick way: that path calls nothing and keeps what it reads in the registers a call may change, so it
+// saves and restores none of the others, and hands every other case on with the arguments as they came.
+const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
+                                       GeometryScratch& scratch) {
+  bool inch;
+  if (quickUnits(model, inch)) [[likely]]
+    if (const Object* obj = model.find(id)) [[likely]]
+      // A memo is made only for a member record, and the object still holds the stamp it held when the memo was
+      // confirmed: it was neither opened nor put back since, so it still has that record, unchanged.
+      if (const GeometryMemo* memo = obj->geometryMemo.p.get(); memo && memo->holdsUnchanged(*obj, table, inch))
+        [[likely]] return memo->design;
+  return unstampedGeometry(model, table, id, scratch);
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {

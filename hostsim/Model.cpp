@@ -42,6 +42,7 @@ Object& Model::create(ObjectType type, std::string className) {
   slots_[static_cast<std::size_t>(id)] = std::make_unique<Object>();
   ++live_;
   Object& o = *slots_[static_cast<std::size_t>(id)];
+  openObjects_.push_back(id);  // a new object is open
   // Its image is "did not exist": changes later in the same stretch need no other.
   if (Journal* j = journaling()) o.imagedIn = j->stretch;
   o.id = id;
@@ -56,12 +57,32 @@ void Model::throwNoConnection(int32_t idc) {
   throwInvalidArg("object " + std::to_string(idc) + " is no connection");
 }
 
-Object& Model::edit(int32_t id) {
+// Inlined into both of its callers: edit is among the host's most frequent calls.
+[[gnu::always_inline]] inline Object& Model::changing(int32_t id) {
   Object* o = slot(id);
   if (!o) throwNoObject(id);
   remember(id);
   touched(id);
   return *o;
+}
+
+Object& Model::edit(int32_t id) {
+  Object& o = changing(id);
+  opened(o, id);
+  return o;
+}
+
+Model::MachiningsEdit Model::editMachinings(int32_t id) {
+  Object& o = changing(id);
+  return {o.machinings, o.activeMachining};
+}
+
+void Model::closeOpenObjects() {
+  if (openObjects_.empty()) return;
+  const uint64_t stamp = ++stamps_;
+  for (int32_t id : openObjects_)
+    if (Object* o = slot(id)) o->geometryStamp.value_ = stamp;
+  openObjects_.clear();
 }
 
 void Model::erase(int32_t id) {
@@ -104,7 +125,8 @@ int32_t Model::createConnection(const std::string& name, const std::string& type
 
 ConnectionRecord& Model::editConnection(int32_t idc) {
   connection(idc);  // a failure leaves the journal as it was
-  return *edit(idc).connection;
+  // Only the record is handed out, and a connection has no geometry: the object is not opened.
+  return *changing(idc).connection;
 }
 
 const MemberRecord& Model::member(int32_t id) const {
@@ -263,6 +285,7 @@ void Model::beginUndoGroup() {
   // Changes made since the last group are a step of their own, not part of the group that opens now.
   if (depth_ == 0) {
     closeLooseChanges();
+    closeOpenObjects();
     ++openSerial_;
   }
   ++depth_;
@@ -273,6 +296,7 @@ void Model::endUndoGroup() {
   if (--depth_ == 0) {
     close(std::move(open_));
     open_.clear();
+    closeOpenObjects();
   }
 }
 
@@ -287,9 +311,11 @@ void Model::restore(Journal& journal, std::size_t keep) {
     if (before && live) {
       *live = std::move(*before);  // the object keeps its address
       recycle(std::move(before));
+      openObjects_.push_back(id);  // put back as a copy, it is open
     } else if (before) {
       live = std::move(before);
       ++live_;
+      openObjects_.push_back(id);
     } else if (live) {
       live.reset();
       --live_;
@@ -306,6 +332,9 @@ bool Model::undoLastGroup() {
   restoring_ = true;
   restore(j, 0);
   restoring_ = false;
+  // Outside any group the undo ends the stretch of changes outside groups; inside one, references taken in the group
+  // may still be written, and its objects stay open until it closes.
+  if (depth_ == 0) closeOpenObjects();
   return true;
 }
 
@@ -344,6 +373,8 @@ void Model::clearUndoHistory() {
   closed_.clear();
   loose_.clear();
   open_.clear();
+  // Inside an open group the references taken in it may still be written: its objects stay open until it closes.
+  if (depth_ == 0) closeOpenObjects();
 }
 
 }  // namespace hostsim

@@ -233,16 +233,37 @@ class GeometryMemoSlot {
   std::unique_ptr<GeometryMemo, GeometryMemoDelete> p;
 };
 
+// Whether the fields of an object may still change without the model seeing it: 0 while the object is open (an edit
+// reference handed out for it may still be written, see Model), else the number the model gave it when it was last
+// closed, a number never given before. A geometry kept with the object (see GeometryMemo) that was confirmed against
+// the record while the object held a number holds while it holds the same number. A copy of an object (an undo
+// image, an object an undo puts back, a copy handed out) is open: it carries no number of the original.
+class GeometryStamp {
+ public:
+  GeometryStamp() = default;
+  GeometryStamp(const GeometryStamp&) {}
+  GeometryStamp& operator=(const GeometryStamp&) {
+    value_ = 0;
+    return *this;
+  }
+  uint64_t value() const { return value_; }
+  bool open() const { return value_ == 0; }
+
+ private:
+  friend class Model;
+  uint64_t value_ = 0;
+};
+
 // One model object.
 struct Object {
   int32_t id = 0;
   ObjectType type = ObjectType::Entity;
+  bool highlighted = false;        // beside the type, where it takes no room of its own
   std::string className;           // host class ("ZeLMMdlProfile", …), compared case-sensitively by callers
   std::string kindKey;             // attribute-set kind key ("ZELM_USEROBJ_OBJ" for user objects), may be empty
   int32_t owner = 0;               // connection that generated it, 0 none
   std::string family;
   std::string material;
-  bool highlighted = false;
   AttrSet attributes;              // free attributes; record facts are served from the records below
   SharedList<Machining> machinings;  // shared with the undo images taken of the object, see SharedList
   int32_t activeMachining = -1;
@@ -255,6 +276,7 @@ struct Object {
   mutable uint64_t fitIndexVersion = 0;
   mutable std::vector<uint32_t> fitIndex;
   mutable GeometryMemoSlot geometryMemo;
+  GeometryStamp geometryStamp;
   // The stretch of the undo journal (see Model) in which the object's before-image was last taken, 0 none: a change
   // within the same stretch takes no second image.
   uint64_t imagedIn = 0;
@@ -369,7 +391,8 @@ class Model {
   Model& operator=(const Model&) = delete;
 
   // ---- objects ----
-  // Creates an object with the next id (positive, sequential, never reused, not even after undo).
+  // Creates an object with the next id (positive, sequential, never reused, not even after undo). The reference is
+  // used as one from `edit` is.
   Object& create(ObjectType type, std::string className = {});
   // The live object with this id, or nullptr.
   const Object* find(int32_t id) const { return slot(id); }
@@ -380,7 +403,19 @@ class Model {
     throwNoObject(id);
   }
   // The live object for change; records its state in the open undo group first. Throws like `get`.
+  // The reference is used only within the undo group it was taken in, or, taken outside any group, within the stretch
+  // of changes outside groups it was taken in (until the next group opens, an undo, or the history is cleared): a
+  // write after that would escape undo, whose before-image was taken here. The object is open until then (see
+  // GeometryStamp), and what is kept of its geometry is checked against its fields on every query.
   Object& edit(int32_t id);
+  // What of an object may change without changing what its geometry is worked out from: its machinings (a fit moves
+  // an end, but fits are read afresh on every query) and which of them is active. Recorded for undo as `edit` does;
+  // the object is not opened. Throws like `get`.
+  struct MachiningsEdit {
+    SharedList<Machining>& machinings;
+    int32_t& activeMachining;
+  };
+  MachiningsEdit editMachinings(int32_t id);
   // Deletes the object; throws like `get`.
   void erase(int32_t id);
   // Live ids in ascending order, optionally of one type.
@@ -480,6 +515,17 @@ class Model {
   // Puts back the images of `journal` from its end down to `keep` entries, newest first, and drops them.
   void restore(Journal& journal, std::size_t keep);
   void touched(int32_t id) const;
+  // The live object, recorded for undo and noted as changed, as edit and editMachinings take it.
+  Object& changing(int32_t id);
+  // Makes the object open (see GeometryStamp) until the stretch of changes it is in ends.
+  void opened(Object& o, int32_t id) {
+    if (o.geometryStamp.value_ == 0) return;
+    o.geometryStamp.value_ = 0;
+    openObjects_.push_back(id);
+  }
+  // Ends the stretch in which edit references may be written (the outermost group closed, the changes outside groups
+  // ended, an undo made outside groups, the history cleared): every open object gets a number never given before.
+  void closeOpenObjects();
   // The failures of the lookups above, kept out of line.
   [[noreturn]] static void throwNoObject(int32_t id);
   [[noreturn]] static void throwNoConnection(int32_t idc);
@@ -506,6 +552,10 @@ class Model {
   std::deque<Journal> closed_;
   bool restoring_ = false;
   uint64_t stretches_ = 0;  // the last stretch number given
+  // The open objects (every live object whose stamp is 0 is listed; an id may be listed twice), and the last number
+  // given to closed ones.
+  std::vector<int32_t> openObjects_;
+  uint64_t stamps_ = 0;
   // Images done with (the oldest undo step forgotten, an image put back), kept to copy the next images into: a copy
   // into an object of the same kind reuses its blocks (texts, attribute maps, the record's box) instead of allocating.
   std::vector<std::unique_ptr<Object>> spareImages_;

@@ -64,7 +64,7 @@ void clearGenerated(Model& model, int32_t idc, std::optional<GeneratedSince> sin
     const hostsim::Object& o = model.get(id);
     auto goes = [&](const Machining& m) { return m.owner == idc && madeAfter(m.serial); };
     if (std::none_of(o.machinings.begin(), o.machinings.end(), goes)) continue;
-    hostsim::Object& e = model.edit(id);
+    const Model::MachiningsEdit e = model.editMachinings(id);
     e.machinings.erase_if(goes);
     e.activeMachining = -1;
   }
@@ -435,7 +435,7 @@ void ZeLMStructureServiceImpl::recordCut(int32_t partId, int32_t idc, const std:
   });
   const auto at = same - list.begin();
   mc.serial = m.nextMachiningSerial();
-  hostsim::Object& o = m.edit(partId);
+  const Model::MachiningsEdit o = m.editMachinings(partId);
   if (at < static_cast<std::ptrdiff_t>(o.machinings.size())) {
     o.machinings.erase(o.machinings.begin() + at);
     o.activeMachining = -1;
@@ -564,7 +564,7 @@ int32_t ZeLMStructureServiceImpl::CreateBoltGroup(std::shared_ptr<host::ZeLMBolt
     drill.operation = "CreateBoltGroup";
     drill.arguments = {AttrValue(id), AttrValue(holeDiameter)};
     drill.serial = m.nextMachiningSerial();
-    m.edit(p).machinings.push_back(std::move(drill));
+    m.editMachinings(p).machinings.push_back(std::move(drill));
   }
   return id;
 }
@@ -752,7 +752,7 @@ int32_t ZeLMStructureServiceImpl::CreateSingleBolt(std::shared_ptr<host::ZeLMBol
                                      slotLength, slotRotation, holeDiameter, listId);
   Model& m = host_.model();
   for (int32_t p : parts)
-    m.edit(p).machinings.editEach([&](Machining& drill) {
+    m.editMachinings(p).machinings.editEach([&](Machining& drill) {
       if (drill.operation == "CreateBoltGroup" && !drill.arguments.empty() && drill.arguments[0] == AttrValue(id))
         drill.operation = "CreateSingleBolt";
     });

@@ -63,16 +63,18 @@ class MemberGeometryReuseTest : public ::testing::TestWithParam<bool> {
   hostsim::Host host;
   int32_t beam_ = addMember(host, "IPE 300", {0, 0, 0}, {5000, 0, 0});
 
-  hostsim::MemberGeometry read() {
-    if (!GetParam()) return hostsim::memberGeometry(host.model(), host.sectionTable(), beam_);
+  hostsim::MemberGeometry read() { return read(beam_); }
+  hostsim::MemberGeometry read(int32_t id) {
+    if (!GetParam()) return hostsim::memberGeometry(host.model(), host.sectionTable(), id);
     hostsim::GeometryScratch scratch;
-    hostsim::MemberGeometry g = hostsim::designGeometryOf(host.model(), host.sectionTable(), beam_, scratch);
-    const auto span = hostsim::fittedSpan(host.model().get(beam_), g.startX, g.length);
+    hostsim::MemberGeometry g = hostsim::designGeometryOf(host.model(), host.sectionTable(), id, scratch);
+    const auto span = hostsim::fittedSpan(host.model().get(id), g.startX, g.length);
     g.fitStart = span[0];
     g.fitEnd = span[1];
     return g;
   }
-  void expectFresh(const std::string& what) { expectSame(read(), freshGeometry(host, beam_), what); }
+  void expectFresh(const std::string& what) { expectFresh(beam_, what); }
+  void expectFresh(int32_t id, const std::string& what) { expectSame(read(id), freshGeometry(host, id), what); }
 };
 
 INSTANTIATE_TEST_SUITE_P(WholeAndThroughReaders, MemberGeometryReuseTest, ::testing::Bool(),
@@ -319,6 +321,150 @@ TEST_P(MemberGeometryReuseTest, RollbackToASavepointIsSeen) {
   m.endUndoGroup();
 }
 
+// How the stretch in which an edit reference may be written is begun and ended, and whether the object is closed at
+// its end. While the object is open, a write through the reference is seen by the next read. Once it is closed, its
+// kept geometry answers without a look at the record: a write through the old reference (which the model's
+// convention rules out) goes unseen, and that is how the quick answer shows here; a change made through the model,
+// the units or the section table is seen.
+struct Stretch {
+  std::string what;
+  std::function<void(hostsim::Model&)> begin;
+  std::function<void(hostsim::Model&)> end;
+  bool closes = true;
+};
+
+TEST_P(MemberGeometryReuseTest, AnObjectIsOpenUntilTheStretchOfItsEditReferenceEnds) {
+  hostsim::Model::Savepoint sp;
+  const std::vector<Stretch> stretches = {
+      {"a group", [](hostsim::Model& m) { m.beginUndoGroup(); }, [](hostsim::Model& m) { m.endUndoGroup(); }},
+      {"nested groups, the inner one closed",
+       [](hostsim::Model& m) {
+         m.beginUndoGroup();
+         m.beginUndoGroup();
+       },
+       [](hostsim::Model& m) { m.endUndoGroup(); }, false},
+      {"the outer group of those closed", [](hostsim::Model&) {}, [](hostsim::Model& m) { m.endUndoGroup(); }},
+      {"changes outside groups, ended by a group", [](hostsim::Model&) {},
+       [](hostsim::Model& m) {
+         m.beginUndoGroup();
+         m.endUndoGroup();
+       }},
+      {"changes outside groups, ended by clearing the history", [](hostsim::Model&) {},
+       [](hostsim::Model& m) { m.clearUndoHistory(); }},
+      {"changes outside groups, undone", [](hostsim::Model&) {},
+       [](hostsim::Model& m) { ASSERT_TRUE(m.undoLastGroup()); }},
+      {"a group, undone", [](hostsim::Model& m) { m.beginUndoGroup(); },
+       [](hostsim::Model& m) {
+         m.endUndoGroup();
+         ASSERT_TRUE(m.undoLastGroup());
+       }},
+      {"a group whose history is cleared while it is open", [](hostsim::Model& m) { m.beginUndoGroup(); },
+       [](hostsim::Model& m) { m.clearUndoHistory(); }, false},
+      {"that group closed", [](hostsim::Model&) {}, [](hostsim::Model& m) { m.endUndoGroup(); }},
+      {"a group in which an earlier group of the member is undone",
+       [this](hostsim::Model& m) {
+         m.beginUndoGroup();
+         m.edit(beam_).member->offsetZ = 7;
+         m.endUndoGroup();
+         m.beginUndoGroup();
+       },
+       [](hostsim::Model& m) { ASSERT_TRUE(m.undoLastGroup()); }, false},
+      {"that group closed", [](hostsim::Model&) {}, [](hostsim::Model& m) { m.endUndoGroup(); }},
+      {"a group rolled back to a savepoint taken before the reference",
+       [&sp](hostsim::Model& m) {
+         m.beginUndoGroup();
+         sp = m.savepoint();
+       },
+       [&sp](hostsim::Model& m) { ASSERT_TRUE(m.rollbackTo(sp)); }, false},
+      {"that group closed", [](hostsim::Model&) {}, [](hostsim::Model& m) { m.endUndoGroup(); }},
+      {"changes outside groups, never ended", [](hostsim::Model&) {}, [](hostsim::Model&) {}, false},
+  };
+  hostsim::Model& m = host.model();
+  m.clearUndoHistory();
+  double step = 0;
+  for (const Stretch& s : stretches) {
+    SCOPED_TRACE(s.what);
+    s.begin(m);
+    // The beam edited in the stretch and a part made in it, each with the reference the model handed out.
+    hostsim::Object& made = m.create(hostsim::ObjectType::ProfilePart);
+    made.member = hostsim::MemberRecord{};
+    made.member->section = "L 80x8";
+    made.member->end = {0, 0, 200};
+    const std::vector<std::pair<int32_t, hostsim::Object*>> objects = {{beam_, &m.edit(beam_)}, {made.id, &made}};
+    for (const auto& [id, o] : objects) {
+      EXPECT_TRUE(o->geometryStamp.open());
+      read(id);
+      o->member->end[0] += 10;
+      expectFresh(id, "written while open");
+      o->member->rotation = 0.25;
+      read(id);
+      o->member->rotation = 0;
+      expectFresh(id, "written back while open");
+    }
+    s.end(m);
+    for (const auto& [id, o] : objects) {
+      if (!m.isLive(id)) continue;  // an undo or a rollback took the part away
+      EXPECT_EQ(o->geometryStamp.open(), !s.closes);
+      expectFresh(id, "after the end");
+      if (!s.closes) {
+        o->member->offsetY += 1;
+        expectFresh(id, "written after an end that leaves the object open");
+        continue;
+      }
+      // Nothing changed through the model: the kept geometry answers, and a write through the old reference goes
+      // unseen (taken back at once).
+      const hostsim::MemberGeometry kept = read(id);
+      o->member->end[2] += 1000;
+      expectSame(read(id), kept, "unchanged through the model");
+      o->member->end[2] -= 1000;
+      // Changed through the model, by the units, by the section table: each is seen.
+      m.beginUndoGroup();
+      m.edit(id).member->end[1] = (step += 5);
+      m.endUndoGroup();
+      expectFresh(id, "changed in a later group");
+      host.setMeasurement(0);
+      expectFresh(id, "inch model");
+      host.setMeasurement(1);
+      expectFresh(id, "millimetre model");
+      hostsim::SectionTable own;
+      own.add(hostsim::makeSection(o->member->section, 10, 123, 100, 6, 10, 8, false));
+      host.sections = &own;
+      EXPECT_EQ(read(id).section.h, 123);
+      host.sections = nullptr;
+      expectFresh(id, "standard table again");
+    }
+  }
+}
+
+// Machinings change through the narrower accessor without opening the object: a fit put on a closed member moves its
+// fitted end at once (fits are read afresh), its design geometry stays the one kept, and the accessor reaches nothing
+// else of the object.
+TEST_P(MemberGeometryReuseTest, MachiningsChangeWithoutOpeningTheObject) {
+  hostsim::Model& m = host.model();
+  m.clearUndoHistory();
+  const hostsim::MemberGeometry before = read();
+  m.beginUndoGroup();
+  const hostsim::Model::MachiningsEdit e = m.editMachinings(beam_);
+  auto& [machinings, active] = e;  // all it reaches: no record, no field a geometry is worked out from
+  hostsim::Machining fit;
+  fit.kindKey = "ZELM_FITLINE_OBJ";
+  fit.fit = hostsim::EndFit{};
+  fit.fit->end = 1;
+  fit.fit->at = 4200;
+  machinings.push_back(fit);
+  active = 0;
+  EXPECT_FALSE(m.get(beam_).geometryStamp.open());
+  expectFresh("fitted while the group is open");
+  EXPECT_EQ(read().fitEnd, 4200);
+  EXPECT_EQ(read().frame.x, before.frame.x);
+  m.endUndoGroup();
+  expectFresh("fitted");
+  ASSERT_TRUE(m.undoLastGroup());
+  expectFresh("fit undone");
+  EXPECT_EQ(read().fitEnd, before.fitEnd);
+  EXPECT_TRUE(m.get(beam_).machinings.empty());
+}
+
 TEST_P(MemberGeometryReuseTest, AFailedReadKeepsNothingAndTheReaderFollowsChanges) {
   // A section the catalogue lacks fails each time, also after a good read; the good record reads again after.
   read();
@@ -390,6 +536,13 @@ TEST(MemberGeometryReuse, ACopiedObjectCarriesNoneOfTheOriginalsKeptGeometry) {
   EXPECT_TRUE(host.model().get(a).geometryMemo.p);
   const hostsim::Object copy = host.model().get(a);
   EXPECT_FALSE(copy.geometryMemo.p);
+  // Nor its stamp: a copy, made or assigned, is open, whatever the original is.
+  host.model().clearUndoHistory();
+  ASSERT_FALSE(host.model().get(a).geometryStamp.open());
+  EXPECT_TRUE(hostsim::Object(host.model().get(a)).geometryStamp.open());
+  hostsim::Object assigned;
+  assigned = host.model().get(a);
+  EXPECT_TRUE(assigned.geometryStamp.open());
 }
 
 }  // namespace
