@@ -35,6 +35,7 @@ class ZeLMFormParamSet;
 class ZeLMGeometryService;
 class ZeLMInteractionService;
 class ZeLMParamSet;
+class ZeLMServiceFactory;
 class ZeLMStructureService;
 class ZeLMTypifiedConnection;
 }  // namespace host
@@ -52,6 +53,10 @@ inline constexpr const char* kConnectionRecordName = "C_TEST";
 inline constexpr int32_t kBBWRegenerationCode = 15;
 
 class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
+  // First of the members: the constructor asks the host for it before any service, and members are made in the
+  // order they are declared.
+  std::shared_ptr<host::DorvAuxObject> aux_;
+
  public:
   // Makes the host services from the command's service factory (gMacroEnv); registers no parameter.
   clZELM_ConAngBBW();
@@ -248,8 +253,8 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   void prepareSolver();
   int32_t makeCleat(bool right, const std::string& section, const std::string& material);
   int16_t FamilyIdOf(const ParamPtr& familyParam);
-
-  std::shared_ptr<host::DorvAuxObject> aux_;
+  // The services and value objects made straight into their members from the command's service factory.
+  explicit clZELM_ConAngBBW(host::ZeLMServiceFactory& env);
 };
 
 // The range of each field the generator reads: its text box, its parameter, what it may hold.
