@@ -153,9 +153,11 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   void CountValueForNewControls();
 
   // ---- cleat placement ----
+  // `family` is the family code of the connection's family field (FamilyIdOf(ctcboProfileFamily)).
   int32_t CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName, int16_t MainPositionType,
                       int16_t MainLocationType, int16_t SlavePositionType, int16_t SlaveLocationType, double CleatL1,
-                      double CleatL2, double CleatR, double Offset, const std::string& Matirial, int32_t PartIndex);
+                      double CleatL2, double CleatR, double Offset, const std::string& Matirial, int32_t PartIndex,
+                      int16_t family);
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
 
@@ -251,7 +253,14 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   void writeBoltData(ParamPtr& bData, int32_t groupId);
   void RemoveDrillMachinings(int32_t& partId);
   void prepareSolver();
-  int32_t makeCleat(bool right, const std::string& section, const std::string& material);
+  // The sizes and family code a straight cleat is made with, read for the first cleat of a pass and kept for the
+  // second: making a cleat changes none of them.
+  struct CleatSizes {
+    double length, length2, radius, axes;
+    int16_t family;
+  };
+  int32_t makeCleat(bool right, const std::string& section, const std::string& material, const std::string& family,
+                    std::optional<CleatSizes>& sizes);
   int16_t FamilyIdOf(const ParamPtr& familyParam);
   // The services and value objects made straight into their members from the command's service factory.
   explicit clZELM_ConAngBBW(host::ZeLMServiceFactory& env);
