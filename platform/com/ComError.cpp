@@ -42,6 +42,8 @@ ComError ComError::subscriptOutOfRange() { return ComError(rt::SubscriptOutOfRan
 ComError ComError::divisionByZero() { return ComError(rt::DivisionByZero); }
 ComError ComError::typeMismatch() { return ComError(rt::TypeMismatch); }
 ComError ComError::objectNotSet() { return ComError(rt::ObjectNotSet); }
+
+void throwObjectNotSet() { throw ComError::objectNotSet(); }
 ComError ComError::invalidUseOfNull() { return ComError(rt::InvalidUseOfNull); }
 ComError ComError::invalidPropertyValue() { return ComError(rt::InvalidPropertyValue); }
 ComError ComError::invalidArg(std::string description) { return ComError(E_INVALIDARG, std::move(description)); }

@@ -78,10 +78,14 @@ class COM_API ComError : public std::exception {
   int32_t helpContext_ = 0;
 };
 
-// Throws when p is null: calling through an unset object reference is error 91.
+// Throws error 91, an unset object reference; out of line, so that checked() stays a test inline.
+[[noreturn]] COM_API void throwObjectNotSet();
+
+// Throws when p is null: calling through an unset object reference is error 91. Every call through a host object
+// passes here, so the test is inlined and the throw is not.
 template <class P>
 decltype(auto) checked(P&& p) {
-  if (!p) throw ComError::objectNotSet();
+  if (!p) [[unlikely]] throwObjectNotSet();
   return std::forward<P>(p);
 }
 

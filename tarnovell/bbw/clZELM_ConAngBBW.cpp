@@ -136,23 +136,6 @@ const std::vector<ParamRow>& paramRows() {
   return rows;
 }
 
-// The value objects in the order the constructor makes them.
-const std::vector<ParamPtr clZELM_ConAngBBW::*>& creationOrder() {
-  static const std::vector<ParamPtr clZELM_ConAngBBW::*> order = {
-      &C::ctMaterial, &C::ctBolted, &C::ctWeldSec, &C::ctWeldMain, &C::ctWeldBoth, &C::CTchkLeng, &C::ctLenAng,
-      &C::ctTypAng, &C::ctSecUpOff, &C::ctSecLowOff, &C::ctMainUpOff, &C::ctMainLowOff, &C::ctDistAxes,
-      &C::ctGapProf, &C::ctLeftAng, &C::ctRightAng, &C::ctGap1, &C::ctGap2, &C::ctGap3, &C::ctGap4, &C::ctGap5,
-      &C::ctDistColEdgeL, &C::ctDistColM, &C::ctDistColEdgeR, &C::ctDistRowEdgeT, &C::ctDistRows,
-      &C::ctDistRowEdgeB, &C::ctDistColEdgePrF, &C::ctNumRows, &C::ctNumColumns, &C::ctHoleDiam, &C::ctBoltDiam,
-      &C::ctBoltGrade, &C::ctBoltData, &C::ctDistColEdgeLM, &C::ctDistColMM, &C::ctDistColEdgeRM,
-      &C::ctDistRowEdgeTM, &C::ctDistRowsM, &C::ctDistRowEdgeBM, &C::ctNumRowsM, &C::ctNumColumnsM,
-      &C::ctHoleDiamM, &C::ctBoltDiamM, &C::ctBoltGradeM, &C::ctBoltDataM, &C::ctTypWeldSec, &C::ctTypWeldMain,
-      &C::ctThWeldSec, &C::ctThWeldMain, &C::cttxtLen2Ang, &C::cttxtRAng, &C::ctcboProfileFamily,
-      &C::cttxtUpperEdgeSecond, &C::cttxtUpperEdgeMain, &C::ctchkSlotSecBeam, &C::cttxtSlotSecBeam,
-      &C::cttxtRotateSecBeam, &C::ctchkSlotMainBeam, &C::cttxtSlotMainBeam, &C::cttxtRotateMainBeam};
-  return order;
-}
-
 // The type key as the host's calls take it, made once rather than per object.
 const std::string& typeKeyText() {
   static const std::string key(kBBWTypeKey);
@@ -163,20 +146,83 @@ const std::string& typeKeyText() {
 
 std::string bbw::incorrectDataText() { return common::frmErrors::instance()->errorRecord(3)->Description; }
 
-clZELM_ConAngBBW::clZELM_ConAngBBW() {
-  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+clZELM_ConAngBBW::clZELM_ConAngBBW() : clZELM_ConAngBBW(*checked(gMacroEnv)) {}
+
+// Every command makes one connection object: each pointer is made holding its object, in the order of the members'
+// declarations (the order the host is asked for them), rather than made empty and then replaced.
+clZELM_ConAngBBW::clZELM_ConAngBBW(host::ZeLMServiceFactory& env)
+    : aux_(checked(gObjDorv)->AuxObject()),
+      DefServ(env.NewDefaultsService()),
+      ctMaterial(env.NewParamValue()),
+      ctBolted(env.NewParamValue()),
+      ctWeldSec(env.NewParamValue()),
+      ctWeldMain(env.NewParamValue()),
+      ctWeldBoth(env.NewParamValue()),
+      CTchkLeng(env.NewParamValue()),
+      ctLenAng(env.NewParamValue()),
+      ctTypAng(env.NewParamValue()),
+      ctSecUpOff(env.NewParamValue()),
+      ctSecLowOff(env.NewParamValue()),
+      ctMainUpOff(env.NewParamValue()),
+      ctMainLowOff(env.NewParamValue()),
+      ctDistAxes(env.NewParamValue()),
+      ctGapProf(env.NewParamValue()),
+      ctLeftAng(env.NewParamValue()),
+      ctRightAng(env.NewParamValue()),
+      ctGap1(env.NewParamValue()),
+      ctGap2(env.NewParamValue()),
+      ctGap3(env.NewParamValue()),
+      ctGap4(env.NewParamValue()),
+      ctGap5(env.NewParamValue()),
+      ctDistColEdgeL(env.NewParamValue()),
+      ctDistColM(env.NewParamValue()),
+      ctDistColEdgeR(env.NewParamValue()),
+      ctDistRowEdgeT(env.NewParamValue()),
+      ctDistRows(env.NewParamValue()),
+      ctDistRowEdgeB(env.NewParamValue()),
+      ctDistColEdgePrF(env.NewParamValue()),
+      ctNumRows(env.NewParamValue()),
+      ctNumColumns(env.NewParamValue()),
+      ctHoleDiam(env.NewParamValue()),
+      ctBoltDiam(env.NewParamValue()),
+      ctBoltGrade(env.NewParamValue()),
+      ctBoltData(env.NewParamValue()),
+      ctDistColEdgeLM(env.NewParamValue()),
+      ctDistColMM(env.NewParamValue()),
+      ctDistColEdgeRM(env.NewParamValue()),
+      ctDistRowEdgeTM(env.NewParamValue()),
+      ctDistRowsM(env.NewParamValue()),
+      ctDistRowEdgeBM(env.NewParamValue()),
+      ctNumRowsM(env.NewParamValue()),
+      ctNumColumnsM(env.NewParamValue()),
+      ctHoleDiamM(env.NewParamValue()),
+      ctBoltDiamM(env.NewParamValue()),
+      ctBoltGradeM(env.NewParamValue()),
+      ctBoltDataM(env.NewParamValue()),
+      ctTypWeldSec(env.NewParamValue()),
+      ctTypWeldMain(env.NewParamValue()),
+      ctThWeldSec(env.NewParamValue()),
+      ctThWeldMain(env.NewParamValue()),
+      cttxtLen2Ang(env.NewParamValue()),
+      cttxtRAng(env.NewParamValue()),
+      ctcboProfileFamily(env.NewParamValue()),
+      cttxtUpperEdgeSecond(env.NewParamValue()),
+      cttxtUpperEdgeMain(env.NewParamValue()),
+      ctchkSlotSecBeam(env.NewParamValue()),
+      cttxtSlotSecBeam(env.NewParamValue()),
+      cttxtRotateSecBeam(env.NewParamValue()),
+      ctchkSlotMainBeam(env.NewParamValue()),
+      cttxtSlotMainBeam(env.NewParamValue()),
+      cttxtRotateMainBeam(env.NewParamValue()),
+      BoltSB(env.NewBoltDefinition()),
+      BoltMB(env.NewBoltDefinition()),
+      param(env.NewFormParamSet()),
+      pparam(env.NewParamSet()),
+      struct_(env.NewStructureService()),
+      geom(env.NewGeometryService()),
+      interf(env.NewInteractionService()),
+      utils(env.NewConnectionUtils()) {
   Pi = 4.0 * std::atan(1.0);
-  aux_ = checked(gObjDorv)->AuxObject();
-  DefServ = env.NewDefaultsService();
-  for (auto m : creationOrder()) this->*m = env.NewParamValue();
-  BoltSB = env.NewBoltDefinition();
-  BoltMB = env.NewBoltDefinition();
-  param = env.NewFormParamSet();
-  pparam = env.NewParamSet();
-  struct_ = env.NewStructureService();
-  geom = env.NewGeometryService();
-  interf = env.NewInteractionService();
-  utils = env.NewConnectionUtils();
   checked(DefServ)->InitForType(typeKeyText(), 2, struct_);
   ConObj = env.NewConnectionSolver();
   dastObjIW = env.NewTypifiedConnection();

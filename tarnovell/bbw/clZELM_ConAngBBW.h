@@ -35,6 +35,7 @@ class ZeLMFormParamSet;
 class ZeLMGeometryService;
 class ZeLMInteractionService;
 class ZeLMParamSet;
+class ZeLMServiceFactory;
 class ZeLMStructureService;
 class ZeLMTypifiedConnection;
 }  // namespace host
@@ -52,6 +53,10 @@ inline constexpr const char* kConnectionRecordName = "C_TEST";
 inline constexpr int32_t kBBWRegenerationCode = 15;
 
 class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
+  // First of the members: the constructor asks the host for it before any service, and members are made in the
+  // order they are declared.
+  std::shared_ptr<host::DorvAuxObject> aux_;
+
  public:
   // Makes the host services from the command's service factory (gMacroEnv); registers no parameter.
   clZELM_ConAngBBW();
@@ -148,9 +153,11 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   void CountValueForNewControls();
 
   // ---- cleat placement ----
+  // `family` is the family code of the connection's family field (FamilyIdOf(ctcboProfileFamily)).
   int32_t CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName, int16_t MainPositionType,
                       int16_t MainLocationType, int16_t SlavePositionType, int16_t SlaveLocationType, double CleatL1,
-                      double CleatL2, double CleatR, double Offset, const std::string& Matirial, int32_t PartIndex);
+                      double CleatL2, double CleatR, double Offset, const std::string& Matirial, int32_t PartIndex,
+                      int16_t family);
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
 
@@ -246,10 +253,17 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   void writeBoltData(ParamPtr& bData, int32_t groupId);
   void RemoveDrillMachinings(int32_t& partId);
   void prepareSolver();
-  int32_t makeCleat(bool right, const std::string& section, const std::string& material);
+  // The sizes and family code a straight cleat is made with, read for the first cleat of a pass and kept for the
+  // second: making a cleat changes none of them.
+  struct CleatSizes {
+    double length, length2, radius, axes;
+    int16_t family;
+  };
+  int32_t makeCleat(bool right, const std::string& section, const std::string& material, const std::string& family,
+                    std::optional<CleatSizes>& sizes);
   int16_t FamilyIdOf(const ParamPtr& familyParam);
-
-  std::shared_ptr<host::DorvAuxObject> aux_;
+  // The services and value objects made straight into their members from the command's service factory.
+  explicit clZELM_ConAngBBW(host::ZeLMServiceFactory& env);
 };
 
 // The range of each field the generator reads: its text box, its parameter, what it may hold.

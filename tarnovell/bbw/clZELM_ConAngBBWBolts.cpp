@@ -54,9 +54,12 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     const double a = geom->AngleBetween(u, v);
     return (-0.0053 <= a && a <= 0.0053) || (Pi - 0.053 <= a && a <= Pi + 0.053);
   };
+  // The offset between the beam axes, read for the first point put at its level and kept for the second.
+  std::optional<double> axesOffset;
   auto withMainZ = [&](const Point3& p) {
     Point3 local = geom->ToMemberLocal(IDmaster, p, 0);
-    local[2] = ctDistAxes->NumericValue();
+    if (!axesOffset) axesOffset = ctDistAxes->NumericValue();
+    local[2] = *axesOffset;
     return geom->FromMemberLocal(IDmaster, local, 0);
   };
   const Vector3 nRight = normalOf(RightFacePlane), nLeft = normalOf(LeftFacePlane);
@@ -160,20 +163,22 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     writeBoltData(ctBoltData,
                   addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot));
   };
-  // The main-beam legs' spacing lists and slot switch are read for the first of their groups and kept for the
-  // other: making a group or writing its bolt data text changes none of them.
+  // The main-beam legs' spacing lists, slot switch and hole diameter are read for the first of their groups and kept
+  // for the other: making a group or writing its bolt data text changes none of them.
   struct LegLists {
     com::Variant cols, rows;
     bool slotted;
+    double hole;
   };
   std::optional<LegLists> mainLists;
   auto mainGroup = [&](int32_t cleat, Point3& o, Vector3& no, Vector3 dir, int16_t& inv, int32_t list) {
     parts.assign({IDmaster, cleat});
     if (!mainLists)
-      mainLists = LegLists{spacingText(ctDistColMM), spacingText(ctDistRowsM), isOn(ctchkSlotMainBeam)};
+      mainLists = LegLists{spacingText(ctDistColMM), spacingText(ctDistRowsM), isOn(ctchkSlotMainBeam),
+                           ctHoleDiamM->NumericValue()};
     const com::Variant& cols = mainLists->cols;
     const com::Variant& rows = mainLists->rows;
-    double hole = ctHoleDiamM->NumericValue(), slot = 0, rot = 0;
+    double hole = mainLists->hole, slot = 0, rot = 0;
     slots(mainLists->slotted, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
     writeBoltData(ctBoltDataM,
                   addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot));

@@ -273,8 +273,12 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedStoredValue() {
     if (*hole && *bolt)
       if (auto refusal = common::RefusedHole("Hole diameter", (*hole)->NumericValue(), (*bolt)->NumericValue()))
         return refusal;
-  if (ctTypAng && ctTypAng->Value().toString().empty()) return std::string("Cleat section: a section name");
-  return RefusedBoltLayout(StoredBoltLayout());
+  // The layout holds the section as read, for the check of a missing name here too: one read of it.
+  const BoltLayout layout = StoredBoltLayout();
+  const com::Variant& section = layout.section;
+  const bool noSection = section.isString() ? section.heldText().empty() : section.toString().empty();
+  if (ctTypAng && noSection) return std::string("Cleat section: a section name");
+  return RefusedBoltLayout(layout);
 }
 
 clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {

@@ -45,7 +45,8 @@ Vector3 clZELM_ConAngBBW::FindPerpendicularAtPlane(const Plane4& plane, const Ve
 int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName,
                                       int16_t MainPositionType, int16_t MainLocationType, int16_t SlavePositionType,
                                       int16_t SlaveLocationType, double CleatL1, double CleatL2, double CleatR,
-                                      double Offset, const std::string& Matirial, int32_t PartIndex) {
+                                      double Offset, const std::string& Matirial, int32_t PartIndex,
+                                      int16_t family) {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
   std::shared_ptr<host::ZeLMProfileGeometry> secG = checked(env.NewProfileGeometry());
@@ -145,8 +146,6 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     double st = 0;
     rn.get(st, [&] { return geom->AngleBetween(S, T); });
     const double opening = Pi - st;
-    int16_t family = 0;
-    rn.get(family, [&] { return FamilyIdOf(ctcboProfileFamily); });
     rn.get(id, [&] {
       return struct_->CreateFoldedAngle(CleatName, O, S, W, CleatL1, CleatL2, CleatR, opening, family, Matirial, "",
                                         PartIndex);
@@ -154,8 +153,6 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   } else if (code >= 1 && code <= 4) {
     movePointByVector(O, D, -(CleatL1 / 2));
     movePointByVector(O, mainZ, Offset);
-    int16_t family = 0;
-    rn.get(family, [&] { return FamilyIdOf(ctcboProfileFamily); });
     rn.get(id, [&] { return struct_->CreateProfilePart(CleatName, O, S, D, CleatL1, family, Matirial, PartIndex); });
     rn([&] {
       if (id != 0)

@@ -2,6 +2,7 @@
 // beams, fits and copes the secondary beam's end, builds the right and the left cleat, hands over to the bolt and
 // weld stage, repeats while the host asks, and finally removes the drill machinings from the cleats.
 #include <cmath>
+#include <optional>
 
 #include "common/GenerationScope.h"
 #include "common/frmErrors.h"
@@ -117,17 +118,22 @@ void clZELM_ConAngBBW::prepareSolver() {
   }
 }
 
-int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, const std::string& material) {
+int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, const std::string& material,
+                                    const std::string& family, std::optional<CleatSizes>& sizes) {
   if (curved())
     return addCleatForBentProfile(section, ctLenAng->NumericValue(), material, IDmaster, IdSlave, right ? 4 : 3);
   const int16_t slavePosition = right ? 1 : 2;
   const int32_t index = right ? 2 : 3;
-  const double len = ctLenAng->NumericValue(), len2 = cttxtLen2Ang->NumericValue();
+  // The family text is the field's value as the pass read it, so its code is the one FamilyIdOf would find.
+  if (!sizes)
+    sizes = CleatSizes{ctLenAng->NumericValue(), cttxtLen2Ang->NumericValue(), cttxtRAng->NumericValue(),
+                       ctDistAxes->NumericValue(), static_cast<int16_t>(FamilyId(colFamily, family))};
+  const CleatSizes& z = *sizes;
   if (IsPlate != 0)
-    return CreateCleat(IDmaster, IdSlave, section, 1, 1, slavePosition, 1, len2, len, cttxtRAng->NumericValue(),
-                       ctDistAxes->NumericValue(), material, index);
-  return CreateCleat(IDmaster, IdSlave, section, 1, 1, slavePosition, 1, len, len2, cttxtRAng->NumericValue(),
-                     ctDistAxes->NumericValue(), material, index);
+    return CreateCleat(IDmaster, IdSlave, section, 1, 1, slavePosition, 1, z.length2, z.length, z.radius, z.axes,
+                       material, index, z.family);
+  return CreateCleat(IDmaster, IdSlave, section, 1, 1, slavePosition, 1, z.length, z.length2, z.radius, z.axes,
+                     material, index, z.family);
 }
 
 bool clZELM_ConAngBBW::Generate() {
@@ -266,7 +272,8 @@ bool clZELM_ConAngBBW::Generate() {
 
     const std::string family = ctcboProfileFamily->Value().toString();
     const bool right = isOn(ctRightAng), left = isOn(ctLeftAng);
-    RightCleatId = right ? makeCleat(true, section, material) : 0;
+    std::optional<CleatSizes> sizes;
+    RightCleatId = right ? makeCleat(true, section, material, family, sizes) : 0;
     // A curved cleat joined the record when it was made; a second add would list it twice.
     if (!bent) struct_->AddPartToConnection(idc, RightCleatId);
     if (!family.empty() && env.IsValidId(RightCleatId)) struct_->SetPartFamily(RightCleatId, family);
@@ -278,7 +285,7 @@ bool clZELM_ConAngBBW::Generate() {
       const bool square = (-0.0053 <= pa && pa <= 0.0053) || (Pi - 0.053 <= pa && pa <= Pi + 0.053);
       LeftFacePlane = square ? SlaveVPlanes.plane(2) : RightFacePlane;
     }
-    LeftCleatId = left ? makeCleat(false, section, material) : 0;
+    LeftCleatId = left ? makeCleat(false, section, material, family, sizes) : 0;
     if (!bent) struct_->AddPartToConnection(idc, LeftCleatId);
     if (!family.empty() && env.IsValidId(LeftCleatId)) struct_->SetPartFamily(LeftCleatId, family);
 

@@ -164,6 +164,28 @@ TEST_F(BBWTest, RepeatedPassesRebuildOnceMoreAndRemoveDrillsOnlyFromTheLastCleat
   EXPECT_FALSE(object(mainBeam).machinings.empty());
 }
 
+// The family code each cleat is made with comes from the family field as the pass reads it: "Sub parts" names 4,
+// "Profile" names 0 (a name in both groups keeps its "Sub parts" code), any letter case; an unknown name 0, an empty
+// field 4. Both cleats of the pass carry the same code.
+TEST_F(BBWTest, BothCleatsAreMadeInTheFamilyCodeOfTheFamilyField) {
+  const struct {
+    const char* family;
+    double code;
+  } cases[] = {{"Plate", 4}, {"Beam", 0}, {"bEAM", 0}, {"Cleat", 4}, {"Truss", 0}, {"", 4}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.family);
+    auto c = connection(mainBeam, secondary);
+    cleats(*c, true, true);
+    c->ctcboProfileFamily->Text(com::Variant(tc.family));
+    ASSERT_EQ(c->PreGenerateCheck(), 0);
+    ASSERT_TRUE(c->Generate());
+    for (int32_t cleat : {c->RightCleatId, c->LeftCleatId}) {
+      ASSERT_NE(cleat, 0);
+      EXPECT_EQ(object(cleat).member->extra.at("family"), tc.code);
+    }
+  }
+}
+
 TEST_F(BBWTest, CleatThatIsOffIsNeitherBuiltNorGivenAFamily) {
   auto c = connection(mainBeam, secondary);
   cleats(*c, false, true);
