@@ -52,16 +52,17 @@ double angleBetween(const Point3& u, const Point3& v) {
   if (dot(u, u) == 0.0 || dot(v, v) == 0.0) fail("AngleBetween: a zero-length vector has no direction");
   // atan2 of |u×v| and u·v stays accurate near 0 and π, where acos loses digits.
   const Point3 c = cross(u, v);
-  const double across = rootOfSquares(dot(c, c)), along = dot(u, v);
+  const double acrossSquared = dot(c, c), along = dot(u, v);
   // Parallel and perpendicular directions, most of what is asked (the axes of members and parts), have their angle
-  // exactly: the values atan2 gives for them, without its work.
-  if (across == 0.0) {
+  // exactly: the values atan2 gives for them, without its work. |u×v| is 0 exactly when its square is and above 0
+  // exactly when its square is, so the root is taken only for atan2.
+  if (acrossSquared == 0.0) {
     if (along > 0.0) return 0.0;
     if (along != 0.0) return kPi;  // below 0, or NaN
-  } else if (along == 0.0 && across > 0.0) {
+  } else if (along == 0.0 && acrossSquared > 0.0) {
     return kPi / 2;
   }
-  return std::atan2(across, along);
+  return std::atan2(rootOfSquares(acrossSquared), along);
 }
 
 Point3 projectOnPlane(const Point3& v, const Plane4& plane) {
