@@ -83,7 +83,8 @@ MemberGeometry plate(const Point3& origin, const Point3& direction, const Point3
 
 void expectSameGap(const MemberGeometry& a, const MemberGeometry& b, const std::string& what) {
   const double fast = a.gapTo(b), slow = gapAxisByAxis(a, b);
-  EXPECT_EQ(std::bit_cast<uint64_t>(fast), std::bit_cast<uint64_t>(slow)) << what << ": " << fast << " against " << slow;
+  EXPECT_EQ(std::bit_cast<uint64_t>(fast), std::bit_cast<uint64_t>(slow))
+      << what << ": " << fast << " against " << slow;
 }
 
 TEST(BodyGap, TheSameNumberAsTheAxisByAxisSumForEveryKindOfPair) {
@@ -100,8 +101,11 @@ TEST(BodyGap, TheSameNumberAsTheAxisByAxisSumForEveryKindOfPair) {
       {"at right angles, turned on its axis", member("IPE 200", {2500, 80, 0}, {2500, 3000, 0}, 1.5707963267948966)},
       {"vertical column through it", member("HEA 200", {2500, 0, -2000}, {2500, 0, 2000})},
       {"skew, far off", member("IPE 300", {-3000, 7000, 900}, {-1000, 9000, 2500})},
-      {"nearly parallel: cross product kept", member("IPE 300", {0, 400, 0}, {5000, 400, 5e-5})},
-      {"nearly parallel: cross product dropped", member("IPE 300", {0, 400, 0}, {5000, 400, 1e-13})},
+      // Apart along a diagonal of the cross-section, the direction the axes' cross product takes: kept, it is the
+      // one that separates most; dropped, it may not count.
+      {"nearly parallel: cross product kept", member("IPE 300", {0, -1000, 1000}, {5000, -1000 + 5e-5, 1000 + 5e-5})},
+      {"nearly parallel: cross product dropped",
+       member("IPE 300", {0, -1000, 1000}, {5000, -1000 + 2.5e-6, 1000 + 2.5e-6})},
       {"plate on its top flange", plate({2500, 0, 155}, {1, 0, 0}, {0, 0, 1})},
       {"plate turned in plan", plate({2500, 0, 155}, {1, 1, 0}, {0, 0, 1})},
       {"plate standing across it", plate({2500, 0, 0}, {0, 1, 0}, {1, 0, 0})},
