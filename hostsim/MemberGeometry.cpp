@@ -507,14 +507,6 @@ host::PlaneSet MemberGeometry::hPlanes() const {
   return s;
 }
 
-Point3 MemberGeometry::extentMin() const {
-  return {startX, offsetY - section.vPY * scale, offsetZ - section.vPZ * scale};
-}
-
-Point3 MemberGeometry::extentMax() const {
-  return {startX + length, offsetY + section.vY * scale, offsetZ + section.vZ * scale};
-}
-
 namespace {
 
 struct Box {
