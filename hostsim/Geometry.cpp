@@ -11,20 +11,29 @@ namespace {
 // The failures, out of line: the text of a failure is made only when one happens, and the arithmetic around it,
 // asked for many times a command, needs no frame of its own for it.
 [[noreturn, gnu::noinline, gnu::cold]] void fail(const char* what) { throwInvalidArg(what); }
+
+// norm and normalize with the root of the sum of squares taken as rootOfSquares takes it: the same numbers, for the
+// readers a regeneration asks many times.
+inline double length(const Point3& v) { return rootOfSquares(dot(v, v)); }
+inline Point3 unit(const Point3& v) {
+  const double n = length(v);
+  if (n == 0.0) return {0, 0, 0};
+  return scale(v, 1.0 / n);
+}
 }  // namespace
 
-Point3 vectorBetween(const Point3& a, const Point3& b) { return normalize(sub(b, a)); }
+Point3 vectorBetween(const Point3& a, const Point3& b) { return unit(sub(b, a)); }
 
 Plane4 planeThroughThreePoints(const Point3& p, const Point3& q, const Point3& r) {
   const Point3 u = sub(q, p), v = sub(r, p);
   const Point3 c = cross(u, v);
-  const double scaleLen = std::max(norm(u) * norm(v), 1e-300);
-  if (norm(c) <= 1e-12 * scaleLen) fail("PlaneThroughThreePoints: the points are collinear");
-  return planeThroughPoint(p, normalize(c));
+  const double scaleLen = std::max(length(u) * length(v), 1e-300);
+  if (length(c) <= 1e-12 * scaleLen) fail("PlaneThroughThreePoints: the points are collinear");
+  return planeThroughPoint(p, unit(c));
 }
 
 double pointPlaneDistance(const Plane4& plane, const Point3& p) {
-  const double n = norm(normalOf(plane));
+  const double n = length(normalOf(plane));
   if (n == 0.0) fail("PointPlaneDistance: the plane has no normal");
   return (dot(normalOf(plane), p) + plane[3]) / n;
 }
@@ -52,20 +61,21 @@ double angleBetween(const Point3& u, const Point3& v) {
   if (dot(u, u) == 0.0 || dot(v, v) == 0.0) fail("AngleBetween: a zero-length vector has no direction");
   // atan2 of |u×v| and u·v stays accurate near 0 and π, where acos loses digits.
   const Point3 c = cross(u, v);
-  const double across = rootOfSquares(dot(c, c)), along = dot(u, v);
+  const double acrossSquared = dot(c, c), along = dot(u, v);
   // Parallel and perpendicular directions, most of what is asked (the axes of members and parts), have their angle
-  // exactly: the values atan2 gives for them, without its work.
-  if (across == 0.0) {
+  // exactly: the values atan2 gives for them, without its work. |u×v| is 0 exactly when its square is and above 0
+  // exactly when its square is, so the root is taken only for atan2.
+  if (acrossSquared == 0.0) {
     if (along > 0.0) return 0.0;
     if (along != 0.0) return kPi;  // below 0, or NaN
-  } else if (along == 0.0 && across > 0.0) {
+  } else if (along == 0.0 && acrossSquared > 0.0) {
     return kPi / 2;
   }
-  return std::atan2(across, along);
+  return std::atan2(rootOfSquares(acrossSquared), along);
 }
 
 Point3 projectOnPlane(const Point3& v, const Plane4& plane) {
-  const Point3 n = normalize(normalOf(plane));
+  const Point3 n = unit(normalOf(plane));
   return sub(v, scale(n, dot(v, n)));
 }
 

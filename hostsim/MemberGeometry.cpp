@@ -548,14 +548,6 @@ host::PlaneSet MemberGeometry::hPlanes() const {
   return s;
 }
 
-Point3 MemberGeometry::extentMin() const {
-  return {startX, offsetY - section.vPY * scale, offsetZ - section.vPZ * scale};
-}
-
-Point3 MemberGeometry::extentMax() const {
-  return {startX + length, offsetY + section.vY * scale, offsetZ + section.vZ * scale};
-}
-
 namespace {
 
 struct Box {
@@ -575,33 +567,105 @@ Box boxOf(const MemberGeometry& g) {
   return b;
 }
 
-// Written out term by term: a body's gap to another takes up to 30 of these.
-inline double radiusAlong(const Box& b, const Point3& n) {
-  double r = 0;
-  r += b.half[0] * std::fabs(dot(b.axis[0], n));
-  r += b.half[1] * std::fabs(dot(b.axis[1], n));
-  r += b.half[2] * std::fabs(dot(b.axis[2], n));
-  return r;
+// A body's gap to another is worked out for two directions at once, each number in its own lane: the arithmetic of
+// each lane is that of one direction alone, the same operations on the same numbers in the same order, so each lane's
+// result is bit for bit the one the direction gives by itself (see the test against the scalar form). The lanes are a
+// GCC vector type, as the kept-geometry check uses.
+using Lanes = double __attribute__((vector_size(16)));
+using LaneBits = uint64_t __attribute__((vector_size(16)));
+
+// Two directions, component by component: x holds both x components, and so on.
+struct Directions {
+  Lanes x, y, z;
+};
+inline Directions directions(const Point3& p, const Point3& q) {
+  return {Lanes{p[0], q[0]}, Lanes{p[1], q[1]}, Lanes{p[2], q[2]}};
 }
+inline Lanes both(double v) { return Lanes{v, v}; }
+inline Lanes absolute(Lanes v) {
+  const uint64_t noSign = ~(uint64_t{1} << 63);
+  return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) & LaneBits{noSign, noSign});
+}
+// cross(u, v) lane by lane.
+inline Directions crossOf(const Directions& u, const Directions& v) {
+  return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+}
+
+// Two boxes, each number they are measured by held in both lanes: d = b's centre − a's centre, their axes and
+// half sizes.
+struct BoxPair {
+  Lanes d[3];
+  Lanes aAxis[3][3], bAxis[3][3];
+  Lanes aHalf[3], bHalf[3];
+
+  BoxPair(const Box& a, const Box& b, const Point3& centres) {
+    for (int k = 0; k < 3; ++k) {
+      d[k] = both(centres[k]);
+      aHalf[k] = both(a.half[k]);
+      bHalf[k] = both(b.half[k]);
+      for (int m = 0; m < 3; ++m) {
+        aAxis[k][m] = both(a.axis[k][m]);
+        bAxis[k][m] = both(b.axis[k][m]);
+      }
+    }
+  }
+  // dot(v, n) for both directions n, v given by its components in both lanes.
+  [[gnu::always_inline]] static Lanes dot(const Lanes (&v)[3], const Directions& n) {
+    return v[0] * n.x + v[1] * n.y + v[2] * n.z;
+  }
+  // How far the boxes lie apart along each of two unit directions: per lane |d·n| − radius of a along n − radius of
+  // b along n, each radius summed term by term from 0.
+  [[gnu::always_inline]] Lanes separations(const Directions& n) const {
+    Lanes ra = Lanes{0, 0};
+    ra += aHalf[0] * absolute(dot(aAxis[0], n));
+    ra += aHalf[1] * absolute(dot(aAxis[1], n));
+    ra += aHalf[2] * absolute(dot(aAxis[2], n));
+    Lanes rb = Lanes{0, 0};
+    rb += bHalf[0] * absolute(dot(bAxis[0], n));
+    rb += bHalf[1] * absolute(dot(bAxis[1], n));
+    rb += bHalf[2] * absolute(dot(bAxis[2], n));
+    return absolute(dot(d, n)) - ra - rb;
+  }
+  // The separations along the unit cross products u × v of two pairs of axes, each lane −∞ where the axes are
+  // parallel (|u × v| at most 1e-9) and give no axis: a separation of −∞ leaves the gap as it is.
+  [[gnu::always_inline]] Lanes crossSeparations(const Directions& u, const Directions& v) const {
+    const Directions c = crossOf(u, v);
+#if defined(__SSE2__)
+    const Lanes n = _mm_sqrt_pd(c.x * c.x + c.y * c.y + c.z * c.z);  // rootOfSquares of each lane
+#else
+    const Lanes squares = c.x * c.x + c.y * c.y + c.z * c.z;
+    const Lanes n = {std::sqrt(squares[0]), std::sqrt(squares[1])};
+#endif
+    const Lanes inverse = 1.0 / n;
+    const Lanes s = separations({c.x * inverse, c.y * inverse, c.z * inverse});
+    const LaneBits isAxis = reinterpret_cast<LaneBits>(n > 1e-9);
+    const Lanes none = both(-std::numeric_limits<double>::infinity());
+    return reinterpret_cast<Lanes>((reinterpret_cast<LaneBits>(s) & isAxis) |
+                                   (reinterpret_cast<LaneBits>(none) & ~isAxis));
+  }
+};
 
 }  // namespace
 
 double MemberGeometry::gapTo(const MemberGeometry& other) const {
   const Box a = boxOf(*this), b = boxOf(other);
-  const Point3 d = sub(b.centre, a.centre);
+  const BoxPair boxes(a, b, sub(b.centre, a.centre));
+  // The separating axes: the boxes' 3 + 3 axes, then the (at most 9) unit cross products of one axis of each, a's
+  // axis the outer loop. The gap is the largest separation, taken in that order.
+  Lanes s[8];
+  s[0] = boxes.separations(directions(a.axis[0], a.axis[1]));
+  s[1] = boxes.separations(directions(a.axis[2], b.axis[0]));
+  s[2] = boxes.separations(directions(b.axis[1], b.axis[2]));
+  const Directions b01 = directions(b.axis[0], b.axis[1]);
+  for (int i = 0; i < 3; ++i)
+    s[3 + i] = boxes.crossSeparations(directions(a.axis[i], a.axis[i]), b01);  // a's axis i with b's 0 and 1
+  const Directions b22 = directions(b.axis[2], b.axis[2]);
+  s[6] = boxes.crossSeparations(directions(a.axis[0], a.axis[1]), b22);  // a's axes 0 and 1 with b's axis 2
+  s[7] = boxes.crossSeparations(directions(a.axis[2], a.axis[2]), b22);  // a's axis 2 with b's axis 2 (twice)
+  const double inOrder[15] = {s[0][0], s[0][1], s[1][0], s[1][1], s[2][0], s[2][1],
+                              s[3][0], s[3][1], s[6][0], s[4][0], s[4][1], s[6][1], s[5][0], s[5][1], s[7][0]};
   double gap = -std::numeric_limits<double>::infinity();
-  // The separating axes in turn, each taken as it is found: the boxes' 3 + 3 axes, then the (at most 9) unit cross
-  // products of one axis of each.
-  auto separation = [&](const Point3& n) __attribute__((always_inline)) {
-    gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
-  };
-  for (const auto& v : a.axis) separation(v);
-  for (const auto& v : b.axis) separation(v);
-  for (const auto& u : a.axis)
-    for (const auto& v : b.axis) {
-      const Point3 c = cross(u, v);
-      if (const double n = rootOfSquares(dot(c, c)); n > 1e-9) separation(geo::scale(c, 1.0 / n));  // normalize(c), its norm known
-    }
+  for (const double x : inOrder) gap = std::max(gap, x);
   return gap;
 }
 

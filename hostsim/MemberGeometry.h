@@ -76,8 +76,12 @@ struct MemberGeometry {
   host::Point3 fittedStart() const { return frame.toWorld({fitStart, 0, 0}); }
   host::Point3 fittedEnd() const { return frame.toWorld({fitEnd, 0, 0}); }
   // The design body's box in the frame (model units) and its corners in world coordinates.
-  host::Point3 extentMin() const;
-  host::Point3 extentMax() const;
+  host::Point3 extentMin() const {
+    return {startX, offsetY - section.vPY * scale, offsetZ - section.vPZ * scale};
+  }
+  host::Point3 extentMax() const {
+    return {startX + length, offsetY + section.vY * scale, offsetZ + section.vZ * scale};
+  }
   host::Point3 minPoint() const { return frame.toWorld(extentMin()); }
   host::Point3 maxPoint() const { return frame.toWorld(extentMax()); }
 

@@ -63,15 +63,15 @@ host::Point3 ZeLMGeometryServiceImpl::ToMemberLocal(int32_t id, const host::Poin
 host::Point3 ZeLMGeometryServiceImpl::MemberToMember(int32_t fromId, int32_t toId, const host::Point3& value,
                                                      int16_t flag) {
   HOSTSIM_CALL();
-  const geo::Frame a = frameOf(host_, fromId, scratch_);
-  const geo::Frame& b = frameOf(host_, toId, scratch_);
-  return b.toLocal(a.toWorld(value, flag != 0), flag != 0);
+  // In world coordinates while the first frame is at hand: the second query may work out its frame where the first's
+  // lies.
+  const host::Point3 world = frameOf(host_, fromId, scratch_).toWorld(value, flag != 0);
+  return frameOf(host_, toId, scratch_).toLocal(world, flag != 0);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneMemberToMember(int32_t fromId, int32_t toId, const host::Plane4& plane) {
   HOSTSIM_CALL();
-  const geo::Frame a = frameOf(host_, fromId, scratch_);
-  const geo::Frame& b = frameOf(host_, toId, scratch_);
-  return b.planeToLocal(a.planeToWorld(plane));
+  const host::Plane4 world = frameOf(host_, fromId, scratch_).planeToWorld(plane);  // as in MemberToMember
+  return frameOf(host_, toId, scratch_).planeToLocal(world);
 }
 host::Plane4 ZeLMGeometryServiceImpl::PlaneToLocal(int32_t id, const host::Plane4& plane) {
   HOSTSIM_CALL();

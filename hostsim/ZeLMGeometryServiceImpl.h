@@ -34,7 +34,7 @@ class ZeLMGeometryServiceImpl : public host::ZeLMGeometryService {
   Host& host_;
   // Where the geometry of a plate or built-up member is worked out for a query that reads its frame: kept with the
   // service, so that a query of a member, nearly every one, neither makes nor clears a scratch of its own. (A query
-  // of two objects copies the first one's frame before it reads the second's.)
+  // of two objects takes what it needs from the first one's frame before it reads the second's.)
   GeometryScratch scratch_;
 };
 

@@ -132,6 +132,14 @@ std::shared_ptr<host::ZeLMPartGeometry> ZeLMServiceFactoryImpl::NewPartGeometry(
 }
 std::shared_ptr<host::ZeLMProfileGeometry> ZeLMServiceFactoryImpl::NewProfileGeometry() {
   HOSTSIM_CALL();
+  // A kept reader nobody else holds, unbound; else one made for the first free place, or (all held) one not kept.
+  for (std::shared_ptr<ZeLMProfileGeometryImpl>& r : profileReaders_) {
+    if (!r) return r = com::makeRecycled<ZeLMProfileGeometryImpl>(*host_);
+    if (r.use_count() == 1) {
+      r->unbind();
+      return r;
+    }
+  }
   return com::makeRecycled<ZeLMProfileGeometryImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMProfileShape> ZeLMServiceFactoryImpl::NewProfileShape() {
