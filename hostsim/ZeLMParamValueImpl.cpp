@@ -106,7 +106,11 @@ inline void splitSpacingList(std::string_view list, std::vector<double>& distanc
 
 }  // namespace
 
-com::Variant ZeLMParamValueImpl::heldValue() const { return value_; }
+com::Variant ZeLMParamValueImpl::heldValue() const {
+  // A text, the flags, names and lists a regeneration reads, is copied with nothing else to look for.
+  if (value_.isString()) return com::Variant::textCopyOf(value_);
+  return value_;
+}
 
 double ZeLMParamValueImpl::NumericValue() {
   HOSTSIM_CALL();

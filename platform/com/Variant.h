@@ -125,6 +125,8 @@ class COM_API Variant {
   // copy gives them, with nothing to test or share. A parameter read hands out such a copy dozens of times a
   // regeneration.
   static Variant numbersOf(const Variant& o) noexcept { return Variant(NumbersOnly{}, o); }
+  // The same for a text (isString): its type, numbers and text, with no object or array to look for.
+  static Variant textCopyOf(const Variant& o) { return Variant(TextOnly{}, o); }
   Variant& operator=(const Variant& o);
   Variant& operator=(Variant&& o) noexcept;
   ~Variant() = default;
@@ -217,6 +219,8 @@ class COM_API Variant {
  private:
   struct NumbersOnly {};
   Variant(NumbersOnly, const Variant& o) noexcept : type_(o.type_), i_(o.i_), d_(o.d_) {}
+  struct TextOnly {};
+  Variant(TextOnly, const Variant& o) : type_(o.type_), i_(o.i_), d_(o.d_), s_(o.s_) {}
   // toDouble of a value that is not an Integer, Long or Double.
   double converted() const;
   // toBool of a value that is not a Boolean, Integer, Long or Double.
