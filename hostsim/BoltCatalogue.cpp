@@ -1,6 +1,8 @@
 #include "hostsim/BoltCatalogue.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/com/vb.h"
@@ -62,12 +64,39 @@ int32_t idOf(double diameter, const std::string& grade, bool metric) {
   return 0;
 }
 
+namespace {
+// A bolt data text is short ("M20 8.8", "0.875in A490"): it is hashed from its first and last eight (or four) bytes,
+// which cover every byte of a text of up to sixteen, rather than byte by byte. A longer text is still found, by its
+// whole text, as every look-up compares the text itself.
+struct ShortTextHash {
+  std::size_t operator()(const std::string& s) const {
+    const std::size_t n = s.size();
+    const char* p = s.data();
+    uint64_t front = 0, back = 0;
+    if (n >= 8) {
+      std::memcpy(&front, p, 8);
+      std::memcpy(&back, p + n - 8, 8);
+    } else if (n >= 4) {
+      uint32_t a = 0, b = 0;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + n - 4, 4);
+      front = a;
+      back = b;
+    } else {
+      for (std::size_t i = 0; i < n; ++i) front = front << 8 | static_cast<unsigned char>(p[i]);
+    }
+    const uint64_t h = (front * 0x9E3779B97F4A7C15ULL ^ back) * 0xC2B2AE3D27D4EB4FULL ^ n;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
+}  // namespace
+
 int32_t idOfText(const std::string& t) {
   // The catalogue is fixed: its texts are formatted once, not on every look-up (a regeneration asks for each bolt
   // group's definition).
   // Hashed: a text is looked at once instead of compared along a path of a tree of eighty texts.
-  static const std::unordered_map<std::string, int32_t> ids = [] {
-    std::unordered_map<std::string, int32_t> m;
+  static const std::unordered_map<std::string, int32_t, ShortTextHash> ids = [] {
+    std::unordered_map<std::string, int32_t, ShortTextHash> m;
     for (bool metric : {true, false})
       for (double d : diameters(metric))
         for (const auto& g : grades(metric)) m.emplace(text(d, g, metric), idOf(d, g, metric));
@@ -77,20 +106,31 @@ int32_t idOfText(const std::string& t) {
   return it == ids.end() ? 0 : it->second;
 }
 
+namespace {
+// The entries of one unit system in id order (id 1, or 1001, first), made once: the catalogue is fixed, and a
+// regeneration asks for each bolt group's data by its id.
+const std::vector<BoltData>& entriesInIdOrder(bool metric) {
+  const auto make = [](bool m) {
+    const auto& ds = diameters(m);
+    std::vector<BoltData> list;
+    // The first grades diameter by diameter, each diameter's grades together; then each late grade's block.
+    for (double d : ds)
+      for (const auto& g : idOrder(m)) list.push_back({d, g, m});
+    for (const auto& g : lateGrades(m))
+      for (double d : ds) list.push_back({d, g, m});
+    return list;
+  };
+  static const std::vector<BoltData> mm = make(true), in = make(false);
+  return metric ? mm : in;
+}
+}  // namespace
+
 std::optional<BoltData> byId(int32_t id) {
   const bool metric = id < kImperialBase;
   const int32_t n = (metric ? id : id - kImperialBase) - 1;
-  const auto& ds = diameters(metric);
-  const auto& gs = idOrder(metric);
-  const auto& late = lateGrades(metric);
-  const auto base = static_cast<int32_t>(ds.size() * gs.size());
-  const auto per = static_cast<int32_t>(gs.size());
-  if (n >= 0 && n < base)
-    return BoltData{ds[static_cast<std::size_t>(n / per)], gs[static_cast<std::size_t>(n % per)], metric};
-  const int32_t k = n - base;
-  const auto count = static_cast<int32_t>(ds.size());
-  if (k < 0 || k >= static_cast<int32_t>(late.size()) * count) return std::nullopt;
-  return BoltData{ds[static_cast<std::size_t>(k % count)], late[static_cast<std::size_t>(k / count)], metric};
+  const auto& entries = entriesInIdOrder(metric);
+  if (n < 0 || n >= static_cast<int32_t>(entries.size())) return std::nullopt;
+  return entries[static_cast<std::size_t>(n)];
 }
 
 double holeDiameter(double diameter, bool metric) {

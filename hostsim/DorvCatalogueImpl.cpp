@@ -36,13 +36,25 @@ int32_t DorvCatalogueImpl::FindGroup(const std::string& name) {
   noGroupNamed(name);
 }
 
-const std::vector<std::string>& DorvCatalogueImpl::items(int32_t group) const {
+namespace {
+
+// The items of a group after the first, a walk along the groups away.
+[[gnu::noinline]] const std::vector<std::string>& laterItems(const Host& host, int32_t group) {
   int32_t handle = 1;
-  for (const auto& [groupName, list] : host_->familyGroups) {
+  for (const auto& [groupName, list] : host.familyGroups) {
     if (handle == group) return list;
     ++handle;
   }
   noGroupHandle(group);
+}
+
+}  // namespace
+
+const std::vector<std::string>& DorvCatalogueImpl::items(int32_t group) const {
+  // The first group's items are at hand: its handle reads them with no walk and no frame.
+  const auto& groups = host_->familyGroups;
+  if (group == 1 && !groups.empty()) return groups.begin()->second;
+  return laterItems(*host_, group);
 }
 
 int32_t DorvCatalogueImpl::ItemCount(int32_t group) { HOSTSIM_CALL(); return static_cast<int32_t>(items(group).size()); }

@@ -1,5 +1,6 @@
 #include "hostsim/ValueText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -26,6 +27,22 @@ std::string variantText(const com::Variant& v) {
     return numberText(x);
   }
   return v.toString();
+}
+
+void assignVariantText(std::string& out, const com::Variant& v) {
+  if (v.vartype() == com::VarType::Double) {
+    const double x = v.toDouble();
+    if (std::fabs(x) < 1e15 && std::trunc(x) == x) {
+      // A whole number's text is its integer's digits, as CStr writes them ("0" for -0 too).
+      char digits[24];
+      const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(x)).ptr;
+      out.assign(digits, static_cast<std::size_t>(end - digits));
+      return;
+    }
+    out = numberText(x);
+    return;
+  }
+  out = v.toString();
 }
 
 }  // namespace hostsim

@@ -13,5 +13,7 @@ const std::string& numberText(double x);
 
 // The value's text as Variant::toString gives it (a Null fails as there), a fraction's through the table above.
 std::string variantText(const com::Variant& v);
+// The same text written over `out`, whose room is reused: a stored number is read as text on every regeneration.
+void assignVariantText(std::string& out, const com::Variant& v);
 
 }  // namespace hostsim

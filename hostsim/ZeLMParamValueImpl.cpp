@@ -37,6 +37,10 @@ inline double leadingNumber(std::string_view text) {
   return fullLeadingNumber(text);
 }
 
+// The same, out of line: a reader of a value that is nearly always a number keeps its frame for the text it rarely
+// holds.
+[[gnu::noinline]] double leadingNumberOfText(std::string_view text) { return leadingNumber(text); }
+
 std::string textOf(const com::Variant& v) {
   if (v.isNull() || v.isEmpty()) return {};
   return variantText(v);
@@ -102,9 +106,15 @@ inline void splitSpacingList(std::string_view list, std::vector<double>& distanc
 
 }  // namespace
 
+com::Variant ZeLMParamValueImpl::heldValue() const {
+  // A text, the flags, names and lists a regeneration reads, is copied with nothing else to look for.
+  if (value_.isString()) return com::Variant::textCopyOf(value_);
+  return value_;
+}
+
 double ZeLMParamValueImpl::NumericValue() {
   HOSTSIM_CALL();
-  if (value_.isString()) return leadingNumber(value_.heldText());
+  if (value_.isString()) return leadingNumberOfText(value_.heldText());
   if (value_.isEmpty() || value_.isNull()) return 0.0;
   return value_.toDouble();
 }

@@ -12,7 +12,11 @@ namespace hostsim {
 // One parameter value. What it holds is exact; precision only shapes what its control shows.
 class ZeLMParamValueImpl final : public host::ZeLMParamValue {
  public:
-  com::Variant Value() override { return value_; }
+  // A number or flag, nearly every value read, is copied without a frame; a text, object or array out of line.
+  com::Variant Value() override {
+    if (value_.holdsOnlyNumbers()) return com::Variant::numbersOf(value_);
+    return heldValue();
+  }
   double NumericValue() override;
   com::Variant Text() override;
   void Text(const com::Variant& text) override;
@@ -63,6 +67,8 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
     double limit;
     bool inclusive;
   };
+  // A copy of a value that holds a text, an object or an array.
+  com::Variant heldValue() const;
   // What the value would hold after taking `content`, as the kind of this value reads it.
   com::Variant fromContent(const com::Variant& content) const;
   // A value as this value's type holds it (type 8: text; type 5: number).

@@ -21,9 +21,45 @@ void ZeLMSectionCatalogueImpl::select(const SectionRecord& record) {
   selected_ = &copy_.emplace(record);
 }
 
+namespace {
+
+// The section last selected by a short name on this thread, with the table it came from (by generation: a table that
+// changes gets a new one): a connection's readers select the same section several times in a row, each through a
+// catalogue of its own.
+struct LastSelected {
+  uint64_t generation = 0;  // none given
+  const SectionRecord* record = nullptr;
+  std::size_t size = 0;
+  char name[16] = {};
+};
+thread_local LastSelected lastSelected;
+
+// The section of that name in the table, looked up in its index and kept as the last selected.
+[[gnu::noinline]] const SectionRecord* findAndKeep(const SectionTable& table, std::string_view name) {
+  const SectionRecord* found = table.find(name);
+  if (name.size() <= sizeof lastSelected.name) {
+    LastSelected& last = lastSelected;
+    last.generation = table.generation();
+    last.record = found;
+    last.size = name.size();
+    name.copy(last.name, name.size());
+  }
+  return found;
+}
+
+// The section of that name in the table: the one last selected is at hand, with no look-up and no frame.
+inline const SectionRecord* findSection(const SectionTable& table, std::string_view name) {
+  const LastSelected& last = lastSelected;
+  if (last.generation == table.generation() && sameSectionName(name, std::string_view(last.name, last.size)))
+    return last.record;
+  return findAndKeep(table, name);
+}
+
+}  // namespace
+
 void ZeLMSectionCatalogueImpl::SelectByName(const std::string& name) {
   HOSTSIM_CALL();
-  const SectionRecord* s = host_.sectionTable().find(name);
+  const SectionRecord* s = findSection(host_.sectionTable(), name);
   if (!s) {
     selected_ = nullptr;
     entryLength_ = 0;

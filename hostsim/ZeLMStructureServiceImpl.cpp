@@ -135,7 +135,7 @@ void ZeLMStructureServiceImpl::StoredValueText(int32_t idc, int32_t n, std::stri
   else if (it->second.isString())
     text = it->second.heldText();
   else
-    text = variantText(it->second);
+    assignVariantText(text, it->second);
 }
 
 int32_t ZeLMStructureServiceImpl::MemberOfConnection(int32_t idc, int32_t index) {

@@ -250,6 +250,27 @@ TEST(BoltCatalogue, EachEntryIsNamedByItsOwnTextOnly) {
   EXPECT_EQ(bolt_catalogue::idOfText(""), 0);
 }
 
+// The ids of each unit system run from its base without a gap, one per entry, and no other id names any.
+TEST(BoltCatalogue, EveryIdAndOnlyAnEntrysIdNamesOne) {
+  std::size_t named = 0;
+  for (int32_t id = -2; id <= 1100; ++id) {
+    const auto data = bolt_catalogue::byId(id);
+    if (!data) continue;
+    ++named;
+    EXPECT_EQ(data->metric, id < 1000) << id;
+    EXPECT_EQ(bolt_catalogue::idOf(data->diameter, data->grade, data->metric), id) << id;
+  }
+  std::size_t entries = 0;
+  for (bool metric : {true, false})
+    entries += bolt_catalogue::diameters(metric).size() * bolt_catalogue::grades(metric).size();
+  EXPECT_EQ(named, entries);
+  EXPECT_FALSE(bolt_catalogue::byId(1000));
+  const auto first = bolt_catalogue::byId(1), firstInch = bolt_catalogue::byId(1001);
+  ASSERT_TRUE(first && firstInch);
+  EXPECT_EQ(bolt_catalogue::text(first->diameter, first->grade, true), "M10 4.6");
+  EXPECT_EQ(bolt_catalogue::text(firstInch->diameter, firstInch->grade, false), "0.5in A307");
+}
+
 TEST_F(ParamStoreTest, BoltOptionTakesEffectOnApplyAndTravelsThroughTypeDefaults) {
   auto bolt = std::make_shared<ZeLMBoltDefinitionImpl>(host);
   bolt->BoltOption(true);

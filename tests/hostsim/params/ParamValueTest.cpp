@@ -270,6 +270,46 @@ TEST(ParseSpacingList, AValueThatIsNoTextSplitsAsItsText) {
   }
 }
 
+// A value reads back as it was written, of every kind: a number or flag copied in place, a text, object or array
+// as a full copy; its number is the one its kind reads as.
+TEST(ParamValueRead, AnswersWhatWasWrittenOfEveryKind) {
+  struct Case {
+    com::Variant value;
+    double number;
+  };
+  const auto object = std::make_shared<ZeLMParamValueImpl>();
+  const Case cases[] = {
+      {com::Variant(), 0.0},
+      {com::Variant::null(), 0.0},
+      {com::Variant(int16_t{-7}), -7},
+      {com::Variant(int32_t{123456}), 123456},
+      {com::Variant(-37.5), -37.5},
+      {com::Variant(true), -1},
+      {com::Variant(false), 0},
+      {com::Variant("70 80"), 7080},  // Val steps over the blanks
+      {com::Variant("12.5"), 12.5},
+      {com::Variant("True"), 0},
+      {com::Variant("15 " + std::string(40, 'x')), 15},
+      {com::Variant(com::SafeArray::ofDoubles({1, 2}))},
+      {com::Variant(std::shared_ptr<com::Object>(object))},
+  };
+  for (const auto& c : cases) {
+    ZeLMParamValueImpl v;
+    v.write(c.value);
+    const com::Variant read = v.Value();
+    ASSERT_EQ(read.vartype(), c.value.vartype()) << int(c.value.vartype());
+    EXPECT_EQ(read.heldText(), c.value.heldText());
+    if (read.isObject()) {
+      EXPECT_EQ(read.toObject(), c.value.toObject());
+    } else if (read.isArray()) {
+      EXPECT_EQ(read.array().toDoubles(), c.value.array().toDoubles());
+    } else {
+      if (!read.isNull() && !read.isString()) EXPECT_EQ(read.toDouble(), c.value.toDouble());
+      EXPECT_EQ(v.NumericValue(), c.number) << int(c.value.vartype()) << ' ' << c.value.heldText();
+    }
+  }
+}
+
 TEST_F(ParamValueTest, BoundsNeverClampAndOnlyValidateReportsThem) {
   bindRowFields(30, "60", 30);
   top->LowerBound(0, 0, -1);  // must exceed 0

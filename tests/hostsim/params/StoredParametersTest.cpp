@@ -2,6 +2,7 @@
 // values, and a value made by the factory starts afresh even when its block held another.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "hostsim/Host.h"
 #include "hostsim/StoredParameters.h"
+#include "hostsim/ValueText.h"
 #include "hostsim/ZeLMFormParamSetImpl.h"
 #include "hostsim/ZeLMServiceFactoryImpl.h"
 #include "tests/hostsim/params/ParamTestForm.h"
@@ -163,3 +165,32 @@ TEST(ParamSet, AFactoryValueStartsAfreshWhereADroppedOneWas) {
 }
 
 }  // namespace
+
+// A value's text written over a string is the text variantText makes, whatever the string held before.
+TEST(ValueText, WrittenInPlaceIsTheTextMade) {
+  const com::Variant values[] = {com::Variant(16.0),
+                                 com::Variant(-0.0),
+                                 com::Variant(0.0),
+                                 com::Variant(-250.0),
+                                 com::Variant(999999999999999.0),
+                                 com::Variant(1e15),
+                                 com::Variant(1e20),
+                                 com::Variant(8.8),
+                                 com::Variant(0.1 + 0.2),
+                                 com::Variant(-1e-7),
+                                 com::Variant(std::nan("")),
+                                 com::Variant(int16_t{-7}),
+                                 com::Variant(int32_t{123456}),
+                                 com::Variant(true),
+                                 com::Variant(),
+                                 com::Variant(" 8.8 "),
+                                 com::Variant(std::string(40, 'x'))};
+  for (const com::Variant& v : values) {
+    for (const char* before : {"", "old", "a text longer than any short buffer holds"}) {
+      std::string out = before;
+      assignVariantText(out, v);
+      EXPECT_EQ(out, variantText(v)) << v.toString() << " over \"" << before << '"';
+      EXPECT_EQ(out, v.toString()) << v.toString();
+    }
+  }
+}
