@@ -1,10 +1,9 @@
 #include "hostsim/BoltCatalogue.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
+#include "hostsim/ShortText.h"
 #include "platform/com/vb.h"
 
 namespace hostsim::bolt_catalogue {
@@ -64,37 +63,11 @@ int32_t idOf(double diameter, const std::string& grade, bool metric) {
   return 0;
 }
 
-namespace {
-// A bolt data text is short ("M20 8.8", "0.875in A490"): it is hashed from its first and last eight (or four) bytes,
-// which cover every byte of a text of up to sixteen, rather than byte by byte. A longer text is still found, by its
-// whole text, as every look-up compares the text itself.
-struct ShortTextHash {
-  std::size_t operator()(const std::string& s) const {
-    const std::size_t n = s.size();
-    const char* p = s.data();
-    uint64_t front = 0, back = 0;
-    if (n >= 8) {
-      std::memcpy(&front, p, 8);
-      std::memcpy(&back, p + n - 8, 8);
-    } else if (n >= 4) {
-      uint32_t a = 0, b = 0;
-      std::memcpy(&a, p, 4);
-      std::memcpy(&b, p + n - 4, 4);
-      front = a;
-      back = b;
-    } else {
-      for (std::size_t i = 0; i < n; ++i) front = front << 8 | static_cast<unsigned char>(p[i]);
-    }
-    const uint64_t h = (front * 0x9E3779B97F4A7C15ULL ^ back) * 0xC2B2AE3D27D4EB4FULL ^ n;
-    return static_cast<std::size_t>(h ^ (h >> 29));
-  }
-};
-}  // namespace
-
 int32_t idOfText(const std::string& t) {
   // The catalogue is fixed: its texts are formatted once, not on every look-up (a regeneration asks for each bolt
   // group's definition).
-  // Hashed: a text is looked at once instead of compared along a path of a tree of eighty texts.
+  // Hashed: a text is looked at once instead of compared along a path of a tree of eighty texts. Bolt data texts are
+  // short ("M20 8.8", "0.875in A490"): hashed a word at a time.
   static const std::unordered_map<std::string, int32_t, ShortTextHash> ids = [] {
     std::unordered_map<std::string, int32_t, ShortTextHash> m;
     for (bool metric : {true, false})

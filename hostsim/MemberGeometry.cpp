@@ -187,7 +187,7 @@ struct GeometryInputs {
     const std::size_t n = r.section.size();
     if (n != quickNameSize || !sameNumbers(r)) return false;
     const char *p = r.section.data(), *q = section.data();
-    using namespace section_name;
+    using namespace short_text;
     if (n >= 8) return word(p) == word(q) && word(p + n - 8) == word(q + n - 8);
     return halfWord(p) == halfWord(q) && halfWord(p + n - 4) == halfWord(q + n - 4);
   }

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "hostsim/ShortText.h"
+
 namespace hostsim {
 
 // How a section's faces and extents are laid out; chosen by its type code.
@@ -37,24 +39,9 @@ struct SectionRecord {
 };
 
 // Two section names alike. Names are compared on every geometry query of a member and looked up by most section
-// readers, and they are short: up to 16 characters two machine words from the front and the back cover the whole
-// text (overlapping when it is shorter), so the comparison is a handful of instructions, not a call of memcmp.
-// Longer names, and the shortest, take memcmp.
-namespace section_name {
-inline uint64_t word(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-inline uint32_t halfWord(const char* p) {
-  uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-}  // namespace section_name
-
+// readers, and they are short (see ShortText.h); longer names, and the shortest, take memcmp.
 [[gnu::always_inline]] inline bool sameSectionName(std::string_view a, std::string_view b) {
-  using namespace section_name;
+  using namespace short_text;
   const std::size_t n = a.size();
   if (n != b.size()) return false;
   const char *p = a.data(), *q = b.data();
@@ -94,31 +81,9 @@ class SectionTable {
   uint64_t generation() const { return generation_; }
 
  private:
-  // Where each name's first section lies: the section readers look sections up by name. A name of up to 16
-  // characters is hashed from the same words sameSectionName compares (two multiplications, no loop over its
-  // characters); a longer one as the library hashes text.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const {
-      using namespace section_name;
-      const std::size_t n = s.size();
-      const char* p = s.data();
-      uint64_t front = 0, back = 0;
-      if (n >= 8 && n <= 16) {
-        front = word(p);
-        back = word(p + n - 8);
-      } else if (n >= 4 && n < 8) {
-        front = halfWord(p);
-        back = halfWord(p + n - 4);
-      } else if (n < 4) {
-        for (std::size_t i = 0; i < n; ++i) front = front << 8 | static_cast<unsigned char>(p[i]);
-      } else {
-        return std::hash<std::string_view>{}(s);
-      }
-      const uint64_t h = (front * 0x9E3779B97F4A7C15ULL ^ back) * 0xC2B2AE3D27D4EB4FULL ^ n;
-      return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-  };
+  // Where each name's first section lies: the section readers look sections up by name. A name is hashed from the
+  // same words sameSectionName compares.
+  using NameHash = ShortTextHash;
   struct NameEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const { return sameSectionName(a, b); }

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "platform/com/vb.h"
-
 namespace hostsim {
 
 const std::string& numberText(double x) {
@@ -19,30 +17,35 @@ const std::string& numberText(double x) {
   return texts.emplace(bits, com::Variant(x).toString()).first->second;
 }
 
+namespace {
+
+// The text of a whole number (below 10^15) as CStr writes it, its integer's digits ("0" for -0 too), put into
+// `digits`; its length, or 0 for any other number, whose text is worth the table above.
+inline std::size_t wholeNumberDigits(double x, char (&digits)[24]) {
+  if (!(std::fabs(x) < 1e15 && std::trunc(x) == x)) return 0;
+  const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(x)).ptr;
+  return static_cast<std::size_t>(end - digits);
+}
+
+}  // namespace
+
 std::string variantText(const com::Variant& v) {
-  if (v.vartype() == com::VarType::Double) {
-    // A whole number's text is its digits, made at once; only other numbers are worth the table.
-    const double x = v.toDouble();
-    if (std::fabs(x) < 1e15 && std::trunc(x) == x) return vb::CStr(x);
-    return numberText(x);
-  }
-  return v.toString();
+  if (v.vartype() != com::VarType::Double) return v.toString();
+  const double x = v.toDouble();
+  char digits[24];
+  if (const std::size_t n = wholeNumberDigits(x, digits)) return std::string(digits, n);
+  return numberText(x);
 }
 
 void assignVariantText(std::string& out, const com::Variant& v) {
-  if (v.vartype() == com::VarType::Double) {
-    const double x = v.toDouble();
-    if (std::fabs(x) < 1e15 && std::trunc(x) == x) {
-      // A whole number's text is its integer's digits, as CStr writes them ("0" for -0 too).
-      char digits[24];
-      const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(x)).ptr;
-      out.assign(digits, static_cast<std::size_t>(end - digits));
-      return;
-    }
-    out = numberText(x);
+  if (v.vartype() != com::VarType::Double) {
+    out = v.toString();
     return;
   }
-  out = v.toString();
+  const double x = v.toDouble();
+  char digits[24];
+  if (const std::size_t n = wholeNumberDigits(x, digits)) out.assign(digits, n);
+  else out = numberText(x);
 }
 
 }  // namespace hostsim
