@@ -36,6 +36,12 @@ int16_t attributeKindCode(ObjectType type) {
 
 Object& Model::create(ObjectType type, std::string className) {
   const int32_t id = nextId_++;
+  // A number indexed before any object had it (an owner written as an attribute) is now this object's.
+  if (!strays_.empty())
+    if (auto stray = strays_.find(id); stray != strays_.end()) {
+      indexed(id) = std::move(stray->second);
+      strays_.erase(stray);
+    }
   remember(id);
   touched(id);
   if (slots_.size() <= static_cast<std::size_t>(id)) slots_.resize(static_cast<std::size_t>(id) + 1);
@@ -137,23 +143,45 @@ const MemberRecord& Model::member(int32_t id) const {
 
 std::vector<int32_t> Model::objectsMachinedBy(int32_t idc) const {
   refreshMachiningIndex();
-  auto it = machinedBy_.find(idc);
-  if (it == machinedBy_.end()) return {};
-  return it->second;
+  const Indexed* e = lookIndexed(idc);
+  return e ? e->machines : std::vector<int32_t>{};
 }
 
 std::vector<int32_t> Model::connectionsReferencing(int32_t id) const {
   refreshReferenceIndex();
-  auto it = referencedBy_.find(id);
-  if (it == referencedBy_.end()) return {};
-  return it->second;
+  const Indexed* e = lookIndexed(id);
+  return e ? e->referencing : std::vector<int32_t>{};
+}
+
+const Model::Indexed* Model::lookIndexed(int32_t id) const {
+  if (id <= 0 || id >= nextId_) {
+    auto stray = strays_.find(id);
+    return stray == strays_.end() ? nullptr : &stray->second;
+  }
+  const std::size_t block = static_cast<std::size_t>(id) >> kIndexedBlockBits;
+  return block < indexed_.size() && indexed_[block] ? &indexed(id) : nullptr;
+}
+
+Model::Indexed& Model::indexed(int32_t id) const {
+  if (id <= 0 || id >= nextId_) return strays_[id];
+  const auto at = static_cast<std::size_t>(id);
+  const std::size_t block = at >> kIndexedBlockBits;
+  if (block >= indexed_.size()) indexed_.resize(block + 1);
+  std::unique_ptr<Indexed[]>& entries = indexed_[block];
+  if (!entries) entries = std::make_unique<Indexed[]>(std::size_t{1} << kIndexedBlockBits);
+  return entries[at & ((std::size_t{1} << kIndexedBlockBits) - 1)];
 }
 
 namespace {
-using Index = std::unordered_map<int32_t, std::vector<int32_t>>;
+// Gives a list that became empty its block back: the ids of dropped parts are never used again.
+void release(std::vector<int32_t>& list) {
+  if (list.empty()) std::vector<int32_t>().swap(list);
+}
 
-// Replaces what `key` was indexed under (`before`) with `now` in an index from values to sorted lists of keys.
-void reindex(Index& index, int32_t key, std::vector<int32_t>& before, std::vector<int32_t>& now) {
+// Replaces what `key` was indexed under (`before`) with `now`, where `keys(value)` is the sorted list of keys
+// indexed under a value.
+template <class Keys>
+void reindex(Keys keys, int32_t key, std::vector<int32_t>& before, std::vector<int32_t>& now) {
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
   if (before == now) return;
@@ -162,74 +190,72 @@ void reindex(Index& index, int32_t key, std::vector<int32_t>& before, std::vecto
   auto b = before.begin(), n = now.begin();
   while (b != before.end() || n != now.end()) {
     if (n == now.end() || (b != before.end() && *b < *n)) {
-      auto m = index.find(*b++);
-      if (m == index.end()) continue;
-      auto& keys = m->second;
-      auto at = std::lower_bound(keys.begin(), keys.end(), key);
-      if (at != keys.end() && *at == key) keys.erase(at);
-      if (keys.empty()) index.erase(m);
+      auto& under = keys(*b++);
+      auto at = std::lower_bound(under.begin(), under.end(), key);
+      if (at != under.end() && *at == key) under.erase(at);
+      release(under);
     } else if (b == before.end() || *n < *b) {
-      auto& keys = index[*n++];
+      auto& under = keys(*n++);
       // Keys mostly join in ascending order (new connections have higher ids): the end is looked at first.
-      if (keys.empty() || keys.back() < key) keys.push_back(key);
-      else if (auto at = std::lower_bound(keys.begin(), keys.end(), key); *at != key) keys.insert(at, key);
+      if (under.empty() || under.back() < key) under.push_back(key);
+      else if (auto at = std::lower_bound(under.begin(), under.end(), key); *at != key) under.insert(at, key);
     } else {
       ++b, ++n;
     }
   }
   before.swap(now);  // `now` keeps a block to be filled again
+  release(before);
 }
 
-// Looks at the stale objects again: `of` gives what an object is to be indexed under now (pushed into its argument).
-template <class Of>
-void refresh(std::vector<int32_t>& stale, Index& index, Index& indexed, Of of) {
-  std::sort(stale.begin(), stale.end());
-  stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
+// Looks at the stale objects again: `entry(id)` is an id's entry, whose `flag` marks it stale and whose `indexedUnder`
+// lists what it is indexed under in the other entries' `keys`; `of` gives what it is to be indexed under now (pushed
+// into its argument).
+template <class Entry, class Flag, class List, class Of>
+void refresh(std::vector<int32_t>& stale, Entry entry, Flag flag, List indexedUnder, List keys, Of of) {
   std::vector<int32_t> now;
   for (int32_t id : stale) {
+    auto& e = entry(id);
+    e.*flag = false;
     now.clear();
     of(id, now);
-    auto it = indexed.find(id);
-    if (it == indexed.end()) {
-      if (now.empty()) continue;  // neither indexed before nor now: most stale objects
-      it = indexed.try_emplace(id).first;
-    }
-    reindex(index, id, it->second, now);
-    if (it->second.empty()) indexed.erase(it);
+    // Neither indexed before nor now: most stale objects.
+    if (now.empty() && (e.*indexedUnder).empty()) continue;
+    reindex([&](int32_t value) -> std::vector<int32_t>& { return entry(value).*keys; }, id, e.*indexedUnder, now);
   }
   stale.clear();
 }
 }  // namespace
 
 void Model::touched(int32_t id) const {
-  // A command changes the same object many times in a row (a connection record above all): one note serves them.
-  if (staleOwners_.empty() || staleOwners_.back() != id) staleOwners_.push_back(id);
-  if (staleRefs_.empty() || staleRefs_.back() != id) staleRefs_.push_back(id);
-  // Long runs of changes without a look at an index (a scene being built, many commands) keep the lists of stale
-  // objects short.
-  const std::size_t bound = std::max<std::size_t>(4096, 2 * live_);
-  if (staleOwners_.size() > bound) refreshMachiningIndex();
-  if (staleRefs_.size() > bound) refreshReferenceIndex();
+  // A command changes the same object many times in a row (a connection record above all): it is listed once until
+  // the index looks at it, so the lists never outgrow the model.
+  Indexed& e = indexed(id);
+  if (!e.staleOwners) e.staleOwners = true, staleOwners_.push_back(id);
+  if (!e.staleRefs) e.staleRefs = true, staleRefs_.push_back(id);
 }
 
 void Model::refreshMachiningIndex() const {
   // What an object carries is indexed under its owners.
-  refresh(staleOwners_, machinedBy_, indexedOwners_, [this](int32_t id, std::vector<int32_t>& owners) {
-    if (const Object* o = slot(id))
-      for (const Machining& m : o->machinings)
-        if (m.owner != 0) owners.push_back(m.owner);
-  });
+  refresh(
+      staleOwners_, [this](int32_t id) -> Indexed& { return indexed(id); }, &Indexed::staleOwners, &Indexed::owners,
+      &Indexed::machines, [this](int32_t id, std::vector<int32_t>& owners) {
+        if (const Object* o = slot(id))
+          for (const Machining& m : o->machinings)
+            if (m.owner != 0) owners.push_back(m.owner);
+      });
 }
 
 void Model::refreshReferenceIndex() const {
   // What a connection lists is indexed under the listed objects.
-  refresh(staleRefs_, referencedBy_, indexedRefs_, [this](int32_t id, std::vector<int32_t>& refs) {
-    if (const Object* o = slot(id))
-      if (const auto& c = o->connection) {
-        refs = c->members;
-        refs.insert(refs.end(), c->generated.begin(), c->generated.end());
-      }
-  });
+  refresh(
+      staleRefs_, [this](int32_t id) -> Indexed& { return indexed(id); }, &Indexed::staleRefs, &Indexed::refs,
+      &Indexed::referencing, [this](int32_t id, std::vector<int32_t>& refs) {
+        if (const Object* o = slot(id))
+          if (const auto& c = o->connection) {
+            refs = c->members;
+            refs.insert(refs.end(), c->generated.begin(), c->generated.end());
+          }
+      });
 }
 
 Model::Journal* Model::journaling() {

@@ -561,16 +561,29 @@ class Model {
   std::vector<std::unique_ptr<Object>> spareImages_;
   static constexpr std::size_t kSpareImages = 64;
 
-  // Which objects carry machinings of which connection. Kept up to date lazily: every object created, changed,
-  // deleted or put back is noted as stale, and the stale ones are looked at again when the index is asked. The
-  // lists of ids are sorted and short (a connection machines a few objects; a member that many connections share is
-  // the longest), so a vector serves them with one block each.
-  mutable std::unordered_map<int32_t, std::vector<int32_t>> machinedBy_;     // connection -> objects
-  mutable std::unordered_map<int32_t, std::vector<int32_t>> indexedOwners_;  // object -> connections indexed
+  // Which objects carry machinings of which connection, and which connections list which objects as members or as
+  // generated. Kept up to date lazily: every object created, changed, deleted or put back is noted as stale (once
+  // until it is looked at), and the stale ones are looked at again when the index is asked. The lists of ids are
+  // sorted and short (a connection machines a few objects; a member that many connections share is the longest), so
+  // a vector serves them with one block each.
+  struct Indexed {
+    std::vector<int32_t> machines;     // connection: the objects carrying its machinings
+    std::vector<int32_t> owners;       // object: the connections it is indexed under in `machines`
+    std::vector<int32_t> referencing;  // object: the connections listing it
+    std::vector<int32_t> refs;         // connection: the objects it is indexed under in `referencing`
+    bool staleOwners = false;
+    bool staleRefs = false;
+  };
+  // An id's entry. The ids given so far are kept in blocks by id, which never move, so neither a large model nor one
+  // that grows pays for rehashing or a lookup's misses; any other number (an owner or a listed object written as an
+  // attribute) is kept aside until an object gets that id.
+  Indexed& indexed(int32_t id) const;
+  // The entry of an id if it has one, for a question that must not add any.
+  const Indexed* lookIndexed(int32_t id) const;
+  static constexpr int kIndexedBlockBits = 10;
+  mutable std::vector<std::unique_ptr<Indexed[]>> indexed_;
+  mutable std::unordered_map<int32_t, Indexed> strays_;
   mutable std::vector<int32_t> staleOwners_;
-  // Likewise which connections list which objects as members or as generated.
-  mutable std::unordered_map<int32_t, std::vector<int32_t>> referencedBy_;  // object -> connections
-  mutable std::unordered_map<int32_t, std::vector<int32_t>> indexedRefs_;   // connection -> objects indexed
   mutable std::vector<int32_t> staleRefs_;
 };
 

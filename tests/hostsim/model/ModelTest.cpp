@@ -489,3 +489,37 @@ TEST_F(UndoFixture, TheIndexesFollowPartsMadeAndDroppedOverManyCommands) {
   ASSERT_TRUE(model.undoLastGroup());
   expectIndexes("both undone");
 }
+
+// Owners and listed objects are written as attributes, so they may be any number: one that no object has yet, or
+// that none can have (below 1), is found under that number, also once an object is made with the number, and loses
+// its entries like any other.
+TEST_F(UndoFixture, TheIndexesTakeNumbersNoObjectHasYet) {
+  const int32_t a = model.createMember(beam(0));
+  const int32_t c = model.createConnection("", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t future = model.lastId() + 3;
+  auto drill = [&](int32_t owner) {
+    Machining m;
+    m.kindKey = "ZELM_DRILL_OBJ";
+    m.owner = owner;
+    m.serial = model.nextMachiningSerial();
+    model.edit(a).machinings.push_back(m);
+  };
+  drill(future);
+  drill(-7);
+  model.editConnection(c).members = {a, future, -2};
+  EXPECT_EQ(model.objectsMachinedBy(future), std::vector<int32_t>{a});
+  EXPECT_EQ(model.objectsMachinedBy(-7), std::vector<int32_t>{a});
+  EXPECT_EQ(model.connectionsReferencing(future), std::vector<int32_t>{c});
+  EXPECT_EQ(model.connectionsReferencing(-2), std::vector<int32_t>{c});
+  EXPECT_EQ(model.objectsMachinedBy(future + 1), std::vector<int32_t>{});
+
+  while (model.lastId() < future) model.createConnection("", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  EXPECT_EQ(model.objectsMachinedBy(future), std::vector<int32_t>{a});
+  EXPECT_EQ(model.connectionsReferencing(future), std::vector<int32_t>{c});
+
+  model.edit(a).machinings.clear();
+  model.editConnection(c).members = {a};
+  for (int32_t n : {future, -7}) EXPECT_EQ(model.objectsMachinedBy(n), std::vector<int32_t>{}) << n;
+  for (int32_t n : {future, -2}) EXPECT_EQ(model.connectionsReferencing(n), std::vector<int32_t>{}) << n;
+  EXPECT_EQ(model.connectionsReferencing(a), std::vector<int32_t>{c});
+}
