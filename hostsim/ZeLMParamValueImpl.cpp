@@ -160,12 +160,6 @@ inline void splitText(std::string_view list, std::vector<double>& distances, int
 
 }  // namespace
 
-com::Variant ZeLMParamValueImpl::heldValue() const {
-  // A text, the flags, names and lists a regeneration reads, is copied with nothing else to look for.
-  if (value_.isString()) return com::Variant::textCopyOf(value_);
-  return value_;
-}
-
 double ZeLMParamValueImpl::NumericValue() {
   HOSTSIM_CALL();
   if (value_.isString()) return leadingNumberOfText(value_.heldText());
