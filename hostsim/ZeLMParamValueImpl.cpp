@@ -162,6 +162,9 @@ inline void splitText(std::string_view list, std::vector<double>& distances, int
 
 double ZeLMParamValueImpl::NumericValue() {
   HOSTSIM_CALL();
+  // A number, as nearly every value read this way is held, is read first.
+  if (isNumberType(value_)) [[likely]]
+    return value_.toDouble();
   if (value_.isString()) return leadingNumberOfText(value_.heldText());
   if (value_.isEmpty() || value_.isNull()) return 0.0;
   return value_.toDouble();
