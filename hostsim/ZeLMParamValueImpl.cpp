@@ -115,8 +115,7 @@ struct KeptSplit {
   short_text::Words words;
   std::size_t size = kNoText;
   int16_t lastIndex = 0;
-  // Not a character type: the copy's writes into the caller's vector then need no second read of it.
-  uint16_t count = 0;
+  uint16_t count = 0;  // of distances
   double distances[kMostDistances] = {};
 };
 struct KeptSplits {
