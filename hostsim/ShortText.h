@@ -21,6 +21,30 @@ inline uint32_t halfWord(const char* p) {
   std::memcpy(&w, p, sizeof w);
   return w;
 }
+
+// The longest text read whole by wordsOf.
+inline constexpr std::size_t kLongest = 16;
+
+// What a text of up to kLongest characters reads as: a word from the front and one from the back, overlapping when
+// it is shorter than 16; half words below 8 characters; its bytes in one word below 4. With its length the two tell
+// the text from every other text of up to kLongest characters.
+struct Words {
+  uint64_t front = 0, back = 0;
+  bool operator==(const Words&) const = default;
+};
+inline Words wordsOf(const char* p, std::size_t n) {
+  Words w;
+  if (n >= 8) {
+    w.front = word(p);
+    w.back = word(p + n - 8);
+  } else if (n >= 4) {
+    w.front = halfWord(p);
+    w.back = halfWord(p + n - 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) w.front = w.front << 8 | static_cast<unsigned char>(p[i]);
+  }
+  return w;
+}
 }  // namespace short_text
 
 // A text of up to 16 characters hashed from the same words a comparison reads (two multiplications); a longer one
@@ -28,21 +52,9 @@ inline uint32_t halfWord(const char* p) {
 struct ShortTextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const {
-    using namespace short_text;
     const std::size_t n = s.size();
-    const char* p = s.data();
-    uint64_t front = 0, back = 0;
-    if (n >= 8 && n <= 16) {
-      front = word(p);
-      back = word(p + n - 8);
-    } else if (n >= 4 && n < 8) {
-      front = halfWord(p);
-      back = halfWord(p + n - 4);
-    } else if (n < 4) {
-      for (std::size_t i = 0; i < n; ++i) front = front << 8 | static_cast<unsigned char>(p[i]);
-    } else {
-      return std::hash<std::string_view>{}(s);
-    }
+    if (n > short_text::kLongest) return std::hash<std::string_view>{}(s);
+    const auto [front, back] = short_text::wordsOf(s.data(), n);
     const uint64_t h = (front * 0x9E3779B97F4A7C15ULL ^ back) * 0xC2B2AE3D27D4EB4FULL ^ n;
     return static_cast<std::size_t>(h ^ (h >> 29));
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 namespace hostsim {
@@ -27,6 +28,18 @@ inline std::size_t wholeNumberDigits(double x, char (&digits)[24]) {
   return static_cast<std::size_t>(end - digits);
 }
 
+// `text` written over `out`: a short one, as a stored number's text is, a character at a time inline, where an
+// assignment is a call and a copy in the library.
+inline void overwrite(std::string& out, std::string_view text) {
+  constexpr std::size_t kShort = 8;
+  if (text.size() > kShort) {
+    out.assign(text);
+    return;
+  }
+  out.clear();
+  for (const char c : text) out.push_back(c);
+}
+
 }  // namespace
 
 std::string variantText(const com::Variant& v) {
@@ -44,8 +57,8 @@ void assignVariantText(std::string& out, const com::Variant& v) {
   }
   const double x = v.toDouble();
   char digits[24];
-  if (const std::size_t n = wholeNumberDigits(x, digits)) out.assign(digits, n);
-  else out = numberText(x);
+  if (const std::size_t n = wholeNumberDigits(x, digits)) overwrite(out, std::string_view(digits, n));
+  else overwrite(out, numberText(x));
 }
 
 }  // namespace hostsim

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hostsim/ControlAccess.h"
+#include "hostsim/ShortText.h"
 #include "hostsim/ValueText.h"
 #include "platform/com/vb.h"
 #include "platform/forms/ComboBox.h"
@@ -104,16 +105,65 @@ inline void splitSpacingList(std::string_view list, std::vector<double>& distanc
   splitSpacingList(formatted, distances, lastIndex);
 }
 
-}  // namespace
+// The short lists split last on this thread, each with the text it was split from: a regeneration's checks and its
+// bolt stage split the same few lists (a line's spacing, a single "0") again and again, each through a parser of its
+// own. A text of up to short_text::kLongest characters is told by its length and words; it holds at most half as many
+// distances (rounded up), as tokens need a blank between them. A longer text is split every time.
+struct KeptSplit {
+  static constexpr std::size_t kNoText = ~std::size_t{0};
+  static constexpr std::size_t kMostDistances = (short_text::kLongest + 1) / 2;
+  short_text::Words words;
+  std::size_t size = kNoText;
+  int16_t lastIndex = 0;
+  uint16_t count = 0;  // of distances
+  double distances[kMostDistances] = {};
+};
+struct KeptSplits {
+  static constexpr std::size_t kLists = 4;
+  KeptSplit lists[kLists];
+  std::size_t next = 0;  // the one to give up for the next list split
+};
+thread_local KeptSplits keptSplits;
 
-com::Variant ZeLMParamValueImpl::heldValue() const {
-  // A text, the flags, names and lists a regeneration reads, is copied with nothing else to look for.
-  if (value_.isString()) return com::Variant::textCopyOf(value_);
-  return value_;
+// Splits a short list and keeps it, in place of the one kept longest.
+[[gnu::noinline]] void splitAndKeep(std::string_view list, short_text::Words words,
+                                    std::vector<double>& distances, int16_t& lastIndex) {
+  splitSpacingList(list, distances, lastIndex);
+  KeptSplits& kept = keptSplits;
+  KeptSplit& k = kept.lists[kept.next];
+  kept.next = (kept.next + 1) % KeptSplits::kLists;
+  k.words = words;
+  k.size = list.size();
+  k.lastIndex = lastIndex;
+  k.count = static_cast<uint16_t>(distances.size());
+  std::copy(distances.begin(), distances.end(), k.distances);
 }
+
+// A list given as text split into its distances and last index: a short one split before is read from what was kept.
+inline void splitText(std::string_view list, std::vector<double>& distances, int16_t& lastIndex) {
+  if (list.size() > short_text::kLongest) {
+    splitSpacingList(list, distances, lastIndex);
+    return;
+  }
+  const short_text::Words words = short_text::wordsOf(list.data(), list.size());
+  for (const KeptSplit& k : keptSplits.lists)
+    if (k.size == list.size() && k.words == words) {
+      const std::size_t n = k.count;
+      distances.clear();
+      for (std::size_t i = 0; i < n; ++i) distances.push_back(k.distances[i]);
+      lastIndex = k.lastIndex;
+      return;
+    }
+  splitAndKeep(list, words, distances, lastIndex);
+}
+
+}  // namespace
 
 double ZeLMParamValueImpl::NumericValue() {
   HOSTSIM_CALL();
+  // A number, as nearly every value read this way is held, is read first.
+  if (isNumberType(value_)) [[likely]]
+    return value_.toDouble();
   if (value_.isString()) return leadingNumberOfText(value_.heldText());
   if (value_.isEmpty() || value_.isNull()) return 0.0;
   return value_.toDouble();
@@ -187,6 +237,11 @@ bool ZeLMParamValueImpl::IsValid(int16_t) {
 void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<double>& distances,
                                           int16_t& lastIndex) {
   HOSTSIM_CALL();
+  // A text is split where it lies.
+  if (text.isString()) {
+    splitText(text.heldText(), distances, lastIndex);
+    return;
+  }
   // A whole number, as a single spacing is often stored, is the one distance its text reads as: no text is made.
   double whole = 0.0;
   if (text.wholeNumberOfText(whole)) {
@@ -194,11 +249,8 @@ void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<
     lastIndex = 0;
     return;
   }
-  // A text is split where it lies; any other value as its text.
-  if (text.isString())
-    splitSpacingList(text.heldText(), distances, lastIndex);
-  else
-    splitAsText(text, distances, lastIndex);
+  // Any other value as its text.
+  splitAsText(text, distances, lastIndex);
 }
 
 void ZeLMParamValueImpl::registerAs(const com::Variant& defaultValue, const std::string& unit, int32_t id) {

@@ -12,10 +12,13 @@ namespace hostsim {
 // One parameter value. What it holds is exact; precision only shapes what its control shows.
 class ZeLMParamValueImpl final : public host::ZeLMParamValue {
  public:
-  // A number or flag, nearly every value read, is copied without a frame; a text, object or array out of line.
+  // A number or flag, nearly every value read, is copied without a frame; a text, the flags, names and lists a
+  // regeneration reads, with nothing else to look for and no frame of a call of its own; an object or array in full.
   com::Variant Value() override {
-    if (value_.holdsOnlyNumbers()) return com::Variant::numbersOf(value_);
-    return heldValue();
+    if (value_.holdsOnlyNumbers()) [[likely]]
+      return com::Variant::numbersOf(value_);
+    if (value_.isString()) return com::Variant::textCopyOf(value_);
+    return value_;
   }
   double NumericValue() override;
   com::Variant Text() override;
@@ -67,8 +70,6 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
     double limit;
     bool inclusive;
   };
-  // A copy of a value that holds a text, an object or an array.
-  com::Variant heldValue() const;
   // What the value would hold after taking `content`, as the kind of this value reads it.
   com::Variant fromContent(const com::Variant& content) const;
   // A value as this value's type holds it (type 8: text; type 5: number).

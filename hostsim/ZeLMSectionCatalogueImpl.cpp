@@ -12,7 +12,6 @@ const SectionRecord& ZeLMSectionCatalogueImpl::sel() const {
 }
 
 void ZeLMSectionCatalogueImpl::select(const SectionRecord& record) {
-  // No table of its own (the common case) is the standard one: known without asking for it.
   if (!host_.sections || host_.sections == &SectionTable::standard()) {
     selected_ = &record;
     return;
@@ -65,7 +64,12 @@ void ZeLMSectionCatalogueImpl::SelectByName(const std::string& name) {
     entryLength_ = 0;
     throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
   }
-  select(*s);
+  // No table of its own (the common case) is the standard one, whose records are read in place: known here
+  // without a call.
+  if (!host_.sections)
+    selected_ = s;
+  else
+    select(*s);
   entryLength_ = 0;
 }
 

@@ -65,4 +65,52 @@ TEST(SpacingList, EachDistanceReadsAsItsLeadingNumber) {
     }
 }
 
+// Short lists split again and again read back as they were first split, and each text as its own list, however
+// little it differs from one split before: in its last characters, its first, its length alone, or past the longest
+// text whose distances are kept. More lists than are kept at once, walked three times over, each list after another that
+// is nearly the same.
+TEST(SpacingList, AListSplitAgainReadsAsItsOwnText) {
+  struct Case {
+    const char* text;
+    std::vector<double> d;
+    int16_t k;
+  };
+  const Case cases[] = {
+      {"70 70", {70, 70}, 1},
+      {"70 71", {70, 71}, 1},  // the same length and first four characters
+      {"10 71", {10, 71}, 1},  // the same last four
+      {"0", {0}, 0},
+      {"1", {1}, 0},
+      {"12", {12}, 0},
+      {"21", {21}, 0},
+      {"", {0}, -1},
+      {"7777", {7777}, 0},
+      {"77777", {77777}, 0},  // the same half words, one character longer
+      {"70 70 7", {70, 70, 7}, 2},
+      {"70 70 70", {70, 70, 70}, 2},
+      {"70 70 71", {70, 70, 71}, 2},
+      {"11111111", {11111111}, 0},
+      {"111111111", {111111111}, 0},  // the same words, one character longer
+      {"1 2 3 4 5 6 7 8", {1, 2, 3, 4, 5, 6, 7, 8}, 7},
+      {"1 2 3 4 5 6 7 89", {1, 2, 3, 4, 5, 6, 7, 89}, 7},
+      {"1 2 3 4 5 9 7 89", {1, 2, 3, 4, 5, 9, 7, 89}, 7},
+      {"1 2 3 4 5 6 7 890", {1, 2, 3, 4, 5, 6, 7, 890}, 7},
+      {"1 2 3 4 5 6 7 891", {1, 2, 3, 4, 5, 6, 7, 891}, 7},
+      {"abc 50", {0, 50}, 1},
+      {"1e999 5", {0, 5}, 1},
+      {"70\t70", {70, 70}, 1},
+      {"70", {70}, 0},
+  };
+  for (int pass = 0; pass < 3; ++pass)
+    for (const Case& c : cases) {
+      SCOPED_TRACE('"' + std::string(c.text) + "\" pass " + std::to_string(pass));
+      hostsim::ZeLMParamValueImpl value;
+      std::vector<double> d{99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+      int16_t k = 42;
+      value.ParseSpacingList(com::Variant(c.text), d, k);
+      EXPECT_EQ(d, c.d);
+      EXPECT_EQ(k, c.k);
+    }
+}
+
 }  // namespace
