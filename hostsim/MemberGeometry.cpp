@@ -567,6 +567,42 @@ Box boxOf(const MemberGeometry& g) {
   return b;
 }
 
+// The nine-bit patterns of three axes along the world axes in some order: bit 3i + k for axis i running along world
+// axis k, one bit to an axis and one to a world axis. A set of 512 bits, bit m for pattern m.
+constexpr std::array<uint64_t, 8> kWorldAxisOrders = [] {
+  std::array<uint64_t, 8> set{};
+  int k[3] = {0, 1, 2};
+  do {
+    const unsigned m = 1u << k[0] | 1u << (3 + k[1]) | 1u << (6 + k[2]);
+    set[m >> 6] |= uint64_t{1} << (m & 63);
+  } while (std::next_permutation(k, k + 3));
+  return set;
+}();
+
+// True when the box's axes are the three world axes in some order, each either way: every component ±1 or 0 (of either
+// sign), one ±1 to an axis and one to a world axis. Asked on every gap, so the nine components are read two at a time
+// where the machine can.
+bool alongWorldAxes(const Box& b) {
+  static_assert(sizeof(b.axis) == 9 * sizeof(double), "the axes' components lie in a row");
+  const double* c = b.axis[0].data();
+  unsigned one = 0, zero = 0;  // bit 3i + k: component k of axis i is ±1, or 0
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128d sign = _mm_set1_pd(-0.0), unit = _mm_set1_pd(1.0), none = _mm_setzero_pd();
+  for (; k < 8; k += 2) {
+    const __m128d m = _mm_andnot_pd(sign, _mm_loadu_pd(c + k));
+    one |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(m, unit))) << k;
+    zero |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(m, none))) << k;
+  }
+#endif
+  for (; k < 9; ++k) {
+    const double m = std::fabs(c[k]);
+    one |= unsigned{m == 1.0} << k;
+    zero |= unsigned{m == 0.0} << k;
+  }
+  return (one | zero) == 0x1FF && (kWorldAxisOrders[one >> 6] >> (one & 63) & 1) != 0;
+}
+
 // A body's gap to another is worked out for two directions at once, each number in its own lane: the arithmetic of
 // each lane is that of one direction alone, the same operations on the same numbers in the same order, so each lane's
 // result is bit for bit the one the direction gives by itself (see the test against the scalar form). The lanes are a
@@ -656,6 +692,16 @@ double MemberGeometry::gapTo(const MemberGeometry& other) const {
   s[0] = boxes.separations(directions(a.axis[0], a.axis[1]));
   s[1] = boxes.separations(directions(a.axis[2], b.axis[0]));
   s[2] = boxes.separations(directions(b.axis[1], b.axis[2]));
+  if (alongWorldAxes(a) && alongWorldAxes(b)) {
+    // Both boxes lie along the world axes, as most members and their parts do. The cross product of an axis of each
+    // is then exactly 0, which gives no axis, or exactly ± the third world axis, which is an axis of a's: every
+    // product and sum of its separation is the one of that axis of a's, up to signs the absolute values drop, so it
+    // is the same number, already taken. The gap is the largest of the first six.
+    const double faces[6] = {s[0][0], s[0][1], s[1][0], s[1][1], s[2][0], s[2][1]};
+    double gap = -std::numeric_limits<double>::infinity();
+    for (const double x : faces) gap = std::max(gap, x);
+    return gap;
+  }
   const Directions b01 = directions(b.axis[0], b.axis[1]);
   for (int i = 0; i < 3; ++i)
     s[3 + i] = boxes.crossSeparations(directions(a.axis[i], a.axis[i]), b01);  // a's axis i with b's 0 and 1
