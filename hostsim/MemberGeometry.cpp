@@ -1,6 +1,7 @@
 #include "hostsim/MemberGeometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -579,16 +580,17 @@ constexpr std::array<uint64_t, 8> kWorldAxisOrders = [] {
   return set;
 }();
 
-// True when the box's axes are the three world axes in some order, each either way: every component ±1 or 0 (of either
-// sign), one ±1 to an axis and one to a world axis. Asked on every gap, so the nine components are read two at a time
-// where the machine can.
-bool alongWorldAxes(const Box& b) {
+// Where the box's axes lie when they are the three world axes in some order, each either way (every component ±1 or 0
+// of either sign, one ±1 to an axis and one to a world axis): bit 3i + k set for axis i along world axis k; else 0.
+// Asked on every gap, so the nine components are read two at a time where the machine can.
+unsigned worldAxesOf(const Box& b) {
   static_assert(sizeof(b.axis) == 9 * sizeof(double), "the axes' components lie in a row");
   const double* c = b.axis[0].data();
   unsigned one = 0, zero = 0;  // bit 3i + k: component k of axis i is ±1, or 0
   int k = 0;
 #if defined(__SSE2__)
   const __m128d sign = _mm_set1_pd(-0.0), unit = _mm_set1_pd(1.0), none = _mm_setzero_pd();
+#pragma GCC unroll 4
   for (; k < 8; k += 2) {
     const __m128d m = _mm_andnot_pd(sign, _mm_loadu_pd(c + k));
     one |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(m, unit))) << k;
@@ -600,7 +602,32 @@ bool alongWorldAxes(const Box& b) {
     one |= unsigned{m == 1.0} << k;
     zero |= unsigned{m == 0.0} << k;
   }
-  return (one | zero) == 0x1FF && (kWorldAxisOrders[one >> 6] >> (one & 63) & 1) != 0;
+  return (one | zero) == 0x1FF && (kWorldAxisOrders[one >> 6] >> (one & 63) & 1) != 0 ? one : 0;
+}
+
+// The gap of two boxes along the world axes (their worldAxesOf patterns `alongA`, `alongB`), their centres `d` apart,
+// d finite. Along an axis of either box, n = ± world axis r, what BoxPair::separations works out is known term by
+// term: |d·n| is |d_r| (the other products ±0), and |axis·n| is 1 for the one axis of each box along r, else 0. So it
+// is worked out here from those, sum by sum in the same order, the same number with none of the dot products; and it
+// is the same number for a's axis and b's along r. The cross product of an axis of each is exactly 0, which gives no
+// axis, or exactly ± the third world axis, whose separation is that number again. Numbers already taken leave the
+// largest as it is: the gap is the largest of the three, taken in the order of a's axes.
+double worldAxesGap(const Box& a, const Box& b, const Point3& d, unsigned alongA, unsigned alongB) {
+  int worldA[3], worldB[3];  // the world axis each axis runs along
+  for (int i = 0; i < 3; ++i) {
+    worldA[i] = std::countr_zero(alongA >> (3 * i) & 7u);
+    worldB[i] = std::countr_zero(alongB >> (3 * i) & 7u);
+  }
+  double along[3];  // the separation along world axis r
+  for (int r = 0; r < 3; ++r) {
+    double ra = 0, rb = 0;
+    for (int m = 0; m < 3; ++m) ra += a.half[m] * (worldA[m] == r ? 1.0 : 0.0);
+    for (int m = 0; m < 3; ++m) rb += b.half[m] * (worldB[m] == r ? 1.0 : 0.0);
+    along[r] = std::fabs(d[r]) - ra - rb;
+  }
+  double gap = -std::numeric_limits<double>::infinity();
+  for (const int r : worldA) gap = std::max(gap, along[r]);
+  return gap;
 }
 
 // A body's gap to another is worked out for two directions at once, each number in its own lane: the arithmetic of
@@ -685,23 +712,19 @@ struct BoxPair {
 
 double MemberGeometry::gapTo(const MemberGeometry& other) const {
   const Box a = boxOf(*this), b = boxOf(other);
-  const BoxPair boxes(a, b, sub(b.centre, a.centre));
+  const Point3 d = sub(b.centre, a.centre);
+  // Both boxes along the world axes, as most members and their parts lie, take their gap from their own six axes.
+  if (const unsigned alongA = worldAxesOf(a))
+    if (const unsigned alongB = worldAxesOf(b); alongB && std::isfinite(d[0]) && std::isfinite(d[1]) &&
+                                                std::isfinite(d[2]))
+      return worldAxesGap(a, b, d, alongA, alongB);
+  const BoxPair boxes(a, b, d);
   // The separating axes: the boxes' 3 + 3 axes, then the (at most 9) unit cross products of one axis of each, a's
   // axis the outer loop. The gap is the largest separation, taken in that order.
   Lanes s[8];
   s[0] = boxes.separations(directions(a.axis[0], a.axis[1]));
   s[1] = boxes.separations(directions(a.axis[2], b.axis[0]));
   s[2] = boxes.separations(directions(b.axis[1], b.axis[2]));
-  if (alongWorldAxes(a) && alongWorldAxes(b)) {
-    // Both boxes lie along the world axes, as most members and their parts do. The cross product of an axis of each
-    // is then exactly 0, which gives no axis, or exactly ± the third world axis, which is an axis of a's: every
-    // product and sum of its separation is the one of that axis of a's, up to signs the absolute values drop, so it
-    // is the same number, already taken. The gap is the largest of the first six.
-    const double faces[6] = {s[0][0], s[0][1], s[1][0], s[1][1], s[2][0], s[2][1]};
-    double gap = -std::numeric_limits<double>::infinity();
-    for (const double x : faces) gap = std::max(gap, x);
-    return gap;
-  }
   const Directions b01 = directions(b.axis[0], b.axis[1]);
   for (int i = 0; i < 3; ++i)
     s[3 + i] = boxes.crossSeparations(directions(a.axis[i], a.axis[i]), b01);  // a's axis i with b's 0 and 1

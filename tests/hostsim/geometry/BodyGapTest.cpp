@@ -156,6 +156,15 @@ TEST(BodyGap, BodiesAlongTheWorldAxesGiveTheSameNumberAsEveryAxis) {
       }
   } while (std::next_permutation(k, k + 3));
 
+  // Centres so far apart that their difference is no number: every separation is then NaN or infinite, as the sum
+  // over every axis finds it.
+  for (const double far : {1e308, -1e308}) {
+    const MemberGeometry there = withAxes(beam, {far, far, 0}, world[0], world[1], world[2]);
+    const MemberGeometry back = withAxes(cleat, {-far, -far, 0}, world[1], world[0], geo::negate(world[2]));
+    expectSameGap(there, back, "centres no number apart");
+    expectSameGap(back, there, "centres no number apart, the other way round");
+  }
+
   struct Case {
     const char* what;
     Point3 x, y, z;
