@@ -585,7 +585,8 @@ constexpr std::array<uint64_t, 8> kWorldAxisOrders = [] {
 // Asked on every gap, so the nine components are read two at a time where the machine can.
 unsigned worldAxesOf(const Box& b) {
   static_assert(sizeof(b.axis) == 9 * sizeof(double), "the axes' components lie in a row");
-  const double* c = b.axis[0].data();
+  double c[9];
+  std::memcpy(c, b.axis, sizeof c);
   unsigned one = 0, zero = 0;  // bit 3i + k: component k of axis i is ±1, or 0
   int k = 0;
 #if defined(__SSE2__)
