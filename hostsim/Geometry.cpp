@@ -1,7 +1,9 @@
 #include "hostsim/Geometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "hostsim/Model.h"
 
@@ -56,23 +58,28 @@ Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
   return scale(r, 1.0 / det);
 }
 
-double angleBetween(const Point3& u, const Point3& v) {
-  // A length is 0 exactly when its square is.
-  if (dot(u, u) == 0.0 || dot(v, v) == 0.0) fail("AngleBetween: a zero-length vector has no direction");
-  // atan2 of |u×v| and u·v stays accurate near 0 and π, where acos loses digits.
-  const Point3 c = cross(u, v);
-  const double acrossSquared = dot(c, c), along = dot(u, v);
-  // Parallel and perpendicular directions, most of what is asked (the axes of members and parts), have their angle
-  // exactly: the values atan2 gives for them, without its work. |u×v| is 0 exactly when its square is and above 0
-  // exactly when its square is, so the root is taken only for atan2.
-  if (acrossSquared == 0.0) {
-    if (along > 0.0) return 0.0;
-    if (along != 0.0) return kPi;  // below 0, or NaN
-  } else if (along == 0.0 && acrossSquared > 0.0) {
-    return kPi / 2;
-  }
-  return std::atan2(rootOfSquares(acrossSquared), along);
+namespace {
+// The last arguments keptAtan2 was asked for, as bit patterns, and their angle. It starts as atan2(+0, +0), which is
+// +0, so it needs no mark of its own for "nothing kept".
+struct KeptAngle {
+  uint64_t y, x;
+  double angle;
+};
+constinit thread_local KeptAngle keptAngle{0, 0, 0.0};
+}  // namespace
+
+double keptAtan2(double y, double x) {
+  KeptAngle& kept = keptAngle;
+  const uint64_t yBits = std::bit_cast<uint64_t>(y), xBits = std::bit_cast<uint64_t>(x);
+  // Equal patterns are the same arguments (a NaN included), whose angle is the one kept; −0 against 0 only makes the
+  // angle worked out again.
+  if (yBits == kept.y && xBits == kept.x) return kept.angle;
+  const double angle = std::atan2(y, x);
+  kept = {yBits, xBits, angle};
+  return angle;
 }
+
+void failAngleOfZeroVector() { fail("AngleBetween: a zero-length vector has no direction"); }
 
 Point3 projectOnPlane(const Point3& v, const Plane4& plane) {
   const Point3 n = unit(normalOf(plane));

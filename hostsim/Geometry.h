@@ -57,8 +57,31 @@ double pointPlaneDistance(const Plane4& plane, const Point3& p);
 Point3 pointOnPlane(const Plane4& plane);
 // The common point; nearly parallel planes (relative determinant < 1e-12) fail.
 Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c);
-// In [0, π]; a zero-length argument fails.
-double angleBetween(const Point3& u, const Point3& v);
+// std::atan2(y, x), bit for bit. The last arguments asked on this thread are kept with their angle: a command asks
+// the same slanted angle more than once (and every connection of a repeated layout asks it again), and atan2's work
+// is many times that of the comparison of the two arguments' bit patterns.
+double keptAtan2(double y, double x);
+// The failure of angleBetween, out of line.
+[[noreturn, gnu::cold]] void failAngleOfZeroVector();
+// In [0, π]; a zero-length argument fails. Here in full: a regeneration asks for a dozen angles, mostly of parallel or
+// perpendicular axes, which take no atan2.
+inline double angleBetween(const Point3& u, const Point3& v) {
+  // A length is 0 exactly when its square is.
+  if (dot(u, u) == 0.0 || dot(v, v) == 0.0) [[unlikely]] failAngleOfZeroVector();
+  // atan2 of |u×v| and u·v stays accurate near 0 and π, where acos loses digits.
+  const Point3 c = cross(u, v);
+  const double acrossSquared = dot(c, c), along = dot(u, v);
+  // Parallel and perpendicular directions, most of what is asked (the axes of members and parts), have their angle
+  // exactly: the values atan2 gives for them, without its work. |u×v| is 0 exactly when its square is and above 0
+  // exactly when its square is, so the root is taken only for atan2.
+  if (acrossSquared == 0.0) {
+    if (along > 0.0) return 0.0;
+    if (along != 0.0) return kPi;  // below 0, or NaN
+  } else if (along == 0.0 && acrossSquared > 0.0) {
+    return kPi / 2;
+  }
+  return keptAtan2(rootOfSquares(acrossSquared), along);
+}
 // v − (v·n̂)n̂.
 Point3 projectOnPlane(const Point3& v, const Plane4& plane);
 // Moves p by dist along unit(v); a zero v leaves p where it is.

@@ -1,6 +1,7 @@
 #include "hostsim/MemberGeometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -567,6 +568,69 @@ Box boxOf(const MemberGeometry& g) {
   return b;
 }
 
+// The nine-bit patterns of three axes along the world axes in some order: bit 3i + k for axis i running along world
+// axis k, one bit to an axis and one to a world axis. A set of 512 bits, bit m for pattern m.
+constexpr std::array<uint64_t, 8> kWorldAxisOrders = [] {
+  std::array<uint64_t, 8> set{};
+  int k[3] = {0, 1, 2};
+  do {
+    const unsigned m = 1u << k[0] | 1u << (3 + k[1]) | 1u << (6 + k[2]);
+    set[m >> 6] |= uint64_t{1} << (m & 63);
+  } while (std::next_permutation(k, k + 3));
+  return set;
+}();
+
+// Where the box's axes lie when they are the three world axes in some order, each either way (every component ±1 or 0
+// of either sign, one ±1 to an axis and one to a world axis): bit 3i + k set for axis i along world axis k; else 0.
+// Asked on every gap, so the nine components are read two at a time where the machine can.
+unsigned worldAxesOf(const Box& b) {
+  static_assert(sizeof(b.axis) == 9 * sizeof(double), "the axes' components lie in a row");
+  double c[9];
+  std::memcpy(c, b.axis, sizeof c);
+  unsigned one = 0, zero = 0;  // bit 3i + k: component k of axis i is ±1, or 0
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128d sign = _mm_set1_pd(-0.0), unit = _mm_set1_pd(1.0), none = _mm_setzero_pd();
+#pragma GCC unroll 4
+  for (; k < 8; k += 2) {
+    const __m128d m = _mm_andnot_pd(sign, _mm_loadu_pd(c + k));
+    one |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(m, unit))) << k;
+    zero |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(m, none))) << k;
+  }
+#endif
+  for (; k < 9; ++k) {
+    const double m = std::fabs(c[k]);
+    one |= unsigned{m == 1.0} << k;
+    zero |= unsigned{m == 0.0} << k;
+  }
+  return (one | zero) == 0x1FF && (kWorldAxisOrders[one >> 6] >> (one & 63) & 1) != 0 ? one : 0;
+}
+
+// The gap of two boxes along the world axes (their worldAxesOf patterns `alongA`, `alongB`), their centres `d` apart,
+// d finite. Along an axis of either box, n = ± world axis r, what BoxPair::separations works out is known term by
+// term: |d·n| is |d_r| (the other products ±0), and |axis·n| is 1 for the one axis of each box along r, else 0. So it
+// is worked out here from those, sum by sum in the same order, the same number with none of the dot products; and it
+// is the same number for a's axis and b's along r. The cross product of an axis of each is exactly 0, which gives no
+// axis, or exactly ± the third world axis, whose separation is that number again. Numbers already taken leave the
+// largest as it is: the gap is the largest of the three, taken in the order of a's axes.
+double worldAxesGap(const Box& a, const Box& b, const Point3& d, unsigned alongA, unsigned alongB) {
+  int worldA[3], worldB[3];  // the world axis each axis runs along
+  for (int i = 0; i < 3; ++i) {
+    worldA[i] = std::countr_zero(alongA >> (3 * i) & 7u);
+    worldB[i] = std::countr_zero(alongB >> (3 * i) & 7u);
+  }
+  double along[3];  // the separation along world axis r
+  for (int r = 0; r < 3; ++r) {
+    double ra = 0, rb = 0;
+    for (int m = 0; m < 3; ++m) ra += a.half[m] * (worldA[m] == r ? 1.0 : 0.0);
+    for (int m = 0; m < 3; ++m) rb += b.half[m] * (worldB[m] == r ? 1.0 : 0.0);
+    along[r] = std::fabs(d[r]) - ra - rb;
+  }
+  double gap = -std::numeric_limits<double>::infinity();
+  for (const int r : worldA) gap = std::max(gap, along[r]);
+  return gap;
+}
+
 // A body's gap to another is worked out for two directions at once, each number in its own lane: the arithmetic of
 // each lane is that of one direction alone, the same operations on the same numbers in the same order, so each lane's
 // result is bit for bit the one the direction gives by itself (see the test against the scalar form). The lanes are a
@@ -649,7 +713,13 @@ struct BoxPair {
 
 double MemberGeometry::gapTo(const MemberGeometry& other) const {
   const Box a = boxOf(*this), b = boxOf(other);
-  const BoxPair boxes(a, b, sub(b.centre, a.centre));
+  const Point3 d = sub(b.centre, a.centre);
+  // Both boxes along the world axes, as most members and their parts lie, take their gap from their own six axes.
+  if (const unsigned alongA = worldAxesOf(a))
+    if (const unsigned alongB = worldAxesOf(b); alongB && std::isfinite(d[0]) && std::isfinite(d[1]) &&
+                                                std::isfinite(d[2]))
+      return worldAxesGap(a, b, d, alongA, alongB);
+  const BoxPair boxes(a, b, d);
   // The separating axes: the boxes' 3 + 3 axes, then the (at most 9) unit cross products of one axis of each, a's
   // axis the outer loop. The gap is the largest separation, taken in that order.
   Lanes s[8];

@@ -116,6 +116,85 @@ TEST(BodyGap, TheSameNumberAsTheAxisByAxisSumForEveryKindOfPair) {
   }
 }
 
+// The same body with its frame's axes set as given, its origin moved to `origin`.
+MemberGeometry withAxes(MemberGeometry g, const Point3& origin, const Point3& x, const Point3& y, const Point3& z) {
+  g.frame.origin = origin;
+  g.frame.x = x;
+  g.frame.y = y;
+  g.frame.z = z;
+  return g;
+}
+
+// Bodies along the world axes take the gap from their own axes alone: against the sum over every axis, for each order
+// and direction of the second body's axes (zeros of either sign among them), apart, touching and overlapping; and
+// frames that only look so (two axes along one world axis, an axis of several ±1, one a hair off) are not taken so.
+TEST(BodyGap, BodiesAlongTheWorldAxesGiveTheSameNumberAsEveryAxis) {
+  const MemberGeometry beam = member("IPE 300", {0, 0, 0}, {2000, 0, 0});
+  const MemberGeometry cleat = plate({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+  const Point3 world[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  auto signedAxis = [&](int k, bool negative, bool negativeZeros) {
+    Point3 v = world[k];
+    for (double& c : v) {
+      if (c == 0.0 && negativeZeros) c = -0.0;
+      if (negative) c = -c;
+    }
+    return v;
+  };
+  const Point3 places[] = {{1000, 0, 0}, {1000, 75 + 5, 0}, {1000, 75 + 60, 0}, {1000, 75 + 61, 150}, {2120, 0, 0}};
+  int k[3] = {0, 1, 2};
+  do {
+    for (int signs = 0; signs < 16; ++signs)
+      for (const Point3& at : places) {
+        const MemberGeometry other =
+            withAxes(cleat, at, signedAxis(k[0], signs & 1, signs & 8), signedAxis(k[1], signs & 2, false),
+                     signedAxis(k[2], signs & 4, signs & 8));
+        const std::string what = "axes along " + std::to_string(k[0]) + std::to_string(k[1]) + std::to_string(k[2]) +
+                                 ", signs " + std::to_string(signs) + ", at x " + std::to_string(at[0]) + " y " +
+                                 std::to_string(at[1]) + " z " + std::to_string(at[2]);
+        expectSameGap(beam, other, what);
+        expectSameGap(other, beam, what + ", the other way round");
+      }
+  } while (std::next_permutation(k, k + 3));
+
+  // Centres so far apart that their difference is no number: every separation is then NaN or infinite, as the sum
+  // over every axis finds it.
+  for (const double far : {1e308, -1e308}) {
+    const MemberGeometry there = withAxes(beam, {far, far, 0}, world[0], world[1], world[2]);
+    const MemberGeometry back = withAxes(cleat, {-far, -far, 0}, world[1], world[0], geo::negate(world[2]));
+    expectSameGap(there, back, "centres no number apart");
+    expectSameGap(back, there, "centres no number apart, the other way round");
+  }
+
+  struct Case {
+    const char* what;
+    Point3 x, y, z;
+  };
+  const double nearOne = std::nextafter(1.0, 0.0);
+  const Case lookalikes[] = {
+      {"two axes along world x", {1, 0, 0}, {1, 0, 0}, {0, 0, 1}},
+      {"axes of two ±1 each", {1, 1, 0}, {-1, 1, 0}, {0, 0, 1}},
+      {"an axis a hair short of 1", {nearOne, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {"an axis a hair off world x", {1, 1e-300, 0}, {0, 1, 0}, {0, 0, 1}},
+      {"an axis a little short of 1", {1 - 1e-10, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {"an axis a little off world x", {1, 1e-10, 0}, {0, 1, 0}, {0, 0, 1}},
+      {"an axis of no length", {0, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+  };
+  // Placed all round the beam, near and far, against the beam and against a body like it, so that the axes their
+  // cross products give come to decide the gap.
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> along(-400.0, 2400.0), across(-400.0, 400.0);
+  auto somewhere = [&] { return Point3{along(random), across(random), across(random)}; };
+  for (const Case& c : lookalikes)
+    for (int n = 0; n < 300; ++n) {
+      const MemberGeometry other = withAxes(cleat, somewhere(), c.x, c.y, c.z);
+      const MemberGeometry alike = withAxes(beam, somewhere(), c.x, c.y, c.z);
+      const std::string what = c.what + (" " + std::to_string(n));
+      expectSameGap(beam, other, what);
+      expectSameGap(other, beam, what + ", the other way round");
+      expectSameGap(alike, other, what + ", against one like it");
+    }
+}
+
 TEST(BodyGap, TheSameNumberAsTheAxisByAxisSumForBodiesTurnedAnyWay) {
   std::mt19937_64 random(20261215);
   std::uniform_real_distribution<double> coordinate(-3000.0, 3000.0), turn(-3.2, 3.2);

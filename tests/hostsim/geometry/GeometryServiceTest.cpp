@@ -1,6 +1,7 @@
 // The geometry service's vector and plane operations, and the coordinate system's two matrix forms.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -92,6 +93,36 @@ TEST_F(GeometryServiceTest, AngleBetweenIsAtan2OfCrossAndDotBitForBit) {
       EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want))
           << "(" << u[0] << ", " << u[1] << ", " << u[2] << ") and (" << v[0] << ", " << v[1] << ", " << v[2] << ")";
     }
+}
+
+// atan2 answers from the angle kept for the last arguments only when both are the same numbers, bit for bit: a change
+// of either alone, a zero of the other sign (which turns π into −π) and a NaN each give atan2's own answer.
+TEST(KeptAtan2Test, AnswersAsAtan2WhicheverArgumentChanged) {
+  const double nan = std::nan("");
+  const double asked[][2] = {{1, 1},  {1, 1},    {2, 1},    {2, 3},   {2, 3},   {0.0, -1}, {-0.0, -1}, {-0.0, -1},
+                             {0.0, -1}, {nan, 1}, {nan, 1},  {1, nan}, {1, 1},  {1, -0.0}, {1, 0.0},  {1e-300, 1e300}};
+  for (const auto& a : asked) {
+    const double want = std::atan2(a[0], a[1]), got = hostsim::geo::keptAtan2(a[0], a[1]);
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got)) << a[0] << ", " << a[1];
+      continue;
+    }
+    EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want)) << a[0] << ", " << a[1];
+  }
+}
+
+// The angle asked right after another: the same pair again, then |u×v| changed with u·v the same, u·v changed with
+// |u×v| the same, and back to the first pair.
+TEST_F(GeometryServiceTest, AngleAskedAgainSeesEitherNumberChange) {
+  const std::vector<std::array<Point3, 2>> asked = {
+      {Point3{1, 0, 0}, Point3{1, 1, 0}},  {Point3{1, 0, 0}, Point3{1, 1, 0}},  {Point3{1, 0, 0}, Point3{1, 2, 0}},
+      {Point3{1, 0, 0}, Point3{2, 2, 0}},  {Point3{1, 0, 0}, Point3{-2, 2, 0}}, {Point3{0, 0, 1}, Point3{0, 3, -2}},
+      {Point3{1, 0, 0}, Point3{1, 1, 0}}};
+  for (const auto& [u, v] : asked) {
+    const double want = std::atan2(hostsim::geo::norm(hostsim::geo::cross(u, v)), hostsim::geo::dot(u, v));
+    EXPECT_EQ(std::bit_cast<uint64_t>(g.AngleBetween(u, v)), std::bit_cast<uint64_t>(want))
+        << "(" << v[0] << ", " << v[1] << ", " << v[2] << ")";
+  }
 }
 
 TEST_F(GeometryServiceTest, MemberFrameConversionsRoundTrip) {
