@@ -168,7 +168,9 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
   rn.get(secPart, [] { return checked(gMacroEnv)->NewPartGeometry(); });
   rn([&] { checked(mainPart)->BindId(IDmaster, 0); });
   rn([&] { checked(secPart)->BindId(IdSlave, 0); });
-  std::vector<Point3> C;
+  // The crossing points in a kept block: every check before a generation lists them.
+  common::ReusedVector<Point3> crossings;
+  std::vector<Point3>& C = *crossings;
   rn([&] { checked(mainPart)->Intersect(*checked(secPart), C); });
   auto secScaled = [&](auto size) {
     double v = 0;
