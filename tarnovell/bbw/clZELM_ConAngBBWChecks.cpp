@@ -191,7 +191,7 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     double a1 = 0;
     rn.get(a1, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, t)))); });
     rn.get(AbsSlaveW, [&] {
-      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionHeight(); }) / std::fabs(std::cos(a1));
+      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionHeight(); }) / absCos(a1);
     });
     rn.get(t, [&] { return mainPart->TangentAtPoint(p1); });
     Vector3 c{};
@@ -199,7 +199,7 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     double a2 = 0;
     rn.get(a2, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, c)))); });
     rn.get(AbsSlaveB, [&] {
-      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionWidth(); }) / std::fabs(std::cos(a2));
+      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionWidth(); }) / absCos(a2);
     });
   }
   rn.get(AbsMasterW, [&] { return checked(mainPart)->SectionHeight() * mainPart->ScaleFactor(); });
