@@ -142,6 +142,18 @@ const std::string& typeKeyText() {
   return key;
 }
 
+// The name the typified connection is set up under, made once rather than per object.
+const std::string& typifiedName() {
+  static const std::string name("IW");
+  return name;
+}
+
+// The lower bound of the values that may not go below 0, made once rather than per registered value.
+const com::Variant& zeroBound() {
+  static const com::Variant zero(static_cast<int16_t>(0));
+  return zero;
+}
+
 }  // namespace
 
 std::string bbw::incorrectDataText() { return common::frmErrors::instance()->errorRecord(3)->Description; }
@@ -226,7 +238,7 @@ clZELM_ConAngBBW::clZELM_ConAngBBW(host::ZeLMServiceFactory& env)
   checked(DefServ)->InitForType(typeKeyText(), 2, struct_);
   ConObj = env.NewConnectionSolver();
   dastObjIW = env.NewTypifiedConnection();
-  checked(dastObjIW)->Initialize("IW", typeKeyText(), param);
+  checked(dastObjIW)->Initialize(typifiedName(), typeKeyText(), param);
 }
 
 clZELM_ConAngBBW::~clZELM_ConAngBBW() {
@@ -266,7 +278,7 @@ void clZELM_ConAngBBW::initWithOutForm() {
     set.Register(v, r.defaultValue, r.unit, r.id);
     if (r.text) v->ValueType(8);
     if (r.spacing) v->SpacingListFlag(-1);
-    if (r.lowerBoundZero) v->LowerBound(com::Variant(static_cast<int16_t>(0)), -1, -1);
+    if (r.lowerBoundZero) v->LowerBound(zeroBound(), -1, -1);
   }
 
   auto boltFromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade, int32_t id) {

@@ -2,6 +2,7 @@
 // beam to a plane, and the removal of drill machinings from a part.
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "common/ReusedVector.h"
 #include "common/frmErrors.h"
@@ -301,12 +302,15 @@ void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
   std::shared_ptr<host::ZeLMObjectData> data = checked(checked(gProfileDB)->NewObjectData(1, 0));
   data->Open(partId);
   std::shared_ptr<host::ZeLMAttributeSet> attrs = checked(data->Attributes());
-  if (attrs->KindKey() != "ZELM_USEROBJ_OBJ") {
+  // The kinds compared as known lengths first: a text of another length is another kind, with no scan for the
+  // literal's end.
+  using namespace std::string_view_literals;
+  if (std::string_view(attrs->KindKey()) != "ZELM_USEROBJ_OBJ"sv) {
     std::shared_ptr<host::ZeLMAttributeGroup> group = checked(attrs->Group(kMachinings, -1));
     const int32_t n = group->GetInteger(kCount, -1);
     for (int32_t i = n - 1; i >= 0; --i) {
       group->SetInteger(kActive, i, -1);
-      if (group->GetText(kType, -1) == "ZELM_DRILL_OBJ") group->SetObjectId(kRemove, 0, i);
+      if (std::string_view(group->GetText(kType, -1)) == "ZELM_DRILL_OBJ"sv) group->SetObjectId(kRemove, 0, i);
     }
   }
   data->Commit();
