@@ -157,6 +157,8 @@ constexpr std::size_t kParamCount = std::size(kParamRows);
 struct RowValues {
   std::array<com::Variant, kParamCount> defaults;
   std::array<std::string, 2> units{"***", "mm"};
+  // The lower bound of the values that may not go below 0.
+  com::Variant zero{static_cast<int16_t>(0)};
 };
 const RowValues& rowValues() {
   static const RowValues values = [] {
@@ -179,11 +181,6 @@ const std::string& typifiedName() {
   return name;
 }
 
-// The lower bound of the values that may not go below 0, made once rather than per registered value.
-const com::Variant& zeroBound() {
-  static const com::Variant zero(static_cast<int16_t>(0));
-  return zero;
-}
 
 // The family row: its default is the first name of the catalogue's "Profile" group, read as it is registered.
 [[gnu::noinline]] void registerFamily(clZELM_ConAngBBW& c, host::ZeLMParamSet& set, const ParamPtr& v,
@@ -208,7 +205,7 @@ template <std::size_t I>
     set.Register(v, values.defaults[I], values.units[r.unit], r.id);
     if constexpr (r.kind == RowKind::Text) v->ValueType(8);
     if constexpr (r.kind == RowKind::Spacing) v->SpacingListFlag(-1);
-    if constexpr (r.kind == RowKind::AtLeastZero) v->LowerBound(zeroBound(), -1, -1);
+    if constexpr (r.kind == RowKind::AtLeastZero) v->LowerBound(values.zero, -1, -1);
   }
 }
 
