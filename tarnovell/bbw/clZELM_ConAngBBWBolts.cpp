@@ -148,10 +148,12 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     if (v.isString()) return v;
     return com::Variant(std::move(v).toString());
   };
-  // The parts of each group, in one list for the whole stage: a group bolts at most three.
+  // The parts of each group, in one list for the whole stage: a group bolts at most three. So are the distances of
+  // its spacing lists.
   common::ReusedVector<int32_t> partsBuffer;
   std::vector<int32_t>& parts = *partsBuffer;
   parts.reserve(3);
+  common::ReusedVector<double> colsBuffer, rowsBuffer;
   auto secondaryGroup = [&] {
     parts.assign(1, IdSlave);
     if (right) parts.push_back(RightCleatId);
@@ -162,7 +164,8 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     int32_t list = 6;
     slots(isOn(ctchkSlotSecBeam), cttxtSlotSecBeam, cttxtRotateSecBeam, slot, rot);
     writeBoltData(ctBoltData,
-                  addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot));
+                  addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot,
+                           *colsBuffer, *rowsBuffer));
   };
   // The main-beam legs' spacing lists, slot switch and hole diameter are read for the first of their groups and kept
   // for the other: making a group or writing its bolt data text changes none of them.
@@ -182,7 +185,8 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     double hole = mainLists->hole, slot = 0, rot = 0;
     slots(mainLists->slotted, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
     writeBoltData(ctBoltDataM,
-                  addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot));
+                  addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot, *colsBuffer,
+                           *rowsBuffer));
   };
 
   if (isOn(ctBolted)) {
@@ -231,12 +235,12 @@ int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& ob
                                    std::vector<int32_t>& Parts, const com::Variant& CLine,
                                    const com::Variant& RLine, Point3& orB,
                                    Vector3& noB, Vector3& dirB, int16_t& IsInvert, double& HoleD, int32_t& ListID,
-                                   double& dSlotLen, double& dSlotRotate) {
+                                   double& dSlotLen, double& dSlotRotate, std::vector<double>& cols,
+                                   std::vector<double>& rows) {
   com::ResumeNext rn;
   const Vector3 normal = noB, direction = dirB;
-  common::ReusedVector<double> colsBuffer, rowsBuffer;
-  std::vector<double>& cols = *colsBuffer;
-  std::vector<double>& rows = *rowsBuffer;
+  cols.clear();
+  rows.clear();
   int16_t colCount = 0, rowCount = 0;
   // The thread's service factory, found once for the three objects made below.
   const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
