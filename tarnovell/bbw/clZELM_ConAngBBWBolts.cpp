@@ -123,8 +123,10 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     const int32_t reference = right ? RightCleatId : (left ? LeftCleatId : 0);
     // With no cleat there is nothing to compare the secondary beam with: the base value stands.
     if (reference == 0) return base;
-    std::shared_ptr<host::ZeLMProfileGeometry> slaveG = checked(checked(gMacroEnv)->NewProfileGeometry());
-    std::shared_ptr<host::ZeLMProfileGeometry> refG = checked(gMacroEnv->NewProfileGeometry());
+    // The thread's service factory, found once for both objects.
+    const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
+    std::shared_ptr<host::ZeLMProfileGeometry> slaveG = checked(checked(env)->NewProfileGeometry());
+    std::shared_ptr<host::ZeLMProfileGeometry> refG = checked(env->NewProfileGeometry());
     slaveG->Load(IdSlave, 0);
     refG->Load(reference, 0);
     const double q = vb::Round(geom->AngleBetween(normalOf(slaveG->Plane(int16_t{2})),

@@ -164,8 +164,10 @@ void clZELM_ConAngBBW::GetConData(double& MDZ, double& SDZ, double& MSUOf) {
 void clZELM_ConAngBBW::CountValueForNewControls() {
   com::ResumeNext rn;
   std::shared_ptr<host::ZeLMPartGeometry> mainPart, secPart;
-  rn.get(mainPart, [] { return checked(gMacroEnv)->NewPartGeometry(); });
-  rn.get(secPart, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  // The thread's service factory, found once for both objects.
+  const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
+  rn.get(mainPart, [&env] { return checked(env)->NewPartGeometry(); });
+  rn.get(secPart, [&env] { return checked(env)->NewPartGeometry(); });
   rn([&] { checked(mainPart)->BindId(IDmaster, 0); });
   rn([&] { checked(secPart)->BindId(IdSlave, 0); });
   // The crossing points in a kept block: every check before a generation lists them.
