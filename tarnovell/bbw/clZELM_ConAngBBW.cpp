@@ -2,11 +2,11 @@
 // Generate/Update, Copy, multiple copy), the hole-diameter bounds and Match properties.
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 
+#include <array>
 #include <cmath>
 #include <iterator>
-#include <utility>
-#include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/com/RecyclingAllocator.h"
 #include "common/ReusedVector.h"
