@@ -21,7 +21,7 @@ std::pair<host::Point3, host::Point3> axisEnds(host::ZeLMGeometryService& geom, 
 }  // namespace
 
 bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, int32_t mainId, double mainLength,
-                           const std::vector<host::Plane4>& outerFaces, const host::Point3& secondaryStart,
+                           std::initializer_list<host::Plane4> outerFaces, const host::Point3& secondaryStart,
                            const host::Point3& secondaryEnd, double tolerance) {
   const host::Point3 a = geom.ToMemberLocal(mainId, secondaryStart, 0);
   const host::Point3 b = geom.ToMemberLocal(mainId, secondaryEnd, 0);

@@ -23,23 +23,6 @@ double stepFrom(double distance, const PointAndVectorsRule& rule, const std::fun
 }
 }  // namespace
 
-double distby2Point(const Point3& p1, const Point3& p2) {
-  const double dx = p2[0] - p1[0], dy = p2[1] - p1[1], dz = p2[2] - p1[2];
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-Point3 Secby2Point(const Point3& p1, const Point3& p2) {
-  return {(p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2, (p1[2] + p2[2]) / 2};
-}
-
-void invertVector(Vector3& vect) {
-  for (double& v : vect) v = -v;
-}
-
-void movePointByVector(Point3& Point, const Vector3& vect, double Dist) {
-  for (int i = 0; i < 3; ++i) Point[i] += vect[i] * Dist;
-}
-
 double eps(double value) {
   // The text round trip drops the binary noise below 15 significant digits (0.1 + 0.2 gives 0.3).
   const double x = vb::CDbl(vb::CStr(value));

@@ -2,6 +2,7 @@
 // Point, vector and plane helpers shared by every connection class while it places cleats, bolt groups, plates and
 // cuts. Nothing here keeps state: each call works on its arguments and the caller's geometry service.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -27,14 +28,32 @@ inline Vector3 PlaneToVect(const Plane4& plane) { return {plane[0], plane[1], pl
 // The opposite direction.
 inline Vector3 negated(const Vector3& v) { return {-v[0], -v[1], -v[2]}; }
 
+// The four below are inline: a generation places its cleats and bolt origins with a few dozen of them, each a
+// handful of operations that a call would double.
 // The plain Euclidean distance of two points.
-double distby2Point(const Point3& p1, const Point3& p2);
+inline double distby2Point(const Point3& p1, const Point3& p2) {
+  const double dx = p2[0] - p1[0], dy = p2[1] - p1[1], dz = p2[2] - p1[2];
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 // A new point half way between p1 and p2; both arguments stay as they are.
-Point3 Secby2Point(const Point3& p1, const Point3& p2);
+inline Point3 Secby2Point(const Point3& p1, const Point3& p2) {
+  return {(p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2, (p1[2] + p2[2]) / 2};
+}
 // Negates the three elements in place.
-void invertVector(Vector3& vect);
+inline void invertVector(Vector3& vect) {
+  vect[0] = -vect[0];
+  vect[1] = -vect[1];
+  vect[2] = -vect[2];
+}
 // Point := Point + vect × Dist in place; the vector is not normalised, so the point moves Dist times its length.
-void movePointByVector(Point3& Point, const Vector3& vect, double Dist);
+// Element by element, so a vector that is the point itself moves each element by its own value.
+inline void movePointByVector(Point3& Point, const Vector3& vect, double Dist) {
+  // Written out: the loop is not unrolled at the optimisation the library is built with, and it runs dozens of
+  // times a generation.
+  Point[0] += vect[0] * Dist;
+  Point[1] += vect[1] * Dist;
+  Point[2] += vect[2] * Dist;
+}
 
 // The value rounded to the 15 significant digits of its text form, then snapped: within 1e-10 of 0, 1 or −1 (all
 // bounds inclusive) it becomes exactly 0, 1 or −1. A value that is no number fails (error 13).

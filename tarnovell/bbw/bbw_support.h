@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +33,13 @@ inline void putNumber(com::Variant& slot, T number) noexcept {
   static_assert(std::is_arithmetic_v<T>, "a number");
   std::destroy_at(&slot);
   std::construct_at(&slot, number);
+}
+
+// |cos a| for an angle the geometry service gave. A member crossing square to another gives 0 or the double nearest
+// pi, whose cosine is exactly 1 or -1: those take no call to cos (every check before a generation asks twice).
+inline double absCos(double a) {
+  if (a == 0.0 || a == std::numbers::pi) return 1.0;
+  return std::abs(std::cos(a));
 }
 
 // A flag parameter's value as the generator tests it ("True"/"False" texts, Booleans, numbers).

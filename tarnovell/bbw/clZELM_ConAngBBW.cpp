@@ -2,8 +2,11 @@
 // Generate/Update, Copy, multiple copy), the hole-diameter bounds and Match properties.
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "platform/com/RecyclingAllocator.h"
 #include "common/ReusedVector.h"
@@ -42,104 +45,175 @@ using namespace bbw;
 
 namespace {
 
+// How a row is registered beyond its default and unit: nothing more, as a text, as a spacing list, with 0 as its
+// lower bound, or as the family (its default the first "Profile" family of the catalogue, read when it is registered).
+enum class RowKind : uint8_t { Plain, Text, Spacing, AtLeastZero, Family };
+
+// A row's default value, as the table states it; the values the host is given are made from these once.
+struct DefaultValue {
+  enum Kind : uint8_t { Flag, Whole, Real, Text, Empty } kind;
+  double number;
+  const char* text;
+  com::Variant make() const {
+    switch (kind) {
+      case Flag: return com::Variant(number != 0);
+      case Whole: return com::Variant(static_cast<int16_t>(number));
+      case Real: return com::Variant(number);
+      case Text: return com::Variant(text);
+      case Empty: break;
+    }
+    return com::Variant();
+  }
+};
+constexpr DefaultValue kTrue{DefaultValue::Flag, 1, nullptr}, kFalse{DefaultValue::Flag, 0, nullptr},
+    kEmpty{DefaultValue::Empty, 0, nullptr};
+constexpr DefaultValue whole(int v) { return {DefaultValue::Whole, static_cast<double>(v), nullptr}; }
+constexpr DefaultValue real(double v) { return {DefaultValue::Real, v, nullptr}; }
+constexpr DefaultValue text(const char* t) { return {DefaultValue::Text, 0, t}; }
+
+// The units a row is registered with.
+enum Unit : uint8_t { kStars, kMm };
+
 // One row of the dialog-less parameter table.
 struct ParamRow {
   int32_t id;
   ParamPtr clZELM_ConAngBBW::*member;
-  com::Variant defaultValue;
-  std::string unit;  // held as the host takes it, so registering a row makes no text
-  bool text = false;
-  bool spacing = false;
-  bool lowerBoundZero = false;
-  // The family: its default is the first "Profile" family of the catalogue, read when it is registered.
-  bool catalogueFamily = false;
-  // None of the four above: the row is registered and nothing else. Worked out once with the table, so most rows
-  // take one test on every connection's set-up rather than four.
-  bool plain = false;
+  DefaultValue defaultValue;
+  Unit unit;
+  RowKind kind;
 };
 
 using C = clZELM_ConAngBBW;
 
-// The 61 rows in registration order: ids 1-4, 55, 5-51, 52 (the family), 53, 54, 56-61. Built once: every
-// connection's set-up reads the table.
-const std::vector<ParamRow>& paramRows() {
-  static const std::vector<ParamRow> rows = []() -> std::vector<ParamRow> {
-    const com::Variant T(true), F(false);
-    const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
-    const com::Variant zero(static_cast<int16_t>(0));
-    std::vector<ParamRow> table{
-        {1, &C::ctBolted, F, "***", true},
-        {2, &C::ctWeldMain, F, "***", true},
-        {3, &C::ctWeldSec, F, "***", true},
-        {4, &C::ctWeldBoth, T, "***", true},
-        {55, &C::CTchkLeng, F, "***", true},
-        {5, &C::ctMaterial, com::Variant("STEEL"), "***"},
-        {6, &C::ctLenAng, I(120), "mm"},
-        {7, &C::ctTypAng, I(0), "***", true},
-        {8, &C::ctSecUpOff, I(60), "mm"},
-        {9, &C::ctSecLowOff, I(0), "mm"},
-        {10, &C::ctMainUpOff, I(10), "mm"},
-        {11, &C::ctMainLowOff, I(10), "mm"},
-        {12, &C::ctDistAxes, I(0), "mm"},
-        {13, &C::ctGapProf, I(0), "mm"},
-        {14, &C::ctLeftAng, T, "***", true},
-        {15, &C::ctRightAng, F, "***", true},
-        {16, &C::ctGap1, I(0), "mm"},
-        {17, &C::ctGap2, I(0), "mm"},
-        {18, &C::ctGap3, I(0), "mm"},
-        {19, &C::ctGap4, I(0), "mm"},
-        {20, &C::ctGap5, I(0), "mm"},
-        {21, &C::ctDistColEdgeL, I(0), "mm"},
-        {22, &C::ctDistColM, I(0), "mm", false, true},
-        {23, &C::ctDistColEdgeR, I(0), "mm"},
-        {24, &C::ctDistRowEdgeT, I(30), "mm"},
-        {25, &C::ctDistRows, I(30), "mm", false, true},
-        {26, &C::ctDistRowEdgeB, I(20), "mm"},
-        {27, &C::ctNumRows, I(2), "***"},
-        {28, &C::ctNumColumns, I(2), "***"},
-        {29, &C::ctHoleDiam, I(20), "mm"},
-        {30, &C::ctBoltDiam, I(12), "mm"},
-        {31, &C::ctBoltGrade, com::Variant(4.6), "***", true},
-        {32, &C::ctBoltData, com::Variant(""), "***", true},
-        {33, &C::ctDistColEdgeLM, I(0), "mm"},
-        {34, &C::ctDistColMM, I(0), "***", false, true},
-        {35, &C::ctDistColEdgeRM, I(0), "mm"},
-        {36, &C::ctDistRowEdgeTM, I(30), "mm"},
-        {37, &C::ctDistRowsM, I(30), "***", false, true},
-        {38, &C::ctDistRowEdgeBM, I(20), "mm"},
-        {39, &C::ctNumRowsM, I(2), "***"},
-        {40, &C::ctNumColumnsM, I(2), "***"},
-        {41, &C::ctHoleDiamM, I(20), "mm"},
-        {42, &C::ctBoltDiamM, I(12), "mm"},
-        {43, &C::ctBoltGradeM, com::Variant(4.6), "***", true},
-        {44, &C::ctBoltDataM, com::Variant(""), "***", true},
-        {45, &C::ctTypWeldSec, com::Variant(""), "***", true},
-        {46, &C::ctTypWeldMain, com::Variant(""), "***", true},
-        {47, &C::ctThWeldSec, I(3), "mm"},
-        {48, &C::ctThWeldMain, I(3), "mm"},
-        {49, &C::ctDistColEdgePrF, I(0), "mm"},
-        {50, &C::cttxtLen2Ang, I(0), "mm"},
-        {51, &C::cttxtRAng, I(0), "mm"},
-        {52, &C::ctcboProfileFamily, com::Variant(), "***", false, false, false, true},
-        {53, &C::cttxtUpperEdgeSecond, zero, "mm"},
-        {54, &C::cttxtUpperEdgeMain, zero, "mm"},
-        {56, &C::ctchkSlotSecBeam, F, "***", true},
-        {57, &C::cttxtSlotSecBeam, zero, "mm", false, false, true},
-        {58, &C::cttxtRotateSecBeam, zero, "mm", false, false, true},
-        {59, &C::ctchkSlotMainBeam, F, "***", true},
-        {60, &C::cttxtSlotMainBeam, zero, "mm", false, false, true},
-        {61, &C::cttxtRotateMainBeam, zero, "mm", false, false, true},
-    };
-    for (ParamRow& r : table) r.plain = !(r.text || r.spacing || r.lowerBoundZero || r.catalogueFamily);
-    return table;
+// The 61 rows in registration order: ids 1-4, 55, 5-51, 52 (the family), 53, 54, 56-61. Known when the library is
+// built, so every connection's set-up registers them as straight code (registerRows) rather than a loop that
+// looks up each row's member and tests its kind.
+constexpr ParamRow kParamRows[] = {
+    {1, &C::ctBolted, kFalse, kStars, RowKind::Text},
+    {2, &C::ctWeldMain, kFalse, kStars, RowKind::Text},
+    {3, &C::ctWeldSec, kFalse, kStars, RowKind::Text},
+    {4, &C::ctWeldBoth, kTrue, kStars, RowKind::Text},
+    {55, &C::CTchkLeng, kFalse, kStars, RowKind::Text},
+    {5, &C::ctMaterial, text("STEEL"), kStars, RowKind::Plain},
+    {6, &C::ctLenAng, whole(120), kMm, RowKind::Plain},
+    {7, &C::ctTypAng, whole(0), kStars, RowKind::Text},
+    {8, &C::ctSecUpOff, whole(60), kMm, RowKind::Plain},
+    {9, &C::ctSecLowOff, whole(0), kMm, RowKind::Plain},
+    {10, &C::ctMainUpOff, whole(10), kMm, RowKind::Plain},
+    {11, &C::ctMainLowOff, whole(10), kMm, RowKind::Plain},
+    {12, &C::ctDistAxes, whole(0), kMm, RowKind::Plain},
+    {13, &C::ctGapProf, whole(0), kMm, RowKind::Plain},
+    {14, &C::ctLeftAng, kTrue, kStars, RowKind::Text},
+    {15, &C::ctRightAng, kFalse, kStars, RowKind::Text},
+    {16, &C::ctGap1, whole(0), kMm, RowKind::Plain},
+    {17, &C::ctGap2, whole(0), kMm, RowKind::Plain},
+    {18, &C::ctGap3, whole(0), kMm, RowKind::Plain},
+    {19, &C::ctGap4, whole(0), kMm, RowKind::Plain},
+    {20, &C::ctGap5, whole(0), kMm, RowKind::Plain},
+    {21, &C::ctDistColEdgeL, whole(0), kMm, RowKind::Plain},
+    {22, &C::ctDistColM, whole(0), kMm, RowKind::Spacing},
+    {23, &C::ctDistColEdgeR, whole(0), kMm, RowKind::Plain},
+    {24, &C::ctDistRowEdgeT, whole(30), kMm, RowKind::Plain},
+    {25, &C::ctDistRows, whole(30), kMm, RowKind::Spacing},
+    {26, &C::ctDistRowEdgeB, whole(20), kMm, RowKind::Plain},
+    {27, &C::ctNumRows, whole(2), kStars, RowKind::Plain},
+    {28, &C::ctNumColumns, whole(2), kStars, RowKind::Plain},
+    {29, &C::ctHoleDiam, whole(20), kMm, RowKind::Plain},
+    {30, &C::ctBoltDiam, whole(12), kMm, RowKind::Plain},
+    {31, &C::ctBoltGrade, real(4.6), kStars, RowKind::Text},
+    {32, &C::ctBoltData, text(""), kStars, RowKind::Text},
+    {33, &C::ctDistColEdgeLM, whole(0), kMm, RowKind::Plain},
+    {34, &C::ctDistColMM, whole(0), kStars, RowKind::Spacing},
+    {35, &C::ctDistColEdgeRM, whole(0), kMm, RowKind::Plain},
+    {36, &C::ctDistRowEdgeTM, whole(30), kMm, RowKind::Plain},
+    {37, &C::ctDistRowsM, whole(30), kStars, RowKind::Spacing},
+    {38, &C::ctDistRowEdgeBM, whole(20), kMm, RowKind::Plain},
+    {39, &C::ctNumRowsM, whole(2), kStars, RowKind::Plain},
+    {40, &C::ctNumColumnsM, whole(2), kStars, RowKind::Plain},
+    {41, &C::ctHoleDiamM, whole(20), kMm, RowKind::Plain},
+    {42, &C::ctBoltDiamM, whole(12), kMm, RowKind::Plain},
+    {43, &C::ctBoltGradeM, real(4.6), kStars, RowKind::Text},
+    {44, &C::ctBoltDataM, text(""), kStars, RowKind::Text},
+    {45, &C::ctTypWeldSec, text(""), kStars, RowKind::Text},
+    {46, &C::ctTypWeldMain, text(""), kStars, RowKind::Text},
+    {47, &C::ctThWeldSec, whole(3), kMm, RowKind::Plain},
+    {48, &C::ctThWeldMain, whole(3), kMm, RowKind::Plain},
+    {49, &C::ctDistColEdgePrF, whole(0), kMm, RowKind::Plain},
+    {50, &C::cttxtLen2Ang, whole(0), kMm, RowKind::Plain},
+    {51, &C::cttxtRAng, whole(0), kMm, RowKind::Plain},
+    {52, &C::ctcboProfileFamily, kEmpty, kStars, RowKind::Family},
+    {53, &C::cttxtUpperEdgeSecond, whole(0), kMm, RowKind::Plain},
+    {54, &C::cttxtUpperEdgeMain, whole(0), kMm, RowKind::Plain},
+    {56, &C::ctchkSlotSecBeam, kFalse, kStars, RowKind::Text},
+    {57, &C::cttxtSlotSecBeam, whole(0), kMm, RowKind::AtLeastZero},
+    {58, &C::cttxtRotateSecBeam, whole(0), kMm, RowKind::AtLeastZero},
+    {59, &C::ctchkSlotMainBeam, kFalse, kStars, RowKind::Text},
+    {60, &C::cttxtSlotMainBeam, whole(0), kMm, RowKind::AtLeastZero},
+    {61, &C::cttxtRotateMainBeam, whole(0), kMm, RowKind::AtLeastZero},
+};
+constexpr std::size_t kParamCount = std::size(kParamRows);
+
+// The default values and units as the host takes them, made once from the table.
+struct RowValues {
+  std::array<com::Variant, kParamCount> defaults;
+  std::array<std::string, 2> units{"***", "mm"};
+  // The lower bound of the values that may not go below 0.
+  com::Variant zero{static_cast<int16_t>(0)};
+};
+const RowValues& rowValues() {
+  static const RowValues values = [] {
+    RowValues v;
+    for (std::size_t i = 0; i < kParamCount; ++i) v.defaults[i] = kParamRows[i].defaultValue.make();
+    return v;
   }();
-  return rows;
+  return values;
 }
 
 // The type key as the host's calls take it, made once rather than per object.
 const std::string& typeKeyText() {
   static const std::string key(kBBWTypeKey);
   return key;
+}
+
+// The name the typified connection is set up under, made once rather than per object.
+const std::string& typifiedName() {
+  static const std::string name("IW");
+  return name;
+}
+
+
+// The family row: its default is the first name of the catalogue's "Profile" group, read as it is registered.
+[[gnu::noinline]] void registerFamily(clZELM_ConAngBBW& c, host::ZeLMParamSet& set, const ParamPtr& v,
+                                      const std::string& unit, int32_t id) {
+  // The "Profile" names are wanted for their first one only: a kept list, not a block per command.
+  common::ReusedVector<std::string> familyNames;
+  std::vector<std::string>& names = *familyNames;
+  FillFamilies(*checked(gObjDorv), c.colFamily, names);
+  // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest of the
+  // table and the bolt sets unregistered.
+  set.Register(v, names.empty() ? com::Variant(std::string()) : com::Variant(names.front()), unit, id);
+}
+
+// Row I registered: its value with its default and unit, then what its kind adds.
+template <std::size_t I>
+[[gnu::always_inline]] inline void registerRow(clZELM_ConAngBBW& c, host::ZeLMParamSet& set, const RowValues& values) {
+  constexpr ParamRow r = kParamRows[I];
+  const ParamPtr& v = c.*(r.member);
+  if constexpr (r.kind == RowKind::Family) {
+    registerFamily(c, set, v, values.units[r.unit], r.id);
+  } else {
+    set.Register(v, values.defaults[I], values.units[r.unit], r.id);
+    if constexpr (r.kind == RowKind::Text) v->ValueType(8);
+    if constexpr (r.kind == RowKind::Spacing) v->SpacingListFlag(-1);
+    if constexpr (r.kind == RowKind::AtLeastZero) v->LowerBound(values.zero, -1, -1);
+  }
+}
+
+// Every row in table order.
+template <std::size_t... I>
+void registerRows(clZELM_ConAngBBW& c, host::ZeLMParamSet& set, std::index_sequence<I...>) {
+  const RowValues& values = rowValues();
+  (registerRow<I>(c, set, values), ...);
 }
 
 }  // namespace
@@ -226,7 +300,7 @@ clZELM_ConAngBBW::clZELM_ConAngBBW(host::ZeLMServiceFactory& env)
   checked(DefServ)->InitForType(typeKeyText(), 2, struct_);
   ConObj = env.NewConnectionSolver();
   dastObjIW = env.NewTypifiedConnection();
-  checked(dastObjIW)->Initialize("IW", typeKeyText(), param);
+  checked(dastObjIW)->Initialize(typifiedName(), typeKeyText(), param);
 }
 
 clZELM_ConAngBBW::~clZELM_ConAngBBW() {
@@ -239,35 +313,14 @@ clZELM_ConAngBBW::~clZELM_ConAngBBW() {
 
 std::vector<std::pair<int32_t, ParamPtr>> clZELM_ConAngBBW::parameterTable() const {
   std::vector<std::pair<int32_t, ParamPtr>> out;
-  out.reserve(paramRows().size());
-  for (const ParamRow& r : paramRows()) out.emplace_back(r.id, this->*(r.member));
+  out.reserve(kParamCount);
+  for (const ParamRow& r : kParamRows) out.emplace_back(r.id, this->*(r.member));
   return out;
 }
 
 void clZELM_ConAngBBW::initWithOutForm() {
   gCM66 = designCodeIsCM66();
-  host::ZeLMParamSet& set = *checked(pparam);
-  for (const ParamRow& r : paramRows()) {
-    const ParamPtr& v = this->*(r.member);
-    if (r.plain) {
-      set.Register(v, r.defaultValue, r.unit, r.id);
-      continue;
-    }
-    if (r.catalogueFamily) {
-      // The "Profile" names are wanted for their first one only: a kept list, not a block per command.
-      common::ReusedVector<std::string> familyNames;
-      std::vector<std::string>& names = *familyNames;
-      FillFamilies(*checked(gObjDorv), colFamily, names);
-      // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest
-      // of the table and the bolt sets unregistered.
-      set.Register(v, names.empty() ? com::Variant(std::string()) : com::Variant(names.front()), r.unit, r.id);
-      continue;
-    }
-    set.Register(v, r.defaultValue, r.unit, r.id);
-    if (r.text) v->ValueType(8);
-    if (r.spacing) v->SpacingListFlag(-1);
-    if (r.lowerBoundZero) v->LowerBound(com::Variant(static_cast<int16_t>(0)), -1, -1);
-  }
+  registerRows(*this, *checked(pparam), std::make_index_sequence<kParamCount>());
 
   auto boltFromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade, int32_t id) {
     std::string text;

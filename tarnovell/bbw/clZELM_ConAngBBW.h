@@ -162,10 +162,13 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
 
   // ---- bolts, end fit, drill removal ----
-  // The spacing lists as the host parses them: a stored text as it is, any other value as its text.
+  // The spacing lists as the host parses them: a stored text as it is, any other value as its text. `cols` and
+  // `rows` are the lists their distances are read into (what they held goes), the caller's for all the groups of
+  // its stage.
   int32_t addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& objBolt, ParamPtr& bData, std::vector<int32_t>& Parts,
                    const com::Variant& CLine, const com::Variant& RLine, Point3& orB, Vector3& noB, Vector3& dirB,
-                   int16_t& IsInvert, double& HoleD, int32_t& ListID, double& dSlotLen, double& dSlotRotate);
+                   int16_t& IsInvert, double& HoleD, int32_t& ListID, double& dSlotLen, double& dSlotRotate,
+                   std::vector<double>& cols, std::vector<double>& rows);
   int32_t FitPrfToPlane(host::ZeLMGeometryService& geom, int32_t IdPrf, const Plane4& FitPlane, int32_t IdConn,
                         int16_t IsStart2);
 

@@ -2,6 +2,7 @@
 // beam to a plane, and the removal of drill machinings from a part.
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "common/ReusedVector.h"
 #include "common/frmErrors.h"
@@ -122,8 +123,10 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     const int32_t reference = right ? RightCleatId : (left ? LeftCleatId : 0);
     // With no cleat there is nothing to compare the secondary beam with: the base value stands.
     if (reference == 0) return base;
-    std::shared_ptr<host::ZeLMProfileGeometry> slaveG = checked(checked(gMacroEnv)->NewProfileGeometry());
-    std::shared_ptr<host::ZeLMProfileGeometry> refG = checked(gMacroEnv->NewProfileGeometry());
+    // The thread's service factory, found once for both objects.
+    const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
+    std::shared_ptr<host::ZeLMProfileGeometry> slaveG = checked(checked(env)->NewProfileGeometry());
+    std::shared_ptr<host::ZeLMProfileGeometry> refG = checked(env->NewProfileGeometry());
     slaveG->Load(IdSlave, 0);
     refG->Load(reference, 0);
     const double q = vb::Round(geom->AngleBetween(normalOf(slaveG->Plane(int16_t{2})),
@@ -147,10 +150,12 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     if (v.isString()) return v;
     return com::Variant(std::move(v).toString());
   };
-  // The parts of each group, in one list for the whole stage: a group bolts at most three.
+  // The parts of each group, in one list for the whole stage: a group bolts at most three. So are the distances of
+  // its spacing lists.
   common::ReusedVector<int32_t> partsBuffer;
   std::vector<int32_t>& parts = *partsBuffer;
   parts.reserve(3);
+  common::ReusedVector<double> colsBuffer, rowsBuffer;
   auto secondaryGroup = [&] {
     parts.assign(1, IdSlave);
     if (right) parts.push_back(RightCleatId);
@@ -161,7 +166,8 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     int32_t list = 6;
     slots(isOn(ctchkSlotSecBeam), cttxtSlotSecBeam, cttxtRotateSecBeam, slot, rot);
     writeBoltData(ctBoltData,
-                  addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot));
+                  addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot,
+                           *colsBuffer, *rowsBuffer));
   };
   // The main-beam legs' spacing lists, slot switch and hole diameter are read for the first of their groups and kept
   // for the other: making a group or writing its bolt data text changes none of them.
@@ -181,7 +187,8 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     double hole = mainLists->hole, slot = 0, rot = 0;
     slots(mainLists->slotted, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
     writeBoltData(ctBoltDataM,
-                  addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot));
+                  addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot, *colsBuffer,
+                           *rowsBuffer));
   };
 
   if (isOn(ctBolted)) {
@@ -230,12 +237,12 @@ int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& ob
                                    std::vector<int32_t>& Parts, const com::Variant& CLine,
                                    const com::Variant& RLine, Point3& orB,
                                    Vector3& noB, Vector3& dirB, int16_t& IsInvert, double& HoleD, int32_t& ListID,
-                                   double& dSlotLen, double& dSlotRotate) {
+                                   double& dSlotLen, double& dSlotRotate, std::vector<double>& cols,
+                                   std::vector<double>& rows) {
   com::ResumeNext rn;
   const Vector3 normal = noB, direction = dirB;
-  common::ReusedVector<double> colsBuffer, rowsBuffer;
-  std::vector<double>& cols = *colsBuffer;
-  std::vector<double>& rows = *rowsBuffer;
+  cols.clear();
+  rows.clear();
   int16_t colCount = 0, rowCount = 0;
   // The thread's service factory, found once for the three objects made below.
   const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
@@ -301,12 +308,15 @@ void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
   std::shared_ptr<host::ZeLMObjectData> data = checked(checked(gProfileDB)->NewObjectData(1, 0));
   data->Open(partId);
   std::shared_ptr<host::ZeLMAttributeSet> attrs = checked(data->Attributes());
-  if (attrs->KindKey() != "ZELM_USEROBJ_OBJ") {
+  // The kinds compared as known lengths first: a text of another length is another kind, with no scan for the
+  // literal's end.
+  using namespace std::string_view_literals;
+  if (std::string_view(attrs->KindKey()) != "ZELM_USEROBJ_OBJ"sv) {
     std::shared_ptr<host::ZeLMAttributeGroup> group = checked(attrs->Group(kMachinings, -1));
     const int32_t n = group->GetInteger(kCount, -1);
     for (int32_t i = n - 1; i >= 0; --i) {
       group->SetInteger(kActive, i, -1);
-      if (group->GetText(kType, -1) == "ZELM_DRILL_OBJ") group->SetObjectId(kRemove, 0, i);
+      if (std::string_view(group->GetText(kType, -1)) == "ZELM_DRILL_OBJ"sv) group->SetObjectId(kRemove, 0, i);
     }
   }
   data->Commit();

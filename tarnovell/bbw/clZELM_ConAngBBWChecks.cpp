@@ -164,11 +164,15 @@ void clZELM_ConAngBBW::GetConData(double& MDZ, double& SDZ, double& MSUOf) {
 void clZELM_ConAngBBW::CountValueForNewControls() {
   com::ResumeNext rn;
   std::shared_ptr<host::ZeLMPartGeometry> mainPart, secPart;
-  rn.get(mainPart, [] { return checked(gMacroEnv)->NewPartGeometry(); });
-  rn.get(secPart, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  // The thread's service factory, found once for both objects.
+  const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
+  rn.get(mainPart, [&env] { return checked(env)->NewPartGeometry(); });
+  rn.get(secPart, [&env] { return checked(env)->NewPartGeometry(); });
   rn([&] { checked(mainPart)->BindId(IDmaster, 0); });
   rn([&] { checked(secPart)->BindId(IdSlave, 0); });
-  std::vector<Point3> C;
+  // The crossing points in a kept block: every check before a generation lists them.
+  common::ReusedVector<Point3> crossings;
+  std::vector<Point3>& C = *crossings;
   rn([&] { checked(mainPart)->Intersect(*checked(secPart), C); });
   auto secScaled = [&](auto size) {
     double v = 0;
@@ -189,7 +193,7 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     double a1 = 0;
     rn.get(a1, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, t)))); });
     rn.get(AbsSlaveW, [&] {
-      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionHeight(); }) / std::fabs(std::cos(a1));
+      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionHeight(); }) / absCos(a1);
     });
     rn.get(t, [&] { return mainPart->TangentAtPoint(p1); });
     Vector3 c{};
@@ -197,7 +201,7 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
     double a2 = 0;
     rn.get(a2, [&] { return geom->AngleBetween(n, geom->Normalize(geom->ProjectOnPlane(v, geom->PlaneThroughPoint(p1, c)))); });
     rn.get(AbsSlaveB, [&] {
-      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionWidth(); }) / std::fabs(std::cos(a2));
+      return secScaled([](host::ZeLMPartGeometry& g) { return g.SectionWidth(); }) / absCos(a2);
     });
   }
   rn.get(AbsMasterW, [&] { return checked(mainPart)->SectionHeight() * mainPart->ScaleFactor(); });
@@ -307,7 +311,10 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   // A bolt off its cleat passes through no plate of its group but the beam: built, it would stand beside the
   // connection holding nothing.
   if (!layout.anyCleat || (!layout.secondaryBolted && !layout.mainBolted)) return std::nullopt;
-  const std::string section = layout.section.toString();
+  // A section held as text (as it is stored) is read in place; any other value as its text.
+  std::string madeSection;
+  if (!layout.section.isString()) madeSection = layout.section.toString();
+  const std::string& section = layout.section.isString() ? layout.section.heldText() : madeSection;
   if (section.empty()) return std::nullopt;
   // The cleat's extent along the rows (the length of a rolled angle, the width of a bent plate) and across each
   // leg (the rolled angle's leg widths, the bent plate's leg lengths), as the generator lays the cleat.

@@ -97,7 +97,7 @@ void clZELM_ConAngBBW::RefitMainOffsets() {
   com::ResumeNext rn;
   int16_t precision = 0;
   rn([&] {
-    if (checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0) precision = 2;
+    if (checked(gActiveDoc)->GetVariable(measurementVariable()).toDouble() == 0) precision = 2;
   });
   double zl = 0, zu = 0, f = 0, tf = 0;
   rn([&] {

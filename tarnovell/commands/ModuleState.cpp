@@ -1,5 +1,7 @@
 #include "tarnovell/commands/ModuleState.h"
 
+#include <string_view>
+
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/frmStrings.h"
@@ -81,7 +83,9 @@ UnitSystem currentUnitSystem() {
 }
 
 int16_t designCodeIsCM66() {
-  return com::checked(com::checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
+  // Compared by length first, with no scan for the literal's end.
+  using namespace std::string_view_literals;
+  return std::string_view(com::checked(com::checked(gObjDorv)->Project())->DesignCodeName()) == "CM 66"sv ? -1 : 0;
 }
 
 void resetModuleState() {

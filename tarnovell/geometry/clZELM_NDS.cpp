@@ -28,8 +28,13 @@ void setValue(const ParamPtr& p, double v, int16_t precision) {
 
 }  // namespace
 
+const std::string& measurementVariable() {
+  static const std::string name("MEASUREMENT");
+  return name;
+}
+
 clZELM_NDS::clZELM_NDS(host::PvexDocument& doc) {
-  const bool metric = doc.GetVariable("MEASUREMENT").toDouble() != 0;
+  const bool metric = doc.GetVariable(measurementVariable()).toDouble() != 0;
   precision1_ = metric ? 0 : 2;
   precision2_ = metric ? 1 : 2;
 }

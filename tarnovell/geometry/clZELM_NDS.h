@@ -5,6 +5,7 @@
 // hands over its own members through the small interface of its kind, under its own names.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "host/ZeLMParamValue.h"
 
@@ -18,6 +19,10 @@ class ZeLMStructureService;
 namespace tarnovell {
 
 using ParamPtr = std::shared_ptr<host::ZeLMParamValue>;
+
+// The name of the drawing's variable that tells metric units (non-zero) from others, made once: every rebuild reads
+// it.
+const std::string& measurementVariable();
 
 // The service objects of a connection (`struct`, `utils`, `DefServ`).
 struct NDSServices {

@@ -81,11 +81,13 @@ LastFamilies& lastFamilies() {
 void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& colFamily,
                   std::vector<std::string>& names) {
   // Both groups are read first (the catalogue is read in the same order), so the table is sized once.
+  // The group names as the catalogue takes them, made once rather than on every connection's set-up.
+  static const std::string kSubParts("Sub parts"), kProfile("Profile");
   common::ReusedVector<std::string> subPartsBuffer;
   std::vector<std::string>& subParts = *subPartsBuffer;
-  ListFamilyGroup(dorv, subParts, "Sub parts");
+  ListFamilyGroup(dorv, subParts, kSubParts);
   names.clear();
-  ListFamilyGroup(dorv, names, "Profile");
+  ListFamilyGroup(dorv, names, kProfile);
   LastFamilies& last = lastFamilies();
   if (last.table && last.table.use_count() == 1 && last.table->Count() == last.count && last.subParts == subParts &&
       last.profile == names) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,4 +122,36 @@ TEST(StoredEntry, ValOfTextReadsWhatValOfTheTextReads) {
     EXPECT_EQ(gotError, wantError) << v.toString();
     EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << v.toString() << ": " << got << " against " << want;
   }
+}
+
+// A text judged again is answered from what was kept: the answer must still follow every change to the text (of the
+// same length, so only its characters tell) and to the range's rule and bounds, in turns that come back to a text
+// kept earlier.
+TEST(RefusedValue, AJudgedTextMetAgainFollowsItsTextAndRange) {
+  const ValueRange kNarrowSpacing{"Bolt spacing", ValueRule::SpacingList, 0, 50};
+  const ValueRange kSpacingFrom40{"Bolt spacing", ValueRule::SpacingList, 40, 32767};
+  const ValueRange kPositiveSpacing{"Bolt spacing", ValueRule::Positive, 0, 32767};
+  const ValueRange kFewBolts{"Number of bolts", ValueRule::Number, 1, 50};
+  struct Case {
+    const char* text;
+    const ValueRange* range;
+    std::optional<std::string> refusal;
+  };
+  const std::string spacing = common::AllowedRangeText(kSpacing);
+  const Case cases[] = {
+      {"70 70", &kSpacing, std::nullopt},
+      {"70 70", &kPositiveSpacing, common::AllowedRangeText(kPositiveSpacing)},
+      {"70 00", &kSpacing, spacing + ", no distance 0 between two bolts"},
+      {"7x 70", &kSpacing, spacing},
+      {"70 70", &kOffset, common::AllowedRangeText(kOffset)},
+      {"70 70", &kNarrowSpacing, common::AllowedRangeText(kNarrowSpacing)},
+      {"70 30", &kSpacingFrom40, common::AllowedRangeText(kSpacingFrom40)},
+      {"70 30", &kSpacing, std::nullopt},
+      {"70", &kPositiveSpacing, std::nullopt},
+      {"70", &kFewBolts, common::AllowedRangeText(kFewBolts)},
+      {"70 70", &kSpacing, std::nullopt},
+      {"70 00", &kSpacing, spacing + ", no distance 0 between two bolts"},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) EXPECT_EQ(RefusedValue(c.text, *c.range), c.refusal) << c.text << " round " << round;
 }

@@ -1,7 +1,9 @@
 // A stored text read as a number: the quick reading of plain decimals gives what Val gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "platform/com/vb.h"
 #include "tarnovell/bbw/bbw_support.h"
@@ -15,6 +17,17 @@ TEST(StoredNumber, GivesWhatValGivesBitForBit) {
   for (const char* t : texts) {
     const double fast = tarnovell::bbw::storedNumber(t), val = vb::Val(t);
     EXPECT_EQ(0, std::memcmp(&fast, &val, sizeof fast)) << '"' << t << "\" " << fast << " vs " << val;
+  }
+}
+
+// The angles a square crossing gives take no cosine: the answer must be the cosine's, bit for bit, there and beside.
+TEST(AbsCos, GivesWhatTheCosineGivesBitForBit) {
+  const double pi = std::numbers::pi;
+  const double angles[] = {0.0, -0.0, pi, -pi, std::nextafter(pi, 0.0), std::nextafter(pi, 4.0), pi / 2, 1e-300,
+                           -1e-300, 0.1, 2 * pi, 3.0};
+  for (double a : angles) {
+    const double fast = tarnovell::bbw::absCos(a), full = std::fabs(std::cos(a));
+    EXPECT_EQ(0, std::memcmp(&fast, &full, sizeof fast)) << a;
   }
 }
 

@@ -38,6 +38,10 @@ TEST(VectorHelpers, DistanceMidPointAndMoves) {
   // The vector is not normalised: a vector of length 2 moved by 5 goes 10.
   movePointByVector(p, {0, 2, 0}, 5);
   expectPoint(p, {1, 11, 1});
+  // A point moved along itself: each element by its own value, none by one already moved.
+  Point3 q{1, 2, 3};
+  movePointByVector(q, q, 2);
+  expectPoint(q, {3, 6, 9});
   Vector3 v{1, -2, 0};
   invertVector(v);
   expectPoint(v, {-1, 2, 0});
