@@ -279,18 +279,21 @@ void Model::remember(int32_t id) {
 }
 
 std::unique_ptr<Object> Model::imageOf(const Object& o) {
-  if (spareImages_.empty()) return std::make_unique<Object>(o);
-  std::unique_ptr<Object> image = std::move(spareImages_.back());
-  spareImages_.pop_back();
+  std::vector<std::unique_ptr<Object>>& spares = spareImages_[kindOf(o)];
+  if (spares.empty()) return std::make_unique<Object>(o);
+  std::unique_ptr<Object> image = std::move(spares.back());
+  spares.pop_back();
   *image = o;
   return image;
 }
 
 void Model::recycle(std::unique_ptr<Object> image) {
-  if (!image || spareImages_.size() >= kSpareImages) return;
+  if (!image) return;
+  std::vector<std::unique_ptr<Object>>& spares = spareImages_[kindOf(*image)];
+  if (spares.size() >= kSpareImages) return;
   // A spare holds no share of a machining list: a live list that shares its elements copies them before a change.
   image->machinings.clear();
-  spareImages_.push_back(std::move(image));
+  spares.push_back(std::move(image));
 }
 
 void Model::close(Journal&& journal) {
