@@ -50,8 +50,8 @@ inline Point3 unitOf(const Point3& v) {
   if (n == 0.0) return {0, 0, 0};
   return scale(v, 1.0 / n);
 }
-// The failures of the readers here in full, out of line: the text of a failure is made only when one happens, and
-// a reader needs no frame of its own for it.
+// The failure of a geometric reader written inline (E_INVALIDARG with the text), out of line: the text of a failure
+// is made only when one happens, and a reader needs no frame of its own for it.
 [[noreturn, gnu::noinline, gnu::cold]] void failGeometry(const char* what);
 // Unit direction a → b; (0, 0, 0) when they coincide.
 inline Point3 vectorBetween(const Point3& a, const Point3& b) { return unitOf(sub(b, a)); }
@@ -79,8 +79,9 @@ inline double pointPlaneDistance(const Plane4& plane, const Point3& p) {
 }
 // The plane's point nearest the world origin.
 Point3 pointOnPlane(const Plane4& plane);
-// The common point; nearly parallel planes (relative determinant < 1e-12) fail.
-inline Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
+// The common point; nearly parallel planes (relative determinant < 1e-12) fail. Always inline: the compiler would
+// keep a body of this size out of line, and the geometry service's query is its only caller.
+[[gnu::always_inline]] inline Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
   const Point3 na = normalOf(a), nb = normalOf(b), nc = normalOf(c);
   const double det = dot(na, cross(nb, nc));
   const double ref = lengthOf(na) * lengthOf(nb) * lengthOf(nc);

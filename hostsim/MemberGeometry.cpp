@@ -30,11 +30,6 @@ double scaleFactorFor(const Model& model, const SectionRecord& section) {
   return scaleFactorFor(modelIsInch(model), section);
 }
 
-double scaleFactorFor(bool inchModel, const SectionRecord& section) {
-  if (inchModel == section.inch) return 1.0;
-  return section.inch ? 25.4 : 1.0 / 25.4;
-}
-
 Frame memberFrame(const MemberRecord& rec) {
   const Point3 axis = sub(rec.end, rec.start);
   const double len = norm(axis);
@@ -506,32 +501,9 @@ std::pair<MemberGeometry, MemberGeometry> nearestBodies(const Model& model, cons
   return best;
 }
 
-namespace {
-inline Plane4 sectionPlane(const Frame& f, const Point3& axis, double sign, double pos) {
-  const Point3 n = geo::scale(axis, sign);
-  return planeThroughPoint(add(f.origin, geo::scale(axis, pos)), n);
-}
-}  // namespace
-
-Plane4 MemberGeometry::vPlane(int k) const {
-  if (k < 0 || k > 3) throwInvalidArg("face index out of range");
-  return sectionPlane(frame, frame.y, section.vSign[k], section.vPos[k] * scale + offsetY);
-}
-
-Plane4 MemberGeometry::hPlane(int k) const {
-  if (k < 0 || k > 3) throwInvalidArg("face index out of range");
-  return sectionPlane(frame, frame.z, section.hSign[k], section.hPos[k] * scale + offsetZ);
-}
-
 Plane4 MemberGeometry::endPlane(int k) const {
   if (k < 0 || k > 1) throwInvalidArg("end index out of range");
   return k == 0 ? sectionPlane(frame, frame.x, -1, startX) : sectionPlane(frame, frame.x, 1, startX + length);
-}
-
-Plane4 MemberGeometry::axisPlane(int k) const {
-  if (k < 0 || k > 2) throwInvalidArg("axis index out of range");
-  const Point3& a = k == 0 ? frame.x : k == 1 ? frame.y : frame.z;
-  return planeThroughPoint(frame.origin, a);
 }
 
 // The four planes of a family at once, each as vPlane or hPlane gives it.
