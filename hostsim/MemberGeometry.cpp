@@ -30,9 +30,12 @@ double scaleFactorFor(const Model& model, const SectionRecord& section) {
   return scaleFactorFor(modelIsInch(model), section);
 }
 
-Frame memberFrame(const MemberRecord& rec) {
+namespace {
+
+// memberFrame, with the length of the axis it works out on the way: the same number as distance(start, end).
+Frame memberFrameAndLength(const MemberRecord& rec, double& len) {
   const Point3 axis = sub(rec.end, rec.start);
-  const double len = norm(axis);
+  len = norm(axis);
   if (len == 0.0) throwInvalidArg("the member's axis has no length");
   const Point3 x = geo::scale(axis, 1.0 / len);
   auto perpendicular = [&](const Point3& v) { return sub(v, geo::scale(x, dot(v, x))); };
@@ -55,17 +58,36 @@ Frame memberFrame(const MemberRecord& rec) {
 }
 
 // The geometry kept with a member (see GeometryMemo) is checked against the record's fields read here and in
-// memberFrame: a field read here for the first time joins GeometryInputs.
-MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& section, double sc) {
-  MemberGeometry g;
-  g.frame = memberFrame(rec);
-  g.length = distance(rec.start, rec.end);
-  g.fitEnd = g.length;
+// memberFrameAndLength: a field read here for the first time joins GeometryInputs.
+// memberGeometry(rec, section, sc) written over every field of g, its frame and axis length already worked out: a
+// member's kept geometry is remade where it lies, with no geometry made aside and moved in.
+void setMemberGeometry(MemberGeometry& g, const Frame& frame, double length, const MemberRecord& rec,
+                       const SectionRecord& section, double sc) {
+  g.frame = frame;
+  g.length = length;
+  g.startX = 0;
+  g.fitStart = 0;
+  g.fitEnd = length;
   g.section = section;
   g.scale = sc;
   g.offsetY = rec.offsetY;
   g.offsetZ = rec.offsetZ;
   g.bent = rec.bulge != 0.0;
+  g.plate = false;
+}
+
+}  // namespace
+
+Frame memberFrame(const MemberRecord& rec) {
+  double len;
+  return memberFrameAndLength(rec, len);
+}
+
+MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& section, double sc) {
+  MemberGeometry g;
+  double length;
+  const Frame frame = memberFrameAndLength(rec, length);
+  setMemberGeometry(g, frame, length, rec, section, sc);
   return g;
 }
 
@@ -191,7 +213,7 @@ struct GeometryInputs {
 
 struct GeometryMemo {
   GeometryInputs inputs;
-  uint64_t tableGeneration = 0;
+  uint64_t tableGeneration = 0;  // 0 while the memo holds nothing: no table has that generation
   uint32_t quickNameSize = GeometryInputs::kNoQuickName;  // of inputs.section, see GeometryInputs::quickNameSizeOf
   bool inchModel = false;
   // The object's stamp when the inputs were last found to be its fields while it was closed (see GeometryStamp), else
@@ -233,16 +255,19 @@ namespace {
   const bool inch = modelIsInch(model);
   const SectionRecord* s = table.find(rec.section);
   if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
-  MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
+  double length;
+  const Frame frame = memberFrameAndLength(rec, length);  // fails (memo untouched) for a zero-length axis
   GeometryMemo* memo = obj.geometryMemo.p.get();
   if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
+  // Holding for no table until it is whole again: a failure to copy a name on the way leaves a memo that never holds.
+  memo->tableGeneration = 0;
+  memo->stamp = GeometryMemo::kUnstamped;
+  setMemberGeometry(memo->design, frame, length, rec, *s, scaleFactorFor(inch, *s));
   memo->inputs.take(rec);
   memo->quickNameSize = GeometryInputs::quickNameSizeOf(memo->inputs.section);
-  memo->tableGeneration = table.generation();
   memo->inchModel = inch;
-  memo->stamp = GeometryMemo::kUnstamped;
+  memo->tableGeneration = table.generation();
   memo->confirmed(obj);
-  memo->design = std::move(design);
   return memo->design;
 }
 
@@ -359,7 +384,9 @@ namespace {
   const Object* obj = model.find(id);
   if (!obj || !obj->member) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
   GeometryMemo* memo = obj->geometryMemo.p.get();
-  if (memo && memo->holdsShortName(*obj->member, table, inch)) {
+  // A member asked for the first time has its geometry made at once.
+  if (!memo) return remakeDesignGeometry(model, table, *obj);
+  if (memo->holdsShortName(*obj->member, table, inch)) {
     memo->confirmed(*obj);
     return memo->design;
   }
