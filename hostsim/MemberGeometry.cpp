@@ -612,20 +612,26 @@ unsigned worldAxesOf(const Box& b) {
 // is the same number for a's axis and b's along r. The cross product of an axis of each is exactly 0, which gives no
 // axis, or exactly ± the third world axis, whose separation is that number again. Numbers already taken leave the
 // largest as it is: the gap is the largest of the three, taken in the order of a's axes.
+// The loops run in full, unrolled: each is three steps, and their counting and branching cost more than the sums.
 double worldAxesGap(const Box& a, const Box& b, const Point3& d, unsigned alongA, unsigned alongB) {
   int worldA[3], worldB[3];  // the world axis each axis runs along
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) {
     worldA[i] = std::countr_zero(alongA >> (3 * i) & 7u);
     worldB[i] = std::countr_zero(alongB >> (3 * i) & 7u);
   }
   double along[3];  // the separation along world axis r
+#pragma GCC unroll 3
   for (int r = 0; r < 3; ++r) {
     double ra = 0, rb = 0;
+#pragma GCC unroll 3
     for (int m = 0; m < 3; ++m) ra += a.half[m] * (worldA[m] == r ? 1.0 : 0.0);
+#pragma GCC unroll 3
     for (int m = 0; m < 3; ++m) rb += b.half[m] * (worldB[m] == r ? 1.0 : 0.0);
     along[r] = std::fabs(d[r]) - ra - rb;
   }
   double gap = -std::numeric_limits<double>::infinity();
+#pragma GCC unroll 3
   for (const int r : worldA) gap = std::max(gap, along[r]);
   return gap;
 }
