@@ -9,53 +9,13 @@
 
 namespace hostsim::geo {
 
-namespace {
-// The failures, out of line: the text of a failure is made only when one happens, and the arithmetic around it,
-// asked for many times a command, needs no frame of its own for it.
-[[noreturn, gnu::noinline, gnu::cold]] void fail(const char* what) { throwInvalidArg(what); }
-
-// norm and normalize with the root of the sum of squares taken as rootOfSquares takes it: the same numbers, for the
-// readers a regeneration asks many times.
-inline double length(const Point3& v) { return rootOfSquares(dot(v, v)); }
-inline Point3 unit(const Point3& v) {
-  const double n = length(v);
-  if (n == 0.0) return {0, 0, 0};
-  return scale(v, 1.0 / n);
-}
-}  // namespace
-
-Point3 vectorBetween(const Point3& a, const Point3& b) { return unit(sub(b, a)); }
-
-Plane4 planeThroughThreePoints(const Point3& p, const Point3& q, const Point3& r) {
-  const Point3 u = sub(q, p), v = sub(r, p);
-  const Point3 c = cross(u, v);
-  const double scaleLen = std::max(length(u) * length(v), 1e-300);
-  if (length(c) <= 1e-12 * scaleLen) fail("PlaneThroughThreePoints: the points are collinear");
-  return planeThroughPoint(p, unit(c));
-}
-
-double pointPlaneDistance(const Plane4& plane, const Point3& p) {
-  const double n = length(normalOf(plane));
-  if (n == 0.0) fail("PointPlaneDistance: the plane has no normal");
-  return (dot(normalOf(plane), p) + plane[3]) / n;
-}
+void failGeometry(const char* what) { throwInvalidArg(what); }
 
 Point3 pointOnPlane(const Plane4& plane) {
   const Point3 n = normalOf(plane);
   const double nn = dot(n, n);
-  if (nn == 0.0) fail("PointOnPlane: the plane has no normal");
+  if (nn == 0.0) failGeometry("PointOnPlane: the plane has no normal");
   return scale(n, -plane[3] / nn);
-}
-
-Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
-  const Point3 na = normalOf(a), nb = normalOf(b), nc = normalOf(c);
-  const double det = dot(na, cross(nb, nc));
-  const double ref = rootOfSquares(dot(na, na)) * rootOfSquares(dot(nb, nb)) * rootOfSquares(dot(nc, nc));
-  if (ref == 0.0 || std::fabs(det) < 1e-12 * ref)
-    fail("IntersectThreePlanes: the planes have no single common point");
-  // x = (−d_a (nb × nc) − d_b (nc × na) − d_c (na × nb)) / det
-  Point3 r = add(add(scale(cross(nb, nc), -a[3]), scale(cross(nc, na), -b[3])), scale(cross(na, nb), -c[3]));
-  return scale(r, 1.0 / det);
 }
 
 namespace {
@@ -79,12 +39,7 @@ double keptAtan2(double y, double x) {
   return angle;
 }
 
-void failAngleOfZeroVector() { fail("AngleBetween: a zero-length vector has no direction"); }
-
-Point3 projectOnPlane(const Point3& v, const Plane4& plane) {
-  const Point3 n = unit(normalOf(plane));
-  return sub(v, scale(n, dot(v, n)));
-}
+void failAngleOfZeroVector() { failGeometry("AngleBetween: a zero-length vector has no direction"); }
 
 void movePoint(Point3& p, const Point3& v, double dist) {
   const Point3 u = normalize(v);
@@ -95,22 +50,22 @@ Point3 linePlaneIntersection(const Point3& p, const Point3& dir, const Plane4& p
   const Point3 n = normalOf(plane);
   const double den = dot(n, dir);
   if (std::fabs(den) <= 1e-12 * std::max(norm(n) * norm(dir), 1e-300))
-    fail("LinePlaneIntersection: the line is parallel to the plane");
+    failGeometry("LinePlaneIntersection: the line is parallel to the plane");
   const double t = -(dot(n, p) + plane[3]) / den;
   return add(p, scale(dir, t));
 }
 
 Plane4 normalizePlane(const Plane4& plane) {
   const double n = norm(normalOf(plane));
-  if (n == 0.0) fail("the plane has no normal");
+  if (n == 0.0) failGeometry("the plane has no normal");
   return {plane[0] / n, plane[1] / n, plane[2] / n, plane[3] / n};
 }
 
 Frame Frame::fromAxes(const Point3& origin, const Point3& a, const Point3& b) {
   const Point3 x = normalize(a);
-  if (norm(x) == 0.0) fail("the first axis has no length");
+  if (norm(x) == 0.0) failGeometry("the first axis has no length");
   const Point3 yRaw = sub(b, scale(x, dot(b, x)));
-  if (norm(yRaw) <= 1e-12 * std::max(norm(b), 1e-300)) fail("the second axis is parallel to the first");
+  if (norm(yRaw) <= 1e-12 * std::max(norm(b), 1e-300)) failGeometry("the second axis is parallel to the first");
   Frame f;
   f.origin = origin;
   f.x = x;
@@ -156,7 +111,7 @@ host::Matrix4 Frame::rowMatrix() const {
 
 Frame objectFrame(const Point3& normal) {
   const double len = norm(normal);
-  if (len == 0.0) fail("a normal of no length");
+  if (len == 0.0) failGeometry("a normal of no length");
   const Point3 z = scale(normal, 1.0 / len);
   const Point3 seed = (std::fabs(z[0]) < 1.0 / 64 && std::fabs(z[1]) < 1.0 / 64) ? Point3{0, 1, 0} : Point3{0, 0, 1};
   const Point3 x = normalize(cross(seed, z));

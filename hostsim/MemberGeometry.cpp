@@ -30,14 +30,12 @@ double scaleFactorFor(const Model& model, const SectionRecord& section) {
   return scaleFactorFor(modelIsInch(model), section);
 }
 
-double scaleFactorFor(bool inchModel, const SectionRecord& section) {
-  if (inchModel == section.inch) return 1.0;
-  return section.inch ? 25.4 : 1.0 / 25.4;
-}
+namespace {
 
-Frame memberFrame(const MemberRecord& rec) {
+// memberFrame, with the length of the axis it works out on the way: the same number as distance(start, end).
+Frame memberFrameAndLength(const MemberRecord& rec, double& len) {
   const Point3 axis = sub(rec.end, rec.start);
-  const double len = norm(axis);
+  len = norm(axis);
   if (len == 0.0) throwInvalidArg("the member's axis has no length");
   const Point3 x = geo::scale(axis, 1.0 / len);
   auto perpendicular = [&](const Point3& v) { return sub(v, geo::scale(x, dot(v, x))); };
@@ -60,17 +58,36 @@ Frame memberFrame(const MemberRecord& rec) {
 }
 
 // The geometry kept with a member (see GeometryMemo) is checked against the record's fields read here and in
-// memberFrame: a field read here for the first time joins GeometryInputs.
-MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& section, double sc) {
-  MemberGeometry g;
-  g.frame = memberFrame(rec);
-  g.length = distance(rec.start, rec.end);
-  g.fitEnd = g.length;
+// memberFrameAndLength: a field read here for the first time joins GeometryInputs.
+// memberGeometry(rec, section, sc) written over every field of g, its frame and axis length already worked out: a
+// member's kept geometry is remade where it lies, with no geometry made aside and moved in.
+void setMemberGeometry(MemberGeometry& g, const Frame& frame, double length, const MemberRecord& rec,
+                       const SectionRecord& section, double sc) {
+  g.frame = frame;
+  g.length = length;
+  g.startX = 0;
+  g.fitStart = 0;
+  g.fitEnd = length;
   g.section = section;
   g.scale = sc;
   g.offsetY = rec.offsetY;
   g.offsetZ = rec.offsetZ;
   g.bent = rec.bulge != 0.0;
+  g.plate = false;
+}
+
+}  // namespace
+
+Frame memberFrame(const MemberRecord& rec) {
+  double len;
+  return memberFrameAndLength(rec, len);
+}
+
+MemberGeometry memberGeometry(const MemberRecord& rec, const SectionRecord& section, double sc) {
+  MemberGeometry g;
+  double length;
+  const Frame frame = memberFrameAndLength(rec, length);
+  setMemberGeometry(g, frame, length, rec, section, sc);
   return g;
 }
 
@@ -196,7 +213,7 @@ struct GeometryInputs {
 
 struct GeometryMemo {
   GeometryInputs inputs;
-  uint64_t tableGeneration = 0;
+  uint64_t tableGeneration = 0;  // 0 while the memo holds nothing: no table has that generation
   uint32_t quickNameSize = GeometryInputs::kNoQuickName;  // of inputs.section, see GeometryInputs::quickNameSizeOf
   bool inchModel = false;
   // The object's stamp when the inputs were last found to be its fields while it was closed (see GeometryStamp), else
@@ -238,16 +255,19 @@ namespace {
   const bool inch = modelIsInch(model);
   const SectionRecord* s = table.find(rec.section);
   if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
-  MemberGeometry design = memberGeometry(rec, *s, scaleFactorFor(inch, *s));  // fails (memo untouched) for a zero-length axis
+  double length;
+  const Frame frame = memberFrameAndLength(rec, length);  // fails (memo untouched) for a zero-length axis
   GeometryMemo* memo = obj.geometryMemo.p.get();
   if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
+  // Holding for no table until it is whole again: a failure to copy a name on the way leaves a memo that never holds.
+  memo->tableGeneration = 0;
+  memo->stamp = GeometryMemo::kUnstamped;
+  setMemberGeometry(memo->design, frame, length, rec, *s, scaleFactorFor(inch, *s));
   memo->inputs.take(rec);
   memo->quickNameSize = GeometryInputs::quickNameSizeOf(memo->inputs.section);
-  memo->tableGeneration = table.generation();
   memo->inchModel = inch;
-  memo->stamp = GeometryMemo::kUnstamped;
+  memo->tableGeneration = table.generation();
   memo->confirmed(obj);
-  memo->design = std::move(design);
   return memo->design;
 }
 
@@ -364,7 +384,9 @@ namespace {
   const Object* obj = model.find(id);
   if (!obj || !obj->member) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
   GeometryMemo* memo = obj->geometryMemo.p.get();
-  if (memo && memo->holdsShortName(*obj->member, table, inch)) {
+  // A member asked for the first time has its geometry made at once.
+  if (!memo) return remakeDesignGeometry(model, table, *obj);
+  if (memo->holdsShortName(*obj->member, table, inch)) {
     memo->confirmed(*obj);
     return memo->design;
   }
@@ -506,32 +528,9 @@ std::pair<MemberGeometry, MemberGeometry> nearestBodies(const Model& model, cons
   return best;
 }
 
-namespace {
-inline Plane4 sectionPlane(const Frame& f, const Point3& axis, double sign, double pos) {
-  const Point3 n = geo::scale(axis, sign);
-  return planeThroughPoint(add(f.origin, geo::scale(axis, pos)), n);
-}
-}  // namespace
-
-Plane4 MemberGeometry::vPlane(int k) const {
-  if (k < 0 || k > 3) throwInvalidArg("face index out of range");
-  return sectionPlane(frame, frame.y, section.vSign[k], section.vPos[k] * scale + offsetY);
-}
-
-Plane4 MemberGeometry::hPlane(int k) const {
-  if (k < 0 || k > 3) throwInvalidArg("face index out of range");
-  return sectionPlane(frame, frame.z, section.hSign[k], section.hPos[k] * scale + offsetZ);
-}
-
 Plane4 MemberGeometry::endPlane(int k) const {
   if (k < 0 || k > 1) throwInvalidArg("end index out of range");
   return k == 0 ? sectionPlane(frame, frame.x, -1, startX) : sectionPlane(frame, frame.x, 1, startX + length);
-}
-
-Plane4 MemberGeometry::axisPlane(int k) const {
-  if (k < 0 || k > 2) throwInvalidArg("axis index out of range");
-  const Point3& a = k == 0 ? frame.x : k == 1 ? frame.y : frame.z;
-  return planeThroughPoint(frame.origin, a);
 }
 
 // The four planes of a family at once, each as vPlane or hPlane gives it.
@@ -613,20 +612,26 @@ unsigned worldAxesOf(const Box& b) {
 // is the same number for a's axis and b's along r. The cross product of an axis of each is exactly 0, which gives no
 // axis, or exactly ± the third world axis, whose separation is that number again. Numbers already taken leave the
 // largest as it is: the gap is the largest of the three, taken in the order of a's axes.
+// The loops run in full, unrolled: each is three steps, and their counting and branching cost more than the sums.
 double worldAxesGap(const Box& a, const Box& b, const Point3& d, unsigned alongA, unsigned alongB) {
   int worldA[3], worldB[3];  // the world axis each axis runs along
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) {
     worldA[i] = std::countr_zero(alongA >> (3 * i) & 7u);
     worldB[i] = std::countr_zero(alongB >> (3 * i) & 7u);
   }
   double along[3];  // the separation along world axis r
+#pragma GCC unroll 3
   for (int r = 0; r < 3; ++r) {
     double ra = 0, rb = 0;
+#pragma GCC unroll 3
     for (int m = 0; m < 3; ++m) ra += a.half[m] * (worldA[m] == r ? 1.0 : 0.0);
+#pragma GCC unroll 3
     for (int m = 0; m < 3; ++m) rb += b.half[m] * (worldB[m] == r ? 1.0 : 0.0);
     along[r] = std::fabs(d[r]) - ra - rb;
   }
   double gap = -std::numeric_limits<double>::infinity();
+#pragma GCC unroll 3
   for (const int r : worldA) gap = std::max(gap, along[r]);
   return gap;
 }

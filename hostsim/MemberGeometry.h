@@ -34,7 +34,10 @@ bool convertedMeansInch(const com::Variant& v);
 }
 // Model units per catalogue unit of a section: 1, 25.4 or 1/25.4.
 double scaleFactorFor(const Model& model, const SectionRecord& section);
-double scaleFactorFor(bool inchModel, const SectionRecord& section);
+inline double scaleFactorFor(bool inchModel, const SectionRecord& section) {
+  if (inchModel == section.inch) return 1.0;
+  return section.inch ? 25.4 : 1.0 / 25.4;
+}
 
 // Where a line crosses a body: at most two points, held in place.
 struct LineCrossings {
@@ -59,13 +62,30 @@ struct MemberGeometry {
   bool bent = false;
   bool plate = false;
 
+  // The single planes are here in full, their failures out of line: a reader asks for one at a time, and a call
+  // would cost about as much as the plane.
   // Face planes in world coordinates (unit normals out of the material); k = 0..3.
-  host::Plane4 vPlane(int k) const;
-  host::Plane4 hPlane(int k) const;
+  host::Plane4 vPlane(int k) const {
+    if (k < 0 || k > 3) [[unlikely]] geo::failGeometry("face index out of range");
+    return sectionPlane(frame, frame.y, section.vSign[k], section.vPos[k] * scale + offsetY);
+  }
+  host::Plane4 hPlane(int k) const {
+    if (k < 0 || k > 3) [[unlikely]] geo::failGeometry("face index out of range");
+    return sectionPlane(frame, frame.z, section.hSign[k], section.hPos[k] * scale + offsetZ);
+  }
   // End planes: 0 at the start (normal −x), 1 at the end (normal +x).
   host::Plane4 endPlane(int k) const;
   // The plane through the local origin with normal axis k (0 x, 1 y, 2 z).
-  host::Plane4 axisPlane(int k) const;
+  host::Plane4 axisPlane(int k) const {
+    if (k < 0 || k > 2) [[unlikely]] geo::failGeometry("axis index out of range");
+    const host::Point3& a = k == 0 ? frame.x : k == 1 ? frame.y : frame.z;
+    return geo::planeThroughPoint(frame.origin, a);
+  }
+  // The plane with normal sign·axis through the point pos along the axis from the frame's origin.
+  static host::Plane4 sectionPlane(const geo::Frame& f, const host::Point3& axis, double sign, double pos) {
+    const host::Point3 n = geo::scale(axis, sign);
+    return geo::planeThroughPoint(geo::add(f.origin, geo::scale(axis, pos)), n);
+  }
   host::PlaneSet vPlanes() const;
   host::PlaneSet hPlanes() const;
 

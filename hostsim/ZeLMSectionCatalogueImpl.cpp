@@ -6,10 +6,7 @@
 
 namespace hostsim {
 
-const SectionRecord& ZeLMSectionCatalogueImpl::sel() const {
-  if (!selected_) throwFail("no section is selected");
-  return *selected_;
-}
+void ZeLMSectionCatalogueImpl::failNoneSelected() { throwFail("no section is selected"); }
 
 void ZeLMSectionCatalogueImpl::select(const SectionRecord& record) {
   if (!host_.sections || host_.sections == &SectionTable::standard()) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "hostsim/ZeLMPartGeometryImpl.h"
 #include "hostsim/ZeLMProfileGeometryImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "tests/support/ErrorNumber.h"
 #include "tests/support/ModelFixtures.h"
 
 namespace {
@@ -281,5 +283,34 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, -50, 2950}, {0, 50, 3050}},
         ContactCase{"on a channel's web between its flanges", "UPE 200", {-40, 0, 2000}, {40, 0, 2000}, {0, -1, 0},
                     1, std::numeric_limits<double>::quiet_NaN(), {-40, 0, 1950}, {40, 0, 2050}}));
+
+// A face, flange or axis index outside its family fails with E_INVALIDARG through every reader of single planes, and
+// the indices at the ends of each family are answered.
+TEST(MemberGeometry, PlaneIndicesOutsideTheirFamilyFail) {
+  hostsim::Host host;
+  const int32_t id = addMember(host, "IPE 300", {0, 0, 0}, {5000, 0, 0});
+  hostsim::ZeLMProfileGeometryImpl prof(host);
+  prof.Load(id, 0);
+  hostsim::ZeLMPartGeometryImpl part(host);
+  part.BindId(id, 0);
+  struct Case {
+    const char* what;
+    std::function<void(int16_t)> ask;
+    int16_t last;  // the highest index answered
+  };
+  const Case cases[] = {
+      {"profile V plane", [&](int16_t k) { prof.VPlane(k); }, 3},
+      {"profile H plane", [&](int16_t k) { prof.HPlane(k); }, 3},
+      {"profile axis plane", [&](int16_t k) { prof.Plane(k); }, 2},
+      {"part face plane", [&](int16_t k) { part.FacePlane(k, 1); }, 3},
+      {"part face item", [&](int16_t k) { part.FaceItem(k, 2); }, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(testsupport::errorNumber([&] { c.ask(0); }), 0) << c.what;
+    EXPECT_EQ(testsupport::errorNumber([&] { c.ask(c.last); }), 0) << c.what;
+    EXPECT_EQ(testsupport::errorNumber([&] { c.ask(-1); }), com::E_INVALIDARG) << c.what;
+    EXPECT_EQ(testsupport::errorNumber([&] { c.ask(static_cast<int16_t>(c.last + 1)); }), com::E_INVALIDARG) << c.what;
+  }
+}
 
 }  // namespace
