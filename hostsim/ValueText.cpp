@@ -50,15 +50,21 @@ std::string variantText(const com::Variant& v) {
   return numberText(x);
 }
 
+namespace {
+// A value other than a Double, as its text: out of line, as a stored number is nearly always held as a Double.
+[[gnu::noinline]] void assignOtherText(std::string& out, const com::Variant& v) { out = v.toString(); }
+}  // namespace
+
 void assignVariantText(std::string& out, const com::Variant& v) {
-  if (v.vartype() != com::VarType::Double) {
-    out = v.toString();
+  if (v.vartype() != com::VarType::Double) [[unlikely]] {
+    assignOtherText(out, v);
     return;
   }
   const double x = v.toDouble();
   char digits[24];
-  if (const std::size_t n = wholeNumberDigits(x, digits)) overwrite(out, std::string_view(digits, n));
-  else overwrite(out, numberText(x));
+  const std::size_t n = wholeNumberDigits(x, digits);
+  // One place writes either text: the code a read runs stays short.
+  overwrite(out, n ? std::string_view(digits, n) : std::string_view(numberText(x)));
 }
 
 }  // namespace hostsim
