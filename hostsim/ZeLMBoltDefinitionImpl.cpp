@@ -1,6 +1,8 @@
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "hostsim/FaultInjection.h"
 
+#include <string_view>
+
 #include "hostsim/BoltCatalogue.h"
 #include "hostsim/Host.h"
 #include "platform/com/vb.h"
@@ -18,7 +20,7 @@ namespace {
 }  // namespace
 
 ZeLMBoltDefinitionImpl::ZeLMBoltDefinitionImpl(Host& host)
-    : host_(&host), metric_(host.metric()), diameter_(metric_ ? 16.0 : 0.5), grade_(metric_ ? "8.8" : "A325") {
+    : host_(&host), metric_(host.metric()), diameter_(metric_ ? 16.0 : 0.5), grade_(metric_ ? std::string_view("8.8") : std::string_view("A325")) {
   Reset();
 }
 
