@@ -78,7 +78,8 @@ struct TextIds {
   static constexpr std::size_t kSlots = 256;  // a power of two, more than three times the entries
   Slot slots[kSlots];
 
-  TextIds() {
+  // Out of line: made once, it would otherwise be inlined into the look-up and its frame made on every one.
+  [[gnu::noinline, gnu::cold]] TextIds() {
     for (bool metric : {true, false})
       for (double d : diameters(metric))
         for (const auto& g : grades(metric)) add(text(d, g, metric), idOf(d, g, metric));
@@ -109,10 +110,13 @@ int32_t idOfText(const std::string& t) {
 }
 
 namespace {
-// The entries of one unit system in id order (id 1, or 1001, first), made once: the catalogue is fixed, and a
+// The entries of each unit system in id order (id 1, or 1001, first), made once: the catalogue is fixed, and a
 // regeneration asks for each bolt group's data by its id.
-const std::vector<BoltData>& entriesInIdOrder(bool metric) {
-  const auto make = [](bool m) {
+struct EntriesInIdOrder {
+  std::vector<BoltData> mm, in;
+  // Out of line, both lists behind one guard: a look-up tests one flag and makes no frame for the making.
+  [[gnu::noinline, gnu::cold]] EntriesInIdOrder() : mm(make(true)), in(make(false)) {}
+  static std::vector<BoltData> make(bool m) {
     const auto& ds = diameters(m);
     std::vector<BoltData> list;
     // The first grades diameter by diameter, each diameter's grades together; then each late grade's block.
@@ -121,9 +125,11 @@ const std::vector<BoltData>& entriesInIdOrder(bool metric) {
     for (const auto& g : lateGrades(m))
       for (double d : ds) list.push_back({d, g, m});
     return list;
-  };
-  static const std::vector<BoltData> mm = make(true), in = make(false);
-  return metric ? mm : in;
+  }
+};
+const std::vector<BoltData>& entriesInIdOrder(bool metric) {
+  static const EntriesInIdOrder entries;
+  return metric ? entries.mm : entries.in;
 }
 }  // namespace
 
