@@ -51,9 +51,11 @@ namespace {
 }  // namespace
 
 const std::vector<std::string>& DorvCatalogueImpl::items(int32_t group) const {
-  // The first group's items are at hand: its handle reads them with no walk and no frame.
+  // The first group's items and the last's are at hand, the end's neighbours: the host has two groups, and their
+  // handles read them with no walk and no frame.
   const auto& groups = host_->familyGroups;
   if (group == 1 && !groups.empty()) return groups.begin()->second;
+  if (group > 1 && static_cast<std::size_t>(group) == groups.size()) return groups.rbegin()->second;
   return laterItems(*host_, group);
 }
 

@@ -34,15 +34,22 @@ void PvexDocumentImpl::SendCommand(const std::string& text) {
   throwInvalidArg("command not understood: \"" + text + "\"");
 }
 
+namespace {
+// The savepoints of groups already closed, dropped with their counts kept: out of line, as it happens once a group
+// while a savepoint is made a few times a command.
+[[gnu::noinline]] void dropClosedSavepoints(Host& host) {
+  host.savepointsDropped += host.savepoints.size();
+  host.savepoints.clear();
+}
+}  // namespace
+
 int32_t PvexDocumentImpl::UndoSavepoint() {
-  Host::DrawingSavepoint sp{host_->model().savepoint(), host_->model().typeDefaults};
+  Model& model = host_->model();
+  const Model::Savepoint mark = model.savepoint();
   auto& kept = host_->savepoints;
   // Groups open one at a time: savepoints of another group than this one's belong to groups already closed.
-  if (!kept.empty() && kept.back().model.group != sp.model.group) {
-    host_->savepointsDropped += kept.size();
-    kept.clear();
-  }
-  kept.push_back(std::move(sp));
+  if (!kept.empty() && kept.back().model.group != mark.group) dropClosedSavepoints(*host_);
+  kept.emplace_back(mark, model.typeDefaults);
   return static_cast<int32_t>(host_->savepointsDropped + kept.size());
 }
 

@@ -45,18 +45,22 @@ inline Words wordsOf(const char* p, std::size_t n) {
   }
   return w;
 }
+
+// The hash of a text of up to kLongest characters from its words and length (two multiplications).
+inline std::size_t hashOf(Words w, std::size_t n) {
+  const uint64_t h = (w.front * 0x9E3779B97F4A7C15ULL ^ w.back) * 0xC2B2AE3D27D4EB4FULL ^ n;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
 }  // namespace short_text
 
-// A text of up to 16 characters hashed from the same words a comparison reads (two multiplications); a longer one
-// as the library hashes text.
+// A text of up to 16 characters hashed from the same words a comparison reads; a longer one as the library hashes
+// text.
 struct ShortTextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const {
     const std::size_t n = s.size();
     if (n > short_text::kLongest) return std::hash<std::string_view>{}(s);
-    const auto [front, back] = short_text::wordsOf(s.data(), n);
-    const uint64_t h = (front * 0x9E3779B97F4A7C15ULL ^ back) * 0xC2B2AE3D27D4EB4FULL ^ n;
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    return short_text::hashOf(short_text::wordsOf(s.data(), n), n);
   }
 };
 

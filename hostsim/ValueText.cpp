@@ -50,15 +50,51 @@ std::string variantText(const com::Variant& v) {
   return numberText(x);
 }
 
+namespace {
+// A value other than a Double, as its text: out of line, as a stored number is nearly always held as a Double.
+[[gnu::noinline]] void assignOtherText(std::string& out, const com::Variant& v) { out = v.toString(); }
+
+// The short texts of the numbers written last on this thread, by the numbers' bits, a few places chosen by the bits:
+// a regeneration reads the same stored numbers (a bolt's diameter and grade) as text again and again, and a text kept
+// is written with no formatting and no look-up in the table above. The text is the number's alone, so a number
+// written again reads the same; another number in the place replaces it.
+struct KeptNumberText {
+  uint64_t bits = 0;
+  uint8_t size = 0;  // 0: none kept
+  char text[15];
+};
+thread_local KeptNumberText keptNumberTexts[4];
+
+// The place of a number: the top two bits of its bits mixed, so that numbers differing anywhere spread.
+inline KeptNumberText& keptPlaceOf(uint64_t bits) { return keptNumberTexts[(bits * 0x9E3779B97F4A7C15ULL) >> 62]; }
+
+// The text of a Double not kept: written, and kept when it is short.
+[[gnu::noinline]] void assignNumberText(std::string& out, double x, KeptNumberText& kept, uint64_t bits) {
+  char digits[24];
+  const std::size_t n = wholeNumberDigits(x, digits);
+  const std::string_view text = n ? std::string_view(digits, n) : std::string_view(numberText(x));
+  overwrite(out, text);
+  if (text.size() <= sizeof kept.text) {
+    kept.bits = bits;
+    kept.size = static_cast<uint8_t>(text.size());
+    std::memcpy(kept.text, text.data(), text.size());
+  }
+}
+}  // namespace
+
 void assignVariantText(std::string& out, const com::Variant& v) {
-  if (v.vartype() != com::VarType::Double) {
-    out = v.toString();
+  if (v.vartype() != com::VarType::Double) [[unlikely]] {
+    assignOtherText(out, v);
     return;
   }
   const double x = v.toDouble();
-  char digits[24];
-  if (const std::size_t n = wholeNumberDigits(x, digits)) overwrite(out, std::string_view(digits, n));
-  else overwrite(out, numberText(x));
+  uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  KeptNumberText& kept = keptPlaceOf(bits);
+  if (kept.size != 0 && kept.bits == bits) [[likely]]
+    overwrite(out, std::string_view(kept.text, kept.size));
+  else
+    assignNumberText(out, x, kept, bits);
 }
 
 }  // namespace hostsim

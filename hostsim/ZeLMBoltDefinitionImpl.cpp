@@ -1,6 +1,8 @@
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "hostsim/FaultInjection.h"
 
+#include <string_view>
+
 #include "hostsim/BoltCatalogue.h"
 #include "hostsim/Host.h"
 #include "platform/com/vb.h"
@@ -10,8 +12,15 @@ namespace hostsim {
 
 namespace bc = bolt_catalogue;
 
+namespace {
+// The refusal, out of line: a bolt given by a known id, as a regeneration gives each, makes no room for its text.
+[[noreturn, gnu::noinline, gnu::cold]] void unknownBoltDataId(int32_t id) {
+  throwInvalidArg("BoltDataId: unknown bolt data id " + std::to_string(id));
+}
+}  // namespace
+
 ZeLMBoltDefinitionImpl::ZeLMBoltDefinitionImpl(Host& host)
-    : host_(&host), metric_(host.metric()), diameter_(metric_ ? 16.0 : 0.5), grade_(metric_ ? "8.8" : "A325") {
+    : host_(&host), metric_(host.metric()), diameter_(metric_ ? 16.0 : 0.5), grade_(metric_ ? std::string_view("8.8") : std::string_view("A325")) {
   Reset();
 }
 
@@ -23,7 +32,7 @@ void ZeLMBoltDefinitionImpl::BindCombos(forms::ComboBox* diameterCombo, forms::C
   if (!diameterCombo || !gradeCombo) throwInvalidArg("BindCombos: missing combo");
   metric_ = host_->metric();
   // The bolt the text names; a text naming none keeps the current bolt.
-  if (auto data = bc::byId(bc::idOfText(boltDataText))) {
+  if (const BoltData* data = bc::byId(bc::idOfText(boltDataText))) {
     diameter_ = data->diameter;
     grade_ = data->grade;
   }
@@ -52,8 +61,9 @@ double ZeLMBoltDefinitionImpl::HoleDiameter(double d, int16_t unitFlag) { HOSTSI
 
 void ZeLMBoltDefinitionImpl::BoltDataId(int32_t id) {
   HOSTSIM_CALL();
-  auto data = bc::byId(id);
-  if (!data) throwInvalidArg("BoltDataId: unknown bolt data id " + std::to_string(id));
+  const BoltData* data = bc::byId(id);
+  if (!data) [[unlikely]]
+    unknownBoltDataId(id);
   diameter_ = data->diameter;
   grade_ = data->grade;
   metric_ = data->metric;

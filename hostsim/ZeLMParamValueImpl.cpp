@@ -83,8 +83,9 @@ void appendDistances(std::string_view text, std::vector<double>& distances) {
 
 [[noreturn, gnu::noinline, gnu::cold]] void tooManyDistances() { throw com::ComError(6, "Overflow"); }
 
-// A spacing list's text split into its distances and last index.
-inline void splitSpacingList(std::string_view list, std::vector<double>& distances, int16_t& lastIndex) {
+// A spacing list's text split into its distances and last index. Out of line, one copy for its three callers: a
+// short list is nearly always split once and then read from what was kept (below), and a read runs less code.
+[[gnu::noinline]] void splitSpacingList(std::string_view list, std::vector<double>& distances, int16_t& lastIndex) {
   // The last index is a 16-bit Integer: a longer list cannot be addressed, and is refused rather than wrapped,
   // before either result is touched. Tokens need a blank between them, so a list holds at most half its length
   // (rounded up) of them: only a text of more than 65535 characters can hold more than 32768, and is counted.

@@ -221,18 +221,28 @@ std::string_view trimBlanks(std::string_view s) {
 }
 }  // namespace
 
-bool Variant::convertedBool() const {
-  if (type_ == VarType::String) {
-    // The host writes a flag held as text as "True" or "False": that text is matched as it stands, any other case of
-    // the two words, with or without blanks around them, as Basic reads it.
-    const std::string_view held = s_;
-    if (held == "True") return true;
-    if (held == "False") return false;
-    const std::string_view t = trimBlanks(held);
+namespace {
+// CBool of any value but "True" and "False" as they stand: the two words in another case or between blanks, a number
+// as text, and every other type. Out of line: a flag held as text is nearly always one of the two.
+[[gnu::noinline]] bool otherAsBool(const Variant& v) {
+  if (v.isString()) {
+    const std::string_view t = trimBlanks(v.heldText());
     if (equalsIgnoreCase(t, "True")) return true;
     if (equalsIgnoreCase(t, "False")) return false;
   }
-  return toDouble() != 0.0;
+  return v.toDouble() != 0.0;
+}
+}  // namespace
+
+bool Variant::convertedBool() const {
+  // The host writes a flag held as text as "True" or "False": that text is matched as it stands, any other case of
+  // the two words, with or without blanks around them, as Basic reads it.
+  if (type_ == VarType::String) {
+    const std::string_view held = s_;
+    if (held == "True") return true;
+    if (held == "False") return false;
+  }
+  return otherAsBool(*this);
 }
 
 std::string Variant::toString() const& {

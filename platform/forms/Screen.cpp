@@ -1,7 +1,5 @@
 #include "platform/forms/Screen.h"
 
-#include <string>
-
 #include "platform/forms/UiDriver.h"
 
 namespace forms {
@@ -14,7 +12,7 @@ int16_t Screen::MousePointer() noexcept { return screenPointer; }
 
 void Screen::setMousePointer(int16_t pointer) {
   screenPointer = pointer;
-  UiDriver::current().record({"ScreenMousePointer", {}, {}, std::to_string(pointer)});
+  UiDriver::current().recordPointer(pointer);
 }
 
 }  // namespace forms

@@ -1,6 +1,9 @@
 // The service factory hands out every service a command asks for, from one host.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMDefaultsService.h"
@@ -9,6 +12,9 @@
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
+#include "host/PvexApplication.h"
+#include "host/PvexPreferenceGroup.h"
+#include "host/PvexPreferences.h"
 #include "host/ZeLMTemplateService.h"
 #include "hostsim/Host.h"
 
@@ -64,4 +70,29 @@ TEST(ServiceFactory, SolverTakesTheHostsAnswersForItsPairAndMode) {
   solver->Solve(c, b, 2, -1);
   EXPECT_EQ(solver->SolvedVector("ConnectionPoint"), (host::Point3{50, -150, 2000}));
   EXPECT_EQ(solver->SolvedVector("MainNormalA"), (host::Point3{0, -1, 0}));
+}
+
+// The drivers' setting is written to and read from the host's preferences under its own name only, whatever other
+// preferences the host keeps, before it or after it by name, or with names one character off.
+TEST(PreferenceGroup, WritesAndReadsTheSettingAmongOtherPreferences) {
+  const std::vector<std::vector<std::string>> others = {
+      {}, {"Alpha"}, {"Zeta"}, {"Alpha", "Zeta"}, {"Settin"}, {"Settings"}, {"setting"}, {"Setting "}, {"Settinf"}};
+  for (const auto& names : others) {
+    for (const bool setBefore : {false, true}) {
+      hostsim::Host host;
+      for (const auto& name : names) host.preferences[name] = com::Variant(name);
+      if (setBefore) host.preferences["Setting"] = com::Variant(int32_t{3});
+      auto group = host.pvexApplication()->Preferences()->PreferenceGroup();
+      const std::string trace = (names.empty() ? std::string("none") : names.front()) + (setBefore ? " set" : "");
+      EXPECT_EQ(group->Setting(), setBefore ? com::Variant(int32_t{3}) : com::Variant()) << trace;
+      EXPECT_EQ(group->Setting().vartype(), setBefore ? com::VarType::Long : com::VarType::Empty) << trace;
+      group->Setting(com::Variant(int32_t{7}));
+      EXPECT_EQ(group->Setting(), com::Variant(int32_t{7})) << trace;
+      group->Setting(com::Variant("x"));
+      EXPECT_EQ(group->Setting(), com::Variant("x")) << trace;
+      ASSERT_EQ(host.preferences.size(), names.size() + 1) << trace;
+      EXPECT_EQ(host.preferences.at("Setting"), com::Variant("x")) << trace;
+      for (const auto& name : names) EXPECT_EQ(host.preferences.at(name), com::Variant(name)) << trace;
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,31 +17,44 @@ using namespace hostsim;
 
 namespace {
 
+// With one group and more, the first, middle and last groups each read by their handles (the first and the last
+// are read without a walk along the groups).
 TEST(Catalogue, ListsEveryGroupByItsPositionAndRefusesOtherHandles) {
-  Host host;
-  host.familyGroups["Anchors"] = {"Bolt"};  // a third group, first by name: every handle moves
-  DorvCatalogueImpl catalogue(&host);
-  int32_t expected = 1;
-  for (const auto& [name, list] : host.familyGroups) {
-    const int32_t handle = catalogue.FindGroup(name);
-    EXPECT_EQ(handle, expected++) << name;
-    ASSERT_EQ(catalogue.ItemCount(handle), static_cast<int32_t>(list.size())) << name;
-    std::vector<std::string> read;
-    for (int32_t i = 0; i < catalogue.ItemCount(handle); ++i) read.push_back(catalogue.ItemName(catalogue.ItemAt(handle, i)));
-    EXPECT_EQ(read, list) << name;
-    EXPECT_THROW(catalogue.ItemAt(handle, static_cast<int32_t>(list.size())), com::ComError) << name;
-    EXPECT_THROW(catalogue.ItemAt(handle, -1), com::ComError) << name;
-    EXPECT_THROW(catalogue.ItemName(handle * 1000 + static_cast<int32_t>(list.size()) + 1), com::ComError) << name;
-    EXPECT_THROW(catalogue.ItemName(handle * 1000), com::ComError) << name;
+  using Groups = std::map<std::string, std::vector<std::string>>;
+  const Groups twoGroups = Host().familyGroups;
+  Groups oneGroup{{"Profile", {"Beam"}}};
+  Groups threeGroups = twoGroups;
+  threeGroups["Anchors"] = {"Bolt"};  // first by name: every handle moves
+  Groups fourGroups = threeGroups;
+  fourGroups["Welds"] = {"Fillet", "Butt"};  // last by name
+  for (const Groups& groups : {oneGroup, twoGroups, threeGroups, fourGroups}) {
+    SCOPED_TRACE(groups.size());
+    Host host;
+    host.familyGroups = groups;
+    DorvCatalogueImpl catalogue(&host);
+    int32_t expected = 1;
+    for (const auto& [name, list] : host.familyGroups) {
+      const int32_t handle = catalogue.FindGroup(name);
+      EXPECT_EQ(handle, expected++) << name;
+      ASSERT_EQ(catalogue.ItemCount(handle), static_cast<int32_t>(list.size())) << name;
+      std::vector<std::string> read;
+      for (int32_t i = 0; i < catalogue.ItemCount(handle); ++i)
+        read.push_back(catalogue.ItemName(catalogue.ItemAt(handle, i)));
+      EXPECT_EQ(read, list) << name;
+      EXPECT_THROW(catalogue.ItemAt(handle, static_cast<int32_t>(list.size())), com::ComError) << name;
+      EXPECT_THROW(catalogue.ItemAt(handle, -1), com::ComError) << name;
+      EXPECT_THROW(catalogue.ItemName(handle * 1000 + static_cast<int32_t>(list.size()) + 1), com::ComError) << name;
+      EXPECT_THROW(catalogue.ItemName(handle * 1000), com::ComError) << name;
+    }
+    for (int32_t handle : {0, -1, expected}) {
+      EXPECT_THROW(catalogue.ItemCount(handle), com::ComError) << handle;
+      EXPECT_THROW(catalogue.ItemAt(handle, 0), com::ComError) << handle;
+      EXPECT_THROW(catalogue.ItemName(handle * 1000 + 1), com::ComError) << handle;
+    }
+    EXPECT_THROW(catalogue.FindGroup("profile"), com::ComError);
+    host.familyGroups.clear();
+    EXPECT_THROW(catalogue.ItemCount(1), com::ComError);
   }
-  for (int32_t handle : {0, -1, expected}) {
-    EXPECT_THROW(catalogue.ItemCount(handle), com::ComError) << handle;
-    EXPECT_THROW(catalogue.ItemAt(handle, 0), com::ComError) << handle;
-    EXPECT_THROW(catalogue.ItemName(handle * 1000 + 1), com::ComError) << handle;
-  }
-  EXPECT_THROW(catalogue.FindGroup("profile"), com::ComError);
-  host.familyGroups.clear();
-  EXPECT_THROW(catalogue.ItemCount(1), com::ComError);
 }
 
 // A section selected by name is the one the table in use holds under that name now: after a name one character off

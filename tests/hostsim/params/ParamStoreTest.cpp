@@ -244,7 +244,8 @@ TEST(BoltCatalogue, EachEntryIsNamedByItsOwnTextOnly) {
         ASSERT_TRUE(data) << text;
         EXPECT_EQ(bolt_catalogue::text(data->diameter, data->grade, data->metric), text);
         for (const std::string& near : {text + " ", " " + text, text.substr(1), text.substr(0, text.size() - 1),
-                                        std::string(1, static_cast<char>(text[0] ^ 0x20)) + text.substr(1)})
+                                        std::string(1, static_cast<char>(text[0] ^ 0x20)) + text.substr(1),
+                                        text + std::string(17, ' '), text + text})
           EXPECT_EQ(bolt_catalogue::idOfText(near), 0) << '"' << near << '"';
       }
   EXPECT_EQ(bolt_catalogue::idOfText(""), 0);

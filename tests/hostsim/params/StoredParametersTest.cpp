@@ -194,3 +194,22 @@ TEST(ValueText, WrittenInPlaceIsTheTextMade) {
     }
   }
 }
+
+// The texts of numbers written before are kept by the numbers alone: numbers written again, in turn with others that
+// take their places and with numbers whose bits differ in one place only (a sign, the last bit, the exponent), read
+// as their own texts every time.
+TEST(ValueText, NumbersWrittenAgainAmongOthersReadAsTheirOwnTexts) {
+  std::vector<double> numbers = {16.0, 8.8, -16.0, -8.8, 0.0, -0.0, 32.0, 4.4, 1e15, 1e-300};
+  numbers.push_back(std::nextafter(8.8, 9.0));
+  numbers.push_back(std::nextafter(16.0, 0.0));
+  for (int i = 0; i < 40; ++i) numbers.push_back(i * 0.5 + 0.25);
+  std::string out;
+  for (int pass = 0; pass < 3; ++pass)
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      // Each number in turn, and again after the next has been written, and the first after every other.
+      for (const double x : {numbers[k], numbers[(k + 1) % numbers.size()], numbers[k], numbers[0]}) {
+        assignVariantText(out, com::Variant(x));
+        EXPECT_EQ(out, com::Variant(x).toString()) << pass << ' ' << k;
+      }
+    }
+}

@@ -11,6 +11,7 @@ namespace {
 
 using com::ComError;
 using com::Err;
+using com::PendingError;
 using com::ResumeNext;
 
 class PendingErrorTest : public ::testing::Test {
@@ -151,8 +152,18 @@ TEST_F(PendingErrorTest, HandledOnceAndReRaised) {
 TEST_F(PendingErrorTest, PendingErrorIsPerThread) {
   Err().set(ComError(13));
   int other = -1;
-  std::thread([&] { other = Err().Number; }).join();
+  const PendingError* mine = &Err();
+  const PendingError *first = nullptr, *again = nullptr;
+  std::thread([&] {
+    first = &Err();
+    other = Err().Number;
+    Err().set(ComError(6));
+    again = &Err();
+  }).join();
   EXPECT_EQ(other, 0);
+  EXPECT_EQ(first, again) << "a thread keeps one pending error";
+  EXPECT_NE(first, mine);
+  EXPECT_EQ(&Err(), mine);
   EXPECT_EQ(Err().Number, 13);
 }
 
