@@ -55,15 +55,17 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   std::shared_ptr<host::ZeLMProfileShape> shape = checked(checked(gMacroEnv)->NewProfileShape());
   masterBent() = shape->IsBent(IDmaster) == 1 ? -1 : 0;
   slaveBent() = shape->IsBent(IdSlave) == 1 ? -1 : 0;
+  // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
+  // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
 
-  if (bent && !ConObj->Solve(IDmaster, IdSlave, 1, -1)) {
+  if (bent && !ConObj->Solve(IDmaster, IdSlave, 1, -1)) [[unlikely]] {
     ConObj->Clear();
     reject();
     return 1;
   }
 
-  if (!bent) {
+  if (!bent) [[likely]] {
     MasterHPlanes = struct_->MemberHorizontalPlanes(IDmaster);
     MasterVPlanes = struct_->MemberVerticalPlanes(IDmaster);
     SlaveHPlanes = struct_->MemberHorizontalPlanes(IdSlave);
@@ -76,7 +78,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
     shape->LocalPlanesAt(ref, ConObj->SecondaryMemberId(), SlaveHPlanes, SlaveVPlanes);
   }
   double mainWidth = 0;
-  if (bent) {
+  if (bent) [[unlikely]] {
     MasterAxes = struct_->MemberAxes(IDmaster);
     mainWidth = std::fabs(MasterVPlanes.P[3][0] + MasterVPlanes.P[3][3]);
     framesFromPlanes(*geom, MasterAxes, MasterVPlanes, MasterHPlanes);
@@ -110,7 +112,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
 
   const bool parallel = (Pi - 0.01 <= ZAxisAngle && ZAxisAngle <= Pi + 0.01) ||
                         (-0.01 <= ZAxisAngle && ZAxisAngle <= 0.01);
-  if (!parallel) {
+  if (!parallel) [[unlikely]] {
     reject();
     return 1;
   }
@@ -119,7 +121,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
     DisableOldVersion = 0;
   } else {
     const double degrees = XAxisAngle * 180.0 / Pi;
-    if (!(15.0 <= degrees && degrees <= 165.0)) {
+    if (!(15.0 <= degrees && degrees <= 165.0)) [[unlikely]] {
       reject();
       return 1;
     }
@@ -127,11 +129,11 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   // The secondary beam's end must meet the main beam within its length and depth: a beam above it or past its end
   // would get a full connection floating in space.
   if (!bent && !common::SecondaryEndMeetsMain(*geom, IDmaster, MasterLength, {MasterHPlanes.plane(0), MasterHPlanes.plane(3)},
-                                      SlaveOrigin, SlaveEnd)) {
+                                      SlaveOrigin, SlaveEnd)) [[unlikely]] {
     reject();
     return 1;
   }
-  if (bent) {
+  if (bent) [[unlikely]] {
     DisableOldVersion = -1;
     IsPlate = -1;
     ConObj->SetMainMemberWidth(mainWidth);
