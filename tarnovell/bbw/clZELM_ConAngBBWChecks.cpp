@@ -315,8 +315,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   if (!layout.anyCleat || (!layout.secondaryBolted && !layout.mainBolted)) return std::nullopt;
   // A section held as text (as it is stored) is read in place; any other value as its text.
   std::string madeSection;
-  if (!layout.section.isString()) madeSection = layout.section.toString();
-  const std::string& section = layout.section.isString() ? layout.section.heldText() : madeSection;
+  const std::string& section = textIn(layout.section, madeSection);
   if (section.empty()) return std::nullopt;
   // The cleat's extent along the rows (the length of a rolled angle, the width of a bent plate) and across each
   // leg (the rolled angle's leg widths, the bent plate's leg lengths), as the generator lays the cleat.

@@ -148,8 +148,10 @@ bool clZELM_ConAngBBW::Generate() {
   struct_->AttachRegenSession(scope.session);
 
   // The cleat's section and material, read once: nothing in the generation changes them.
-  const std::string section = ctTypAng->Value().toString();
-  const std::string material = ctMaterial->Value().toString();
+  const com::Variant sectionValue = ctTypAng->Value(), materialValue = ctMaterial->Value();
+  std::string madeSection, madeMaterial;
+  const std::string& section = textIn(sectionValue, madeSection);
+  const std::string& material = textIn(materialValue, madeMaterial);
   if (!section.empty()) {
     cat->SelectByName(section);
     const int16_t code = cat->SectionTypeCode();
@@ -272,7 +274,9 @@ bool clZELM_ConAngBBW::Generate() {
       LevelPlane[3] -= ctDistAxes->NumericValue();
     }
 
-    const std::string family = ctcboProfileFamily->Value().toString();
+    const com::Variant familyValue = ctcboProfileFamily->Value();
+    std::string madeFamily;
+    const std::string& family = textIn(familyValue, madeFamily);
     const bool right = isOn(ctRightAng), left = isOn(ctLeftAng);
     std::optional<CleatSizes> sizes;
     RightCleatId = right ? makeCleat(true, section, material, family, sizes) : 0;
