@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/MadeBy.h"
 #include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -181,9 +182,14 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   std::optional<LegLists> mainLists;
   auto mainGroup = [&](int32_t cleat, Point3& o, Vector3& no, Vector3 dir, int16_t& inv, int32_t list) {
     parts.assign({IDmaster, cleat});
-    if (!mainLists)
-      mainLists = LegLists{spacingText(ctDistColMM), spacingText(ctDistRowsM), isOn(ctchkSlotMainBeam),
-                           ctHoleDiamM->NumericValue()};
+    if (!mainLists) {
+      // Made in the optional's place: an assignment would move both lists' values there from a temporary.
+      const auto read = [&] {
+        return LegLists{spacingText(ctDistColMM), spacingText(ctDistRowsM), isOn(ctchkSlotMainBeam),
+                        ctHoleDiamM->NumericValue()};
+      };
+      mainLists.emplace(common::MadeBy<decltype(read)>{read});
+    }
     const com::Variant& cols = mainLists->cols;
     const com::Variant& rows = mainLists->rows;
     double hole = mainLists->hole, slot = 0, rot = 0;
