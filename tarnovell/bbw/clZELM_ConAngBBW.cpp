@@ -379,7 +379,9 @@ void clZELM_ConAngBBW::exchange(int32_t id, int16_t dir, bool dialogSet) {
 }
 
 void clZELM_ConAngBBW::cleatKindFromSection() {
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
+  checked(cat);
   const com::Variant value = ctTypAng->Value();
   std::string made;
   const std::string& name = textIn(value, made);

@@ -128,8 +128,11 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     if (reference == 0) return base;
     // The thread's service factory, found once for both objects.
     const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
-    std::shared_ptr<host::ZeLMProfileGeometry> slaveG = checked(checked(env)->NewProfileGeometry());
-    std::shared_ptr<host::ZeLMProfileGeometry> refG = checked(env->NewProfileGeometry());
+    // Made straight into its pointer, then checked: checking the call's result first would move it in.
+    std::shared_ptr<host::ZeLMProfileGeometry> slaveG = checked(env)->NewProfileGeometry();
+    checked(slaveG);
+    std::shared_ptr<host::ZeLMProfileGeometry> refG = env->NewProfileGeometry();
+    checked(refG);
     slaveG->Load(IdSlave, 0);
     refG->Load(reference, 0);
     const double q = vb::Round(geom->AngleBetween(normalOf(slaveG->Plane(int16_t{2})),
@@ -313,7 +316,9 @@ void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
   // The attribute keys as the host takes them, made once: the loop below reads and writes them for every machining.
   static const com::Variant kMachinings("ZELM_PART_A_MACH"), kCount("ZELM_MACH_P_COUNT"),
       kActive("ZELM_MACH_P_ACTIVE"), kType("ZELM_MACH_P_TYPE"), kRemove("ZELM_MACH_P_REMOVE");
-  std::shared_ptr<host::ZeLMObjectData> data = checked(checked(gProfileDB)->NewObjectData(1, 0));
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMObjectData> data = checked(gProfileDB)->NewObjectData(1, 0);
+  checked(data);
   data->Open(partId);
   std::shared_ptr<host::ZeLMAttributeSet> attrs = checked(data->Attributes());
   // The kinds compared as known lengths first: a text of another length is another kind, with no scan for the

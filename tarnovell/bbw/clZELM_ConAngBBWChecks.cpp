@@ -52,7 +52,9 @@ void framesFromPlanes(host::ZeLMGeometryService& geom, host::Axes4x3& axes, cons
 bool clZELM_ConAngBBW::curved() const { return masterBent() != 0 || slaveBent() != 0; }
 
 int16_t clZELM_ConAngBBW::PreGenerateCheck() {
-  std::shared_ptr<host::ZeLMProfileShape> shape = checked(checked(gMacroEnv)->NewProfileShape());
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMProfileShape> shape = checked(gMacroEnv)->NewProfileShape();
+  checked(shape);
   masterBent() = shape->IsBent(IDmaster) == 1 ? -1 : 0;
   slaveBent() = shape->IsBent(IdSlave) == 1 ? -1 : 0;
   // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
@@ -319,7 +321,9 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   if (section.empty()) return std::nullopt;
   // The cleat's extent along the rows (the length of a rolled angle, the width of a bent plate) and across each
   // leg (the rolled angle's leg widths, the bent plate's leg lengths), as the generator lays the cleat.
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
+  checked(cat);
   cat->SelectByName(section);
   const int16_t code = cat->SectionTypeCode();
   const double length = common::ValOfText(layout.length);

@@ -143,7 +143,9 @@ bool clZELM_ConAngBBW::Generate() {
   // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
 
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = env.NewSectionCatalogue();
+  checked(cat);
   scope.session = checked(env.NewRegenSession());
   struct_->AttachRegenSession(scope.session);
 
@@ -227,7 +229,9 @@ bool clZELM_ConAngBBW::Generate() {
 
     // Cope of the secondary beam.
     {
-      std::shared_ptr<host::ZeLMPartGeometry> part = checked(env.NewPartGeometry());
+      // Made straight into its pointer, then checked: checking the call's result first would move it in.
+      std::shared_ptr<host::ZeLMPartGeometry> part = env.NewPartGeometry();
+      checked(part);
       part->BindId(IdSlave, 0);
       Point3 c = Secby2Point(part->MaxPoint(), part->MinPoint());
       part->BindId(IDmaster, 0);
