@@ -42,6 +42,15 @@ inline double absCos(double a) {
   return std::abs(std::cos(a));
 }
 
+// A value's text where it stands: a text (as a stored section, material, family or bolt data is) is read in place,
+// any other value's text is made in `made`. Moving a read's text out into a string of its own copies a short text
+// once more.
+inline const std::string& textIn(const com::Variant& value, std::string& made) {
+  if (value.isString()) return value.heldText();
+  made = value.toString();
+  return made;
+}
+
 // A flag parameter's value as the generator tests it ("True"/"False" texts, Booleans, numbers).
 inline bool isOn(const std::shared_ptr<host::ZeLMParamValue>& p) { return p->Value().toBool(); }
 

@@ -379,8 +379,12 @@ void clZELM_ConAngBBW::exchange(int32_t id, int16_t dir, bool dialogSet) {
 }
 
 void clZELM_ConAngBBW::cleatKindFromSection() {
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-  const std::string name = ctTypAng->Value().toString();
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
+  checked(cat);
+  const com::Variant value = ctTypAng->Value();
+  std::string made;
+  const std::string& name = textIn(value, made);
   if (name.empty()) return;
   cat->SelectByName(name);
   const int16_t code = cat->SectionTypeCode();
@@ -389,10 +393,11 @@ void clZELM_ConAngBBW::cleatKindFromSection() {
 
 void clZELM_ConAngBBW::boltSetsFromStoredTexts() {
   // A bolt set whose option bolts nothing carries the empty text; it names no bolt data and keeps what it has.
-  const std::string sb = ctBoltData->Value().toString();
-  if (!sb.empty()) BoltSB->BoltDataId(struct_->BoltDataId(sb));
-  const std::string mb = ctBoltDataM->Value().toString();
-  if (!mb.empty()) BoltMB->BoltDataId(struct_->BoltDataId(mb));
+  std::string made;
+  const com::Variant sbValue = ctBoltData->Value();
+  if (const std::string& sb = textIn(sbValue, made); !sb.empty()) BoltSB->BoltDataId(struct_->BoltDataId(sb));
+  const com::Variant mbValue = ctBoltDataM->Value();
+  if (const std::string& mb = textIn(mbValue, made); !mb.empty()) BoltMB->BoltDataId(struct_->BoltDataId(mb));
 }
 
 void clZELM_ConAngBBW::storeSnapshot() {

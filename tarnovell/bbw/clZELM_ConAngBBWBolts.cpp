@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/MadeBy.h"
 #include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -33,7 +34,7 @@ using com::checked;
 using namespace bbw;
 
 void clZELM_ConAngBBW::writeBoltData(ParamPtr& bData, int32_t groupId) {
-  if (groupId == 0) {
+  if (groupId == 0) [[unlikely]] {
     common::frmErrors::instance()->SendStr(kBoltGroupMissing);
     return;
   }
@@ -50,6 +51,8 @@ void clZELM_ConAngBBW::weld(int32_t part1, int32_t part2, const ParamPtr& type, 
 }
 
 void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
+  // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
+  // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
   auto parallel = [&](const Vector3& u, const Vector3& v) {
     const double a = geom->AngleBetween(u, v);
@@ -71,7 +74,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   Point3 oRight{}, oLeft{}, oSec{};
   Vector3 noRight{}, noLeft{}, noSec{};
   Vector3 dirRight = nRight, dirLeft = nLeft, dirSec = nMain;
-  if (!bent) {
+  if (!bent) [[likely]] {
     const bool zTurned = geom->AngleBetween(CheckedSlaveZ, SlaveZ) > Pi / 2;
     const double span = IsPlate != 0 ? MainPlateWidth : ctLenAng->NumericValue();
     const double hMain = zTurned ? sM - span / 2 : span / 2 - sM;
@@ -125,8 +128,11 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     if (reference == 0) return base;
     // The thread's service factory, found once for both objects.
     const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
-    std::shared_ptr<host::ZeLMProfileGeometry> slaveG = checked(checked(env)->NewProfileGeometry());
-    std::shared_ptr<host::ZeLMProfileGeometry> refG = checked(env->NewProfileGeometry());
+    // Made straight into its pointer, then checked: checking the call's result first would move it in.
+    std::shared_ptr<host::ZeLMProfileGeometry> slaveG = checked(env)->NewProfileGeometry();
+    checked(slaveG);
+    std::shared_ptr<host::ZeLMProfileGeometry> refG = env->NewProfileGeometry();
+    checked(refG);
     slaveG->Load(IdSlave, 0);
     refG->Load(reference, 0);
     const double q = vb::Round(geom->AngleBetween(normalOf(slaveG->Plane(int16_t{2})),
@@ -179,9 +185,14 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   std::optional<LegLists> mainLists;
   auto mainGroup = [&](int32_t cleat, Point3& o, Vector3& no, Vector3 dir, int16_t& inv, int32_t list) {
     parts.assign({IDmaster, cleat});
-    if (!mainLists)
-      mainLists = LegLists{spacingText(ctDistColMM), spacingText(ctDistRowsM), isOn(ctchkSlotMainBeam),
-                           ctHoleDiamM->NumericValue()};
+    if (!mainLists) {
+      // Made in the optional's place: an assignment would move both lists' values there from a temporary.
+      const auto read = [&] {
+        return LegLists{spacingText(ctDistColMM), spacingText(ctDistRowsM), isOn(ctchkSlotMainBeam),
+                        ctHoleDiamM->NumericValue()};
+      };
+      mainLists.emplace(common::MadeBy<decltype(read)>{read});
+    }
     const com::Variant& cols = mainLists->cols;
     const com::Variant& rows = mainLists->rows;
     double hole = mainLists->hole, slot = 0, rot = 0;
@@ -305,7 +316,9 @@ void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
   // The attribute keys as the host takes them, made once: the loop below reads and writes them for every machining.
   static const com::Variant kMachinings("ZELM_PART_A_MACH"), kCount("ZELM_MACH_P_COUNT"),
       kActive("ZELM_MACH_P_ACTIVE"), kType("ZELM_MACH_P_TYPE"), kRemove("ZELM_MACH_P_REMOVE");
-  std::shared_ptr<host::ZeLMObjectData> data = checked(checked(gProfileDB)->NewObjectData(1, 0));
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMObjectData> data = checked(gProfileDB)->NewObjectData(1, 0);
+  checked(data);
   data->Open(partId);
   std::shared_ptr<host::ZeLMAttributeSet> attrs = checked(data->Attributes());
   // The kinds compared as known lengths first: a text of another length is another kind, with no scan for the

@@ -52,18 +52,22 @@ void framesFromPlanes(host::ZeLMGeometryService& geom, host::Axes4x3& axes, cons
 bool clZELM_ConAngBBW::curved() const { return masterBent() != 0 || slaveBent() != 0; }
 
 int16_t clZELM_ConAngBBW::PreGenerateCheck() {
-  std::shared_ptr<host::ZeLMProfileShape> shape = checked(checked(gMacroEnv)->NewProfileShape());
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMProfileShape> shape = checked(gMacroEnv)->NewProfileShape();
+  checked(shape);
   masterBent() = shape->IsBent(IDmaster) == 1 ? -1 : 0;
   slaveBent() = shape->IsBent(IdSlave) == 1 ? -1 : 0;
+  // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
+  // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
 
-  if (bent && !ConObj->Solve(IDmaster, IdSlave, 1, -1)) {
+  if (bent && !ConObj->Solve(IDmaster, IdSlave, 1, -1)) [[unlikely]] {
     ConObj->Clear();
     reject();
     return 1;
   }
 
-  if (!bent) {
+  if (!bent) [[likely]] {
     MasterHPlanes = struct_->MemberHorizontalPlanes(IDmaster);
     MasterVPlanes = struct_->MemberVerticalPlanes(IDmaster);
     SlaveHPlanes = struct_->MemberHorizontalPlanes(IdSlave);
@@ -76,7 +80,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
     shape->LocalPlanesAt(ref, ConObj->SecondaryMemberId(), SlaveHPlanes, SlaveVPlanes);
   }
   double mainWidth = 0;
-  if (bent) {
+  if (bent) [[unlikely]] {
     MasterAxes = struct_->MemberAxes(IDmaster);
     mainWidth = std::fabs(MasterVPlanes.P[3][0] + MasterVPlanes.P[3][3]);
     framesFromPlanes(*geom, MasterAxes, MasterVPlanes, MasterHPlanes);
@@ -110,7 +114,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
 
   const bool parallel = (Pi - 0.01 <= ZAxisAngle && ZAxisAngle <= Pi + 0.01) ||
                         (-0.01 <= ZAxisAngle && ZAxisAngle <= 0.01);
-  if (!parallel) {
+  if (!parallel) [[unlikely]] {
     reject();
     return 1;
   }
@@ -119,7 +123,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
     DisableOldVersion = 0;
   } else {
     const double degrees = XAxisAngle * 180.0 / Pi;
-    if (!(15.0 <= degrees && degrees <= 165.0)) {
+    if (!(15.0 <= degrees && degrees <= 165.0)) [[unlikely]] {
       reject();
       return 1;
     }
@@ -127,11 +131,11 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   // The secondary beam's end must meet the main beam within its length and depth: a beam above it or past its end
   // would get a full connection floating in space.
   if (!bent && !common::SecondaryEndMeetsMain(*geom, IDmaster, MasterLength, {MasterHPlanes.plane(0), MasterHPlanes.plane(3)},
-                                      SlaveOrigin, SlaveEnd)) {
+                                      SlaveOrigin, SlaveEnd)) [[unlikely]] {
     reject();
     return 1;
   }
-  if (bent) {
+  if (bent) [[unlikely]] {
     DisableOldVersion = -1;
     IsPlate = -1;
     ConObj->SetMainMemberWidth(mainWidth);
@@ -313,12 +317,13 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   if (!layout.anyCleat || (!layout.secondaryBolted && !layout.mainBolted)) return std::nullopt;
   // A section held as text (as it is stored) is read in place; any other value as its text.
   std::string madeSection;
-  if (!layout.section.isString()) madeSection = layout.section.toString();
-  const std::string& section = layout.section.isString() ? layout.section.heldText() : madeSection;
+  const std::string& section = textIn(layout.section, madeSection);
   if (section.empty()) return std::nullopt;
   // The cleat's extent along the rows (the length of a rolled angle, the width of a bent plate) and across each
   // leg (the rolled angle's leg widths, the bent plate's leg lengths), as the generator lays the cleat.
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
+  checked(cat);
   cat->SelectByName(section);
   const int16_t code = cat->SectionTypeCode();
   const double length = common::ValOfText(layout.length);

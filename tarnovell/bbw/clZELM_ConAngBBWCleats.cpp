@@ -48,9 +48,13 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
                                       double Offset, const std::string& Matirial, int32_t PartIndex,
                                       int16_t family) {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
-  std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
-  std::shared_ptr<host::ZeLMProfileGeometry> secG = checked(env.NewProfileGeometry());
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMProfileGeometry> mainG = env.NewProfileGeometry();
+  checked(mainG);
+  std::shared_ptr<host::ZeLMProfileGeometry> secG = env.NewProfileGeometry();
+  checked(secG);
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = env.NewSectionCatalogue();
+  checked(cat);
   com::ResumeNext rn;
   rn([&] { mainG->Load(IDM, 0); });
   rn([&] { secG->Load(IDS, 0); });

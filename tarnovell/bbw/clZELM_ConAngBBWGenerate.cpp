@@ -120,7 +120,7 @@ void clZELM_ConAngBBW::prepareSolver() {
 
 int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, const std::string& material,
                                     const std::string& family, std::optional<CleatSizes>& sizes) {
-  if (curved())
+  if (curved()) [[unlikely]]
     return addCleatForBentProfile(section, ctLenAng->NumericValue(), material, IDmaster, IdSlave, right ? 4 : 3);
   const int16_t slavePosition = right ? 1 : 2;
   const int32_t index = right ? 2 : 3;
@@ -139,15 +139,21 @@ int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, cons
 bool clZELM_ConAngBBW::Generate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   GenerationScope scope;
+  // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
+  // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
 
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+  // Made straight into its pointer, then checked: checking the call's result first would move it in.
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = env.NewSectionCatalogue();
+  checked(cat);
   scope.session = checked(env.NewRegenSession());
   struct_->AttachRegenSession(scope.session);
 
   // The cleat's section and material, read once: nothing in the generation changes them.
-  const std::string section = ctTypAng->Value().toString();
-  const std::string material = ctMaterial->Value().toString();
+  const com::Variant sectionValue = ctTypAng->Value(), materialValue = ctMaterial->Value();
+  std::string madeSection, madeMaterial;
+  const std::string& section = textIn(sectionValue, madeSection);
+  const std::string& material = textIn(materialValue, madeMaterial);
   if (!section.empty()) {
     cat->SelectByName(section);
     const int16_t code = cat->SectionTypeCode();
@@ -163,7 +169,7 @@ bool clZELM_ConAngBBW::Generate() {
   if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
   if (env.IsValidId(idc)) scope.session->StartPass(idc);
 
-  if (bent) {
+  if (bent) [[unlikely]] {
     prepareSolver();
     if (!ConObj->ResolveFlag() &&
         !ConObj->CheckCleatSize(cttxtLen2Ang->NumericValue(), ctLenAng->NumericValue(), cttxtRAng->NumericValue())) {
@@ -178,7 +184,7 @@ bool clZELM_ConAngBBW::Generate() {
   }
 
   Point3 origin{};
-  if (bent) {
+  if (bent) [[unlikely]] {
     origin = ConObj->ReferencePoint();
     const double s = ConObj->SameSide() ? ctDistAxes->NumericValue() : -ctDistAxes->NumericValue();
     const Vector3 dir = ConObj->OffsetDirection();
@@ -213,7 +219,7 @@ bool clZELM_ConAngBBW::Generate() {
     else if ((a < Pi / 2 && SlaveStartConnected != 0) || (a > Pi / 2 && SlaveStartConnected == 0)) MasterWebPlane = 2;
 
     // End fit of the secondary beam.
-    if (bent) {
+    if (bent) [[unlikely]] {
       Vector3 n = ConObj->FitNormal();
       if (!(geom->AngleBetween(n, ConObj->MainFaceNormal()) < Pi / 2)) n = negated(n);
       ConObj->FitSecondary(IdSlave, ConObj->ReferencePoint(), n, idc);
@@ -223,7 +229,9 @@ bool clZELM_ConAngBBW::Generate() {
 
     // Cope of the secondary beam.
     {
-      std::shared_ptr<host::ZeLMPartGeometry> part = checked(env.NewPartGeometry());
+      // Made straight into its pointer, then checked: checking the call's result first would move it in.
+      std::shared_ptr<host::ZeLMPartGeometry> part = env.NewPartGeometry();
+      checked(part);
       part->BindId(IdSlave, 0);
       Point3 c = Secby2Point(part->MaxPoint(), part->MinPoint());
       part->BindId(IDmaster, 0);
@@ -259,7 +267,7 @@ bool clZELM_ConAngBBW::Generate() {
       }
     }
 
-    if (bent) {
+    if (bent) [[unlikely]] {
       RightFacePlane = geom->PlaneThroughPoint(ConObj->CounterPoint(), negated(ConObj->RightFaceNormal()));
       MainFacePlane = geom->PlaneThroughPoint(ConObj->MainFacePoint(), negated(ConObj->MainFaceNormal()));
       LevelPlane = geom->PlaneThroughThreePoints(ConObj->ReferencePoint(), ConObj->LevelPoint2(), ConObj->LevelPoint3());
@@ -270,7 +278,9 @@ bool clZELM_ConAngBBW::Generate() {
       LevelPlane[3] -= ctDistAxes->NumericValue();
     }
 
-    const std::string family = ctcboProfileFamily->Value().toString();
+    const com::Variant familyValue = ctcboProfileFamily->Value();
+    std::string madeFamily;
+    const std::string& family = textIn(familyValue, madeFamily);
     const bool right = isOn(ctRightAng), left = isOn(ctLeftAng);
     std::optional<CleatSizes> sizes;
     RightCleatId = right ? makeCleat(true, section, material, family, sizes) : 0;
@@ -278,7 +288,7 @@ bool clZELM_ConAngBBW::Generate() {
     if (!bent) struct_->AddPartToConnection(idc, RightCleatId);
     if (!family.empty() && env.IsValidId(RightCleatId)) struct_->SetPartFamily(RightCleatId, family);
 
-    if (bent) {
+    if (bent) [[unlikely]] {
       LeftFacePlane = geom->PlaneThroughPoint(ConObj->SolvedVector("ConnectionPoint"), ConObj->LeftFaceNormal());
     } else {
       const double pa = geom->AngleBetween(normalOf(MainFacePlane), SlaveX);

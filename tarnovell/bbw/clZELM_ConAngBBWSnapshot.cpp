@@ -48,7 +48,9 @@ void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) 
   double length = 0;
   rn.get(length, [&] { return c.ctLenAng->NumericValue(); });
   rn([&] {
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+    // Made straight into its pointer, then checked: checking the call's result first would move it in.
+    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
+    checked(cat);
     cat->SelectByName(c.ctTypAng->Value().toString());
     const int16_t code = cat->SectionTypeCode();
     if (code == 41 || code == 43) length = cat->LowerExtent() + cat->UpperExtent();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/MadeBy.h"
 #include "common/ReusedVector.h"
 #include "host/DorvApplication.h"
 #include "host/DorvCatalogue.h"
@@ -55,8 +56,13 @@ void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& name
   rn.get(handle, [&] { return com::checked(catalogue)->FindGroup(group); });
   rn.get(count, [&] { return com::checked(catalogue)->ItemCount(handle); });
   if (count > 0) names.reserve(names.size() + static_cast<std::size_t>(count));
+  // Each name is made straight in its place in the list: pushing the name the catalogue gives would move it in, and
+  // a short name's move copies it.
   for (int32_t i = 0; i < count; ++i)
-    rn([&] { names.push_back(catalogue->ItemName(catalogue->ItemAt(handle, i))); });
+    rn([&] {
+      const auto name = [&] { return catalogue->ItemName(catalogue->ItemAt(handle, i)); };
+      names.emplace_back(common::MadeBy<decltype(name)>{name});
+    });
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// A stored text read as a number: the quick reading of plain decimals gives what Val gives.
+// A stored text read as a number: the quick reading of plain decimals gives what Val gives; a value read as its text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,3 +32,19 @@ TEST(AbsCos, GivesWhatTheCosineGivesBitForBit) {
 }
 
 }  // namespace
+
+// A value read as text: a text is its own (read in place, nothing made), any other value the text it converts to.
+TEST(TextIn, ReadsATextInPlaceAndMakesAnyOtherValuesText) {
+  const com::Variant text{std::string("L80x8")}, empty{std::string()};
+  std::string made = "before";
+  EXPECT_EQ(&text.heldText(), &tarnovell::bbw::textIn(text, made));
+  EXPECT_EQ(&empty.heldText(), &tarnovell::bbw::textIn(empty, made));
+  EXPECT_EQ("before", made);
+  const com::Variant others[] = {com::Variant(int16_t{0}), com::Variant(int32_t{120}), com::Variant(12.5),
+                                 com::Variant(true), com::Variant()};
+  for (const com::Variant& v : others) {
+    const std::string& t = tarnovell::bbw::textIn(v, made);
+    EXPECT_EQ(&made, &t);
+    EXPECT_EQ(v.toString(), t);
+  }
+}

@@ -61,6 +61,17 @@ TEST_F(ProfileFamilies, MissingCatalogueGroupsAreSkippedWithoutAPendingError) {
   EXPECT_EQ(list, (std::vector<std::string>{"x", "Beam"}));
 }
 
+// A name the catalogue fails to give is left out, and nothing in its place; the names after it keep their order.
+TEST_F(ProfileFamilies, ANameThatCannotBeReadIsLeftOutAndNothingInItsPlace) {
+  for (const char* operation : {"ItemAt", "ItemName"}) {
+    std::vector<std::string> list{"x"};
+    host.failNextCallOf(operation);  // the group's first item
+    ListFamilyGroup(*host.dorvApplication(), list, "Profile");
+    host.stopFaultInjection();
+    EXPECT_EQ(list, (std::vector<std::string>{"x", "Column", "CLEAT", "Beam"})) << operation;
+  }
+}
+
 // A table whose holder is gone may be handed on to the next fill when the catalogue reads the same; it must then
 // hold exactly what a fresh build would: a changed group, or an entry added to the old table, builds anew.
 TEST_F(ProfileFamilies, ANextFillMatchesAFreshBuildWhateverHappenedToTheLastTable) {
