@@ -567,6 +567,8 @@ Box boxOf(const MemberGeometry& g) {
   b.axis[0] = g.frame.x;
   b.axis[1] = g.frame.y;
   b.axis[2] = g.frame.z;
+  // Unrolled: the loop's counting and branching cost more than its three subtractions; a gap takes two boxes.
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) b.half[i] = (hi[i] - lo[i]) / 2;
   return b;
 }
