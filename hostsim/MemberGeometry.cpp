@@ -246,15 +246,19 @@ void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
 
 namespace {
 
-// Works the geometry of a member or profile part out afresh and keeps it with the object; fails (nothing kept) for an
-// unknown section or a zero-length axis. Out of line: the kept geometry answers nearly every query, and the check
-// that it still holds stays small without the work done here.
-[[gnu::noinline]] const MemberGeometry& remakeDesignGeometry(const Model& model, const SectionTable& table,
-                                                             const Object& obj) {
+// The failure of a member's section that the catalogue does not have, out of line: the making of its message would
+// otherwise sit in the path of every geometry made afresh.
+[[noreturn, gnu::noinline, gnu::cold]] void throwUnknownSection(const std::string& name) {
+  throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
+}
+
+// Works the geometry of a member or profile part out afresh for the units the caller has just read (inch) and keeps
+// it with the object; fails (nothing kept) for an unknown section or a zero-length axis. Out of line: the kept
+// geometry answers nearly every query, and the check that it still holds stays small without the work done here.
+[[gnu::noinline]] const MemberGeometry& remakeDesignGeometry(const SectionTable& table, const Object& obj, bool inch) {
   const MemberRecord& rec = *obj.member;
-  const bool inch = modelIsInch(model);
   const SectionRecord* s = table.find(rec.section);
-  if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
+  if (!s) [[unlikely]] throwUnknownSection(rec.section);
   double length;
   const Frame frame = memberFrameAndLength(rec, length);  // fails (memo untouched) for a zero-length axis
   GeometryMemo* memo = obj.geometryMemo.p.get();
@@ -283,7 +287,7 @@ namespace {
       return memo->design;
     }
   }
-  return remakeDesignGeometry(model, table, obj);
+  return remakeDesignGeometry(table, obj, inch);
 }
 
 [[noreturn, gnu::noinline]] void throwNoGeometry(const Model& model, int32_t id) {
@@ -385,7 +389,7 @@ namespace {
   if (!obj || !obj->member) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
   GeometryMemo* memo = obj->geometryMemo.p.get();
   // A member asked for the first time has its geometry made at once.
-  if (!memo) return remakeDesignGeometry(model, table, *obj);
+  if (!memo) return remakeDesignGeometry(table, *obj, inch);
   if (memo->holdsShortName(*obj->member, table, inch)) {
     memo->confirmed(*obj);
     return memo->design;
@@ -563,6 +567,8 @@ Box boxOf(const MemberGeometry& g) {
   b.axis[0] = g.frame.x;
   b.axis[1] = g.frame.y;
   b.axis[2] = g.frame.z;
+  // Unrolled: the loop's counting and branching cost more than its three subtractions; a gap takes two boxes.
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) b.half[i] = (hi[i] - lo[i]) / 2;
   return b;
 }

@@ -17,6 +17,7 @@
 #include "hostsim/ZeLMPartGeometryImpl.h"
 #include "hostsim/ZeLMProfileGeometryImpl.h"
 #include "platform/com/ComError.h"
+#include "tests/support/ErrorNumber.h"
 #include "tests/support/ModelFixtures.h"
 
 namespace {
@@ -307,6 +308,35 @@ TEST_P(MemberGeometryReuseTest, TheUnitsFollowTheSystemVariableThroughEveryPath)
   EXPECT_NEAR(read().scale, 1 / 25.4, 1e-12);
   held = com::Variant(int16_t{1});
   EXPECT_EQ(read().scale, 1.0);
+}
+
+// A member read for the first time has its geometry made for the units as the read found them: each state of the
+// variable (those read in the quick way and the others), with a member no read has kept anything of.
+TEST_P(MemberGeometryReuseTest, AMemberReadForTheFirstTimeTakesTheUnitsAsTheyStand) {
+  hostsim::SystemVariables& vars = host.model().systemVariables;
+  const std::vector<std::pair<std::string, std::function<void()>>> states = {
+      {"long 0", [&] { vars["MEASUREMENT"] = com::Variant(int32_t{0}); }},
+      {"long 1", [&] { vars["MEASUREMENT"] = com::Variant(int32_t{1}); }},
+      {"short 0", [&] { vars["MEASUREMENT"] = com::Variant(int16_t{0}); }},
+      {"short -1", [&] { vars["MEASUREMENT"] = com::Variant(int16_t{-1}); }},
+      {"double 0", [&] { vars["MEASUREMENT"] = com::Variant(0.0); }},
+      {"text \"0\"", [&] { vars["MEASUREMENT"] = com::Variant("0"); }},
+      {"empty", [&] { vars["MEASUREMENT"] = com::Variant(); }},
+      {"absent", [&] { vars.erase("MEASUREMENT"); }},
+  };
+  double x = 0;
+  for (const auto& [what, set] : states) {
+    set();
+    read();  // the units' variable looked up again after the change, so the new member is read in the quick way
+    const int32_t id = addMember(host, "IPE 300", {x, 0, 0}, {x + 4000, 0, 0});
+    x += 1000;
+    expectFresh(id, what);
+    // A section the catalogue lacks fails on the first read as on any other.
+    const int32_t bad = addMember(host, "NO SUCH", {x, 0, 0}, {x + 4000, 0, 0});
+    EXPECT_EQ(testsupport::errorNumber([&] { read(bad); }), com::E_INVALIDARG) << what;
+    host.model().edit(bad).member->section = "HEA 200";
+    expectFresh(bad, what + ", section made known");
+  }
 }
 
 TEST_P(MemberGeometryReuseTest, RollbackToASavepointIsSeen) {
