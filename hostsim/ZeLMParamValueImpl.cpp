@@ -176,7 +176,7 @@ void ZeLMParamValueImpl::Text(const com::Variant& text) {
   HOSTSIM_CALL();
   // A text is taken as it is (copied into place); any other value as its text.
   if (text.isString())
-    value_ = text;
+    value_.assignTextOf(text);
   else
     value_ = com::Variant(textOf(text));
   show();
