@@ -61,9 +61,11 @@ namespace {
 struct KeptNumberText {
   uint64_t bits = 0;
   uint8_t size = 0;  // 0: none kept
-  char text[15];
+  char text[15] = {};
 };
-thread_local KeptNumberText keptNumberTexts[4];
+// Constant-initialised: a place is then read with no test for the thread's first use (an uninitialised member made
+// the array dynamically initialised, each read testing and maybe running its initialisation).
+constinit thread_local KeptNumberText keptNumberTexts[4];
 
 // The place of a number: the top two bits of its bits mixed, so that numbers differing anywhere spread.
 inline KeptNumberText& keptPlaceOf(uint64_t bits) { return keptNumberTexts[(bits * 0x9E3779B97F4A7C15ULL) >> 62]; }

@@ -142,13 +142,13 @@ thread_local KeptSplits keptSplits;
 
 // A list given as text split into its distances and last index: a short one split before is read from what was kept.
 inline void splitText(std::string_view list, std::vector<double>& distances, int16_t& lastIndex) {
-  if (list.size() > short_text::kLongest) {
+  if (list.size() > short_text::kLongest) [[unlikely]] {
     splitSpacingList(list, distances, lastIndex);
     return;
   }
   const short_text::Words words = short_text::wordsOf(list.data(), list.size());
   for (const KeptSplit& k : keptSplits.lists)
-    if (k.size == list.size() && k.words == words) {
+    if (k.size == list.size() && k.words == words) [[likely]] {
       const std::size_t n = k.count;
       distances.clear();
       for (std::size_t i = 0; i < n; ++i) distances.push_back(k.distances[i]);
@@ -176,7 +176,7 @@ void ZeLMParamValueImpl::Text(const com::Variant& text) {
   HOSTSIM_CALL();
   // A text is taken as it is (copied into place); any other value as its text.
   if (text.isString())
-    value_ = text;
+    value_.assignTextOf(text);
   else
     value_ = com::Variant(textOf(text));
   show();
@@ -239,7 +239,7 @@ void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<
                                           int16_t& lastIndex) {
   HOSTSIM_CALL();
   // A text is split where it lies.
-  if (text.isString()) {
+  if (text.isString()) [[likely]] {
     splitText(text.heldText(), distances, lastIndex);
     return;
   }

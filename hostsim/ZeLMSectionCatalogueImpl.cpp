@@ -51,15 +51,21 @@ inline const SectionRecord* findSection(const SectionTable& table, std::string_v
   return findAndKeep(table, name);
 }
 
+// The refusal of a name the catalogue lacks, out of line: a selection that finds its section (every one a
+// regeneration makes) then takes no frame for the message's text.
+[[noreturn, gnu::noinline, gnu::cold]] void noSectionNamed(const std::string& name) {
+  throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
+}
+
 }  // namespace
 
 void ZeLMSectionCatalogueImpl::SelectByName(const std::string& name) {
   HOSTSIM_CALL();
   const SectionRecord* s = findSection(host_.sectionTable(), name);
-  if (!s) {
+  if (!s) [[unlikely]] {
     selected_ = nullptr;
     entryLength_ = 0;
-    throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
+    noSectionNamed(name);
   }
   // No table of its own (the common case) is the standard one, whose records are read in place: known here
   // without a call.
@@ -82,7 +88,7 @@ void ZeLMSectionCatalogueImpl::SelectByMember(int32_t memberId) {
 int16_t ZeLMSectionCatalogueImpl::SectionTypeOfName(const std::string& name) {
   HOSTSIM_CALL();
   const SectionRecord* s = host_.sectionTable().find(name);
-  if (!s) throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
+  if (!s) noSectionNamed(name);
   return s->typeCode;
 }
 

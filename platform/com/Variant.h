@@ -129,6 +129,19 @@ class COM_API Variant {
   static Variant textCopyOf(const Variant& o) { return Variant(TextOnly{}, o); }
   Variant& operator=(const Variant& o);
   Variant& operator=(Variant&& o) noexcept;
+  // The same as the copy assignment of a text (isString): over a value that holds no object or array, as a
+  // parameter written as text nearly always is, its type, numbers and text are copied in place, inline, with nothing
+  // to let go; over an object or array, out of line.
+  void assignTextOf(const Variant& text) {
+    if (!holdsOnlyNumbers() && !isString()) [[unlikely]] {
+      *this = text;
+      return;
+    }
+    s_ = text.s_;
+    type_ = text.type_;
+    i_ = text.i_;
+    d_ = text.d_;
+  }
   ~Variant() = default;
 
   static Variant null() noexcept;

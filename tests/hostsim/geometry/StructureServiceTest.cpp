@@ -449,6 +449,51 @@ TEST_F(StructureTest, DimensionSnapshotAndStoredValues) {
   EXPECT_THROW(s.MemberOfConnection(idc, 0), com::ComError);
 }
 
+// A stored value read as text is found by its id whatever was read before: the place an id was last found, kept for
+// the next read, may hold another id once the set has changed or in another connection's set, and an id sharing the
+// kept place's slot (the same low bits) reads its own value. Each id holds ten times its number as text, so a value
+// taken from the wrong place reads as another number.
+TEST_F(StructureTest, StoredValueTextFindsTheIdAfterItsPlaceChanges) {
+  const int32_t a = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const int32_t b = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const auto store = [&](int32_t idc, std::initializer_list<int32_t> ids) {
+    auto& parameters = host.model().editConnection(idc).parameters;
+    parameters.clear();
+    for (const int32_t id : ids) parameters[id] = com::Variant(std::to_string(10 * id));
+  };
+  store(a, {1, 2, 3, 30, 31, 94});
+  store(b, {3, 31, 40});
+  struct Read {
+    int32_t idc, n;
+    const char* text;
+    std::function<void()> before;  // a change made before the read
+  };
+  const Read reads[] = {
+      {a, 30, "300", nullptr},
+      {a, 30, "300", nullptr},                          // again, from its kept place
+      {b, 30, "", nullptr},                             // another set, without it: its place is past the end
+      {a, 31, "310", nullptr},
+      {b, 31, "310", nullptr},                          // another set, where it lies elsewhere
+      {a, 31, "310", nullptr},                          // and back
+      {a, 31, "310", [&] { store(a, {0, 1, 2, 3, 30, 31}); }},  // an id added before it moves it on
+      {a, 31, "310", [&] { store(a, {31}); }},          // ids removed before it move it back
+      {a, 31, "", [&] { store(a, {1, 2, 3, 30, 32}); }},  // removed: another id at its place
+      {a, 94, "940", [&] { store(a, {1, 2, 3, 30, 31, 94}); }},
+      {a, 30, "300", nullptr},                          // 30 and 94 share a slot: each reads its own
+      {a, 94, "940", nullptr},
+      {a, 94, "", [&] { store(a, {1, 2, 3, 30, 31}); }},
+      {a, 1, "10", nullptr},
+      {a, 0, "", nullptr},
+      {a, -1, "", nullptr},
+  };
+  for (const Read& r : reads) {
+    if (r.before) r.before();
+    std::string text = "old";
+    s.StoredValueText(r.idc, r.n, text, 0);
+    EXPECT_EQ(text, r.text) << "id " << r.n << " of connection " << r.idc;
+  }
+}
+
 TEST(SectionCatalogue, MetricAndImperialLookupsWithScaleFactors) {
   hostsim::Host host;
   hostsim::ZeLMSectionCatalogueImpl cat(host);
