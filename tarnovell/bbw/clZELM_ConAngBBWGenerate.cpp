@@ -2,7 +2,9 @@
 // beams, fits and copes the secondary beam's end, builds the right and the left cleat, hands over to the bolt and
 // weld stage, repeats while the host asks, and finally removes the drill machinings from the cleats.
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "common/GenerationScope.h"
 #include "common/frmErrors.h"
@@ -75,16 +77,25 @@ class CopeArguments {
   const std::vector<com::Variant>& with(int32_t flag, double gap, double gap2, double gap3, double gap4,
                                         double gap5) {
     std::vector<com::Variant>& a = *list_;
-    putNumber(a[0], flag);
-    putNumber(a[2], gap);
-    putNumber(a[3], gap2);
-    putNumber(a[4], gap3);
-    putNumber(a[5], gap4);
-    putNumber(a[6], gap5);
+    overwrite(a[0], flag);
+    overwrite(a[2], gap);
+    overwrite(a[3], gap2);
+    overwrite(a[4], gap3);
+    overwrite(a[5], gap4);
+    overwrite(a[6], gap5);
     return a;
   }
 
  private:
+  // A slot of the list only ever holds a number made in its place (by the making above or by this), and the host
+  // reads the list without writing it, so the slot holds no text, object or array to free: the new number is made
+  // over it with no destruction first, which was an out-of-line call testing three members for each of six slots.
+  template <class T>
+  static void overwrite(com::Variant& slot, T number) noexcept {
+    static_assert(std::is_arithmetic_v<T>, "a number");
+    std::construct_at(&slot, number);
+  }
+
   static constexpr std::size_t kCount = 16;
   struct Kept {
     std::vector<com::Variant> list;

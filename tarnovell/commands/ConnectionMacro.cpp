@@ -61,13 +61,21 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
                                             std::shared_ptr<host::PvexApplication> objPvex) {
   // Every step is attempted; the release steps always run.
   com::ResumeNext rn;
+  // The thread's bindings, found once: each mention of a thread-local of the module tests that the thread's copies
+  // were set up, and that test was repeated after every call of the command's set-up and release.
+  std::shared_ptr<host::PvexDocument>& activeDoc = gActiveDoc;
+  std::shared_ptr<host::DorvApplication>& dorv = gObjDorv;
+  std::shared_ptr<host::PvexApplication>& pvex = gObjPvex;
+  std::shared_ptr<host::DorvSessionObject>& auxService = gDorvAuxService;
+  std::shared_ptr<host::ZeLMModelDatabase>& profileDB = gProfileDB;
+  std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
   const bool bindsPvex = interactive();
   if (bindsPvex) gAMacroMode = 0;
-  rn([&] { gActiveDoc = checked(objPvex)->ActiveDocument(); });
-  gObjDorv = objDorv;
-  if (bindsPvex) gObjPvex = objPvex;
-  rn([] { gDorvAuxService = checked(gObjDorv)->SessionObject(); });
-  rn([] { gProfileDB = checked(gObjDorv)->ModelDatabase(); });
+  rn([&] { activeDoc = checked(objPvex)->ActiveDocument(); });
+  dorv = objDorv;
+  if (bindsPvex) pvex = objPvex;
+  rn([&] { auxService = checked(dorv)->SessionObject(); });
+  rn([&] { profileDB = checked(dorv)->ModelDatabase(); });
   rn([] { newServiceFactory(); });
   rn([&] { initializeServiceFactory(objDorv, objPvex); });
   // A command whose binding to the host failed does not run, and one whose driver failed does not answer success:
@@ -80,12 +88,12 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
     failure = com::Err().take();
   }
   rn([] { common::CommandUndo::Close(); });
-  gMacroEnv.reset();
-  gProfileDB.reset();
-  gDorvAuxService.reset();
-  if (bindsPvex) gObjPvex.reset();
-  gObjDorv.reset();
-  gActiveDoc.reset();
+  env.reset();
+  profileDB.reset();
+  auxService.reset();
+  if (bindsPvex) pvex.reset();
+  dorv.reset();
+  activeDoc.reset();
   return failure ? com::HResult::fail(*failure) : com::HResult::ok();
 }
 

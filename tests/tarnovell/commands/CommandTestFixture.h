@@ -200,7 +200,9 @@ class CommandTest : public ::testing::Test {
   bool hasEvent(const std::string& e) const {
     return std::find(host.events.begin(), host.events.end(), e) != host.events.end();
   }
-  bool bound() const { return gMacroEnv || gActiveDoc || gObjDorv || gObjPvex || gProfileDB || gMacroCookie; }
+  bool bound() const {
+    return gMacroEnv || gActiveDoc || gObjDorv || gObjPvex || gDorvAuxService || gProfileDB || gMacroCookie;
+  }
 };
 
 }  // namespace cmdtest
