@@ -322,7 +322,6 @@ void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
   static const Keys keys;
   const com::Variant &kMachinings = keys.machinings, &kCount = keys.count, &kActive = keys.active,
                      &kType = keys.type, &kRemove = keys.remove;
-  // Made straight into its pointer, then checked: checking the call's result first would move it in.
   std::shared_ptr<host::ZeLMObjectData> data = checked(gProfileDB)->NewObjectData(1, 0);
   checked(data);
   data->Open(partId);

@@ -321,7 +321,6 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   if (section.empty()) return std::nullopt;
   // The cleat's extent along the rows (the length of a rolled angle, the width of a bent plate) and across each
   // leg (the rolled angle's leg widths, the bent plate's leg lengths), as the generator lays the cleat.
-  // Made straight into its pointer, then checked: checking the call's result first would move it in.
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
   checked(cat);
   cat->SelectByName(section);

@@ -240,7 +240,6 @@ bool clZELM_ConAngBBW::Generate() {
 
     // Cope of the secondary beam.
     {
-      // Made straight into its pointer, then checked: checking the call's result first would move it in.
       std::shared_ptr<host::ZeLMPartGeometry> part = env.NewPartGeometry();
       checked(part);
       part->BindId(IdSlave, 0);
