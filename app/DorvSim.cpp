@@ -38,23 +38,31 @@ std::string where(const Script& script, const ScriptCommand& c) {
   return script.path + ":" + std::to_string(c.line);
 }
 
-void writeFile(const std::string& path, const std::string& text) {
-  // Written beside and renamed over, so a failed write leaves no half file under the name.
+// Writes a file by write(stream): beside and renamed over, so a failed write leaves no half file under the name.
+template <class Write>
+void writeFile(const std::string& path, Write&& write) {
   const std::string tmp = path + ".tmp";
+  auto fail = [&] {
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    throw RunFailure(path + ": cannot write the file");
+  };
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f || !(f << text) || !f.flush()) {
+    if (!f) fail();
+    try {
+      write(f);
+    } catch (...) {
+      f.close();
       std::error_code ec;
       std::filesystem::remove(tmp, ec);
-      throw RunFailure(path + ": cannot write the file");
+      throw;
     }
+    if (!f.flush()) fail();
   }
   std::error_code ec;
   std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    throw RunFailure(path + ": cannot write the file");
-  }
+  if (ec) fail();
 }
 
 // Plays a checked script against a host whose model holds the scene.
@@ -195,9 +203,8 @@ class Player {
         break;
       case Verb::Dump: {
         flushTranscript();
-        const std::string text = modelToJson(host_, aliases_).dump(2) + "\n";
-        if (c.name.empty()) out_ << text;
-        else writeFile(c.name, text);
+        if (c.name.empty()) writeModel(out_, host_, aliases_);
+        else writeFile(c.name, [&](std::ostream& f) { writeModel(f, host_, aliases_); });
         break;
       }
     }
@@ -315,7 +322,6 @@ int DorvSim::run(const Options& options) {
         throw InputError(where(script, c) + ": \"" + c.name + "\" is no asynchronous command (ZelkAMacro)");
     }
 
-    std::string model;
     {
       hostsim::Host host;
       host.sections = &sections;
@@ -327,9 +333,10 @@ int DorvSim::run(const Options& options) {
       driver.beforePrint = [&player] { player.flushTranscript(); };
       player.play();
       player.flushTranscript();
-      if (!options.out.empty()) model = modelToJson(host, scene.aliases).dump(2) + "\n";
+      // Written while the host still holds the model, element by element: never a second copy of it as text.
+      if (!options.out.empty())
+        writeFile(options.out, [&](std::ostream& f) { writeModel(f, host, scene.aliases); });
     }
-    if (!options.out.empty()) writeFile(options.out, model);
     out_.flush();
     return kExitOk;
   } catch (const InputError& e) {

@@ -214,128 +214,143 @@ json variantToJson(const com::Variant& v) {
   }
 }
 
-json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
-  using hostsim::ObjectType;
-  const hostsim::Model& model = host.model();
-  std::map<int32_t, std::string> aliasOf;
-  for (const auto& [name, id] : aliases) aliasOf[id] = name;
+namespace {
 
+// The model's lists, each in id order, and what goes into each of them.
+enum class List { Members, Connections, Parts, BoltGroups, Welds, None };
+
+// The list an object is written in.
+List listOf(const hostsim::Object& o) {
+  using hostsim::ObjectType;
+  switch (o.type) {
+    case ObjectType::Member: return List::Members;
+    case ObjectType::ProfilePart:
+    case ObjectType::Plate: return List::Parts;
+    case ObjectType::BoltGroup: return List::BoltGroups;
+    case ObjectType::Weld: return List::Welds;
+    // A member built from plates is listed with the members, its record's plates among the parts.
+    case ObjectType::Connection: return o.builtUp ? List::Members : List::Connections;
+    case ObjectType::Entity: return List::None;
+  }
+  return List::None;
+}
+
+constexpr const char* kListNames[] = {"members", "connections", "parts", "boltGroups", "welds"};
+
+// One object of a list, as it is written there.
+json element(const hostsim::Host& host, const std::map<int32_t, std::string>& aliasOf, const hostsim::Object& o) {
+  using hostsim::ObjectType;
+  const int32_t id = o.id;
+  json j{{"id", id}};
+  switch (o.type) {
+    case ObjectType::Member:
+      if (auto a = aliasOf.find(id); a != aliasOf.end()) j["alias"] = a->second;
+      if (o.member) j.update(profile(*o.member));
+      if (o.member) fittedEnds(j, host, id);
+      j["family"] = o.family;
+      j["material"] = o.material;
+      machinings(j, o);
+      break;
+    case ObjectType::ProfilePart:
+    case ObjectType::Plate:
+      j["kind"] = o.type == ObjectType::Plate ? "plate" : (o.member && o.member->fold) ? "bentPlate" : "profile";
+      j["owner"] = o.owner;
+      j["family"] = o.family;
+      j["material"] = o.material;
+      if (o.member) j.update(profile(*o.member));
+      if (o.member && o.member->fold) j.update(bentPlate(*o.member->fold));
+      if (auto index = partIndex(o)) j["index"] = *index;
+      if (o.member && o.member->path.empty()) fittedEnds(j, host, id);
+      if (o.plate) {
+        const auto& p = *o.plate;
+        j.update({{"origin", point(p.origin)},
+                  {"direction", point(p.direction)},
+                  {"normal", point(p.normal)},
+                  {"length", number(p.length)},
+                  {"width", number(p.width)},
+                  {"thickness", number(p.thickness)}});
+        if (!p.contour.empty()) j["contour"] = points(p.contour);
+      }
+      machinings(j, o);
+      break;
+    case ObjectType::BoltGroup:
+      j["owner"] = o.owner;
+      if (o.bolts) {
+        const auto& b = *o.bolts;
+        j.update({{"definition", b.definition},
+                  {"count", b.positions.size()},
+                  {"diameter", number(b.diameter)},
+                  {"grade", b.grade},
+                  {"holeDiameter", number(b.holeDiameter)},
+                  {"parts", ids(b.parts)},
+                  {"axis", point(b.axis)},
+                  {"positions", points(b.positions)}});
+        if (b.slotLength != 0) j["slot"] = {number(b.slotLength), number(b.slotRotation)};
+        j["listId"] = b.listId;
+        j["code"] = b.code;
+      }
+      break;
+    case ObjectType::Weld:
+      j["owner"] = o.owner;
+      if (o.weld) {
+        const auto& w = *o.weld;
+        j.update({{"creator", w.creator},
+                  {"type", w.type},
+                  {"thickness", number(w.thickness)},
+                  {"parts", {w.master, w.slave}}});
+        if (!w.points.empty()) j["points"] = points(w.points);
+        j["flag"] = w.flag;
+        j["index"] = w.index;
+      }
+      break;
+    case ObjectType::Connection:
+      if (o.builtUp) {
+        const auto& b = *o.builtUp;
+        if (auto a = aliasOf.find(id); a != aliasOf.end()) j["alias"] = a->second;
+        json bu{{"kind", b.beam ? "beam" : "column"}, {"h", number(b.h)}, {"b", number(b.b)},
+                {"tw", number(b.tw)}, {"tf", number(b.tf)}};
+        if (b.webSplit) bu["webSplit"] = number(*b.webSplit);
+        bu["plates"] = ids(b.plates);
+        j["builtUp"] = bu;
+        j["start"] = point(b.start);
+        j["end"] = point(b.end);
+        if (b.rotation != 0) j["rotation"] = number(b.rotation * 180.0 / std::numbers::pi);
+        if (b.localZ) j["localZ"] = point(*b.localZ);
+        fittedEnds(j, host, id);
+        j["family"] = o.family;
+        j["material"] = o.material;
+        machinings(j, o);
+        break;
+      }
+      if (o.connection) {
+        const auto& c = *o.connection;
+        j.update({{"name", c.name},
+                  {"typeKey", c.typeKey},
+                  {"origin", point(c.origin)},
+                  {"members", ids(c.members)},
+                  {"parts", ids(c.generated)},
+                  {"parameters", parameters(c.parameters)},
+                  {"layoutVersion", c.layoutVersion},
+                  {"finished", c.finished}});
+        if (!c.dimensionSnapshot.empty()) j["dimensionSnapshot"] = variants(c.dimensionSnapshot);
+        // The mark code the library gave the record (SetConnectionMode), when it gave one.
+        if (c.mode != 0) j["mark"] = c.mode;
+      }
+      break;
+    case ObjectType::Entity:
+      break;
+  }
+  return j;
+}
+
+json settingsOf(const hostsim::Model& model) {
   json settings = json::object();
   for (const auto& [name, v] : model.systemVariables) settings[name] = variantToJson(v);
   settings["designCode"] = model.designCode;
+  return settings;
+}
 
-  json members = json::array(), connections = json::array(), parts = json::array(), bolts = json::array(),
-       welds = json::array();
-  for (int32_t id : model.ids()) {
-    const hostsim::Object& o = model.get(id);
-    json j{{"id", id}};
-    switch (o.type) {
-      case ObjectType::Member:
-        if (auto a = aliasOf.find(id); a != aliasOf.end()) j["alias"] = a->second;
-        if (o.member) j.update(profile(*o.member));
-        if (o.member) fittedEnds(j, host, id);
-        j["family"] = o.family;
-        j["material"] = o.material;
-        machinings(j, o);
-        members.push_back(j);
-        break;
-      case ObjectType::ProfilePart:
-      case ObjectType::Plate:
-        j["kind"] = o.type == ObjectType::Plate ? "plate" : (o.member && o.member->fold) ? "bentPlate" : "profile";
-        j["owner"] = o.owner;
-        j["family"] = o.family;
-        j["material"] = o.material;
-        if (o.member) j.update(profile(*o.member));
-        if (o.member && o.member->fold) j.update(bentPlate(*o.member->fold));
-        if (auto index = partIndex(o)) j["index"] = *index;
-        if (o.member && o.member->path.empty()) fittedEnds(j, host, id);
-        if (o.plate) {
-          const auto& p = *o.plate;
-          j.update({{"origin", point(p.origin)},
-                    {"direction", point(p.direction)},
-                    {"normal", point(p.normal)},
-                    {"length", number(p.length)},
-                    {"width", number(p.width)},
-                    {"thickness", number(p.thickness)}});
-          if (!p.contour.empty()) j["contour"] = points(p.contour);
-        }
-        machinings(j, o);
-        parts.push_back(j);
-        break;
-      case ObjectType::BoltGroup:
-        j["owner"] = o.owner;
-        if (o.bolts) {
-          const auto& b = *o.bolts;
-          j.update({{"definition", b.definition},
-                    {"count", b.positions.size()},
-                    {"diameter", number(b.diameter)},
-                    {"grade", b.grade},
-                    {"holeDiameter", number(b.holeDiameter)},
-                    {"parts", ids(b.parts)},
-                    {"axis", point(b.axis)},
-                    {"positions", points(b.positions)}});
-          if (b.slotLength != 0) j["slot"] = {number(b.slotLength), number(b.slotRotation)};
-          j["listId"] = b.listId;
-          j["code"] = b.code;
-        }
-        bolts.push_back(j);
-        break;
-      case ObjectType::Weld:
-        j["owner"] = o.owner;
-        if (o.weld) {
-          const auto& w = *o.weld;
-          j.update({{"creator", w.creator},
-                    {"type", w.type},
-                    {"thickness", number(w.thickness)},
-                    {"parts", {w.master, w.slave}}});
-          if (!w.points.empty()) j["points"] = points(w.points);
-          j["flag"] = w.flag;
-          j["index"] = w.index;
-        }
-        welds.push_back(j);
-        break;
-      case ObjectType::Connection:
-        if (o.builtUp) {
-          // A member built from plates: listed with the members, its record's plates among the parts.
-          const auto& b = *o.builtUp;
-          if (auto a = aliasOf.find(id); a != aliasOf.end()) j["alias"] = a->second;
-          json bu{{"kind", b.beam ? "beam" : "column"}, {"h", number(b.h)}, {"b", number(b.b)},
-                  {"tw", number(b.tw)}, {"tf", number(b.tf)}};
-          if (b.webSplit) bu["webSplit"] = number(*b.webSplit);
-          bu["plates"] = ids(b.plates);
-          j["builtUp"] = bu;
-          j["start"] = point(b.start);
-          j["end"] = point(b.end);
-          if (b.rotation != 0) j["rotation"] = number(b.rotation * 180.0 / std::numbers::pi);
-          if (b.localZ) j["localZ"] = point(*b.localZ);
-          fittedEnds(j, host, id);
-          j["family"] = o.family;
-          j["material"] = o.material;
-          machinings(j, o);
-          members.push_back(j);
-          break;
-        }
-        if (o.connection) {
-          const auto& c = *o.connection;
-          j.update({{"name", c.name},
-                    {"typeKey", c.typeKey},
-                    {"origin", point(c.origin)},
-                    {"members", ids(c.members)},
-                    {"parts", ids(c.generated)},
-                    {"parameters", parameters(c.parameters)},
-                    {"layoutVersion", c.layoutVersion},
-                    {"finished", c.finished}});
-          if (!c.dimensionSnapshot.empty()) j["dimensionSnapshot"] = variants(c.dimensionSnapshot);
-          // The mark code the library gave the record (SetConnectionMode), when it gave one.
-          if (c.mode != 0) j["mark"] = c.mode;
-        }
-        connections.push_back(j);
-        break;
-      case ObjectType::Entity:
-        break;
-    }
-  }
-
+json typeDefaultsOf(const hostsim::Model& model) {
   json defaults = json::object();
   for (const auto& [key, d] : model.typeDefaults) {
     json t{{"saved", d.saved}, {"parameters", parameters(d.parameters)}};
@@ -346,18 +361,113 @@ json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
     if (d.dimensionSnapshot) t["dimensionSnapshot"] = variants(*d.dimensionSnapshot);
     defaults[key] = t;
   }
+  return defaults;
+}
 
-  json out{{"units", host.metric() ? "mm" : "in"},
-           {"settings", settings},
-           {"members", members},
-           {"connections", connections},
-           {"parts", parts},
-           {"boltGroups", bolts},
-           {"welds", welds},
-           {"typeDefaults", defaults}};
+// Where the model goes, field by field and list element by list element, in the order they are written.
+class ModelSink {
+ public:
+  virtual ~ModelSink() = default;
+  virtual void field(const char* key, const json& value) = 0;
+  virtual void beginList(const char* key) = 0;
+  virtual void element(const json& value) = 0;
+  virtual void endList() = 0;
+};
+
+// Gives the model to a sink one list element at a time: no more than one element's JSON is made at once.
+void walkModel(const hostsim::Host& host, const AliasMap& aliases, ModelSink& sink) {
+  const hostsim::Model& model = host.model();
+  std::map<int32_t, std::string> aliasOf;
+  for (const auto& [name, id] : aliases) aliasOf[id] = name;
+
+  // The live objects sorted into their lists first (ids only), so that each list can be written whole in turn.
+  std::vector<const hostsim::Object*> lists[5];
+  for (int32_t id : model.ids()) {
+    const hostsim::Object& o = model.get(id);
+    if (const List l = listOf(o); l != List::None) lists[static_cast<int>(l)].push_back(&o);
+  }
+
+  sink.field("units", host.metric() ? "mm" : "in");
+  sink.field("settings", settingsOf(model));
+  for (int l = 0; l < 5; ++l) {
+    sink.beginList(kListNames[l]);
+    for (const hostsim::Object* o : lists[l]) sink.element(element(host, aliasOf, *o));
+    sink.endList();
+  }
+  sink.field("typeDefaults", typeDefaultsOf(model));
   // Temporary lines and regions a command left in the drawing (shown only when there are any).
-  if (host.drawingEntities != 0) out["drawingEntities"] = host.drawingEntities;
-  return out;
+  if (host.drawingEntities != 0) sink.field("drawingEntities", host.drawingEntities);
+}
+
+// Builds the whole document.
+class DocumentSink : public ModelSink {
+ public:
+  json document = json::object();
+  void field(const char* key, const json& value) override { document[key] = value; }
+  void beginList(const char* key) override { list_ = &(document[key] = json::array()); }
+  void element(const json& value) override { list_->push_back(value); }
+  void endList() override { list_ = nullptr; }
+
+ private:
+  json* list_ = nullptr;
+};
+
+// Writes the text `json::dump(2)` would give for the whole document, without the document: each field or list
+// element is dumped on its own and indented to its depth. A dumped value's line ends all lie between its tokens
+// (texts escape theirs), so indenting after each line end is enough.
+class StreamSink : public ModelSink {
+ public:
+  explicit StreamSink(std::ostream& out) : out_(out) { out_ << '{'; }
+  void finish() { out_ << "\n}\n"; }
+
+  void field(const char* key, const json& value) override {
+    startField(key);
+    indented(value, "  ");
+  }
+  void beginList(const char* key) override {
+    startField(key);
+    out_ << '[';
+    empty_ = true;
+  }
+  void element(const json& value) override {
+    out_ << (empty_ ? "\n    " : ",\n    ");
+    empty_ = false;
+    indented(value, "    ");
+  }
+  void endList() override { out_ << (empty_ ? "]" : "\n  ]"); }
+
+ private:
+  void startField(const char* key) {
+    out_ << (first_ ? "\n  " : ",\n  ") << json(key).dump() << ": ";
+    first_ = false;
+  }
+  void indented(const json& value, std::string_view indent) {
+    const std::string text = value.dump(2);
+    std::size_t from = 0;
+    for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) {
+      out_.write(text.data() + from, static_cast<std::streamsize>(nl + 1 - from));
+      out_ << indent;
+    }
+    out_.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+  }
+
+  std::ostream& out_;
+  bool first_ = true;
+  bool empty_ = true;
+};
+
+}  // namespace
+
+json modelToJson(const hostsim::Host& host, const AliasMap& aliases) {
+  DocumentSink sink;
+  walkModel(host, aliases, sink);
+  return std::move(sink.document);
+}
+
+void writeModel(std::ostream& out, const hostsim::Host& host, const AliasMap& aliases) {
+  StreamSink sink(out);
+  walkModel(host, aliases, sink);
+  sink.finish();
 }
 
 }  // namespace dorvsim

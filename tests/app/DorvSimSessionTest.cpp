@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "app/DorvSim.h"
 #include "app/ModelJson.h"
+#include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/app/TempDir.h"
@@ -397,6 +399,59 @@ TEST(ModelJson, WritesDesignAndFittedEndsTheCutFaceAndCopeArgumentsByName) {
   EXPECT_EQ(cope["arg19"], 0.09);
   EXPECT_FALSE(sj["machinings"][1].contains("polygon")) << "a cope moves no end";
   EXPECT_EQ(j["members"][0]["fittedLength"], 6000.0);
+}
+
+// The model written as it goes must be the very text the whole document dumps: an empty model (empty lists) and one
+// with every kind of object, texts to escape, numbers JSON has no form for and nested values.
+TEST(ModelJson, WritesAsItGoesTheTextOfTheWholeDocument) {
+  auto written = [](const hostsim::Host& host, const dorvsim::AliasMap& aliases) {
+    std::ostringstream out;
+    dorvsim::writeModel(out, host, aliases);
+    return out.str();
+  };
+  hostsim::Host empty;
+  EXPECT_EQ(written(empty, {}), dorvsim::modelToJson(empty, {}).dump(2) + "\n");
+
+  hostsim::Host host;
+  hostsim::ZeLMStructureServiceImpl s{host};
+  auto& m = host.model();
+  m.designCode = "EC3 \"tab\"\there\nsecond line \xc3\xa4";
+  m.systemVariables["WELDSIZE"] = com::Variant(6.0);
+  hostsim::MemberRecord beam;
+  beam.section = "HEB 300";
+  beam.end = {0, 4000, 0};
+  const int32_t main = m.createMember(beam);
+  m.edit(main).family = "Col\\umn\x01";
+  beam.section = "IPE 300";
+  beam.start = {150, 2000, 0};
+  beam.end = {5000, 2000, std::numeric_limits<double>::quiet_NaN()};
+  beam.extra["partIndex"] = std::numeric_limits<double>::infinity();
+  const int32_t sec = m.createMember(beam);
+  hostsim::BuiltUpRecord b;
+  b.end = {0, 0, 4000};
+  b.h = 300, b.b = 300, b.tw = 11, b.tf = 19;
+  const int32_t column = hostsim::createBuiltUpMemberRecord(m, b);
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  hostsim::createBuiltUpMemberPlates(m, column);
+  const int32_t cleat = s.CreateProfilePart("L 80x8", {150, 2000, 0}, {0, 0, 1}, {0, 1, 0}, 200, 0, "S235", 3);
+  s.CreateBoltGroup(nullptr, {sec, cleat}, {70}, {0.0}, 0, 0, {160, 2000, 0}, {1, 0, 0}, {0, 1, 0}, idc, 3, 0, 0, 18,
+                    6);
+  s.CreateWeld(main, sec, 1, 5, idc, -1, 7);
+  auto& c = m.editConnection(idc);
+  c.members = {main, sec};
+  c.parameters = {{1, com::Variant(90.5)}, {2, com::Variant("M16 8.8")}, {3, com::Variant(true)}, {4, com::Variant()}};
+  c.dimensionSnapshot = {com::Variant(1.5), com::Variant("x")};
+  auto& d = m.typeDefaults["Tarnovell#TarnovellBBW"];
+  d.saved = true;
+  d.parameters = {{7, com::Variant("L 80x8")}};
+  d.boltDefinitions[0]["Diameter"] = com::Variant(20.0);
+  d.dimensionSnapshot = std::vector<com::Variant>{};
+  host.drawingEntities = 2;
+  const dorvsim::AliasMap aliases{{"C\"1", main}, {"WC", column}};
+
+  const std::string text = written(host, aliases);
+  EXPECT_EQ(text, dorvsim::modelToJson(host, aliases).dump(2) + "\n");
+  EXPECT_NE(text.find("\"drawingEntities\": 2"), std::string::npos);
 }
 
 }  // namespace
