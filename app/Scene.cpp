@@ -90,6 +90,17 @@ bool allDigits(const std::string& s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// The text of a whole JSON number as written: one beyond the signed range stays positive.
+std::string integerText(const json& v) {
+  return v.is_number_unsigned() ? std::to_string(v.get<uint64_t>()) : std::to_string(v.get<int64_t>());
+}
+
+// The model's length tolerance in model units: the host's geometry takes anything shorter for no length at all,
+// so a member as short has no axis to build on.
+constexpr double kLengthTolerance = 1e-9;
+
+double squaredLength(const host::Point3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
+
 }  // namespace
 
 Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections) {
@@ -128,12 +139,13 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
     SceneMember sm;
     sm.id = static_cast<int32_t>(i + 1);
     if (auto id = m.find("id"); id != m.end()) {
-      if (id->is_number_integer()) sm.alias = std::to_string(id->get<int64_t>());
+      if (id->is_number_integer()) sm.alias = integerText(*id);
       else if (id->is_string()) sm.alias = id->get<std::string>();
       else r.fail(at + "/id", "not a name or a number");
       if (sm.alias.empty() || sm.alias.find_first_of(" \t\r\n#") != std::string::npos)
         r.fail(at + "/id", "an id must be one word");
-      if (allDigits(sm.alias) && sm.alias != std::to_string(sm.id))
+      // A number is the member's id, never a name: a negative one is none.
+      if ((id->is_number() || allDigits(sm.alias)) && sm.alias != std::to_string(sm.id))
         r.fail(at + "/id", "numeric id " + sm.alias + " differs from the id the model gives this member (" +
                                std::to_string(sm.id) + "); use a name or " + std::to_string(sm.id));
       if (!scene.aliases.emplace(sm.alias, sm.id).second) r.fail(at + "/id", "duplicate id \"" + sm.alias + "\"");
@@ -150,12 +162,21 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
     rec.start = r.point(r.field(m, at, "start"), at + "/start");
     rec.end = r.point(r.field(m, at, "end"), at + "/end");
     if (rec.start == rec.end) r.fail(at + "/end", "start and end coincide");
+    // Finite coordinates far apart can still make an infinite span, and the host squares spans to measure them.
+    const host::Point3 span{rec.end[0] - rec.start[0], rec.end[1] - rec.start[1], rec.end[2] - rec.start[2]};
+    const double length = std::sqrt(squaredLength(span));
+    if (!std::isfinite(length))
+      r.fail(at + "/end", "the span from start to end is not finite in double arithmetic");
+    if (!(length > kLengthTolerance))
+      r.fail(at + "/end", "the member is shorter than the model's length tolerance (1e-9)");
     if (auto v = m.find("rotation"); v != m.end())
       rec.rotation = r.number(*v, at + "/rotation") * std::numbers::pi / 180.0;
     if (auto v = m.find("bulge"); v != m.end()) rec.bulge = r.number(*v, at + "/bulge");
     if (auto v = m.find("localZ"); v != m.end()) {
       rec.localZ = r.point(*v, at + "/localZ");
       if (*rec.localZ == host::Point3{0, 0, 0}) r.fail(at + "/localZ", "a zero vector gives no direction");
+      if (!std::isfinite(squaredLength(*rec.localZ)))
+        r.fail(at + "/localZ", "the vector's length is not finite in double arithmetic");
     }
     if (auto v = m.find("family"); v != m.end()) sm.family = r.text(*v, at + "/family");
     if (auto v = m.find("material"); v != m.end()) sm.material = r.text(*v, at + "/material");
@@ -190,13 +211,13 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
 
   // A member by alias or number.
   auto memberOf = [&](const json& v, const std::string& at) {
-    const std::string alias = v.is_number_integer() ? std::to_string(v.get<int64_t>())
-                              : v.is_string()        ? v.get<std::string>()
-                                                     : std::string();
-    if (auto a = scene.aliases.find(alias); a != scene.aliases.end()) return a->second;
+    const std::string alias = v.is_number_integer() ? integerText(v) : v.is_string() ? v.get<std::string>() : std::string();
+    // A number is an id, which no name can stand for (a member named "-1" is not the number -1).
+    if (!v.is_number())
+      if (auto a = scene.aliases.find(alias); a != scene.aliases.end()) return a->second;
     if (const auto n = memberNumber(alias); n >= 1 && n <= static_cast<int64_t>(scene.members.size()))
       return static_cast<int32_t>(n);
-    r.fail(at, "no member \"" + alias + "\"");
+    r.fail(at, "no member \"" + alias + "\" (the scene has " + std::to_string(scene.members.size()) + " members)");
   };
 
   // Stored connections: {"type": key, "name": record name, "origin": point, "members": [ids], "parameters": {id: v}}.
@@ -219,13 +240,16 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
         if (!ps->is_object()) r.fail(at + "/parameters", "not an object of parameter ids");
         for (const auto& [key, v] : ps->items()) {
           const std::string pat = at + "/parameters/" + key;
-          if (!allDigits(key) || key.empty() || key.size() > 6) r.fail(pat, "a parameter id is a positive number");
+          if (!allDigits(key) || key.size() > 6 || std::stol(key) == 0)
+            r.fail(pat, "a parameter id is a positive number");
           com::Variant value;
           if (v.is_boolean()) value = com::Variant(v.get<bool>());
           else if (v.is_number()) value = com::Variant(v.get<double>());
           else if (v.is_string()) value = com::Variant(v.get<std::string>());
           else r.fail(pat, "a parameter is a number, a text or true/false");
-          sc.parameters[static_cast<int32_t>(std::stol(key))] = value;
+          // "7" and "007" are one parameter: the second would silently replace the first.
+          if (!sc.parameters.emplace(static_cast<int32_t>(std::stol(key)), value).second)
+            r.fail(pat, "parameter id " + std::to_string(std::stol(key)) + " is given twice");
         }
       }
       scene.connections.push_back(std::move(sc));
