@@ -74,9 +74,14 @@ class Player {
 
   void play() {
     for (const ScriptCommand& c : script_.commands) {
+      // A copy's record belongs to the undo step of the command that builds it; a command that cannot be that one
+      // (an asynchronous one, which may keep its own step open) or an undo ends the step first.
+      if (c.verb == Verb::ARun || c.verb == Verb::Undo) closeCopyRecordStep();
       step(c);
+      if (c.verb == Verb::Run) closeCopyRecordStep();
       afterCall();
     }
+    closeCopyRecordStep();
     if (driver_.pendingDialogActions() > 0)
       out_ << "[note] " << driver_.pendingDialogActions() << " dialog action(s) found no dialog\n";
     if (host_.pendingPicks() > 0) out_ << "[note] " << host_.pendingPicks() << " pick answer(s) were not used\n";
@@ -117,6 +122,11 @@ class Player {
     }
     // The host holds an asynchronous command's macro until its cookie is finished.
     std::erase_if(running_, [](const Running& r) { return r.cookie->finished(); });
+  }
+
+  void closeCopyRecordStep() {
+    if (copyRecordStepOpen_) host_.model().endUndoGroup();
+    copyRecordStepOpen_ = false;
   }
 
   com::ObjectPtr create(const ScriptCommand& c) {
@@ -174,7 +184,10 @@ class Player {
         data.members.assign(c.ids.begin() + 1, c.ids.end());
         data.copyId = c.copyId == 0 ? 0 : resolve(c, c.copyId);
         if (c.copyNew) {
-          // The copy's record: the copied connection's name and type key, on the members listed.
+          // The copy's record: the copied connection's name and type key, on the members listed. It is made in an
+          // undo step the next command's own joins, so undoing that command takes the record too.
+          if (!copyRecordStepOpen_) host_.model().beginUndoGroup();
+          copyRecordStepOpen_ = true;
           const hostsim::ConnectionRecord source = host_.model().connection(data.connectionId);
           data.copyId = host_.model().createConnection(source.name, source.typeKey, source.origin);
           host_.model().editConnection(data.copyId).members = data.members;
@@ -283,6 +296,7 @@ class Player {
   std::ostream& out_;
   std::size_t printed_ = 0;
   std::vector<Running> running_;
+  bool copyRecordStepOpen_ = false;  // an undo step holding a copy's record waits for the command that builds it
 };
 
 }  // namespace

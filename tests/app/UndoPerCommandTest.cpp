@@ -261,3 +261,35 @@ TEST_F(SampleHost, SynchronousDefineNewIsAStepOfItsOwn) {
   EXPECT_TRUE(host.model().undoLastGroup());
   EXPECT_EQ(dump(), original);
 }
+
+// A Copy onto a record the host makes (`copy new`): the record is part of the Copy's undo step, so one undo after the
+// Copy leaves no empty record behind; selecting between the two lines keeps them one step.
+TEST(DorvSimUndo, UndoAfterACopyOntoANewRecordTakesTheRecordToo) {
+  TempDir dir;
+  std::ostringstream o, e;
+  const dorvsim::Options options{std::string(TQ_SOURCE_DIR) + "/data/samples/bbw.json",
+                                 dir.write("script.txt",
+                                           "connection 4 members MB S1\n"
+                                           "run Tarnovell1.TarnovellBBWUpdate\n"
+                                           "dump " + dir.file("before.json") + "\n"
+                                           "connection 4 members MB S2 copy new\n"
+                                           "select MB\n"
+                                           "run Tarnovell1.TarnovellBBWCopy\n"
+                                           "dump " + dir.file("copied.json") + "\n"
+                                           "undo\n"
+                                           "dump " + dir.file("after.json") + "\n"
+                                           "undo\n"
+                                           "undo\n"),
+                                 "",
+                                 {TQ_TARNOVELL_LIBRARY}};
+  ASSERT_EQ(dorvsim::DorvSim(o, e).run(options), dorvsim::kExitOk) << e.str();
+  auto before = nlohmann::json::parse(readFile(dir.file("before.json")));
+  const auto copied = nlohmann::json::parse(readFile(dir.file("copied.json")));
+  ASSERT_GT(copied["connections"].size(), before["connections"].size()) << "the record and the copy are made";
+  auto after = nlohmann::json::parse(readFile(dir.file("after.json")));
+  before.erase("typeDefaults");
+  after.erase("typeDefaults");
+  EXPECT_EQ(after, before);
+  // The Update is the one step left, then nothing.
+  EXPECT_NE(o.str().find("[undo]\n[undo]\n[undo] nothing to undo\n"), std::string::npos) << o.str();
+}

@@ -267,12 +267,11 @@ TEST(BCW2Sample, GenerateTwiceGivesTheSameModelAndUndoTakesACommandBack) {
   const json updated = runScript("updated", update);
   const json copiedAndUndone = runScript("undone", update + copy + "undo\n");
   EXPECT_NE(runScript("copied", update + copy), updated);
-  // The copy's record was made by the script line before the command, a step of its own; the command's own work
-  // (members, fits, parameters, finish) is what the undo takes back.
-  ASSERT_EQ(copiedAndUndone["connections"].size(), 8u);
-  EXPECT_FALSE(copiedAndUndone["connections"][7]["finished"].get<bool>());
-  EXPECT_EQ(copiedAndUndone["connections"][7]["parameters"].size(), 0u);
+  // The copy's record is made in the command's undo step: the undo takes it back with the command's own work
+  // (members, fits, parameters, finish), and no empty record is left.
+  EXPECT_EQ(copiedAndUndone["connections"], updated["connections"]);
   EXPECT_EQ(copiedAndUndone["members"], updated["members"]);
+  EXPECT_EQ(copiedAndUndone["parts"], updated["parts"]);
 }
 
 }  // namespace
