@@ -22,6 +22,8 @@ class clConAngBBW2_Accessor : public virtual com::Object, public std::enable_sha
   clConAngBBW2_Accessor();
 
   double Slave1Offset = 0, Slave2Offset = 0;
+  // Each secondary beam's section where it meets the main beam: H its depth stretched by its slope (the dialog's
+  // upper edges are measured from it), W its width stretched by its skew in plan.
   double AbsFirstSlaveH = 0, AbsFirstSlaveW = 0, AbsSecondSlaveH = 0, AbsSecondSlaveW = 0, AbsMasterW = 0;
   int32_t MasterID = 0, FirstSlaveID = 0, SecondSlaveID = 0;
   int32_t ConnectId = 0;

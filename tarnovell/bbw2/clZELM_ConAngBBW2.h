@@ -123,6 +123,7 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
     bool bolted = false, weldMain = false, weldSecondary = false;  // the site option (all welded bolts nothing)
     bool legsExchanged = false;
     std::string firstSection, firstL1, firstL2, secondSection, secondL1, secondL2;
+    std::string firstAxisOffset, secondAxisOffset;  // each beam's cleats' middle above the main beam's axis
     BoltLineFields firstCol, firstRow, secondCol, secondRow, mainColL, mainRowL, mainColR, mainRowR;
   };
   // The refusal line of a line of bolts that would lie off the cleat leg it passes through, nothing when every line

@@ -152,6 +152,8 @@ clZELM_ConAngBBW2::BoltLayout clZELM_ConAngBBW2::StoredBoltLayout() const {
   l.secondSection = text(ctcboSecondProfileType);
   l.secondL1 = text(cttxtSecondL1);
   l.secondL2 = text(cttxtSecondL2);
+  l.firstAxisOffset = text(cttxtFirstAxisOffset);
+  l.secondAxisOffset = text(cttxtSecondAxisOffset);
   l.firstCol = fields(cttxtFirstColLeft, cttxtFirstColMidle, cttxtFirstColRight);
   l.firstRow = fields(cttxtFirstRowUp, cttxtFirstRowMiddle, cttxtFirstRowDown);
   l.secondCol = fields(cttxtSecondColLeft, cttxtSecondColMiddle, cttxtSecondColRight);
@@ -234,13 +236,30 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     // A main-beam group goes through the first beam's cleat on its side, else the second beam's; its rows are laid
     // over the first beam's cleat length whenever that beam has a cleat.
     const double rowLength = (FL || FR) ? first.l1 : second.l1;
+    const auto alongWeb = [&](const Cleat& c) { return c.plate ? c.width : rowLength; };
+    // Each beam's cleats stand with their middle at its axis offset above the main beam's axis.
+    const double secondLength = second.plate ? second.width : second.l1;
+    const double firstTop = vb::Val(layout.firstAxisOffset) + alongWeb(first) / 2;
+    const double secondTop = vb::Val(layout.secondAxisOffset) + secondLength / 2;
     const auto mainGroup = [&](const char* rowsLine, const char* columnsLine, bool a, bool b,
                                const std::string& rowEdge, const BoltLineFields& rows, const std::string& columnEdge,
                                const BoltLineFields& columns) -> std::optional<std::string> {
       if (!a && !b) return std::nullopt;
       const Cleat& c = a ? first : second;
-      if (auto r = refusedLine(kMainPage, rowsLine, "cleat", rowEdge, rows.spacing, c.plate ? c.width : rowLength))
-        return r;
+      if (auto r = refusedLine(kMainPage, rowsLine, "cleat", rowEdge, rows.spacing, alongWeb(c))) return r;
+      // With both beams' cleats on this side the rows, laid down from the first beam's cleat top, pass through the
+      // second beam's cleat too: cleats set at other levels leave bolts beside it, holding nothing there.
+      if (a && b) {
+        const double drop = firstTop - secondTop;
+        std::vector<double> d;
+        int16_t last = -1;
+        checked(cttxtFirstRowMiddle)->ParseSpacingList(com::Variant(rows.spacing), d, last);
+        d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
+        if (!common::BoltLineOnPlate(vb::Val(rowEdge) - drop, d, secondLength))
+          return std::string(kMainPage) + ", " + rowsLine +
+                 ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat, within " +
+                 vb::CStr(drop) + " .. " + vb::CStr(drop + secondLength);
+      }
       return refusedLine(kMainPage, columnsLine, "leg", columnEdge, columns.spacing,
                          c.plate ? c.l2 : legWidth(c, true));
     };

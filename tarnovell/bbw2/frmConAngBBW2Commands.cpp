@@ -62,6 +62,8 @@ clZELM_ConAngBBW2::BoltLayout bbw2ShownBoltLayout(const frmConAngBBW2& d) {
   l.secondSection = d.cboSecondProfileType->Text();
   l.secondL1 = d.txtSecondL1->Text();
   l.secondL2 = d.txtSecondL2->Text();
+  l.firstAxisOffset = d.txtFirstAxisOffset->Text();
+  l.secondAxisOffset = d.txtSecondAxisOffset->Text();
   l.firstCol = fields(d.txtFirstColLeft, d.txtFirstColMidle, d.txtFirstColRight);
   l.firstRow = fields(d.txtFirstRowUp, d.txtFirstRowMiddle, d.txtFirstRowDown);
   l.secondCol = fields(d.txtSecondColLeft, d.txtSecondColMiddle, d.txtSecondColRight);

@@ -332,7 +332,10 @@ double frmConAngBBW2::levelOffset(int beam) {
   axis->FromControl(true);
   const double A = axis->NumericValue();
   const double s = first ? FirstSlaveDir : SecondSlaveDir;
-  const double W = first ? a.AbsFirstSlaveW : a.AbsSecondSlaveW;
+  // The upper edges are measured from the secondary beam's top, so the base is its depth where it meets the main
+  // beam (its section height stretched by its slope), as BBW measures them; its width would put every row too high
+  // by half the difference.
+  const double W = first ? a.AbsFirstSlaveH : a.AbsSecondSlaveH;
   const double O = first ? a.Slave1Offset : a.Slave2Offset;
   return s * A + (W / 2 - C / 2) - O;
 }

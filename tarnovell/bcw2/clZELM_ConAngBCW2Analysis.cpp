@@ -229,20 +229,32 @@ bool clZELM_ConAngBCW2::analyse() {
   const int32_t kind1 = B1.PartKind(), kind2 = B2.PartKind();
   store_.append(Variant(columnKind != 0 && plate1 != 0 ? plate1 : roles.ColumnId));
 
-  auto reach = [&](host::ZeLMPartGeometry& B, int16_t isStart, int32_t kind, int32_t id, int refusal) {
+  // The flange face each beam's top flange cleat bears on: beam 1's kind-3 face; beam 2's the face that looks the
+  // same way as beam 1's, as the cleats are placed.
+  const Plane4 topFace1 = B1.FacePlane(3, 1);
+  const Plane4 topFace2 =
+      g.AngleBetween(normal(B2.FacePlane(0, 1)), normal(B1.FacePlane(0, 1))) > pi / 2 ? B2.FacePlane(0, 1)
+                                                                                      : B2.FacePlane(3, 1);
+  auto reach = [&](host::ZeLMPartGeometry& B, int16_t isStart, int32_t kind, int32_t id, const Plane4& topFace,
+                   int32_t& lowerPlate, int refusal) {
     const double L = g.Distance(B.AxisStart(), B.AxisEnd());
     auto cs = checked(B.CoordSystem());
     // A beam built from plates is measured over its flange plates; a plate that cannot be read leaves its outline.
     Point3 pmin = B.ExtentMin(), pmax = B.ExtentMax();
     if (kind == 4 || kind == 5) {
-      const Point3 r = isStartColumn ? colEnd : colStart;
-      const double d0 = g.Distance(r, Project_point(r, B.FacePlane(0, 1)));
-      const double d3 = g.Distance(r, Project_point(r, B.FacePlane(3, 1)));
+      // The top cleat's bolts and welds take the flange plate the top cleat lies on, the bottom cleat's the other:
+      // the plate whose body lies nearer the top cleat's face. (Ordering them by the nearer face to the column's far
+      // end picks the lower plate for the top cleat wherever that end lies above the beam.)
       const std::vector<int32_t> ids = B.Plates().plates;
-      const std::array<int32_t, 3> parts =
-          d3 - d0 > 0.00001 ? std::array<int32_t, 3>{ids.at(0), ids.at(2), ids.at(1)}
-                            : std::array<int32_t, 3>{ids.at(1), ids.at(2), ids.at(0)};
+      auto offTop = [&](int32_t plate) {
+        const Point3 p = g.ObjectToWorld(plate, GetPlateBodyPoint(plate), 0);
+        return g.Distance(p, Project_point(p, topFace));
+      };
+      const std::array<int32_t, 3> parts = offTop(ids.at(0)) < offTop(ids.at(1))
+                                               ? std::array<int32_t, 3>{ids.at(0), ids.at(2), ids.at(1)}
+                                               : std::array<int32_t, 3>{ids.at(1), ids.at(2), ids.at(0)};
       for (int32_t p : parts) store_.append(Variant(p));
+      lowerPlate = parts[2];
       GetPlateMaxMinPoints(parts[0], parts[2], pmin, pmax, *cs);
     } else {
       for (int i = 0; i < 3; ++i) store_.append(Variant(id));
@@ -255,8 +267,9 @@ bool clZELM_ConAngBCW2::analyse() {
     }
     refuse(refusal);
   };
-  reach(B1, isStartFirst, kind1, roles.FirstBeamId, 16);
-  reach(B2, isStartSecond, kind2, roles.SecondBeamId, 17);
+  int32_t lowerPlate1 = 0, lowerPlate2 = 0;  // the bottom cleat's flange plate of a beam built from plates
+  reach(B1, isStartFirst, kind1, roles.FirstBeamId, topFace1, lowerPlate1, 16);
+  reach(B2, isStartSecond, kind2, roles.SecondBeamId, topFace2, lowerPlate2, 17);
 
   // ---- phase 3: beam angles, permits, face planes and clear heights (items 21-30) ----
   const Plane4 Pz = g.PlaneThroughPoint(colStart, Zc);
@@ -286,8 +299,8 @@ bool clZELM_ConAngBCW2::analyse() {
   calculatorChecks(roles.SecondBeam, 24);
 
   const Vector3 y = g.ProjectOnPlane(item10, Pz);
-  auto permits = [&](const std::shared_ptr<host::ZeLMPartGeometry>& beam, const Vector3& X, int16_t& side,
-                     int16_t& top, int refusal) {
+  auto permits = [&](const std::shared_ptr<host::ZeLMPartGeometry>& beam, const Vector3& X, int32_t lowerPlate,
+                     int16_t& side, int16_t& top, int refusal) {
     const double angle = calculator(beam)->Angle();
     store_.append(Variant(angle));
     side = parallel(angle, 0.0175) ? -1 : 0;
@@ -300,10 +313,16 @@ bool clZELM_ConAngBCW2::analyse() {
     store_.append(Variant(slope));
     // A slope that cannot be measured does not take the rolled flange cleats away.
     top = (!measured || parallel(slope, 0.0175)) ? -1 : 0;
+    // A beam built from plates answers by its lower flange plate instead: rolled flange cleats only where that
+    // plate's normal, seen in the plane of the column axis and the web normal, runs along the beam.
+    if (top && lowerPlate != 0) {
+      const Vector3 n = g.ProjectOnPlane(g.ObjectToWorld(lowerPlate, {0, 0, 1}, -1), Pz);
+      top = parallel(g.AngleBetween(n, g.ProjectOnPlane(X, Pz)), 0.0175) ? -1 : 0;
+    }
     if (!side && !top) refuse(refusal);
   };
-  permits(roles.FirstBeam, X1, gBCW2AngleAllowed[0], gBCW2AngleAllowed[1], 28);
-  permits(roles.SecondBeam, X2, gBCW2AngleAllowed[2], gBCW2AngleAllowed[3], 29);
+  permits(roles.FirstBeam, X1, lowerPlate1, gBCW2AngleAllowed[0], gBCW2AngleAllowed[1], 28);
+  permits(roles.SecondBeam, X2, lowerPlate2, gBCW2AngleAllowed[2], gBCW2AngleAllowed[3], 29);
 
   const Plane4 up1 = B1.FacePlane(0, 1), low1 = B1.FacePlane(3, 1);
   store_.append(arrayOf(up1));

@@ -73,6 +73,9 @@ constexpr const char* kSecondRows = "Holes/Bolts second slave beam, rows: Edge d
 constexpr const char* kFirstColumns = "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing";
 constexpr const char* kMainLeftColumns = "Holes/Bolts main beam, left columns";
 constexpr const char* kMainRightRows = "Holes/Bolts main beam, right rows";
+constexpr const char* kMainSecondCleatRows =
+    "Holes/Bolts main beam, left rows: Edge distance and Bolt spacing must keep the bolts on the second slave beam's "
+    "cleat";
 constexpr const char* kPinRows = "Holes/Bolts, rows: Edge distance and Bolt spacing";
 
 // BBW2's sample: four L 90x9 cleats 200 long, on each line of rows 30 from the edge then 70 and 70 (the last at 170),
@@ -124,6 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
                          "the cleat, within 0 .. 120"},
         LayoutStoredCase{"BBW2LastRowAndColumnExactlyOnTheEdges", kLayoutBBW2,
                          {{40, com::Variant(60.0)}, {39, com::Variant(90.0)}, {63, com::Variant(0.0)}}, nullptr},
+        // The main beam's rows run down from the first beam's cleat top through the second beam's cleat too: the
+        // first cleats 100 higher leave every row beside the second's (the rows at 30, 100, 170 need it at 100 .. 300);
+        // 30 higher, the rows at 30 and 170 fall exactly on its edges; the second cleats 31 higher lose the last row.
+        LayoutStoredCase{"BBW2FirstCleatsHigherLeaveTheMainRowsOffTheSecondCleats", kLayoutBBW2,
+                         {{8, com::Variant(100.0)}},
+                         "Holes/Bolts main beam, left rows: Edge distance and Bolt spacing must keep the bolts on the "
+                         "second slave beam's cleat, within 100 .. 300"},
+        LayoutStoredCase{"BBW2CleatLevelsTheMainRowsStillSpan", kLayoutBBW2, {{8, com::Variant(30.0)}}, nullptr},
+        LayoutStoredCase{"BBW2SecondCleatsHigherLoseTheLastMainRow", kLayoutBBW2, {{13, com::Variant(31.0)}},
+                         kMainSecondCleatRows},
         LayoutStoredCase{"BBW2MainLegWeldedIsNotAsked", kLayoutBBW2,
                          {{86, com::Variant("False")}, {87, com::Variant("True")}, {63, com::Variant(200.0)}},
                          nullptr},
@@ -243,6 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "the leg, within 0 .. 90"},
         LayoutFieldCase{"BBW2RowsExactlyFromEdgeToEdge", kLayoutBBW2,
                         {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "60"}}, nullptr},
+        LayoutFieldCase{"BBW2FirstCleatsRaisedOffTheSecondCleats", kLayoutBBW2, {{"txtFirstAxisOffset", "100"}},
+                        kMainSecondCleatRows},
         LayoutFieldCase{"BBW2MainColumnOffAWeldedLeg", kLayoutBBW2,
                         {{"optWeldMain", "click"}, {"txtMainColRightRC", "91"}}, nullptr},
         LayoutFieldCase{"BCPinRowPastTheAnglesLength", kLayoutPin, {{"txtRowMidle", "80 80"}, {"txtRowUp", "81"}},

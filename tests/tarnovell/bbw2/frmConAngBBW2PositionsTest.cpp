@@ -1,5 +1,6 @@
 // The secondary cleats' positions: the offsets recounted from the one typed, the free distances, the one-decimal
 // writes, the distance to the last column, and the upper edges of the rows.
+#include "platform/com/vb.h"
 #include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
 
 namespace bbw2dlg {
@@ -53,7 +54,7 @@ TEST_F(PositionsTest, DistanceToTheLastColumnIsTheEdgeLessTheFitGap) {
 
 TEST_F(PositionsTest, UpperEdgeIsTheFirstRowPlusTheCleatsLevelAndMovesBothRowDistances) {
   auto& a = *dlg->Accessor;
-  a.AbsFirstSlaveW = 300;
+  a.AbsFirstSlaveH = 300;
   a.Slave1Offset = 0;
   angles("L 100x10");
   type(dlg->txtFirstL1, "150");
@@ -71,7 +72,7 @@ TEST_F(PositionsTest, UpperEdgeIsTheFirstRowPlusTheCleatsLevelAndMovesBothRowDis
 
 TEST_F(PositionsTest, SecondBeamsUpperEdgeMovesTheFirstRowAndTheLastRow) {
   auto& a = *dlg->Accessor;
-  a.AbsSecondSlaveW = 300;
+  a.AbsSecondSlaveH = 300;
   a.Slave2Offset = 0;
   angles("L 100x10");
   type(dlg->txtSecondL1, "150");
@@ -83,8 +84,8 @@ TEST_F(PositionsTest, SecondBeamsUpperEdgeMovesTheFirstRowAndTheLastRow) {
 
 TEST_F(PositionsTest, MainUpperEdgesFollowTheLevelBeamOfTheirSide) {
   auto& a = *dlg->Accessor;
-  a.AbsFirstSlaveW = 300;
-  a.AbsSecondSlaveW = 300;
+  a.AbsFirstSlaveH = 300;
+  a.AbsSecondSlaveH = 300;
   angles("L 100x10");
   type(dlg->txtFirstL1, "150");
   type(dlg->txtSecondL1, "150");
@@ -96,6 +97,26 @@ TEST_F(PositionsTest, MainUpperEdgesFollowTheLevelBeamOfTheirSide) {
   dlg->chkFirstSlaveLeft->userSet(true);
   // Back on the first beam: D1 = 0 + 75 = 75.
   EXPECT_EQ(dlg->txtUpperEdgeMainL->Text(), "105");
+}
+
+// On the real pair (IPE 300 secondaries, 300 deep and 150 wide, level with the IPE 400) the upper edges count from
+// the secondary's depth: with a 120 cleat and first rows 30 every edge is 30 + (150 − 60) = 120, and the record keeps
+// them (ids 94-97). From the width they read 30 + (75 − 60) = 45.
+TEST_F(PositionsTest, UpperEdgesOfTheRealPairCountFromTheSecondaryDepth) {
+  EXPECT_NEAR(dlg->Accessor->AbsFirstSlaveH, 300, 1e-9);
+  EXPECT_NEAR(dlg->Accessor->AbsFirstSlaveW, 150, 1e-9);
+  angles("L 90x9");
+  for (forms::TextBox* l1 : {dlg->txtFirstL1, dlg->txtSecondL1}) type(l1, "120");
+  for (forms::TextBox* up : {dlg->txtFirstRowUp, dlg->txtSecondRowUp, dlg->txtMainRowUpLC, dlg->txtMainRowUpRC})
+    type(up, "30");
+  for (forms::TextBox* upper :
+       {dlg->txtUpperEdgeSecond1, dlg->txtUpperEdgeSecond2, dlg->txtUpperEdgeMainL, dlg->txtUpperEdgeMainR})
+    EXPECT_EQ(upper->Text(), "120") << upper->Name();
+  // A cleat raised by the axis offset: the first beam's edges follow by the offset times the direction factor.
+  type(dlg->txtFirstAxisOffset, "50");
+  const double raised = 120 + 50 * dlg->FirstSlaveDir;
+  EXPECT_EQ(dlg->txtUpperEdgeSecond1->Text(), vb::CStr(raised));
+  EXPECT_EQ(dlg->txtUpperEdgeSecond2->Text(), "120");
 }
 
 }  // namespace

@@ -106,19 +106,78 @@ TEST_F(BuiltUp, BeamsOfPlatesStoreTheirFlangeAndWebPlatesAndReachOverTheirFlange
   beam2 = plates(welded2)[1];
   auto c = connection();
   ASSERT_TRUE(c->PreGenerate());
-  // The column's far end lies below the beams: the lower flange (plate 0) is the nearer face, so it leads.
+  // The top flange cleat's plate (the upper flange, plate 1) leads, then the web, then the lower flange.
   const std::vector<int32_t> p1 = plates(welded1), p2 = plates(welded2);
-  EXPECT_EQ(c->GetData(15).toDouble(), p1[0]);
+  EXPECT_EQ(c->GetData(15).toDouble(), p1[1]);
   EXPECT_EQ(c->GetData(16).toDouble(), p1[2]);
-  EXPECT_EQ(c->GetData(17).toDouble(), p1[1]);
-  EXPECT_EQ(c->GetData(18).toDouble(), p2[0]);
-  EXPECT_EQ(c->GetData(20).toDouble(), p2[1]);
+  EXPECT_EQ(c->GetData(17).toDouble(), p1[0]);
+  EXPECT_EQ(c->GetData(18).toDouble(), p2[1]);
+  EXPECT_EQ(c->GetData(20).toDouble(), p2[0]);
   EXPECT_EQ(c->bSymmetry, -1);
 
   // A beam of plates whose end lies farther from the web than its own length is refused.
   beam1 = weldedBeam({0, -5000, 3000}, {0, -3000, 3000});
   c = connection();
   EXPECT_FALSE(c->PreGenerate());
+}
+
+// The top and bottom flange cleats' bolts and welds take the flange plate each cleat lies on (the top cleat bears on
+// the upper flange's face): items 15/18 the upper flange plates, 17/20 the lower ones, wherever the beams stand on
+// the column (4 m high).
+TEST_F(BuiltUp, EachFlangeCleatTakesTheFlangePlateItLiesOn) {
+  for (double level : {1000.0, 3000.0}) {
+    SCOPED_TRACE(level);
+    const int32_t welded1 = weldedBeam({0, -5000, level}, {0, -5.5, level});
+    const int32_t welded2 = weldedBeam({0, 5.5, level}, {0, 5000, level});
+    beam1 = plates(welded1)[2];
+    beam2 = plates(welded2)[2];
+    auto c = connection();
+    ASSERT_TRUE(c->PreGenerate());
+    const std::vector<int32_t> p1 = plates(welded1), p2 = plates(welded2);
+    EXPECT_EQ(c->GetData(15).toDouble(), p1[1]);
+    EXPECT_EQ(c->GetData(16).toDouble(), p1[2]);
+    EXPECT_EQ(c->GetData(17).toDouble(), p1[0]);
+    EXPECT_EQ(c->GetData(18).toDouble(), p2[1]);
+    EXPECT_EQ(c->GetData(20).toDouble(), p2[0]);
+  }
+}
+
+// A beam of plates may have rolled flange cleats only where its lower flange plate's normal, in the plane of the
+// column axis and the web normal, runs along the beam: never for a level beam, so a level one keeps rolled side
+// cleats alone, and one skewed in plan (no rolled side cleats either) is refused. Rolled beams keep both.
+TEST_F(BuiltUp, BeamsOfPlatesAreOfferedRolledFlangeCleatsByTheirLowerFlangePlate) {
+  const double skew = 0.2;
+  struct Case {
+    const char* what;
+    bool welded, skewed, accepted;
+    int16_t side1, top1;
+  };
+  const Case cases[] = {
+      {"rolled, square", false, false, true, -1, -1},
+      {"of plates, square", true, false, true, -1, 0},
+      {"rolled, skewed in plan", false, true, true, 0, -1},
+      {"of plates, skewed in plan", true, true, false, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    host.clearTranscript();
+    gBCW2AngleAllowed = {};
+    // The axis aims at the column's axis, so the beam meets the web on its centre line.
+    const double a = k.skewed ? skew : 0;
+    const Point3 end{5.5 * std::tan(a), -5.5, 3000};
+    const Point3 start{end[0] + 5000 * std::sin(a), end[1] - 5000 * std::cos(a), 3000};
+    beam1 = k.welded ? plates(weldedBeam(start, end))[2] : addMember("IPE 300", start, end);
+    auto c = connection();
+    EXPECT_EQ(c->PreGenerate(), k.accepted);
+    EXPECT_EQ(refusals(), k.accepted ? 0 : 1);
+    if (k.accepted) {
+      EXPECT_EQ(gBCW2AngleAllowed[0], k.side1);
+      EXPECT_EQ(gBCW2AngleAllowed[1], k.top1);
+      // Beam 2, rolled and square, keeps both.
+      EXPECT_EQ(gBCW2AngleAllowed[2], -1);
+      EXPECT_EQ(gBCW2AngleAllowed[3], -1);
+    }
+  }
 }
 
 TEST_F(BuiltUp, GenerationAssignsTheRecordsAndFitsBothBeamsAtTheWeb) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -164,6 +165,32 @@ TEST(BCW2BuiltUpSample, CleatsWeldedToTheColumnAreWeldedToItsWebPlate) {
       ++bolted;
     }
   EXPECT_EQ(bolted, 6);
+}
+
+// The beams of plates on WC5 stand in the upper part of their column. Each flange cleat's group on the beam takes the
+// flange plate the cleat lies on: the top cleat's the upper one, the bottom cleat's the lower one, so every bolt of a
+// flange group stands at the plate it lists.
+TEST(BCW2BuiltUpSample, FlangeCleatsOfBeamsOfPlatesAreBoltedToTheirOwnFlangePlate) {
+  const BuiltUpRun run = runBuiltUpSample();
+  auto members = membersByAlias(run.model);
+  const json c = recordOn(run.model, members["WC5"]["id"].get<int>());
+  ASSERT_FALSE(c.is_null());
+  // The level of each flange plate (0 the lower, 1 the upper) of both beams.
+  std::map<int, double> flangeLevel;
+  for (const char* beam : {"WB9", "WB10"}) {
+    const json& plates = members[beam]["builtUp"]["plates"];
+    flangeLevel[plates[0].get<int>()] = 3000 - 150;
+    flangeLevel[plates[1].get<int>()] = 3000 + 150;
+  }
+  int flangeGroups = 0;
+  for (const json& b : run.model["boltGroups"]) {
+    if (b["owner"] != c["id"] || !flangeLevel.count(b["parts"][1].get<int>())) continue;
+    ++flangeGroups;
+    const double plate = flangeLevel[b["parts"][1].get<int>()];
+    for (const json& pos : b["positions"])
+      EXPECT_LT(std::fabs(pos[2].get<double>() - plate), 20.0) << "group " << b["id"] << " at z " << pos[2];
+  }
+  EXPECT_EQ(flangeGroups, 4);
 }
 
 }  // namespace
