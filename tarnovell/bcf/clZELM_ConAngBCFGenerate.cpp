@@ -20,6 +20,7 @@
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
+#include "tarnovell/geometry/cleat_bolting.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -114,6 +115,13 @@ void clZELM_ConAngBCF::generationPass(host::ZeLMRegenSession& session) {
 
   cutBeamEnd();
   placeCleats();
+  if (!curved()) {
+    // The beam's flanges may lie within the column while a cleat on them stands past its end (a copy onto a shorter
+    // column): the column is lengthened to hold the cleats whole, and with them every bolt through it.
+    LengthenMainToHold(*checked(gMacroEnv), geom, *struct_, IDmaster, {LeftCleatID, RightCleatID, UpCleatID, LowCleatID},
+                       idc);
+    MainLength = struct_->MemberLength(IDmaster);
+  }
   boltingStage();
   if (bcfPassFlag(ctWeldCol)) weldsToColumn();
   if (bcfPassFlag(ctWeldBeam)) weldsToBeam();

@@ -286,6 +286,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
       LF = 0;
       c.ctLenLowAng->ControlEdited(true);
       half(c.ctDistRowsFAng, c.ctLenLowAng->NumericValue());
+      txtDistAxes_Change();
     }
     return;
   }
@@ -318,9 +319,19 @@ void frmConAngBCF::sectionChanged(bool flange) {
     LC = 0;
     half(c.ctDistColMF, WidUpAng2);
     c.ctDistColMF->SpacingBound(WidUpAng2, -1, -1);
+    c.ctDistColMF->Refresh();
     LF = 0;
     half(c.ctDistRowsFAng, WidLowAng);
     c.ctDistRowsFAng->SpacingBound(WidLowAng, -1, -1);
+    c.ctDistRowsFAng->Refresh();
+    LD = 0;
+    c.ctLenLowAng->ControlEdited(true);
+    const double L = c.ctLenLowAng->NumericValue();
+    half(c.ctDistRowsF, L);
+    LE = 0;
+    half(c.ctDistColFAng, L);
+    txtDistAxes_Change();
+    EnableByCleats();
   }
 }
 

@@ -154,6 +154,8 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
                       int16_t bAngPl);
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
+  // The column plane k as the folded web cleat's case table reads it.
+  static Plane4 foldedCaseColumnPlane(const Plane4& plane, int16_t k);
   // ---- cleats and welds on curved members ----
   // The solvers' set-up of a generation (size check once per pair and sizes, both solved for the pair) and the
   // solved pair's frame for both members. False when the cleat sizes were refused ("Incorrect data" printed).

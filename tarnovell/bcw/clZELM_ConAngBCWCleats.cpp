@@ -34,6 +34,18 @@ std::array<Vector3, 4> clZELM_ConAngBCW::CountPointAndVectors(const Plane4& Plan
   return tarnovell::CountPointAndVectors(*geom, ConnectionPoint, Plane1, Plane2, rule);
 }
 
+// The folded web cleat's case table was laid down for a column whose local z runs the other way from the host's: with
+// the host's right-handed frames (host conventions §2.2) the three face tests of an upright column and a level beam
+// always come out an even number true, a count the table has no case for, and no bent web cleat would ever be made.
+// Read with the column's z reversed (its plane 2 turned round, the same plane), the count is odd for every such
+// pair, and the table's shift, side and opening put each cleat's legs flat on the column face and on a beam web
+// face, at any turn of the beam in plan and from either end. Only the column is read so; the beam, the connection's
+// angle between the column's z and the beam's x and the cleat the host makes keep the host's frame.
+Plane4 clZELM_ConAngBCW::foldedCaseColumnPlane(const Plane4& plane, int16_t k) {
+  if (k != 2) return plane;
+  return {-plane[0], -plane[1], -plane[2], -plane[3]};
+}
+
 Vector3 clZELM_ConAngBCW::FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector) {
   return tarnovell::FindPerpendicularAtPlane(*geom, plane, Vector);
 }
@@ -83,10 +95,13 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   rn([&] { checked(beam)->Load(IdSlave, 0); });
   double t = 0;
   rn.get(t, [&] { return std::fabs(beam->VPlane(1)[3] + beam->VPlane(2)[3]); });
-  auto obtuse = [&](int16_t colPlane, int16_t beamPlane) {
+  // The case table reads the column's plane 2 through the host as its own: see foldedCaseColumnPlane.
+  auto colPlane = [&](int16_t k) { return foldedCaseColumnPlane(col->Plane(k), k); };
+  auto obtuse = [&](int16_t colPlaneIndex, int16_t beamPlane) {
     bool r = true;
     rn.get(r, [&] {
-      return checked(geom)->AngleBetween(normalOf(col->Plane(colPlane)), normalOf(beam->Plane(beamPlane))) > dPi / 2;
+      return checked(geom)->AngleBetween(normalOf(colPlane(colPlaneIndex)), normalOf(beam->Plane(beamPlane))) >
+             dPi / 2;
     });
     return r;
   };
@@ -107,8 +122,8 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   const double L = ctLenAng->NumericValue();
   Vector3 N1{}, N2{};
   Plane4 colPlane2{};
-  rn.get(N1, [&] { return normalOf(col->Plane(1)); });
-  rn.get(colPlane2, [&] { return col->Plane(2); });
+  rn.get(N1, [&] { return normalOf(colPlane(1)); });
+  rn.get(colPlane2, [&] { return colPlane(2); });
   N2 = normalOf(colPlane2);
   movePointByVector(O, N2, left ? -(L + e) : (L + e));
   double h = 0;

@@ -20,6 +20,7 @@
 #include "platform/forms/Screen.h"
 #include "tarnovell/bcw/bcw_support.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/geometry/cleat_bolting.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -215,6 +216,17 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
   };
   if (isOn(ctchkUp)) UpperCleatId = flangeCleat(true);
   if (isOn(ctchkDown)) LowerCleatId = flangeCleat(false);
+  if (!bent) {
+    // The beam's flanges may lie within the column while a cleat on them stands past its end (a copy onto a shorter
+    // column): the column is lengthened to hold the cleats whole, and with them every bolt through it.
+    std::vector<int32_t> standing;
+    if (isOn(ctLeftAng)) standing.push_back(LeftCleatId);
+    if (isOn(ctRightAng)) standing.push_back(RightCleatId);
+    if (isOn(ctchkUp)) standing.push_back(UpperCleatId);
+    if (isOn(ctchkDown)) standing.push_back(LowerCleatId);
+    LengthenMainToHold(env, geom, *struct_, IDmaster, standing, idc);
+    MasLength = struct_->MemberLength(IDmaster);
+  }
 
   const std::string family = ctcboProfileFamily->Value().toString();
   if (!family.empty()) {

@@ -98,6 +98,12 @@ void settleRadius(host::ZeLMParamValue& radius, double rmin, int16_t uniPrec) {
 void frmConAngBCW::cboTypAng_change() {
   auto self = enterCall();
   auto& c = *Conn;
+  // The web lines' rules read the kind and width kept here, and the re-seed below runs them: kept before it, so that
+  // they measure the new section, not the previous one (an angle keeps the width an earlier plate left).
+  auto keepWebKind = [&] {
+    PlateWidthMain = PlateWidth;
+    MainIsPlate = c.IsPlate != 0;
+  };
   const SectionData s = selectSection(cboTypAng->Text());
   if (s.plate) {
     c.flgSide = 0;
@@ -107,6 +113,7 @@ void frmConAngBCW::cboTypAng_change() {
     c.IsPlate = -1;
     PlateWidth = s.width;
     c.MainPlateWidth = PlateWidth;
+    keepWebKind();
     c.cttxtRAng->LowerBound(com::Variant(s.height), 0, -1);
     if (eventsOn()) {
       settleRadius(*c.cttxtRAng, s.height, uniPrec);
@@ -136,6 +143,7 @@ void frmConAngBCW::cboTypAng_change() {
     for (forms::Control* ctl : std::initializer_list<forms::Control*>{txtLen2Ang, txtRAng, Label25, Label26})
       ctl->setVisible(false);
     c.IsPlate = 0;
+    keepWebKind();
     AngleLegWidths();
     if (eventsOn() && SectionListsReady) {
       LA = 0;
@@ -159,13 +167,18 @@ void frmConAngBCW::cboTypAng_change() {
       EnablePositionFields();
     }
   }
-  PlateWidthMain = PlateWidth;
-  MainIsPlate = c.IsPlate != 0;
+  keepWebKind();
 }
 
 void frmConAngBCW::cboTypAngU_Change() {
   auto self = enterCall();
   auto& c = *Conn;
+  // Kept before the re-seed for the same reason as the web cleats' kind, and again at the end: a plate 50 wide may
+  // leave 51.
+  auto keepFlangeKind = [&] {
+    PlateWidthUp = PlateWidth;
+    UpIsPlate = c.IsPlate != 0;
+  };
   const SectionData s = selectSection(cboTypAngU->Text());
   if (s.plate) {
     c.flgUp = 0;
@@ -176,6 +189,7 @@ void frmConAngBCW::cboTypAngU_Change() {
     c.IsPlate = -1;
     PlateWidth = s.width;
     c.MainPlateWidth = PlateWidth;
+    keepFlangeKind();
     c.cttxtRAngU->LowerBound(com::Variant(s.height), 0, -1);
     if (eventsOn()) {
       settleRadius(*c.cttxtRAngU, s.height, uniPrec);
@@ -204,6 +218,7 @@ void frmConAngBCW::cboTypAngU_Change() {
       ctl->setVisible(false);
     txtLenAngU->setVisible(true);
     c.IsPlate = 0;
+    keepFlangeKind();
     UpperAngleLegWidths();
     if (eventsOn() && SectionListsReady) {
       LA = 0;
@@ -224,8 +239,7 @@ void frmConAngBCW::cboTypAngU_Change() {
       EnablePositionFields();
     }
   }
-  PlateWidthUp = PlateWidth;
-  UpIsPlate = c.IsPlate != 0;
+  keepFlangeKind();
 }
 
 void frmConAngBCW::chkLeng_Click() {

@@ -6,6 +6,7 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -177,6 +178,37 @@ int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr
   const int32_t id = SubmitCleatBoltGroup(s, g, L, bolt, boltData, false, columnSign);
   if (out) *out = L;
   return id;
+}
+
+void LengthenMainToHold(host::ZeLMServiceFactory& env, const std::shared_ptr<host::ZeLMGeometryService>& geom,
+                        host::ZeLMStructureService& structure, int32_t mainId, const std::vector<int32_t>& parts,
+                        int32_t idc) {
+  for (int32_t id : parts) {
+    int32_t probe = id;
+    if (id == 0 || !env.IsValidId(probe)) continue;
+    std::shared_ptr<host::ZeLMPartGeometry> g = com::checked(env.NewPartGeometry());
+    g->BindId(id, 0);
+    const host::Point3 lo = g->ExtentMin(), hi = g->ExtentMax();
+    host::Point3 below{}, above{};
+    double xBelow = 0, xAbove = 0;
+    bool first = true;
+    for (int k = 0; k < 8; ++k) {
+      const host::Point3 corner{(k & 1) ? hi[0] : lo[0], (k & 2) ? hi[1] : lo[1], (k & 4) ? hi[2] : lo[2]};
+      const host::Point3 w = geom->FromMemberLocal(id, corner, 0);
+      const double x = geom->ToMemberLocal(mainId, w, 0)[0];
+      if (first || x < xBelow) {
+        xBelow = x;
+        below = w;
+      }
+      if (first || x > xAbove) {
+        xAbove = x;
+        above = w;
+      }
+      first = false;
+    }
+    if (xAbove > structure.MemberLength(mainId)) structure.ExtendMainToPlane(geom, mainId, above, idc);
+    if (xBelow < 0) structure.ExtendMainToPlane(geom, mainId, below, idc);
+  }
 }
 
 }  // namespace tarnovell

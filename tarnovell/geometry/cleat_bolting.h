@@ -29,6 +29,14 @@ inline constexpr const char* kBoltGroupMissing = "Bolt group was not created.";
 // ("ZELM_PRF_A_DEFINE_FREE"/"ZELM_PRF_P_POINT"). A part with fewer than two points fails (error 9).
 host::Vector3 GetVectorForUpLeg(host::ZeLMModelDatabase& db, host::ZeLMGeometryService& geom, int32_t BentCleatID);
 
+// Lengthens the main member so that it holds each of the parts whole: a cleat standing past the member's end (a
+// connection copied onto a shorter column) would leave the bolts its groups pass through the member in the air. Each
+// corner of a part's body box that lies beyond an end of the member takes that end to it; parts that are not in the
+// model are passed over. `geom` is the connection's geometry service, as the lengthening takes it.
+void LengthenMainToHold(host::ZeLMServiceFactory& env, const std::shared_ptr<host::ZeLMGeometryService>& geom,
+                        host::ZeLMStructureService& structure, int32_t mainId, const std::vector<int32_t>& parts,
+                        int32_t idc);
+
 struct CleatBoltServices {
   host::ZeLMServiceFactory& env;
   host::ZeLMModelDatabase& db;

@@ -308,6 +308,28 @@ TEST_F(StateTest, StraightMembersNeverStartTheCheck) {
   EXPECT_FALSE(dlg->KeyTimer->counting());
 }
 
+// A new rolled-angle section for the flange cleats seeds the flange lines along the cleat from half its length, as
+// well as the lines across its legs from the section.
+TEST_F(StateTest, NewFlangeAngleSectionReseedsTheLinesAlongTheCleat) {
+  auto& c = *dlg->Conn;
+  dlg->chkUp->userSet(true);
+  for (const char* section : {"L 90x9", "L 80x8"}) {
+    SCOPED_TRACE(section);
+    dlg->EventSwitch->EventsEnabled(false);
+    type("txtLenBotAng", "200");
+    c.ctDistRowsF->SetNumericValue(com::Variant(30.0), -1);
+    c.ctDistColFAng->SetNumericValue(com::Variant(30.0), -1);
+    dlg->EventSwitch->EventsEnabled(true);
+    dlg->cboLowAng->userChoose(section);
+    ASSERT_EQ(dlg->cboLowAng->Text(), section);
+    EXPECT_EQ(num(c.ctLenLowAng), 200);
+    EXPECT_EQ(num(c.ctDistRowsF), 100);
+    EXPECT_EQ(num(c.ctDistColFAng), 100);
+    EXPECT_EQ(num(c.ctDistColMF), dlg->WidUpAng2 / 2);
+    EXPECT_EQ(num(c.ctDistRowsFAng), dlg->WidLowAng / 2);
+  }
+}
+
 TEST_F(FlangeCheckTest, QuickEditsMakeOneCheck) {
   type("txtLen2BotAng", "80");
   ui.tick(200);

@@ -117,8 +117,15 @@ class BCWTest : public tarnovelltest::BoundCommandTest {
       if (object(id).bolts->listId == listId) return &*object(id).bolts;
     return nullptr;
   }
-  // True when the bolt's axis line passes through the part's body.
+  // True when the bolt's axis line passes through the part's body (a plate folded into an angle: through one of its
+  // legs).
   bool boltPasses(const host::Point3& p, const host::Vector3& axis, int32_t part) const {
+    const hostsim::MemberRecord* m = object(part).member ? &*object(part).member : nullptr;
+    if (m && m->fold) {
+      for (int leg : {0, 1})
+        if (!hostsim::foldLegGeometry(*m->fold, leg).lineCrossings(p, axis).empty()) return true;
+      return false;
+    }
     return !hostsim::memberGeometry(host.model(), host.sectionTable(), part).lineCrossings(p, axis).empty();
   }
   std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }

@@ -1,6 +1,9 @@
 // Pages, field groups, weld fields and the bolt sets' design-code option under the site options and cleat
 // positions; the slotted-hole boxes; the cleat kinds a section change makes.
 #include <array>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "host/ZeLMBoltDefinition.h"
 #include "platform/com/vb.h"
@@ -85,6 +88,45 @@ TEST_F(StateTest, WebBentPlateThenFlangeAngleKeepsTheWebKindForTheWebRules) {
   type(dlg->txtDistAxes, "1");
   EXPECT_DOUBLE_EQ(num(c.ctUpOff), (300 - webWidth) / 2 - 1);
   EXPECT_DOUBLE_EQ(num(c.ctLowOff), (300 - webWidth) / 2 + 1);
+}
+
+// A new web-cleat section re-seeds the web bolt lines against itself, whatever section came before: the way to a
+// section does not change what is stored for it. Column group and beam-web group, first edge / spacing / second edge.
+TEST_F(StateTest, NewWebCleatSectionSeedsTheLinesAgainstItself) {
+  auto& c = *dlg->Conn;
+  auto group = [&](const tarnovell::ParamPtr& a, const tarnovell::ParamPtr& mid, const tarnovell::ParamPtr& b) {
+    return std::to_string(num(a)) + " / " + mid->Value().toString() + " / " + std::to_string(num(b));
+  };
+  auto lines = [&] {
+    return std::vector<std::string>{group(c.ctDistColEdgeL, c.ctDistColM, c.ctDistColEdgeR),
+                                    group(c.ctDistRowEdgeT, c.ctDistRows, c.ctDistRowEdgeB),
+                                    group(c.ctDistColEdgeLB, c.ctDistColMB, c.ctDistColEdgeRB),
+                                    group(c.ctDistRowEdgeTB, c.ctDistRowsB, c.ctDistRowEdgeBB)};
+  };
+  // Straight from the dialog's first section.
+  const std::string first = dlg->cboTypAng->Text();
+  std::map<std::string, std::vector<std::string>> direct;
+  for (const char* section : {"BFL 8x90", "L 90x9"}) {
+    dlg->cboTypAng->userChoose(first);
+    dlg->cboTypAng->userChoose(section);
+    ASSERT_EQ(dlg->cboTypAng->Text(), section);
+    direct[section] = lines();
+  }
+  // A plate 90 wide on the cleat of 120: the column lines (along the length) 30 / 60 / 30, the rows across its
+  // width 45 apart.
+  EXPECT_EQ(num(c.ctLenAng), 120);
+  dlg->cboTypAng->userChoose("BFL 8x90");
+  EXPECT_EQ(num(c.ctDistColEdgeL) + num(c.ctDistColM) + num(c.ctDistColEdgeR), 120);
+  EXPECT_EQ(num(c.ctDistColEdgeL), 30);
+  EXPECT_EQ(num(c.ctDistRowEdgeT) + num(c.ctDistRows) + num(c.ctDistRowEdgeB), 90);
+  // Each way round, from the other section.
+  for (const char* section : {"L 90x9", "BFL 8x90", "L 90x9"}) {
+    SCOPED_TRACE(section);
+    dlg->cboTypAng->userChoose(section);
+    EXPECT_EQ(lines(), direct[section]);
+  }
+  EXPECT_EQ(num(c.ctDistColEdgeL) + num(c.ctDistColM) + num(c.ctDistColEdgeR), 90);
+  EXPECT_EQ(num(c.ctDistRowEdgeT) + num(c.ctDistRows) + num(c.ctDistRowEdgeB), 120);
 }
 
 TEST_F(StateTest, LongLegToColumnSwapsTheLegWidths) {

@@ -74,8 +74,19 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
   // The copy and the multiple copy sit on their own pairs.
   EXPECT_EQ(model["connections"][2]["members"], json::array({4, 5}));
   EXPECT_EQ(model["connections"][3]["members"], json::array({6, 7}));
-  // The short column of the multiple copy was lengthened to its beam's upper flange.
-  EXPECT_NEAR(members[6]["fittedLength"].get<double>(), 2150, 1e-9);
+  // The short column of the multiple copy was lengthened past its beam's upper flange (2150) to the top of the upper
+  // flange cleat standing on it (L 80x8), so that it holds every bolt through it.
+  EXPECT_NEAR(members[6]["fittedLength"].get<double>(), 2230, 1e-9);
+  const double top = members[6]["fittedEnd"][2].get<double>();
+  int held = 0;
+  for (const json& g : model["boltGroups"])
+    for (const json& part : g["parts"])
+      if (part.get<int>() == 6)
+        for (const json& pos : g["positions"]) {
+          ++held;
+          EXPECT_LT(pos[2].get<double>(), top) << g["listId"];
+        }
+  EXPECT_GT(held, 0);
   EXPECT_NEAR(members[1]["fittedLength"].get<double>(), 4000, 1e-9);
 }
 
