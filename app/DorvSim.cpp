@@ -327,6 +327,7 @@ int DorvSim::run(const Options& options) {
       driver.beforePrint = [&player] { player.flushTranscript(); };
       player.play();
       player.flushTranscript();
+      if (options.finished) options.finished(host);
       if (!options.out.empty()) model = modelToJson(host, scene.aliases).dump(2) + "\n";
     }
     if (!options.out.empty()) writeFile(options.out, model);
