@@ -347,6 +347,7 @@ int DorvSim::run(const Options& options) {
       driver.beforePrint = [&player] { player.flushTranscript(); };
       player.play();
       player.flushTranscript();
+      if (options.finished) options.finished(host);
       // Written while the host still holds the model, element by element: never a second copy of it as text.
       if (!options.out.empty())
         writeFile(options.out, [&](std::ostream& f) { writeModel(f, host, scene.aliases); });

@@ -1,10 +1,15 @@
 #pragma once
 // One dorv-sim run: reads and checks the scene and the script, loads the libraries, builds the model, plays the
 // script against the libraries, prints the transcript and writes the model.
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace hostsim {
+class Host;
+}
 
 namespace dorvsim {
 
@@ -13,6 +18,9 @@ struct Options {
   std::string script;
   std::string out;                 // "" writes no model file
   std::vector<std::string> libraries;
+  // Called with the model as the script left it, before it is written: a caller inside the program's process (a
+  // test) may look at the final model through the host itself.
+  std::function<void(const hostsim::Host&)> finished = {};
 };
 
 // Exit statuses of a run.

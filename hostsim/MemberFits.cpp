@@ -67,8 +67,11 @@ void place(Model& model, const MemberGeometry& g, int32_t memberId, Machining m)
   std::size_t replaced = o.machinings.size();
   for (std::size_t i : fitPositions(o)) {
     const Machining& x = o.machinings[i];
+    // A fit to a main member (its first argument) takes the place of one to the same main member only.
+    const bool sameMain = x.kindKey != "ZELM_FITOBJ_OBJ" ||
+                          (!x.arguments.empty() && !m.arguments.empty() && x.arguments[0] == m.arguments[0]);
     if (x.fit && x.owner == m.owner && x.fit->end == m.fit->end && x.fit->extension == m.fit->extension &&
-        x.fit->trim == m.fit->trim && x.kindKey == m.kindKey) {
+        x.fit->trim == m.fit->trim && x.kindKey == m.kindKey && sameMain) {
       replaced = i;
       break;
     }
@@ -128,6 +131,46 @@ int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, 
   m.fit = std::move(fit);
   place(model, g, memberId, std::move(m));
   return end;
+}
+
+std::optional<SecondaryFit> secondaryFitPlane(const Model& model, const SectionTable& table, int32_t secondaryId,
+                                              int32_t mainId, double gap) {
+  const Object& sec = model.get(secondaryId);
+  const Object& main = model.get(mainId);
+  auto straight = [](const Object& o) { return !o.member || (!o.member->fold && o.member->bulge == 0.0); };
+  if (!sec.member || !straight(sec) || !straight(main)) return std::nullopt;
+  const MemberGeometry gs = memberGeometry(model, table, secondaryId);
+  const MemberGeometry gm = memberGeometry(model, table, mainId);
+  // The end nearer the main member's box: its distance to the box, in the main member's frame.
+  const Point3 lo = gm.extentMin(), hi = gm.extentMax();
+  auto toBox = [&](const Point3& p) {
+    const Point3 l = gm.frame.toLocal(p);
+    double d2 = 0;
+    for (int k = 0; k < 3; ++k) {
+      const double out = std::max({lo[k] - l[k], 0.0, l[k] - hi[k]});
+      d2 += out * out;
+    }
+    return d2;
+  };
+  SecondaryFit fit;
+  fit.end = toBox(gs.start()) <= toBox(gs.end()) ? 0 : 1;
+  // The way the secondary runs towards the main member, in the main member's frame.
+  const Point3 towards = gm.frame.toLocal(fit.end == 1 ? gs.frame.x : scale(gs.frame.x, -1.0), true);
+  int k = 0;
+  for (int i = 1; i < 3; ++i)
+    if (std::fabs(towards[i]) > std::fabs(towards[k])) k = i;
+  const bool rising = towards[k] > 0;  // the secondary comes from the main member's low side along axis k
+  const SectionShape shape = gm.plate || gm.bent ? SectionShape::Flat : gm.section.shape();
+  const bool webFaces = shape == SectionShape::IShape || shape == SectionShape::Channel;
+  host::Plane4 face;
+  if (k == 0) face = gm.endPlane(rising ? 0 : 1);
+  else if (k == 1) face = gm.vPlane(rising ? (webFaces ? 1 : 0) : (webFaces ? 2 : 3));
+  else face = gm.hPlane(rising ? 0 : 3);
+  const Point3 n{face[0], face[1], face[2]};
+  if (std::fabs(dot(n, gs.frame.x)) < 1e-9) return std::nullopt;
+  fit.normal = n;
+  fit.point = add(pointOnPlane(face), scale(n, gap));
+  return fit;
 }
 
 bool extendMemberTo(Model& model, const SectionTable& table, int32_t memberId, int32_t owner, const Point3& point,

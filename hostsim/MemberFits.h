@@ -7,6 +7,7 @@
 // regeneration pass, a cleared record, an undo) puts the member back as it was.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ struct EndFitRequest {
 // fit that would leave the member no length. Returns the end it moved.
 int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, int32_t owner,
                      EndFitRequest request);
+
+// Where a secondary member's fit to its main member puts the secondary's end: the end nearer the main member's body
+// stops at the main member's face it runs onto, set back by `gap` along that face's outward normal. The face is the
+// one whose normal lies nearest the secondary's axis: for an I or channel section running across the web its web
+// face on the secondary's side (the cope clears the flanges), onto a flange its outer face, onto an end the end
+// plane; for any other section or a plate the face of its box. nullopt when the secondary is curved or folded, the
+// main member curved or folded, or the secondary runs along that face: such a fit stays a recorded machining.
+struct SecondaryFit {
+  Point3 point{};
+  Point3 normal{};
+  int32_t end = 1;
+};
+std::optional<SecondaryFit> secondaryFitPlane(const Model& model, const SectionTable& table, int32_t secondaryId,
+                                              int32_t mainId, double gap);
 
 // Lengthens a member so that it reaches the plane through `point` across its axis: the end on that side moves there.
 // Nothing happens when the member already reaches it. An extension made for the same owner at the same end

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "hostsim/BuiltUpMembers.h"
 #include "hostsim/MemberFits.h"
@@ -720,10 +721,8 @@ struct BoxPair {
   }
 };
 
-}  // namespace
-
-double MemberGeometry::gapTo(const MemberGeometry& other) const {
-  const Box a = boxOf(*this), b = boxOf(other);
+// Gap between two boxes (0 or less when they overlap or touch), from the separating axes.
+double boxGap(const Box& a, const Box& b) {
   const Point3 d = sub(b.centre, a.centre);
   // Both boxes along the world axes, as most members and their parts lie, take their gap from their own six axes.
   if (const unsigned alongA = worldAxesOf(a))
@@ -749,6 +748,10 @@ double MemberGeometry::gapTo(const MemberGeometry& other) const {
   for (const double x : inOrder) gap = std::max(gap, x);
   return gap;
 }
+
+}  // namespace
+
+double MemberGeometry::gapTo(const MemberGeometry& other) const { return boxGap(boxOf(*this), boxOf(other)); }
 
 LineCrossings MemberGeometry::crossingsOf(const Point3& p, const Point3& dir) const {
   const Point3 lp = frame.toLocal(p), ld = frame.toLocal(dir, true);
@@ -776,14 +779,74 @@ std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3&
   return {c.begin(), c.end()};
 }
 
-std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) const {
-  // The face of the other body this body lies against, as its four corners: the face whose plane this body reaches
-  // and whose rectangle it covers; among faces equally near, the one whose centre lies nearest. The faces are those
-  // of the other body's box and, for a section with a web between flanges, the web faces that look into the free
-  // space between the flanges: a cleat on a column web lies on the web, not on the box face at the flange tips.
-  const Point3 lo = other.extentMin(), hi = other.extentMax();
-  const Box mine = boxOf(*this);
-  // This body's extent in the other's frame.
+std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
+  const Point3 lo = extentMin(), hi = extentMax();
+  double x0 = lo[0], x1 = hi[0];
+  if (fitEnd - fitStart > 0) {
+    x0 = fitStart;
+    x1 = fitEnd;
+  }
+  // Section coordinates of the frame: a face position plus the reference line's offset, in model units.
+  auto y = [&](int k) { return section.vPos[k] * scale + offsetY; };
+  auto z = [&](int k) { return section.hPos[k] * scale + offsetZ; };
+  auto piece = [&](double y0, double y1, double z0, double z1) { return Solid{{x0, y0, z0}, {x1, y1, z1}}; };
+  std::vector<Solid> out;
+  const SectionShape shape = plate || bent ? SectionShape::Flat : section.shape();
+  switch (shape) {
+    case SectionShape::IShape:
+    case SectionShape::Channel:
+      // Two flanges over the full width, the web between their inner faces (a channel's from its back).
+      out.push_back(piece(y(0), y(3), z(0), z(1)));
+      out.push_back(piece(y(0), y(3), z(2), z(3)));
+      out.push_back(piece(shape == SectionShape::Channel ? y(0) : y(1), y(2), z(1), z(2)));
+      break;
+    case SectionShape::Angle:
+      // The z-leg from the heel to its tip, the y-leg from the z-leg's inner face to its own tip.
+      out.push_back(piece(y(0), y(2), z(0), z(3)));
+      out.push_back(piece(y(2), y(3), z(0), z(1)));
+      break;
+    case SectionShape::Tube:
+      out.push_back(piece(y(0), y(3), z(0), z(1)));
+      out.push_back(piece(y(0), y(3), z(2), z(3)));
+      out.push_back(piece(y(0), y(1), z(1), z(2)));
+      out.push_back(piece(y(2), y(3), z(1), z(2)));
+      break;
+    case SectionShape::Flat: out.push_back(piece(lo[1], hi[1], lo[2], hi[2])); break;
+  }
+  // A piece without thickness (a section whose outline repeats a face) is no material.
+  std::erase_if(out, [](const Solid& p) { return !(p.hi[1] > p.lo[1] && p.hi[2] > p.lo[2]); });
+  if (out.empty()) out.push_back(piece(lo[1], hi[1], lo[2], hi[2]));
+  return out;
+}
+
+namespace {
+
+// One solid piece of a body placed in the world.
+struct PlacedSolid {
+  const geo::Frame* frame;
+  MemberGeometry::Solid s;
+  Box box() const {
+    Box b;
+    b.centre = frame->toWorld(geo::scale(add(s.lo, s.hi), 0.5));
+    b.axis[0] = frame->x;
+    b.axis[1] = frame->y;
+    b.axis[2] = frame->z;
+    for (int i = 0; i < 3; ++i) b.half[i] = (s.hi[i] - s.lo[i]) / 2;
+    return b;
+  }
+};
+
+// The contact of a master piece on a slave piece: the slave's face the master lies against (the one it reaches
+// least far into, or stands off least from; of equal ones the one it covers most), cut down to the master's extent.
+struct PieceContact {
+  std::vector<Point3> corners;
+  double area = 0, span = 0;
+};
+
+PieceContact pieceContact(const PlacedSolid& master, const PlacedSolid& slave) {
+  const Box mine = master.box();
+  const geo::Frame& f = *slave.frame;
+  const Point3 lo = slave.s.lo, hi = slave.s.hi;
   Point3 minL{}, maxL{};
   for (int k = 0; k < 3; ++k) {
     minL[k] = std::numeric_limits<double>::infinity();
@@ -792,75 +855,66 @@ std::vector<Point3> MemberGeometry::contactCorners(const MemberGeometry& other) 
   for (int corner = 0; corner < 8; ++corner) {
     Point3 w = mine.centre;
     for (int k = 0; k < 3; ++k) w = add(w, geo::scale(mine.axis[k], (corner >> k & 1) ? mine.half[k] : -mine.half[k]));
-    const Point3 l = other.frame.toLocal(w);
+    const Point3 l = f.toLocal(w);
     for (int k = 0; k < 3; ++k) {
       minL[k] = std::min(minL[k], l[k]);
       maxL[k] = std::max(maxL[k], l[k]);
     }
   }
-  // A candidate face: the plane local[axis] = side, its rectangle spanning [fLo, fHi] along the two other axes.
-  struct Face {
-    int axis;
-    double side;
-    Point3 fLo, fHi;
-  };
-  std::vector<Face> faces;
-  for (int i = 0; i < 3; ++i)
-    for (double side : {lo[i], hi[i]}) faces.push_back({i, side, lo, hi});
-  const SectionShape shape = other.section.shape();
-  if (!other.plate && !other.bent && (shape == SectionShape::IShape || shape == SectionShape::Channel)) {
-    // The web reaches along the whole length and, across, from the inner face of one flange to the other's.
-    Point3 wLo = lo, wHi = hi;
-    wLo[2] = other.section.hPos[1] * other.scale + other.offsetZ;
-    wHi[2] = other.section.hPos[2] * other.scale + other.offsetZ;
-    for (int k : {1, 2}) {
-      const int outer = k == 1 ? 0 : 3;
-      if (other.section.vPos[k] == other.section.vPos[outer] || !(wLo[2] < wHi[2])) continue;  // no free side
-      faces.push_back({1, other.section.vPos[k] * other.scale + other.offsetY, wLo, wHi});
-    }
-    // The flanges' inner faces: a part lying under a flange, between the flange and the web's end, lies on them.
-    for (double z : {wLo[2], wHi[2]})
-      if (z > lo[2] + 1e-9 && z < hi[2] - 1e-9) faces.push_back({2, z, lo, hi});
-  }
-  auto apart = [](double aLo, double aHi, double bLo, double bHi) {
-    return std::max(0.0, std::max(aLo, bLo) - std::min(aHi, bHi));
-  };
-  const Face* chosen = &faces.front();
-  double best = std::numeric_limits<double>::infinity(), bestCentre = best;
-  for (const Face& f : faces) {
-    const int a = (f.axis + 1) % 3, b = (f.axis + 2) % 3;
-    const double reach = apart(f.side, f.side, minL[f.axis], maxL[f.axis]) +
-                         apart(f.fLo[a], f.fHi[a], minL[a], maxL[a]) + apart(f.fLo[b], f.fHi[b], minL[b], maxL[b]);
-    Point3 c = geo::scale(add(f.fLo, f.fHi), 0.5);
-    c[f.axis] = f.side;
-    const Point3 lw = sub(other.frame.toWorld(c), mine.centre);
-    double outside = 0;
-    for (int k = 0; k < 3; ++k) outside += std::max(0.0, std::fabs(dot(lw, mine.axis[k])) - mine.half[k]);
-    if (reach < best - 1e-9 || (reach <= best + 1e-9 && outside < bestCentre)) {
-      best = reach;
-      bestCentre = outside;
-      chosen = &f;
+  auto overlap = [&](int k) { return std::max(0.0, std::min(hi[k], maxL[k]) - std::max(lo[k], minL[k])); };
+  int axis = 0;
+  double side = lo[0], bestDepth = std::numeric_limits<double>::infinity(), bestArea = -1;
+  for (int i = 0; i < 3; ++i) {
+    const double area = overlap((i + 1) % 3) * overlap((i + 2) % 3);
+    for (const bool upper : {false, true}) {
+      const double depth = upper ? hi[i] - minL[i] : maxL[i] - lo[i];
+      if (depth < bestDepth - 1e-9 || (depth <= bestDepth + 1e-9 && area > bestArea)) {
+        bestDepth = depth;
+        bestArea = area;
+        axis = i;
+        side = upper ? hi[i] : lo[i];
+      }
     }
   }
-  const int axis = chosen->axis, u = (axis + 1) % 3, v = (axis + 2) % 3;
-  // The face is cut down to the part of it this body covers: the contact, not the whole face of a larger body.
-  double uLo = chosen->fLo[u], uHi = chosen->fHi[u], vLo = chosen->fLo[v], vHi = chosen->fHi[v];
-  if (std::max(uLo, minL[u]) < std::min(uHi, maxL[u]) && std::max(vLo, minL[v]) < std::min(vHi, maxL[v])) {
-    uLo = std::max(uLo, minL[u]);
-    uHi = std::min(uHi, maxL[u]);
-    vLo = std::max(vLo, minL[v]);
-    vHi = std::min(vHi, maxL[v]);
-  }
-  std::vector<Point3> out;
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  const double uLo = std::max(lo[u], minL[u]), uHi = std::max(uLo, std::min(hi[u], maxL[u]));
+  const double vLo = std::max(lo[v], minL[v]), vHi = std::max(vLo, std::min(hi[v], maxL[v]));
+  PieceContact out;
   const double us[4] = {uLo, uHi, uHi, uLo}, vs[4] = {vLo, vLo, vHi, vHi};
   for (int k = 0; k < 4; ++k) {
     Point3 c{};
-    c[axis] = chosen->side;
+    c[axis] = side;
     c[u] = us[k];
     c[v] = vs[k];
-    out.push_back(other.frame.toWorld(c));
+    out.corners.push_back(f.toWorld(c));
   }
+  out.area = (uHi - uLo) * (vHi - vLo);
+  out.span = std::max(uHi - uLo, vHi - vLo);
   return out;
+}
+
+}  // namespace
+
+std::vector<Point3> weldContactCorners(const Model& model, const SectionTable& table, int32_t master, int32_t slave,
+                                       double tolerance) {
+  const std::vector<MemberGeometry> as = memberBodies(model, table, master), bs = memberBodies(model, table, slave);
+  std::vector<PlacedSolid> mine, theirs;
+  for (const MemberGeometry& g : as)
+    for (const MemberGeometry::Solid& s : g.solids()) mine.push_back({&g.frame, s});
+  for (const MemberGeometry& g : bs)
+    for (const MemberGeometry::Solid& s : g.solids()) theirs.push_back({&g.frame, s});
+  // Every pair of touching pieces is a candidate; the one with the largest contact area (then the longest, then the
+  // first) is the weld's. A piece's face is real material, so the weld never lies on a face across empty space.
+  std::optional<PieceContact> best;
+  for (const PlacedSolid& a : mine)
+    for (const PlacedSolid& b : theirs) {
+      if (boxGap(a.box(), b.box()) > tolerance) continue;
+      PieceContact c = pieceContact(a, b);
+      if (!best || c.area > best->area + 1e-9 || (c.area >= best->area - 1e-9 && c.span > best->span + 1e-9))
+        best = std::move(c);
+    }
+  if (!best) return {};
+  return std::move(best->corners);
 }
 
 }  // namespace hostsim

@@ -111,9 +111,22 @@ struct MemberGeometry {
   std::vector<host::Point3> lineCrossings(const host::Point3& p, const host::Point3& dir) const;
   // The same points held in place, for a reader that needs no list of its own.
   LineCrossings crossingsOf(const host::Point3& p, const host::Point3& dir) const;
-  // The four corners of the contact rectangle with another body (its box face against this one), world.
-  std::vector<host::Point3> contactCorners(const MemberGeometry& other) const;
+  // The real material of the body as boxes in its frame: an I-section's two flanges and its web, a channel's
+  // likewise, an angle's two legs, a tube's four walls, any other section or plate its box. Along x they run between
+  // the fitted ends, so a fit that moved an end leaves no material beyond it.
+  struct Solid {
+    host::Point3 lo{}, hi{};
+  };
+  std::vector<Solid> solids() const;
 };
+
+// Where two parts touch, for a weld of the two: the four corners of the contact rectangle on a face of the slave's
+// real body (a web, flange, leg, wall or plate face, or the fitted end) that the master's real body lies against,
+// cut down to the master's extent across it, world; corners in the order (lo, lo), (hi, lo), (hi, hi), (lo, hi) of
+// the face's two local axes. Of the touching pieces the pair with the largest contact area is taken. Empty when no
+// piece of one touches a piece of the other within `tolerance`.
+std::vector<host::Point3> weldContactCorners(const Model& model, const SectionTable& table, int32_t master,
+                                             int32_t slave, double tolerance);
 
 // A plate folded into an angle. `foldFromCreation` lays it out from the folded-angle creation's arguments (see
 // CreateFoldedAngle) and fails (E_INVALIDARG) for parallel or zero directions, legs not longer than the bend takes,

@@ -485,7 +485,22 @@ void ZeLMStructureServiceImpl::FitSecondaryToMain(int32_t secId, int32_t mainId,
     rec.push_back(a.vartype() == com::VarType::Long || a.vartype() == com::VarType::Integer ? AttrValue(a.toLong())
                   : a.isNumber()                                                           ? AttrValue(a.toDouble())
                                                                                            : AttrValue(a.toString()));
-  recordCut(secId, idc, "ZELM_FITOBJ_OBJ", "FitSecondaryToMain", std::move(rec));
+  // The cope stays a record of its arguments; the fit moves the secondary's end to the main member's face less the
+  // first gap (a negative gap: none), as every other fit moves an end.
+  const double gap = args.size() > 2 && args[2].isNumber() ? std::max(0.0, args[2].toDouble()) : 0.0;
+  const auto fit = secondaryFitPlane(host_.model(), host_.sectionTable(), secId, mainId, gap);
+  if (!fit) {
+    recordCut(secId, idc, "ZELM_FITOBJ_OBJ", "FitSecondaryToMain", std::move(rec));
+    return;
+  }
+  EndFitRequest r;
+  r.point = fit->point;
+  r.normal = fit->normal;
+  r.endSelector = fit->end;
+  r.kindKey = "ZELM_FITOBJ_OBJ";
+  r.operation = "FitSecondaryToMain";
+  r.arguments = std::move(rec);
+  fitMemberEnd(host_.model(), host_.sectionTable(), secId, ownerFor(idc), std::move(r));
 }
 
 int32_t ZeLMStructureServiceImpl::FitProfileToPlane(int32_t memberId) {
@@ -649,9 +664,9 @@ int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32
                                              int32_t idc, int16_t flag, int32_t index) {
   HOSTSIM_CALL();
   Model& m = host_.model();
-  const auto [a, b] = nearestBodies(m, host_.sectionTable(), part1, part2);
-  const double tolerance = modelIsInch(m) ? 0.02 : 0.5;
-  if (a.gapTo(b) > tolerance) return 0;
+  std::vector<host::Point3> contact =
+      weldContactCorners(m, host_.sectionTable(), part1, part2, modelIsInch(m) ? 0.02 : 0.5);
+  if (contact.empty()) return 0;
   WeldRecord rec;
   rec.creator = "CreateWeld";
   rec.master = part1;
@@ -660,7 +675,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32
   rec.thickness = thickness;
   rec.flag = flag;
   rec.index = index;
-  rec.points = a.contactCorners(b);
+  rec.points = std::move(contact);
   return addWeld(rec, idc);
 }
 

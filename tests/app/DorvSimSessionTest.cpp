@@ -376,8 +376,9 @@ TEST(ModelJson, WritesDesignAndFittedEndsTheCutFaceAndCopeArgumentsByName) {
   const auto j = dorvsim::modelToJson(host, {});
   const auto& sj = j["members"][1];
   EXPECT_EQ(sj["end"], nlohmann::ordered_json({3000.0, 0.0, 0.0})) << "the design end stays";
-  EXPECT_NEAR(sj["fittedEnd"][1].get<double>(), -4.3, 1e-9);
-  EXPECT_NEAR(sj["fittedLength"].get<double>(), 4995.7, 1e-9);
+  // The fit to the main member, made after the cut, stands: the web face less the first gap, 10.
+  EXPECT_NEAR(sj["fittedEnd"][1].get<double>(), -14.3, 1e-9);
+  EXPECT_NEAR(sj["fittedLength"].get<double>(), 4985.7, 1e-9);
   ASSERT_EQ(sj["machinings"].size(), 2u);
   const auto& cut = sj["machinings"][0];
   EXPECT_EQ(cut["operation"], "CutSecondaryForTee");
@@ -397,7 +398,9 @@ TEST(ModelJson, WritesDesignAndFittedEndsTheCutFaceAndCopeArgumentsByName) {
   EXPECT_EQ(cope["gaps"], nlohmann::ordered_json({10.0, 0.0, 20.0, 0.0, 0.0}));
   EXPECT_EQ(cope["objectIndex"], 1);
   EXPECT_EQ(cope["arg19"], 0.09);
-  EXPECT_FALSE(sj["machinings"][1].contains("polygon")) << "a cope moves no end";
+  EXPECT_EQ(sj["machinings"][1]["end"], "end") << "the fit moves the end the secondary runs onto the main with";
+  ASSERT_EQ(sj["machinings"][1]["polygon"].size(), 4u);
+  for (const auto& p : sj["machinings"][1]["polygon"]) EXPECT_NEAR(p[1].get<double>(), -14.3, 1e-9);
   EXPECT_EQ(j["members"][0]["fittedLength"], 6000.0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -113,6 +114,87 @@ TEST_F(MemberFitsTest, AFitRepeatedOutsideAnyPassReplacesTheEarlierOne) {
   EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
 }
 
+// The cope and fit of a secondary member to its main member: the call's fit type, mode and five gaps, the first gap
+// being the set-back from the main member's face.
+std::vector<com::Variant> secondaryFit(double gap) {
+  std::vector<com::Variant> a{com::Variant(int32_t{0}), com::Variant(int32_t{0}), com::Variant(gap)};
+  for (int i = 0; i < 4; ++i) a.push_back(com::Variant(-1.0));
+  for (int i = 0; i < 6; ++i) a.push_back(com::Variant(i == 0 ? -1.0 : 0.0));
+  a.insert(a.end(), {com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)});
+  return a;
+}
+
+// A main IPE 400 along world X: web faces y = ±4.3, outer flange faces z = ±200. Each secondary ends at the face it
+// runs onto less the gap, whichever way it is drawn and however far into or through the main member it was drawn.
+TEST_F(MemberFitsTest, ASecondaryFittedToItsMainEndsAtTheMainFaceLessTheGap) {
+  struct Case {
+    const char* what;
+    Point3 start, end;
+    double gap;
+    Point3 fittedStart, fittedEnd;
+  };
+  const Case cases[] = {
+      {"from -Y to the main axis", {3000, -2000, 0}, {3000, 0, 0}, 10, {3000, -2000, 0}, {3000, -14.3, 0}},
+      {"from +Y to the main axis", {3000, 2000, 0}, {3000, 0, 0}, 10, {3000, 2000, 0}, {3000, 14.3, 0}},
+      {"drawn from the main outward", {3000, 0, 0}, {3000, -2000, 0}, 10, {3000, -14.3, 0}, {3000, -2000, 0}},
+      {"drawn through the main", {3000, -2000, 0}, {3000, 300, 0}, 10, {3000, -2000, 0}, {3000, -14.3, 0}},
+      {"a negative gap is none", {3000, -2000, 0}, {3000, 0, 0}, -1, {3000, -2000, 0}, {3000, -4.3, 0}},
+      {"a post onto the upper flange", {1000, 0, 1200}, {1000, 0, 150}, 5, {1000, 0, 1200}, {1000, 0, 205}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hostsim::Host h;
+    hostsim::ZeLMStructureServiceImpl ss(h);
+    const int32_t main = addMember(h, "IPE 400", {0, 0, 0}, {6000, 0, 0});
+    const int32_t sec = addMember(h, "IPE 200", c.start, c.end);
+    const int32_t idc = ss.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    ss.FitSecondaryToMain(sec, main, idc, secondaryFit(c.gap));
+    const hostsim::MemberGeometry g = hostsim::memberGeometry(h.model(), h.sectionTable(), sec);
+    expectPointNear(g.fittedStart(), c.fittedStart);
+    expectPointNear(g.fittedEnd(), c.fittedEnd);
+    // The cope stays on record with its arguments: the main member and the gaps.
+    const auto& ms = h.model().get(sec).machinings;
+    ASSERT_EQ(ms.size(), 1u);
+    EXPECT_EQ(ms[0].operation, "FitSecondaryToMain");
+    EXPECT_EQ(ms[0].arguments[0], hostsim::AttrValue(main));
+    // The main member keeps its length.
+    EXPECT_NEAR(ss.MemberLength(main), 6000, 1e-9);
+  }
+}
+
+TEST_F(MemberFitsTest, ASecondaryFitIsOneFitPerMainMemberAndTheLaterStands) {
+  const int32_t main = addMember(host, "IPE 400", {0, 3000, 0}, {6000, 3000, 0});
+  const int32_t sec = addMember(host, "IPE 200", {3000, 1000, 0}, {3000, 3000, 0});
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  // The end cut at the main member's middle plane first, as the angle types do, then the fit: the fit stands.
+  s.CutSecondaryForTee(nullptr, sec, {0, 1, 0, -3000}, idc, 1);
+  s.FitSecondaryToMain(sec, main, idc, secondaryFit(10));
+  s.FitSecondaryToMain(sec, main, idc, secondaryFit(10));
+  EXPECT_EQ(fitCount(host, sec), 2u);
+  EXPECT_NEAR(geometry(sec).fittedEnd()[1], 3000 - 14.3, 1e-9);
+  // A fit of the same end to a plate standing in front of the web: both kept, the later one stands.
+  const int32_t plate = s.CreatePlate(300, 200, 10, 0, {3000, 2900, 0}, {0, 0, 1}, {0, 1, 0}, 0, "S235", 1);
+  s.FitSecondaryToMain(sec, plate, idc, secondaryFit(0));
+  EXPECT_EQ(fitCount(host, sec), 3u);
+  EXPECT_NEAR(geometry(sec).fittedEnd()[1], 2895, 1e-9);
+}
+
+TEST_F(MemberFitsTest, ACurvedSecondaryKeepsItsEndsAndTheFitOnRecord) {
+  hostsim::MemberRecord rec;
+  rec.section = "IPE 200";
+  rec.start = {3000, 1000, 1500};
+  rec.end = {3000, 0, 1500};
+  rec.bulge = 0.2;
+  const int32_t sec = host.model().createMember(rec);
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  const double before = s.MemberLength(sec);
+  s.FitSecondaryToMain(sec, beam_, idc, secondaryFit(10));
+  EXPECT_NEAR(s.MemberLength(sec), before, 1e-9);
+  EXPECT_EQ(fitCount(host, sec), 0u);
+  ASSERT_EQ(host.model().get(sec).machinings.size(), 1u);
+  EXPECT_EQ(host.model().get(sec).machinings[0].operation, "FitSecondaryToMain");
+}
+
 TEST_F(MemberFitsTest, ALengthReadAfterExtendMainToPlaneSeesTheLongerMember) {
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCW", {0, 0, 0});
   // Below the start, then above the end, then a point the column already reaches.
@@ -172,7 +254,7 @@ TEST_F(MemberFitsTest, StartPassRestoresTheDesignAndEveryPassMakesTheSameModel) 
   session->Finish();
   EXPECT_EQ(host.model().ids().size(), objectsAfterOne);
   EXPECT_EQ(host.model().get(beam_).machinings.size(), beamAfterOne.machinings.size());
-  EXPECT_EQ(fitCount(host, beam_), 1u);   // the end fit; the cope is recorded, not a fit
+  EXPECT_EQ(fitCount(host, beam_), 2u);   // the end fit and the fit to the column's face
   EXPECT_EQ(fitCount(host, column_), 1u);
   for (const auto& m : host.model().get(beam_).machinings) EXPECT_EQ(m.owner, idc);
 

@@ -41,9 +41,11 @@ class ModelAttributes : public ::testing::Test {
     m.start = {0, 0, 0};
     m.end = {5000, 0, 0};
     beam = host.model().createMember(m);
-    m.start = {-3.55 - 75, 0, -1500};
-    m.end = {-3.55 - 75, 0, 1500};
-    m.localZ = host::Point3{1, 0, 0};
+    // Upright, its flanges facing ±Y (local z along world Y puts local y, the web's normal, along world X): the
+    // web face on the beam's side lies at x = 0, between the flanges.
+    m.start = {-3.55, 0, -1500};
+    m.end = {-3.55, 0, 1500};
+    m.localZ = host::Point3{0, 1, 0};
     column = host.model().createMember(m);
     m.start = {0, 5000, 0};
     m.end = {5000, 5000, 0};
@@ -153,7 +155,7 @@ TEST_F(ModelAttributes, TrialWeldGivesTheContactCornersOnlyWhenThePartsTouch) {
   const auto ways = trialWeldWays(*db, 1, 5, true, column, beam);
   ASSERT_EQ(ways.size(), 1u);
   ASSERT_EQ(ways[0].size(), 4u);
-  for (const auto& p : ways[0]) EXPECT_NEAR(p[0], 0, 1e-6) << "corners lie in the column's web face";
+  for (const auto& p : ways[0]) EXPECT_NEAR(p[0], 0, 1e-6) << "corners lie where the beam's end meets the column's web face";
   EXPECT_TRUE(trialWeldWays(*db, 1, 5, false, column, farBeam).empty());
   EXPECT_TRUE(host.model().ids(hostsim::ObjectType::Weld).empty()) << "a trial weld never joins the model";
 }
