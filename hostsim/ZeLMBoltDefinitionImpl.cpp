@@ -1,7 +1,9 @@
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "hostsim/FaultInjection.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "hostsim/BoltCatalogue.h"
 #include "hostsim/Host.h"
@@ -39,12 +41,16 @@ void ZeLMBoltDefinitionImpl::BindCombos(forms::ComboBox* diameterCombo, forms::C
   code_ = code;
   connectionId_ = connectionId;
   extra_ = extra;
-  diameterCombo->Clear();
-  for (double d : bc::diameters(metric_)) diameterCombo->AddItem(vb::CStr(d));
-  gradeCombo->Clear();
-  for (const auto& g : bc::grades(metric_)) gradeCombo->AddItem(g);
-  diameterCombo->showValue(vb::CStr(diameter_));
-  gradeCombo->showValue(grade_);
+  // Each list is refilled and the bolt shown in one write: the dialog's Change handler of a combo passes what the
+  // combo shows on to this set (events on or off), so an emptied list passing "" on its way would overwrite the
+  // bolt being shown. Change fires only with the bound value, when the combo showed another before. Both texts are
+  // taken before either show, since the diameter's handler may write the set.
+  std::vector<std::string> diameters;
+  for (double d : bc::diameters(metric_)) diameters.push_back(vb::CStr(d));
+  const std::string diameter = vb::CStr(diameter_);
+  const std::string grade = grade_;
+  diameterCombo->refill(diameters, diameter);
+  gradeCombo->refill(bc::grades(metric_), grade);
   diameterCombo_ = control_access::ControlRef(diameterCombo);
   gradeCombo_ = control_access::ControlRef(gradeCombo);
   bound_ = true;

@@ -56,8 +56,9 @@ void ZeLMInteractionServiceImpl::FillFamilyCombos(const std::vector<std::shared_
   for (const auto& c : combos) {
     auto combo = std::dynamic_pointer_cast<forms::ComboBox>(c);
     if (!combo) throw com::ComError::typeMismatch();
-    combo->Clear();
-    for (const auto& name : it->second) combo->AddItem(name);
+    // Refilled in one write, keeping the text where the group lists it: a list-only combo never passes through an
+    // empty text that its Change handler would take.
+    combo->refill(it->second, combo->Text());
   }
 }
 

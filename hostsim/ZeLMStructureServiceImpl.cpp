@@ -755,11 +755,9 @@ void ZeLMStructureServiceImpl::FillMaterialCombo(forms::ComboBox* combo, int16_t
                                                  : std::vector<std::string>{"S235", "S275", "S355"};
   const std::vector<std::string> plates = inch ? std::vector<std::string>{"A36", "A572-50"}
                                                : std::vector<std::string>{"S235", "S355"};
-  const std::string shown = combo->Text();
-  combo->Clear();
-  for (const auto& m : kind == 2 ? profiles : plates) combo->AddItem(m);
-  // The text a binding showed before the list existed stays, now as a row of it.
-  if (!shown.empty() && combo->findItem(shown) >= 0) combo->showValue(shown);
+  // The text a binding showed before the list existed stays, now as a row of it; refilled in one write, so a
+  // list-only combo never passes through an empty text that its Change handler would take.
+  combo->refill(kind == 2 ? profiles : plates, combo->Text());
 }
 
 void ZeLMStructureServiceImpl::FillWeldTypeCombo(forms::ComboBox* combo) {

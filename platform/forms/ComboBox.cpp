@@ -99,6 +99,16 @@ void ComboBox::showValue(const std::string& text) {
     apply(listOnly() ? std::string() : text, -1);
 }
 
+void ComboBox::refill(const std::vector<std::string>& rows, const std::string& shown) {
+  rows_.clear();
+  rows_.reserve(rows.size());
+  for (const auto& r : rows) rows_.push_back({r});
+  // The text stays as it was until the value is shown; the selection it has in the new list is the one the show
+  // compares against, so a row that stays selected raises no Click.
+  listIndex_ = findItem(text_);
+  showValue(shown);
+}
+
 void ComboBox::checkUserEditable() const {
   if (!Enabled() || Locked()) throw com::ComError::invalidPropertyValue();
 }

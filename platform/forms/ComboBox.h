@@ -52,6 +52,11 @@ class COM_API ComboBox : public Control {
   // A value shown by a binding: selects the matching row; a text that is no row leaves no selection and, in a
   // list-only combo, an empty text (no error). An editable combo shows the text as it is.
   void showValue(const std::string& text);
+  // A binding's refill: the list becomes `rows` and `shown` is shown as showValue shows it, in one write. The rows
+  // change without events, so no handler ever sees the emptied list or the empty text a list-only combo would pass
+  // through; Change fires once, at the end, only when the final text differs from the text before, and Click only
+  // when a row became selected that was not before.
+  void refill(const std::vector<std::string>& rows, const std::string& shown);
 
   // User actions (the UI driver): choose a row by its text (error 380 when there is none), or type a text into an
   // editable combo (a list-only combo refuses typing with error 380). Both commit with AfterUpdate.

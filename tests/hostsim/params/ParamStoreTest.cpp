@@ -1,6 +1,10 @@
 // Stored parameters of a connection, stored type defaults, bolt definitions and the template service.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "hostsim/BoltCatalogue.h"
 #include "hostsim/ConnectionParameters.h"
 #include "hostsim/Host.h"
@@ -9,6 +13,7 @@
 #include "hostsim/ZeLMFormParamSetImpl.h"
 #include "hostsim/ZeLMTemplateServiceImpl.h"
 #include "platform/com/vb.h"
+#include "platform/forms/Constants.h"
 #include "tests/hostsim/params/ParamTestForm.h"
 
 using namespace hostsim;
@@ -229,6 +234,53 @@ TEST_F(ParamStoreTest, BoltDefinitionBindsCombosToTheBoltOfItsText) {
   EXPECT_EQ(bolt->BoltDataText(), "M20 10.9");
   bolt->BoltDataId(bolt_catalogue::idOfText("0.75in A490"));
   EXPECT_EQ(bolt->BoltDataText(), "0.75in A490");
+}
+
+// Two list-only bolt combos whose Change handlers do what a dialog's do: record the text they see and pass it on to
+// the bound bolt set.
+class BoltComboForm : public forms::UserForm {
+ public:
+  BoltComboForm() : forms::UserForm("frmBoltCombos") {
+    diam = add<forms::ComboBox>("cboBoltDiam");
+    grade = add<forms::ComboBox>("cboGrade");
+    for (auto* c : {diam, grade}) c->setStyle(forms::fmStyleDropDownList);
+  }
+  void passTo(const std::shared_ptr<ZeLMBoltDefinitionImpl>& bolt) {
+    diam->Change = [this, bolt] {
+      seen.push_back("diameter '" + diam->Text() + "'");
+      if (bolt->IsBound()) bolt->Diameter(vb::Val(diam->Text()));
+    };
+    grade->Change = [this, bolt] {
+      seen.push_back("grade '" + grade->Text() + "'");
+      if (bolt->IsBound()) bolt->Grade(grade->Text());
+    };
+  }
+  forms::ComboBox* diam;
+  forms::ComboBox* grade;
+  std::vector<std::string> seen;
+};
+
+// Binding again, as Match properties does, shows the bolt of the text; the handlers see only a shown bolt, so the
+// set keeps it, and a combo already showing it raises nothing.
+TEST_F(ParamStoreTest, BoltDefinitionRebindsWithoutAnEmptyTextReachingTheHandlers) {
+  auto f = forms::New<BoltComboForm>();
+  auto bolt = std::make_shared<ZeLMBoltDefinitionImpl>(host);
+  f->passTo(bolt);
+  int32_t idc = 0;
+  bolt->BindCombos(f->diam, f->grade, "M20 10.9", nullptr, idc, 1, com::Variant(int16_t{5}));
+  EXPECT_EQ(f->seen, (std::vector<std::string>{"diameter '20'", "grade '10.9'"}));
+
+  f->seen.clear();
+  bolt->BindCombos(f->diam, f->grade, "M20 10.9", nullptr, idc, 1, com::Variant(int16_t{5}));
+  EXPECT_EQ(f->seen, std::vector<std::string>{});
+  EXPECT_EQ(bolt->BoltDataText(), "M20 10.9");
+
+  bolt->BindCombos(f->diam, f->grade, "M24 5.6", nullptr, idc, 1, com::Variant(int16_t{5}));
+  EXPECT_EQ(f->seen, (std::vector<std::string>{"diameter '24'", "grade '5.6'"}));
+  EXPECT_EQ(f->diam->Text(), "24");
+  EXPECT_EQ(f->grade->Text(), "5.6");
+  EXPECT_EQ(bolt->BoltDataText(), "M24 5.6");
+  forms::Unload(*f);
 }
 
 // Every entry's text names the entry, and only the exact text does: a case, a blank or a digit off names none.

@@ -175,6 +175,39 @@ TEST_F(ComboRules, InsertAndRemoveKeepTheSelectedRow) {
   EXPECT_EQ(f->cbo->List(1, 1), "");
 }
 
+// A binding's refill of a list-only combo showing "L 60x6" (row 1): the handlers see the final text only, and only
+// when it changed; never the empty text of the emptied list.
+TEST_F(ComboRules, RefillRaisesOnlyTheFinalText) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::string shown;
+    std::string text;  // the text afterwards
+    int32_t index;     // the selection afterwards
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"same text, same row", {"L 50x5", "L 60x6"}, "L 60x6", "L 60x6", 1, {}},
+      {"same text, another row", {"L 60x6"}, "L 60x6", "L 60x6", 0, {}},
+      {"another text", {"L 50x5", "L 60x6"}, "L 50x5", "L 50x5", 0, {"Change 'L 50x5' 0", "Click 0"}},
+      {"a text the new list lacks", {"L 50x5"}, "L 70x7", "", -1, {"Change '' -1"}},
+      {"the old text, no longer listed", {"L 50x5"}, "L 60x6", "", -1, {"Change '' -1"}},
+  };
+  for (const Case& c : cases) {
+    f->cbo->setStyle(fmStyleDropDownCombo);
+    f->cbo->Clear();
+    for (const char* s : {"L 50x5", "L 60x6"}) f->cbo->AddItem(s);
+    f->cbo->setStyle(fmStyleDropDownList);
+    f->cbo->setListIndex(1);
+    f->clicks.clear();
+    f->cbo->refill(c.rows, c.shown);
+    EXPECT_EQ(f->cbo->items(), c.rows) << c.name;
+    EXPECT_EQ(f->cbo->Text(), c.text) << c.name;
+    EXPECT_EQ(f->cbo->ListIndex(), c.index) << c.name;
+    EXPECT_EQ(f->clicks, c.events) << c.name;
+  }
+}
+
 TEST_F(ChoiceControls, SpinButtonStaysInItsRangeAndRaisesChangeOnlyWhenItMoves) {
   auto* spn = new SpinButton("spn");
   std::unique_ptr<SpinButton> own(spn);
