@@ -115,7 +115,7 @@ TEST_F(BCPinSample, TheAnglesHeelsStandHalfTheFlangeWidthToEitherSide) {
 }
 
 TEST(BCPinSampleUndo, OneUndoAfterACreateRemovesThatConnectionWhole) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcpin_undo";
+  const std::filesystem::path dir = tqtest::processDirectory("tq_bcpin_undo_");
   std::filesystem::create_directories(dir);
   {
     std::ofstream script(dir / "undo.txt");

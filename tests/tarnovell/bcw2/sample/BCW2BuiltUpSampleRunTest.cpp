@@ -119,7 +119,7 @@ TEST(BCW2BuiltUpSample, BeamsOfPlatesAreFittedAsMembersAndTheirPlatesCutAndBolte
 }
 
 TEST(BCW2BuiltUpSample, UndoTakesAGenerationOnMembersOfPlatesBackWhole) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcw2_builtup_sample_undo";
+  const std::filesystem::path dir = tqtest::processDirectory("tq_bcw2_builtup_sample_undo_");
   std::filesystem::create_directories(dir);
   {
     std::ofstream script(dir / "undo.txt");
