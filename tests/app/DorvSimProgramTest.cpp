@@ -40,12 +40,15 @@ TEST(DorvSimProgram, SummarisesTheSampleModel) {
             0);
   const Result r = runDorvSim(dir, "summary model.json");
   ASSERT_EQ(r.exit, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("The model: 9 members, 3 connections, ", 0), 0u) << r.out;
-  // The beam to beam web connection welded to the main beam, the beam to column web one welded to both with its
-  // lower flange cleat, the beam to column flange one welded to both with its four cleats.
-  for (const char* row : {"  10          Tarnovell#TarnovellBBW  MB S1  ", "  11          Tarnovell#TarnovellBCW  C1 B4  ",
-                          "  12          Tarnovell#TarnovellBCF  C1 MB  "})
-    EXPECT_NE(r.out.find(row), std::string::npos) << row << "\n" << r.out;
+  // The beam to beam web connection welded to the main beam (two cleats, one bolt group through them and S1's web),
+  // the beam to column web one welded to both with its lower flange cleat, the beam to column flange one welded to
+  // both with its four cleats.
+  EXPECT_EQ(r.out,
+            "The model: 9 members, 3 connections, 8 parts, 1 bolt groups, 14 welds\n"
+            "  Connection  Type                    Members  Parts  Bolt groups  Welds\n"
+            "  10          Tarnovell#TarnovellBBW  MB S1        2            1      2\n"
+            "  31          Tarnovell#TarnovellBCW  C1 B4        2            0      4\n"
+            "  56          Tarnovell#TarnovellBCF  C1 MB        4            0      8\n");
 }
 
 TEST(DorvSimProgram, SummaryOfAMissingModelIsBadInput) {
