@@ -1,9 +1,12 @@
 // dorv-sim: runs a scene and a script against the connection libraries.
 #include <iostream>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
 #include "app/DorvSim.h"
+#include "app/InputError.h"
+#include "app/ModelSummary.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Runs a scripted session of the connection libraries on a model."};
@@ -18,6 +21,10 @@ int main(int argc, char** argv) {
       "Script verbs, one a line: set, pick, select, run, arun, connection, dialog (set, check, choose, click,\n"
       "close), msgbox, tick, undo, dump; '#' starts a comment.\n"
       "The scene, script and model formats, with an example of every verb: docs/dorv-sim.md");
+  std::string model;
+  CLI::App* summary =
+      app.add_subcommand("summary", "Summarise a model dump: each connection's type, members and counts");
+  summary->add_option("MODEL", model, "A model dump (JSON) that run wrote")->required();
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -25,6 +32,16 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return dorvsim::kExitBadInput;
+  }
+  if (summary->parsed()) {
+    try {
+      std::istringstream in(dorvsim::readInputFile(model));
+      dorvsim::writeModelSummary(in, model, std::cout);
+      return dorvsim::kExitOk;
+    } catch (const dorvsim::InputError& e) {
+      std::cerr << "dorv-sim: " << e.what() << "\n";
+      return dorvsim::kExitBadInput;
+    }
   }
   if (options.libraries.empty()) options.libraries = {TQ_TARNOVELL_LIBRARY, TQ_QUISTORBEN_LIBRARY};
   return dorvsim::DorvSim(std::cout, std::cerr).run(options);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "hostsim/Host.h"
 #include "platform/forms/ScriptedUiDriver.h"
 
@@ -31,8 +32,6 @@ struct BenchModel {
 
 // Bytes the process's heap holds now.
 std::size_t heapInUse();
-// Heap allocations made by the process so far (operator new).
-std::size_t allocations();
 // Grows the heap by at least `bytes` of touched, free memory that stays in the process, so that what a measurement
 // allocates next does not wait for the kernel to hand out fresh pages: on a virtual machine a first touch of a page
 // can cost more than the work that allocates it, and how many pages are fresh would depend on which measurement ran

@@ -278,8 +278,8 @@ namespace {
 
 // The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
 // changed. Inlined into every reader of it: this check is all most geometry queries do.
-[[gnu::always_inline]] inline const MemberGeometry& designGeometry(const Model& model, const SectionTable& table,
-                                                                  const Object& obj, bool inch) {
+[[gnu::always_inline]] inline const MemberGeometry& designGeometry(const SectionTable& table, const Object& obj,
+                                                                  bool inch) {
   GeometryMemo* memo = obj.geometryMemo.p.get();
   if (memo) [[likely]] {
     if (memo->holdsUnchanged(obj, table, inch)) [[likely]] return memo->design;
@@ -335,7 +335,7 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   const Object& obj = geometryObject(model, id);
   if (obj.plate) return plateGeometry(*obj.plate);
   if (obj.builtUp) return builtUpGeometry(obj);
-  MemberGeometry g = designGeometry(model, table, obj, modelIsInch(model));
+  MemberGeometry g = designGeometry(table, obj, modelIsInch(model));
   // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
   const auto span = fittedSpan(obj, g.startX, g.length);
   g.fitStart = span[0];
@@ -352,7 +352,7 @@ namespace {
   // safe across the rare lookup of the units' variable.
   const bool inch = modelIsInch(model);
   const Object* obj = model.find(id);
-  if (obj && obj->member) [[likely]] return designGeometry(model, table, *obj, inch);  // one record at most
+  if (obj && obj->member) [[likely]] return designGeometry(table, *obj, inch);  // one record at most
   return otherDesignGeometry(model, id, scratch);
 }
 
@@ -360,7 +360,7 @@ namespace {
 // length): checked in full, remade when it no longer holds.
 [[gnu::noinline]] const MemberGeometry& checkedMemberGeometry(const Model& model, const SectionTable& table,
                                                              const Object& obj) {
-  return designGeometry(model, table, obj, modelIsInch(model));
+  return designGeometry(table, obj, modelIsInch(model));
 }
 
 // The units as modelIsInch reads them, found without calling anything: false when they are not to be had so (the
@@ -419,7 +419,7 @@ double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id)
   const Object& obj = geometryObject(model, id);
   if (obj.plate) return plateGeometry(*obj.plate).fittedLength();
   if (obj.builtUp) return builtUpGeometry(obj).fittedLength();
-  const MemberGeometry& g = designGeometry(model, table, obj, modelIsInch(model));
+  const MemberGeometry& g = designGeometry(table, obj, modelIsInch(model));
   const auto span = fittedSpan(obj, g.startX, g.length);
   return span[1] - span[0];
 }
@@ -428,7 +428,7 @@ geo::Frame memberFrameOf(const Model& model, const SectionTable& table, int32_t 
   const Object& obj = geometryObject(model, id);
   if (obj.plate) return plateGeometry(*obj.plate).frame;
   if (obj.builtUp) return builtUpGeometry(obj).frame;
-  return designGeometry(model, table, obj, modelIsInch(model)).frame;
+  return designGeometry(table, obj, modelIsInch(model)).frame;
 }
 
 FoldLayout foldFromCreation(const Point3& point, const Point3& d1, const Point3& d2, double length1,

@@ -3,9 +3,14 @@
 #include "hostsim/PvexModelSpaceImpl.h"
 #include "hostsim/FaultInjection.h"
 
+// A known false positive of GCC in Boost.Geometry (the envelope of a multi-polygon starts from a box it marks as not
+// yet set, which the compiler cannot follow): -Wmaybe-uninitialized, silenced for these headers only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
+#pragma GCC diagnostic pop
 #include <array>
 #include <cmath>
 #include <string>

@@ -97,7 +97,7 @@ void ZeLMConnectionUtilsImpl::CreateStiffenerPlate(int32_t mainId, int32_t idc, 
 
   hostsim::Object& o = m.create(ObjectType::Plate);
   const int32_t id = o.id;
-  o.plate = PlateRecord{centre, along, n, len, width, thickness, {}};
+  o.plate = PlateRecord{centre, along, n, len, width, thickness, {}, std::nullopt};
   o.material = material;
   AttrGroup extra;
   extra.values["SHAPE"] = {AttrValue(shape)};

@@ -94,7 +94,7 @@ int32_t clZELM_ConAngBBW2::CreateCleat(int32_t IDM, int32_t IDSec, const std::st
   int32_t family = 0;
   rn.get(family, [&] { return FamilyId(colFamily, ctcboProfileFamily->Value().toString()); });
   Vector3 mainZ{};
-  rn.get(mainZ, [&] { return normalOf(mainG->Plane(int16_t{2})); });
+  rn([&] { mainZ = normalOf(mainG->Plane(int16_t{2})); });  // not rn.get: GCC then takes mainZ for uninitialized
   auto level = [&] {
     rn([&] {
       Point3 local = geom->WorldToMember(IDM, P, 0);

@@ -363,8 +363,10 @@ void clZELM_ConAngBCW::MatchProperties(std::string& conn_str, std::string& err_s
 int16_t clZELM_ConAngBCW::GetConData(double& dH) {
   com::ResumeNext rn;
   Point3 P1{0, 0, 0}, P2{0, 0, 0};
-  rn.get(P1, [&] { return geom->IntersectThreePlanes(SlaPlaneY, SlaHPlanes.plane(0), MasVPlanes.plane(0)); });
-  rn.get(P2, [&] { return geom->IntersectThreePlanes(SlaPlaneY, SlaHPlanes.plane(3), MasVPlanes.plane(0)); });
+  // Assigned inside the statement, not through rn.get: GCC loses track of the points' first values through that
+  // and warns they may be used uninitialized.
+  rn([&] { P1 = geom->IntersectThreePlanes(SlaPlaneY, SlaHPlanes.plane(0), MasVPlanes.plane(0)); });
+  rn([&] { P2 = geom->IntersectThreePlanes(SlaPlaneY, SlaHPlanes.plane(3), MasVPlanes.plane(0)); });
   dH = distby2Point(P1, P2);
   return XXPerpendicular;
 }

@@ -122,7 +122,7 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   const double L = ctLenAng->NumericValue();
   Vector3 N1{}, N2{};
   Plane4 colPlane2{};
-  rn.get(N1, [&] { return normalOf(colPlane(1)); });
+  rn([&] { N1 = normalOf(colPlane(1)); });  // not rn.get: GCC then takes N1 for uninitialized
   rn.get(colPlane2, [&] { return colPlane(2); });
   N2 = normalOf(colPlane2);
   movePointByVector(O, N2, left ? -(L + e) : (L + e));

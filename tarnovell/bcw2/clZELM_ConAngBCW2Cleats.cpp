@@ -51,7 +51,7 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
   };
   host::ZeLMPartGeometry* column = roles.Column.get();
   host::ZeLMPartGeometry* b1 = roles.FirstBeam.get();
-  Plane4 cF{}, bF{}, M{}, O{}, H{}, FO{};
+  Plane4 cF{}, M{}, O{}, H{}, FO{};
   Point3 p0{}, p3{};
   for (int beam = 0; beam < 2; ++beam) {
     host::ZeLMPartGeometry* b = beam == 0 ? roles.FirstBeam.get() : roles.SecondBeam.get();
@@ -113,8 +113,9 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
     rn.get(s1, [&] { return normalOf(checked(b1)->FaceItem(0, 1)); });
     if (greater(w, s1)) NegateVector(w);
     Point3 q0{}, q3{};
-    rn.get(q0, [&] { return checked(g)->IntersectThreePlanes(checked(b)->FaceItem(0, 1), cF, H); });
-    rn.get(q3, [&] { return checked(g)->IntersectThreePlanes(checked(b)->FaceItem(3, 1), cF, H); });
+    // Assigned inside the statements, not through rn.get: GCC then takes the points for uninitialized.
+    rn([&] { q0 = checked(g)->IntersectThreePlanes(checked(b)->FaceItem(0, 1), cF, H); });
+    rn([&] { q3 = checked(g)->IntersectThreePlanes(checked(b)->FaceItem(3, 1), cF, H); });
     const Point3 qc = Secby2Point(q0, q3);
     rn.get(FO, [&] { return checked(g)->PlaneThroughPoint(qc, w); });
     bool swapFlange = false;

@@ -31,6 +31,34 @@ Result runDorvSim(const TempDir& dir, const std::string& args) {
   return r;
 }
 
+// What the main job prints after the run: the summary of the model the sample wrote.
+TEST(DorvSimProgram, SummarisesTheSampleModel) {
+  TempDir dir;
+  const std::string src = TQ_SOURCE_DIR;
+  ASSERT_EQ(runDorvSim(dir, "run --scene " + src + "/data/samples/frame.json --script " + src +
+                                "/data/samples/sample.txt --out model.json").exit,
+            0);
+  const Result r = runDorvSim(dir, "summary model.json");
+  ASSERT_EQ(r.exit, 0) << r.err;
+  // The beam to beam web connection welded to the main beam (two cleats, one bolt group through them and S1's web),
+  // the beam to column web one welded to both with its lower flange cleat, the beam to column flange one welded to
+  // both with its four cleats.
+  EXPECT_EQ(r.out,
+            "The model: 9 members, 3 connections, 8 parts, 1 bolt groups, 14 welds\n"
+            "  Connection  Type                    Members  Parts  Bolt groups  Welds\n"
+            "  10          Tarnovell#TarnovellBBW  MB S1        2            1      2\n"
+            "  31          Tarnovell#TarnovellBCW  C1 B4        2            0      4\n"
+            "  56          Tarnovell#TarnovellBCF  C1 MB        4            0      8\n");
+}
+
+TEST(DorvSimProgram, SummaryOfAMissingModelIsBadInput) {
+  TempDir dir;
+  const Result r = runDorvSim(dir, "summary none.json");
+  EXPECT_EQ(r.exit, 2);
+  EXPECT_NE(r.err.find("dorv-sim: none.json: cannot read the file"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
 TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
   TempDir dir;
   const std::string src = TQ_SOURCE_DIR;
@@ -38,8 +66,8 @@ TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
                                        "/data/samples/sample.txt --out " + dir.file("model.json"));
   ASSERT_EQ(r.exit, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  // The script's dump prints the model as the run goes.
-  EXPECT_NE(r.out.find("\"alias\": \"MB\""), std::string::npos) << r.out;
+  // The model goes to its file only: the terminal shows the transcript, not a screenful of JSON.
+  EXPECT_EQ(r.out.find("\"alias\""), std::string::npos) << r.out;
 
   const auto model = nlohmann::json::parse(readFile(dir.file("model.json")));
   EXPECT_EQ(model["units"], "mm");

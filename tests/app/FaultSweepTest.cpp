@@ -325,9 +325,10 @@ TEST_P(FaultSweep, EveryFailingHostCallLeavesTheModelWholeOrAsItWas) {
     }
     // A failure a routine passes over by design (a list read that goes on without one entry) may still end in the
     // complete result; a command that built nothing must have said why.
-    if (after == before)
+    if (after == before) {
       EXPECT_TRUE(t->reported("The host could not carry out " + faults.operation) || t->anyFailureReported())
           << at << "\n" << t->transcript() << t->out.str();
+    }
     EXPECT_FALSE(t->dialogOpen()) << at;
     EXPECT_EQ(t->host.model().undoDepth(), 0) << at << "\n" << t->transcript() << t->out.str();
     EXPECT_LE(t->host.model().closedUndoGroups(), groups + 1) << at;

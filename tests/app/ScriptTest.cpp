@@ -2,10 +2,10 @@
 // comments.
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "app/InputError.h"
 #include "app/Script.h"
+#include "bench/AllocationCount.h"
 #include "platform/forms/Constants.h"
 
 namespace {
@@ -137,16 +137,21 @@ TEST(Script, RefusesMalformedLinesWithTheirLineNumbers) {
 }  // namespace
 
 // A dialog text or a selection can make a very long line; reading it must cost its length, not its length squared.
-TEST(Script, ReadsALineOfFortyFiveThousandWordsQuickly) {
+// The cost is counted as the heap bytes the reading asks for, not timed: copying the rest of the line for every word
+// asks for thousands of times the line's length, which no load on the machine changes.
+TEST(Script, ReadsALineOfFortyFiveThousandWordsInLinearCost) {
   std::string select = "select";
   for (int i = 0; i < 45000; ++i) select += " MB";
   std::string text = "dialog set txtGap";
   for (int i = 0; i < 45000; ++i) text += " 1";
-  const auto start = std::chrono::steady_clock::now();
-  const Script s = Script::parse("t.txt", select + "\n" + text + "\n", kAliases);
-  const auto took = std::chrono::steady_clock::now() - start;
+  const std::string input = select + "\n" + text + "\n";
+  const std::size_t before = bench::allocatedBytes();
+  const Script s = Script::parse("t.txt", input, kAliases);
+  const std::size_t asked = bench::allocatedBytes() - before;
   ASSERT_EQ(s.commands.size(), 2u);
   EXPECT_EQ(s.commands[0].ids.size(), 45000u);
   EXPECT_EQ(s.commands[1].text.size(), 2u * 45000 - 1);
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 1000);
+  // The words, their starts and the ids, in vectors that double as they grow, ask for some 50 bytes per character of
+  // the input; a copy of the rest of the line for every word asks for some 45,000.
+  EXPECT_LT(asked, 1000 * input.size()) << asked << " bytes for " << input.size();
 }

@@ -94,7 +94,7 @@ TEST(StoredEntry, NumbersWithinAndBeyondTheRange) {
   for (const Case& c : cases) {
     const auto refusal = RefusedStoredEntry(c.value, *c.range);
     EXPECT_EQ(refusal.has_value(), c.refused) << c.range->caption << " / " << c.value.toString();
-    if (refusal) EXPECT_EQ(refusal->rfind(c.range->caption, 0), 0u) << *refusal;
+    if (refusal) { EXPECT_EQ(refusal->rfind(c.range->caption, 0), 0u) << *refusal; }
   }
 }
 

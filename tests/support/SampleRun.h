@@ -47,16 +47,15 @@ inline SampleRun runSample(const std::filesystem::path& dir, const std::string& 
   return r;
 }
 
-// A directory under the temporary one named after the running test: the tests of one file may run at once.
-inline std::filesystem::path testDirectory(const std::string& prefix) {
-  return std::filesystem::temp_directory_path() /
-         (prefix + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-}
-
-// A directory under the temporary one of this process's own: several checkouts may run their tests at once on one
-// machine.
+// A directory under the temporary one of this process's own: several checkouts (or CI jobs) may run the same test at
+// once on one machine, and a directory named by the test alone would have one run read the model the other wrote.
 inline std::filesystem::path processDirectory(const std::string& prefix) {
   return std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
+}
+
+// The same, named after the running test as well: the tests of one file may run at once.
+inline std::filesystem::path testDirectory(const std::string& prefix) {
+  return processDirectory(prefix + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_");
 }
 
 // The model printed by a script's first `dump`.

@@ -79,7 +79,7 @@ TEST(ControlTableTest, BuildsEveryRowInOrderWithKindParentCaptionAndVisibility) 
     EXPECT_EQ(c.Name(), row.name);
     EXPECT_STREQ(c.kind(), common::controlKindName(row.kind));
     EXPECT_EQ(parentName(c), row.parent);
-    if (row.caption) EXPECT_EQ(c.Caption(), row.caption);
+    if (row.caption) { EXPECT_EQ(c.Caption(), row.caption); }
     EXPECT_EQ(c.Visible(), row.visible);
   }
   EXPECT_EQ(dlg->controls().front()->Parent(), static_cast<forms::Container*>(dlg.get()));

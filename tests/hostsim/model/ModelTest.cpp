@@ -465,7 +465,7 @@ TEST_F(UndoFixture, TheIndexesFollowPartsMadeAndDroppedOverManyCommands) {
   auto expectIndexes = [&](const std::string& when) {
     SCOPED_TRACE(when);
     for (int32_t c : connections)
-      if (model.isLive(c)) EXPECT_EQ(model.objectsMachinedBy(c), machinedByAllOver(model, c));
+      if (model.isLive(c)) { EXPECT_EQ(model.objectsMachinedBy(c), machinedByAllOver(model, c)); }
     for (int32_t id = 1; id <= model.lastId(); ++id) EXPECT_EQ(model.connectionsReferencing(id), referencingAllOver(model, id));
   };
   expectIndexes("built");

@@ -290,8 +290,8 @@ TEST(ParamValueRead, AnswersWhatWasWrittenOfEveryKind) {
       {com::Variant("12.5"), 12.5},
       {com::Variant("True"), 0},
       {com::Variant("15 " + std::string(40, 'x')), 15},
-      {com::Variant(com::SafeArray::ofDoubles({1, 2}))},
-      {com::Variant(std::shared_ptr<com::Object>(object))},
+      {com::Variant(com::SafeArray::ofDoubles({1, 2})), 0.0},
+      {com::Variant(std::shared_ptr<com::Object>(object)), 0.0},
   };
   for (const auto& c : cases) {
     ZeLMParamValueImpl v;
@@ -304,7 +304,7 @@ TEST(ParamValueRead, AnswersWhatWasWrittenOfEveryKind) {
     } else if (read.isArray()) {
       EXPECT_EQ(read.array().toDoubles(), c.value.array().toDoubles());
     } else {
-      if (!read.isNull() && !read.isString()) EXPECT_EQ(read.toDouble(), c.value.toDouble());
+      if (!read.isNull() && !read.isString()) { EXPECT_EQ(read.toDouble(), c.value.toDouble()); }
       EXPECT_EQ(v.NumericValue(), c.number) << int(c.value.vartype()) << ' ' << c.value.heldText();
     }
   }

@@ -25,7 +25,7 @@ TEST(RecyclingAllocator, TheNextObjectTakesTheBlockTheLastOneLeftAndStartsNew) {
   first.reset();
   auto second = make();
   // Under AddressSanitizer blocks go back to the heap, so that a use after the last owner is still caught.
-  if (com::RecyclingAllocator<Held>::kRecycles) EXPECT_EQ(static_cast<const void*>(second.get()), block);
+  if (com::RecyclingAllocator<Held>::kRecycles) { EXPECT_EQ(static_cast<const void*>(second.get()), block); }
   EXPECT_EQ(second->value, 7);
   EXPECT_EQ(second->text, "a text too long for the string's own buffer");
 }

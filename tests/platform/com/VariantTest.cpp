@@ -200,8 +200,8 @@ TEST(Variant, CopiesAndMovesKeepTypeAndPayloadBetweenAnyTypes) {
     EXPECT_TRUE(same(constructed, from));
     // The copy of a value that holds only numbers is its full copy; a text, object or array is no such value.
     EXPECT_EQ(from.holdsOnlyNumbers(), !from.isString() && !from.isObject() && !from.isArray());
-    if (from.holdsOnlyNumbers()) EXPECT_TRUE(same(Variant::numbersOf(from), from)) << int(from.vartype());
-    if (from.isString()) EXPECT_TRUE(same(Variant::textCopyOf(from), from)) << from.heldText();
+    if (from.holdsOnlyNumbers()) { EXPECT_TRUE(same(Variant::numbersOf(from), from)) << int(from.vartype()); }
+    if (from.isString()) { EXPECT_TRUE(same(Variant::textCopyOf(from), from)) << from.heldText(); }
     Variant source = from;
     const Variant moveConstructed(std::move(source));
     EXPECT_TRUE(same(moveConstructed, from));

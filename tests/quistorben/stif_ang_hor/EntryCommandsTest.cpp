@@ -113,7 +113,7 @@ TEST_F(EntryCommands, UpdateRebuildsFromTheStoredParametersForEveryOption) {
     EXPECT_EQ(picture(idc), before);
     EXPECT_NE(before.find("weld 6 type 11"), std::string::npos);
     EXPECT_TRUE(record(idc).finished);
-    if (std::string(opt) != "WeldBoth") EXPECT_NE(before.find("M20 8.8"), std::string::npos);
+    if (std::string(opt) != "WeldBoth") { EXPECT_NE(before.find("M20 8.8"), std::string::npos); }
   }
 }
 

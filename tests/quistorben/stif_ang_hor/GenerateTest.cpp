@@ -118,7 +118,7 @@ TEST_F(Generate, EachSiteOptionMakesItsBoltsAndWelds) {
     else EXPECT_EQ(data, object(r.boltData == "group" ? c->BoltGroupId : c->SingleBoltId).bolts->definition);
     // The weld angle to secondary beam takes the stored weld type.
     for (int32_t w : generated(c->idc, hostsim::ObjectType::Weld))
-      if (object(w).weld->index == 5) EXPECT_EQ(object(w).weld->type, 10);
+      if (object(w).weld->index == 5) { EXPECT_EQ(object(w).weld->type, 10); }
   }
 }
 

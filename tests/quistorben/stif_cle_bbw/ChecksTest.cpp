@@ -76,7 +76,7 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     auto c = connection(mainBeam, s);
     EXPECT_EQ(c->PreGenerate(), k.accepted);
     EXPECT_EQ(prompts(kRefused), k.messages);
-    if (k.profileAngle >= 0) EXPECT_NEAR(c->ProfileAngle, k.profileAngle, 1e-9);
+    if (k.profileAngle >= 0) { EXPECT_NEAR(c->ProfileAngle, k.profileAngle, 1e-9); }
   }
 }
 
@@ -138,7 +138,7 @@ TEST_F(StifCleBBWTest, ReplaceSeparatorUsesTheSystemSeparator) {
   EXPECT_EQ(c->ReplaceSeparator("1.5"), "1" + sep + "5");
   EXPECT_EQ(c->ReplaceSeparator("1,5"), "1" + sep + "5");
   EXPECT_EQ(c->ReplaceSeparator(""), "");
-  if (sep.size() == 1) EXPECT_EQ(c->ReplaceSeparator("1.2,3"), "1" + sep + "2" + sep + "3");
+  if (sep.size() == 1) { EXPECT_EQ(c->ReplaceSeparator("1.2,3"), "1" + sep + "2" + sep + "3"); }
 }
 
 }  // namespace stifclebbwtest

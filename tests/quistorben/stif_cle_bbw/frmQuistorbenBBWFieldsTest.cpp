@@ -138,7 +138,7 @@ TEST_F(FieldsTest, DefaultSplitOfALength) {
     double dist, first, middle, last;
   } cases[] = {{false, 101, 25.5, 50, 25.5}, {false, 100, 25, 50, 25}, {true, 10, 2.5, 5, 2.5}};
   for (const Case& c : cases) {
-    dlg->uniPVEX = com::Variant(int16_t{c.imperial ? 0 : 1});
+    dlg->uniPVEX = com::Variant(static_cast<int16_t>(c.imperial ? 0 : 1));
     double f = 0, m = 0, l = 0;
     dlg->CalcDefaultBoltsSpacing(f, m, l, c.dist);
     EXPECT_EQ(f, c.first);

@@ -124,7 +124,7 @@ TEST_P(BBW2BoltLayoutTest, BoltsStandInTheCleatAndTheListsFollowTheOptions) {
     EXPECT_DOUBLE_EQ(g.colLeft, 40);
     EXPECT_DOUBLE_EQ(g.colRight, 20);
   }
-  if (!bent) EXPECT_FALSE(g.colInvert);  // a rolled angle never inverts its columns
+  if (!bent) { EXPECT_FALSE(g.colInvert); }  // a rolled angle never inverts its columns
   ASSERT_EQ(L.lastColumn, 1);
   const double a = bent ? 10 : 30, b = bent ? 20 : 60;
   // Reversed once by mirror and once by invert (bent plates only); negated on the far side of a rolled angle.

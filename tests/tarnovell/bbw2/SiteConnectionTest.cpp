@@ -167,7 +167,7 @@ TEST_F(BBW2SiteTest, ChannelMainBeamTakesGapThreeForTheSecondaryOnMinusY) {
     for (const hostsim::Machining& mc : object(member).machinings) {
       if (mc.operation != "FitSecondaryToMain") continue;
       EXPECT_EQ(std::get<int32_t>(mc.arguments.at(1)), mode) << member;
-      if (mode == 0) EXPECT_DOUBLE_EQ(std::get<double>(mc.arguments.at(3)), 7.0);
+      if (mode == 0) { EXPECT_DOUBLE_EQ(std::get<double>(mc.arguments.at(3)), 7.0); }
     }
   }
 }

@@ -49,9 +49,10 @@ TEST_P(BBW2BindingDefaults, AreWorkedOutFromTheMembersAndTheCleat) {
   x.firstL1 = 100;
   x.firstH = 90;
   for (const Row& r : rows())
-    if (r.id == c.id)
+    if (r.id == c.id) {
       EXPECT_DOUBLE_EQ(defaultValue(c.imperial ? r.imperial : r.metric, c.imperial, x).toDouble(), c.expected)
           << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

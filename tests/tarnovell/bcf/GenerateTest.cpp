@@ -74,7 +74,7 @@ TEST_F(BCFTest, NewOrStoredRecordIsBuiltOnceWithOrWithoutARefusedBegin) {
     const int before = k.stored ? host.model().connection(stored).passes : 0;
     host.refuseNextBegins = k.refusedBegins;
     ASSERT_TRUE(c->Generate());
-    if (k.stored) EXPECT_EQ(c->idc, stored);
+    if (k.stored) { EXPECT_EQ(c->idc, stored); }
     EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), records + (k.stored ? 0 : 1));
     EXPECT_EQ(host.model().connection(c->idc).passes - before, k.passes);
     EXPECT_FALSE(c->struct_->RepeatRequested());
@@ -176,8 +176,8 @@ TEST_F(BCFTest, SiteOptionsChooseTheBoltGroupsWeldsAndEmptiedBoltDataTexts) {
     // No group of the half-welded options reaches into the member the cleats are welded to.
     for (int32_t id : generated(c->idc, hostsim::ObjectType::BoltGroup)) {
       const auto& parts = object(id).bolts->parts;
-      if (k.columnDataEmpty) EXPECT_EQ(std::count(parts.begin(), parts.end(), column), 0);
-      if (k.beamDataEmpty) EXPECT_EQ(std::count(parts.begin(), parts.end(), beam), 0);
+      if (k.columnDataEmpty) { EXPECT_EQ(std::count(parts.begin(), parts.end(), column), 0); }
+      if (k.beamDataEmpty) { EXPECT_EQ(std::count(parts.begin(), parts.end(), beam), 0); }
     }
   }
 }

@@ -136,7 +136,7 @@ TEST_F(BCPinEntryCommandsTest, AMultipleCopyOntoAPairThatDoesNotQualifyBuildsNot
   auto copy = std::make_shared<clZELM_TarnovellBCPin>();
   copy->onMCopy();
   for (int32_t id = 1; id < 200; ++id)
-    if (host.model().isLive(id) && object(id).type == ObjectType::Connection) EXPECT_EQ(id, source);
+    if (host.model().isLive(id) && object(id).type == ObjectType::Connection) { EXPECT_EQ(id, source); }
 }
 
 TEST_F(BCPinEntryCommandsTest, TheHoleDiameterMayNotBeSmallerThanTheBoltAtTheMomentOfTheCall) {

@@ -99,7 +99,7 @@ TEST_P(BCPinKindTest, BuiltUpAndCompoundColumnsAreAcceptedByKindAndSide) {
   const int32_t b = k.webSide ? addMember("IPE 300", {0, -4000, 3850}, {0, -5.5, 3850}) : beam;
   auto a = accessor(column, b);
   EXPECT_EQ(a->PreGenerate(), k.accepted ? -1 : 0);
-  if (k.accepted) EXPECT_EQ(a->SupportDisable, k.supportDisabled ? -1 : 0);
+  if (k.accepted) { EXPECT_EQ(a->SupportDisable, k.supportDisabled ? -1 : 0); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -191,7 +191,7 @@ TEST_F(Fitting, APartIsCutByTheFirstSixPointsOrderedByTheStartFlag) {
     for (int k = 0; k < 3; ++k) {
       EXPECT_NEAR(asStart[i][k], asEnd[5 - i][k], 1e-9);
       // The points are the line's own (laid into the plane through the beam's axis).
-      if (k != 2) EXPECT_NEAR(asEnd[i][k], line[i][k], 1e-9);
+      if (k != 2) { EXPECT_NEAR(asEnd[i][k], line[i][k], 1e-9); }
     }
   EXPECT_THROW(c->CutPlateByPolygon(beam1, {line[0], line[1]}, {0, 0, 1}, {0, 1, 0}, true), com::ComError);
 }

@@ -106,7 +106,7 @@ TEST_F(CreateModify, EscapeAtAnyPromptOpensNothingAndClosesTheCommandsGroupOnce)
       EXPECT_TRUE(starts.empty());
       EXPECT_EQ(host.model().undoDepth(), 0);
       EXPECT_EQ(gAMacroMode, 0);
-      if (mode) EXPECT_EQ(gBCW2PickCancelled, -1);
+      if (mode) { EXPECT_EQ(gBCW2PickCancelled, -1); }
     }
   }
 }

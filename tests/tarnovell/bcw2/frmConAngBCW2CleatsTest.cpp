@@ -57,11 +57,11 @@ TEST_F(Cleats, TheControlStateFollowsTheDecisionTables) {
     EXPECT_EQ(on("txtL1AngleSide2"), c.cleat2);
     EXPECT_EQ(on("cmbWeldColSide2"), c.colWeld2);
     EXPECT_EQ(on("txtThWeldBeamSide2"), c.beamWeld2);
-    if (c.page1 >= 0) EXPECT_EQ(shown("HolesWeb1"), c.page1 == 1);
-    if (c.page1 < 0) EXPECT_TRUE(shown("HolesWeb1"));
-    if (c.page1 == 0) EXPECT_TRUE(hidden("HolesWeb1"));
-    if (c.page2 >= 0) EXPECT_EQ(shown("HolesWeb2"), c.page2 == 1);
-    if (c.page2 < 0) EXPECT_TRUE(shown("HolesWeb2"));
+    if (c.page1 >= 0) { EXPECT_EQ(shown("HolesWeb1"), c.page1 == 1); }
+    if (c.page1 < 0) { EXPECT_TRUE(shown("HolesWeb1")); }
+    if (c.page1 == 0) { EXPECT_TRUE(hidden("HolesWeb1")); }
+    if (c.page2 >= 0) { EXPECT_EQ(shown("HolesWeb2"), c.page2 == 1); }
+    if (c.page2 < 0) { EXPECT_TRUE(shown("HolesWeb2")); }
   }
 }
 

@@ -177,7 +177,7 @@ TEST_F(CommandTest, ModifyOfAConnectionOfAnotherTypeOpensNoDialog) {
     EXPECT_FALSE(FakeDialog<ConnectionType::BCW>::isLoaded());
     EXPECT_EQ(prompts(), "Type of selected connection is diferent.");
     EXPECT_EQ(host.selection, std::vector<int32_t>{connection});
-    if (cookie) EXPECT_TRUE(cookie->finished());
+    if (cookie) { EXPECT_TRUE(cookie->finished()); }
     EXPECT_EQ(host.model().undoDepth(), 0);
     EXPECT_FALSE(bound());
   }

@@ -52,16 +52,16 @@ class PartAngleTest : public ::testing::Test {
   // down), plate 2 the web (normal +y); plate origins are plate centres. The definition points are in plate 0's own
   // system, whose origin is its centre: the beam runs from −500 to 500 in it, world x 0 to 1000.
   int32_t builtUpBeam(double w0 = 200, double w1 = 200) {
-    PlateRecord f0{{500, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1000, w0, 10, {}};
-    PlateRecord f1{{500, 0, 300}, {1, 0, 0}, {0, 0, -1}, 1000, w1, 10, {}};
-    PlateRecord web{{500, 0, 150}, {1, 0, 0}, {0, 1, 0}, 1000, 280, 8, {}};
+    PlateRecord f0{{500, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1000, w0, 10, {}, {}};
+    PlateRecord f1{{500, 0, 300}, {1, 0, 0}, {0, 0, -1}, 1000, w1, 10, {}, {}};
+    PlateRecord web{{500, 0, 150}, {1, 0, 0}, {0, 1, 0}, 1000, 280, 8, {}, {}};
     return hostsim::createBuiltUpRecord(host.model(), "Dorv#PrsBeam",
                                         {{-500, 0, 0}, {500, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {f0, f1, web});
   }
   int32_t builtUpColumn(const std::vector<double>& widths, const Vector3& d3 = {0, 0, 1}) {
     std::vector<PlateRecord> plates;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-      PlateRecord p{{0, 0, 500}, {0, 0, 1}, {1, 0, 0}, 1000, widths[i], 10, {}};
+      PlateRecord p{{0, 0, 500}, {0, 0, 1}, {1, 0, 0}, 1000, widths[i], 10, {}, {}};
       if (i == 1) p.normal = {0, 1, 0};
       if (i == 2) p.origin = {300, 0, 500}, p.normal = {-1, 0, 0};
       if (i == 3) p.direction = d3, p.normal = {0, 1, 0};
@@ -301,7 +301,7 @@ TEST_F(PartAngleTest, ARecordWithoutCreatedPartsFailsClearly) {
   int32_t compound = hostsim::createCompoundRecord(host.model(), "9", false, {}, {});
   EXPECT_EQ(errorNumber([&] { reader()->SetID(compound, none); }), 9);
   // Fewer plates than the beam needs: no read past the plate list either.
-  PlateRecord p{{500, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1000, 200, 10, {}};
+  PlateRecord p{{500, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1000, 200, 10, {}, {}};
   int32_t short_ = hostsim::createBuiltUpRecord(host.model(), "Dorv#PrsBeam", five, {p, p});
   EXPECT_EQ(errorNumber([&] { reader()->SetID(short_, none); }), 9);
 }

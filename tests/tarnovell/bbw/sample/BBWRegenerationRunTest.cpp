@@ -45,7 +45,7 @@ std::string repeated(const std::string& lines, int times) {
 }
 
 json run(const std::string& name, const std::string& script) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bbw_regeneration" / name;
+  const std::filesystem::path dir = tqtest::processDirectory("tq_bbw_regeneration_") / name;
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << kScene;
   std::ofstream(dir / "script.txt") << script;

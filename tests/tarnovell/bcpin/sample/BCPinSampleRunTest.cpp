@@ -109,13 +109,14 @@ TEST_F(BCPinSample, TheAnglesHeelsStandHalfTheFlangeWidthToEitherSide) {
       if (welds.count(id.get<int>())) {
         const json& w = welds[id.get<int>()];
         const int mark = w["index"].get<int>();
-        if (mark == 10 || mark == 12)
+        if (mark == 10 || mark == 12) {
           for (const json& p : w["points"]) EXPECT_NEAR(std::fabs(p[1].get<double>()), 150, 1e-9) << mark;
+        }
       }
 }
 
 TEST(BCPinSampleUndo, OneUndoAfterACreateRemovesThatConnectionWhole) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcpin_undo";
+  const std::filesystem::path dir = tqtest::processDirectory("tq_bcpin_undo_");
   std::filesystem::create_directories(dir);
   {
     std::ofstream script(dir / "undo.txt");
@@ -128,7 +129,7 @@ TEST(BCPinSampleUndo, OneUndoAfterACreateRemovesThatConnectionWhole) {
   EXPECT_EQ(model["connections"][0]["id"], 8);
   for (const json& p : model["parts"]) EXPECT_NE(p["owner"], 9);
   for (const json& m : model["members"])
-    if (m["alias"] == "B4") EXPECT_EQ(m["fittedEnd"], m["end"]) << "the beam's end is back where it was";
+    if (m["alias"] == "B4") { EXPECT_EQ(m["fittedEnd"], m["end"]) << "the beam's end is back where it was"; }
 }
 
 }  // namespace

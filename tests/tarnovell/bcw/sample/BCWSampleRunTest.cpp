@@ -139,7 +139,7 @@ TEST(BCWSample, CopyOntoACurvedPairFoldsTheCleatsWhereTheSolverPlacesThem) {
   std::map<int, json> byIndex;
   for (const json& part : model["parts"]) {
     if (part["owner"] == c["id"]) byIndex[part["index"].get<int>()] = part;
-    else if (part["owner"] == model["connections"][0]["id"]) EXPECT_EQ(part["kind"], "profile");
+    else if (part["owner"] == model["connections"][0]["id"]) { EXPECT_EQ(part["kind"], "profile"); }
   }
   ASSERT_EQ(byIndex.size(), 4u);
   for (const auto& [index, part] : byIndex) EXPECT_EQ(part["kind"], "bentPlate") << index;

@@ -75,8 +75,8 @@ TEST(BCW2BuiltUpSample, RolledBeamsMeetTheWebPlateAndBoltsGoThroughIt) {
     const int first = c["members"][1].get<int>(), second = c["members"][2].get<int>();
     // The web plate is 11 thick: each rolled beam stops 2 mm off its face.
     for (const json& m : run.model["members"]) {
-      if (m["id"] == first) EXPECT_NEAR(m["fittedEnd"][1].get<double>(), -7.5, 1e-9);
-      if (m["id"] == second) EXPECT_NEAR(m["fittedStart"][1].get<double>(), 7.5, 1e-9);
+      if (m["id"] == first) { EXPECT_NEAR(m["fittedEnd"][1].get<double>(), -7.5, 1e-9); }
+      if (m["id"] == second) { EXPECT_NEAR(m["fittedStart"][1].get<double>(), 7.5, 1e-9); }
     }
     // The column groups through the flange and side cleats go through the column's web plate, not its record.
     const json web = members[column]["builtUp"]["plates"][2];
@@ -120,7 +120,7 @@ TEST(BCW2BuiltUpSample, BeamsOfPlatesAreFittedAsMembersAndTheirPlatesCutAndBolte
 }
 
 TEST(BCW2BuiltUpSample, UndoTakesAGenerationOnMembersOfPlatesBackWhole) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tq_bcw2_builtup_sample_undo";
+  const std::filesystem::path dir = tqtest::processDirectory("tq_bcw2_builtup_sample_undo_");
   std::filesystem::create_directories(dir);
   {
     std::ofstream script(dir / "undo.txt");

@@ -204,7 +204,7 @@ TEST(BCW2Sample, WeldedVariantsGiveTheirWeldsAndBoltGroupsThroughEveryCommand) {
 // The sample scene with a script of its own; the model dump without the type's stored defaults (host settings,
 // kept outside the undo journal).
 json runScript(const std::string& name, const std::string& script) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tq_bcw2_" + name);
+  const std::filesystem::path dir = tqtest::processDirectory("tq_bcw2_") / name;
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
   json model = tqtest::runSample(dir, tqtest::sampleFile("bcw2.json"), "script.txt").model;
