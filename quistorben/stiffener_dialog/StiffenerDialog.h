@@ -197,9 +197,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       gEditExisting = wasEditing;
       DefNewPending = 0;
       gPicking = 0;
-      com::Err().set(com::ComError::fromException(std::current_exception()));
-      com::ResumeNext rn;
-      rn([this] { common::frmErrors::instance()->CheckError(this->shared_from_this()); });
+      common::ReportFailure(com::ComError::fromException(std::current_exception()), this->shared_from_this());
       return;
     }
     forms::Unload(*this);
@@ -346,9 +344,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       } catch (...) {
         // The layout is read through the host (spacing lists, section extents): a failure there is reported as
         // any, and nothing is built.
-        com::Err().set(com::ComError::fromException(std::current_exception()));
-        com::ResumeNext rn;
-        rn([this] { common::frmErrors::instance()->CheckError(this->shared_from_this()); });
+        common::ReportFailure(com::ComError::fromException(std::current_exception()), this->shared_from_this());
         return true;
       }
     }
