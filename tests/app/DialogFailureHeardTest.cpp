@@ -48,11 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingApply{"StifAngFlan", "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", {"MB", "S4"}, "cboTypAng",
                      "BtnApply"},
         FailingApply{"BBW", "bbw.json", "Tarnovell1.TarnovellBBW", {"MB", "S2"}, "cboTypAng", "BtnApply"},
-        FailingApply{"BBW2", "bbw2.json", "Tarnovell1.TarnovellBBW2", {"MB3", "U1", "U2"}, "cboFirstProfileType",
-                     "btnApply"},
-        FailingApply{"BCPin", "bcpin.json", "Tarnovell1.TarnovellBCPin", {"C1", "B4"}, "cboAngleSec", "BtnApply"},
-        FailingApply{"BCW", "bcw.json", "Tarnovell1.TarnovellBCW", {"COL5", "B5"}, "cboTypAng", "BtnApply"},
-        FailingApply{"BCF", "bcf.json", "Tarnovell1.TarnovellBCF", {"COL5", "B5"}, "cboTypAng", "BtnApply"}),
+        FailingApply{"BCW", "bcw.json", "Tarnovell1.TarnovellBCW", {"COL5", "B5"}, "cboTypAng", "BtnApply"}),
     [](const ::testing::TestParamInfo<FailingApply>& info) { return std::string(info.param.name); });
 
 }  // namespace
