@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "common/CommandStep.h"
-#include "common/CommandSupport.h"
 
 #include "host/ZeLMRegenSession.h"
 #include "platform/forms/Constants.h"
@@ -22,8 +21,7 @@ class GenerationScope {
     forms::Screen::setMousePointer(forms::fmMousePointerHourGlass);
   }
   ~GenerationScope() {
-    if (std::uncaught_exceptions() > failures_) rollBack();
-    if (!rolledBack_) CountKeptGeneration();
+    if (std::uncaught_exceptions() > failures_) step_.rollBack();
     step_.keep();
     try {
       if (session && begun) session->Finish();
@@ -35,10 +33,7 @@ class GenerationScope {
   GenerationScope& operator=(const GenerationScope&) = delete;
 
   // The generator refuses to go on: what it did so far is taken back.
-  void rollBack() {
-    step_.rollBack();
-    rolledBack_ = true;
-  }
+  void rollBack() { step_.rollBack(); }
 
   std::shared_ptr<host::ZeLMRegenSession> session;
   bool begun = false;
@@ -46,7 +41,6 @@ class GenerationScope {
  private:
   CommandStep step_;
   int failures_;
-  bool rolledBack_ = false;
 };
 
 }  // namespace common

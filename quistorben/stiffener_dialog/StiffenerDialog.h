@@ -197,7 +197,11 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       gEditExisting = wasEditing;
       DefNewPending = 0;
       gPicking = 0;
-      common::ReportFailure(com::ComError::fromException(std::current_exception()), this->shared_from_this());
+      // Kept apart from the pending error, which the resume-next scope below would clear unheard; said on the
+      // command line, as the registry's check would close the dialog.
+      const com::ComError e = com::ComError::fromException(std::current_exception());
+      com::ResumeNext rn;
+      rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
       return;
     }
     forms::Unload(*this);
