@@ -159,6 +159,12 @@ void frmErrors::ErrorMessage() { printBanner("rError", com::Err().Description); 
 
 void frmErrors::WarningMessage() { printBanner("Warning", com::Err().Description); }
 
+void ReportFailure(const com::ComError& failure, const std::shared_ptr<forms::UserForm>& dialog) {
+  com::ResumeNext rn;
+  com::Err().set(failure);
+  rn([&] { frmErrors::instance()->CheckError(dialog); });
+}
+
 void frmErrors::CheckError(const std::shared_ptr<forms::UserForm>& dialog) {
   // Closing the dialog below may run an End procedure that unloads this registry and checks again: stay alive, and
   // count the error as handled before anything can re-enter.

@@ -10,6 +10,10 @@
 
 #include "platform/forms/SingleInstanceForm.h"
 
+namespace com {
+class ComError;
+}  // namespace com
+
 namespace host {
 class ZeLMErrorRecord;
 class ZeLMTranslator;
@@ -76,5 +80,10 @@ class frmErrors : public forms::SingleInstanceForm<frmErrors> {
   bool undoSent_ = false;
   std::shared_ptr<host::ZeLMTranslator> translator_;
 };
+
+// Reports a failure caught by plain C++ code as the registry's check handles a pending error (banner, and by its
+// mode the cancel or the dialog closed), on `dialog` when given. The failure is made pending only once the check's
+// resume-next section is open: opening one clears the pending error, so a failure set before it would go unheard.
+void ReportFailure(const com::ComError& failure, const std::shared_ptr<forms::UserForm>& dialog = nullptr);
 
 }  // namespace common

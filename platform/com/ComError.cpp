@@ -1,5 +1,7 @@
 #include "platform/com/ComError.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 
@@ -78,6 +80,7 @@ void PendingError::set(const ComError& e) {
   Source = e.source();
   HelpFile = e.helpFile();
   HelpContext = e.helpContext();
+  raised_ = true;
 }
 
 ComError PendingError::error() const {
@@ -137,7 +140,15 @@ void ResumeNext::record(std::exception_ptr ex) {
   ComError e = ComError::fromException(ex);
   ++tPassedOver;
   tLastPassedOver = e;
-  Err().set(e);
+  PendingError& err = Err();
+  err.set(e);
+  err.raised_ = false;
+}
+
+void unreportedFailureDropped(const PendingError& err) noexcept {
+  std::fprintf(stderr, "a resume-next scope opened over an unreported failure: %d %s\n", err.Number,
+               err.Description.c_str());
+  std::abort();
 }
 
 }  // namespace com

@@ -99,8 +99,12 @@ class COM_API PendingError {
   int32_t HelpContext = 0;
 
   bool pending() const noexcept { return Number != 0; }
+  // A failure made pending by set() for a later check to report, not yet handled. A failure a resume-next scope
+  // passed over is not one: the routine that passed over it owns it, and its scope's end drops it.
+  bool unreported() const noexcept { return Number != 0 && raised_; }
   // Inline: every resume-next scope clears twice, nearly always with nothing pending.
   void Clear() noexcept {
+    raised_ = false;
     Number = 0;
     Description.clear();
     Source.clear();
@@ -119,6 +123,10 @@ class COM_API PendingError {
   // Raises a new failure. The catching ResumeNext scope (if any) makes it pending.
   [[noreturn]] void Raise(int32_t number, std::string description = {}, std::string source = {},
                           std::string helpFile = {}, int32_t helpContext = 0);
+
+ private:
+  friend class ResumeNext;
+  bool raised_ = false;
 };
 
 COM_API PendingError& Err();
@@ -129,12 +137,23 @@ COM_API PendingError& Err();
 COM_API uint64_t PassedOverFailures() noexcept;
 COM_API ComError LastPassedOverFailure();
 
+// Opening a resume-next scope over a failure set for a later check to report drops that failure unheard. The builds
+// that run the tests (TQ_CHECK_UNREPORTED_FAILURES) stop there, naming the failure, so the order cannot come back:
+// open the scope first, then set the failure inside it (or keep it in a local until it is reported).
+[[noreturn]] COM_API void unreportedFailureDropped(const PendingError& err) noexcept;
+
 // A scope of a routine that continues past failing statements. Clears the pending error on entry and on exit, so a
 // failure it passed over never reaches its caller. Each fallible statement runs through it.
 class COM_API ResumeNext {
  public:
   // The thread's pending error is looked up once: the scope ends on the thread it began on.
-  ResumeNext() noexcept : err_(Err()) { err_.Clear(); }
+  ResumeNext() noexcept : err_(Err()) {
+#ifdef TQ_CHECK_UNREPORTED_FAILURES
+    if (err_.unreported()) [[unlikely]]
+      unreportedFailureDropped(err_);
+#endif
+    err_.Clear();
+  }
   ~ResumeNext() { err_.Clear(); }
   ResumeNext(const ResumeNext&) = delete;
   ResumeNext& operator=(const ResumeNext&) = delete;

@@ -197,9 +197,11 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       gEditExisting = wasEditing;
       DefNewPending = 0;
       gPicking = 0;
-      com::Err().set(com::ComError::fromException(std::current_exception()));
+      // Kept apart from the pending error, which the resume-next scope below would clear unheard; said on the
+      // command line, as the registry's check would close the dialog.
+      const com::ComError e = com::ComError::fromException(std::current_exception());
       com::ResumeNext rn;
-      rn([this] { common::frmErrors::instance()->CheckError(this->shared_from_this()); });
+      rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
       return;
     }
     forms::Unload(*this);
@@ -346,9 +348,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       } catch (...) {
         // The layout is read through the host (spacing lists, section extents): a failure there is reported as
         // any, and nothing is built.
-        com::Err().set(com::ComError::fromException(std::current_exception()));
-        com::ResumeNext rn;
-        rn([this] { common::frmErrors::instance()->CheckError(this->shared_from_this()); });
+        common::ReportFailure(com::ComError::fromException(std::current_exception()), this->shared_from_this());
         return true;
       }
     }

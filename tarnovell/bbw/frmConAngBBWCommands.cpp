@@ -47,9 +47,7 @@ bool frmConAngBBW::fieldsAllowed(bool generating) {
   try {
     return fieldsAllowedOrThrow(generating);
   } catch (...) {
-    com::Err().set(com::ComError::fromException(std::current_exception()));
-    com::ResumeNext rn;
-    rn([this] { common::frmErrors::instance()->CheckError(shared_from_this()); });
+    common::ReportFailure(com::ComError::fromException(std::current_exception()), shared_from_this());
     return false;
   }
 }

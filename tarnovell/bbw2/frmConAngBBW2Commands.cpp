@@ -99,9 +99,7 @@ bool bbw2FieldsAllowed(frmConAngBBW2& dialog, bool generating) {
   try {
     return bbw2FieldsAllowedOrThrow(dialog, generating);
   } catch (...) {
-    com::Err().set(com::ComError::fromException(std::current_exception()));
-    com::ResumeNext rn;
-    rn([&dialog] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
+    common::ReportFailure(com::ComError::fromException(std::current_exception()), dialog.shared_from_this());
     return false;
   }
 }

@@ -56,9 +56,7 @@ bool pinFieldsAllowed(frmTarnovellBCPin& dialog, bool generating) {
   try {
     return pinFieldsAllowedOrThrow(dialog, generating);
   } catch (...) {
-    com::Err().set(com::ComError::fromException(std::current_exception()));
-    com::ResumeNext rn;
-    rn([&dialog] { common::frmErrors::instance()->CheckError(dialog.shared_from_this()); });
+    common::ReportFailure(com::ComError::fromException(std::current_exception()), dialog.shared_from_this());
     return false;
   }
 }

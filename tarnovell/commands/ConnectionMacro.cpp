@@ -205,7 +205,15 @@ com::HResult InteractiveConnectionMacro::ZelkAMacro_RunCmd(int32_t cmdIdx, std::
       case host::ZelkAMacro::cmdApply:
         step([&] { dialog->Repaint(); });
         step([&] { common::RunAsStep([&] { row->connOnApply(); }, row->passedOverFailureFails); });
-        if (applyChecks) step([&] { common::frmErrors::instance()->CheckError(dialog); });
+        if (applyChecks) {
+          step([&] { common::frmErrors::instance()->CheckError(dialog); });
+        } else {
+          // Without the registry's check, a failed Apply ends as a failure raised inside it does (the message, the
+          // dialog open): left pending, the next resume-next scope would clear it unheard.
+          step([] {
+            if (auto failure = com::Err().take()) throw *failure;
+          });
+        }
         break;
       case host::ZelkAMacro::cmdOK:
         step([&] { dialog->Repaint(); });

@@ -45,10 +45,8 @@ bool BoltLayoutAllowed(const forms::UserForm& dialog, const std::function<std::o
   try {
     refusal = check();
   } catch (...) {
-    com::Err().set(com::ComError::fromException(std::current_exception()));
-    auto form = std::const_pointer_cast<forms::UserForm>(dialog.shared_from_this());
-    com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->CheckError(form); });
+    common::ReportFailure(com::ComError::fromException(std::current_exception()),
+                          std::const_pointer_cast<forms::UserForm>(dialog.shared_from_this()));
     return false;
   }
   if (!refusal) return true;

@@ -56,7 +56,6 @@ TEST_F(PendingErrorTest, FailingStatementBecomesPendingAndTheRoutineGoesOn) {
 }
 
 TEST_F(PendingErrorTest, ScopeClearsOnEntryAndNestedRoutineClearsOnReturn) {
-  Err().set(ComError(9));
   auto continuingRoutine = [] {
     ResumeNext rn;
     EXPECT_FALSE(Err().pending()) << "cleared on entry";
@@ -166,6 +165,42 @@ TEST_F(PendingErrorTest, PendingErrorIsPerThread) {
   EXPECT_EQ(&Err(), mine);
   EXPECT_EQ(Err().Number, 13);
 }
+
+// A failure set for a later check to report, and the scope that would drop it unheard.
+TEST_F(PendingErrorTest, SetFailureIsUnreportedUntilHandled) {
+  Err().set(ComError(13));
+  EXPECT_TRUE(Err().unreported());
+  EXPECT_EQ(Err().take()->number(), 13);
+  EXPECT_FALSE(Err().unreported());
+  Err().set(ComError(6));
+  Err().Clear();
+  EXPECT_FALSE(Err().unreported());
+  {
+    ResumeNext rn;
+    rn([] { fail(11); });
+    EXPECT_TRUE(Err().pending());
+    EXPECT_FALSE(Err().unreported()) << "a failure passed over belongs to the routine that passed it over";
+    ResumeNext nested;  // a continuing routine called from here may clear it
+    EXPECT_FALSE(Err().pending());
+  }
+  // A failure set inside an open scope (the order that keeps it) replaces a passed-over one and is unreported.
+  ResumeNext rn;
+  rn([] { fail(11); });
+  Err().set(ComError(9));
+  EXPECT_TRUE(Err().unreported());
+  Err().Clear();
+}
+
+#ifdef TQ_CHECK_UNREPORTED_FAILURES
+TEST(PendingErrorDeathTest, ScopeOpenedOverAnUnreportedFailureStops) {
+  EXPECT_DEATH(
+      {
+        Err().set(ComError(380, "lost section"));
+        ResumeNext rn;
+      },
+      "unreported failure: 380 lost section");
+}
+#endif
 
 TEST(HResultTest, GuardTurnsFailuresIntoFailedResults) {
   EXPECT_TRUE(com::guardHResult([] {}).succeeded());
