@@ -2,6 +2,7 @@
 // Copy, multiple copy), the hole-diameter bound and Match properties, and the type's place in the command layer.
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/MemberMeeting.h"
@@ -142,7 +143,17 @@ const std::vector<common::StoredValueRange<C>>& clZELM_ConStifAngHor::valueRange
 }
 
 void clZELM_ConStifAngHor::refuseUnusableStoredValues() const {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&C::ctHoleDiam, &C::ctBoltDiam}},
+  // A count of one bolt stores an empty spacing list, as the dialog takes it: that is the one bolt at the edge
+  // distance, no unusable value, so a connection made so can be updated and copied.
+  static const std::vector<common::StoredValueRange<C>> oneBoltRows = [] {
+    std::vector<common::StoredValueRange<C>> rows;
+    for (const auto& row : valueRanges())
+      if (row.value != &C::ctDistColumns) rows.push_back(row);
+    return rows;
+  }();
+  const bool oneBolt = stiffener_values::StoredText(ctDistColumns).empty();
+  stiffener_values::RefuseUnusableStoredValues(*this, oneBolt ? oneBoltRows : valueRanges(),
+                                                {{&C::ctHoleDiam, &C::ctBoltDiam}},
                                                 [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
 
@@ -157,23 +168,37 @@ clZELM_ConStifAngHor::BoltLayout clZELM_ConStifAngHor::StoredBoltLayout() const 
   l.edge = StoredText(ctDistColEdgeL);
   l.spacing = StoredText(ctDistColumns);
   l.rowEdge = StoredText(ctDistRowEdgeT);
+  l.plateWidth = StoredText(ctWidStif);
+  l.angleGap = StoredText(ctAngGap);
   return l;
+}
+
+double clZELM_ConStifAngHor::StiffenerBoltAlong(double edge, double lap) {
+  if (lap <= 0 || edge <= lap) return edge;
+  return lap / 2;
 }
 
 std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLayout& layout) const {
   // A bolt off the angle holds nothing: built, it would stand beside the connection in the stiffener or the web.
   if (!layout.singleBolt && !layout.group) return std::nullopt;
   std::vector<double> spacing = stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.spacing);
-  // The single bolt stands at the edge distance from the angle's end, the group's first bolt one spacing further;
-  // without the single bolt the line starts there, and an empty list makes no group.
-  double first = vb::Val(layout.edge);
-  if (!layout.singleBolt) {
-    if (spacing.empty()) return std::nullopt;
-    first += spacing.front();
-    spacing.erase(spacing.begin());
+  const double edge = vb::Val(layout.edge);
+  const double length = vb::Val(layout.length);
+  std::vector<stiffener_values::BoltLineExtent> lines;
+  // The bolt through the stiffener where the generator puts it; the group's first bolt one spacing past the edge
+  // distance (at it when the list is empty: the group's one bolt), the others at the spacings after it.
+  if (layout.singleBolt) {
+    const double lap = std::min(vb::Val(layout.plateWidth) - vb::Val(layout.angleGap), length);
+    lines.push_back({"Bolts along the angle", "angle", StiffenerBoltAlong(edge, lap), {}, length});
   }
-  std::vector<stiffener_values::BoltLineExtent> lines{
-      {"Bolts along the angle", "angle", first, spacing, vb::Val(layout.length)}};
+  if (layout.group) {
+    double first = edge;
+    if (!spacing.empty()) {
+      first += spacing.front();
+      spacing.erase(spacing.begin());
+    }
+    lines.push_back({"Bolts along the angle", "angle", first, spacing, length});
+  }
   // Across the angle the row lies at its distance from the angle's upper edge, within the section's height (a bent
   // plate's along y).
   const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);

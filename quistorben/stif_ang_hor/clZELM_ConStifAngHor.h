@@ -104,7 +104,12 @@ class clZELM_ConStifAngHor : public StiffenerConnection, public StiffenerPlateOw
     bool singleBolt = false;  // the bolt through the stiffener (bolted, or welded to the secondary beam)
     bool group = false;       // the bolts through the secondary web (bolted, or welded to the stiffener)
     std::string section, length, edge, spacing, rowEdge;
+    std::string plateWidth, angleGap;  // the stiffener's width from the main web's face, the angle's gap from it
   };
+  // Where the bolt through the stiffener stands along the angle: at the edge distance while that lies on the part
+  // of the angle that laps the plate (`lap`: the plate's width less the angle's gap, or the angle's length if
+  // shorter); past it, in the middle of that part, since a bolt beyond the plate holds nothing there.
+  static double StiffenerBoltAlong(double edge, double lap);
   BoltLayout StoredBoltLayout() const;
   // Bolts that would lie off the angle: the refusal line naming the fields and the angle's extent; nothing when
   // every bolt built lies on the angle (one exactly on its edge does).

@@ -1,6 +1,7 @@
 // The generation: one regeneration session that creates or remaps the record and, in each pass, attaches both
 // beams, fits the secondary beam's end, creates the stiffener, the angle, the bolts and the welds of the site option,
 // and repeats while the host asks.
+#include <algorithm>
 #include <cmath>
 
 #include "common/GenerationScope.h"
@@ -19,6 +20,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -222,7 +224,12 @@ void clZELM_ConStifAngHor::Generate() {
 
       if (stifAngHorIsOn(ctBolted) || stifAngHorIsOn(ctWeldBeam)) {
         const std::vector<int32_t> parts{IdStif, AngleId};
-        const Point3 pos = geom->IntersectThreePlanes(boltLine, columnPlane(edge), location);
+        // The bolt holds the angle to the stiffener: it stands on the plate, also where the edge distance, laid
+        // for the bolts along the whole angle, lies past it.
+        const double lap =
+            std::min(stifAngHorNumber(ctWidStif) - stifAngHorNumber(ctAngGap), stifAngHorNumber(ctLenAng));
+        const Point3 pos =
+            geom->IntersectThreePlanes(boltLine, columnPlane(StiffenerBoltAlong(edge, lap)), location);
         SingleBoltId = struct_->CreateSingleBolt(bolt, parts, pos, boltX, boltY, idc, 3, 0.0, 0.0, hole, 2);
         ctBoltData->Text(com::Variant(struct_->BoltDataText(SingleBoltId)));
       }
@@ -231,27 +238,25 @@ void clZELM_ConStifAngHor::Generate() {
         std::vector<double> spacing;
         int16_t last = -1;
         ctDistColumns->ParseSpacingList(ctDistColumns->Text(), spacing, last);
-        // An empty list makes no group: its one bolt would stand where the single bolt stands, listing the
-        // secondary web, which is not there.
-        if (last >= 0) {
-          const std::vector<int32_t> parts{IdSlave, AngleId};
-          const Point3 groupOrigin = geom->IntersectThreePlanes(boltLine, columnPlane(spacing[0] + edge), location);
-          // The bolts run along the angle, away from the main web, on either side: the group's second list runs
-          // along dir × axis, and the axis turns with the side while the angle does not.
-          Vector3 dir = boltY;
-          const Vector3 runs = geom->CrossProduct(dir, boltX);
-          if (runs[0] * lengthVector[0] + runs[1] * lengthVector[1] + runs[2] * lengthVector[2] < 0)
-            dir = negatedVector(dir);
-          std::vector<double> rows{0.0};
-          int32_t count = 0;
-          if (last >= 1) {
-            rows.assign(spacing.begin() + 1, spacing.begin() + 1 + last);
-            count = last - 1;
-          }
-          BoltGroupId = struct_->CreateBoltGroup(bolt, parts, {0.0}, rows, 0, count, groupOrigin, boltX, dir, idc, 3,
-                                                 0.0, 0.0, hole, 3);
-          ctBoltData->Text(com::Variant(struct_->BoltDataText(BoltGroupId)));
-        }
+        // The group starts one spacing past the edge distance; an empty list (one bolt) is its one bolt at the
+        // edge distance.
+        const std::vector<int32_t> parts{IdSlave, AngleId};
+        const double first = last >= 0 && !spacing.empty() ? spacing[0] : 0.0;
+        const Point3 groupOrigin = geom->IntersectThreePlanes(boltLine, columnPlane(first + edge), location);
+        // The bolts run along the angle, away from the main web, on either side: the group's second list runs
+        // along dir × axis, and the axis turns with the side while the angle does not.
+        Vector3 dir = boltY;
+        const Vector3 runs = geom->CrossProduct(dir, boltX);
+        if (runs[0] * lengthVector[0] + runs[1] * lengthVector[1] + runs[2] * lengthVector[2] < 0)
+          dir = negatedVector(dir);
+        // The bolts after the first: the spacings after the first one.
+        std::vector<double> after;
+        if (last >= 1) after.assign(spacing.begin() + 1, spacing.begin() + 1 + last);
+        const stiffener_values::GroupLine rows =
+            stiffener_values::OneBoltAtLeast(after, static_cast<int16_t>(last - 1));
+        BoltGroupId = struct_->CreateBoltGroup(bolt, parts, {0.0}, rows.distances, 0, rows.lastIndex, groupOrigin,
+                                               boltX, dir, idc, 3, 0.0, 0.0, hole, 3);
+        ctBoltData->Text(com::Variant(struct_->BoltDataText(BoltGroupId)));
       }
     }
 

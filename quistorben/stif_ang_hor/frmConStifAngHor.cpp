@@ -194,6 +194,8 @@ std::optional<std::string> frmConStifAngHor::refusedBoltLayout() {
   l.edge = txtColEdgeL->Text();
   l.spacing = txtDistColumns->Text();
   l.rowEdge = txtRowEdgeT->Text();
+  l.plateWidth = txtWidth->Text();
+  l.angleGap = txtAngGap->Text();
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -172,17 +173,14 @@ void clZELM_ConStifAngVert::Generate() {
 void clZELM_ConStifAngVert::addBolts(const std::vector<int32_t>& Parts, const std::string& CLine,
                                      const std::string& RLine, const Point3& orB, const Vector3& noB,
                                      const Vector3& dirB) {
-  std::vector<double> cols, rows;
-  int16_t cflag = -1, rflag = -1;
-  ctDistRows->ParseSpacingList(com::Variant(CLine), cols, cflag);
-  ctDistRows->ParseSpacingList(com::Variant(RLine), rows, rflag);
-  // A list of the one distance 0 is one line, and an empty list one position.
-  if (cols.empty()) cols = {0.0}, cflag = -1;
-  if (rows.empty()) rows = {0.0}, rflag = -1;
-  if (cols[0] == 0 && cflag == 0) cflag = -1;
-  if (rows[0] == 0 && rflag == 0) rflag = -1;
-  BoltGroupId = struct_->CreateBoltGroup(bolt, Parts, cols, rows, cflag, rflag, orB, noB, dirB, idc, 3, 0.0, 0.0,
-                                         ctHoleDiam->NumericValue(), 2);
+  std::vector<double> d;
+  int16_t k = -1;
+  ctDistRows->ParseSpacingList(com::Variant(CLine), d, k);
+  const stiffener_values::GroupLine cols = stiffener_values::OneBoltAtLeast(d, k);
+  ctDistRows->ParseSpacingList(com::Variant(RLine), d, k);
+  const stiffener_values::GroupLine rows = stiffener_values::OneBoltAtLeast(d, k);
+  BoltGroupId = struct_->CreateBoltGroup(bolt, Parts, cols.distances, rows.distances, cols.lastIndex, rows.lastIndex,
+                                         orB, noB, dirB, idc, 3, 0.0, 0.0, ctHoleDiam->NumericValue(), 2);
   ctBoltData->Text(com::Variant(struct_->BoltDataText(BoltGroupId)));
 }
 

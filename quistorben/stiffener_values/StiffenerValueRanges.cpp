@@ -15,6 +15,12 @@ std::vector<double> SpacingDistances(host::ZeLMParamValue& parser, const std::st
   return d;
 }
 
+GroupLine OneBoltAtLeast(std::vector<double> distances, int16_t lastIndex) {
+  if (distances.empty() || lastIndex < 0) return {{0.0}, -1};
+  if (lastIndex == 0 && distances[0] == 0) return {{0.0}, -1};
+  return {std::move(distances), lastIndex};
+}
+
 AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& section) {
   if (section.empty()) return {};
   double vY = 0, vPY = 0, vZ = 0, vPZ = 0, extra = 0;

@@ -93,6 +93,15 @@ inline bool StoredOn(const std::shared_ptr<host::ZeLMParamValue>& p) { return p 
 // connection), only the positions it counts.
 std::vector<double> SpacingDistances(host::ZeLMParamValue& parser, const std::string& text);
 
+// One line of bolts as a host bolt group takes it: the distances between neighbouring bolts and the upper index of
+// those used. A list that holds no distance, or the one distance 0, is the one bolt at the line's start: a count of
+// one bolt builds that bolt, never nothing.
+struct GroupLine {
+  std::vector<double> distances;
+  int16_t lastIndex = -1;
+};
+GroupLine OneBoltAtLeast(std::vector<double> distances, int16_t lastIndex);
+
 // An angle section's extents as the generators place it: its leg along y (vY + vPY) and its leg along z
 // (vZ + vPZ), read from the host's section table; both 0 for an empty name (no angle is built).
 struct AngleLegs {

@@ -151,7 +151,7 @@ class clZELM_PartAngle : public virtual com::Object {
 
   // ---- cuts, base part, penetration ----
   void CreateCutByObject(int32_t IdFit, int32_t ConnectId, int32_t TypeFit, int32_t TypeInt, double Gap1,
-                         double Gap2, double& Gap3, double& Gap4, double& Gap5, double& Gap6, double Chamf1,
+                         double& Gap2, double& Gap3, double& Gap4, double& Gap5, double& Gap6, double Chamf1,
                          double Chamf2, double Chamf3, double Chamf4, double Chamf5, int32_t ConsRou, int32_t ToFace);
   void CreateCutByPlane(const Point3& OriP, const Vector3& NorP, int32_t ConnectId);
   void SingleCutByPlane(int32_t oId, const Point3& OriP, const Vector3& NorP, int32_t ConnectId);

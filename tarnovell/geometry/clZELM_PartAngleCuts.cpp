@@ -45,7 +45,7 @@ void clZELM_PartAngle::FillDefaultGaps(double Gap1, double& Gap2, double& Gap3, 
 }
 
 void clZELM_PartAngle::CreateCutByObject(int32_t IdFit, int32_t ConnectId, int32_t TypeFit, int32_t TypeInt,
-                                         double Gap1, double Gap2, double& Gap3, double& Gap4, double& Gap5,
+                                         double Gap1, double& Gap2, double& Gap3, double& Gap4, double& Gap5,
                                          double& Gap6, double Chamf1, double Chamf2, double Chamf3, double Chamf4,
                                          double Chamf5, int32_t ConsRou, int32_t ToFace) {
   const double chamfers[5] = {Chamf1, Chamf2, Chamf3, Chamf4, Chamf5};

@@ -103,6 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                               &kAngleHor,
                               {{6, com::Variant("True")}, {7, com::Variant("False")}, {20, com::Variant(-1.0)}},
                               nullptr},
+        // A count of one (an empty list, as the dialog stores it) is usable, bolted or welded to the stiffener;
+        // welded to the stiffener it is the one web bolt at the edge distance itself.
+        StoredAngleLayoutCase{"HorOneBoltBolted", &kAngleHor, {{24, com::Variant("")}}, nullptr},
+        StoredAngleLayoutCase{"HorOneWebBolt",
+                              &kAngleHor,
+                              {{6, com::Variant("True")}, {7, com::Variant("False")}, {24, com::Variant("")}},
+                              nullptr},
+        StoredAngleLayoutCase{"HorOneWebBoltBeforeTheEnd",
+                              &kAngleHor,
+                              {{6, com::Variant("True")},
+                               {7, com::Variant("False")},
+                               {20, com::Variant(-1.0)},
+                               {24, com::Variant("")}},
+                              kHorAlong},
         StoredAngleLayoutCase{"VertRowsPastTheAngle", &kAngleVert, {{24, com::Variant("50 26")}},
                               "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the "
                               "angle, within 0 .. 100"},

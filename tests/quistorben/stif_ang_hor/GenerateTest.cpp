@@ -124,8 +124,8 @@ TEST_F(Generate, EachSiteOptionMakesItsBoltsAndWelds) {
 
 TEST_F(Generate, SpacingListDecidesTheGroup) {
   const std::tuple<const char*, std::vector<double>> cases[] = {
-      // An empty list makes no group: the single bolt is the one bolt.
-      {"", {}},
+      // An empty list (a count of one) is the group's one bolt at the edge distance.
+      {"", {30}},
       {"50", {80}},
       {"70 70", {100, 170}},
       {"40 60 80", {70, 130, 210}},
@@ -142,6 +142,70 @@ TEST_F(Generate, SpacingListDecidesTheGroup) {
     ASSERT_EQ(got.size(), along.size());
     for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], along[i], 1e-9);
     EXPECT_NE(c->SingleBoltId, 0);
+  }
+}
+
+// A count of one bolt on an angle 300 long, the bolt centred on it (150 from its start, past the 90 wide plate):
+// that bolt holds the angle to the secondary web; bolted, the bolt through the stiffener stands on the plate.
+TEST_F(Generate, ACountOfOneBoltsTheAngleToTheSecondaryWeb) {
+  const std::tuple<StifParamPtr clZELM_ConStifAngHor::*, bool> cases[] = {
+      {&clZELM_ConStifAngHor::ctWelded, false},
+      {&clZELM_ConStifAngHor::ctBolted, true},
+  };
+  for (const auto& [chosen, single] : cases) {
+    SCOPED_TRACE(single ? "bolted" : "welded to the stiffener");
+    auto c = connection(mainBeam, fromMinusY);
+    option(*c, (*c).*chosen);
+    set(c->ctLenAng, 300);
+    set(c->ctDistColEdgeL, 150);
+    c->ctDistColumns->Text(com::Variant(""));
+    c->Generate();
+    ASSERT_NE(c->BoltGroupId, 0);
+    const hostsim::BoltGroupRecord& group = *object(c->BoltGroupId).bolts;
+    ASSERT_EQ(group.positions.size(), 1u);
+    EXPECT_NEAR(-group.positions[0][1] - 14.3, 150, 1e-9);
+    EXPECT_EQ(group.parts, (std::vector<int32_t>{fromMinusY, c->AngleId}));
+    EXPECT_EQ(c->ctBoltData->Value().toString(), group.definition);
+    EXPECT_EQ(c->SingleBoltId != 0, single);
+    for (int32_t g : generated(c->idc, hostsim::ObjectType::BoltGroup))
+      for (const host::Point3& p : object(g).bolts->positions)
+        for (int32_t part : object(g).bolts->parts)
+          EXPECT_TRUE(boltPasses(p, object(g).bolts->axis, part)) << "bolt " << g << " part " << part;
+  }
+}
+
+// The bolt through the stiffener stays at the edge distance while that lies on the part of the angle lapping the
+// plate (90 wide, the angle 10 from the web: 80), on its far edge too; past it, it stands in that part's middle.
+TEST_F(Generate, TheBoltThroughTheStiffenerStandsOnThePlate) {
+  struct Row {
+    const char* section;
+    double length, edge;
+    const char* list;
+    double single, firstOfGroup;
+  };
+  const Row rows[] = {
+      {"L 50x5", 200, 30, "70 70", 30, 100},
+      {"L 80x8", 300, 80, "140", 80, 220},
+      {"L 80x8", 300, 75, "150", 75, 225},
+      {"L 80x8", 300, 115, "70", 40, 185},
+      {"L 80x8", 300, 150, "", 40, 150},
+      {"L 80x8", 60, 50, "", 50, 50},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.length) + " edge " + std::to_string(r.edge) + " list '" + r.list + "'");
+    auto c = connection(mainBeam, fromMinusY);
+    option(*c, c->ctBolted);
+    c->ctTypAng->Text(com::Variant(std::string(r.section)));
+    set(c->ctLenAng, r.length);
+    set(c->ctDistColEdgeL, r.edge);
+    c->ctDistColumns->Text(com::Variant(std::string(r.list)));
+    c->Generate();
+    const hostsim::BoltGroupRecord& single = *object(c->SingleBoltId).bolts;
+    ASSERT_EQ(single.positions.size(), 1u);
+    EXPECT_NEAR(-single.positions[0][1] - 14.3, r.single, 1e-9);
+    EXPECT_TRUE(boltPasses(single.positions[0], single.axis, c->IdStif));
+    EXPECT_TRUE(boltPasses(single.positions[0], single.axis, c->AngleId));
+    EXPECT_NEAR(-object(c->BoltGroupId).bolts->positions.at(0)[1] - 14.3, r.firstOfGroup, 1e-9);
   }
 }
 

@@ -390,8 +390,9 @@ TEST_F(PartAngleTest, AFitByObjectWritesTheListedKeysAndKeepsTheRoundingSetting)
   const int32_t conn = host.model().createConnection("C", "Tarnovell#TarnovellBCW", {0, 0, 0});
   auto r = reader();
   r->SetID(id, none);
-  double gap3 = -1, gap4 = -1.5, gap5 = 2, gap6 = -1;
-  r->CreateCutByObject(cutter, conn, 3, 4, 5, 6, gap3, gap4, gap5, gap6, 0, 0, 0, 2, 0, 7, 0);
+  double gap2 = 6, gap3 = -1, gap4 = -1.5, gap5 = 2, gap6 = -1;
+  r->CreateCutByObject(cutter, conn, 3, 4, 5, gap2, gap3, gap4, gap5, gap6, 0, 0, 0, 2, 0, 7, 0);
+  EXPECT_EQ(gap2, 6);
   EXPECT_EQ(gap3, 5) << "−1 takes the first gap, also in the caller's variable";
   EXPECT_EQ(gap4, -1.5);
   EXPECT_EQ(gap6, 5);
@@ -412,6 +413,16 @@ TEST_F(PartAngleTest, AFitByObjectWritesTheListedKeysAndKeepsTheRoundingSetting)
   EXPECT_EQ(std::get<double>(chamf.at("ZELM_FITOBJ_P_CHAM4")[0]), 2);
   EXPECT_EQ(std::get<int32_t>(value("ZELM_FITOBJ_A_CUTBY", "ZELM_FITOBJ_P_CUTBY")), cutter);
   EXPECT_EQ(std::get<int32_t>(value("ZELM_FITOBJ_A_DEFINE", "ZELM_FITOBJ_P_OWNER")), conn);
+}
+
+TEST_F(PartAngleTest, EveryGapLeftToTheFirstIsWrittenBackToTheCaller) {
+  int32_t id = ipe300(), none = 0;
+  const int32_t cutter = member("IPE 300", {1000, -500, 0}, {1000, 500, 0});
+  auto r = reader();
+  r->SetID(id, none);
+  double gaps[5] = {-1, -1, -1, -1, -1};
+  r->CreateCutByObject(cutter, 0, 3, 4, 8, gaps[0], gaps[1], gaps[2], gaps[3], gaps[4], 0, 0, 0, 0, 0, 0, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(gaps[i], 8) << "gap " << i + 2;
 }
 
 TEST_F(PartAngleTest, BasePartAssignmentActsOnThePartOrEachPlate) {
