@@ -217,9 +217,6 @@ const std::map<std::pair<std::string, std::string>, std::string>& knownFaults() 
   static const std::map<std::pair<std::string, std::string>, std::string> known = {
       {{"bcw.txt", "bolts"},
        "BCW bent-plate cleats on the curved beam B6 are bolted off COL6, B6 and the cleats (issue 50)"},
-      {{"bcpin.txt", "welds"},
-       "BCPin's angle toe welds (marks 9 and 11) run along the toe of a leg wider than the column flange it lies "
-       "on, across the space between the flanges"},
   };
   return known;
 }
