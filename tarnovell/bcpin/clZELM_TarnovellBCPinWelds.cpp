@@ -48,6 +48,13 @@ bool channelRule(int32_t code, bool yOutside) {
   return yOutside && (code == 42 || code == 46);
 }
 
+// A rolled column of I shape: not an angle, a flat, a tube or a channel. The angles clasp its flange edges.
+bool iShapeColumn(int32_t code) {
+  if ((code >= 1 && code <= 4) || code == 41 || code == 43 || code == 31 || code == 35) return false;
+  return !(code == 37 || code == 38 || code == 42 || code == 45 || code == 46 || code == 47 || code == 1004 ||
+           code == 1005 || code == 1010);
+}
+
 }  // namespace
 
 void clZELM_TarnovellBCPin::GetWeldPointForAngle(Point3& Point1, Point3& Point2, int32_t CleatPartID) {
@@ -126,6 +133,8 @@ void clZELM_TarnovellBCPin::EndPlateWelding() {
   const int32_t columnCode = kC == 0 ? column->SectionTypeCode() : 0;
   const bool channel = kC == 0 && channelRule(columnCode, a.MasterYOutSide != 0);
   const double channelShift = channel ? column->ScaleFactor() * column->ChannelWeldOffset() : 0.0;
+  const double flangeEdge =
+      kC == 0 && iShapeColumn(columnCode) ? column->ScaleFactor() * column->FlangeThickness() : 0.0;
   const double angleToCol = cttxtAngleToColWeldTick->NumericValue(), angleWeld = cttxtAngleWeldTick->NumericValue();
   const double supportWeld = cttxtSupportWeldTick->NumericValue(), endWeld = cttxtEndPlateWeldTick->NumericValue();
 
@@ -161,7 +170,10 @@ void clZELM_TarnovellBCPin::EndPlateWelding() {
       }
       return std::array<Point3, 2>{P, Q};
     };
-    const double c = s * H > a.RealColumnHeight ? a.RealColumnHeight - s * Ez : (H - Ez) * s;
+    double c = s * H > a.RealColumnHeight ? a.RealColumnHeight - s * Ez : (H - Ez) * s;
+    // On a rolled I column the leg lies on the flange's edge: past the flange's thickness it spans the space
+    // between the flanges, so the toe line stops at the flange's inner face, where leg and flange still meet.
+    if (flangeEdge > 0 && c + s * Ez > flangeEdge) c = flangeEdge - s * Ez;
     const auto toe = line(-s * Ey, c, 0.0);
     plateWeld(angleId, target, toe[0], toe[1], 0, angleToCol, toeMark);
     const auto heel = line(-s * Ey, -s * Ez, channelShift);

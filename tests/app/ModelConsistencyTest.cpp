@@ -216,13 +216,7 @@ const SampleResult& runOnce(const std::string& script) {
 const std::map<std::pair<std::string, std::string>, std::string>& knownFaults() {
   static const std::map<std::pair<std::string, std::string>, std::string> known = {
       {{"bcw.txt", "bolts"},
-       "BCW bent-plate cleats on the curved beam B6 are bolted off COL6, B6 and the cleats (issue 50); COL3, "
-       "lengthened only to B4's top, stops below the upper flange cleat's column bolts"},
-      {{"bcf.txt", "bolts"},
-       "BCF lengthens the short column COL3 only to the beam's top, below the upper flange cleat's column bolts"},
-      {{"bcpin.txt", "welds"},
-       "BCPin's angle toe welds (marks 9 and 11) run along the toe of a leg wider than the column flange it lies "
-       "on, across the space between the flanges"},
+       "BCW bent-plate cleats on the curved beam B6 are bolted off COL6, B6 and the cleats (issue 50)"},
   };
   return known;
 }

@@ -141,20 +141,35 @@ INSTANTIATE_TEST_SUITE_P(
                       WeldCase{"noSupport", 20, false, {9, 10, 11, 12, 25, 26}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BCPinGenerateTest, TheToeLineStaysAtTheLegsEndUnlessTheLegIsLongerThanTheColumn) {
-  k->Generate();
-  auto toeX = [&] {
+TEST_F(BCPinGenerateTest, TheToeLineStopsWhereTheLegLeavesTheColumnFlange) {
+  auto toeX = [&](int32_t mark) {
     for (int32_t id : generated(k->ConnectId, ObjectType::Weld))
-      if (object(id).weld->index == 9) return object(id).weld->points[0][0];
+      if (object(id).weld->index == mark) return object(id).weld->points[0][0];
     return 0.0;
   };
-  EXPECT_NEAR(toeX(), -150 + 100, 1e-9);  // the 100 leg's end
-  k->access->RealColumnHeight = 100;       // s·H = RealColumnHeight: the leg's end still
+  // The 100 leg lies on the HEB 300's flange edge, 19 thick: both toe welds run along the flange's inner face,
+  // x = −131, never across the space between the flanges (the leg's end, x = −50).
   k->Generate();
-  EXPECT_NEAR(toeX(), -150 + 100, 1e-9);
-  k->access->RealColumnHeight = 60;
+  EXPECT_NEAR(toeX(9), -150 + 19, 1e-9);
+  EXPECT_NEAR(toeX(11), -150 + 19, 1e-9);
+  // A column shorter than the leg and than the flange's edge still stops the line at the column.
+  k->access->RealColumnHeight = 10;
   k->Generate();
-  EXPECT_NEAR(toeX(), -150 + 60, 1e-9);
+  EXPECT_NEAR(toeX(9), -150 + 10, 1e-9);
+}
+
+TEST_F(BCPinGenerateTest, EveryAngleWeldLiesOnTheAngleAndOnTheColumnFlange) {
+  k->Generate();
+  for (int32_t id : generated(k->ConnectId, ObjectType::Weld)) {
+    const hostsim::WeldRecord& w = *object(id).weld;
+    if (w.index < 9 || w.index > 12) continue;
+    for (const host::Point3& q : w.points) {
+      // On the flange's edge face y = ±150, within the flange's thickness x −150 .. −131.
+      EXPECT_NEAR(std::fabs(q[1]), 150, 1e-9) << w.index;
+      EXPECT_GE(q[0], -150 - 1e-9) << w.index;
+      EXPECT_LE(q[0], -131 + 1e-9) << w.index;
+    }
+  }
 }
 
 TEST_F(BCPinGenerateTest, WeldPointsOfAnAngleAreTheSameWhicheverOrderTheyAreGiven) {
