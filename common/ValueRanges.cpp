@@ -92,7 +92,7 @@ Verdict judge(std::string_view text, const ValueRange& r) {
     return true;
   });
   if (refusal != Verdict::Allowed) return refusal;
-  if (count == 0) return Verdict::Refused;
+  // No distance at all (an empty or blank list) is a line of one bolt: the dialogs write it so for a count of 1.
   if (count > 1 && anyZero) return Verdict::ZeroBetweenBolts;
   return Verdict::Allowed;
 }

@@ -12,7 +12,8 @@ enum class ValueRule {
   Number,       // a complete, finite number within [min, max]
   Positive,     // a number within [min, max] and above 0 (a length or distance that must be positive)
   SpacingList,  // distances within [min, max]; at most 32767 of them (the host indexes a list with 16 bits); no 0
-                // between two bolts of one line (a list reading as the single value 0 still means one bolt)
+                // between two bolts of one line (a list reading as the single value 0 still means one bolt); an
+                // empty list is a line of one bolt
 };
 
 struct ValueRange {

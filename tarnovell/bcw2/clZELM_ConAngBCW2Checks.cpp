@@ -122,11 +122,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedStoredValue() {
   for (const BCW2ValueRange& row : bcw2ValueRanges()) {
     const ParamPtr& value = P(row.id);
     if (!value) continue;
-    const std::string text = value->Value().toString();
-    // An empty spacing list is a line of one bolt (the dialog writes it so).
-    if (row.range.rule == common::ValueRule::SpacingList && text.find_first_not_of(" \t\r\n") == std::string::npos)
-      continue;
-    if (auto refusal = common::RefusedValue(text, row.range)) return refusal;
+    if (auto refusal = common::RefusedValue(value->Value().toString(), row.range)) return refusal;
   }
   for (const BCW2HoleForBolt& row : bcw2HolesForBolts()) {
     const ParamPtr &hole = P(row.hole), &bolt = P(row.bolt);

@@ -65,10 +65,6 @@ std::vector<common::StoredValueRange<Conn>> WithColumnCleatSharedRanges(std::vec
   return own;
 }
 
-// A stored connection may hold an empty spacing list (its line's distances follow from the edges): such a value is
-// let through wherever the table is checked.
-bool EmptySpacingList(const std::string& text, const common::ValueRange& range);
-
 // A hole, the bolt diameter that goes through it, and whether the stored connection bolts that group (a welded
 // group builds no hole).
 template <class Conn>
@@ -89,21 +85,15 @@ struct CleatSection {
 // A flag parameter as the generators test it ("True"/"False" texts, Booleans, numbers); empty or Null is off.
 bool CleatFlagOn(const std::shared_ptr<host::ZeLMParamValue>& flag);
 
-// The refusal line of the first stored value the generator cannot use: a value out of its row's range (an empty
-// spacing list let through), a hole smaller than its bolt in a bolted group, an empty section name of a cleat that
-// is built. Nothing when the set can be built.
+// The refusal line of the first stored value the generator cannot use: a value out of its row's range, a hole
+// smaller than its bolt in a bolted group, an empty section name of a cleat that is built. Nothing when the set can
+// be built.
 template <class Conn>
 std::optional<std::string> RefusedColumnCleatValue(const Conn& c,
                                                    const std::vector<common::StoredValueRange<Conn>>& rows,
                                                    const std::vector<CleatHole<Conn>>& holes,
                                                    const std::vector<CleatSection<Conn>>& sections) {
-  for (const auto& row : rows) {
-    const auto& value = c.*(row.value);
-    if (!value) continue;
-    const std::string text = value->Value().toString();
-    if (EmptySpacingList(text, row.range)) continue;
-    if (auto refusal = common::RefusedValue(text, row.range)) return refusal;
-  }
+  if (auto refusal = common::FirstRefusedStoredValue(c, rows)) return refusal;
   for (const auto& h : holes) {
     const auto& hole = c.*(h.hole);
     const auto& bolt = c.*(h.boltDiameter);
