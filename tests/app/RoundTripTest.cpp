@@ -50,7 +50,6 @@ struct RoundTripCase {
   std::string name;
   const RoundTripType* type;
   std::vector<std::string> oneBolt;  // none: the sample's values as they are
-  const char* disabled = nullptr;    // a fault outside this property that stops the row, in one line
 };
 void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
@@ -274,7 +273,6 @@ class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTrip, WhatTheDialogBuiltRegeneratesAndCopies) {
   const RoundTripCase& c = GetParam();
-  if (c.disabled) GTEST_SKIP() << c.disabled;
   const RoundTripType& t = *c.type;
   const std::filesystem::path dir = tqtest::testDirectory("tq_roundtrip_");
   std::filesystem::remove_all(dir);
@@ -330,9 +328,8 @@ TEST_P(RoundTrip, WhatTheDialogBuiltRegeneratesAndCopies) {
 
 std::vector<RoundTripCase> cases() {
   std::vector<RoundTripCase> out;
-  const auto add = [&](const RoundTripType& t, const std::string& variant, std::vector<std::string> oneBolt,
-                       const char* disabled = nullptr) {
-    out.push_back({std::string(t.name) + variant, &t, std::move(oneBolt), disabled});
+  const auto add = [&](const RoundTripType& t, const std::string& variant, std::vector<std::string> oneBolt) {
+    out.push_back({std::string(t.name) + variant, &t, std::move(oneBolt)});
   };
   for (const RoundTripType* t : {&kBBW, &kBCW, &kBCF, &kBBW2, &kBCW2, &kBCPin, &kHor, &kVert, &kFlan, &kCleBBW, &kBFCF}) {
     add(*t, "Sample", {});

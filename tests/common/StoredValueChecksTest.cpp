@@ -90,6 +90,9 @@ TEST(StoredEntry, NumbersWithinAndBeyondTheRange) {
       {com::Variant(0.0), &kSpacing, false},           {com::Variant(std::nan("")), &kOffset, true},
       {com::Variant(true), &kOffset, true},            {com::Variant(), &kOffset, true},
       {com::Variant(32767.000000000004), &kOffset, false},
+      // A line of one bolt has no distance: its list is empty, however it is stored; a number may not be empty.
+      {com::Variant(""), &kSpacing, false},            {com::Variant(), &kSpacing, false},
+      {com::Variant("  "), &kSpacing, false},          {com::Variant(""), &kOffset, true},
   };
   for (const Case& c : cases) {
     const auto refusal = RefusedStoredEntry(c.value, *c.range);
