@@ -161,4 +161,16 @@ std::optional<std::string> RefusedValue(std::string_view text, const ValueRange&
   return AllowedRangeText(r);
 }
 
+std::string PlacedRefusal(const char* place, const std::string& line, std::string_view value) {
+  std::string text;
+  if (place && *place) text.append(place).append(", ");
+  text.append(line).append(" (value \"").append(value).append("\")");
+  return text;
+}
+
+std::optional<std::string> RefusedField(const char* place, std::string_view text, const ValueRange& range) {
+  if (auto line = RefusedValue(text, range)) return PlacedRefusal(place, *line, text);
+  return std::nullopt;
+}
+
 }  // namespace common

@@ -42,4 +42,12 @@ std::optional<std::string> RefusedNumber(double value, const ValueRange& range);
 // "<caption>: allowed <min> .. <max>" (a positive rule's minimum reads "above 0").
 std::string AllowedRangeText(const ValueRange& range);
 
+// The one refusal both checks print, the dialog's of a field and the stored set's of a value, so a user finds the
+// value in the dialog by what the command line says: "<place>, <line> (value \"<value>\")", where `place` is the
+// caption of the page or frame showing the field (none: the line alone) and `line` the refusal of the field
+// ("<caption>: allowed <min> .. <max>", ...).
+std::string PlacedRefusal(const char* place, const std::string& line, std::string_view value);
+// The refusal of a field's text, placed: nothing when `text` is allowed.
+std::optional<std::string> RefusedField(const char* place, std::string_view text, const ValueRange& range);
+
 }  // namespace common

@@ -43,18 +43,18 @@ inline constexpr common::ValueRange kCleatRotation{"Slot rotation", common::Valu
 template <class Conn>
 std::vector<common::StoredValueRange<Conn>> ColumnCleatSharedRanges() {
   return {
-      {"txtUpOff", &Conn::ctUpOff, kCleatOffset},
-      {"txtLowOff", &Conn::ctLowOff, kCleatOffset},
-      {"txtDistAxes", &Conn::ctDistAxes, kCleatOffset},
-      {"txtGapProf", &Conn::ctGapProf, kCleatGap},
-      {"txtSlotBeamWeb", &Conn::cttxtSlotBeamWeb, kCleatSlot},
-      {"txtRotateBeamWeb", &Conn::cttxtRotateBeamWeb, kCleatRotation},
-      {"txtSlotBeamFlange", &Conn::cttxtSlotBeamFlange, kCleatSlot},
-      {"txtRotateBeamFlange", &Conn::cttxtRotateBeamFlange, kCleatRotation},
-      {"txtSlotBeamColF", &Conn::CTtxtSlotBeamColF, kCleatSlot},
-      {"txtRotateBeamColF", &Conn::CTtxtRotateBeamColF, kCleatRotation},
-      {"txtSlotBeamColW", &Conn::CTtxtSlotBeamColW, kCleatSlot},
-      {"txtRotateBeamColW", &Conn::CTtxtRotateBeamColW, kCleatRotation},
+      {"txtUpOff", &Conn::ctUpOff, kCleatOffset, "Clip angles"},
+      {"txtLowOff", &Conn::ctLowOff, kCleatOffset, "Clip angles"},
+      {"txtDistAxes", &Conn::ctDistAxes, kCleatOffset, "Clip angles"},
+      {"txtGapProf", &Conn::ctGapProf, kCleatGap, "Clip angles"},
+      {"txtSlotBeamWeb", &Conn::cttxtSlotBeamWeb, kCleatSlot, "Holes/Bolts-beam web"},
+      {"txtRotateBeamWeb", &Conn::cttxtRotateBeamWeb, kCleatRotation, "Holes/Bolts-beam web"},
+      {"txtSlotBeamFlange", &Conn::cttxtSlotBeamFlange, kCleatSlot, "Holes/Bolts-beam flange"},
+      {"txtRotateBeamFlange", &Conn::cttxtRotateBeamFlange, kCleatRotation, "Holes/Bolts-beam flange"},
+      {"txtSlotBeamColF", &Conn::CTtxtSlotBeamColF, kCleatSlot, "Holes/Bolts-column, Flange"},
+      {"txtRotateBeamColF", &Conn::CTtxtRotateBeamColF, kCleatRotation, "Holes/Bolts-column, Flange"},
+      {"txtSlotBeamColW", &Conn::CTtxtSlotBeamColW, kCleatSlot, "Holes/Bolts-column, Web"},
+      {"txtRotateBeamColW", &Conn::CTtxtRotateBeamColW, kCleatRotation, "Holes/Bolts-column, Web"},
   };
 }
 
@@ -98,7 +98,8 @@ std::optional<std::string> RefusedColumnCleatValue(const Conn& c,
     const auto& hole = c.*(h.hole);
     const auto& bolt = c.*(h.boltDiameter);
     if (!hole || !bolt || !h.bolted(c)) continue;
-    if (auto refusal = common::RefusedHole(kCleatHole.caption, hole->NumericValue(), bolt->NumericValue()))
+    if (auto refusal = common::RefusedHole(common::PlaceOfValue(c, rows, hole), kCleatHole.caption,
+                                           hole->NumericValue(), bolt->NumericValue()))
       return refusal;
   }
   for (const auto& s : sections) {

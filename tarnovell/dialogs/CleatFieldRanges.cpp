@@ -23,7 +23,7 @@ bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common:
       common::PrintIncorrectData(std::string(kCleatHole.caption) + ": " + e.description());
       return false;
     }
-    if (!common::HolesAllowed(dialog, {{hole.control, bolt}})) return false;
+    if (!common::HolesAllowed(dialog, {{hole.control, bolt}}, rows)) return false;
   }
   return true;
 }
