@@ -49,6 +49,13 @@ std::optional<std::string> RefusedStoredEntry(const com::Variant& value, const V
   }
 }
 
+std::optional<std::string> RefusedStoredValueAt(const char* place, const com::Variant& value, const ValueRange& range) {
+  auto line = RefusedStoredEntry(value, range);
+  if (!line) return std::nullopt;
+  // The text the value reads as is what the dialog would show in the field.
+  return PlacedRefusal(place, *line, value.isString() ? value.heldText() : value.toString());
+}
+
 double ValOfText(const com::Variant& value) {
   if (value.isString()) return vb::Val(value.heldText());
   double whole = 0.0;
@@ -56,9 +63,9 @@ double ValOfText(const com::Variant& value) {
   return vb::Val(value.toString());
 }
 
-std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt) {
+std::optional<std::string> RefusedHole(const char* place, const char* caption, double hole, double bolt) {
   if (hole >= bolt) return std::nullopt;
-  return AllowedRangeText({caption, ValueRule::Number, bolt, kLargestHole});
+  return PlacedRefusal(place, AllowedRangeText({caption, ValueRule::Number, bolt, kLargestHole}), vb::CStr(hole));
 }
 
 bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double extent) {

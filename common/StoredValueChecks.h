@@ -17,6 +17,9 @@ struct StoredValueRange {
   const char* control;  // the dialog's text box for the value
   std::shared_ptr<host::ZeLMParamValue> Conn::*value;
   ValueRange range;
+  // The caption of the dialog's page or frame that shows the text box, as the dialog shows it: a refusal names it so
+  // the value can be found among the type's pages.
+  const char* place;
 };
 
 // The refusal line of one stored value, judged as the text it reads as. A number is judged as the number without the
@@ -32,6 +35,10 @@ inline bool AllowedWholeNumber(const com::Variant& value, const ValueRange& rang
   return value.wholeNumberOfText(number) && NumberAllowed(number, range);
 }
 
+// The refusal of a stored value, placed as the dialog's refusal of the same text in the field is
+// (`PlacedRefusal`): nothing when the value is allowed.
+std::optional<std::string> RefusedStoredValueAt(const char* place, const com::Variant& value, const ValueRange& range);
+
 // The refusal line of the first stored value that is refused; a parameter the connection has not made is passed over.
 template <class Conn>
 std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
@@ -41,7 +48,7 @@ std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
     if (!parameter) continue;
     const com::Variant value = parameter->Value();
     if (AllowedWholeNumber(value, row.range)) continue;
-    if (auto refusal = RefusedStoredEntry(value, row.range)) return refusal;
+    if (auto refusal = RefusedStoredValueAt(row.place, value, row.range)) return refusal;
   }
   return std::nullopt;
 }
@@ -51,8 +58,19 @@ std::optional<std::string> FirstRefusedStoredValue(const Conn& connection,
 // any other value (a fraction of 15 digits and more, a flag, an empty value) goes through its text.
 double ValOfText(const com::Variant& value);
 
-// A hole smaller than the bolt through it: the refusal line naming the hole's caption and the least it may be.
-std::optional<std::string> RefusedHole(const char* caption, double hole, double bolt);
+// A hole smaller than the bolt through it: the refusal naming the hole's page (`place`) and caption, the least it may
+// be and the hole, as the dialog refuses the same hole.
+std::optional<std::string> RefusedHole(const char* place, const char* caption, double hole, double bolt);
+
+// The place of a stored parameter among a type's rows; "" for one the rows do not list.
+template <class Conn>
+const char* PlaceOfValue(const Conn& connection, const std::vector<StoredValueRange<Conn>>& rows,
+                         const std::shared_ptr<host::ZeLMParamValue>& parameter) {
+  if (parameter)
+    for (const StoredValueRange<Conn>& row : rows)
+      if (connection.*(row.value) == parameter) return row.place;
+  return "";
+}
 
 // Whether a line of bolts lies on its plate, as RefusedBoltLine judges it (no text made: a check that passes, as
 // nearly every one does, costs no caption).

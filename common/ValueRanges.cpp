@@ -92,7 +92,7 @@ Verdict judge(std::string_view text, const ValueRange& r) {
     return true;
   });
   if (refusal != Verdict::Allowed) return refusal;
-  if (count == 0) return Verdict::Refused;
+  // No distance at all (an empty or blank list) is a line of one bolt: the dialogs write it so for a count of 1.
   if (count > 1 && anyZero) return Verdict::ZeroBetweenBolts;
   return Verdict::Allowed;
 }
@@ -159,6 +159,18 @@ std::optional<std::string> RefusedValue(std::string_view text, const ValueRange&
       break;
   }
   return AllowedRangeText(r);
+}
+
+std::string PlacedRefusal(const char* place, const std::string& line, std::string_view value) {
+  std::string text;
+  if (place && *place) text.append(place).append(", ");
+  text.append(line).append(" (value \"").append(value).append("\")");
+  return text;
+}
+
+std::optional<std::string> RefusedField(const char* place, std::string_view text, const ValueRange& range) {
+  if (auto line = RefusedValue(text, range)) return PlacedRefusal(place, *line, text);
+  return std::nullopt;
 }
 
 }  // namespace common

@@ -12,7 +12,8 @@ enum class ValueRule {
   Number,       // a complete, finite number within [min, max]
   Positive,     // a number within [min, max] and above 0 (a length or distance that must be positive)
   SpacingList,  // distances within [min, max]; at most 32767 of them (the host indexes a list with 16 bits); no 0
-                // between two bolts of one line (a list reading as the single value 0 still means one bolt)
+                // between two bolts of one line (a list reading as the single value 0 still means one bolt); an
+                // empty list is a line of one bolt
 };
 
 struct ValueRange {
@@ -40,5 +41,13 @@ inline bool NumberAllowed(double value, const ValueRange& range) {
 std::optional<std::string> RefusedNumber(double value, const ValueRange& range);
 // "<caption>: allowed <min> .. <max>" (a positive rule's minimum reads "above 0").
 std::string AllowedRangeText(const ValueRange& range);
+
+// The one refusal both checks print, the dialog's of a field and the stored set's of a value, so a user finds the
+// value in the dialog by what the command line says: "<place>, <line> (value \"<value>\")", where `place` is the
+// caption of the page or frame showing the field (none: the line alone) and `line` the refusal of the field
+// ("<caption>: allowed <min> .. <max>", ...).
+std::string PlacedRefusal(const char* place, const std::string& line, std::string_view value);
+// The refusal of a field's text, placed: nothing when `text` is allowed.
+std::optional<std::string> RefusedField(const char* place, std::string_view text, const ValueRange& range);
 
 }  // namespace common

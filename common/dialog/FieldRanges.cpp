@@ -13,7 +13,7 @@ std::optional<std::string> FirstRefusedField(const forms::UserForm& dialog, cons
   for (const FieldRangeRow& row : rows) {
     const auto* c = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
     if (!c) continue;
-    if (auto refusal = RefusedValue(c->Text(), row.range)) return refusal;
+    if (auto refusal = RefusedField(row.place, c->Text(), row.range)) return refusal;
   }
   return std::nullopt;
 }
@@ -31,19 +31,26 @@ bool FieldsAllowed(const forms::UserForm& dialog, const std::vector<FieldRangeRo
   for (const FieldRangeRow& row : rows) {
     const auto* c = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
     if (!c || c->Text().empty()) continue;
-    if ((refusal = RefusedValue(c->Text(), row.range))) break;
+    if ((refusal = RefusedField(row.place, c->Text(), row.range))) break;
   }
   if (!refusal) return true;
   PrintIncorrectData(*refusal);
   return false;
 }
 
-bool HolesAllowed(const forms::UserForm& dialog, const std::vector<HoleRow>& rows) {
+const char* PlaceOfField(const std::vector<FieldRangeRow>& rows, std::string_view control) {
+  for (const FieldRangeRow& row : rows)
+    if (control == row.control) return row.place;
+  return "";
+}
+
+bool HolesAllowed(const forms::UserForm& dialog, const std::vector<HoleRow>& rows,
+                  const std::vector<FieldRangeRow>& fields) {
   for (const HoleRow& row : rows) {
     const auto* c = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
     if (!c) continue;
     const ValueRange range{"Hole diameter", ValueRule::Number, row.boltDiameter, 32767};
-    if (auto refusal = RefusedValue(c->Text(), range)) {
+    if (auto refusal = RefusedField(PlaceOfField(fields, row.control), c->Text(), range)) {
       PrintIncorrectData(*refusal);
       return false;
     }
@@ -71,7 +78,7 @@ bool BindOnUsableDefaults(const forms::UserForm& dialog, const std::vector<Field
   for (const FieldRangeRow& row : rows) {
     const auto* c = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
     if (!c || c->Text().empty()) continue;
-    if ((refusal = RefusedValue(c->Text(), row.range))) break;
+    if ((refusal = RefusedField(row.place, c->Text(), row.range))) break;
   }
   if (!refusal && bindFailed) refusal = "A stored value cannot be held";
   if (!refusal) return true;

@@ -2,13 +2,15 @@
 // Refusing what cannot be built, at Apply and OK: a dialog declares the range of each field it hands to the
 // generator (`FieldRangeRow`s, in the order the fields are to be checked) and asks before it generates. A field that
 // holds a non-number, a value beyond what the code can hold, a length that must be positive and is not, or a spacing
-// list the host cannot index is refused with "Incorrect data" and the field's caption and allowed range on the
-// command line; nothing is built. Typing is never refused: only Apply and OK ask.
+// list the host cannot index is refused with "Incorrect data" and, on the command line, the field's page, caption,
+// allowed range and text, in the words the stored-set check uses for the same value (`PlacedRefusal`); nothing is
+// built. Typing is never refused: only Apply and OK ask.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ValueRanges.h"
@@ -26,6 +28,7 @@ namespace common {
 struct FieldRangeRow {
   const char* control;  // the text box holding the field
   ValueRange range;
+  const char* place;    // the caption of the page or frame showing it (see PlacedRefusal)
 };
 
 // A type's table of stored values (`StoredValueRange` rows, common/StoredValueChecks.h) as the rows its dialog checks.
@@ -33,7 +36,7 @@ template <class Rows>
 std::vector<FieldRangeRow> FieldRowsOf(const Rows& rows) {
   std::vector<FieldRangeRow> out;
   out.reserve(rows.size());
-  for (const auto& row : rows) out.push_back({row.control, row.range});
+  for (const auto& row : rows) out.push_back({row.control, row.range, row.place});
   return out;
 }
 
@@ -53,8 +56,13 @@ struct HoleRow {
   double boltDiameter;
 };
 
-// True when no hole is smaller than its bolt; otherwise prints the refusal (`PrintIncorrectData`) and answers false.
-bool HolesAllowed(const forms::UserForm& dialog, const std::vector<HoleRow>& rows);
+// The place (page or frame caption) of a field among a dialog's rows; "" for a field the rows do not list.
+const char* PlaceOfField(const std::vector<FieldRangeRow>& rows, std::string_view control);
+
+// True when no hole is smaller than its bolt; otherwise prints the refusal (`PrintIncorrectData`), placed as `fields`
+// place the hole's box, and answers false.
+bool HolesAllowed(const forms::UserForm& dialog, const std::vector<HoleRow>& rows,
+                  const std::vector<FieldRangeRow>& fields);
 
 // Opening a dialog on the type's stored defaults: attaches `defaults` to `set` and runs `bind` (the dialog's binding of
 // its controls). For a new connection whose stored defaults fill a field with a value that is refused (a non-number,

@@ -137,18 +137,18 @@ void clZELM_ConStifAngBFCF::exchange(int32_t id, int16_t dir, bool dialogSet) {
 const std::vector<common::StoredValueRange<BFCF>>& clZELM_ConStifAngBFCF::valueRanges() {
   using namespace stiffener_values;
   static const std::vector<common::StoredValueRange<BFCF>> rows = {
-      {"txtAngGap", &BFCF::cttxtAngGap, kGap},
-      {"txtLenAng", &BFCF::cttxtLenAng, kLength},
-      {"txtHoleDiam", &BFCF::cttxtHoleDiameter, kHole},
-      {"txtBeamGap", &BFCF::cttxtBeamGap, kGap},
-      {"txtBoltDistAngArm", &BFCF::cttxtBoltDistAngArm, kEdge},
-      {"txtBoltDistAngEnd", &BFCF::cttxtBoltDistAngEnd, kEdge},
-      {"txtBoltDistAngArmV", &BFCF::cttxtBoltDistAngArmV, kEdge},
-      {"txtFirtsSecondBoltDist", &BFCF::cttxtFirtsSecondBoltDist, kSpacing},
-      {"txtBoltDistAngEndV", &BFCF::cttxtBoltDistAngEndV, kEdge},
-      {"txtBoltDistBeam", &BFCF::cttxtBoltDistBeam, kEdge},
-      {"txtWeldBeamTh", &BFCF::cttxtWeldBeamTh, kWeld},
-      {"txtWeldColTh", &BFCF::cttxtWeldColTh, kWeld},
+      {"txtAngGap", &BFCF::cttxtAngGap, kGap, "Angle"},
+      {"txtLenAng", &BFCF::cttxtLenAng, kLength, "Angle"},
+      {"txtHoleDiam", &BFCF::cttxtHoleDiameter, kHole, "Holes/Bolts beam"},
+      {"txtBeamGap", &BFCF::cttxtBeamGap, kGap, "Angle"},
+      {"txtBoltDistAngArm", &BFCF::cttxtBoltDistAngArm, kEdge, "Holes/Bolts column"},
+      {"txtBoltDistAngEnd", &BFCF::cttxtBoltDistAngEnd, kEdge, "Holes/Bolts column"},
+      {"txtBoltDistAngArmV", &BFCF::cttxtBoltDistAngArmV, kEdge, "Holes/Bolts beam"},
+      {"txtFirtsSecondBoltDist", &BFCF::cttxtFirtsSecondBoltDist, kSpacing, "Holes/Bolts beam"},
+      {"txtBoltDistAngEndV", &BFCF::cttxtBoltDistAngEndV, kEdge, "Holes/Bolts beam"},
+      {"txtBoltDistBeam", &BFCF::cttxtBoltDistBeam, kEdge, "Holes/Bolts beam"},
+      {"txtWeldBeamTh", &BFCF::cttxtWeldBeamTh, kWeld, "Welds"},
+      {"txtWeldColTh", &BFCF::cttxtWeldColTh, kWeld, "Welds"},
   };
   return rows;
 }

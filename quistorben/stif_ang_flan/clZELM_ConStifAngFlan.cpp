@@ -164,22 +164,22 @@ std::optional<std::string> flanNamedBoltData(const FlanParamPtr& p) {
 const std::vector<common::StoredValueRange<F>>& clZELM_ConStifAngFlan::valueRanges() {
   using namespace stiffener_values;
   static const std::vector<common::StoredValueRange<F>> rows = {
-      {"txtLenAng", &F::ctLenAng, kLength},
-      {"txtGap", &F::ctGapProf, kGap},
-      {"txtAngGap", &F::ctAngGap, kGap},
-      {"txtColEdgeSB", &F::ctDistColEdgeSB, kEdge},
-      {"txtDistColumns", &F::ctDistColumns, kSpacing},
-      {"txtColEdgeAR", &F::ctDistColEdgeAR, kEdge},
-      {"txtRowEdgeT", &F::ctDistRowEdgeT, kEdge},
-      {"txtRowEdgeB", &F::ctDistRowEdgeB, kEdge},
-      {"txtColumns", &F::ctNumColumns, kCount},
-      {"txtHoleDiam", &F::ctHoleDiam, kHole},
-      {"txtColEdgeMB", &F::ctDistColEdgeMB, kEdge},
-      {"txtColEdgeAL", &F::ctDistColEdgeAL, kEdge},
-      {"txtRowT", &F::ctRowT, kEdge},
-      {"txtRowB", &F::ctRowB, kEdge},
-      {"txtWeldSec", &F::ctThickWeldSec, kWeld},
-      {"txtWeldMain", &F::ctThickWeldMain, kWeld},
+      {"txtLenAng", &F::ctLenAng, kLength, "Angle"},
+      {"txtGap", &F::ctGapProf, kGap, "Angle"},
+      {"txtAngGap", &F::ctAngGap, kGap, "Angle"},
+      {"txtColEdgeSB", &F::ctDistColEdgeSB, kEdge, "Holes/Bolts web"},
+      {"txtDistColumns", &F::ctDistColumns, kSpacing, "Holes/Bolts web"},
+      {"txtColEdgeAR", &F::ctDistColEdgeAR, kEdge, "Holes/Bolts web"},
+      {"txtRowEdgeT", &F::ctDistRowEdgeT, kEdge, "Holes/Bolts web"},
+      {"txtRowEdgeB", &F::ctDistRowEdgeB, kEdge, "Holes/Bolts web"},
+      {"txtColumns", &F::ctNumColumns, kCount, "Holes/Bolts web"},
+      {"txtHoleDiam", &F::ctHoleDiam, kHole, "Holes/Bolts web"},
+      {"txtColEdgeMB", &F::ctDistColEdgeMB, kEdge, "Holes/Bolts flange"},
+      {"txtColEdgeAL", &F::ctDistColEdgeAL, kEdge, "Holes/Bolts flange"},
+      {"txtRowT", &F::ctRowT, kEdge, "Holes/Bolts flange"},
+      {"txtRowB", &F::ctRowB, kEdge, "Holes/Bolts flange"},
+      {"txtWeldSec", &F::ctThickWeldSec, kWeld, "Welds"},
+      {"txtWeldMain", &F::ctThickWeldMain, kWeld, "Welds"},
   };
   return rows;
 }

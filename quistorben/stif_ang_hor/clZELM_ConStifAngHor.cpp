@@ -129,15 +129,24 @@ void clZELM_ConStifAngHor::exchange(int32_t id, int16_t dir, bool dialogSet) {
 const std::vector<common::StoredValueRange<C>>& clZELM_ConStifAngHor::valueRanges() {
   using namespace stiffener_values;
   static const std::vector<common::StoredValueRange<C>> rows = {
-      {"txtLenStif", &C::ctLenStif, kOwnLength},          {"txtWidth", &C::ctWidStif, kWidth},
-      {"txtLenAng", &C::ctLenAng, kLength},            {"txtUpOff", &C::ctUpOff, kOffset},
-      {"txtLowOff", &C::ctLowOff, kOffset},            {"txtCham", &C::ctChamStif, kChamfer},
-      {"txtGap", &C::ctGapProf, kGap},                 {"txtAngGap", &C::ctAngGap, kGap},
-      {"txtColEdgeL", &C::ctDistColEdgeL, kEdge},      {"txtDistColumns", &C::ctDistColumns, kSpacing},
-      {"txtColEdgeR", &C::ctDistColEdgeR, kEdge},      {"txtRowEdgeT", &C::ctDistRowEdgeT, kEdge},
-      {"txtRowEdgeB", &C::ctDistRowEdgeB, kEdge},      {"txtRows", &C::ctNumRows, kCount},
-      {"txtHoleDiam", &C::ctHoleDiam, kHole},          {"txtWeldAngSec", &C::ctThickWeldSec, kWeld},
-      {"txtWeldStif", &C::ctThickWeldMain, kWeld},     {"txtWeldAngStif", &C::ctThickWeldAngStif, kWeld},
+      {"txtLenStif", &C::ctLenStif, kOwnLength, "Stiffener"},
+      {"txtWidth", &C::ctWidStif, kWidth, "Stiffener"},
+      {"txtLenAng", &C::ctLenAng, kLength, "Stiffener"},
+      {"txtUpOff", &C::ctUpOff, kOffset, "Stiffener"},
+      {"txtLowOff", &C::ctLowOff, kOffset, "Stiffener"},
+      {"txtCham", &C::ctChamStif, kChamfer, "Stiffener"},
+      {"txtGap", &C::ctGapProf, kGap, "Stiffener"},
+      {"txtAngGap", &C::ctAngGap, kGap, "Stiffener"},
+      {"txtColEdgeL", &C::ctDistColEdgeL, kEdge, "Holes/Bolts"},
+      {"txtDistColumns", &C::ctDistColumns, kSpacing, "Holes/Bolts"},
+      {"txtColEdgeR", &C::ctDistColEdgeR, kEdge, "Holes/Bolts"},
+      {"txtRowEdgeT", &C::ctDistRowEdgeT, kEdge, "Holes/Bolts"},
+      {"txtRowEdgeB", &C::ctDistRowEdgeB, kEdge, "Holes/Bolts"},
+      {"txtRows", &C::ctNumRows, kCount, "Holes/Bolts"},
+      {"txtHoleDiam", &C::ctHoleDiam, kHole, "Holes/Bolts"},
+      {"txtWeldAngSec", &C::ctThickWeldSec, kWeld, "Welds"},
+      {"txtWeldStif", &C::ctThickWeldMain, kWeld, "Welds"},
+      {"txtWeldAngStif", &C::ctThickWeldAngStif, kWeld, "Welds"},
   };
   return rows;
 }

@@ -53,7 +53,8 @@ std::optional<std::string> RefusedStoredValue(const Conn& connection,
     const auto& hole = connection.*(h.hole);
     const auto& bolt = connection.*(h.bolt);
     if (!hole || !bolt) continue;
-    if (auto refusal = common::RefusedHole("Hole diameter", hole->NumericValue(), bolt->NumericValue()))
+    if (auto refusal = common::RefusedHole(common::PlaceOfValue(connection, rows, hole), "Hole diameter",
+                                           hole->NumericValue(), bolt->NumericValue()))
       return refusal;
   }
   return std::nullopt;

@@ -56,7 +56,8 @@ bool frmConAngBBW::fieldsAllowedOrThrow(bool generating) {
   if (!common::FieldsAllowed(*this, fieldRanges())) return false;
   // A hole smaller than its bolt.
   if (!common::HolesAllowed(*this, {{"txtHoleDiam", checked(Conn->ctBoltDiam)->NumericValue()},
-                                    {"txtHoleDiamM", checked(Conn->ctBoltDiamM)->NumericValue()}}))
+                                    {"txtHoleDiamM", checked(Conn->ctBoltDiamM)->NumericValue()}},
+                           fieldRanges()))
     return false;
   if (!generating) return true;
   // Bolts that would lie off the cleat.

@@ -83,7 +83,8 @@ bool bbw2FieldsAllowedOrThrow(frmConAngBBW2& dialog, bool generating) {
   if (!conn) return true;
   if (!common::HolesAllowed(dialog, {{"txtHoleDiamFirst", bbw2BoltDiameter(conn->ctcboFirstBoltDiam)},
                                      {"txtHoleDiamSecond", bbw2BoltDiameter(conn->ctcboSecondBoltDiam)},
-                                     {"txtHoleDiamMain", bbw2BoltDiameter(conn->ctcboMainBoltDiam)}}))
+                                     {"txtHoleDiamMain", bbw2BoltDiameter(conn->ctcboMainBoltDiam)}},
+                           frmConAngBBW2::fieldRanges()))
     return false;
   if (!generating) return true;
   // Bolts that would lie off their cleat.

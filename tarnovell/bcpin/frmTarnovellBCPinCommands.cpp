@@ -38,7 +38,8 @@ bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
   if (!common::FieldsAllowed(dialog, frmTarnovellBCPin::fieldRanges())) return false;
   const auto& bolt = dialog.Conn ? dialog.Conn->ctcboBoltDiamBC : nullptr;
   if (!bolt) return true;
-  if (!common::HolesAllowed(dialog, {{"txtHoleDiam", bolt->NumericValue()}})) return false;
+  if (!common::HolesAllowed(dialog, {{"txtHoleDiam", bolt->NumericValue()}}, frmTarnovellBCPin::fieldRanges()))
+    return false;
   if (!generating) return true;
   // Bolts that would lie off the angles.
   const clZELM_TarnovellBCPin::BoltLayout shown{dialog.cboAngleSec->Text(), dialog.txtAngleLenght->Text(),

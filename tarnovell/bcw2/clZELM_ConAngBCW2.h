@@ -115,6 +115,7 @@ struct BCW2ValueRange {
   const char* control;
   int16_t id;
   common::ValueRange range;
+  const char* place;  // the caption of the dialog's page showing the box, as a refusal names it
 };
 // The type's table, in the dialog's order: the dialog checks its fields with it at Apply, OK and Define new, the
 // dialog-less commands the stored set before they clear anything.

@@ -73,7 +73,7 @@ bool frmConAngBCW2::fieldsAllowed(bool generating) {
     common::PrintIncorrectData(std::string("Hole diameter: ") + e.description());
     return false;
   }
-  if (!common::HolesAllowed(*this, holes)) return false;
+  if (!common::HolesAllowed(*this, holes, fieldRanges())) return false;
   // Bolts off their cleat are refused where something is built; Define new still saves such a layout.
   return !generating ||
          dialogs::BoltLayoutAllowed(*this, [&] { return conn->RefusedBoltLayout(dialogs::ShownParamValue); });

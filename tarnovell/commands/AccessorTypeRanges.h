@@ -59,7 +59,8 @@ std::optional<std::string> RefusedStoredSet(const Conn& connection,
   if (auto refusal = common::FirstRefusedStoredValue(connection, rows)) return refusal;
   for (const StoredHole& h : holes)
     if (h.hole && h.boltDiameter)
-      if (auto refusal = common::RefusedHole("Hole diameter", h.hole->NumericValue(), h.boltDiameter->NumericValue()))
+      if (auto refusal = common::RefusedHole(common::PlaceOfValue(connection, rows, h.hole), "Hole diameter",
+                                             h.hole->NumericValue(), h.boltDiameter->NumericValue()))
         return refusal;
   for (const StoredSection& s : sections)
     if (s.name && s.name->Value().toString().empty()) return std::string(s.caption) + ": a section name";

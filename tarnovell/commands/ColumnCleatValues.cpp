@@ -10,10 +10,6 @@
 
 namespace tarnovell {
 
-bool EmptySpacingList(const std::string& text, const common::ValueRange& range) {
-  return range.rule == common::ValueRule::SpacingList && text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 bool CleatFlagOn(const std::shared_ptr<host::ZeLMParamValue>& flag) {
   return flag && CleatFlagValueOn(flag->Value());
 }

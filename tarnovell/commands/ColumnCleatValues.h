@@ -43,18 +43,18 @@ inline constexpr common::ValueRange kCleatRotation{"Slot rotation", common::Valu
 template <class Conn>
 std::vector<common::StoredValueRange<Conn>> ColumnCleatSharedRanges() {
   return {
-      {"txtUpOff", &Conn::ctUpOff, kCleatOffset},
-      {"txtLowOff", &Conn::ctLowOff, kCleatOffset},
-      {"txtDistAxes", &Conn::ctDistAxes, kCleatOffset},
-      {"txtGapProf", &Conn::ctGapProf, kCleatGap},
-      {"txtSlotBeamWeb", &Conn::cttxtSlotBeamWeb, kCleatSlot},
-      {"txtRotateBeamWeb", &Conn::cttxtRotateBeamWeb, kCleatRotation},
-      {"txtSlotBeamFlange", &Conn::cttxtSlotBeamFlange, kCleatSlot},
-      {"txtRotateBeamFlange", &Conn::cttxtRotateBeamFlange, kCleatRotation},
-      {"txtSlotBeamColF", &Conn::CTtxtSlotBeamColF, kCleatSlot},
-      {"txtRotateBeamColF", &Conn::CTtxtRotateBeamColF, kCleatRotation},
-      {"txtSlotBeamColW", &Conn::CTtxtSlotBeamColW, kCleatSlot},
-      {"txtRotateBeamColW", &Conn::CTtxtRotateBeamColW, kCleatRotation},
+      {"txtUpOff", &Conn::ctUpOff, kCleatOffset, "Clip angles"},
+      {"txtLowOff", &Conn::ctLowOff, kCleatOffset, "Clip angles"},
+      {"txtDistAxes", &Conn::ctDistAxes, kCleatOffset, "Clip angles"},
+      {"txtGapProf", &Conn::ctGapProf, kCleatGap, "Clip angles"},
+      {"txtSlotBeamWeb", &Conn::cttxtSlotBeamWeb, kCleatSlot, "Holes/Bolts-beam web"},
+      {"txtRotateBeamWeb", &Conn::cttxtRotateBeamWeb, kCleatRotation, "Holes/Bolts-beam web"},
+      {"txtSlotBeamFlange", &Conn::cttxtSlotBeamFlange, kCleatSlot, "Holes/Bolts-beam flange"},
+      {"txtRotateBeamFlange", &Conn::cttxtRotateBeamFlange, kCleatRotation, "Holes/Bolts-beam flange"},
+      {"txtSlotBeamColF", &Conn::CTtxtSlotBeamColF, kCleatSlot, "Holes/Bolts-column, Flange"},
+      {"txtRotateBeamColF", &Conn::CTtxtRotateBeamColF, kCleatRotation, "Holes/Bolts-column, Flange"},
+      {"txtSlotBeamColW", &Conn::CTtxtSlotBeamColW, kCleatSlot, "Holes/Bolts-column, Web"},
+      {"txtRotateBeamColW", &Conn::CTtxtRotateBeamColW, kCleatRotation, "Holes/Bolts-column, Web"},
   };
 }
 
@@ -64,10 +64,6 @@ std::vector<common::StoredValueRange<Conn>> WithColumnCleatSharedRanges(std::vec
   for (auto& row : ColumnCleatSharedRanges<Conn>()) own.push_back(row);
   return own;
 }
-
-// A stored connection may hold an empty spacing list (its line's distances follow from the edges): such a value is
-// let through wherever the table is checked.
-bool EmptySpacingList(const std::string& text, const common::ValueRange& range);
 
 // A hole, the bolt diameter that goes through it, and whether the stored connection bolts that group (a welded
 // group builds no hole).
@@ -89,26 +85,21 @@ struct CleatSection {
 // A flag parameter as the generators test it ("True"/"False" texts, Booleans, numbers); empty or Null is off.
 bool CleatFlagOn(const std::shared_ptr<host::ZeLMParamValue>& flag);
 
-// The refusal line of the first stored value the generator cannot use: a value out of its row's range (an empty
-// spacing list let through), a hole smaller than its bolt in a bolted group, an empty section name of a cleat that
-// is built. Nothing when the set can be built.
+// The refusal line of the first stored value the generator cannot use: a value out of its row's range, a hole
+// smaller than its bolt in a bolted group, an empty section name of a cleat that is built. Nothing when the set can
+// be built.
 template <class Conn>
 std::optional<std::string> RefusedColumnCleatValue(const Conn& c,
                                                    const std::vector<common::StoredValueRange<Conn>>& rows,
                                                    const std::vector<CleatHole<Conn>>& holes,
                                                    const std::vector<CleatSection<Conn>>& sections) {
-  for (const auto& row : rows) {
-    const auto& value = c.*(row.value);
-    if (!value) continue;
-    const std::string text = value->Value().toString();
-    if (EmptySpacingList(text, row.range)) continue;
-    if (auto refusal = common::RefusedValue(text, row.range)) return refusal;
-  }
+  if (auto refusal = common::FirstRefusedStoredValue(c, rows)) return refusal;
   for (const auto& h : holes) {
     const auto& hole = c.*(h.hole);
     const auto& bolt = c.*(h.boltDiameter);
     if (!hole || !bolt || !h.bolted(c)) continue;
-    if (auto refusal = common::RefusedHole(kCleatHole.caption, hole->NumericValue(), bolt->NumericValue()))
+    if (auto refusal = common::RefusedHole(common::PlaceOfValue(c, rows, hole), kCleatHole.caption,
+                                           hole->NumericValue(), bolt->NumericValue()))
       return refusal;
   }
   for (const auto& s : sections) {

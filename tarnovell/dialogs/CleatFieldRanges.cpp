@@ -11,13 +11,7 @@ namespace tarnovell::dialogs {
 
 bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common::FieldRangeRow>& rows,
                         const std::vector<HoleForBolt>& holes) {
-  std::vector<common::FieldRangeRow> checked;
-  for (const common::FieldRangeRow& row : rows) {
-    const auto* box = dynamic_cast<const forms::TextBox*>(dialog.findControl(row.control));
-    if (box && EmptySpacingList(box->Text(), row.range)) continue;
-    checked.push_back(row);
-  }
-  if (!common::FieldsAllowed(dialog, checked)) return false;
+  if (!common::FieldsAllowed(dialog, rows)) return false;
   for (const HoleForBolt& hole : holes) {
     const auto* box = dynamic_cast<const forms::TextBox*>(dialog.findControl(hole.control));
     if (!box || !hole.boltDiameter) continue;
@@ -29,7 +23,7 @@ bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common:
       common::PrintIncorrectData(std::string(kCleatHole.caption) + ": " + e.description());
       return false;
     }
-    if (!common::HolesAllowed(dialog, {{hole.control, bolt}})) return false;
+    if (!common::HolesAllowed(dialog, {{hole.control, bolt}}, rows)) return false;
   }
   return true;
 }

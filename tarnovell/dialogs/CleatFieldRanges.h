@@ -31,8 +31,7 @@ std::vector<HoleForBolt> HolesOf(const Conn& connection, const std::vector<Cleat
   return out;
 }
 
-// True when every row is allowed (an empty spacing list let through, as a stored connection may hold one) and no
-// hole is smaller than its bolt; otherwise "Incorrect data" with the field and its range on the command line (a bolt
+// True when every row is allowed and no hole is smaller than its bolt; otherwise "Incorrect data" with the field and its range on the command line (a bolt
 // diameter the host cannot give is reported the same way), and false.
 bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common::FieldRangeRow>& rows,
                         const std::vector<HoleForBolt>& holes);

@@ -65,6 +65,21 @@ TEST(StoredEntry, GetsTheAnswerOfItsText) {
           << range.caption << " / " << v.toString() << " (type " << static_cast<int>(v.vartype()) << ")";
 }
 
+// A refused stored value is said in the very words the dialog says of the text the value reads as in its field: the
+// page, the field, the allowed range and the value.
+TEST(StoredEntry, IsRefusedInTheWordsOfTheDialogForItsText) {
+  for (const ValueRange& range : {kLength, kOffset, kCount, kSpacing})
+    for (const com::Variant& v : storedValues())
+      EXPECT_EQ(common::RefusedStoredValueAt("Holes/Bolts", v, range),
+                common::RefusedField("Holes/Bolts", v.toString(), range))
+          << range.caption << " / " << v.toString() << " (type " << static_cast<int>(v.vartype()) << ")";
+  EXPECT_EQ(common::RefusedStoredValueAt("Holes/Bolts main beam", com::Variant(32768.0), kSpacing),
+            "Holes/Bolts main beam, Bolt spacing: allowed 0 .. 32767 (value \"32768\")");
+  // A field on no captioned page or frame is named alone.
+  EXPECT_EQ(common::RefusedField("", "70 0", kSpacing),
+            "Bolt spacing: allowed 0 .. 32767, no distance 0 between two bolts (value \"70 0\")");
+}
+
 // The check in place passes only what the text passes, and passes every allowed whole number without the text.
 TEST(StoredEntry, AWholeNumberPassedInPlaceIsOneItsTextPasses) {
   for (const ValueRange& range : {kLength, kOffset, kCount, kSpacing})
@@ -90,11 +105,16 @@ TEST(StoredEntry, NumbersWithinAndBeyondTheRange) {
       {com::Variant(0.0), &kSpacing, false},           {com::Variant(std::nan("")), &kOffset, true},
       {com::Variant(true), &kOffset, true},            {com::Variant(), &kOffset, true},
       {com::Variant(32767.000000000004), &kOffset, false},
+      // A line of one bolt has no distance: its list is empty, however it is stored; a number may not be empty.
+      {com::Variant(""), &kSpacing, false},            {com::Variant(), &kSpacing, false},
+      {com::Variant("  "), &kSpacing, false},          {com::Variant(""), &kOffset, true},
   };
   for (const Case& c : cases) {
     const auto refusal = RefusedStoredEntry(c.value, *c.range);
     EXPECT_EQ(refusal.has_value(), c.refused) << c.range->caption << " / " << c.value.toString();
-    if (refusal) { EXPECT_EQ(refusal->rfind(c.range->caption, 0), 0u) << *refusal; }
+    if (refusal) {
+      EXPECT_EQ(refusal->rfind(c.range->caption, 0), 0u) << *refusal;
+    }
   }
 }
 
