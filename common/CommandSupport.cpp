@@ -5,6 +5,7 @@
 #include "common/CommandUndo.h"
 #include "common/CommonState.h"
 #include "common/frmErrors.h"
+#include "host/ZeLMCommandConnection.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/UserForm.h"
@@ -29,6 +30,32 @@ int MainMemberOfCopy(double angle0, double angle1) {
 void UnloadHiddenDialog(const std::shared_ptr<forms::UserForm>& loaded, bool dialogLoaded, bool cookieBound) {
   if (!dialogLoaded || !cookieBound || !loaded) return;
   if (!loaded->Visible()) forms::Unload(*loaded);
+}
+
+namespace {
+thread_local uint64_t tGenerationsKept = 0;
+}  // namespace
+
+uint64_t GenerationsKept() noexcept { return tGenerationsKept; }
+void CountKeptGeneration() noexcept { ++tGenerationsKept; }
+
+void RunBuildingDriver(const std::function<void()>& driver) {
+  const uint64_t before = GenerationsKept();
+  auto answerNothingBuilt = [before] {
+    if (GenerationsKept() != before) return;
+    try {
+      com::checked(com::checked(gMacroEnv)->CommandConnection())->SetState(0);
+    } catch (...) {
+      // Without the command's connection there is no state to take back.
+    }
+  };
+  try {
+    driver();
+  } catch (...) {
+    answerNothingBuilt();
+    throw;
+  }
+  answerNothingBuilt();
 }
 
 void ReportFailedRebuild(std::exception_ptr failure) {

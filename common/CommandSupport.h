@@ -4,6 +4,7 @@
 // rebuild, and letting an End procedure attempt every step and end its command once.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace forms {
@@ -46,6 +47,17 @@ void ReportFailedRebuild(std::exception_ptr failure);
 // The end of a dialog-less rebuild, on every path: closes the command's undo group (a failing end is passed over)
 // and ends the host command (`gMacroEnv`).
 void FinishRebuild();
+
+// How many generations this thread has completed and kept (a generation taken back, or ended by a failure, is not
+// counted): a dialog-less command that counts none built nothing.
+uint64_t GenerationsKept() noexcept;
+void CountKeptGeneration() noexcept;
+
+// Runs the driver of a dialog-less command (Copy, MCopy, Generate, Update). One that built nothing (its members
+// refused, a stored set refused, a copy its class declined, a failure) answers the host with failure, state 0, even
+// where the driver had set state 1 before its class declined: the host must not record a result it did not get.
+// A failure of the driver goes on to the caller.
+void RunBuildingDriver(const std::function<void()>& driver);
 
 // The steps of an End procedure: every step is attempted, a failing one skips none of the rest; the first failure
 // goes to the caller once all steps have run (`finish`).

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/CommandStep.h"
+#include "common/CommandSupport.h"
 
 #include "host/ZeLMRegenSession.h"
 #include "platform/forms/Constants.h"
@@ -21,7 +22,8 @@ class GenerationScope {
     forms::Screen::setMousePointer(forms::fmMousePointerHourGlass);
   }
   ~GenerationScope() {
-    if (std::uncaught_exceptions() > failures_) step_.rollBack();
+    if (std::uncaught_exceptions() > failures_) rollBack();
+    if (!rolledBack_) CountKeptGeneration();
     step_.keep();
     try {
       if (session && begun) session->Finish();
@@ -33,7 +35,10 @@ class GenerationScope {
   GenerationScope& operator=(const GenerationScope&) = delete;
 
   // The generator refuses to go on: what it did so far is taken back.
-  void rollBack() { step_.rollBack(); }
+  void rollBack() {
+    step_.rollBack();
+    rolledBack_ = true;
+  }
 
   std::shared_ptr<host::ZeLMRegenSession> session;
   bool begun = false;
@@ -41,6 +46,7 @@ class GenerationScope {
  private:
   CommandStep step_;
   int failures_;
+  bool rolledBack_ = false;
 };
 
 }  // namespace common

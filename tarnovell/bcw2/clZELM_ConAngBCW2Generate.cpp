@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/CommandSupport.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/ZeLMConnectionSolver.h"
@@ -145,6 +146,7 @@ bool clZELM_ConAngBCW2::Generate() {
     com::Err().set(*first);
     return false;
   }
+  common::CountKeptGeneration();
   return true;
 }
 

@@ -84,7 +84,11 @@ com::HResult ConnectionMacro::ZelkMacro_Run(std::shared_ptr<host::DorvApplicatio
   if (!failure) {
     // A synchronous command is one undo step from here to its return, whatever path its driver takes.
     rn([] { common::StartCommand(); });
-    rn([this] { Start::RunDriver(type(), command()); });
+    // A dialog-less command that built nothing answers the host with failure, whatever its type's driver set.
+    if (interactive())
+      rn([this] { Start::RunDriver(type(), command()); });
+    else
+      rn([this] { common::RunBuildingDriver([this] { Start::RunDriver(type(), command()); }); });
     failure = com::Err().take();
   }
   rn([] { common::CommandUndo::Close(); });

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GenerationScope.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
@@ -141,18 +142,22 @@ class FakeConnection : public StiffenerConnection {
   void onCopy(int32_t& NewCon, int32_t& updateIdCon) override {
     calls().push_back("onCopy " + std::to_string(NewCon) + "," + std::to_string(updateIdCon) + " master=" +
                       std::to_string(master) + " slave=" + std::to_string(slave));
+    // A real generation runs in the shared generation scope, which tells the command layer it built something.
+    common::GenerationScope scope;
     idc = theHost()->model().createConnection("C_COPY", typeKey(Type), {0, 0, 0});
   }
   void onGen() override {
     chamfer = behaviour().storedChamfer;  // the stored parameters are read first
     if (beforeGenerate) beforeGenerate();
     calls().push_back("onGen idc=" + std::to_string(idc) + " chamfer=" + std::to_string(chamfer));
+    common::GenerationScope scope;
     if (behaviour().onGen) behaviour().onGen();
     theHost()->model().createConnection("C_PART", typeKey(Type), {0, 0, 0});
   }
   void onMCopy() override {
     calls().push_back("onMCopy " + std::to_string(idc) + "," + std::to_string(master) + "," + std::to_string(slave) +
                       " edit=" + std::to_string(gEditExisting));
+    common::GenerationScope scope;
     idc = theHost()->model().createConnection("C_MCOPY", typeKey(Type), {0, 0, 0});
   }
 };
@@ -170,15 +175,18 @@ class FakeBFCFConnection : public StifAngBFCFConnection {
   void onCopy(int32_t& NewCon, int32_t& updateIdCon) override {
     calls().push_back("BFCF onCopy " + std::to_string(NewCon) + "," + std::to_string(updateIdCon) + " master=" +
                       std::to_string(master) + " slave=" + std::to_string(slave));
+    common::GenerationScope scope;
     connect = theHost()->model().createConnection("C_COPY", typeKey(T::StifAngBFCF), {0, 0, 0});
   }
   void onGen() override {
     calls().push_back("BFCF onGen " + std::to_string(connect) + " master=" + std::to_string(master) + " slave=" +
                       std::to_string(slave) + " point=" + std::to_string(point[0]));
+    common::GenerationScope scope;
     if (behaviour().onGen) behaviour().onGen();
   }
   void onMCopy() override {
     calls().push_back("BFCF onMCopy");
+    common::GenerationScope scope;
     theHost()->model().createConnection("C_MCOPY", typeKey(T::StifAngBFCF), {0, 0, 0});
   }
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GenerationScope.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "common/frmTimer.h"
@@ -98,6 +99,8 @@ class FakeConnection : public OneSidedConnection {
   void onGen() override {
     calls().push_back("onGen idc=" + std::to_string(idc) + " update=" + std::to_string(gUpdateMode) +
                       " generate=" + std::to_string(gGenerateModeBBW));
+    // A real generation runs in the shared generation scope, which tells the command layer it built something.
+    common::GenerationScope scope;
     if (behaviour().onGen) behaviour().onGen();
     idc += 100;  // a regeneration may change the id; the driver reports the one it ends with
   }
@@ -105,10 +108,16 @@ class FakeConnection : public OneSidedConnection {
     calls().push_back("onCopy " + std::to_string(NewCon) + "," + std::to_string(updateIdCon) + " master=" +
                       std::to_string(master) + " slave=" + std::to_string(slave));
     // Like the real classes: members that do not qualify leave the copy without a connection.
-    idc = behaviour().preGenerate == 1 ? 0 : NewCon + 1000;
+    if (behaviour().preGenerate == 1) {
+      idc = 0;
+      return;
+    }
+    common::GenerationScope scope;
+    idc = NewCon + 1000;
   }
   void onMCopy() override {
     calls().push_back("onMCopy " + std::to_string(idc) + "," + std::to_string(master) + "," + std::to_string(slave));
+    common::GenerationScope scope;
   }
 };
 
