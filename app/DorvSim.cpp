@@ -338,15 +338,21 @@ int DorvSim::run(const Options& options) {
 
     {
       hostsim::Host host;
-      host.sections = &sections;
+      host.sections = scene.catalogue ? &*scene.catalogue : &sections;
       scene.build(host);
       host.model().clearUndoHistory();  // the scene is the drawing as opened: nothing before it to undo
       SimUiDriver driver(out_);
       forms::DriverScope scope(driver);
       Player player(script, scene.aliases, host, registry, driver, out_);
       driver.beforePrint = [&player] { player.flushTranscript(); };
+      // The host's own notices take their place among what the libraries wrote so far.
+      host.notice = [&player, this](const std::string& line) {
+        player.flushTranscript();
+        out_ << line << '\n';
+      };
       player.play();
       player.flushTranscript();
+      host.notice = nullptr;
       if (options.finished) options.finished(host);
       // Written while the host still holds the model, element by element: never a second copy of it as text.
       if (!options.out.empty())

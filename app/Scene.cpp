@@ -101,12 +101,25 @@ constexpr double kLengthTolerance = 1e-9;
 
 double squaredLength(const host::Point3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
 
+// A kind of section by the word a scene uses for it.
+std::optional<hostsim::SectionShape> sectionKind(const std::string& word) {
+  using hostsim::SectionShape;
+  static const std::map<std::string, SectionShape> kinds{{"I", SectionShape::IShape},
+                                                         {"channel", SectionShape::Channel},
+                                                         {"angle", SectionShape::Angle},
+                                                         {"flat", SectionShape::Flat},
+                                                         {"tube", SectionShape::Tube}};
+  const auto it = kinds.find(word);
+  if (it == kinds.end()) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace
 
-Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections) {
+Scene Scene::load(const std::string& path, const hostsim::SectionTable& standardSections) {
   const json doc = parseFile(path);
   const Reader r(path);
-  r.onlyKeys(doc, "", {"units", "settings", "members", "connections", "solvers"});
+  r.onlyKeys(doc, "", {"units", "settings", "members", "connections", "solvers", "catalogue"});
 
   Scene scene;
   scene.path = path;
@@ -128,6 +141,27 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
     }
     if (auto d = it->find("designCode"); d != it->end()) scene.designCode = r.text(*d, "/settings/designCode");
   }
+
+  // A catalogue without some kinds of section, as a site's catalogue may be: {"without": ["angle"]}. The members
+  // must still find their sections in it.
+  if (auto it = doc.find("catalogue"); it != doc.end()) {
+    r.onlyKeys(*it, "/catalogue", {"without"});
+    const json& without = r.field(*it, "/catalogue", "without");
+    if (!without.is_array()) r.fail("/catalogue/without", "a list of section kinds");
+    std::set<hostsim::SectionShape> dropped;
+    for (std::size_t k = 0; k < without.size(); ++k) {
+      const std::string at = "/catalogue/without/" + std::to_string(k);
+      const std::string kind = r.text(without[k], at);
+      const auto shape = sectionKind(kind);
+      if (!shape) r.fail(at, "no section kind \"" + kind + "\" (I, channel, angle, flat, tube)");
+      dropped.insert(*shape);
+    }
+    hostsim::SectionTable kept;
+    for (const hostsim::SectionRecord& s : standardSections.sections())
+      if (!dropped.count(s.shape())) kept.add(s);
+    scene.catalogue = std::move(kept);
+  }
+  const hostsim::SectionTable& sections = scene.catalogue ? *scene.catalogue : standardSections;
 
   const json& members = r.field(doc, "", "members");
   if (!members.is_array()) r.fail("/members", "not a list");
@@ -226,7 +260,7 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
     for (std::size_t i = 0; i < it->size(); ++i) {
       const std::string at = "/connections/" + std::to_string(i);
       const json& c = (*it)[i];
-      r.onlyKeys(c, at, {"type", "name", "origin", "members", "parameters"});
+      r.onlyKeys(c, at, {"type", "name", "origin", "members", "parameters", "dimensionSnapshot"});
       SceneConnection sc;
       sc.id = static_cast<int32_t>(scene.members.size() + i + 1);
       sc.typeKey = r.text(r.field(c, at, "type"), at + "/type");
@@ -252,6 +286,14 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
             r.fail(pat, "parameter id " + std::to_string(std::stol(key)) + " is given twice");
         }
       }
+      // The member dimensions the library stored with the connection when it last built it, as a list of numbers.
+      if (auto ds = c.find("dimensionSnapshot"); ds != c.end()) {
+        if (!ds->is_array()) r.fail(at + "/dimensionSnapshot", "a list of numbers");
+        std::vector<com::Variant> values;
+        for (std::size_t k = 0; k < ds->size(); ++k)
+          values.emplace_back(r.number((*ds)[k], at + "/dimensionSnapshot/" + std::to_string(k)));
+        sc.dimensionSnapshot = std::move(values);
+      }
       scene.connections.push_back(std::move(sc));
     }
   }
@@ -262,7 +304,7 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
     for (std::size_t i = 0; i < it->size(); ++i) {
       const std::string at = "/solvers/" + std::to_string(i);
       const json& s = (*it)[i];
-      r.onlyKeys(s, at, {"members", "mode", "values"});
+      r.onlyKeys(s, at, {"members", "mode", "values", "cleatSizeFits"});
       SceneSolverAnswer sa;
       const json& ms = r.field(s, at, "members");
       if (!ms.is_array() || ms.size() != 2) r.fail(at + "/members", "the main and the secondary member");
@@ -271,9 +313,16 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& sections
       const double mode = r.number(r.field(s, at, "mode"), at + "/mode");
       if (mode != static_cast<int16_t>(mode)) r.fail(at + "/mode", "a whole number");
       sa.mode = static_cast<int16_t>(mode);
-      const json& vs = r.field(s, at, "values");
-      if (!vs.is_object()) r.fail(at + "/values", "an object of named points and vectors");
-      for (const auto& [name, v] : vs.items()) sa.values[name] = r.point(v, at + "/values/" + name);
+      // "values" may be left out when the entry gives only the cleat-size answer.
+      if (s.contains("values") || !s.contains("cleatSizeFits")) {
+        const json& vs = r.field(s, at, "values");
+        if (!vs.is_object()) r.fail(at + "/values", "an object of named points and vectors");
+        for (const auto& [name, v] : vs.items()) sa.values[name] = r.point(v, at + "/values/" + name);
+      }
+      if (auto f = s.find("cleatSizeFits"); f != s.end()) {
+        if (!f->is_boolean()) r.fail(at + "/cleatSizeFits", "true or false");
+        sa.cleatSizeFits = f->get<bool>();
+      }
       scene.solvers.push_back(std::move(sa));
     }
   }
@@ -306,12 +355,16 @@ void Scene::build(hostsim::Host& host) const {
     hostsim::ConnectionRecord& rec = model.editConnection(id);
     rec.members = sc.members;
     rec.parameters = sc.parameters;
+    rec.dimensionSnapshot = sc.dimensionSnapshot;
     rec.finished = true;
   }
   // The plates of members built from plates, after the ids the scene's numbering gives.
   for (const SceneMember& sm : members)
     if (sm.builtUp) hostsim::createBuiltUpMemberPlates(model, sm.id);
-  for (const SceneSolverAnswer& sa : solvers) host.solverAnswers[{sa.main, sa.secondary, sa.mode}] = sa.values;
+  for (const SceneSolverAnswer& sa : solvers) {
+    host.solverAnswers[{sa.main, sa.secondary, sa.mode}] = sa.values;
+    if (sa.cleatSizeFits) host.solverCleatSizeAnswers[{sa.main, sa.secondary, sa.mode}] = *sa.cleatSizeFits;
+  }
 }
 
 }  // namespace dorvsim

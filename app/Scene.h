@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "hostsim/Model.h"
+#include "hostsim/SectionTable.h"
 
 namespace hostsim {
 class Host;
-class SectionTable;
 }  // namespace hostsim
 
 namespace dorvsim {
@@ -40,6 +40,7 @@ struct SceneConnection {
   host::Point3 origin{};
   std::vector<int32_t> members;  // in attach order
   hostsim::StoredParameters parameters;
+  std::vector<com::Variant> dimensionSnapshot;  // empty: none stored
 };
 
 // What the connection solver answers for one member pair and solve mode (named points and vectors).
@@ -47,6 +48,7 @@ struct SceneSolverAnswer {
   int32_t main = 0, secondary = 0;
   int16_t mode = 0;
   std::map<std::string, host::Point3> values;
+  std::optional<bool> cleatSizeFits;  // what a cleat-size check of the solved pair answers; unset: the default
 };
 
 struct Scene {
@@ -57,6 +59,8 @@ struct Scene {
   std::vector<SceneMember> members;
   std::vector<SceneConnection> connections;
   std::vector<SceneSolverAnswer> solvers;
+  // The section catalogue the run uses when the scene restricts it ("catalogue"); unset: the whole catalogue.
+  std::optional<hostsim::SectionTable> catalogue;
   AliasMap aliases;
 
   // Reads and checks a scene file; throws InputError naming the file, the JSON path and the problem.

@@ -1,5 +1,6 @@
 #include "app/SimUiDriver.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "platform/forms/CheckBox.h"
@@ -41,7 +42,26 @@ std::string escapedQuote(const std::string& text) {
   return q + '"';
 }
 
+// A colour as the forms toolkit holds it: an RGB value, or a system colour with its top bit set (0x80000005).
+std::string colour(forms::OleColor c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%08X", static_cast<unsigned>(c));
+  return buf;
+}
+
+// A position in the shortest form that reads back the same (120, 37.5).
+std::string coordinate(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
 }  // namespace
+
+std::string describeForm(const forms::UserForm& form) {
+  return form.Name() + " UserForm " + escapedQuote(form.Caption()) + " left " + coordinate(form.Left()) + " top " +
+         coordinate(form.Top());
+}
 
 std::string describeControl(const forms::Control& control) {
   // What the user reads on the control: the text of a text field or combo, the caption of a control that shows one,
@@ -62,6 +82,7 @@ std::string describeControl(const forms::Control& control) {
                      (control.Enabled() ? " enabled" : " disabled") + (control.Visible() ? " visible" : " hidden");
   if (control.Locked()) line += " locked";
   if (!value.empty()) line += " value " + value;
+  line += " back " + colour(control.BackColor()) + " fore " + colour(control.ForeColor());
   return line;
 }
 
@@ -69,6 +90,10 @@ forms::Action SimUiDriver::show(const std::string& control) {
   return forms::act::run("show " + (control.empty() ? std::string("every control") : control),
                          [this, control](forms::UserForm& form) {
                            const std::string head = "[show " + form.Name() + "] ";
+                           // The form by its own name, or first of all when every control is shown.
+                           if (control.empty() || (control == form.Name() && !form.findControl(control)))
+                             print(head + describeForm(form));
+                           if (control == form.Name() && !form.findControl(control)) return;
                            if (!control.empty()) {
                              const forms::Control* c = form.findControl(control);
                              if (!c) throw forms::ScriptError("form " + form.Name() + " has no control " + control);
@@ -137,6 +162,8 @@ void SimUiDriver::recordMsgBox(const forms::MsgBoxCall& call) {
   ScriptedUiDriver::recordMsgBox(call);
   print("[msgbox " + call.title + "] " + call.prompt);
 }
+
+void SimUiDriver::pointerChanged(int16_t pointer) { print("[pointer " + std::to_string(pointer) + "]"); }
 
 int32_t SimUiDriver::msgBox(const forms::MsgBoxCall& call) {
   const int32_t answer = ScriptedUiDriver::msgBox(call);

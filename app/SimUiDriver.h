@@ -8,6 +8,7 @@
 
 #include "platform/forms/Control.h"
 #include "platform/forms/ScriptedUiDriver.h"
+#include "platform/forms/UserForm.h"
 
 namespace dorvsim {
 
@@ -23,8 +24,10 @@ class SimUiDriver : public forms::ScriptedUiDriver {
   std::size_t pendingDialogActions() const noexcept { return pending_.size(); }
 
   // An action that prints one control of the dialog it acts on (all of them, in creation order, for ""): one line
-  // each, `[show FORM] CONTROL KIND "TEXT" enabled|disabled visible|hidden`, then ` locked` for a locked control
-  // and ` value V` for a control whose state is no text (check box, option button, spin button, multi-page).
+  // each, `[show FORM] CONTROL KIND "TEXT" enabled|disabled visible|hidden`, then ` locked` for a locked control,
+  // ` value V` for a control whose state is no text (check box, option button, spin button, multi-page), and
+  // ` back 0xNNNNNNNN fore 0xNNNNNNNN`, its colours. The form itself (`FORM UserForm "CAPTION" left L top T`) comes
+  // first when every control is shown, and alone when the form's own name is asked for.
   forms::Action show(const std::string& control);
 
   // A shown modeless dialog's name, "" when none.
@@ -33,6 +36,8 @@ class SimUiDriver : public forms::ScriptedUiDriver {
   void runModal(forms::UserForm& form) override;
   void modelessShown(forms::UserForm& form) override;
   void recordMsgBox(const forms::MsgBoxCall& call) override;
+  // `[pointer N]`: the screen's mouse pointer changed (0 the default, 11 the hourglass).
+  void pointerChanged(int16_t pointer) override;
   int32_t msgBox(const forms::MsgBoxCall& call) override;
 
  private:
@@ -46,6 +51,9 @@ class SimUiDriver : public forms::ScriptedUiDriver {
 
 // "OK", "Cancel", … for a message-box answer code.
 std::string answerName(int32_t answer);
+
+// The form as `dialog show` prints it, without the `[show FORM] ` in front: name, caption and position.
+std::string describeForm(const forms::UserForm& form);
 
 // One control as `dialog show` prints it, without the `[show FORM] ` in front.
 std::string describeControl(const forms::Control& control);

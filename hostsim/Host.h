@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <memory>
@@ -91,6 +92,12 @@ class Host {
   // Everything written on both channels, in order.
   std::string transcriptText() const;
   void clearTranscript() { transcript_.clear(); }
+  // What the host shows beside the command line as it happens: a highlight turned on or off, a command's End, an
+  // undo mark begun or ended. One short line each (`[highlight 12 on]`); nothing is kept when no one listens.
+  std::function<void(const std::string&)> notice;
+  void notify(const std::string& line) const {
+    if (notice) notice(line);
+  }
 
   // ---- picks: id, 0 nothing picked, −1 Escape; an empty queue answers Escape ----
   void queuePick(int32_t answer) { picks_.push_back(answer); }
@@ -194,6 +201,8 @@ class Host {
   // ---- the connection solver's answers for member pairs (a scene's "solvers") ----
   // A Solve of (main, secondary, mode) takes these named values into that solver's store, as a test sets them.
   std::map<std::tuple<int32_t, int32_t, int16_t>, std::map<std::string, host::Point3>> solverAnswers;
+  // What a cleat-size check answers once (main, secondary, mode) was solved; pairs not named keep the solver's own.
+  std::map<std::tuple<int32_t, int32_t, int16_t>, bool> solverCleatSizeAnswers;
 
   // ---- settings and records ----
   // "MEASUREMENT": 0 imperial, any other value metric (default metric).

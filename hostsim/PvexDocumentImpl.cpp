@@ -22,8 +22,14 @@ com::Variant PvexDocumentImpl::GetVariable(const std::string& name) {
   return it == host_->model().systemVariables.end() ? com::Variant() : it->second;
 }
 
-void PvexDocumentImpl::StartUndoMark() { host_->model().beginUndoGroup(); }
-void PvexDocumentImpl::EndUndoMark() { host_->model().endUndoGroup(); }
+void PvexDocumentImpl::StartUndoMark() {
+  host_->notify("[undomark start]");
+  host_->model().beginUndoGroup();
+}
+void PvexDocumentImpl::EndUndoMark() {
+  host_->notify("[undomark end]");
+  host_->model().endUndoGroup();
+}
 
 void PvexDocumentImpl::SendCommand(const std::string& text) {
   host_->events.push_back("SendCommand " + text);

@@ -20,6 +20,8 @@ bool ZeLMConnectionSolverImpl::Solve(int32_t mainId, int32_t secId, int16_t mode
   mode_ = mode;
   if (const auto it = host_.solverAnswers.find({mainId, secId, mode}); it != host_.solverAnswers.end())
     for (const auto& [name, value] : it->second) vectors[name] = value;
+  if (const auto it = host_.solverCleatSizeAnswers.find({mainId, secId, mode}); it != host_.solverCleatSizeAnswers.end())
+    checkResult = it->second;
   solved_ = solveResult;
   return solved_;
 }

@@ -12,6 +12,7 @@ void ZeLMMdlObjectImpl::Highlight(int16_t on) {
   HOSTSIM_CALL();
   host_->model().get(id_);
   host_->events.push_back((on ? "Highlight " : "Unhighlight ") + std::to_string(id_));
+  host_->notify("[highlight " + std::to_string(id_) + (on ? " on]" : " off]"));
 }
 
 void ZeLMMdlObjectImpl::Erase() { HOSTSIM_CALL(); host_->model().erase(id_); }

@@ -27,6 +27,7 @@ void ZeLMProfileShapeImpl::Highlight(int32_t id, int16_t on) {
   HOSTSIM_CALL();
   host_.model().get(id);
   host_.model().edit(id).highlighted = on != 0;
+  host_.notify("[highlight " + std::to_string(id) + (on ? " on]" : " off]"));
 }
 
 void ZeLMProfileShapeImpl::IntersectWithPart(int32_t memberId, int32_t partId, std::vector<host::Point3>& points,

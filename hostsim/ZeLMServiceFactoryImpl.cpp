@@ -68,6 +68,7 @@ void ZeLMServiceFactoryImpl::RunMultipleCopy(std::shared_ptr<com::Object>& connO
 
 void ZeLMServiceFactoryImpl::EndCommand() {
   HOSTSIM_CALL();
+  host_->notify("[end]");
   if (ended_) return;
   ended_ = true;
   ++host_->endCommandCount;

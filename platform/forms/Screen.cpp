@@ -12,7 +12,9 @@ int16_t Screen::MousePointer() noexcept { return screenPointer; }
 
 void Screen::setMousePointer(int16_t pointer) {
   screenPointer = pointer;
-  UiDriver::current().recordPointer(pointer);
+  UiDriver& driver = UiDriver::current();
+  driver.recordPointer(pointer);
+  driver.pointerChanged(pointer);
 }
 
 }  // namespace forms

@@ -56,6 +56,9 @@ class COM_API UiDriver {
   // Records a change of the screen's mouse pointer: a "ScreenMousePointer" record with the pointer's number as its
   // detail, in its place among the others.
   void recordPointer(int16_t pointer) { pointers_.push_back({log_.size(), pointer}); }
+  // Told of each change of the screen's mouse pointer as it happens, after it is recorded: a driver that shows the
+  // run as it goes says so in its place.
+  virtual void pointerChanged(int16_t /*pointer*/) {}
   // Records a message box before it is answered (also as a "MsgBox" log entry).
   virtual void recordMsgBox(const MsgBoxCall& call);
   const std::vector<UiRecord>& log() const {

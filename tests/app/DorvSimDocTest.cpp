@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/InputError.h"
 #include "app/Script.h"
@@ -86,6 +89,73 @@ TEST(DorvSimDoc, EveryVerbHasAnExampleThatReads) {
       ADD_FAILURE() << "the example \"" << example << "\" does not read: " << e.what();
     }
   }
+}
+
+// The document's blocks of transcript lines (``` blocks whose first line starts with "[").
+std::vector<std::string> documentedTranscripts() {
+  std::vector<std::string> blocks;
+  const std::string doc = readFile(kSourceDir + "/docs/dorv-sim.md");
+  const std::regex block("\n```\n(\\[[^`]*?)```");
+  for (auto it = std::sregex_iterator(doc.begin(), doc.end(), block); it != std::sregex_iterator(); ++it)
+    blocks.push_back((*it)[1].str());
+  return blocks;
+}
+
+// A sample run as the document's examples were taken from it.
+std::string sampleTranscript(const std::string& scene, const std::string& script) {
+  TempDir dir;
+  const std::string cmd = "cd " + dir.file("") + " && " + TQ_DORV_SIM + " run --scene " + kSourceDir +
+                          "/data/samples/" + scene + " --script " + kSourceDir + "/data/samples/" + script +
+                          " > stdout 2> stderr";
+  const int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(dir.file("stderr"));
+  return readFile(dir.file("stdout"));
+}
+
+// Each transcript example of the document is what a sample prints: the host's lines of a dialog-less command, and a
+// form and a control as `dialog show` gives them, line by line.
+TEST(DorvSimDoc, TranscriptExamplesAreWhatTheSamplesPrint) {
+  const auto blocks = documentedTranscripts();
+  ASSERT_GE(blocks.size(), 2u);
+  const std::string runs = sampleTranscript("bbw.json", "bbw.txt") + sampleTranscript("frame.json", "bbw-check.txt");
+  for (const std::string& block : blocks) {
+    if (block.rfind("[run ", 0) == 0) {
+      EXPECT_NE(runs.find(block), std::string::npos) << block;
+      continue;
+    }
+    std::size_t from = 0;
+    for (std::size_t end; (end = block.find('\n', from)) != std::string::npos; from = end + 1) {
+      const std::string line = block.substr(from, end - from + 1);
+      EXPECT_NE(runs.find(line), std::string::npos) << line;
+    }
+  }
+}
+
+// Each scene fragment of the document (a ```json block of one field) reads in a scene of the sample frame, and a
+// field the dump shows again comes out as given.
+TEST(DorvSimDoc, SceneFragmentsRead) {
+  const std::string doc = readFile(kSourceDir + "/docs/dorv-sim.md");
+  const std::regex block("\n```json\n(\"[^`]*?)```");
+  int fragments = 0;
+  for (auto it = std::sregex_iterator(doc.begin(), doc.end(), block); it != std::sregex_iterator(); ++it) {
+    ++fragments;
+    const auto fragment = nlohmann::json::parse("{" + (*it)[1].str() + "}");
+    auto scene = nlohmann::json::parse(readFile(kSourceDir + "/data/samples/frame.json"));
+    for (const auto& [key, value] : fragment.items()) scene[key] = value;
+    TempDir dir;
+    dir.write("scene.json", scene.dump());
+    dir.write("script.txt", "dump model.json\n");
+    const std::string cmd = "cd " + dir.file("") + " && " + TQ_DORV_SIM +
+                            " run --scene scene.json --script script.txt > stdout 2> stderr";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << (*it)[1].str() << readFile(dir.file("stderr"));
+    if (fragment.contains("connections")) {
+      const auto model = nlohmann::json::parse(readFile(dir.file("model.json")));
+      const auto& given = fragment["connections"][0];
+      EXPECT_EQ(model["connections"][0]["dimensionSnapshot"], given["dimensionSnapshot"]) << model["connections"];
+    }
+  }
+  EXPECT_GE(fragments, 3);
 }
 
 TEST(DorvSimDoc, RunHelpNamesEveryVerbAndTheDocument) {

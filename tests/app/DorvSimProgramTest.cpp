@@ -270,7 +270,24 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0],
                     "end": [6000, 0, 0]}], "solvers": [{"members": ["MB", "MB"], "mode": 2,
                     "values": {"ConnectionPoint": "here"}}]})",
-                kDumpFirst, "", {"scene.json", "/solvers/0/values/ConnectionPoint"}}),
+                kDumpFirst, "", {"scene.json", "/solvers/0/values/ConnectionPoint"}},
+        BadCase{"SolverCleatSizeAnswerNoBoolean",
+                R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0],
+                    "end": [6000, 0, 0]}], "solvers": [{"members": ["MB", "MB"], "mode": 2,
+                    "cleatSizeFits": "no"}]})",
+                kDumpFirst, "", {"scene.json", "/solvers/0/cleatSizeFits", "true or false"}},
+        BadCase{"SnapshotEntryNoNumber",
+                R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0],
+                    "end": [6000, 0, 0]}], "connections": [{"type": "Tarnovell#TarnovellBBW", "members": ["MB"],
+                    "dimensionSnapshot": [400, "300"]}]})",
+                kDumpFirst, "", {"scene.json", "/connections/0/dimensionSnapshot/1", "not a number"}},
+        BadCase{"CatalogueKindUnknown", R"({"units": "mm", "catalogue": {"without": ["angles"]}, "members": []})",
+                kDumpFirst, "", {"scene.json", "/catalogue/without/0", "no section kind \"angles\""}},
+        // A member whose section the restricted catalogue leaves out could not be measured.
+        BadCase{"MemberSectionLeftOutOfTheCatalogue",
+                R"({"units": "mm", "catalogue": {"without": ["angle"]}, "members": [{"section": "L 80x8",
+                    "start": [0, 0, 0], "end": [1000, 0, 0]}]})",
+                kDumpFirst, "", {"scene.json", "/members/0/section", "unknown section \"L 80x8\""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

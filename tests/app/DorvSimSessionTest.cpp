@@ -129,15 +129,16 @@ TEST(DorvSimSession, DialogShowPrintsControlsOfTheModalAndTheModelessDialog) {
   EXPECT_EQ(r.out,
             "[run SimTest1.Modal]\n"
             "[dialog frmLength]\n"
-            "[show frmLength] txtLen TextBox \"100\" enabled visible\n"
-            "[show frmLength] txtLen TextBox \"250\" enabled visible\n"
+            "[show frmLength] txtLen TextBox \"100\" enabled visible back 0x80000005 fore 0x80000008\n"
+            "[show frmLength] txtLen TextBox \"250\" enabled visible back 0x80000005 fore 0x80000008\n"
             "[dialog frmLength closed]\n"
             "length 250\n"
             "[arun SimTest1.Modeless]\n"
             "[dialog frmLength modeless]\n"
-            "[show frmLength] txtLen TextBox \"100\" enabled visible\n"
-            "[show frmLength] cmdApply CommandButton \"cmdApply\" enabled visible\n"
-            "[show frmLength] cmdOK CommandButton \"cmdOK\" enabled visible\n"
+            "[show frmLength] frmLength UserForm \"frmLength\" left 0 top 0\n"
+            "[show frmLength] txtLen TextBox \"100\" enabled visible back 0x80000005 fore 0x80000008\n"
+            "[show frmLength] cmdApply CommandButton \"cmdApply\" enabled visible back 0x80000005 fore 0x80000008\n"
+            "[show frmLength] cmdOK CommandButton \"cmdOK\" enabled visible back 0x80000005 fore 0x80000008\n"
             "[failed] " + dir.file("script.txt") + ":8: dialog show: form frmLength has no control txtNone\n" +
             "ok 100\n");
 }
@@ -176,6 +177,7 @@ TEST(DorvSimSession, CopyToCutsTheMembersIntoTargetsAsLargeAsTheCopiedConnection
     ASSERT_EQ(r.exit, 0) << r.err;
     std::string expected = "[run SimTest1.CopyEcho]\n";
     for (const auto& copy : c.copies) expected += copy + "\n";
+    expected += "[end]\n";                             // the command's End call, as the host sees it
     expected += "[result] state 0 connection 0\n";  // the test command answers the host nothing
     EXPECT_EQ(r.out, expected) << c.line;
   }

@@ -41,10 +41,15 @@ class BCPinSample : public ::testing::Test {
 TEST_F(BCPinSample, EveryCommandBuildsARecordOfTheTypeOnItsColumnAndBeam) {
   EXPECT_EQ(out().find("[failed]"), std::string::npos) << out();
   // The refused pair: the criteria text and no dialog.
-  const std::size_t refused = out().find("> Select Beam:\nSelected profiles does not meet criteria of this type of "
-                                         "connection.\n[@last 9]\n[arun Tarnovell1.TarnovellBCPinModify]");
+  // The refusal takes the highlights off and ends the command: its undo mark closes and it tells the host its End.
+  const std::size_t refused = out().find("> Select Beam:\n[highlight 3 on]\n[highlight 1 off]\n[highlight 3 off]\n"
+                                         "Selected profiles does not meet criteria of this type of "
+                                         "connection.\n[undomark end]\n[end]\n[@last 9]\n"
+                                         "[arun Tarnovell1.TarnovellBCPinModify]");
   EXPECT_NE(refused, std::string::npos) << out();
-  EXPECT_NE(out().find("[run Tarnovell1.TarnovellBCPinUpdate]\n[result] state 1 connection 9\n"), std::string::npos);
+  EXPECT_NE(out().find("[run Tarnovell1.TarnovellBCPinUpdate]\n[undomark start]\n[pointer 11]\n[pointer 0]\n"
+                       "[undomark end]\n[end]\n[result] state 1 connection 9\n"),
+            std::string::npos);
   const json& connections = model()["connections"];
   ASSERT_EQ(connections.size(), 4u);  // the stored one, the created one, its copy, the multiple copy
   const std::vector<std::vector<int>> members = {{1, 7}, {1, 4}, {2, 5}, {2, 6}};
