@@ -227,6 +227,10 @@ json comparable(json o, double dx, bool copy) {
     if (key == "freeEdge" && v.is_array())
       for (auto& p : v) unmove(p, dx);
     out[key] = comparable(v, dx, copy);
+    // A drill's origin lies in its member's own frame, which moves with the member.
+    if (key == "holes" && out[key].is_array())
+      for (std::size_t i = 0; i < out[key].size(); ++i)
+        if (value[i].contains("origin")) out[key][i]["origin"] = value[i]["origin"];
   }
   return out;
 }
