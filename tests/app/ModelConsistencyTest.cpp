@@ -216,7 +216,7 @@ const SampleResult& runOnce(const std::string& script) {
 const std::map<std::pair<std::string, std::string>, std::string>& knownFaults() {
   static const std::map<std::pair<std::string, std::string>, std::string> known = {
       {{"bcw.txt", "bolts"},
-       "BCW bent-plate cleats on the curved beam B6 are bolted off COL6, B6 and the cleats (issue 50)"},
+       "BCW bent-plate cleats on the curved beam B6 are folded from the copied L 80x8 and bolted off COL6, B6 and the cleats"},
   };
   return known;
 }
