@@ -71,4 +71,19 @@ inline nlohmann::json firstDump(const std::string& transcript) {
   return nlohmann::json::parse(transcript.substr(at + 1, end - at));
 }
 
+// Every bolt of every group that lists the member stands below the member's fitted top: a column lengthened for a
+// connection holds all it carries.
+inline void expectMemberHoldsItsBolts(const nlohmann::json& model, const nlohmann::json& member, int id) {
+  const double top = member["fittedEnd"][2].get<double>();
+  int held = 0;
+  for (const nlohmann::json& g : model["boltGroups"])
+    for (const nlohmann::json& part : g["parts"])
+      if (part.get<int>() == id)
+        for (const nlohmann::json& pos : g["positions"]) {
+          ++held;
+          EXPECT_LT(pos[2].get<double>(), top) << g["listId"];
+        }
+  EXPECT_GT(held, 0);
+}
+
 }  // namespace tqtest

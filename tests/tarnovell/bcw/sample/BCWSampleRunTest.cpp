@@ -77,16 +77,7 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
   // The short column of the multiple copy was lengthened past its beam's upper flange (2150) to the top of the upper
   // flange cleat standing on it (L 80x8), so that it holds every bolt through it.
   EXPECT_NEAR(members[6]["fittedLength"].get<double>(), 2230, 1e-9);
-  const double top = members[6]["fittedEnd"][2].get<double>();
-  int held = 0;
-  for (const json& g : model["boltGroups"])
-    for (const json& part : g["parts"])
-      if (part.get<int>() == 6)
-        for (const json& pos : g["positions"]) {
-          ++held;
-          EXPECT_LT(pos[2].get<double>(), top) << g["listId"];
-        }
-  EXPECT_GT(held, 0);
+  tqtest::expectMemberHoldsItsBolts(model, members[6], 6);
   EXPECT_NEAR(members[1]["fittedLength"].get<double>(), 4000, 1e-9);
 }
 
