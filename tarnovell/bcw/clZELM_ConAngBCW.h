@@ -160,6 +160,13 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   // The solvers' set-up of a generation (size check once per pair and sizes, both solved for the pair) and the
   // solved pair's frame for both members. False when the cleat sizes were refused ("Incorrect data" printed).
   bool PrepareCurvedSolvers();
+  // What a cleat on a curved pair is folded from: a plate section as it is (its width is the cleat's length), an
+  // angle from the catalogue's narrowest plate (code 41 or 43) of the angle's thickness that is as wide as the cleat
+  // is long, so that whoever reads the fold's section (the bolting) finds a plate of the thickness and the length the
+  // cleat was laid out for. Empty when there is none.
+  static std::string FoldPlateSection(const std::string& section, double length);
+  // The sections the cleats of a curved pair are folded from, resolved before anything is built.
+  std::string FoldWebSection, FoldFlangeSection;
   // A web cleat folded from the left/right solver: position 3 (right, side A) or 4 (left, side B).
   int32_t addCleatForBentProfile(const std::string& SecType, double Plen, const std::string& mtr, int32_t IDM,
                                  int32_t IDS, int16_t PositionType);

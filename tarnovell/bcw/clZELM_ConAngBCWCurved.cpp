@@ -1,9 +1,12 @@
 // Cleats and welds where the column or the beam is curved: the solvers' set-up for a pass, the folded web cleats
 // from the left/right solver, the folded flange cleats from the up/down solver, and the four-corner weld of a cleat
 // from the solver of its kind.
+#include <algorithm>
 #include <cmath>
 
 #include "common/frmErrors.h"
+#include "host/DorvApplication.h"
+#include "host/DorvNameList.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
@@ -27,6 +30,8 @@ namespace {
 
 // Beams whose cleats on curved members take their directions from the members' own axes and faces.
 bool isChannelBeamBCW(int16_t code) { return code == 37 || code == 38 || code == 42; }
+
+bool isPlateCode(int16_t code) { return code == 41 || code == 43; }
 
 Vector3 reversedBCW(const Vector3& v) { return {-v[0], -v[1], -v[2]}; }
 
@@ -102,6 +107,45 @@ bool clZELM_ConAngBCW::PrepareCurvedSolvers() {
   SlaPlaneZ = geom->PlaneThroughPoint(SlaOrigin, SlaZ);
   SlaPlaneX = geom->PlaneThroughPoint(SlaOrigin, SlaX);
   return true;
+}
+
+std::string clZELM_ConAngBCW::FoldPlateSection(const std::string& section, double length) {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  com::ResumeNext rn;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat;
+  rn.get(cat, [&] { return env.NewSectionCatalogue(); });
+  int16_t code = -1;
+  rn.get(code, [&] {
+    checked(cat)->SelectByName(section);
+    return cat->SectionTypeCode();
+  });
+  if (code < 0) return {};
+  if (isPlateCode(code)) return section;
+  double t = 0;
+  rn.get(t, [&] { return cat->WebThickness() * cat->ScaleFactor(); });
+  if (!(t > 0)) return {};
+  std::shared_ptr<host::DorvNameList> pool;
+  rn.get(pool, [] { return checked(gObjDorv)->NameList(); });
+  int32_t n = 0;
+  rn.get(n, [&] { return checked(pool)->Count(); });
+  // The narrowest plate of the angle's thickness that is as wide as the cleat is long (the first of two alike).
+  std::string best;
+  double bestWidth = 0;
+  const double tolerance = 1e-6 * std::max(1.0, t);
+  for (int32_t i = 0; i < n; ++i)
+    rn([&] {
+      if (!isPlateCode(pool->SectionTypeCode(i))) return;
+      const std::string name = pool->Name(i);
+      cat->SelectByName(name);
+      const double scale = cat->ScaleFactor();
+      const double width = cat->Width() * scale;
+      if (std::fabs(cat->Height() * scale - t) > tolerance || width < length - tolerance) return;
+      if (best.empty() || width < bestWidth - tolerance) {
+        best = name;
+        bestWidth = width;
+      }
+    });
+  return best;
 }
 
 int32_t clZELM_ConAngBCW::addCleatForBentProfile(const std::string& SecType, double /*Plen*/,

@@ -39,6 +39,9 @@ bool isChannelLike(int16_t code) {
 
 using bcw::isOn;
 
+constexpr const char* kNoFoldPlate =
+    "Incorrect data: the catalogue holds no plate of the cleat's thickness and length to fold it from";
+
 }  // namespace
 
 int16_t clZELM_ConAngBCW::ColumnFaceIndex(double alpha, bool startAtColumn, double pi) {
@@ -77,8 +80,20 @@ bool clZELM_ConAngBCW::Generate() {
     scope.session->StartPass(idc);
     ConObj->SetConnectionId(idc);
   }
-  // Refused cleat sizes on a curved pair: nothing is opened or built.
-  if (curved() && !PrepareCurvedSolvers()) return false;
+  if (curved()) {
+    // A cleat of a curved pair is folded from plate; without a plate of its thickness it cannot be built, and
+    // nothing is opened or built (nor for refused cleat sizes).
+    FoldWebSection = FoldPlateSection(ctTypAng->Value().toString(), ctLenAng->NumericValue());
+    FoldFlangeSection = FoldPlateSection(ctcboTypAngU->Value().toString(), cttxtLenAngU->NumericValue());
+    const bool webFolds = !(isOn(ctLeftAng) || isOn(ctRightAng)) || !FoldWebSection.empty();
+    const bool flangeFolds = !(isOn(ctchkUp) || isOn(ctchkDown)) || !FoldFlangeSection.empty();
+    if (!webFolds || !flangeFolds) {
+      common::frmErrors::instance()->SendStr(kNoFoldPlate);
+      forms::Screen::setMousePointer(forms::fmMousePointerDefault);
+      return false;
+    }
+    if (!PrepareCurvedSolvers()) return false;
+  }
 
   // The work point: the solved pair's reference point, or the column axis at the level of the beam axis; a
   // straight beam's is moved onto its web's mid-plane.
@@ -181,9 +196,10 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
   CleatMidPlane = geom->PlaneThroughPoint(ConnectionOrigin, MasX);
   CleatMidPlane[3] -= ctDistAxes->NumericValue() * SlaZSign;
 
-  const std::string webSection = ctTypAng->Value().toString();
+  const std::string webSection = bent ? FoldWebSection : ctTypAng->Value().toString();
   const std::string material = ctMaterial->Value().toString();
   if (bent && (isOn(ctLeftAng) || isOn(ctRightAng))) {
+    // The solver lays out the cleat as it stands: the plate it is folded from.
     std::shared_ptr<host::ZeLMSectionCatalogue> c = checked(env.NewSectionCatalogue());
     c->SelectByName(webSection);
     ConObj->SetCleatPlacement(IDmaster, c->ScaleFactor() * c->Width(), ctDistAxes->NumericValue());
@@ -198,7 +214,7 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
   if (isOn(ctRightAng)) RightCleatId = webCleat(false);
 
   auto flangeCleat = [&](bool upper) {
-    const std::string name = ctcboTypAngU->Value().toString();
+    const std::string name = bent ? FoldFlangeSection : ctcboTypAngU->Value().toString();
     if (bent)
       return addCleatForBentProfileUD(name, cttxtLen2AngU->NumericValue(), material, IDmaster, IdSlave,
                                       upper ? 4 : 3);

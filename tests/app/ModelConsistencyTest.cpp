@@ -212,15 +212,6 @@ const SampleResult& runOnce(const std::string& script) {
   return r;
 }
 
-// Faults of a type, known and being mended apart, that keep a sample's check from passing: (script, check) → why.
-const std::map<std::pair<std::string, std::string>, std::string>& knownFaults() {
-  static const std::map<std::pair<std::string, std::string>, std::string> known = {
-      {{"bcw.txt", "bolts"},
-       "BCW bent-plate cleats on the curved beam B6 are folded from the copied L 80x8 and bolted off COL6, B6 and the cleats"},
-  };
-  return known;
-}
-
 std::string joined(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += "  " + l + "\n";
@@ -235,11 +226,6 @@ class ModelConsistency : public ::testing::TestWithParam<std::string> {
     EXPECT_TRUE(r.checked) << "the run ended before the script did";
     return r;
   }
-  const std::string* knownFault(const char* what) {
-    const auto& known = knownFaults();
-    const auto it = known.find({GetParam(), what});
-    return it == known.end() ? nullptr : &it->second;
-  }
 };
 
 TEST(ModelConsistencySamples, EverySampleScriptNamesASceneOfTheSamples) {
@@ -253,19 +239,16 @@ TEST(ModelConsistencySamples, EverySampleScriptNamesASceneOfTheSamples) {
 
 TEST_P(ModelConsistency, EveryBoltPassesThroughEveryPartItsGroupLists) {
   const SampleResult& r = sample();
-  if (const std::string* why = knownFault("bolts")) GTEST_SKIP() << "known fault: " << *why;
   EXPECT_TRUE(r.findings.bolts.empty()) << joined(r.findings.bolts);
 }
 
 TEST_P(ModelConsistency, EveryWeldLiesOnBothPartsAndHasLength) {
   const SampleResult& r = sample();
-  if (const std::string* why = knownFault("welds")) GTEST_SKIP() << "known fault: " << *why;
   EXPECT_TRUE(r.findings.welds.empty()) << joined(r.findings.welds);
 }
 
 TEST_P(ModelConsistency, NoFittedSecondaryMemberRunsIntoItsMainMember) {
   const SampleResult& r = sample();
-  if (const std::string* why = knownFault("fits")) GTEST_SKIP() << "known fault: " << *why;
   EXPECT_TRUE(r.findings.fits.empty()) << joined(r.findings.fits);
 }
 

@@ -31,8 +31,8 @@ class BCWCurvedTest : public BCWTest {
     return host.model().createMember(m);
   }
 
-  // A qualified curved pair whose solvers answer a beam square to the column web: web cleats at ±x of the beam
-  // web, flange cleats below and above the beam.
+  // A qualified curved pair whose solvers answer a beam square to the column web: web cleats on the beam web's faces
+  // (x = ±3.55), flange cleats below and above the beam, all against the column web face (y = -5.5).
   void qualify(int32_t slave) {
     c = connection(column, slave);
     lr = std::dynamic_pointer_cast<hostsim::ZeLMConnectionSolverImpl>(c->ConObj);
@@ -47,20 +47,20 @@ class BCWCurvedTest : public BCWTest {
   }
   void script() {
     lr->vectors = {{"AxisX", {0, 0, 1}},          {"AxisY", {0, -1, 0}},           {"AxisZ", {-1, 0, 0}},
-                   {"ReferencePoint", {0, -150, 2000}}, {"ConnectionPoint", {50, -150, 2000}},
-                   {"ConnectionPointB", {-50, -150, 2000}}, {"SecondaryNormalA", {1, 0, 0}},
+                   {"ReferencePoint", {0, -5.5, 2000}}, {"ConnectionPoint", {3.55, -5.5, 2000}},
+                   {"ConnectionPointB", {-3.55, -5.5, 2000}}, {"SecondaryNormalA", {1, 0, 0}},
                    {"SecondaryNormalB", {-1, 0, 0}}, {"MainNormalA", {0, -1, 0}}, {"MainNormalB", {0, -1, 0}},
                    {"MainTangentA", {0, 0, 1}},    {"MainTangentB", {0, 0, 1}}};
-    ud->vectors = {{"ConnectionPoint", {0, -150, 1850}},   {"ConnectionPointB", {0, -150, 2150}},
+    ud->vectors = {{"ConnectionPoint", {0, -5.5, 1850}},   {"ConnectionPointB", {0, -5.5, 2150}},
                    {"SecondaryNormalA", {0, 0, -1}},        {"SecondaryNormalB", {0, 0, 1}},
                    {"SecondaryTangentA", {0, -1, 0}},       {"SecondaryTangentB", {0, -1, 0}},
                    {"MainNormalA", {0, -1, 0}},             {"MainNormalB", {0, -1, 0}},
                    {"MainTangentA", {0, 0, 1}},             {"MainTangentB", {0, 0, 1}},
                    {"MainCrossA", {1, 0, 0}},               {"MainCrossB", {1, 0, 0}},
-                   {"MainPoint1A", {0, -150, 1850}},        {"MainPoint2A", {0, -150, 1700}},
-                   {"SecondaryPoint1A", {0, -155, 1850}},   {"SecondaryPoint2A", {0, -300, 1850}},
-                   {"MainPoint1B", {0, -150, 2150}},        {"MainPoint2B", {0, -150, 2300}},
-                   {"SecondaryPoint1B", {0, -155, 2150}},   {"SecondaryPoint2B", {0, -300, 2150}}};
+                   {"MainPoint1A", {0, -5.5, 1850}},        {"MainPoint2A", {0, -5.5, 1700}},
+                   {"SecondaryPoint1A", {0, -10.5, 1850}},   {"SecondaryPoint2A", {0, -300, 1850}},
+                   {"MainPoint1B", {0, -5.5, 2150}},        {"MainPoint2B", {0, -5.5, 2300}},
+                   {"SecondaryPoint1B", {0, -10.5, 2150}},   {"SecondaryPoint2B", {0, -300, 2150}}};
   }
   double extra(int32_t id, const std::string& key) const { return object(id).member->extra.at(key); }
 };
@@ -82,7 +82,7 @@ TEST_F(BCWCurvedTest, BoltedWithAllFourCleatsFoldsTheCleatsFromTheSolvers) {
   // Both members took the solved frame; the work point is the solver's reference point.
   EXPECT_EQ(c->MasX, (Vector3{0, 0, 1}));
   EXPECT_EQ(c->SlaX, (Vector3{0, -1, 0}));
-  EXPECT_EQ(c->ConnectionOrigin, (Point3{0, -150, 2000}));
+  EXPECT_EQ(c->ConnectionOrigin, (Point3{0, -5.5, 2000}));
 
   for (int32_t id : {c->LeftCleatId, c->RightCleatId, c->UpperCleatId, c->LowerCleatId}) ASSERT_NE(id, 0);
   EXPECT_EQ(extra(c->LeftCleatId, "partIndex"), 0);
@@ -98,6 +98,69 @@ TEST_F(BCWCurvedTest, BoltedWithAllFourCleatsFoldsTheCleatsFromTheSolvers) {
   const auto& gen = host.model().connection(c->idc).generated;
   for (int32_t id : {c->LeftCleatId, c->RightCleatId, c->UpperCleatId, c->LowerCleatId})
     EXPECT_NE(std::find(gen.begin(), gen.end(), id), gen.end());
+}
+
+// The cleats of a curved pair are folded from plate: a connection of angle cleats (a copy of a straight one) folds
+// them from the plate of the angle's thickness, and the bolting, which reads the fold's section, bolts them as the
+// bent plates they are: every bolt passes through every part of its group.
+TEST_F(BCWCurvedTest, AngleCleatsFoldFromThePlateOfTheirThicknessAndEveryBoltPassesItsParts) {
+  qualify(curvedBeam());
+  option(*c, c->ctBolted);
+  cleats(*c, true, true, true, true);
+  ASSERT_TRUE(c->Generate()) << printed();
+  // Web cleats 160 long, flange cleats 120: the plates 8 thick of those widths.
+  const std::pair<int32_t, const char*> folds[] = {{c->LeftCleatId, "BFL 8x160"},
+                                                   {c->RightCleatId, "BFL 8x160"},
+                                                   {c->UpperCleatId, "BFL 8x120"},
+                                                   {c->LowerCleatId, "BFL 8x120"}};
+  for (const auto& [id, plate] : folds) {
+    ASSERT_NE(id, 0);
+    const hostsim::MemberRecord& m = *object(id).member;
+    EXPECT_EQ(m.section, plate);
+    ASSERT_TRUE(m.fold);
+    EXPECT_EQ(m.fold->thickness, 8);
+  }
+  const std::vector<int32_t> groups = generated(c->idc, hostsim::ObjectType::BoltGroup);
+  ASSERT_EQ(groups.size(), 7u);
+  for (int32_t id : groups) {
+    const hostsim::BoltGroupRecord& g = *object(id).bolts;
+    ASSERT_FALSE(g.positions.empty()) << g.listId;
+    for (const host::Point3& p : g.positions)
+      for (int32_t part : g.parts)
+        EXPECT_TRUE(boltPasses(p, g.axis, part))
+            << "group " << g.listId << " part " << part << " at " << p[0] << "," << p[1] << "," << p[2];
+  }
+}
+
+TEST_F(BCWCurvedTest, FoldPlateIsTheNarrowestPlateOfTheCleatsThicknessAsWideAsTheCleatIsLong) {
+  struct Case {
+    const char* section;
+    double length;
+    const char* plate;
+  };
+  // A plate section folds as it is, whatever the length; no plate of the thickness and the length, no fold.
+  const Case cases[] = {
+      {"L 80x8", 80, "BFL 8x90"},      {"L 80x8", 95, "FL 8x100"},      {"L 80x8", 120, "BFL 8x120"},
+      {"L 80x8", 121, "BFL 8x160"},    {"L 80x8", 160, "BFL 8x160"},    {"L 80x8", 161, ""},
+      {"L 100x10", 100, "FL 10x100"},  {"L 100x10", 130, "BFL 10x140"}, {"L 100x12", 150, "FL 12x150"},
+      {"FL 10x120", 400, "FL 10x120"}, {"BFL 8x90", 160, "BFL 8x90"},   {"L 50x5", 10, ""},
+      {"no such section", 10, ""}};
+  for (const Case& k : cases)
+    EXPECT_EQ(clZELM_ConAngBCW::FoldPlateSection(k.section, k.length), k.plate) << k.section << " " << k.length;
+}
+
+TEST_F(BCWCurvedTest, CleatWithNoPlateOfItsThicknessPrintsIncorrectDataAndBuildsNothing) {
+  qualify(curvedBeam());
+  option(*c, c->ctBolted);
+  cleats(*c, false, false, true, false);
+  text(c->ctTypAng, "L 50x5");  // no plate 5 thick, but no web cleat is built
+  ASSERT_TRUE(c->Generate()) << printed();
+  const std::size_t connections = host.model().ids(hostsim::ObjectType::Connection).size();
+  cleats(*c, true, false, true, false);
+  c->idc = 0;
+  EXPECT_FALSE(c->Generate());
+  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
+  EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), connections);
 }
 
 TEST_F(BCWCurvedTest, RefusedCleatSizesPrintIncorrectDataAndBuildNothing) {
@@ -210,12 +273,12 @@ TEST_F(BCWCurvedTest, WebCleatColumnWeldCornersRunFromTheSolverPointAlongTheMain
   const int32_t weld = generated(c->idc, hostsim::ObjectType::Weld).back();
   const auto& w = *object(weld).weld;
   ASSERT_EQ(w.creator, "CreateWeldByCorners");
-  // Across the main tangent (world z) by d = half the cleat's width (80 / 2); along the main normal (0, -1, 0)
-  // from the bend radius (10) to L1 (160).
-  EXPECT_EQ(w.points[0], (Point3{50, -160, 2040}));
-  EXPECT_EQ(w.points[1], (Point3{50, -310, 2040}));
-  EXPECT_EQ(w.points[2], (Point3{50, -310, 1960}));
-  EXPECT_EQ(w.points[3], (Point3{50, -160, 1960}));
+  // Across the main tangent (world z) by d = half the cleat's width (the plate it is folded from, BFL 8x160:
+  // 160 / 2); along the main normal (0, -1, 0) from the bend radius (10) to L1 (160).
+  EXPECT_EQ(w.points[0], (Point3{3.55, -15.5, 2080}));
+  EXPECT_EQ(w.points[1], (Point3{3.55, -165.5, 2080}));
+  EXPECT_EQ(w.points[2], (Point3{3.55, -165.5, 1920}));
+  EXPECT_EQ(w.points[3], (Point3{3.55, -15.5, 1920}));
   EXPECT_EQ(w.master, column);
   EXPECT_EQ(w.index, 7 + 6 + 8);
 }
