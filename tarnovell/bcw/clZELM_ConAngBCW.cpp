@@ -362,11 +362,15 @@ void clZELM_ConAngBCW::MatchProperties(std::string& conn_str, std::string& err_s
 
 int16_t clZELM_ConAngBCW::GetConData(double& dH) {
   com::ResumeNext rn;
-  Point3 P1{0, 0, 0}, P2{0, 0, 0};
-  // Assigned inside the statement, not through rn.get: GCC loses track of the points' first values through that
-  // and warns they may be used uninitialized.
-  rn([&] { P1 = geom->IntersectThreePlanes(SlaPlaneY, SlaHPlanes.plane(0), MasVPlanes.plane(0)); });
-  rn([&] { P2 = geom->IntersectThreePlanes(SlaPlaneY, SlaHPlanes.plane(3), MasVPlanes.plane(0)); });
+  // A corner that cannot be found is the origin, set on the failing road itself: an optimiser that drops a first
+  // value it sees overwritten on the other road leaves nothing behind for the failure to keep.
+  auto corner = [&](int flange) {
+    Point3 p{};
+    if (!rn([&] { p = geom->IntersectThreePlanes(SlaPlaneY, SlaHPlanes.plane(flange), MasVPlanes.plane(0)); }))
+      p = Point3{0, 0, 0};
+    return p;
+  };
+  const Point3 P1 = corner(0), P2 = corner(3);
   dH = distby2Point(P1, P2);
   return XXPerpendicular;
 }
