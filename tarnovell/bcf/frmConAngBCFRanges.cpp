@@ -1,20 +1,17 @@
-// What the flange-cleat dialog's fields may hold for the code to build them: the rows of the type's table of ranges
-// (class-side, next to the parameters), and the holes against their bolts.
+// What the dialog's fields may hold for the code to build them: the rows of the type's table of ranges, and the
+// holes against their bolts.
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
-#include "tarnovell/dialogs/CleatFieldRanges.h"
+#include "tarnovell/column_cleat/ColumnCleatDialog.h"
 
 namespace tarnovell {
 
 const std::vector<common::FieldRangeRow>& frmConAngBCF::fieldRanges() {
-  static const std::vector<common::FieldRangeRow> rows = common::FieldRowsOf(bcfValueRanges());
-  return rows;
+  return column_cleat::FieldRows(bcfValueRanges());
 }
 
 bool frmConAngBCF::fieldsAllowed(bool generating) {
-  auto conn = Conn;
-  if (!conn) return true;
-  return dialogs::CleatDialogAllowed(*this, fieldRanges(), *conn, bcfHoles(), generating);
+  return column_cleat::FieldsAllowed(*this, Conn, bcfHoles(), generating);
 }
 
 }  // namespace tarnovell

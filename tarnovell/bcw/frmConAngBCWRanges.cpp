@@ -1,20 +1,17 @@
-// What the web-cleat dialog's fields may hold for the code to build them: the rows of the type's table of ranges
-// (class-side, next to the parameters), and the holes against their bolts.
+// What the dialog's fields may hold for the code to build them: the rows of the type's table of ranges, and the
+// holes against their bolts.
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
-#include "tarnovell/dialogs/CleatFieldRanges.h"
+#include "tarnovell/column_cleat/ColumnCleatDialog.h"
 
 namespace tarnovell {
 
 const std::vector<common::FieldRangeRow>& frmConAngBCW::fieldRanges() {
-  static const std::vector<common::FieldRangeRow> rows = common::FieldRowsOf(bcwValueRanges());
-  return rows;
+  return column_cleat::FieldRows(bcwValueRanges());
 }
 
 bool frmConAngBCW::fieldsAllowed(bool generating) {
-  auto conn = Conn;
-  if (!conn) return true;
-  return dialogs::CleatDialogAllowed(*this, fieldRanges(), *conn, bcwHoles(), generating);
+  return column_cleat::FieldsAllowed(*this, Conn, bcwHoles(), generating);
 }
 
 }  // namespace tarnovell

@@ -19,13 +19,10 @@ class BCFDriversTest : public BCFTest {
     BCFTest::SetUp();
     installBCFConnectionClass();
     // A stored bolted connection with web cleats 160 long, 60 below the top of a 300 deep beam.
-    auto c = connection(column, beam);
-    option(*c, c->ctBolted);
-    cleats(*c, true, true, false, false);
-    set(c->ctUpOff, 60);
-    set(c->ctLowOff, 80);
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    ASSERT_TRUE(c->Generate());
+    auto c = built(Site::Bolted, {true, true, false, false}, [&](const auto& c) {
+      set(c->ctUpOff, 60);
+      set(c->ctLowOff, 80);
+    });
     com::ObjectPtr stored = c->pparam;
     c->utils->ExchangeParameters(c->idc, stored, 0);
     c->struct_->StoreDimensionSnapshot({300}, c->idc);

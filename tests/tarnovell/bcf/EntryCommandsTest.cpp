@@ -164,15 +164,12 @@ TEST_F(BCFTest, ApplyOfAGoodConnectionStoresItAndSavesThreeBoltSetsAsDefaults) {
 }
 
 TEST_F(BCFTest, CopyBoltsWithTheSourceConnectionsBoltsAndBuildsNothingOnPairsThatDoNotQualify) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, true, false, false, false);
-  set(c->ctBoltDiamFAng, 20);
-  text(c->ctBoltGradeFAng, "8.8");
-  set(c->ctHoleDiamFAng, 22);
-  c->BoltC->SetDiameterAndGrade(20, "8.8", c->struct_);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {true, false, false, false}, [&](const auto& c) {
+    set(c->ctBoltDiamFAng, 20);
+    text(c->ctBoltGradeFAng, "8.8");
+    set(c->ctHoleDiamFAng, 22);
+    c->BoltC->SetDiameterAndGrade(20, "8.8", c->struct_);
+  });
   com::ObjectPtr stored = c->pparam;
   c->utils->ExchangeParameters(c->idc, stored, 0);
   const int32_t source = c->idc;
@@ -209,14 +206,11 @@ TEST_F(BCFTest, GenerateCommandTakesTheWebColumnHoleOverOnlyWhenTheColumnBoltsFi
     double webHole, expected;
   };
   for (const Case& k : {Case{14, 18}, Case{20, 20}, Case{16, 16}}) {
-    auto c = connection(column, beam);
-    option(*c, c->ctBolted);
-    cleats(*c, true, false, false, false);
-    set(c->ctBoltDiamFAng, 16);
-    set(c->ctHoleDiamFAng, 18);
-    set(c->ctHoleDiamWAng, k.webHole);
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    ASSERT_TRUE(c->Generate());
+    auto c = built(Site::Bolted, {true, false, false, false}, [&](const auto& c) {
+      set(c->ctBoltDiamFAng, 16);
+      set(c->ctHoleDiamFAng, 18);
+      set(c->ctHoleDiamWAng, k.webHole);
+    });
     com::ObjectPtr stored = c->pparam;
     c->utils->ExchangeParameters(c->idc, stored, 0);
 
@@ -229,13 +223,10 @@ TEST_F(BCFTest, GenerateCommandTakesTheWebColumnHoleOverOnlyWhenTheColumnBoltsFi
 }
 
 TEST_F(BCFTest, MatchPropertiesRetriesWrongPicksAndCopiesAConnectionOfTheType) {
-  auto source = connection(column, beam);
-  option(*source, source->ctBolted);
-  cleats(*source, true, false, false, false);
-  set(source->ctLenFlAng, 170);
-  set(source->ctBoltDiamW, 20);
-  ASSERT_EQ(source->PreGenerateCheck(), 0);
-  ASSERT_TRUE(source->Generate());
+  auto source = built(Site::Bolted, {true, false, false, false}, [&](const auto& source) {
+    set(source->ctLenFlAng, 170);
+    set(source->ctBoltDiamW, 20);
+  });
   com::ObjectPtr stored = source->pparam;
   source->utils->ExchangeParameters(source->idc, stored, 0);
 
@@ -278,11 +269,7 @@ TEST_F(BCFTest, InvertedFlagIsTrueOnlyForFalse) {
 }
 
 TEST_F(BCFTest, MultipleCopyOntoAPairThatDoesNotQualifyBuildsNothing) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, true, false, false, false);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {true, false, false, false});
   com::ObjectPtr stored = c->pparam;
   c->utils->ExchangeParameters(c->idc, stored, 0);
   const int32_t source = c->idc;

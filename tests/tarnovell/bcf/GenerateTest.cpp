@@ -8,11 +8,7 @@
 namespace bcftest {
 
 TEST_F(BCFTest, BoltedWithAllFourCleatsBuildsTheCleatsAndSevenGroupsInOrder) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, true, true, true, true);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {true, true, true, true});
   const hostsim::ConnectionRecord& rec = host.model().connection(c->idc);
   EXPECT_EQ(rec.name, "C_TEST");
   EXPECT_EQ(rec.typeKey, "Tarnovell#TarnovellBCF");
@@ -183,11 +179,7 @@ TEST_F(BCFTest, SiteOptionsChooseTheBoltGroupsWeldsAndEmptiedBoltDataTexts) {
 }
 
 TEST_F(BCFTest, OnlyTheRightWebCleatGetsItsColumnGroupAndTheWebGroupThroughTheBeamAlone) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, false, true, false, false);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {false, true, false, false});
   EXPECT_EQ(c->LeftCleatID, 0);
   EXPECT_EQ(boltLists(c->idc), (std::vector<int32_t>{5, 6}));
   EXPECT_EQ(group(c->idc, 6)->parts, (std::vector<int32_t>{c->RightCleatID, beam}));
@@ -195,14 +187,11 @@ TEST_F(BCFTest, OnlyTheRightWebCleatGetsItsColumnGroupAndTheWebGroupThroughTheBe
 
 TEST_F(BCFTest, FlangeSlotRotationTurnsTheLowGroupTheOtherWay) {
   for (bool on : {true, false}) {
-    auto c = connection(column, beam);
-    option(*c, c->ctBolted);
-    cleats(*c, false, false, true, true);
-    flag(c->ctchkSlotBeamFlange, on);
-    set(c->cttxtSlotBeamFlange, 10);
-    set(c->cttxtRotateBeamFlange, 30);
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    ASSERT_TRUE(c->Generate());
+    auto c = built(Site::Bolted, {false, false, true, true}, [&](const auto& c) {
+      flag(c->ctchkSlotBeamFlange, on);
+      set(c->cttxtSlotBeamFlange, 10);
+      set(c->cttxtRotateBeamFlange, 30);
+    });
     EXPECT_EQ(group(c->idc, 8)->slotRotation, on ? 30 : 0);
     EXPECT_EQ(group(c->idc, 10)->slotRotation, on ? 150 : 180);
     EXPECT_EQ(group(c->idc, 8)->slotLength, on ? 10 : 0);
@@ -238,11 +227,7 @@ TEST_F(BCFTest, WebColumnGroupsAreMirroredByTheBeamEndAtTheColumn) {
 }
 
 TEST_F(BCFTest, WeldedToBothFollowsTheCleatLegOutlinesOnTheFlangeFace) {
-  auto c = connection(column, beam);
-  option(*c, c->ctWeldBoth);
-  cleats(*c, true, true, true, true);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::WeldedBoth, {true, true, true, true});
   for (int32_t id : generated(c->idc, hostsim::ObjectType::Weld)) {
     const hostsim::WeldRecord& w = *object(id).weld;
     SCOPED_TRACE(w.index);
@@ -267,12 +252,9 @@ TEST_F(BCFTest, WeldedToBothFollowsTheCleatLegOutlinesOnTheFlangeFace) {
 
 TEST_F(BCFTest, FamilyIsGivenToEveryBuiltCleatAndNoneForAnEmptyFamily) {
   for (const std::string family : {"Beam", ""}) {
-    auto c = connection(column, beam);
-    option(*c, c->ctBolted);
-    cleats(*c, true, false, true, false);
-    text(c->ctcboProfileFamily, family);
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    ASSERT_TRUE(c->Generate());
+    auto c = built(Site::Bolted, {true, false, true, false}, [&](const auto& c) {
+      text(c->ctcboProfileFamily, family);
+    });
     for (int32_t id : {c->LeftCleatID, c->UpCleatID}) EXPECT_EQ(object(id).family, family) << family;
   }
 }

@@ -167,14 +167,11 @@ TEST_F(BCWTest, LongLegToColumnTurnsTheFlangeCleatsAndTheirBoltsStillPassThrough
 namespace bcwtest {
 
 TEST_F(BCWTest, BentPlateFlangeCleatsAreFoldedIntoTheCornerAndBoltedThroughBothLegs) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, false, false, true, true);
-  text(c->ctcboTypAngU, "BFL 10x140");
-  set(c->cttxtLenAngU, 100);
-  set(c->cttxtLen2AngU, 100);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {false, false, true, true}, [&](const auto& c) {
+    text(c->ctcboTypAngU, "BFL 10x140");
+    set(c->cttxtLenAngU, 100);
+    set(c->cttxtLen2AngU, 100);
+  });
   EXPECT_EQ(c->flgUp, 0);
   EXPECT_EQ(boltLists(c->idc), (std::vector<int32_t>{11, 12, 13, 14}));
   for (int32_t cleat : {c->UpperCleatId, c->LowerCleatId}) {
@@ -209,11 +206,7 @@ TEST_F(BCWTest, BentPlateFlangeCleatsAreFoldedIntoTheCornerAndBoltedThroughBothL
 namespace bcwtest {
 
 TEST_F(BCWTest, CutByPlaneAppendsAFitLineOwnedOnlyByAConnection) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, true, false, false, false);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {true, false, false, false});
   const std::size_t before = object(beam).machinings.size();
   c->CutByPlane(beam, {0, -500, 2000}, {0, 1, 0}, c->idc);
   c->CutByPlane(beam, {0, -600, 2000}, {0, 1, 0}, 0);

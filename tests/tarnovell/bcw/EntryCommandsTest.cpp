@@ -135,15 +135,12 @@ TEST_F(BCWTest, FailedGenerationStoresNothingSavesNoDefaultsAndLeavesItsFailureP
 }
 
 TEST_F(BCWTest, CopyBoltsWithTheSourceConnectionsBoltsAndBuildsNothingOnPairsThatDoNotQualify) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, true, false, false, false);
-  set(c->ctBoltDiam, 20);
-  set(c->ctHoleDiam, 22);
-  text(c->ctBoltGrade, "8.8");
-  c->BoltC->SetDiameterAndGrade(20, "8.8", c->struct_);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {true, false, false, false}, [&](const auto& c) {
+    set(c->ctBoltDiam, 20);
+    set(c->ctHoleDiam, 22);
+    text(c->ctBoltGrade, "8.8");
+    c->BoltC->SetDiameterAndGrade(20, "8.8", c->struct_);
+  });
   com::ObjectPtr set = c->pparam;
   c->utils->ExchangeParameters(c->idc, set, 0);
   const int32_t source = c->idc;
@@ -221,13 +218,10 @@ TEST_F(BCWTest, ApplyOfAGoodConnectionStoresItAndSavesTwoBoltSetsAsDefaults) {
 namespace bcwtest {
 
 TEST_F(BCWTest, MatchPropertiesRetriesWrongPicksAndCopiesAConnectionOfTheType) {
-  auto source = connection(column, beam);
-  option(*source, source->ctBolted);
-  cleats(*source, true, false, false, false);
-  set(source->ctLenAng, 170);
-  set(source->ctBoltDiamB, 20);
-  ASSERT_EQ(source->PreGenerateCheck(), 0);
-  ASSERT_TRUE(source->Generate());
+  auto source = built(Site::Bolted, {true, false, false, false}, [&](const auto& source) {
+    set(source->ctLenAng, 170);
+    set(source->ctBoltDiamB, 20);
+  });
   com::ObjectPtr stored = source->pparam;
   source->utils->ExchangeParameters(source->idc, stored, 0);
 

@@ -63,11 +63,7 @@ TEST_F(BCWTest, BeamStartingOnTheColumnOriginIsJudgedFromTheColumnEnd) {
 }
 
 TEST_F(BCWTest, BoltedWithAllFourCleatsBuildsTheCleatsAndSevenGroupsInOrder) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, true, true, true, true);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {true, true, true, true});
   const hostsim::ConnectionRecord& rec = host.model().connection(c->idc);
   EXPECT_EQ(rec.name, "C_TEST");
   EXPECT_EQ(rec.typeKey, "Tarnovell#TarnovellBCW");
@@ -116,11 +112,7 @@ TEST_F(BCWTest, BoltedWithAllFourCleatsBuildsTheCleatsAndSevenGroupsInOrder) {
 }
 
 TEST_F(BCWTest, OnlyTheRightWebCleatGetsItsColumnGroupAndTheBeamGroupAlone) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, false, true, false, false);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {false, true, false, false});
   EXPECT_EQ(c->LeftCleatId, 0);
   EXPECT_EQ(boltLists(c->idc), (std::vector<int32_t>{3, 4}));
   EXPECT_EQ(group(c->idc, 4)->parts, (std::vector<int32_t>{c->RightCleatId, beam}));
@@ -171,14 +163,11 @@ TEST_F(BCWTest, ColumnWeldsOfTheHalfWeldedVariantCarryNoMarkAndThoseOfTheFullyWe
 
 TEST_F(BCWTest, FlangeSlotRotationTurnsTheLowerGroupTheOtherWay) {
   for (bool on : {true, false}) {
-    auto c = connection(column, beam);
-    option(*c, c->ctBolted);
-    cleats(*c, false, false, true, true);
-    flag(c->ctchkSlotBeamFlange, on);
-    set(c->cttxtSlotBeamFlange, 10);
-    set(c->cttxtRotateBeamFlange, 30);
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    ASSERT_TRUE(c->Generate());
+    auto c = built(Site::Bolted, {false, false, true, true}, [&](const auto& c) {
+      flag(c->ctchkSlotBeamFlange, on);
+      set(c->cttxtSlotBeamFlange, 10);
+      set(c->cttxtRotateBeamFlange, 30);
+    });
     EXPECT_EQ(group(c->idc, 12)->slotRotation, on ? 30 : 0);
     EXPECT_EQ(group(c->idc, 14)->slotRotation, on ? 150 : 180);
     EXPECT_EQ(group(c->idc, 12)->slotLength, on ? 10 : 0);
@@ -202,11 +191,7 @@ TEST_F(BCWTest, ColumnEndingBelowTheBeamIsLengthenedToItsUpperFlange) {
 }
 
 TEST_F(BCWTest, RefusedBeginAndHostRepeatsRunTheWholePassAgain) {
-  auto c = connection(column, beam);
-  option(*c, c->ctBolted);
-  cleats(*c, true, true, false, false);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::Bolted, {true, true, false, false});
   const auto once = boltLists(c->idc);
   const int32_t passes = host.model().connection(c->idc).passes;
   c->struct_->SetRepeatRequested(true);
@@ -226,11 +211,7 @@ TEST_F(BCWTest, GenerationOfAPairThatWasNotQualifiedBuildsNothing) {
 namespace bcwtest {
 
 TEST_F(BCWTest, FullyWeldedColumnWeldsRunAroundTheContactRectangle) {
-  auto c = connection(column, beam);
-  option(*c, c->ctWeldBoth);
-  cleats(*c, true, true, true, true);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(Site::WeldedBoth, {true, true, true, true});
   for (int32_t id : generated(c->idc, hostsim::ObjectType::Weld)) {
     const hostsim::WeldRecord& w = *object(id).weld;
     const bool columnWeld = w.index == 5 || w.index == 7 || w.index == 15 || w.index == 17;
