@@ -23,6 +23,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/commands/Start.h"
 
@@ -84,22 +85,9 @@ bool frmConAngBBW::fieldsAllowedOrThrow(bool generating) {
   return true;
 }
 
-void frmConAngBBW::btnApply_Click() {
-  auto self = enterCall();
-  // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
-  if (!fieldsAllowed(true)) return;
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, true);
-}
+void frmConAngBBW::btnApply_Click() { dialogs::ApplyClicked(*this); }
 
-void frmConAngBBW::btnOK_Click() {
-  auto self = enterCall();
-  // OK with a field the generator cannot use builds nothing and closes the dialog.
-  if (!fieldsAllowed(true)) {
-    if (isLoaded()) forms::Unload(*this);
-    return;
-  }
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true, true);
-}
+void frmConAngBBW::btnOK_Click() { dialogs::OkClicked(*this); }
 
 void frmConAngBBW::btnClose_Click() { forms::Unload(*this); }
 

@@ -31,6 +31,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/column_cleat/ColumnCleatDialog.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
@@ -219,23 +220,11 @@ void frmConAngBCF::UserForm_Activate() {
 
 void frmConAngBCF::SetAxisSign() { AxisSign = -1; }
 
-void frmConAngBCF::UserForm_Layout() {
-  com::ResumeNext rn;
-  if (gAMacroMode == 0 && !LayoutDone) {
-    rn([this] { ZOrder(); });
-    LayoutDone = true;
-  }
-}
+void frmConAngBCF::UserForm_Layout() { column_cleat::LayoutOnce(*this, LayoutDone); }
 
 void frmConAngBCF::UserForm_QueryClose(int16_t&, int16_t) {
   if (!Conn || (gFirstSide == 0 && gSecondSide == 0)) return;
-  for (const auto& solver : {Conn->UpDownConObj, Conn->LeftRightConObj}) {
-    if (!solver) continue;
-    int32_t mainId = solver->MainMemberId();
-    int32_t secId = solver->SecondaryMemberId();
-    if (secId == Conn->IdSlave || mainId == Conn->IDmaster) continue;
-    if (checked(gMacroEnv)->IsValidId(mainId) && gMacroEnv->IsValidId(secId)) solver->Clear();
-  }
+  column_cleat::ClearSolversOfOtherPairs(*Conn, {Conn->UpDownConObj, Conn->LeftRightConObj});
 }
 
 void frmConAngBCF::UserForm_Terminate() {
@@ -377,20 +366,7 @@ com::Variant frmConAngBCF::openDialog(bool imperial) {
   // Stored defaults the dialog cannot use give way to the binding's own defaults, said once on the command line.
   common::BindOnUsableDefaults(*this, fieldRanges(), *set, Conn->DefServ, gEditExisting,
                                [&] { bindParameters(imperial); });
-  if (gEditExisting != 0) {
-    int32_t idc = Conn->idc;
-    com::ObjectPtr p = set;
-    com::ObjectPtr back = checked(Conn->utils)->ExchangeParameters(idc, p, -1);
-    if (auto handedSet = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) set = handedSet;
-  }
-  {
-    int32_t source = gParamSourceId;
-    if (checked(gMacroEnv)->IsValidId(source)) {
-      com::ObjectPtr p = Conn->param;
-      checked(Conn->utils)->ExchangeParameters(source, p, -1);
-      gParamSourceId = 0;
-    }
-  }
+  column_cleat::TakeStoredParameters(*Conn, set);
   bindBoltCombos();
   Conn->BoltC->OptionFlag(false);
   Conn->BoltC->Apply();

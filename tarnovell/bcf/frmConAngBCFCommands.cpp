@@ -24,8 +24,10 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
+#include "tarnovell/column_cleat/ColumnCleatDialog.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
@@ -41,29 +43,21 @@ thread_local bool bcfCreateRestart = false;
 
 }  // namespace
 
+const std::vector<common::FieldRangeRow>& frmConAngBCF::fieldRanges() {
+  return column_cleat::FieldRows(bcfValueRanges());
+}
+
+bool frmConAngBCF::fieldsAllowed(bool generating) {
+  return column_cleat::FieldsAllowed(*this, Conn, bcfHoles(), generating);
+}
+
 bool frmConAngBCF::takeCreateRestart() { return std::exchange(bcfCreateRestart, false); }
 
-void frmConAngBCF::btnApply_Click() {
-  auto self = enterCall();
-  // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
-  if (!fieldsAllowed(true)) return;
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
-}
-void frmConAngBCF::btnOK_Click() {
-  auto self = enterCall();
-  // OK with a field the generator cannot use builds nothing and closes the dialog.
-  if (!fieldsAllowed(true)) {
-    if (isLoaded()) forms::Unload(*this);
-    return;
-  }
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true);
-}
+void frmConAngBCF::btnApply_Click() { dialogs::ApplyClicked(*this); }
+void frmConAngBCF::btnOK_Click() { dialogs::OkClicked(*this); }
 void frmConAngBCF::btnClose_Click() { forms::Unload(*this); }
 
-void frmConAngBCF::btnHelp_Click() {
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->ShowHelp(HelpContextID(), "", 100); });
-}
+void frmConAngBCF::btnHelp_Click() { dialogs::HelpClicked(*this); }
 
 void frmConAngBCF::btnDefNew_Click() {
   auto self = enterCall();

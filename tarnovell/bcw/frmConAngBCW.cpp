@@ -12,6 +12,7 @@
 #include "host/ZeLMTranslator.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/column_cleat/ColumnCleatDialog.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 
@@ -307,23 +308,11 @@ void frmConAngBCW::UserForm_Activate() {
 
 void frmConAngBCW::InitAxisSign() { AxisSign = -1; }
 
-void frmConAngBCW::UserForm_Layout() {
-  com::ResumeNext rn;
-  if (gAMacroMode == 0 && !LayoutDone) {
-    rn([this] { ZOrder(); });
-    LayoutDone = true;
-  }
-}
+void frmConAngBCW::UserForm_Layout() { column_cleat::LayoutOnce(*this, LayoutDone); }
 
 void frmConAngBCW::UserForm_QueryClose(int16_t&, int16_t) {
   if (!Conn || (gFirstSide == 0 && gSecondSide == 0)) return;
-  for (const auto& solver : {Conn->ConObjUD, Conn->ConObj}) {
-    if (!solver) continue;
-    int32_t mainId = solver->MainMemberId();
-    int32_t secId = solver->SecondaryMemberId();
-    if (secId == Conn->IdSlave || mainId == Conn->IDmaster) continue;
-    if (checked(gMacroEnv)->IsValidId(mainId) && gMacroEnv->IsValidId(secId)) solver->Clear();
-  }
+  column_cleat::ClearSolversOfOtherPairs(*Conn, {Conn->ConObjUD, Conn->ConObj});
 }
 
 void frmConAngBCW::UserForm_Terminate() {

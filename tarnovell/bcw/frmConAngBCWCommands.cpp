@@ -20,7 +20,9 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
+#include "tarnovell/column_cleat/ColumnCleatDialog.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
@@ -35,31 +37,23 @@ thread_local bool bcwCreateRestart = false;
 
 }  // namespace
 
+const std::vector<common::FieldRangeRow>& frmConAngBCW::fieldRanges() {
+  return column_cleat::FieldRows(bcwValueRanges());
+}
+
+bool frmConAngBCW::fieldsAllowed(bool generating) {
+  return column_cleat::FieldsAllowed(*this, Conn, bcwHoles(), generating);
+}
+
 bool frmConAngBCW::takeCreateRestart() { return std::exchange(bcwCreateRestart, false); }
 
-void frmConAngBCW::btnApply_Click() {
-  auto self = enterCall();
-  // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
-  if (!fieldsAllowed(true)) return;
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
-}
+void frmConAngBCW::btnApply_Click() { dialogs::ApplyClicked(*this); }
 
-void frmConAngBCW::btnOK_Click() {
-  auto self = enterCall();
-  // OK with a field the generator cannot use builds nothing and closes the dialog.
-  if (!fieldsAllowed(true)) {
-    if (isLoaded()) forms::Unload(*this);
-    return;
-  }
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true);
-}
+void frmConAngBCW::btnOK_Click() { dialogs::OkClicked(*this); }
 
 void frmConAngBCW::btnClose_Click() { forms::Unload(*this); }
 
-void frmConAngBCW::btnHelp_Click() {
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->ShowHelp(HelpContextID(), "", 100); });
-}
+void frmConAngBCW::btnHelp_Click() { dialogs::HelpClicked(*this); }
 
 void frmConAngBCW::btnDefNew_Click() {
   auto self = enterCall();

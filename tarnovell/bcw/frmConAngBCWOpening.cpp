@@ -28,6 +28,7 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCWTable.h"
+#include "tarnovell/column_cleat/ColumnCleatDialog.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
@@ -277,20 +278,7 @@ com::Variant frmConAngBCW::openDialog(bool imperial) {
   common::BindOnUsableDefaults(*this, fieldRanges(), *set, Conn->DefServ, gEditExisting,
                                [&] { bindParameters(imperial); });
   DimH1 = columnZ + columnPZ;
-  if (gEditExisting != 0) {
-    int32_t idc = Conn->idc;
-    com::ObjectPtr p = set;
-    com::ObjectPtr back = checked(Conn->utils)->ExchangeParameters(idc, p, -1);
-    if (auto handedSet = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) set = handedSet;
-  }
-  {
-    int32_t source = gParamSourceId;
-    if (checked(gMacroEnv)->IsValidId(source)) {
-      com::ObjectPtr p = Conn->param;
-      checked(Conn->utils)->ExchangeParameters(source, p, -1);
-      gParamSourceId = 0;
-    }
-  }
+  column_cleat::TakeStoredParameters(*Conn, set);
   rebindBoltCombos(Conn->struct_);
   Conn->BoltB->DesignCodeOption(gCM66 == 0);
   Conn->BoltB->Apply();
