@@ -14,6 +14,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_bolting.h"
 #include "common/geometry/vector_helpers.h"
@@ -29,18 +30,8 @@ bool bcfBoltFlag(const ParamPtr& p) { return CleatFlagOn(p); }
 double bcfNum(const ParamPtr& p) { return p->NumericValue(); }
 std::string bcfText(const ParamPtr& p) { return p->Value().toString(); }
 
-// A slot group's length and rotation: both 0 unless its check is on.
-struct BCFSlot {
-  double length = 0, rotation = 0;
-};
-BCFSlot bcfSlot(const ParamPtr& check, const ParamPtr& length, const ParamPtr& rotation) {
-  BCFSlot s;
-  if (bcfBoltFlag(check)) {
-    s.length = bcfNum(length);
-    s.rotation = bcfNum(rotation);
-  }
-  return s;
-}
+using BCFSlot = column_cleat::Slot;
+constexpr auto bcfSlot = column_cleat::SlotOf;
 
 // The sum of a spacing list's distances (0 for an empty list).
 double bcfSpacingSum(host::ZeLMServiceFactory& env, const std::string& list) {
@@ -157,26 +148,13 @@ int32_t clZELM_ConAngBCF::BoltCleat(int32_t CleatID, const std::vector<int32_t>&
   com::ResumeNext rn;
   if (Mirror) std::swap(ColLeft, ColRight);
   const double cl = ColLeft, rd = RowDown;
-  std::shared_ptr<host::ZeLMProfileGeometry> g;
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat;
-  rn.get(g, [&] { return env.NewProfileGeometry(); });
-  rn.get(cat, [&] { return env.NewSectionCatalogue(); });
-  rn([&] { checked(g)->Load(CleatID, 0); });
-  rn([&] { checked(cat)->SelectByMember(CleatID); });
-  int16_t code = 0;
-  rn.get(code, [&] { return checked(cat)->SectionTypeCode(); });
-  const bool folded = code == 41 || code == 43;
+  const column_cleat::CleatFrame f = column_cleat::ReadCleatFrame(rn, CleatID);
+  const bool folded = f.plate;
   bool longLeg = false;
   if (!folded) rn.get(longLeg, [&] { return bcfBoltFlag(CTchkLeng) && bAngPl == -1; });
-  double H = 0, B = 0;
-  rn.get(H, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Height(); });
-  rn.get(B, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Width(); });
-  Point3 P0{};
-  rn.get(P0, [&] { return checked(g)->StartPoint(); });
-  Vector3 e0{}, e1{}, e2{};
-  rn.get(e0, [&] { return normalOf(checked(g)->Plane(int16_t{0})); });
-  rn.get(e1, [&] { return normalOf(checked(g)->Plane(int16_t{1})); });
-  rn.get(e2, [&] { return normalOf(checked(g)->Plane(int16_t{2})); });
+  const double H = f.H, B = f.B;
+  const Point3 P0 = f.S;
+  const Vector3 e0 = f.N0, e1 = f.N1, e2 = f.N2;
   double Sr = 0, Sc = 0;
   rn.get(Sr, [&] { return bcfSpacingSum(env, RowMiddle); });
   rn.get(Sc, [&] { return bcfSpacingSum(env, ColMiddle); });

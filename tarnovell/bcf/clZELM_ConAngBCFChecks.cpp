@@ -15,6 +15,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/MemberMeeting.h"
 #include "common/geometry/vector_helpers.h"
@@ -189,36 +190,25 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
 
 void clZELM_ConAngBCF::CountValueForNewControls() {
   com::ResumeNext rn;
-  std::shared_ptr<host::ZeLMPartGeometry> col, bm;
-  rn.get(col, [] { return checked(gMacroEnv)->NewPartGeometry(); });
-  rn.get(bm, [] { return checked(gMacroEnv)->NewPartGeometry(); });
-  rn([&] { checked(col)->BindId(IDmaster, 0); });
-  rn([&] { checked(bm)->BindId(IdSlave, 0); });
-  std::vector<Point3> points;
-  rn([&] { checked(col)->IntersectionPoints(*checked(bm), points); });
-  double h = 0, w = 0;
-  rn.get(h, [&] { return checked(bm)->SectionHeight() * bm->ScaleFactor(); });
-  rn.get(w, [&] { return checked(bm)->SectionBreadth() * bm->ScaleFactor(); });
-  AbsSlaveH = h;
-  AbsSlaveW = w;
-  if (points.size() < 2) return;
-  const Point3 P1 = points.front(), Pn = points.back();
+  const column_cleat::BeamAtColumn met = column_cleat::ReadBeamAtColumn(rn, IDmaster, IdSlave, AbsSlaveH, AbsSlaveW);
+  if (met.points.size() < 2) return;
+  const Point3 P1 = met.points.front(), Pn = met.points.back();
   double a1 = 0;
   rn([&] {
-    const Vector3 R = col->HeightAxisAt(P1);
+    const Vector3 R = met.column->HeightAxisAt(P1);
     const Vector3 D = geom->VectorBetween(Pn, P1);
-    const Plane4 plane1 = geom->PlaneThroughPoint(P1, col->WidthAxisAt(P1));
+    const Plane4 plane1 = geom->PlaneThroughPoint(P1, met.column->WidthAxisAt(P1));
     a1 = geom->AngleBetween(geom->Normalize(geom->ProjectOnPlane(D, plane1)), R);
   });
-  AbsSlaveH = bcfOverAbsCos(h, a1);
+  AbsSlaveH = bcfOverAbsCos(met.height, a1);
   double a2 = a1;
   rn([&] {
-    const Vector3 R = col->HeightAxisAt(P1);
+    const Vector3 R = met.column->HeightAxisAt(P1);
     const Vector3 D = geom->VectorBetween(Pn, P1);
-    const Plane4 plane2 = geom->PlaneThroughPoint(P1, geom->CrossProduct(R, col->WidthAxisAt(P1)));
+    const Plane4 plane2 = geom->PlaneThroughPoint(P1, geom->CrossProduct(R, met.column->WidthAxisAt(P1)));
     a2 = geom->AngleBetween(geom->Normalize(geom->ProjectOnPlane(D, plane2)), R);
   });
-  AbsSlaveW = bcfOverAbsCos(w, a2);
+  AbsSlaveW = bcfOverAbsCos(met.width, a2);
 }
 
 void clZELM_ConAngBCF::NDSGetProfDim(double& dH) {

@@ -18,6 +18,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 #include "tarnovell/geometry/cleat_bolting.h"
@@ -94,14 +95,8 @@ bool clZELM_ConAngBCF::Generate() {
 
   if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kBCFRecordName, kBCFTypeKey, ConPoint);
   scope.begun = true;
-  if (!scope.session->Begin(idc, kBCFRegenerationCode)) struct_->SetRepeatRequested(true);
-
-  for (;;) {
-    generationPass(*scope.session);
-    if (!struct_->RepeatRequested()) break;
-    scope.session->RepeatPass();
-    struct_->SetRepeatRequested(false);
-  }
+  column_cleat::RunPasses(*scope.session, *struct_, idc, kBCFRegenerationCode,
+                          [&] { generationPass(*scope.session); });
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw/bcw_support.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/AttributeAccess.h"
 #include "common/geometry/attribute_keys.h"
@@ -37,18 +38,8 @@ void reverseList(std::vector<double>& list, int16_t last) {
   std::reverse(list.begin(), list.begin() + std::min<std::size_t>(list.size(), static_cast<std::size_t>(last) + 1));
 }
 
-// A leg's slot length and rotation: both 0 unless its slotted-hole option is on.
-struct Slot {
-  double length = 0, rotation = 0;
-};
-Slot slotOf(const ParamPtr& option, const ParamPtr& length, const ParamPtr& rotation) {
-  Slot s;
-  if (isOn(option)) {
-    s.length = num(length);
-    s.rotation = num(rotation);
-  }
-  return s;
-}
+using column_cleat::Slot;
+constexpr auto slotOf = column_cleat::SlotOf;
 
 }  // namespace
 
@@ -176,26 +167,13 @@ void clZELM_ConAngBCW::BoltCleat(int32_t CleatID, const std::vector<int32_t>& Pa
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   com::ResumeNext rn;
   if (Mirror) std::swap(ColLeft, ColRight);
-  std::shared_ptr<host::ZeLMProfileGeometry> g;
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat;
-  rn.get(g, [&] { return env.NewProfileGeometry(); });
-  rn.get(cat, [&] { return env.NewSectionCatalogue(); });
-  rn([&] { checked(g)->Load(CleatID, 0); });
-  rn([&] { checked(cat)->SelectByMember(CleatID); });
-  int16_t code = 0;
-  rn.get(code, [&] { return checked(cat)->SectionTypeCode(); });
-  const bool plate = code == 41 || code == 43;
-  double H = 0, B = 0;
-  rn.get(H, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Height(); });
-  rn.get(B, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Width(); });
-
-  Point3 S{}, O{0, 0, 0};
-  Vector3 D1{0, 0, 0}, D2{0, 0, 0}, N0{}, N1{}, N2{};
-  rn.get(S, [&] { return checked(g)->StartPoint(); });
-  O = S;
-  rn.get(N0, [&] { return normalOf(checked(g)->Plane(0)); });
-  rn.get(N1, [&] { return normalOf(checked(g)->Plane(1)); });
-  rn.get(N2, [&] { return normalOf(checked(g)->Plane(2)); });
+  const column_cleat::CleatFrame f = column_cleat::ReadCleatFrame(rn, CleatID);
+  const bool plate = f.plate;
+  const double H = f.H, B = f.B;
+  const Point3 S = f.S;
+  const Vector3 N0 = f.N0, N1 = f.N1, N2 = f.N2;
+  Point3 O = S;
+  Vector3 D1{0, 0, 0}, D2{0, 0, 0};
   bool swap = false;
   if (!plate) rn.get(swap, [&] { return ctLongLegTest(bAngPl); });
 

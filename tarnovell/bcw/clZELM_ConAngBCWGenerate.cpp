@@ -20,6 +20,7 @@
 #include "platform/forms/Screen.h"
 #include "tarnovell/bcw/bcw_support.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/geometry/cleat_bolting.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
@@ -111,14 +112,8 @@ bool clZELM_ConAngBCW::Generate() {
   if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
   if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kBCWRecordName, kBCWTypeKey, ConnectionOrigin);
   scope.begun = true;
-  if (!scope.session->Begin(idc, kBCWRegenerationCode)) struct_->SetRepeatRequested(true);
-
-  for (;;) {
-    generationPass(*scope.session);
-    if (!struct_->RepeatRequested()) break;
-    scope.session->RepeatPass();
-    struct_->SetRepeatRequested(false);
-  }
+  column_cleat::RunPasses(*scope.session, *struct_, idc, kBCWRegenerationCode,
+                          [&] { generationPass(*scope.session); });
   return true;
 }
 

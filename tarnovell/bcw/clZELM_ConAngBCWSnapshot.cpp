@@ -16,6 +16,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -36,36 +37,25 @@ bool isZeroLength(const Vector3& v) { return std::fabs(v[0]) + std::fabs(v[1]) +
 
 void clZELM_ConAngBCW::CountValueForNewControls() {
   com::ResumeNext rn;
-  std::shared_ptr<host::ZeLMPartGeometry> col, bm;
-  rn.get(col, [] { return checked(gMacroEnv)->NewPartGeometry(); });
-  rn.get(bm, [] { return checked(gMacroEnv)->NewPartGeometry(); });
-  rn([&] { checked(col)->BindId(IDmaster, 0); });
-  rn([&] { checked(bm)->BindId(IdSlave, 0); });
-  std::vector<Point3> points;
-  rn([&] { checked(col)->IntersectWith(*checked(bm), points); });
-  double h = 0, w = 0;
-  rn.get(h, [&] { return checked(bm)->SectionHeight() * bm->ScaleFactor(); });
-  rn.get(w, [&] { return checked(bm)->SectionWidth() * bm->ScaleFactor(); });
-  AbsSlaveH = h;
-  AbsSlaveW = w;
-  if (points.size() < 2) return;
-  const Point3 P1 = points.front(), Pn = points.back();
+  const column_cleat::BeamAtColumn met = column_cleat::ReadBeamAtColumn(rn, IDmaster, IdSlave, AbsSlaveH, AbsSlaveW);
+  if (met.points.size() < 2) return;
+  const Point3 P1 = met.points.front(), Pn = met.points.back();
   rn([&] {
-    const Vector3 D1 = col->FirstDirectionAt(P1);
+    const Vector3 D1 = met.column->FirstDirectionAt(P1);
     const Vector3 v = geom->VectorBetween(Pn, P1);
-    const Vector3 D2 = col->SecondDirectionAt(P1);
+    const Vector3 D2 = met.column->SecondDirectionAt(P1);
     const Vector3 p = geom->ProjectOnPlane(v, geom->PlaneThroughPoint(P1, D2));
     // The intersection's extent along the plane's normal has no skew to measure: the plain size.
     if (isZeroLength(p)) return;
-    AbsSlaveH = dividedByCos(h, geom->AngleBetween(geom->Normalize(p), D1));
+    AbsSlaveH = dividedByCos(met.height, geom->AngleBetween(geom->Normalize(p), D1));
   });
   rn([&] {
-    const Vector3 D1 = col->FirstDirectionAt(P1);
+    const Vector3 D1 = met.column->FirstDirectionAt(P1);
     const Vector3 v = geom->VectorBetween(Pn, P1);
-    const Vector3 n = geom->CrossProduct(D1, col->SecondDirectionAt(P1));
+    const Vector3 n = geom->CrossProduct(D1, met.column->SecondDirectionAt(P1));
     const Vector3 p = geom->ProjectOnPlane(v, geom->PlaneThroughPoint(P1, n));
     if (isZeroLength(p)) return;
-    AbsSlaveW = dividedByCos(w, geom->AngleBetween(geom->Normalize(p), D1));
+    AbsSlaveW = dividedByCos(met.width, geom->AngleBetween(geom->Normalize(p), D1));
   });
 }
 

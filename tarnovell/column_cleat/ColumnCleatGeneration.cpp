@@ -1,0 +1,48 @@
+#include "tarnovell/column_cleat/ColumnCleatGeneration.h"
+
+#include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "tarnovell/commands/ModuleState.h"
+
+namespace tarnovell::column_cleat {
+
+using com::checked;
+
+BeamAtColumn ReadBeamAtColumn(com::ResumeNext& rn, int32_t column, int32_t beam, double& height, double& width) {
+  BeamAtColumn out;
+  std::shared_ptr<host::ZeLMPartGeometry> bm;
+  rn.get(out.column, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  rn.get(bm, [] { return checked(gMacroEnv)->NewPartGeometry(); });
+  rn([&] { checked(out.column)->BindId(column, 0); });
+  rn([&] { checked(bm)->BindId(beam, 0); });
+  rn([&] { checked(out.column)->IntersectWith(*checked(bm), out.points); });
+  rn.get(out.height, [&] { return checked(bm)->SectionHeight() * bm->ScaleFactor(); });
+  rn.get(out.width, [&] { return checked(bm)->SectionWidth() * bm->ScaleFactor(); });
+  height = out.height;
+  width = out.width;
+  return out;
+}
+
+CleatFrame ReadCleatFrame(com::ResumeNext& rn, int32_t cleat) {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  CleatFrame f;
+  std::shared_ptr<host::ZeLMProfileGeometry> g;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat;
+  rn.get(g, [&] { return env.NewProfileGeometry(); });
+  rn.get(cat, [&] { return env.NewSectionCatalogue(); });
+  rn([&] { checked(g)->Load(cleat, 0); });
+  rn([&] { checked(cat)->SelectByMember(cleat); });
+  rn.get(f.code, [&] { return checked(cat)->SectionTypeCode(); });
+  f.plate = f.code == 41 || f.code == 43;
+  rn.get(f.H, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Height(); });
+  rn.get(f.B, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Width(); });
+  rn.get(f.S, [&] { return checked(g)->StartPoint(); });
+  auto normal = [](const host::Plane4& p) { return host::Vector3{p[0], p[1], p[2]}; };
+  rn.get(f.N0, [&] { return normal(checked(g)->Plane(int16_t{0})); });
+  rn.get(f.N1, [&] { return normal(checked(g)->Plane(int16_t{1})); });
+  rn.get(f.N2, [&] { return normal(checked(g)->Plane(int16_t{2})); });
+  return f;
+}
+
+}  // namespace tarnovell::column_cleat

@@ -1,0 +1,68 @@
+#pragma once
+// What the generators of the one-sided column-cleat types (beam to column web, beam to column flange) share.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/Types.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMRegenSession.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/commands/ColumnCleatValues.h"
+
+namespace tarnovell::column_cleat {
+
+// A leg's slot length and rotation: both 0 unless its slotted-hole option is on.
+struct Slot {
+  double length = 0, rotation = 0;
+};
+inline Slot SlotOf(const std::shared_ptr<host::ZeLMParamValue>& option,
+                   const std::shared_ptr<host::ZeLMParamValue>& length,
+                   const std::shared_ptr<host::ZeLMParamValue>& rotation) {
+  Slot s;
+  if (CleatFlagOn(option)) {
+    s.length = length->NumericValue();
+    s.rotation = rotation->NumericValue();
+  }
+  return s;
+}
+
+// The regeneration of a record: begun (a refused Begin runs the pass once more), then the pass run again as long as
+// the host asks for it.
+template <class Pass>
+void RunPasses(host::ZeLMRegenSession& session, host::ZeLMStructureService& structure, int32_t idc, int32_t code,
+               Pass&& pass) {
+  if (!session.Begin(idc, code)) structure.SetRepeatRequested(true);
+  for (;;) {
+    pass();
+    if (!structure.RepeatRequested()) break;
+    session.RepeatPass();
+    structure.SetRepeatRequested(false);
+  }
+}
+
+// The beam as it meets the column: its section's height and width (scaled, also given to `height` and `width`, the
+// sizes when nothing is skewed) and the points where the two bodies meet, read past failures (a failed read leaves
+// its value as it was); `column` stays bound for the caller's directions at those points.
+struct BeamAtColumn {
+  double height = 0, width = 0;
+  std::vector<host::Point3> points;
+  std::shared_ptr<host::ZeLMPartGeometry> column;
+};
+BeamAtColumn ReadBeamAtColumn(com::ResumeNext& rn, int32_t column, int32_t beam, double& height, double& width);
+
+// A cleat part as its leg bolting reads it, past failures (a failed read leaves its value as it was): its section's
+// type code (41 or 43: a bent plate, H its thickness and B its width; else an angle, H and B its legs), H and B
+// scaled, its start point and the normals of its planes 0, 1 and 2.
+struct CleatFrame {
+  int16_t code = 0;
+  bool plate = false;
+  double H = 0, B = 0;
+  host::Point3 S{};
+  host::Vector3 N0{}, N1{}, N2{};
+};
+CleatFrame ReadCleatFrame(com::ResumeNext& rn, int32_t cleat);
+
+}  // namespace tarnovell::column_cleat
