@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "host/ZeLMParamSet.h"
+#include "hostsim/ZeLMConnectionSolverImpl.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
-#include "tests/tarnovell/column_cleat/ColumnCleatFixture.h"
+#include "tests/tarnovell/column_cleat/ColumnCleatEntryChecks.h"
 
 namespace bcftest {
 
@@ -21,11 +22,21 @@ struct BCFSwitches {
   static constexpr ParamPtr C::* cleats[4] = {&C::ctLeftAng, &C::ctRightAng, &C::ctUpAng, &C::ctLowAng};
 };
 
-class BCFTest : public columncleattest::ColumnCleatTest<clZELM_ConAngBCF, BCFSwitches> {
+class BCFTest : public columncleattest::ColumnCleatEntryTest<clZELM_ConAngBCF, BCFSwitches> {
  protected:
-  void SetUp() override {
-    ColumnCleatTest::SetUp();
-    SetUpMembers({3000, 0, 2000}, {150, 0, 2000});
+  BCFTest() : ColumnCleatEntryTest({3000, 0, 2000}, {150, 0, 2000}) {}
+
+  // An HEB 300 column like `column`, curved (bulge 50).
+  int32_t addCurvedColumn() {
+    hostsim::MemberRecord m;
+    m.section = "HEB 300";
+    m.start = {0, 0, 0};
+    m.end = {0, 0, 4000};
+    m.bulge = 50;
+    return host.model().createMember(m);
+  }
+  static hostsim::ZeLMConnectionSolverImpl& solver(const std::shared_ptr<host::ZeLMConnectionSolver>& s) {
+    return dynamic_cast<hostsim::ZeLMConnectionSolverImpl&>(*s);
   }
 
   // A registered connection object on the pair: L 80x8 cleats everywhere, web cleats 160 long, flange cleats 120,

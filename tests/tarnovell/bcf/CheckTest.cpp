@@ -166,15 +166,7 @@ class BCFBentTest : public BCFCheckTest {
   int32_t curvedColumn = 0;
   void SetUp() override {
     BCFCheckTest::SetUp();
-    hostsim::MemberRecord m;
-    m.section = "HEB 300";
-    m.start = {0, 0, 0};
-    m.end = {0, 0, 4000};
-    m.bulge = 50;
-    curvedColumn = host.model().createMember(m);
-  }
-  static hostsim::ZeLMConnectionSolverImpl& solver(const std::shared_ptr<host::ZeLMConnectionSolver>& s) {
-    return dynamic_cast<hostsim::ZeLMConnectionSolverImpl&>(*s);
+    curvedColumn = addCurvedColumn();
   }
   static int count(const std::vector<std::string>& calls, const std::string& prefix) {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(),

@@ -17,23 +17,11 @@ class BCFCurvedTest : public BCFTest {
   int32_t curvedColumn = 0;
   void SetUp() override {
     BCFTest::SetUp();
-    hostsim::MemberRecord m;
-    m.section = "HEB 300";
-    m.start = {0, 0, 0};
-    m.end = {0, 0, 4000};
-    m.bulge = 50;
-    curvedColumn = host.model().createMember(m);
-  }
-  static hostsim::ZeLMConnectionSolverImpl& solver(const std::shared_ptr<host::ZeLMConnectionSolver>& s) {
-    return dynamic_cast<hostsim::ZeLMConnectionSolverImpl&>(*s);
+    curvedColumn = addCurvedColumn();
   }
   // The curved pair bolted with its left web cleat, generated.
   std::shared_ptr<clZELM_ConAngBCF> leftCleatBuilt() {
-    auto c = curvedConnection();
-    option(*c, c->ctBolted);
-    cleats(*c, true, false, false, false);
-    EXPECT_EQ(c->PreGenerateCheck(), 0);
-    EXPECT_TRUE(c->Generate());
+    auto c = built(curvedConnection(), Site::Bolted, {true, false, false, false});
     return c;
   }
   static void expectPoints(const hostsim::WeldRecord& w, const std::vector<host::Point3>& expected) {
@@ -84,11 +72,7 @@ class BCFCurvedTest : public BCFTest {
 };
 
 TEST_F(BCFCurvedTest, BoltedPairGetsFoldedCleatsFromTheSolversAndTheCurvedBoltingRows) {
-  auto c = curvedConnection();
-  option(*c, c->ctBolted);
-  cleats(*c, true, true, true, true);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(curvedConnection(), Site::Bolted, {true, true, true, true});
   const hostsim::ConnectionRecord& rec = host.model().connection(c->idc);
   // The solver's point, on the beam web's mid-plane.
   EXPECT_NEAR(rec.origin[0], 0, 1e-9);
@@ -131,11 +115,7 @@ TEST_F(BCFCurvedTest, ParallelSolverDirectionsGiveNoWebCleat) {
 }
 
 TEST_F(BCFCurvedTest, WeldedToTheColumnWeldsTheFlangeCleatsByTheSolverAndTheWebCleatsPlainly) {
-  auto c = curvedConnection();
-  option(*c, c->ctWeldCol);
-  cleats(*c, true, true, true, true);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(curvedConnection(), Site::WeldedToColumn, {true, true, true, true});
   std::vector<std::pair<int32_t, std::string>> welds;
   for (int32_t id : generated(c->idc, hostsim::ObjectType::Weld))
     welds.emplace_back(object(id).weld->index, object(id).weld->creator);

@@ -65,19 +65,7 @@ TEST_F(BCFTest, ParameterTableRegistersNinetySixIdsInItsOrderWithTheirDefaultsUn
 }
 
 TEST_F(BCFTest, DesignCodeOptionOfTheBoltSetsFollowsOnlyTheExactCodeName) {
-  struct Case {
-    std::string code;
-    bool beam, column;
-  };
-  for (const Case& k : {Case{"CM 66", false, false}, Case{"cm 66", true, false}, Case{"", true, false}}) {
-    host.model().designCode = k.code;
-    auto c = std::make_shared<clZELM_ConAngBCF>();
-    c->initWithOutForm();
-    EXPECT_EQ(gCM66, k.code == "CM 66" ? -1 : 0) << k.code;
-    EXPECT_EQ(c->BoltW->DesignCodeOption(), k.beam) << k.code;
-    EXPECT_EQ(c->BoltF->DesignCodeOption(), k.beam) << k.code;
-    EXPECT_EQ(c->BoltC->DesignCodeOption(), k.column) << k.code;
-  }
+  checkDesignCodeOption(&clZELM_ConAngBCF::BoltW);
 }
 
 TEST_F(BCFTest, EmptyProfileFamilyGroupStillRegistersTheWholeTableAndTheBoltSets) {
@@ -126,26 +114,14 @@ TEST_F(BCFTest, FailedGenerationStoresNothingSavesNoDefaultsAndLeavesTheRegenera
 }
 
 TEST_F(BCFTest, ApplyAndOkPastAFailedGenerationStoreNothingAndLeaveTheFailurePending) {
-  for (const bool ok : {false, true}) {
-    SCOPED_TRACE(ok);
-    auto c = connection(column, beam);
-    option(*c, c->ctWeldCol);
-    cleats(*c, false, false, true, false);
-    // The record is made; a beam section makes no cleat, so the Up cleat's weld to the column fails.
-    text(c->ctTypLowAng, "IPE 300");
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    com::Err().Clear();
-    if (ok) EXPECT_NO_THROW(c->onOk());
-    else EXPECT_NO_THROW(c->onApply());
-    EXPECT_NE(com::Err().Number, 0);
-    com::Err().Clear();
-    EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
-    EXPECT_EQ(host.activeRegeneration(), 0);
-    ASSERT_NE(c->idc, 0);
-    EXPECT_FALSE(host.model().connection(c->idc).finished);
-    EXPECT_TRUE(host.model().connection(c->idc).parameters.empty());
-    EXPECT_FALSE(host.model().typeDefaults.count(kBCFTypeKey) && host.model().typeDefaults.at(kBCFTypeKey).saved);
-  }
+  checkApplyAndOkPastAFailedGeneration(
+      [&](clZELM_ConAngBCF& c) {
+        option(c, c.ctWeldCol);
+        cleats(c, false, false, true, false);
+        // The record is made; a beam section makes no cleat, so the Up cleat's weld to the column fails.
+        text(c.ctTypLowAng, "IPE 300");
+      },
+      kBCFTypeKey);
 }
 
 TEST_F(BCFTest, ApplyOfAGoodConnectionStoresItAndSavesThreeBoltSetsAsDefaults) {
@@ -164,41 +140,8 @@ TEST_F(BCFTest, ApplyOfAGoodConnectionStoresItAndSavesThreeBoltSetsAsDefaults) {
 }
 
 TEST_F(BCFTest, CopyBoltsWithTheSourceConnectionsBoltsAndBuildsNothingOnPairsThatDoNotQualify) {
-  auto c = built(Site::Bolted, {true, false, false, false}, [&](const auto& c) {
-    set(c->ctBoltDiamFAng, 20);
-    text(c->ctBoltGradeFAng, "8.8");
-    set(c->ctHoleDiamFAng, 22);
-    c->BoltC->SetDiameterAndGrade(20, "8.8", c->struct_);
-  });
-  com::ObjectPtr stored = c->pparam;
-  c->utils->ExchangeParameters(c->idc, stored, 0);
-  const int32_t source = c->idc;
-
-  const int32_t column2 = addMember("HEB 300", {0, 5000, 0}, {0, 5000, 4000});
-  const int32_t beam2 = addMember("IPE 300", {3000, 5000, 2000}, {150, 5000, 2000});
-  auto copy = std::make_shared<clZELM_ConAngBCF>();
-  copy->IDmaster = column2;
-  copy->IdSlave = beam2;
-  copy->initWithOutForm();  // idc 0: the sets take nothing stored
-  int32_t newCon = 0, from = source;
-  copy->onCopy(newCon, from);
-  ASSERT_NE(copy->idc, 0);
-  ASSERT_NE(copy->idc, source);
-  const hostsim::BoltGroupRecord* g = group(copy->idc, 4);
-  ASSERT_NE(g, nullptr);
-  EXPECT_EQ(g->diameter, 20);
-  EXPECT_TRUE(host.model().connection(copy->idc).finished);
-
-  // A beam along the column's axis does not qualify: nothing is built, no id comes back, the host hears nothing.
-  const int32_t along = addMember("IPE 300", {0, 0, 5000}, {0, 0, 7000});
-  auto rejected = std::make_shared<clZELM_ConAngBCF>();
-  rejected->IDmaster = column;
-  rejected->IdSlave = along;
-  rejected->initWithOutForm();
-  const auto before = host.model().ids(hostsim::ObjectType::Connection).size();
-  rejected->onCopy(newCon, from);
-  EXPECT_EQ(rejected->idc, 0);
-  EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), before);
+  using C = clZELM_ConAngBCF;
+  checkCopy(&C::ctBoltDiamFAng, &C::ctBoltGradeFAng, &C::ctHoleDiamFAng, {0, 5000, 0}, 4);
 }
 
 TEST_F(BCFTest, GenerateCommandTakesTheWebColumnHoleOverOnlyWhenTheColumnBoltsFitIt) {
@@ -223,24 +166,7 @@ TEST_F(BCFTest, GenerateCommandTakesTheWebColumnHoleOverOnlyWhenTheColumnBoltsFi
 }
 
 TEST_F(BCFTest, MatchPropertiesRetriesWrongPicksAndCopiesAConnectionOfTheType) {
-  auto source = built(Site::Bolted, {true, false, false, false}, [&](const auto& source) {
-    set(source->ctLenFlAng, 170);
-    set(source->ctBoltDiamW, 20);
-  });
-  com::ObjectPtr stored = source->pparam;
-  source->utils->ExchangeParameters(source->idc, stored, 0);
-
-  auto c = connection(column, beam);
-  for (const auto& [id, p] : c->parameterTable()) c->param->Register(p, p->Value(), p->Unit(), id);
-  host.queuePick(beam);
-  host.queuePick(source->idc);
-  std::string prompt = "Select Connection:", notConnection = "Selected item is not Connection.",
-              otherType = "Type of selected connection is diferent.";
-  c->MatchProperties(prompt, notConnection, otherType);
-  EXPECT_NE(host.transcriptText(hostsim::Channel::Prompt).find(notConnection), std::string::npos);
-  EXPECT_EQ(c->ctLenFlAng->NumericValue(), 170);
-  EXPECT_EQ(c->ctBoltDiamW->NumericValue(), 20);
-  EXPECT_EQ(host.pendingPicks(), 0u);
+  checkMatchProperties(&clZELM_ConAngBCF::ctLenFlAng, &clZELM_ConAngBCF::ctBoltDiamW);
 }
 
 TEST_F(BCFTest, HoleRangesBoundThreeHolesByTheirBoltsAndLeaveTheWebColumnHoleOpen) {

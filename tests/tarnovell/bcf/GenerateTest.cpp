@@ -101,11 +101,7 @@ TEST_F(BCFTest, BeamIsCutWithTheGapAtTheFlangeFaceOnItsSide) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     const int32_t b = addMember("IPE 300", k.start, k.end);
-    auto c = connection(column, b);
-    option(*c, c->ctWeldBoth);
-    cleats(*c, true, false, false, false);
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    ASSERT_TRUE(c->Generate());
+    auto c = built(connection(column, b), Site::WeldedBoth, {true, false, false, false});
     EXPECT_NEAR(c->GapPlane[0] * k.cutAt + c->GapPlane[3], 0, 1e-9);
     EXPECT_NEAR(std::fabs(c->GapPlane[0]), 1, 1e-12);
     // The web cleat stands against the flange face: its column leg touches x = ±150.
@@ -119,11 +115,7 @@ TEST_F(BCFTest, BeamIsCutWithTheGapAtTheFlangeFaceOnItsSide) {
 TEST_F(BCFTest, ColumnEndingBelowTheBeamIsLengthenedToItsUpperFlangeFirst) {
   const int32_t shortColumn = addMember("HEB 300", {0, 5000, 0}, {0, 5000, 2100});
   const int32_t beam2 = addMember("IPE 300", {3000, 5000, 2000}, {150, 5000, 2000});
-  auto c = connection(shortColumn, beam2);
-  option(*c, c->ctBolted);
-  cleats(*c, true, false, false, false);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(connection(shortColumn, beam2), Site::Bolted, {true, false, false, false});
   EXPECT_NEAR(c->MainLength, 2150, 1e-6);
   EXPECT_NEAR(c->struct_->MemberLength(shortColumn), 2150, 1e-6);
   // A second generation starts from the design column and lengthens it again, no further.
@@ -133,11 +125,7 @@ TEST_F(BCFTest, ColumnEndingBelowTheBeamIsLengthenedToItsUpperFlangeFirst) {
   // A column starting above the beam's lower flange is lengthened downwards.
   const int32_t highColumn = addMember("HEB 300", {0, 10000, 1900}, {0, 10000, 4000});
   const int32_t beam3 = addMember("IPE 300", {3000, 10000, 2000}, {150, 10000, 2000});
-  auto d = connection(highColumn, beam3);
-  option(*d, d->ctBolted);
-  cleats(*d, true, false, false, false);
-  ASSERT_EQ(d->PreGenerateCheck(), 0);
-  ASSERT_TRUE(d->Generate());
+  auto d = built(connection(highColumn, beam3), Site::Bolted, {true, false, false, false});
   EXPECT_NEAR(d->struct_->MemberLength(highColumn), 2150, 1e-6);
 }
 
@@ -203,13 +191,10 @@ TEST_F(BCFTest, WebColumnGroupsAreMirroredByTheBeamEndAtTheColumn) {
   // Unequal edges along the cleat: a mirrored group starts from the other edge.
   auto positions = [&](const host::Point3& start, const host::Point3& end, int32_t list) -> std::vector<host::Point3> {
     const int32_t b = addMember("IPE 300", start, end);
-    auto c = connection(column, b);
-    option(*c, c->ctBolted);
-    cleats(*c, true, true, false, false);
-    set(c->ctDistRowBWAng, 30);
-    set(c->ctDistRowTWAng, 50);
-    EXPECT_EQ(c->PreGenerateCheck(), 0);
-    EXPECT_TRUE(c->Generate());
+    auto c = built(connection(column, b), Site::Bolted, {true, true, false, false}, [&](const auto& c) {
+      set(c->ctDistRowBWAng, 30);
+      set(c->ctDistRowTWAng, 50);
+    });
     const hostsim::BoltGroupRecord* g = group(c->idc, list);
     if (!g) return {};
     std::vector<host::Point3> p = g->positions;

@@ -7,7 +7,7 @@
 
 #include "hostsim/SectionTable.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
-#include "tests/tarnovell/column_cleat/ColumnCleatFixture.h"
+#include "tests/tarnovell/column_cleat/ColumnCleatEntryChecks.h"
 
 namespace bcwtest {
 
@@ -19,12 +19,9 @@ struct BCWSwitches {
   static constexpr ParamPtr C::* cleats[4] = {&C::ctLeftAng, &C::ctRightAng, &C::ctchkUp, &C::ctchkDown};
 };
 
-class BCWTest : public columncleattest::ColumnCleatTest<clZELM_ConAngBCW, BCWSwitches> {
+class BCWTest : public columncleattest::ColumnCleatEntryTest<clZELM_ConAngBCW, BCWSwitches> {
  protected:
-  void SetUp() override {
-    ColumnCleatTest::SetUp();
-    SetUpMembers({0, -3000, 2000}, {0, -5.5, 2000});
-  }
+  BCWTest() : ColumnCleatEntryTest({0, -3000, 2000}, {0, -5.5, 2000}) {}
 
   // A registered connection object on the pair: angle web cleats of 160 and angle flange cleats, bolt layouts that
   // lie on the legs.

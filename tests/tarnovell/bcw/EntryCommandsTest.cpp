@@ -59,19 +59,7 @@ TEST_F(BCWTest, ParameterTableRegistersNinetyEightIdsInItsOrderWithTheirDefaults
 }
 
 TEST_F(BCWTest, DesignCodeOptionOfTheBoltSetsFollowsOnlyTheExactCodeName) {
-  struct Case {
-    std::string code;
-    bool b, c, f;
-  };
-  for (const Case& k : {Case{"CM 66", false, false, false}, Case{"cm 66", true, false, true},
-                        Case{"Eurocode 3", true, false, true}}) {
-    host.model().designCode = k.code;
-    auto c = std::make_shared<clZELM_ConAngBCW>();
-    c->initWithOutForm();
-    EXPECT_EQ(c->BoltB->DesignCodeOption(), k.b) << k.code;
-    EXPECT_EQ(c->BoltC->DesignCodeOption(), k.c) << k.code;
-    EXPECT_EQ(c->BoltF->DesignCodeOption(), k.f) << k.code;
-  }
+  checkDesignCodeOption(&clZELM_ConAngBCW::BoltB);
 }
 
 TEST_F(BCWTest, EmptyProfileFamilyGroupStillRegistersTheWholeTable) {
@@ -135,41 +123,8 @@ TEST_F(BCWTest, FailedGenerationStoresNothingSavesNoDefaultsAndLeavesItsFailureP
 }
 
 TEST_F(BCWTest, CopyBoltsWithTheSourceConnectionsBoltsAndBuildsNothingOnPairsThatDoNotQualify) {
-  auto c = built(Site::Bolted, {true, false, false, false}, [&](const auto& c) {
-    set(c->ctBoltDiam, 20);
-    set(c->ctHoleDiam, 22);
-    text(c->ctBoltGrade, "8.8");
-    c->BoltC->SetDiameterAndGrade(20, "8.8", c->struct_);
-  });
-  com::ObjectPtr set = c->pparam;
-  c->utils->ExchangeParameters(c->idc, set, 0);
-  const int32_t source = c->idc;
-
-  const int32_t column2 = addMember("HEB 300", {5000, 0, 0}, {5000, 0, 4000});
-  const int32_t beam2 = addMember("IPE 300", {5000, -3000, 2000}, {5000, -5.5, 2000});
-  auto copy = std::make_shared<clZELM_ConAngBCW>();
-  copy->IDmaster = column2;
-  copy->IdSlave = beam2;
-  copy->initWithOutForm();  // idc 0: the sets take nothing stored
-  int32_t newCon = 0, from = source;
-  copy->onCopy(newCon, from);
-  ASSERT_NE(copy->idc, 0);
-  ASSERT_NE(copy->idc, source);
-  const hostsim::BoltGroupRecord* g = group(copy->idc, 2);
-  ASSERT_NE(g, nullptr);
-  EXPECT_EQ(g->diameter, 20);
-  EXPECT_TRUE(host.model().connection(copy->idc).finished);
-
-  // A beam lying along the column's axis does not qualify: nothing is built and no id comes back.
-  const int32_t along = addMember("IPE 300", {0, 0, 5000}, {0, 0, 7000});
-  auto rejected = std::make_shared<clZELM_ConAngBCW>();
-  rejected->IDmaster = column;
-  rejected->IdSlave = along;
-  rejected->initWithOutForm();
-  const auto before = host.model().ids(hostsim::ObjectType::Connection).size();
-  rejected->onCopy(newCon, from);
-  EXPECT_EQ(rejected->idc, 0);
-  EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), before);
+  using C = clZELM_ConAngBCW;
+  checkCopy(&C::ctBoltDiam, &C::ctBoltGrade, &C::ctHoleDiam, {5000, 0, 0}, 2);
 }
 
 }  // namespace bcwtest
@@ -177,25 +132,13 @@ TEST_F(BCWTest, CopyBoltsWithTheSourceConnectionsBoltsAndBuildsNothingOnPairsTha
 namespace bcwtest {
 
 TEST_F(BCWTest, ApplyAndOkPastAFailedGenerationStoreNothingAndLeaveTheFailurePending) {
-  for (const bool ok : {false, true}) {
-    SCOPED_TRACE(ok);
-    auto c = connection(column, beam);
-    option(*c, c->ctBolted);
-    cleats(*c, true, false, true, false);
-    text(c->ctcboTypAngU, "NO SUCH SECTION");  // the record is made, the flange cleat's section is not found
-    ASSERT_EQ(c->PreGenerateCheck(), 0);
-    com::Err().Clear();
-    if (ok) EXPECT_NO_THROW(c->onOk());
-    else EXPECT_NO_THROW(c->onApply());
-    EXPECT_NE(com::Err().Number, 0);
-    com::Err().Clear();
-    EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
-    EXPECT_EQ(host.activeRegeneration(), 0);  // the regeneration was finished
-    ASSERT_NE(c->idc, 0);
-    EXPECT_FALSE(host.model().connection(c->idc).finished);
-    EXPECT_TRUE(host.model().connection(c->idc).parameters.empty());
-    EXPECT_FALSE(host.model().typeDefaults.count(kBCWTypeKey) && host.model().typeDefaults.at(kBCWTypeKey).saved);
-  }
+  checkApplyAndOkPastAFailedGeneration(
+      [&](clZELM_ConAngBCW& c) {
+        option(c, c.ctBolted);
+        cleats(c, true, false, true, false);
+        text(c.ctcboTypAngU, "NO SUCH SECTION");  // the record is made, the flange cleat's section is not found
+      },
+      kBCWTypeKey);
 }
 
 TEST_F(BCWTest, ApplyOfAGoodConnectionStoresItAndSavesTwoBoltSetsAsDefaults) {
@@ -218,31 +161,7 @@ TEST_F(BCWTest, ApplyOfAGoodConnectionStoresItAndSavesTwoBoltSetsAsDefaults) {
 namespace bcwtest {
 
 TEST_F(BCWTest, MatchPropertiesRetriesWrongPicksAndCopiesAConnectionOfTheType) {
-  auto source = built(Site::Bolted, {true, false, false, false}, [&](const auto& source) {
-    set(source->ctLenAng, 170);
-    set(source->ctBoltDiamB, 20);
-  });
-  com::ObjectPtr stored = source->pparam;
-  source->utils->ExchangeParameters(source->idc, stored, 0);
-
-  auto c = connection(column, beam);
-  // The dialog's set knows the parameters as the dialog registers them.
-  for (const auto& [id, p] : c->parameterTable()) c->param->Register(p, p->Value(), p->Unit(), id);
-  host.queuePick(beam);          // a member
-  host.queuePick(source->idc);   // the connection
-  std::string prompt = "Select Connection:", notConnection = "Selected item is not Connection.",
-              otherType = "Type of selected connection is diferent.";
-  c->MatchProperties(prompt, notConnection, otherType);
-  EXPECT_NE(host.transcriptText(hostsim::Channel::Prompt).find(notConnection), std::string::npos);
-  EXPECT_EQ(c->ctLenAng->NumericValue(), 170);
-  EXPECT_EQ(c->ctBoltDiamB->NumericValue(), 20);
-  EXPECT_EQ(host.pendingPicks(), 0u);
-
-  // Escape leaves everything as it was.
-  set(c->ctLenAng, 90);
-  host.queuePick(-1);
-  c->MatchProperties(prompt, notConnection, otherType);
-  EXPECT_EQ(c->ctLenAng->NumericValue(), 90);
+  checkMatchProperties(&clZELM_ConAngBCW::ctLenAng, &clZELM_ConAngBCW::ctBoltDiamB);
 }
 
 }  // namespace bcwtest

@@ -177,11 +177,7 @@ TEST_F(BCWTest, FlangeSlotRotationTurnsTheLowerGroupTheOtherWay) {
 TEST_F(BCWTest, ColumnEndingBelowTheBeamIsLengthenedToItsUpperFlange) {
   const int32_t shortColumn = addMember("HEB 300", {2000, 0, 0}, {2000, 0, 2100});
   const int32_t beam2 = addMember("IPE 300", {2000, -3000, 2000}, {2000, -5.5, 2000});
-  auto c = connection(shortColumn, beam2);
-  option(*c, c->ctBolted);
-  cleats(*c, true, false, false, false);
-  ASSERT_EQ(c->PreGenerateCheck(), 0);
-  ASSERT_TRUE(c->Generate());
+  auto c = built(connection(shortColumn, beam2), Site::Bolted, {true, false, false, false});
   EXPECT_NEAR(c->MasLength, 2150, 1e-6);
   EXPECT_NEAR(c->struct_->MemberLength(shortColumn), 2150, 1e-6);
   // A second generation starts from the design column and lengthens it again, no further.

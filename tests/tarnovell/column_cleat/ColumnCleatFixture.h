@@ -34,9 +34,13 @@ class ColumnCleatTest : public tarnovelltest::BoundCommandTest {
   int32_t column = 0, beam = 0;
 
   // The beam's two end points: the second lies at the column face it frames into.
-  void SetUpMembers(const host::Point3& beamStart, const host::Point3& beamEnd) {
+  ColumnCleatTest(const host::Point3& beamStart, const host::Point3& beamEnd)
+      : beamStart_(beamStart), beamEnd_(beamEnd) {}
+
+  void SetUp() override {
+    BoundCommandTest::SetUp();
     column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
-    beam = addMember("IPE 300", beamStart, beamEnd);
+    beam = addMember("IPE 300", beamStart_, beamEnd_);
     bind();
   }
 
@@ -69,7 +73,11 @@ class ColumnCleatTest : public tarnovelltest::BoundCommandTest {
   // `tune`'s values, qualified and generated; the test stops when either is refused.
   std::shared_ptr<Conn> built(Site site, const std::array<bool, 4>& on,
                               const std::function<void(const std::shared_ptr<Conn>&)>& tune = {}) {
-    auto c = connection(column, beam);
+    return built(connection(column, beam), site, on, tune);
+  }
+  // The same for a connection object the test made.
+  std::shared_ptr<Conn> built(std::shared_ptr<Conn> c, Site site, const std::array<bool, 4>& on,
+                              const std::function<void(const std::shared_ptr<Conn>&)>& tune = {}) {
     option(*c, (*c).*(Switches::site[static_cast<int>(site)]));
     cleats(*c, on[0], on[1], on[2], on[3]);
     if (tune) tune(c);
@@ -125,6 +133,9 @@ class ColumnCleatTest : public tarnovelltest::BoundCommandTest {
     return !hostsim::memberGeometry(host.model(), host.sectionTable(), part).lineCrossings(p, axis).empty();
   }
   std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
+
+ private:
+  host::Point3 beamStart_, beamEnd_;
 };
 
 }  // namespace columncleattest
