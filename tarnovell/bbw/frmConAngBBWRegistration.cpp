@@ -31,10 +31,7 @@ void installBBWDialog() {
 
 void registerBBWDialog(com::ClassRegistry& registry) {
   installBBWDialog();
-  for (MacroCommand command : {MacroCommand::Create, MacroCommand::Modify}) {
-    registry.add(std::string("TarnovellBBW") + commandName(command),
-                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BBW, command); });
-  }
+  RegisterDialogCommands(registry, ConnectionType::BBW);
 }
 
 }  // namespace tarnovell

@@ -91,12 +91,5 @@ void InstallOneSidedConnectionClass(ConnectionType type, std::function<std::shar
   ConnectionTypeTable::set(type, std::move(row));
 }
 
-void RegisterDialoglessCommands(com::ClassRegistry& registry, ConnectionType type) {
-  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
-                               MacroCommand::Update}) {
-    registry.add(std::string("Tarnovell") + typeInfo(type).name + commandName(command),
-                 [type, command]() -> com::ObjectPtr { return NewConnectionMacro(type, command); });
-  }
-}
 
 }  // namespace tarnovell
