@@ -21,6 +21,7 @@
 #include "platform/forms/UserForm.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
+#include "tarnovell/commands/AccessorDrivers.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -111,9 +112,8 @@ void createBCW2() {
     std::string prompt;
     rn.get(prompt, [&] { return checked(prompts)->text(roleRows[r].prompt); });
     for (;;) {
-      int32_t id = -1;
       // A pick the host cannot make ends the picking as Escape does; nothing picked asks again.
-      if (!rn.get(id, [&] { return checked(gPicker)->PickObject(prompt).toLong(); })) id = -1;
+      const int32_t id = Start::accessor_drivers::pickOrEnd(rn, prompt);
       if (id == -1) {
         cancelled = true;
         break;
