@@ -23,6 +23,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/commands/Start.h"
 
@@ -85,20 +86,11 @@ bool frmConAngBBW::fieldsAllowedOrThrow(bool generating) {
 }
 
 void frmConAngBBW::btnApply_Click() {
-  auto self = enterCall();
-  // Nothing is built from a field the generator cannot use; the dialog stays for the user to mend it.
-  if (!fieldsAllowed(true)) return;
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, true);
+  dialogs::ApplyIfAllowed(*this, [this](bool generating) { return fieldsAllowed(generating); });
 }
 
 void frmConAngBBW::btnOK_Click() {
-  auto self = enterCall();
-  // OK with a field the generator cannot use builds nothing and closes the dialog.
-  if (!fieldsAllowed(true)) {
-    if (isLoaded()) forms::Unload(*this);
-    return;
-  }
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true, true);
+  dialogs::OkIfAllowed(*this, [this](bool generating) { return fieldsAllowed(generating); });
 }
 
 void frmConAngBBW::btnClose_Click() { forms::Unload(*this); }
@@ -148,35 +140,7 @@ void frmConAngBBW::matchBoltCombos() {
 }
 
 void frmConAngBBW::btnMatchProp_Click() {
-  auto self = enterCall();
-  gPicking = -1;
-  checked(EventSwitch)->EventsEnabled(false);
-  bool failed = false;
-  try {
-    Hide();
-    auto strings = common::frmStrings::instance();
-    std::string prompt = strings->text("lblSelCon");
-    std::string notConnection = strings->text("lblErrNotCon");
-    std::string otherType = strings->text("lblErrTypBBW");
-    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
-    matchBoltCombos();
-  } catch (...) {
-    // The dialog must come back usable: report the failure, open the gate and show the dialog again.
-    failed = true;
-    const com::ComError e = com::ComError::fromException(std::current_exception());
-    com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
-  }
-  if (EventSwitch) EventSwitch->EventsEnabled(true);
-  gPicking = 0;
-  if (isLoaded()) {
-    if (failed) {
-      com::ResumeNext rn;
-      rn([this] { showAgain(); });
-    } else {
-      showAgain();
-    }
-  }
+  dialogs::MatchThroughEventSwitch(*this, [this] { matchBoltCombos(); }, [this] { showAgain(); });
 }
 
 void frmConAngBBW::CommandButton1_Click() {
