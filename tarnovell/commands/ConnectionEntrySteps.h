@@ -19,7 +19,9 @@ class ClassRegistry;
 class ResumeNext;
 }  // namespace com
 namespace host {
+class PvexSelectionSet;
 class ZeLMBoltDefinition;
+class ZeLMMdlObject;
 class ZeLMConnectionUtils;
 class ZeLMFormParamSet;
 class ZeLMParamSet;
@@ -63,6 +65,11 @@ bool ApplyOrOkSteps(const std::shared_ptr<host::ZeLMFormParamSet>& param, const 
 // Fills the class side of a one-sided type's row in the command layer's table (the dialog side is left as it is).
 void InstallOneSidedConnectionClass(ConnectionType type, std::function<std::shared_ptr<OneSidedConnection>()> make,
                                     bool passedOverFailureFails = false);
+
+// Modify's pick-first selection: the selection and its first item when the item is a connection, each read passed
+// over on failure; null when there is no usable selection (`selection` then holds what could be read).
+std::shared_ptr<host::ZeLMMdlObject> PickFirstConnection(com::ResumeNext& rn,
+                                                         std::shared_ptr<host::PvexSelectionSet>& selection);
 
 // Match properties: the user picks a connection of the type `typeKey`; its parameters are read into the class's
 // dialog set, the hole bounds follow the bolt diameters read, and the dialog shows them. Nothing changes when no
