@@ -1,64 +1,49 @@
 #pragma once
-// The 25 macro classes of the library, one per stiffener type and command (prefix + command: "ConStifAngHorCreate").
-// They keep no state of their own: Run binds the host's objects into the module state and runs the command's
-// driver. Copy, MCopy and Update classes implement ZelkMacro; Create and Modify classes also ZelkAMacro.
+// The 25 macro classes of the library, one per stiffener type and command (prefix + command: "ConStifAngHorCreate"):
+// the shared macro family, with what this library does its own way.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "host/ZelkAMacro.h"
-#include "host/ZelkMacro.h"
+#include "common/ConnectionMacro.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
-
-namespace com {
-class ClassRegistry;
-}
 
 namespace quistorben {
 
-class ConnectionMacro : public host::ZelkMacro {
- public:
-  ConnectionMacro(StiffenerType type, MacroCommand command) : type_(type), command_(command) {}
+struct StiffenerMacros {
+  using Type = StiffenerType;
+  using Command = MacroCommand;
+  static constexpr MacroCommand kCommands[] = {MacroCommand::Create, MacroCommand::Modify, MacroCommand::Copy,
+                                               MacroCommand::MCopy, MacroCommand::Update};
+  static constexpr bool kRecycledMacros = false;
 
-  StiffenerType type() const noexcept { return type_; }
-  MacroCommand command() const noexcept { return command_; }
   // "ConStifAngHorCreate"
-  std::string className() const;
-
-  com::HResult ZelkMacro_Run(std::shared_ptr<host::DorvApplication> objDorv,
-                             std::shared_ptr<host::PvexApplication> objPvex) override;
-  com::HResult ZelkMacro_Activate() override;
-
- protected:
-  bool interactive() const noexcept {
-    return command_ == MacroCommand::Create || command_ == MacroCommand::Modify;
-  }
-
- private:
-  StiffenerType type_;
-  MacroCommand command_;
+  static std::string className(StiffenerType type, MacroCommand command);
+  static void requireRow(StiffenerType type);
+  static void runDriver(StiffenerType type, MacroCommand command);
+  static common::MacroBinding binding();
+  // Asking the dialog's visibility loads it (invisible) when it does not exist; it stays loaded until an End
+  // procedure or a driver unloads it.
+  static std::shared_ptr<forms::UserForm> activationDialog(StiffenerType type);
+  static int16_t picking(StiffenerType type);
+  static void activateDialogWindow(StiffenerType type);
+  static com::HResult runAsync(StiffenerType type, MacroCommand command,
+                               std::shared_ptr<host::ZelkCommandCookie> cookie,
+                               std::shared_ptr<host::DorvApplication> objDorv,
+                               std::shared_ptr<host::PvexApplication> objPvex);
+  static void runCmd(StiffenerType type, MacroCommand command, int32_t cmdIdx);
 };
 
-class InteractiveConnectionMacro : public ConnectionMacro, public host::ZelkAMacro {
- public:
-  using ConnectionMacro::ConnectionMacro;
-
-  com::HResult ZelkAMacro_Activate() override;
-  com::HResult ZelkAMacro_CmdCancelled(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_CmdEnded(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_CmdFailed(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_CmdIgnored(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_CmdWillStart(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_Run(std::shared_ptr<host::ZelkCommandCookie> ObjCookie,
-                              std::shared_ptr<host::DorvApplication> objDorv,
-                              std::shared_ptr<host::PvexApplication> objPvex) override;
-  com::HResult ZelkAMacro_RunCmd(int32_t cmdIdx, std::shared_ptr<host::DorvApplication> Dorv,
-                                 std::shared_ptr<host::PvexApplication> Pvex) override;
-};
+using ConnectionMacro = common::ConnectionMacro<StiffenerMacros>;
+using InteractiveConnectionMacro = common::InteractiveConnectionMacro<StiffenerMacros>;
 
 // A new macro object of the type and command.
-std::shared_ptr<ConnectionMacro> NewConnectionMacro(StiffenerType type, MacroCommand command);
+inline std::shared_ptr<ConnectionMacro> NewConnectionMacro(StiffenerType type, MacroCommand command) {
+  return common::NewConnectionMacro<StiffenerMacros>(type, command);
+}
 // Registers the five macro classes of a type whose row exists (E_FAIL otherwise).
-void RegisterMacroClasses(com::ClassRegistry& registry, StiffenerType type);
+inline void RegisterMacroClasses(com::ClassRegistry& registry, StiffenerType type) {
+  common::RegisterMacroClasses<StiffenerMacros>(registry, type);
+}
 
 }  // namespace quistorben

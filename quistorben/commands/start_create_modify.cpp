@@ -86,6 +86,16 @@ void unloadHiddenDialog(const StiffenerTypeRow& row) {
 
 // The selection test of a Modify: usable when reading the selection, its count, item 1 and the item's class name
 // all succeed, the count is not 0 and item 1 is a connection. A selection that cannot be read is no error.
+// The end of a synchronous Create or Modify: the errors reported, the undo step closed, the forms unloaded and the
+// host's command ended.
+void closeSynchronous(const StiffenerTypeRow& row, com::ResumeNext& rn) {
+  rn([] { common::frmErrors::instance()->CheckError(); });
+  rn([] { common::CommandUndo::Close(); });
+  unloadCommandForms(row, rn);
+  rn([] { checked(gMacroEnv)->EndCommand(); });
+  gPicker.reset();
+}
+
 bool usableSelection(std::shared_ptr<host::PvexSelectionSet>& selection, std::shared_ptr<host::ZeLMMdlObject>& item) {
   try {
     selection = checked(checked(gActiveDoc)->PickFirstSelection());
@@ -145,11 +155,7 @@ void createPicking(StiffenerType type) {
   shape.reset();
 
   if (gAMacroMode == 0) {
-    rn([] { common::frmErrors::instance()->CheckError(); });
-    rn([] { common::CommandUndo::Close(); });
-    unloadCommandForms(row, rn);
-    rn([] { checked(gMacroEnv)->EndCommand(); });
-    gPicker.reset();
+    closeSynchronous(row, rn);
     gSecondPick.reset();
     gFirstPick.reset();
     return;
@@ -191,11 +197,7 @@ void modifyPicking(StiffenerType type) {
   item.reset();
 
   if (gAMacroMode == 0) {
-    rn([] { common::frmErrors::instance()->CheckError(); });
-    rn([] { common::CommandUndo::Close(); });
-    unloadCommandForms(row, rn);
-    rn([] { checked(gMacroEnv)->EndCommand(); });
-    gPicker.reset();
+    closeSynchronous(row, rn);
     return;
   }
   if (endCommand) rn([type] { End(type); });

@@ -7,6 +7,7 @@
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/UserForm.h"
+#include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/commands/drivers.h"
@@ -20,27 +21,16 @@ void endCommand(StiffenerType type) {
   if (!once.entered()) return;
 
   common::EveryStep step;
-  step([] {
-    if (gMacroCookie) gMacroCookie->SetRunning(0);
-  });
   // An error left pending by the command is reported now, for every type: a failure never reported is a failure
-  // shown as success. With nothing pending the registry is not loaded just to be unloaded again.
-  step([] {
-    if (com::Err().pending()) common::frmErrors::instance()->CheckError();
-  });
-  step([] { common::CommandUndo::Close(); });
+  // shown as success.
+  common::BeginCommandEnd(step, StiffenerMacros::binding());
   step([type] {
     if (!gDialogLoaded) return;
     const StiffenerTypeRow* row = StiffenerTypeTable::find(type);
     if (!row || !row->loadedDialog) return;
     if (auto dlg = row->loadedDialog()) forms::Unload(*dlg);
   });
-  step([] {
-    if (gErrorsLoaded) forms::Unload<common::frmErrors>();
-  });
-  step([] {
-    if (gStringsLoaded) forms::Unload<common::frmStrings>();
-  });
+  common::UnloadSharedForms(step);
   step([] { com::checked(gMacroEnv)->EndCommand(); });
   gPicker.reset();
   gFirstPick.reset();
@@ -50,14 +40,7 @@ void endCommand(StiffenerType type) {
   });
   gMacroCookie.reset();
   // Only StifAngBFCF's End procedure lets go of the host objects; the other types keep them until the next Run.
-  if (type == StiffenerType::StifAngBFCF) {
-    gActiveDoc.reset();
-    gObjDorv.reset();
-    gObjPvex.reset();
-    gDorvAuxService.reset();
-    gProfileDB.reset();
-    gMacroEnv.reset();
-  }
+  if (type == StiffenerType::StifAngBFCF) common::ReleaseHost(StiffenerMacros::binding(), true);
   step.finish();
 }
 

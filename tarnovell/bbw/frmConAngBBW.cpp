@@ -15,6 +15,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 
 namespace tarnovell {
 
@@ -199,17 +200,15 @@ void frmConAngBBW::UserForm_QueryClose(int16_t&, int16_t) {
 }
 
 void frmConAngBBW::UserForm_Terminate() {
-  gDialogLoaded = 0;
-  com::ResumeNext rn;
   releaseKeyTimer();
-  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
-  Conn.reset();
-  Translator.reset();
-  StructServ.reset();
-  DialogAux.reset();
-  if (gAMacroMode != 0 && DefNewPending == 0) rn([] { Start::EndConAngBBW(); });
-  DefNewPending = 0;
-  EventSwitch.reset();
+  dialogs::EndOfDialog(
+      *this, DefNewPending,
+      [this] {
+        Translator.reset();
+        StructServ.reset();
+        DialogAux.reset();
+      },
+      Start::EndConAngBBW);
 }
 
 void frmConAngBBW::ShowTab() {

@@ -136,35 +136,7 @@ void frmConAngBBW::matchBoltCombos() {
 }
 
 void frmConAngBBW::btnMatchProp_Click() {
-  auto self = enterCall();
-  gPicking = -1;
-  checked(EventSwitch)->EventsEnabled(false);
-  bool failed = false;
-  try {
-    Hide();
-    auto strings = common::frmStrings::instance();
-    std::string prompt = strings->text("lblSelCon");
-    std::string notConnection = strings->text("lblErrNotCon");
-    std::string otherType = strings->text("lblErrTypBBW");
-    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
-    matchBoltCombos();
-  } catch (...) {
-    // The dialog must come back usable: report the failure, open the gate and show the dialog again.
-    failed = true;
-    const com::ComError e = com::ComError::fromException(std::current_exception());
-    com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
-  }
-  if (EventSwitch) EventSwitch->EventsEnabled(true);
-  gPicking = 0;
-  if (isLoaded()) {
-    if (failed) {
-      com::ResumeNext rn;
-      rn([this] { showAgain(); });
-    } else {
-      showAgain();
-    }
-  }
+  dialogs::MatchThroughEventSwitch(*this, [this] { matchBoltCombos(); }, [this] { showAgain(); });
 }
 
 void frmConAngBBW::CommandButton1_Click() {

@@ -8,7 +8,7 @@ namespace tarnovell {
 void installBBWDialog() { dialogs::InstallDialog<frmConAngBBW>(ConnectionType::BBW); }
 
 void registerBBWDialog(com::ClassRegistry& registry) {
-  dialogs::RegisterDialog<frmConAngBBW>(registry, ConnectionType::BBW, "TarnovellBBW");
+  dialogs::RegisterDialog<frmConAngBBW>(registry, ConnectionType::BBW);
 }
 
 }  // namespace tarnovell

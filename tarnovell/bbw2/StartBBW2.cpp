@@ -45,27 +45,14 @@ void setMembers(clZELM_ConAngBBW2& c, clConAngBBW2_Accessor& a, int32_t m0, int3
 
 // Update and Generate: the stored connection rebuilt on its qualified members, as one undo step.
 void regenerate(bool update) {
-  accessor_drivers::rebuild(update, [update] {
-    auto a = std::make_shared<clConAngBBW2_Accessor>();
-    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
-    auto c = std::make_shared<clZELM_ConAngBBW2>();
-    const int32_t id = cc->ConnectionId();
-    auto structure = checked(cc->Structure());
-    setMembers(*c, *a, structure->MemberOfConnection(id, 0), structure->MemberOfConnection(id, 1),
-               structure->MemberOfConnection(id, 2));
-    c->ConnectId = id;
-    c->ConnectionPoint = a->ConnectionPoint = structure->ConnectionPoint(id);
-    c->initWithOutForm();
-    if (a->PreGenerate() == 0) return;
-    takeQualified(*c, *a);
-    c->onGen();
-    if (update) {
-      cc->SetState(1);
-      checked(cc->Result())->SetConnectionId(c->ConnectId);
-    } else {
-      common::frmErrors::instance()->CheckError();
-    }
-  });
+  accessor_drivers::regenerate<clZELM_ConAngBBW2, clConAngBBW2_Accessor>(
+      update,
+      [](clZELM_ConAngBBW2& c, clConAngBBW2_Accessor& a, host::ZeLMCommandConnection& cc, int32_t id) {
+        auto structure = checked(cc.Structure());
+        setMembers(c, a, structure->MemberOfConnection(id, 0), structure->MemberOfConnection(id, 1),
+                   structure->MemberOfConnection(id, 2));
+      },
+      [](clZELM_ConAngBBW2& c, const std::shared_ptr<clConAngBBW2_Accessor>& a) { takeQualified(c, *a); });
 }
 
 }  // namespace
@@ -94,12 +81,7 @@ void CopyConAngBBW2() {
   if (a->PreGenerate() == 0) return;
   takeQualified(*c, *a);
   c->initWithOutForm();
-  int32_t newCon = 0;
-  cc->CopyId(newCon);
-  int32_t source = cc->ConnectionId();
-  c->onCopy(newCon, source);
-  step.keepUnlessFailed();
-  cc->SetState(1);
+  accessor_drivers::finishCopy(*cc, *c, step);
 }
 
 void MCopyConAngBBW2() {

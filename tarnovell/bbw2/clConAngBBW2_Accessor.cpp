@@ -25,6 +25,7 @@
 #include "host/ZelkEntity.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/commands/AccessorDrivers.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
@@ -70,16 +71,13 @@ clConAngBBW2_Accessor::clConAngBBW2_Accessor() {
 }
 
 bool clConAngBBW2_Accessor::openDialog() {
-  const ConnectionTypeRow* row = ConnectionTypeTable::find(ConnectionType::BBW2);
-  if (!row || !row->initFormWithAccessor) return false;
-  row->initFormWithAccessor(shared_from_this());
-  return true;
+  return Start::accessor_drivers::openDialog(ConnectionType::BBW2, shared_from_this());
 }
 
 void clConAngBBW2_Accessor::Start() {
   std::shared_ptr<host::ZeLMProfileGeometry> profile = checked(checked(gMacroEnv)->NewProfileGeometry());
   gPicking = -1;
-  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->Group())->CommandOption(com::Variant(int16_t{0}));
+  Start::accessor_drivers::commandOptionOff();
   // The command's undo group is open already: one command, one undo step.
   com::ResumeNext rn;
   std::shared_ptr<host::ZeLMProfileShape> shape;
@@ -99,9 +97,7 @@ void clConAngBBW2_Accessor::Start() {
     const Pick& p = picks[k];
     const std::string prompt = strings->text(p.label);
     for (;;) {
-      // A pick the host cannot make ends the command as Escape does, rather than prompting for ever.
-      int32_t id = 0;
-      if (!rn.get(id, [&] { return checked(gPicker)->PickObject(prompt).toLong(); })) id = -1;
+      const int32_t id = Start::accessor_drivers::pickOrEnd(rn, prompt);
       if (id == 0) continue;
       if (id == -1) {
         for (int j = 0; j < k; ++j) rn([&] { checked(*picks[j].entity)->Highlight(0); });

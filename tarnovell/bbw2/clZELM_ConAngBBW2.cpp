@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "common/SelectedConnection.h"
 #include "host/PvexDocument.h"
 #include "host/PvexUtility.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -21,6 +20,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw2/StartBBW2.h"
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
 
@@ -200,21 +200,11 @@ void clZELM_ConAngBBW2::SetHoleDiamRange() {
 }
 
 void clZELM_ConAngBBW2::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
-  const int32_t id = common::PickConnectionOfType(kBBW2TypeKey, conn_str, err_str1, err_str2);
-  if (id == 0) return;
-  exchange(id, -1, true);
-  SetHoleDiamRange();
-  param->TransferValues(0);
+  MatchPickedProperties(*this, kBBW2TypeKey, conn_str, err_str1, err_str2);
 }
 
 void clZELM_ConAngBBW2::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
-  }
+  ExchangeConnectionParameters(*checked(utils), id, dir, dialogSet, param, pparam);
 }
 
 NDSServices clZELM_ConAngBBW2::NDSServiceObjects() { return {struct_, utils, DefServ}; }
@@ -263,11 +253,7 @@ void registerBBW2Type(com::ClassRegistry& registry) {
   registry.add<clZELM_ConAngBBW2>("clZELM_ConAngBBW2");
   registry.add<clConAngBBW2_Accessor>("clConAngBBW2_Accessor");
   // Create and Modify come with the dialog.
-  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
-                               MacroCommand::Update}) {
-    registry.add(std::string("TarnovellBBW2") + commandName(command),
-                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BBW2, command); });
-  }
+  RegisterDialoglessCommands(registry, ConnectionType::BBW2);
 }
 
 }  // namespace tarnovell

@@ -22,6 +22,7 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 
 namespace tarnovell {
 
@@ -216,16 +217,14 @@ void frmConAngBBW2::UserForm_Layout() {
 }
 
 void frmConAngBBW2::UserForm_Terminate() {
-  gDialogLoaded = 0;
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
-  Conn.reset();
-  Translator.reset();
-  StructSrv.reset();
-  DialogAux.reset();
-  if (gAMacroMode != 0 && bDefineNew == 0) rn([] { Start::EndConAngBBW2(); });
-  bDefineNew = 0;
-  EventSwitch.reset();
+  dialogs::EndOfDialog(
+      *this, bDefineNew,
+      [this] {
+        Translator.reset();
+        StructSrv.reset();
+        DialogAux.reset();
+      },
+      Start::EndConAngBBW2);
 }
 
 void frmConAngBBW2::showAgain() {

@@ -19,6 +19,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
@@ -32,12 +33,7 @@ thread_local bool bbw2CreateRestart = false;
 // Hides the dialog for work outside it and shows it again, also when that work fails.
 void hiddenWhile(frmConAngBBW2& dialog, const std::function<void()>& work, const std::function<void()>& showAgain) {
   auto self = dialog.enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([&] { dialog.Hide(); });
-  rn(work);
-  gPicking = 0;
-  rn(showAgain);
+  dialogs::HostDialogAndBack(dialog, work, showAgain);
 }
 
 double bbw2BoltDiameter(const std::shared_ptr<host::ZeLMParamValue>& bolt) { return bolt ? bolt->NumericValue() : 0; }
@@ -115,20 +111,11 @@ const std::vector<common::FieldRangeRow>& frmConAngBBW2::fieldRanges() {
 bool frmConAngBBW2::takeCreateRestart() { return std::exchange(bbw2CreateRestart, false); }
 
 void frmConAngBBW2::btnApply_Click() {
-  auto self = enterCall();
-  // Nothing is built from a field the code cannot hold; the dialog stays for the user to mend it.
-  if (!bbw2FieldsAllowed(*this, true)) return;
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
+  dialogs::ApplyIfAllowed(*this, [this](bool generating) { return bbw2FieldsAllowed(*this, generating); });
 }
 
 void frmConAngBBW2::btnOK_Click() {
-  auto self = enterCall();
-  // OK with a field the code cannot hold builds nothing and closes the dialog.
-  if (!bbw2FieldsAllowed(*this, true)) {
-    if (isLoaded()) forms::Unload(*this);
-    return;
-  }
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true);
+  dialogs::OkIfAllowed(*this, [this](bool generating) { return bbw2FieldsAllowed(*this, generating); });
 }
 
 void frmConAngBBW2::btnClose_Click() { forms::Unload(*this); }
@@ -155,47 +142,10 @@ void frmConAngBBW2::btnDefNew_Click() {
 }
 
 void frmConAngBBW2::btnMatchProp_Click() {
-  auto self = enterCall();
-  gPicking = -1;
-  checked(EventSwitch)->EventsEnabled(false);
-  bool failed = false;
-  try {
-    Hide();
-    auto strings = common::frmStrings::instance();
-    std::string prompt = strings->text("lblSelCon");
-    std::string notConnection = strings->text("lblErrNotCon");
-    std::string otherType = strings->text("lblErrTypBBW");
-    checked(Conn)->MatchProperties(prompt, notConnection, otherType);
-    bindBoltCombos();
-  } catch (...) {
-    // The dialog must come back usable: report the failure, switch the events on and show the dialog again.
-    failed = true;
-    const com::ComError e = com::ComError::fromException(std::current_exception());
-    com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
-  }
-  if (EventSwitch) EventSwitch->EventsEnabled(true);
-  gPicking = 0;
-  if (!isLoaded()) return;
-  if (failed) {
-    com::ResumeNext rn;
-    rn([this] { showAgain(); });
-  } else {
-    showAgain();
-  }
+  dialogs::MatchThroughEventSwitch(*this, [this] { bindBoltCombos(); }, [this] { showAgain(); });
 }
 
-void frmConAngBBW2::btnHide_Click() {
-  auto self = enterCall();
-  auto interaction = checked(gMacroEnv)->NewInteractionService();
-  gPicking = -1;
-  struct PickingOff {
-    ~PickingOff() { gPicking = 0; }
-  } pickingOff;
-  int16_t asyncMode = gAMacroMode;
-  checked(interaction)
-      ->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
-}
+void frmConAngBBW2::btnHide_Click() { dialogs::HideUntilEscape(*this); }
 
 void frmConAngBBW2::btnHelp_Click() {
   com::ResumeNext rn;

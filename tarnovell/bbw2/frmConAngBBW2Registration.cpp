@@ -33,10 +33,7 @@ void installBBW2Dialog() {
 
 void registerBBW2Dialog(com::ClassRegistry& registry) {
   installBBW2Dialog();
-  for (MacroCommand command : {MacroCommand::Create, MacroCommand::Modify}) {
-    registry.add(std::string("TarnovellBBW2") + commandName(command),
-                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BBW2, command); });
-  }
+  RegisterDialogCommands(registry, ConnectionType::BBW2);
 }
 
 }  // namespace tarnovell

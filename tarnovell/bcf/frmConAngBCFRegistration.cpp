@@ -8,7 +8,7 @@ namespace tarnovell {
 void installBCFDialog() { dialogs::InstallDialog<frmConAngBCF>(ConnectionType::BCF); }
 
 void registerBCFDialog(com::ClassRegistry& registry) {
-  dialogs::RegisterDialog<frmConAngBCF>(registry, ConnectionType::BCF, "TarnovellBCF");
+  dialogs::RegisterDialog<frmConAngBCF>(registry, ConnectionType::BCF);
 }
 
 }  // namespace tarnovell

@@ -31,27 +31,15 @@ void handOver(clZELM_TarnovellBCPin& c, const std::shared_ptr<clTarnovellBCPin_A
 
 // Update and Generate: the stored connection rebuilt on its qualified members, as one undo step.
 void regenerate(bool update) {
-  accessor_drivers::rebuild(update, [update] {
-    auto a = std::make_shared<clTarnovellBCPin_Accessor>();
-    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
-    auto c = std::make_shared<clZELM_TarnovellBCPin>();
-    const int32_t id = cc->ConnectionId();
-    auto structure = checked(update ? cc->Structure() : c->struct_);
-    c->MasterID = a->MasterID = structure->MemberOfConnection(id, 0);
-    c->SlaveID = a->SlaveID = structure->MemberOfConnection(id, 1);
-    c->ConnectId = id;
-    c->ConnectionPoint = a->ConnectionPoint = checked(cc->Structure())->ConnectionPoint(id);
-    c->initWithOutForm();
-    if (a->PreGenerate() == 0) return;
-    handOver(*c, a);
-    c->onGen();
-    if (update) {
-      cc->SetState(1);
-      checked(cc->Result())->SetConnectionId(c->ConnectId);
-    } else {
-      common::frmErrors::instance()->CheckError();
-    }
-  });
+  accessor_drivers::regenerate<clZELM_TarnovellBCPin, clTarnovellBCPin_Accessor>(
+      update,
+      [update](clZELM_TarnovellBCPin& c, clTarnovellBCPin_Accessor& a, host::ZeLMCommandConnection& cc,
+               int32_t id) {
+        auto structure = checked(update ? cc.Structure() : c.struct_);
+        c.MasterID = a.MasterID = structure->MemberOfConnection(id, 0);
+        c.SlaveID = a.SlaveID = structure->MemberOfConnection(id, 1);
+      },
+      handOver);
 }
 
 }  // namespace
@@ -83,12 +71,7 @@ void CopyTarnovellBCPin() {
   c->initWithOutForm();
   if (a->PreGenerate() == 0) return;
   handOver(*c, a);
-  int32_t newCon = 0;
-  cc->CopyId(newCon);
-  int32_t source = cc->ConnectionId();
-  c->onCopy(newCon, source);
-  step.keepUnlessFailed();
-  cc->SetState(1);
+  accessor_drivers::finishCopy(*cc, *c, step);
 }
 
 void MCopyTarnovellBCPin() {

@@ -23,6 +23,7 @@
 #include "host/ZelkEntity.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/commands/AccessorDrivers.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
@@ -58,10 +59,7 @@ clTarnovellBCPin_Accessor::clTarnovellBCPin_Accessor() {
 clTarnovellBCPin_Accessor::~clTarnovellBCPin_Accessor() { gPicker.reset(); }
 
 bool clTarnovellBCPin_Accessor::openDialog() {
-  const ConnectionTypeRow* row = ConnectionTypeTable::find(ConnectionType::BCPin);
-  if (!row || !row->initFormWithAccessor) return false;
-  row->initFormWithAccessor(shared_from_this());
-  return true;
+  return Start::accessor_drivers::openDialog(ConnectionType::BCPin, shared_from_this());
 }
 
 void clTarnovellBCPin_Accessor::Start() {
@@ -69,8 +67,7 @@ void clTarnovellBCPin_Accessor::Start() {
   std::shared_ptr<host::ZeLMPartGeometry> A = checked(env.NewPartGeometry());
   std::shared_ptr<host::ZeLMPartGeometry> B = checked(env.NewPartGeometry());
   gPicking = -1;
-  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->Group())
-      ->CommandOption(com::Variant(int16_t{0}));
+  Start::accessor_drivers::commandOptionOff();
   // The command's undo group is open already (the macro or the Create driver opened it): one command, one group.
   com::ResumeNext rn;
   std::shared_ptr<host::ZeLMProfileShape> shape;
@@ -82,12 +79,7 @@ void clTarnovellBCPin_Accessor::Start() {
     rn([] { Start::EndTarnovellBCPin(); });
     gMultiCopyActive = 0;
   };
-  // One pick; −1 when the command is to end (Escape, or a pick the host cannot make).
-  auto pick = [&](const std::string& prompt) {
-    int32_t id = 0;
-    if (!rn.get(id, [&] { return checked(gPicker)->PickObject(prompt).toLong(); })) id = -1;
-    return id;
-  };
+  auto pick = [&](const std::string& prompt) { return Start::accessor_drivers::pickOrEnd(rn, prompt); };
 
   // Column.
   const std::string columnPrompt = strings->text("lblComLineColumn");

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/SelectedConnection.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMDefaultsService.h"
@@ -18,6 +17,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcpin/StartBCPin.h"
 #include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
 
@@ -134,21 +134,11 @@ void clZELM_TarnovellBCPin::SetHoleDiamRange() {
 }
 
 void clZELM_TarnovellBCPin::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
-  const int32_t id = common::PickConnectionOfType(kBCPinTypeKey, conn_str, err_str1, err_str2);
-  if (id == 0) return;
-  exchange(id, -1, true);
-  SetHoleDiamRange();
-  param->TransferValues(0);
+  MatchPickedProperties(*this, kBCPinTypeKey, conn_str, err_str1, err_str2);
 }
 
 void clZELM_TarnovellBCPin::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
-  }
+  ExchangeConnectionParameters(*checked(utils), id, dir, dialogSet, param, pparam);
 }
 
 std::array<Vector3, 4> clZELM_TarnovellBCPin::CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2) {

@@ -26,6 +26,7 @@
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 
 namespace tarnovell {
 
@@ -297,16 +298,14 @@ void frmTarnovellBCPin::UserForm_Activate() {
 }
 
 void frmTarnovellBCPin::UserForm_Terminate() {
-  gDialogLoaded = 0;
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
-  Conn.reset();
-  lang.reset();
-  StructSrv.reset();
-  DlgAux.reset();
-  if (gAMacroMode != 0 && bDefNew == 0) rn([] { Start::EndTarnovellBCPin(); });
-  bDefNew = 0;
-  EventSwitch.reset();
+  dialogs::EndOfDialog(
+      *this, bDefNew,
+      [this] {
+        lang.reset();
+        StructSrv.reset();
+        DlgAux.reset();
+      },
+      Start::EndTarnovellBCPin);
 }
 
 bool frmTarnovellBCPin::IsAngleSecType(int16_t code, bool enabled) {

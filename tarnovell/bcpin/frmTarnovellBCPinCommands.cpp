@@ -21,6 +21,7 @@
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 
@@ -83,19 +84,10 @@ int16_t frmTarnovellBCPin::SecUpdate() {
 }
 
 void frmTarnovellBCPin::btnApply_Click() {
-  auto self = enterCall();
-  // Nothing is built from a field the code cannot hold; the dialog stays for the user to mend it.
-  if (!pinFieldsAllowed(*this, true)) return;
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false);
+  dialogs::ApplyIfAllowed(*this, [this](bool generating) { return pinFieldsAllowed(*this, generating); });
 }
 void frmTarnovellBCPin::btnOK_Click() {
-  auto self = enterCall();
-  // OK with a field the code cannot hold builds nothing and closes the dialog.
-  if (!pinFieldsAllowed(*this, true)) {
-    if (isLoaded()) forms::Unload(*this);
-    return;
-  }
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true);
+  dialogs::OkIfAllowed(*this, [this](bool generating) { return pinFieldsAllowed(*this, generating); });
 }
 void frmTarnovellBCPin::btnClose_Click() { forms::Unload(*this); }
 
@@ -168,12 +160,8 @@ void frmTarnovellBCPin::btnMatchProp_Click() {
 
 void frmTarnovellBCPin::btnSettingsBC_Click() {
   auto self = enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([this] { Hide(); });
-  rn([this] { checked(Conn->EndPlateBolt)->ShowSettingsDialog(); });
-  gPicking = 0;
-  rn([this] { showAgain(); });
+  dialogs::HostDialogAndBack(*this, [this] { checked(Conn->EndPlateBolt)->ShowSettingsDialog(); },
+                             [this] { showAgain(); });
 }
 
 }  // namespace tarnovell

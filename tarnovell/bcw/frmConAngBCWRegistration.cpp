@@ -8,7 +8,7 @@ namespace tarnovell {
 void installBCWDialog() { dialogs::InstallDialog<frmConAngBCW>(ConnectionType::BCW); }
 
 void registerBCWDialog(com::ClassRegistry& registry) {
-  dialogs::RegisterDialog<frmConAngBCW>(registry, ConnectionType::BCW, "TarnovellBCW");
+  dialogs::RegisterDialog<frmConAngBCW>(registry, ConnectionType::BCW);
 }
 
 }  // namespace tarnovell

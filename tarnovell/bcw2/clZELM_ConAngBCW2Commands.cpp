@@ -17,6 +17,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -24,13 +25,7 @@ namespace tarnovell {
 using com::checked;
 
 void clZELM_ConAngBCW2::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
-  }
+  ExchangeConnectionParameters(*checked(utils), id, dir, dialogSet, param, pparam);
 }
 
 void clZELM_ConAngBCW2::sectionFlags() {

@@ -21,6 +21,8 @@
 #include "platform/forms/UserForm.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2Drivers.h"
+#include "tarnovell/commands/AccessorDrivers.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -111,9 +113,8 @@ void createBCW2() {
     std::string prompt;
     rn.get(prompt, [&] { return checked(prompts)->text(roleRows[r].prompt); });
     for (;;) {
-      int32_t id = -1;
       // A pick the host cannot make ends the picking as Escape does; nothing picked asks again.
-      if (!rn.get(id, [&] { return checked(gPicker)->PickObject(prompt).toLong(); })) id = -1;
+      const int32_t id = Start::accessor_drivers::pickOrEnd(rn, prompt);
       if (id == -1) {
         cancelled = true;
         break;
@@ -181,13 +182,9 @@ void modifyBCW2() {
   rn([] { common::CommandUndo::Open(); });
   rn([] { gPicker = checked(gMacroEnv)->NewInteractionService(); });
   std::shared_ptr<host::PvexSelectionSet> selection;
-  std::shared_ptr<host::ZeLMMdlObject> item;
-  const bool usable = rn.get(selection, [] { return checked(gActiveDoc)->PickFirstSelection(); }) &&
-                      rn.test_or(false, [&] { return checked(selection)->Count() != 0; }) &&
-                      rn.get(item, [&] { return selection->Item(1); }) &&
-                      rn.test_or(false, [&] { return checked(item)->ClassName() == "ZeLMMdlConnection"; });
+  std::shared_ptr<host::ZeLMMdlObject> item = PickFirstConnection(rn, selection);
   bool opened = false;
-  if (usable) {
+  if (item) {
     int32_t idc = 0;
     rn.get(idc, [&] { return item->ObjectId(); });
     if (rn.test_or(false, [&] { return checked(gMacroEnv)->IsValidId(idc); }) &&

@@ -241,11 +241,7 @@ void registerBCW2Type(com::ClassRegistry& registry) {
   registry.add<clCS_Cleat_Intarface>("clCS_Cleat_Intarface");
   registry.add<clCS_Cleat_ProfAngle>("clCS_Cleat_ProfAngle");
   registry.add<clCS_Cleat_ProfPlate>("clCS_Cleat_ProfPlate");
-  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
-                               MacroCommand::Update}) {
-    registry.add(std::string("TarnovellBCW2") + commandName(command),
-                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BCW2, command); });
-  }
+  RegisterDialoglessCommands(registry, ConnectionType::BCW2);
 }
 
 }  // namespace tarnovell

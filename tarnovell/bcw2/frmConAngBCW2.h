@@ -288,6 +288,7 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   void showAgain();
   // Hides the dialog for work outside it and shows it again, also when that work fails.
   void hiddenWhile(const std::function<void()>& work);
+  void mirrorIfSymmetric(const std::string& source, const std::string& target, bool number);
   void clearWorkingFlags(bool all);
   bool eventsOff() const { return !eventsOn(); }
 };

@@ -22,6 +22,7 @@
 #include "tarnovell/dialogs/CleatFieldRanges.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
@@ -147,17 +148,7 @@ void frmConAngBCW2::cmdMatchProp_Click() {
   rn([this] { showAgain(); });
 }
 
-void frmConAngBCW2::cmdHide_Click() {
-  auto self = enterCall();
-  auto interaction = checked(gMacroEnv)->NewInteractionService();
-  gPicking = -1;
-  struct PickingOff {
-    ~PickingOff() { gPicking = 0; }
-  } pickingOff;
-  int16_t asyncMode = gAMacroMode;
-  checked(interaction)
-      ->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
-}
+void frmConAngBCW2::cmdHide_Click() { dialogs::HideUntilEscape(*this); }
 
 void frmConAngBCW2::cmdDataBase_Click() {
   hiddenWhile([this] {

@@ -30,10 +30,7 @@ void installBCW2Dialog() {
 
 void registerBCW2Dialog(com::ClassRegistry& registry) {
   installBCW2Dialog();
-  for (MacroCommand command : {MacroCommand::Create, MacroCommand::Modify}) {
-    registry.add(std::string("TarnovellBCW2") + commandName(command),
-                 [command]() -> com::ObjectPtr { return NewConnectionMacro(ConnectionType::BCW2, command); });
-  }
+  RegisterDialogCommands(registry, ConnectionType::BCW2);
 }
 
 }  // namespace tarnovell

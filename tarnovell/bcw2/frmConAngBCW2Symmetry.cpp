@@ -3,6 +3,7 @@
 // and welds — its controls locked and its two bolt pages hidden. The copies are tables of data: five kinds of copy
 // and four treatments of the side-2 control, each written once.
 #include <string>
+#include <vector>
 
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -32,8 +33,8 @@ enum class Treat : uint8_t { W, F, L, None };
 
 // Source and target by control name (the parameter is the name with "CT" before it); for bolt data the bolt sets.
 struct CopyRow {
-  const char* source;
-  const char* target;
+  std::string source;
+  std::string target;
   Copy kind;
   Treat treat;
 };
@@ -58,31 +59,27 @@ const CopyRow kCleatCopies[] = {
     {"txtGapFit41", "txtGapFit42", Copy::Number, Treat::L},
     {"txtGapFit51", "txtGapFit52", Copy::Number, Treat::L},
 };
-// Beam 2's bolt pages: left and right edges swap.
-const CopyRow kWebBolts[] = {
-    {"txtCenterTopWeb1", "txtCenterTopWeb2", Copy::Text, Treat::None},
-    {"txtRightTopWeb1", "txtLeftTopWeb2", Copy::Number, Treat::None},
-    {"txtLeftTopWeb1", "txtRightTopWeb2", Copy::Number, Treat::None},
-    {"txtCenterSideWeb1", "txtCenterSideWeb2", Copy::Text, Treat::None},
-    {"txtUpSideWeb1", "txtUpSideWeb2", Copy::Number, Treat::None},
-    {"txtBotSideWeb1", "txtBotSideWeb2", Copy::Number, Treat::None},
-    {"cboBoltDiamB1", "cboBoltDiamB2", Copy::List, Treat::None},
-    {"txtHoleDiamB1", "txtHoleDiamB2", Copy::Number, Treat::None},
-    {"cboGradeB1", "cboGradeB2", Copy::List, Treat::None},
-    {"BoltW1", "BoltW2", Copy::BoltData, Treat::None},
-};
-const CopyRow kFlangeBolts[] = {
-    {"txtCenterTopFlange1", "txtCenterTopFlange2", Copy::Text, Treat::None},
-    {"txtRightTopFlange1", "txtLeftTopFlange2", Copy::Number, Treat::None},
-    {"txtLeftTopFlange1", "txtRightTopFlange2", Copy::Number, Treat::None},
-    {"txtCenterSideFlange1", "txtCenterSideFlange2", Copy::Text, Treat::None},
-    {"txtUpSideFlange1", "txtUpSideFlange2", Copy::Number, Treat::None},
-    {"txtBotSideFlange1", "txtBotSideFlange2", Copy::Number, Treat::None},
-    {"cboBoltDiamF1", "cboBoltDiamF2", Copy::List, Treat::None},
-    {"txtHoleDiamF1", "txtHoleDiamF2", Copy::Number, Treat::None},
-    {"cboGradeF1", "cboGradeF2", Copy::List, Treat::None},
-    {"BoltF1", "BoltF2", Copy::BoltData, Treat::None},
-};
+// clang-format on
+// Beam 2's bolt page of one cleat kind: "Web" (bolt controls "B", bolt sets "BoltW") or "Flange" ("F", "BoltF").
+// Left and right edges swap.
+std::vector<CopyRow> boltPageCopies(const std::string& part, const std::string& bolts, const std::string& set) {
+  const auto pair = [](const std::string& source, const std::string& target, Copy kind) {
+    return CopyRow{source, target, kind, Treat::None};
+  };
+  return {
+      pair("txtCenterTop" + part + "1", "txtCenterTop" + part + "2", Copy::Text),
+      pair("txtRightTop" + part + "1", "txtLeftTop" + part + "2", Copy::Number),
+      pair("txtLeftTop" + part + "1", "txtRightTop" + part + "2", Copy::Number),
+      pair("txtCenterSide" + part + "1", "txtCenterSide" + part + "2", Copy::Text),
+      pair("txtUpSide" + part + "1", "txtUpSide" + part + "2", Copy::Number),
+      pair("txtBotSide" + part + "1", "txtBotSide" + part + "2", Copy::Number),
+      pair("cboBoltDiam" + bolts + "1", "cboBoltDiam" + bolts + "2", Copy::List),
+      pair("txtHoleDiam" + bolts + "1", "txtHoleDiam" + bolts + "2", Copy::Number),
+      pair("cboGrade" + bolts + "1", "cboGrade" + bolts + "2", Copy::List),
+      pair(set + "1", set + "2", Copy::BoltData),
+  };
+}
+// clang-format off
 const CopyRow kWelds[] = {
     {"cmbWeldColUp1", "cmbWeldColUp2", Copy::List, Treat::F},
     {"txtThWeldColUp1", "txtThWeldColUp2", Copy::Number, Treat::F},
@@ -175,7 +172,7 @@ void frmConAngBCW2::chkSymmetry_Click() {
     rn([&] { control.setLocked(true); });
     rn([&] { control.setBackColor(forms::vbScrollBars); });
   };
-  auto treat = [&](const char* name, Treat t) {
+  auto treat = [&](const std::string& name, Treat t) {
     if (t == Treat::None) return;
     forms::Control* control = findControl(name);
     if (!control) return;
@@ -231,9 +228,9 @@ void frmConAngBCW2::chkSymmetry_Click() {
   bInCheckChange = -1;
 
   for (const CopyRow& r : kCleatCopies) copy(r);
-  for (const CopyRow& r : kWebBolts) copy(r);
+  for (const CopyRow& r : boltPageCopies("Web", "B", "BoltW")) copy(r);
   showPage(3, false);
-  for (const CopyRow& r : kFlangeBolts) copy(r);
+  for (const CopyRow& r : boltPageCopies("Flange", "F", "BoltF")) copy(r);
   showPage(5, false);
   for (const CopyRow& r : kWelds) copy(r);
   // Every step above passes its failures over, so this point is always reached: the guards and the events are
@@ -244,28 +241,24 @@ void frmConAngBCW2::chkSymmetry_Click() {
 }
 
 void frmConAngBCW2::MirrorIfSymmetric(const std::string& source, const std::string& target) {
-  com::ResumeNext rn;
-  if (symmetricTicked())
-    rn([&] {
-      auto from = checked(checked(Conn)->byName(source));
-      auto to = checked(Conn->byName(target));
-      from->FromControl(true);
-      to->Text(from->Value());
-      to->FromControl(false);
-    });
-  if (bInMirror != 0) return;
-  common::FlagOnExit<int16_t> guard(bInMirror, -1, 0);
-  rn([this] { chkSymmetry_Click(); });
+  mirrorIfSymmetric(source, target, false);
 }
 
 void frmConAngBCW2::MirrorNumberIfSymmetric(const std::string& source, const std::string& target) {
+  mirrorIfSymmetric(source, target, true);
+}
+
+void frmConAngBCW2::mirrorIfSymmetric(const std::string& source, const std::string& target, bool number) {
   com::ResumeNext rn;
   if (symmetricTicked())
     rn([&] {
       auto from = checked(checked(Conn)->byName(source));
       auto to = checked(Conn->byName(target));
       from->FromControl(true);
-      to->SetNumericValue(com::Variant(from->NumericValue()), -1);
+      if (number)
+        to->SetNumericValue(com::Variant(from->NumericValue()), -1);
+      else
+        to->Text(from->Value());
       to->FromControl(false);
     });
   if (bInMirror != 0) return;

@@ -10,6 +10,7 @@
 #include "host/PvexDocument.h"
 #include "host/PvexPreferenceGroup.h"
 #include "host/PvexPreferences.h"
+#include "host/ZeLMInteractionService.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/UserForm.h"
@@ -23,6 +24,24 @@ using com::checked;
 void writePreference() {
   checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->PreferenceGroup())
       ->Setting(com::Variant(int16_t{0}));
+}
+
+void commandOptionOff() {
+  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->Group())
+      ->CommandOption(com::Variant(int16_t{0}));
+}
+
+int32_t pickOrEnd(com::ResumeNext& rn, const std::string& prompt) {
+  int32_t id = 0;
+  if (!rn.get(id, [&] { return checked(gPicker)->PickObject(prompt).toLong(); })) id = -1;
+  return id;
+}
+
+bool openDialog(ConnectionType type, std::shared_ptr<com::Object> accessor) {
+  const ConnectionTypeRow* row = ConnectionTypeTable::find(type);
+  if (!row || !row->initFormWithAccessor) return false;
+  row->initFormWithAccessor(std::move(accessor));
+  return true;
 }
 
 std::shared_ptr<forms::UserForm> loadedDialog(ConnectionType type) {

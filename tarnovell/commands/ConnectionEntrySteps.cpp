@@ -3,10 +3,13 @@
 #include <optional>
 
 #include "common/frmErrors.h"
+#include "host/PvexDocument.h"
+#include "host/PvexSelectionSet.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMErrorRecord.h"
 #include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMMdlObject.h"
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
@@ -16,6 +19,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/commands/ConnectionMacro.h"
+#include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
 
@@ -31,6 +35,16 @@ void ExchangeConnectionParameters(host::ZeLMConnectionUtils& utils, int32_t id, 
   } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
     pparam = p;
   }
+}
+
+std::shared_ptr<host::ZeLMMdlObject> PickFirstConnection(com::ResumeNext& rn,
+                                                         std::shared_ptr<host::PvexSelectionSet>& selection) {
+  std::shared_ptr<host::ZeLMMdlObject> item;
+  const bool usable = rn.get(selection, [] { return com::checked(gActiveDoc)->PickFirstSelection(); }) &&
+                      rn.test_or(false, [&] { return com::checked(selection)->Count() != 0; }) &&
+                      rn.get(item, [&] { return selection->Item(1); }) &&
+                      rn.test_or(false, [&] { return com::checked(item)->ClassName() == "ZeLMMdlConnection"; });
+  return usable ? item : nullptr;
 }
 
 void BoltSetFromStoredValues(const std::shared_ptr<host::ZeLMStructureService>& structure, int32_t id, host::ZeLMBoltDefinition& bolt,
@@ -91,12 +105,5 @@ void InstallOneSidedConnectionClass(ConnectionType type, std::function<std::shar
   ConnectionTypeTable::set(type, std::move(row));
 }
 
-void RegisterDialoglessCommands(com::ClassRegistry& registry, ConnectionType type) {
-  for (MacroCommand command : {MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
-                               MacroCommand::Update}) {
-    registry.add(std::string("Tarnovell") + typeInfo(type).name + commandName(command),
-                 [type, command]() -> com::ObjectPtr { return NewConnectionMacro(type, command); });
-  }
-}
 
 }  // namespace tarnovell

@@ -2,12 +2,16 @@
 // Steps the entry commands of the one-sided cleat connection classes share: the parameter exchange between a
 // connection's store and one of the class's two sets, bolt sets taken from what a connection stores, the cleat kind
 // of a section, Apply/OK run as one step that stores nothing past a failed generation, and the class's row and
-// dialog-less commands in the command layer.
+// dialog-less commands in the command layer (registered through the macro family).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "common/SelectedConnection.h"
+#include "host/ZeLMFormParamSet.h"
+#include "platform/com/ComError.h"
+#include "tarnovell/commands/ConnectionMacro.h"  // RegisterDialoglessCommands
 #include "tarnovell/commands/ConnectionTypeTable.h"
 
 namespace com {
@@ -15,7 +19,9 @@ class ClassRegistry;
 class ResumeNext;
 }  // namespace com
 namespace host {
+class PvexSelectionSet;
 class ZeLMBoltDefinition;
+class ZeLMMdlObject;
 class ZeLMConnectionUtils;
 class ZeLMFormParamSet;
 class ZeLMParamSet;
@@ -59,7 +65,23 @@ bool ApplyOrOkSteps(const std::shared_ptr<host::ZeLMFormParamSet>& param, const 
 // Fills the class side of a one-sided type's row in the command layer's table (the dialog side is left as it is).
 void InstallOneSidedConnectionClass(ConnectionType type, std::function<std::shared_ptr<OneSidedConnection>()> make,
                                     bool passedOverFailureFails = false);
-// Registers the type's dialog-less macro classes: "Tarnovell" + name + Copy, MCopy, Generate and Update.
-void RegisterDialoglessCommands(com::ClassRegistry& registry, ConnectionType type);
+
+// Modify's pick-first selection: the selection and its first item when the item is a connection, each read passed
+// over on failure; null when there is no usable selection (`selection` then holds what could be read).
+std::shared_ptr<host::ZeLMMdlObject> PickFirstConnection(com::ResumeNext& rn,
+                                                         std::shared_ptr<host::PvexSelectionSet>& selection);
+
+// Match properties: the user picks a connection of the type `typeKey`; its parameters are read into the class's
+// dialog set, the hole bounds follow the bolt diameters read, and the dialog shows them. Nothing changes when no
+// connection of the type is picked.
+template <class Connection>
+void MatchPickedProperties(Connection& c, const std::string& typeKey, const std::string& prompt,
+                           const std::string& notConnection, const std::string& otherType) {
+  const int32_t id = common::PickConnectionOfType(typeKey, prompt, notConnection, otherType);
+  if (id == 0) return;
+  ExchangeConnectionParameters(*com::checked(c.utils), id, -1, true, c.param, c.pparam);
+  c.SetHoleDiamRange();
+  c.param->TransferValues(0);
+}
 
 }  // namespace tarnovell

@@ -1,72 +1,62 @@
 #pragma once
-// The macro classes of the library, one per connection type and command ("Tarnovell" + type + command). They keep
-// no state of their own: Run binds the host's objects into the module state and runs the command's driver.
-// Copy, MCopy, Generate and Update classes implement ZelkMacro; Create and Modify classes also ZelkAMacro.
+// The macro classes of the library, one per connection type and command ("Tarnovell" + type + command): the shared
+// macro family, with what this library does its own way (the run and Apply/OK variants of its types).
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
-#include "host/ZelkAMacro.h"
-#include "host/ZelkMacro.h"
+#include "common/ConnectionMacro.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
-
-namespace com {
-class ClassRegistry;
-}
 
 namespace tarnovell {
 
-class ConnectionMacro : public host::ZelkMacro {
- public:
-  ConnectionMacro(ConnectionType type, MacroCommand command) : type_(type), command_(command) {}
+struct ConnectionMacros {
+  using Type = ConnectionType;
+  using Command = MacroCommand;
+  static constexpr MacroCommand kCommands[] = {MacroCommand::Create, MacroCommand::Modify,   MacroCommand::Copy,
+                                               MacroCommand::MCopy,  MacroCommand::Generate, MacroCommand::Update};
+  // A dialog-less command's macro object is made and dropped once per connection it rebuilds: a recycled block.
+  static constexpr bool kRecycledMacros = true;
 
-  ConnectionType type() const noexcept { return type_; }
-  MacroCommand command() const noexcept { return command_; }
   // "TarnovellBBWCreate"
-  std::string className() const;
-
-  com::HResult ZelkMacro_Run(std::shared_ptr<host::DorvApplication> objDorv,
-                             std::shared_ptr<host::PvexApplication> objPvex) override;
-  com::HResult ZelkMacro_Activate() override;
-
- protected:
-  bool interactive() const noexcept {
-    return command_ == MacroCommand::Create || command_ == MacroCommand::Modify;
-  }
-
- private:
-  ConnectionType type_;
-  MacroCommand command_;
+  static std::string className(ConnectionType type, MacroCommand command);
+  static void requireRow(ConnectionType type);
+  static void runDriver(ConnectionType type, MacroCommand command);
+  static common::MacroBinding binding();
+  // The loaded dialog (none is loaded for the asking).
+  static std::shared_ptr<forms::UserForm> activationDialog(ConnectionType type);
+  static int16_t picking(ConnectionType type);
+  static void activateDialogWindow(ConnectionType type);
+  static com::HResult runAsync(ConnectionType type, MacroCommand command,
+                               std::shared_ptr<host::ZelkCommandCookie> cookie,
+                               std::shared_ptr<host::DorvApplication> objDorv,
+                               std::shared_ptr<host::PvexApplication> objPvex);
+  static void runCmd(ConnectionType type, MacroCommand command, int32_t cmdIdx);
 };
 
-class InteractiveConnectionMacro : public ConnectionMacro, public host::ZelkAMacro {
- public:
-  using ConnectionMacro::ConnectionMacro;
-
-  com::HResult ZelkAMacro_Activate() override;
-  com::HResult ZelkAMacro_CmdCancelled(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_CmdEnded(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_CmdFailed(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_CmdIgnored(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_CmdWillStart(int32_t cmdIdx) override;
-  com::HResult ZelkAMacro_Run(std::shared_ptr<host::ZelkCommandCookie> ObjCookie,
-                              std::shared_ptr<host::DorvApplication> objDorv,
-                              std::shared_ptr<host::PvexApplication> objPvex) override;
-  com::HResult ZelkAMacro_RunCmd(int32_t cmdIdx, std::shared_ptr<host::DorvApplication> dorv,
-                                 std::shared_ptr<host::PvexApplication> pvex) override;
-
- private:
-  com::HResult runStopping(AsyncRunVariant variant, std::shared_ptr<host::ZelkCommandCookie> cookie,
-                           std::shared_ptr<host::DorvApplication> objDorv,
-                           std::shared_ptr<host::PvexApplication> objPvex);
-  com::HResult runContinuing(AsyncRunVariant variant, std::shared_ptr<host::ZelkCommandCookie> cookie,
-                             std::shared_ptr<host::DorvApplication> objDorv,
-                             std::shared_ptr<host::PvexApplication> objPvex);
-};
+using ConnectionMacro = common::ConnectionMacro<ConnectionMacros>;
+using InteractiveConnectionMacro = common::InteractiveConnectionMacro<ConnectionMacros>;
 
 // A new macro object of the type and command.
-std::shared_ptr<ConnectionMacro> NewConnectionMacro(ConnectionType type, MacroCommand command);
+inline std::shared_ptr<ConnectionMacro> NewConnectionMacro(ConnectionType type, MacroCommand command) {
+  return common::NewConnectionMacro<ConnectionMacros>(type, command);
+}
 // Registers the six macro classes of a type whose row exists (E_FAIL otherwise).
-void RegisterMacroClasses(com::ClassRegistry& registry, ConnectionType type);
+inline void RegisterMacroClasses(com::ClassRegistry& registry, ConnectionType type) {
+  common::RegisterMacroClasses<ConnectionMacros>(registry, type);
+}
+// Registers the macro classes a type's dialog opens with (Create, Modify), and those of its dialog-less commands
+// (Copy, MCopy, Generate, Update), which come with its connection class.
+inline void RegisterDialogCommands(com::ClassRegistry& registry, ConnectionType type) {
+  common::RegisterMacroCommands<ConnectionMacros>(
+      registry, type, std::initializer_list<MacroCommand>{MacroCommand::Create, MacroCommand::Modify});
+}
+inline void RegisterDialoglessCommands(com::ClassRegistry& registry, ConnectionType type) {
+  common::RegisterMacroCommands<ConnectionMacros>(
+      registry, type,
+      std::initializer_list<MacroCommand>{MacroCommand::Copy, MacroCommand::MCopy, MacroCommand::Generate,
+                                          MacroCommand::Update});
+}
 
 }  // namespace tarnovell

@@ -17,6 +17,7 @@
 #include "platform/com/ComError.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/UserForm.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 
@@ -169,12 +170,8 @@ void modifyOneSided(ConnectionType type) {
   rn([] { common::CommandUndo::Open(); });
 
   std::shared_ptr<host::PvexSelectionSet> selection;
-  std::shared_ptr<host::ZeLMMdlObject> item;
-  const bool usable = rn.get(selection, [] { return checked(gActiveDoc)->PickFirstSelection(); }) &&
-                      rn.test_or(false, [&] { return checked(selection)->Count() != 0; }) &&
-                      rn.get(item, [&] { return selection->Item(1); }) &&
-                      rn.test_or(false, [&] { return checked(item)->ClassName() == "ZeLMMdlConnection"; });
-  if (!usable) {
+  std::shared_ptr<host::ZeLMMdlObject> item = PickFirstConnection(rn, selection);
+  if (!item) {
     if (gAMacroMode != 0)
       rn([type] { End(type); });
     else

@@ -11,6 +11,7 @@
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/UserForm.h"
+#include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 
@@ -33,26 +34,14 @@ void endCommand(ConnectionType type, EndVariant variant) {
   if (!once.entered()) return;
 
   common::EveryStep step;
-  step([] {
-    if (gMacroCookie) gMacroCookie->SetRunning(0);
-  });
-  // Reports an error left pending by the routine that ended the command; with nothing pending there is nothing to
-  // report, so the registry is not loaded just to be unloaded again.
-  step([] {
-    if (com::Err().pending()) common::frmErrors::instance()->CheckError();
-  });
-  step([] { common::CommandUndo::Close(); });
+  // Reports an error left pending by the routine that ended the command.
+  common::BeginCommandEnd(step, ConnectionMacros::binding());
   if (variant == EndVariant::OneSided)
     step([] {
       if (gTimerLoaded) forms::Unload<common::frmTimer>();
     });
   step([type] { unloadTypeDialog(type); });
-  step([] {
-    if (gErrorsLoaded) forms::Unload<common::frmErrors>();
-  });
-  step([] {
-    if (gStringsLoaded) forms::Unload<common::frmStrings>();
-  });
+  common::UnloadSharedForms(step);
   step([] {
     if (gMacroEnv) gMacroEnv->EndCommand();
   });
@@ -70,12 +59,7 @@ void endCommand(ConnectionType type, EndVariant variant) {
     if (gMacroCookie) gMacroCookie->Finish();
   });
   gMacroCookie.reset();
-  gActiveDoc.reset();
-  gObjDorv.reset();
-  gObjPvex.reset();
-  gDorvAuxService.reset();
-  gProfileDB.reset();
-  gMacroEnv.reset();
+  common::ReleaseHost(ConnectionMacros::binding(), true);
   step.finish();
 }
 
@@ -113,12 +97,7 @@ void EndConAngBCW2() {
       row->releaseCommandState();
   });
   gPicker.reset();
-  gMacroEnv.reset();
-  gProfileDB.reset();
-  gDorvAuxService.reset();
-  gObjPvex.reset();
-  gObjDorv.reset();
-  gActiveDoc.reset();
+  common::ReleaseHost(ConnectionMacros::binding(), true);
   rn([] {
     if (gMacroCookie) gMacroCookie->Finish();
   });

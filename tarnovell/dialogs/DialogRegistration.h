@@ -36,14 +36,11 @@ void InstallDialog(ConnectionType type) {
   ConnectionTypeTable::set(type, std::move(row));
 }
 
-// `prefix` names the macro classes: prefix + "Create", prefix + "Modify".
+// The dialog's row, and the macro classes its dialog opens with (Create, Modify).
 template <class Form>
-void RegisterDialog(com::ClassRegistry& registry, ConnectionType type, const std::string& prefix) {
+void RegisterDialog(com::ClassRegistry& registry, ConnectionType type) {
   InstallDialog<Form>(type);
-  for (MacroCommand command : {MacroCommand::Create, MacroCommand::Modify}) {
-    registry.add(prefix + commandName(command),
-                 [type, command]() -> com::ObjectPtr { return NewConnectionMacro(type, command); });
-  }
+  RegisterDialogCommands(registry, type);
 }
 
 }  // namespace tarnovell::dialogs
