@@ -1,9 +1,9 @@
 #pragma once
 // The connection class of the stiffener connection with one vertical angle: a secondary beam joined to the web of a
-// main beam through a rectangular stiffener plate set into the main beam's web and one vertical angle, at the left or
-// right edge of the secondary beam's flange, in line with its web or at an offset; the angle bolted or welded to the
-// plate and welded to the secondary beam's end, the plate always welded to the main beam. One instance serves one
-// dialog or one dialog-less command.
+// main beam through a rectangular stiffener plate set into the main beam's web and one vertical angle, against the
+// left or right face of the secondary beam's web, in line with its web or at an offset; the angle bolted or welded to
+// the plate and welded to the secondary beam's end, the plate always welded to the main beam. One instance serves
+// one dialog or one dialog-less command.
 //
 // The code is split by concern: parameters, entry commands and Match properties (clZELM_ConStifAngVert.cpp), the
 // generation and the bolts (…Generate.cpp). The plate and the member-end fit are the shared stiffener plate's.

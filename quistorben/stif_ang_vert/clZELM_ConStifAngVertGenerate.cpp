@@ -106,8 +106,18 @@ void clZELM_ConStifAngVert::Generate() {
     if (stifAngVertIsOn(ctCenter)) location = 2;
     if (stifAngVertIsOn(ctRight)) location = 3;
     if (stifAngVertIsOn(ctOffset)) location = 4;
+    // Left and right of an upright secondary beam put the angle's leg across its end against its web, on that side,
+    // and the plate's face a leg's width beyond (or, reversed, at the web's face): at the flange's edge the leg
+    // would stand in the beam's box only, clear of its material, and the angle would not be welded to it. A web
+    // that lies flat has no face across the leg: there the angle stays at the edge of the beam's depth.
+    double offset = stifAngVertNumber(ctOffVal);
+    if ((location == 1 || location == 3) && StiffenerMembersUpright(*geom, IDmaster, IdSlave)) {
+      const double beyond = WebS / 2 + A_vZ + A_vPZ;
+      offset = (location == 1) == (reverse == 0) ? -beyond : WebS / 2;
+      location = 4;
+    }
     StiffenerPlacement placed;
-    IdStif = CreateStiffener(reverse, location, stifAngVertNumber(ctOffVal), A_vZ, A_vPZ, placed);
+    IdStif = CreateStiffener(reverse, location, offset, A_vZ, A_vPZ, placed);
 
     // The angle's top: the secondary beam's top face lowered by the upper offset.
     const host::PlaneSet faces =

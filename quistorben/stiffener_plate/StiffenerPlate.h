@@ -70,6 +70,10 @@ class StiffenerPlateOwner {
 // Reads both members' sizes (scaled) and the secondary beam's two reference points.
 StiffenerMemberGeometry ReadStiffenerMembers(StiffenerPlateOwner& owner);
 
+// True when the two members stand upright alike: the main member's local z, in the secondary member's frame, has a
+// z component that rounds to ±1 (the secondary beam's web then stands as the main beam's does).
+bool StiffenerMembersUpright(host::ZeLMGeometryService& geom, int32_t IDmaster, int32_t IdSlave);
+
 // Creates the plate in the main beam's web on the location plane `LocA` (1 left, 2 centre, 3 right of the secondary
 // beam's flange edge, each inset by the angle's extent a = A_vZ + A_vPZ where the angle would stand over the edge,
 // 4 offset by OffVal from its web); `reverse` turns the plate's normal and picks the side code 10 (non-zero) or 11.
