@@ -112,6 +112,19 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     return imperial();
   }
 
+  // Turns the dialog's events off until the guard goes, for a recount that writes many fields whose handlers must
+  // not run: the events come back on however the recount ends.
+  struct EventsOffGuard {
+    std::shared_ptr<host::ZeLMEventSwitch> gate;
+    ~EventsOffGuard() {
+      if (gate) gate->EventsEnabled(true);
+    }
+  };
+  [[nodiscard]] EventsOffGuard eventsOffUntilDone() {
+    com::checked(this->EventSwitch)->EventsEnabled(false);
+    return EventsOffGuard{this->EventSwitch};
+  }
+
   // The opening: a refused pair of picks closes the dialog; otherwise the binding of the drawing's unit system
   // (imperial shows plate thicknesses to five decimals when `fineImperialThickness`).
   void openByUnits(bool fineImperialThickness) {
