@@ -164,20 +164,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
   return stiffener_values::RefusedBoltLines(lines);
 }
 
-void clZELM_ConStifAngVert::takeMemberGeometry(const StiffenerMemberGeometry& g) {
-  Web = g.Web;
-  WebR = g.WebR;
-  M_Flange = g.M_Flange;
-  SFM = g.SFM;
-  S_vY = g.S_vY;
-  S_vPY = g.S_vPY;
-  S_vZ = g.S_vZ;
-  S_vPZ = g.S_vPZ;
-  WebS = g.WebS;
-  WebSR = g.WebSR;
-  S_Flange = g.S_Flange;
-  SFS = g.SFS;
-}
+void clZELM_ConStifAngVert::takeMemberGeometry(const StiffenerMemberGeometry& g) { TakeStiffenerMembers(*this, g); }
 
 int32_t clZELM_ConStifAngVert::CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ,
                                                double A_vPZ, StiffenerPlacement& out) {

@@ -19,8 +19,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/GenerationScope.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
+#include "host/DorvProject.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -29,6 +31,8 @@
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMRegenSession.h"
+#include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
@@ -114,6 +118,25 @@ class StiffenerEntryCommands {
       c.recordId() = 0;
     }
     c.generateAndStore();
+  }
+
+  // Opens the generation's regeneration session in `scope` for the record (remapped; made under `recordName` and
+  // `typeKey` when it does not exist) with the connection-type `code`, and finds the connection's origin.
+  void beginRegeneration(common::GenerationScope& scope, const char* recordName, const char* typeKey, int32_t code) {
+    C& c = self();
+    host::ZeLMServiceFactory& env = *com::checked(gMacroEnv);
+    scope.session = com::checked(env.NewRegenSession());
+    c.struct_->AttachRegenSession(scope.session);
+    if (env.IsValidId(c.idc)) c.idc = com::checked(com::checked(gObjDorv)->Project())->MapConnectionId(c.idc);
+    // An existing record starts from its members' design: what an earlier generation made goes before the session
+    // begins, so Apply twice or Update leaves one of each part, bolt group and weld.
+    if (env.IsValidId(c.idc)) scope.session->StartPass(c.idc);
+
+    c.utils->ConnectionOrigin(c.IDmaster, c.IdSlave, 2, c.OriPnt, 2);
+    // A record that no longer exists (mapped to −1) is made again, as one that never existed is.
+    if (!env.IsValidId(c.idc)) c.idc = c.struct_->CreateConnection(recordName, typeKey, c.OriPnt);
+    scope.begun = true;
+    if (!scope.session->Begin(c.idc, code)) c.struct_->SetRepeatRequested(true);
   }
 
   // A generation for Apply and OK: true when it built the connection; a failure is kept in `failure`.

@@ -67,6 +67,23 @@ class StiffenerPlateOwner {
   virtual int32_t& stiffenerIdSlot() = 0;
 };
 
+// Copies the member sizes into a connection class's members of the same names (its takeMemberGeometry).
+template <class C>
+void TakeStiffenerMembers(C& c, const StiffenerMemberGeometry& g) {
+  c.Web = g.Web;
+  c.WebR = g.WebR;
+  c.M_Flange = g.M_Flange;
+  c.SFM = g.SFM;
+  c.S_vY = g.S_vY;
+  c.S_vPY = g.S_vPY;
+  c.S_vZ = g.S_vZ;
+  c.S_vPZ = g.S_vPZ;
+  c.WebS = g.WebS;
+  c.WebSR = g.WebSR;
+  c.S_Flange = g.S_Flange;
+  c.SFS = g.SFS;
+}
+
 // Reads both members' sizes (scaled) and the secondary beam's two reference points.
 StiffenerMemberGeometry ReadStiffenerMembers(StiffenerPlateOwner& owner);
 
