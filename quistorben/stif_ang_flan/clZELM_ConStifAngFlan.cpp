@@ -111,14 +111,7 @@ clZELM_ConStifAngFlan::clZELM_ConStifAngFlan() {
   for (auto m : kFlanCreationOrder) this->*m = env.NewParamValue();
   bolt = env.NewBoltDefinition();
   BoltF = env.NewBoltDefinition();
-  param = env.NewFormParamSet();
-  pparam = env.NewParamSet();
-  struct_ = env.NewStructureService();
-  geom = env.NewGeometryService();
-  utils = env.NewConnectionUtils();
-  DefServ = env.NewDefaultsService();
-  checked(DefServ)->InitForType(kStifAngFlanTypeKey, 2, struct_);
-  checked(param)->AttachDefaults(DefServ, gEditExisting);
+  makeServices(kStifAngFlanTypeKey, 2);
 }
 
 void clZELM_ConStifAngFlan::initWithOutForm() {

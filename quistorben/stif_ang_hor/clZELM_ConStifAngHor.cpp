@@ -85,15 +85,7 @@ clZELM_ConStifAngHor::clZELM_ConStifAngHor() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   for (auto m : kCreationOrder) this->*m = env.NewParamValue();
   bolt = env.NewBoltDefinition();
-  param = env.NewFormParamSet();
-  pparam = env.NewParamSet();
-  struct_ = env.NewStructureService();
-  geom = env.NewGeometryService();
-  interf = env.NewInteractionService();
-  utils = env.NewConnectionUtils();
-  DefServ = env.NewDefaultsService();
-  checked(DefServ)->InitForType(kStifAngHorTypeKey, 1, struct_);
-  checked(param)->AttachDefaults(DefServ, gEditExisting);
+  makeServices(kStifAngHorTypeKey, 1);
 }
 
 std::vector<std::pair<int32_t, StifParamPtr>> clZELM_ConStifAngHor::parameterTable() const {

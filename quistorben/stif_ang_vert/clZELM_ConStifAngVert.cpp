@@ -84,15 +84,7 @@ clZELM_ConStifAngVert::clZELM_ConStifAngVert() {
   for (auto m : kVertCreationOrder) this->*m = env.NewParamValue();
   bolt = env.NewBoltDefinition();
   ctAngGap = env.NewParamValue();
-  param = env.NewFormParamSet();
-  pparam = env.NewParamSet();
-  struct_ = env.NewStructureService();
-  geom = env.NewGeometryService();
-  interf = env.NewInteractionService();
-  utils = env.NewConnectionUtils();
-  DefServ = env.NewDefaultsService();
-  checked(DefServ)->InitForType(kStifAngVertTypeKey, 1, struct_);
-  checked(param)->AttachDefaults(DefServ, gEditExisting);
+  makeServices(kStifAngVertTypeKey, 1);
 }
 
 void clZELM_ConStifAngVert::initWithOutForm() {

@@ -44,15 +44,7 @@ clZELM_QuistorbenBBW::clZELM_QuistorbenBBW() {
                           &QBBW::ctBoltData, &QBBW::ctWeldSec, &QBBW::ctWeldMain, &QBBW::ctThickWeldSec, &QBBW::ctThickWeldMain})
     this->*m = checked(env.NewParamValue());
   bolt = checked(env.NewBoltDefinition());
-  param = checked(env.NewFormParamSet());
-  pparam = checked(env.NewParamSet());
-  struct_ = checked(env.NewStructureService());
-  geom = checked(env.NewGeometryService());
-  interf = checked(env.NewInteractionService());
-  utils = checked(env.NewConnectionUtils());
-  DefServ = checked(env.NewDefaultsService());
-  DefServ->InitForType(kStifCleBBWDefaultsKey, 1, struct_);
-  param->AttachDefaults(DefServ, gEditExisting);
+  makeServices(kStifCleBBWDefaultsKey, 1);
   uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
   if (uniPVEX.toDouble() == 0) {
     uniPrec = 2;

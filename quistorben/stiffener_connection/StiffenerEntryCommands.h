@@ -61,6 +61,22 @@ class StiffenerEntryCommands {
  protected:
   using BoltSets = std::vector<std::pair<std::shared_ptr<host::ZeLMBoltDefinition>, int16_t>>;
 
+  // Makes the class's host services from the command's service factory (the interaction service where the class
+  // holds one) and attaches the type's stored defaults (`defaultsKey`, `boltSetCount` bolt sets) to the dialog's set.
+  void makeServices(const char* defaultsKey, int32_t boltSetCount) {
+    C& c = self();
+    host::ZeLMServiceFactory& env = *com::checked(gMacroEnv);
+    c.param = com::checked(env.NewFormParamSet());
+    c.pparam = com::checked(env.NewParamSet());
+    c.struct_ = com::checked(env.NewStructureService());
+    c.geom = com::checked(env.NewGeometryService());
+    if constexpr (requires { c.interf; }) c.interf = com::checked(env.NewInteractionService());
+    c.utils = com::checked(env.NewConnectionUtils());
+    c.DefServ = com::checked(env.NewDefaultsService());
+    c.DefServ->InitForType(defaultsKey, boltSetCount, c.struct_);
+    c.param->AttachDefaults(c.DefServ, gEditExisting);
+  }
+
   // Reads (dir −1) or writes (dir 0) the dialog's set or the dialog-less set with connection `id`; the set the host
   // hands back takes the place of the one handed in.
   void exchange(int32_t id, int16_t dir, bool dialogSet) {
