@@ -75,16 +75,6 @@ const std::vector<StifAngBFCFRow>& bfcfRows() {
 // The id of the spacing list among the parameters.
 constexpr int32_t kSpacingListId = 14;
 
-std::string bfcfIncorrectData() { return common::frmErrors::instance()->errorRecord(3)->Description; }
-
-// The bolt data a stored text names, or nothing: an empty text (a welded leg) or "0" names none.
-std::optional<std::string> namedBoltData(const BFCFParamPtr& p) {
-  const com::Variant v = p->Value();
-  if (v.isEmpty() || v.isNull()) return std::nullopt;
-  const std::string text = v.toString();
-  if (text.empty() || text == "0") return std::nullopt;
-  return text;
-}
 
 }  // namespace
 
@@ -119,18 +109,6 @@ void clZELM_ConStifAngBFCF::initWithOutForm() {
     if (r.id == kSpacingListId) v->SpacingListFlag(-1);
     set.Register(v, r.defaultValue, r.unit, r.id);
     if (r.text) v->ValueType(8);
-  }
-}
-
-// ---- pieces shared by the entry commands ----
-
-void clZELM_ConStifAngBFCF::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
   }
 }
 
@@ -222,11 +200,6 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
   return stiffener_values::RefusedBoltLines(lines);
 }
 
-void clZELM_ConStifAngBFCF::boltsFromStoredData() {
-  if (auto text = namedBoltData(cttxtBoltData)) BoltCol->BoltDataId(struct_->BoltDataId(*text));
-  if (auto text = namedBoltData(cttxtBoltDataF)) BoltBeam->BoltDataId(struct_->BoltDataId(*text));
-}
-
 bool clZELM_ConStifAngBFCF::qualifyMembers() {
   const StiffenerTypeRow& row = StiffenerTypeTable::row(StiffenerType::StifAngBFCF);
   if (!row.newAccessor) throw com::ComError(com::E_FAIL, "The connection type has no accessor");
@@ -239,12 +212,6 @@ bool clZELM_ConStifAngBFCF::qualifyMembers() {
   SquerProfileIsRotate = accessor->get_SquerProfileIsRotate();
   if (auto point = accessor->get_ConnectionPoint()) set_ConnectionPoint(*point);
   return true;
-}
-
-void clZELM_ConStifAngBFCF::generateAndStore() {
-  Generate();
-  exchange(ConnectID, 0, false);
-  struct_->FinishConnection(ConnectID);
 }
 
 // ---- the entry commands ----
@@ -294,35 +261,7 @@ void clZELM_ConStifAngBFCF::onMCopy() {
   generateAndStore();
 }
 
-void clZELM_ConStifAngBFCF::onApply() {
-  std::optional<com::ComError> failure;
-  {
-    com::ResumeNext rn;
-    bool valid = false;
-    rn.get(valid, [&] { return checked(param)->Validate(-1); });
-    if (!valid) {
-      rn([&] { common::frmErrors::instance()->SendStr(bfcfIncorrectData()); });
-      return;
-    }
-    rn([&] { param->TransferValues(-1); });
-    try {
-      Generate();
-    } catch (...) {
-      failure = com::ComError::fromException(std::current_exception());
-    }
-    // Past a failed generation nothing is stored, saved or finished: that would report the failure as a success.
-    // The failure stays pending for the error check.
-    if (!failure) {
-      rn([&] { exchange(ConnectID, 0, true); });
-      rn([&] { DefServ->SaveParameterSet(param); });
-      rn([&] { DefServ->SaveBoltDefinition(BoltCol, 0, 0); });
-      rn([&] { DefServ->SaveBoltDefinition(BoltBeam, 1, 0); });
-      rn([&] { struct_->FinishConnection(ConnectID); });
-      rn([&] { checked(gActiveDoc)->Regenerate(0); });
-    }
-  }
-  if (failure) com::Err().set(*failure);
-}
+void clZELM_ConStifAngBFCF::onApply() { applyOrOk(true); }
 
 void clZELM_ConStifAngBFCF::onOk() { onApply(); }
 

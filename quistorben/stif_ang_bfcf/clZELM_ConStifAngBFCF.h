@@ -21,21 +21,11 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
 
 namespace com {
 class ClassRegistry;
 }
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMParamSet;
-class ZeLMParamValue;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace quistorben {
 
@@ -62,7 +52,9 @@ enum StifAngBFCFIndex : int32_t {
   kWeldBeamLower = 9,
 };
 
-class clZELM_ConStifAngBFCF : public StifAngBFCFConnection {
+class clZELM_ConStifAngBFCF : public StifAngBFCFConnection, public StiffenerEntryCommands<clZELM_ConStifAngBFCF> {
+  friend class StiffenerEntryCommands<clZELM_ConStifAngBFCF>;
+
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv) and reads the drawing's
   // unit system; registers nothing.
@@ -192,16 +184,19 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection {
   }
 
  private:
-  void exchange(int32_t id, int16_t dir, bool dialogSet);
+  int32_t& recordId() { return ConnectID; }
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
   void refuseUnusableStoredValues() const;
   // Puts the stored bolt data into the two bolt sets, each only when its text names bolt data (a welded leg keeps
   // an empty text, which the host would refuse).
-  void boltsFromStoredData();
+  void boltsFromStoredData() {
+    takeNamedBoltData(cttxtBoltData, BoltCol);
+    takeNamedBoltData(cttxtBoltDataF, BoltBeam);
+  }
+  BoltSets savedBoltSets() const { return {{BoltCol, 0}, {BoltBeam, 1}}; }
   // The qualification of the members by a fresh accessor; on acceptance the rotation flag and the connection point
   // are taken from it. False when it refuses them.
   bool qualifyMembers();
-  void generateAndStore();
 };
 
 // Fills the class side of the type's row in the command layer's table.

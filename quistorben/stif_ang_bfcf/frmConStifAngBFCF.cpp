@@ -10,6 +10,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
+#include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 
 namespace quistorben {
 
@@ -164,16 +165,7 @@ std::optional<std::string> frmConStifAngBFCF::refusedBoltLayout() {
 }
 
 void installStifAngBFCFDialog() {
-  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngBFCF);
-  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
-  row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngBFCF::loadedInstance(); };
-  row.dialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngBFCF::instance(); };
-  row.helpContext = [] { return frmConStifAngBFCF::instance()->HelpContextID(); };
-  // The dialog posts no Apply or OK; one that reaches the macro acts on the open dialog's connection object.
-  row.connOnApply = [] {
-    if (auto dlg = frmConStifAngBFCF::loadedInstance()) checked(dlg->Conn)->onApply();
-  };
-  StiffenerTypeTable::set(StiffenerType::StifAngBFCF, std::move(row));
+  InstallStiffenerDialogRow<frmConStifAngBFCF>(StiffenerType::StifAngBFCF);
   stifAngBFCFDialogOpener() = [](const std::shared_ptr<clConStifAngBFCF_Accessor>& accessor) {
     frmConStifAngBFCF::instance()->initForm(accessor);
     // Define new of a synchronous command: the new Create is a command (and undo step) of its own, run once the

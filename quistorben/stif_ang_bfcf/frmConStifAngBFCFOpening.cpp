@@ -83,18 +83,8 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
 
   // The template binding; it may hand back another connection object, which the dialog edits from now on, and it
   // hands out the dialog's events switch.
-  TemplateServ = checked(gMacroEnv)->TemplateService();
-  {
-    std::shared_ptr<host::ZeLMFormParamSet> set = checked(Conn->param);
-    host::BoltDefinitionList bolts{Conn->BoltCol, Conn->BoltBeam};
-    forms::ComboBox* templateCombo = Tmpl_cbo;
-    forms::CommandButton* databaseButton = DB_btn;
-    forms::CommandButton* saveButton = SaveAsTmpl_btn;
-    checked(TemplateServ)->BindDialog("ConStifAngBFCF", set, bolts, templateCombo, databaseButton, saveButton, Conn);
-    checked(Conn);
-    EventSwitch = TemplateServ->EventSwitch();
-    TemplateServ->RegisterForm(shared_from_this());
-  }
+  std::shared_ptr<host::ZeLMFormParamSet> boundSet = checked(Conn->param);
+  bindTemplate("ConStifAngBFCF", boundSet, {Conn->BoltCol, Conn->BoltBeam});
   clZELM_ConStifAngBFCF& c = *Conn;
   std::shared_ptr<host::ZeLMFormParamSet> set = checked(c.param);
 

@@ -57,8 +57,6 @@ constexpr FlanParamPtr F::*kFlanCreationOrder[] = {
 constexpr FlanParamPtr F::*kFlanTextAfterAll[] = {&F::ctMaterial, &F::ctBoltGradeF, &F::ctTypAng, &F::ctWeldSec,
                                               &F::ctWeldMain};
 
-std::string flanIncorrectData() { return common::frmErrors::instance()->errorRecord(3)->Description; }
-
 }  // namespace
 
 const std::vector<StifAngFlanParameterRow>& clZELM_ConStifAngFlan::parameterRows() {
@@ -113,14 +111,7 @@ clZELM_ConStifAngFlan::clZELM_ConStifAngFlan() {
   for (auto m : kFlanCreationOrder) this->*m = env.NewParamValue();
   bolt = env.NewBoltDefinition();
   BoltF = env.NewBoltDefinition();
-  param = env.NewFormParamSet();
-  pparam = env.NewParamSet();
-  struct_ = env.NewStructureService();
-  geom = env.NewGeometryService();
-  utils = env.NewConnectionUtils();
-  DefServ = env.NewDefaultsService();
-  checked(DefServ)->InitForType(kStifAngFlanTypeKey, 2, struct_);
-  checked(param)->AttachDefaults(DefServ, gEditExisting);
+  makeServices(kStifAngFlanTypeKey, 2);
 }
 
 void clZELM_ConStifAngFlan::initWithOutForm() {
@@ -133,33 +124,6 @@ void clZELM_ConStifAngFlan::initWithOutForm() {
   }
   for (auto m : kFlanTextAfterAll) (this->*m)->ValueType(8);
 }
-
-// ---- helpers shared by the entry commands ----
-
-void clZELM_ConStifAngFlan::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
-  }
-}
-
-namespace {
-
-// The stored bolt data text when it names bolt data. A bolt kind the site option does not make stores the number 0
-// ("Welded to beam" the web bolts', "Welded to main beam" the flange bolt's, "Welded to both" both): that names
-// nothing, and the host would refuse it, so that set keeps what it has (it bolts nothing anyway).
-std::optional<std::string> flanNamedBoltData(const FlanParamPtr& p) {
-  const com::Variant stored = p->Value();
-  if (stored.isEmpty()) return std::nullopt;
-  std::string text = stored.toString();
-  if (text.empty() || text == "0") return std::nullopt;
-  return text;
-}
-
-}  // namespace
 
 const std::vector<common::StoredValueRange<F>>& clZELM_ConStifAngFlan::valueRanges() {
   using namespace stiffener_values;
@@ -227,94 +191,21 @@ std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLa
   return stiffener_values::RefusedBoltLines(lines);
 }
 
-void clZELM_ConStifAngFlan::boltsFromStoredData() {
-  if (auto text = flanNamedBoltData(ctBoltData)) bolt->BoltDataId(struct_->BoltDataId(*text));
-  if (auto text = flanNamedBoltData(ctBoltDataF)) BoltF->BoltDataId(struct_->BoltDataId(*text));
-}
-
-void clZELM_ConStifAngFlan::generateAndStore() {
-  Generate();
-  exchange(idc, 0, false);
-  struct_->FinishConnection(idc);
-}
-
 // ---- the entry commands ----
 
-void clZELM_ConStifAngFlan::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
-  if (updateIdCon != 0) {
-    exchange(updateIdCon, -1, false);
-    refuseUnusableStoredValues();
-    // The copy bolts with its source's bolts, as Update and multiple copy do: a copy whose bolts differ from its
-    // source's would be a wrong model.
-    boltsFromStoredData();
-  }
-  pparam->PrepareCopy(0);
-  generateAndStore();
-}
+void clZELM_ConStifAngFlan::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) { copyFrom(updateIdCon); }
 
-void clZELM_ConStifAngFlan::onGen() {
-  exchange(idc, -1, false);
-  refuseUnusableStoredValues();
-  boltsFromStoredData();
-  if (beforeGenerate) beforeGenerate();
-  generateAndStore();
-}
+void clZELM_ConStifAngFlan::onGen() { fromStored(true); }
 
-void clZELM_ConStifAngFlan::onMCopy() {
-  exchange(idc, -1, false);
-  refuseUnusableStoredValues();
-  boltsFromStoredData();
-  idc = 0;
-  generateAndStore();
-}
-
-namespace {
-
-// Apply and OK: validated values generated, stored with the connection, saved as the type's defaults, the record
-// finished; `redraw` for Apply.
-void flanApplyDialogValues(F& c, bool redraw) {
-  std::optional<com::ComError> failure;
-  {
-    com::ResumeNext rn;
-    bool valid = false;
-    rn.get(valid, [&] { return checked(c.param)->Validate(-1); });
-    if (!valid) {
-      rn([&] { common::frmErrors::instance()->SendStr(flanIncorrectData()); });
-      return;
-    }
-    rn([&] { c.param->TransferValues(-1); });
-    try {
-      c.Generate();
-    } catch (...) {
-      failure = com::ComError::fromException(std::current_exception());
-    }
-    // Past a failed generation nothing is stored, saved or finished: storing the parameters and saving them as
-    // the defaults would report the failure as a success. The failure stays pending for the error check.
-    if (!failure) {
-      rn([&] {
-        com::ObjectPtr set = c.param;
-        com::ObjectPtr back = checked(c.utils)->ExchangeParameters(c.idc, set, 0);
-        if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) c.param = p;
-      });
-      rn([&] { c.DefServ->SaveParameterSet(c.param); });
-      rn([&] { c.DefServ->SaveBoltDefinition(c.bolt, 0, 0); });
-      rn([&] { c.DefServ->SaveBoltDefinition(c.BoltF, 1, 0); });
-      rn([&] { c.struct_->FinishConnection(c.idc); });
-      if (redraw) rn([&] { checked(gActiveDoc)->Regenerate(0); });
-    }
-  }
-  if (failure) com::Err().set(*failure);
-}
-
-}  // namespace
+void clZELM_ConStifAngFlan::onMCopy() { fromStored(false); }
 
 bool clZELM_ConStifAngFlan::PreGenerate() {
   return common::MembersMeetOrRefuse(*checked(geom), *checked(struct_), IDmaster, IdSlave);
 }
 
-void clZELM_ConStifAngFlan::onApply() { flanApplyDialogValues(*this, true); }
+void clZELM_ConStifAngFlan::onApply() { applyOrOk(true); }
 
-void clZELM_ConStifAngFlan::onOk() { flanApplyDialogValues(*this, false); }
+void clZELM_ConStifAngFlan::onOk() { applyOrOk(false); }
 
 void clZELM_ConStifAngFlan::SetHoleDiamRange() {
   ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);

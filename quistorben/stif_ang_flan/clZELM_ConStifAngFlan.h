@@ -18,21 +18,11 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
 
 namespace com {
 class ClassRegistry;
 }
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMParamSet;
-class ZeLMParamValue;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace quistorben {
 
@@ -51,7 +41,9 @@ struct StifAngFlanParameterRow {
   bool text;  // value type 8
 };
 
-class clZELM_ConStifAngFlan : public StiffenerConnection {
+class clZELM_ConStifAngFlan : public StiffenerConnection, public StiffenerEntryCommands<clZELM_ConStifAngFlan> {
+  friend class StiffenerEntryCommands<clZELM_ConStifAngFlan>;
+
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv) and prepares the type's
   // stored defaults (two bolt sets: the web bolts at index 0, the flange bolt at index 1).
@@ -136,13 +128,15 @@ class clZELM_ConStifAngFlan : public StiffenerConnection {
   int32_t get_idc() override { return idc; }
 
  private:
-  void exchange(int32_t id, int16_t dir, bool dialogSet);
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
   void refuseUnusableStoredValues() const;
-  // Both bolt sets from the stored bolt data texts, each only when its text names bolt data.
-  void boltsFromStoredData();
-  // The dialog-less commands' tail: generation, then the parameters stored with idc and the record finished.
-  void generateAndStore();
+  // Both bolt sets from the stored bolt data texts, each only when its text names bolt data ("Welded to beam" the
+  // web bolts' stores 0, "Welded to main beam" the flange bolt's, "Welded to both" both).
+  void takeStoredBoltData() {
+    takeNamedBoltData(ctBoltData, bolt);
+    takeNamedBoltData(ctBoltDataF, BoltF);
+  }
+  BoltSets savedBoltSets() const { return {{bolt, 0}, {BoltF, 1}}; }
 
   int16_t SlaveFromEnd = 0;  // the end flag: true when the secondary beam's end meets the main beam
   host::Point3 SlaveRefA{}, SlaveRefB{};

@@ -26,6 +26,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+#include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 
 namespace quistorben {
 
@@ -174,23 +175,6 @@ std::optional<std::string> frmConStifAngFlan::refusedBoltLayout() {
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
 
-void installStifAngFlanDialog() {
-  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngFlan);
-  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
-  row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngFlan::loadedInstance(); };
-  row.dialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngFlan::instance(); };
-  row.initForm = [] {
-    frmConStifAngFlan::instance()->initForm();
-    // Define new of a synchronous command: the new Create is a command (and undo step) of its own, run once the
-    // dialog that asked for it has closed.
-    if (frmConStifAngFlan::takeCreateRestart()) Start::DefineNew(StiffenerType::StifAngFlan);
-  };
-  row.helpContext = [] { return frmConStifAngFlan::instance()->HelpContextID(); };
-  // The macro classes call this only while the dialog is loaded; it never loads it.
-  row.connOnApply = [] {
-    if (auto dlg = frmConStifAngFlan::loadedInstance()) checked(dlg->Conn)->onApply();
-  };
-  StiffenerTypeTable::set(StiffenerType::StifAngFlan, std::move(row));
-}
+void installStifAngFlanDialog() { InstallStiffenerDialogRow<frmConStifAngFlan>(StiffenerType::StifAngFlan); }
 
 }  // namespace quistorben

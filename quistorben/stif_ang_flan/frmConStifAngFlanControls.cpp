@@ -1,73 +1,71 @@
 // The dialog's controls as a table. Each row: name, kind, container (the form when empty), caption, shown.
-#include "common/dialog/ControlTable.h"
 #include "quistorben/stif_ang_flan/frmConStifAngFlan.h"
+#include "quistorben/stiffener_dialog/StiffenerControls.h"
 
 namespace quistorben {
 
 common::ControlTable frmConStifAngFlan::controlTable() {
   using K = common::ControlKind;
-  static const common::ControlRow rows[] = {
-      {"BtnApply", K::Button, "", "Apply"},
-      {"btnOK", K::Button, "", "OK"},
-      {"btnClose", K::Button, "", "Close"},
-      {"btnHelp", K::Button, "", "Help"},
-      {"CommandButton1", K::Button, "", "Hide"},
-      {"btnDefNew", K::Button, "", "Define new"},
-      {"btnMatchProp", K::Button, "", "Match properties"},
-      {"Tmpl_cbo", K::Combo},
-      {"SaveAsTmpl_btn", K::Button, "", "Save as template"},
-      {"DB_btn", K::Button, "", "..."},
-      {"Frame1", K::Frame, "", "Site connection"},
-      {"optBolted", K::Option, "Frame1", "Bolted"},
-      {"optWelded", K::Option, "Frame1", "Welded to main beam"},
-      {"optWeldBeam", K::Option, "Frame1", "Welded to beam"},
-      {"optWeldBoth", K::Option, "Frame1", "Welded to both"},
-      {"MultiPage1", K::MultiPage},
-      {"Page0", K::Page, "MultiPage1", "Angle"},
-      {"Page1", K::Page, "MultiPage1", "Holes/Bolts web"},
-      {"Page2", K::Page, "MultiPage1", "Holes/Bolts flange"},
-      {"Page3", K::Page, "MultiPage1", "Welds"},
-      // Angle
-      {"cboMaterial", K::Combo, "Page0"},
-      {"cboTypAng", K::Combo, "Page0"},
-      {"btnDatabase", K::Button, "Page0", "Database..."},
-      {"txtLenAng", K::Text, "Page0"},
-      {"txtGap", K::Text, "Page0"},
-      {"txtAngGap", K::Text, "Page0"},
-      {"Frame3", K::Frame, "Page0", " "},
-      {"optLeft", K::Option, "Frame3", "Left"},
-      {"optRight", K::Option, "Frame3", "Right"},
-      // Holes/Bolts web
-      {"fraBolts", K::Frame, "Page1", "Bolts"},
-      {"cboBoltDiam", K::Combo, "fraBolts"},
-      {"cboGrade", K::Combo, "fraBolts"},
-      {"btnSettings", K::Button, "fraBolts", "Settings"},
-      {"txtBoltData", K::Text, "fraBolts", nullptr, false},
-      {"txtColumns", K::Text, "Page1"},
-      {"spnColumns", K::Spin, "Page1"},
-      {"txtDistColumns", K::Text, "Page1"},
-      {"txtColEdgeSB", K::Text, "Page1"},
-      {"txtColEdgeAR", K::Text, "Page1"},
-      {"txtRowEdgeT", K::Text, "Page1"},
-      {"txtRowEdgeB", K::Text, "Page1"},
-      {"txtHoleDiam", K::Text, "Page1"},
-      {"spnHoleDiam", K::Spin, "Page1"},
-      // Holes/Bolts flange
-      {"Frame2", K::Frame, "Page2", "Bolts"},
-      {"cboBoltDiamF", K::Combo, "Frame2"},
-      {"cboGradeF", K::Combo, "Frame2"},
-      {"btnSettingsF", K::Button, "Frame2", "Settings"},
-      {"txtBoltDataF", K::Text, "Frame2", nullptr, false},
-      {"txtColEdgeMB", K::Text, "Page2"},
-      {"txtColEdgeAL", K::Text, "Page2"},
-      {"txtRowT", K::Text, "Page2"},
-      {"txtRowB", K::Text, "Page2"},
-      // Welds
-      {"cboWeldSec", K::Combo, "Page3"},
-      {"txtWeldSec", K::Text, "Page3"},
-      {"cboWeldMain", K::Combo, "Page3"},
-      {"txtWeldMain", K::Text, "Page3"},
-  };
+  static const StiffenerControlRows rows = [] {
+    StiffenerControlRows r;
+    r.add({
+        {"BtnApply", K::Button, "", "Apply"},
+        {"btnOK", K::Button, "", "OK"},
+        {"btnClose", K::Button, "", "Close"},
+        {"btnHelp", K::Button, "", "Help"},
+        {"CommandButton1", K::Button, "", "Hide"},
+        {"btnDefNew", K::Button, "", "Define new"},
+        {"btnMatchProp", K::Button, "", "Match properties"},
+        {"Tmpl_cbo", K::Combo},
+        {"SaveAsTmpl_btn", K::Button, "", "Save as template"},
+        {"DB_btn", K::Button, "", "..."},
+    });
+    r.siteOptions("Welded to main beam", true);
+    r.pages({{"Page0", "Angle"}, {"Page1", "Holes/Bolts web"}, {"Page2", "Holes/Bolts flange"}, {"Page3", "Welds"}});
+    r.add({
+        // Angle
+        {"cboMaterial", K::Combo, "Page0"},
+        {"cboTypAng", K::Combo, "Page0"},
+        {"btnDatabase", K::Button, "Page0", "Database..."},
+        {"txtLenAng", K::Text, "Page0"},
+        {"txtGap", K::Text, "Page0"},
+        {"txtAngGap", K::Text, "Page0"},
+        {"Frame3", K::Frame, "Page0", " "},
+        {"optLeft", K::Option, "Frame3", "Left"},
+        {"optRight", K::Option, "Frame3", "Right"},
+        // Holes/Bolts web
+        {"fraBolts", K::Frame, "Page1", "Bolts"},
+        {"cboBoltDiam", K::Combo, "fraBolts"},
+        {"cboGrade", K::Combo, "fraBolts"},
+        {"btnSettings", K::Button, "fraBolts", "Settings"},
+        {"txtBoltData", K::Text, "fraBolts", nullptr, false},
+        {"txtColumns", K::Text, "Page1"},
+        {"spnColumns", K::Spin, "Page1"},
+        {"txtDistColumns", K::Text, "Page1"},
+        {"txtColEdgeSB", K::Text, "Page1"},
+        {"txtColEdgeAR", K::Text, "Page1"},
+        {"txtRowEdgeT", K::Text, "Page1"},
+        {"txtRowEdgeB", K::Text, "Page1"},
+        {"txtHoleDiam", K::Text, "Page1"},
+        {"spnHoleDiam", K::Spin, "Page1"},
+        // Holes/Bolts flange
+        {"Frame2", K::Frame, "Page2", "Bolts"},
+        {"cboBoltDiamF", K::Combo, "Frame2"},
+        {"cboGradeF", K::Combo, "Frame2"},
+        {"btnSettingsF", K::Button, "Frame2", "Settings"},
+        {"txtBoltDataF", K::Text, "Frame2", nullptr, false},
+        {"txtColEdgeMB", K::Text, "Page2"},
+        {"txtColEdgeAL", K::Text, "Page2"},
+        {"txtRowT", K::Text, "Page2"},
+        {"txtRowB", K::Text, "Page2"},
+        // Welds
+        {"cboWeldSec", K::Combo, "Page3"},
+        {"txtWeldSec", K::Text, "Page3"},
+        {"cboWeldMain", K::Combo, "Page3"},
+        {"txtWeldMain", K::Text, "Page3"},
+    });
+    return r;
+  }();
   return rows;
 }
 

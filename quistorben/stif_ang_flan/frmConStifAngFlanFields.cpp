@@ -178,14 +178,7 @@ void frmConStifAngFlan::StepHoleDiamDown() { stepHoleDiameter(*Conn->ctHoleDiam,
 // ---- full recount ----
 
 void frmConStifAngFlan::ApplyModification() {
-  checked(EventSwitch)->EventsEnabled(false);
-  // The events come back on however the recount ends.
-  struct Reopen {
-    std::shared_ptr<host::ZeLMEventSwitch> gate;
-    ~Reopen() {
-      if (gate) gate->EventsEnabled(true);
-    }
-  } reopen{EventSwitch};
+  const auto reopen = eventsOffUntilDone();
   auto& c = *Conn;
   double extra = 0;
   checked(c.struct_)->SectionDimensionsByName(cboTypAng->Value().toString(), A_vY, A_vPY, A_vZ, A_vPZ, extra);

@@ -43,12 +43,7 @@ struct StifAngFlanBinding {
 }  // namespace
 
 void frmConStifAngFlan::initForm() {
-  auto self = enterCall();
-  if (!picksAccepted()) return;
-  if (readUnits())
-    initFormImperial();
-  else
-    initFormMetric();
+  openByUnits(false);
 }
 
 void frmConStifAngFlan::initFormMetric() { openDialog(false); }
@@ -67,17 +62,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   std::shared_ptr<host::ZeLMStructureService> structure = checked(Conn->struct_);
 
   // Template binding; the template service hands out the events switch of the dialog.
-  TemplateServ = checked(gMacroEnv)->TemplateService();
-  {
-    host::BoltDefinitionList bolts{Conn->bolt, Conn->BoltF};
-    forms::ComboBox* templateCombo = Tmpl_cbo;
-    forms::CommandButton* databaseButton = DB_btn;
-    forms::CommandButton* saveButton = SaveAsTmpl_btn;
-    checked(TemplateServ)->BindDialog("ConStifAngFlan", set, bolts, templateCombo, databaseButton, saveButton, Conn);
-    checked(Conn);
-    EventSwitch = TemplateServ->EventSwitch();
-    TemplateServ->RegisterForm(shared_from_this());
-  }
+  bindTemplate("ConStifAngFlan", set, {Conn->bolt, Conn->BoltF});
   auto& c = *Conn;
 
   // Members and connection.

@@ -79,23 +79,13 @@ constexpr StifParamPtr C::*kCreationOrder[] = {
 constexpr StifParamPtr C::*kTextParameters[] = {&C::ctMaterial, &C::ctBoltGrade, &C::ctTypAng,
                                                  &C::ctWeldSec,  &C::ctWeldMain,  &C::ctWeldAngStif};
 
-std::string incorrectData() { return common::frmErrors::instance()->errorRecord(3)->Description; }
-
 }  // namespace
 
 clZELM_ConStifAngHor::clZELM_ConStifAngHor() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   for (auto m : kCreationOrder) this->*m = env.NewParamValue();
   bolt = env.NewBoltDefinition();
-  param = env.NewFormParamSet();
-  pparam = env.NewParamSet();
-  struct_ = env.NewStructureService();
-  geom = env.NewGeometryService();
-  interf = env.NewInteractionService();
-  utils = env.NewConnectionUtils();
-  DefServ = env.NewDefaultsService();
-  checked(DefServ)->InitForType(kStifAngHorTypeKey, 1, struct_);
-  checked(param)->AttachDefaults(DefServ, gEditExisting);
+  makeServices(kStifAngHorTypeKey, 1);
 }
 
 std::vector<std::pair<int32_t, StifParamPtr>> clZELM_ConStifAngHor::parameterTable() const {
@@ -112,18 +102,6 @@ void clZELM_ConStifAngHor::initWithOutForm() {
     set.Register(v, r.defaultValue, "", r.id);
   }
   for (auto m : kTextParameters) (this->*m)->ValueType(8);
-}
-
-// ---- pieces shared by the entry commands ----
-
-void clZELM_ConStifAngHor::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
-  }
 }
 
 const std::vector<common::StoredValueRange<C>>& clZELM_ConStifAngHor::valueRanges() {
@@ -216,84 +194,19 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   return stiffener_values::RefusedBoltLines(lines);
 }
 
-void clZELM_ConStifAngHor::boltFromStoredData() {
-  // "Welded to both" stores the Integer 0 as its bolt data: that names no bolt data, and the host would refuse it,
-  // so such a connection keeps the bolt set it has (it bolts nothing anyway).
-  const com::Variant stored = ctBoltData->Value();
-  if (stored.isEmpty()) return;
-  const std::string text = stored.toString();
-  if (text.empty() || text == "0") return;
-  bolt->BoltDataId(struct_->BoltDataId(text));
-}
-
-void clZELM_ConStifAngHor::generateAndStore() {
-  Generate();
-  exchange(idc, 0, false);
-  struct_->FinishConnection(idc);
-}
-
 // ---- the entry commands ----
 
-void clZELM_ConStifAngHor::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
-  if (updateIdCon != 0) {
-    exchange(updateIdCon, -1, false);
-    refuseUnusableStoredValues();
-    // The copy bolts with its source's bolts, as Update and multiple copy do: a copy whose bolts differ from its
-    // source's would be a wrong model.
-    boltFromStoredData();
-  }
-  pparam->PrepareCopy(0);
-  generateAndStore();
-}
+void clZELM_ConStifAngHor::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) { copyFrom(updateIdCon); }
 
-void clZELM_ConStifAngHor::onGen() {
-  exchange(idc, -1, false);
-  refuseUnusableStoredValues();
-  boltFromStoredData();
-  if (beforeGenerate) beforeGenerate();
-  generateAndStore();
-}
+void clZELM_ConStifAngHor::onGen() { fromStored(true); }
 
-void clZELM_ConStifAngHor::onMCopy() {
-  exchange(idc, -1, false);
-  refuseUnusableStoredValues();
-  boltFromStoredData();
-  idc = 0;
-  generateAndStore();
-}
+void clZELM_ConStifAngHor::onMCopy() { fromStored(false); }
 
 bool clZELM_ConStifAngHor::PreGenerate() {
   return common::MembersMeetOrRefuse(*checked(geom), *checked(struct_), IDmaster, IdSlave);
 }
 
-void clZELM_ConStifAngHor::onApply() {
-  std::optional<com::ComError> failure;
-  {
-    com::ResumeNext rn;
-    bool valid = false;
-    rn.get(valid, [&] { return checked(param)->Validate(-1); });
-    if (!valid) {
-      rn([&] { common::frmErrors::instance()->SendStr(incorrectData()); });
-      return;
-    }
-    rn([&] { param->TransferValues(-1); });
-    try {
-      Generate();
-    } catch (...) {
-      failure = com::ComError::fromException(std::current_exception());
-    }
-    // Past a failed generation nothing is stored, saved or finished: storing the parameters and saving them as
-    // the defaults would report the failure as a success. The failure stays pending for the error check.
-    if (!failure) {
-      rn([&] { exchange(idc, 0, true); });
-      rn([&] { DefServ->SaveParameterSet(param); });
-      rn([&] { DefServ->SaveBoltDefinition(bolt, 0, 0); });
-      rn([&] { struct_->FinishConnection(idc); });
-      rn([&] { checked(gActiveDoc)->Regenerate(0); });
-    }
-  }
-  if (failure) com::Err().set(*failure);
-}
+void clZELM_ConStifAngHor::onApply() { applyOrOk(true); }
 
 void clZELM_ConStifAngHor::onOk() { onApply(); }
 

@@ -17,23 +17,12 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
 #include "quistorben/stiffener_plate/StiffenerPlate.h"
 
 namespace com {
 class ClassRegistry;
 }
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMParamValue;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace quistorben {
 
@@ -46,7 +35,11 @@ inline constexpr const char* kStifAngHorTypeKey = "Quistorben#ConStifAngHor";
 inline constexpr const char* kStifAngHorRecordName = "C_TEST";
 inline constexpr int32_t kStifAngHorRegenerationCode = 7;
 
-class clZELM_ConStifAngHor : public StiffenerConnection, public StiffenerPlateOwner {
+class clZELM_ConStifAngHor : public StiffenerConnection,
+                             public StiffenerPlateOwner,
+                             public StiffenerEntryCommands<clZELM_ConStifAngHor> {
+  friend class StiffenerEntryCommands<clZELM_ConStifAngHor>;
+
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngHor();
@@ -158,13 +151,11 @@ class clZELM_ConStifAngHor : public StiffenerConnection, public StiffenerPlateOw
   int32_t& stiffenerIdSlot() override { return IdStif; }
 
  private:
-  void exchange(int32_t id, int16_t dir, bool dialogSet);
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
   void refuseUnusableStoredValues() const;
-  // Sets the bolt set from the stored bolt data text when that text names bolt data.
-  void boltFromStoredData();
-  // The dialog-less commands' tail: generation, then the parameters stored with idc and the record finished.
-  void generateAndStore();
+  // Sets the bolt set from the stored bolt data text when that text names bolt data ("Welded to both" stores 0).
+  void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
+  BoltSets savedBoltSets() const { return {{bolt, 0}}; }
 
   int16_t SlaveFromEnd = 0;
   int16_t SlavePosSide = 0;

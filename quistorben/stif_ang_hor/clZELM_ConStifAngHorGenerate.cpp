@@ -54,18 +54,7 @@ void clZELM_ConStifAngHor::Generate() {
   double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0, unusedExtra = 0;
   struct_->SectionDimensionsByName(section, A_vY, A_vPY, A_vZ, A_vPZ, unusedExtra);
 
-  scope.session = checked(env.NewRegenSession());
-  struct_->AttachRegenSession(scope.session);
-  if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
-  // An existing record starts from its members' design: what an earlier generation made goes before the session
-  // begins, so Apply twice or Update leaves one stiffener, one angle and one set of bolts and welds.
-  if (env.IsValidId(idc)) scope.session->StartPass(idc);
-
-  utils->ConnectionOrigin(IDmaster, IdSlave, 2, OriPnt, 2);
-  // A record that no longer exists (mapped to −1) is made again, as one that never existed is.
-  if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kStifAngHorRecordName, kStifAngHorTypeKey, OriPnt);
-  scope.begun = true;
-  if (!scope.session->Begin(idc, kStifAngHorRegenerationCode)) struct_->SetRepeatRequested(true);
+  beginRegeneration(scope, kStifAngHorRecordName, kStifAngHorTypeKey, kStifAngHorRegenerationCode);
 
   for (;;) {
     scope.session->StartPass(idc);

@@ -18,18 +18,7 @@ namespace quistorben {
 using com::checked;
 
 void clZELM_ConStifAngHor::takeMemberGeometry(const StiffenerMemberGeometry& g) {
-  Web = g.Web;
-  WebR = g.WebR;
-  M_Flange = g.M_Flange;
-  SFM = g.SFM;
-  S_vY = g.S_vY;
-  S_vPY = g.S_vPY;
-  S_vZ = g.S_vZ;
-  S_vPZ = g.S_vPZ;
-  WebS = g.WebS;
-  WebSR = g.WebSR;
-  S_Flange = g.S_Flange;
-  SFS = g.SFS;
+  TakeStiffenerMembers(*this, g);
   SlaveRefA = g.slaveFirst;
   SlaveRefB = g.slaveSecond;
 }

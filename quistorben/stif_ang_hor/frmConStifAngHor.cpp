@@ -25,6 +25,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+#include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 
 namespace quistorben {
 
@@ -199,23 +200,6 @@ std::optional<std::string> frmConStifAngHor::refusedBoltLayout() {
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
 
-void installStifAngHorDialog() {
-  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngHor);
-  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
-  row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngHor::loadedInstance(); };
-  row.dialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngHor::instance(); };
-  row.initForm = [] {
-    frmConStifAngHor::instance()->initForm();
-    // Define new of a synchronous command: the new Create is a command (and undo step) of its own, run once the
-    // dialog that asked for it has closed.
-    if (frmConStifAngHor::takeCreateRestart()) Start::DefineNew(StiffenerType::StifAngHor);
-  };
-  row.helpContext = [] { return frmConStifAngHor::instance()->HelpContextID(); };
-  // The macro classes call this only while the dialog is loaded; it never loads it.
-  row.connOnApply = [] {
-    if (auto dlg = frmConStifAngHor::loadedInstance()) checked(dlg->Conn)->onApply();
-  };
-  StiffenerTypeTable::set(StiffenerType::StifAngHor, std::move(row));
-}
+void installStifAngHorDialog() { InstallStiffenerDialogRow<frmConStifAngHor>(StiffenerType::StifAngHor); }
 
 }  // namespace quistorben

@@ -171,14 +171,7 @@ void frmConStifAngHor::StepHoleDiamDown() {
 // ---- full recalculation ----
 
 void frmConStifAngHor::ApplyModification() {
-  checked(EventSwitch)->EventsEnabled(false);
-  // The events come back on however the recalculation ends.
-  struct Reopen {
-    std::shared_ptr<host::ZeLMEventSwitch> gate;
-    ~Reopen() {
-      if (gate) gate->EventsEnabled(true);
-    }
-  } reopen{EventSwitch};
+  const auto reopen = eventsOffUntilDone();
   auto& c = *Conn;
   double extra = 0;
   checked(c.struct_)->SectionDimensionsByName(cboTypAng->Text(), A_vY, A_vPY, A_vZ, A_vPZ, extra);

@@ -46,14 +46,7 @@ struct StifAngHorBinding {
 }  // namespace
 
 void frmConStifAngHor::initForm() {
-  auto self = enterCall();
-  if (!picksAccepted()) return;
-  if (readUnits()) {
-    uniPrecTh = 5;
-    initFormImperial();
-  } else {
-    initFormMetric();
-  }
+  openByUnits(true);
 }
 
 void frmConStifAngHor::initFormMetric() { openDialog(false); }
@@ -167,18 +160,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
   host::ZeLMStructureService& structure = *checked(Conn->struct_);
 
   // Template binding; the template service hands out the events switch of the dialog.
-  TemplateServ = checked(gMacroEnv)->TemplateService();
-  {
-    host::BoltDefinitionList bolts{Conn->bolt};
-    forms::ComboBox* templateCombo = Tmpl_cbo;
-    forms::CommandButton* databaseButton = DB_btn;
-    forms::CommandButton* saveButton = SaveAsTmpl_btn;
-    checked(TemplateServ)->BindDialog("ConStifAngHor", Conn->param, bolts, templateCombo, databaseButton, saveButton,
-                                      Conn);
-    checked(Conn);
-    EventSwitch = TemplateServ->EventSwitch();
-    TemplateServ->RegisterForm(shared_from_this());
-  }
+  bindTemplate("ConStifAngHor", Conn->param, {Conn->bolt});
 
   // Members and connection.
   Conn->IDmaster = gFirstPickId;

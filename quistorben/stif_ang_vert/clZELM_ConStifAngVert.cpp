@@ -48,8 +48,6 @@ constexpr VertParamPtr V::*kVertCreationOrder[] = {
 // The texts among the parameters, made text after all registrations.
 constexpr VertParamPtr V::*kVertTextParameters[] = {&V::ctMaterial, &V::ctBoltGrade, &V::ctTypAng};
 
-std::string vertIncorrectData() { return common::frmErrors::instance()->errorRecord(3)->Description; }
-
 }  // namespace
 
 const std::vector<V::Row>& V::parameterRows() {
@@ -86,15 +84,7 @@ clZELM_ConStifAngVert::clZELM_ConStifAngVert() {
   for (auto m : kVertCreationOrder) this->*m = env.NewParamValue();
   bolt = env.NewBoltDefinition();
   ctAngGap = env.NewParamValue();
-  param = env.NewFormParamSet();
-  pparam = env.NewParamSet();
-  struct_ = env.NewStructureService();
-  geom = env.NewGeometryService();
-  interf = env.NewInteractionService();
-  utils = env.NewConnectionUtils();
-  DefServ = env.NewDefaultsService();
-  checked(DefServ)->InitForType(kStifAngVertTypeKey, 1, struct_);
-  checked(param)->AttachDefaults(DefServ, gEditExisting);
+  makeServices(kStifAngVertTypeKey, 1);
 }
 
 void clZELM_ConStifAngVert::initWithOutForm() {
@@ -105,18 +95,6 @@ void clZELM_ConStifAngVert::initWithOutForm() {
     set.Register(v, r.defaultValue, r.length ? "mm" : "***", r.id);
   }
   for (auto m : kVertTextParameters) (this->*m)->ValueType(8);
-}
-
-// ---- pieces shared by the entry commands ----
-
-void clZELM_ConStifAngVert::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
-  }
 }
 
 const std::vector<common::StoredValueRange<V>>& clZELM_ConStifAngVert::valueRanges() {
@@ -178,36 +156,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
   return stiffener_values::RefusedBoltLines(lines);
 }
 
-void clZELM_ConStifAngVert::boltFromStoredData() {
-  // A welded connection stores 0 as its bolt data: that names no bolt data and the host would refuse it, so Update
-  // and multiple copy of a welded connection would build nothing. Such a connection keeps the bolt set it has.
-  const com::Variant stored = ctBoltData->Value();
-  if (stored.isEmpty()) return;
-  const std::string text = stored.toString();
-  if (text.empty() || text == "0") return;
-  bolt->BoltDataId(struct_->BoltDataId(text));
-}
-
-void clZELM_ConStifAngVert::generateAndStore() {
-  Generate();
-  exchange(idc, 0, false);
-  struct_->FinishConnection(idc);
-}
-
-void clZELM_ConStifAngVert::takeMemberGeometry(const StiffenerMemberGeometry& g) {
-  Web = g.Web;
-  WebR = g.WebR;
-  M_Flange = g.M_Flange;
-  SFM = g.SFM;
-  S_vY = g.S_vY;
-  S_vPY = g.S_vPY;
-  S_vZ = g.S_vZ;
-  S_vPZ = g.S_vPZ;
-  WebS = g.WebS;
-  WebSR = g.WebSR;
-  S_Flange = g.S_Flange;
-  SFS = g.SFS;
-}
+void clZELM_ConStifAngVert::takeMemberGeometry(const StiffenerMemberGeometry& g) { TakeStiffenerMembers(*this, g); }
 
 int32_t clZELM_ConStifAngVert::CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ,
                                                double A_vPZ, StiffenerPlacement& out) {
@@ -222,63 +171,11 @@ int32_t clZELM_ConStifAngVert::FitPrfToPlane(host::ZeLMGeometryService& geometry
 
 // ---- the entry commands ----
 
-void clZELM_ConStifAngVert::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) {
-  if (updateIdCon != 0) {
-    exchange(updateIdCon, -1, false);
-    refuseUnusableStoredValues();
-    // The copy bolts with its source's bolts, as Update and multiple copy do: a copy whose bolts differ from its
-    // source's would be a wrong model.
-    boltFromStoredData();
-  }
-  pparam->PrepareCopy(0);
-  generateAndStore();
-}
+void clZELM_ConStifAngVert::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) { copyFrom(updateIdCon); }
 
-void clZELM_ConStifAngVert::onGen() {
-  exchange(idc, -1, false);
-  refuseUnusableStoredValues();
-  boltFromStoredData();
-  if (beforeGenerate) beforeGenerate();
-  generateAndStore();
-}
+void clZELM_ConStifAngVert::onGen() { fromStored(true); }
 
-void clZELM_ConStifAngVert::onMCopy() {
-  exchange(idc, -1, false);
-  refuseUnusableStoredValues();
-  boltFromStoredData();
-  idc = 0;
-  generateAndStore();
-}
-
-void clZELM_ConStifAngVert::applyOrOk(bool redraw) {
-  clZELM_ConStifAngVert& c = *this;
-  std::optional<com::ComError> failure;
-  {
-    com::ResumeNext rn;
-    bool valid = false;
-    rn.get(valid, [&] { return checked(c.param)->Validate(-1); });
-    if (!valid) {
-      rn([&] { common::frmErrors::instance()->SendStr(vertIncorrectData()); });
-      return;
-    }
-    rn([&] { c.param->TransferValues(-1); });
-    try {
-      c.Generate();
-    } catch (...) {
-      failure = com::ComError::fromException(std::current_exception());
-    }
-    // Past a failed generation nothing is stored, saved or finished: storing the parameters and saving them as
-    // the defaults would report the failure as a success. The failure stays pending for the error check.
-    if (!failure) {
-      rn([&] { exchange(idc, 0, true); });
-      rn([&] { c.DefServ->SaveParameterSet(c.param); });
-      rn([&] { c.DefServ->SaveBoltDefinition(c.bolt, 0, 0); });
-      rn([&] { c.struct_->FinishConnection(c.idc); });
-      if (redraw) rn([&] { checked(gActiveDoc)->Regenerate(0); });
-    }
-  }
-  if (failure) com::Err().set(*failure);
-}
+void clZELM_ConStifAngVert::onMCopy() { fromStored(false); }
 
 bool clZELM_ConStifAngVert::PreGenerate() {
   return common::MembersMeetOrRefuse(*checked(geom), *checked(struct_), IDmaster, IdSlave);

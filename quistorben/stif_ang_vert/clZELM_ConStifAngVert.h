@@ -1,9 +1,9 @@
 #pragma once
 // The connection class of the stiffener connection with one vertical angle: a secondary beam joined to the web of a
-// main beam through a rectangular stiffener plate set into the main beam's web and one vertical angle, at the left or
-// right edge of the secondary beam's flange, in line with its web or at an offset; the angle bolted or welded to the
-// plate and welded to the secondary beam's end, the plate always welded to the main beam. One instance serves one
-// dialog or one dialog-less command.
+// main beam through a rectangular stiffener plate set into the main beam's web and one vertical angle, against the
+// left or right face of the secondary beam's web, in line with its web or at an offset; the angle bolted or welded to
+// the plate and welded to the secondary beam's end, the plate always welded to the main beam. One instance serves
+// one dialog or one dialog-less command.
 //
 // The code is split by concern: parameters, entry commands and Match properties (clZELM_ConStifAngVert.cpp), the
 // generation and the bolts (…Generate.cpp). The plate and the member-end fit are the shared stiffener plate's.
@@ -18,23 +18,12 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
 #include "quistorben/stiffener_plate/StiffenerPlate.h"
 
 namespace com {
 class ClassRegistry;
 }
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMParamValue;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace quistorben {
 
@@ -44,7 +33,11 @@ inline constexpr int32_t kStifAngVertRegenerationCode = 6;
 
 using VertParamPtr = std::shared_ptr<host::ZeLMParamValue>;
 
-class clZELM_ConStifAngVert : public StiffenerConnection, public StiffenerPlateOwner {
+class clZELM_ConStifAngVert : public StiffenerConnection,
+                              public StiffenerPlateOwner,
+                              public StiffenerEntryCommands<clZELM_ConStifAngVert> {
+  friend class StiffenerEntryCommands<clZELM_ConStifAngVert>;
+
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngVert();
@@ -162,16 +155,11 @@ class clZELM_ConStifAngVert : public StiffenerConnection, public StiffenerPlateO
   bool SlaveSecondNearer = false;
 
  private:
-  void exchange(int32_t id, int16_t dir, bool dialogSet);
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
   void refuseUnusableStoredValues() const;
   // Sets the bolt set from the stored bolt data text when that text names bolt data (a welded connection stores 0).
-  void boltFromStoredData();
-  // The dialog-less commands' tail: generation, then the parameters stored with idc and the record finished.
-  void generateAndStore();
-  // Apply and OK: validate, take the dialog's values, generate; store, save the defaults and finish only after a
-  // generation that succeeded; Apply also redraws.
-  void applyOrOk(bool redraw);
+  void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
+  BoltSets savedBoltSets() const { return {{bolt, 0}}; }
 
   host::Point3 SlaveEnd1{}, SlaveEnd2{};
 };

@@ -46,18 +46,7 @@ void clZELM_ConStifAngVert::Generate() {
   double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0, unusedExtra = 0;
   struct_->SectionDimensionsByName(section, A_vY, A_vPY, A_vZ, A_vPZ, unusedExtra);
 
-  scope.session = checked(env.NewRegenSession());
-  struct_->AttachRegenSession(scope.session);
-  if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
-  // An existing record starts from its members' design: what an earlier generation made goes before the session
-  // begins, so Apply twice or Update leaves one plate, one angle and one set of bolts and welds.
-  if (env.IsValidId(idc)) scope.session->StartPass(idc);
-
-  utils->ConnectionOrigin(IDmaster, IdSlave, 2, OriPnt, 2);
-  // A record that no longer exists (mapped to −1) is made again, as one that never existed is.
-  if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kStifAngVertRecordName, kStifAngVertTypeKey, OriPnt);
-  scope.begun = true;
-  if (!scope.session->Begin(idc, kStifAngVertRegenerationCode)) struct_->SetRepeatRequested(true);
+  beginRegeneration(scope, kStifAngVertRecordName, kStifAngVertTypeKey, kStifAngVertRegenerationCode);
 
   for (;;) {
     scope.session->StartPass(idc);
@@ -106,8 +95,18 @@ void clZELM_ConStifAngVert::Generate() {
     if (stifAngVertIsOn(ctCenter)) location = 2;
     if (stifAngVertIsOn(ctRight)) location = 3;
     if (stifAngVertIsOn(ctOffset)) location = 4;
+    // Left and right of an upright secondary beam put the angle's leg across its end against its web, on that side,
+    // and the plate's face a leg's width beyond (or, reversed, at the web's face): at the flange's edge the leg
+    // would stand in the beam's box only, clear of its material, and the angle would not be welded to it. A web
+    // that lies flat has no face across the leg: there the angle stays at the edge of the beam's depth.
+    double offset = stifAngVertNumber(ctOffVal);
+    if ((location == 1 || location == 3) && StiffenerMembersUpright(*geom, IDmaster, IdSlave)) {
+      const double beyond = WebS / 2 + A_vZ + A_vPZ;
+      offset = (location == 1) == (reverse == 0) ? -beyond : WebS / 2;
+      location = 4;
+    }
     StiffenerPlacement placed;
-    IdStif = CreateStiffener(reverse, location, stifAngVertNumber(ctOffVal), A_vZ, A_vPZ, placed);
+    IdStif = CreateStiffener(reverse, location, offset, A_vZ, A_vPZ, placed);
 
     // The angle's top: the secondary beam's top face lowered by the upper offset.
     const host::PlaneSet faces =

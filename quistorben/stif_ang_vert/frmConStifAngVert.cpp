@@ -10,6 +10,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
+#include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 
 namespace quistorben {
 
@@ -176,23 +177,6 @@ std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
 
-void installStifAngVertDialog() {
-  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngVert);
-  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
-  row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngVert::loadedInstance(); };
-  row.dialog = []() -> std::shared_ptr<forms::UserForm> { return frmConStifAngVert::instance(); };
-  row.initForm = [] {
-    frmConStifAngVert::instance()->initForm();
-    // Define new of a synchronous command: the new Create is a command (and undo step) of its own, run once the
-    // dialog that asked for it has closed.
-    if (frmConStifAngVert::takeCreateRestart()) Start::DefineNew(StiffenerType::StifAngVert);
-  };
-  row.helpContext = [] { return frmConStifAngVert::instance()->HelpContextID(); };
-  // The macro classes call this only while the dialog is loaded; it never loads it.
-  row.connOnApply = [] {
-    if (auto dlg = frmConStifAngVert::loadedInstance()) checked(dlg->Conn)->onApply();
-  };
-  StiffenerTypeTable::set(StiffenerType::StifAngVert, std::move(row));
-}
+void installStifAngVertDialog() { InstallStiffenerDialogRow<frmConStifAngVert>(StiffenerType::StifAngVert); }
 
 }  // namespace quistorben

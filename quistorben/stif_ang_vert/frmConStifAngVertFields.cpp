@@ -227,14 +227,7 @@ void frmConStifAngVert::StepHoleDiamDown() { stepHoleDiameter(*Conn->ctHoleDiam,
 // ---- the host's recount ----
 
 void frmConStifAngVert::ApplyModification() {
-  checked(EventSwitch)->EventsEnabled(false);
-  // The events come back on however the recount ends.
-  struct Reopen {
-    std::shared_ptr<host::ZeLMEventSwitch> gate;
-    ~Reopen() {
-      if (gate) gate->EventsEnabled(true);
-    }
-  } reopen{EventSwitch};
+  const auto reopen = eventsOffUntilDone();
   clZELM_ConStifAngVert& c = *Conn;
   readAngleExtents();
   c.ctGapProf->ReadFromControl(true);

@@ -53,14 +53,7 @@ struct StifAngVertBinding {
 }  // namespace
 
 void frmConStifAngVert::initForm() {
-  auto self = enterCall();
-  if (!picksAccepted()) return;
-  if (readUnits()) {
-    uniPrecTh = 5;
-    initFormImperial();
-  } else {
-    initFormMetric();
-  }
+  openByUnits(true);
 }
 
 void frmConStifAngVert::initFormMetric() { openDialog(false); }
@@ -83,18 +76,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
   host::ZeLMStructureService& structure = *checked(Conn->struct_);
 
   // Template binding; the template service hands out the events switch of the dialog.
-  TemplateServ = checked(gMacroEnv)->TemplateService();
-  {
-    host::BoltDefinitionList bolts{Conn->bolt};
-    forms::ComboBox* templateCombo = Tmpl_cbo;
-    forms::CommandButton* databaseButton = DB_btn;
-    forms::CommandButton* saveButton = SaveAsTmpl_btn;
-    checked(TemplateServ)->BindDialog("ConStifAngVert", Conn->param, bolts, templateCombo, databaseButton, saveButton,
-                                      Conn);
-    checked(Conn);
-    EventSwitch = TemplateServ->EventSwitch();
-    TemplateServ->RegisterForm(shared_from_this());
-  }
+  bindTemplate("ConStifAngVert", Conn->param, {Conn->bolt});
   clZELM_ConStifAngVert& c = *Conn;
 
   // Members and connection.

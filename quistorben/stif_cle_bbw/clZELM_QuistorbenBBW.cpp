@@ -44,15 +44,7 @@ clZELM_QuistorbenBBW::clZELM_QuistorbenBBW() {
                           &QBBW::ctBoltData, &QBBW::ctWeldSec, &QBBW::ctWeldMain, &QBBW::ctThickWeldSec, &QBBW::ctThickWeldMain})
     this->*m = checked(env.NewParamValue());
   bolt = checked(env.NewBoltDefinition());
-  param = checked(env.NewFormParamSet());
-  pparam = checked(env.NewParamSet());
-  struct_ = checked(env.NewStructureService());
-  geom = checked(env.NewGeometryService());
-  interf = checked(env.NewInteractionService());
-  utils = checked(env.NewConnectionUtils());
-  DefServ = checked(env.NewDefaultsService());
-  DefServ->InitForType(kStifCleBBWDefaultsKey, 1, struct_);
-  param->AttachDefaults(DefServ, gEditExisting);
+  makeServices(kStifCleBBWDefaultsKey, 1);
   uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
   if (uniPVEX.toDouble() == 0) {
     uniPrec = 2;
@@ -106,16 +98,6 @@ void clZELM_QuistorbenBBW::initWithOutForm() {
   }
   ctMaterial->ValueType(8);
   ctBoltGrade->ValueType(8);
-}
-
-void clZELM_QuistorbenBBW::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  com::ObjectPtr set = dialogSet ? com::ObjectPtr(param) : com::ObjectPtr(pparam);
-  com::ObjectPtr back = checked(utils)->ExchangeParameters(id, set, dir);
-  if (dialogSet) {
-    if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) param = p;
-  } else if (auto p = std::dynamic_pointer_cast<host::ZeLMParamSet>(back)) {
-    pparam = p;
-  }
 }
 
 const std::vector<common::StoredValueRange<QBBW>>& clZELM_QuistorbenBBW::valueRanges() {
@@ -225,34 +207,11 @@ void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   struct_->FinishConnection(idc);
 }
 
-bool clZELM_QuistorbenBBW::applyOrOk(bool regenerate) {
-  std::optional<com::ComError> failure;
+bool clZELM_QuistorbenBBW::generateForDialog(com::ResumeNext& rn, std::optional<com::ComError>& failure) {
   bool built = false;
-  {
-    com::ResumeNext rn;
-    bool valid = false;
-    rn.get(valid, [&] { return param->Validate(-1); });
-    if (!valid) {
-      rn([] {
-        auto errors = common::frmErrors::instance();
-        errors->SendStr(errors->errorRecord(3)->Description);
-      });
-      return false;
-    }
-    rn([&] { param->TransferValues(-1); });
-    rn.get(built, [&] { return Generate(); });
-    if (!built) {
-      // Nothing to store: the failure Generate left is kept for the dialog's error check.
-      if (com::Err().pending()) failure = com::Err().error();
-    } else {
-      rn([&] { exchange(idc, 0, true); });
-      rn([&] { DefServ->SaveParameterSet(param); });
-      rn([&] { DefServ->SaveBoltDefinition(bolt, 0, 0); });
-      rn([&] { struct_->FinishConnection(idc); });
-      if (regenerate) rn([] { checked(gActiveDoc)->Regenerate(0); });
-    }
-  }
-  if (failure) com::Err().set(*failure);
+  rn.get(built, [&] { return Generate(); });
+  // Nothing to store: the failure Generate left is kept for the dialog's error check.
+  if (!built && com::Err().pending()) failure = com::Err().error();
   return built;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
 
 namespace forms {
 class ComboBox;
@@ -27,17 +28,8 @@ class ComboBox;
 
 namespace host {
 class PvexLine;
-class ZeLMBoltDefinition;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMParamValue;
 class ZeLMPartGeometry;
 class ZeLMRegenSession;
-class ZeLMStructureService;
 }  // namespace host
 
 namespace quistorben {
@@ -55,7 +47,9 @@ inline constexpr int32_t kStifCleBBWRegenerationCode = 50;
 // A contour vertex: x, y and bulge in the plate's own frame.
 using StifVertex = std::array<double, 3>;
 
-class clZELM_QuistorbenBBW : public StiffenerConnection {
+class clZELM_QuistorbenBBW : public StiffenerConnection, public StiffenerEntryCommands<clZELM_QuistorbenBBW> {
+  friend class StiffenerEntryCommands<clZELM_QuistorbenBBW>;
+
  public:
   // Makes the parameter objects and host services from the command's service factory (gMacroEnv) and reads the
   // drawing's units; registers no parameter.
@@ -216,11 +210,12 @@ class clZELM_QuistorbenBBW : public StiffenerConnection {
   bool Generate();
 
  private:
-  void exchange(int32_t id, int16_t dir, bool dialogSet);
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
   void refuseUnusableStoredValues();
   void takeStoredBoltData();
-  bool applyOrOk(bool regenerate);
+  BoltSets savedBoltSets() const { return {{bolt, 0}}; }
+  // Generate reports a connection it could not build by its result, the failure left pending.
+  bool generateForDialog(com::ResumeNext& rn, std::optional<com::ComError>& failure);
   void pass(host::ZeLMRegenSession& session, int32_t& stifWeldId, int32_t& doubleStifWeldId);
   void ribsAndWelds(int32_t& stifWeldId, int32_t doubleStifWeldId);
   void boltGroup();

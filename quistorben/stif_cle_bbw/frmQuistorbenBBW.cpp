@@ -27,6 +27,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "quistorben/stiffener_dialog/StiffenerDialogRow.h"
 
 namespace quistorben {
 
@@ -203,24 +204,7 @@ std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
 
-void installStifCleBBWDialog() {
-  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifCleBBW);
-  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
-  row.loadedDialog = []() -> std::shared_ptr<forms::UserForm> { return frmQuistorbenBBW::loadedInstance(); };
-  row.dialog = []() -> std::shared_ptr<forms::UserForm> { return frmQuistorbenBBW::instance(); };
-  row.initForm = [] {
-    frmQuistorbenBBW::instance()->initForm();
-    // Define new of a synchronous command: the new Create is a command (and undo step) of its own, run once the
-    // dialog that asked for it has closed.
-    if (frmQuistorbenBBW::takeCreateRestart()) Start::DefineNew(StiffenerType::StifCleBBW);
-  };
-  row.helpContext = [] { return frmQuistorbenBBW::instance()->HelpContextID(); };
-  // The macro classes call this only while the dialog is loaded; it never loads it.
-  row.connOnApply = [] {
-    if (auto dlg = frmQuistorbenBBW::loadedInstance()) checked(dlg->Conn)->onApply();
-  };
-  StiffenerTypeTable::set(StiffenerType::StifCleBBW, std::move(row));
-}
+void installStifCleBBWDialog() { InstallStiffenerDialogRow<frmQuistorbenBBW>(StiffenerType::StifCleBBW); }
 
 void registerStifCleBBWDialogCommands(com::ClassRegistry& registry) {
   installStifCleBBWDialog();

@@ -172,19 +172,7 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
   host::ZeLMStructureService& structure = *checked(checked(Conn)->struct_);
 
   // Template binding; the service may hand back another connection object, and hands out the events switch.
-  TemplateServ = checked(gMacroEnv)->TemplateService();
-  {
-    host::BoltDefinitionList bolts{Conn->bolt};
-    forms::ComboBox* templateCombo = Tmpl_cbo;
-    forms::CommandButton* databaseButton = DB_btn;
-    forms::CommandButton* saveButton = SaveAsTmpl_btn;
-    checked(TemplateServ)->BindDialog("QuistorbenBBW", Conn->param, bolts, templateCombo, databaseButton, saveButton,
-                                  Conn);
-    checked(Conn);
-    hookBoltCombos();
-    EventSwitch = TemplateServ->EventSwitch();
-    TemplateServ->RegisterForm(shared_from_this());
-  }
+  bindTemplate("QuistorbenBBW", Conn->param, {Conn->bolt}, [this] { hookBoltCombos(); });
 
   // Members.
   if (gEditExisting != 0) {

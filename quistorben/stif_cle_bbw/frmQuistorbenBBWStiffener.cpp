@@ -104,14 +104,7 @@ void frmQuistorbenBBW::SetColumnEdges() {
 }
 
 void frmQuistorbenBBW::ApplyModification() {
-  checked(EventSwitch)->EventsEnabled(false);
-  // The events come back on however the recount ends.
-  struct Reopen {
-    std::shared_ptr<host::ZeLMEventSwitch> gate;
-    ~Reopen() {
-      if (gate) gate->EventsEnabled(true);
-    }
-  } reopen{EventSwitch};
+  const auto reopen = eventsOffUntilDone();
   clZELM_QuistorbenBBW& c = *Conn;
   CalcStiffenerGeometry();
   c.ctDistColEdgeL->UserEdited(true);

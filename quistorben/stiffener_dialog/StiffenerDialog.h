@@ -112,6 +112,49 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     return imperial();
   }
 
+  // Turns the dialog's events off until the guard goes, for a recount that writes many fields whose handlers must
+  // not run: the events come back on however the recount ends.
+  struct EventsOffGuard {
+    std::shared_ptr<host::ZeLMEventSwitch> gate;
+    ~EventsOffGuard() {
+      if (gate) gate->EventsEnabled(true);
+    }
+  };
+  [[nodiscard]] EventsOffGuard eventsOffUntilDone() {
+    com::checked(this->EventSwitch)->EventsEnabled(false);
+    return EventsOffGuard{this->EventSwitch};
+  }
+
+  // The opening: a refused pair of picks closes the dialog; otherwise the binding of the drawing's unit system
+  // (imperial shows plate thicknesses to five decimals when `fineImperialThickness`).
+  void openByUnits(bool fineImperialThickness) {
+    auto self = this->enterCall();
+    if (!picksAccepted()) return;
+    if (readUnits()) {
+      if (fineImperialThickness) uniPrecTh = 5;
+      derived().initFormImperial();
+    } else {
+      derived().initFormMetric();
+    }
+  }
+
+  // Binds the dialog's set and bolt sets to the template controls under `name` (the service may hand back another
+  // connection object, which then takes Conn's place), runs `afterBind`, and takes the dialog's events switch from
+  // the service, which keeps the form.
+  void bindTemplate(const char* name, std::shared_ptr<host::ZeLMFormParamSet>& set, host::BoltDefinitionList bolts,
+                    const std::function<void()>& afterBind = {}) {
+    TemplateServ = com::checked(gMacroEnv)->TemplateService();
+    T& d = derived();
+    forms::ComboBox* templateCombo = d.Tmpl_cbo;
+    forms::CommandButton* databaseButton = d.DB_btn;
+    forms::CommandButton* saveButton = d.SaveAsTmpl_btn;
+    com::checked(TemplateServ)->BindDialog(name, set, bolts, templateCombo, databaseButton, saveButton, Conn);
+    com::checked(Conn);
+    if (afterBind) afterBind();
+    this->EventSwitch = TemplateServ->EventSwitch();
+    TemplateServ->RegisterForm(this->shared_from_this());
+  }
+
   // Refills the angle section list with the host's sections of the type's codes, keeping the choice when it is
   // still listed: 0 when sections were listed, 1 when the pool holds none (error 12 raised and pending).
   int16_t SecUpdate() {

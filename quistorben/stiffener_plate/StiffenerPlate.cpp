@@ -50,6 +50,11 @@ StiffenerMemberGeometry ReadStiffenerMembers(StiffenerPlateOwner& owner) {
   return g;
 }
 
+bool StiffenerMembersUpright(host::ZeLMGeometryService& geom, int32_t IDmaster, int32_t IdSlave) {
+  const Vector3 mainZ = geom.MemberToMember(IDmaster, IdSlave, {0, 0, 1}, -1);
+  return vb::Round(std::abs(mainZ[2]), 0) == 1;
+}
+
 int32_t CreateStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t LocA, double OffVal, double A_vZ,
                         double A_vPZ, StiffenerPlacement& out) {
   const StiffenerMemberGeometry g = ReadStiffenerMembers(owner);
@@ -65,8 +70,7 @@ int32_t CreateStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t Loc
   // Whether the two members stand upright alike, and which way the secondary beam's reference axis points.
   int16_t parallel = 0;
   Vector3 reference{};
-  const Vector3 mainZ = geom.MemberToMember(IDmaster, IdSlave, {0, 0, 1}, -1);
-  if (vb::Round(std::abs(mainZ[2]), 0) == 1) {
+  if (StiffenerMembersUpright(geom, IDmaster, IdSlave)) {
     parallel = 1;
     reference = geom.MemberToMember(IdSlave, IDmaster, {0, 0, 1}, -1);
   } else {

@@ -67,8 +67,29 @@ class StiffenerPlateOwner {
   virtual int32_t& stiffenerIdSlot() = 0;
 };
 
+// Copies the member sizes into a connection class's members of the same names (its takeMemberGeometry).
+template <class C>
+void TakeStiffenerMembers(C& c, const StiffenerMemberGeometry& g) {
+  c.Web = g.Web;
+  c.WebR = g.WebR;
+  c.M_Flange = g.M_Flange;
+  c.SFM = g.SFM;
+  c.S_vY = g.S_vY;
+  c.S_vPY = g.S_vPY;
+  c.S_vZ = g.S_vZ;
+  c.S_vPZ = g.S_vPZ;
+  c.WebS = g.WebS;
+  c.WebSR = g.WebSR;
+  c.S_Flange = g.S_Flange;
+  c.SFS = g.SFS;
+}
+
 // Reads both members' sizes (scaled) and the secondary beam's two reference points.
 StiffenerMemberGeometry ReadStiffenerMembers(StiffenerPlateOwner& owner);
+
+// True when the two members stand upright alike: the main member's local z, in the secondary member's frame, has a
+// z component that rounds to ±1 (the secondary beam's web then stands as the main beam's does).
+bool StiffenerMembersUpright(host::ZeLMGeometryService& geom, int32_t IDmaster, int32_t IdSlave);
 
 // Creates the plate in the main beam's web on the location plane `LocA` (1 left, 2 centre, 3 right of the secondary
 // beam's flange edge, each inset by the angle's extent a = A_vZ + A_vPZ where the angle would stand over the edge,

@@ -146,8 +146,7 @@ TEST_F(EntryCommands, CopyAndMultipleCopyBuildTheSourceOnOtherMembers) {
       for (int32_t g : generated(copy->idc, hostsim::ObjectType::BoltGroup))
         EXPECT_EQ(object(g).bolts->definition, "M20 8.8");
     } else {
-      // Known type fault: the angle stands off the secondary's web (in its box only), so no weld 4.
-      EXPECT_EQ(weldMarks(copy->idc), (std::vector<int32_t>{3, 5}));
+      EXPECT_EQ(weldMarks(copy->idc), (std::vector<int32_t>{3, 4, 5}));
     }
     EXPECT_TRUE(record(copy->idc).finished);
 

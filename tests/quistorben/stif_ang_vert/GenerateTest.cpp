@@ -32,7 +32,7 @@ TEST_F(Generate, LocationAndNormalFollowTheTableInEveryPlacement) {
   const double pi = 4 * std::atan(1.0);
   const double a = 50, offset = 30, thickness = 10;
   for (double roll : {0.0, pi, pi / 2, -pi / 2}) {
-    const double extent = std::abs(std::sin(roll)) > 0.5 ? 150 : 75;
+    const bool upright = std::abs(std::sin(roll)) < 0.5;
     for (bool fromMinus : {true, false}) {
       const double webX = fromMinus ? 3000 : 1500;
       const int32_t sec = fromMinus ? addMember("IPE 300", {3000, -5000, 0}, {3000, -4.3, 0}, roll)
@@ -50,11 +50,14 @@ TEST_F(Generate, LocationAndNormalFollowTheTableInEveryPlacement) {
             flag(c->ctReverse, reverse == 1);
             option(*c, bolted);
             c->Generate();
+            // Left and right: the angle's leg across the end lies against an upright web's face (7.1 thick), at
+            // the edge of the depth of one that lies flat.
+            const double beyond = upright ? 7.1 / 2 + a : 150;
             double face = 0;
             switch (code) {
-              case 1: face = -right * (reverse ? extent - a : extent); break;
+              case 1: face = -right * (reverse ? beyond - a : beyond); break;
               case 2: face = 0; break;
-              case 3: face = right * (reverse ? extent : extent - a); break;
+              case 3: face = right * (reverse ? beyond : beyond - a); break;
               case 4: face = right * (reverse ? -offset : offset); break;
             }
             const double n = right * (reverse ? -1 : 1);
@@ -67,10 +70,24 @@ TEST_F(Generate, LocationAndNormalFollowTheTableInEveryPlacement) {
             EXPECT_NEAR(n > 0 ? lo : hi, webX + face, 1e-9);
             EXPECT_NEAR(hi - lo, 50, 1e-9);
             const std::vector<int32_t> marks = weldMarks(c->idc);
-            // Known type fault: in some placements the angle stands off the secondary's material (inside its box
-            // only), and the host makes no weld 4 (angle to secondary) there; weld 4 is made exactly where they touch.
-            const bool angleWelded =
-                !hostsim::weldContactCorners(host.model(), host.sectionTable(), sec, c->AngleId, 0.5).empty();
+            // Weld 4 (angle to secondary) wherever the angle meets the beam's material: on an upright web but at
+            // an offset that stands it clear beside the web; with the web flat the angle, 100 below the flange tips,
+            // lies below the web and meets only a flange, at the edge of the depth (left and right).
+            const bool angleWelded = upright ? code != 4 : (code == 1 || code == 3);
+            EXPECT_EQ(!hostsim::weldContactCorners(host.model(), host.sectionTable(), sec, c->AngleId, 0.5).empty(),
+                      angleWelded);
+            if ((code == 1 || code == 3) && upright) {
+              // The weld lies on both parts, on the web's face on the angle's side.
+              const double webFace = webX + (code == 1 ? -right : right) * 7.1 / 2;
+              for (int32_t w : generated(c->idc, hostsim::ObjectType::Weld)) {
+                const hostsim::WeldRecord& weld = *object(w).weld;
+                if (weld.index != 4) continue;
+                EXPECT_EQ(weld.master, sec);
+                EXPECT_EQ(weld.slave, c->AngleId);
+                ASSERT_EQ(weld.points.size(), 4u);
+                for (const host::Point3& p : weld.points) EXPECT_NEAR(p[0], webFace, 1e-9);
+              }
+            }
             if (bolted) {
               EXPECT_EQ(marks, angleWelded ? (std::vector<int32_t>{4, 5}) : (std::vector<int32_t>{5}));
               const hostsim::BoltGroupRecord& b = *object(c->BoltGroupId).bolts;
@@ -164,8 +181,7 @@ TEST_F(Generate, RefusedBeginRepeatsThePassAndTwoRunsKeepOneConnection) {
   EXPECT_EQ(generated(idc, hostsim::ObjectType::ProfilePart).size(), 1u);
   EXPECT_EQ(generated(idc, hostsim::ObjectType::Plate).size(), 1u);
   EXPECT_EQ(generated(idc, hostsim::ObjectType::BoltGroup).size(), 1u);
-  // Known type fault: the angle stands off the secondary's web (in its box only), so no weld 4.
-  EXPECT_EQ(weldMarks(idc), (std::vector<int32_t>{5}));
+  EXPECT_EQ(weldMarks(idc), (std::vector<int32_t>{4, 5}));
   EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
 }
 

@@ -105,8 +105,7 @@ TEST_F(CommandsTest, ModifyOpensTheStoredConnectionAndRebuildsIt) {
     welds += host.model().get(id).weld ? 1 : 0;
   }
   EXPECT_EQ(bolts, 0);
-  // Known type fault: the angle stands off the secondary's web (in its box only), so no weld 4.
-  EXPECT_EQ(welds, 2);
+  EXPECT_EQ(welds, 3);
 }
 
 TEST_F(CommandsTest, MatchPropertiesEscapedOrFailedShowsTheDialogAgainWithEventsOn) {

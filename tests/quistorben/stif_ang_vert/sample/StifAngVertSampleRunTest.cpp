@@ -71,13 +71,11 @@ TEST(StifAngVertSample, EveryCommandLeavesAFinishedConnectionWithItsParts) {
       EXPECT_EQ(m.reverse, "True");
       EXPECT_EQ(m.welded, "True");
       EXPECT_TRUE(m.bolts.empty());
-      // Known type fault: the angle stands off the secondary's web (in its box only), so no weld 4.
-      EXPECT_EQ(m.welds, (std::vector<int>{3, 5}));
+      EXPECT_EQ(m.welds, (std::vector<int>{3, 4, 5}));
     } else {
       EXPECT_EQ(m.bolts, std::vector<int>{2});
       EXPECT_EQ(m.listIds, std::vector<int>{2});
-      // Known type fault: the angle stands off the secondary's web (in its box only), so no weld 4.
-      EXPECT_EQ(m.welds, (std::vector<int>{5}));
+      EXPECT_EQ(m.welds, (std::vector<int>{4, 5}));
     }
   }
   EXPECT_EQ(made[6].members, (std::vector<int>{1, 2}));
