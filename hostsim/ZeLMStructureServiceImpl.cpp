@@ -124,48 +124,18 @@ std::string ZeLMStructureServiceImpl::ConnectionTypeName(int32_t idc) {
   return host_.model().connection(idc).typeKey;
 }
 
-namespace {
-
-// Where the stored parameter of an id was last found on this thread, by the id's low bits: a regeneration reads the
-// same few stored parameters of a connection as text (a bolt's diameter and grade), at the same place in every
-// connection's set, and each read searched the set. A place is a hint only: it is taken when the entry there has the
-// id, which then is that id's entry (a set's ids are distinct), so a set that changed, or another set, is searched.
-constinit thread_local uint16_t storedValuePlaces[64] = {};
-
-// The stored value of parameter n found by a search, its place kept; null when there is none.
-[[gnu::noinline]] const com::Variant* searchStoredValue(const StoredParameters& parameters, int32_t n,
-                                                        uint16_t& place) {
-  const auto it = parameters.find(n);
-  if (it == parameters.end()) return nullptr;
-  const auto at = static_cast<std::size_t>(it - parameters.begin());
-  if (at <= UINT16_MAX) place = static_cast<uint16_t>(at);
-  return &it->second;
-}
-
-// The stored value of parameter n, null when there is none.
-inline const com::Variant* storedValueOf(const StoredParameters& parameters, int32_t n) {
-  uint16_t& place = storedValuePlaces[static_cast<uint32_t>(n) % std::size(storedValuePlaces)];
-  if (place < parameters.size()) {
-    const auto& entry = parameters.begin()[place];
-    if (entry.first == n) [[likely]]
-      return &entry.second;
-  }
-  return searchStoredValue(parameters, n, place);
-}
-
-}  // namespace
-
 void ZeLMStructureServiceImpl::StoredValueText(int32_t idc, int32_t n, std::string& text, int32_t) {
   HOSTSIM_CALL();
   if (idc == 0) return;
-  const com::Variant* value = storedValueOf(host_.model().connection(idc).parameters, n);
+  const StoredParameters& parameters = host_.model().connection(idc).parameters;
+  const auto it = parameters.find(n);
   // A stored text is copied into the caller's string, whose room is reused; any other value as its text.
-  if (!value)
+  if (it == parameters.end())
     text.clear();
-  else if (value->isString())
-    text = value->heldText();
+  else if (it->second.isString())
+    text = it->second.heldText();
   else
-    assignVariantText(text, *value);
+    assignVariantText(text, it->second);
 }
 
 int32_t ZeLMStructureServiceImpl::MemberOfConnection(int32_t idc, int32_t index) {
