@@ -621,6 +621,23 @@ std::string ZeLMStructureServiceImpl::DefaultBoltGrade() { HOSTSIM_CALL(); retur
 
 // ---- welds ----
 
+namespace {
+// A weld of the two parts as its maker records it.
+WeldRecord weldRecord(const char* creator, int32_t master, int32_t slave, int32_t type, double thickness,
+                      int32_t flag, int32_t index, std::vector<host::Point3> points) {
+  WeldRecord rec;
+  rec.creator = creator;
+  rec.master = master;
+  rec.slave = slave;
+  rec.type = type;
+  rec.thickness = thickness;
+  rec.flag = flag;
+  rec.index = index;
+  rec.points = std::move(points);
+  return rec;
+}
+}  // namespace
+
 int32_t ZeLMStructureServiceImpl::addWeld(const WeldRecord& rec, int32_t idc) {
   const int32_t owner = ownerFor(idc);
   hostsim::Object& o = host_.model().create(ObjectType::Weld);
@@ -637,16 +654,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32
   std::vector<host::Point3> contact =
       weldContactCorners(m, host_.sectionTable(), part1, part2, modelIsInch(m) ? 0.02 : 0.5);
   if (contact.empty()) return 0;
-  WeldRecord rec;
-  rec.creator = "CreateWeld";
-  rec.master = part1;
-  rec.slave = part2;
-  rec.type = type;
-  rec.thickness = thickness;
-  rec.flag = flag;
-  rec.index = index;
-  rec.points = std::move(contact);
-  return addWeld(rec, idc);
+  return addWeld(weldRecord("CreateWeld", part1, part2, type, thickness, flag, index, std::move(contact)), idc);
 }
 
 int32_t ZeLMStructureServiceImpl::CreateWeldByCorners(int32_t part1, int32_t part2, const host::Point3& p1,
@@ -657,16 +665,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeldByCorners(int32_t part1, int32_t par
   Model& m = host_.model();
   m.get(part1);
   m.get(part2);
-  WeldRecord rec;
-  rec.creator = "CreateWeldByCorners";
-  rec.master = part1;
-  rec.slave = part2;
-  rec.type = type;
-  rec.thickness = thickness;
-  rec.flag = mark;
-  rec.index = index;
-  rec.points = {p1, p2, p3, p4};
-  return addWeld(rec, idc);
+  return addWeld(weldRecord("CreateWeldByCorners", part1, part2, type, thickness, mark, index, {p1, p2, p3, p4}), idc);
 }
 
 int32_t ZeLMStructureServiceImpl::CreateWeldAlongPoints(int32_t master, int32_t slave,
@@ -679,16 +678,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeldAlongPoints(int32_t master, int32_t 
   Model& m = host_.model();
   m.get(master);
   m.get(slave);
-  WeldRecord rec;
-  rec.creator = "CreateWeldAlongPoints";
-  rec.master = master;
-  rec.slave = slave;
-  rec.type = type;
-  rec.thickness = thickness;
-  rec.flag = mark;
-  rec.index = index;
-  rec.points = way;
-  return addWeld(rec, idc);
+  return addWeld(weldRecord("CreateWeldAlongPoints", master, slave, type, thickness, mark, index, way), idc);
 }
 
 int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t part1, int32_t part2, const host::Point3& p1,
@@ -698,16 +688,7 @@ int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t part1, int32_t part2, 
   Model& m = host_.model();
   m.get(part1);
   m.get(part2);
-  WeldRecord rec;
-  rec.creator = "CreatePlateWeld";
-  rec.master = part1;
-  rec.slave = part2;
-  rec.type = type;
-  rec.thickness = thickness;
-  rec.flag = position;
-  rec.index = mark;
-  rec.points = {p1, p2};
-  return addWeld(rec, idc);
+  return addWeld(weldRecord("CreatePlateWeld", part1, part2, type, thickness, position, mark, {p1, p2}), idc);
 }
 
 // ---- host defaults and dialogs ----
