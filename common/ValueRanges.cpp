@@ -16,9 +16,8 @@ namespace {
 using vb::IsBlank;
 
 // A trimmed token that is not a plain short decimal, read as a finite number in full; nothing for a non-number, a
-// partial number ("3abc") or one beyond the double range. Out of line: the plain decimals that nearly every token is
-// take no frame for strtod's buffer.
-[[gnu::noinline]] std::optional<double> fullNumber(std::string_view t) {
+// partial number ("3abc") or one beyond the double range.
+std::optional<double> fullNumber(std::string_view t) {
   // strtod also reads "inf", "nan" and hexadecimal forms, which are no numbers a user types into a length.
   for (char c : t)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
@@ -43,7 +42,7 @@ using vb::IsBlank;
 
 // A whole token read as a finite number; nothing for a non-number, a partial number ("3abc") or one beyond the
 // double range.
-inline std::optional<double> completeNumber(std::string_view token) {
+std::optional<double> completeNumber(std::string_view token) {
   std::size_t b = 0, e = token.size();
   while (b < e && IsBlank(token[b])) ++b;
   while (e > b && IsBlank(token[e - 1])) --e;
@@ -97,44 +96,6 @@ Verdict judge(std::string_view text, const ValueRange& r) {
   return Verdict::Allowed;
 }
 
-// The last few texts judged, with what judged them and the verdict. Every dialog-less command judges its stored
-// spacing lists, which read the same from one connection to the next: a text met again is compared, not read again.
-// The verdict depends on the text and on the range's rule and bounds alone (not its caption), so those are the key,
-// compared in full.
-struct JudgedText {
-  std::string text;
-  ValueRule rule = ValueRule::Number;
-  double min = 0, max = 0;
-  Verdict verdict = Verdict::Refused;
-};
-struct JudgedTexts {
-  static constexpr std::size_t kKeep = 4;
-  // Longer texts are judged afresh: they are not what a stored list holds, and need not be kept.
-  static constexpr std::size_t kLongestKept = 64;
-  JudgedText entries[kKeep];
-  std::size_t count = 0, next = 0;
-};
-
-Verdict judgeOnce(std::string_view text, const ValueRange& r) {
-  thread_local JudgedTexts memo;
-  for (std::size_t i = 0; i < memo.count; ++i) {
-    const JudgedText& e = memo.entries[i];
-    if (e.rule == r.rule && e.min == r.min && e.max == r.max && std::string_view(e.text) == text) return e.verdict;
-  }
-  const Verdict verdict = judge(text, r);
-  if (text.size() <= JudgedTexts::kLongestKept) {
-    JudgedText& e = memo.entries[memo.next];
-    memo.next = (memo.next + 1) % JudgedTexts::kKeep;
-    if (memo.count < JudgedTexts::kKeep) ++memo.count;
-    e.text.assign(text);
-    e.rule = r.rule;
-    e.min = r.min;
-    e.max = r.max;
-    e.verdict = verdict;
-  }
-  return verdict;
-}
-
 }  // namespace
 
 std::string AllowedRangeText(const ValueRange& r) {
@@ -148,7 +109,7 @@ std::optional<std::string> RefusedNumber(double value, const ValueRange& r) {
 }
 
 std::optional<std::string> RefusedValue(std::string_view text, const ValueRange& r) {
-  switch (judgeOnce(text, r)) {
+  switch (judge(text, r)) {
     case Verdict::Allowed:
       return std::nullopt;
     case Verdict::TooManyDistances:

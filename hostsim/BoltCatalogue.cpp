@@ -1,10 +1,9 @@
 #include "hostsim/BoltCatalogue.h"
 
 #include <cmath>
-#include <stdexcept>
+#include <map>
 #include <string_view>
 
-#include "hostsim/ShortText.h"
 #include "platform/com/vb.h"
 
 namespace hostsim::bolt_catalogue {
@@ -65,80 +64,36 @@ int32_t idOf(double diameter, const std::string& grade, bool metric) {
 }
 
 namespace {
-// The ids of the catalogue's texts in an open table: a text is hashed from its words and found in the first slot or
-// the next few, compared a word at a time, with no division for a bucket and no call to compare characters (a
-// regeneration asks for each bolt group's id by its text). Every text is short ("M20 8.8", "0.875in A490"), so its
-// length and words tell it from any other text.
-struct TextIds {
-  struct Slot {
-    short_text::Words words;
-    std::size_t size = 0;  // 0: free (no text is empty)
-    int32_t id = 0;
-  };
-  static constexpr std::size_t kSlots = 256;  // a power of two, more than three times the entries
-  Slot slots[kSlots];
-
-  // Out of line: made once, it would otherwise be inlined into the look-up and its frame made on every one.
-  [[gnu::noinline, gnu::cold]] TextIds() {
+// The catalogue is fixed: its entries are listed once, by text and by id, not formatted on every look-up.
+struct Entries {
+  std::map<std::string, int32_t, std::less<>> idByText;
+  std::map<int32_t, BoltData> byId;
+  Entries() {
     for (bool metric : {true, false})
       for (double d : diameters(metric))
-        for (const auto& g : grades(metric)) add(text(d, g, metric), idOf(d, g, metric));
-  }
-  void add(const std::string& t, int32_t id) {
-    if (t.empty() || t.size() > short_text::kLongest) throw std::logic_error("a bolt data text of no or many characters");
-    const short_text::Words words = short_text::wordsOf(t.data(), t.size());
-    std::size_t i = short_text::hashOf(words, t.size()) % kSlots;
-    while (slots[i].size != 0) i = (i + 1) % kSlots;
-    slots[i] = {words, t.size(), id};
-  }
-  int32_t find(std::string_view t) const {
-    if (t.empty() || t.size() > short_text::kLongest) return 0;
-    const short_text::Words words = short_text::wordsOf(t.data(), t.size());
-    for (std::size_t i = short_text::hashOf(words, t.size()) % kSlots;; i = (i + 1) % kSlots) {
-      const Slot& s = slots[i];
-      if (s.size == t.size() && s.words == words) return s.id;
-      if (s.size == 0) return 0;
-    }
+        for (const auto& g : grades(metric)) {
+          const int32_t id = idOf(d, g, metric);
+          idByText.emplace(text(d, g, metric), id);
+          byId.emplace(id, BoltData{d, g, metric});
+        }
   }
 };
+const Entries& entries() {
+  static const Entries e;
+  return e;
+}
 }  // namespace
 
 int32_t idOfText(const std::string& t) {
-  // The catalogue is fixed: its texts are formatted once, not on every look-up.
-  static const TextIds ids;
-  return ids.find(t);
+  const auto& ids = entries().idByText;
+  const auto it = ids.find(t);
+  return it == ids.end() ? 0 : it->second;
 }
-
-namespace {
-// The entries of each unit system in id order (id 1, or 1001, first), made once: the catalogue is fixed, and a
-// regeneration asks for each bolt group's data by its id.
-struct EntriesInIdOrder {
-  std::vector<BoltData> mm, in;
-  // Out of line, both lists behind one guard: a look-up tests one flag and makes no frame for the making.
-  [[gnu::noinline, gnu::cold]] EntriesInIdOrder() : mm(make(true)), in(make(false)) {}
-  static std::vector<BoltData> make(bool m) {
-    const auto& ds = diameters(m);
-    std::vector<BoltData> list;
-    // The first grades diameter by diameter, each diameter's grades together; then each late grade's block.
-    for (double d : ds)
-      for (const auto& g : idOrder(m)) list.push_back({d, g, m});
-    for (const auto& g : lateGrades(m))
-      for (double d : ds) list.push_back({d, g, m});
-    return list;
-  }
-};
-const std::vector<BoltData>& entriesInIdOrder(bool metric) {
-  static const EntriesInIdOrder entries;
-  return metric ? entries.mm : entries.in;
-}
-}  // namespace
 
 const BoltData* byId(int32_t id) {
-  const bool metric = id < kImperialBase;
-  const int32_t n = (metric ? id : id - kImperialBase) - 1;
-  const auto& entries = entriesInIdOrder(metric);
-  if (n < 0 || n >= static_cast<int32_t>(entries.size())) return nullptr;
-  return &entries[static_cast<std::size_t>(n)];
+  const auto& all = entries().byId;
+  const auto it = all.find(id);
+  return it == all.end() ? nullptr : &it->second;
 }
 
 double holeDiameter(double diameter, bool metric) {

@@ -9,18 +9,17 @@ namespace hostsim {
 
 namespace {
 
-// The refusals, out of line: a look-up that finds its group or item (every regeneration lists a family group item by
-// item) makes no room for the message's text.
-[[noreturn, gnu::noinline, gnu::cold]] void noGroupNamed(const std::string& name) {
+// The refusals of a group or item the catalogue lacks.
+[[noreturn]] void noGroupNamed(const std::string& name) {
   throwInvalidArg("no family group \"" + name + "\"");
 }
-[[noreturn, gnu::noinline, gnu::cold]] void noGroupHandle(int32_t group) {
+[[noreturn]] void noGroupHandle(int32_t group) {
   throwInvalidArg("no family group handle " + std::to_string(group));
 }
-[[noreturn, gnu::noinline, gnu::cold]] void noItemAt(int32_t index) {
+[[noreturn]] void noItemAt(int32_t index) {
   throwInvalidArg("no family item " + std::to_string(index));
 }
-[[noreturn, gnu::noinline, gnu::cold]] void noItemId(int32_t item) {
+[[noreturn]] void noItemId(int32_t item) {
   throwInvalidArg("no family item id " + std::to_string(item));
 }
 
@@ -36,27 +35,13 @@ int32_t DorvCatalogueImpl::FindGroup(const std::string& name) {
   noGroupNamed(name);
 }
 
-namespace {
-
-// The items of a group after the first, a walk along the groups away.
-[[gnu::noinline]] const std::vector<std::string>& laterItems(const Host& host, int32_t group) {
+const std::vector<std::string>& DorvCatalogueImpl::items(int32_t group) const {
   int32_t handle = 1;
-  for (const auto& [groupName, list] : host.familyGroups) {
+  for (const auto& [groupName, list] : host_->familyGroups) {
     if (handle == group) return list;
     ++handle;
   }
   noGroupHandle(group);
-}
-
-}  // namespace
-
-const std::vector<std::string>& DorvCatalogueImpl::items(int32_t group) const {
-  // The first group's items and the last's are at hand, the end's neighbours: the host has two groups, and their
-  // handles read them with no walk and no frame.
-  const auto& groups = host_->familyGroups;
-  if (group == 1 && !groups.empty()) return groups.begin()->second;
-  if (group > 1 && static_cast<std::size_t>(group) == groups.size()) return groups.rbegin()->second;
-  return laterItems(*host_, group);
 }
 
 int32_t DorvCatalogueImpl::ItemCount(int32_t group) { HOSTSIM_CALL(); return static_cast<int32_t>(items(group).size()); }

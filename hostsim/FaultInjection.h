@@ -19,10 +19,8 @@ inline std::atomic<int> armedThreads{0};
 void countArmedCall(const char* operation);
 
 // Counts one call of `operation`; throws com::ComError(E_FAIL) when it is the call the armed host is to fail.
-// Always inline: in the large batches the sources are compiled in, the compiler stops inlining even a test this
-// small once a batch has grown enough, and then every host operation pays a call for it.
-[[gnu::always_inline]] inline void countCall(const char* operation) {
-  if (armedThreads.load(std::memory_order_relaxed) != 0) [[unlikely]]
+inline void countCall(const char* operation) {
+  if (armedThreads.load(std::memory_order_relaxed) != 0)
     countArmedCall(operation);
 }
 

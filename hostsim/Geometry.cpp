@@ -1,15 +1,27 @@
 #include "hostsim/Geometry.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "hostsim/Model.h"
 
 namespace hostsim::geo {
 
 void failGeometry(const char* what) { throwInvalidArg(what); }
+
+Plane4 planeThroughThreePoints(const Point3& p, const Point3& q, const Point3& r) {
+  const Point3 u = sub(q, p), v = sub(r, p);
+  const Point3 c = cross(u, v);
+  const double scaleLen = std::max(norm(u) * norm(v), 1e-300);
+  if (norm(c) <= 1e-12 * scaleLen) failGeometry("PlaneThroughThreePoints: the points are collinear");
+  return planeThroughPoint(p, normalize(c));
+}
+
+double pointPlaneDistance(const Plane4& plane, const Point3& p) {
+  const double n = norm(normalOf(plane));
+  if (n == 0.0) failGeometry("PointPlaneDistance: the plane has no normal");
+  return (dot(normalOf(plane), p) + plane[3]) / n;
+}
 
 Point3 pointOnPlane(const Plane4& plane) {
   const Point3 n = normalOf(plane);
@@ -18,28 +30,27 @@ Point3 pointOnPlane(const Plane4& plane) {
   return scale(n, -plane[3] / nn);
 }
 
-namespace {
-// The last arguments keptAtan2 was asked for, as bit patterns, and their angle. It starts as atan2(+0, +0), which is
-// +0, so it needs no mark of its own for "nothing kept".
-struct KeptAngle {
-  uint64_t y, x;
-  double angle;
-};
-constinit thread_local KeptAngle keptAngle{0, 0, 0.0};
-}  // namespace
-
-double keptAtan2(double y, double x) {
-  KeptAngle& kept = keptAngle;
-  const uint64_t yBits = std::bit_cast<uint64_t>(y), xBits = std::bit_cast<uint64_t>(x);
-  // Equal patterns are the same arguments (a NaN included), whose angle is the one kept; −0 against 0 only makes the
-  // angle worked out again.
-  if (yBits == kept.y && xBits == kept.x) return kept.angle;
-  const double angle = std::atan2(y, x);
-  kept = {yBits, xBits, angle};
-  return angle;
+Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c) {
+  const Point3 na = normalOf(a), nb = normalOf(b), nc = normalOf(c);
+  const double det = dot(na, cross(nb, nc));
+  const double ref = norm(na) * norm(nb) * norm(nc);
+  if (ref == 0.0 || std::fabs(det) < 1e-12 * ref)
+    failGeometry("IntersectThreePlanes: the planes have no single common point");
+  // x = (−d_a (nb × nc) − d_b (nc × na) − d_c (na × nb)) / det
+  Point3 r = add(add(scale(cross(nb, nc), -a[3]), scale(cross(nc, na), -b[3])), scale(cross(na, nb), -c[3]));
+  return scale(r, 1.0 / det);
 }
 
-void failAngleOfZeroVector() { failGeometry("AngleBetween: a zero-length vector has no direction"); }
+double angleBetween(const Point3& u, const Point3& v) {
+  if (norm(u) == 0.0 || norm(v) == 0.0) failGeometry("AngleBetween: a zero-length vector has no direction");
+  // atan2 of |u×v| and u·v stays accurate near 0 and π, where acos loses digits.
+  return std::atan2(norm(cross(u, v)), dot(u, v));
+}
+
+Point3 projectOnPlane(const Point3& v, const Plane4& plane) {
+  const Point3 n = normalize(normalOf(plane));
+  return sub(v, scale(n, dot(v, n)));
+}
 
 void movePoint(Point3& p, const Point3& v, double dist) {
   const Point3 u = normalize(v);

@@ -18,10 +18,11 @@ using host::Plane4;
 using host::Point3;
 using namespace geo;
 
-// Out of line: the kept-geometry check reads the units on every query and seldom needs this.
-[[gnu::noinline]] bool convertedMeansInch(const com::Variant& v) {
+bool modelIsInch(const Model& model) {
+  const com::Variant* v = model.systemVariables.measurement();
+  if (!v || v->isEmpty()) return false;
   try {
-    return v.toDouble() == 0.0;
+    return v->toDouble() == 0.0;
   } catch (const com::ComError&) {
     return false;
   }
@@ -136,86 +137,40 @@ MemberGeometry plateGeometry(const PlateRecord& rec) {
 // Once it is closed (see GeometryStamp) and the values were found unchanged, its stamp stands for them until it is
 // opened again. (What the record holds besides, its path, fold and further numbers, does not enter this geometry.)
 struct GeometryInputs {
-  // The numbers in pairs, as the check reads them from the record two at a time: start's x and y, end's x and y,
-  // start's z with end's z, rotation with bulge, the two offsets. A pair is two machine words side by side.
-  using Pair = uint64_t __attribute__((vector_size(16)));
-  using DoublePair = double __attribute__((vector_size(16)));
   std::string section;
-  Pair startXY{};
-  Pair endXY{};
-  Pair startEndZ{};
-  Pair rotationBulge{};
-  Pair offsets{};
+  Point3 start{}, end{};
+  double rotation = 0, bulge = 0, offsetY = 0, offsetZ = 0;
   std::optional<Point3> localZ;
 
-  // Two numbers as they lie in memory, or two apart, side by side, bit patterns unchanged.
-  [[gnu::always_inline]] static Pair pairAt(const double* p) {
-    Pair v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  }
-  [[gnu::always_inline]] static Pair pairOf(double a, double b) { return reinterpret_cast<Pair>(DoublePair{a, b}); }
-
-  // The length of the section name when the quick check compares it in place (sameShortName), 4 to 16 characters;
-  // else a length no name has. Worked out when the name is taken, not on every check, and kept by the memo beside
-  // its other small fields, where it takes no room of its own (a larger memo would take a larger block).
-  static constexpr uint32_t kNoQuickName = ~uint32_t{0};
-  static uint32_t quickNameSizeOf(const std::string& name) {
-    const std::size_t n = name.size();
-    return n >= 4 && n <= 16 ? static_cast<uint32_t>(n) : kNoQuickName;
+  // The numbers are compared as bit patterns: equal patterns are equal numbers, so a match is never wrong; −0 against
+  // 0, equal as numbers, only makes the geometry worked out again.
+  static bool sameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+  static bool sameBits(const Point3& a, const Point3& b) {
+    return sameBits(a[0], b[0]) && sameBits(a[1], b[1]) && sameBits(a[2], b[2]);
   }
 
   void take(const MemberRecord& r) {
     section = r.section;
-    startXY = pairAt(r.start.data());
-    endXY = pairAt(r.end.data());
-    startEndZ = pairOf(r.start[2], r.end[2]);
-    rotationBulge = pairOf(r.rotation, r.bulge);
-    offsets = pairOf(r.offsetY, r.offsetZ);
+    start = r.start;
+    end = r.end;
+    rotation = r.rotation;
+    bulge = r.bulge;
+    offsetY = r.offsetY;
+    offsetZ = r.offsetZ;
     localZ = r.localZ;
   }
-  // The numbers are compared as bit patterns, all at once without a branch per number: this runs on every geometry
-  // query. Equal patterns are equal numbers, so a match is never wrong; −0 against 0, equal as numbers, only makes
-  // the geometry worked out again.
-  static uint64_t differ(const double& a, const double& b) { return bitsOf(a) ^ bitsOf(b); }
-  // Read straight as a machine word, not through a floating-point register.
-  static uint64_t bitsOf(const double& x) {
-    uint64_t w;
-    std::memcpy(&w, &x, sizeof w);
-    return w;
-  }
-  [[gnu::always_inline]] bool same(const MemberRecord& r) const {
-    return sameNumbers(r) && sameSectionName(section, r.section);
-  }
-  [[gnu::always_inline]] bool sameNumbers(const MemberRecord& r) const {
+  bool same(const MemberRecord& r) const {
     if (localZ.has_value() != r.localZ.has_value()) return false;
-    const Pair p = (pairAt(r.start.data()) ^ startXY) | (pairAt(r.end.data()) ^ endXY) |
-                   (pairOf(r.start[2], r.end[2]) ^ startEndZ) | (pairOf(r.rotation, r.bulge) ^ rotationBulge) |
-                   (pairOf(r.offsetY, r.offsetZ) ^ offsets);
-    uint64_t d = p[0] | p[1];
-    if (localZ) {
-      const Point3 &a = *localZ, &b = *r.localZ;
-      d |= differ(a[0], b[0]) | differ(a[1], b[1]) | differ(a[2], b[2]);
-    }
-    return d == 0;
-  }
-  // same(r) for a section name of 4 to 16 characters, false for any other (the caller then asks same): the name
-  // compared as sameSectionName does, with no call of memcmp, so that the quick check of the kept geometry calls
-  // nothing.
-  [[gnu::always_inline]] bool sameShortName(const MemberRecord& r, uint32_t quickNameSize) const {
-    const std::size_t n = r.section.size();
-    if (n != quickNameSize || !sameNumbers(r)) return false;
-    const char *p = r.section.data(), *q = section.data();
-    using namespace short_text;
-    if (n >= 8) return word(p) == word(q) && word(p + n - 8) == word(q + n - 8);
-    return halfWord(p) == halfWord(q) && halfWord(p + n - 4) == halfWord(q + n - 4);
+    if (localZ && !sameBits(*localZ, *r.localZ)) return false;
+    return sameBits(start, r.start) && sameBits(end, r.end) && sameBits(rotation, r.rotation) &&
+           sameBits(bulge, r.bulge) && sameBits(offsetY, r.offsetY) && sameBits(offsetZ, r.offsetZ) &&
+           section == r.section;
   }
 };
 
 struct GeometryMemo {
   GeometryInputs inputs;
   uint64_t tableGeneration = 0;  // 0 while the memo holds nothing: no table has that generation
-  uint32_t quickNameSize = GeometryInputs::kNoQuickName;  // of inputs.section, see GeometryInputs::quickNameSizeOf
   bool inchModel = false;
   // The object's stamp when the inputs were last found to be its fields while it was closed (see GeometryStamp), else
   // a number no object holds: while the object holds the same number its fields are still the inputs.
@@ -223,22 +178,9 @@ struct GeometryMemo {
   uint64_t stamp = kUnstamped;
   MemberGeometry design;
 
-  // True while the object is closed at the stamp the inputs were confirmed at, and the table and units stand: the
-  // record need not be looked at.
-  [[gnu::always_inline]] bool holdsUnchanged(const Object& o, const SectionTable& table, bool inch) const {
-    return stamp == o.geometryStamp.value() && tableGeneration == table.generation() && inchModel == inch;
-  }
-  // True while what the geometry was worked out from still stands.
-  [[gnu::always_inline]] bool holds(const MemberRecord& r, const SectionTable& table, bool inch) const {
-    return tableGeneration == table.generation() && inchModel == inch && inputs.same(r);
-  }
-  // holds for a section name of 4 to 16 characters, false for any other (see sameShortName).
-  [[gnu::always_inline]] bool holdsShortName(const MemberRecord& r, const SectionTable& table, bool inch) const {
-    return tableGeneration == table.generation() && inchModel == inch && inputs.sameShortName(r, quickNameSize);
-  }
   // The inputs were just found to be the object's fields: a closed object's stamp is taken, so the next query while it
   // stays closed needs no comparison. An open one's fields may still change unseen: its stamp (0) is not taken.
-  [[gnu::always_inline]] void confirmed(const Object& o) {
+  void confirmed(const Object& o) {
     if (!o.geometryStamp.open()) stamp = o.geometryStamp.value();
   }
 };
@@ -247,59 +189,45 @@ void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
 
 namespace {
 
-// The failure of a member's section that the catalogue does not have, out of line: the making of its message would
-// otherwise sit in the path of every geometry made afresh.
-[[noreturn, gnu::noinline, gnu::cold]] void throwUnknownSection(const std::string& name) {
-  throwInvalidArg("the section \"" + name + "\" is not in the catalogue");
-}
-
-// Works the geometry of a member or profile part out afresh for the units the caller has just read (inch) and keeps
-// it with the object; fails (nothing kept) for an unknown section or a zero-length axis. Out of line: the kept
-// geometry answers nearly every query, and the check that it still holds stays small without the work done here.
-[[gnu::noinline]] const MemberGeometry& remakeDesignGeometry(const SectionTable& table, const Object& obj, bool inch) {
+// The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
+// changed: the object's stamp vouches for its record while it stays closed; else the record's fields are compared
+// with those the geometry was worked out from; else it is worked out afresh and kept. Fails (nothing kept) for an
+// unknown section or a zero-length axis.
+const MemberGeometry& designGeometry(const SectionTable& table, const Object& obj, bool inch) {
   const MemberRecord& rec = *obj.member;
+  GeometryMemo* memo = obj.geometryMemo.p.get();
+  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch) {
+    if (memo->stamp == obj.geometryStamp.value()) return memo->design;
+    if (memo->inputs.same(rec)) {
+      memo->confirmed(obj);
+      return memo->design;
+    }
+  }
   const SectionRecord* s = table.find(rec.section);
-  if (!s) [[unlikely]] throwUnknownSection(rec.section);
+  if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
   double length;
   const Frame frame = memberFrameAndLength(rec, length);  // fails (memo untouched) for a zero-length axis
-  GeometryMemo* memo = obj.geometryMemo.p.get();
   if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
   // Holding for no table until it is whole again: a failure to copy a name on the way leaves a memo that never holds.
   memo->tableGeneration = 0;
   memo->stamp = GeometryMemo::kUnstamped;
   setMemberGeometry(memo->design, frame, length, rec, *s, scaleFactorFor(inch, *s));
   memo->inputs.take(rec);
-  memo->quickNameSize = GeometryInputs::quickNameSizeOf(memo->inputs.section);
   memo->inchModel = inch;
   memo->tableGeneration = table.generation();
   memo->confirmed(obj);
   return memo->design;
 }
 
-// The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
-// changed. Inlined into every reader of it: this check is all most geometry queries do.
-[[gnu::always_inline]] inline const MemberGeometry& designGeometry(const SectionTable& table, const Object& obj,
-                                                                  bool inch) {
-  GeometryMemo* memo = obj.geometryMemo.p.get();
-  if (memo) [[likely]] {
-    if (memo->holdsUnchanged(obj, table, inch)) [[likely]] return memo->design;
-    if (memo->holds(*obj.member, table, inch)) {
-      memo->confirmed(obj);
-      return memo->design;
-    }
-  }
-  return remakeDesignGeometry(table, obj, inch);
-}
-
-[[noreturn, gnu::noinline]] void throwNoGeometry(const Model& model, int32_t id) {
+[[noreturn]] void throwNoGeometry(const Model& model, int32_t id) {
   if (!model.find(id)) throwInvalidArg("no model object has the id " + std::to_string(id));
   throwInvalidArg("the object " + std::to_string(id) + " is no member or part");
 }
 
 // The live object with a member, plate or built-up record; fails for any other id.
-inline const Object& geometryObject(const Model& model, int32_t id) {
+const Object& geometryObject(const Model& model, int32_t id) {
   const Object* obj = model.find(id);
-  if (!obj || (!obj->member && !obj->plate && !obj->builtUp)) [[unlikely]] throwNoGeometry(model, id);
+  if (!obj || (!obj->member && !obj->plate && !obj->builtUp)) throwNoGeometry(model, id);
   return *obj;
 }
 
@@ -319,9 +247,8 @@ MemberGeometry builtUpGeometry(const Object& obj) {
 }
 
 // designGeometryOf for what is no member or profile part: a plate or built-up member worked out into the scratch, or
-// the failure for an id that has no geometry. Out of line: the check of a member's kept geometry, which nearly every
-// query is, stays small without it.
-[[gnu::noinline]] const MemberGeometry& otherDesignGeometry(const Model& model, int32_t id, GeometryScratch& scratch) {
+// the failure for an id that has no geometry.
+const MemberGeometry& otherDesignGeometry(const Model& model, int32_t id, GeometryScratch& scratch) {
   const Object& obj = geometryObject(model, id);
   MemberGeometry g = obj.plate ? plateGeometry(*obj.plate) : builtUpGeometry(obj);
   if (scratch) *scratch = std::move(g);
@@ -343,76 +270,11 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   return g;
 }
 
-namespace {
-
-// designGeometryOf in full: every object, every state of the units' variable, every section name.
-[[gnu::noinline]] const MemberGeometry& checkedDesignGeometry(const Model& model, const SectionTable& table, int32_t id,
-                                                             GeometryScratch& scratch) {
-  // The units are read first, while little else is at hand: what the check holds in registers then need not be kept
-  // safe across the rare lookup of the units' variable.
-  const bool inch = modelIsInch(model);
-  const Object* obj = model.find(id);
-  if (obj && obj->member) [[likely]] return designGeometry(table, *obj, inch);  // one record at most
-  return otherDesignGeometry(model, id, scratch);
-}
-
-// The kept geometry of a member whose memo the quick check did not take (none kept, a change, a name of another
-// length): checked in full, remade when it no longer holds.
-[[gnu::noinline]] const MemberGeometry& checkedMemberGeometry(const Model& model, const SectionTable& table,
-                                                             const Object& obj) {
-  return designGeometry(table, obj, modelIsInch(model));
-}
-
-// The units as modelIsInch reads them, found without calling anything: false when they are not to be had so (the
-// variable to be looked up again, or held as other than a whole number or empty). A whole number is 0 exactly when
-// it is false, and its truth is read without converting it to a double.
-[[gnu::always_inline]] inline bool quickUnits(const Model& model, bool& inch) {
-  const com::Variant* units;
-  if (!model.systemVariables.measurementFound(units)) [[unlikely]] return false;
-  inch = false;
-  if (!units) [[unlikely]] return true;
-  // A whole number, as the host writes the variable, or empty.
-  const com::VarType type = units->vartype();
-  if (type == com::VarType::Integer || type == com::VarType::Long) [[likely]] inch = !units->toBool();
-  else if (type != com::VarType::Empty) return false;
-  return true;
-}
-
-// designGeometryOf past its quick check: a member's kept geometry not confirmed under the object's stamp (the object
-// open, changed or never closed since), the units or the section table changed, or no member. The units and a section
-// name of the usual length are read in the quick way, and the record's fields compared in place; the rest is left to
-// the full check.
-[[gnu::noinline]] const MemberGeometry& unstampedGeometry(const Model& model, const SectionTable& table, int32_t id,
-                                                          GeometryScratch& scratch) {
-  bool inch;
-  if (!quickUnits(model, inch)) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
-  const Object* obj = model.find(id);
-  if (!obj || !obj->member) [[unlikely]] return checkedDesignGeometry(model, table, id, scratch);
-  GeometryMemo* memo = obj->geometryMemo.p.get();
-  // A member asked for the first time has its geometry made at once.
-  if (!memo) return remakeDesignGeometry(table, *obj, inch);
-  if (memo->holdsShortName(*obj->member, table, inch)) {
-    memo->confirmed(*obj);
-    return memo->design;
-  }
-  return checkedMemberGeometry(model, table, *obj);
-}
-
-}  // namespace
-
-// Nearly every query finds a member's kept geometry confirmed under the stamp its object still holds, with the units
-// read in the quick way: that path calls nothing and keeps what it reads in the registers a call may change, so it
-// saves and restores none of the others, and hands every other case on with the arguments as they came.
 const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& table, int32_t id,
                                        GeometryScratch& scratch) {
-  bool inch;
-  if (quickUnits(model, inch)) [[likely]]
-    if (const Object* obj = model.find(id)) [[likely]]
-      // A memo is made only for a member record, and the object still holds the stamp it held when the memo was
-      // confirmed: it was neither opened nor put back since, so it still has that record, unchanged.
-      if (const GeometryMemo* memo = obj->geometryMemo.p.get(); memo && memo->holdsUnchanged(*obj, table, inch))
-        [[likely]] return memo->design;
-  return unstampedGeometry(model, table, id, scratch);
+  const Object* obj = model.find(id);
+  if (obj && obj->member) return designGeometry(table, *obj, modelIsInch(model));
+  return otherDesignGeometry(model, id, scratch);
 }
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {
@@ -568,190 +430,40 @@ Box boxOf(const MemberGeometry& g) {
   b.axis[0] = g.frame.x;
   b.axis[1] = g.frame.y;
   b.axis[2] = g.frame.z;
-  // Unrolled: the loop's counting and branching cost more than its three subtractions; a gap takes two boxes.
-#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) b.half[i] = (hi[i] - lo[i]) / 2;
   return b;
 }
 
-// The nine-bit patterns of three axes along the world axes in some order: bit 3i + k for axis i running along world
-// axis k, one bit to an axis and one to a world axis. A set of 512 bits, bit m for pattern m.
-constexpr std::array<uint64_t, 8> kWorldAxisOrders = [] {
-  std::array<uint64_t, 8> set{};
-  int k[3] = {0, 1, 2};
-  do {
-    const unsigned m = 1u << k[0] | 1u << (3 + k[1]) | 1u << (6 + k[2]);
-    set[m >> 6] |= uint64_t{1} << (m & 63);
-  } while (std::next_permutation(k, k + 3));
-  return set;
-}();
-
-// Where the box's axes lie when they are the three world axes in some order, each either way (every component ±1 or 0
-// of either sign, one ±1 to an axis and one to a world axis): bit 3i + k set for axis i along world axis k; else 0.
-// Asked on every gap, so the nine components are read two at a time where the machine can.
-unsigned worldAxesOf(const Box& b) {
-  static_assert(sizeof(b.axis) == 9 * sizeof(double), "the axes' components lie in a row");
-  double c[9];
-  std::memcpy(c, b.axis, sizeof c);
-  unsigned one = 0, zero = 0;  // bit 3i + k: component k of axis i is ±1, or 0
-  int k = 0;
-#if defined(__SSE2__)
-  const __m128d sign = _mm_set1_pd(-0.0), unit = _mm_set1_pd(1.0), none = _mm_setzero_pd();
-#pragma GCC unroll 4
-  for (; k < 8; k += 2) {
-    const __m128d m = _mm_andnot_pd(sign, _mm_loadu_pd(c + k));
-    one |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(m, unit))) << k;
-    zero |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(m, none))) << k;
-  }
-#endif
-  for (; k < 9; ++k) {
-    const double m = std::fabs(c[k]);
-    one |= unsigned{m == 1.0} << k;
-    zero |= unsigned{m == 0.0} << k;
-  }
-  return (one | zero) == 0x1FF && (kWorldAxisOrders[one >> 6] >> (one & 63) & 1) != 0 ? one : 0;
+inline double radiusAlong(const Box& b, const Point3& n) {
+  double r = 0;
+  r += b.half[0] * std::fabs(dot(b.axis[0], n));
+  r += b.half[1] * std::fabs(dot(b.axis[1], n));
+  r += b.half[2] * std::fabs(dot(b.axis[2], n));
+  return r;
 }
-
-// The gap of two boxes along the world axes (their worldAxesOf patterns `alongA`, `alongB`), their centres `d` apart,
-// d finite. Along an axis of either box, n = ± world axis r, what BoxPair::separations works out is known term by
-// term: |d·n| is |d_r| (the other products ±0), and |axis·n| is 1 for the one axis of each box along r, else 0. So it
-// is worked out here from those, sum by sum in the same order, the same number with none of the dot products; and it
-// is the same number for a's axis and b's along r. The cross product of an axis of each is exactly 0, which gives no
-// axis, or exactly ± the third world axis, whose separation is that number again. Numbers already taken leave the
-// largest as it is: the gap is the largest of the three, taken in the order of a's axes.
-// The loops run in full, unrolled: each is three steps, and their counting and branching cost more than the sums.
-double worldAxesGap(const Box& a, const Box& b, const Point3& d, unsigned alongA, unsigned alongB) {
-  int worldA[3], worldB[3];  // the world axis each axis runs along
-#pragma GCC unroll 3
-  for (int i = 0; i < 3; ++i) {
-    worldA[i] = std::countr_zero(alongA >> (3 * i) & 7u);
-    worldB[i] = std::countr_zero(alongB >> (3 * i) & 7u);
-  }
-  double along[3];  // the separation along world axis r
-#pragma GCC unroll 3
-  for (int r = 0; r < 3; ++r) {
-    double ra = 0, rb = 0;
-#pragma GCC unroll 3
-    for (int m = 0; m < 3; ++m) ra += a.half[m] * (worldA[m] == r ? 1.0 : 0.0);
-#pragma GCC unroll 3
-    for (int m = 0; m < 3; ++m) rb += b.half[m] * (worldB[m] == r ? 1.0 : 0.0);
-    along[r] = std::fabs(d[r]) - ra - rb;
-  }
-  double gap = -std::numeric_limits<double>::infinity();
-#pragma GCC unroll 3
-  for (const int r : worldA) gap = std::max(gap, along[r]);
-  return gap;
-}
-
-// A body's gap to another is worked out for two directions at once, each number in its own lane: the arithmetic of
-// each lane is that of one direction alone, the same operations on the same numbers in the same order, so each lane's
-// result is bit for bit the one the direction gives by itself (see the test against the scalar form). The lanes are a
-// GCC vector type, as the kept-geometry check uses.
-using Lanes = double __attribute__((vector_size(16)));
-using LaneBits = uint64_t __attribute__((vector_size(16)));
-
-// Two directions, component by component: x holds both x components, and so on.
-struct Directions {
-  Lanes x, y, z;
-};
-inline Directions directions(const Point3& p, const Point3& q) {
-  return {Lanes{p[0], q[0]}, Lanes{p[1], q[1]}, Lanes{p[2], q[2]}};
-}
-inline Lanes both(double v) { return Lanes{v, v}; }
-inline Lanes absolute(Lanes v) {
-  const uint64_t noSign = ~(uint64_t{1} << 63);
-  return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) & LaneBits{noSign, noSign});
-}
-// cross(u, v) lane by lane.
-inline Directions crossOf(const Directions& u, const Directions& v) {
-  return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-
-// Two boxes, each number they are measured by held in both lanes: d = b's centre − a's centre, their axes and
-// half sizes.
-struct BoxPair {
-  Lanes d[3];
-  Lanes aAxis[3][3], bAxis[3][3];
-  Lanes aHalf[3], bHalf[3];
-
-  BoxPair(const Box& a, const Box& b, const Point3& centres) {
-    for (int k = 0; k < 3; ++k) {
-      d[k] = both(centres[k]);
-      aHalf[k] = both(a.half[k]);
-      bHalf[k] = both(b.half[k]);
-      for (int m = 0; m < 3; ++m) {
-        aAxis[k][m] = both(a.axis[k][m]);
-        bAxis[k][m] = both(b.axis[k][m]);
-      }
-    }
-  }
-  // dot(v, n) for both directions n, v given by its components in both lanes.
-  [[gnu::always_inline]] static Lanes dot(const Lanes (&v)[3], const Directions& n) {
-    return v[0] * n.x + v[1] * n.y + v[2] * n.z;
-  }
-  // How far the boxes lie apart along each of two unit directions: per lane |d·n| − radius of a along n − radius of
-  // b along n, each radius summed term by term from 0.
-  [[gnu::always_inline]] Lanes separations(const Directions& n) const {
-    Lanes ra = Lanes{0, 0};
-    ra += aHalf[0] * absolute(dot(aAxis[0], n));
-    ra += aHalf[1] * absolute(dot(aAxis[1], n));
-    ra += aHalf[2] * absolute(dot(aAxis[2], n));
-    Lanes rb = Lanes{0, 0};
-    rb += bHalf[0] * absolute(dot(bAxis[0], n));
-    rb += bHalf[1] * absolute(dot(bAxis[1], n));
-    rb += bHalf[2] * absolute(dot(bAxis[2], n));
-    return absolute(dot(d, n)) - ra - rb;
-  }
-  // The separations along the unit cross products u × v of two pairs of axes, each lane −∞ where the axes are
-  // parallel (|u × v| at most 1e-9) and give no axis: a separation of −∞ leaves the gap as it is.
-  [[gnu::always_inline]] Lanes crossSeparations(const Directions& u, const Directions& v) const {
-    const Directions c = crossOf(u, v);
-#if defined(__SSE2__)
-    const Lanes n = _mm_sqrt_pd(c.x * c.x + c.y * c.y + c.z * c.z);  // rootOfSquares of each lane
-#else
-    const Lanes squares = c.x * c.x + c.y * c.y + c.z * c.z;
-    const Lanes n = {std::sqrt(squares[0]), std::sqrt(squares[1])};
-#endif
-    const Lanes inverse = 1.0 / n;
-    const Lanes s = separations({c.x * inverse, c.y * inverse, c.z * inverse});
-    const LaneBits isAxis = reinterpret_cast<LaneBits>(n > 1e-9);
-    const Lanes none = both(-std::numeric_limits<double>::infinity());
-    return reinterpret_cast<Lanes>((reinterpret_cast<LaneBits>(s) & isAxis) |
-                                   (reinterpret_cast<LaneBits>(none) & ~isAxis));
-  }
-};
 
 // Gap between two boxes (0 or less when they overlap or touch), from the separating axes.
 double boxGap(const Box& a, const Box& b) {
   const Point3 d = sub(b.centre, a.centre);
-  // Both boxes along the world axes, as most members and their parts lie, take their gap from their own six axes.
-  if (const unsigned alongA = worldAxesOf(a))
-    if (const unsigned alongB = worldAxesOf(b); alongB && std::isfinite(d[0]) && std::isfinite(d[1]) &&
-                                                std::isfinite(d[2]))
-      return worldAxesGap(a, b, d, alongA, alongB);
-  const BoxPair boxes(a, b, d);
-  // The separating axes: the boxes' 3 + 3 axes, then the (at most 9) unit cross products of one axis of each, a's
-  // axis the outer loop. The gap is the largest separation, taken in that order.
-  Lanes s[8];
-  s[0] = boxes.separations(directions(a.axis[0], a.axis[1]));
-  s[1] = boxes.separations(directions(a.axis[2], b.axis[0]));
-  s[2] = boxes.separations(directions(b.axis[1], b.axis[2]));
-  const Directions b01 = directions(b.axis[0], b.axis[1]);
-  for (int i = 0; i < 3; ++i)
-    s[3 + i] = boxes.crossSeparations(directions(a.axis[i], a.axis[i]), b01);  // a's axis i with b's 0 and 1
-  const Directions b22 = directions(b.axis[2], b.axis[2]);
-  s[6] = boxes.crossSeparations(directions(a.axis[0], a.axis[1]), b22);  // a's axes 0 and 1 with b's axis 2
-  s[7] = boxes.crossSeparations(directions(a.axis[2], a.axis[2]), b22);  // a's axis 2 with b's axis 2 (twice)
-  const double inOrder[15] = {s[0][0], s[0][1], s[1][0], s[1][1], s[2][0], s[2][1],
-                              s[3][0], s[3][1], s[6][0], s[4][0], s[4][1], s[6][1], s[5][0], s[5][1], s[7][0]};
   double gap = -std::numeric_limits<double>::infinity();
-  for (const double x : inOrder) gap = std::max(gap, x);
+  // The separating axes in turn: the boxes' 3 + 3 axes, then the (at most 9) unit cross products of one axis of each.
+  auto separation = [&](const Point3& n) {
+    gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
+  };
+  for (const auto& v : a.axis) separation(v);
+  for (const auto& v : b.axis) separation(v);
+  for (const auto& u : a.axis)
+    for (const auto& v : b.axis) {
+      const Point3 c = cross(u, v);
+      if (const double n = std::sqrt(dot(c, c)); n > 1e-9) separation(geo::scale(c, 1.0 / n));
+    }
   return gap;
 }
 
 }  // namespace
 
 double MemberGeometry::gapTo(const MemberGeometry& other) const { return boxGap(boxOf(*this), boxOf(other)); }
+
 
 LineCrossings MemberGeometry::crossingsOf(const Point3& p, const Point3& dir) const {
   const Point3 lp = frame.toLocal(p), ld = frame.toLocal(dir, true);

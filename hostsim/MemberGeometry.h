@@ -15,23 +15,8 @@
 
 namespace hostsim {
 
-
 // True when the model's lengths are inches ("MEASUREMENT" = 0); absent or any other value: millimetres.
-// Asked on every geometry query, so the common cases are answered here; any other value is converted by
-// convertedMeansInch.
-bool convertedMeansInch(const com::Variant& v);
-[[gnu::always_inline]] inline bool modelIsInch(const Model& model) {
-  const com::Variant* v = model.systemVariables.measurement();
-  if (!v) return false;
-  switch (v->vartype()) {
-    case com::VarType::Empty: return false;
-    case com::VarType::Integer:
-    case com::VarType::Long:
-    case com::VarType::Double:
-    case com::VarType::Boolean: return v->toDouble() == 0.0;
-    default: return convertedMeansInch(*v);
-  }
-}
+bool modelIsInch(const Model& model);
 // Model units per catalogue unit of a section: 1, 25.4 or 1/25.4.
 double scaleFactorFor(const Model& model, const SectionRecord& section);
 inline double scaleFactorFor(bool inchModel, const SectionRecord& section) {
@@ -62,22 +47,20 @@ struct MemberGeometry {
   bool bent = false;
   bool plate = false;
 
-  // The single planes are here in full, their failures out of line: a reader asks for one at a time, and a call
-  // would cost about as much as the plane.
   // Face planes in world coordinates (unit normals out of the material); k = 0..3.
   host::Plane4 vPlane(int k) const {
-    if (k < 0 || k > 3) [[unlikely]] geo::failGeometry("face index out of range");
+    if (k < 0 || k > 3) geo::failGeometry("face index out of range");
     return sectionPlane(frame, frame.y, section.vSign[k], section.vPos[k] * scale + offsetY);
   }
   host::Plane4 hPlane(int k) const {
-    if (k < 0 || k > 3) [[unlikely]] geo::failGeometry("face index out of range");
+    if (k < 0 || k > 3) geo::failGeometry("face index out of range");
     return sectionPlane(frame, frame.z, section.hSign[k], section.hPos[k] * scale + offsetZ);
   }
   // End planes: 0 at the start (normal −x), 1 at the end (normal +x).
   host::Plane4 endPlane(int k) const;
   // The plane through the local origin with normal axis k (0 x, 1 y, 2 z).
   host::Plane4 axisPlane(int k) const {
-    if (k < 0 || k > 2) [[unlikely]] geo::failGeometry("axis index out of range");
+    if (k < 0 || k > 2) geo::failGeometry("axis index out of range");
     const host::Point3& a = k == 0 ? frame.x : k == 1 ? frame.y : frame.z;
     return geo::planeThroughPoint(frame.origin, a);
   }

@@ -63,8 +63,7 @@ void Model::throwNoConnection(int32_t idc) {
   throwInvalidArg("object " + std::to_string(idc) + " is no connection");
 }
 
-// Inlined into both of its callers: edit is among the host's most frequent calls.
-[[gnu::always_inline]] inline Object& Model::changing(int32_t id) {
+inline Object& Model::changing(int32_t id) {
   Object* o = slot(id);
   if (!o) throwNoObject(id);
   remember(id);
@@ -279,21 +278,18 @@ void Model::remember(int32_t id) {
 }
 
 std::unique_ptr<Object> Model::imageOf(const Object& o) {
-  std::vector<std::unique_ptr<Object>>& spares = spareImages_[kindOf(o)];
-  if (spares.empty()) return std::make_unique<Object>(o);
-  std::unique_ptr<Object> image = std::move(spares.back());
-  spares.pop_back();
+  if (spareImages_.empty()) return std::make_unique<Object>(o);
+  std::unique_ptr<Object> image = std::move(spareImages_.back());
+  spareImages_.pop_back();
   *image = o;
   return image;
 }
 
 void Model::recycle(std::unique_ptr<Object> image) {
-  if (!image) return;
-  std::vector<std::unique_ptr<Object>>& spares = spareImages_[kindOf(*image)];
-  if (spares.size() >= kSpareImages) return;
+  if (!image || spareImages_.size() >= kSpareImages) return;
   // A spare holds no share of a machining list: a live list that shares its elements copies them before a change.
   image->machinings.clear();
-  spares.push_back(std::move(image));
+  spareImages_.push_back(std::move(image));
 }
 
 void Model::close(Journal&& journal) {

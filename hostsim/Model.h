@@ -360,11 +360,6 @@ class SystemVariables {
     }
     return measurement_;
   }
-  // The "MEASUREMENT" entry as measurement() last found it, without a lookup: false when it has to look again.
-  bool measurementFound(const com::Variant*& entry) const {
-    entry = measurement_;
-    return measurementKnown_;
-  }
 
  private:
   void forget() { measurementKnown_ = false; }
@@ -557,15 +552,10 @@ class Model {
   // given to closed ones.
   std::vector<int32_t> openObjects_;
   uint64_t stamps_ = 0;
-  // Images done with (the oldest undo step forgotten, an image put back), kept by the kind of object they were, to
-  // copy the next images of that kind into: a copy into an object of the same kind reuses its blocks (texts, attribute
-  // maps, the record's box and what it holds) instead of allocating, where one into another kind frees one record and
-  // makes another (a connection's image taken into a member's spare and back, each command, once the oldest steps
-  // are being forgotten).
-  static constexpr std::size_t kSpareImages = 64;  // of each kind
-  static constexpr std::size_t kObjectKinds = 8;   // ObjectType's values, 1 to 7
-  static std::size_t kindOf(const Object& o) { return static_cast<std::size_t>(o.type) % kObjectKinds; }
-  std::array<std::vector<std::unique_ptr<Object>>, kObjectKinds> spareImages_;
+  // Images done with (the oldest undo step forgotten, an image put back), kept to copy the next images into: a copy
+  // into an object of the same kind reuses its blocks (texts, attribute maps, the record's box) instead of allocating.
+  std::vector<std::unique_ptr<Object>> spareImages_;
+  static constexpr std::size_t kSpareImages = 64;
 
   // Which objects carry machinings of which connection, and which connections list which objects as members or as
   // generated. Kept up to date lazily: every object created, changed, deleted or put back is noted as stale (once

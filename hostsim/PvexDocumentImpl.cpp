@@ -41,9 +41,8 @@ void PvexDocumentImpl::SendCommand(const std::string& text) {
 }
 
 namespace {
-// The savepoints of groups already closed, dropped with their counts kept: out of line, as it happens once a group
-// while a savepoint is made a few times a command.
-[[gnu::noinline]] void dropClosedSavepoints(Host& host) {
+// The savepoints of groups already closed, dropped with their counts kept.
+void dropClosedSavepoints(Host& host) {
   host.savepointsDropped += host.savepoints.size();
   host.savepoints.clear();
 }

@@ -1,13 +1,11 @@
 #pragma once
 // The section catalogue as data: every section's catalogue values and what follows from its idealised outline.
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "hostsim/ShortText.h"
 
 namespace hostsim {
 
@@ -37,18 +35,6 @@ struct SectionRecord {
 
   SectionShape shape() const { return shapeOfTypeCode(typeCode); }
 };
-
-// Two section names alike. Names are compared on every geometry query of a member and looked up by most section
-// readers, and they are short (see ShortText.h); longer names, and the shortest, take memcmp.
-[[gnu::always_inline]] inline bool sameSectionName(std::string_view a, std::string_view b) {
-  using namespace short_text;
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char *p = a.data(), *q = b.data();
-  if (n >= 8 && n <= 16) return word(p) == word(q) && word(p + n - 8) == word(q + n - 8);
-  if (n >= 4 && n < 8) return halfWord(p) == halfWord(q) && halfWord(p + n - 4) == halfWord(q + n - 4);
-  return std::memcmp(p, q, n) == 0;
-}
 
 // Builds a record and its derived values from the catalogue values.
 SectionRecord makeSection(std::string name, int typeCode, double h, double b, double tw, double tf, double r,
@@ -81,18 +67,16 @@ class SectionTable {
   uint64_t generation() const { return generation_; }
 
  private:
-  // Where each name's first section lies: the section readers look sections up by name. A name is hashed from the
-  // same words sameSectionName compares.
-  using NameHash = ShortTextHash;
-  struct NameEqual {
+  // Where each name's first section lies: the section readers look sections up by name (without making a string).
+  struct NameHash {
     using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return sameSectionName(a, b); }
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   void reindex();
   static uint64_t fresh();
 
   std::vector<SectionRecord> sections_;
-  std::unordered_map<std::string, std::size_t, NameHash, NameEqual> byName_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> byName_;
   uint64_t generation_ = fresh();
 };
 

@@ -15,8 +15,7 @@ namespace hostsim {
 namespace bc = bolt_catalogue;
 
 namespace {
-// The refusal, out of line: a bolt given by a known id, as a regeneration gives each, makes no room for its text.
-[[noreturn, gnu::noinline, gnu::cold]] void unknownBoltDataId(int32_t id) {
+[[noreturn]] void unknownBoltDataId(int32_t id) {
   throwInvalidArg("BoltDataId: unknown bolt data id " + std::to_string(id));
 }
 }  // namespace
@@ -68,7 +67,7 @@ double ZeLMBoltDefinitionImpl::HoleDiameter(double d, int16_t unitFlag) { HOSTSI
 void ZeLMBoltDefinitionImpl::BoltDataId(int32_t id) {
   HOSTSIM_CALL();
   const BoltData* data = bc::byId(id);
-  if (!data) [[unlikely]]
+  if (!data)
     unknownBoltDataId(id);
   diameter_ = data->diameter;
   grade_ = data->grade;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "hostsim/ControlAccess.h"
-#include "hostsim/ShortText.h"
 #include "hostsim/ValueText.h"
 #include "platform/com/vb.h"
 #include "platform/forms/ComboBox.h"
@@ -20,27 +19,14 @@ namespace {
 
 using vb::IsBlank;
 
-// The leading number of a text read in full; a number too large to read counts as no number. Out of line: the
-// readers of plain short numbers take no frame for the error it may catch.
-[[gnu::noinline]] double fullLeadingNumber(std::string_view text) {
+// The leading number of a text; a number too large to read counts as no number.
+double leadingNumber(std::string_view text) {
   try {
     return vb::Val(text);
   } catch (const com::ComError&) {
     return 0.0;
   }
 }
-
-// The leading number of a text; a number too large to read counts as no number.
-inline double leadingNumber(std::string_view text) {
-  // A plain short number, the usual spacing or count, is read at once; any other text takes the full reading.
-  double plain = 0.0;
-  if (vb::ShortDecimal(text, plain)) return plain;
-  return fullLeadingNumber(text);
-}
-
-// The same, out of line: a reader of a value that is nearly always a number keeps its frame for the text it rarely
-// holds.
-[[gnu::noinline]] double leadingNumberOfText(std::string_view text) { return leadingNumber(text); }
 
 std::string textOf(const com::Variant& v) {
   if (v.isNull() || v.isEmpty()) return {};
@@ -72,100 +58,30 @@ std::size_t tokenCount(std::string_view text) {
   return tokens;
 }
 
-// Appends the leading number of each blank-separated token of a spacing list (never fails): a plain short decimal, as
-// nearly every distance is, read while its token is found; any other token in full.
-void appendDistances(std::string_view text, std::vector<double>& distances) {
-  vb::ForEachSpacingToken(text, [&](std::string_view token, const double* plain) {
-    distances.push_back(plain ? *plain : fullLeadingNumber(token));
-    return true;
-  });
-}
-
-[[noreturn, gnu::noinline, gnu::cold]] void tooManyDistances() { throw com::ComError(6, "Overflow"); }
-
-// A spacing list's text split into its distances and last index. Out of line, one copy for its three callers: a
-// short list is nearly always split once and then read from what was kept (below), and a read runs less code.
-[[gnu::noinline]] void splitSpacingList(std::string_view list, std::vector<double>& distances, int16_t& lastIndex) {
+// A spacing list's text split into its distances and last index.
+void splitSpacingList(std::string_view list, std::vector<double>& distances, int16_t& lastIndex) {
   // The last index is a 16-bit Integer: a longer list cannot be addressed, and is refused rather than wrapped,
   // before either result is touched. Tokens need a blank between them, so a list holds at most half its length
   // (rounded up) of them: only a text of more than 65535 characters can hold more than 32768, and is counted.
   constexpr std::size_t kMostDistances = 32768;
-  if (list.size() > 2 * kMostDistances - 1 && tokenCount(list) > kMostDistances) tooManyDistances();
+  if (list.size() > 2 * kMostDistances - 1 && tokenCount(list) > kMostDistances)
+    throw com::ComError(6, "Overflow");
   // The caller's vector is filled in place: its room is reused from one list to the next.
   distances.clear();
-  distances.reserve(std::max<std::size_t>((list.size() + 1) / 2, 1));
-  appendDistances(list, distances);
+  vb::ForEachSpacingToken(list, [&](std::string_view token, const double* plain) {
+    distances.push_back(plain ? *plain : leadingNumber(token));
+    return true;
+  });
   lastIndex = static_cast<int16_t>(static_cast<int>(distances.size()) - 1);
   if (distances.empty()) distances.push_back(0.0);
-}
-
-// A value that is no text split as its text. Out of line: a list is nearly always held as text, and its splitting
-// then makes no text and no frame for one.
-[[gnu::noinline]] void splitAsText(const com::Variant& value, std::vector<double>& distances, int16_t& lastIndex) {
-  const std::string formatted = textOf(value);
-  splitSpacingList(formatted, distances, lastIndex);
-}
-
-// The short lists split last on this thread, each with the text it was split from: a regeneration's checks and its
-// bolt stage split the same few lists (a line's spacing, a single "0") again and again, each through a parser of its
-// own. A text of up to short_text::kLongest characters is told by its length and words; it holds at most half as many
-// distances (rounded up), as tokens need a blank between them. A longer text is split every time.
-struct KeptSplit {
-  static constexpr std::size_t kNoText = ~std::size_t{0};
-  static constexpr std::size_t kMostDistances = (short_text::kLongest + 1) / 2;
-  short_text::Words words;
-  std::size_t size = kNoText;
-  int16_t lastIndex = 0;
-  uint16_t count = 0;  // of distances
-  double distances[kMostDistances] = {};
-};
-struct KeptSplits {
-  static constexpr std::size_t kLists = 4;
-  KeptSplit lists[kLists];
-  std::size_t next = 0;  // the one to give up for the next list split
-};
-thread_local KeptSplits keptSplits;
-
-// Splits a short list and keeps it, in place of the one kept longest.
-[[gnu::noinline]] void splitAndKeep(std::string_view list, short_text::Words words,
-                                    std::vector<double>& distances, int16_t& lastIndex) {
-  splitSpacingList(list, distances, lastIndex);
-  KeptSplits& kept = keptSplits;
-  KeptSplit& k = kept.lists[kept.next];
-  kept.next = (kept.next + 1) % KeptSplits::kLists;
-  k.words = words;
-  k.size = list.size();
-  k.lastIndex = lastIndex;
-  k.count = static_cast<uint16_t>(distances.size());
-  std::copy(distances.begin(), distances.end(), k.distances);
-}
-
-// A list given as text split into its distances and last index: a short one split before is read from what was kept.
-inline void splitText(std::string_view list, std::vector<double>& distances, int16_t& lastIndex) {
-  if (list.size() > short_text::kLongest) [[unlikely]] {
-    splitSpacingList(list, distances, lastIndex);
-    return;
-  }
-  const short_text::Words words = short_text::wordsOf(list.data(), list.size());
-  for (const KeptSplit& k : keptSplits.lists)
-    if (k.size == list.size() && k.words == words) [[likely]] {
-      const std::size_t n = k.count;
-      distances.clear();
-      for (std::size_t i = 0; i < n; ++i) distances.push_back(k.distances[i]);
-      lastIndex = k.lastIndex;
-      return;
-    }
-  splitAndKeep(list, words, distances, lastIndex);
 }
 
 }  // namespace
 
 double ZeLMParamValueImpl::NumericValue() {
   HOSTSIM_CALL();
-  // A number, as nearly every value read this way is held, is read first.
-  if (isNumberType(value_)) [[likely]]
-    return value_.toDouble();
-  if (value_.isString()) return leadingNumberOfText(value_.heldText());
+  if (isNumberType(value_)) return value_.toDouble();
+  if (value_.isString()) return leadingNumber(value_.heldText());
   if (value_.isEmpty() || value_.isNull()) return 0.0;
   return value_.toDouble();
 }
@@ -174,9 +90,9 @@ com::Variant ZeLMParamValueImpl::Text() { HOSTSIM_CALL(); return com::Variant(te
 
 void ZeLMParamValueImpl::Text(const com::Variant& text) {
   HOSTSIM_CALL();
-  // A text is taken as it is (copied into place); any other value as its text.
+  // A text is taken as it is; any other value as its text.
   if (text.isString())
-    value_.assignTextOf(text);
+    value_ = text;
   else
     value_ = com::Variant(textOf(text));
   show();
@@ -238,20 +154,10 @@ bool ZeLMParamValueImpl::IsValid(int16_t) {
 void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<double>& distances,
                                           int16_t& lastIndex) {
   HOSTSIM_CALL();
-  // A text is split where it lies.
-  if (text.isString()) [[likely]] {
-    splitText(text.heldText(), distances, lastIndex);
-    return;
-  }
-  // A whole number, as a single spacing is often stored, is the one distance its text reads as: no text is made.
-  double whole = 0.0;
-  if (text.wholeNumberOfText(whole)) {
-    distances.assign(1, whole);
-    lastIndex = 0;
-    return;
-  }
-  // Any other value as its text.
-  splitAsText(text, distances, lastIndex);
+  if (text.isString())
+    splitSpacingList(text.heldText(), distances, lastIndex);
+  else
+    splitSpacingList(textOf(text), distances, lastIndex);
 }
 
 void ZeLMParamValueImpl::registerAs(const com::Variant& defaultValue, const std::string& unit, int32_t id) {

@@ -12,14 +12,7 @@ namespace hostsim {
 // One parameter value. What it holds is exact; precision only shapes what its control shows.
 class ZeLMParamValueImpl final : public host::ZeLMParamValue {
  public:
-  // A number or flag, nearly every value read, is copied without a frame; a text, the flags, names and lists a
-  // regeneration reads, with nothing else to look for and no frame of a call of its own; an object or array in full.
-  com::Variant Value() override {
-    if (value_.holdsOnlyNumbers()) [[likely]]
-      return com::Variant::numbersOf(value_);
-    if (value_.isString()) return com::Variant::textCopyOf(value_);
-    return value_;
-  }
+  com::Variant Value() override { return value_; }
   double NumericValue() override;
   com::Variant Text() override;
   void Text(const com::Variant& text) override;

@@ -30,9 +30,6 @@ class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
   void MovePointAlong(host::Point3& p, const host::Vector3& v, double dist) override { geo::movePoint(p, v, dist); }
   double PointDistance(const host::Point3& p, const host::Point3& q) override { return geo::distance(p, q); }
 
-  // Back to the state of a reader just made, for the service factory to hand it out again.
-  void unbind() { id_ = 0; }
-
  private:
   // The loaded object's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
   const MemberGeometry& design() const;

@@ -45,12 +45,12 @@ class ZeLMSectionCatalogueImpl : public host::ZeLMSectionCatalogue {
                               double step, int16_t flag) override;
 
  private:
-  // The selected section; fails when none is. Inline, its failure out of line: every reading of a dimension asks it.
+  // The selected section; fails when none is.
   const SectionRecord& sel() const {
-    if (!selected_) [[unlikely]] failNoneSelected();
+    if (!selected_) failNoneSelected();
     return *selected_;
   }
-  [[noreturn, gnu::noinline, gnu::cold]] static void failNoneSelected();
+  [[noreturn]] static void failNoneSelected();
   // Selects a record of the table in use: one of the standard catalogue, which never changes while the process
   // lives, is read in place; one of another table, which may change or go, is copied.
   void select(const SectionRecord& record);

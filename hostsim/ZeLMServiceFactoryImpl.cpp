@@ -131,25 +131,9 @@ std::shared_ptr<host::ZeLMPartGeometry> ZeLMServiceFactoryImpl::NewPartGeometry(
   HOSTSIM_CALL();
   return com::makeRecycled<ZeLMPartGeometryImpl>(*host_);
 }
-namespace {
-// A new profile reader, made in one place out of line: a factory makes its few readers once, and every later request
-// takes a kept one, whose path is the shorter without two copies of the making between its lines.
-[[gnu::noinline]] std::shared_ptr<ZeLMProfileGeometryImpl> newProfileReader(Host& host) {
-  return com::makeRecycled<ZeLMProfileGeometryImpl>(host);
-}
-}  // namespace
-
 std::shared_ptr<host::ZeLMProfileGeometry> ZeLMServiceFactoryImpl::NewProfileGeometry() {
   HOSTSIM_CALL();
-  // A kept reader nobody else holds, unbound; else one made for the first free place, or (all held) one not kept.
-  for (std::shared_ptr<ZeLMProfileGeometryImpl>& r : profileReaders_) {
-    if (!r) [[unlikely]] return r = newProfileReader(*host_);
-    if (r.use_count() == 1) {
-      r->unbind();
-      return r;
-    }
-  }
-  return newProfileReader(*host_);
+  return com::makeRecycled<ZeLMProfileGeometryImpl>(*host_);
 }
 std::shared_ptr<host::ZeLMProfileShape> ZeLMServiceFactoryImpl::NewProfileShape() {
   HOSTSIM_CALL();

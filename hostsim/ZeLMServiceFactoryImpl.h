@@ -1,13 +1,10 @@
 #pragma once
-#include <array>
-
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMTemplateService.h"
 
 namespace hostsim {
 
 class Host;
-class ZeLMProfileGeometryImpl;
 
 class ZeLMServiceFactoryImpl : public host::ZeLMServiceFactory {
  public:
@@ -51,10 +48,6 @@ class ZeLMServiceFactoryImpl : public host::ZeLMServiceFactory {
  private:
   Host* host_;
   std::shared_ptr<host::ZeLMTemplateService> templateService_;
-  // The profile readers this factory handed out, each taken again once nobody else holds it: a command asks for a
-  // dozen of them, mostly one or two at a time, and a kept reader unbound costs less than a new one built and later
-  // destroyed. (Part readers, asked for a few times a command, are made anew.)
-  std::array<std::shared_ptr<ZeLMProfileGeometryImpl>, 2> profileReaders_;
   bool ended_ = false;
 };
 

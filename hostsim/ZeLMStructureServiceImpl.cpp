@@ -124,48 +124,18 @@ std::string ZeLMStructureServiceImpl::ConnectionTypeName(int32_t idc) {
   return host_.model().connection(idc).typeKey;
 }
 
-namespace {
-
-// Where the stored parameter of an id was last found on this thread, by the id's low bits: a regeneration reads the
-// same few stored parameters of a connection as text (a bolt's diameter and grade), at the same place in every
-// connection's set, and each read searched the set. A place is a hint only: it is taken when the entry there has the
-// id, which then is that id's entry (a set's ids are distinct), so a set that changed, or another set, is searched.
-constinit thread_local uint16_t storedValuePlaces[64] = {};
-
-// The stored value of parameter n found by a search, its place kept; null when there is none.
-[[gnu::noinline]] const com::Variant* searchStoredValue(const StoredParameters& parameters, int32_t n,
-                                                        uint16_t& place) {
-  const auto it = parameters.find(n);
-  if (it == parameters.end()) return nullptr;
-  const auto at = static_cast<std::size_t>(it - parameters.begin());
-  if (at <= UINT16_MAX) place = static_cast<uint16_t>(at);
-  return &it->second;
-}
-
-// The stored value of parameter n, null when there is none.
-inline const com::Variant* storedValueOf(const StoredParameters& parameters, int32_t n) {
-  uint16_t& place = storedValuePlaces[static_cast<uint32_t>(n) % std::size(storedValuePlaces)];
-  if (place < parameters.size()) {
-    const auto& entry = parameters.begin()[place];
-    if (entry.first == n) [[likely]]
-      return &entry.second;
-  }
-  return searchStoredValue(parameters, n, place);
-}
-
-}  // namespace
-
 void ZeLMStructureServiceImpl::StoredValueText(int32_t idc, int32_t n, std::string& text, int32_t) {
   HOSTSIM_CALL();
   if (idc == 0) return;
-  const com::Variant* value = storedValueOf(host_.model().connection(idc).parameters, n);
+  const StoredParameters& parameters = host_.model().connection(idc).parameters;
+  const auto it = parameters.find(n);
   // A stored text is copied into the caller's string, whose room is reused; any other value as its text.
-  if (!value)
+  if (it == parameters.end())
     text.clear();
-  else if (value->isString())
-    text = value->heldText();
+  else if (it->second.isString())
+    text = it->second.heldText();
   else
-    assignVariantText(text, *value);
+    assignVariantText(text, it->second);
 }
 
 int32_t ZeLMStructureServiceImpl::MemberOfConnection(int32_t idc, int32_t index) {
@@ -651,6 +621,23 @@ std::string ZeLMStructureServiceImpl::DefaultBoltGrade() { HOSTSIM_CALL(); retur
 
 // ---- welds ----
 
+namespace {
+// A weld of the two parts as its maker records it.
+WeldRecord weldRecord(const char* creator, int32_t master, int32_t slave, int32_t type, double thickness,
+                      int32_t flag, int32_t index, std::vector<host::Point3> points) {
+  WeldRecord rec;
+  rec.creator = creator;
+  rec.master = master;
+  rec.slave = slave;
+  rec.type = type;
+  rec.thickness = thickness;
+  rec.flag = flag;
+  rec.index = index;
+  rec.points = std::move(points);
+  return rec;
+}
+}  // namespace
+
 int32_t ZeLMStructureServiceImpl::addWeld(const WeldRecord& rec, int32_t idc) {
   const int32_t owner = ownerFor(idc);
   hostsim::Object& o = host_.model().create(ObjectType::Weld);
@@ -667,16 +654,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32
   std::vector<host::Point3> contact =
       weldContactCorners(m, host_.sectionTable(), part1, part2, modelIsInch(m) ? 0.02 : 0.5);
   if (contact.empty()) return 0;
-  WeldRecord rec;
-  rec.creator = "CreateWeld";
-  rec.master = part1;
-  rec.slave = part2;
-  rec.type = type;
-  rec.thickness = thickness;
-  rec.flag = flag;
-  rec.index = index;
-  rec.points = std::move(contact);
-  return addWeld(rec, idc);
+  return addWeld(weldRecord("CreateWeld", part1, part2, type, thickness, flag, index, std::move(contact)), idc);
 }
 
 int32_t ZeLMStructureServiceImpl::CreateWeldByCorners(int32_t part1, int32_t part2, const host::Point3& p1,
@@ -687,16 +665,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeldByCorners(int32_t part1, int32_t par
   Model& m = host_.model();
   m.get(part1);
   m.get(part2);
-  WeldRecord rec;
-  rec.creator = "CreateWeldByCorners";
-  rec.master = part1;
-  rec.slave = part2;
-  rec.type = type;
-  rec.thickness = thickness;
-  rec.flag = mark;
-  rec.index = index;
-  rec.points = {p1, p2, p3, p4};
-  return addWeld(rec, idc);
+  return addWeld(weldRecord("CreateWeldByCorners", part1, part2, type, thickness, mark, index, {p1, p2, p3, p4}), idc);
 }
 
 int32_t ZeLMStructureServiceImpl::CreateWeldAlongPoints(int32_t master, int32_t slave,
@@ -709,16 +678,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeldAlongPoints(int32_t master, int32_t 
   Model& m = host_.model();
   m.get(master);
   m.get(slave);
-  WeldRecord rec;
-  rec.creator = "CreateWeldAlongPoints";
-  rec.master = master;
-  rec.slave = slave;
-  rec.type = type;
-  rec.thickness = thickness;
-  rec.flag = mark;
-  rec.index = index;
-  rec.points = way;
-  return addWeld(rec, idc);
+  return addWeld(weldRecord("CreateWeldAlongPoints", master, slave, type, thickness, mark, index, way), idc);
 }
 
 int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t part1, int32_t part2, const host::Point3& p1,
@@ -728,16 +688,7 @@ int32_t ZeLMStructureServiceImpl::CreatePlateWeld(int32_t part1, int32_t part2, 
   Model& m = host_.model();
   m.get(part1);
   m.get(part2);
-  WeldRecord rec;
-  rec.creator = "CreatePlateWeld";
-  rec.master = part1;
-  rec.slave = part2;
-  rec.type = type;
-  rec.thickness = thickness;
-  rec.flag = position;
-  rec.index = mark;
-  rec.points = {p1, p2};
-  return addWeld(rec, idc);
+  return addWeld(weldRecord("CreatePlateWeld", part1, part2, type, thickness, position, mark, {p1, p2}), idc);
 }
 
 // ---- host defaults and dialogs ----

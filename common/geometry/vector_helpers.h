@@ -41,18 +41,12 @@ inline Point3 Secby2Point(const Point3& p1, const Point3& p2) {
 }
 // Negates the three elements in place.
 inline void invertVector(Vector3& vect) {
-  vect[0] = -vect[0];
-  vect[1] = -vect[1];
-  vect[2] = -vect[2];
+  for (double& v : vect) v = -v;
 }
 // Point := Point + vect × Dist in place; the vector is not normalised, so the point moves Dist times its length.
 // Element by element, so a vector that is the point itself moves each element by its own value.
 inline void movePointByVector(Point3& Point, const Vector3& vect, double Dist) {
-  // Written out: the loop is not unrolled at the optimisation the library is built with, and it runs dozens of
-  // times a generation.
-  Point[0] += vect[0] * Dist;
-  Point[1] += vect[1] * Dist;
-  Point[2] += vect[2] * Dist;
+  for (int i = 0; i < 3; ++i) Point[i] += vect[i] * Dist;
 }
 
 // The value rounded to the 15 significant digits of its text form, then snapped: within 1e-10 of 0, 1 or −1 (all

@@ -109,23 +109,9 @@ void PendingError::Raise(int32_t number, std::string description, std::string so
   throw ComError(number, std::move(description), std::move(source), std::move(helpFile), helpContext);
 }
 
-namespace {
-// This thread's pending error once it has been made: a plain pointer, read with no test of whether the error itself
-// has been constructed on this thread (every resume-next scope and every failure handler asks for it).
-thread_local PendingError* tPending = nullptr;
-
-// Makes this thread's pending error, on its first use: out of line, with its registration for the thread's end.
-[[gnu::noinline, gnu::cold]] PendingError& firstPendingError() {
-  thread_local PendingError err;
-  tPending = &err;
-  return err;
-}
-}  // namespace
-
 PendingError& Err() {
-  if (PendingError* e = tPending) [[likely]]
-    return *e;
-  return firstPendingError();
+  thread_local PendingError err;
+  return err;
 }
 
 namespace {

@@ -85,7 +85,7 @@ class COM_API ComError : public std::exception {
 // passes here, so the test is inlined and the throw is not.
 template <class P>
 decltype(auto) checked(P&& p) {
-  if (!p) [[unlikely]] throwObjectNotSet();
+  if (!p) throwObjectNotSet();
   return std::forward<P>(p);
 }
 
@@ -149,7 +149,7 @@ class COM_API ResumeNext {
   // The thread's pending error is looked up once: the scope ends on the thread it began on.
   ResumeNext() noexcept : err_(Err()) {
 #ifdef TQ_CHECK_UNREPORTED_FAILURES
-    if (err_.unreported()) [[unlikely]]
+    if (err_.unreported())
       unreportedFailureDropped(err_);
 #endif
     err_.Clear();

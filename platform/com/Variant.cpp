@@ -223,8 +223,8 @@ std::string_view trimBlanks(std::string_view s) {
 
 namespace {
 // CBool of any value but "True" and "False" as they stand: the two words in another case or between blanks, a number
-// as text, and every other type. Out of line: a flag held as text is nearly always one of the two.
-[[gnu::noinline]] bool otherAsBool(const Variant& v) {
+// as text, and every other type.
+bool otherAsBool(const Variant& v) {
   if (v.isString()) {
     const std::string_view t = trimBlanks(v.heldText());
     if (equalsIgnoreCase(t, "True")) return true;

@@ -121,27 +121,8 @@ class COM_API Variant {
         s_(o.type_ == VarType::String ? std::move(o.s_) : std::string()),
         o_(o.type_ == VarType::Object ? std::move(o.o_) : nullptr),
         a_(o.type_ == VarType::Array ? std::move(o.a_) : nullptr) {}
-  // A copy of a value that holds no text, object or array (holdsOnlyNumbers): its type and numbers alone, as the full
-  // copy gives them, with nothing to test or share. A parameter read hands out such a copy dozens of times a
-  // regeneration.
-  static Variant numbersOf(const Variant& o) noexcept { return Variant(NumbersOnly{}, o); }
-  // The same for a text (isString): its type, numbers and text, with no object or array to look for.
-  static Variant textCopyOf(const Variant& o) { return Variant(TextOnly{}, o); }
   Variant& operator=(const Variant& o);
   Variant& operator=(Variant&& o) noexcept;
-  // The same as the copy assignment of a text (isString): over a value that holds no object or array, as a
-  // parameter written as text nearly always is, its type, numbers and text are copied in place, inline, with nothing
-  // to let go; over an object or array, out of line.
-  void assignTextOf(const Variant& text) {
-    if (!holdsOnlyNumbers() && !isString()) [[unlikely]] {
-      *this = text;
-      return;
-    }
-    s_ = text.s_;
-    type_ = text.type_;
-    i_ = text.i_;
-    d_ = text.d_;
-  }
   ~Variant() = default;
 
   static Variant null() noexcept;
@@ -155,10 +136,6 @@ class COM_API Variant {
   bool isObject() const noexcept { return type_ == VarType::Object; }
   bool isNothing() const noexcept { return type_ == VarType::Object && !o_; }
   bool isArray() const noexcept { return type_ == VarType::Array; }
-  // True when the value holds nothing but its type and numbers: no text, object or array.
-  bool holdsOnlyNumbers() const noexcept {
-    return type_ != VarType::String && type_ != VarType::Object && type_ != VarType::Array;
-  }
   // Integer, Long, Double or Boolean.
   bool isNumber() const noexcept;
   // True when the value converts to a number: a number, Empty, or text that parses fully as one.
@@ -230,10 +207,6 @@ class COM_API Variant {
   friend bool operator>=(const Variant& a, const Variant& b) { return compare(a, b) >= 0; }
 
  private:
-  struct NumbersOnly {};
-  Variant(NumbersOnly, const Variant& o) noexcept : type_(o.type_), i_(o.i_), d_(o.d_) {}
-  struct TextOnly {};
-  Variant(TextOnly, const Variant& o) : type_(o.type_), i_(o.i_), d_(o.d_), s_(o.s_) {}
   // toDouble of a value that is not an Integer, Long or Double.
   double converted() const;
   // toBool of a value that is not a Boolean, Integer, Long or Double.

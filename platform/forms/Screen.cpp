@@ -1,5 +1,7 @@
 #include "platform/forms/Screen.h"
 
+#include <string>
+
 #include "platform/forms/UiDriver.h"
 
 namespace forms {
@@ -13,7 +15,7 @@ int16_t Screen::MousePointer() noexcept { return screenPointer; }
 void Screen::setMousePointer(int16_t pointer) {
   screenPointer = pointer;
   UiDriver& driver = UiDriver::current();
-  driver.recordPointer(pointer);
+  driver.record({"ScreenMousePointer", {}, {}, std::to_string(pointer)});
   driver.pointerChanged(pointer);
 }
 

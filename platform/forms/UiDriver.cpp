@@ -49,21 +49,9 @@ void UiDriver::recordMsgBox(const MsgBoxCall& call) {
   record({"MsgBox", {}, {}, call.prompt});
 }
 
-void UiDriver::writePointers() const {
-  // Merged from the back, each record moved once: the changes are in the order they came, their places rising.
-  std::size_t n = log_.size();
-  log_.resize(n + pointers_.size());
-  std::size_t end = log_.size();
-  for (auto p = pointers_.rbegin(); p != pointers_.rend(); ++p) {
-    while (n > p->before) log_[--end] = std::move(log_[--n]);
-    log_[--end] = UiRecord{"ScreenMousePointer", {}, {}, std::to_string(p->pointer)};
-  }
-  pointers_.clear();
-}
-
 std::vector<UiRecord> UiDriver::logOf(std::string_view kind) const {
   std::vector<UiRecord> out;
-  for (const auto& r : log())
+  for (const auto& r : log_)
     if (r.kind == kind) out.push_back(r);
   return out;
 }

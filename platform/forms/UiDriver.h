@@ -53,24 +53,16 @@ class COM_API UiDriver {
   virtual int16_t readKey();
 
   virtual void record(UiRecord r);
-  // Records a change of the screen's mouse pointer: a "ScreenMousePointer" record with the pointer's number as its
-  // detail, in its place among the others.
-  void recordPointer(int16_t pointer) { pointers_.push_back({log_.size(), pointer}); }
   // Told of each change of the screen's mouse pointer as it happens, after it is recorded: a driver that shows the
   // run as it goes says so in its place.
   virtual void pointerChanged(int16_t /*pointer*/) {}
   // Records a message box before it is answered (also as a "MsgBox" log entry).
   virtual void recordMsgBox(const MsgBoxCall& call);
-  const std::vector<UiRecord>& log() const {
-    if (!pointers_.empty()) [[unlikely]]
-      writePointers();
-    return log_;
-  }
+  const std::vector<UiRecord>& log() const noexcept { return log_; }
   const std::vector<MsgBoxCall>& msgBoxes() const noexcept { return boxes_; }
   std::vector<UiRecord> logOf(std::string_view kind) const;
   void clearLog() noexcept {
     log_.clear();
-    pointers_.clear();
     boxes_.clear();
   }
 
@@ -86,22 +78,9 @@ class COM_API UiDriver {
   static UiDriver* install(UiDriver* d) noexcept;
 
  protected:
+  std::vector<UiRecord> log_;
   std::vector<MsgBoxCall> boxes_;
   std::vector<ClockSink*> clocks_;
-
- private:
-  // A pointer change not yet written into the log: the log's size when it came, and the pointer.
-  struct PointerChange {
-    std::size_t before;
-    int16_t pointer;
-  };
-  // Writes the pointer changes into the log where they came.
-  void writePointers() const;
-
-  // The pointer changes are kept as numbers until the log is read: a connection's regeneration sets the busy
-  // pointer and back, and no one reads the log then, while a record of four texts costs an allocation or two.
-  mutable std::vector<UiRecord> log_;
-  mutable std::vector<PointerChange> pointers_;
 };
 
 // Installs a driver for a scope and puts the previous one back.

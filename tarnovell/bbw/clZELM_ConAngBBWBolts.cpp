@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "common/MadeBy.h"
 #include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -186,12 +185,8 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   auto mainGroup = [&](int32_t cleat, Point3& o, Vector3& no, Vector3 dir, int16_t& inv, int32_t list) {
     parts.assign({IDmaster, cleat});
     if (!mainLists) {
-      // Made in the optional's place: an assignment would move both lists' values there from a temporary.
-      const auto read = [&] {
-        return LegLists{spacingText(ctDistColMM), spacingText(ctDistRowsM), isOn(ctchkSlotMainBeam),
-                        ctHoleDiamM->NumericValue()};
-      };
-      mainLists.emplace(common::MadeBy<decltype(read)>{read});
+      mainLists = LegLists{spacingText(ctDistColMM), spacingText(ctDistRowsM), isOn(ctchkSlotMainBeam),
+                           ctHoleDiamM->NumericValue()};
     }
     const com::Variant& cols = mainLists->cols;
     const com::Variant& rows = mainLists->rows;

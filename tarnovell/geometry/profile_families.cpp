@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/MadeBy.h"
-#include "common/ReusedVector.h"
 #include "host/DorvApplication.h"
 #include "host/DorvCatalogue.h"
 #include "platform/com/ComError.h"
@@ -56,13 +54,7 @@ void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& name
   rn.get(handle, [&] { return com::checked(catalogue)->FindGroup(group); });
   rn.get(count, [&] { return com::checked(catalogue)->ItemCount(handle); });
   if (count > 0) names.reserve(names.size() + static_cast<std::size_t>(count));
-  // Each name is made straight in its place in the list: pushing the name the catalogue gives would move it in, and
-  // a short name's move copies it.
-  for (int32_t i = 0; i < count; ++i)
-    rn([&] {
-      const auto name = [&] { return catalogue->ItemName(catalogue->ItemAt(handle, i)); };
-      names.emplace_back(common::MadeBy<decltype(name)>{name});
-    });
+  for (int32_t i = 0; i < count; ++i) rn([&] { names.push_back(catalogue->ItemName(catalogue->ItemAt(handle, i))); });
 }
 
 namespace {
@@ -89,8 +81,7 @@ void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& col
   // Both groups are read first (the catalogue is read in the same order), so the table is sized once.
   // The group names as the catalogue takes them, made once rather than on every connection's set-up.
   static const std::string kSubParts("Sub parts"), kProfile("Profile");
-  common::ReusedVector<std::string> subPartsBuffer;
-  std::vector<std::string>& subParts = *subPartsBuffer;
+  std::vector<std::string> subParts;
   ListFamilyGroup(dorv, subParts, kSubParts);
   names.clear();
   ListFamilyGroup(dorv, names, kProfile);

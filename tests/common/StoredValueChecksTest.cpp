@@ -144,10 +144,9 @@ TEST(StoredEntry, ValOfTextReadsWhatValOfTheTextReads) {
   }
 }
 
-// A text judged again is answered from what was kept: the answer must still follow every change to the text (of the
-// same length, so only its characters tell) and to the range's rule and bounds, in turns that come back to a text
-// kept earlier.
-TEST(RefusedValue, AJudgedTextMetAgainFollowsItsTextAndRange) {
+// A text's refusal follows the text (of the same length, so only its characters tell) and the range's rule and
+// bounds, the same text judged against one range after another.
+TEST(RefusedValue, FollowsItsTextAndRange) {
   const ValueRange kNarrowSpacing{"Bolt spacing", ValueRule::SpacingList, 0, 50};
   const ValueRange kSpacingFrom40{"Bolt spacing", ValueRule::SpacingList, 40, 32767};
   const ValueRange kPositiveSpacing{"Bolt spacing", ValueRule::Positive, 0, 32767};
@@ -172,6 +171,5 @@ TEST(RefusedValue, AJudgedTextMetAgainFollowsItsTextAndRange) {
       {"70 70", &kSpacing, std::nullopt},
       {"70 00", &kSpacing, spacing + ", no distance 0 between two bolts"},
   };
-  for (int round = 0; round < 2; ++round)
-    for (const Case& c : cases) EXPECT_EQ(RefusedValue(c.text, *c.range), c.refusal) << c.text << " round " << round;
+  for (const Case& c : cases) EXPECT_EQ(RefusedValue(c.text, *c.range), c.refusal) << c.text;
 }

@@ -1,5 +1,5 @@
-// The geometry readers a service factory hands out: each one answers as a new reader, whether made for the asking or
-// one the factory kept after its last holder dropped it.
+// The geometry readers a service factory hands out: each one answers as a new reader, also after an earlier one was
+// dropped, and readers held at once stay apart.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -67,64 +67,6 @@ TEST_F(GeometryServiceTest, VectorsTable) {
   EXPECT_THROW(g.AngleBetween({0, 0, 0}, {1, 0, 0}), com::ComError);
 }
 
-// The angle answers parallel and perpendicular directions without atan2's work: every answer, those among them, is
-// the very number atan2 of |u×v| and u·v gives, also for signed zeros, tiny and huge components and NaN; a vector
-// whose length is no number above 0 fails.
-TEST_F(GeometryServiceTest, AngleBetweenIsAtan2OfCrossAndDotBitForBit) {
-  const double tiny = 1e-200, huge = 1e200, nan = std::nan("");
-  const std::vector<Point3> vectors = {
-      {1, 0, 0},     {-1, 0, 0},   {0, 1, 0},      {0, 0, -4},   {-0.0, 1, 0},   {1, -0.0, -0.0}, {3, 4, 0},
-      {-3, -4, 0},   {tiny, 0, 0}, {0, tiny, 0},   {huge, 0, 0}, {0, huge, huge}, {1, 1e-17, 0},  {1, tiny, 0},
-      {1e-160, 1e-160, 0},         {0, 1e-160, 0}, {nan, 0, 0},  {1, 2, 3},       {-2, 1, 0.5},   {0.1, 0.2, 0.3}};
-  auto reference = [](const Point3& u, const Point3& v) {
-    return std::atan2(hostsim::geo::norm(hostsim::geo::cross(u, v)), hostsim::geo::dot(u, v));
-  };
-  for (const Point3& u : vectors)
-    for (const Point3& v : vectors) {
-      if (hostsim::geo::norm(u) == 0.0 || hostsim::geo::norm(v) == 0.0) {  // a length too small to be a number
-        EXPECT_THROW(g.AngleBetween(u, v), com::ComError);
-        continue;
-      }
-      const double want = reference(u, v), got = g.AngleBetween(u, v);
-      if (std::isnan(want)) {
-        EXPECT_TRUE(std::isnan(got));
-        continue;
-      }
-      EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want))
-          << "(" << u[0] << ", " << u[1] << ", " << u[2] << ") and (" << v[0] << ", " << v[1] << ", " << v[2] << ")";
-    }
-}
-
-// atan2 answers from the angle kept for the last arguments only when both are the same numbers, bit for bit: a change
-// of either alone, a zero of the other sign (which turns π into −π) and a NaN each give atan2's own answer.
-TEST(KeptAtan2Test, AnswersAsAtan2WhicheverArgumentChanged) {
-  const double nan = std::nan("");
-  const double asked[][2] = {{1, 1},  {1, 1},    {2, 1},    {2, 3},   {2, 3},   {0.0, -1}, {-0.0, -1}, {-0.0, -1},
-                             {0.0, -1}, {nan, 1}, {nan, 1},  {1, nan}, {1, 1},  {1, -0.0}, {1, 0.0},  {1e-300, 1e300}};
-  for (const auto& a : asked) {
-    const double want = std::atan2(a[0], a[1]), got = hostsim::geo::keptAtan2(a[0], a[1]);
-    if (std::isnan(want)) {
-      EXPECT_TRUE(std::isnan(got)) << a[0] << ", " << a[1];
-      continue;
-    }
-    EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want)) << a[0] << ", " << a[1];
-  }
-}
-
-// The angle asked right after another: the same pair again, then |u×v| changed with u·v the same, u·v changed with
-// |u×v| the same, and back to the first pair.
-TEST_F(GeometryServiceTest, AngleAskedAgainSeesEitherNumberChange) {
-  const std::vector<std::array<Point3, 2>> asked = {
-      {Point3{1, 0, 0}, Point3{1, 1, 0}},  {Point3{1, 0, 0}, Point3{1, 1, 0}},  {Point3{1, 0, 0}, Point3{1, 2, 0}},
-      {Point3{1, 0, 0}, Point3{2, 2, 0}},  {Point3{1, 0, 0}, Point3{-2, 2, 0}}, {Point3{0, 0, 1}, Point3{0, 3, -2}},
-      {Point3{1, 0, 0}, Point3{1, 1, 0}}};
-  for (const auto& [u, v] : asked) {
-    const double want = std::atan2(hostsim::geo::norm(hostsim::geo::cross(u, v)), hostsim::geo::dot(u, v));
-    EXPECT_EQ(std::bit_cast<uint64_t>(g.AngleBetween(u, v)), std::bit_cast<uint64_t>(want))
-        << "(" << v[0] << ", " << v[1] << ", " << v[2] << ")";
-  }
-}
-
 TEST_F(GeometryServiceTest, MemberFrameConversionsRoundTrip) {
   hostsim::MemberRecord rec;
   rec.section = "IPE 300";

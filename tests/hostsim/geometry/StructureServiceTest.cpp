@@ -449,10 +449,9 @@ TEST_F(StructureTest, DimensionSnapshotAndStoredValues) {
   EXPECT_THROW(s.MemberOfConnection(idc, 0), com::ComError);
 }
 
-// A stored value read as text is found by its id whatever was read before: the place an id was last found, kept for
-// the next read, may hold another id once the set has changed or in another connection's set, and an id sharing the
-// kept place's slot (the same low bits) reads its own value. Each id holds ten times its number as text, so a value
-// taken from the wrong place reads as another number.
+// A stored value read as text is found by its id whatever was read before: after the set changed, in another
+// connection's set, and for ids of the same low bits. Each id holds ten times its number as text, so a value taken
+// from the wrong entry reads as another number.
 TEST_F(StructureTest, StoredValueTextFindsTheIdAfterItsPlaceChanges) {
   const int32_t a = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
   const int32_t b = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});

@@ -181,27 +181,9 @@ TEST(Variant, CopiesAndMovesKeepTypeAndPayloadBetweenAnyTypes) {
       Variant source = from;
       moved = std::move(source);
       EXPECT_TRUE(same(moved, from)) << int(from.vartype()) << " moved onto " << int(onto.vartype());
-      if (from.isString()) {
-        Variant texted = onto;
-        texted.assignTextOf(from);
-        EXPECT_TRUE(same(texted, from)) << from.heldText() << " written as text onto " << int(onto.vartype());
-      }
-    }
-    // A text written over an object lets it go.
-    if (from.isString()) {
-      const long holders = part.use_count();
-      Variant texted(part);
-      texted.assignTextOf(from);
-      EXPECT_EQ(part.use_count(), holders);
-      texted.assignTextOf(texted);  // onto itself
-      EXPECT_TRUE(same(texted, from));
     }
     const Variant constructed(from);
     EXPECT_TRUE(same(constructed, from));
-    // The copy of a value that holds only numbers is its full copy; a text, object or array is no such value.
-    EXPECT_EQ(from.holdsOnlyNumbers(), !from.isString() && !from.isObject() && !from.isArray());
-    if (from.holdsOnlyNumbers()) { EXPECT_TRUE(same(Variant::numbersOf(from), from)) << int(from.vartype()); }
-    if (from.isString()) { EXPECT_TRUE(same(Variant::textCopyOf(from), from)) << from.heldText(); }
     Variant source = from;
     const Variant moveConstructed(std::move(source));
     EXPECT_TRUE(same(moveConstructed, from));
