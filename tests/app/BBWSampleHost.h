@@ -4,6 +4,7 @@
 // rollback tests and the fault sweep.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -174,6 +175,58 @@ class TypeSampleHost {
       else
         setText(control, text);
     }
+  }
+  // Create on the members picked (aliases, in order) opens the dialog of a new connection; `field` then holds `value`.
+  void openCreateWith(const std::vector<const char*>& picks, const char* field, const std::string& value) {
+    openCreate(ids(picks));
+    if (dialogOpen()) setText(field, value);
+  }
+  // Create on the members picked (ids, in order) opens the dialog of a new connection.
+  void openCreate(const std::vector<int32_t>& picks) {
+    for (int32_t m : picks) host.queuePick(m);
+    arun("Create");
+    ASSERT_TRUE(dialogOpen()) << transcript();
+  }
+  // Apply on a new connection's dialog with the fields typed in order: the dialog stays, and the model is as
+  // `expectOutcome` says for `refusal`.
+  void expectApplyOutcome(const std::vector<int32_t>& picks,
+                          const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal) {
+    const std::string before = dump();
+    openCreate(picks);
+    if (!dialogOpen()) return;
+    fill(fields);
+    click("BtnApply");
+    EXPECT_TRUE(dialogOpen());
+    expectOutcome(before, refusal);
+    closeDialog();
+  }
+  // A value the dialog refuses, at Apply (`apply`) and then at OK: Apply leaves the dialog for the user to mend the
+  // field, OK closes it, and neither builds anything. `expectRefused` checks what the command line said.
+  void expectApplyAndOkRefuse(const std::string& before, const std::function<void()>& expectRefused,
+                              const std::string& apply = "BtnApply") {
+    click(apply);
+    expectRefused();
+    EXPECT_TRUE(dialogOpen()) << "Apply leaves the dialog for the user to mend the field";
+    EXPECT_EQ(dump(), before);
+    click("btnOK");
+    EXPECT_FALSE(dialogOpen()) << "OK with a refused field closes the dialog";
+    EXPECT_EQ(host.model().undoDepth(), 0);
+    EXPECT_EQ(dump(), before);
+  }
+  // The same value at Define new defines nothing: the dialog stays open and the type's defaults (part of the dump)
+  // stay as they were.
+  void expectDefineNewRefuses(const std::string& before, const std::function<void()>& expectRefused) {
+    click("btnDefNew");
+    expectRefused();
+    EXPECT_TRUE(dialogOpen());
+    closeDialog();
+    EXPECT_EQ(host.model().undoDepth(), 0);
+    EXPECT_EQ(dump(), before) << "the type's defaults are part of the dump";
+  }
+  // The command line said "Incorrect data" with the field's caption and its allowed range.
+  void expectIncorrectDataFor(const std::string& caption) const {
+    EXPECT_NE(transcript().find("Incorrect data"), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find(caption + ": allowed"), std::string::npos) << transcript();
   }
   // What a command left: with a `refusal`, "Incorrect data" and that line said and the model as `before`; without
   // one, nothing refused and the model changed.

@@ -133,16 +133,7 @@ class FieldLayout : public ::testing::TestWithParam<FieldLayoutCase> {};
 TEST_P(FieldLayout, ApplyRefusesBoltsOffTheCleatAndTheDialogStays) {
   const FieldLayoutCase& c = GetParam();
   BBWSampleHost t;
-  const std::string before = t.dump();
-  t.host.queuePick(t.mb);
-  t.host.queuePick(t.s2);
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen());
-  t.fill(c.fields);
-  t.click("BtnApply");
-  EXPECT_TRUE(t.dialogOpen());
-  t.expectOutcome(before, c.refusal);
-  t.closeDialog();
+  t.expectApplyOutcome({t.mb, t.s2}, c.fields, c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -34,11 +34,8 @@ std::string distancesOf70(int n) {
 
 class CleatRefusal : public ::testing::TestWithParam<CleatRefusalCase> {
  protected:
-  void openCreate(tqtest::TypeSampleHost& t) {
-    t.host.queuePick(t.id("COL5"));
-    t.host.queuePick(t.id("B5"));
-    t.arun("Create");
-    ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  static void openCreate(tqtest::TypeSampleHost& t, const CleatRefusalCase& c) {
+    t.openCreateWith({"COL5", "B5"}, c.field, c.value);
   }
   static void expectRefused(const tqtest::TypeSampleHost& t, const CleatRefusalCase& c) {
     EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
@@ -50,30 +47,16 @@ TEST_P(CleatRefusal, ApplyAndOkRefuseAndBuildNothing) {
   const CleatRefusalCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
-  openCreate(t);
-  t.setText(c.field, c.value);
-  t.click("BtnApply");
-  expectRefused(t, c);
-  EXPECT_TRUE(t.dialogOpen()) << "Apply leaves the dialog for the user to mend the field";
-  EXPECT_EQ(t.dump(), before);
-  t.click("btnOK");
-  EXPECT_FALSE(t.dialogOpen()) << "OK with a refused field closes the dialog";
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before);
+  openCreate(t, c);
+  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t, c); });
 }
 
 TEST_P(CleatRefusal, DefineNewRefusesAndTheDefaultsStay) {
   const CleatRefusalCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
-  openCreate(t);
-  t.setText(c.field, c.value);
-  t.click("btnDefNew");
-  expectRefused(t, c);
-  EXPECT_TRUE(t.dialogOpen());
-  t.closeDialog();
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before) << "the type's defaults are part of the dump";
+  openCreate(t, c);
+  t.expectDefineNewRefuses(before, [&] { expectRefused(t, c); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

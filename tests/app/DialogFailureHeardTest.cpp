@@ -29,10 +29,8 @@ TEST_P(DialogFailureHeard, ApplyReportsTheFailureAndBuildsNothing) {
   const FailingApply& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
-  for (const char* m : c.picks) t.host.queuePick(t.id(m));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  t.setText(c.field, "L 99x9");
+  t.openCreateWith(c.picks, c.field, "L 99x9");
+  ASSERT_TRUE(t.dialogOpen());
   t.click(c.apply);
   EXPECT_NE(t.transcript().find("***Error***"), std::string::npos) << t.transcript();
   EXPECT_NE(t.transcript().find("Canceling connection"), std::string::npos) << t.transcript();

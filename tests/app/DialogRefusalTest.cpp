@@ -29,15 +29,10 @@ class DialogRefusal : public ::testing::TestWithParam<RefusalCase> {
  protected:
   void openCreate(tqtest::TypeSampleHost& t) {
     const RefusalCase& c = GetParam();
-    for (const char* m : c.picks) t.host.queuePick(t.id(m));
-    t.arun("Create");
-    ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-    t.setText(c.field, c.value);
+    t.openCreateWith(c.picks, c.field, c.value);
   }
   void expectRefused(const tqtest::TypeSampleHost& t) {
-    const RefusalCase& c = GetParam();
-    EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
-    EXPECT_NE(t.transcript().find(std::string(c.caption) + ": allowed"), std::string::npos) << t.transcript();
+    t.expectIncorrectDataFor(GetParam().caption);
   }
 };
 
@@ -46,13 +41,7 @@ TEST_P(DialogRefusal, ApplyAndOkRefuseAndBuildNothing) {
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
   openCreate(t);
-  t.click(c.apply);
-  expectRefused(t);
-  EXPECT_TRUE(t.dialogOpen());
-  t.click("btnOK");
-  EXPECT_FALSE(t.dialogOpen());
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before);
+  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t); }, c.apply);
 }
 
 TEST_P(DialogRefusal, DefineNewRefusesAndTheDefaultsStay) {
@@ -61,13 +50,10 @@ TEST_P(DialogRefusal, DefineNewRefusesAndTheDefaultsStay) {
   const std::string before = t.dump();
   const auto defaultsBefore = t.host.model().typeDefaults.size();
   openCreate(t);
-  t.click("btnDefNew");
-  expectRefused(t);
-  EXPECT_TRUE(t.dialogOpen());
-  EXPECT_EQ(t.host.model().typeDefaults.size(), defaultsBefore);
-  t.closeDialog();
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before);
+  t.expectDefineNewRefuses(before, [&] {
+    expectRefused(t);
+    EXPECT_EQ(t.host.model().typeDefaults.size(), defaultsBefore);
+  });
 }
 
 constexpr const char* kBBW2 = "Tarnovell1.TarnovellBBW2";

@@ -101,15 +101,20 @@ TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
   EXPECT_EQ(bcw["parameters"]["4"], "True");
   EXPECT_EQ(bcw["parameters"]["6"], "L 80x8");
   EXPECT_EQ(bcw["parameters"]["51"], "True");
-  std::vector<int> indexes, welds;
-  for (const auto& p : model["parts"])
-    for (const auto& owned : bcw["parts"])
-      if (owned == p["id"]) indexes.push_back(p["index"].get<int>());
-  for (const auto& w : model["welds"])
-    if (w["owner"] == bcw["id"]) welds.push_back(w["index"].get<int>());
-  for (const auto& g : model["boltGroups"]) EXPECT_NE(g["owner"], bcw["id"]);
-  EXPECT_EQ(indexes, (std::vector<int>{0, 10}));
-  EXPECT_EQ(welds, (std::vector<int>{17, 18, 5, 6}));
+  // A welded connection's part and weld indexes, in the model's order; it owns no bolt group.
+  const auto expectWeldedParts = [&model](const nlohmann::json& c, const std::vector<int>& parts,
+                                          const std::vector<int>& weldIndexes) {
+    std::vector<int> indexes, welds;
+    for (const auto& p : model["parts"])
+      for (const auto& owned : c["parts"])
+        if (owned == p["id"]) indexes.push_back(p["index"].get<int>());
+    for (const auto& w : model["welds"])
+      if (w["owner"] == c["id"]) welds.push_back(w["index"].get<int>());
+    for (const auto& g : model["boltGroups"]) EXPECT_NE(g["owner"], c["id"]);
+    EXPECT_EQ(indexes, parts);
+    EXPECT_EQ(welds, weldIndexes);
+  };
+  expectWeldedParts(bcw, {0, 10}, {17, 18, 5, 6});
   // The clip-angle connection of MB to the flange of C1, made through its dialog with all four cleats and modified to
   // be welded to both: four cleats, their welds to the column and to the beam, no bolts.
   const auto& bcf = model["connections"][2];
@@ -118,16 +123,7 @@ TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
   EXPECT_EQ(bcf["parameters"]["4"], "True");
   EXPECT_EQ(bcf["parameters"]["8"], "L 80x8");
   EXPECT_EQ(bcf["parameters"]["10"], "L 80x8");
-  indexes.clear();
-  welds.clear();
-  for (const auto& p : model["parts"])
-    for (const auto& owned : bcf["parts"])
-      if (owned == p["id"]) indexes.push_back(p["index"].get<int>());
-  for (const auto& w : model["welds"])
-    if (w["owner"] == bcf["id"]) welds.push_back(w["index"].get<int>());
-  for (const auto& g : model["boltGroups"]) EXPECT_NE(g["owner"], bcf["id"]);
-  EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 3}));
-  EXPECT_EQ(welds, (std::vector<int>{11, 13, 12, 14, 15, 17, 16, 18}));
+  expectWeldedParts(bcf, {0, 1, 2, 3}, {11, 13, 12, 14, 15, 17, 16, 18});
 }
 
 const char* const kGoodScene =

@@ -238,19 +238,8 @@ TEST_P(StiffenerRefusal, ApplyAndOkRefuseAValueTheCodeCannotHoldAndBuildNothing)
   const StiffenerRefusalCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
-  t.host.queuePick(t.id(c.main));
-  t.host.queuePick(t.id(c.secondary));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  t.setText(c.field, c.value);
-  t.click("BtnApply");
-  EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
-  EXPECT_NE(t.transcript().find(std::string(c.caption) + ": allowed"), std::string::npos) << t.transcript();
-  EXPECT_TRUE(t.dialogOpen());
-  t.click("btnOK");
-  EXPECT_FALSE(t.dialogOpen());
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before);
+  t.openCreateWith({c.main, c.secondary}, c.field, c.value);
+  t.expectApplyAndOkRefuse(before, [&] { t.expectIncorrectDataFor(c.caption); });
 }
 
 // Define new with such a value defines nothing: the type's defaults stay as they were, the dialog stays open.
@@ -258,17 +247,10 @@ TEST_P(StiffenerRefusal, DefineNewRefusesItAndTheDefaultsStay) {
   const StiffenerRefusalCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
-  t.host.queuePick(t.id(c.main));
-  t.host.queuePick(t.id(c.secondary));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  t.setText(c.field, c.value);
-  t.click("btnDefNew");
-  EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
-  EXPECT_TRUE(t.dialogOpen());
-  t.closeDialog();
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before);
+  t.openCreateWith({c.main, c.secondary}, c.field, c.value);
+  t.expectDefineNewRefuses(before, [&] {
+    EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -205,16 +205,7 @@ class StiffenerFieldAngleLayout : public ::testing::TestWithParam<FieldAngleLayo
 TEST_P(StiffenerFieldAngleLayout, ApplyRefusesBoltsOffTheAngleAndTheDialogStays) {
   const FieldAngleLayoutCase& c = GetParam();
   TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
-  const std::string before = t.dump();
-  t.host.queuePick(t.id(c.sample->newMain));
-  t.host.queuePick(t.id(c.sample->newSecondary));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  t.fill(c.fields);
-  t.click("BtnApply");
-  EXPECT_TRUE(t.dialogOpen());
-  t.expectOutcome(before, c.refusal);
-  t.closeDialog();
+  t.expectApplyOutcome({t.id(c.sample->newMain), t.id(c.sample->newSecondary)}, c.fields, c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -77,32 +77,20 @@ class StiffenerBadStoredSet : public ::testing::TestWithParam<StiffenerStoredCas
 
 TEST_P(StiffenerBadStoredSet, UpdateCopyAndMultipleCopyRefuseItAndLeaveTheModelAsItWas) {
   const StiffenerSample& s = *GetParam().sample;
-  {
+  for (const std::string command : {"Update", "Copy", "MCopy"}) {
     TypeSampleHost t(tqtest::sampleScene(s.scene), s.type);
     prepare(t);
     const std::string before = t.dump();
-    t.dialogless(s.stored, ids(t, s.members));
-    t.run("Update");
-    expectRefused(t, before, "Update");
-  }
-  {
-    TypeSampleHost t(tqtest::sampleScene(s.scene), s.type);
-    prepare(t);
-    const std::string before = t.dump();
-    t.dialogless(s.stored, ids(t, s.copyTarget));
-    t.run("Copy");
-    expectRefused(t, before, "Copy");
-  }
-  {
-    TypeSampleHost t(tqtest::sampleScene(s.scene), s.type);
-    prepare(t);
-    const std::string before = t.dump();
-    t.host.command = {};
-    t.host.command.connectionId = s.stored;
-    const std::vector<int32_t> target = ids(t, s.copyTarget);
-    t.host.command.copies = {{s.stored, target[0], target[1], {}}};
-    t.run("MCopy");
-    expectRefused(t, before, "MCopy");
+    if (command == "MCopy") {
+      t.host.command = {};
+      t.host.command.connectionId = s.stored;
+      const std::vector<int32_t> target = ids(t, s.copyTarget);
+      t.host.command.copies = {{s.stored, target[0], target[1], {}}};
+    } else {
+      t.dialogless(s.stored, ids(t, command == "Update" ? s.members : s.copyTarget));
+    }
+    t.run(command);
+    expectRefused(t, before, command.c_str());
   }
 }
 

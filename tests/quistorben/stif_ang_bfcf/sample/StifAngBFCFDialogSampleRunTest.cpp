@@ -11,7 +11,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace stif_ang_bfcf_dialog_sample_run {
 
 using json = nlohmann::json;
 
@@ -79,4 +79,4 @@ TEST(StifAngBFCFDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDia
   }
 }
 
-}  // namespace
+}  // namespace stif_ang_bfcf_dialog_sample_run

@@ -15,7 +15,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace stif_ang_bfcf_sample_run {
 
 using json = nlohmann::json;
 
@@ -76,4 +76,4 @@ TEST(StifAngBFCFSample, UpdateCopyAndMultipleCopyBuildBothAnglesWithTheirBolts) 
   }
 }
 
-}  // namespace
+}  // namespace stif_ang_bfcf_sample_run

@@ -14,7 +14,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace stif_ang_flan_sample_run {
 
 using json = nlohmann::json;
 
@@ -79,4 +79,4 @@ TEST(StifAngFlanSample, EveryCommandLeavesAFinishedConnectionWithItsParts) {
   EXPECT_EQ(made[7].members, (std::vector<int>{1, 5}));
 }
 
-}  // namespace
+}  // namespace stif_ang_flan_sample_run

@@ -13,7 +13,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace stif_ang_hor_sample_run {
 
 using json = nlohmann::json;
 
@@ -70,4 +70,4 @@ TEST(StifAngHorSample, EveryCommandLeavesAFinishedConnectionWithItsParts) {
   EXPECT_EQ(made[7].members, (std::vector<int>{1, 5}));
 }
 
-}  // namespace
+}  // namespace stif_ang_hor_sample_run

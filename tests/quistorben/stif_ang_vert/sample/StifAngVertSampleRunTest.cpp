@@ -14,7 +14,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace stif_ang_vert_sample_run {
 
 using json = nlohmann::json;
 
@@ -82,4 +82,4 @@ TEST(StifAngVertSample, EveryCommandLeavesAFinishedConnectionWithItsParts) {
   EXPECT_EQ(made[7].members, (std::vector<int>{1, 4}));
 }
 
-}  // namespace
+}  // namespace stif_ang_vert_sample_run

@@ -11,7 +11,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace stif_cle_bbw_dialog_sample_run {
 
 using json = nlohmann::json;
 
@@ -73,4 +73,4 @@ TEST(StifCleBBWDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDial
   EXPECT_TRUE(model["boltGroups"].empty());
 }
 
-}  // namespace
+}  // namespace stif_cle_bbw_dialog_sample_run

@@ -14,7 +14,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace stif_cle_bbw_sample_run {
 
 using json = nlohmann::json;
 
@@ -92,4 +92,4 @@ TEST(StifCleBBWSample, UpdateCopyAndMultipleCopyGiveTheStiffenersWeldsAndBolts) 
   EXPECT_EQ(members[5]["holes"].size(), 1u);
 }
 
-}  // namespace
+}  // namespace stif_cle_bbw_sample_run

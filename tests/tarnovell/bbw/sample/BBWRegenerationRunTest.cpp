@@ -15,7 +15,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace bbw_regeneration_run {
 
 using json = nlohmann::json;
 
@@ -133,4 +133,4 @@ TEST(BBWRegenerationRun, GenerateApplyOrUpdateAgainGivesTheSameModel) {
   }
 }
 
-}  // namespace
+}  // namespace bbw_regeneration_run

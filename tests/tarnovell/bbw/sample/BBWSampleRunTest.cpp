@@ -11,7 +11,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace bbw_sample_run {
 
 using json = nlohmann::json;
 
@@ -52,4 +52,4 @@ TEST(BBWSample, UpdateGenerateAndCopyGiveCleatsAgainstTheWebsAndBoltsThroughTheP
   }
 }
 
-}  // namespace
+}  // namespace bbw_sample_run

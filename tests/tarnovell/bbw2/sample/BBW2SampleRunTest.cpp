@@ -15,7 +15,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace bbw2_sample_run {
 
 using json = nlohmann::json;
 
@@ -108,4 +108,4 @@ TEST(BBW2Sample, CreateAndModifyThroughTheDialogBuildWhatTheDialogShows) {
   EXPECT_TRUE(model["typeDefaults"].contains("Tarnovell#TarnovellBBW2"));
 }
 
-}  // namespace
+}  // namespace bbw2_sample_run

@@ -14,7 +14,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace bcf_sample_run {
 
 using json = nlohmann::json;
 
@@ -99,4 +99,4 @@ TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
   EXPECT_EQ(created["parameters"]["10"], "L 80x8");
 }
 
-}  // namespace
+}  // namespace bcf_sample_run

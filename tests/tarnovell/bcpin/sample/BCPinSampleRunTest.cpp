@@ -15,7 +15,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace bcpin_sample_run {
 
 using json = nlohmann::json;
 
@@ -137,4 +137,4 @@ TEST(BCPinSampleUndo, OneUndoAfterACreateRemovesThatConnectionWhole) {
     if (m["alias"] == "B4") { EXPECT_EQ(m["fittedEnd"], m["end"]) << "the beam's end is back where it was"; }
 }
 
-}  // namespace
+}  // namespace bcpin_sample_run

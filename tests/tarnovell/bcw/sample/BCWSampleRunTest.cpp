@@ -14,7 +14,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace bcw_sample_run {
 
 using json = nlohmann::json;
 
@@ -140,4 +140,4 @@ TEST(BCWSample, CopyOntoACurvedPairFoldsTheCleatsWhereTheSolverPlacesThem) {
   EXPECT_LT(byIndex[10]["start"][2].get<double>(), 2000);
 }
 
-}  // namespace
+}  // namespace bcw_sample_run

@@ -16,7 +16,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace bcw2_built_up_sample_run {
 
 using json = nlohmann::json;
 
@@ -193,4 +193,4 @@ TEST(BCW2BuiltUpSample, FlangeCleatsOfBeamsOfPlatesAreBoltedToTheirOwnFlangePlat
   EXPECT_EQ(flangeGroups, 4);
 }
 
-}  // namespace
+}  // namespace bcw2_built_up_sample_run

@@ -16,7 +16,7 @@
 
 #include "tests/support/SampleRun.h"
 
-namespace {
+namespace bcw2_sample_run {
 
 using json = nlohmann::json;
 
@@ -274,9 +274,9 @@ TEST(BCW2Sample, GenerateTwiceGivesTheSameModelAndUndoTakesACommandBack) {
   EXPECT_EQ(copiedAndUndone["parts"], updated["parts"]);
 }
 
-}  // namespace
+}  // namespace bcw2_sample_run
 
-namespace {
+namespace bcw2_sample_run {
 
 // The dialog script: Create and Modify through the dialog, then the four dialog-less commands on what it made.
 SampleRun runDialogSample() {
@@ -350,4 +350,4 @@ TEST(BCW2DialogSample, TheDialogMakesAndModifiesARecordThatTheOtherCommandsRunOn
   EXPECT_EQ(copies, 2);
 }
 
-}  // namespace
+}  // namespace bcw2_sample_run
