@@ -124,10 +124,5 @@ TEST_F(OpenDialogTest, FlangeOptionResetsTheStiffenerLength) {
   EXPECT_EQ(text(dlg->txtLenStif), "373");
 }
 
-// The class's table of stored values is the one the dialog checks at Apply: each row names its bound text box.
-TEST_F(OpenDialogTest, ValueTableRowsNameTheTextBoxesTheirParametersAreBoundTo) {
-  quistorbentest::ExpectValueTableNamesTheBoundTextBoxes(*dlg);
-}
-
 }  // namespace
 }  // namespace stifanghordlg

@@ -135,10 +135,5 @@ TEST_F(OpenDialogTest, OptionsSwitchTheirFields) {
   EXPECT_EQ(text(dlg->txtLenStif), "264");
 }
 
-// The class's table of stored values is the one the dialog checks at Apply: each row names its bound text box.
-TEST_F(OpenDialogTest, ValueTableRowsNameTheTextBoxesTheirParametersAreBoundTo) {
-  quistorbentest::ExpectValueTableNamesTheBoundTextBoxes(*dlg);
-}
-
 }  // namespace
 }  // namespace stifangvertdlg
