@@ -18,10 +18,7 @@ using namespace quistorben;
 class StifAngFlanTest : public quistorbentest::StiffenerClassTest<clZELM_ConStifAngFlan> {
  protected:
   static constexpr double kFlangeUnderside = 186.5;
-  static constexpr const char* kTypeKey = kStifAngFlanTypeKey;
-  static constexpr int32_t kAngleSectionParam = 3;
-  static constexpr bool kOnlyApplyRedraws = false;
-  static constexpr const char* kFailingWeldsOption = "WeldedBoth";
+  static constexpr quistorbentest::EntryConstants kEntry{kStifAngFlanTypeKey, 3, false, "WeldedBoth"};
   static inline const std::vector<quistorbentest::StoredOption> kOptions{
       {"Bolted", {"angle", "M20 8.8", "M16 10.9"}, {}, {{17, "M20 8.8"}, {24, "M16 10.9"}}},
       {"WeldedMain", {"angle", "M20 8.8"}, {"M16 10.9"}, {{17, "M20 8.8"}, {24, "0"}}},

@@ -16,10 +16,7 @@ using namespace quistorben;
 
 class StifAngHorTest : public quistorbentest::StiffenerClassTest<clZELM_ConStifAngHor> {
  protected:
-  static constexpr const char* kTypeKey = kStifAngHorTypeKey;
-  static constexpr int32_t kAngleSectionParam = 12;
-  static constexpr bool kOnlyApplyRedraws = false;
-  static constexpr const char* kFailingWeldsOption = "";
+  static constexpr quistorbentest::EntryConstants kEntry{kStifAngHorTypeKey, 12, false, ""};
   static inline const std::vector<quistorbentest::StoredOption> kOptions{
       {"Bolted", {"angle", "weld 6 type 11", "M20 8.8"}, {}, {{33, "M20 8.8"}}},
       {"Welded", {"angle", "weld 6 type 11", "M20 8.8"}, {}, {}},

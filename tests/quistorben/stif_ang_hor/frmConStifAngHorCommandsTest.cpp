@@ -6,13 +6,9 @@
 namespace stifanghordlg {
 namespace {
 
-namespace act = forms::act;
-
-using CommandsTest = DialogTest;
-
-TEST_F(CommandsTest, ModifyOpensTheStoredConnectionAndRebuildsIt) {
+TEST_F(DialogTest, ModifyOpensTheStoredConnectionAndRebuildsIt) {
   metricFrame();
-  auto dlg = modifyStored({act::click("btnOK")});
+  auto dlg = modifyStored({forms::act::click("btnOK")});
   ASSERT_TRUE(dlg);
   const int32_t idc = dlg->Conn->idc;
   dlg->optRight->userClick();
@@ -27,4 +23,4 @@ TEST_F(CommandsTest, ModifyOpensTheStoredConnectionAndRebuildsIt) {
 }  // namespace
 }  // namespace stifanghordlg
 
-ANGLE_DIALOG_TYPE_TESTS(StifAngHor, stifanghordlg::StifAngHorType)
+PLATE_ANGLE_DIALOG_TYPE_TESTS(StifAngHor, stifanghordlg::StifAngHorType)

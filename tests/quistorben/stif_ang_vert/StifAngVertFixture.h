@@ -15,10 +15,7 @@ using namespace quistorben;
 
 class StifAngVertTest : public quistorbentest::StiffenerClassTest<clZELM_ConStifAngVert> {
  protected:
-  static constexpr const char* kTypeKey = kStifAngVertTypeKey;
-  static constexpr int32_t kAngleSectionParam = 10;
-  static constexpr bool kOnlyApplyRedraws = true;
-  static constexpr const char* kFailingWeldsOption = "";
+  static constexpr quistorbentest::EntryConstants kEntry{kStifAngVertTypeKey, 10, true, ""};
   static inline const std::vector<quistorbentest::StoredOption> kOptions{
       {"Bolted", {"angle", "weld 5 type 11", "bolts M20 8.8"}, {}, {{43, "M20 8.8"}}},
       {"Welded", {"angle", "weld 5 type 11", "weld 3"}, {}, {{43, "0"}}},

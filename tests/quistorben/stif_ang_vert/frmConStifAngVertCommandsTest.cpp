@@ -93,4 +93,4 @@ TEST_F(CommandsTest, MatchPropertiesThatFailsComesBackUsable) {
 }  // namespace
 }  // namespace stifangvertdlg
 
-ANGLE_DIALOG_TYPE_TESTS(StifAngVert, stifangvertdlg::StifAngVertType)
+PLATE_ANGLE_DIALOG_TYPE_TESTS(StifAngVert, stifangvertdlg::StifAngVertType)

@@ -21,6 +21,14 @@ namespace quistorbentest {
 
 using namespace quistorben;
 
+// What the shared entry-command tests need of an angle type besides its site options.
+struct EntryConstants {
+  const char* typeKey;             // the key its records and saved defaults stand under
+  int32_t angleSectionParam;       // the record's id of the angle's section
+  bool onlyApplyRedraws;           // Apply redraws the drawing once, OK does not
+  const char* failingWeldsOption;  // the site option the failing welds run under ("" keeps the connection's own)
+};
+
 // A site option of a type: what a stored connection of it builds (parts its picture holds and parts it does not)
 // and what its record stores.
 struct StoredOption {

@@ -1,8 +1,9 @@
 #pragma once
 // What every stiffener dialog that posts its generation shares: the command buttons (Apply, OK, Close, Define new)
 // and the table of the values checked at Apply; and the angle dialogs' Match properties and parameter source, as
-// type-parameterised suites a type's folder instantiates with its dialog type (STIFFENER_DIALOG_TYPE_TESTS, or
-// ANGLE_DIALOG_TYPE_TESTS for both). Include this header in one source of a test executable. Besides what the
+// type-parameterised suites a type's folder instantiates with its dialog type (STIFFENER_DIALOG_TYPE_TESTS;
+// ANGLE_DIALOG_TYPE_TESTS adds the angle suite, PLATE_ANGLE_DIALOG_TYPE_TESTS the imperial opening of an angle on
+// a stiffener plate). Include this header in one source of a test executable. Besides what the
 // dialog fixture needs, `Type` gives:
 //   static const std::vector<FieldText> kApplyFields, kOkFields;  // typed before the two Applies, before OK
 //   static const std::vector<StoredValue> kApplied;                // what the record holds afterwards
@@ -192,6 +193,29 @@ REGISTER_TYPED_TEST_SUITE_P(AngleDialogTypeTest, OkWithInvalidValuesReportsAndSt
 // Only the angle dialogs' folders instantiate it.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AngleDialogTypeTest);
 
+// The dialogs of an angle on a stiffener plate (horizontal, vertical): the imperial frame's precisions and defaults.
+template <class Type>
+using PlateAngleDialogTypeTest = DialogTypeTest<Type>;
+
+TYPED_TEST_SUITE_P(PlateAngleDialogTypeTest);
+
+TYPED_TEST_P(PlateAngleDialogTypeTest, ImperialOpeningTakesTheInchPrecisionsAndDefaults) {
+  this->imperialFrame();
+  auto dlg = this->createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(dlg->uniPrec, 2);
+  EXPECT_EQ(dlg->uniPrecTh, 5);
+  auto& c = *dlg->Conn;
+  EXPECT_EQ(c.ctLenAng->NumericValue(), 4);
+  EXPECT_DOUBLE_EQ(c.ctBoltDiam->NumericValue(), 0.5);
+  for (const auto& weld : {c.ctThickWeldAngStif, c.ctThickWeldSec, c.ctThickWeldMain})
+    EXPECT_DOUBLE_EQ(weld->NumericValue(), 0.2);
+  EXPECT_EQ(c.ctLenAng->Unit(), "in");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(PlateAngleDialogTypeTest, ImperialOpeningTakesTheInchPrecisionsAndDefaults);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PlateAngleDialogTypeTest);
+
 }  // namespace quistorbentest
 
 // The suites for the dialog type `Type`, their tests named after `Prefix`.
@@ -203,4 +227,9 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AngleDialogTypeTest);
   STIFFENER_DIALOG_TYPE_TESTS(Prefix, Type)                          \
   namespace quistorbentest {                                         \
   INSTANTIATE_TYPED_TEST_SUITE_P(Prefix, AngleDialogTypeTest, Type); \
+  }
+#define PLATE_ANGLE_DIALOG_TYPE_TESTS(Prefix, Type)                       \
+  ANGLE_DIALOG_TYPE_TESTS(Prefix, Type)                                   \
+  namespace quistorbentest {                                              \
+  INSTANTIATE_TYPED_TEST_SUITE_P(Prefix, PlateAngleDialogTypeTest, Type); \
   }

@@ -2,12 +2,9 @@
 // The entry commands every angle stiffener's connection class shares, as type-parameterised suites a type's folder
 // instantiates with its class fixture, a StiffenerClassTest (ANGLE_ENTRY_COMMAND_TESTS, ANGLE_ENTRY_COPY_TESTS): the
 // hole bounded by the bolt, Update of stored connections of every site option, Apply and OK succeeding and failing,
-// invalid values; Copy and multiple copy. Include this header in one source of a test executable. Besides the class fixture's, `Fixture` gives:
-//   static constexpr const char* kTypeKey;                         // the key its records and defaults stand under
-//   static constexpr int32_t kAngleSectionParam;                   // the record's id of the angle's section
-//   static constexpr const char* kFailingWeldsOption;              // the site option the failing welds run under
-//                                                                   // ("" keeps the connection's own)
-//   static constexpr bool kOnlyApplyRedraws;                       // Apply redraws the drawing once, OK does not
+// invalid values; Copy and multiple copy. Include this header in one source of a test executable. Besides the class
+// fixture's, `Fixture` gives:
+//   static constexpr EntryConstants kEntry;
 //   static const std::vector<StoredOption> kOptions;               // the site options and what they build
 //   static void choose(Conn&, const std::string& option);          // sets exactly the named site option
 //   void dialogSet(Conn&);                                         // the dialog's set, as its binding leaves it
@@ -85,7 +82,7 @@ class EntryCommandsTest : public Fixture {
   const hostsim::ConnectionRecord& record(int32_t idc) const { return this->host.model().connection(idc); }
   bool defaultsSaved() const {
     const auto& defaults = this->host.model().typeDefaults;
-    return defaults.count(Fixture::kTypeKey) && defaults.at(Fixture::kTypeKey).saved;
+    return defaults.count(Fixture::kEntry.typeKey) && defaults.at(Fixture::kEntry.typeKey).saved;
   }
   // What the option builds and stores, on the record and in its picture.
   void expectBuilt(const StoredOption& row, int32_t idc) {
@@ -133,15 +130,15 @@ TYPED_TEST_P(EntryCommandsTest, ApplyStoresSavesAndFinishesAndTwoAppliesKeepOneC
   c->onApply();
   ASSERT_NE(c->idc, 0);
   EXPECT_TRUE(this->record(c->idc).finished);
-  EXPECT_EQ(this->record(c->idc).parameters.at(TypeParam::kAngleSectionParam).toString(), "L 50x5");
+  EXPECT_EQ(this->record(c->idc).parameters.at(TypeParam::kEntry.angleSectionParam).toString(), "L 50x5");
   EXPECT_TRUE(this->defaultsSaved());
-  if (TypeParam::kOnlyApplyRedraws) {
+  if (TypeParam::kEntry.onlyApplyRedraws) {
     EXPECT_EQ(this->redraws(), 1);
   }
   const int32_t idc = c->idc;
   const std::string first = this->picture(idc);
   c->onOk();
-  if (TypeParam::kOnlyApplyRedraws) {
+  if (TypeParam::kEntry.onlyApplyRedraws) {
     EXPECT_EQ(this->redraws(), 1) << "OK does not redraw";
   }
   EXPECT_EQ(c->idc, idc);
@@ -153,7 +150,7 @@ TYPED_TEST_P(EntryCommandsTest, FailedGenerationStoresNothingAndLeavesItsFailure
   for (const bool ok : {false, true}) {
     SCOPED_TRACE(ok ? "OK" : "Apply");
     auto c = this->connection(this->mainBeam, this->fromMinusY);
-    if (*TypeParam::kFailingWeldsOption) TypeParam::choose(*c, TypeParam::kFailingWeldsOption);
+    if (*TypeParam::kEntry.failingWeldsOption) TypeParam::choose(*c, TypeParam::kEntry.failingWeldsOption);
     this->dialogSet(*c);
     c->struct_ = std::make_shared<FailingWelds>(this->host);
     if (ok) c->onOk();
