@@ -7,15 +7,8 @@ using namespace stiftest;
 
 namespace {
 
-class DialoglessTest : public StiffenerTest {
+class DialoglessTest : public CommandConnectionTest {
  protected:
-  void SetUp() override {
-    StiffenerTest::SetUp();
-    auto s = host.newServiceFactory()->NewStructureService();
-    s->AttachMember(connection, main);
-    s->AttachMember(connection, secondary);
-    host.command.connectionId = connection;
-  }
   int32_t memberAtAngle(double radians) {
     return addMember("IPE 200", {0, 0, 0}, {1000 * std::cos(radians), 1000 * std::sin(radians), 0});
   }

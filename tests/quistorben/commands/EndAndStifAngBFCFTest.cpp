@@ -99,16 +99,7 @@ TEST_F(EndTest, SynchronousCommandSkipsTheCookieSteps) {
 
 namespace {
 
-class BFCFTest : public StiffenerTest {
- protected:
-  void SetUp() override {
-    StiffenerTest::SetUp();
-    auto s = host.newServiceFactory()->NewStructureService();
-    s->AttachMember(connection, main);
-    s->AttachMember(connection, secondary);
-    host.command.connectionId = connection;
-  }
-};
+using BFCFTest = CommandConnectionTest;
 
 }  // namespace
 

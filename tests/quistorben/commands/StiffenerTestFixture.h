@@ -347,6 +347,19 @@ class StiffenerTest : public ::testing::Test {
   bool bound() const { return gMacroEnv || gActiveDoc || gObjDorv || gObjPvex || gProfileDB || gMacroCookie; }
 };
 
+// The host's command connection: the test connection with the main and the secondary beam attached, as a
+// dialog-less command finds it.
+class CommandConnectionTest : public StiffenerTest {
+ protected:
+  void SetUp() override {
+    StiffenerTest::SetUp();
+    auto s = host.newServiceFactory()->NewStructureService();
+    s->AttachMember(connection, main);
+    s->AttachMember(connection, secondary);
+    host.command.connectionId = connection;
+  }
+};
+
 inline const std::string kMain = "Select Main beam:";
 inline const std::string kSecondary = "Select Secondary beam:";
 inline const std::string kCriteria = "Selected profiles does not meet criteria of this type of connection.";

@@ -8,33 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "common/frmErrors.h"
-#include "host/DorvApplication.h"
-#include "host/PvexApplication.h"
 #include "host/ZeLMParamValue.h"
-#include "host/ZeLMServiceFactory.h"
-#include "hostsim/Host.h"
-#include "platform/com/ComError.h"
-#include "platform/forms/ScriptedUiDriver.h"
-#include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_ang_bfcf/clConStifAngBFCF_Accessor.h"
 #include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
+#include "tests/quistorben/support/QuistorbenBoundTest.h"
 
 namespace {
 
 using namespace quistorben;
 
-class StifAngBFCFTest : public ::testing::Test {
+class StifAngBFCFTest : public quistorbentest::QuistorbenBoundTest {
  protected:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
   int32_t column = 0, beam = 0, tube = 0, tubeColumn = 0, outerBeam = 0;
 
   void SetUp() override {
-    resetModuleState();
-    com::Err().Clear();
-    scope = std::make_unique<forms::DriverScope>(ui);
+    QuistorbenBoundTest::SetUp();
     column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
     beam = addMember("IPE 300", {56, 3000, 2000}, {56, 130, 2000});
     tubeColumn = addMember("HEB 300", {3000, 0, 0}, {3000, 0, 4000});
@@ -42,26 +30,7 @@ class StifAngBFCFTest : public ::testing::Test {
     // A beam framing onto the outer face of a column flange, along the column's local z.
     outerBeam = addMember("IPE 300", {-3000, 0, 1000}, {-150, 0, 1000});
     installStifAngBFCFConnectionClass();
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-  void TearDown() override {
-    forms::Unload<common::frmErrors>();
-    resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
-
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b, double rotation = 0) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    m.rotation = rotation;
-    return host.model().createMember(m);
+    bind();
   }
 
   std::shared_ptr<clConStifAngBFCF_Accessor> accessor(int32_t c, int32_t b) {

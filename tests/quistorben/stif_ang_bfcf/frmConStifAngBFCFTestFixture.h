@@ -15,11 +15,8 @@ namespace stifangbfcfdlg {
 
 using namespace quistorben;
 
-struct StifAngBFCFType {
-  static constexpr StiffenerType kType = StiffenerType::StifAngBFCF;
+struct StifAngBFCFType : quistorbentest::DialogType<StiffenerType::StifAngBFCF, frmConStifAngBFCF> {
   static constexpr const char* kFormName = "frmConStifAngBFCF";
-  static constexpr const char* kTypeKey = kStifAngBFCFTypeKey;
-  static constexpr double kMetricLevel = 0, kImperialLevel = 0;  // the frame is the type's own
   static void install() {
     installStifAngBFCFConnectionClass();
     installStifAngBFCFDialog();

@@ -163,17 +163,12 @@ TEST_F(Generate, SpacingListGivesTheWebBolts) {
 
 TEST_F(Generate, RefusedBeginRepeatsThePassAndTwoRunsKeepOneConnection) {
   auto c = connection(mainBeam, fromMinusY);
-  host.refuseNextBegins = 1;
-  c->Generate();
-  const int32_t idc = c->idc;
-  EXPECT_EQ(host.model().connection(idc).typeKey, kStifAngFlanTypeKey);
-  EXPECT_EQ(host.model().connection(idc).name, kStifAngFlanRecordName);
-  c->Generate();
-  EXPECT_EQ(c->idc, idc);
-  EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), 1u);
+  const int32_t idc = generateTwiceAfterARefusedBegin(*c, fromMinusY, [&](int32_t first) {
+    EXPECT_EQ(host.model().connection(first).typeKey, kStifAngFlanTypeKey);
+    EXPECT_EQ(host.model().connection(first).name, kStifAngFlanRecordName);
+  });
   EXPECT_EQ(generated(idc, hostsim::ObjectType::ProfilePart).size(), 1u);
   EXPECT_EQ(generated(idc, hostsim::ObjectType::BoltGroup).size(), 2u);
-  EXPECT_EQ(host.model().connection(idc).members, (std::vector<int32_t>{mainBeam, fromMinusY}));
 }
 
 TEST_F(Generate, AFailureClosesTheSessionAndThePointer) {

@@ -181,10 +181,5 @@ TEST_F(OpenDialogTest, UnitStepIsOneMillimetreOrItsInches) {
   EXPECT_EQ(text(dlg->txtHoleDiam), "17");
 }
 
-// The class's table of stored values is the one the dialog checks at Apply: each row names its bound text box.
-TEST_F(OpenDialogTest, ValueTableRowsNameTheTextBoxesTheirParametersAreBoundTo) {
-  quistorbentest::ExpectValueTableNamesTheBoundTextBoxes(*dlg);
-}
-
 }  // namespace
 }  // namespace stifangflandlg

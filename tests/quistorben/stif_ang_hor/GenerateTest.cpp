@@ -228,15 +228,9 @@ TEST_F(Generate, OneFlangeStiffenerTakesItsLengthAndTheRecordItsOrigin) {
 
 TEST_F(Generate, RefusedBeginRepeatsThePassAndTwoRunsKeepOneConnection) {
   auto c = connection(mainBeam, fromMinusY);
-  host.refuseNextBegins = 1;
-  c->Generate();
-  const int32_t idc = c->idc;
-  c->Generate();
-  EXPECT_EQ(c->idc, idc);
-  EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), 1u);
+  const int32_t idc = generateTwiceAfterARefusedBegin(*c, fromMinusY);
   EXPECT_EQ(generated(idc, hostsim::ObjectType::Plate).size(), 1u);
   EXPECT_EQ(generated(idc, hostsim::ObjectType::ProfilePart).size(), 1u);
-  EXPECT_EQ(host.model().connection(idc).members, (std::vector<int32_t>{mainBeam, fromMinusY}));
 }
 
 TEST_F(Generate, MembersAlongOneLineFailCleanly) {

@@ -35,19 +35,13 @@ TEST_F(OpenDialogTest, MetricOpeningShowsTheDefaultsOfTheMembers) {
   EXPECT_DOUBLE_EQ(dlg->A_Height, 50);
 }
 
+// Besides the precisions and defaults the plate angle dialogs share.
 TEST_F(DialogTest, ImperialOpeningTakesTheImperialDefaults) {
   imperialFrame();
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
-  EXPECT_EQ(dlg->uniPrec, 2);
-  EXPECT_EQ(dlg->uniPrecTh, 5);
-  EXPECT_EQ(dlg->Conn->ctLenAng->NumericValue(), 4);
   EXPECT_DOUBLE_EQ(dlg->Conn->ctUpOff->NumericValue(), 1.2);
   EXPECT_DOUBLE_EQ(dlg->Conn->ctAngGap->NumericValue(), 0.4);
-  EXPECT_DOUBLE_EQ(dlg->Conn->ctBoltDiam->NumericValue(), 0.5);
-  for (const StifParamPtr& weld : {dlg->Conn->ctThickWeldAngStif, dlg->Conn->ctThickWeldSec, dlg->Conn->ctThickWeldMain})
-    EXPECT_DOUBLE_EQ(weld->NumericValue(), 0.2);
-  EXPECT_EQ(dlg->Conn->ctLenAng->Unit(), "in");
   EXPECT_EQ(dlg->Conn->ctThickStif->ValueType(), 5);
   // The default layout over 4 in: a quarter, a half and the rest.
   EXPECT_DOUBLE_EQ(dlg->Conn->ctDistColEdgeL->NumericValue(), 1);
@@ -122,11 +116,6 @@ TEST_F(OpenDialogTest, FlangeOptionResetsTheStiffenerLength) {
   EXPECT_TRUE(dlg->txtLenStif->Locked());
   dlg->optOneFlan->userClick();
   EXPECT_EQ(text(dlg->txtLenStif), "373");
-}
-
-// The class's table of stored values is the one the dialog checks at Apply: each row names its bound text box.
-TEST_F(OpenDialogTest, ValueTableRowsNameTheTextBoxesTheirParametersAreBoundTo) {
-  quistorbentest::ExpectValueTableNamesTheBoundTextBoxes(*dlg);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // The dialog of the stiffener connection with one horizontal angle, on the shared stiffener dialog fixture.
+#include <vector>
+
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "tests/quistorben/support/StiffenerDialogFixture.h"
@@ -8,15 +10,15 @@ namespace stifanghordlg {
 
 using namespace quistorben;
 
-struct StifAngHorType {
-  static constexpr StiffenerType kType = StiffenerType::StifAngHor;
+struct StifAngHorType : quistorbentest::DialogType<StiffenerType::StifAngHor, frmConStifAngHor> {
   static constexpr const char* kFormName = "frmConStifAngHor";
-  static constexpr const char* kTypeKey = kStifAngHorTypeKey;
-  static constexpr double kMetricLevel = 0, kImperialLevel = 0;
   static void install() {
     installStifAngHorConnectionClass();
     installStifAngHorDialog();
   }
+  static inline const std::vector<quistorbentest::FieldText> kApplyFields{{"txtLenAng", "200"}},
+      kOkFields{{"txtDistColumns", "70 70"}}, kDefNewFields{{"txtLenAng", "160"}};
+  static inline const std::vector<quistorbentest::StoredValue> kApplied{{24, "70 70", 0}, {11, nullptr, 200}};
 };
 
 using DialogTest = quistorbentest::StiffenerDialogTest<frmConStifAngHor, StifAngHorType>;

@@ -1,69 +1,18 @@
-// The parameter table registered without a dialog, and the entry commands: Update, Copy and multiple copy of stored
-// bolted and welded connections, Apply and OK with the generation succeeding and failing, Match properties.
+// The parameter table registered without a dialog and the default bolt; the entry commands (Update of stored bolted
+// and welded connections, Apply and OK with the generation succeeding and failing, invalid values) through the suite
+// the angle stiffeners share; Copy and multiple copy of stored bolted and welded connections.
 #include <map>
 
-#include "host/ZeLMBoltDefinition.h"
-#include "host/ZeLMFormParamSet.h"
-#include "host/ZeLMStructureService.h"
-#include "hostsim/ZeLMRegenSessionImpl.h"
-#include "hostsim/ZeLMStructureServiceImpl.h"
-#include "platform/forms/Constants.h"
-#include "platform/forms/Screen.h"
 #include "tests/quistorben/stif_ang_vert/StifAngVertFixture.h"
+#include "tests/quistorben/support/StiffenerEntryCommandsTests.h"
 
 namespace stifangverttest {
 namespace {
 
-// A structure service whose welds fail, after the record exists and the session has begun.
-class FailingVertWelds : public hostsim::ZeLMStructureServiceImpl {
- public:
-  using hostsim::ZeLMStructureServiceImpl::ZeLMStructureServiceImpl;
-  using hostsim::ZeLMStructureServiceImpl::CreateWeld;
-  int32_t CreateWeld(int32_t, int32_t, int32_t, double, int32_t, int16_t, int32_t) override {
-    throw com::ComError::fail("the weld cannot be made");
-  }
-};
-
-class EntryCommands : public StifAngVertTest {
+class EntryCommands : public quistorbentest::EntryCommandsTest<StifAngVertTest> {
  protected:
-  // A stored connection, bolted with M20 8.8 or welded, as a Copy of nothing makes it.
   int32_t stored(int32_t slave, bool bolted) {
-    auto c = connection(mainBeam, slave);
-    option(*c, bolted);
-    c->ctWeldMain->Text(com::Variant("11"));
-    c->bolt->SetDiameterAndGrade(20, "8.8", c->struct_);
-    int32_t none = 0, source = 0;
-    c->onCopy(none, source);
-    EXPECT_NE(c->idc, 0);
-    return c->idc;
-  }
-  std::string picture(int32_t idc) const {
-    std::string out;
-    auto num = [](double v) { return std::to_string(std::lround(v * 1000)); };
-    for (int32_t id : host.model().connection(idc).generated) {
-      if (!host.model().isLive(id)) continue;
-      const hostsim::Object& o = object(id);
-      if (o.plate) out += "plate " + num(o.plate->origin[0]) + "," + num(o.plate->origin[1]) + ";";
-      if (o.member) out += "angle " + o.member->section + num(o.member->start[1]) + ";";
-      if (o.bolts) {
-        out += "bolts " + o.bolts->definition;
-        for (const auto& p : o.bolts->positions) out += " " + num(p[2]);
-        out += ";";
-      }
-      if (o.weld) out += "weld " + std::to_string(o.weld->index) + " type " + std::to_string(o.weld->type) + ";";
-    }
-    return out;
-  }
-  // The dialog's set with the type's parameters in it, as the dialog's binding leaves it.
-  void dialogSet(clZELM_ConStifAngVert& c) {
-    for (const auto& r : clZELM_ConStifAngVert::parameterRows()) {
-      const VertParamPtr& p = c.*(r.member);
-      c.param->Register(p, p->Value(), "mm", r.id);
-    }
-  }
-  const hostsim::ConnectionRecord& record(int32_t idc) const { return host.model().connection(idc); }
-  int redraws() const {
-    return static_cast<int>(std::count(host.events.begin(), host.events.end(), std::string("Regenerate 0")));
+    return EntryCommandsTest::stored(slave, bolted ? "Bolted" : "Welded");
   }
 };
 
@@ -113,22 +62,6 @@ TEST_F(EntryCommands, DefaultBoltOfTheTablesIsInTheCatalogue) {
   EXPECT_EQ(c->struct_->BoltDataId("M12 5.6"), 6);
 }
 
-TEST_F(EntryCommands, UpdateRebuildsBoltedAndWeldedConnections) {
-  for (bool bolted : {true, false}) {
-    SCOPED_TRACE(bolted ? "bolted" : "welded");
-    const int32_t idc = stored(fromMinusY, bolted);
-    const std::string before = picture(idc);
-    EXPECT_EQ(record(idc).parameters.at(43).toString(), bolted ? "M20 8.8" : "0");
-    auto u = fresh(mainBeam, fromMinusY, idc);
-    u->onGen();
-    EXPECT_EQ(u->idc, idc);
-    EXPECT_EQ(picture(idc), before);
-    EXPECT_NE(before.find("weld 5 type 11"), std::string::npos);
-    EXPECT_NE(before.find(bolted ? "bolts M20 8.8" : "weld 3"), std::string::npos);
-    EXPECT_TRUE(record(idc).finished);
-  }
-}
-
 TEST_F(EntryCommands, CopyAndMultipleCopyBuildTheSourceOnOtherMembers) {
   for (bool bolted : {true, false}) {
     SCOPED_TRACE(bolted ? "bolted" : "welded");
@@ -160,65 +93,7 @@ TEST_F(EntryCommands, CopyAndMultipleCopyBuildTheSourceOnOtherMembers) {
   }
 }
 
-TEST_F(EntryCommands, ApplyRedrawsOkDoesNotAndTwoAppliesKeepOneConnection) {
-  auto c = connection(mainBeam, fromMinusY);
-  dialogSet(*c);
-  c->onApply();
-  ASSERT_NE(c->idc, 0);
-  EXPECT_TRUE(record(c->idc).finished);
-  EXPECT_EQ(record(c->idc).parameters.at(10).toString(), "L 50x5");
-  EXPECT_TRUE(host.model().typeDefaults.at(kStifAngVertTypeKey).saved);
-  EXPECT_EQ(redraws(), 1);
-  const int32_t idc = c->idc;
-  const std::string first = picture(idc);
-  c->onOk();
-  EXPECT_EQ(redraws(), 1);
-  EXPECT_EQ(c->idc, idc);
-  EXPECT_EQ(picture(idc), first);
-  EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), 1u);
-}
-
-TEST_F(EntryCommands, FailedGenerationStoresNothingAndLeavesItsFailurePending) {
-  for (const bool ok : {false, true}) {
-    auto c = connection(mainBeam, fromMinusY);
-    dialogSet(*c);
-    c->struct_ = std::make_shared<FailingVertWelds>(host);
-    if (ok) c->onOk();
-    else c->onApply();
-    EXPECT_EQ(com::Err().Description, "the weld cannot be made");
-    com::Err().Clear();
-    EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
-    auto session = host.activeSession.lock();
-    EXPECT_TRUE(!session || session->finished());
-    ASSERT_NE(c->idc, 0);
-    EXPECT_FALSE(record(c->idc).finished);
-    EXPECT_TRUE(record(c->idc).parameters.empty());
-    EXPECT_FALSE(host.model().typeDefaults.count(kStifAngVertTypeKey) &&
-                 host.model().typeDefaults.at(kStifAngVertTypeKey).saved);
-  }
-}
-
-TEST_F(EntryCommands, InvalidValuesPrintIncorrectDataAndBuildNothing) {
-  auto c = connection(mainBeam, fromMinusY);
-  dialogSet(*c);
-  set(c->ctBoltDiam, 16);
-  c->SetHoleDiamRange();
-  set(c->ctHoleDiam, 14);
-  c->onApply();
-  EXPECT_EQ(c->idc, 0);
-  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
-  EXPECT_TRUE(host.model().ids(hostsim::ObjectType::Connection).empty());
-}
-
-TEST_F(EntryCommands, HoleDiameterIsBoundedByTheBolt) {
-  auto c = fresh(mainBeam, fromMinusY);
-  set(c->ctBoltDiam, 20);
-  c->SetHoleDiamRange();
-  set(c->ctHoleDiam, 19);
-  EXPECT_FALSE(c->ctHoleDiam->IsValid(-1));
-  set(c->ctHoleDiam, 20);
-  EXPECT_TRUE(c->ctHoleDiam->IsValid(-1));
-}
-
 }  // namespace
 }  // namespace stifangverttest
+
+ANGLE_ENTRY_COMMAND_TESTS(StifAngVert, stifangverttest::StifAngVertTest)

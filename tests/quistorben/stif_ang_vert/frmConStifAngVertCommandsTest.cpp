@@ -1,5 +1,5 @@
-// Apply, OK, Close, Define new, Match properties and Modify, in synchronous and asynchronous commands; a failed
-// generation, a failed Match properties and an empty section pool.
+// Apply, OK, Close, Define new, Match properties and a parameter source through the suites every stiffener dialog
+// shares; Modify, a failed generation and a Match properties that cannot read the stored values.
 #include <algorithm>
 #include <utility>
 
@@ -7,6 +7,7 @@
 #include "hostsim/ZeLMRegenSessionImpl.h"
 #include "platform/com/ComError.h"
 #include "tests/quistorben/stif_ang_vert/frmConStifAngVertTestFixture.h"
+#include "tests/quistorben/support/StiffenerDialogTypeTests.h"
 
 namespace stifangvertdlg {
 namespace {
@@ -14,63 +15,6 @@ namespace {
 namespace act = forms::act;
 
 using CommandsTest = DialogTest;
-
-TEST_F(CommandsTest, SynchronousApplyTwiceKeepsOneConnectionAndOkCloses) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::setText("txtLenAng", "200"), act::click("BtnApply"), act::click("BtnApply"),
-                          act::setText("txtDistRows", "70 70"), act::click("btnOK")})
-                  .succeeded());
-  EXPECT_FALSE(frmConStifAngVert::isLoaded());
-  EXPECT_EQ(occurrences(printed(), "Generation of connection"), 3);
-  ASSERT_EQ(connections().size(), 1u);
-  const hostsim::ConnectionRecord& rec = host.model().connection(connections().front());
-  EXPECT_TRUE(rec.finished);
-  EXPECT_EQ(rec.parameters.at(24).toString(), "70 70");
-  EXPECT_EQ(rec.parameters.at(9).toDouble(), 200);
-  EXPECT_EQ(host.endCommandCount, 1);
-  EXPECT_TRUE(host.model().typeDefaults.at(kStifAngVertTypeKey).saved);
-}
-
-TEST_F(CommandsTest, OkWithInvalidValuesReportsAndStillCloses) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::setText("txtLenAng", "12x"), act::click("btnOK")}).succeeded());
-  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
-  EXPECT_FALSE(frmConStifAngVert::isLoaded());
-  EXPECT_TRUE(connections().empty());
-}
-
-TEST_F(CommandsTest, AsynchronousApplyPostsAndCloseEndsTheCommand) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->BtnApply->userClick();
-  EXPECT_TRUE(connections().empty()) << "nothing is generated before the host calls back";
-  EXPECT_EQ(host.pendingCommands(), 1u);
-  deliver();
-  EXPECT_EQ(connections().size(), 1u);
-  EXPECT_TRUE(dlg->Visible());
-  dlg->btnClose->userClick();
-  EXPECT_FALSE(frmConStifAngVert::isLoaded());
-  EXPECT_EQ(host.endCommandCount, 1);
-  EXPECT_EQ(connections().size(), 1u);
-}
-
-TEST_F(CommandsTest, DefineNewSavesTheValuesWithoutGeneratingAndTheNextDialogStartsFromThem) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  type(dlg->txtLenAng, "160");
-  dlg->btnDefNew->userClick();
-  EXPECT_FALSE(frmConStifAngVert::isLoaded());
-  EXPECT_EQ(host.endCommandCount, 0) << "Define new does not end the command";
-  EXPECT_TRUE(connections().empty());
-  host.queuePick(main);
-  host.queuePick(secondary);
-  deliver();
-  auto next = frmConStifAngVert::loadedInstance();
-  ASSERT_TRUE(next);
-  EXPECT_EQ(text(next->txtLenAng), "160");
-}
 
 TEST_F(CommandsTest, ModifyOpensTheStoredConnectionAndRebuildsIt) {
   metricFrame();
@@ -107,30 +51,6 @@ TEST_F(CommandsTest, ModifyOpensTheStoredConnectionAndRebuildsIt) {
   EXPECT_EQ(bolts, 0);
   EXPECT_EQ(welds, 3);
 }
-
-TEST_F(CommandsTest, MatchPropertiesEscapedOrFailedShowsTheDialogAgainWithEventsOn) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::setText("txtLenAng", "180"), act::click("btnOK")}).succeeded());
-  resetModuleState();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  // Escape at the first prompt: nothing changes.
-  host.queuePick(-1);
-  dlg->btnMatchProp->userClick();
-  EXPECT_TRUE(dlg->eventsOn());
-  EXPECT_TRUE(dlg->Visible());
-  EXPECT_EQ(gPicking, 0);
-  EXPECT_EQ(text(dlg->txtLenAng), "180") << "the saved defaults";
-  // A member, then the stored connection: its values come in.
-  type(dlg->txtLenAng, "150");
-  host.queuePick(main);
-  host.queuePick(connections().front());
-  dlg->btnMatchProp->userClick();
-  EXPECT_EQ(text(dlg->txtLenAng), "180");
-  EXPECT_TRUE(dlg->eventsOn());
-  EXPECT_NE(host.transcriptText().find("Selected item is not Connection."), std::string::npos);
-}
-
 
 TEST_F(CommandsTest, FailedGenerationIsReportedAndStoresNothing) {
   metricFrame();
@@ -172,22 +92,4 @@ TEST_F(CommandsTest, MatchPropertiesThatFailsComesBackUsable) {
 }  // namespace
 }  // namespace stifangvertdlg
 
-namespace stifangvertdlg {
-namespace {
-
-TEST_F(CommandsTest, AParameterSourceIsReadOnceIntoTheNextOpening) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::setText("txtLenAng", "240"), act::click("btnOK")}).succeeded());
-  const int32_t source = connections().front();
-  // Other defaults saved since: the source's values win for one opening.
-  ASSERT_TRUE(createSync({act::setText("txtLenAng", "120"), act::click("btnDefNew")}).succeeded());
-  resetModuleState();
-  gParamSourceId = source;
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  EXPECT_EQ(text(dlg->txtLenAng), "240");
-  EXPECT_EQ(gParamSourceId, 0);
-}
-
-}  // namespace
-}  // namespace stifangvertdlg
+PLATE_ANGLE_DIALOG_TYPE_TESTS(StifAngVert, stifangvertdlg::StifAngVertType)

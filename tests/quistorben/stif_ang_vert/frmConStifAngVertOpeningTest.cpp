@@ -49,18 +49,12 @@ TEST_F(OpenDialogTest, MetricOpeningShowsTheDefaultsOfTheMembers) {
   EXPECT_TRUE(dlg->cboWeldStif->Enabled());
 }
 
+// Besides the precisions and defaults the plate angle dialogs share.
 TEST_F(DialogTest, ImperialOpeningTakesTheImperialDefaults) {
   imperialFrame();
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
-  EXPECT_EQ(dlg->uniPrec, 2);
-  EXPECT_EQ(dlg->uniPrecTh, 5);
-  EXPECT_EQ(dlg->Conn->ctLenAng->NumericValue(), 4);
   EXPECT_DOUBLE_EQ(dlg->Conn->ctDistColEdgeL->NumericValue(), 0.4);
-  EXPECT_DOUBLE_EQ(dlg->Conn->ctBoltDiam->NumericValue(), 0.5);
-  for (const VertParamPtr& weld : {dlg->Conn->ctThickWeldAngStif, dlg->Conn->ctThickWeldSec, dlg->Conn->ctThickWeldMain})
-    EXPECT_DOUBLE_EQ(weld->NumericValue(), 0.2);
-  EXPECT_EQ(dlg->Conn->ctLenAng->Unit(), "in");
   // The default layout over 4 in: a quarter, a half and the rest.
   EXPECT_DOUBLE_EQ(dlg->Conn->ctDistRowEdgeT->NumericValue(), 1);
   EXPECT_DOUBLE_EQ(dlg->Conn->ctDistRows->NumericValue(), 2);
@@ -133,11 +127,6 @@ TEST_F(OpenDialogTest, OptionsSwitchTheirFields) {
   EXPECT_TRUE(dlg->txtLenStif->Enabled());
   EXPECT_FALSE(dlg->txtLenStif->Locked());
   EXPECT_EQ(text(dlg->txtLenStif), "264");
-}
-
-// The class's table of stored values is the one the dialog checks at Apply: each row names its bound text box.
-TEST_F(OpenDialogTest, ValueTableRowsNameTheTextBoxesTheirParametersAreBoundTo) {
-  quistorbentest::ExpectValueTableNamesTheBoundTextBoxes(*dlg);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // The dialog of the stiffener connection with one vertical angle, on the shared stiffener dialog fixture.
+#include <vector>
+
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 #include "quistorben/stif_ang_vert/frmConStifAngVert.h"
 #include "tests/quistorben/support/StiffenerDialogFixture.h"
@@ -8,15 +10,15 @@ namespace stifangvertdlg {
 
 using namespace quistorben;
 
-struct StifAngVertType {
-  static constexpr StiffenerType kType = StiffenerType::StifAngVert;
+struct StifAngVertType : quistorbentest::DialogType<StiffenerType::StifAngVert, frmConStifAngVert> {
   static constexpr const char* kFormName = "frmConStifAngVert";
-  static constexpr const char* kTypeKey = kStifAngVertTypeKey;
-  static constexpr double kMetricLevel = 0, kImperialLevel = 0;
   static void install() {
     installStifAngVertConnectionClass();
     installStifAngVertDialog();
   }
+  static inline const std::vector<quistorbentest::FieldText> kApplyFields{{"txtLenAng", "200"}},
+      kOkFields{{"txtDistRows", "70 70"}}, kDefNewFields{{"txtLenAng", "160"}};
+  static inline const std::vector<quistorbentest::StoredValue> kApplied{{24, "70 70", 0}, {9, nullptr, 200}};
 };
 
 using DialogTest = quistorbentest::StiffenerDialogTest<frmConStifAngVert, StifAngVertType>;

@@ -1,11 +1,13 @@
-// Apply, OK, Close, Define new, Match properties, Settings, Hide, Help and Modify, in synchronous and asynchronous
-// commands; the guards given back after a failing host call.
+// Apply, OK, Close and Define new through the suite every stiffener dialog shares; invalid values, Close alone, Define
+// new in a synchronous command and one that stops, Modify, Match properties, Settings, Hide and Help; the guards
+// given back after a failing host call.
 #include <algorithm>
 
 #include "host/ZeLMEventSwitch.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/ComboBox.h"
 #include "tests/quistorben/stif_cle_bbw/frmQuistorbenBBWTestFixture.h"
+#include "tests/quistorben/support/StiffenerDialogTypeTests.h"
 
 namespace stifclebbwdlg {
 namespace {
@@ -19,22 +21,6 @@ bool hasEvent(hostsim::Host& host, const std::string& prefix) {
                      [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
 }
 
-TEST_F(CommandsTest, SynchronousApplyTwiceKeepsOneConnectionAndOkCloses) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::setText("txtDistRows", "70 70"), act::click("BtnApply"), act::click("BtnApply"),
-                          act::click("btnOK")})
-                  .succeeded());
-  EXPECT_FALSE(frmQuistorbenBBW::isLoaded());
-  EXPECT_EQ(occurrences(printed(), "Generation of connection"), 3);
-  ASSERT_EQ(connections().size(), 1u);
-  const hostsim::ConnectionRecord& rec = host.model().connection(connections().front());
-  EXPECT_TRUE(rec.finished);
-  EXPECT_EQ(rec.parameters.at(19).toString(), "70 70");
-  EXPECT_EQ(rec.parameters.at(21).toString(), "3");
-  EXPECT_EQ(host.endCommandCount, 1);
-  EXPECT_TRUE(host.model().typeDefaults.at(kStifCleBBWDefaultsKey).saved);
-}
-
 TEST_F(CommandsTest, InvalidValuesReportIncorrectDataAndStoreNothing) {
   metricFrame();
   ASSERT_TRUE(createSync({act::setText("txtWidth", "12x"), act::click("BtnApply"), act::click("btnClose")})
@@ -45,23 +31,6 @@ TEST_F(CommandsTest, InvalidValuesReportIncorrectDataAndStoreNothing) {
             false);
 }
 
-TEST_F(CommandsTest, AsynchronousApplyPostsOkGeneratesAndCloses) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->BtnApply->userClick();
-  EXPECT_TRUE(connections().empty()) << "nothing is generated before the host calls back";
-  EXPECT_EQ(host.pendingCommands(), 1u);
-  deliver();
-  EXPECT_EQ(connections().size(), 1u);
-  EXPECT_TRUE(dlg->Visible());
-  dlg->btnOK->userClick();
-  deliver();
-  EXPECT_FALSE(frmQuistorbenBBW::isLoaded());
-  EXPECT_EQ(host.endCommandCount, 1);
-  EXPECT_EQ(connections().size(), 1u);
-}
-
 TEST_F(CommandsTest, CloseGeneratesNothingAndEndsTheAsynchronousCommand) {
   metricFrame();
   auto dlg = createAsync();
@@ -70,27 +39,6 @@ TEST_F(CommandsTest, CloseGeneratesNothingAndEndsTheAsynchronousCommand) {
   EXPECT_FALSE(frmQuistorbenBBW::isLoaded());
   EXPECT_EQ(host.endCommandCount, 1);
   EXPECT_TRUE(connections().empty());
-}
-
-TEST_F(CommandsTest, DefineNewTakesEveryFieldAndTheNextDialogStartsFromThem) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  // Fields no handler takes: the weld thickness and the hole.
-  type(dlg->txtWeldMain, "6");
-  type(dlg->txtHoleDiam, "19");
-  dlg->btnDefNew->userClick();
-  EXPECT_FALSE(frmQuistorbenBBW::isLoaded());
-  EXPECT_EQ(host.endCommandCount, 0) << "Define new does not end the command";
-  EXPECT_EQ(host.pendingCommands(), 1u);
-  EXPECT_TRUE(connections().empty());
-  host.queuePick(main);
-  host.queuePick(secondary);
-  deliver();
-  auto next = frmQuistorbenBBW::loadedInstance();
-  ASSERT_TRUE(next);
-  EXPECT_EQ(text(next->txtWeldMain), "6");
-  EXPECT_EQ(text(next->txtHoleDiam), "19");
 }
 
 TEST_F(CommandsTest, SynchronousDefineNewStartsTheNextCreateAfterTheShow) {
@@ -119,34 +67,19 @@ TEST_F(CommandsTest, ADefineNewThatStopsBeforeTheUnloadLeavesTheCommandToClose) 
 
 TEST_F(CommandsTest, ModifyKeepsTheStoredRowsAndRebuildsWelded) {
   metricFrame();
-  ASSERT_TRUE(createSync({act::setText("txtDistRows", "60 60"), act::setText("txtRowEdgeT", "50"),
-                          act::click("btnOK")})
-                  .succeeded());
-  ASSERT_EQ(connections().size(), 1u);
-  const int32_t idc = connections().front();
-  const std::string bottom = host.model().connection(idc).parameters.at(20).toString();
-  resetModuleState();
-  auto dlg = modifyAsync(idc);
+  auto dlg =
+      modifyStored({act::setText("txtDistRows", "60 60"), act::setText("txtRowEdgeT", "50"), act::click("btnOK")});
   ASSERT_TRUE(dlg);
-  EXPECT_EQ(dlg->Conn->idc, idc);
-  EXPECT_EQ(dlg->Conn->IDmaster, main);
-  EXPECT_EQ(dlg->Conn->IdSlave, secondary);
+  const int32_t idc = dlg->Conn->idc;
+  const std::string bottom = host.model().connection(idc).parameters.at(20).toString();
   EXPECT_EQ(text(dlg->txtDistRows), "60 60");
   EXPECT_EQ(text(dlg->txtRowEdgeT), "50");
   EXPECT_EQ(dlg->Conn->ctDistRowEdgeB->Value().toString(), bottom);
   dlg->optWelded->userClick();
-  dlg->BtnApply->userClick();
-  deliver();
-  dlg->btnOK->userClick();
-  deliver();
-  EXPECT_FALSE(frmQuistorbenBBW::isLoaded());
-  ASSERT_EQ(connections().size(), 1u);
+  applyAndOk(*dlg);
   const hostsim::ConnectionRecord& rec = host.model().connection(idc);
   EXPECT_EQ(rec.parameters.at(4).toString(), "True");
-  int bolts = 0;
-  for (int32_t id : rec.generated)
-    if (host.model().isLive(id) && host.model().get(id).bolts) ++bolts;
-  EXPECT_EQ(bolts, 0);
+  EXPECT_EQ(liveBoltsAndWelds(rec).first, 0);
 }
 
 TEST_F(CommandsTest, MatchPropertiesRefusesOthersAndTakesAStifCleBBW) {
@@ -216,3 +149,5 @@ TEST_F(CommandsTest, AFailingHostCallGivesTheGuardsBack) {
 
 }  // namespace
 }  // namespace stifclebbwdlg
+
+STIFFENER_DIALOG_TYPE_TESTS(StifCleBBW, stifclebbwdlg::StifCleBBWType)

@@ -124,10 +124,5 @@ TEST_F(OpenDialogTest, UniConvertsMillimetreStepsAndRounds) {
   EXPECT_DOUBLE_EQ(dlg->uni(1.234, false), 1.23);
 }
 
-// The class's table of stored values is the one the dialog checks at Apply: each row names its bound text box.
-TEST_F(OpenDialogTest, ValueTableRowsNameTheTextBoxesTheirParametersAreBoundTo) {
-  quistorbentest::ExpectValueTableNamesTheBoundTextBoxes(*dlg);
-}
-
 }  // namespace
 }  // namespace stifclebbwdlg

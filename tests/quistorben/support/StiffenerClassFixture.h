@@ -7,67 +7,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "common/frmErrors.h"
-#include "host/DorvApplication.h"
-#include "host/PvexApplication.h"
 #include "host/ZeLMParamValue.h"
-#include "host/ZeLMServiceFactory.h"
-#include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
-#include "hostsim/SectionTable.h"
-#include "platform/com/ComError.h"
-#include "platform/forms/ScriptedUiDriver.h"
-#include "quistorben/commands/ModuleState.h"
+#include "tests/quistorben/support/QuistorbenBoundTest.h"
 
 namespace quistorbentest {
 
 using namespace quistorben;
 
+// What the shared entry-command tests need of an angle type besides its site options.
+struct EntryConstants {
+  const char* typeKey;             // the key its records and saved defaults stand under
+  int32_t angleSectionParam;       // the record's id of the angle's section
+  bool onlyApplyRedraws;           // Apply redraws the drawing once, OK does not
+  const char* failingWeldsOption;  // the site option the failing welds run under ("" keeps the connection's own)
+};
+
+// A site option of a type: what a stored connection of it builds (parts its picture holds and parts it does not)
+// and what its record stores.
+struct StoredOption {
+  const char* name;
+  std::vector<const char*> present, absent;
+  std::vector<std::pair<int32_t, const char*>> parameters;
+};
+
 template <class Conn>
-class StiffenerClassTest : public ::testing::Test {
+class StiffenerClassTest : public QuistorbenBoundTest {
  protected:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
   int32_t mainBeam = 0, fromMinusY = 0, fromPlusY = 0;
   double level = 0;  // the secondary beams' axes above the main beam's; a fixture sets it in its constructor
 
   void SetUp() override {
-    resetModuleState();
-    com::Err().Clear();
-    scope = std::make_unique<forms::DriverScope>(ui);
+    QuistorbenBoundTest::SetUp();
     mainBeam = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
     fromMinusY = addMember("IPE 300", {3000, -5000, level}, {3000, -4.3, level});
     fromPlusY = addMember("IPE 300", {1500, 4000, level}, {1500, 4.3, level});
     bind();
-  }
-  void TearDown() override {
-    forms::Unload<common::frmErrors>();
-    resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
-
-  // What a macro's Run binds for one command.
-  void bind() {
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b, double rotation = 0) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    m.rotation = rotation;
-    return host.model().createMember(m);
   }
 
   // A new connection object as a dialog-less driver makes it.
@@ -87,6 +68,20 @@ class StiffenerClassTest : public ::testing::Test {
   template <class Param>
   static void flag(const Param& p, bool on) {
     p->Text(com::Variant(on ? "True" : "False"));
+  }
+
+  // The host refuses the first begin, so the pass is repeated; a second run rebuilds the same one record, on the main
+  // beam and the slave. `afterFirst` looks at the record the first run left. Returns the record.
+  int32_t generateTwiceAfterARefusedBegin(Conn& c, int32_t slave, const std::function<void(int32_t)>& afterFirst = {}) {
+    host.refuseNextBegins = 1;
+    c.Generate();
+    const int32_t idc = c.idc;
+    if (afterFirst) afterFirst(idc);
+    c.Generate();
+    EXPECT_EQ(c.idc, idc);
+    EXPECT_EQ(host.model().ids(hostsim::ObjectType::Connection).size(), 1u);
+    EXPECT_EQ(host.model().connection(idc).members, (std::vector<int32_t>{mainBeam, slave}));
+    return idc;
   }
 
   const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
@@ -110,6 +105,10 @@ class StiffenerClassTest : public ::testing::Test {
     return out;
   }
   std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
+  // How often the host redrew the drawing.
+  int redraws() const {
+    return static_cast<int>(std::count(host.events.begin(), host.events.end(), std::string("Regenerate 0")));
+  }
 };
 
 }  // namespace quistorbentest

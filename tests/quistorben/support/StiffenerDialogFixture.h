@@ -1,16 +1,15 @@
 #pragma once
 // A stiffener connection's dialog over its real connection class and the host stand-in: a main beam IPE 400 along
 // world X and a secondary beam IPE 300 framing into its web from −Y, the Create and Modify commands run through their
-// macro classes, and a scripted UI driver that plays the modal shows. `Type` names the connection type:
-//   struct Type {
-//     static constexpr quistorben::StiffenerType kType;  static constexpr const char* kFormName, * kTypeKey;
-//     static constexpr double kMetricLevel, kImperialLevel;  // the secondary beam's axis height
-//     static void install();                                  // the type's connection class and dialog
-//   };
+// macro classes, and a scripted UI driver that plays the modal shows. `Type` names the connection type: a
+// DialogType with
+//   static constexpr const char* kFormName;
+//   static void install();  // the type's connection class and dialog
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/frmErrors.h"
@@ -25,11 +24,35 @@
 #include "platform/forms/ScriptedUiDriver.h"
 #include "platform/forms/TextBox.h"
 #include "quistorben/commands/ConnectionMacro.h"
+#include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/commands/ModuleState.h"
 
 namespace quistorbentest {
 
 using namespace quistorben;
+
+// What a dialog type's traits share: the type, the dialog, the secondary beam's axis height over the main beam's in
+// the metric and the imperial frame, and the keys its connections and its saved defaults stand under.
+template <StiffenerType K, class D>
+struct DialogType {
+  static constexpr StiffenerType kType = K;
+  using Dialog = D;
+  static constexpr double kMetricLevel = 0, kImperialLevel = 0;
+  static std::string typeKey() { return quistorben::typeKey(K); }
+  static std::string defaultsKey() { return typeKey(); }
+};
+
+// A text typed into a dialog's field.
+struct FieldText {
+  const char* field;
+  const char* text;
+};
+// A value of a stored connection record: its text, or its number where `text` is null.
+struct StoredValue {
+  int32_t id;
+  const char* text;
+  double number;
+};
 
 // Every row of the connection class's table of the values it generates from names a text box of the open dialog,
 // bound to the row's parameter: a row naming another control or parameter would leave its field unchecked at Apply.
@@ -119,6 +142,40 @@ class StiffenerDialogTest : public ::testing::Test {
         ->Run(host.dorvApplication(), host.pvexApplication());
   }
   void deliver() { host.deliverPostedCommands(); }
+  // A connection stored by a synchronous Create with the script, opened in an asynchronous Modify on its own
+  // members, whatever pair was picked since.
+  std::shared_ptr<Dialog> modifyStored(std::vector<forms::Action> createScript) {
+    EXPECT_TRUE(createSync(std::move(createScript)).succeeded());
+    EXPECT_EQ(connections().size(), 1u);
+    if (connections().empty()) return nullptr;
+    const int32_t idc = connections().front();
+    resetModuleState();
+    auto dlg = modifyAsync(idc);
+    if (!dlg) return dlg;
+    EXPECT_EQ(dlg->Conn->idc, idc);
+    EXPECT_EQ(dlg->Conn->IDmaster, main);
+    EXPECT_EQ(dlg->Conn->IdSlave, secondary);
+    return dlg;
+  }
+  // Apply and then OK, each answered by the host, leave the dialog closed and the one connection rebuilt.
+  void applyAndOk(Dialog& dlg) {
+    dlg.BtnApply->userClick();
+    deliver();
+    dlg.btnOK->userClick();
+    deliver();
+    EXPECT_FALSE(Dialog::isLoaded());
+    EXPECT_EQ(connections().size(), 1u);
+  }
+  // The live bolt groups and welds the record generated.
+  std::pair<int, int> liveBoltsAndWelds(const hostsim::ConnectionRecord& rec) const {
+    int bolts = 0, welds = 0;
+    for (int32_t id : rec.generated) {
+      if (!host.model().isLive(id)) continue;
+      bolts += host.model().get(id).bolts ? 1 : 0;
+      welds += host.model().get(id).weld ? 1 : 0;
+    }
+    return {bolts, welds};
+  }
   // What a macro's Run binds, for calls made outside a command.
   void bind() {
     gMacroEnv = host.newServiceFactory();
@@ -132,7 +189,7 @@ class StiffenerDialogTest : public ::testing::Test {
   std::vector<int32_t> connections() const {
     std::vector<int32_t> out;
     for (int32_t id : host.model().ids(hostsim::ObjectType::Connection))
-      if (host.model().connection(id).typeKey == Type::kTypeKey) out.push_back(id);
+      if (host.model().connection(id).typeKey == Type::typeKey()) out.push_back(id);
     return out;
   }
   static std::string text(forms::TextBox* box) { return box->Text(); }
