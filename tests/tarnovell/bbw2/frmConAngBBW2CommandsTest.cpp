@@ -3,20 +3,14 @@
 #include "host/ZeLMEventSwitch.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
+#include "tests/tarnovell/support/FailingCope.h"
 
 namespace bbw2dlg {
 namespace {
 
 using forms::act::click;
 
-// A host whose cope fails: generation stops half-way.
-class DialogFailingCope : public hostsim::ZeLMStructureServiceImpl {
- public:
-  using hostsim::ZeLMStructureServiceImpl::ZeLMStructureServiceImpl;
-  void FitSecondaryToMain(int32_t, int32_t, int32_t, const std::vector<com::Variant>&) override {
-    throw com::ComError::fail("the cope cannot be made");
-  }
-};
+using tarnovelltest::FailingCope;
 using forms::act::setText;
 
 TEST_F(DialogTest, ApplyTwiceInASynchronousCommandBuildsOneRecord) {
@@ -55,7 +49,7 @@ TEST_F(DialogTest, OkWithInvalidValuesWritesIncorrectDataAndStillCloses) {
 TEST_F(DialogTest, AFailedGenerationStoresAndSavesNothing) {
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
-  dlg->Conn->struct_ = std::make_shared<DialogFailingCope>(host);
+  dlg->Conn->struct_ = std::make_shared<FailingCope>(host);
   dlg->btnApply->userClick();
   deliver();
   EXPECT_FALSE(host.model().typeDefaults.count(kBBW2TypeKey) && host.model().typeDefaults.at(kBBW2TypeKey).saved);

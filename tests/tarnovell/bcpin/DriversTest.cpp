@@ -6,39 +6,15 @@
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/Start.h"
+#include "tests/tarnovell/support/AccessorDriversTest.h"
 
 namespace bcpintest {
 
 using hostsim::ObjectType;
 
-class BCPinDriversTest : public BCPinTest {
+class BCPinDriversTest : public tarnovelltest::AccessorDriversTest<BCPinTest, clTarnovellBCPin_Accessor,
+                                                                   ConnectionType::BCPin, &installBCPinConnectionClass> {
  protected:
-  std::vector<std::shared_ptr<clTarnovellBCPin_Accessor>> opened;
-  std::unique_ptr<hostsim::SectionTable> sections_;
-
-  void SetUp() override {
-    BCPinTest::SetUp();
-    installBCPinConnectionClass();
-    ConnectionTypeRow row = *ConnectionTypeTable::find(ConnectionType::BCPin);
-    row.initFormWithAccessor = [this](std::shared_ptr<com::Object> a) {
-      opened.push_back(std::dynamic_pointer_cast<clTarnovellBCPin_Accessor>(a));
-      gDialogLoaded = -1;  // as the dialog's load marks it
-    };
-    ConnectionTypeTable::set(ConnectionType::BCPin, row);
-  }
-  void TearDown() override {
-    ConnectionTypeTable::remove(ConnectionType::BCPin);
-    BCPinTest::TearDown();
-  }
-  com::HResult run(MacroCommand c) {
-    return NewConnectionMacro(ConnectionType::BCPin, c)->Run(host.dorvApplication(), host.pvexApplication());
-  }
-  int count(const std::string& text, const std::string& what) const {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
-    return n;
-  }
-  std::string prompts() const { return host.transcriptText(hostsim::Channel::Prompt); }
   std::vector<int32_t> records() const {
     std::vector<int32_t> out;
     for (int32_t id = 1; id < 1000; ++id)
@@ -47,12 +23,8 @@ class BCPinDriversTest : public BCPinTest {
   }
   // A member of a section of its own type code (I-shaped sizes, 300 high, 150 wide).
   int32_t memberOfCode(int code, host::Point3 a, host::Point3 b) {
-    if (!sections_) {
-      sections_ = std::make_unique<hostsim::SectionTable>(host.sectionTable());
-      host.sections = sections_.get();
-    }
     const std::string name = "CODE " + std::to_string(code);
-    sections_->add(hostsim::makeSection(name, code, 300, 150, 7.1, 10.7, 15, false));
+    addSection(name, code, 300, 150, 7.1, 10.7, 15);
     return addMember(name, a, b);
   }
   // A stored connection on the fixture's pair.
@@ -74,8 +46,8 @@ TEST_F(BCPinDriversTest, CreatePicksColumnAndBeamAskingAgainForNothingAndForTheC
   EXPECT_EQ(opened[0]->MasterID, column);
   EXPECT_EQ(opened[0]->SlaveID, beam);
   EXPECT_DOUBLE_EQ(opened[0]->RealBeamHeight, 300);
-  EXPECT_EQ(count(prompts(), "Select Column:"), 2);
-  EXPECT_EQ(count(prompts(), "Select Beam:"), 3);
+  EXPECT_EQ(occurrences(prompts(), "Select Column:"), 2);
+  EXPECT_EQ(occurrences(prompts(), "Select Beam:"), 3);
   EXPECT_FALSE(object(column).highlighted);
   EXPECT_FALSE(object(beam).highlighted);
   EXPECT_EQ(host.model().undoDepth(), 0);
@@ -118,7 +90,7 @@ TEST_P(BCPinCodeTest, SectionCodesAreTakenOrRefusedWithTheCriteriaText) {
   if (!c.accepted) host.queuePick(beam);
   if (!c.accepted && c.asColumn) host.queuePick(-1);
   run(MacroCommand::Create);
-  EXPECT_EQ(count(host.transcriptText(hostsim::Channel::PrintLine), criteria), c.accepted ? 0 : 1);
+  EXPECT_EQ(occurrences(host.transcriptText(hostsim::Channel::PrintLine), criteria), c.accepted ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, BCPinCodeTest,
@@ -127,15 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, BCPinCodeTest,
                                            CodeCase{8, false, true}, CodeCase{9, false, true}));
 
 TEST_F(BCPinDriversTest, ABentBeamIsAskedForAgainWithoutAWord) {
-  hostsim::MemberRecord curved;
-  curved.section = "IPE 300";
-  curved.start = {-4000, 0, 2000};
-  curved.end = {-150, 0, 2000};
-  curved.bulge = 0.2;
-  const int32_t bent = host.model().createMember(curved);
+  const int32_t bent = addCurvedMember("IPE 300", {-4000, 0, 2000}, {-150, 0, 2000}, 0.2);
   for (int32_t id : {column, bent, beam}) host.queuePick(id);
   run(MacroCommand::Create);
-  EXPECT_EQ(count(prompts(), "Select Beam:"), 2);
+  EXPECT_EQ(occurrences(prompts(), "Select Beam:"), 2);
   EXPECT_EQ(host.transcriptText(hostsim::Channel::PrintLine), "");
   ASSERT_EQ(opened.size(), 1u);
 }
@@ -146,7 +113,7 @@ TEST_F(BCPinDriversTest, APairTheDetailDoesNotSuitIsRefusedWithoutADialog) {
   const int32_t ended = host.endCommandCount;
   run(MacroCommand::Create);
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(count(host.transcriptText(hostsim::Channel::PrintLine), criteria), 1);
+  EXPECT_EQ(occurrences(host.transcriptText(hostsim::Channel::PrintLine), criteria), 1);
   EXPECT_EQ(host.endCommandCount, ended + 1);
   EXPECT_EQ(host.model().undoDepth(), 0);
 }
