@@ -220,12 +220,7 @@ TEST_F(EntryCommands, FailedGenerationStoresNothingAndLeavesItsFailure) {
     } else {
       EXPECT_THROW(c->onApply(), com::ComError);
     }
-    EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
-    ASSERT_NE(c->idc, 0);
-    EXPECT_FALSE(host.model().connection(c->idc).finished);
-    EXPECT_TRUE(host.model().connection(c->idc).parameters.empty());
-    EXPECT_FALSE(host.model().typeDefaults.count("Tarnovell#TarnovellBBW") &&
-                 host.model().typeDefaults.at("Tarnovell#TarnovellBBW").saved);
+    ASSERT_NO_FATAL_FAILURE(expectNothingStored(c->idc, "Tarnovell#TarnovellBBW"));
   }
 }
 

@@ -45,11 +45,7 @@ TEST_F(BBW2EntryTest, FailedGenerationStoresSavesAndFinishesNothingAndLeavesItsF
   c->onApply();
   EXPECT_EQ(com::Err().Description, "the cope cannot be made");
   com::Err().Clear();
-  EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
-  ASSERT_NE(c->ConnectId, 0);
-  EXPECT_FALSE(host.model().connection(c->ConnectId).finished);
-  EXPECT_TRUE(host.model().connection(c->ConnectId).parameters.empty());
-  EXPECT_FALSE(host.model().typeDefaults.count(kBBW2TypeKey) && host.model().typeDefaults.at(kBBW2TypeKey).saved);
+  expectNothingStored(c->ConnectId, kBBW2TypeKey);
 }
 
 TEST_F(BBW2EntryTest, UpdateRebuildsWithTheStoredBolts) {

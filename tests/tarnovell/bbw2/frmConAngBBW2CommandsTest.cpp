@@ -3,6 +3,7 @@
 #include "host/ZeLMEventSwitch.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
+#include "tests/tarnovell/support/DialogCommandsTests.h"
 #include "tests/tarnovell/support/FailingCope.h"
 
 namespace bbw2dlg {
@@ -13,38 +14,13 @@ using forms::act::click;
 using tarnovelltest::FailingCope;
 using forms::act::setText;
 
-TEST_F(DialogTest, ApplyTwiceInASynchronousCommandBuildsOneRecord) {
-  const com::HResult r = createSync({click("btnApply"), click("btnApply"), click("btnClose")});
-  EXPECT_TRUE(r.succeeded()) << r.description();
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_EQ(occurrences(printed(), "Generation of connection"), 2);
-  EXPECT_FALSE(frmConAngBBW2::loadedInstance());
-  EXPECT_EQ(gDialogLoaded, 0);
-}
-
-TEST_F(DialogTest, ApplyAndOkInAnAsynchronousCommandGoThroughTheHost) {
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->btnApply->userClick();
-  deliver();
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_TRUE(frmConAngBBW2::loadedInstance());
-  dlg->btnOK->userClick();
-  deliver();
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_FALSE(frmConAngBBW2::loadedInstance());
-  EXPECT_TRUE(host.model().typeDefaults.count(kBBW2TypeKey));
-}
-
-TEST_F(DialogTest, OkWithInvalidValuesWritesIncorrectDataAndStillCloses) {
-  const com::HResult r = createSync({setText("txtFirstL1", "abc"), click("btnOK")});
-  EXPECT_TRUE(r.succeeded()) << r.description();
-  EXPECT_EQ(connectionCount(), 0);
-  // Refused before generation begins: "Incorrect data" with the field's caption and range.
-  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
-  EXPECT_NE(printed().find("Cleat length: allowed"), std::string::npos);
-  EXPECT_FALSE(frmConAngBBW2::loadedInstance());
-}
+struct BBW2Commands {
+  using Fixture = DialogTest;
+  static constexpr const char* apply = "btnApply";
+  static constexpr const char* lengthBox = "txtFirstL1";
+  static constexpr int lengthId = 17;
+  static constexpr const char* invalidLength = "abc";
+};
 
 TEST_F(DialogTest, AFailedGenerationStoresAndSavesNothing) {
   auto dlg = createAsync();
@@ -247,3 +223,7 @@ TEST_F(DialogTest, SynchronousModifyRebuildsTheSelectedConnectionThroughTheDialo
 
 }  // namespace
 }  // namespace bbw2dlg
+
+namespace tarnovelltest {
+INSTANTIATE_TYPED_TEST_SUITE_P(BBW2, DialogCommands, bbw2dlg::BBW2Commands);
+}  // namespace tarnovelltest

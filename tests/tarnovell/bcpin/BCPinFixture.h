@@ -89,4 +89,14 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
   }
 };
 
+// The same with a connection object on the fixture's pair, ready to generate.
+class BCPinConnectionTest : public BCPinTest {
+ protected:
+  std::shared_ptr<clZELM_TarnovellBCPin> k;
+  void SetUp() override {
+    BCPinTest::SetUp();
+    k = connection(column, beam);
+  }
+};
+
 }  // namespace bcpintest

@@ -27,6 +27,15 @@ class BCPinDriversTest : public tarnovelltest::AccessorDriversTest<BCPinTest, cl
     addSection(name, code, 300, 150, 7.1, 10.7, 15);
     return addMember(name, a, b);
   }
+  // The host's Copy of a stored connection onto `members`, the column the reference, into a new record.
+  com::HResult copyOnto(int32_t idc, std::vector<int32_t> members) {
+    bind();
+    host.command.connectionId = idc;
+    host.command.members = std::move(members);
+    host.command.referenceId = column;
+    host.command.copyId = host.model().createConnection("C_TEST", kBCPinTypeKey, {0, 0, 0});
+    return run(MacroCommand::Copy);
+  }
   // A stored connection on the fixture's pair.
   int32_t stored() {
     auto k = connection(column, beam);
@@ -181,13 +190,8 @@ TEST_F(BCPinDriversTest, UpdateAndGenerateOfMembersThatNoLongerQualifyBuildNothi
 TEST_F(BCPinDriversTest, CopyTakesTheMemberAtTheSmallerFoldedAngleAsTheColumn) {
   const int32_t idc = stored();
   const int32_t lower = addMember("IPE 300", {-4000, 0, 2850}, {-150, 0, 2850});
-  bind();
   // Member 0 the beam, member 1 the column, the column the reference: 0 against π/2.
-  host.command.connectionId = idc;
-  host.command.members = {lower, column};
-  host.command.referenceId = column;
-  host.command.copyId = host.model().createConnection("C_TEST", kBCPinTypeKey, {0, 0, 0});
-  ASSERT_TRUE(run(MacroCommand::Copy).succeeded());
+  ASSERT_TRUE(copyOnto(idc, {lower, column}).succeeded());
   EXPECT_EQ(host.command.state, 1);
   EXPECT_EQ(host.model().connection(host.command.copyId).members, (std::vector<int32_t>{column, lower}));
 }
@@ -195,12 +199,7 @@ TEST_F(BCPinDriversTest, CopyTakesTheMemberAtTheSmallerFoldedAngleAsTheColumn) {
 TEST_F(BCPinDriversTest, CopyAndMultipleCopyOntoAPairThatDoesNotQualifyBuildNothing) {
   const int32_t idc = stored();
   const int32_t webBeam = addMember("IPE 300", {0, -4000, 3000}, {0, -5.5, 3000});
-  bind();
-  host.command.connectionId = idc;
-  host.command.members = {column, webBeam};
-  host.command.referenceId = column;
-  host.command.copyId = host.model().createConnection("C_TEST", kBCPinTypeKey, {0, 0, 0});
-  ASSERT_TRUE(run(MacroCommand::Copy).succeeded());
+  ASSERT_TRUE(copyOnto(idc, {column, webBeam}).succeeded());
   EXPECT_EQ(host.command.state, 0);
   EXPECT_TRUE(host.model().connection(host.command.copyId).generated.empty());
   bind();

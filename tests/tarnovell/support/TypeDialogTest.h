@@ -29,6 +29,7 @@ template <class DialogForm, tarnovell::ConnectionType Type, void (*InstallClass)
 class TypeDialogTest : public BoundCommandTest {
  public:
   using Form = DialogForm;
+  static constexpr tarnovell::ConnectionType connectionType() { return Type; }
   // The name the type's modal shows are scripted under.
   static std::string formName() { return std::string("frm") + tarnovell::typeInfo(Type).driverStem; }
   std::shared_ptr<host::ZelkAMacro> running;  // the asynchronous command's macro, alive as the host keeps it
