@@ -58,22 +58,11 @@ class BoundCommandTest : public ::testing::Test {
 
   // A straight member of the named section from a to b, turned about its axis by `rotation` radians.
   int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b, double rotation = 0) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    m.rotation = rotation;
-    return host.model().createMember(m);
+    return newMember(section, a, b, rotation, 0);
   }
-
   // A member bowed by `bulge`.
   int32_t addCurvedMember(const std::string& section, host::Point3 a, host::Point3 b, double bulge) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    m.bulge = bulge;
-    return host.model().createMember(m);
+    return newMember(section, a, b, 0, bulge);
   }
   // A section for this test only: the host reads a copy of the catalogue with it added.
   void addSection(const std::string& name, int code, double h, double b, double tw, double tf, double r) {
@@ -107,6 +96,16 @@ class BoundCommandTest : public ::testing::Test {
   }
 
  private:
+  int32_t newMember(const std::string& section, host::Point3 a, host::Point3 b, double rotation, double bulge) {
+    hostsim::MemberRecord m;
+    m.section = section;
+    m.start = a;
+    m.end = b;
+    m.rotation = rotation;
+    m.bulge = bulge;
+    return host.model().createMember(m);
+  }
+
   std::unique_ptr<hostsim::SectionTable> sections_;
 };
 

@@ -168,11 +168,8 @@ namespace bbw2dlg {
 namespace {
 
 TEST_F(DialogTest, AFailingMatchPropertiesShowsAUsableDialogAgain) {
-  auto first = createAsync();
-  ASSERT_TRUE(first);
-  first->btnOK->userClick();
-  deliver();
-  const int32_t stored = host.model().ids(hostsim::ObjectType::Connection).back();
+  const int32_t stored = createdConnection();
+  ASSERT_NE(stored, 0);
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
   dlg->Conn->utils.reset();  // reading the picked connection's parameters fails
@@ -201,12 +198,8 @@ namespace bbw2dlg {
 namespace {
 
 TEST_F(DialogTest, SynchronousModifyRebuildsTheSelectedConnectionThroughTheDialog) {
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->btnOK->userClick();
-  deliver();
-  const int32_t stored = host.model().ids(hostsim::ObjectType::Connection).back();
-  dlg.reset();
+  const int32_t stored = createdConnection();
+  ASSERT_NE(stored, 0);
   running.reset();
   host.selection = {stored};
   ui.onShow("frmConAngBBW2", {forms::act::click("optWeldMain"), forms::act::click("btnOK")});

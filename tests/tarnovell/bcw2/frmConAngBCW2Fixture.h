@@ -36,15 +36,7 @@ class DialogTest : public tarnovelltest::TypeDialogTest<frmConAngBCW2, Connectio
     host.queuePick(beam2);
   }
   // Builds a connection through the dialog (asynchronous Create, OK) and answers its id.
-  int32_t createdConnection() {
-    auto dlg = createAsync();
-    EXPECT_TRUE(dlg);
-    if (!dlg) return 0;
-    dlg->ctl<forms::CommandButton>("cmdOK").userClick();
-    deliver();
-    const auto ids = connectionIds();
-    return ids.empty() ? 0 : ids.back();
-  }
+  int32_t createdConnection() { return TypeDialogTest::createdConnection("cmdOK"); }
   static std::string text(frmConAngBCW2& d, const std::string& box) { return d.ctl<forms::TextBox>(box).Text(); }
 };
 

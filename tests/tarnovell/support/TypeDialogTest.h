@@ -16,6 +16,7 @@
 #include "host/ZeLMParamValue.h"
 #include "host/ZelkAMacro.h"
 #include "hostsim/Host.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/ScriptedUiDriver.h"
 #include "platform/forms/TextBox.h"
 #include "tarnovell/commands/ConnectionMacro.h"
@@ -84,6 +85,16 @@ class TypeDialogTest : public BoundCommandTest {
         ->Run(host.dorvApplication(), host.pvexApplication());
   }
   void deliver() { host.deliverPostedCommands(); }
+  // Builds a connection through the dialog (asynchronous Create, then the `ok` button) and answers its id.
+  int32_t createdConnection(const char* ok = "btnOK") {
+    auto dlg = createAsync();
+    EXPECT_TRUE(dlg);
+    if (!dlg) return 0;
+    dlg->template control<forms::CommandButton>(ok).userClick();
+    deliver();
+    const auto ids = connectionIds();
+    return ids.empty() ? 0 : ids.back();
+  }
 
   // The type's connections in the model.
   std::vector<int32_t> connectionIds() const {
