@@ -67,24 +67,10 @@ class BBWTest : public tarnovelltest::BoundCommandTest {
     c.ctLeftAng->Text(com::Variant(left ? "True" : "False"));
   }
 
-  const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
-  // The objects the connection generated, of one type, in creation order.
-  std::vector<int32_t> generated(int32_t idc, hostsim::ObjectType type) const {
-    std::vector<int32_t> out;
-    for (int32_t id : host.model().connection(idc).generated)
-      if (host.model().isLive(id) && object(id).type == type) out.push_back(id);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  hostsim::MemberGeometry geometry(int32_t id) const {
-    return hostsim::memberGeometry(host.model(), host.sectionTable(), id);
-  }
   // True when the bolt's axis line passes through the part's body.
   bool boltPasses(const host::Point3& p, const host::Vector3& axis, int32_t part) const {
     return !geometry(part).lineCrossings(p, axis).empty();
   }
-  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
-  std::string prompts() const { return host.transcriptText(hostsim::Channel::Prompt); }
 
   // A compact picture of the model the connection generated: parts, groups and welds with their places.
   std::string modelPicture(int32_t idc) const {

@@ -8,18 +8,12 @@
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Screen.h"
+#include "tests/tarnovell/support/FailingCope.h"
 
 namespace bbwtest {
 namespace {
 
-// A structure service whose end fit fails, after the record exists and the session has begun.
-class FailingCope : public hostsim::ZeLMStructureServiceImpl {
- public:
-  using hostsim::ZeLMStructureServiceImpl::ZeLMStructureServiceImpl;
-  void FitSecondaryToMain(int32_t, int32_t, int32_t, const std::vector<com::Variant>&) override {
-    throw com::ComError::fail("the cope cannot be made");
-  }
-};
+using tarnovelltest::FailingCope;
 
 // A structure service that creates no bolt group.
 class NoBoltGroups : public hostsim::ZeLMStructureServiceImpl {
@@ -62,11 +56,6 @@ class EntryCommands : public BBWTest {
     return c->idc;
   }
   com::Variant storedValue(int32_t idc, int32_t id) const { return host.model().connection(idc).parameters.at(id); }
-  std::vector<std::string> boltTexts(int32_t idc) const {
-    std::vector<std::string> out;
-    for (int32_t id : generated(idc, hostsim::ObjectType::BoltGroup)) out.push_back(object(id).bolts->definition);
-    return out;
-  }
 };
 
 TEST_F(EntryCommands, UpdateWithUnchangedMembersRebuildsFromTheStoredParameters) {
@@ -231,12 +220,7 @@ TEST_F(EntryCommands, FailedGenerationStoresNothingAndLeavesItsFailure) {
     } else {
       EXPECT_THROW(c->onApply(), com::ComError);
     }
-    EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
-    ASSERT_NE(c->idc, 0);
-    EXPECT_FALSE(host.model().connection(c->idc).finished);
-    EXPECT_TRUE(host.model().connection(c->idc).parameters.empty());
-    EXPECT_FALSE(host.model().typeDefaults.count("Tarnovell#TarnovellBBW") &&
-                 host.model().typeDefaults.at("Tarnovell#TarnovellBBW").saved);
+    ASSERT_NO_FATAL_FAILURE(expectNothingStored(c->idc, "Tarnovell#TarnovellBBW"));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tests/tarnovell/support/BoundCommandTest.h"
 
 namespace {
 
@@ -51,41 +52,23 @@ std::vector<ObjectState> snapshot(const hostsim::Model& m, const std::vector<int
 }
 std::vector<ObjectState> snapshot(const hostsim::Model& m) { return snapshot(m, m.ids()); }
 
-class RegenerationIsolation : public ::testing::Test {
+class RegenerationIsolation : public tarnovelltest::BoundCommandTest {
  protected:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
   int32_t sharedMain = 0;
   std::vector<int32_t> connections;
 
   void SetUp() override {
-    resetModuleState();
-    com::Err().Clear();
-    scope = std::make_unique<forms::DriverScope>(ui);
+    BoundCommandTest::SetUp();
     installBBWConnectionClass();
     hostsim::Model& m = host.model();
-    sharedMain = member("IPE 400", {0, 0, 0}, {6000, 0, 0});
+    sharedMain = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
     // Two secondaries framing into one main beam, and a pair of beams of their own far away.
-    add(sharedMain, member("IPE 300", {2000, -5000, 0}, {2000, 0, 0}), {2000, 0, 0});
-    add(sharedMain, member("IPE 300", {4000, -5000, 0}, {4000, 0, 0}), {4000, 0, 0});
-    add(member("IPE 400", {0, 20000, 0}, {6000, 20000, 0}), member("IPE 300", {3000, 15000, 0}, {3000, 20000, 0}),
+    add(sharedMain, addMember("IPE 300", {2000, -5000, 0}, {2000, 0, 0}), {2000, 0, 0});
+    add(sharedMain, addMember("IPE 300", {4000, -5000, 0}, {4000, 0, 0}), {4000, 0, 0});
+    add(addMember("IPE 400", {0, 20000, 0}, {6000, 20000, 0}), addMember("IPE 300", {3000, 15000, 0}, {3000, 20000, 0}),
         {3000, 20000, 0});
     for (int32_t idc : connections) ASSERT_TRUE(update(idc));
     m.clearUndoHistory();
-  }
-  void TearDown() override {
-    resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
-
-  int32_t member(const std::string& section, host::Point3 a, host::Point3 b) {
-    hostsim::MemberRecord r;
-    r.section = section;
-    r.start = a;
-    r.end = b;
-    return host.model().createMember(r);
   }
   void add(int32_t main, int32_t secondary, host::Point3 origin) {
     hostsim::Model& m = host.model();

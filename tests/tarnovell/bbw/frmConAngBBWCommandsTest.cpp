@@ -4,6 +4,7 @@
 #include "hostsim/ZelkCommandCookieImpl.h"
 #include "platform/com/ComError.h"
 #include "frmConAngBBWTestFixture.h"
+#include "tests/tarnovell/support/DialogCommandsTests.h"
 
 namespace bbwdlg {
 namespace {
@@ -12,52 +13,18 @@ namespace act = forms::act;
 
 using CommandsTest = DialogTest;
 
-const char* kGenerating = "Generation of connection";
-
-TEST_F(CommandsTest, SynchronousApplyRegeneratesTheSameConnectionAndOkCloses) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::click("BtnApply"), act::click("BtnApply"), act::setText("txtLenAng", "150"),
-                          act::click("btnOK")})
-                  .succeeded());
-  EXPECT_FALSE(frmConAngBBW::isLoaded());
-  EXPECT_EQ(occurrences(printed(), kGenerating), 3);
-  ASSERT_EQ(connectionCount(), 1);
-  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).front();
-  EXPECT_EQ(host.model().connection(idc).parameters.at(6).toDouble(), 150);
-  EXPECT_FALSE(host.model().connection(idc).generated.empty());
-}
-
-TEST_F(CommandsTest, OkWithInvalidValuesReportsAndStillCloses) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::setText("txtLenAng", "12x"), act::click("btnOK")}).succeeded());
-  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
-  EXPECT_FALSE(frmConAngBBW::isLoaded());
-  EXPECT_EQ(connectionCount(), 0);
-}
+struct BBWCommands {
+  using Fixture = DialogTest;
+  static constexpr const char* apply = "BtnApply";
+  static constexpr const char* lengthBox = "txtLenAng";
+  static constexpr int lengthId = 6;
+  static constexpr const char* invalidLength = "12x";
+};
 
 TEST_F(CommandsTest, CloseAfterApplyKeepsTheConnection) {
   metricFrame();
   ASSERT_TRUE(createSync({act::click("BtnApply"), act::click("btnClose")}).succeeded());
   EXPECT_EQ(connectionCount(), 1);
-}
-
-TEST_F(CommandsTest, AsynchronousApplyAndOkPostAndTheHostCallsBack) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->BtnApply->userClick();
-  EXPECT_EQ(occurrences(printed(), kGenerating), 1);
-  EXPECT_EQ(connectionCount(), 0) << "nothing is generated before the host calls back";
-  EXPECT_EQ(host.pendingCommands(), 1u);
-  deliver();
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_TRUE(dlg->Visible());
-  dlg->btnOK->userClick();
-  deliver();
-  EXPECT_FALSE(frmConAngBBW::isLoaded());
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_EQ(host.endCommandCount, 1) << "the dialog's end ended the asynchronous command";
-  EXPECT_EQ(gMacroEnv, nullptr);
 }
 
 TEST_F(CommandsTest, DefineNewSavesTheValuesAndOpensTheNextDialogWithThem) {
@@ -308,3 +275,7 @@ TEST_F(CommandsTest, DatabaseLeavingNoCleatSectionClosesTheDialog) {
 
 }  // namespace
 }  // namespace bbwdlg
+
+namespace tarnovelltest {
+INSTANTIATE_TYPED_TEST_SUITE_P(BBW, DialogCommands, bbwdlg::BBWCommands);
+}  // namespace tarnovelltest

@@ -151,7 +151,7 @@ class CurvedOpeningTest : public DialogTest {
   std::shared_ptr<LosingSolver> solver;
   void SetUp() override {
     DialogTest::SetUp();
-    main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0}, 0.05);
+    main = addCurvedMember("IPE 400", {0, 0, 0}, {6000, 0, 0}, 0.05);
     secondary = addMember("IPE 300", {3000, 10, -50}, {3000, 4000, -50});
     solver = std::make_shared<LosingSolver>(host);
     ConnectionTypeRow row = *ConnectionTypeTable::find(ConnectionType::BBW);

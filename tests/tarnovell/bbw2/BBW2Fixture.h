@@ -49,11 +49,7 @@ class BBW2Test : public tarnovelltest::BoundCommandTest {
   // A section of the given type code for this test only: the host reads a copy of the catalogue with it added.
   // I-shaped sizes (300 high, 150 wide), so a member of it frames like the secondary beams.
   void addSection(const std::string& name, int code) {
-    if (!sections_) {
-      sections_ = std::make_unique<hostsim::SectionTable>(host.sectionTable());
-      host.sections = sections_.get();
-    }
-    sections_->add(hostsim::makeSection(name, code, 300, 150, 7.1, 10.7, 15, false));
+    BoundCommandTest::addSection(name, code, 300, 150, 7.1, 10.7, 15);
   }
 
   std::shared_ptr<clConAngBBW2_Accessor> accessor(int32_t m, int32_t s1, int32_t s2) {
@@ -112,17 +108,6 @@ class BBW2Test : public tarnovelltest::BoundCommandTest {
     c.ctchkSecondSlaveRight->Text(com::Variant(sr ? "True" : "False"));
   }
 
-  const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
-  std::vector<int32_t> generated(int32_t idc, hostsim::ObjectType type) const {
-    std::vector<int32_t> out;
-    for (int32_t id : host.model().connection(idc).generated)
-      if (host.model().isLive(id) && object(id).type == type) out.push_back(id);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  hostsim::MemberGeometry geometry(int32_t id) const {
-    return hostsim::memberGeometry(host.model(), host.sectionTable(), id);
-  }
   // Bent plates answer with the leg nearer the other part.
   bool touches(int32_t a, int32_t b) const {
     const auto bodies = hostsim::nearestBodies(host.model(), host.sectionTable(), a, b);
@@ -151,11 +136,6 @@ class BBW2Test : public tarnovelltest::BoundCommandTest {
         for (int32_t part : b.parts) EXPECT_TRUE(boltPasses(p, b.axis, part)) << "group " << g << " part " << part;
     }
   }
-
-  std::unique_ptr<hostsim::SectionTable> sections_;
-
-  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
-  std::string prompts() const { return host.transcriptText(hostsim::Channel::Prompt); }
 };
 
 }  // namespace bbw2test

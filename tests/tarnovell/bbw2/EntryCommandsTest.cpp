@@ -6,28 +6,14 @@
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Screen.h"
+#include "tests/tarnovell/support/FailingCope.h"
 
 namespace bbw2test {
 
-namespace {
-
-class FailingCope : public hostsim::ZeLMStructureServiceImpl {
- public:
-  using hostsim::ZeLMStructureServiceImpl::ZeLMStructureServiceImpl;
-  void FitSecondaryToMain(int32_t, int32_t, int32_t, const std::vector<com::Variant>&) override {
-    throw com::ComError::fail("the cope cannot be made");
-  }
-};
-
-}  // namespace
+using tarnovelltest::FailingCope;
 
 class BBW2EntryTest : public BBW2Test {
  protected:
-  std::vector<std::string> boltTexts(int32_t idc) const {
-    std::vector<std::string> out;
-    for (int32_t id : generated(idc, hostsim::ObjectType::BoltGroup)) out.push_back(object(id).bolts->definition);
-    return out;
-  }
   // A stored connection bolted with M20 8.8 on every group.
   int32_t storedM20() {
     auto c = connection(mainBeam, first, second);
@@ -59,11 +45,7 @@ TEST_F(BBW2EntryTest, FailedGenerationStoresSavesAndFinishesNothingAndLeavesItsF
   c->onApply();
   EXPECT_EQ(com::Err().Description, "the cope cannot be made");
   com::Err().Clear();
-  EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
-  ASSERT_NE(c->ConnectId, 0);
-  EXPECT_FALSE(host.model().connection(c->ConnectId).finished);
-  EXPECT_TRUE(host.model().connection(c->ConnectId).parameters.empty());
-  EXPECT_FALSE(host.model().typeDefaults.count(kBBW2TypeKey) && host.model().typeDefaults.at(kBBW2TypeKey).saved);
+  expectNothingStored(c->ConnectId, kBBW2TypeKey);
 }
 
 TEST_F(BBW2EntryTest, UpdateRebuildsWithTheStoredBolts) {

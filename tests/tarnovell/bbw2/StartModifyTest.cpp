@@ -7,41 +7,19 @@
 #include "hostsim/Host.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/Start.h"
+#include "tests/tarnovell/support/AccessorDriversTest.h"
 
 namespace bbw2test {
 
 using hostsim::ObjectType;
 
-class BBW2StartTest : public BBW2Test {
+class BBW2StartTest : public tarnovelltest::AccessorDriversTest<BBW2Test, clConAngBBW2_Accessor, ConnectionType::BBW2,
+                                                                &installBBW2ConnectionClass> {
  protected:
-  std::vector<std::shared_ptr<clConAngBBW2_Accessor>> opened;
-
-  void SetUp() override {
-    BBW2Test::SetUp();
-    installBBW2ConnectionClass();
-    ConnectionTypeRow row = *ConnectionTypeTable::find(ConnectionType::BBW2);
-    row.initFormWithAccessor = [this](std::shared_ptr<com::Object> a) {
-      opened.push_back(std::dynamic_pointer_cast<clConAngBBW2_Accessor>(a));
-      gDialogLoaded = -1;  // as the dialog's load marks it
-    };
-    ConnectionTypeTable::set(ConnectionType::BBW2, row);
-  }
-  void TearDown() override {
-    ConnectionTypeTable::remove(ConnectionType::BBW2);
-    BBW2Test::TearDown();
-  }
-  com::HResult run(MacroCommand c) {
-    return NewConnectionMacro(ConnectionType::BBW2, c)->Run(host.dorvApplication(), host.pvexApplication());
-  }
   bool anyHighlighted() const {
     for (int32_t id : {mainBeam, first, second})
       if (object(id).highlighted) return true;
     return false;
-  }
-  int count(const std::string& text, const std::string& what) const {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
-    return n;
   }
 };
 
@@ -71,9 +49,9 @@ TEST_F(BBW2StartTest, RepeatedPicksAskAgainAndThreeGoodPicksOpenTheDialogOnce) {
   EXPECT_EQ(opened[0]->FirstSlaveID, first);
   EXPECT_EQ(opened[0]->SecondSlaveID, second);
   EXPECT_EQ(opened[0]->SodirectSlaveY, -1);
-  EXPECT_EQ(count(prompts(), "Select Main beam:"), 1);
-  EXPECT_EQ(count(prompts(), "Select first slave beam"), 2);
-  EXPECT_EQ(count(prompts(), "Select second slave beam"), 4);
+  EXPECT_EQ(occurrences(prompts(), "Select Main beam:"), 1);
+  EXPECT_EQ(occurrences(prompts(), "Select first slave beam"), 2);
+  EXPECT_EQ(occurrences(prompts(), "Select second slave beam"), 4);
   EXPECT_EQ(printed().find("Selected profiles"), std::string::npos);
   EXPECT_FALSE(anyHighlighted());
   EXPECT_EQ(host.model().undoDepth(), 0);
@@ -82,16 +60,11 @@ TEST_F(BBW2StartTest, RepeatedPicksAskAgainAndThreeGoodPicksOpenTheDialogOnce) {
 
 TEST_F(BBW2StartTest, UnacceptedSectionIsReportedAndCurvedMemberSilentlyAskedAgain) {
   const int32_t angle = addMember("L 90x9", {3000, -2000, 500}, {3000, -4.3, 500});
-  hostsim::MemberRecord curved;
-  curved.section = "IPE 300";
-  curved.start = {3000, -5000, 0};
-  curved.end = {3000, -4.3, 0};
-  curved.bulge = 0.2;
-  const int32_t bent = host.model().createMember(curved);
+  const int32_t bent = addCurvedMember("IPE 300", {3000, -5000, 0}, {3000, -4.3, 0}, 0.2);
   for (int32_t id : {mainBeam, angle, bent, first, second}) host.queuePick(id);
   run(MacroCommand::Create);
-  EXPECT_EQ(count(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
-  EXPECT_EQ(count(prompts(), "Select first slave beam"), 3);
+  EXPECT_EQ(occurrences(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
+  EXPECT_EQ(occurrences(prompts(), "Select first slave beam"), 3);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0]->FirstSlaveID, first);
 }
@@ -102,7 +75,7 @@ TEST_F(BBW2StartTest, MembersThatDoNotQualifyAreRefusedWithoutADialog) {
   const int32_t ended = host.endCommandCount;
   run(MacroCommand::Create);
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(count(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
+  EXPECT_EQ(occurrences(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
   EXPECT_EQ(host.endCommandCount, ended + 1);
   EXPECT_EQ(host.model().undoDepth(), 0);
   EXPECT_FALSE(anyHighlighted());
@@ -120,8 +93,8 @@ TEST_P(BBW2RefusedCodeTest, PickIsReportedAndAskedAgain) {
   const int32_t refused = host.model().createMember(m);
   for (int32_t id : {mainBeam, refused, first, second}) host.queuePick(id);
   ASSERT_TRUE(run(MacroCommand::Create).succeeded());
-  EXPECT_EQ(count(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
-  EXPECT_EQ(count(prompts(), "Select first slave beam"), 2);
+  EXPECT_EQ(occurrences(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
+  EXPECT_EQ(occurrences(prompts(), "Select first slave beam"), 2);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0]->FirstSlaveID, first);
   EXPECT_FALSE(object(refused).highlighted);
@@ -136,7 +109,7 @@ TEST_F(BBW2StartTest, HostErrorWhileQualifyingIsARefusal) {
   run(MacroCommand::Create);
   EXPECT_EQ(host.failNextIntersections, 0);
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(count(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
+  EXPECT_EQ(occurrences(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
   EXPECT_EQ(host.endCommandCount, ended + 1);
   EXPECT_EQ(host.model().undoDepth(), 0);
   EXPECT_FALSE(anyHighlighted());
@@ -168,7 +141,7 @@ TEST_F(BBW2StartTest, ModifyOfAMemberPrintsNothingAndOfMembersThatNoLongerQualif
   host.selection = {c->ConnectId};
   run(MacroCommand::Modify);
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(count(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
+  EXPECT_EQ(occurrences(printed(), "Selected profiles does not meet criteria of this type of connection."), 1);
   EXPECT_EQ(host.model().undoDepth(), 0);
 }
 

@@ -3,59 +3,29 @@
 #include "host/ZeLMEventSwitch.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
+#include "tests/tarnovell/support/DialogCommandsTests.h"
+#include "tests/tarnovell/support/FailingCope.h"
 
 namespace bbw2dlg {
 namespace {
 
 using forms::act::click;
 
-// A host whose cope fails: generation stops half-way.
-class DialogFailingCope : public hostsim::ZeLMStructureServiceImpl {
- public:
-  using hostsim::ZeLMStructureServiceImpl::ZeLMStructureServiceImpl;
-  void FitSecondaryToMain(int32_t, int32_t, int32_t, const std::vector<com::Variant>&) override {
-    throw com::ComError::fail("the cope cannot be made");
-  }
-};
+using tarnovelltest::FailingCope;
 using forms::act::setText;
 
-TEST_F(DialogTest, ApplyTwiceInASynchronousCommandBuildsOneRecord) {
-  const com::HResult r = createSync({click("btnApply"), click("btnApply"), click("btnClose")});
-  EXPECT_TRUE(r.succeeded()) << r.description();
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_EQ(occurrences(printed(), "Generation of connection"), 2);
-  EXPECT_FALSE(frmConAngBBW2::loadedInstance());
-  EXPECT_EQ(gDialogLoaded, 0);
-}
-
-TEST_F(DialogTest, ApplyAndOkInAnAsynchronousCommandGoThroughTheHost) {
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->btnApply->userClick();
-  deliver();
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_TRUE(frmConAngBBW2::loadedInstance());
-  dlg->btnOK->userClick();
-  deliver();
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_FALSE(frmConAngBBW2::loadedInstance());
-  EXPECT_TRUE(host.model().typeDefaults.count(kBBW2TypeKey));
-}
-
-TEST_F(DialogTest, OkWithInvalidValuesWritesIncorrectDataAndStillCloses) {
-  const com::HResult r = createSync({setText("txtFirstL1", "abc"), click("btnOK")});
-  EXPECT_TRUE(r.succeeded()) << r.description();
-  EXPECT_EQ(connectionCount(), 0);
-  // Refused before generation begins: "Incorrect data" with the field's caption and range.
-  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
-  EXPECT_NE(printed().find("Cleat length: allowed"), std::string::npos);
-  EXPECT_FALSE(frmConAngBBW2::loadedInstance());
-}
+struct BBW2Commands {
+  using Fixture = DialogTest;
+  static constexpr const char* apply = "btnApply";
+  static constexpr const char* lengthBox = "txtFirstL1";
+  static constexpr int lengthId = 17;
+  static constexpr const char* invalidLength = "abc";
+};
 
 TEST_F(DialogTest, AFailedGenerationStoresAndSavesNothing) {
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
-  dlg->Conn->struct_ = std::make_shared<DialogFailingCope>(host);
+  dlg->Conn->struct_ = std::make_shared<FailingCope>(host);
   dlg->btnApply->userClick();
   deliver();
   EXPECT_FALSE(host.model().typeDefaults.count(kBBW2TypeKey) && host.model().typeDefaults.at(kBBW2TypeKey).saved);
@@ -198,11 +168,8 @@ namespace bbw2dlg {
 namespace {
 
 TEST_F(DialogTest, AFailingMatchPropertiesShowsAUsableDialogAgain) {
-  auto first = createAsync();
-  ASSERT_TRUE(first);
-  first->btnOK->userClick();
-  deliver();
-  const int32_t stored = host.model().ids(hostsim::ObjectType::Connection).back();
+  const int32_t stored = createdConnection();
+  ASSERT_NE(stored, 0);
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
   dlg->Conn->utils.reset();  // reading the picked connection's parameters fails
@@ -231,12 +198,8 @@ namespace bbw2dlg {
 namespace {
 
 TEST_F(DialogTest, SynchronousModifyRebuildsTheSelectedConnectionThroughTheDialog) {
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->btnOK->userClick();
-  deliver();
-  const int32_t stored = host.model().ids(hostsim::ObjectType::Connection).back();
-  dlg.reset();
+  const int32_t stored = createdConnection();
+  ASSERT_NE(stored, 0);
   running.reset();
   host.selection = {stored};
   ui.onShow("frmConAngBBW2", {forms::act::click("optWeldMain"), forms::act::click("btnOK")});
@@ -253,3 +216,7 @@ TEST_F(DialogTest, SynchronousModifyRebuildsTheSelectedConnectionThroughTheDialo
 
 }  // namespace
 }  // namespace bbw2dlg
+
+namespace tarnovelltest {
+INSTANTIATE_TYPED_TEST_SUITE_P(BBW2, DialogCommands, bbw2dlg::BBW2Commands);
+}  // namespace tarnovelltest

@@ -201,11 +201,8 @@ namespace {
 // Modify: a complete snapshot stored with the connection replaces the dialog's dimension record; one with a zero
 // height leaves the record as the members give it.
 TEST_F(DialogTest, ModifyTakesTheConnectionsCompleteDimensionSnapshot) {
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->btnOK->userClick();
-  deliver();
-  const int32_t stored = host.model().ids(hostsim::ObjectType::Connection).back();
+  const int32_t stored = createdConnection();
+  ASSERT_NE(stored, 0);
   ASSERT_EQ(host.model().connection(stored).dimensionSnapshot.size(), 5u);
   host.newServiceFactory()->NewStructureService()->StoreDimensionSnapshot({500.0, 350.0, 360.0, 5.0, 6.0}, stored);
   auto edit = modifyAsync(stored);

@@ -81,24 +81,22 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
     return k;
   }
 
-  const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
-  std::vector<int32_t> generated(int32_t idc, hostsim::ObjectType type) const {
-    std::vector<int32_t> out;
-    for (int32_t id : host.model().connection(idc).generated)
-      if (host.model().isLive(id) && object(id).type == type) out.push_back(id);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
   // The marks of the record's welds, in the order made.
   std::vector<int32_t> weldMarks(int32_t idc) const {
     std::vector<int32_t> out;
     for (int32_t id : generated(idc, hostsim::ObjectType::Weld)) out.push_back(object(id).weld->index);
     return out;
   }
-  hostsim::MemberGeometry geometry(int32_t id) const {
-    return hostsim::memberGeometry(host.model(), host.sectionTable(), id);
+};
+
+// The same with a connection object on the fixture's pair, ready to generate.
+class BCPinConnectionTest : public BCPinTest {
+ protected:
+  std::shared_ptr<clZELM_TarnovellBCPin> k;
+  void SetUp() override {
+    BCPinTest::SetUp();
+    k = connection(column, beam);
   }
-  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
 };
 
 }  // namespace bcpintest

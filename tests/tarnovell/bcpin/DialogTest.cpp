@@ -2,90 +2,36 @@
 // defaults in both unit systems, the field rules, and the commands that must give their flags back.
 #include <gtest/gtest.h>
 
-#include "common/frmErrors.h"
-#include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
-#include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
-#include "host/ZelkAMacro.h"
-#include "hostsim/Host.h"
 #include "hostsim/SectionTable.h"
 #include "platform/com/ComError.h"
-#include "platform/forms/ScriptedUiDriver.h"
 #include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
-#include "tarnovell/commands/ConnectionMacro.h"
-#include "tarnovell/commands/ConnectionTypeTable.h"
-#include "tarnovell/commands/ModuleState.h"
+#include "tests/tarnovell/support/TypeDialogTest.h"
 
 namespace bcpindlg {
 
 using namespace tarnovell;
 
-class BCPinDialogTest : public ::testing::Test {
+class BCPinDialogTest : public tarnovelltest::TypeDialogTest<frmTarnovellBCPin, ConnectionType::BCPin,
+                                                             &installBCPinConnectionClass, &installBCPinDialog> {
  public:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
-  std::shared_ptr<host::ZelkAMacro> running;
   int32_t column = 0, beam = 0;
 
-  void SetUp() override {
-    resetModuleState();
-    scope = std::make_unique<forms::DriverScope>(ui);
-    installBCPinConnectionClass();
-    installBCPinDialog();
-  }
-  void TearDown() override {
-    gAMacroMode = 0;
-    forms::Unload<frmTarnovellBCPin>();
-    forms::Unload<common::frmErrors>();
-    forms::Unload<common::frmStrings>();
-    ConnectionTypeTable::remove(ConnectionType::BCPin);
-    resetModuleState();
-    com::Err().Clear();
-    running.reset();
-    scope.reset();
-  }
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    return host.model().createMember(m);
-  }
   void metricFrame(const std::string& beamSection = "IPE 300") {
     column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
     beam = addMember(beamSection, {-4000, 0, 3800}, {-150, 0, 3800});
   }
-  std::shared_ptr<frmTarnovellBCPin> createAsync() {
+  void picks() override {
     host.queuePick(column);
     host.queuePick(beam);
-    running = std::dynamic_pointer_cast<host::ZelkAMacro>(NewConnectionMacro(ConnectionType::BCPin, MacroCommand::Create));
-    const com::HResult r = running->Run(host.newCookie(running), host.dorvApplication(), host.pvexApplication());
-    EXPECT_TRUE(r.succeeded()) << r.description();
-    return frmTarnovellBCPin::loadedInstance();
   }
-  static std::string text(forms::TextBox* box) { return box->Text(); }
-  static void type(forms::TextBox* box, const std::string& t) { box->userReplace(t); }
-  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
+  void openingFrame() override { metricFrame(); }
 };
 
-class BCPinOpenDialogTest : public BCPinDialogTest {
- public:
-  std::shared_ptr<frmTarnovellBCPin> dlg;
-  void SetUp() override {
-    BCPinDialogTest::SetUp();
-    metricFrame();
-    dlg = createAsync();
-    ASSERT_TRUE(dlg);
-  }
-  void TearDown() override {
-    dlg.reset();
-    BCPinDialogTest::TearDown();
-  }
-};
+using BCPinOpenDialogTest = tarnovelltest::OpenedDialogTest<BCPinDialogTest>;
 
 TEST_F(BCPinOpenDialogTest, TheMetricDefaultsComeFromTheAngleTheColumnAndTheBeam) {
   // W = 50 (the first angle, L 50x5), C = 300, H = 300, F = 10.7: T = −5.35, L = 25 + 5.35 + 300.

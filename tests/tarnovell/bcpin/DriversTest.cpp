@@ -6,39 +6,15 @@
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/Start.h"
+#include "tests/tarnovell/support/AccessorDriversTest.h"
 
 namespace bcpintest {
 
 using hostsim::ObjectType;
 
-class BCPinDriversTest : public BCPinTest {
+class BCPinDriversTest : public tarnovelltest::AccessorDriversTest<BCPinTest, clTarnovellBCPin_Accessor,
+                                                                   ConnectionType::BCPin, &installBCPinConnectionClass> {
  protected:
-  std::vector<std::shared_ptr<clTarnovellBCPin_Accessor>> opened;
-  std::unique_ptr<hostsim::SectionTable> sections_;
-
-  void SetUp() override {
-    BCPinTest::SetUp();
-    installBCPinConnectionClass();
-    ConnectionTypeRow row = *ConnectionTypeTable::find(ConnectionType::BCPin);
-    row.initFormWithAccessor = [this](std::shared_ptr<com::Object> a) {
-      opened.push_back(std::dynamic_pointer_cast<clTarnovellBCPin_Accessor>(a));
-      gDialogLoaded = -1;  // as the dialog's load marks it
-    };
-    ConnectionTypeTable::set(ConnectionType::BCPin, row);
-  }
-  void TearDown() override {
-    ConnectionTypeTable::remove(ConnectionType::BCPin);
-    BCPinTest::TearDown();
-  }
-  com::HResult run(MacroCommand c) {
-    return NewConnectionMacro(ConnectionType::BCPin, c)->Run(host.dorvApplication(), host.pvexApplication());
-  }
-  int count(const std::string& text, const std::string& what) const {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
-    return n;
-  }
-  std::string prompts() const { return host.transcriptText(hostsim::Channel::Prompt); }
   std::vector<int32_t> records() const {
     std::vector<int32_t> out;
     for (int32_t id = 1; id < 1000; ++id)
@@ -47,13 +23,18 @@ class BCPinDriversTest : public BCPinTest {
   }
   // A member of a section of its own type code (I-shaped sizes, 300 high, 150 wide).
   int32_t memberOfCode(int code, host::Point3 a, host::Point3 b) {
-    if (!sections_) {
-      sections_ = std::make_unique<hostsim::SectionTable>(host.sectionTable());
-      host.sections = sections_.get();
-    }
     const std::string name = "CODE " + std::to_string(code);
-    sections_->add(hostsim::makeSection(name, code, 300, 150, 7.1, 10.7, 15, false));
+    addSection(name, code, 300, 150, 7.1, 10.7, 15);
     return addMember(name, a, b);
+  }
+  // The host's Copy of a stored connection onto `members`, the column the reference, into a new record.
+  com::HResult copyOnto(int32_t idc, std::vector<int32_t> members) {
+    bind();
+    host.command.connectionId = idc;
+    host.command.members = std::move(members);
+    host.command.referenceId = column;
+    host.command.copyId = host.model().createConnection("C_TEST", kBCPinTypeKey, {0, 0, 0});
+    return run(MacroCommand::Copy);
   }
   // A stored connection on the fixture's pair.
   int32_t stored() {
@@ -74,8 +55,8 @@ TEST_F(BCPinDriversTest, CreatePicksColumnAndBeamAskingAgainForNothingAndForTheC
   EXPECT_EQ(opened[0]->MasterID, column);
   EXPECT_EQ(opened[0]->SlaveID, beam);
   EXPECT_DOUBLE_EQ(opened[0]->RealBeamHeight, 300);
-  EXPECT_EQ(count(prompts(), "Select Column:"), 2);
-  EXPECT_EQ(count(prompts(), "Select Beam:"), 3);
+  EXPECT_EQ(occurrences(prompts(), "Select Column:"), 2);
+  EXPECT_EQ(occurrences(prompts(), "Select Beam:"), 3);
   EXPECT_FALSE(object(column).highlighted);
   EXPECT_FALSE(object(beam).highlighted);
   EXPECT_EQ(host.model().undoDepth(), 0);
@@ -118,7 +99,7 @@ TEST_P(BCPinCodeTest, SectionCodesAreTakenOrRefusedWithTheCriteriaText) {
   if (!c.accepted) host.queuePick(beam);
   if (!c.accepted && c.asColumn) host.queuePick(-1);
   run(MacroCommand::Create);
-  EXPECT_EQ(count(host.transcriptText(hostsim::Channel::PrintLine), criteria), c.accepted ? 0 : 1);
+  EXPECT_EQ(occurrences(host.transcriptText(hostsim::Channel::PrintLine), criteria), c.accepted ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, BCPinCodeTest,
@@ -127,15 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, BCPinCodeTest,
                                            CodeCase{8, false, true}, CodeCase{9, false, true}));
 
 TEST_F(BCPinDriversTest, ABentBeamIsAskedForAgainWithoutAWord) {
-  hostsim::MemberRecord curved;
-  curved.section = "IPE 300";
-  curved.start = {-4000, 0, 2000};
-  curved.end = {-150, 0, 2000};
-  curved.bulge = 0.2;
-  const int32_t bent = host.model().createMember(curved);
+  const int32_t bent = addCurvedMember("IPE 300", {-4000, 0, 2000}, {-150, 0, 2000}, 0.2);
   for (int32_t id : {column, bent, beam}) host.queuePick(id);
   run(MacroCommand::Create);
-  EXPECT_EQ(count(prompts(), "Select Beam:"), 2);
+  EXPECT_EQ(occurrences(prompts(), "Select Beam:"), 2);
   EXPECT_EQ(host.transcriptText(hostsim::Channel::PrintLine), "");
   ASSERT_EQ(opened.size(), 1u);
 }
@@ -146,7 +122,7 @@ TEST_F(BCPinDriversTest, APairTheDetailDoesNotSuitIsRefusedWithoutADialog) {
   const int32_t ended = host.endCommandCount;
   run(MacroCommand::Create);
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(count(host.transcriptText(hostsim::Channel::PrintLine), criteria), 1);
+  EXPECT_EQ(occurrences(host.transcriptText(hostsim::Channel::PrintLine), criteria), 1);
   EXPECT_EQ(host.endCommandCount, ended + 1);
   EXPECT_EQ(host.model().undoDepth(), 0);
 }
@@ -214,13 +190,8 @@ TEST_F(BCPinDriversTest, UpdateAndGenerateOfMembersThatNoLongerQualifyBuildNothi
 TEST_F(BCPinDriversTest, CopyTakesTheMemberAtTheSmallerFoldedAngleAsTheColumn) {
   const int32_t idc = stored();
   const int32_t lower = addMember("IPE 300", {-4000, 0, 2850}, {-150, 0, 2850});
-  bind();
   // Member 0 the beam, member 1 the column, the column the reference: 0 against π/2.
-  host.command.connectionId = idc;
-  host.command.members = {lower, column};
-  host.command.referenceId = column;
-  host.command.copyId = host.model().createConnection("C_TEST", kBCPinTypeKey, {0, 0, 0});
-  ASSERT_TRUE(run(MacroCommand::Copy).succeeded());
+  ASSERT_TRUE(copyOnto(idc, {lower, column}).succeeded());
   EXPECT_EQ(host.command.state, 1);
   EXPECT_EQ(host.model().connection(host.command.copyId).members, (std::vector<int32_t>{column, lower}));
 }
@@ -228,12 +199,7 @@ TEST_F(BCPinDriversTest, CopyTakesTheMemberAtTheSmallerFoldedAngleAsTheColumn) {
 TEST_F(BCPinDriversTest, CopyAndMultipleCopyOntoAPairThatDoesNotQualifyBuildNothing) {
   const int32_t idc = stored();
   const int32_t webBeam = addMember("IPE 300", {0, -4000, 3000}, {0, -5.5, 3000});
-  bind();
-  host.command.connectionId = idc;
-  host.command.members = {column, webBeam};
-  host.command.referenceId = column;
-  host.command.copyId = host.model().createConnection("C_TEST", kBCPinTypeKey, {0, 0, 0});
-  ASSERT_TRUE(run(MacroCommand::Copy).succeeded());
+  ASSERT_TRUE(copyOnto(idc, {column, webBeam}).succeeded());
   EXPECT_EQ(host.command.state, 0);
   EXPECT_TRUE(host.model().connection(host.command.copyId).generated.empty());
   bind();

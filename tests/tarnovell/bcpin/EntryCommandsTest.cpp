@@ -11,13 +11,8 @@ namespace bcpintest {
 
 using hostsim::ObjectType;
 
-class BCPinEntryCommandsTest : public BCPinTest {
+class BCPinEntryCommandsTest : public BCPinConnectionTest {
  protected:
-  std::shared_ptr<clZELM_TarnovellBCPin> k;
-  void SetUp() override {
-    BCPinTest::SetUp();
-    k = connection(column, beam);
-  }
   // A stored connection, its parameters stored with the given layout number.
   int32_t stored(int32_t layout) {
     k->Generate();
@@ -64,14 +59,10 @@ TEST_F(BCPinEntryCommandsTest, AFailedGenerationStoresNothingAndLeavesTheFailure
   k->onApply();
   ASSERT_TRUE(com::Err().pending());
   com::Err().Clear();
-  ASSERT_NE(k->ConnectId, 0);
-  const hostsim::ConnectionRecord& rec = host.model().connection(k->ConnectId);
-  EXPECT_TRUE(rec.parameters.empty());
-  EXPECT_NE(rec.layoutVersion, 2);
-  EXPECT_FALSE(rec.finished);
+  ASSERT_NO_FATAL_FAILURE(expectNothingStored(k->ConnectId, kBCPinTypeKey));
+  EXPECT_NE(host.model().connection(k->ConnectId).layoutVersion, 2);
   EXPECT_FALSE(k->DefServ->HasStoredDefaults());
   EXPECT_EQ(host.activeRegeneration(), 0);
-  EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
 }
 
 TEST_F(BCPinEntryCommandsTest, AnEarlierLayoutIsConvertedOnceAndTheEndPlateTakesTheBeamsHeight) {

@@ -9,13 +9,8 @@ namespace bcpintest {
 
 using hostsim::ObjectType;
 
-class BCPinGenerateTest : public BCPinTest {
+class BCPinGenerateTest : public BCPinConnectionTest {
  protected:
-  std::shared_ptr<clZELM_TarnovellBCPin> k;
-  void SetUp() override {
-    BCPinTest::SetUp();
-    k = connection(column, beam);
-  }
   const hostsim::PlateRecord& plate(int32_t id) const { return *object(id).plate; }
 };
 

@@ -4,6 +4,7 @@
 // a control for every parameter of the type (or all but one), by the tables' names.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/DorvApplication.h"
 #include "host/PvexApplication.h"
 #include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMParamValue.h"
 #include "hostsim/Host.h"
 #include "hostsim/SectionTable.h"
 #include "platform/com/ComError.h"
@@ -50,6 +52,33 @@ class TestDialog : public forms::UserForm, public BCW2Dialog {
   forms::Control* controlByName(const std::string& name) override { return findControl(name); }
 };
 
+// Bolt layouts that land on L 90x9 cleats 120 long, every group on its cleat's leg (the dialog-less registration
+// leaves them 0), with the `more` values of a test.
+inline std::map<int, com::Variant> withCleatLayout(std::map<int, com::Variant> more) {
+  using com::Variant;
+  more.insert({
+      {53, Variant("0")},  {54, Variant(50.0)}, {55, Variant(30.0)}, {56, Variant("60")}, {57, Variant(30.0)},
+      {67, Variant("0")},  {66, Variant(50.0)}, {69, Variant(30.0)}, {70, Variant("60")}, {71, Variant(30.0)},
+      {81, Variant("0")},  {82, Variant(50.0)}, {83, Variant(30.0)}, {84, Variant("60")}, {85, Variant(30.0)},
+      {94, Variant("0")},  {93, Variant(50.0)}, {96, Variant(30.0)}, {97, Variant("60")}, {98, Variant(30.0)},
+      {112, Variant("60")}, {116, Variant("0")}, {114, Variant(120.0)}, {115, Variant(50.0)},
+      {106, Variant("60")}, {109, Variant("0")}, {105, Variant(30.0)}, {110, Variant(50.0)},
+      {15, Variant("L 90x9")}, {23, Variant("L 90x9")}, {27, Variant("L 90x9")}, {35, Variant("L 90x9")},
+  });
+  return more;
+}
+
+// A parameter set as its value reads: a Boolean as "True" or "False", a text as it stands, a number.
+inline void setParameter(clZELM_ConAngBCW2& c, int id, const com::Variant& v) {
+  using com::Variant;
+  if (!v.isString() && !v.isNumber())
+    c.P(id)->Text(Variant(v.toBool() ? "True" : "False"));
+  else if (v.isString())
+    c.P(id)->Text(v);
+  else
+    c.P(id)->SetNumericValue(v, -1);
+}
+
 class BCW2Test : public tarnovelltest::BoundCommandTest {
  protected:
   hostsim::SectionTable sections = hostsim::SectionTable::standard();
@@ -85,6 +114,23 @@ class BCW2Test : public tarnovelltest::BoundCommandTest {
   std::shared_ptr<clZELM_ConAngBCW2> connection() {
     bindBCW2Members(column, beam1, beam2);
     return std::make_shared<clZELM_ConAngBCW2>();
+  }
+};
+
+// With a headless dialog for the connection to read its values from.
+class BCW2DialogTest : public BCW2Test {
+ protected:
+  std::shared_ptr<TestDialog> dlg = newDialog();
+
+  // A connection on the fixture's members opened with the dialog, as the dialog's Create opens it; the side 1
+  // angle switch set first unless -2.
+  std::shared_ptr<clZELM_ConAngBCW2> dialogConnection(int16_t anglesAllowedSide1 = -2) {
+    auto c = connection();
+    c->Dialog = dlg.get();
+    EXPECT_TRUE(c->PreGenerate());
+    if (anglesAllowedSide1 != -2) gBCW2AngleAllowed[0] = anglesAllowedSide1;
+    c->Init();
+    return c;
   }
 };
 

@@ -86,7 +86,6 @@ class Fitting : public BCW2Test {
     EXPECT_TRUE(c->Generate());
     return c;
   }
-  hostsim::MemberGeometry geometry(int32_t id) { return hostsim::memberGeometry(host.model(), host.sectionTable(), id); }
   const hostsim::Machining* contourCut(int32_t id) {
     for (const auto& m : host.model().get(id).machinings)
       if (m.operation == "CutPlateByContour") return &m;

@@ -28,6 +28,16 @@ class BuiltUp : public BCW2Test {
     beam1 = addMember("IPE 300", {0, -5000, 3000}, {0, -5.5, 3000});
     beam2 = addMember("IPE 300", {0, 5.5, 3000}, {0, 5000, 3000});
   }
+  // The plates the connection stores for two beams of plates: the top flange cleat's plate (the upper flange,
+  // plate 1) leads, then the web, then the lower flange.
+  void expectFlangePlates(clZELM_ConAngBCW2& c, int32_t welded1, int32_t welded2) {
+    const std::vector<int32_t> p1 = plates(welded1), p2 = plates(welded2);
+    EXPECT_EQ(c.GetData(15).toDouble(), p1[1]);
+    EXPECT_EQ(c.GetData(16).toDouble(), p1[2]);
+    EXPECT_EQ(c.GetData(17).toDouble(), p1[0]);
+    EXPECT_EQ(c.GetData(18).toDouble(), p2[1]);
+    EXPECT_EQ(c.GetData(20).toDouble(), p2[0]);
+  }
   // A welded column in the fixture column's place: 300 deep, flanges 300 wide, web 11, flanges 19.
   int32_t weldedColumn(std::optional<double> webSplit = std::nullopt) {
     return hostsim::createBuiltUpMember(host.model(), testsupport::weldedColumnRecord(webSplit));
@@ -106,13 +116,7 @@ TEST_F(BuiltUp, BeamsOfPlatesStoreTheirFlangeAndWebPlatesAndReachOverTheirFlange
   beam2 = plates(welded2)[1];
   auto c = connection();
   ASSERT_TRUE(c->PreGenerate());
-  // The top flange cleat's plate (the upper flange, plate 1) leads, then the web, then the lower flange.
-  const std::vector<int32_t> p1 = plates(welded1), p2 = plates(welded2);
-  EXPECT_EQ(c->GetData(15).toDouble(), p1[1]);
-  EXPECT_EQ(c->GetData(16).toDouble(), p1[2]);
-  EXPECT_EQ(c->GetData(17).toDouble(), p1[0]);
-  EXPECT_EQ(c->GetData(18).toDouble(), p2[1]);
-  EXPECT_EQ(c->GetData(20).toDouble(), p2[0]);
+  expectFlangePlates(*c, welded1, welded2);
   EXPECT_EQ(c->bSymmetry, -1);
 
   // A beam of plates whose end lies farther from the web than its own length is refused.
@@ -133,12 +137,7 @@ TEST_F(BuiltUp, EachFlangeCleatTakesTheFlangePlateItLiesOn) {
     beam2 = plates(welded2)[2];
     auto c = connection();
     ASSERT_TRUE(c->PreGenerate());
-    const std::vector<int32_t> p1 = plates(welded1), p2 = plates(welded2);
-    EXPECT_EQ(c->GetData(15).toDouble(), p1[1]);
-    EXPECT_EQ(c->GetData(16).toDouble(), p1[2]);
-    EXPECT_EQ(c->GetData(17).toDouble(), p1[0]);
-    EXPECT_EQ(c->GetData(18).toDouble(), p2[1]);
-    EXPECT_EQ(c->GetData(20).toDouble(), p2[0]);
+    expectFlangePlates(*c, welded1, welded2);
   }
 }
 

@@ -15,27 +15,11 @@ namespace {
 using com::Variant;
 using hostsim::ObjectType;
 
-// Bolt layouts that land on L 90x9 cleats 120 long (the dialog-less registration leaves them 0).
-const std::map<int, Variant> kLayout = {
-    {53, Variant("0")},  {54, Variant(50.0)}, {55, Variant(30.0)}, {56, Variant("60")}, {57, Variant(30.0)},
-    {67, Variant("0")},  {66, Variant(50.0)}, {69, Variant(30.0)}, {70, Variant("60")}, {71, Variant(30.0)},
-    {81, Variant("0")},  {82, Variant(50.0)}, {83, Variant(30.0)}, {84, Variant("60")}, {85, Variant(30.0)},
-    {94, Variant("0")},  {93, Variant(50.0)}, {96, Variant(30.0)}, {97, Variant("60")}, {98, Variant(30.0)},
-    {112, Variant("60")}, {116, Variant("0")}, {114, Variant(120.0)}, {115, Variant(50.0)},
-    {106, Variant("60")}, {109, Variant("0")}, {105, Variant(30.0)}, {110, Variant(50.0)},
-    {15, Variant("L 90x9")}, {23, Variant("L 90x9")}, {27, Variant("L 90x9")}, {35, Variant("L 90x9")},
+// The cleat layout, bolted, with every cleat switch off.
+const std::map<int, Variant> kLayout = withCleatLayout({
     {1, Variant(true)},  {2, Variant(false)},  {3, Variant(false)},  {4, Variant(false)},  {7, Variant(false)},
     {8, Variant(false)}, {9, Variant(false)},  {10, Variant(false)}, {11, Variant(false)}, {12, Variant(false)},
-    {13, Variant(false)}, {14, Variant(false)}, {140, Variant(false)}};
-
-void set(clZELM_ConAngBCW2& c, int id, const Variant& v) {
-  if (!v.isString() && !v.isNumber())
-    c.P(id)->Text(Variant(v.toBool() ? "True" : "False"));
-  else if (v.isString())
-    c.P(id)->Text(v);
-  else
-    c.P(id)->SetNumericValue(v, -1);
-}
+    {13, Variant(false)}, {14, Variant(false)}, {140, Variant(false)}});
 
 class Cleated : public BCW2Test {
  protected:
@@ -45,8 +29,8 @@ class Cleated : public BCW2Test {
     bindBCW2Members(col ? col : column, b1 ? b1 : beam1, b2 ? b2 : beam2);
     auto c = std::make_shared<C>();
     c->initWithOutForm();
-    for (const auto& [id, v] : kLayout) set(*c, id, v);
-    for (const auto& [id, v] : values) set(*c, id, v);
+    for (const auto& [id, v] : kLayout) setParameter(*c, id, v);
+    for (const auto& [id, v] : values) setParameter(*c, id, v);
     c->flgSide1 = c->flgSide2 = c->flgUp1 = c->flgUp2 = -1;
     EXPECT_TRUE(c->PreGenerate());
     return c;
@@ -66,7 +50,6 @@ class Cleated : public BCW2Test {
     return out;
   }
   int32_t item(clZELM_ConAngBCW2& c, int n) { return c.GetData(n).toLong(); }
-  hostsim::MemberGeometry geometry(int32_t id) { return hostsim::memberGeometry(host.model(), host.sectionTable(), id); }
   int transcriptCount(const std::string& text) {
     int n = 0;
     for (const auto& e : host.transcript())
@@ -203,8 +186,8 @@ TEST_F(Cleated, TheDispatcherCallsTheBuildersTheOptionAndTheSwitchesAskFor) {
   };
   for (const Row& r : rows) {
     auto c = prepare<BuilderRecorder>({{1, Variant(false)}});
-    for (int id : r.options) set(*c, id, Variant(true));
-    for (int id : r.switches) set(*c, id, Variant(true));
+    for (int id : r.options) setParameter(*c, id, Variant(true));
+    for (int id : r.switches) setParameter(*c, id, Variant(true));
     c->CreateBolts();
     EXPECT_EQ(c->calls, r.calls);
   }

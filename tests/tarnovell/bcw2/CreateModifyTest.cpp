@@ -48,12 +48,7 @@ class CreateModify : public BCW2Test {
 TEST_F(CreateModify, PicksAreCheckedAndAskedAgainUntilThreeMembersAreAccepted) {
   const int32_t angle = addMember("L 90x9", {0, 0, 0}, {1000, 0, 0});
   const int32_t record = gMacroEnv->NewStructureService()->CreateConnection("X", "Tarnovell#X", {0, 0, 0});
-  hostsim::MemberRecord arc;
-  arc.section = "IPE 300";
-  arc.start = {0, -5000, 3000};
-  arc.end = {0, -10, 3000};
-  arc.bulge = 0.2;
-  const int32_t curved = host.model().createMember(arc);
+  const int32_t curved = addCurvedMember("IPE 300", {0, -5000, 3000}, {0, -10, 3000}, 0.2);
   gBCW2Roles.current.ConnectionId = 77;  // the last connection a command worked on
   // Nothing picked, a record, a wrong section code, then the column; the column again and a curved beam as first
   // beam; then the beams, the first beam again as second beam.

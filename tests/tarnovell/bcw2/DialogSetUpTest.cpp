@@ -13,27 +13,18 @@
 namespace bcw2test {
 namespace {
 
-class DialogSetUp : public BCW2Test {
+class DialogSetUp : public BCW2DialogTest {
  protected:
-  std::shared_ptr<TestDialog> dlg = newDialog();
   void TearDown() override {
     gEditExisting = 0;
-    BCW2Test::TearDown();
-  }
-  std::shared_ptr<clZELM_ConAngBCW2> opened(int16_t anglesAllowedSide1 = -2) {
-    auto c = connection();
-    c->Dialog = dlg.get();
-    EXPECT_TRUE(c->PreGenerate());
-    if (anglesAllowedSide1 != -2) gBCW2AngleAllowed[0] = anglesAllowedSide1;
-    c->Init();
-    return c;
+    BCW2DialogTest::TearDown();
   }
   forms::ComboBox& combo(const std::string& name) { return *dynamic_cast<forms::ComboBox*>(dlg->controlByName(name)); }
   int32_t codeOf(const std::string& section) { return host.sectionTable().find(section)->typeCode; }
 };
 
 TEST_F(DialogSetUp, ANewConnectionGetsItsListsAndEachCleatListShowsItsFirstEntry) {
-  auto c = opened();
+  auto c = dialogConnection();
   EXPECT_FALSE(gBCW2SectionCodes.empty());
   EXPECT_GT(combo("cmbMaterial").ListCount(), 0);
   for (const char* w : {"cmbWeldColUp1", "cmbWeldBeamSide2", "cmbWeldColSide2"}) EXPECT_GT(combo(w).ListCount(), 0) << w;
@@ -47,7 +38,7 @@ TEST_F(DialogSetUp, ANewConnectionGetsItsListsAndEachCleatListShowsItsFirstEntry
 }
 
 TEST_F(DialogSetUp, ACleatListOffersRolledAnglesOnlyWhereTheAnalysisAllowsThem) {
-  opened(0);
+  dialogConnection(0);
   for (const std::string& name : combo("cmbAngleSide1").items()) {
     const int32_t code = codeOf(name);
     EXPECT_TRUE(code == 41 || code == 43) << name;
@@ -62,7 +53,7 @@ TEST_F(DialogSetUp, StoredDefaultsAreShownAndAnEmptyStoredSectionShowsTheFirstEn
   d.saved = true;
   d.parameters[15] = com::Variant("BFL 8x90");
   d.parameters[23] = com::Variant("");
-  opened();
+  dialogConnection();
   EXPECT_EQ(combo("cmbAngleSide1").Text(), "BFL 8x90");
   EXPECT_EQ(combo("cmbAngleTop1").ListIndex(), 0);
 }
@@ -87,10 +78,10 @@ TEST_F(DialogSetUp, EditingAStoredConnectionReadsItsValues) {
 
 TEST_F(DialogSetUp, TheDesignCodeCM66TurnsTheBoltOptionOffForEverySet) {
   host.model().designCode = "CM 66";
-  auto cm = opened();
+  auto cm = dialogConnection();
   for (const auto& bolt : {cm->BoltW1, cm->BoltW2, cm->BoltF1, cm->BoltF2, cm->BoltC}) EXPECT_FALSE(bolt->DesignCodeOption());
   host.model().designCode = "EC3";
-  auto ec = opened();
+  auto ec = dialogConnection();
   for (const auto& bolt : {ec->BoltW1, ec->BoltW2, ec->BoltF1, ec->BoltF2}) EXPECT_TRUE(bolt->DesignCodeOption());
   EXPECT_FALSE(ec->BoltC->DesignCodeOption());
 }

@@ -19,17 +19,8 @@ class FailingCleats : public clZELM_ConAngBCW2 {
   void CreateCleats() override { throw com::ComError(com::E_FAIL, "cleats failed"); }
 };
 
-class EntryCommands : public BCW2Test {
+class EntryCommands : public BCW2DialogTest {
  protected:
-  std::shared_ptr<TestDialog> dlg = newDialog();
-
-  std::shared_ptr<clZELM_ConAngBCW2> dialogConnection() {
-    auto c = connection();
-    c->Dialog = dlg.get();
-    EXPECT_TRUE(c->PreGenerate());
-    c->Init();
-    return c;
-  }
   // A stored connection made through the dialog's Apply.
   int32_t stored() {
     auto c = dialogConnection();

@@ -43,7 +43,6 @@ class Generation : public BCW2Test {
     EXPECT_TRUE(c->PreGenerate());
     return c;
   }
-  hostsim::MemberGeometry geometry(int32_t id) { return hostsim::memberGeometry(host.model(), host.sectionTable(), id); }
 };
 
 TEST_F(Generation, ANewRecordHoldsTheMembersInRoleOrderAndBothBeamEndsMeetTheWebFaces) {

@@ -13,19 +13,10 @@
 namespace bcw2test {
 namespace {
 
-class MatchProperties : public BCW2Test {
+class MatchProperties : public BCW2DialogTest {
  protected:
-  std::shared_ptr<TestDialog> dlg = newDialog();
   std::string prompt = "Select Connection:", notConnection = "Selected item is not Connection.",
               otherType = "Type of selected connection is diferent.";
-
-  std::shared_ptr<clZELM_ConAngBCW2> dialogConnection() {
-    auto c = connection();
-    c->Dialog = dlg.get();
-    EXPECT_TRUE(c->PreGenerate());
-    c->Init();
-    return c;
-  }
   // A stored BCW2 connection whose web cleats are 170 long.
   int32_t storedSource() {
     auto src = connection();

@@ -21,26 +21,10 @@ using hostsim::ObjectType;
 
 // Eight L 90x9 cleats laid out so that every bolt group lands on its leg; weld sizes 4 mm to the beams (side 2 6 mm
 // to its beam web), to the column 5 mm for beam 1's cleats, 7 mm for beam 2's flange cleats and 8 mm for its web cleats.
-const std::map<int, Variant> kWeldLayout = {
-    {53, Variant("0")},  {54, Variant(50.0)}, {55, Variant(30.0)}, {56, Variant("60")}, {57, Variant(30.0)},
-    {67, Variant("0")},  {66, Variant(50.0)}, {69, Variant(30.0)}, {70, Variant("60")}, {71, Variant(30.0)},
-    {81, Variant("0")},  {82, Variant(50.0)}, {83, Variant(30.0)}, {84, Variant("60")}, {85, Variant(30.0)},
-    {94, Variant("0")},  {93, Variant(50.0)}, {96, Variant(30.0)}, {97, Variant("60")}, {98, Variant(30.0)},
-    {112, Variant("60")}, {116, Variant("0")}, {114, Variant(120.0)}, {115, Variant(50.0)},
-    {106, Variant("60")}, {109, Variant("0")}, {105, Variant(30.0)}, {110, Variant(50.0)},
-    {15, Variant("L 90x9")}, {23, Variant("L 90x9")}, {27, Variant("L 90x9")}, {35, Variant("L 90x9")},
+const std::map<int, Variant> kWeldLayout = withCleatLayout({
     {126, Variant(4.0)}, {128, Variant(4.0)}, {134, Variant(4.0)}, {136, Variant(6.0)},
     {124, Variant(5.0)}, {130, Variant(5.0)}, {132, Variant(7.0)}, {138, Variant(8.0)},
-    {140, Variant(false)}};
-
-void setWeldParam(clZELM_ConAngBCW2& c, int id, const Variant& v) {
-  if (!v.isString() && !v.isNumber())
-    c.P(id)->Text(Variant(v.toBool() ? "True" : "False"));
-  else if (v.isString())
-    c.P(id)->Text(v);
-  else
-    c.P(id)->SetNumericValue(v, -1);
-}
+    {140, Variant(false)}});
 
 // Site options 1 bolted, 2 welded to column, 3 welded to beams, 4 welded to both; switches 7-14 in the order Left1,
 // Right1, Up1, Down1, Left2, Right2, Up2, Down2.
@@ -50,10 +34,10 @@ class Welded : public BCW2Test {
     bindBCW2Members(column, beam1, beam2);
     auto c = std::make_shared<clZELM_ConAngBCW2>();
     c->initWithOutForm();
-    for (const auto& [id, v] : kWeldLayout) setWeldParam(*c, id, v);
-    for (int id = 1; id <= 4; ++id) setWeldParam(*c, id, Variant(id == option));
+    for (const auto& [id, v] : kWeldLayout) setParameter(*c, id, v);
+    for (int id = 1; id <= 4; ++id) setParameter(*c, id, Variant(id == option));
     for (int id = 7; id <= 14; ++id)
-      setWeldParam(*c, id, Variant(std::find(switches.begin(), switches.end(), id) != switches.end()));
+      setParameter(*c, id, Variant(std::find(switches.begin(), switches.end(), id) != switches.end()));
     c->flgSide1 = c->flgSide2 = c->flgUp1 = c->flgUp2 = -1;
     EXPECT_TRUE(c->PreGenerate());
     return c;
@@ -273,7 +257,7 @@ class FlangePath : public Welded {
   hostsim::WeldRecord top1(const std::map<int, Variant>& params, int16_t flag = -1) {
     bindBCW2Members(column, beam1, beam2);
     auto c = prepare(3, {9});
-    for (const auto& [id, v] : params) setWeldParam(*c, id, v);
+    for (const auto& [id, v] : params) setParameter(*c, id, v);
     c->flgUp1 = flag;
     EXPECT_TRUE(c->Generate());
     const auto w = welds(*c);
@@ -350,7 +334,7 @@ TEST_F(FlangePath, ABentPlatesFootprintStartsAtItsReferencePointAndReachesL2From
 // second intersection gives nothing and the first path is welded, closed once, up to the tongue.
 TEST_F(FlangePath, AnEmptySecondIntersectionKeepsTheFirstPath) {
   auto c = prepare(3, {9});
-  setWeldParam(*c, 24, Variant(40.0));
+  setParameter(*c, 24, Variant(40.0));
   ASSERT_TRUE(c->Generate());
   for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
   ASSERT_TRUE(c->TopCleatCorner1 && !c->TopCleatCorner1->empty());

@@ -26,6 +26,7 @@
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tests/tarnovell/support/BoundCommandTest.h"
 
 namespace cmdtest {
 
@@ -140,18 +141,14 @@ ConnectionTypeRow fakeRow() {
   return row;
 }
 
-class CommandTest : public ::testing::Test {
+class CommandTest : public tarnovelltest::BoundCommandTest {
  public:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
   int32_t main = 0, secondary = 0, angle = 0, connection = 0;
 
   void SetUp() override {
-    resetModuleState();
+    BoundCommandTest::SetUp();
     calls().clear();
     behaviour() = {};
-    scope = std::make_unique<forms::DriverScope>(ui);
     ConnectionTypeTable::set(ConnectionType::BBW, fakeRow<ConnectionType::BBW>());
     ConnectionTypeTable::set(ConnectionType::BCW, fakeRow<ConnectionType::BCW>());
     main = addMember("IPE 300", {0, 0, 0}, {6000, 0, 0});
@@ -163,22 +160,11 @@ class CommandTest : public ::testing::Test {
     gAMacroMode = 0;  // unloading a leftover dialog must not end a command
     forms::Unload<FakeDialog<ConnectionType::BBW>>();
     forms::Unload<FakeDialog<ConnectionType::BCW>>();
-    forms::Unload<common::frmErrors>();
     forms::Unload<common::frmStrings>();
     forms::Unload<common::frmTimer>();
     ConnectionTypeTable::remove(ConnectionType::BBW);
     ConnectionTypeTable::remove(ConnectionType::BCW);
-    resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
-
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    return host.model().createMember(m);
+    BoundCommandTest::TearDown();
   }
 
   std::shared_ptr<ConnectionMacro> macro(ConnectionType t, MacroCommand c) { return NewConnectionMacro(t, c); }
@@ -198,14 +184,6 @@ class CommandTest : public ::testing::Test {
     return macro(t, c)->Run(host.dorvApplication(), host.pvexApplication());
   }
 
-  std::string prompts() const { return host.transcriptText(hostsim::Channel::Prompt); }
-  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
-  int count(const std::string& haystack, const std::string& needle) const {
-    int n = 0;
-    for (std::size_t p = haystack.find(needle); p != std::string::npos; p = haystack.find(needle, p + needle.size()))
-      ++n;
-    return n;
-  }
   bool hasEvent(const std::string& e) const {
     return std::find(host.events.begin(), host.events.end(), e) != host.events.end();
   }

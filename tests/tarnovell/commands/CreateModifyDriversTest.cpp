@@ -70,7 +70,7 @@ TEST_F(CommandTest, CreatePromptsAgainAfterEveryUnsuitablePick) {
     auto m = amacro(ConnectionType::BBW, MacroCommand::Create);
     runAsync(m);
     EXPECT_EQ(prompts(), c.prompts);
-    EXPECT_EQ(count(prompts(), kCriteria), c.criteria);
+    EXPECT_EQ(occurrences(prompts(), kCriteria), c.criteria);
     EXPECT_EQ(gFirstPickId, main);
     EXPECT_EQ(gSecondPickId, secondary);
     EXPECT_TRUE(FakeDialog<ConnectionType::BBW>::isLoaded());

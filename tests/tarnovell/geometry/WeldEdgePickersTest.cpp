@@ -9,6 +9,7 @@
 #include "hostsim/Host.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/geometry/WeldEdgePickers.h"
+#include "tests/support/ModelFixtures.h"
 
 using namespace tarnovell;
 
@@ -22,13 +23,7 @@ class WeldEdgePickers : public ::testing::Test {
   int32_t column = 0;
   const host::Plane4 unused{0, 0, 0, 0};
 
-  void SetUp() override {
-    hostsim::MemberRecord m;
-    m.section = "HEB 300";
-    m.start = {0, 0, 0};
-    m.end = {0, 0, 4000};
-    column = host.model().createMember(m);
-  }
+  void SetUp() override { column = testsupport::addMember(host, "HEB 300", {0, 0, 0}, {0, 0, 4000}); }
   // A world point from local coordinates of the column.
   static host::Point3 w(double x, double y, double z) { return {z, -y, x}; }
   // The worked rectangle: (0, 5, 0), (100, 5, 0), (100, 5, 60), (0, 5, 60).

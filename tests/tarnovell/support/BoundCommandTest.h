@@ -1,58 +1,37 @@
 #pragma once
-// The frame every connection type's tests start from: a fresh host with a scripted UI driver, the library's module
-// state reset, and the host's objects bound into it as a macro's Run binds them for one command.
-#include <gtest/gtest.h>
-
-#include <memory>
+// The frame every connection type's tests start from: the shared frame over this library's module state.
 #include <string>
+#include <vector>
 
-#include "common/frmErrors.h"
-#include "host/DorvApplication.h"
-#include "host/PvexApplication.h"
-#include "host/ZeLMServiceFactory.h"
-#include "hostsim/Host.h"
-#include "platform/com/ComError.h"
-#include "platform/forms/ScriptedUiDriver.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Screen.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tests/support/BoundCommandTest.h"
 
 namespace tarnovelltest {
 
-class BoundCommandTest : public ::testing::Test {
- protected:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
+struct TarnovellModule {
+  static void reset() { tarnovell::resetModuleState(); }
+  static auto& pvex() { return tarnovell::gObjPvex; }
+  static auto& profileDB() { return tarnovell::gProfileDB; }
+};
 
-  void SetUp() override {
-    tarnovell::resetModuleState();
-    com::Err().Clear();
-    scope = std::make_unique<forms::DriverScope>(ui);
+class BoundCommandTest : public testsupport::BoundCommandTest<TarnovellModule> {
+ public:
+  // The bolt data texts of the groups a connection generated.
+  std::vector<std::string> boltTexts(int32_t idc) const {
+    std::vector<std::string> out;
+    for (int32_t id : generated(idc, hostsim::ObjectType::BoltGroup)) out.push_back(object(id).bolts->definition);
+    return out;
   }
-  void TearDown() override {
-    forms::Unload<common::frmErrors>();
-    tarnovell::resetModuleState();
-    com::Err().Clear();
-    scope.reset();
-  }
-
-  // What a macro's Run binds for one command.
-  void bind() {
-    using namespace tarnovell;
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
-  // A straight member of the named section from a to b, turned about its axis by `rotation` radians.
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b, double rotation = 0) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    m.rotation = rotation;
-    return host.model().createMember(m);
+  // What a failed generation leaves: its record unfinished and with no parameters stored, the type's defaults not
+  // saved, and the mouse pointer given back.
+  void expectNothingStored(int32_t idc, const std::string& typeKey) const {
+    EXPECT_EQ(forms::Screen::MousePointer(), forms::fmMousePointerDefault);
+    ASSERT_NE(idc, 0);
+    EXPECT_FALSE(host.model().connection(idc).finished);
+    EXPECT_TRUE(host.model().connection(idc).parameters.empty());
+    EXPECT_FALSE(host.model().typeDefaults.count(typeKey) && host.model().typeDefaults.at(typeKey).saved);
   }
 };
 
