@@ -13,13 +13,8 @@ namespace act = forms::act;
 
 using CommandsTest = DialogTest;
 
-struct BBWCommands {
-  using Fixture = DialogTest;
-  static constexpr const char* apply = "BtnApply";
-  static constexpr const char* lengthBox = "txtLenAng";
-  static constexpr int lengthId = 6;
-  static constexpr const char* invalidLength = "12x";
-};
+constexpr tarnovelltest::DialogControls kControls{"BtnApply", "txtLenAng", 6, "12x"};
+using BBWCommands = tarnovelltest::DialogCommandsCase<DialogTest, kControls>;
 
 TEST_F(CommandsTest, CloseAfterApplyKeepsTheConnection) {
   metricFrame();

@@ -14,13 +14,8 @@ using forms::act::click;
 using tarnovelltest::FailingCope;
 using forms::act::setText;
 
-struct BBW2Commands {
-  using Fixture = DialogTest;
-  static constexpr const char* apply = "btnApply";
-  static constexpr const char* lengthBox = "txtFirstL1";
-  static constexpr int lengthId = 17;
-  static constexpr const char* invalidLength = "abc";
-};
+constexpr tarnovelltest::DialogControls kControls{"btnApply", "txtFirstL1", 17, "abc"};
+using BBW2Commands = tarnovelltest::DialogCommandsCase<DialogTest, kControls>;
 
 TEST_F(DialogTest, AFailedGenerationStoresAndSavesNothing) {
   auto dlg = createAsync();

@@ -1,11 +1,6 @@
 #pragma once
-// Apply and OK of a type's dialog in both run modes, one suite over the types: a type instantiates it with a case
-// that names its dialog fixture (a TypeDialogTest) and the controls the suite works:
-//   using Fixture;
-//   static constexpr const char* apply;          the Apply button
-//   static constexpr const char* lengthBox;      a box of a cleat length, stored as parameter `lengthId`
-//   static constexpr int lengthId;
-//   static constexpr const char* invalidLength;  a text that box refuses
+// Apply and OK of a type's dialog in both run modes, one suite over the types: a type instantiates it with a
+// DialogCommandsCase of its dialog fixture (a TypeDialogTest) and the controls the suite works.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +11,22 @@
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovelltest {
+
+struct DialogControls {
+  const char* apply;          // the Apply button
+  const char* lengthBox;      // a box of a cleat length, stored as parameter `lengthId`
+  int lengthId;
+  const char* invalidLength;  // a text that box refuses
+};
+
+template <class DialogFixture, const DialogControls& Controls>
+struct DialogCommandsCase {
+  using Fixture = DialogFixture;
+  static constexpr const char* apply = Controls.apply;
+  static constexpr const char* lengthBox = Controls.lengthBox;
+  static constexpr int lengthId = Controls.lengthId;
+  static constexpr const char* invalidLength = Controls.invalidLength;
+};
 
 template <class Case>
 class DialogCommands : public Case::Fixture {};
