@@ -18,11 +18,9 @@ using host::Plane4;
 using host::Point3;
 using namespace geo;
 
-bool modelIsInch(const Model& model) {
-  const com::Variant* v = model.systemVariables.measurement();
-  if (!v || v->isEmpty()) return false;
+bool convertedMeansInch(const com::Variant& v) {
   try {
-    return v->toDouble() == 0.0;
+    return v.toDouble() == 0.0;
   } catch (const com::ComError&) {
     return false;
   }
@@ -189,24 +187,15 @@ void GeometryMemoDelete::operator()(GeometryMemo* m) const { delete m; }
 
 namespace {
 
-// The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
-// changed: the object's stamp vouches for its record while it stays closed; else the record's fields are compared
-// with those the geometry was worked out from; else it is worked out afresh and kept. Fails (nothing kept) for an
+// Works the geometry of a member or profile part out afresh and keeps it with the object; fails (nothing kept) for an
 // unknown section or a zero-length axis.
-const MemberGeometry& designGeometry(const SectionTable& table, const Object& obj, bool inch) {
+const MemberGeometry& remakeDesignGeometry(const SectionTable& table, const Object& obj, bool inch) {
   const MemberRecord& rec = *obj.member;
-  GeometryMemo* memo = obj.geometryMemo.p.get();
-  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch) {
-    if (memo->stamp == obj.geometryStamp.value()) return memo->design;
-    if (memo->inputs.same(rec)) {
-      memo->confirmed(obj);
-      return memo->design;
-    }
-  }
   const SectionRecord* s = table.find(rec.section);
   if (!s) throwInvalidArg("the section \"" + rec.section + "\" is not in the catalogue");
   double length;
   const Frame frame = memberFrameAndLength(rec, length);  // fails (memo untouched) for a zero-length axis
+  GeometryMemo* memo = obj.geometryMemo.p.get();
   if (!memo) obj.geometryMemo.p.reset(memo = new GeometryMemo);
   // Holding for no table until it is whole again: a failure to copy a name on the way leaves a memo that never holds.
   memo->tableGeneration = 0;
@@ -217,6 +206,21 @@ const MemberGeometry& designGeometry(const SectionTable& table, const Object& ob
   memo->tableGeneration = table.generation();
   memo->confirmed(obj);
   return memo->design;
+}
+
+// The geometry of a member or profile part before its fits, kept with the object while nothing it depends on
+// changed: the object's stamp vouches for its record while it stays closed; else the record's fields are compared
+// with those the geometry was worked out from; else it is worked out afresh.
+inline const MemberGeometry& designGeometry(const SectionTable& table, const Object& obj, bool inch) {
+  GeometryMemo* memo = obj.geometryMemo.p.get();
+  if (memo && memo->tableGeneration == table.generation() && memo->inchModel == inch) {
+    if (memo->stamp == obj.geometryStamp.value()) return memo->design;
+    if (memo->inputs.same(*obj.member)) {
+      memo->confirmed(obj);
+      return memo->design;
+    }
+  }
+  return remakeDesignGeometry(table, obj, inch);
 }
 
 [[noreturn]] void throwNoGeometry(const Model& model, int32_t id) {

@@ -16,7 +16,20 @@
 namespace hostsim {
 
 // True when the model's lengths are inches ("MEASUREMENT" = 0); absent or any other value: millimetres.
-bool modelIsInch(const Model& model);
+// Asked on every geometry query, so a number is answered here; any other value is converted by convertedMeansInch.
+bool convertedMeansInch(const com::Variant& v);
+inline bool modelIsInch(const Model& model) {
+  const com::Variant* v = model.systemVariables.measurement();
+  if (!v) return false;
+  switch (v->vartype()) {
+    case com::VarType::Empty: return false;
+    case com::VarType::Integer:
+    case com::VarType::Long:
+    case com::VarType::Double:
+    case com::VarType::Boolean: return v->toDouble() == 0.0;
+    default: return convertedMeansInch(*v);
+  }
+}
 // Model units per catalogue unit of a section: 1, 25.4 or 1/25.4.
 double scaleFactorFor(const Model& model, const SectionRecord& section);
 inline double scaleFactorFor(bool inchModel, const SectionRecord& section) {

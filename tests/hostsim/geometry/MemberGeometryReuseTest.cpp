@@ -58,7 +58,7 @@ void expectSame(const hostsim::MemberGeometry& got, const hostsim::MemberGeometr
 }
 
 // Each test runs twice: reading the member's geometry whole (memberGeometry), and as the host's readers find it
-// (designGeometryOf, whose quick check of the kept geometry answers first), the fits then applied alike.
+// (designGeometryOf, which answers from the kept geometry while it holds), the fits then applied alike.
 class MemberGeometryReuseTest : public ::testing::TestWithParam<bool> {
  protected:
   hostsim::Host host;
