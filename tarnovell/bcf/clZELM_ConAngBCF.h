@@ -12,41 +12,13 @@
 // (…Cleats.cpp), the bolting stage and the cleat-leg bolt groups (…Bolts.cpp), the welds of the three welded
 // options (…Welds.cpp).
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "host/MultipleCopyTarget.h"
-#include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
-#include "platform/com/Variant.h"
 #include "tarnovell/column_cleat/ColumnCleatConnection.h"
 #include "tarnovell/commands/ColumnCleatValues.h"
-#include "tarnovell/commands/ConnectionTypeTable.h"
-#include "tarnovell/geometry/clZELM_NDS.h"
-#include "tarnovell/geometry/profile_families.h"
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionSolver;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMRegenSession;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace tarnovell {
-
-using host::Plane4;
-using host::PlaneSet;
-using host::Point3;
-using host::Vector3;
 
 inline constexpr const char* kBCFTypeKey = "Tarnovell#TarnovellBCF";
 inline constexpr const char* kBCFRecordName = "C_TEST";

@@ -12,6 +12,7 @@
 
 #include "common/SelectedConnection.h"
 #include "host/DorvApplication.h"
+#include "host/Types.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamSet.h"
@@ -26,10 +27,20 @@
 #include "tarnovell/geometry/profile_families.h"
 
 namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionSolver;
 class ZeLMConnectionUtils;
 class ZeLMGeometryService;
 class ZeLMInteractionService;
+class ZeLMRegenSession;
 }  // namespace host
+
+namespace tarnovell {
+using host::Plane4;
+using host::PlaneSet;
+using host::Point3;
+using host::Vector3;
+}  // namespace tarnovell
 
 namespace tarnovell::column_cleat {
 
