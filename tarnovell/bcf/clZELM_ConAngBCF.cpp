@@ -34,24 +34,16 @@ using com::checked;
 
 namespace {
 
-enum class BCFSetting { None, Text, Spacing, LowerBoundZero };
-
-struct BCFParamRow {
-  int32_t id;
-  ParamPtr clZELM_ConAngBCF::*member;
-  com::Variant defaultValue;
-  const char* unit;
-  BCFSetting setting = BCFSetting::None;
-};
-
 using BCF = ::tarnovell::clZELM_ConAngBCF;
+using column_cleat::ParamRow;
+using column_cleat::RowSetting;
 
 // Rows registered before the families are listed: ids 1-4, 84, 5-78, in this order.
-std::vector<BCFParamRow> bcfRowsBeforeFamily() {
+std::vector<ParamRow<BCF>> bcfRowsBeforeFamily() {
   const com::Variant T(true), F(false), E("");
   const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
   const com::Variant grade(4.6);
-  const BCFSetting t = BCFSetting::Text, s = BCFSetting::Spacing;
+  const RowSetting t = RowSetting::Text, s = RowSetting::Spacing;
   // Without a dialog the type is welded to both members, as the other cleat types register it; the dialog binds
   // its own default.
   return {
@@ -138,10 +130,10 @@ std::vector<BCFParamRow> bcfRowsBeforeFamily() {
 }
 
 // Rows registered after the family (id 79): ids 80-83, 85-96.
-std::vector<BCFParamRow> bcfRowsAfterFamily() {
+std::vector<ParamRow<BCF>> bcfRowsAfterFamily() {
   const com::Variant F(false);
   const com::Variant zero(static_cast<int16_t>(0));
-  const BCFSetting t = BCFSetting::Text, z = BCFSetting::LowerBoundZero;
+  const RowSetting t = RowSetting::Text, z = RowSetting::LowerBoundZero;
   return {
       {80, &BCF::cttxtBWUE, zero, "mm"},
       {81, &BCF::cttxtBFUE, zero, "mm"},
@@ -162,49 +154,28 @@ std::vector<BCFParamRow> bcfRowsAfterFamily() {
   };
 }
 
-void registerBCFRow(host::ZeLMParamSet& set, clZELM_ConAngBCF& c, const BCFParamRow& r) {
-  const ParamPtr& v = c.*(r.member);
-  set.Register(v, r.defaultValue, r.unit, r.id);
-  switch (r.setting) {
-    case BCFSetting::Text: v->ValueType(8); break;
-    case BCFSetting::Spacing: v->SpacingListFlag(-1); break;
-    case BCFSetting::LowerBoundZero: v->LowerBound(com::Variant(static_cast<int16_t>(0)), -1, -1); break;
-    case BCFSetting::None: break;
-  }
-}
-
 }  // namespace
+
+const column_cleat::ParamTable<BCF>& clZELM_ConAngBCF::parameterRows() {
+  // The families are read once every row before the family is registered.
+  static const column_cleat::ParamTable<BCF> table{bcfRowsBeforeFamily(), 79, bcfRowsAfterFamily(), 78};
+  return table;
+}
 
 clZELM_ConAngBCF::clZELM_ConAngBCF() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   Pi = 4.0 * std::atan(1.0);
   DefServ = env.NewDefaultsService();
-  for (const BCFParamRow& r : bcfRowsBeforeFamily()) this->*(r.member) = env.NewParamValue();
-  ctcboProfileFamily = env.NewParamValue();
-  for (const BCFParamRow& r : bcfRowsAfterFamily()) this->*(r.member) = env.NewParamValue();
+  makeParamValues(env);
   ctBoltDiamWAng = env.NewParamValue();
   ctBoltGradeWAng = env.NewParamValue();
   ctBoltDataWAng = env.NewParamValue();
   BoltW = env.NewBoltDefinition();
   BoltF = env.NewBoltDefinition();
   BoltC = env.NewBoltDefinition();
-  param = env.NewFormParamSet();
-  pparam = env.NewParamSet();
-  struct_ = env.NewStructureService();
-  geom = env.NewGeometryService();
-  interf = env.NewInteractionService();
-  utils = env.NewConnectionUtils();
-  checked(DefServ)->InitForType(kBCFTypeKey, 3, struct_);
+  makeServices(env, 3);
   LeftRightConObj = env.NewConnectionSolver();
   UpDownConObj = env.NewConnectionSolver();
-}
-
-std::vector<std::pair<int32_t, ParamPtr>> clZELM_ConAngBCF::parameterTable() const {
-  std::vector<std::pair<int32_t, ParamPtr>> out;
-  for (const BCFParamRow& r : bcfRowsBeforeFamily()) out.emplace_back(r.id, this->*(r.member));
-  out.emplace_back(79, ctcboProfileFamily);
-  for (const BCFParamRow& r : bcfRowsAfterFamily()) out.emplace_back(r.id, this->*(r.member));
-  return out;
 }
 
 void clZELM_ConAngBCF::boltSetsFromConnection(int32_t id) {
@@ -214,16 +185,7 @@ void clZELM_ConAngBCF::boltSetsFromConnection(int32_t id) {
 }
 
 void clZELM_ConAngBCF::initWithOutForm() {
-  gCM66 = designCodeIsCM66();
-  host::ZeLMParamSet& set = *checked(pparam);
-  for (const BCFParamRow& r : bcfRowsBeforeFamily()) registerBCFRow(set, *this, r);
-  FillFamilies(*checked(gObjDorv), colFamily, FamilyNames);
-  // An empty "Profile" group offers no first name: the family then starts empty rather than leaving the rest of
-  // the table and the bolt sets unregistered, which would fail every later command.
-  const std::string family = FamilyNames.empty() ? std::string() : FamilyNames.front();
-  set.Register(ctcboProfileFamily, com::Variant(family), "***", 79);
-  for (const BCFParamRow& r : bcfRowsAfterFamily()) registerBCFRow(set, *this, r);
-
+  registerParameters();
   boltSetsFromConnection(idc);
   const bool option = gCM66 == 0;
   BoltC->DesignCodeOption(false);
@@ -233,8 +195,6 @@ void clZELM_ConAngBCF::initWithOutForm() {
   BoltF->DesignCodeOption(option);
   BoltF->Apply();
 }
-
-NDSServices clZELM_ConAngBCF::NDSServiceObjects() { return {struct_, utils, DefServ}; }
 
 NDSMembersBCF clZELM_ConAngBCF::NDSMembers() {
   NDSMembersBCF m;
@@ -257,10 +217,6 @@ NDSMembersBCF clZELM_ConAngBCF::NDSMembers() {
 
 // ---- pieces shared by the entry commands ----
 
-void clZELM_ConAngBCF::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  ExchangeConnectionParameters(*checked(utils), id, dir, dialogSet, param, pparam);
-}
-
 void clZELM_ConAngBCF::CleatKindFlags() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   CleatKindFromSection(env, ctTypFlAng->Value().toString(), flgSide);
@@ -275,16 +231,6 @@ void clZELM_ConAngBCF::boltSetIds() {
 
 void clZELM_ConAngBCF::storeSnapshot() {
   struct_->StoreDimensionSnapshot({snapshotEntry(gMemberDims, 0)}, idc);
-}
-
-// Generation, then the parameters and the snapshot stored with the connection and the connection finished.
-// Nothing is stored when nothing was built.
-bool clZELM_ConAngBCF::generateAndStore() {
-  if (!Generate()) return false;
-  exchange(idc, 0, false);
-  storeSnapshot();
-  struct_->FinishConnection(idc);
-  return true;
 }
 
 // ---- the entry commands ----
@@ -372,14 +318,6 @@ void clZELM_ConAngBCF::SetHoleDiamRange() {
   ctHoleDiamW->LowerBound(com::Variant(ctBoltDiamW->NumericValue()), -1, -1);
   ctHoleDiamF->LowerBound(com::Variant(ctBoltDiamF->NumericValue()), -1, -1);
   ctHoleDiamFAng->LowerBound(com::Variant(ctBoltDiamFAng->NumericValue()), -1, -1);
-}
-
-void clZELM_ConAngBCF::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
-  const int32_t id = common::PickConnectionOfType(kBCFTypeKey, conn_str, err_str1, err_str2);
-  if (id == 0) return;
-  exchange(id, -1, true);
-  SetHoleDiamRange();
-  param->TransferValues(0);
 }
 
 // ---- the type's place in the command layer ----

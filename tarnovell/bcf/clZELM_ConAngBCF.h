@@ -12,58 +12,26 @@
 // (…Cleats.cpp), the bolting stage and the cleat-leg bolt groups (…Bolts.cpp), the welds of the three welded
 // options (…Welds.cpp).
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "host/MultipleCopyTarget.h"
-#include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
-#include "platform/com/Variant.h"
+#include "tarnovell/column_cleat/ColumnCleatConnection.h"
 #include "tarnovell/commands/ColumnCleatValues.h"
-#include "tarnovell/commands/ConnectionTypeTable.h"
-#include "tarnovell/geometry/clZELM_NDS.h"
-#include "tarnovell/geometry/profile_families.h"
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionSolver;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMRegenSession;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace tarnovell {
-
-using host::Plane4;
-using host::PlaneSet;
-using host::Point3;
-using host::Vector3;
 
 inline constexpr const char* kBCFTypeKey = "Tarnovell#TarnovellBCF";
 inline constexpr const char* kBCFRecordName = "C_TEST";
 inline constexpr int32_t kBCFRegenerationCode = 27;
 
-class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
+class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAngBCF, NDSConnectionBCF> {
  public:
+  static constexpr const char* typeKey = kBCFTypeKey;
   // Makes the host services from the command's service factory (gMacroEnv); registers no parameter.
   clZELM_ConAngBCF();
   ~clZELM_ConAngBCF() override = default;
   clZELM_ConAngBCF(const clZELM_ConAngBCF&) = delete;
   clZELM_ConAngBCF& operator=(const clZELM_ConAngBCF&) = delete;
-
-  // ---- ids ----
-  int32_t IDmaster = 0;  // the column
-  int32_t IdSlave = 0;   // the beam
-  int32_t idc = 0;
-  int32_t ConCopyId = 0;
 
   // ---- the parameter values, named after the dialog controls that show them ----
   ParamPtr ctBolted, ctWeldCol, ctWeldBeam, ctWeldBoth, CTchkLeng, ctMaterial, ctTypUpAng, ctLenUpAng, ctTypFlAng,
@@ -86,13 +54,6 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   std::shared_ptr<host::ZeLMBoltDefinition> BoltW;  // beam side of the web cleats, defaults index 1
   std::shared_ptr<host::ZeLMBoltDefinition> BoltF;  // beam side of the flange cleats, defaults index 2
   std::shared_ptr<host::ZeLMBoltDefinition> BoltC;  // column side of all four cleats, defaults index 0
-  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
-  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
-  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
-  std::shared_ptr<host::ZeLMStructureService> struct_;
-  std::shared_ptr<host::ZeLMGeometryService> geom;
-  std::shared_ptr<host::ZeLMInteractionService> interf;
-  std::shared_ptr<host::ZeLMConnectionUtils> utils;
   std::shared_ptr<host::ZeLMConnectionSolver> LeftRightConObj, UpDownConObj;
 
   // ---- flags and geometry of the check ----
@@ -119,16 +80,11 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   int16_t bFlag = 0;
   double dH2 = 0;
   double AbsSlaveH = 0, AbsSlaveW = 0;
-  std::shared_ptr<FamilyTable> colFamily;
-  std::vector<std::string> FamilyNames;
 
   // ---- what a pass leaves (read by tests) ----
   int32_t LeftCleatID = 0, RightCleatID = 0, UpCleatID = 0, LowCleatID = 0;
   double WorkAngle = 0;
   Plane4 GapPlane{};
-
-  // The 96 registered parameters in registration order (ids 1-4, 84, 5-78, 79, 80-83, 85-96), with their ids.
-  std::vector<std::pair<int32_t, ParamPtr>> parameterTable() const;
 
   // ---- set-up and entry commands ----
   void initWithOutForm() override;
@@ -141,8 +97,6 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   int16_t GetConData(double& dH);
   // The hole diameters bounded below by their bolt diameters (the web cleats' column holes are left open).
   void SetHoleDiamRange();
-  // Copies the stored parameters of a picked connection of the type into the dialog's set.
-  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
   // Cleat kinds from the section names: an empty name leaves its flag as it is.
   void CleatKindFlags();
   // The refusal line of the first value of the set that the generator cannot use (`bcfValueRanges`, a hole smaller
@@ -232,27 +186,20 @@ class clZELM_ConAngBCF : public OneSidedConnection, public NDSConnectionBCF {
   bool PrepareBentSolvers();
 
   // ---- the command layer's and the host's view ----
-  int32_t get_IDmaster() override { return IDmaster; }
-  int32_t get_IdSlave() override { return IdSlave; }
-  int32_t get_idc() override { return idc; }
-  std::shared_ptr<host::ZeLMStructureService> get_struct() override { return struct_; }
-  void set_idc(int32_t v) override { idc = v; }
-  void set_IDmaster(int32_t v) override { IDmaster = v; }
-  void set_IdSlave(int32_t v) override { IdSlave = v; }
-  NDSServices NDSServiceObjects() override;
   NDSMembersBCF NDSMembers() override;
 
  private:
+  friend class column_cleat::ColumnCleatConnection<clZELM_ConAngBCF, NDSConnectionBCF>;
+  // The 96 registered parameters in registration order (ids 1-4, 84, 5-78, 79, 80-83, 85-96).
+  static const column_cleat::ParamTable<clZELM_ConAngBCF>& parameterRows();
   bool curved() const;
   // What the last accepted size check of the bent-member solvers was made for.
   int32_t CheckedMain = 0, CheckedSecondary = 0;
   std::array<double, 6> CheckedSizes{};
   void boltSetsFromConnection(int32_t id);
   void boltSetIds();
-  void exchange(int32_t id, int16_t dir, bool dialogSet);
   void storeSnapshot();
   bool applyOrOk();
-  bool generateAndStore();
   void generationPass(host::ZeLMRegenSession& session);
   void cutBeamEnd();
   void placeCleats();

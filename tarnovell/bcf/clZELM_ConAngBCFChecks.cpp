@@ -26,8 +26,6 @@ using com::checked;
 
 namespace {
 
-bool bcfAllZero(const Vector3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
-
 // A pair that does not qualify is said on the command line (the criteria text) wherever the check runs: the dialog's
 // opening and the dialog-less commands alike.
 int16_t bcfRejectPair() {
@@ -100,25 +98,11 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
     UpDownConObj->Clear();
   }
 
-  MainX = MainAxes[0];
-  MainY = MainAxes[1];
-  MainZ = MainAxes[2];
-  MainOrigin = MainAxes[3];
-  MainLength = struct_->MemberLength(IDmaster);
-  MainEnd = geom->FromMemberLocal(IDmaster, {MainLength, 0, 0}, 0);
-  SecX = SecAxes[0];
-  SecY = SecAxes[1];
-  SecZ = SecAxes[2];
-  SecOrigin = SecAxes[3];
-  SecLength = struct_->MemberLength(IdSlave);
-  SecEnd = geom->FromMemberLocal(IdSlave, {SecLength, 0, 0}, 0);
-
-  MainYPlane = geom->PlaneThroughPoint(MainOrigin, MainY);
-  MainZPlane = geom->PlaneThroughPoint(MainOrigin, MainZ);
-  MainXPlane = geom->PlaneThroughPoint(MainOrigin, MainX);
-  SecYPlane = geom->PlaneThroughPoint(SecOrigin, SecY);
-  SecZPlane = geom->PlaneThroughPoint(SecOrigin, SecZ);
-  SecXPlane = geom->PlaneThroughPoint(SecOrigin, SecX);
+  column_cleat::ReadMemberFrame(*struct_, *geom, IDmaster, MainAxes,
+                                {MainX, MainY, MainZ, MainOrigin, MainEnd, MainLength, MainXPlane, MainYPlane,
+                                 MainZPlane});
+  column_cleat::ReadMemberFrame(*struct_, *geom, IdSlave, SecAxes,
+                                {SecX, SecY, SecZ, SecOrigin, SecEnd, SecLength, SecXPlane, SecYPlane, SecZPlane});
 
   AngleToX = geom->AngleBetween(MainX, SecX);
   AngleToY = geom->AngleBetween(MainY, SecY);
@@ -160,20 +144,7 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
   bRightAngle = square ? -1 : 0;
   SecZAtCheck = SecZ;
 
-  const Vector3 VS = geom->VectorBetween(MainOrigin, SecOrigin);
-  const Vector3 VE = geom->VectorBetween(MainOrigin, SecEnd);
-  double AS = 0, AE = 0;
-  if (!bcfAllZero(VS) && !bcfAllZero(VE)) {
-    AS = geom->AngleBetween(VS, MainX);
-    AE = geom->AngleBetween(VE, MainX);
-  }
-  if (eps(AS) != eps(AE)) {
-    SecStartAtMain = AS <= AE ? -1 : 0;
-  } else {
-    const double BS = geom->AngleBetween(geom->VectorBetween(MainEnd, SecOrigin), MainX);
-    const double BE = geom->AngleBetween(geom->VectorBetween(MainEnd, SecEnd), MainX);
-    SecStartAtMain = BS >= BE ? -1 : 0;
-  }
+  SecStartAtMain = column_cleat::SecondaryStartsAtMain(*geom, MainOrigin, MainEnd, MainX, SecOrigin, SecEnd);
 
   if (bent) {
     DisableUpProfile = -1;

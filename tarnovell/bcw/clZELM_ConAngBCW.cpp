@@ -36,136 +36,122 @@ using com::checked;
 
 namespace {
 
-struct ParamRow {
-  int32_t id;
-  ParamPtr clZELM_ConAngBCW::*member;
-  com::Variant defaultValue;
-  const char* unit;
-  bool text = false;
-  bool spacing = false;
-  bool lowerBoundZero = false;
-};
-
 using C = clZELM_ConAngBCW;
+using column_cleat::ParamRow;
+using column_cleat::RowSetting;
 
 // Every row but the family (id 81), in registration order: 1-4, 86, 5…80, then 82…85, 87…98.
-std::vector<ParamRow> rowsBeforeFamily() {
+std::vector<ParamRow<C>> rowsBeforeFamily() {
   const com::Variant T(true), F(false), E("");
+  const RowSetting t = RowSetting::Text, s = RowSetting::Spacing;
   const auto I = [](int v) { return com::Variant(static_cast<int16_t>(v)); };
   return {
-      {1, &C::ctBolted, F, "***", true},
-      {2, &C::ctWeldCol, F, "***", true},
-      {3, &C::ctWeldBeam, F, "***", true},
-      {4, &C::ctWeldBoth, T, "***", true},
-      {86, &C::CTchkLeng, F, "***", true},
-      {5, &C::ctMaterial, com::Variant("STEEL"), "***", true},
-      {6, &C::ctTypAng, E, "", true},
+      {1, &C::ctBolted, F, "***", t},
+      {2, &C::ctWeldCol, F, "***", t},
+      {3, &C::ctWeldBeam, F, "***", t},
+      {4, &C::ctWeldBoth, T, "***", t},
+      {86, &C::CTchkLeng, F, "***", t},
+      {5, &C::ctMaterial, com::Variant("STEEL"), "***", t},
+      {6, &C::ctTypAng, E, "", t},
       {7, &C::ctLenAng, I(120), "mm"},
       {8, &C::ctUpOff, I(40), "mm"},
       {9, &C::ctLowOff, I(0), "mm"},
       {10, &C::ctDistAxes, I(0), "mm"},
       {11, &C::ctGapProf, I(10), "mm"},
-      {12, &C::ctLeftAng, T, "***", true},
-      {13, &C::ctRightAng, F, "***", true},
+      {12, &C::ctLeftAng, T, "***", t},
+      {13, &C::ctRightAng, F, "***", t},
       {14, &C::ctGap1, I(10), "mm"},
       {15, &C::ctGap2, I(10), "mm"},
       {16, &C::ctGap3, I(10), "mm"},
       {17, &C::ctGap4, I(10), "mm"},
       {18, &C::ctGap5, I(10), "mm"},
       {19, &C::ctDistColEdgeLB, I(40), "mm"},
-      {20, &C::ctDistColMB, I(50), "mm", false, true},
+      {20, &C::ctDistColMB, I(50), "mm", s},
       {21, &C::ctDistColEdgeRB, I(40), "mm"},
       {22, &C::ctDistColEdgePrF, I(40), "mm"},
       {23, &C::ctDistRowEdgeTB, I(20), "mm"},
-      {24, &C::ctDistRowsB, I(30), "mm", false, true},
+      {24, &C::ctDistRowsB, I(30), "mm", s},
       {25, &C::ctDistRowEdgeBB, I(20), "mm"},
       {26, &C::ctNumRowsB, I(2), "***"},
       {27, &C::ctNumColumnsB, I(2), "***"},
       {28, &C::ctHoleDiamB, I(14), "mm"},
       {29, &C::ctBoltDiamB, I(12), "mm"},
       {30, &C::ctBoltGradeB, com::Variant(4.6), "***"},
-      {31, &C::ctBoltDataB, E, "***", true},
+      {31, &C::ctBoltDataB, E, "***", t},
       {32, &C::ctDistColEdgeL, I(0), "mm"},
-      {33, &C::ctDistColM, I(40), "mm", false, true},
+      {33, &C::ctDistColM, I(40), "mm", s},
       {34, &C::ctDistColEdgeR, I(0), "mm"},
       {35, &C::ctDistRowEdgeT, I(0), "mm"},
-      {36, &C::ctDistRows, I(40), "mm", false, true},
+      {36, &C::ctDistRows, I(40), "mm", s},
       {37, &C::ctDistRowEdgeB, I(0), "mm"},
       {38, &C::ctNumRows, I(2), "***"},
       {39, &C::ctNumColumns, I(2), "***"},
       {40, &C::ctHoleDiam, I(14), "mm"},
       {41, &C::ctBoltDiam, I(12), "mm"},
-      {42, &C::ctBoltGrade, com::Variant(4.6), "***", true},
-      {43, &C::ctBoltData, E, "***", true},
-      {44, &C::ctWeldBeamTy, I(0), "***", true},
-      {45, &C::ctWeldColTy, I(0), "***", true},
+      {42, &C::ctBoltGrade, com::Variant(4.6), "***", t},
+      {43, &C::ctBoltData, E, "***", t},
+      {44, &C::ctWeldBeamTy, I(0), "***", t},
+      {45, &C::ctWeldColTy, I(0), "***", t},
       {46, &C::ctThickWeldBeam, I(3), "mm"},
       {47, &C::ctThickWeldCol, I(3), "mm"},
       {48, &C::cttxtLen2Ang, I(0), "mm"},
       {49, &C::cttxtRAng, I(0), "mm"},
-      {50, &C::ctchkUp, F, "***", true},
-      {51, &C::ctchkDown, F, "***", true},
-      {52, &C::ctcboTypAngU, E, "***", true},
+      {50, &C::ctchkUp, F, "***", t},
+      {51, &C::ctchkDown, F, "***", t},
+      {52, &C::ctcboTypAngU, E, "***", t},
       {53, &C::cttxtLenAngU, I(0), "mm"},
       {54, &C::cttxtLen2AngU, I(120), "mm"},
       {55, &C::cttxtRAngU, I(0), "mm"},
       {56, &C::cttxtColEdgeLF, I(0), "mm"},
-      {57, &C::cttxtDistColMF, E, "***", false, true},
+      {57, &C::cttxtDistColMF, E, "***", s},
       {58, &C::cttxtColEdgeRF, I(0), "mm"},
       {59, &C::cttxtNumColF, I(0), "mm"},
       {60, &C::cttxtNumRowsF, I(0), "mm"},
       {61, &C::cttxtHoleDiamF, I(0), "mm"},
       {62, &C::cttxtRowEdgeTF, I(0), "mm"},
-      {63, &C::cttxtDistRowsF, E, "***", false, true},
+      {63, &C::cttxtDistRowsF, E, "***", s},
       {64, &C::cttxtRowEdgeBF, I(0), "mm"},
       {65, &C::cttxtColEdgePrF, I(0), "mm"},
       {66, &C::ctcboBoltDiamF, I(16), "mm"},
-      {67, &C::ctcboGradeF, E, "***", true},
-      {68, &C::cttxtBoltDataF, E, "***", true},
+      {67, &C::ctcboGradeF, E, "***", t},
+      {68, &C::cttxtBoltDataF, E, "***", t},
       {69, &C::cttxtColEdgeLU, I(0), "mm"},
-      {70, &C::cttxtColEdgeMU, E, "***", false, true},
+      {70, &C::cttxtColEdgeMU, E, "***", s},
       {71, &C::cttxtColEdgeRU, I(0), "mm"},
       {72, &C::cttxtRowEdgeTU, I(0), "mm"},
-      {73, &C::cttxtDistRowsU, E, "***", false, true},
+      {73, &C::cttxtDistRowsU, E, "***", s},
       {74, &C::cttxtRowEdgeBU, I(0), "mm"},
       {75, &C::cttxtNumColU, I(0), "mm"},
       {76, &C::cttxtNumRowsU, I(0), "mm"},
-      {77, &C::ctcboWeldBeamU, I(0), "***", true},
-      {78, &C::ctcboWeldColU, I(0), "***", true},
+      {77, &C::ctcboWeldBeamU, I(0), "***", t},
+      {78, &C::ctcboWeldColU, I(0), "***", t},
       {79, &C::cttxtThWeldBeamU, I(0), "mm"},
       {80, &C::cttxtThWeldColU, I(0), "mm"},
   };
 }
 
-std::vector<ParamRow> rowsAfterFamily() {
+std::vector<ParamRow<C>> rowsAfterFamily() {
   const com::Variant F(false);
   const com::Variant zero(static_cast<int16_t>(0));
+  const RowSetting t = RowSetting::Text, z = RowSetting::LowerBoundZero;
   return {
       {82, &C::cttxtBWUE, zero, "mm"},
       {83, &C::cttxtBFUE, zero, "mm"},
       {84, &C::cttxtColumnUpUE, zero, "mm"},
       {85, &C::cttxtColumnLeftUE, zero, "mm"},
-      {87, &C::ctchkSlotBeamWeb, F, "***", true},
-      {88, &C::cttxtSlotBeamWeb, zero, "mm", false, false, true},
-      {89, &C::cttxtRotateBeamWeb, zero, "mm", false, false, true},
-      {90, &C::ctchkSlotBeamFlange, F, "***", true},
-      {91, &C::cttxtSlotBeamFlange, zero, "mm", false, false, true},
-      {92, &C::cttxtRotateBeamFlange, zero, "mm", false, false, true},
-      {93, &C::CTchkSlotBeamColF, F, "***", true},
-      {94, &C::CTtxtSlotBeamColF, zero, "mm", false, false, true},
-      {95, &C::CTtxtRotateBeamColF, zero, "mm", false, false, true},
-      {96, &C::CTchkSlotBeamColW, F, "***", true},
-      {97, &C::CTtxtSlotBeamColW, zero, "mm", false, false, true},
-      {98, &C::CTtxtRotateBeamColW, zero, "mm", false, false, true},
+      {87, &C::ctchkSlotBeamWeb, F, "***", t},
+      {88, &C::cttxtSlotBeamWeb, zero, "mm", z},
+      {89, &C::cttxtRotateBeamWeb, zero, "mm", z},
+      {90, &C::ctchkSlotBeamFlange, F, "***", t},
+      {91, &C::cttxtSlotBeamFlange, zero, "mm", z},
+      {92, &C::cttxtRotateBeamFlange, zero, "mm", z},
+      {93, &C::CTchkSlotBeamColF, F, "***", t},
+      {94, &C::CTtxtSlotBeamColF, zero, "mm", z},
+      {95, &C::CTtxtRotateBeamColF, zero, "mm", z},
+      {96, &C::CTchkSlotBeamColW, F, "***", t},
+      {97, &C::CTtxtSlotBeamColW, zero, "mm", z},
+      {98, &C::CTtxtRotateBeamColW, zero, "mm", z},
   };
-}
-
-void registerRow(host::ZeLMParamSet& set, clZELM_ConAngBCW& c, const ParamRow& r) {
-  const ParamPtr& v = c.*(r.member);
-  set.Register(v, r.defaultValue, r.unit, r.id);
-  if (r.text) v->ValueType(8);
-  if (r.spacing) v->SpacingListFlag(-1);
-  if (r.lowerBoundZero) v->LowerBound(com::Variant(static_cast<int16_t>(0)), -1, -1);
 }
 
 std::vector<double> snapshotPair() {
@@ -176,33 +162,23 @@ std::vector<double> snapshotPair() {
 
 }  // namespace
 
+const column_cleat::ParamTable<C>& clZELM_ConAngBCW::parameterRows() {
+  // The families are read within the table, once row 49 is registered.
+  static const column_cleat::ParamTable<C> table{rowsBeforeFamily(), 81, rowsAfterFamily(), 49};
+  return table;
+}
+
 clZELM_ConAngBCW::clZELM_ConAngBCW() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   dPi = 4.0 * std::atan(1.0);
   DefServ = env.NewDefaultsService();
-  for (const ParamRow& r : rowsBeforeFamily()) this->*(r.member) = env.NewParamValue();
-  ctcboProfileFamily = env.NewParamValue();
-  for (const ParamRow& r : rowsAfterFamily()) this->*(r.member) = env.NewParamValue();
+  makeParamValues(env);
   BoltB = env.NewBoltDefinition();
   BoltC = env.NewBoltDefinition();
   BoltF = env.NewBoltDefinition();
-  param = env.NewFormParamSet();
-  pparam = env.NewParamSet();
-  struct_ = env.NewStructureService();
-  geom = env.NewGeometryService();
-  interf = env.NewInteractionService();
-  utils = env.NewConnectionUtils();
-  checked(DefServ)->InitForType(kBCWTypeKey, 2, struct_);
+  makeServices(env, 2);
   ConObj = env.NewConnectionSolver();
   ConObjUD = env.NewConnectionSolver();
-}
-
-std::vector<std::pair<int32_t, ParamPtr>> clZELM_ConAngBCW::parameterTable() const {
-  std::vector<std::pair<int32_t, ParamPtr>> out;
-  for (const ParamRow& r : rowsBeforeFamily()) out.emplace_back(r.id, this->*(r.member));
-  out.emplace_back(81, ctcboProfileFamily);
-  for (const ParamRow& r : rowsAfterFamily()) out.emplace_back(r.id, this->*(r.member));
-  return out;
 }
 
 void clZELM_ConAngBCW::boltSetsFromConnection(int32_t id) {
@@ -212,19 +188,7 @@ void clZELM_ConAngBCW::boltSetsFromConnection(int32_t id) {
 }
 
 void clZELM_ConAngBCW::initWithOutForm() {
-  gCM66 = designCodeIsCM66();
-  host::ZeLMParamSet& set = *checked(pparam);
-  const std::vector<ParamRow> before = rowsBeforeFamily();
-  for (const ParamRow& r : before) {
-    registerRow(set, *this, r);
-    if (r.id == 49) FillFamilies(*checked(gObjDorv), colFamily, FamilyNames);
-  }
-  // An empty "Profile" group offers no first name: the family then starts empty rather than leaving the rest of
-  // the table and the bolt sets unregistered.
-  const std::string family = FamilyNames.empty() ? std::string() : FamilyNames.front();
-  set.Register(ctcboProfileFamily, com::Variant(family), "***", 81);
-  for (const ParamRow& r : rowsAfterFamily()) registerRow(set, *this, r);
-
+  registerParameters();
   boltSetsFromConnection(idc);
   const bool option = gCM66 == 0;
   BoltB->DesignCodeOption(option);
@@ -234,8 +198,6 @@ void clZELM_ConAngBCW::initWithOutForm() {
   BoltF->DesignCodeOption(option);
   BoltF->Apply();
 }
-
-NDSServices clZELM_ConAngBCW::NDSServiceObjects() { return {struct_, utils, DefServ}; }
 
 NDSMembersBCW clZELM_ConAngBCW::NDSMembers() {
   NDSMembersBCW m;
@@ -258,10 +220,6 @@ NDSMembersBCW clZELM_ConAngBCW::NDSMembers() {
 
 // ---- pieces shared by the entry commands ----
 
-void clZELM_ConAngBCW::exchange(int32_t id, int16_t dir, bool dialogSet) {
-  ExchangeConnectionParameters(*checked(utils), id, dir, dialogSet, param, pparam);
-}
-
 void clZELM_ConAngBCW::cleatKindFromSection() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   CleatKindFromSection(env, ctTypAng->Value().toString(), flgSide);
@@ -275,16 +233,6 @@ void clZELM_ConAngBCW::boltSetIds() {
 }
 
 void clZELM_ConAngBCW::storeSnapshot() { struct_->StoreDimensionSnapshot(snapshotPair(), idc); }
-
-// Generation, then the parameters and the snapshot stored with the connection. Nothing is stored when the
-// generation failed or was refused.
-bool clZELM_ConAngBCW::generateAndStore(bool finish) {
-  if (!Generate()) return false;
-  exchange(idc, 0, false);
-  storeSnapshot();
-  if (finish) struct_->FinishConnection(idc);
-  return true;
-}
 
 // ---- the entry commands ----
 
@@ -310,7 +258,7 @@ void clZELM_ConAngBCW::onGen() {
   cleatKindFromSection();
   boltSetIds();
   RecheckDimensionSnapshot();
-  generateAndStore(true);
+  generateAndStore();
 }
 
 void clZELM_ConAngBCW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
@@ -329,7 +277,7 @@ void clZELM_ConAngBCW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   if (PreGenerateCheck() == 1) return;
   RecheckDimensionSnapshot();
   idc = 0;
-  generateAndStore(true);
+  generateAndStore();
 }
 
 void clZELM_ConAngBCW::onMCopy() {
@@ -344,20 +292,12 @@ void clZELM_ConAngBCW::onMCopy() {
   idc = source;
   RecheckDimensionSnapshot();
   idc = 0;
-  generateAndStore(true);
+  generateAndStore();
 }
 
 void clZELM_ConAngBCW::SetHoleDiamRange() {
   ctHoleDiamB->LowerBound(com::Variant(ctBoltDiamB->NumericValue()), -1, -1);
   ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
-}
-
-void clZELM_ConAngBCW::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
-  const int32_t id = common::PickConnectionOfType(kBCWTypeKey, conn_str, err_str1, err_str2);
-  if (id == 0) return;
-  exchange(id, -1, true);
-  SetHoleDiamRange();
-  param->TransferValues(0);
 }
 
 int16_t clZELM_ConAngBCW::GetConData(double& dH) {

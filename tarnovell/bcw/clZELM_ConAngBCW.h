@@ -9,47 +9,21 @@
 // values (…Checks.cpp), the generation driver (…Generate.cpp), web and flange cleats (…Cleats.cpp), the bolting
 // stage and the cleat-leg bolt groups (…Bolts.cpp).
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "host/MultipleCopyTarget.h"
-#include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
-#include "platform/com/Variant.h"
+#include "tarnovell/column_cleat/ColumnCleatConnection.h"
 #include "tarnovell/commands/ColumnCleatValues.h"
-#include "tarnovell/commands/ConnectionTypeTable.h"
-#include "tarnovell/geometry/clZELM_NDS.h"
-#include "tarnovell/geometry/profile_families.h"
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionSolver;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMRegenSession;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace tarnovell {
-
-using host::Plane4;
-using host::PlaneSet;
-using host::Point3;
-using host::Vector3;
 
 inline constexpr const char* kBCWTypeKey = "Tarnovell#TarnovellBCW";
 inline constexpr const char* kBCWRecordName = "C_TEST";
 inline constexpr int32_t kBCWRegenerationCode = 27;
 
-class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
+class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAngBCW, NDSConnectionBCW> {
  public:
+  static constexpr const char* typeKey = kBCWTypeKey;
   // Makes the host services from the command's service factory (gMacroEnv); registers no parameter.
   clZELM_ConAngBCW();
   ~clZELM_ConAngBCW() override = default;
@@ -60,10 +34,6 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   double AbsSlaveH = 0, AbsSlaveW = 0;
   int16_t DisableOldVersion = 0, SlaZMasXCodirect = 0, MasYToSlave = 0, IsPlate = 0;
   double MainPlateWidth = 0, AngleXZ = 0;
-  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
-  int32_t IDmaster = 0;
-  int32_t IdSlave = 0;
-  int32_t ConCopyId = 0;
 
   // The 98 connection parameters, named after the dialog controls that show them.
   ParamPtr ctMaterial, ctBolted, ctWeldBoth, CTchkLeng, ctLeftAng, ctRightAng, ctLenAng, ctTypAng, ctUpOff, ctLowOff,
@@ -84,13 +54,6 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   std::shared_ptr<host::ZeLMBoltDefinition> BoltB;  // beam legs of the web cleats, bolt-set index 1
   std::shared_ptr<host::ZeLMBoltDefinition> BoltC;  // column legs, bolt-set index 0
   std::shared_ptr<host::ZeLMBoltDefinition> BoltF;  // beam-flange legs of the flange cleats, never a default
-  std::shared_ptr<host::ZeLMFormParamSet> param;    // the dialog's set
-  std::shared_ptr<host::ZeLMParamSet> pparam;       // the dialog-less set
-  std::shared_ptr<host::ZeLMStructureService> struct_;
-  std::shared_ptr<host::ZeLMGeometryService> geom;
-  std::shared_ptr<host::ZeLMInteractionService> interf;
-  std::shared_ptr<host::ZeLMConnectionUtils> utils;
-  int32_t idc = 0;
   std::shared_ptr<host::ZeLMConnectionSolver> ConObj, ConObjUD;
   Point3 ConnectionPoint{};
   int32_t ConnectId = 0;
@@ -98,10 +61,7 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   int16_t bFlag = 0;
   int16_t flgUp = 0;    // flange cleats: -1 rolled angle, 0 bent plate
   int16_t flgSide = 0;  // web cleats: -1 rolled angle, 0 bent plate
-  std::shared_ptr<FamilyTable> colFamily;
 
-  // The 98 parameters in registration order (ids 1-4, 86, 5…85, 87…98), with their ids.
-  std::vector<std::pair<int32_t, ParamPtr>> parameterTable() const;
 
   // ---- registration and entry commands ----
   void initWithOutForm() override;
@@ -112,8 +72,6 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   void onOk();
   // The hole diameters of the web cleats' two groups bounded below by their bolt diameters.
   void SetHoleDiamRange();
-  // Copies the stored parameters of a picked connection of the type into the dialog's set.
-  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
   // The refusal line of the first value of the set that the generator cannot use (`bcwValueRanges`, a hole smaller
   // than its bolt in a bolted group, no section for a cleat that is built); nothing when the set can be built.
   std::optional<std::string> RefusedStoredValue() const;
@@ -212,14 +170,6 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
                         int32_t SlaveID, int16_t WeldMark);
 
   // ---- the command layer's and the host's view ----
-  int32_t get_IDmaster() override { return IDmaster; }
-  int32_t get_IdSlave() override { return IdSlave; }
-  int32_t get_idc() override { return idc; }
-  std::shared_ptr<host::ZeLMStructureService> get_struct() override { return struct_; }
-  void set_idc(int32_t v) override { idc = v; }
-  void set_IDmaster(int32_t v) override { IDmaster = v; }
-  void set_IdSlave(int32_t v) override { IdSlave = v; }
-  NDSServices NDSServiceObjects() override;
   NDSMembersBCW NDSMembers() override;
 
   // ---- what qualification keeps for generation (read by tests and the dialog) ----
@@ -250,16 +200,17 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   bool Generate();
 
  private:
+  friend class column_cleat::ColumnCleatConnection<clZELM_ConAngBCW, NDSConnectionBCW>;
+  // The 98 parameters in registration order (ids 1-4, 86, 5…85, 87…98).
+  static const column_cleat::ParamTable<clZELM_ConAngBCW>& parameterRows();
   bool curved() const;
   // "Long leg to column" for a cleat of this kind (only an angle turns).
   bool ctLongLegTest(int16_t bAngPl);
   void cleatKindFromSection();
   void boltSetIds();
   void boltSetsFromConnection(int32_t id);
-  void exchange(int32_t id, int16_t dir, bool dialogSet);
   void storeSnapshot();
   bool applyOrOk();
-  bool generateAndStore(bool finish);
   void generationPass(host::ZeLMRegenSession& session);
   void boltingStage();
   void weldingStage();
@@ -276,7 +227,6 @@ class clZELM_ConAngBCW : public OneSidedConnection, public NDSConnectionBCW {
   int32_t LatchedMain = 0, LatchedSlave = 0;
   std::array<double, 6> LatchedSizes{};
 
-  std::vector<std::string> FamilyNames;
 };
 
 // The range of each parameter the generator reads, next to the text box the dialog shows it in (the rows both

@@ -14,6 +14,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Screen.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/MemberMeeting.h"
 #include "common/geometry/vector_helpers.h"
@@ -42,8 +43,6 @@ double frameFromPlanes(host::ZeLMGeometryService& geom, host::Axes4x3& cs, const
   cs[2] = Z;
   return std::fabs(v.P[3][0] + v.P[3][3]);
 }
-
-bool isZero(const Vector3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 
 }  // namespace
 
@@ -97,25 +96,10 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
     ConObjUD->Clear();
   }
 
-  MasX = MasCS[0];
-  MasY = MasCS[1];
-  MasZ = MasCS[2];
-  MasOrigin = MasCS[3];
-  MasLength = struct_->MemberLength(IDmaster);
-  MasEnd = geom->FromMemberLocal(IDmaster, {MasLength, 0, 0}, 0);
-  SlaX = SlaCS[0];
-  SlaY = SlaCS[1];
-  SlaZ = SlaCS[2];
-  SlaOrigin = SlaCS[3];
-  SlaLength = struct_->MemberLength(IdSlave);
-  SlaEnd = geom->FromMemberLocal(IdSlave, {SlaLength, 0, 0}, 0);
-
-  MasPlaneY = geom->PlaneThroughPoint(MasOrigin, MasY);
-  MasPlaneZ = geom->PlaneThroughPoint(MasOrigin, MasZ);
-  MasPlaneX = geom->PlaneThroughPoint(MasOrigin, MasX);
-  SlaPlaneY = geom->PlaneThroughPoint(SlaOrigin, SlaY);
-  SlaPlaneZ = geom->PlaneThroughPoint(SlaOrigin, SlaZ);
-  SlaPlaneX = geom->PlaneThroughPoint(SlaOrigin, SlaX);
+  column_cleat::ReadMemberFrame(*struct_, *geom, IDmaster, MasCS,
+                                {MasX, MasY, MasZ, MasOrigin, MasEnd, MasLength, MasPlaneX, MasPlaneY, MasPlaneZ});
+  column_cleat::ReadMemberFrame(*struct_, *geom, IdSlave, SlaCS,
+                                {SlaX, SlaY, SlaZ, SlaOrigin, SlaEnd, SlaLength, SlaPlaneX, SlaPlaneY, SlaPlaneZ});
 
   AngleXX = geom->AngleBetween(MasX, SlaX);
   AngleXZ = geom->AngleBetween(MasZ, SlaX);
@@ -147,20 +131,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
 
   XXPerpendicular = (dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01) ? -1 : 0;
   SlaZDir = SlaZ;
-  const Vector3 s1 = geom->VectorBetween(MasOrigin, SlaOrigin);
-  const Vector3 s2 = geom->VectorBetween(MasOrigin, SlaEnd);
-  double A1 = 0, A2 = 0;
-  if (!isZero(s1) && !isZero(s2)) {
-    A1 = geom->AngleBetween(s1, MasX);
-    A2 = geom->AngleBetween(s2, MasX);
-  }
-  if (eps(A1) != eps(A2)) {
-    SlaStartAtMas = A1 <= A2 ? -1 : 0;
-  } else {
-    const double B1 = geom->AngleBetween(geom->VectorBetween(MasEnd, SlaOrigin), MasX);
-    const double B2 = geom->AngleBetween(geom->VectorBetween(MasEnd, SlaEnd), MasX);
-    SlaStartAtMas = B1 >= B2 ? -1 : 0;
-  }
+  SlaStartAtMas = column_cleat::SecondaryStartsAtMain(*geom, MasOrigin, MasEnd, MasX, SlaOrigin, SlaEnd);
   if (bent) {
     DisableOldVersion = -1;
     IsPlate = -1;

@@ -1,5 +1,7 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 
+#include "common/geometry/vector_helpers.h"
+#include "host/ZeLMGeometryService.h"
 #include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -43,6 +45,36 @@ CleatFrame ReadCleatFrame(com::ResumeNext& rn, int32_t cleat) {
   rn.get(f.N1, [&] { return normal(checked(g)->Plane(int16_t{1})); });
   rn.get(f.N2, [&] { return normal(checked(g)->Plane(int16_t{2})); });
   return f;
+}
+
+void ReadMemberFrame(host::ZeLMStructureService& structure, host::ZeLMGeometryService& geom, int32_t member,
+                     const host::Axes4x3& axes, MemberFrameOut out) {
+  out.X = axes[0];
+  out.Y = axes[1];
+  out.Z = axes[2];
+  out.origin = axes[3];
+  out.length = structure.MemberLength(member);
+  out.end = geom.FromMemberLocal(member, {out.length, 0, 0}, 0);
+  out.planeY = geom.PlaneThroughPoint(out.origin, out.Y);
+  out.planeZ = geom.PlaneThroughPoint(out.origin, out.Z);
+  out.planeX = geom.PlaneThroughPoint(out.origin, out.X);
+}
+
+int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point3& mainOrigin,
+                              const host::Point3& mainEnd, const host::Vector3& mainX, const host::Point3& secOrigin,
+                              const host::Point3& secEnd) {
+  const auto zero = [](const host::Vector3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; };
+  const host::Vector3 toStart = geom.VectorBetween(mainOrigin, secOrigin);
+  const host::Vector3 toEnd = geom.VectorBetween(mainOrigin, secEnd);
+  double atStart = 0, atEnd = 0;
+  if (!zero(toStart) && !zero(toEnd)) {
+    atStart = geom.AngleBetween(toStart, mainX);
+    atEnd = geom.AngleBetween(toEnd, mainX);
+  }
+  if (eps(atStart) != eps(atEnd)) return atStart <= atEnd ? -1 : 0;
+  const double fromEndToStart = geom.AngleBetween(geom.VectorBetween(mainEnd, secOrigin), mainX);
+  const double fromEndToEnd = geom.AngleBetween(geom.VectorBetween(mainEnd, secEnd), mainX);
+  return fromEndToStart >= fromEndToEnd ? -1 : 0;
 }
 
 }  // namespace tarnovell::column_cleat

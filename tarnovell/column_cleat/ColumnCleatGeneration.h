@@ -65,4 +65,23 @@ struct CleatFrame {
 };
 CleatFrame ReadCleatFrame(com::ResumeNext& rn, int32_t cleat);
 
+// Where a qualification keeps a member's frame: its axes, origin, far end and length, and the planes through its
+// origin square to each axis.
+struct MemberFrameOut {
+  host::Vector3 &X, &Y, &Z;
+  host::Point3 &origin, &end;
+  double& length;
+  host::Plane4 &planeX, &planeY, &planeZ;
+};
+// The member's frame from its coordinate system (axes X, Y, Z, then the origin).
+void ReadMemberFrame(host::ZeLMStructureService& structure, host::ZeLMGeometryService& geom, int32_t member,
+                     const host::Axes4x3& axes, MemberFrameOut out);
+
+// -1 when the secondary member's start is the end at the main member, else 0: the end whose direction from the
+// main member's origin lies nearer its X axis, or, where both lie alike, the end farther from the main member's
+// far end along it.
+int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point3& mainOrigin,
+                              const host::Point3& mainEnd, const host::Vector3& mainX, const host::Point3& secOrigin,
+                              const host::Point3& secEnd);
+
 }  // namespace tarnovell::column_cleat

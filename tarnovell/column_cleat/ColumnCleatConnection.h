@@ -1,0 +1,185 @@
+#pragma once
+// The connection class the one-sided column-cleat types (beam to column web, beam to column flange) are built on:
+// their ids and host services, the registration of a parameter table with the column's profile family in it, the
+// generation stored with its parameters and a picked connection's parameters taken into the dialog's set. Each type
+// keeps its table's rows, its bolt sets, its entry commands' own steps and its geometry. No dialog code: a dialog
+// reaches its connection, never the other way round.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/SelectedConnection.h"
+#include "host/DorvApplication.h"
+#include "host/Types.h"
+#include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMParamSet.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "platform/com/Variant.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
+#include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/profile_families.h"
+
+namespace host {
+class ZeLMBoltDefinition;
+class ZeLMConnectionSolver;
+class ZeLMConnectionUtils;
+class ZeLMGeometryService;
+class ZeLMInteractionService;
+class ZeLMRegenSession;
+}  // namespace host
+
+namespace tarnovell {
+using host::Plane4;
+using host::PlaneSet;
+using host::Point3;
+using host::Vector3;
+}  // namespace tarnovell
+
+namespace tarnovell::column_cleat {
+
+// How a registered value is set up beyond its default and unit.
+enum class RowSetting { None, Text, Spacing, LowerBoundZero };
+
+// One registered parameter of the type C: its id, the member holding its value, its default and its unit.
+template <class C>
+struct ParamRow {
+  int32_t id;
+  ParamPtr C::*member;
+  com::Variant defaultValue;
+  const char* unit;
+  RowSetting setting = RowSetting::None;
+};
+
+// A type's parameter table in registration order: the rows before the column's profile family, the family's id
+// (its default the first family name), the rows after it; the families are read once the row `familiesReadAfter`
+// is registered.
+template <class C>
+struct ParamTable {
+  std::vector<ParamRow<C>> before;
+  int32_t familyId;
+  std::vector<ParamRow<C>> after;
+  int32_t familiesReadAfter;
+};
+
+void RegisterRow(host::ZeLMParamSet& set, const ParamPtr& value, const com::Variant& defaultValue, const char* unit,
+                 int32_t id, RowSetting setting);
+
+// Derived names its table (`static const ParamTable<Derived>& parameterRows()`), its profile family's value
+// (`ctcboProfileFamily`), its type key (`typeKey`), its generation (`Generate`), its stored dimension snapshot
+// (`storeSnapshot`) and its hole ranges (`SetHoleDiamRange`).
+template <class Derived, class NDS>
+class ColumnCleatConnection : public OneSidedConnection, public NDS {
+ public:
+  int32_t IDmaster = 0;  // the column
+  int32_t IdSlave = 0;   // the beam
+  int32_t idc = 0;
+  int32_t ConCopyId = 0;
+
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
+  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMInteractionService> interf;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+  std::shared_ptr<FamilyTable> colFamily;
+  std::vector<std::string> FamilyNames;
+
+  // The registered parameters in registration order, with their ids.
+  std::vector<std::pair<int32_t, ParamPtr>> parameterTable() const {
+    const auto& t = Derived::parameterRows();
+    const Derived& d = self();
+    std::vector<std::pair<int32_t, ParamPtr>> out;
+    for (const auto& r : t.before) out.emplace_back(r.id, d.*(r.member));
+    out.emplace_back(t.familyId, d.ctcboProfileFamily);
+    for (const auto& r : t.after) out.emplace_back(r.id, d.*(r.member));
+    return out;
+  }
+
+  // Copies the stored parameters of a picked connection of the type into the dialog's set.
+  void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
+    const int32_t id = common::PickConnectionOfType(Derived::typeKey, conn_str, err_str1, err_str2);
+    if (id == 0) return;
+    exchange(id, -1, true);
+    self().SetHoleDiamRange();
+    param->TransferValues(0);
+  }
+
+  // ---- the command layer's and the host's view ----
+  int32_t get_IDmaster() override { return IDmaster; }
+  int32_t get_IdSlave() override { return IdSlave; }
+  int32_t get_idc() override { return idc; }
+  std::shared_ptr<host::ZeLMStructureService> get_struct() override { return struct_; }
+  void set_idc(int32_t v) override { idc = v; }
+  void set_IDmaster(int32_t v) override { IDmaster = v; }
+  void set_IdSlave(int32_t v) override { IdSlave = v; }
+  NDSServices NDSServiceObjects() override { return {struct_, utils, DefServ}; }
+
+ protected:
+  ColumnCleatConnection() = default;
+
+  // The table's value objects, the family's among them.
+  void makeParamValues(host::ZeLMServiceFactory& env) {
+    const auto& t = Derived::parameterRows();
+    Derived& d = self();
+    for (const auto& r : t.before) d.*(r.member) = env.NewParamValue();
+    d.ctcboProfileFamily = env.NewParamValue();
+    for (const auto& r : t.after) d.*(r.member) = env.NewParamValue();
+  }
+
+  // The parameter sets and the host services; the defaults service (made first) is bound to the type.
+  void makeServices(host::ZeLMServiceFactory& env, int32_t defaultsKind) {
+    param = env.NewFormParamSet();
+    pparam = env.NewParamSet();
+    struct_ = env.NewStructureService();
+    geom = env.NewGeometryService();
+    interf = env.NewInteractionService();
+    utils = env.NewConnectionUtils();
+    com::checked(DefServ)->InitForType(Derived::typeKey, defaultsKind, struct_);
+  }
+
+  // The design code read, then the table registered in the dialog-less set. An empty "Profile" group offers no
+  // first name: the family then starts empty rather than leaving the rest of the table and the bolt sets
+  // unregistered, which would fail every later command.
+  void registerParameters() {
+    gCM66 = designCodeIsCM66();
+    const auto& t = Derived::parameterRows();
+    Derived& d = self();
+    host::ZeLMParamSet& set = *com::checked(pparam);
+    for (const auto& r : t.before) {
+      RegisterRow(set, d.*(r.member), r.defaultValue, r.unit, r.id, r.setting);
+      if (r.id == t.familiesReadAfter) FillFamilies(*com::checked(gObjDorv), colFamily, FamilyNames);
+    }
+    const std::string family = FamilyNames.empty() ? std::string() : FamilyNames.front();
+    set.Register(d.ctcboProfileFamily, com::Variant(family), "***", t.familyId);
+    for (const auto& r : t.after) RegisterRow(set, d.*(r.member), r.defaultValue, r.unit, r.id, r.setting);
+  }
+
+  void exchange(int32_t id, int16_t dir, bool dialogSet) {
+    ExchangeConnectionParameters(*com::checked(utils), id, dir, dialogSet, param, pparam);
+  }
+
+  // Generation, then the parameters and the snapshot stored with the connection and the connection finished.
+  // Nothing is stored when the generation failed or was refused.
+  bool generateAndStore() {
+    Derived& d = self();
+    if (!d.Generate()) return false;
+    exchange(idc, 0, false);
+    d.storeSnapshot();
+    struct_->FinishConnection(idc);
+    return true;
+  }
+
+ private:
+  Derived& self() { return static_cast<Derived&>(*this); }
+  const Derived& self() const { return static_cast<const Derived&>(*this); }
+};
+
+}  // namespace tarnovell::column_cleat
