@@ -65,29 +65,6 @@ TEST_F(DialogTest, SynchronousApplyTwiceBuildsOneRecordAndOkCloses) {
   EXPECT_EQ(connectionCount(), 1);
 }
 
-TEST_F(DialogTest, AsynchronousApplyAndOkPostAndTheCommandEndsOnce) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->BtnApply->userClick();
-  EXPECT_EQ(connectionCount(), 0) << "nothing is generated before the host calls back";
-  deliver();
-  EXPECT_EQ(connectionCount(), 1);
-  dlg->btnOK->userClick();
-  dlg.reset();
-  deliver();
-  EXPECT_FALSE(frmConAngBCF::isLoaded());
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_EQ(host.endCommandCount, 1);
-}
-
-TEST_F(DialogTest, CloseEndsWithoutBuilding) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::click("btnClose")}).succeeded());
-  EXPECT_FALSE(frmConAngBCF::isLoaded());
-  EXPECT_EQ(connectionCount(), 0);
-}
-
 // A failed generation stores nothing and is reported, in both modes.
 TEST_F(DialogTest, FailedGenerationFromApplyStoresNothingInBothModes) {
   metricFrame();

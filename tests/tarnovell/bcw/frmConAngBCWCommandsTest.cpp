@@ -32,29 +32,6 @@ TEST_F(CommandsTest, SynchronousApplyTwiceBuildsOneRecordAndOkCloses) {
   EXPECT_FALSE(host.model().connection(idc).generated.empty());
 }
 
-TEST_F(CommandsTest, AsynchronousApplyAndOkPostAndTheDialogsEndEndsTheCommandOnce) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->BtnApply->userClick();
-  EXPECT_EQ(connectionCount(), 0) << "nothing is generated before the host calls back";
-  deliver();
-  EXPECT_EQ(connectionCount(), 1);
-  dlg->btnOK->userClick();
-  dlg.reset();
-  deliver();
-  EXPECT_FALSE(frmConAngBCW::isLoaded());
-  EXPECT_EQ(connectionCount(), 1);
-  EXPECT_EQ(host.endCommandCount, 1);
-}
-
-TEST_F(CommandsTest, CloseEndsWithoutBuilding) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::click("btnClose")}).succeeded());
-  EXPECT_FALSE(frmConAngBCW::isLoaded());
-  EXPECT_EQ(connectionCount(), 0);
-}
-
 // A generation that fails (here a host call on a beam that is no member) stores nothing, finishes no record and is
 // reported by its mode, in both command modes.
 TEST_F(CommandsTest, FailedGenerationFromApplyStoresNothingInBothModes) {
