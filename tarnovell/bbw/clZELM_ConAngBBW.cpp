@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "platform/com/RecyclingAllocator.h"
-#include "common/ReusedVector.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -292,8 +291,7 @@ void clZELM_ConAngBBW::initWithOutForm() {
     const std::string& unit = values.units[r.unit];
     if (r.kind == RowKind::Family) {
       // The default is the first name of the catalogue's "Profile" group, read as the row is registered.
-      common::ReusedVector<std::string> familyNames;
-      std::vector<std::string>& names = *familyNames;
+      std::vector<std::string> names;
       FillFamilies(*checked(gObjDorv), colFamily, names);
       // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest
       // of the table and the bolt sets unregistered.
@@ -385,9 +383,9 @@ void clZELM_ConAngBBW::boltSetsFromStoredTexts() {
 }
 
 void clZELM_ConAngBBW::storeSnapshot() {
-  common::ReusedVector<double> values;
-  snapshotValues(gMemberDims, *values);
-  struct_->StoreDimensionSnapshot(*values, idc);
+  std::vector<double> values;
+  snapshotValues(gMemberDims, values);
+  struct_->StoreDimensionSnapshot(values, idc);
 }
 
 // ---- the entry commands ----

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -157,10 +156,9 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   };
   // The parts of each group, in one list for the whole stage: a group bolts at most three. So are the distances of
   // its spacing lists.
-  common::ReusedVector<int32_t> partsBuffer;
-  std::vector<int32_t>& parts = *partsBuffer;
+  std::vector<int32_t> parts;
   parts.reserve(3);
-  common::ReusedVector<double> colsBuffer, rowsBuffer;
+  std::vector<double> colsBuffer, rowsBuffer;
   auto secondaryGroup = [&] {
     parts.assign(1, IdSlave);
     if (right) parts.push_back(RightCleatId);
@@ -172,7 +170,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     slots(isOn(ctchkSlotSecBeam), cttxtSlotSecBeam, cttxtRotateSecBeam, slot, rot);
     writeBoltData(ctBoltData,
                   addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot,
-                           *colsBuffer, *rowsBuffer));
+                           colsBuffer, rowsBuffer));
   };
   // The main-beam legs' spacing lists, slot switch and hole diameter are read for the first of their groups and kept
   // for the other: making a group or writing its bolt data text changes none of them.
@@ -193,8 +191,8 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     double hole = mainLists->hole, slot = 0, rot = 0;
     slots(mainLists->slotted, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
     writeBoltData(ctBoltDataM,
-                  addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot, *colsBuffer,
-                           *rowsBuffer));
+                  addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot, colsBuffer,
+                           rowsBuffer));
   };
 
   if (isOn(ctBolted)) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/ZeLMParamValue.h"
-#include "common/ReusedVector.h"
 #include "common/MemberMeeting.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
@@ -174,9 +173,7 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
   rn.get(secPart, [&env] { return checked(env)->NewPartGeometry(); });
   rn([&] { checked(mainPart)->BindId(IDmaster, 0); });
   rn([&] { checked(secPart)->BindId(IdSlave, 0); });
-  // The crossing points in a kept block: every check before a generation lists them.
-  common::ReusedVector<Point3> crossings;
-  std::vector<Point3>& C = *crossings;
+  std::vector<Point3> C;
   rn([&] { checked(mainPart)->Intersect(*checked(secPart), C); });
   auto secScaled = [&](auto size) {
     double v = 0;
@@ -342,9 +339,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   }
   // One line of bolts: its first bolt `first` from the plate's edge, the others at the distances of `spacing`, as the
   // generator reads them. The caption is made only for a line that is refused.
-  // Its distances in a kept block: every dialog-less command checks its stored layout.
-  common::ReusedVector<double> distances;
-  std::vector<double>& d = *distances;
+  std::vector<double> d;
   const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const com::Variant& first,
                                const com::Variant& spacing, double extent) -> std::optional<std::string> {
     int16_t last = -1;
