@@ -32,7 +32,7 @@ using com::checked;
 using namespace bbw;
 
 void clZELM_ConAngBBW::writeBoltData(ParamPtr& bData, int32_t groupId) {
-  if (groupId == 0) [[unlikely]] {
+  if (groupId == 0) {
     common::frmErrors::instance()->SendStr(kBoltGroupMissing);
     return;
   }
@@ -49,8 +49,6 @@ void clZELM_ConAngBBW::weld(int32_t part1, int32_t part2, const ParamPtr& type, 
 }
 
 void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
-  // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
-  // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
   auto parallel = [&](const Vector3& u, const Vector3& v) {
     const double a = geom->AngleBetween(u, v);
@@ -72,7 +70,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   Point3 oRight{}, oLeft{}, oSec{};
   Vector3 noRight{}, noLeft{}, noSec{};
   Vector3 dirRight = nRight, dirLeft = nLeft, dirSec = nMain;
-  if (!bent) [[likely]] {
+  if (!bent) {
     const bool zTurned = geom->AngleBetween(CheckedSlaveZ, SlaveZ) > Pi / 2;
     const double span = IsPlate != 0 ? MainPlateWidth : ctLenAng->NumericValue();
     const double hMain = zTurned ? sM - span / 2 : span / 2 - sM;

@@ -131,7 +131,7 @@ void clZELM_ConAngBBW::prepareSolver() {
 
 int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, const std::string& material,
                                     const std::string& family, std::optional<CleatSizes>& sizes) {
-  if (curved()) [[unlikely]]
+  if (curved())
     return addCleatForBentProfile(section, ctLenAng->NumericValue(), material, IDmaster, IdSlave, right ? 4 : 3);
   const int16_t slavePosition = right ? 1 : 2;
   const int32_t index = right ? 2 : 3;
@@ -150,8 +150,6 @@ int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, cons
 bool clZELM_ConAngBBW::Generate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   GenerationScope scope;
-  // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
-  // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
 
   // Made straight into its pointer, then checked: checking the call's result first would move it in.
@@ -180,7 +178,7 @@ bool clZELM_ConAngBBW::Generate() {
   if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
   if (env.IsValidId(idc)) scope.session->StartPass(idc);
 
-  if (bent) [[unlikely]] {
+  if (bent) {
     prepareSolver();
     if (!ConObj->ResolveFlag() &&
         !ConObj->CheckCleatSize(cttxtLen2Ang->NumericValue(), ctLenAng->NumericValue(), cttxtRAng->NumericValue())) {
@@ -195,7 +193,7 @@ bool clZELM_ConAngBBW::Generate() {
   }
 
   Point3 origin{};
-  if (bent) [[unlikely]] {
+  if (bent) {
     origin = ConObj->ReferencePoint();
     const double s = ConObj->SameSide() ? ctDistAxes->NumericValue() : -ctDistAxes->NumericValue();
     const Vector3 dir = ConObj->OffsetDirection();
@@ -230,7 +228,7 @@ bool clZELM_ConAngBBW::Generate() {
     else if ((a < Pi / 2 && SlaveStartConnected != 0) || (a > Pi / 2 && SlaveStartConnected == 0)) MasterWebPlane = 2;
 
     // End fit of the secondary beam.
-    if (bent) [[unlikely]] {
+    if (bent) {
       Vector3 n = ConObj->FitNormal();
       if (!(geom->AngleBetween(n, ConObj->MainFaceNormal()) < Pi / 2)) n = negated(n);
       ConObj->FitSecondary(IdSlave, ConObj->ReferencePoint(), n, idc);
@@ -277,7 +275,7 @@ bool clZELM_ConAngBBW::Generate() {
       }
     }
 
-    if (bent) [[unlikely]] {
+    if (bent) {
       RightFacePlane = geom->PlaneThroughPoint(ConObj->CounterPoint(), negated(ConObj->RightFaceNormal()));
       MainFacePlane = geom->PlaneThroughPoint(ConObj->MainFacePoint(), negated(ConObj->MainFaceNormal()));
       LevelPlane = geom->PlaneThroughThreePoints(ConObj->ReferencePoint(), ConObj->LevelPoint2(), ConObj->LevelPoint3());
@@ -298,7 +296,7 @@ bool clZELM_ConAngBBW::Generate() {
     if (!bent) struct_->AddPartToConnection(idc, RightCleatId);
     if (!family.empty() && env.IsValidId(RightCleatId)) struct_->SetPartFamily(RightCleatId, family);
 
-    if (bent) [[unlikely]] {
+    if (bent) {
       LeftFacePlane = geom->PlaneThroughPoint(ConObj->SolvedVector("ConnectionPoint"), ConObj->LeftFaceNormal());
     } else {
       const double pa = geom->AngleBetween(normalOf(MainFacePlane), SlaveX);
