@@ -304,15 +304,9 @@ int32_t clZELM_ConAngBBW::FitPrfToPlane(host::ZeLMGeometryService& g, int32_t Id
 }
 
 void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
-  // The attribute keys as the host takes them, made once: the loop below reads and writes them for every machining.
-  // One object holds all five, so each call tests one guard of its making rather than five.
-  struct Keys {
-    com::Variant machinings{"ZELM_PART_A_MACH"}, count{"ZELM_MACH_P_COUNT"}, active{"ZELM_MACH_P_ACTIVE"},
-        type{"ZELM_MACH_P_TYPE"}, remove{"ZELM_MACH_P_REMOVE"};
-  };
-  static const Keys keys;
-  const com::Variant &kMachinings = keys.machinings, &kCount = keys.count, &kActive = keys.active,
-                     &kType = keys.type, &kRemove = keys.remove;
+  // The attribute keys as the host takes them: the loop below reads and writes them for every machining.
+  const com::Variant kMachinings("ZELM_PART_A_MACH"), kCount("ZELM_MACH_P_COUNT"), kActive("ZELM_MACH_P_ACTIVE"),
+      kType("ZELM_MACH_P_TYPE"), kRemove("ZELM_MACH_P_REMOVE");
   std::shared_ptr<host::ZeLMObjectData> data = checked(gProfileDB)->NewObjectData(1, 0);
   checked(data);
   data->Open(partId);
