@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "platform/com/RecyclingAllocator.h"
-#include "common/ReusedVector.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -85,9 +84,7 @@ struct ParamRow {
 
 using C = clZELM_ConAngBBW;
 
-// The 61 rows in registration order: ids 1-4, 55, 5-51, 52 (the family), 53, 54, 56-61. Known when the library is
-// built, so every connection's set-up registers them as straight code (registerRows) rather than a loop that
-// looks up each row's member and tests its kind.
+// The 61 rows in registration order: ids 1-4, 55, 5-51, 52 (the family), 53, 54, 56-61.
 constexpr ParamRow kParamRows[] = {
     {1, &C::ctBolted, kFalse, kStars, RowKind::Text},
     {2, &C::ctWeldMain, kFalse, kStars, RowKind::Text},
@@ -181,40 +178,6 @@ const std::string& typifiedName() {
   return name;
 }
 
-
-// The family row: its default is the first name of the catalogue's "Profile" group, read as it is registered.
-[[gnu::noinline]] void registerFamily(clZELM_ConAngBBW& c, host::ZeLMParamSet& set, const ParamPtr& v,
-                                      const std::string& unit, int32_t id) {
-  // The "Profile" names are wanted for their first one only: a kept list, not a block per command.
-  common::ReusedVector<std::string> familyNames;
-  std::vector<std::string>& names = *familyNames;
-  FillFamilies(*checked(gObjDorv), c.colFamily, names);
-  // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest of the
-  // table and the bolt sets unregistered.
-  set.Register(v, names.empty() ? com::Variant(std::string()) : com::Variant(names.front()), unit, id);
-}
-
-// Row I registered: its value with its default and unit, then what its kind adds.
-template <std::size_t I>
-[[gnu::always_inline]] inline void registerRow(clZELM_ConAngBBW& c, host::ZeLMParamSet& set, const RowValues& values) {
-  constexpr ParamRow r = kParamRows[I];
-  const ParamPtr& v = c.*(r.member);
-  if constexpr (r.kind == RowKind::Family) {
-    registerFamily(c, set, v, values.units[r.unit], r.id);
-  } else {
-    set.Register(v, values.defaults[I], values.units[r.unit], r.id);
-    if constexpr (r.kind == RowKind::Text) v->ValueType(8);
-    if constexpr (r.kind == RowKind::Spacing) v->SpacingListFlag(-1);
-    if constexpr (r.kind == RowKind::AtLeastZero) v->LowerBound(values.zero, -1, -1);
-  }
-}
-
-// Every row in table order.
-template <std::size_t... I>
-void registerRows(clZELM_ConAngBBW& c, host::ZeLMParamSet& set, std::index_sequence<I...>) {
-  const RowValues& values = rowValues();
-  (registerRow<I>(c, set, values), ...);
-}
 
 }  // namespace
 
@@ -320,7 +283,26 @@ std::vector<std::pair<int32_t, ParamPtr>> clZELM_ConAngBBW::parameterTable() con
 
 void clZELM_ConAngBBW::initWithOutForm() {
   gCM66 = designCodeIsCM66();
-  registerRows(*this, *checked(pparam), std::make_index_sequence<kParamCount>());
+  host::ZeLMParamSet& set = *checked(pparam);
+  const RowValues& values = rowValues();
+  for (std::size_t i = 0; i < kParamCount; ++i) {
+    const ParamRow& r = kParamRows[i];
+    const ParamPtr& v = this->*(r.member);
+    const std::string& unit = values.units[r.unit];
+    if (r.kind == RowKind::Family) {
+      // The default is the first name of the catalogue's "Profile" group, read as the row is registered.
+      std::vector<std::string> names;
+      FillFamilies(*checked(gObjDorv), colFamily, names);
+      // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest
+      // of the table and the bolt sets unregistered.
+      set.Register(v, names.empty() ? com::Variant(std::string()) : com::Variant(names.front()), unit, r.id);
+      continue;
+    }
+    set.Register(v, values.defaults[i], unit, r.id);
+    if (r.kind == RowKind::Text) v->ValueType(8);
+    if (r.kind == RowKind::Spacing) v->SpacingListFlag(-1);
+    if (r.kind == RowKind::AtLeastZero) v->LowerBound(values.zero, -1, -1);
+  }
 
   auto boltFromStore = [&](host::ZeLMBoltDefinition& bolt, const ParamPtr& diam, const ParamPtr& grade, int32_t id) {
     std::string text;
@@ -401,9 +383,9 @@ void clZELM_ConAngBBW::boltSetsFromStoredTexts() {
 }
 
 void clZELM_ConAngBBW::storeSnapshot() {
-  common::ReusedVector<double> values;
-  snapshotValues(gMemberDims, *values);
-  struct_->StoreDimensionSnapshot(*values, idc);
+  std::vector<double> values;
+  snapshotValues(gMemberDims, values);
+  struct_->StoreDimensionSnapshot(values, idc);
 }
 
 // ---- the entry commands ----

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "common/ReusedVector.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -33,7 +32,7 @@ using com::checked;
 using namespace bbw;
 
 void clZELM_ConAngBBW::writeBoltData(ParamPtr& bData, int32_t groupId) {
-  if (groupId == 0) [[unlikely]] {
+  if (groupId == 0) {
     common::frmErrors::instance()->SendStr(kBoltGroupMissing);
     return;
   }
@@ -50,8 +49,6 @@ void clZELM_ConAngBBW::weld(int32_t part1, int32_t part2, const ParamPtr& type, 
 }
 
 void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
-  // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
-  // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
   auto parallel = [&](const Vector3& u, const Vector3& v) {
     const double a = geom->AngleBetween(u, v);
@@ -73,7 +70,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   Point3 oRight{}, oLeft{}, oSec{};
   Vector3 noRight{}, noLeft{}, noSec{};
   Vector3 dirRight = nRight, dirLeft = nLeft, dirSec = nMain;
-  if (!bent) [[likely]] {
+  if (!bent) {
     const bool zTurned = geom->AngleBetween(CheckedSlaveZ, SlaveZ) > Pi / 2;
     const double span = IsPlate != 0 ? MainPlateWidth : ctLenAng->NumericValue();
     const double hMain = zTurned ? sM - span / 2 : span / 2 - sM;
@@ -157,10 +154,9 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   };
   // The parts of each group, in one list for the whole stage: a group bolts at most three. So are the distances of
   // its spacing lists.
-  common::ReusedVector<int32_t> partsBuffer;
-  std::vector<int32_t>& parts = *partsBuffer;
+  std::vector<int32_t> parts;
   parts.reserve(3);
-  common::ReusedVector<double> colsBuffer, rowsBuffer;
+  std::vector<double> colsBuffer, rowsBuffer;
   auto secondaryGroup = [&] {
     parts.assign(1, IdSlave);
     if (right) parts.push_back(RightCleatId);
@@ -172,7 +168,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     slots(isOn(ctchkSlotSecBeam), cttxtSlotSecBeam, cttxtRotateSecBeam, slot, rot);
     writeBoltData(ctBoltData,
                   addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot,
-                           *colsBuffer, *rowsBuffer));
+                           colsBuffer, rowsBuffer));
   };
   // The main-beam legs' spacing lists, slot switch and hole diameter are read for the first of their groups and kept
   // for the other: making a group or writing its bolt data text changes none of them.
@@ -193,8 +189,8 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     double hole = mainLists->hole, slot = 0, rot = 0;
     slots(mainLists->slotted, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
     writeBoltData(ctBoltDataM,
-                  addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot, *colsBuffer,
-                           *rowsBuffer));
+                  addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot, colsBuffer,
+                           rowsBuffer));
   };
 
   if (isOn(ctBolted)) {
@@ -308,15 +304,9 @@ int32_t clZELM_ConAngBBW::FitPrfToPlane(host::ZeLMGeometryService& g, int32_t Id
 }
 
 void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
-  // The attribute keys as the host takes them, made once: the loop below reads and writes them for every machining.
-  // One object holds all five, so each call tests one guard of its making rather than five.
-  struct Keys {
-    com::Variant machinings{"ZELM_PART_A_MACH"}, count{"ZELM_MACH_P_COUNT"}, active{"ZELM_MACH_P_ACTIVE"},
-        type{"ZELM_MACH_P_TYPE"}, remove{"ZELM_MACH_P_REMOVE"};
-  };
-  static const Keys keys;
-  const com::Variant &kMachinings = keys.machinings, &kCount = keys.count, &kActive = keys.active,
-                     &kType = keys.type, &kRemove = keys.remove;
+  // The attribute keys as the host takes them: the loop below reads and writes them for every machining.
+  const com::Variant kMachinings("ZELM_PART_A_MACH"), kCount("ZELM_MACH_P_COUNT"), kActive("ZELM_MACH_P_ACTIVE"),
+      kType("ZELM_MACH_P_TYPE"), kRemove("ZELM_MACH_P_REMOVE");
   std::shared_ptr<host::ZeLMObjectData> data = checked(gProfileDB)->NewObjectData(1, 0);
   checked(data);
   data->Open(partId);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/ZeLMParamValue.h"
-#include "common/ReusedVector.h"
 #include "common/MemberMeeting.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
@@ -57,17 +56,15 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   checked(shape);
   masterBent() = shape->IsBent(IDmaster) == 1 ? -1 : 0;
   slaveBent() = shape->IsBent(IdSlave) == 1 ? -1 : 0;
-  // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
-  // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
 
-  if (bent && !ConObj->Solve(IDmaster, IdSlave, 1, -1)) [[unlikely]] {
+  if (bent && !ConObj->Solve(IDmaster, IdSlave, 1, -1)) {
     ConObj->Clear();
     reject();
     return 1;
   }
 
-  if (!bent) [[likely]] {
+  if (!bent) {
     MasterHPlanes = struct_->MemberHorizontalPlanes(IDmaster);
     MasterVPlanes = struct_->MemberVerticalPlanes(IDmaster);
     SlaveHPlanes = struct_->MemberHorizontalPlanes(IdSlave);
@@ -80,7 +77,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
     shape->LocalPlanesAt(ref, ConObj->SecondaryMemberId(), SlaveHPlanes, SlaveVPlanes);
   }
   double mainWidth = 0;
-  if (bent) [[unlikely]] {
+  if (bent) {
     MasterAxes = struct_->MemberAxes(IDmaster);
     mainWidth = std::fabs(MasterVPlanes.P[3][0] + MasterVPlanes.P[3][3]);
     framesFromPlanes(*geom, MasterAxes, MasterVPlanes, MasterHPlanes);
@@ -114,7 +111,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
 
   const bool parallel = (Pi - 0.01 <= ZAxisAngle && ZAxisAngle <= Pi + 0.01) ||
                         (-0.01 <= ZAxisAngle && ZAxisAngle <= 0.01);
-  if (!parallel) [[unlikely]] {
+  if (!parallel) {
     reject();
     return 1;
   }
@@ -123,7 +120,7 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
     DisableOldVersion = 0;
   } else {
     const double degrees = XAxisAngle * 180.0 / Pi;
-    if (!(15.0 <= degrees && degrees <= 165.0)) [[unlikely]] {
+    if (!(15.0 <= degrees && degrees <= 165.0)) {
       reject();
       return 1;
     }
@@ -131,11 +128,11 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
   // The secondary beam's end must meet the main beam within its length and depth: a beam above it or past its end
   // would get a full connection floating in space.
   if (!bent && !common::SecondaryEndMeetsMain(*geom, IDmaster, MasterLength, {MasterHPlanes.plane(0), MasterHPlanes.plane(3)},
-                                      SlaveOrigin, SlaveEnd)) [[unlikely]] {
+                                      SlaveOrigin, SlaveEnd)) {
     reject();
     return 1;
   }
-  if (bent) [[unlikely]] {
+  if (bent) {
     DisableOldVersion = -1;
     IsPlate = -1;
     ConObj->SetMainMemberWidth(mainWidth);
@@ -174,9 +171,7 @@ void clZELM_ConAngBBW::CountValueForNewControls() {
   rn.get(secPart, [&env] { return checked(env)->NewPartGeometry(); });
   rn([&] { checked(mainPart)->BindId(IDmaster, 0); });
   rn([&] { checked(secPart)->BindId(IdSlave, 0); });
-  // The crossing points in a kept block: every check before a generation lists them.
-  common::ReusedVector<Point3> crossings;
-  std::vector<Point3>& C = *crossings;
+  std::vector<Point3> C;
   rn([&] { checked(mainPart)->Intersect(*checked(secPart), C); });
   auto secScaled = [&](auto size) {
     double v = 0;
@@ -342,9 +337,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   }
   // One line of bolts: its first bolt `first` from the plate's edge, the others at the distances of `spacing`, as the
   // generator reads them. The caption is made only for a line that is refused.
-  // Its distances in a kept block: every dialog-less command checks its stored layout.
-  common::ReusedVector<double> distances;
-  std::vector<double>& d = *distances;
+  std::vector<double> d;
   const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const com::Variant& first,
                                const com::Variant& spacing, double extent) -> std::optional<std::string> {
     int16_t last = -1;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <type_traits>
+#include <vector>
 
 #include "common/GenerationScope.h"
 #include "common/frmErrors.h"
@@ -41,73 +41,25 @@ bool isChannelLike(int16_t code) {
   }
 }
 
-// The cope's sixteen arguments, of which only the first and the five gaps differ from one connection to the next.
-// Each thread keeps one list with the fixed values in place, and a use writes the six others into it; a use while
-// another is open (a generation nested in the host's call) makes a list of its own.
-class CopeArguments {
- public:
-  CopeArguments() {
-    Kept& k = kept();
-    list_ = k.open ? &own_ : &k.list;
-    if (list_->size() != kCount) {
-      // Made in place: a braced list would build the sixteen values once more and copy each into the vector. (A
-      // list left short by a failed making is made again.)
-      std::vector<com::Variant>& a = *list_;
-      a.clear();
-      a.reserve(kCount);
-      a.emplace_back(int32_t{1});
-      a.emplace_back(int32_t{2});
-      for (int i = 0; i < 5; ++i) a.emplace_back(0.0);
-      a.emplace_back(-1.0);
-      for (int i = 0; i < 5; ++i) a.emplace_back(0.0);
-      a.emplace_back(int32_t{0});
-      a.emplace_back(int32_t{1});
-      a.emplace_back(0.09);
-    }
-    // Marked open once made: a making that failed left no use open.
-    if (list_ == &k.list) k.open = true;
-  }
-  ~CopeArguments() {
-    if (list_ != &own_) kept().open = false;
-  }
-  CopeArguments(const CopeArguments&) = delete;
-  CopeArguments& operator=(const CopeArguments&) = delete;
-
-  // The list with the flag, the gap and gaps 2 to 5 written in.
-  const std::vector<com::Variant>& with(int32_t flag, double gap, double gap2, double gap3, double gap4,
+// The cope's sixteen arguments: the flag, the gap and gaps 2 to 5 of this connection, the rest fixed.
+std::vector<com::Variant> copeArguments(int32_t flag, double gap, double gap2, double gap3, double gap4,
                                         double gap5) {
-    std::vector<com::Variant>& a = *list_;
-    overwrite(a[0], flag);
-    overwrite(a[2], gap);
-    overwrite(a[3], gap2);
-    overwrite(a[4], gap3);
-    overwrite(a[5], gap4);
-    overwrite(a[6], gap5);
-    return a;
-  }
-
- private:
-  // A slot of the list only ever holds a number made in its place (by the making above or by this), and the host
-  // reads the list without writing it, so the slot holds no text, object or array to free: the new number is made
-  // over it with no destruction first, which was an out-of-line call testing three members for each of six slots.
-  template <class T>
-  static void overwrite(com::Variant& slot, T number) noexcept {
-    static_assert(std::is_arithmetic_v<T>, "a number");
-    std::construct_at(&slot, number);
-  }
-
-  static constexpr std::size_t kCount = 16;
-  struct Kept {
-    std::vector<com::Variant> list;
-    bool open = false;
-  };
-  static Kept& kept() {
-    thread_local Kept k;
-    return k;
-  }
-  std::vector<com::Variant>* list_;
-  std::vector<com::Variant> own_;
-};
+  std::vector<com::Variant> a;
+  a.reserve(16);
+  a.emplace_back(flag);
+  a.emplace_back(int32_t{2});
+  a.emplace_back(gap);
+  a.emplace_back(gap2);
+  a.emplace_back(gap3);
+  a.emplace_back(gap4);
+  a.emplace_back(gap5);
+  a.emplace_back(-1.0);
+  for (int i = 0; i < 5; ++i) a.emplace_back(0.0);
+  a.emplace_back(int32_t{0});
+  a.emplace_back(int32_t{1});
+  a.emplace_back(0.09);
+  return a;
+}
 
 Point3 moved(Point3 p, const Vector3& v, double d) {
   movePointByVector(p, v, d);
@@ -131,7 +83,7 @@ void clZELM_ConAngBBW::prepareSolver() {
 
 int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, const std::string& material,
                                     const std::string& family, std::optional<CleatSizes>& sizes) {
-  if (curved()) [[unlikely]]
+  if (curved())
     return addCleatForBentProfile(section, ctLenAng->NumericValue(), material, IDmaster, IdSlave, right ? 4 : 3);
   const int16_t slavePosition = right ? 1 : 2;
   const int32_t index = right ? 2 : 3;
@@ -150,8 +102,6 @@ int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, cons
 bool clZELM_ConAngBBW::Generate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   GenerationScope scope;
-  // Bent members are the rare case: their branches are marked unlikely, so the compiler lays the straight
-  // members' code together and a command runs through fewer lines of it.
   const bool bent = curved();
 
   // Made straight into its pointer, then checked: checking the call's result first would move it in.
@@ -180,7 +130,7 @@ bool clZELM_ConAngBBW::Generate() {
   if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
   if (env.IsValidId(idc)) scope.session->StartPass(idc);
 
-  if (bent) [[unlikely]] {
+  if (bent) {
     prepareSolver();
     if (!ConObj->ResolveFlag() &&
         !ConObj->CheckCleatSize(cttxtLen2Ang->NumericValue(), ctLenAng->NumericValue(), cttxtRAng->NumericValue())) {
@@ -195,7 +145,7 @@ bool clZELM_ConAngBBW::Generate() {
   }
 
   Point3 origin{};
-  if (bent) [[unlikely]] {
+  if (bent) {
     origin = ConObj->ReferencePoint();
     const double s = ConObj->SameSide() ? ctDistAxes->NumericValue() : -ctDistAxes->NumericValue();
     const Vector3 dir = ConObj->OffsetDirection();
@@ -230,7 +180,7 @@ bool clZELM_ConAngBBW::Generate() {
     else if ((a < Pi / 2 && SlaveStartConnected != 0) || (a > Pi / 2 && SlaveStartConnected == 0)) MasterWebPlane = 2;
 
     // End fit of the secondary beam.
-    if (bent) [[unlikely]] {
+    if (bent) {
       Vector3 n = ConObj->FitNormal();
       if (!(geom->AngleBetween(n, ConObj->MainFaceNormal()) < Pi / 2)) n = negated(n);
       ConObj->FitSecondary(IdSlave, ConObj->ReferencePoint(), n, idc);
@@ -254,8 +204,7 @@ bool clZELM_ConAngBBW::Generate() {
       }
       const double g2 = ctGap2->NumericValue(), g3 = ctGap3->NumericValue(), g4 = ctGap4->NumericValue(),
                    g5 = ctGap5->NumericValue();
-      CopeArguments args;
-      struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, args.with(flag, g, g2, g3, g4, g5));
+      struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, copeArguments(flag, g, g2, g3, g4, g5));
     }
 
     // Connected end and main web face, final: from where the secondary beam lies in the main beam's frame. The flag
@@ -277,7 +226,7 @@ bool clZELM_ConAngBBW::Generate() {
       }
     }
 
-    if (bent) [[unlikely]] {
+    if (bent) {
       RightFacePlane = geom->PlaneThroughPoint(ConObj->CounterPoint(), negated(ConObj->RightFaceNormal()));
       MainFacePlane = geom->PlaneThroughPoint(ConObj->MainFacePoint(), negated(ConObj->MainFaceNormal()));
       LevelPlane = geom->PlaneThroughThreePoints(ConObj->ReferencePoint(), ConObj->LevelPoint2(), ConObj->LevelPoint3());
@@ -298,7 +247,7 @@ bool clZELM_ConAngBBW::Generate() {
     if (!bent) struct_->AddPartToConnection(idc, RightCleatId);
     if (!family.empty() && env.IsValidId(RightCleatId)) struct_->SetPartFamily(RightCleatId, family);
 
-    if (bent) [[unlikely]] {
+    if (bent) {
       LeftFacePlane = geom->PlaneThroughPoint(ConObj->SolvedVector("ConnectionPoint"), ConObj->LeftFaceNormal());
     } else {
       const double pa = geom->AngleBetween(normalOf(MainFacePlane), SlaveX);

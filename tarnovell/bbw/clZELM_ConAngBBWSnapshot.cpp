@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "common/ReusedVector.h"
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMGeometryService.h"
@@ -76,10 +75,7 @@ void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
     std::array<double, 3> s{snapshotEntry(dims, 0), snapshotEntry(dims, 1), snapshotEntry(dims, 2)};
     com::ResumeNext rn;
     rn([&] {
-      // The list the host reads into keeps its block per thread: every Update reads its connection's snapshot.
-      common::ReusedVector<double> kept;
-      std::vector<double>& stored = *kept;
-      stored.assign(s.begin(), s.end());
+      std::vector<double> stored(s.begin(), s.end());
       struct_->ReadDimensionSnapshot(stored, idc, 3);
       std::copy_n(stored.begin(), 3, s.begin());
     });

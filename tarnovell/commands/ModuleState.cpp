@@ -25,9 +25,9 @@ const LibraryIdentity& thisLibrary() { return tarnovellIdentity(); }
 thread_local std::shared_ptr<host::ZeLMServiceFactory> gMacroEnv;
 thread_local std::shared_ptr<host::PvexDocument> gActiveDoc;
 thread_local std::shared_ptr<host::DorvApplication> gObjDorv;
-thread_local constinit int16_t gErrorsLoaded = 0;
-thread_local constinit int16_t gStringsLoaded = 0;
-thread_local constinit int16_t gTimerLoaded = 0;
+thread_local int16_t gErrorsLoaded = 0;
+thread_local int16_t gStringsLoaded = 0;
+thread_local int16_t gTimerLoaded = 0;
 
 }  // namespace common
 
@@ -38,18 +38,18 @@ thread_local std::shared_ptr<host::DorvSessionObject> gDorvAuxService;
 thread_local std::shared_ptr<host::ZeLMModelDatabase> gProfileDB;
 thread_local std::shared_ptr<host::ZelkCommandCookie> gMacroCookie;
 
-thread_local constinit int16_t gAMacroMode = 0;
-thread_local constinit int16_t gPicking = 0;
-thread_local constinit int16_t gBCW2Picking = 0;
-thread_local constinit int16_t gBCW2PickCancelled = 0;
-thread_local constinit int16_t gEditExisting = 0;
-thread_local constinit int16_t gMultiCopyActive = 0;
-thread_local constinit int16_t gUpdateMode = 0;
-thread_local constinit int16_t gGenerateModeBBW = 0;
-thread_local constinit int16_t gGenerateModeBCW = 0;
-thread_local constinit int16_t gGenerateModeBCF = 0;
+thread_local int16_t gAMacroMode = 0;
+thread_local int16_t gPicking = 0;
+thread_local int16_t gBCW2Picking = 0;
+thread_local int16_t gBCW2PickCancelled = 0;
+thread_local int16_t gEditExisting = 0;
+thread_local int16_t gMultiCopyActive = 0;
+thread_local int16_t gUpdateMode = 0;
+thread_local int16_t gGenerateModeBBW = 0;
+thread_local int16_t gGenerateModeBCW = 0;
+thread_local int16_t gGenerateModeBCF = 0;
 
-thread_local constinit int16_t gDialogLoaded = 0;
+thread_local int16_t gDialogLoaded = 0;
 
 thread_local std::shared_ptr<host::ZeLMInteractionService> gPicker;
 thread_local std::shared_ptr<common::frmStrings> gPromptStrings;
@@ -57,13 +57,13 @@ thread_local std::shared_ptr<host::ZelkEntity> gFirstPick;
 thread_local std::shared_ptr<host::ZelkEntity> gSecondPick;
 thread_local std::shared_ptr<host::ZelkEntity> gFirstSlavePick;
 thread_local std::shared_ptr<host::ZelkEntity> gSecondSlavePick;
-thread_local constinit int32_t gFirstPickId = 0;
-thread_local constinit int32_t gSecondPickId = 0;
-thread_local constinit int16_t gFirstSide = 0;
-thread_local constinit int16_t gSecondSide = 0;
-thread_local constinit int32_t gSelConnId = 0;
+thread_local int32_t gFirstPickId = 0;
+thread_local int32_t gSecondPickId = 0;
+thread_local int16_t gFirstSide = 0;
+thread_local int16_t gSecondSide = 0;
+thread_local int32_t gSelConnId = 0;
 
-thread_local constinit int16_t gCM66 = 0;
+thread_local int16_t gCM66 = 0;
 thread_local std::array<com::Variant, 5> gMemberDims;
 
 double snapshotEntry(const std::array<com::Variant, 5>& dims, std::size_t i) {
@@ -73,9 +73,9 @@ double snapshotEntry(const std::array<com::Variant, 5>& dims, std::size_t i) {
     return 0.0;
   }
 }
-thread_local constinit int32_t gParamSourceId = 0;
+thread_local int32_t gParamSourceId = 0;
 thread_local std::vector<int32_t> gBCW2SectionCodes;
-thread_local constinit std::array<int16_t, 4> gBCW2AngleAllowed{};
+thread_local std::array<int16_t, 4> gBCW2AngleAllowed{};
 
 UnitSystem currentUnitSystem() {
   const com::Variant v = com::checked(gActiveDoc)->GetVariable("MEASUREMENT");

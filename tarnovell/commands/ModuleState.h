@@ -37,25 +37,20 @@ extern thread_local std::shared_ptr<host::DorvSessionObject> gDorvAuxService;
 extern thread_local std::shared_ptr<host::ZeLMModelDatabase> gProfileDB;
 extern thread_local std::shared_ptr<host::ZelkCommandCookie> gMacroCookie;
 
-// The flags, ids and switches below are zero from the start, and say so (constinit): a file that reads one then
-// reads it in place, where otherwise every mention outside this module's file would call the thread's
-// initialisation of all the module's variables first. (The objects above have destructors to register, and keep
-// that call.)
-
 // Command mode.
-extern thread_local constinit int16_t gAMacroMode;
-extern thread_local constinit int16_t gPicking;
-extern thread_local constinit int16_t gBCW2Picking;
-extern thread_local constinit int16_t gBCW2PickCancelled;
-extern thread_local constinit int16_t gEditExisting;
-extern thread_local constinit int16_t gMultiCopyActive;
-extern thread_local constinit int16_t gUpdateMode;
-extern thread_local constinit int16_t gGenerateModeBBW;
-extern thread_local constinit int16_t gGenerateModeBCW;
-extern thread_local constinit int16_t gGenerateModeBCF;
+extern thread_local int16_t gAMacroMode;
+extern thread_local int16_t gPicking;
+extern thread_local int16_t gBCW2Picking;
+extern thread_local int16_t gBCW2PickCancelled;
+extern thread_local int16_t gEditExisting;
+extern thread_local int16_t gMultiCopyActive;
+extern thread_local int16_t gUpdateMode;
+extern thread_local int16_t gGenerateModeBBW;
+extern thread_local int16_t gGenerateModeBCW;
+extern thread_local int16_t gGenerateModeBCF;
 
 // Form bookkeeping.
-extern thread_local constinit int16_t gDialogLoaded;
+extern thread_local int16_t gDialogLoaded;
 using common::gErrorsLoaded;
 using common::gStringsLoaded;
 using common::gTimerLoaded;
@@ -67,20 +62,20 @@ extern thread_local std::shared_ptr<host::ZelkEntity> gFirstPick;
 extern thread_local std::shared_ptr<host::ZelkEntity> gSecondPick;
 extern thread_local std::shared_ptr<host::ZelkEntity> gFirstSlavePick;
 extern thread_local std::shared_ptr<host::ZelkEntity> gSecondSlavePick;
-extern thread_local constinit int32_t gFirstPickId;
-extern thread_local constinit int32_t gSecondPickId;
-extern thread_local constinit int16_t gFirstSide;
-extern thread_local constinit int16_t gSecondSide;
-extern thread_local constinit int32_t gSelConnId;
+extern thread_local int32_t gFirstPickId;
+extern thread_local int32_t gSecondPickId;
+extern thread_local int16_t gFirstSide;
+extern thread_local int16_t gSecondSide;
+extern thread_local int32_t gSelConnId;
 
 // Values shared by the connection classes and dialogs.
-extern thread_local constinit int16_t gCM66;
+extern thread_local int16_t gCM66;
 extern thread_local std::array<com::Variant, 5> gMemberDims;  // the member-dimension snapshot
 // Entry i of a member-dimension snapshot as a number: an empty or unreadable entry counts as 0.
 double snapshotEntry(const std::array<com::Variant, 5>& dims, std::size_t i);
-extern thread_local constinit int32_t gParamSourceId;
+extern thread_local int32_t gParamSourceId;
 extern thread_local std::vector<int32_t> gBCW2SectionCodes;
-extern thread_local constinit std::array<int16_t, 4> gBCW2AngleAllowed;
+extern thread_local std::array<int16_t, 4> gBCW2AngleAllowed;
 
 enum class UnitSystem { Metric, Imperial };
 // The unit rule: "MEASUREMENT" of the active drawing, 0 imperial, any other value metric. Read afresh every time.
