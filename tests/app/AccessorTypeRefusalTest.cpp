@@ -9,6 +9,7 @@
 
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
+#include "tests/app/SceneText.h"
 #include "tests/app/TempDir.h"
 
 namespace {
@@ -259,12 +260,10 @@ constexpr const char* kPinPairs = R"(
   { "id": "ON", "section": "IPE 300", "start": [-4000, 0, 3000], "end": [-150, 0, 3000], "family": "Beam" })";
 
 dorvsim::Scene sceneOf(const char* members) {
-  TempDir dir;
-  const std::string path = dir.write("pairs.json", std::string(R"({
+  return tqtest::sceneFromText(std::string(R"({
     "units": "mm",
     "settings": { "MEASUREMENT": 1, "designCode": "EC3" },
     "members": [)") + members + "]}");
-  return dorvsim::Scene::load(path, hostsim::SectionTable::standard());
 }
 
 class PairThatDoesNotMeet : public ::testing::TestWithParam<PairCase> {};

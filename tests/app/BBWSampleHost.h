@@ -22,6 +22,7 @@
 #include "hostsim/SectionTable.h"
 #include "platform/com/LibraryLoader.h"
 #include "platform/forms/ScriptedUiDriver.h"
+#include "tests/support/HostCommand.h"
 
 namespace tqtest {
 
@@ -155,17 +156,9 @@ class TypeSampleHost {
     }
   }
   void dialogless(int32_t idc, std::vector<int32_t> members) {
-    host.command = {};
-    host.command.connectionId = idc;
-    host.command.members = std::move(members);
-    host.command.referenceId = host.command.members.front();
+    tqtest::setDialoglessCommand(host, idc, std::move(members));
   }
-  std::size_t partsOf(int32_t idc) const {
-    std::size_t n = 0;
-    for (int32_t id : host.model().ids())
-      if (host.model().get(id).owner == idc) ++n;
-    return n;
-  }
+  std::size_t partsOf(int32_t idc) const { return tqtest::partsOwnedBy(host, idc); }
   std::string transcript() const { return host.transcriptText(); }
   // Fills a dialog's fields in order, as a user does; the text "click" clicks the control instead.
   void fill(const std::vector<std::pair<const char*, std::string>>& fields) {

@@ -11,6 +11,7 @@
 
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
+#include "tests/app/SceneText.h"
 #include "tests/app/TempDir.h"
 
 namespace {
@@ -258,8 +259,7 @@ TEST(BCW2StoredSetRefusal, AnEmptySpacingListIsALineOfOneBolt) {
 // Beams into the web of C1 (4 m high, 300 deep): above its top, below its foot, and beside its flanges; and C2 with
 // beams that meet it.
 dorvsim::Scene floatingScene() {
-  TempDir dir;
-  const std::string path = dir.write("floating.json", R"({
+  return tqtest::sceneFromText(R"({
     "units": "mm",
     "settings": { "MEASUREMENT": 1, "designCode": "EC3" },
     "members": [
@@ -279,7 +279,6 @@ dorvsim::Scene floatingScene() {
       { "type": "Tarnovell#TarnovellBCW2", "name": "TarnovellBCW2", "origin": [0, 0, 6000], "members": ["C1", "A1", "A2"] }
     ]
   })");
-  return dorvsim::Scene::load(path, hostsim::SectionTable::standard());
 }
 
 TEST(BCW2FloatingPair, IsRefusedWithTheCriteriaText) {

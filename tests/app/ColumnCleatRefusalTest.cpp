@@ -11,6 +11,7 @@
 
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
+#include "tests/app/SceneText.h"
 #include "tests/app/TempDir.h"
 
 namespace {
@@ -233,8 +234,7 @@ dorvsim::Scene floatingColumnScene(const char* type) {
       { "id": ")") + which + R"(", "section": "IPE 300", "start": )" + jsonPoint(b.start) + R"(, "end": )" +
                jsonPoint(b.end) + R"(, "family": "Beam" })";
   }
-  TempDir dir;
-  const std::string path = dir.write("floating.json", R"({
+  return tqtest::sceneFromText(R"({
     "units": "mm",
     "settings": { "MEASUREMENT": 1, "designCode": "EC3" },
     "members": [
@@ -242,7 +242,6 @@ dorvsim::Scene floatingColumnScene(const char* type) {
                                                           members + R"(
     ]
   })");
-  return dorvsim::Scene::load(path, hostsim::SectionTable::standard());
 }
 
 class FloatingColumnPair : public ::testing::TestWithParam<ColumnFloatingCase> {};

@@ -7,6 +7,7 @@
 
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
+#include "tests/app/SceneText.h"
 #include "tests/app/TempDir.h"
 
 namespace {
@@ -184,8 +185,7 @@ namespace {
 // A secondary beam whose end does not meet the main beam within its length and depth is refused with the criteria
 // text, as other refused pairs are: 2 m above the main beam, and past its end.
 dorvsim::Scene floatingScene() {
-  TempDir dir;
-  const std::string path = dir.write("floating.json", R"({
+  return tqtest::sceneFromText(R"({
     "units": "mm",
     "settings": { "MEASUREMENT": 1, "designCode": "EC3" },
     "members": [
@@ -194,7 +194,6 @@ dorvsim::Scene floatingScene() {
       { "id": "S2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" }
     ]
   })");
-  return dorvsim::Scene::load(path, hostsim::SectionTable::standard());
 }
 
 TEST(FloatingPair, IsRefusedWithTheCriteriaText) {

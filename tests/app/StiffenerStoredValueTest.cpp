@@ -11,6 +11,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/UserForm.h"
 #include "tests/app/BBWSampleHost.h"
+#include "tests/app/SceneText.h"
 #include "tests/app/TempDir.h"
 
 namespace {
@@ -215,8 +216,7 @@ dorvsim::Scene withFloatingMembers(const FloatingCase& c) {
   const std::size_t at = text.find(members);
   EXPECT_NE(at, std::string::npos);
   text.insert(at + members.size(), std::string(c.floating) + ",");
-  TempDir dir;
-  return dorvsim::Scene::load(dir.write("floating.json", text), hostsim::SectionTable::standard());
+  return tqtest::sceneFromText(text);
 }
 
 class StiffenerFloatingPair : public ::testing::TestWithParam<FloatingCase> {};

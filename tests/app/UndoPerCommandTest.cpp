@@ -19,6 +19,7 @@
 #include "platform/com/LibraryLoader.h"
 #include "platform/forms/ScriptedUiDriver.h"
 #include "tests/app/TempDir.h"
+#include "tests/support/HostCommand.h"
 
 namespace {
 
@@ -78,17 +79,9 @@ class SampleHost : public ::testing::Test {
     driver.dialogAction(forms::act::setText(control, text));
   }
   void dialogless(int32_t idc, std::vector<int32_t> members) {
-    host.command = {};
-    host.command.connectionId = idc;
-    host.command.members = std::move(members);
-    host.command.referenceId = host.command.members.front();
+    tqtest::setDialoglessCommand(host, idc, std::move(members));
   }
-  std::size_t partsOf(int32_t idc) const {
-    std::size_t n = 0;
-    for (int32_t id : host.model().ids())
-      if (host.model().get(id).owner == idc) ++n;
-    return n;
-  }
+  std::size_t partsOf(int32_t idc) const { return tqtest::partsOwnedBy(host, idc); }
 
  private:
   std::vector<com::ObjectPtr> running_;  // the host holds an asynchronous command's macro
@@ -197,13 +190,27 @@ TEST_F(SampleHost, DefineNewIsAStepOfItsOwn) {
   EXPECT_EQ(dump(), original);
 }
 
+// Runs a script in-process on the beam to beam web sample with the Tarnovell library loaded; answers what it printed.
+std::string runOnBbwSample(const std::string& scriptFile) {
+  std::ostringstream o, e;
+  const dorvsim::Options options{std::string(TQ_SOURCE_DIR) + "/data/samples/bbw.json", scriptFile, "",
+                                 {TQ_TARNOVELL_LIBRARY}};
+  EXPECT_EQ(dorvsim::DorvSim(o, e).run(options), dorvsim::kExitOk) << e.str();
+  return o.str();
+}
+
+// A model the script dumped, less its type defaults, which these checks leave aside.
+nlohmann::json dumpedModel(const TempDir& dir, const std::string& name) {
+  auto model = nlohmann::json::parse(readFile(dir.file(name)));
+  model.erase("typeDefaults");
+  return model;
+}
+
 // In a dorv-sim run: a dialog-less command shows what it answered the host; `undo` takes back the last command, and
 // none while a command still holds its group open.
 TEST(DorvSimUndo, ShowsTheAnswerOfADialoglessCommandAndUndoesOneCommandAtATime) {
   TempDir dir;
-  std::ostringstream o, e;
-  const dorvsim::Options options{std::string(TQ_SOURCE_DIR) + "/data/samples/bbw.json",
-                                 dir.write("script.txt",
+  const std::string printed = runOnBbwSample(dir.write("script.txt",
                                            "connection 4 members MB S1\n"
                                            "run Tarnovell1.TarnovellBBWUpdate\n"
                                            "connection 4 members MB S2\n"
@@ -218,11 +225,9 @@ TEST(DorvSimUndo, ShowsTheAnswerOfADialoglessCommandAndUndoesOneCommandAtATime) 
                                            "dump " + dir.file("after.json") + "\n"
                                            "undo\n"
                                            "undo\n"
-                                           "undo\n"),
-                                 "",
-                                 {TQ_TARNOVELL_LIBRARY}};
-  ASSERT_EQ(dorvsim::DorvSim(o, e).run(options), dorvsim::kExitOk) << e.str();
-  EXPECT_EQ(o.str(),
+                                           "undo\n"));
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  EXPECT_EQ(printed,
             "[run Tarnovell1.TarnovellBBWUpdate]\n"
             "[undomark start]\n"
             "[pointer 11]\n"
@@ -255,11 +260,7 @@ TEST(DorvSimUndo, ShowsTheAnswerOfADialoglessCommandAndUndoesOneCommandAtATime) 
             "[undo]\n"
             "[undo]\n"
             "[undo] nothing to undo\n");
-  auto before = nlohmann::json::parse(readFile(dir.file("before.json")));
-  auto after = nlohmann::json::parse(readFile(dir.file("after.json")));
-  before.erase("typeDefaults");
-  after.erase("typeDefaults");
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(dumpedModel(dir, "after.json"), dumpedModel(dir, "before.json"));
 }
 
 // The same in a synchronous command, where Define new runs the new Create before the first one returns.
@@ -284,9 +285,7 @@ TEST_F(SampleHost, SynchronousDefineNewIsAStepOfItsOwn) {
 // Copy leaves no empty record behind; selecting between the two lines keeps them one step.
 TEST(DorvSimUndo, UndoAfterACopyOntoANewRecordTakesTheRecordToo) {
   TempDir dir;
-  std::ostringstream o, e;
-  const dorvsim::Options options{std::string(TQ_SOURCE_DIR) + "/data/samples/bbw.json",
-                                 dir.write("script.txt",
+  const std::string printed = runOnBbwSample(dir.write("script.txt",
                                            "connection 4 members MB S1\n"
                                            "run Tarnovell1.TarnovellBBWUpdate\n"
                                            "dump " + dir.file("before.json") + "\n"
@@ -297,17 +296,12 @@ TEST(DorvSimUndo, UndoAfterACopyOntoANewRecordTakesTheRecordToo) {
                                            "undo\n"
                                            "dump " + dir.file("after.json") + "\n"
                                            "undo\n"
-                                           "undo\n"),
-                                 "",
-                                 {TQ_TARNOVELL_LIBRARY}};
-  ASSERT_EQ(dorvsim::DorvSim(o, e).run(options), dorvsim::kExitOk) << e.str();
-  auto before = nlohmann::json::parse(readFile(dir.file("before.json")));
-  const auto copied = nlohmann::json::parse(readFile(dir.file("copied.json")));
-  ASSERT_GT(copied["connections"].size(), before["connections"].size()) << "the record and the copy are made";
-  auto after = nlohmann::json::parse(readFile(dir.file("after.json")));
-  before.erase("typeDefaults");
-  after.erase("typeDefaults");
-  EXPECT_EQ(after, before);
+                                           "undo\n"));
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  const auto before = dumpedModel(dir, "before.json");
+  ASSERT_GT(dumpedModel(dir, "copied.json")["connections"].size(), before["connections"].size())
+      << "the record and the copy are made";
+  EXPECT_EQ(dumpedModel(dir, "after.json"), before);
   // The Update is the one step left, then nothing.
-  EXPECT_NE(o.str().find("[undo]\n[undo]\n[undo] nothing to undo\n"), std::string::npos) << o.str();
+  EXPECT_NE(printed.find("[undo]\n[undo]\n[undo] nothing to undo\n"), std::string::npos) << printed;
 }
