@@ -179,30 +179,22 @@ void clZELM_NDS::NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t i
   double previousLength = 0;
   int16_t precision = 0;  // shared by every bolt-group refit of this recalculation
 
-  if (Lo() < minEdge) {
-    const double m2 = roundedMinEdge();
-    if ((H - 2 * m2) - Up() > 0) {
-      previousLength = Len();
-      setValue(s.ctLo, m2, 0);
-      setValue(s.ctLen, (H - Up()) - Lo(), 0);
-      tail(conn, bVerifMasOff, iTyp, s, m, previousLength, precision);
-      fitted = true;
-    } else {
-      fitted = false;
+  // An offset below the minimum edge distance takes it when the cleat still fits beside the other offset; the
+  // length takes the change. The lower edge goes first, and the last attempt decides whether anything was fitted.
+  const auto fitEdge = [&](ParamPtr& edge, const auto& value, const auto& otherValue) {
+    if (value() < minEdge) {
+      const double m2 = roundedMinEdge();
+      fitted = (H - 2 * m2) - otherValue() > 0;
+      if (fitted) {
+        previousLength = Len();
+        setValue(edge, m2, 0);
+        setValue(s.ctLen, (H - otherValue()) - value(), 0);
+        tail(conn, bVerifMasOff, iTyp, s, m, previousLength, precision);
+      }
     }
-  }
-  if (Up() < minEdge) {
-    const double m2 = roundedMinEdge();
-    if ((H - 2 * m2) - Lo() > 0) {
-      previousLength = Len();
-      setValue(s.ctUp, m2, 0);
-      setValue(s.ctLen, (H - Lo()) - Up(), 0);
-      tail(conn, bVerifMasOff, iTyp, s, m, previousLength, precision);
-      fitted = true;
-    } else {
-      fitted = false;
-    }
-  }
+  };
+  fitEdge(s.ctLo, Lo, Up);
+  fitEdge(s.ctUp, Up, Lo);
   if (!fitted) {
     // Nothing could be fitted (or nothing needed it): both offsets take the minimum edge distance.
     previousLength = Len();

@@ -38,6 +38,13 @@ class NDSConnection {
   virtual NDSServices NDSServiceObjects() = 0;
 };
 
+// The interface of one kind: the connection hands over its members under the kind's own names.
+template <class Members>
+class NDSConnectionOf : public virtual NDSConnection {
+ public:
+  virtual Members NDSMembers() = 0;
+};
+
 // Kind 1, beam to column flange.
 struct NDSMembersBCF {
   int32_t IdSlave = 0;
@@ -46,10 +53,7 @@ struct NDSMembersBCF {
   ParamPtr ctDistRowsWAng, ctDistRowBWAng, ctDistRowTWAng, ctNumRowsWAng;
   ParamPtr ctDistRowsW, ctDistRowEdgeTW, ctDistRowEdgeBW, ctNumRowsW;
 };
-class NDSConnectionBCF : public virtual NDSConnection {
- public:
-  virtual NDSMembersBCF NDSMembers() = 0;
-};
+using NDSConnectionBCF = NDSConnectionOf<NDSMembersBCF>;
 
 // Kind 2, beam to column web.
 struct NDSMembersBCW {
@@ -59,10 +63,7 @@ struct NDSMembersBCW {
   ParamPtr ctDistRows, ctDistRowEdgeT, ctDistRowEdgeB, ctNumRows;
   ParamPtr ctDistRowsB, ctDistRowEdgeTB, ctDistRowEdgeBB, ctNumRowsB;
 };
-class NDSConnectionBCW : public virtual NDSConnection {
- public:
-  virtual NDSMembersBCW NDSMembers() = 0;
-};
+using NDSConnectionBCW = NDSConnectionOf<NDSMembersBCW>;
 
 // Kind 3, beam to beam web.
 struct NDSMembersBBW {
@@ -76,10 +77,7 @@ struct NDSMembersBBW {
   double dHM = 0;
   double dOf = 0;
 };
-class NDSConnectionBBW : public virtual NDSConnection {
- public:
-  virtual NDSMembersBBW NDSMembers() = 0;
-};
+using NDSConnectionBBW = NDSConnectionOf<NDSMembersBBW>;
 
 // Kind 4, two secondary beams to a beam web: the members of the side being recalculated.
 struct NDSMembersBBW2 {
@@ -93,10 +91,7 @@ struct NDSMembersBBW2 {
   double dHM = 0;
   double dOf = 0;
 };
-class NDSConnectionBBW2 : public virtual NDSConnection {
- public:
-  virtual NDSMembersBBW2 NDSMembers() = 0;
-};
+using NDSConnectionBBW2 = NDSConnectionOf<NDSMembersBBW2>;
 
 class clZELM_NDS {
  public:

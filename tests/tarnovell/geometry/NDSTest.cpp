@@ -100,31 +100,47 @@ class NDS : public ::testing::Test {
     return p;
   }
 
+  // Every kind's fixture starts alike: the lower offset and the axis offset at 0, and each bolt group two rows 60
+  // apart with 30 to either edge. Only the names differ from kind to kind.
+  void side(int32_t& id, double& height, ParamPtr& up, ParamPtr& lo, ParamPtr& len, ParamPtr& ax, double H,
+            double upValue, double lenValue) {
+    id = beam;
+    height = H;
+    up = param(upValue);
+    lo = param(0.0);
+    len = param(lenValue);
+    ax = param(0.0);
+  }
+  void boltGroup(ParamPtr& rows, ParamPtr& edge1, ParamPtr& edge2, ParamPtr& count) {
+    rows = spacing("60");
+    edge1 = param(30.0);
+    edge2 = param(30.0);
+    count = param(2.0);
+  }
+  // The main member of the beam-to-beam kinds: the IPE 300 with its cleat offsets at 0.
+  void mainMember(int32_t& id, double& height, ParamPtr& up, ParamPtr& lo, double& offset, double offsetValue) {
+    id = mainBeam;
+    height = 300;
+    up = param(0.0);
+    lo = param(0.0);
+    offset = offsetValue;
+  }
+  template <class Fake>
+  Fake connection() {
+    Fake c;
+    c.services = services;
+    return c;
+  }
+
   clZELM_NDS nds() { return clZELM_NDS(*host.pvexApplication()->ActiveDocument()); }
 
   FakeBBW bbw(double H, double len, double up) {
-    FakeBBW c;
-    c.services = services;
+    FakeBBW c = connection<FakeBBW>();
     auto& m = c.members;
-    m.IdSlave = beam;
-    m.dHS = H;
-    m.ctSecUpOff = param(up);
-    m.ctSecLowOff = param(0.0);
-    m.ctLenAng = param(len);
-    m.ctDistAxes = param(0.0);
-    m.ctDistRowsM = spacing("60");
-    m.ctDistRowEdgeTM = param(30.0);
-    m.ctDistRowEdgeBM = param(30.0);
-    m.ctNumRowsM = param(2.0);
-    m.ctDistRows = spacing("60");
-    m.ctDistRowEdgeT = param(30.0);
-    m.ctDistRowEdgeB = param(30.0);
-    m.ctNumRows = param(2.0);
-    m.ctMainUpOff = param(0.0);
-    m.ctMainLowOff = param(0.0);
-    m.IDmaster = mainBeam;
-    m.dHM = 300;
-    m.dOf = 20;
+    side(m.IdSlave, m.dHS, m.ctSecUpOff, m.ctSecLowOff, m.ctLenAng, m.ctDistAxes, H, up, len);
+    boltGroup(m.ctDistRowsM, m.ctDistRowEdgeTM, m.ctDistRowEdgeBM, m.ctNumRowsM);
+    boltGroup(m.ctDistRows, m.ctDistRowEdgeT, m.ctDistRowEdgeB, m.ctNumRows);
+    mainMember(m.IDmaster, m.dHM, m.ctMainUpOff, m.ctMainLowOff, m.dOf, 20);
     return c;
   }
 };
@@ -192,23 +208,11 @@ TEST_F(NDS, WorkedBeamToBeamCaseSetsMainOffsetsAndRefitsBothBoltGroups) {
 }
 
 TEST_F(NDS, ColumnKindsReadNoMainMemberAndKindOneHandsTheBottomEdgeFirst) {
-  FakeBCF bcf;
-  bcf.services = services;
+  FakeBCF bcf = connection<FakeBCF>();
   auto& f = bcf.members;
-  f.IdSlave = beam;
-  f.dH2 = 200;
-  f.ctUpOff = param(60.0);
-  f.ctLowOff = param(0.0);
-  f.ctLenFlAng = param(120.0);
-  f.ctDistAxes = param(0.0);
-  f.ctDistRowsWAng = spacing("60");
-  f.ctDistRowBWAng = param(30.0);
-  f.ctDistRowTWAng = param(30.0);
-  f.ctNumRowsWAng = param(2.0);
-  f.ctDistRowsW = spacing("60");
-  f.ctDistRowEdgeTW = param(30.0);
-  f.ctDistRowEdgeBW = param(30.0);
-  f.ctNumRowsW = param(2.0);
+  side(f.IdSlave, f.dH2, f.ctUpOff, f.ctLowOff, f.ctLenFlAng, f.ctDistAxes, 200, 60, 120);
+  boltGroup(f.ctDistRowsWAng, f.ctDistRowBWAng, f.ctDistRowTWAng, f.ctNumRowsWAng);
+  boltGroup(f.ctDistRowsW, f.ctDistRowEdgeTW, f.ctDistRowEdgeBW, f.ctNumRowsW);
   nds().NDSRecalcCtrl(bcf, true, 1);
   EXPECT_DOUBLE_EQ(f.ctLowOff->NumericValue(), 25);
   EXPECT_DOUBLE_EQ(f.ctLenFlAng->NumericValue(), 115);
@@ -218,21 +222,11 @@ TEST_F(NDS, ColumnKindsReadNoMainMemberAndKindOneHandsTheBottomEdgeFirst) {
   EXPECT_EQ(defaults->calls[1].edge2, f.ctDistRowTWAng.get());
 
   // Kind 2 reads its own names; the main offsets are never touched for column kinds.
-  FakeBCW bcw;
-  bcw.services = services;
+  FakeBCW bcw = connection<FakeBCW>();
   auto& w = bcw.members;
-  w.IdSlave = beam;
-  w.dH2 = 300;
-  w.ctUpOff = param(60.0);
-  w.ctLowOff = param(0.0);
-  w.ctLenAng = param(120.0);
-  w.ctDistAxes = param(0.0);
-  for (ParamPtr* p : {&w.ctDistRowEdgeT, &w.ctDistRowEdgeB, &w.ctDistRowEdgeTB, &w.ctDistRowEdgeBB})
-    *p = param(30.0);
-  w.ctDistRows = spacing("60");
-  w.ctDistRowsB = spacing("60");
-  w.ctNumRows = param(2.0);
-  w.ctNumRowsB = param(2.0);
+  side(w.IdSlave, w.dH2, w.ctUpOff, w.ctLowOff, w.ctLenAng, w.ctDistAxes, 300, 60, 120);
+  boltGroup(w.ctDistRows, w.ctDistRowEdgeT, w.ctDistRowEdgeB, w.ctNumRows);
+  boltGroup(w.ctDistRowsB, w.ctDistRowEdgeTB, w.ctDistRowEdgeBB, w.ctNumRowsB);
   nds().NDSRecalcCtrl(bcw, true, 2);
   EXPECT_DOUBLE_EQ(w.ctUpOff->NumericValue(), 25);
   EXPECT_DOUBLE_EQ(w.ctLowOff->NumericValue(), 25);
@@ -247,25 +241,12 @@ TEST_F(NDS, ColumnKindsReadNoMainMemberAndKindOneHandsTheBottomEdgeFirst) {
 }
 
 TEST_F(NDS, TwoSidedKindKeepsTheFirstSidesLengthsForTheSecondSidesMainGroup) {
-  FakeBBW2 conn;
-  conn.services = services;
+  FakeBBW2 conn = connection<FakeBBW2>();
   auto& m = conn.members;
-  m.IDS = beam;
-  m.dHS = 200;
-  m.ctSecUp = param(60.0);
-  m.ctSecLo = param(0.0);
-  m.ctLen = param(120.0);
-  m.ctAxisOf = param(0.0);
-  for (ParamPtr* p : {&m.ctML, &m.ctMR, &m.ctSL, &m.ctSR}) *p = param(30.0);
-  m.ctMM = spacing("60");
-  m.ctSM = spacing("60");
-  m.ctMN = param(2.0);
-  m.ctSN = param(2.0);
-  m.ctMainUp = param(0.0);
-  m.ctMainLo = param(0.0);
-  m.MasterID = mainBeam;
-  m.dHM = 300;
-  m.dOf = 10;
+  side(m.IDS, m.dHS, m.ctSecUp, m.ctSecLo, m.ctLen, m.ctAxisOf, 200, 60, 120);
+  boltGroup(m.ctMM, m.ctML, m.ctMR, m.ctMN);
+  boltGroup(m.ctSM, m.ctSL, m.ctSR, m.ctSN);
+  mainMember(m.MasterID, m.dHM, m.ctMainUp, m.ctMainLo, m.dOf, 10);
 
   clZELM_NDS n = nds();
   n.NDSRecalcCtrl(conn, true, 4);
