@@ -1,10 +1,6 @@
 // dorv-sim: runs a scene and a script against the connection libraries.
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
-#include <string>
-
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -12,35 +8,7 @@
 #include "app/InputError.h"
 #include "app/ModelSummary.h"
 
-namespace {
-
-// A large scene's model lives in some hundred megabytes of small heap blocks, and on a virtual machine the first touch
-// of each 4 KiB page can cost more than the work that fills it: a run of 10,000 stored connections spent nearly half
-// its time in page faults. glibc backs its heap with transparent huge pages when its tunable asks for it, and reads
-// the tunable only as a program starts: so dorv-sim adds it and starts itself again, once. A tunable the caller set
-// (glibc.malloc.hugetlb=0 turns this off) is kept; the sanitizers bring their own allocator.
-void restartWithHugePageHeap(char** argv) {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-  const char* set = std::getenv("GLIBC_TUNABLES");
-  const std::string tunables = set ? set : "";
-  if (tunables.find("glibc.malloc.hugetlb") != std::string::npos) return;
-  const std::string wanted = (tunables.empty() ? "" : tunables + ":") + "glibc.malloc.hugetlb=1";
-  if (::setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
-  ::execv("/proc/self/exe", argv);
-  // No restart (no /proc): run on with the heap as it is.
-  if (set)
-    ::setenv("GLIBC_TUNABLES", tunables.c_str(), 1);
-  else
-    ::unsetenv("GLIBC_TUNABLES");
-#else
-  (void)argv;
-#endif
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  restartWithHugePageHeap(argv);
   CLI::App app{"Runs a scripted session of the connection libraries on a model."};
   app.require_subcommand(1);
   dorvsim::Options options;
