@@ -84,17 +84,6 @@ class StiffenerClassTest : public QuistorbenBoundTest {
     return idc;
   }
 
-  const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
-  std::vector<int32_t> generated(int32_t idc, hostsim::ObjectType type) const {
-    std::vector<int32_t> out;
-    for (int32_t id : host.model().connection(idc).generated)
-      if (host.model().isLive(id) && object(id).type == type) out.push_back(id);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  hostsim::MemberGeometry geometry(int32_t id) const {
-    return hostsim::memberGeometry(host.model(), host.sectionTable(), id);
-  }
   bool boltPasses(const host::Point3& p, const host::Vector3& axis, int32_t part) const {
     return !geometry(part).lineCrossings(p, axis).empty();
   }

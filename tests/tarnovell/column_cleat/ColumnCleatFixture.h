@@ -97,14 +97,6 @@ class ColumnCleatTest : public tarnovelltest::BoundCommandTest {
     for (int i = 0; i < 4; ++i) flag(c.*(Switches::cleats[i]), on[i]);
   }
 
-  const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
-  std::vector<int32_t> generated(int32_t idc, hostsim::ObjectType type) const {
-    std::vector<int32_t> out;
-    for (int32_t id : host.model().connection(idc).generated)
-      if (host.model().isLive(id) && object(id).type == type) out.push_back(id);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
   // The list ids of the connection's bolt groups in creation order.
   std::vector<int32_t> boltLists(int32_t idc) const {
     std::vector<int32_t> out;
