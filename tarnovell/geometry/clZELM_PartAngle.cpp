@@ -165,22 +165,44 @@ int16_t clZELM_PartAngle::CheckPart(int32_t& pID) {
   return r;
 }
 
+void clZELM_PartAngle::ReadPartFrames(const std::vector<int32_t>& ids, const char* what, int32_t recordId,
+                                      const PartFrameKeys& keys, std::vector<std::array<Vector3, 3>>& axes,
+                                      std::vector<Point3>& origins,
+                                      const std::function<void(common::AttributeGroup&)>& more) {
+  if (ids.empty())
+    throw com::ComError(9, std::string("The ") + what + " record " + std::to_string(recordId) +
+                               " has no created parts.");
+  for (int32_t id : ids) {
+    AttributeAccess a = AttributeAccess::open(*host_.db, static_cast<ObjectKindCode>(keys.kind), id);
+    AttributeGroup g = a.group(keys.group);
+    const Vector3 dir = g.getPoint(keys.direction);
+    const Vector3 nor = g.getPoint(keys.normal);
+    axes.push_back({dir, geom->CrossProduct(dir, nor), nor});
+    origins.push_back(g.getPoint(keys.origin));
+    if (more) more(g);
+    a.close();
+  }
+}
+
 // ---- reading ----
 
 bool clZELM_PartAngle::SetID(int32_t& MainID, int32_t& SecondID) {
   bool result = false;
   auto s = NewStructureService();
 
+  // A plate stands for its built-up record: the member takes the record's id and kind, and its section array.
+  const auto readBuiltUp = [&](int32_t& id, auto& type, int32_t& partId, PrsArray& array) {
+    if (id != OwnerID_) {
+      int32_t owner = OwnerID_;
+      type = CheckPart(owner);
+      id = owner;
+    }
+    partId = id;
+    FillPrsArray(id, array);
+  };
   PartType = CheckPart(MainID);
   if (PartType >= 2 && PartType <= 5) {
-    // A plate stands for its built-up record.
-    if (MainID != OwnerID_) {
-      int32_t owner = OwnerID_;
-      PartType = CheckPart(owner);
-      MainID = owner;
-    }
-    PartID = MainID;
-    FillPrsArray(MainID, MainPrsArray);
+    readBuiltUp(MainID, PartType, PartID, MainPrsArray);
   } else if (PartType >= 6 && PartType <= 23) {
     MainID = OwnerID_;
     PartID = OwnerID_;
@@ -188,15 +210,7 @@ bool clZELM_PartAngle::SetID(int32_t& MainID, int32_t& SecondID) {
 
   if (host_.env->IsValidId(SecondID)) {
     SecondPartType = CheckPart(SecondID);
-    if (SecondPartType != 0) {
-      if (SecondID != OwnerID_) {
-        int32_t owner = OwnerID_;
-        SecondPartType = CheckPart(owner);
-        SecondID = owner;
-      }
-      SecondPartID = SecondID;
-      FillPrsArray(SecondID, SecondPrsArray);
-    }
+    if (SecondPartType != 0) readBuiltUp(SecondID, SecondPartType, SecondPartID, SecondPrsArray);
   } else {
     SecondPartType = 0;
   }

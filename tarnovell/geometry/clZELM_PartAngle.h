@@ -8,6 +8,7 @@
 // a failing host call reaches the caller unless the method says otherwise.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,6 +180,19 @@ class clZELM_PartAngle : public virtual com::Object {
   Plane4 MemberPlane(int32_t memberId, int16_t kind, int16_t index);
   void UpdateDyDz();
   void ReadSectionValues(common::AttributeGroup& g);
+  // Where a record's parts keep their frame: the object kind they open under, the group and its three points.
+  struct PartFrameKeys {
+    int16_t kind;
+    const char* group;
+    const char* direction;
+    const char* normal;
+    const char* origin;
+  };
+  // The frame of each created part of record `recordId` (a `what` record: none is a failure, error 9): direction,
+  // direction × normal and normal, and the origin; `more` reads what else the caller keeps from the same group.
+  void ReadPartFrames(const std::vector<int32_t>& ids, const char* what, int32_t recordId, const PartFrameKeys& keys,
+                      std::vector<std::array<Vector3, 3>>& axes, std::vector<Point3>& origins,
+                      const std::function<void(common::AttributeGroup&)>& more = {});
   bool ReadPlanesAtPoint(const Point3& inPoint, int32_t id, std::vector<Plane4>& HPlanes,
                          std::vector<Plane4>& VPlanes);
   bool PenetratePartByVector(int32_t id, const Vector3& Vector, const Vector3& PVector, const Point3& Point,
@@ -193,6 +207,7 @@ class clZELM_PartAngle : public virtual com::Object {
   // Object kind under which the instance's parts are opened: profile for a straight instance, else plate.
   int16_t PartKind() const;
   std::optional<Plane4> StoredPlane(const std::vector<Plane4>& store, int32_t idx, bool served) const;
+  std::optional<Point3> RecountEndPoint(const Plane4& inPlane, std::optional<Point3>& kept);
   void SetFrame(const Vector3& c0, const Vector3& c1, const Vector3& c2, const Point3& origin);
   std::shared_ptr<host::ZeLMStructureService> NewStructureService();
 

@@ -55,20 +55,14 @@ void clZELM_PartAngle::FillPrsArray(int32_t PrsID, PrsArray& array) {
   AttributeAccess parts = AttributeAccess::open(*host_.db, ObjectKindCode::Profile, PrsID);
   r.ids = parts.group(keys::ZELM_CONNECTION_A_PARTS).getIds(keys::ZELM_CONNECTION_P_CREATED);
   parts.close();
-  if (r.ids.empty())
-    throw com::ComError(9, "The built-up record " + std::to_string(PrsID) + " has no created parts.");
-  for (int32_t plateId : r.ids) {
-    AttributeAccess a = AttributeAccess::open(*host_.db, ObjectKindCode::Plate, plateId);
-    AttributeGroup g = a.group(keys::ZELM_PLT_A_SHAPE);
-    const Vector3 dir = g.getPoint(keys::ZELM_PLT_P_DIRECT);
-    const Vector3 nor = g.getPoint(keys::ZELM_PLT_P_NORMAL);
-    r.axes.push_back({dir, geom->CrossProduct(dir, nor), nor});
-    r.origins.push_back(g.getPoint(keys::ZELM_PLT_P_ORIGIN));
-    r.thicknesses.push_back(g.getDouble(keys::ZELM_PLT_P_THICKN));
-    r.widths.push_back(g.getDouble(keys::ZELM_PLT_P_WIDTH));
-    r.lengths.push_back(g.getDouble(keys::ZELM_PLT_P_LENGTH));
-    a.close();
-  }
+  ReadPartFrames(r.ids, "built-up", PrsID,
+                 {static_cast<int16_t>(ObjectKindCode::Plate), keys::ZELM_PLT_A_SHAPE, keys::ZELM_PLT_P_DIRECT,
+                  keys::ZELM_PLT_P_NORMAL, keys::ZELM_PLT_P_ORIGIN},
+                 r.axes, r.origins, [&](AttributeGroup& g) {
+                   r.thicknesses.push_back(g.getDouble(keys::ZELM_PLT_P_THICKN));
+                   r.widths.push_back(g.getDouble(keys::ZELM_PLT_P_WIDTH));
+                   r.lengths.push_back(g.getDouble(keys::ZELM_PLT_P_LENGTH));
+                 });
   array = std::move(r);
 }
 

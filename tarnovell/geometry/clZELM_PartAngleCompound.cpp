@@ -47,17 +47,10 @@ void clZELM_PartAngle::FillProCompArray(int32_t ProCompID, ProCompArray& array) 
   }
   r.ids = record.group(keys::ZELM_CONNECTION_A_PARTS).getIds(keys::ZELM_CONNECTION_P_CREATED);
   record.close();
-  if (r.ids.empty())
-    throw com::ComError(9, "The compound record " + std::to_string(ProCompID) + " has no created parts.");
-  for (int32_t id : r.ids) {
-    AttributeAccess a = AttributeAccess::open(*host_.db, ObjectKindCode::Profile, id);
-    AttributeGroup g = a.group(keys::ZELM_REP_A_DEFINE);
-    const Vector3 D = g.getPoint(keys::ZELM_REP_DEFINE_P_DIRECTION);
-    const Vector3 N = g.getPoint(keys::ZELM_REP_DEFINE_P_NORMAL);
-    r.axes.push_back({D, geom->CrossProduct(D, N), N});
-    r.origins.push_back(g.getPoint(keys::ZELM_REP_DEFINE_P_ORIGIN));
-    a.close();
-  }
+  ReadPartFrames(r.ids, "compound", ProCompID,
+                 {static_cast<int16_t>(ObjectKindCode::Profile), keys::ZELM_REP_A_DEFINE,
+                  keys::ZELM_REP_DEFINE_P_DIRECTION, keys::ZELM_REP_DEFINE_P_NORMAL, keys::ZELM_REP_DEFINE_P_ORIGIN},
+                 r.axes, r.origins);
   array = std::move(r);
 }
 

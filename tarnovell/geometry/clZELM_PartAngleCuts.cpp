@@ -27,6 +27,18 @@ Point3 midpoint(const Point3& a, const Point3& b) { return {(a[0] + b[0]) / 2, (
 
 ObjectKindCode kindOf(int16_t k) { return k == 1 ? ObjectKindCode::Profile : ObjectKindCode::Plate; }
 
+// The points nearest M first, as the host measures the distance; points at equal distance keep their order.
+void sortByDistanceFrom(host::ZeLMGeometryService& geom, const Point3& M, std::vector<Point3>& list) {
+  std::vector<double> D;
+  for (const Point3& p : list) D.push_back(geom.Distance(M, p));
+  std::vector<std::size_t> order(list.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return D[x] < D[y]; });
+  std::vector<Point3> sorted;
+  for (std::size_t i : order) sorted.push_back(list[i]);
+  list = std::move(sorted);
+}
+
 }  // namespace
 
 std::vector<int32_t> clZELM_PartAngle::ActingParts() const {
@@ -197,15 +209,7 @@ bool clZELM_PartAngle::PenetrateByVector(const Vector3& Vector, const Vector3& P
   if (!points.empty()) {
     if (MainPrsArray.points.empty() || MainPrsArray.ids.empty())
       throw com::ComError(9, "The built-up section has no definition point to order the points by.");
-    const Point3 R = geom->FromPartLocal(MainPrsArray.ids[0], MainPrsArray.points[0], 0);
-    std::vector<double> D;
-    for (const Point3& p : points) D.push_back(geom->Distance(R, p));
-    std::vector<std::size_t> order(points.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return D[x] < D[y]; });
-    std::vector<Point3> sorted;
-    for (std::size_t i : order) sorted.push_back(points[i]);
-    points = std::move(sorted);
+    sortByDistanceFrom(*geom, geom->FromPartLocal(MainPrsArray.ids[0], MainPrsArray.points[0], 0), points);
   }
   return false;
 }
@@ -222,16 +226,7 @@ std::optional<Point3> clZELM_PartAngle::PenetratePlaneByLine(const Point3& P, co
 
 bool clZELM_PartAngle::CheckSecBody(int32_t& IdPrPath, std::vector<Point3>& points, ResultFlags& ret) {
   try {
-    auto byDistanceFrom = [&](const Point3& M, std::vector<Point3>& list) {
-      std::vector<double> D;
-      for (const Point3& p : list) D.push_back(geom->Distance(M, p));
-      std::vector<std::size_t> order(list.size());
-      for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-      std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return D[x] < D[y]; });
-      std::vector<Point3> sorted;
-      for (std::size_t i : order) sorted.push_back(list[i]);
-      list = std::move(sorted);
-    };
+    auto byDistanceFrom = [&](const Point3& M, std::vector<Point3>& list) { sortByDistanceFrom(*geom, M, list); };
     auto appendByDistance = [&](const Point3& M, std::vector<Point3> found) {
       byDistanceFrom(M, found);
       points.insert(points.end(), found.begin(), found.end());

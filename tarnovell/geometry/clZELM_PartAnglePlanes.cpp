@@ -37,28 +37,26 @@ std::optional<Plane4> clZELM_PartAngle::EPlane(int32_t idx) const {
   return StoredPlane(EPlaneStore, idx, PartType == 0);
 }
 
-std::optional<Point3> clZELM_PartAngle::RecountMinPoint(const Plane4& inPlane) {
+// Both ends are found alike: a built-up beam's end is the middle of its web's line in the plane, a straight profile
+// keeps the end it was read with, any other member has none. The end found replaces the kept one.
+std::optional<Point3> clZELM_PartAngle::RecountEndPoint(const Plane4& inPlane, std::optional<Point3>& kept) {
   std::optional<Point3> r;
   if (PartType == 4) {
     const Point3 P1 = geom->IntersectThreePlanes(inPlane, *Vplane(0), *HPlane(0));
     const Point3 P2 = geom->IntersectThreePlanes(inPlane, *Vplane(0), *HPlane(3));
     r = Point3{(P1[0] + P2[0]) / 2, (P1[1] + P2[1]) / 2, (P1[2] + P2[2]) / 2};
   }
-  if (PartType == 0) r = minPoint;
-  minPoint = r;
+  if (PartType == 0) r = kept;
+  kept = r;
   return r;
 }
 
+std::optional<Point3> clZELM_PartAngle::RecountMinPoint(const Plane4& inPlane) {
+  return RecountEndPoint(inPlane, minPoint);
+}
+
 std::optional<Point3> clZELM_PartAngle::RecountMaxPoint(const Plane4& inPlane) {
-  std::optional<Point3> r;
-  if (PartType == 4) {
-    const Point3 P1 = geom->IntersectThreePlanes(inPlane, *Vplane(0), *HPlane(0));
-    const Point3 P2 = geom->IntersectThreePlanes(inPlane, *Vplane(0), *HPlane(3));
-    r = Point3{(P1[0] + P2[0]) / 2, (P1[1] + P2[1]) / 2, (P1[2] + P2[2]) / 2};
-  }
-  if (PartType == 0) r = maxPoint;
-  maxPoint = r;
-  return r;
+  return RecountEndPoint(inPlane, maxPoint);
 }
 
 bool clZELM_PartAngle::ReadPlanesAtPoint(const Point3& inPoint, int32_t id, std::vector<Plane4>& HPlanes,
