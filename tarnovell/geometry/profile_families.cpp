@@ -57,25 +57,6 @@ void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& name
   for (int32_t i = 0; i < count; ++i) rn([&] { names.push_back(catalogue->ItemName(catalogue->ItemAt(handle, i))); });
 }
 
-namespace {
-
-// The table last built from the catalogue, with the two groups it was built from. Every connection's set-up rebuilds
-// its table from the same two groups, which hardly ever change between commands: when both groups read the same as
-// last time and no other holder is left (the connection that had it is gone), the table is handed on instead of
-// built again. A table only grows (by Add), so one that still has the entries it was built with is unchanged.
-struct LastFamilies {
-  std::vector<std::string> subParts, profile;
-  std::shared_ptr<FamilyTable> table;
-  int32_t count = 0;
-};
-
-LastFamilies& lastFamilies() {
-  thread_local LastFamilies last;
-  return last;
-}
-
-}  // namespace
-
 void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& colFamily,
                   std::vector<std::string>& names) {
   // Both groups are read first (the catalogue is read in the same order), so the table is sized once.
@@ -85,21 +66,11 @@ void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& col
   ListFamilyGroup(dorv, subParts, kSubParts);
   names.clear();
   ListFamilyGroup(dorv, names, kProfile);
-  LastFamilies& last = lastFamilies();
-  if (last.table && last.table.use_count() == 1 && last.table->Count() == last.count && last.subParts == subParts &&
-      last.profile == names) {
-    colFamily = last.table;
-    return;
-  }
   // Every connection class rebuilds its table on every command: a recycled block.
   colFamily = com::makeRecycled<FamilyTable>();
   colFamily->Reserve(subParts.size() + names.size());
   for (const auto& n : subParts) colFamily->Add(n, kFamilyCodeSubParts);
   for (const auto& n : names) colFamily->Add(n, kFamilyCodeProfile);
-  last.subParts = subParts;
-  last.profile = names;
-  last.table = colFamily;
-  last.count = colFamily->Count();
 }
 
 int16_t FindListItem(const forms::ComboBox& list, const std::string& text) {

@@ -72,8 +72,8 @@ TEST_F(ProfileFamilies, ANameThatCannotBeReadIsLeftOutAndNothingInItsPlace) {
   }
 }
 
-// A table whose holder is gone may be handed on to the next fill when the catalogue reads the same; it must then
-// hold exactly what a fresh build would: a changed group, or an entry added to the old table, builds anew.
+// Every fill builds the table anew from the catalogue as it reads now: it holds exactly what a fresh build would,
+// whatever the catalogue or the last table went through.
 TEST_F(ProfileFamilies, ANextFillMatchesAFreshBuildWhateverHappenedToTheLastTable) {
   struct Step {
     const char* what;
