@@ -56,6 +56,8 @@ inline int32_t cleatIdOf(clZELM_ConAngBCW2& c, int item) {
 // Runs every builder of a stage; the first failure is kept and raised once all have run.
 class FirstFailure {
  public:
+  // `fallback`: the text a failure that is no COM error is kept under.
+  explicit FirstFailure(const char* fallback = "bolt group failed") : fallback_(fallback) {}
   template <class F>
   void run(F&& f) {
     try {
@@ -63,14 +65,16 @@ class FirstFailure {
     } catch (const com::ComError& e) {
       if (!first_) first_ = e;
     } catch (...) {
-      if (!first_) first_ = com::ComError(com::E_FAIL, "bolt group failed");
+      if (!first_) first_ = com::ComError(com::E_FAIL, fallback_);
     }
   }
   void raise() {
     if (first_) throw *first_;
   }
+  const std::optional<com::ComError>& first() const { return first_; }
 
  private:
+  const char* fallback_;
   std::optional<com::ComError> first_;
 };
 

@@ -54,16 +54,8 @@ int32_t clZELM_ConAngBCW2::FitToPlaneColumn(host::ZeLMGeometryService& g, int32_
 
 bool clZELM_ConAngBCW2::Generate() {
   // Every step runs; the first failure is kept and handed back.
-  std::optional<com::ComError> first;
-  auto step = [&](auto&& f) {
-    try {
-      f();
-    } catch (const com::ComError& e) {
-      if (!first) first = e;
-    } catch (...) {
-      if (!first) first = com::ComError(com::E_FAIL, "generation step failed");
-    }
-  };
+  bcw2::FirstFailure failures("generation step failed");
+  auto step = [&](auto&& f) { failures.run(f); };
   forms::Screen::setMousePointer(forms::fmMousePointerHourGlass);
   const BCW2RoleSet& roles = gBCW2Roles.current;
 
@@ -142,7 +134,7 @@ bool clZELM_ConAngBCW2::Generate() {
   }
   step([&] { checked(RegenSession)->Finish(); });
   forms::Screen::setMousePointer(forms::fmMousePointerDefault);
-  if (first) {
+  if (const auto& first = failures.first()) {
     com::Err().set(*first);
     return false;
   }
