@@ -23,6 +23,8 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
+#include "tarnovell/dialogs/DialogOpening.h"
+#include "tarnovell/dialogs/DialogReturn.h"
 
 namespace tarnovell {
 
@@ -51,22 +53,8 @@ void frmConAngBBW2::initForm(const std::shared_ptr<clConAngBBW2_Accessor>& acces
 }
 
 void frmConAngBBW2::UserForm_Initialize() {
-  gDialogLoaded = -1;
+  dialogs::OpenAtStoredPosition(*this, Translator, "frmConAngBBW2", false);
   com::ResumeNext rn;
-  double left = 0, top = 0;
-  bool stored = false;
-  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
-  if (stored) {
-    setLeft(left);
-    setTop(top);
-  } else {
-    setLeft(200);
-    setTop(200);
-  }
-  rn.get(Translator, [] { return checked(gMacroEnv)->Translator(); });
-  rn([this] {
-    setTag(checked(Translator)->TranslateForm("Tarnovell", shared_from_this(), "frmConAngBBW2", Tag(), "ZELM"));
-  });
   gPicking = 0;
   rn([this] { Conn = std::make_shared<clZELM_ConAngBBW2>(); });
   rn.get(DialogAux, [] { return checked(gMacroEnv)->DialogAux(); });
@@ -228,10 +216,7 @@ void frmConAngBBW2::UserForm_Terminate() {
 }
 
 void frmConAngBBW2::showAgain() {
-  if (gAMacroMode != 0)
-    checked(checked(Conn)->interf)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  dialogs::ShowAgain(*this, [this] { return checked(Conn)->interf; });
 }
 
 void frmConAngBBW2::ApplyModification() {

@@ -20,7 +20,9 @@
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogButtons.h"
+#include "tarnovell/dialogs/DialogReturn.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/FieldsAllowed.h"
 
 namespace tarnovell {
 
@@ -93,12 +95,7 @@ bool bbw2FieldsAllowedOrThrow(frmConAngBBW2& dialog, bool generating) {
 
 // A bolt diameter the host cannot give is reported, and nothing is built.
 bool bbw2FieldsAllowed(frmConAngBBW2& dialog, bool generating) {
-  try {
-    return bbw2FieldsAllowedOrThrow(dialog, generating);
-  } catch (...) {
-    common::ReportFailure(com::ComError::fromException(std::current_exception()), dialog.shared_from_this());
-    return false;
-  }
+  return dialogs::AllowedOrReported(dialog, [&] { return bbw2FieldsAllowedOrThrow(dialog, generating); });
 }
 
 }  // namespace
@@ -154,17 +151,9 @@ void frmConAngBBW2::btnHelp_Click() {
 
 void frmConAngBBW2::btnDatabase_Click() {
   auto self = enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([this] { Hide(); });
-  rn([this] { checked(Conn->struct_)->OpenDatabaseDialog(); });
-  if (SecUpdate() == 1) {
-    rn([this] { forms::Unload(*this); });
-    return;
-  }
-  gPicking = 0;
-  rn([this] { RefreshSlaveProfileTypes(); });
-  rn([this] { showAgain(); });
+  dialogs::SectionDatabaseAndBack(
+      *this, [this] { checked(Conn->struct_)->OpenDatabaseDialog(); }, [this] { return SecUpdate(); },
+      [this] { RefreshSlaveProfileTypes(); }, [this] { showAgain(); });
 }
 
 void frmConAngBBW2::btnSettingsFirst_Click() {

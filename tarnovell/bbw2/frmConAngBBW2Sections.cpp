@@ -2,6 +2,7 @@
 // main beam), the family list and its button, the cleat fields of each beam switched by which cleats it has, and
 // everything a change of cleat section or leg sets going.
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -94,22 +95,21 @@ void frmConAngBBW2::RefreshSlaveProfileTypes() {
     c->setBackColor(on ? forms::vbWindowBackground : forms::vbInactiveCaptionText);
     c->setEnabled(on);
   };
+  // A beam's cleat controls follow whether it has a cleat on either side; its two upper distances keep their colour.
+  const auto side = [&](bool on, std::initializer_list<forms::Control*> cleat, forms::Control* distU,
+                        forms::Control* distL) {
+    for (forms::Control* c : cleat) sw(c, on);
+    distU->setEnabled(on);
+    distL->setEnabled(on);
+  };
   const bool f = chkFirstSlaveLeft->isChecked() || chkFirstSlaveRight->isChecked();
-  for (forms::Control* c : {static_cast<forms::Control*>(txtFirstUpperOffset), static_cast<forms::Control*>(txtFirstAxisOffset),
-                            static_cast<forms::Control*>(txtFirstLowerOffset), static_cast<forms::Control*>(txtFirstL1),
-                            static_cast<forms::Control*>(txtFirstL2), static_cast<forms::Control*>(txtFirstR),
-                            static_cast<forms::Control*>(cboFirstProfileType)})
-    sw(c, f);
-  txtFirstUpperDistU->setEnabled(f);
-  txtFirstUpperDistL->setEnabled(f);
+  side(f, {txtFirstUpperOffset, txtFirstAxisOffset, txtFirstLowerOffset, txtFirstL1, txtFirstL2, txtFirstR,
+           cboFirstProfileType},
+       txtFirstUpperDistU, txtFirstUpperDistL);
   const bool s = chkSecondSlaveLeft->isChecked() || chkSecondSlaveRight->isChecked();
-  for (forms::Control* c : {static_cast<forms::Control*>(txtSecondUpperOffset), static_cast<forms::Control*>(txtSecondAxisOffset),
-                            static_cast<forms::Control*>(txtSecondLowerOffset), static_cast<forms::Control*>(txtSecondL1),
-                            static_cast<forms::Control*>(txtSecondL2), static_cast<forms::Control*>(txtSecondR),
-                            static_cast<forms::Control*>(cboSecondProfileType)})
-    sw(c, s);
-  txtSecondUpperDistU->setEnabled(s);
-  txtSecondUpperDistL->setEnabled(s);
+  side(s, {txtSecondUpperOffset, txtSecondAxisOffset, txtSecondLowerOffset, txtSecondL1, txtSecondL2, txtSecondR,
+           cboSecondProfileType},
+       txtSecondUpperDistU, txtSecondUpperDistL);
   // The handler of the beam whose cleat now gives the main beam's cleat length.
   if (f && !wasEnabled) cboFirstProfileType_Change();
   if (!f && wasEnabled) cboSecondProfileType_Change();

@@ -33,4 +33,7 @@ class PinMember {
   host::ZeLMPartGeometry* g_;
 };
 
+// A part reader bound to the part or member with the given id.
+std::shared_ptr<host::ZeLMPartGeometry> boundPart(int32_t id);
+
 }  // namespace tarnovell::bcpin

@@ -81,80 +81,64 @@ void clTarnovellBCPin_Accessor::Start() {
   };
   auto pick = [&](const std::string& prompt) { return Start::accessor_drivers::pickOrEnd(rn, prompt); };
 
-  // Column.
-  const std::string columnPrompt = strings->text("lblComLineColumn");
-  for (;;) {
-    const int32_t id = pick(columnPrompt);
-    if (id == 0) continue;
-    if (id == -1) return escape(false);
-    MasterID = id;
-    bool accepted = false;
-    rn([&] {
-      gFirstPick = checked(gActiveDoc)->ObjectFromId(id);
-      auto object = std::dynamic_pointer_cast<host::ZeLMMdlObject>(gFirstPick);
-      int32_t owner = 0;
-      const int32_t k = A->LoadMember(checked(object)->ObjectId(), owner);
-      if (k == 0) {
-        MasterIsPRS = 0;
-        MasterIsProComp = 0;
-        if (object->ClassName() != "ZeLMMdlProfile") {
-          gFirstPick->Highlight(0);
-          return;
-        }
-        B->BindId(MasterID, 0);
-        if (!pinColumnCode(B->SectionTypeCode())) {
-          sendCriteriaText();
-          return;
-        }
-        gFirstPick->Highlight(-1);
-        accepted = true;
-      } else if (builtUpKind(k)) {
-        MasterIsPRS = -1;
-        accepted = true;
-      } else if (compoundKind(k)) {
-        MasterIsProComp = -1;
-        accepted = true;
+  // A member picked until it qualifies: a profile of an accepted section (the beam neither bent nor the column
+  // itself), or any built-up or compound member. Escape ends the command; false then.
+  struct Member {
+    const char* label;
+    int32_t& id;
+    std::shared_ptr<host::ZelkEntity>& entity;
+    int16_t& isPRS;
+    int16_t& isProComp;
+    bool (*acceptedCode)(int32_t);
+    bool beam;
+  };
+  const auto pickMember = [&](const Member& m) {
+    const std::string prompt = strings->text(m.label);
+    for (;;) {
+      const int32_t id = pick(prompt);
+      if (id == 0 || (m.beam && id == MasterID)) continue;
+      if (id == -1) {
+        escape(m.beam);
+        return false;
       }
-    });
-    if (accepted) break;
-  }
-
-  // Beam.
-  const std::string beamPrompt = strings->text("lblComLineBeam");
-  for (;;) {
-    const int32_t id = pick(beamPrompt);
-    if (id == 0 || id == MasterID) continue;
-    if (id == -1) return escape(true);
-    SlaveID = id;
-    bool accepted = false;
-    rn([&] {
-      gSecondPick = checked(gActiveDoc)->ObjectFromId(id);
-      auto object = std::dynamic_pointer_cast<host::ZeLMMdlObject>(gSecondPick);
-      int32_t owner = 0;
-      const int32_t k = A->LoadMember(checked(object)->ObjectId(), owner);
-      if (k == 0) {
-        if (object->ClassName() != "ZeLMMdlProfile") {
-          gSecondPick->Highlight(0);
-          return;
+      m.id = id;
+      bool accepted = false;
+      rn([&] {
+        m.entity = checked(gActiveDoc)->ObjectFromId(id);
+        auto object = std::dynamic_pointer_cast<host::ZeLMMdlObject>(m.entity);
+        int32_t owner = 0;
+        const int32_t k = A->LoadMember(checked(object)->ObjectId(), owner);
+        if (k == 0) {
+          if (!m.beam) {
+            m.isPRS = 0;
+            m.isProComp = 0;
+          }
+          if (object->ClassName() != "ZeLMMdlProfile") {
+            m.entity->Highlight(0);
+            return;
+          }
+          if (m.beam && checked(shape)->IsBent(object->ObjectId()) != 0) return;
+          B->BindId(m.id, 0);
+          if (!m.acceptedCode(B->SectionTypeCode())) {
+            sendCriteriaText();
+            return;
+          }
+          m.entity->Highlight(-1);
+          accepted = true;
+        } else if (builtUpKind(k)) {
+          m.isPRS = -1;
+          accepted = true;
+        } else if (compoundKind(k)) {
+          m.isProComp = -1;
+          accepted = true;
         }
-        if (checked(shape)->IsBent(object->ObjectId()) != 0) return;
-        B->BindId(SlaveID, 0);
-        if (!pinBeamCode(B->SectionTypeCode())) {
-          sendCriteriaText();
-          return;
-        }
-        gSecondPick->Highlight(-1);
-        accepted = true;
-      } else if (builtUpKind(k)) {
-        SlaveIsPRS = -1;
-        accepted = true;
-      } else if (compoundKind(k)) {
-        SlaveIsProComp = -1;
-        accepted = true;
-      }
-    });
-    if (accepted) break;
-  }
+      });
+      if (accepted) return true;
+    }
+  };
+  if (!pickMember({"lblComLineColumn", MasterID, gFirstPick, MasterIsPRS, MasterIsProComp, pinColumnCode, false}))
+    return;
+  if (!pickMember({"lblComLineBeam", SlaveID, gSecondPick, SlaveIsPRS, SlaveIsProComp, pinBeamCode, true})) return;
   if (MasterID != -1) rn([] { checked(gFirstPick)->Highlight(0); });
   if (SlaveID != -1) rn([] { checked(gSecondPick)->Highlight(0); });
   if (gMultiCopyActive != 0) return;

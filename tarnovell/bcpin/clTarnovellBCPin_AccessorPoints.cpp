@@ -172,14 +172,20 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
     const double dS = g.Distance(b.AxisStart(), mC), dE = g.Distance(b.AxisEnd(), mC);
     host::Plane4 Q = c.PlaneAtPoint(ConnectionPoint);
     host::Point3 p{}, q{};
-    if (dS >= dE) {
+    // The beam's height between its plate faces `lower` and `upper` (A-G as 0-6) where they meet Q: across face F
+    // when the column stands parallel to local y, else between faces E and G on face `lower`. Each face is read
+    // where it is used.
+    const auto heightEnds = [&](int16_t lower, int16_t upper) {
       if (MasterParalelToY != 0) {
-        p = g.IntersectThreePlanes(b.PlateFaceC(), b.PlateFaceF(), Q);
-        q = g.IntersectThreePlanes(b.PlateFaceD(), b.PlateFaceF(), Q);
+        p = g.IntersectThreePlanes(b.PlateFace(lower), b.PlateFaceF(), Q);
+        q = g.IntersectThreePlanes(b.PlateFace(upper), b.PlateFaceF(), Q);
       } else {
-        p = g.IntersectThreePlanes(b.PlateFaceE(), b.PlateFaceC(), Q);
-        q = g.IntersectThreePlanes(b.PlateFaceG(), b.PlateFaceC(), Q);
+        p = g.IntersectThreePlanes(b.PlateFaceE(), b.PlateFace(lower), Q);
+        q = g.IntersectThreePlanes(b.PlateFaceG(), b.PlateFace(lower), Q);
       }
+    };
+    if (dS >= dE) {
+      heightEnds(2, 3);  // C and D
     } else {
       if (kC == 2) {
         const host::Plane4 E = c.PlateFaceE(), G = c.PlateFaceG();
@@ -187,13 +193,7 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
                 ? E
                 : G;
       }
-      if (MasterParalelToY != 0) {
-        p = g.IntersectThreePlanes(b.PlateFaceA(), b.PlateFaceF(), Q);
-        q = g.IntersectThreePlanes(b.PlateFaceB(), b.PlateFaceF(), Q);
-      } else {
-        p = g.IntersectThreePlanes(b.PlateFaceE(), b.PlateFaceA(), Q);
-        q = g.IntersectThreePlanes(b.PlateFaceG(), b.PlateFaceA(), Q);
-      }
+      heightEnds(0, 1);  // A and B
     }
     RealBeamHeight = BeamHeight = g.Distance(p, q);
     ConnectionPoint = GetMiddlePoint(p, q);

@@ -21,13 +21,13 @@ namespace tarnovell {
 
 using com::checked;
 
-namespace {
-
-std::shared_ptr<host::ZeLMPartGeometry> pinPart(int32_t id) {
+std::shared_ptr<host::ZeLMPartGeometry> bcpin::boundPart(int32_t id) {
   std::shared_ptr<host::ZeLMPartGeometry> g = checked(checked(gMacroEnv)->NewPartGeometry());
   g->BindId(id, 0);
   return g;
 }
+
+namespace {
 
 double pinNum(const ParamPtr& p) { return p->NumericValue(); }
 std::string pinText(const ParamPtr& p) { return p->Value().toString(); }
@@ -43,7 +43,7 @@ double clZELM_TarnovellBCPin::slopeShift(const Vector3& N) {
 void clZELM_TarnovellBCPin::CreateEndPlate() {
   clTarnovellBCPin_Accessor& a = *checked(access);
   host::ZeLMGeometryService& g = *checked(geom);
-  std::shared_ptr<host::ZeLMPartGeometry> cg = pinPart(MasterID), bg = pinPart(SlaveID);
+  std::shared_ptr<host::ZeLMPartGeometry> cg = bcpin::boundPart(MasterID), bg = bcpin::boundPart(SlaveID);
   bcpin::PinMember C(*cg);
   const double T = pinNum(ctcboEndPlateTick), G = pinNum(cttxtEndPlateGap), L = pinNum(cttxtEndPlateLenght),
                W = pinNum(cttxtEndPlateWidth);
@@ -79,7 +79,7 @@ void clZELM_TarnovellBCPin::CreateEndPlate() {
 }
 
 void clZELM_TarnovellBCPin::CreateSupport() {
-  std::shared_ptr<host::ZeLMPartGeometry> E = pinPart(EndPlateID);
+  std::shared_ptr<host::ZeLMPartGeometry> E = bcpin::boundPart(EndPlateID);
   const Vector3 X = E->LocalAxis(0), Z = E->LocalAxis(2);
   const double T = pinNum(ctcboEndPlateTick), G = pinNum(cttxtEndPlateGap), L = pinNum(cttxtEndPlateLenght);
   const double ST = pinNum(ctcboSupportTick), SH = pinNum(cttxtSupportHeight);
@@ -98,7 +98,7 @@ void clZELM_TarnovellBCPin::CreateSupport() {
 void clZELM_TarnovellBCPin::CreateAngle() {
   clTarnovellBCPin_Accessor& a = *checked(access);
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
-  std::shared_ptr<host::ZeLMPartGeometry> E = pinPart(EndPlateID);
+  std::shared_ptr<host::ZeLMPartGeometry> E = bcpin::boundPart(EndPlateID);
   const Vector3 X = E->LocalAxis(0), Y = E->LocalAxis(1), Z = E->LocalAxis(2);
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
   const std::string section = pinText(ctcboAngleSec);
@@ -142,7 +142,7 @@ void clZELM_TarnovellBCPin::CreateAngle() {
 
 void clZELM_TarnovellBCPin::CreateSpacer() {
   clTarnovellBCPin_Accessor& a = *checked(access);
-  std::shared_ptr<host::ZeLMPartGeometry> E = pinPart(EndPlateID);
+  std::shared_ptr<host::ZeLMPartGeometry> E = bcpin::boundPart(EndPlateID);
   const Vector3 X = E->LocalAxis(0), Z = E->LocalAxis(2);
   const double SL = a.RealBeamHeight - pinNum(cttxtSpacerToUpper) + pinNum(cttxtSupportToLower);
   SpacerPoint = a.UpperPoint;

@@ -28,12 +28,6 @@ using com::checked;
 
 namespace {
 
-std::shared_ptr<host::ZeLMPartGeometry> pinBound(int32_t id) {
-  std::shared_ptr<host::ZeLMPartGeometry> g = checked(checked(gMacroEnv)->NewPartGeometry());
-  g->BindId(id, 0);
-  return g;
-}
-
 // A part's box corners in its own frame.
 std::array<Point3, 2> boxOf(int32_t id, ObjectKindCode kind) {
   AttributeAccess a = AttributeAccess::open(*checked(gProfileDB), kind, id);
@@ -58,7 +52,7 @@ bool iShapeColumn(int32_t code) {
 }  // namespace
 
 void clZELM_TarnovellBCPin::GetWeldPointForAngle(Point3& Point1, Point3& Point2, int32_t CleatPartID) {
-  std::shared_ptr<host::ZeLMPartGeometry> column = pinBound(MasterID), angle = pinBound(CleatPartID);
+  std::shared_ptr<host::ZeLMPartGeometry> column = bcpin::boundPart(MasterID), angle = bcpin::boundPart(CleatPartID);
   std::shared_ptr<host::ZeLMCoordSystem> cs = checked(angle->CoordSystem());
   auto alongAngle = [&](const Point3& p) {
     Point3 l = cs->ToLocal(p, 0);
@@ -124,7 +118,7 @@ void clZELM_TarnovellBCPin::EndPlateWelding() {
   clTarnovellBCPin_Accessor& a = *checked(access);
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
-  std::shared_ptr<host::ZeLMPartGeometry> beam = pinBound(SlaveID), column = pinBound(MasterID);
+  std::shared_ptr<host::ZeLMPartGeometry> beam = bcpin::boundPart(SlaveID), column = bcpin::boundPart(MasterID);
   bcpin::PinMember C(*column);
   cat->SelectByMember(FirstAngleID);
 
@@ -158,7 +152,7 @@ void clZELM_TarnovellBCPin::EndPlateWelding() {
     }
     if (plateField != 0 && partField != 0) return;
     const int32_t target = plateField != 0 ? plateField : (partField != 0 ? partField : MasterID);
-    std::shared_ptr<host::ZeLMPartGeometry> angle = pinBound(angleId);
+    std::shared_ptr<host::ZeLMPartGeometry> angle = bcpin::boundPart(angleId);
     const Vector3 y = angle->LocalAxis(1), z = angle->LocalAxis(2);
     auto line = [&](double alongY, double alongZ, double shift) {
       Point3 P = angle->AxisStart(), Q = angle->AxisEnd();
@@ -184,7 +178,7 @@ void clZELM_TarnovellBCPin::EndPlateWelding() {
 
   // Support plate.
   if (bcpin::isChecked(ctchkSupport) && a.SupportDisable == 0) {
-    std::shared_ptr<host::ZeLMPartGeometry> support = pinBound(SupportID);
+    std::shared_ptr<host::ZeLMPartGeometry> support = bcpin::boundPart(SupportID);
     const Vector3 Xs = support->LocalAxis(0), Ys = support->LocalAxis(1), Zs = support->LocalAxis(2);
     const double t = ctcboSupportTick->NumericValue(), h = cttxtSupportHeight->NumericValue();
     const double width = cttxtSupportWidth->NumericValue();

@@ -27,6 +27,8 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
+#include "tarnovell/dialogs/DialogOpening.h"
+#include "tarnovell/dialogs/DialogReturn.h"
 
 namespace tarnovell {
 
@@ -262,17 +264,8 @@ void frmTarnovellBCPin::wireEvents() {
 }
 
 void frmTarnovellBCPin::UserForm_Initialize() {
-  gDialogLoaded = -1;
+  dialogs::OpenAtStoredPosition(*this, lang, "frmTarnovellBCPin");
   com::ResumeNext rn;
-  double left = 0, top = 0;
-  bool stored = false;
-  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
-  setLeft(stored ? static_cast<float>(left) : 200.0f);
-  setTop(stored ? static_cast<float>(top) : 200.0f);
-  rn.get(lang, [] { return checked(gMacroEnv)->Translator(); });
-  rn([this] {
-    setTag(checked(lang)->TranslateForm("Tarnovell", shared_from_this(), "frmTarnovellBCPin", Tag(), "ZELM"));
-  });
   gPicking = 0;
   rn([this] { Conn = std::make_shared<clZELM_TarnovellBCPin>(); });
   rn.get(DlgAux, [] { return checked(gMacroEnv)->DialogAux(); });
@@ -440,10 +433,7 @@ void frmTarnovellBCPin::bindParameters(bool imperial) {
 }
 
 void frmTarnovellBCPin::showAgain() {
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  dialogs::ShowAgain(*this, [] { return gPicker; });
 }
 
 // ---- the type's row ----

@@ -154,6 +154,8 @@ class frmTarnovellBCPin : public common::ConnectionDialog<frmTarnovellBCPin> {
   // The events switch off around a rule's own writes, and on again on every way out.
   void eventsOff();
   void eventsOnAgain();
+  void rowEdgeChanged(const std::shared_ptr<host::ZeLMParamValue>& typed,
+                      const std::shared_ptr<host::ZeLMParamValue>& other, bool markLength);
 };
 
 // The dialog side of the type's row in the command layer's table.

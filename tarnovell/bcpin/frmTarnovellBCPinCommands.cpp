@@ -23,6 +23,7 @@
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/FieldsAllowed.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 
 namespace tarnovell {
@@ -55,12 +56,7 @@ bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
 
 // A bolt diameter the host cannot give is reported, and nothing is built.
 bool pinFieldsAllowed(frmTarnovellBCPin& dialog, bool generating) {
-  try {
-    return pinFieldsAllowedOrThrow(dialog, generating);
-  } catch (...) {
-    common::ReportFailure(com::ComError::fromException(std::current_exception()), dialog.shared_from_this());
-    return false;
-  }
+  return dialogs::AllowedOrReported(dialog, [&] { return pinFieldsAllowedOrThrow(dialog, generating); });
 }
 
 }  // namespace

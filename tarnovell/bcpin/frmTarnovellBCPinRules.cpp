@@ -19,6 +19,7 @@
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/DialogReturn.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 
@@ -80,25 +81,21 @@ void frmTarnovellBCPin::txtRowMidle_Change() {
   txtRows->setText(vb::Val(Conn->cttxtRowMidle->Value().toString()) != 0 ? std::to_string(n + 2) : "1");
 }
 
-void frmTarnovellBCPin::txtRowUp_Change() {
+// A row edge typed in: the other edge takes what the angle's length leaves after it and the spacings. Only the
+// lower edge's rule marks the length as the user's.
+void frmTarnovellBCPin::rowEdgeChanged(const ParamPtr& typed, const ParamPtr& other, bool markLength) {
   if (!eventsOn()) return;
   EventsOffForRule off(*this);
   int16_t n = -1;
   Conn->cttxtRowMidle->Edited(true);
   const double S = common::sumSpacingList(*Conn->cttxtRowMidle, n);
-  const double L = Conn->cttxtAngleLenght->NumericValue();
-  pinWrite(Conn->cttxtRowDown, L - (pinRead(Conn->cttxtRowUp) + S), uniPrec);
+  const double L = markLength ? pinRead(Conn->cttxtAngleLenght) : Conn->cttxtAngleLenght->NumericValue();
+  pinWrite(other, L - (pinRead(typed) + S), uniPrec);
 }
 
-void frmTarnovellBCPin::txtRowDown_Change() {
-  if (!eventsOn()) return;
-  EventsOffForRule off(*this);
-  int16_t n = -1;
-  Conn->cttxtRowMidle->Edited(true);
-  const double S = common::sumSpacingList(*Conn->cttxtRowMidle, n);
-  const double L = pinRead(Conn->cttxtAngleLenght);
-  pinWrite(Conn->cttxtRowUp, L - (pinRead(Conn->cttxtRowDown) + S), uniPrec);
-}
+void frmTarnovellBCPin::txtRowUp_Change() { rowEdgeChanged(Conn->cttxtRowUp, Conn->cttxtRowDown, false); }
+
+void frmTarnovellBCPin::txtRowDown_Change() { rowEdgeChanged(Conn->cttxtRowDown, Conn->cttxtRowUp, true); }
 
 void frmTarnovellBCPin::txtAngleLenght_Change() {
   if (!eventsOn()) return;
@@ -367,16 +364,9 @@ void frmTarnovellBCPin::CountDefAngleWidth() {
 }
 
 void frmTarnovellBCPin::cmbAngleDataBase_Click() {
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([this] { Hide(); });
-  rn([this] { checked(Conn->struct_)->OpenSectionDatabase(); });
-  if (SecUpdate() == 1) {
-    rn([this] { forms::Unload(*this); });
-    return;
-  }
-  gPicking = 0;
-  rn([this] { showAgain(); });
+  dialogs::SectionDatabaseAndBack(
+      *this, [this] { checked(Conn->struct_)->OpenSectionDatabase(); }, [this] { return SecUpdate(); }, {},
+      [this] { showAgain(); });
 }
 
 void frmTarnovellBCPin::cmbProfileFamilyAdd_Click() {

@@ -18,6 +18,7 @@
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/DialogReturn.h"
 
 namespace tarnovell {
 
@@ -237,10 +238,7 @@ void frmConAngBCW2::ShowSectionFields(forms::ComboBox& list, const char* suffix)
 }
 
 void frmConAngBCW2::showAgain() {
-  if (gAMacroMode != 0)
-    checked(gPicker)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
+  dialogs::ShowAgain(*this, [] { return gPicker; });
 }
 
 void frmConAngBCW2::ApplyModification() {

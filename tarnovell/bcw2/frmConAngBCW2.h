@@ -68,6 +68,8 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // True when the dialog was set up and shown (in a synchronous command: shown and closed again); False when the
   // member analysis refused the members (nothing set up, nothing shown).
   bool StartConAngBCW2();
+  // The opening the command layer's row asks for: StartConAngBCW2's answer.
+  com::Variant initForm() { return com::Variant(StartConAngBCW2()); }
   void RefreshDialog();
   void ShowSectionFields(forms::ComboBox& list, const char* suffix);
   void ShowSectionFieldsSide1(forms::ComboBox& list) { ShowSectionFields(list, "Side1"); }
