@@ -92,6 +92,26 @@ void clZELM_PartAngle::BuildProCompCS() {
   int32_t A = 0;
   Vector3 X{}, Y{};
   Plane4 P1{}, P2{};
+  using Half = Plane4 (*)(const Plane4&, const Plane4&);
+  // The two placements sub-types 7 and 8 choose between: the first plane on A's vertical face moved out by its
+  // width, the second half-way between A's and B's horizontal ones; or the first on A's horizontal face moved out by
+  // its depth, the second half-way between the vertical ones, the axes taken from the parts given.
+  const auto besideVertical = [&](int32_t B, Half half) {
+    X = axis(A, 0), Y = axis(A, 2);
+    P1 = shifted(V(A, 0), extent(A, false));
+    P2 = half(H(A, 0), H(B, 0));
+  };
+  const auto besideHorizontal = [&](int32_t xPart, int32_t yPart, int32_t B, Half half) {
+    X = axis(xPart, 0), Y = axis(yPart, 1);
+    P1 = shifted(H(A, 0), extent(A, true));
+    P2 = half(V(A, 0), V(B, 0));
+  };
+  // Sub-types 5, 6 and 9: the axes from the parts given, each plane half-way between two parts' faces.
+  const auto between = [&](int32_t xPart, int32_t yPart, int32_t h1, int32_t h2, int32_t v1, int32_t v2, Half half) {
+    X = axis(xPart, 0), Y = axis(yPart, 1);
+    P1 = half(H(h1, 0), H(h2, 0));
+    P2 = half(V(v1, 0), V(v2, 0));
+  };
   if (subType == "1" || subType == "2") {
     const bool first = subType == "1" && F;
     A = part(R, first ? 0 : 1);
@@ -109,45 +129,29 @@ void clZELM_PartAngle::BuildProCompCS() {
   } else if (subType == "5") {
     A = part(R, 0);
     const int32_t P2id = part(R, 2), P3id = part(R, 3);
-    X = axis(P3id, 0), Y = axis(P3id, 1);
-    P1 = halfPlus(H(A, 0), H(P2id, 0));
-    P2 = halfPlus(V(A, 0), V(P2id, 0));
+    between(P3id, P3id, A, P2id, A, P2id, halfPlus);
   } else if (subType == "6") {
     A = part(R, 0);
     const int32_t C1 = part(R, 1), C3 = part(R, 3);
-    X = axis(C3, 0), Y = axis(C1, 1);
-    P1 = halfMinus(H(C1, 0), H(C3, 0));
-    P2 = halfMinus(V(C3, 0), V(C1, 0));
+    between(C3, C1, C1, C3, C3, C1, halfMinus);
   } else if (subType == "7") {
     A = part(R, F ? 1 : 0);
     const int32_t B = part(R, F ? 0 : 1);
-    if (F) {
-      X = axis(A, 0), Y = axis(A, 2);
-      P1 = shifted(V(A, 0), extent(A, false));
-      P2 = halfMinus(H(A, 0), H(B, 0));
-    } else {
-      X = axis(A, 0), Y = axis(B, 1);
-      P1 = shifted(H(A, 0), extent(A, true));
-      P2 = halfMinus(V(A, 0), V(B, 0));
-    }
+    if (F)
+      besideVertical(B, halfMinus);
+    else
+      besideHorizontal(A, B, B, halfMinus);
   } else if (subType == "8") {
     A = part(R, 0);
     const int32_t B = part(R, 1);
-    if (F) {
-      X = axis(B, 0), Y = axis(A, 1);
-      P1 = shifted(H(A, 0), extent(A, true));
-      P2 = halfPlus(V(A, 0), V(B, 0));
-    } else {
-      X = axis(A, 0), Y = axis(A, 2);
-      P1 = shifted(V(A, 0), extent(A, false));
-      P2 = halfPlus(H(A, 0), H(B, 0));
-    }
+    if (F)
+      besideHorizontal(B, A, B, halfPlus);
+    else
+      besideVertical(B, halfPlus);
   } else if (subType == "9") {
     A = part(R, 0);
     const int32_t B = part(R, 1);
-    X = axis(A, 0), Y = axis(A, 1);
-    P1 = halfMinus(H(A, 0), H(B, 0));
-    P2 = halfMinus(V(A, 0), V(B, 0));
+    between(A, A, A, B, A, B, halfMinus);
   } else {
     // Without a rule there is no axis to build the system on.
     throw com::ComError(5, "The compound sub-type \"" + subType + "\" is not one of 1 to 9.");
