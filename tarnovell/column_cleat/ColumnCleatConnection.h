@@ -123,8 +123,7 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS, public Conn
   void onGen() override {
     Derived& d = self();
     exchange(idc, -1, false);
-    d.RefuseUnusableStoredValues();
-    d.cleatKindFromSection();
+    takeOverStoredSet();
     d.generateModeSteps();
     d.boltSetIds();
     d.refitToMembers();
@@ -141,8 +140,7 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS, public Conn
       // The copy bolts with the copied connection's bolts, not with those of connection 0.
       d.boltSetsFromConnection(updateIdCon);
     }
-    d.RefuseUnusableStoredValues();
-    d.cleatKindFromSection();
+    takeOverStoredSet();
     d.prepareCopiedSet();
     if (updateIdCon != 0) d.boltSetIds();
     buildCopy(0);
@@ -150,11 +148,9 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS, public Conn
 
   // Multiple copy: `idc` names the source connection; each target pair gets a new connection of its own.
   void onMCopy() override {
-    Derived& d = self();
     exchange(idc, -1, false);
-    d.RefuseUnusableStoredValues();
-    d.cleatKindFromSection();
-    d.boltSetIds();
+    takeOverStoredSet();
+    self().boltSetIds();
     // The dimensions are compared with the source's snapshot.
     buildCopy(idc);
   }
@@ -206,6 +202,14 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS, public Conn
 
   void exchange(int32_t id, int16_t dir, bool dialogSet) {
     ExchangeConnectionParameters(*com::checked(utils), id, dir, dialogSet, param, pparam);
+  }
+
+  // The set read from a connection: refused when the generator cannot build it (nothing is cleared yet), else the
+  // cleat kinds taken from its sections.
+  void takeOverStoredSet() {
+    Derived& d = self();
+    d.RefuseUnusableStoredValues();
+    d.cleatKindFromSection();
   }
 
   // A copy's new connection on the object's members. The pair is qualified first, with no connection of its own: a
