@@ -252,13 +252,9 @@ clZELM_ConAngBBW::clZELM_ConAngBBW(host::ZeLMServiceFactory& env)
       cttxtSlotMainBeam(env.NewParamValue()),
       cttxtRotateMainBeam(env.NewParamValue()),
       BoltSB(env.NewBoltDefinition()),
-      BoltMB(env.NewBoltDefinition()),
-      param(env.NewFormParamSet()),
-      pparam(env.NewParamSet()),
-      struct_(env.NewStructureService()),
-      geom(env.NewGeometryService()),
-      interf(env.NewInteractionService()),
-      utils(env.NewConnectionUtils()) {
+      BoltMB(env.NewBoltDefinition()) {
+  // The services after every member, as the host hands them out.
+  makeServiceSet(env);
   Pi = 4.0 * std::atan(1.0);
   checked(DefServ)->InitForType(typeKeyText(), 2, struct_);
   ConObj = env.NewConnectionSolver();
@@ -322,28 +318,14 @@ void clZELM_ConAngBBW::initWithOutForm() {
 
 NDSServices clZELM_ConAngBBW::NDSServiceObjects() { return {struct_, utils, DefServ}; }
 
+// The recalculation's members in the order its struct declares them.
 NDSMembersBBW clZELM_ConAngBBW::NDSMembers() {
-  NDSMembersBBW m;
-  m.IdSlave = IdSlave;
-  m.dHS = dHS;
-  m.ctSecUpOff = ctSecUpOff;
-  m.ctSecLowOff = ctSecLowOff;
-  m.ctLenAng = ctLenAng;
-  m.ctDistAxes = ctDistAxes;
-  m.ctDistRowsM = ctDistRowsM;
-  m.ctDistRowEdgeTM = ctDistRowEdgeTM;
-  m.ctDistRowEdgeBM = ctDistRowEdgeBM;
-  m.ctNumRowsM = ctNumRowsM;
-  m.ctDistRows = ctDistRows;
-  m.ctDistRowEdgeT = ctDistRowEdgeT;
-  m.ctDistRowEdgeB = ctDistRowEdgeB;
-  m.ctNumRows = ctNumRows;
-  m.ctMainUpOff = ctMainUpOff;
-  m.ctMainLowOff = ctMainLowOff;
-  m.IDmaster = IDmaster;
-  m.dHM = dHM;
-  m.dOf = dOf;
-  return m;
+  return {IdSlave, dHS,
+          ctSecUpOff, ctSecLowOff, ctLenAng, ctDistAxes,
+          ctDistRowsM, ctDistRowEdgeTM, ctDistRowEdgeBM, ctNumRowsM,
+          ctDistRows, ctDistRowEdgeT, ctDistRowEdgeB, ctNumRows,
+          ctMainUpOff, ctMainLowOff,
+          IDmaster, dHM, dOf};
 }
 
 // ---- pieces shared by the entry commands ----

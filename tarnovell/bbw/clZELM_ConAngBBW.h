@@ -22,6 +22,7 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
+#include "tarnovell/geometry/ConnectionServices.h"
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
 
@@ -52,7 +53,7 @@ inline constexpr const char* kBBWTypeKey = "Tarnovell#TarnovellBBW";
 inline constexpr const char* kConnectionRecordName = "C_TEST";
 inline constexpr int32_t kBBWRegenerationCode = 15;
 
-class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
+class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, public ConnectionServices {
   // First of the members: the constructor asks the host for it before any service, and members are made in the
   // order they are declared.
   std::shared_ptr<host::DorvAuxObject> aux_;
@@ -90,12 +91,6 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW {
 
   std::shared_ptr<host::ZeLMBoltDefinition> BoltSB;  // legs on the secondary beam, bolt-set index 1
   std::shared_ptr<host::ZeLMBoltDefinition> BoltMB;  // legs on the main beam, bolt-set index 0
-  std::shared_ptr<host::ZeLMFormParamSet> param;     // the dialog's set
-  std::shared_ptr<host::ZeLMParamSet> pparam;        // the dialog-less set
-  std::shared_ptr<host::ZeLMStructureService> struct_;
-  std::shared_ptr<host::ZeLMGeometryService> geom;
-  std::shared_ptr<host::ZeLMInteractionService> interf;
-  std::shared_ptr<host::ZeLMConnectionUtils> utils;
   Point3 OriPnt{};
   int32_t idc = 0;
   double Pi = 0;

@@ -95,26 +95,10 @@ void frmConAngBBW::btnDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
   if (!fieldsAllowed(false)) return;
-  DefNewPending = -1;
-  gEditExisting = 0;
-  gPicking = -1;
-  auto conn = Conn;
-  // What the fields show is what the user defines: take it first (unvalidated, as it stands).
-  checked(conn->param)->TransferValues(-1);
-  checked(conn->DefServ)->SaveParameterSet(conn->param);
-  conn->DefServ->SaveBoltDefinition(conn->BoltMB, 0, 0);
-  conn->DefServ->SaveBoltDefinition(conn->BoltSB, 1, 0);
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    createRestart = true;
+  dialogs::DefineNewFromDialog(*this, DefNewPending, {Conn->BoltMB, Conn->BoltSB}, createRestart);
 }
 
-void frmConAngBBW::btnHelp_Click() {
-  com::ResumeNext rn;
-  rn([this] { checked(gMacroEnv)->ShowHelp(HelpContextID(), "", 100); });
-}
+void frmConAngBBW::btnHelp_Click() { dialogs::HelpClicked(*this); }
 
 void frmConAngBBW::matchBoltCombos() {
   struct Codes {
@@ -139,15 +123,7 @@ void frmConAngBBW::btnMatchProp_Click() {
   dialogs::MatchThroughEventSwitch(*this, [this] { matchBoltCombos(); }, [this] { showAgain(); });
 }
 
-void frmConAngBBW::CommandButton1_Click() {
-  auto self = enterCall();
-  auto interaction = checked(gMacroEnv)->NewInteractionService();
-  gPicking = -1;
-  int16_t asyncMode = gAMacroMode;
-  checked(interaction)
-      ->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
-  gPicking = 0;
-}
+void frmConAngBBW::CommandButton1_Click() { dialogs::HideUntilEscape(*this); }
 
 void frmConAngBBW::btnDatabase_Click() {
   auto self = enterCall();

@@ -1,6 +1,6 @@
-// The connection class's data, construction, the dialog-less parameter table, the entry commands (Apply, OK,
-// Generate/Update, Copy, multiple copy), the depth at the column flange, hole ranges, property matching and the
-// type's place in the command layer.
+// The connection class's data, construction, the dialog-less parameter table, the entry commands' own steps (Apply, OK,
+// Generate/Update, Copy, multiple copy), the depth at the column flange, hole ranges, property matching and the type's
+// place in the command layer.
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 
 #include <cmath>
@@ -196,23 +196,12 @@ void clZELM_ConAngBCF::initWithOutForm() {
   BoltF->Apply();
 }
 
+// The recalculation's members in the order its struct declares them.
 NDSMembersBCF clZELM_ConAngBCF::NDSMembers() {
-  NDSMembersBCF m;
-  m.IdSlave = IdSlave;
-  m.dH2 = dH2;
-  m.ctUpOff = ctUpOff;
-  m.ctLowOff = ctLowOff;
-  m.ctLenFlAng = ctLenFlAng;
-  m.ctDistAxes = ctDistAxes;
-  m.ctDistRowsWAng = ctDistRowsWAng;
-  m.ctDistRowBWAng = ctDistRowBWAng;
-  m.ctDistRowTWAng = ctDistRowTWAng;
-  m.ctNumRowsWAng = ctNumRowsWAng;
-  m.ctDistRowsW = ctDistRowsW;
-  m.ctDistRowEdgeTW = ctDistRowEdgeTW;
-  m.ctDistRowEdgeBW = ctDistRowEdgeBW;
-  m.ctNumRowsW = ctNumRowsW;
-  return m;
+  return {IdSlave, dH2,
+          ctUpOff, ctLowOff, ctLenFlAng, ctDistAxes,
+          ctDistRowsWAng, ctDistRowBWAng, ctDistRowTWAng, ctNumRowsWAng,
+          ctDistRowsW, ctDistRowEdgeTW, ctDistRowEdgeBW, ctNumRowsW};
 }
 
 // ---- pieces shared by the entry commands ----
@@ -229,83 +218,24 @@ void clZELM_ConAngBCF::boltSetIds() {
   BoltDataFromText(*struct_, *BoltC, ctBoltDataFAng);
 }
 
-void clZELM_ConAngBCF::storeSnapshot() {
-  struct_->StoreDimensionSnapshot({snapshotEntry(gMemberDims, 0)}, idc);
+std::vector<double> clZELM_ConAngBCF::snapshotValues() const { return {snapshotEntry(gMemberDims, 0)}; }
+
+// The defaults hold the column bolts as set 0, the web cleats' beam bolts as 1 and the flange cleats' as 2.
+std::vector<std::shared_ptr<host::ZeLMBoltDefinition>> clZELM_ConAngBCF::defaultBoltSets() const {
+  return {BoltC, BoltW, BoltF};
 }
 
-// ---- the entry commands ----
-
-bool clZELM_ConAngBCF::applyOrOk() {
-  return ApplyOrOkSteps(param, [this] { return Generate(); }, [this](com::ResumeNext& rn) {
-      rn([&] { exchange(idc, 0, true); });
-      rn([&] { storeSnapshot(); });
-      rn([&] { DefServ->SaveParameterSet(param); });
-      rn([&] { DefServ->SaveBoltDefinition(BoltC, 0, 0); });
-      rn([&] { DefServ->SaveBoltDefinition(BoltW, 1, 0); });
-      rn([&] { DefServ->SaveBoltDefinition(BoltF, 2, 0); });
-      rn([&] { DefServ->SaveDimensionSnapshot({snapshotEntry(gMemberDims, 0)}); });
-      rn([&] { struct_->FinishConnection(idc); });
-      rn([&] { checked(gActiveDoc)->Regenerate(0); });
-  });
+void clZELM_ConAngBCF::generateModeSteps() {
+  if (gGenerateModeBCF == 0) return;
+  // The web cleats' column hole is taken over only when the column bolts fit it: the dialog keeps that field
+  // hidden and smaller than its own bound, and a bolt in a smaller hole is no model.
+  const double web = ctHoleDiamWAng->NumericValue();
+  if (web >= ctBoltDiamFAng->NumericValue()) ctHoleDiamFAng->SetNumericValue(com::Variant(web), -1);
 }
 
-void clZELM_ConAngBCF::onApply() { applyOrOk(); }
-void clZELM_ConAngBCF::onOk() { applyOrOk(); }
+void clZELM_ConAngBCF::prepareCopiedSet() { pparam->TransferValues(0); }
 
-void clZELM_ConAngBCF::onGen() {
-  exchange(idc, -1, false);
-  RefuseUnusableStoredValues();
-  CleatKindFlags();
-  if (gGenerateModeBCF != 0) {
-    // The web cleats' column hole is taken over only when the column bolts fit it: the dialog keeps that field
-    // hidden and smaller than its own bound, and a bolt in a smaller hole is no model.
-    const double web = ctHoleDiamWAng->NumericValue();
-    if (web >= ctBoltDiamFAng->NumericValue()) ctHoleDiamFAng->SetNumericValue(com::Variant(web), -1);
-  }
-  boltSetIds();
-  RunNDSFit();
-  generateAndStore();
-}
-
-void clZELM_ConAngBCF::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
-  ConCopyId = NewCon;
-  if (updateIdCon != 0) {
-    exchange(updateIdCon, -1, false);
-    // The copy bolts with the copied connection's bolts, not with those of connection 0.
-    boltSetsFromConnection(updateIdCon);
-  }
-  RefuseUnusableStoredValues();
-  CleatKindFlags();
-  pparam->TransferValues(0);
-  if (updateIdCon != 0) boltSetIds();
-  // The copy's members are checked like those of any other connection: a pair that does not qualify gets
-  // nothing, and the command tells the host of no result.
-  if (PreGenerateCheck() == 1) {
-    idc = 0;
-    return;
-  }
-  RunNDSFit();
-  idc = 0;
-  generateAndStore();
-}
-
-void clZELM_ConAngBCF::onMCopy() {
-  exchange(idc, -1, false);
-  RefuseUnusableStoredValues();
-  CleatKindFlags();
-  boltSetIds();
-  const int32_t source = idc;
-  // Each target pair is checked before anything is built; the recalculation compares with the source's
-  // snapshot.
-  if (PreGenerateCheck() == 1) {
-    idc = 0;
-    return;
-  }
-  idc = source;
-  RunNDSFit();
-  idc = 0;
-  generateAndStore();
-}
+void clZELM_ConAngBCF::refitToMembers() { RunNDSFit(); }
 
 int16_t clZELM_ConAngBCF::GetConData(double& dH) {
   const Point3 P1 = geom->IntersectThreePlanes(SecYPlane, SecZPlanes.plane(0), MainZPlanes.plane(0));

@@ -88,11 +88,8 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
 
   // ---- set-up and entry commands ----
   void initWithOutForm() override;
-  void onApply();
-  void onOk();
-  void onGen() override;
-  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
-  void onMCopy() override;
+  // The bolt sets saved as the type's defaults, in the order of their indexes.
+  std::vector<std::shared_ptr<host::ZeLMBoltDefinition>> defaultBoltSets() const;
   // The beam's depth at the column flange; the result is bRightAngle.
   int16_t GetConData(double& dH);
   // The hole diameters bounded below by their bolt diameters (the web cleats' column holes are left open).
@@ -198,8 +195,11 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   std::array<double, 6> CheckedSizes{};
   void boltSetsFromConnection(int32_t id);
   void boltSetIds();
-  void storeSnapshot();
-  bool applyOrOk();
+  std::vector<double> snapshotValues() const;
+  void cleatKindFromSection() { CleatKindFlags(); }
+  void generateModeSteps();
+  void prepareCopiedSet();
+  void refitToMembers();
   void generationPass(host::ZeLMRegenSession& session);
   void cutBeamEnd();
   void placeCleats();

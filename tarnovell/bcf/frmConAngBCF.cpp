@@ -41,7 +41,7 @@ namespace tarnovell {
 using com::checked;
 using com::Variant;
 
-frmConAngBCF::frmConAngBCF() : ConnectionDialog("frmConAngBCF") {
+frmConAngBCF::frmConAngBCF() : ColumnCleatForm("frmConAngBCF") {
   setCaption("Connection - Clip angles - Beam/Column flange");
   buildControls();
   wireEvents();
@@ -51,39 +51,20 @@ frmConAngBCF::~frmConAngBCF() = default;
 
 void frmConAngBCF::buildControls() {
   ConnectionDialog::buildControls(controlTable());
-  lookup(MultiPage1, "MultiPage1");
+  takeSharedControls();
 #define TQ_BCF_CONTROL(type, name) lookup(name, #name)
-  TQ_BCF_CONTROL(CommandButton, BtnApply);
-  TQ_BCF_CONTROL(CommandButton, btnOK);
-  TQ_BCF_CONTROL(CommandButton, btnClose);
-  TQ_BCF_CONTROL(CommandButton, btnHelp);
-  TQ_BCF_CONTROL(CommandButton, btnDefNew);
-  TQ_BCF_CONTROL(CommandButton, btnMatchProp);
-  TQ_BCF_CONTROL(CommandButton, CommandButton1);
-  TQ_BCF_CONTROL(CommandButton, SaveAsTmpl_btn);
-  TQ_BCF_CONTROL(CommandButton, DB_btn);
-  TQ_BCF_CONTROL(CommandButton, btnDatabase);
-  TQ_BCF_CONTROL(CommandButton, cmbProfileFamilyAdd);
   TQ_BCF_CONTROL(CommandButton, btnSettingsW);
   TQ_BCF_CONTROL(CommandButton, btnSettingsF);
   TQ_BCF_CONTROL(CommandButton, btnSettingsC);
-  TQ_BCF_CONTROL(ComboBox, Tmpl_cbo);
-  TQ_BCF_CONTROL(ComboBox, cboMaterial);
   TQ_BCF_CONTROL(ComboBox, cboUpAng);
   TQ_BCF_CONTROL(ComboBox, cboFlAng);
   TQ_BCF_CONTROL(ComboBox, cboLowAng);
-  TQ_BCF_CONTROL(ComboBox, cboProfileFamily);
   TQ_BCF_CONTROL(ComboBox, cboBoltDiamW);
   TQ_BCF_CONTROL(ComboBox, cboGradeW);
   TQ_BCF_CONTROL(ComboBox, cboBoltDiamF);
   TQ_BCF_CONTROL(ComboBox, cboGradeF);
   TQ_BCF_CONTROL(ComboBox, cboBoltDiamC);
   TQ_BCF_CONTROL(ComboBox, cboGradeC);
-  TQ_BCF_CONTROL(CheckBox, chkLeng);
-  TQ_BCF_CONTROL(CheckBox, chkLeft);
-  TQ_BCF_CONTROL(CheckBox, chkRight);
-  TQ_BCF_CONTROL(CheckBox, chkUp);
-  TQ_BCF_CONTROL(CheckBox, chkDown);
 #undef TQ_BCF_CONTROL
   // The spin buttons as designed: 1 to 100 in steps of 1, at 2 (the web cleats' column count at 8).
   for (const char* name : {"spnNumColW", "spnNumRowsW", "spnHoleDiamW", "spnHoleDiamF", "spnNumColF", "spnNumRowsF",
@@ -98,18 +79,10 @@ void frmConAngBCF::buildControls() {
 }
 
 void frmConAngBCF::wireEvents() {
-  on(BtnApply->Click, &frmConAngBCF::btnApply_Click);
-  on(btnOK->Click, &frmConAngBCF::btnOK_Click);
-  on(btnClose->Click, &frmConAngBCF::btnClose_Click);
-  on(btnHelp->Click, &frmConAngBCF::btnHelp_Click);
-  on(btnDefNew->Click, &frmConAngBCF::btnDefNew_Click);
   on(btnMatchProp->Click, &frmConAngBCF::btnMatchProp_Click);
-  on(CommandButton1->Click, &frmConAngBCF::CommandButton1_Click);
-  on(btnDatabase->Click, &frmConAngBCF::btnDatabase_Click);
   on(btnSettingsW->Click, &frmConAngBCF::btnSettingsW_Click);
   on(btnSettingsF->Click, &frmConAngBCF::btnSettingsF_Click);
   on(btnSettingsC->Click, &frmConAngBCF::btnSettingsC_Click);
-  on(cmbProfileFamilyAdd->Click, &frmConAngBCF::cmbProfileFamilyAdd_Click);
   on(cboFlAng->Change, &frmConAngBCF::cboFlAng_Change);
   on(cboLowAng->Change, &frmConAngBCF::cboLowAng_Change);
   on(cboUpAng->Change, &frmConAngBCF::cboUpAng_change);
@@ -146,25 +119,8 @@ void frmConAngBCF::wireEvents() {
 }
 
 void frmConAngBCF::UserForm_Initialize() {
-  gDialogLoaded = -1;
-  com::ResumeNext rn;
-  double left = 0, top = 0;
-  bool stored = false;
-  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
-  setLeft(stored ? static_cast<float>(left) : 200.0f);
-  setTop(stored ? static_cast<float>(top) : 200.0f);
-  rn.get(Translator, [] { return checked(gMacroEnv)->Translator(); });
-  rn([this] {
-    setTag(checked(Translator)->TranslateForm("Tarnovell", shared_from_this(), "frmConAngBCF", Tag(), "ZELM"));
-  });
-  rn.get(DialogAux, [] { return checked(gMacroEnv)->DialogAux(); });
-  rn([this] { Conn = std::make_shared<clZELM_ConAngBCF>(); });
-  rn.get(StructServ, [] { return checked(gMacroEnv)->NewStructureService(); });
-  rn.get(EventSwitch, [] { return checked(gMacroEnv)->NewEventSwitch(); });
-  gPicking = 0;
-  rn([this] { checked(EventSwitch)->EventsEnabled(false); });
+  ColumnCleatForm::UserForm_Initialize();
   RecountEnabled = true;
-  SectionListsReady = true;
 }
 
 void frmConAngBCF::UserForm_Activate() {
@@ -210,44 +166,12 @@ void frmConAngBCF::UserForm_Activate() {
   edgeChanged(Line::FRows, true);
   edgeChanged(Line::CWRows, true);
   edgeChanged(Line::CFCols, true);
-  chkSlotBeamWeb_Click();
-  chkSlotBeamFlange_Click();
-  chkSlotBeamColF_Click();
-  chkSlotBeamColW_Click();
+  showSlotBoxes();
   RecountNewControls();
   SetBoltOptionFlags();
 }
 
-void frmConAngBCF::SetAxisSign() { AxisSign = -1; }
-
-void frmConAngBCF::UserForm_Layout() { column_cleat::LayoutOnce(*this, LayoutDone); }
-
-void frmConAngBCF::UserForm_QueryClose(int16_t&, int16_t) {
-  if (!Conn || (gFirstSide == 0 && gSecondSide == 0)) return;
-  column_cleat::ClearSolversOfOtherPairs(*Conn, {Conn->UpDownConObj, Conn->LeftRightConObj});
-}
-
-void frmConAngBCF::UserForm_Terminate() {
-  gDialogLoaded = 0;
-  com::ResumeNext rn;
-  releaseKeyTimer();
-  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
-  Conn.reset();
-  Translator.reset();
-  StructServ.reset();
-  DialogAux.reset();
-  TemplateServ.reset();
-  if (gAMacroMode != 0 && !DefNewPending) rn([] { Start::EndConAngBCF(); });
-  DefNewPending = false;
-  EventSwitch.reset();
-}
-
-void frmConAngBCF::showAgain() {
-  if (gAMacroMode != 0)
-    checked(checked(Conn)->interf)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
-}
+void frmConAngBCF::endCommand() { Start::EndConAngBCF(); }
 
 void frmConAngBCF::sectionWidths(const std::string& name, double& first, double& second) {
   if (name.empty() || !Conn) return;
@@ -276,28 +200,6 @@ double frmConAngBCF::plateWidth(const std::string& name, bool& plate) {
 
 // ---- opening ----
 
-com::Variant frmConAngBCF::initForm() {
-  auto self = enterCall();
-  // The flange-cleat check hangs on the one timer of the shared timer form; a tick after the dialog is gone
-  // reaches nothing.
-  hookKeyTimer();
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  gCM66 = checked(checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
-  Variant result;
-  if (uniPVEX.toDouble() == 0) {
-    uniPrec = 2;
-    result = initFormImperial();
-  } else {
-    uniPrec = 0;
-    result = initFormMetric();
-  }
-  if (EventSwitch && isLoaded()) EventSwitch->EventsEnabled(true);
-  return result;
-}
-
-com::Variant frmConAngBCF::initFormMetric() { return openDialog(false); }
-com::Variant frmConAngBCF::initFormImperial() { return openDialog(true); }
-
 void frmConAngBCF::bindBoltCombos() {
   auto& c = *Conn;
   // The connection being edited, 0 for a new one: the module's selection may still name an earlier Modify's.
@@ -316,26 +218,8 @@ com::Variant frmConAngBCF::openDialog(bool imperial) {
   auto self = enterCall();
   auto structure = Conn->struct_;
   auto set = Conn->param;
-  TemplateServ = checked(gMacroEnv)->TemplateService();
-  host::BoltDefinitionList bolts{Conn->BoltC, Conn->BoltW, Conn->BoltF};
-  forms::ComboBox* templateCombo = Tmpl_cbo;
-  forms::CommandButton* databaseButton = DB_btn;
-  forms::CommandButton* saveButton = SaveAsTmpl_btn;
-  std::shared_ptr<clZELM_ConAngBCF> handed = Conn;
-  checked(TemplateServ)->BindDialog("ConAngBCF", Conn->param, bolts, templateCombo, databaseButton, saveButton, handed);
-  if (handed) Conn = handed;
-  EventSwitch = TemplateServ->EventSwitch();
-  TemplateServ->RegisterForm(shared_from_this());
-  Conn->IDmaster = gFirstPickId;
-  Conn->IdSlave = gSecondPickId;
-  UpdateFam();
-  if (gEditExisting != 0) {
-    Conn->idc = gSelConnId;
-    Conn->IDmaster = checked(structure)->MemberOfConnection(Conn->idc, 0);
-    Conn->IdSlave = structure->MemberOfConnection(Conn->idc, 1);
-  } else {
-    Conn->idc = 0;
-  }
+  bindTemplatesAndMembers("ConAngBCF", {Conn->BoltC, Conn->BoltW, Conn->BoltF}, structure);
+  if (gEditExisting == 0) Conn->idc = 0;
   {
     host::Point3 p1, p2, p3, p4;
     double y = 0, py = 0;
@@ -368,30 +252,10 @@ com::Variant frmConAngBCF::openDialog(bool imperial) {
                                [&] { bindParameters(imperial); });
   column_cleat::TakeStoredParameters(*Conn, set);
   bindBoltCombos();
-  Conn->BoltC->OptionFlag(false);
-  Conn->BoltC->Apply();
-  Conn->BoltW->OptionFlag(gCM66 == 0);
-  Conn->BoltW->Apply();
-  Conn->BoltF->OptionFlag(gCM66 == 0);
-  Conn->BoltF->Apply();
-  const bool storedDefaults = checked(Conn->DefServ)->HasStoredDefaults();
-  if (storedDefaults || gEditExisting != 0) {
-    Conn->SetHoleDiamRange();
-    structure->FillMaterialCombo(cboMaterial, 2);
-  }
-  ApplyDimensionSnapshot();
-  set->TransferValues(0);
-  if (gCM66 == 0 && Conn->ctWeldCol->Value().toBool()) {
-    if (text("txtBoltDataW").Text().empty()) {
-      Conn->BoltW->OptionFlag(false);
-      Conn->BoltW->Apply();
-    }
-    if (text("txtBoltDataF").Text().empty()) {
-      Conn->BoltF->OptionFlag(false);
-      Conn->BoltF->Apply();
-    }
-  }
-  if (!storedDefaults && gEditExisting == 0) structure->FillMaterialCombo(cboMaterial, 2);
+  boltSetOptions({{Conn->BoltC, false}, {Conn->BoltW, true}, {Conn->BoltF, true}});
+  const bool storedDefaults =
+      showStoredValues(structure, *set, [this] { ApplyDimensionSnapshot(); },
+                       {{Conn->BoltW, &text("txtBoltDataW")}, {Conn->BoltF, &text("txtBoltDataF")}});
   if (storedDefaults && gEditExisting == 0) {
     Conn->DefServ->LoadBoltDefinition(Conn->BoltC, 0);
     Conn->DefServ->LoadBoltDefinition(Conn->BoltW, 1);

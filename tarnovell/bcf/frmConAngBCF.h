@@ -20,41 +20,19 @@
 #include <vector>
 
 #include "common/dialog/BoltLine.h"
-#include "common/dialog/ConnectionDialog.h"
-#include "common/dialog/FieldRanges.h"
-#include "platform/com/Variant.h"
-#include "platform/forms/Forms.h"
+#include "tarnovell/bcf/clZELM_ConAngBCF.h"
+#include "tarnovell/column_cleat/ColumnCleatDialog.h"
 #include "tarnovell/dialogs/SiteOptions.h"
-
-namespace com {
-class ClassRegistry;
-}
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMDialogAux;
-class ZeLMParamValue;
-class ZeLMStructureService;
-class ZeLMTemplateService;
-class ZeLMTranslator;
-}  // namespace host
 
 namespace tarnovell {
 
-class clZELM_ConAngBCF;
-
-class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
+class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_ConAngBCF> {
  public:
-  using ParamPtr = std::shared_ptr<host::ZeLMParamValue>;
-
   frmConAngBCF();
   ~frmConAngBCF() override;
   static common::ControlTable controlTable();
 
   // ---- public members ----
-  std::shared_ptr<clZELM_ConAngBCF> Conn;
-  com::Variant uniPVEX;
-  int16_t uniPrec = 0;
   // Last-edited-edge markers of the eight bolt lines: W rows, W columns, F rows, F columns, CF rows, CF columns,
   // CW rows, CW columns.
   int16_t LA = 0, LB = 0, LC = 0, LD = 0, LE = 0, LF = 0, LG = 0, LH = 0;
@@ -71,39 +49,21 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   bool BeamPerpendicular = false;
 
   // ---- opening ----
-  // Integer 0 when shown, Integer 1 when the members or the section pool were refused.
-  com::Variant initForm();
-  com::Variant initFormMetric();
-  com::Variant initFormImperial();
   // The beam height of the offset rules.
   double BeamHeight() const;
 
   // ---- commands ----
-  void btnApply_Click();
-  void btnOK_Click();
-  void btnClose_Click();
-  void btnHelp_Click();
-  void btnDefNew_Click();
   void btnMatchProp_Click();
-  void CommandButton1_Click();
-  void btnDatabase_Click();
   void btnSettingsW_Click();
   void btnSettingsF_Click();
   void btnSettingsC_Click();
-  void cmbProfileFamilyAdd_Click();
   void ApplyModification();
-  // Define new in a synchronous command: the next Create runs once the modal show has ended. Taking clears it.
-  static bool takeCreateRestart();
-  // The fields the generator reads and what each may hold, as data, checked at Apply, OK and Define new.
-  static const std::vector<common::FieldRangeRow>& fieldRanges();
-  // Whether every field the generator reads can be built (and no hole is smaller than its bolt; generating, no bolt
-  // lies off its cleat); else "Incorrect data" with the field and its range on the command line.
-  bool fieldsAllowed(bool generating);
+  static const std::vector<BCFValueRange>& valueRanges() { return bcfValueRanges(); }
+  static const std::vector<CleatHole<clZELM_ConAngBCF>>& holes() { return bcfHoles(); }
 
-  // ---- sections and families ----
+  // ---- sections ----
   // 0 when both lists were filled, 1 when a list stayed empty (the cause is reported).
   int16_t SecUpdate(const std::string& strPrevVal1, const std::string& strPrevVal2);
-  void UpdateFam();
   void cboFlAng_Change();
   void cboLowAng_Change();
   void cboUpAng_change();
@@ -112,7 +72,6 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   void EnableByCleats();
   void ShowTab();
   void DisableControl();
-  void SetAxisSign();
   void SetBoltOptionFlags();
   // The dimension snapshot Apply stores and Update compares with.
   void ApplyDimensionSnapshot();
@@ -169,43 +128,43 @@ class frmConAngBCF : public common::ConnectionDialog<frmConAngBCF> {
   void KeyTimer_Timer();
 
   // ---- state, open for the tests ----
-  std::shared_ptr<host::ZeLMTranslator> Translator;
-  std::shared_ptr<host::ZeLMStructureService> StructServ;
-  std::shared_ptr<host::ZeLMDialogAux> DialogAux;
-  std::shared_ptr<host::ZeLMTemplateService> TemplateServ;
   bool RecountEnabled = true, EdgeSyncBusy = false, EdgeEditBusy = false, SecUpdateNow = false,
-       SectionListsReady = true, DefNewPending = false, KeyRepeatBusy = false;
+       KeyRepeatBusy = false;
   // Which flange-cleat size field was edited last: 1 length, 2 second leg, 3 bend radius.
   int16_t KeyRepeatField = 0;
   int16_t CountHandlersOn = -1, EdgeHandlersOn = -1;
-  int32_t AxisSign = 0;
-  bool LayoutDone = false;
 
-  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *btnDefNew, *btnMatchProp, *CommandButton1,
-      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *cmbProfileFamilyAdd, *btnSettingsW, *btnSettingsF, *btnSettingsC;
-  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboUpAng, *cboFlAng, *cboLowAng, *cboProfileFamily, *cboBoltDiamW,
-      *cboGradeW, *cboBoltDiamF, *cboGradeF, *cboBoltDiamC, *cboGradeC;
-  forms::CheckBox *chkLeng, *chkLeft, *chkRight, *chkUp, *chkDown;
-  forms::MultiPage* MultiPage1;
+  forms::CommandButton *btnSettingsW, *btnSettingsF, *btnSettingsC;
+  forms::ComboBox *cboUpAng, *cboFlAng, *cboLowAng, *cboBoltDiamW, *cboGradeW, *cboBoltDiamF, *cboGradeF,
+      *cboBoltDiamC, *cboGradeC;
   // A text box by its designer name.
   forms::TextBox& text(const char* name) { return control<forms::TextBox>(name); }
 
  protected:
   void UserForm_Initialize() override;
   void UserForm_Activate() override;
-  void UserForm_Layout() override;
-  void UserForm_QueryClose(int16_t& Cancel, int16_t CloseMode) override;
-  void UserForm_Terminate() override;
 
  private:
+  friend class column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_ConAngBCF>;
+  std::pair<forms::ComboBox*, forms::ComboBox*> sectionLists() const { return {cboFlAng, cboLowAng}; }
+  void sectionsRelisted() { EnableByCleats(); }
+  void keyTimerHooked() {}
+  void keyTimerReleased() {}
+  // The opening may have left the events off: a dialog still loaded gets them back.
+  void afterOpening() {
+    if (EventSwitch && isLoaded()) EventSwitch->EventsEnabled(true);
+  }
+  std::pair<std::shared_ptr<host::ZeLMConnectionSolver>, std::shared_ptr<host::ZeLMConnectionSolver>>
+  curvedSolvers() const {
+    return {Conn->UpDownConObj, Conn->LeftRightConObj};
+  }
+  static void endCommand();
   void buildControls();
   void wireEvents();
   com::Variant openDialog(bool imperial);
   void bindParameters(bool imperial);
   void bindBoltCombos();
   void rebindBoltCombos();
-  void showAgain();
-  void boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt);
   void wireLines();
   void sectionChanged(bool flange);
   // The bolt set of a diameter or grade combo: W 0, F 1, C 2.

@@ -1,5 +1,5 @@
-// The dialog's buttons: Apply, OK, Close, Help, Define new, Match properties, Hide, Database..., the three bolt
-// Settings and the family button; the two cleat-section lists, the section handlers and the family list.
+// The dialog's own buttons (Match properties, the three bolt Settings), the two cleat-section lists and the section
+// handlers.
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -36,35 +36,6 @@ namespace tarnovell {
 
 using com::checked;
 using com::Variant;
-
-namespace {
-
-thread_local bool bcfCreateRestart = false;
-
-}  // namespace
-
-const std::vector<common::FieldRangeRow>& frmConAngBCF::fieldRanges() {
-  return column_cleat::FieldRows(bcfValueRanges());
-}
-
-bool frmConAngBCF::fieldsAllowed(bool generating) {
-  return column_cleat::FieldsAllowed(*this, Conn, bcfHoles(), generating);
-}
-
-bool frmConAngBCF::takeCreateRestart() { return std::exchange(bcfCreateRestart, false); }
-
-void frmConAngBCF::btnApply_Click() { dialogs::ApplyClicked(*this); }
-void frmConAngBCF::btnOK_Click() { dialogs::OkClicked(*this); }
-void frmConAngBCF::btnClose_Click() { forms::Unload(*this); }
-
-void frmConAngBCF::btnHelp_Click() { dialogs::HelpClicked(*this); }
-
-void frmConAngBCF::btnDefNew_Click() {
-  auto self = enterCall();
-  // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-  if (!fieldsAllowed(false)) return;
-  dialogs::DefineNewFromDialog(*this, DefNewPending, {Conn->BoltC, Conn->BoltW, Conn->BoltF}, bcfCreateRestart);
-}
 
 void frmConAngBCF::btnMatchProp_Click() {
   dialogs::MatchPropertiesAndBack(
@@ -120,57 +91,9 @@ void frmConAngBCF::rebindBoltCombos() {
   }
 }
 
-void frmConAngBCF::CommandButton1_Click() {
-  auto self = enterCall();
-  auto interaction = checked(gMacroEnv)->NewInteractionService();
-  gPicking = -1;
-  struct PickingOff {
-    ~PickingOff() { gPicking = 0; }
-  } pickingOff;
-  int16_t asyncMode = gAMacroMode;
-  checked(interaction)->HideUntilEscape(shared_from_this(), common::frmStrings::instance()->text("hide_str"), asyncMode);
-}
-
-void frmConAngBCF::btnDatabase_Click() {
-  auto self = enterCall();
-  com::ResumeNext rn;
-  gPicking = -1;
-  rn([this] { Hide(); });
-  const std::string previous1 = cboFlAng->ListCount() > 0 ? cboFlAng->Text() : std::string();
-  const std::string previous2 = cboLowAng->ListCount() > 0 ? cboLowAng->Text() : std::string();
-  rn([this] { cboFlAng->Clear(); });
-  rn([this] { cboLowAng->Clear(); });
-  rn([this] { checked(Conn->struct_)->OpenSectionDatabase(); });
-  int16_t result = 1;
-  rn.get(result, [&] { return SecUpdate(previous1, previous2); });
-  gPicking = 0;
-  if (result == 1) {
-    rn([this] { forms::Unload(*this); });
-    return;
-  }
-  rn([this] { EnableByCleats(); });
-  rn([this] { showAgain(); });
-}
-
-void frmConAngBCF::boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt) {
-  auto self = enterCall();
-  dialogs::HostDialogAndBack(*this, [&] { checked(bolt)->ShowSettingsDialog(); }, [this] { showAgain(); });
-}
-
 void frmConAngBCF::btnSettingsW_Click() { boltSettings(Conn->BoltW); }
 void frmConAngBCF::btnSettingsF_Click() { boltSettings(Conn->BoltF); }
 void frmConAngBCF::btnSettingsC_Click() { boltSettings(Conn->BoltC); }
-
-void frmConAngBCF::cmbProfileFamilyAdd_Click() {
-  auto self = enterCall();
-  dialogs::FamilyEditorAndBack(
-      *cboProfileFamily, [this] { Hide(); }, [this] { checked(Conn->struct_)->EditProfileFamilies(); },
-      [this] { UpdateFam(); }, [this] { showAgain(); });
-}
-
-void frmConAngBCF::UpdateFam() {
-  dialogs::FillFamilyList(shared_from_this(), *cboProfileFamily, Conn->interf, Conn->colFamily);
-}
 
 // The flange cleats' list is tested first; each list has its own filter and its own error (13 when only flats are
 // allowed, 12 otherwise).

@@ -1,4 +1,4 @@
-// The connection class's data, construction, the dialog-less parameter table, the entry commands (Apply, OK,
+// The connection class's data, construction, the dialog-less parameter table, the entry commands' own steps (Apply, OK,
 // Generate/Update, Copy, multiple copy), the depth at the column web and the type's place in the command layer.
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 
@@ -154,12 +154,6 @@ std::vector<ParamRow<C>> rowsAfterFamily() {
   };
 }
 
-std::vector<double> snapshotPair() {
-  std::vector<double> out;
-  for (std::size_t i = 0; i < 2; ++i) out.push_back(gMemberDims[i].isEmpty() ? 0.0 : gMemberDims[i].toDouble());
-  return out;
-}
-
 }  // namespace
 
 const column_cleat::ParamTable<C>& clZELM_ConAngBCW::parameterRows() {
@@ -199,23 +193,12 @@ void clZELM_ConAngBCW::initWithOutForm() {
   BoltF->Apply();
 }
 
+// The recalculation's members in the order its struct declares them.
 NDSMembersBCW clZELM_ConAngBCW::NDSMembers() {
-  NDSMembersBCW m;
-  m.IdSlave = IdSlave;
-  m.dH2 = dH2;
-  m.ctUpOff = ctUpOff;
-  m.ctLowOff = ctLowOff;
-  m.ctLenAng = ctLenAng;
-  m.ctDistAxes = ctDistAxes;
-  m.ctDistRows = ctDistRows;
-  m.ctDistRowEdgeT = ctDistRowEdgeT;
-  m.ctDistRowEdgeB = ctDistRowEdgeB;
-  m.ctNumRows = ctNumRows;
-  m.ctDistRowsB = ctDistRowsB;
-  m.ctDistRowEdgeTB = ctDistRowEdgeTB;
-  m.ctDistRowEdgeBB = ctDistRowEdgeBB;
-  m.ctNumRowsB = ctNumRowsB;
-  return m;
+  return {IdSlave, dH2,
+          ctUpOff, ctLowOff, ctLenAng, ctDistAxes,
+          ctDistRows, ctDistRowEdgeT, ctDistRowEdgeB, ctNumRows,
+          ctDistRowsB, ctDistRowEdgeTB, ctDistRowEdgeBB, ctNumRowsB};
 }
 
 // ---- pieces shared by the entry commands ----
@@ -232,68 +215,22 @@ void clZELM_ConAngBCW::boltSetIds() {
   BoltDataFromText(*struct_, *BoltF, cttxtBoltDataF);
 }
 
-void clZELM_ConAngBCW::storeSnapshot() { struct_->StoreDimensionSnapshot(snapshotPair(), idc); }
-
-// ---- the entry commands ----
-
-bool clZELM_ConAngBCW::applyOrOk() {
-  return ApplyOrOkSteps(param, [this] { return Generate(); }, [this](com::ResumeNext& rn) {
-      rn([&] { exchange(idc, 0, true); });
-      rn([&] { storeSnapshot(); });
-      rn([&] { DefServ->SaveParameterSet(param); });
-      rn([&] { DefServ->SaveBoltDefinition(BoltC, 0, 0); });
-      rn([&] { DefServ->SaveBoltDefinition(BoltB, 1, 0); });
-      rn([&] { DefServ->SaveDimensionSnapshot(snapshotPair()); });
-      rn([&] { struct_->FinishConnection(idc); });
-      rn([&] { checked(gActiveDoc)->Regenerate(0); });
-  });
+// The snapshot holds the beam's depth at the column and the second dimension of the pair.
+std::vector<double> clZELM_ConAngBCW::snapshotValues() const {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < 2; ++i) out.push_back(gMemberDims[i].isEmpty() ? 0.0 : gMemberDims[i].toDouble());
+  return out;
 }
 
-void clZELM_ConAngBCW::onApply() { applyOrOk(); }
-void clZELM_ConAngBCW::onOk() { applyOrOk(); }
-
-void clZELM_ConAngBCW::onGen() {
-  exchange(idc, -1, false);
-  RefuseUnusableStoredValues();
-  cleatKindFromSection();
-  boltSetIds();
-  RecheckDimensionSnapshot();
-  generateAndStore();
+// The column bolts are the defaults' set 0, the web cleats' beam bolts set 1; the flange cleats' bolts are no
+// default of the type.
+std::vector<std::shared_ptr<host::ZeLMBoltDefinition>> clZELM_ConAngBCW::defaultBoltSets() const {
+  return {BoltC, BoltB};
 }
 
-void clZELM_ConAngBCW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
-  ConCopyId = NewCon;
-  if (updateIdCon != 0) {
-    exchange(updateIdCon, -1, false);
-    // The copy bolts with the copied connection's bolts, not with those of connection 0.
-    boltSetsFromConnection(updateIdCon);
-    boltSetIds();
-  }
-  RefuseUnusableStoredValues();
-  cleatKindFromSection();
-  pparam->PrepareCopy(0);
-  // The copy's members are qualified like those of any other connection: a pair that does not qualify gets
-  // nothing, and the command tells the host of no result.
-  if (PreGenerateCheck() == 1) return;
-  RecheckDimensionSnapshot();
-  idc = 0;
-  generateAndStore();
-}
+void clZELM_ConAngBCW::prepareCopiedSet() { pparam->PrepareCopy(0); }
 
-void clZELM_ConAngBCW::onMCopy() {
-  exchange(idc, -1, false);
-  RefuseUnusableStoredValues();
-  cleatKindFromSection();
-  boltSetIds();
-  const int32_t source = idc;
-  idc = 0;
-  if (PreGenerateCheck() == 1) return;
-  // The snapshot of the source connection is the one to compare with.
-  idc = source;
-  RecheckDimensionSnapshot();
-  idc = 0;
-  generateAndStore();
-}
+void clZELM_ConAngBCW::refitToMembers() { RecheckDimensionSnapshot(); }
 
 void clZELM_ConAngBCW::SetHoleDiamRange() {
   ctHoleDiamB->LowerBound(com::Variant(ctBoltDiamB->NumericValue()), -1, -1);

@@ -65,11 +65,8 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
 
   // ---- registration and entry commands ----
   void initWithOutForm() override;
-  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
-  void onGen() override;
-  void onMCopy() override;
-  void onApply();
-  void onOk();
+  // The bolt sets saved as the type's defaults, in the order of their indexes.
+  std::vector<std::shared_ptr<host::ZeLMBoltDefinition>> defaultBoltSets() const;
   // The hole diameters of the web cleats' two groups bounded below by their bolt diameters.
   void SetHoleDiamRange();
   // The refusal line of the first value of the set that the generator cannot use (`bcwValueRanges`, a hole smaller
@@ -209,8 +206,10 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   void cleatKindFromSection();
   void boltSetIds();
   void boltSetsFromConnection(int32_t id);
-  void storeSnapshot();
-  bool applyOrOk();
+  std::vector<double> snapshotValues() const;
+  void generateModeSteps() {}
+  void prepareCopiedSet();
+  void refitToMembers();
   void generationPass(host::ZeLMRegenSession& session);
   void boltingStage();
   void weldingStage();

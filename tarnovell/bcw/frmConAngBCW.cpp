@@ -20,7 +20,7 @@ namespace tarnovell {
 
 using com::checked;
 
-frmConAngBCW::frmConAngBCW() : ConnectionDialog("frmConAngBCW") {
+frmConAngBCW::frmConAngBCW() : ColumnCleatForm("frmConAngBCW") {
   setCaption("Connection - Clip angles - Beam/Column web");
   buildControls();
   wireEvents();
@@ -30,28 +30,14 @@ frmConAngBCW::~frmConAngBCW() = default;
 
 void frmConAngBCW::buildControls() {
   ConnectionDialog::buildControls(controlTable());
-  lookup(MultiPage1, "MultiPage1");
+  takeSharedControls();
 
 #define TQ_BCW_CONTROL(type, name) name = &control<forms::type>(#name)
-  TQ_BCW_CONTROL(CommandButton, BtnApply);
-  TQ_BCW_CONTROL(CommandButton, btnOK);
-  TQ_BCW_CONTROL(CommandButton, btnClose);
-  TQ_BCW_CONTROL(CommandButton, btnHelp);
-  TQ_BCW_CONTROL(CommandButton, btnDefNew);
-  TQ_BCW_CONTROL(CommandButton, btnMatchProp);
-  TQ_BCW_CONTROL(CommandButton, CommandButton1);
-  TQ_BCW_CONTROL(CommandButton, SaveAsTmpl_btn);
-  TQ_BCW_CONTROL(CommandButton, DB_btn);
-  TQ_BCW_CONTROL(CommandButton, btnDatabase);
-  TQ_BCW_CONTROL(CommandButton, cmbProfileFamilyAdd);
   TQ_BCW_CONTROL(CommandButton, btnSettingsB);
   TQ_BCW_CONTROL(CommandButton, btnSettings);
   TQ_BCW_CONTROL(CommandButton, btnSettingsF);
-  TQ_BCW_CONTROL(ComboBox, Tmpl_cbo);
-  TQ_BCW_CONTROL(ComboBox, cboMaterial);
   TQ_BCW_CONTROL(ComboBox, cboTypAng);
   TQ_BCW_CONTROL(ComboBox, cboTypAngU);
-  TQ_BCW_CONTROL(ComboBox, cboProfileFamily);
   TQ_BCW_CONTROL(ComboBox, cboBoltDiamB);
   TQ_BCW_CONTROL(ComboBox, cboGradeB);
   TQ_BCW_CONTROL(ComboBox, cboBoltDiamF);
@@ -68,11 +54,6 @@ void frmConAngBCW::buildControls() {
   TQ_BCW_CONTROL(OptionButton, optWeldCol);
   TQ_BCW_CONTROL(OptionButton, optWeldBeam);
   TQ_BCW_CONTROL(OptionButton, optWelded);
-  TQ_BCW_CONTROL(CheckBox, chkLeng);
-  TQ_BCW_CONTROL(CheckBox, chkLeft);
-  TQ_BCW_CONTROL(CheckBox, chkRight);
-  TQ_BCW_CONTROL(CheckBox, chkUp);
-  TQ_BCW_CONTROL(CheckBox, chkDown);
   TQ_BCW_CONTROL(CheckBox, chkSlotBeamWeb);
   TQ_BCW_CONTROL(CheckBox, chkSlotBeamFlange);
   TQ_BCW_CONTROL(CheckBox, chkSlotBeamColF);
@@ -138,18 +119,10 @@ void frmConAngBCW::buildControls() {
 }
 
 void frmConAngBCW::wireEvents() {
-  on(BtnApply->Click, &frmConAngBCW::btnApply_Click);
-  on(btnOK->Click, &frmConAngBCW::btnOK_Click);
-  on(btnClose->Click, &frmConAngBCW::btnClose_Click);
-  on(btnHelp->Click, &frmConAngBCW::btnHelp_Click);
-  on(btnDefNew->Click, &frmConAngBCW::btnDefNew_Click);
   on(btnMatchProp->Click, &frmConAngBCW::btnMatchProp_Click);
-  on(CommandButton1->Click, &frmConAngBCW::CommandButton1_Click);
-  on(btnDatabase->Click, &frmConAngBCW::btnDatabase_Click);
   on(btnSettingsB->Click, &frmConAngBCW::btnSettingsB_Click);
   on(btnSettings->Click, &frmConAngBCW::btnSettings_Click);
   on(btnSettingsF->Click, &frmConAngBCW::btnSettingsF_Click);
-  on(cmbProfileFamilyAdd->Click, &frmConAngBCW::cmbProfileFamilyAdd_Click);
 
   on(cboTypAng->Change, &frmConAngBCW::cboTypAng_change);
   on(cboTypAngU->Change, &frmConAngBCW::cboTypAngU_Change);
@@ -234,25 +207,8 @@ void frmConAngBCW::setEvents(bool on) {
 }
 
 void frmConAngBCW::UserForm_Initialize() {
-  gDialogLoaded = -1;
-  com::ResumeNext rn;
-  double left = 0, top = 0;
-  bool stored = false;
-  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
-  setLeft(stored ? static_cast<float>(left) : 200.0f);
-  setTop(stored ? static_cast<float>(top) : 200.0f);
-  rn.get(DialogTranslator, [] { return checked(gMacroEnv)->Translator(); });
-  rn([this] {
-    setTag(checked(DialogTranslator)->TranslateForm("Tarnovell", shared_from_this(), "frmConAngBCW", Tag(), "ZELM"));
-  });
-  rn.get(DialogAux, [] { return checked(gMacroEnv)->DialogAux(); });
-  rn([this] { Conn = std::make_shared<clZELM_ConAngBCW>(); });
-  rn.get(DialogStructure, [] { return checked(gMacroEnv)->NewStructureService(); });
-  rn.get(EventSwitch, [] { return checked(gMacroEnv)->NewEventSwitch(); });
-  gPicking = 0;
-  rn([this] { checked(EventSwitch)->EventsEnabled(false); });
+  ColumnCleatForm::UserForm_Initialize();
   CanUpdate = true;
-  SectionListsReady = true;
 }
 
 void frmConAngBCW::UserForm_Activate() {
@@ -291,51 +247,18 @@ void frmConAngBCW::UserForm_Activate() {
       c.IsPlate = 0;
     }
   }
-  InitAxisSign();
+  SetAxisSign();
   edgeChanged(Line::BeamRows, true);
   edgeChanged(Line::FRows, true);
   edgeChanged(Line::ColumnRows, true);
   edgeChanged(Line::UCols, true);
-  chkSlotBeamWeb_Click();
-  chkSlotBeamFlange_Click();
-  chkSlotBeamColF_Click();
-  chkSlotBeamColW_Click();
+  showSlotBoxes();
   txtUpOff_Change();
   ShowTab();
   UpdateBoltSetFlags();
   ZOrder();
 }
 
-void frmConAngBCW::InitAxisSign() { AxisSign = -1; }
-
-void frmConAngBCW::UserForm_Layout() { column_cleat::LayoutOnce(*this, LayoutDone); }
-
-void frmConAngBCW::UserForm_QueryClose(int16_t&, int16_t) {
-  if (!Conn || (gFirstSide == 0 && gSecondSide == 0)) return;
-  column_cleat::ClearSolversOfOtherPairs(*Conn, {Conn->ConObjUD, Conn->ConObj});
-}
-
-void frmConAngBCW::UserForm_Terminate() {
-  gDialogLoaded = 0;
-  com::ResumeNext rn;
-  releaseKeyTimer();
-  KeyTimerUD = nullptr;
-  rn([this] { checked(gMacroEnv)->StoreDialogPosition(Left(), Top()); });
-  Conn.reset();
-  DialogTranslator.reset();
-  DialogStructure.reset();
-  DialogAux.reset();
-  DialogTemplates.reset();
-  if (gAMacroMode != 0 && !DefiningNew) rn([] { Start::EndConAngBCW(); });
-  DefiningNew = false;
-  EventSwitch.reset();
-}
-
-void frmConAngBCW::showAgain() {
-  if (gAMacroMode != 0)
-    checked(checked(Conn)->interf)->ShowDialog(shared_from_this());
-  else
-    Show(forms::vbModal);
-}
+void frmConAngBCW::endCommand() { Start::EndConAngBCW(); }
 
 }  // namespace tarnovell

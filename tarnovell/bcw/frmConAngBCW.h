@@ -18,42 +18,19 @@
 #include <string>
 #include <vector>
 
-#include "common/dialog/ConnectionDialog.h"
-#include "common/dialog/FieldRanges.h"
-#include "platform/com/Variant.h"
-#include "platform/forms/Forms.h"
-
-namespace com {
-class ClassRegistry;
-}
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMDialogAux;
-class ZeLMEventSwitch;
-class ZeLMParamValue;
-class ZeLMStructureService;
-class ZeLMTemplateService;
-class ZeLMTranslator;
-}  // namespace host
+#include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/column_cleat/ColumnCleatDialog.h"
 
 namespace tarnovell {
 
-class clZELM_ConAngBCW;
-
-class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
+class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_ConAngBCW> {
  public:
-  using ParamPtr = std::shared_ptr<host::ZeLMParamValue>;
-
   frmConAngBCW();
   ~frmConAngBCW() override;
   // The form's controls, in creation order.
   static common::ControlTable controlTable();
 
   // ---- public members ----
-  std::shared_ptr<clZELM_ConAngBCW> Conn;
-  com::Variant uniPVEX;
-  int16_t uniPrec = 0;
   // Last-edited-edge markers of the web cleats' lines: beam-web columns, beam-web rows, column rows, column columns.
   int16_t LA = 0, LB = 0, LC = 0, LD = 0;
   double WidAng = 0, WidAng2 = 0, WidAngU = 0, WidAng2U = 0;
@@ -64,39 +41,17 @@ class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
   // cleats' and the flange cleats' check both hang on it.
   forms::Timer* KeyTimerUD = nullptr;
 
-  // ---- opening ----
-  // Integer 0 when shown, Integer 1 when the members or the section pool were refused, Empty when the curved-member
-  // check stopped the opening.
-  com::Variant initForm();
-  com::Variant initFormMetric();
-  com::Variant initFormImperial();
-
   // ---- commands ----
-  void btnApply_Click();
-  void btnOK_Click();
-  void btnClose_Click();
-  void btnHelp_Click();
-  void btnDefNew_Click();
   void btnMatchProp_Click();
-  void CommandButton1_Click();
-  void btnDatabase_Click();
   void btnSettingsB_Click();
   void btnSettings_Click();
   void btnSettingsF_Click();
-  void cmbProfileFamilyAdd_Click();
-  // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended, because a form
-  // cannot be made again from inside a handler of its unloading instance. Taking the request clears it.
-  static bool takeCreateRestart();
-  // The fields the generator reads and what each may hold, as data, checked at Apply, OK and Define new.
-  static const std::vector<common::FieldRangeRow>& fieldRanges();
-  // Whether every field the generator reads can be built (and no hole is smaller than its bolt; generating, no bolt
-  // lies off its cleat); else "Incorrect data" with the field and its range on the command line.
-  bool fieldsAllowed(bool generating);
+  static const std::vector<BCWValueRange>& valueRanges() { return bcwValueRanges(); }
+  static const std::vector<CleatHole<clZELM_ConAngBCW>>& holes() { return bcwHoles(); }
 
-  // ---- section and family lists ----
+  // ---- section lists ----
   // 0 when sections were listed, 1 when none.
   int16_t SecUpdate(const std::string& strPrevVal1, const std::string& strPrevVal2);
-  void UpdateFam();
   void UpperAngleLegWidths();
   void AngleLegWidths();
 
@@ -172,12 +127,7 @@ class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
   double ConnectionHeight() const;
 
   // ---- private state, open for the tests ----
-  std::shared_ptr<host::ZeLMTranslator> DialogTranslator;
-  std::shared_ptr<host::ZeLMStructureService> DialogStructure;
-  std::shared_ptr<host::ZeLMDialogAux> DialogAux;
-  std::shared_ptr<host::ZeLMTemplateService> DialogTemplates;
-  bool CanUpdate = true, UELock = false, EdgeLock = false, SectionListsReady = true, DefiningNew = false;
-  int32_t AxisSign = 0;
+  bool CanUpdate = true, UELock = false, EdgeLock = false;
   double PlateWidth = 0, PlateWidthMain = 0, PlateWidthUp = 0;
   bool MainIsPlate = false, UpIsPlate = false;
   double DimH1 = 0, DimH2 = 0;
@@ -186,18 +136,14 @@ class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
   bool KeyTimerBusy = false, KeyTimerUDBusy = false;
   int16_t KeyTimerField = 0, KeyTimerUDField = 0;
   std::array<int16_t, 2> KeyedEdgeF{}, KeyedEdgeU{};
-  bool LayoutDone = false;
 
-  // The form's controls by their designer names (made from the control table).
-  forms::CommandButton *BtnApply, *btnOK, *btnClose, *btnHelp, *btnDefNew, *btnMatchProp, *CommandButton1,
-      *SaveAsTmpl_btn, *DB_btn, *btnDatabase, *cmbProfileFamilyAdd, *btnSettingsB, *btnSettings, *btnSettingsF;
-  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboTypAng, *cboTypAngU, *cboProfileFamily, *cboBoltDiamB, *cboGradeB,
-      *cboBoltDiamF, *cboGradeF, *cboBoltDiam, *cboGrade, *cboWeldBeam, *cboWeldCol, *cboWeldBeamU, *cboWeldColU;
+  // The form's own controls by their designer names (made from the control table).
+  forms::CommandButton *btnSettingsB, *btnSettings, *btnSettingsF;
+  forms::ComboBox *cboTypAng, *cboTypAngU, *cboBoltDiamB, *cboGradeB, *cboBoltDiamF, *cboGradeF, *cboBoltDiam,
+      *cboGrade, *cboWeldBeam, *cboWeldCol, *cboWeldBeamU, *cboWeldColU;
   forms::Frame *Frame1, *frLeng;
   forms::OptionButton *optBolted, *optWeldCol, *optWeldBeam, *optWelded;
-  forms::CheckBox *chkLeng, *chkLeft, *chkRight, *chkUp, *chkDown, *chkSlotBeamWeb, *chkSlotBeamFlange,
-      *chkSlotBeamColF, *chkSlotBeamColW;
-  forms::MultiPage* MultiPage1;
+  forms::CheckBox *chkSlotBeamWeb, *chkSlotBeamFlange, *chkSlotBeamColF, *chkSlotBeamColW;
   forms::Label *Label14, *Label25, *Label26, *Label27, *Label31, *Label32;
   forms::TextBox *txtLenAng, *txtLen2Ang, *txtRAng, *txtUpOff, *txtLowOff, *txtDistAxes, *txtGapProf, *txtLenAngU,
       *txtLen2AngU, *txtRAngU;
@@ -219,11 +165,20 @@ class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
  protected:
   void UserForm_Initialize() override;
   void UserForm_Activate() override;
-  void UserForm_Layout() override;
-  void UserForm_QueryClose(int16_t& Cancel, int16_t CloseMode) override;
-  void UserForm_Terminate() override;
 
  private:
+  friend class column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_ConAngBCW>;
+  std::pair<forms::ComboBox*, forms::ComboBox*> sectionLists() const { return {cboTypAng, cboTypAngU}; }
+  void sectionsRelisted() { EnablePositionFields(); }
+  // Both checks hang on the one timer: the flange cleats' is its second reference.
+  void keyTimerHooked() { KeyTimerUD = KeyTimer; }
+  void keyTimerReleased() { KeyTimerUD = nullptr; }
+  void afterOpening() {}
+  std::pair<std::shared_ptr<host::ZeLMConnectionSolver>, std::shared_ptr<host::ZeLMConnectionSolver>>
+  curvedSolvers() const {
+    return {Conn->ConObjUD, Conn->ConObj};
+  }
+  static void endCommand();
   struct LineSpec;
   LineSpec lineSpec(Line line);
   void buildControls();
@@ -231,9 +186,6 @@ class frmConAngBCW : public common::ConnectionDialog<frmConAngBCW> {
   com::Variant openDialog(bool imperial);
   void bindParameters(bool imperial);
   void SyncDimensionSnapshot();
-  void InitAxisSign();
-  void showAgain();
-  void boltSettings(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt);
   void setEvents(bool on);
   void rebindBoltCombos(const std::shared_ptr<host::ZeLMStructureService>& structure);
   void boltDiameterChanged(int which);

@@ -38,25 +38,6 @@ namespace tarnovell {
 using com::checked;
 using com::Variant;
 
-com::Variant frmConAngBCW::initForm() {
-  auto self = enterCall();
-  // Both checks hang on the one timer of the shared timer form; a tick that comes after the dialog is gone reaches
-  // nothing.
-  hookKeyTimer();
-  KeyTimerUD = KeyTimer;
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  gCM66 = checked(checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
-  if (uniPVEX.toDouble() == 0) {
-    uniPrec = 2;
-    return initFormImperial();
-  }
-  uniPrec = 0;
-  return initFormMetric();
-}
-
-com::Variant frmConAngBCW::initFormMetric() { return openDialog(false); }
-com::Variant frmConAngBCW::initFormImperial() { return openDialog(true); }
-
 double frmConAngBCW::ConnectionHeight() const { return ConSquare ? BM_vZ + BM_vPZ : ConDataH; }
 
 void frmConAngBCW::bindParameters(bool imperial) {
@@ -218,25 +199,7 @@ com::Variant frmConAngBCW::openDialog(bool imperial) {
   auto self = enterCall();
   auto structure = Conn->struct_;
   auto set = Conn->param;
-  DialogTemplates = checked(gMacroEnv)->TemplateService();
-  host::BoltDefinitionList bolts{Conn->BoltB, Conn->BoltC, Conn->BoltF};
-  forms::ComboBox* templateCombo = Tmpl_cbo;
-  forms::CommandButton* databaseButton = DB_btn;
-  forms::CommandButton* saveButton = SaveAsTmpl_btn;
-  std::shared_ptr<clZELM_ConAngBCW> handed = Conn;
-  checked(DialogTemplates)
-      ->BindDialog("ConAngBCW", Conn->param, bolts, templateCombo, databaseButton, saveButton, handed);
-  if (handed) Conn = handed;
-  EventSwitch = DialogTemplates->EventSwitch();
-  DialogTemplates->RegisterForm(shared_from_this());
-  Conn->IDmaster = gFirstPickId;
-  Conn->IdSlave = gSecondPickId;
-  UpdateFam();
-  if (gEditExisting != 0) {
-    Conn->idc = gSelConnId;
-    Conn->IDmaster = checked(structure)->MemberOfConnection(Conn->idc, 0);
-    Conn->IdSlave = structure->MemberOfConnection(Conn->idc, 1);
-  }
+  bindTemplatesAndMembers("ConAngBCW", {Conn->BoltB, Conn->BoltC, Conn->BoltF}, structure);
   double columnZ = 0, columnPZ = 0;
   {
     host::Point3 p1, p2, p3, p4;
@@ -254,7 +217,7 @@ com::Variant frmConAngBCW::openDialog(bool imperial) {
   // A pair that does not qualify: the check has said so on the command line.
   if (Conn->PreGenerate().toLong() == 1) {
     com::ResumeNext rn;
-    DialogTemplates.reset();
+    TemplateServ.reset();
     if (imperial) {
       // The imperial binding ends the command itself, in both modes.
       rn([] { Start::EndConAngBCW(); });
@@ -280,30 +243,9 @@ com::Variant frmConAngBCW::openDialog(bool imperial) {
   DimH1 = columnZ + columnPZ;
   column_cleat::TakeStoredParameters(*Conn, set);
   rebindBoltCombos(Conn->struct_);
-  Conn->BoltB->DesignCodeOption(gCM66 == 0);
-  Conn->BoltB->Apply();
-  Conn->BoltC->DesignCodeOption(false);
-  Conn->BoltC->Apply();
-  Conn->BoltF->DesignCodeOption(gCM66 == 0);
-  Conn->BoltF->Apply();
-  const bool storedDefaults = checked(Conn->DefServ)->HasStoredDefaults();
-  if (storedDefaults || gEditExisting != 0) {
-    Conn->SetHoleDiamRange();
-    structure->FillMaterialCombo(cboMaterial, 2);
-  }
-  SyncDimensionSnapshot();
-  set->TransferValues(0);
-  if (gCM66 == 0 && Conn->ctWeldCol->Value().toBool()) {
-    if (txtBoltDataB->Text().empty()) {
-      Conn->BoltB->DesignCodeOption(false);
-      Conn->BoltB->Apply();
-    }
-    if (txtBoltDataF->Text().empty()) {
-      Conn->BoltF->DesignCodeOption(false);
-      Conn->BoltF->Apply();
-    }
-  }
-  if (!storedDefaults && gEditExisting == 0) structure->FillMaterialCombo(cboMaterial, 2);
+  boltSetOptions({{Conn->BoltB, true}, {Conn->BoltC, false}, {Conn->BoltF, true}});
+  const bool storedDefaults = showStoredValues(structure, *set, [this] { SyncDimensionSnapshot(); },
+                                               {{Conn->BoltB, txtBoltDataB}, {Conn->BoltF, txtBoltDataF}});
   if (storedDefaults && gEditExisting == 0) {
     struct Set {
       std::shared_ptr<host::ZeLMBoltDefinition> bolt;

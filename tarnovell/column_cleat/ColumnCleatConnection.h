@@ -12,6 +12,7 @@
 
 #include "common/SelectedConnection.h"
 #include "host/DorvApplication.h"
+#include "host/PvexDocument.h"
 #include "host/Types.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMFormParamSet.h"
@@ -23,6 +24,7 @@
 #include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/ConnectionServices.h"
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
 
@@ -72,10 +74,15 @@ void RegisterRow(host::ZeLMParamSet& set, const ParamPtr& value, const com::Vari
                  int32_t id, RowSetting setting);
 
 // Derived names its table (`static const ParamTable<Derived>& parameterRows()`), its profile family's value
-// (`ctcboProfileFamily`), its type key (`typeKey`), its generation (`Generate`), its stored dimension snapshot
-// (`storeSnapshot`) and its hole ranges (`SetHoleDiamRange`).
+// (`ctcboProfileFamily`), its type key (`typeKey`), its generation (`Generate`), the dimensions its snapshot holds
+// (`snapshotValues`) and its hole ranges (`SetHoleDiamRange`); for the entry commands its own steps: the stored set
+// refused (`RefuseUnusableStoredValues`), the cleat kinds read (`cleatKindFromSection`), the bolt sets from a
+// connection (`boltSetsFromConnection`) and from their bolt data (`boltSetIds`), what only the Generate command
+// does (`generateModeSteps`), the copied set's preparation (`prepareCopiedSet`), the pair's qualification
+// (`PreGenerateCheck`), the refit to the members' dimensions (`refitToMembers`) and the bolt sets saved as
+// defaults in index order (`defaultBoltSets`).
 template <class Derived, class NDS>
-class ColumnCleatConnection : public OneSidedConnection, public NDS {
+class ColumnCleatConnection : public OneSidedConnection, public NDS, public ConnectionServices {
  public:
   int32_t IDmaster = 0;  // the column
   int32_t IdSlave = 0;   // the beam
@@ -83,12 +90,6 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS {
   int32_t ConCopyId = 0;
 
   std::shared_ptr<host::ZeLMDefaultsService> DefServ;
-  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
-  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
-  std::shared_ptr<host::ZeLMStructureService> struct_;
-  std::shared_ptr<host::ZeLMGeometryService> geom;
-  std::shared_ptr<host::ZeLMInteractionService> interf;
-  std::shared_ptr<host::ZeLMConnectionUtils> utils;
   std::shared_ptr<FamilyTable> colFamily;
   std::vector<std::string> FamilyNames;
 
@@ -110,6 +111,48 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS {
     exchange(id, -1, true);
     self().SetHoleDiamRange();
     param->TransferValues(0);
+  }
+
+  // ---- the entry commands ----
+  // Apply and OK: the dialog's set generated, stored with the connection and saved as the type's defaults (the
+  // type's bolt sets under their indexes, in the order `defaultBoltSets` gives them).
+  void onApply() { applyOrOk(); }
+  void onOk() { applyOrOk(); }
+
+  // Generate and Update: the stored set read, taken over and the connection regenerated in place.
+  void onGen() override {
+    Derived& d = self();
+    exchange(idc, -1, false);
+    takeOverStoredSet();
+    d.generateModeSteps();
+    d.boltSetIds();
+    d.refitToMembers();
+    generateAndStore();
+  }
+
+  // Copy: a new connection on the object's members from the set stored with `updateIdCon` (the registered defaults
+  // when it is 0).
+  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override {
+    Derived& d = self();
+    ConCopyId = NewCon;
+    if (updateIdCon != 0) {
+      exchange(updateIdCon, -1, false);
+      // The copy bolts with the copied connection's bolts, not with those of connection 0.
+      d.boltSetsFromConnection(updateIdCon);
+    }
+    takeOverStoredSet();
+    d.prepareCopiedSet();
+    if (updateIdCon != 0) d.boltSetIds();
+    buildCopy(0);
+  }
+
+  // Multiple copy: `idc` names the source connection; each target pair gets a new connection of its own.
+  void onMCopy() override {
+    exchange(idc, -1, false);
+    takeOverStoredSet();
+    self().boltSetIds();
+    // The dimensions are compared with the source's snapshot.
+    buildCopy(idc);
   }
 
   // ---- the command layer's and the host's view ----
@@ -136,12 +179,7 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS {
 
   // The parameter sets and the host services; the defaults service (made first) is bound to the type.
   void makeServices(host::ZeLMServiceFactory& env, int32_t defaultsKind) {
-    param = env.NewFormParamSet();
-    pparam = env.NewParamSet();
-    struct_ = env.NewStructureService();
-    geom = env.NewGeometryService();
-    interf = env.NewInteractionService();
-    utils = env.NewConnectionUtils();
+    makeServiceSet(env);
     com::checked(DefServ)->InitForType(Derived::typeKey, defaultsKind, struct_);
   }
 
@@ -166,6 +204,30 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS {
     ExchangeConnectionParameters(*com::checked(utils), id, dir, dialogSet, param, pparam);
   }
 
+  // The set read from a connection: refused when the generator cannot build it (nothing is cleared yet), else the
+  // cleat kinds taken from its sections.
+  void takeOverStoredSet() {
+    Derived& d = self();
+    d.RefuseUnusableStoredValues();
+    d.cleatKindFromSection();
+  }
+
+  // A copy's new connection on the object's members. The pair is qualified first, with no connection of its own: a
+  // pair that does not qualify gets nothing and the object names no connection, so that the command tells the host
+  // of no result. The refit to the members' dimensions compares with the snapshot of `refitAgainst`.
+  void buildCopy(int32_t refitAgainst) {
+    Derived& d = self();
+    idc = 0;
+    if (d.PreGenerateCheck() == 1) return;
+    idc = refitAgainst;
+    d.refitToMembers();
+    idc = 0;
+    generateAndStore();
+  }
+
+  // The dimension snapshot of the generation stored with the connection.
+  void storeSnapshot() { struct_->StoreDimensionSnapshot(self().snapshotValues(), idc); }
+
   // Generation, then the parameters and the snapshot stored with the connection and the connection finished.
   // Nothing is stored when the generation failed or was refused.
   bool generateAndStore() {
@@ -178,6 +240,23 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS {
   }
 
  private:
+  bool applyOrOk() {
+    Derived& d = self();
+    return ApplyOrOkSteps(param, [&d] { return d.Generate(); }, [this, &d](com::ResumeNext& rn) {
+      rn([&] { exchange(idc, 0, true); });
+      rn([&] { storeSnapshot(); });
+      rn([&] { DefServ->SaveParameterSet(param); });
+      int16_t index = 0;
+      for (const auto& bolt : d.defaultBoltSets()) {
+        rn([&] { DefServ->SaveBoltDefinition(bolt, index, 0); });
+        ++index;
+      }
+      rn([&] { DefServ->SaveDimensionSnapshot(d.snapshotValues()); });
+      rn([&] { struct_->FinishConnection(idc); });
+      rn([&] { com::checked(gActiveDoc)->Regenerate(0); });
+    });
+  }
+
   Derived& self() { return static_cast<Derived&>(*this); }
   const Derived& self() const { return static_cast<const Derived&>(*this); }
 };

@@ -69,15 +69,15 @@ void HideUntilEscape(Dialog& dialog) {
 // The end of a connection dialog (its Terminate): no longer loaded, its position kept for the next opening, its
 // objects released (the connection, then `release`), and in an asynchronous command the command ended (`end`)
 // unless Define new is starting a new one. Every step is attempted.
-template <class Dialog>
-void EndOfDialog(Dialog& dialog, int16_t& defineNew, const std::function<void()>& release, void (*end)()) {
+template <class Dialog, class Flag>
+void EndOfDialog(Dialog& dialog, Flag& defineNew, const std::function<void()>& release, void (*end)()) {
   gDialogLoaded = 0;
   com::ResumeNext rn;
   rn([&] { com::checked(gMacroEnv)->StoreDialogPosition(dialog.Left(), dialog.Top()); });
   dialog.Conn.reset();
   release();
-  if (gAMacroMode != 0 && defineNew == 0) rn(end);
-  defineNew = 0;
+  if (gAMacroMode != 0 && !defineNew) rn(end);
+  defineNew = Flag{};
   dialog.EventSwitch.reset();
 }
 

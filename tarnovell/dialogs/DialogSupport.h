@@ -57,13 +57,13 @@ void HostDialogAndBack(forms::UserForm& dialog, const std::function<void()>& ope
 // command so that a new Create starts: posted to the host in an asynchronous command, else marked in
 // `createRestart` for the driver once the modal show has ended. A failing save is reported and leaves the dialog
 // open, with `pending` and the picking flag given back.
-template <class Dialog>
-void DefineNewFromDialog(Dialog& dialog, bool& pending,
+template <class Dialog, class Flag>
+void DefineNewFromDialog(Dialog& dialog, Flag& pending,
                          const std::vector<std::shared_ptr<host::ZeLMBoltDefinition>>& boltSets,
                          bool& createRestart) {
   auto self = dialog.enterCall();
   const int16_t editing = gEditExisting;
-  pending = true;
+  pending = static_cast<Flag>(-1);
   gEditExisting = 0;
   gPicking = -1;
   try {
@@ -74,7 +74,7 @@ void DefineNewFromDialog(Dialog& dialog, bool& pending,
       conn->DefServ->SaveBoltDefinition(boltSets[i], static_cast<int16_t>(i), 0);
   } catch (...) {
     const com::ComError e = com::ComError::fromException(std::current_exception());
-    pending = false;
+    pending = Flag{};
     gEditExisting = editing;
     gPicking = 0;
     com::ResumeNext rn;
