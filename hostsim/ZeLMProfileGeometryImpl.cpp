@@ -5,21 +5,11 @@
 
 namespace hostsim {
 
-const MemberGeometry& ZeLMProfileGeometryImpl::design() const {
-  if (id_ == 0) throwFail("the profile reader is not loaded");
-  return designGeometryOf(host_.model(), host_.sectionTable(), id_, scratch_);
-}
-
-double ZeLMProfileGeometryImpl::Length() {
-  if (id_ == 0) throwFail("the profile reader is not loaded");
-  return fittedLengthOf(host_.model(), host_.sectionTable(), id_);
-}
+double ZeLMProfileGeometryImpl::Length() { return reader_.fittedLength(); }
 
 void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {
   HOSTSIM_CALL();
-  // Fails for ids that are no member, part or plate.
-  designGeometryOf(host_.model(), host_.sectionTable(), id, scratch_);
-  id_ = id;
+  reader_.load(id);
 }
 
 host::Vector3 ZeLMProfileGeometryImpl::LocalFrame(int16_t k) {

@@ -1,0 +1,26 @@
+#include "hostsim/MemberReader.h"
+
+#include "hostsim/Host.h"
+
+namespace hostsim {
+
+void MemberReader::load(int32_t member) {
+  designGeometryOf(host_.model(), host_.sectionTable(), member, scratch_);
+  member_ = member;
+}
+
+void MemberReader::requireLoaded() const {
+  if (member_ == 0) throwFail(notLoaded_);
+}
+
+const MemberGeometry& MemberReader::design() const {
+  requireLoaded();
+  return designGeometryOf(host_.model(), host_.sectionTable(), member_, scratch_);
+}
+
+double MemberReader::fittedLength() const {
+  requireLoaded();
+  return fittedLengthOf(host_.model(), host_.sectionTable(), member_);
+}
+
+}  // namespace hostsim
