@@ -23,4 +23,15 @@ double MemberReader::fittedLength() const {
   return fittedLengthOf(host_.model(), host_.sectionTable(), member_);
 }
 
+host::Vector3 MemberReader::axis(int16_t k) const {
+  const MemberGeometry& geo = design();
+  switch (k) {
+    case 0: return geo.frame.x;
+    case 1: return geo.frame.y;
+    case 2: return geo.frame.z;
+    case 3: return geo.frame.origin;
+    default: throwInvalidArg("axis index out of range");
+  }
+}
+
 }  // namespace hostsim

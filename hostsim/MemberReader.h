@@ -19,6 +19,8 @@ class MemberReader {
   int32_t member() const { return member_; }
   const MemberGeometry& design() const;
   double fittedLength() const;
+  // Axis k of the loaded member's frame: 0-2 the unit local axes, 3 the local origin.
+  host::Vector3 axis(int16_t k) const;
 
  private:
   void requireLoaded() const;

@@ -72,14 +72,7 @@ std::shared_ptr<host::ZeLMCoordSystem> ZeLMPartGeometryImpl::CoordSystem() {
 
 host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
   HOSTSIM_CALL();
-  const MemberGeometry& geo = design();
-  switch (k) {
-    case 0: return geo.frame.x;
-    case 1: return geo.frame.y;
-    case 2: return geo.frame.z;
-    case 3: return geo.frame.origin;
-    default: throwInvalidArg("axis index out of range");
-  }
+  return reader_.axis(k);
 }
 
 host::Plane4 ZeLMPartGeometryImpl::FacePlane(int16_t k, int16_t index) {

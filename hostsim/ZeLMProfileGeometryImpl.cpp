@@ -14,14 +14,7 @@ void ZeLMProfileGeometryImpl::Load(int32_t id, int16_t) {
 
 host::Vector3 ZeLMProfileGeometryImpl::LocalFrame(int16_t k) {
   HOSTSIM_CALL();
-  const MemberGeometry& geo = design();
-  switch (k) {
-    case 0: return geo.frame.x;
-    case 1: return geo.frame.y;
-    case 2: return geo.frame.z;
-    case 3: return geo.frame.origin;
-    default: throwInvalidArg("axis index out of range");
-  }
+  return reader_.axis(k);
 }
 
 }  // namespace hostsim
