@@ -23,29 +23,20 @@ int32_t ZeLMStructureServiceImpl::CreateContourPlate(const std::vector<std::arra
   HOSTSIM_CALL();
   if (contour.size() < 3) throwInvalidArg("CreateContourPlate: the contour needs three vertices at least");
   if (!(thickness > 0)) throwInvalidArg("CreateContourPlate: the thickness must be positive");
-  const host::Vector3 ux = geo_sp::normalize(x);
-  if (geo_sp::norm(ux) == 0.0) throwInvalidArg("CreateContourPlate: the x direction has no length");
-  const host::Vector3 uz = geo_sp::sub(z, geo_sp::scale(ux, geo_sp::dot(z, ux)));
-  if (geo_sp::norm(uz) < 1e-9 * std::max(geo_sp::norm(z), 1e-300))
-    throwInvalidArg("CreateContourPlate: the z direction is zero or runs along x");
+  const geo_sp::AxisPair axes = geo_sp::perpendicularAxes(x, z, "CreateContourPlate: the x direction has no length",
+                                                         "CreateContourPlate: the z direction is zero or runs along x");
   PlateRecord rec;
   rec.origin = origin;
-  rec.direction = ux;
-  rec.normal = geo_sp::normalize(uz);
+  rec.direction = axes.x;
+  rec.normal = axes.z;
   rec.thickness = thickness;
   for (const auto& v : contour) rec.contour.push_back({v[0], v[1], 0.0});
   // A closing vertex that repeats the first adds no corner.
   if (rec.contour.size() > 3 && rec.contour.front() == rec.contour.back()) rec.contour.pop_back();
   rec.partIndex = partIndex;
-  double x0 = rec.contour[0][0], x1 = x0, y0 = rec.contour[0][1], y1 = y0;
-  for (const auto& p : rec.contour) {
-    x0 = std::min(x0, p[0]);
-    x1 = std::max(x1, p[0]);
-    y0 = std::min(y0, p[1]);
-    y1 = std::max(y1, p[1]);
-  }
-  rec.length = x1 - x0;
-  rec.width = y1 - y0;
+  const geo_sp::OutlineBox box = geo_sp::outlineBox(rec.contour);
+  rec.length = box.x1 - box.x0;
+  rec.width = box.y1 - box.y0;
   if (!(rec.length > 0) || !(rec.width > 0)) throwInvalidArg("CreateContourPlate: the contour encloses no area");
   Model& m = host_.model();
   hostsim::Object& o = m.create(ObjectType::Plate);
@@ -94,15 +85,9 @@ void ZeLMStructureServiceImpl::CutPartByPlane(int32_t partId, const host::Point3
     if (clipped.size() < 3) throwInvalidArg("CutPartByPlane: the cut removes the whole plate");
     PlateRecord rec = *o.plate;
     rec.contour = std::move(clipped);
-    double x0 = rec.contour[0][0], x1 = x0, y0 = rec.contour[0][1], y1 = y0;
-    for (const auto& p : rec.contour) {
-      x0 = std::min(x0, p[0]);
-      x1 = std::max(x1, p[0]);
-      y0 = std::min(y0, p[1]);
-      y1 = std::max(y1, p[1]);
-    }
-    rec.length = x1 - x0;
-    rec.width = y1 - y0;
+    const geo_sp::OutlineBox box = geo_sp::outlineBox(rec.contour);
+    rec.length = box.x1 - box.x0;
+    rec.width = box.y1 - box.y0;
     m.edit(partId).plate = rec;
   }
   recordCut(partId, idc, "ZELM_CUT_OBJ", "CutPartByPlane",

@@ -47,6 +47,25 @@ double angleBetween(const Point3& u, const Point3& v) {
   return std::atan2(norm(cross(u, v)), dot(u, v));
 }
 
+AxisPair perpendicularAxes(const Point3& x, const Point3& z, const char* noX, const char* zAlongX) {
+  const Point3 ux = normalize(x);
+  if (norm(ux) == 0.0) failGeometry(noX);
+  const Point3 uz = sub(z, scale(ux, dot(z, ux)));
+  if (norm(uz) < 1e-9 * std::max(norm(z), 1e-300)) failGeometry(zAlongX);
+  return {ux, normalize(uz)};
+}
+
+OutlineBox outlineBox(const std::vector<Point3>& outline) {
+  OutlineBox box{outline[0][0], outline[0][0], outline[0][1], outline[0][1]};
+  for (const Point3& p : outline) {
+    box.x0 = std::min(box.x0, p[0]);
+    box.x1 = std::max(box.x1, p[0]);
+    box.y0 = std::min(box.y0, p[1]);
+    box.y1 = std::max(box.y1, p[1]);
+  }
+  return box;
+}
+
 Point3 projectOnPlane(const Point3& v, const Plane4& plane) {
   const Point3 n = normalize(normalOf(plane));
   return sub(v, scale(n, dot(v, n)));

@@ -3,6 +3,7 @@
 // Planes are (a, b, c, d) with a·x + b·y + c·z + d = 0; failures throw com::ComError (E_INVALIDARG).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/Types.h"
 
@@ -49,6 +50,18 @@ Point3 pointOnPlane(const Plane4& plane);
 Point3 intersectThreePlanes(const Plane4& a, const Plane4& b, const Plane4& c);
 // In [0, π]; a zero-length argument fails.
 double angleBetween(const Point3& u, const Point3& v);
+// Two axes of a local system: x = unit(x), z = unit(z − (z·x)x). Fails with `noX` for a zero x and with `zAlongX`
+// for a z that is zero or runs along x.
+struct AxisPair {
+  Point3 x;
+  Point3 z;
+};
+AxisPair perpendicularAxes(const Point3& x, const Point3& z, const char* noX, const char* zAlongX);
+// The box of an outline in its own plane: the least and greatest x and y of its corners (at least one corner).
+struct OutlineBox {
+  double x0, x1, y0, y1;
+};
+OutlineBox outlineBox(const std::vector<Point3>& outline);
 // v − (v·n̂)n̂.
 Point3 projectOnPlane(const Point3& v, const Plane4& plane);
 // Moves p by dist along unit(v); a zero v leaves p where it is.

@@ -97,13 +97,7 @@ MemberGeometry plateGeometry(const PlateRecord& rec) {
     MemberGeometry g;
     g.plate = true;
     g.frame = Frame::fromAxes(rec.origin, rec.direction, cross(rec.normal, rec.direction));
-    double x0 = rec.contour[0][0], x1 = x0, y0 = rec.contour[0][1], y1 = y0;
-    for (const Point3& p : rec.contour) {
-      x0 = std::min(x0, p[0]);
-      x1 = std::max(x1, p[0]);
-      y0 = std::min(y0, p[1]);
-      y1 = std::max(y1, p[1]);
-    }
+    const auto [x0, x1, y0, y1] = outlineBox(rec.contour);
     g.length = x1 - x0;
     g.startX = x0;
     g.fitStart = g.startX;

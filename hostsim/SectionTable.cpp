@@ -1,6 +1,7 @@
 #include "hostsim/SectionTable.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,29 @@ bool isChannelLikeCode(int c) {
   return c == 37 || c == 38 || c == 42 || c == 45 || c == 46 || c == 1004 || c == 1005 || c == 1010;
 }
 
+namespace {
+
+// What a section's shape works out: the reference line's offsets, the extents from it along +y, −y, +z, −z, and the
+// positions of the four vertical and the four horizontal faces.
+struct Outline {
+  double offsetY, offsetZ;
+  double vY, vPY, vZ, vPZ;
+  std::array<double, 4> v, hz;
+};
+
+void setOutline(SectionRecord& s, const Outline& o) {
+  s.offsetY = o.offsetY;
+  s.offsetZ = o.offsetZ;
+  s.vY = o.vY;
+  s.vPY = o.vPY;
+  s.vZ = o.vZ;
+  s.vPZ = o.vPZ;
+  std::copy(o.v.begin(), o.v.end(), s.vPos);
+  std::copy(o.hz.begin(), o.hz.end(), s.hPos);
+}
+
+}  // namespace
+
 SectionRecord makeSection(std::string name, int typeCode, double h, double b, double tw, double tf, double r,
                           bool inch) {
   SectionRecord s;
@@ -37,30 +61,16 @@ SectionRecord makeSection(std::string name, int typeCode, double h, double b, do
   s.tf = tf;
   s.r = r;
   switch (s.shape()) {
-    case SectionShape::IShape: {
-      s.offsetY = tw / 2;
-      s.offsetZ = h / 2;
-      s.vY = s.vPY = b / 2;
-      s.vZ = s.vPZ = h / 2;
-      const double v[4] = {-b / 2, -tw / 2, tw / 2, b / 2};
-      const double hz[4] = {-h / 2, -h / 2 + tf, h / 2 - tf, h / 2};
-      std::copy(v, v + 4, s.vPos);
-      std::copy(hz, hz + 4, s.hPos);
+    case SectionShape::IShape:
+      setOutline(s, {tw / 2, h / 2, b / 2, b / 2, h / 2, h / 2, {-b / 2, -tw / 2, tw / 2, b / 2},
+                     {-h / 2, -h / 2 + tf, h / 2 - tf, h / 2}});
       break;
-    }
     case SectionShape::Channel: {
       // Web at the back (−y), flanges towards +y.
       const double aWeb = tw * (h - 2 * tf), aFl = b * tf;
       const double ey = (aWeb * tw / 2 + 2 * aFl * b / 2) / (aWeb + 2 * aFl);
-      s.offsetY = ey;
-      s.offsetZ = h / 2;
-      s.vY = b - ey;
-      s.vPY = ey;
-      s.vZ = s.vPZ = h / 2;
-      const double v[4] = {-ey, -ey, tw - ey, b - ey};
-      const double hz[4] = {-h / 2, -h / 2 + tf, h / 2 - tf, h / 2};
-      std::copy(v, v + 4, s.vPos);
-      std::copy(hz, hz + 4, s.hPos);
+      setOutline(s, {ey, h / 2, b - ey, ey, h / 2, h / 2, {-ey, -ey, tw - ey, b - ey},
+                     {-h / 2, -h / 2 + tf, h / 2 - tf, h / 2}});
       break;
     }
     case SectionShape::Angle: {
@@ -69,16 +79,7 @@ SectionRecord makeSection(std::string name, int typeCode, double h, double b, do
       const double a1 = t * h, a2 = (b - t) * t;
       const double ey = (a1 * t / 2 + a2 * (b + t) / 2) / (a1 + a2);
       const double ez = (a1 * h / 2 + a2 * t / 2) / (a1 + a2);
-      s.offsetY = ey;
-      s.offsetZ = ez;
-      s.vY = b - ey;
-      s.vPY = ey;
-      s.vZ = h - ez;
-      s.vPZ = ez;
-      const double v[4] = {-ey, -ey, t - ey, b - ey};
-      const double hz[4] = {-ez, t - ez, h - ez, h - ez};
-      std::copy(v, v + 4, s.vPos);
-      std::copy(hz, hz + 4, s.hPos);
+      setOutline(s, {ey, ez, b - ey, ey, h - ez, ez, {-ey, -ey, t - ey, b - ey}, {-ez, t - ez, h - ez, h - ez}});
       s.hSign[2] = 1;  // the tip of the z-leg repeats the outer face
       break;
     }
@@ -86,32 +87,19 @@ SectionRecord makeSection(std::string name, int typeCode, double h, double b, do
       // A square or rectangular hollow section: outer box b × h less the inner box; the wall t (= tw = tf) stands
       // for web and flange. Planes 0 and 3 are the outer faces, 1 and 2 the inner ones, facing into the hollow.
       const double t = tw;
-      s.offsetY = b / 2;
-      s.offsetZ = h / 2;
-      s.vY = s.vPY = b / 2;
-      s.vZ = s.vPZ = h / 2;
-      const double v[4] = {-b / 2, -b / 2 + t, b / 2 - t, b / 2};
-      const double hz[4] = {-h / 2, -h / 2 + t, h / 2 - t, h / 2};
-      std::copy(v, v + 4, s.vPos);
-      std::copy(hz, hz + 4, s.hPos);
+      setOutline(s, {b / 2, h / 2, b / 2, b / 2, h / 2, h / 2, {-b / 2, -b / 2 + t, b / 2 - t, b / 2},
+                     {-h / 2, -h / 2 + t, h / 2 - t, h / 2}});
       s.vSign[1] = 1;
       s.vSign[2] = -1;
       break;
     }
-    case SectionShape::Flat: {
+    case SectionShape::Flat:
       // h is the thickness (along z), b the width (along y).
-      s.offsetY = b / 2;
-      s.offsetZ = h / 2;
-      s.vY = s.vPY = b / 2;
-      s.vZ = s.vPZ = h / 2;
-      const double v[4] = {-b / 2, -b / 2, b / 2, b / 2};
-      const double hz[4] = {-h / 2, -h / 2, h / 2, h / 2};
-      std::copy(v, v + 4, s.vPos);
-      std::copy(hz, hz + 4, s.hPos);
+      setOutline(s, {b / 2, h / 2, b / 2, b / 2, h / 2, h / 2, {-b / 2, -b / 2, b / 2, b / 2},
+                     {-h / 2, -h / 2, h / 2, h / 2}});
       s.hSign[1] = -1;
       s.hSign[2] = 1;
       break;
-    }
   }
   return s;
 }

@@ -9,6 +9,12 @@ namespace hostsim {
 
 namespace {
 std::string num(double v) { return vb::CStr(v); }
+
+// A scripted setter: the call joins the record with its value, which is kept for the test to read.
+void keep(std::vector<std::string>& calls, const char* call, double& field, double value) {
+  calls.push_back(std::string(call) + " " + num(value));
+  field = value;
+}
 }  // namespace
 
 bool ZeLMConnectionSolverImpl::Solve(int32_t mainId, int32_t secId, int16_t mode, int16_t flag) {
@@ -35,26 +41,22 @@ void ZeLMConnectionSolverImpl::Clear() {
 
 void ZeLMConnectionSolverImpl::SetCleatLength(double length) {
   HOSTSIM_CALL();
-  calls.push_back("SetCleatLength " + num(length));
-  cleatLength = length;
+  keep(calls, "SetCleatLength", cleatLength, length);
 }
 
 void ZeLMConnectionSolverImpl::SetLegLength2(double length) {
   HOSTSIM_CALL();
-  calls.push_back("SetLegLength2 " + num(length));
-  legLength2 = length;
+  keep(calls, "SetLegLength2", legLength2, length);
 }
 
 void ZeLMConnectionSolverImpl::SetMainMemberWidth(double width) {
   HOSTSIM_CALL();
-  calls.push_back("SetMainMemberWidth " + num(width));
-  mainWidth = width;
+  keep(calls, "SetMainMemberWidth", mainWidth, width);
 }
 
 void ZeLMConnectionSolverImpl::SetMainHeight(double height) {
   HOSTSIM_CALL();
-  calls.push_back("SetMainHeight " + num(height));
-  mainHeight = height;
+  keep(calls, "SetMainHeight", mainHeight, height);
 }
 
 void ZeLMConnectionSolverImpl::SetCleatOffsets(int32_t mainId, double width, double offset) {
@@ -112,18 +114,21 @@ void ZeLMConnectionSolverImpl::FitSecondary(int32_t secId, const host::Point3&, 
   calls.push_back("FitSecondary " + std::to_string(secId) + " " + std::to_string(idc));
 }
 
+host::PlaneSet ZeLMConnectionSolverImpl::secondaryPlanes(const std::optional<host::PlaneSet>& scripted,
+                                                          host::PlaneSet (MemberGeometry::*planes)() const) const {
+  if (scripted) return *scripted;
+  if (secId_ == 0 || !host_.model().isLive(secId_)) return {};
+  return (memberGeometry(host_.model(), host_.sectionTable(), secId_).*planes)();
+}
+
 host::PlaneSet ZeLMConnectionSolverImpl::SecondaryHPlanes() {
   HOSTSIM_CALL();
-  if (secondaryH) return *secondaryH;
-  if (secId_ == 0 || !host_.model().isLive(secId_)) return {};
-  return memberGeometry(host_.model(), host_.sectionTable(), secId_).hPlanes();
+  return secondaryPlanes(secondaryH, &MemberGeometry::hPlanes);
 }
 
 host::PlaneSet ZeLMConnectionSolverImpl::SecondaryVPlanes() {
   HOSTSIM_CALL();
-  if (secondaryV) return *secondaryV;
-  if (secId_ == 0 || !host_.model().isLive(secId_)) return {};
-  return memberGeometry(host_.model(), host_.sectionTable(), secId_).vPlanes();
+  return secondaryPlanes(secondaryV, &MemberGeometry::vPlanes);
 }
 
 }  // namespace hostsim

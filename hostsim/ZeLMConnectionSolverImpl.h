@@ -9,6 +9,7 @@
 namespace hostsim {
 
 class Host;
+struct MemberGeometry;
 
 // A scripted stand-in for the curved-member solver: tests set its answers, it records every call. Points and
 // directions that no test set are answered from the main member's straight geometry.
@@ -54,6 +55,9 @@ class ZeLMConnectionSolverImpl : public host::ZeLMConnectionSolver {
   std::optional<host::PlaneSet> secondaryH, secondaryV;
 
  private:
+  // The scripted plane set, or else the secondary member's own straight planes (none without a live secondary).
+  host::PlaneSet secondaryPlanes(const std::optional<host::PlaneSet>& scripted,
+                                 host::PlaneSet (MemberGeometry::*planes)() const) const;
   Host& host_;
   int32_t mainId_ = 0, secId_ = 0;
   bool solved_ = false;

@@ -14,30 +14,19 @@
 
 namespace hostsim {
 
-const MemberGeometry& ZeLMPartGeometryImpl::design() const {
-  if (id_ == 0) throwFail("the part reader is not bound");
-  return designGeometryOf(host_.model(), host_.sectionTable(), member_, scratch_);
-}
-
-double ZeLMPartGeometryImpl::Length() {
-  if (id_ == 0) throwFail("the part reader is not bound");
-  return fittedLengthOf(host_.model(), host_.sectionTable(), member_);
-}
+double ZeLMPartGeometryImpl::Length() { return reader_.fittedLength(); }
 
 void ZeLMPartGeometryImpl::BindId(int32_t id, int16_t) {
   HOSTSIM_CALL();
-  const int32_t member = answeringMember(host_.model(), id);
-  // Fails for ids that are no member, part or plate.
-  designGeometryOf(host_.model(), host_.sectionTable(), member, scratch_);
+  reader_.load(answeringMember(host_.model(), id));
   id_ = id;
-  member_ = member;
   contactPlates_.clear();
 }
 
 int32_t ZeLMPartGeometryImpl::LoadMember(int32_t id, int32_t& owner) {
   HOSTSIM_CALL();
   BindId(id, 0);
-  owner = member_;
+  owner = reader_.member();
   return PartKind();
 }
 
@@ -46,8 +35,8 @@ int32_t ZeLMPartGeometryImpl::PartKind() {
   const MemberGeometry& geo = design();
   if (auto it = host_.declaredAssemblies.find(id_); it != host_.declaredAssemblies.end()) return it->second.kind;
   // A built-up member: 2 a column, 4 a beam; one of its plates one more.
-  if (const hostsim::Object& o = host_.model().get(member_); o.builtUp)
-    return (o.builtUp->beam ? 4 : 2) + (member_ != id_ ? 1 : 0);
+  if (const hostsim::Object& o = host_.model().get(reader_.member()); o.builtUp)
+    return (o.builtUp->beam ? 4 : 2) + (reader_.member() != id_ ? 1 : 0);
   if (geo.plate) return -1;
   return geo.bent ? 1 : 0;
 }
@@ -83,14 +72,7 @@ std::shared_ptr<host::ZeLMCoordSystem> ZeLMPartGeometryImpl::CoordSystem() {
 
 host::Vector3 ZeLMPartGeometryImpl::LocalAxis(int16_t k) {
   HOSTSIM_CALL();
-  const MemberGeometry& geo = design();
-  switch (k) {
-    case 0: return geo.frame.x;
-    case 1: return geo.frame.y;
-    case 2: return geo.frame.z;
-    case 3: return geo.frame.origin;
-    default: throwInvalidArg("axis index out of range");
-  }
+  return reader_.axis(k);
 }
 
 host::Plane4 ZeLMPartGeometryImpl::FacePlane(int16_t k, int16_t index) {
@@ -130,7 +112,7 @@ bool ZeLMPartGeometryImpl::contact(host::ZeLMPartGeometry& other, std::vector<ho
   points.insert(points.end(), hits.begin(), hits.end());  // all or nothing: a failed insert leaves `points` as it was
   // A member built from plates is met where its plates are: the plates the other body touches, the one its axis
   // line reaches first coming from its far end leading (plates it does not reach follow in the member's order).
-  if (const hostsim::Object& o = model.get(member_); o.builtUp) {
+  if (const hostsim::Object& o = model.get(reader_.member()); o.builtUp) {
     std::vector<std::pair<double, int32_t>> touched;
     for (int32_t p : o.builtUp->plates) {
       if (!model.isLive(p)) continue;
@@ -185,13 +167,13 @@ void ZeLMPartGeometryImpl::CutAtPlane(const host::Point3& point, const host::Vec
   r.kindKey = "ZELM_CUT_OBJ";
   r.operation = "CutAtPlane";
   r.arguments = {AttrValue(point), AttrValue(normal)};
-  fitMemberEnd(host_.model(), host_.sectionTable(), member_, owner, std::move(r));
+  fitMemberEnd(host_.model(), host_.sectionTable(), reader_.member(), owner, std::move(r));
 }
 
 void ZeLMPartGeometryImpl::AttachToConnection(int32_t idc) {
   HOSTSIM_CALL();
   design();
-  ZeLMStructureServiceImpl(host_).AttachMember(idc, member_);
+  ZeLMStructureServiceImpl(host_).AttachMember(idc, reader_.member());
 }
 
 host::BuiltUpPlateData ZeLMPartGeometryImpl::BuiltUpPlates() {
@@ -199,7 +181,7 @@ host::BuiltUpPlateData ZeLMPartGeometryImpl::BuiltUpPlates() {
   design();
   auto it = host_.declaredAssemblies.find(id_);
   if (it == host_.declaredAssemblies.end()) {
-    if (const hostsim::Object& o = host_.model().get(member_); o.builtUp)
+    if (const hostsim::Object& o = host_.model().get(reader_.member()); o.builtUp)
       return {o.builtUp->plates, {o.builtUp->h, o.builtUp->b}};
   }
   if (it == host_.declaredAssemblies.end() || it->second.kind < 2 || it->second.kind > 4)

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "host/ZeLMPartGeometry.h"
-#include "hostsim/MemberGeometry.h"
+#include "hostsim/MemberReader.h"
 
 namespace hostsim {
 
@@ -10,7 +10,7 @@ class Host;
 
 class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
  public:
-  explicit ZeLMPartGeometryImpl(Host& host) : host_(host) {}
+  explicit ZeLMPartGeometryImpl(Host& host) : host_(host), reader_(host, "the part reader is not bound") {}
 
   void BindId(int32_t id, int16_t flag) override;
   int32_t LoadMember(int32_t id, int32_t& owner) override;
@@ -58,14 +58,13 @@ class ZeLMPartGeometryImpl : public host::ZeLMPartGeometry {
   com::Variant SectionAtPlane() override;
 
  private:
-  // The bound member's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
-  const MemberGeometry& design() const;
-  mutable GeometryScratch scratch_;
+  const MemberGeometry& design() const { return reader_.design(); }
   // The body contact of IntersectWith; `plates` gets the member's plates the other body touches, in order.
   bool contact(host::ZeLMPartGeometry& other, std::vector<host::Point3>& points, std::vector<int32_t>& plates);
   Host& host_;
+  // The member the reader answers for: id_, or the built-up record of id_.
+  MemberReader reader_;
   int32_t id_ = 0;
-  int32_t member_ = 0;  // the member the reader answers for: id_, or the built-up record of id_
   std::vector<int32_t> contactPlates_;
   int32_t connection_ = 0;
   int32_t partner_ = 0;

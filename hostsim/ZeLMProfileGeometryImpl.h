@@ -1,6 +1,6 @@
 #pragma once
 #include "host/ZeLMProfileGeometry.h"
-#include "hostsim/MemberGeometry.h"
+#include "hostsim/MemberReader.h"
 
 namespace hostsim {
 
@@ -8,13 +8,13 @@ class Host;
 
 class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
  public:
-  explicit ZeLMProfileGeometryImpl(Host& host) : host_(host) {}
+  explicit ZeLMProfileGeometryImpl(Host& host) : reader_(host, "the profile reader is not loaded") {}
   using host::ZeLMProfileGeometry::Length;
   using host::ZeLMProfileGeometry::Plane;
   using host::ZeLMProfileGeometry::SectionTypeCode;
 
   void Load(int32_t id, int16_t flag) override;
-  int32_t MemberId() override { return id_; }
+  int32_t MemberId() override { return reader_.member(); }
   int16_t SectionTypeCode() override { return design().section.typeCode; }
   double Length() override;
   host::Point3 StartPoint() override { return design().start(); }
@@ -31,11 +31,8 @@ class ZeLMProfileGeometryImpl : public host::ZeLMProfileGeometry {
   double PointDistance(const host::Point3& p, const host::Point3& q) override { return geo::distance(p, q); }
 
  private:
-  // The loaded object's geometry as far as its fits do not matter (see designGeometryOf), read without a copy.
-  const MemberGeometry& design() const;
-  mutable GeometryScratch scratch_;
-  Host& host_;
-  int32_t id_ = 0;
+  const MemberGeometry& design() const { return reader_.design(); }
+  MemberReader reader_;
 };
 
 }  // namespace hostsim

@@ -113,7 +113,6 @@ void ZeLMStructureServiceImpl::AttachRegenSession(std::shared_ptr<host::ZeLMRege
 
 void ZeLMStructureServiceImpl::SetConnectionPoint(int32_t idc, const host::Point3& origin) {
   HOSTSIM_CALL();
-  host_.model().connection(idc);
   host_.model().editConnection(idc).origin = origin;
 }
 
@@ -153,7 +152,6 @@ int32_t ZeLMStructureServiceImpl::MemberCount(int32_t idc) {
 
 void ZeLMStructureServiceImpl::SetConnectionMode(int32_t idc, int32_t mode) {
   HOSTSIM_CALL();
-  host_.model().connection(idc);
   host_.model().editConnection(idc).mode = mode;
 }
 
@@ -164,7 +162,6 @@ int32_t ZeLMStructureServiceImpl::ConnectionLayoutVersion(int32_t idc) {
 
 void ZeLMStructureServiceImpl::SetConnectionLayoutVersion(int32_t idc, int32_t version) {
   HOSTSIM_CALL();
-  host_.model().connection(idc);
   host_.model().editConnection(idc).layoutVersion = version;
 }
 
@@ -184,13 +181,11 @@ void ZeLMStructureServiceImpl::AddPartToConnection(int32_t idc, int32_t partId) 
 
 void ZeLMStructureServiceImpl::FinishConnection(int32_t idc) {
   HOSTSIM_CALL();
-  host_.model().connection(idc);
   host_.model().editConnection(idc).finished = true;
 }
 
 void ZeLMStructureServiceImpl::StoreDimensionSnapshot(const std::vector<double>& values, int32_t idc) {
   HOSTSIM_CALL();
-  host_.model().connection(idc);
   std::vector<com::Variant> v(values.begin(), values.end());
   host_.model().editConnection(idc).dimensionSnapshot = std::move(v);
 }
@@ -311,17 +306,15 @@ int32_t ZeLMStructureServiceImpl::CreateProfilePart(const std::string& section, 
                                                     int32_t partIndex) {
   HOSTSIM_CALL();
   if (!host_.sectionTable().find(section)) throwInvalidArg("the section \"" + section + "\" is not in the catalogue");
-  const host::Vector3 x = geo::normalize(axisDir);
-  if (geo::norm(x) == 0.0) throwInvalidArg("CreateProfilePart: the axis direction has no length");
+  const geo::AxisPair axes =
+      geo::perpendicularAxes(axisDir, orient, "CreateProfilePart: the axis direction has no length",
+                             "CreateProfilePart: the orientation is parallel to the axis");
   if (!(length > 0)) throwInvalidArg("CreateProfilePart: the length must be positive");
-  const host::Vector3 z = geo::sub(orient, geo::scale(x, geo::dot(orient, x)));
-  if (geo::norm(z) < 1e-9 * std::max(geo::norm(orient), 1e-300))
-    throwInvalidArg("CreateProfilePart: the orientation is parallel to the axis");
   MemberRecord rec;
   rec.section = section;
   rec.start = origin;
-  rec.end = geo::add(origin, geo::scale(x, length));
-  rec.localZ = geo::normalize(z);
+  rec.end = geo::add(origin, geo::scale(axes.x, length));
+  rec.localZ = axes.z;
   rec.extra["family"] = family;
   rec.extra["partIndex"] = partIndex;
   Model& m = host_.model();

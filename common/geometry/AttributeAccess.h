@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/library_namespaces.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 
@@ -107,11 +108,3 @@ class AttributeAccess {
 };
 
 }  // namespace common
-
-// Both libraries use these helpers unqualified, as their own.
-namespace tarnovell {
-using namespace common;
-}  // namespace tarnovell
-namespace quistorben {
-using namespace common;
-}  // namespace quistorben

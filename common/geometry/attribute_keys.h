@@ -3,6 +3,8 @@
 // error rather than a failing host call. Each constant holds its own name as text.
 #include <cstdint>
 
+#include "common/geometry/library_namespaces.h"
+
 namespace common::keys {
 
 inline constexpr const char* ZELM_CONNECTION_A_GENERAL = "ZELM_CONNECTION_A_GENERAL";
@@ -158,11 +160,3 @@ inline constexpr int16_t kBuiltUpGroup = 99;
 inline constexpr int16_t kCompoundGroup = 101;
 
 }  // namespace common::keys
-
-// Both libraries use these helpers unqualified, as their own.
-namespace tarnovell {
-using namespace common;
-}  // namespace tarnovell
-namespace quistorben {
-using namespace common;
-}  // namespace quistorben

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/geometry/library_namespaces.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 
@@ -99,11 +100,3 @@ Point3 Project_point(host::ZeLMGeometryService& geom, host::ZeLMStructureService
                      const Plane4& plane, ProjectFailure onFailure);
 
 }  // namespace common
-
-// Both libraries use these helpers unqualified, as their own.
-namespace tarnovell {
-using namespace common;
-}  // namespace tarnovell
-namespace quistorben {
-using namespace common;
-}  // namespace quistorben

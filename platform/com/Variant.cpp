@@ -41,18 +41,21 @@ SafeArray::SafeArray(VarType elementType, int32_t lower1, int32_t count1, int32_
     variants_.resize(n);
 }
 
-SafeArray SafeArray::ofDoubles(std::vector<double> values, int32_t lower) {
+SafeArray SafeArray::oneDimensional(VarType type, std::size_t count, int32_t lower) {
   SafeArray a;
-  a.elementType_ = VarType::Double;
-  a.bounds_ = {Bound{lower, static_cast<int32_t>(values.size())}};
+  a.elementType_ = type;
+  a.bounds_ = {Bound{lower, static_cast<int32_t>(count)}};
+  return a;
+}
+
+SafeArray SafeArray::ofDoubles(std::vector<double> values, int32_t lower) {
+  SafeArray a = oneDimensional(VarType::Double, values.size(), lower);
   a.doubles_ = std::move(values);
   return a;
 }
 
 SafeArray SafeArray::ofVariants(std::vector<Variant> values, int32_t lower) {
-  SafeArray a;
-  a.elementType_ = VarType::Variant;
-  a.bounds_ = {Bound{lower, static_cast<int32_t>(values.size())}};
+  SafeArray a = oneDimensional(VarType::Variant, values.size(), lower);
   a.variants_ = std::move(values);
   return a;
 }

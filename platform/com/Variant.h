@@ -67,6 +67,8 @@ class COM_API SafeArray {
   std::vector<double> toDoubles() const;
 
  private:
+  // An empty one-dimensional array of `count` elements of `type` from `lower`, for the caller to fill.
+  static SafeArray oneDimensional(VarType type, std::size_t count, int32_t lower);
   std::size_t offset(int32_t i) const;
   std::size_t offset(int32_t i, int32_t j) const;
 

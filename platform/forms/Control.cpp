@@ -6,7 +6,7 @@
 
 namespace forms {
 
-Control::Control(std::string name) : name_(std::move(name)), caption_(name_) {}
+Control::Control(std::string name) : Placement(std::move(name), 0, 0) {}
 
 Control::~Control() = default;
 

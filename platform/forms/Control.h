@@ -11,6 +11,7 @@
 #include "platform/forms/CallGuard.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Event.h"
+#include "platform/forms/Placement.h"
 
 namespace forms {
 // The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
@@ -20,7 +21,7 @@ namespace forms {
 class Container;
 class UserForm;
 
-class COM_API Control : public com::Object {
+class COM_API Control : public com::Object, public Placement {
  public:
   explicit Control(std::string name);
   ~Control() override;
@@ -30,7 +31,6 @@ class COM_API Control : public com::Object {
   // The control's kind as the toolkit names it ("TextBox", "ComboBox", ...).
   virtual const char* kind() const noexcept = 0;
 
-  const std::string& Name() const noexcept { return name_; }
   bool Enabled() const noexcept { return enabled_; }
   virtual void setEnabled(bool v) { enabled_ = v; }
   bool Locked() const noexcept { return locked_; }
@@ -41,18 +41,8 @@ class COM_API Control : public com::Object {
   void setBackColor(OleColor c) { backColor_ = c; }
   OleColor ForeColor() const noexcept { return foreColor_; }
   void setForeColor(OleColor c) { foreColor_ = c; }
-  const std::string& Caption() const noexcept { return caption_; }
-  void setCaption(std::string c) { caption_ = std::move(c); }
-  const std::string& Tag() const noexcept { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
   int16_t TabIndex() const noexcept { return tabIndex_; }
   void setTabIndex(int16_t i) { tabIndex_ = i; }
-  double Left() const noexcept { return left_; }
-  double Top() const noexcept { return top_; }
-  double Width() const noexcept { return width_; }
-  double Height() const noexcept { return height_; }
-  void setLeft(double v) { left_ = v; }
-  void setTop(double v) { top_ = v; }
   void setWidth(double v) { width_ = v; }
   void setHeight(double v) { height_ = v; }
 
@@ -88,16 +78,12 @@ class COM_API Control : public com::Object {
 
  private:
   friend class UserForm;
-  std::string name_;
   bool enabled_ = true;
   bool locked_ = false;
   bool visible_ = true;
   OleColor backColor_ = vbWindowBackground;
   OleColor foreColor_ = vbWindowText;
-  std::string caption_;
-  std::string tag_;
   int16_t tabIndex_ = 0;
-  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   Container* parent_ = nullptr;
   UserForm* form_ = nullptr;
 };

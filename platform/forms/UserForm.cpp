@@ -32,7 +32,7 @@ CallGuard::CallGuard(CallGuard&& other) noexcept : form_(other.form_), keep_(std
   other.form_ = nullptr;
 }
 
-UserForm::UserForm(std::string name) : name_(std::move(name)), caption_(name_), hWnd_(nextWindowHandle()) {}
+UserForm::UserForm(std::string name) : Placement(std::move(name), 240, 180), hWnd_(nextWindowHandle()) {}
 
 UserForm::~UserForm() = default;
 
@@ -40,18 +40,13 @@ void UserForm::record(const std::string& what, const std::string& detail) const 
   UiDriver::current().record({what, name_, {}, detail});
 }
 
-void UserForm::setWidth(double v) {
-  bool changed = v != width_;
-  width_ = v;
-  if (changed && layoutDone_ && isLoaded()) {
-    CallGuard guard(this);
-    UserForm_Layout();
-  }
-}
+void UserForm::setWidth(double v) { resize(width_, v); }
 
-void UserForm::setHeight(double v) {
-  bool changed = v != height_;
-  height_ = v;
+void UserForm::setHeight(double v) { resize(height_, v); }
+
+void UserForm::resize(double& extent, double v) {
+  bool changed = v != extent;
+  extent = v;
   if (changed && layoutDone_ && isLoaded()) {
     CallGuard guard(this);
     UserForm_Layout();

@@ -19,6 +19,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Container.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/Placement.h"
 
 namespace forms {
 // The forms toolkit is one shared runtime for the host and every library: its names stay visible even where a
@@ -27,7 +28,10 @@ namespace forms {
 
 class CommandButton;
 
-class COM_API UserForm : public com::Object, public Container, public std::enable_shared_from_this<UserForm> {
+class COM_API UserForm : public com::Object,
+                         public Container,
+                         public Placement,
+                         public std::enable_shared_from_this<UserForm> {
  public:
   // `name` is the form's class name ("frmConAngBBW"); the caption starts as the name.
   explicit UserForm(std::string name);
@@ -35,17 +39,6 @@ class COM_API UserForm : public com::Object, public Container, public std::enabl
   UserForm(const UserForm&) = delete;
   UserForm& operator=(const UserForm&) = delete;
 
-  const std::string& Name() const noexcept { return name_; }
-  const std::string& Caption() const noexcept { return caption_; }
-  void setCaption(std::string c) { caption_ = std::move(c); }
-  const std::string& Tag() const noexcept { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
-  double Left() const noexcept { return left_; }
-  double Top() const noexcept { return top_; }
-  double Width() const noexcept { return width_; }
-  double Height() const noexcept { return height_; }
-  void setLeft(double v) { left_ = v; }
-  void setTop(double v) { top_ = v; }
   // A new size of a form that has been shown raises Layout again.
   void setWidth(double v);
   void setHeight(double v);
@@ -130,15 +123,14 @@ class COM_API UserForm : public com::Object, public Container, public std::enabl
   template <class T>
   friend class SingleInstanceForm;
 
+  // Sets one extent of the form; a change to a form that has been laid out raises Layout again.
+  void resize(double& extent, double v);
+
   enum class State { New, Loaded, Unloaded };
   void adopt(std::unique_ptr<Control> c, Container* parent);
   bool unloadWith(int16_t closeMode);
   void record(const std::string& what, const std::string& detail = {}) const;
 
-  std::string name_;
-  std::string caption_;
-  std::string tag_;
-  double left_ = 0, top_ = 0, width_ = 240, height_ = 180;
   bool enabled_ = true;
   bool visible_ = false;
   bool modal_ = false;
