@@ -99,8 +99,6 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   int32_t BoltGroupId = 0;
 
   // ---- what the shared stiffener plate reads and writes ----
-  bool slaveOnPlusSide() const override { return SlavePosSide != 0; }
-  bool slaveSecondNearer() const override { return SlaveFromEnd != 0; }
   // The sizes, and the secondary beam's two reference points.
   void takeMemberGeometry(const StiffenerMemberGeometry& g) override;
 
@@ -111,8 +109,6 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }
 
-  int16_t SlaveFromEnd = 0;
-  int16_t SlavePosSide = 0;
   Point3 SlaveRefA{}, SlaveRefB{};
 };
 

@@ -96,13 +96,6 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
   int32_t AngleId = 0;
   int32_t BoltGroupId = 0;
 
-  // ---- what the shared stiffener plate reads ----
-  bool slaveOnPlusSide() const override { return SlaveOnPlusSide; }
-  bool slaveSecondNearer() const override { return SlaveSecondNearer; }
-
-  // The side flags of the last pass (only the plate reads them).
-  bool SlaveOnPlusSide = false;
-  bool SlaveSecondNearer = false;
 
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.

@@ -12,13 +12,18 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
 #include "host/Types.h"
 #include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
@@ -87,6 +92,10 @@ template <class C>
 class StiffenerPlateConnection : public StiffenerConnectionBase<C>, public StiffenerPlateOwner {
  public:
   int32_t IdStif = 0;
+  // The side flags of the last pass (the plate reads them): the secondary beam on the main beam's +y side, and its
+  // second end the nearer one.
+  bool SlaveOnPlusSide = false;
+  bool SlaveSecondNearer = false;
   // Member geometry, thicknesses and extents already times the member's scale factor.
   double Web = 0, WebR = 0, S_vZ = 0, S_vPZ = 0, S_vY = 0, S_vPY = 0, WebS = 0, WebSR = 0, M_Flange = 0,
          S_Flange = 0, SFM = 0, SFS = 0;
@@ -101,7 +110,46 @@ class StiffenerPlateConnection : public StiffenerConnectionBase<C>, public Stiff
     return quistorben::FitPrfToPlane(*this, geometry, IdPrf, FitPlane);
   }
 
+  // ---- the secondary beam against the main web ----
+  // Fits the secondary beam's end to the main web: held back by the gap, and a plate wider than the main flange's
+  // outstand (`mainVY`, the main member's +y extent, less half the web) by the excess as well. Returns how far it is
+  // held back.
+  double fitSecondaryEnd(host::ZeLMServiceFactory& env, double mainVY) {
+    C& c = static_cast<C&>(*this);
+    const double outstand = this->utils->ToModelLength(mainVY - Web / 2, 0, -1);
+    double gap = c.ctGapProf->Value().toDouble();
+    const double plateWidth = c.ctWidStif->Value().toDouble();
+    if (plateWidth > outstand) gap = c.ctGapProf->Value().toDouble() + (plateWidth - outstand);
+    {
+      std::shared_ptr<host::ZeLMPartGeometry> part = com::checked(env.NewPartGeometry());
+      part->BindId(this->IDmaster, -1);
+      const host::Plane4 fitPlane = this->geom->PlaneThroughPoint(this->OriPnt, part->LocalAxis(1));
+      FitPrfToPlane(*this->geom, this->IdSlave, fitPlane, this->idc, 0);
+    }
+    const std::vector<com::Variant> fitArgs{
+        com::Variant(int32_t{0}), com::Variant(int32_t{0}), com::Variant(gap),  com::Variant(-1.0),
+        com::Variant(-1.0),       com::Variant(-1.0),       com::Variant(-1.0), com::Variant(-1.0),
+        com::Variant(0.0),        com::Variant(0.0),        com::Variant(0.0),  com::Variant(0.0),
+        com::Variant(0.0),        com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
+    this->struct_->FitSecondaryToMain(this->IdSlave, this->IDmaster, this->idc, fitArgs);
+    return gap;
+  }
+
+  // Sets the side flags from the secondary beam's two section points in the main beam's frame.
+  void readSecondarySides() {
+    host::Point3 unused{}, e1{}, e2{};
+    double d = 0;
+    this->struct_->MemberSectionGeometry(this->IdSlave, unused, unused, e1, e2, d, d, d, d);
+    e1 = this->geom->MemberToMember(this->IdSlave, this->IDmaster, e1, 0);
+    e2 = this->geom->MemberToMember(this->IdSlave, this->IDmaster, e2, 0);
+    const double midY = (e1[1] + e2[1]) / 2;
+    SlaveOnPlusSide = midY > 0;
+    SlaveSecondNearer = SlaveOnPlusSide ? (e1[1] > e2[1]) : !(e1[1] > e2[1]);
+  }
+
   // ---- what the shared stiffener plate reads and writes ----
+  bool slaveOnPlusSide() const override { return SlaveOnPlusSide; }
+  bool slaveSecondNearer() const override { return SlaveSecondNearer; }
   int32_t stiffenerMainId() const override { return this->IDmaster; }
   int32_t stiffenerSecondaryId() const override { return this->IdSlave; }
   int32_t stiffenerConnectionId() const override { return this->idc; }

@@ -140,6 +140,20 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     }
   }
 
+  // The members and connection the dialog opens on: the two picks, or for a Modify the selected connection's members
+  // and point, read through `structure`.
+  void takeOpeningMembers(host::ZeLMStructureService& structure) {
+    C& c = *Conn;
+    c.IDmaster = gFirstPickId;
+    c.IdSlave = gSecondPickId;
+    if (gEditExisting != 0) {
+      c.idc = gSelConnId;
+      c.IDmaster = structure.MemberOfConnection(c.idc, 0);
+      c.IdSlave = structure.MemberOfConnection(c.idc, 1);
+      c.OriPnt = structure.ConnectionPoint(c.idc);
+    }
+  }
+
   // Binds the dialog's set and bolt sets to the template controls under `name` (the service may hand back another
   // connection object, which then takes Conn's place), runs `afterBind`, and takes the dialog's events switch from
   // the service, which keeps the form.
