@@ -48,9 +48,6 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
   // Makes every parameter and host service from the command's service factory (gMacroEnv) and prepares the type's
   // stored defaults (two bolt sets: the web bolts at index 0, the flange bolt at index 1).
   clZELM_ConStifAngFlan();
-  ~clZELM_ConStifAngFlan() override = default;
-  clZELM_ConStifAngFlan(const clZELM_ConStifAngFlan&) = delete;
-  clZELM_ConStifAngFlan& operator=(const clZELM_ConStifAngFlan&) = delete;
 
   // The 32 connection parameters, named after the dialog controls that show them.
   FlanParamPtr ctBolted, ctWeldedMain, ctWeldedBeam, ctWeldedBoth, ctMaterial, ctLeftAng, ctRightAng, ctGapProf,

@@ -40,9 +40,6 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngHor();
-  ~clZELM_ConStifAngHor() override = default;
-  clZELM_ConStifAngHor(const clZELM_ConStifAngHor&) = delete;
-  clZELM_ConStifAngHor& operator=(const clZELM_ConStifAngHor&) = delete;
 
   // The 35 connection parameters, named after the dialog controls that show them.
   StifParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctLeftAng, ctRightAng, ctWidStif, ctLenStif,

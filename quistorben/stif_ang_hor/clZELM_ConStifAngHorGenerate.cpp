@@ -57,9 +57,7 @@ void clZELM_ConStifAngHor::Generate() {
   beginRegeneration(scope, kStifAngHorRecordName, kStifAngHorTypeKey, kStifAngHorRegenerationCode);
 
   for (;;) {
-    scope.session->StartPass(idc);
-    idc = struct_->AttachMember(idc, IDmaster);
-    idc = struct_->AttachMember(idc, IdSlave);
+    startPass(scope);
 
     // The secondary beam's end against the main web; which side of the web the beam is on and which of its ends
     // meets the web.

@@ -38,9 +38,6 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngVert();
-  ~clZELM_ConStifAngVert() override = default;
-  clZELM_ConStifAngVert(const clZELM_ConStifAngVert&) = delete;
-  clZELM_ConStifAngVert& operator=(const clZELM_ConStifAngVert&) = delete;
 
   // The 37 connection parameters, named after the dialog controls that show them.
   VertParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctWidStif, ctLenStif, ctThickStif, ctChamStif,

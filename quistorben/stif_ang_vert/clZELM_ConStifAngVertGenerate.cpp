@@ -49,9 +49,7 @@ void clZELM_ConStifAngVert::Generate() {
   beginRegeneration(scope, kStifAngVertRecordName, kStifAngVertTypeKey, kStifAngVertRegenerationCode);
 
   for (;;) {
-    scope.session->StartPass(idc);
-    idc = struct_->AttachMember(idc, IDmaster);
-    idc = struct_->AttachMember(idc, IdSlave);
+    startPass(scope);
 
     // Which end of the secondary beam meets the main web.
     const Point3 p1 = geom->WorldToLocal(IDmaster, SlaveEnd1, 0);

@@ -54,9 +54,6 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // Makes the parameter objects and host services from the command's service factory (gMacroEnv) and reads the
   // drawing's units; registers no parameter.
   clZELM_QuistorbenBBW();
-  ~clZELM_QuistorbenBBW() override = default;
-  clZELM_QuistorbenBBW(const clZELM_QuistorbenBBW&) = delete;
-  clZELM_QuistorbenBBW& operator=(const clZELM_QuistorbenBBW&) = delete;
 
   // ---- public members ----
   com::Variant uniPVEX;

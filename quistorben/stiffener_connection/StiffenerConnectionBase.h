@@ -46,6 +46,11 @@ class StiffenerConnectionBase : public StiffenerConnection,
                                 public StiffenerServices,
                                 public StiffenerEntryCommands<C> {
  public:
+  // One instance serves one dialog or one dialog-less command.
+  StiffenerConnectionBase() = default;
+  StiffenerConnectionBase(const StiffenerConnectionBase&) = delete;
+  StiffenerConnectionBase& operator=(const StiffenerConnectionBase&) = delete;
+
   int32_t IDmaster = 0;
   int32_t IdSlave = 0;
   int32_t idc = 0;
