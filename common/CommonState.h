@@ -7,8 +7,14 @@
 
 namespace host {
 class DorvApplication;
+class DorvSessionObject;
+class PvexApplication;
 class PvexDocument;
+class ZeLMInteractionService;
+class ZeLMModelDatabase;
 class ZeLMServiceFactory;
+class ZelkCommandCookie;
+class ZelkEntity;
 }  // namespace host
 
 namespace common {
@@ -32,14 +38,46 @@ const LibraryIdentity& quistorbenIdentity();
 // Defined by each library.
 const LibraryIdentity& thisLibrary();
 
+// The module state both libraries hold alike. One copy per library and thread, zeroed at start; flags hold −1 for
+// true and 0 for false. A variable keeps its value from one command to the next unless a step overwrites or
+// releases it. Each library's command layer takes the names in with `using namespace common::module_state;` and
+// adds what only it holds.
+inline namespace module_state {
+
 // Host binding of the running command (bound by the macro classes, released by the End procedures).
 extern thread_local std::shared_ptr<host::ZeLMServiceFactory> gMacroEnv;
 extern thread_local std::shared_ptr<host::PvexDocument> gActiveDoc;
 extern thread_local std::shared_ptr<host::DorvApplication> gObjDorv;
+extern thread_local std::shared_ptr<host::PvexApplication> gObjPvex;
+extern thread_local std::shared_ptr<host::DorvSessionObject> gDorvAuxService;
+extern thread_local std::shared_ptr<host::ZeLMModelDatabase> gProfileDB;
+extern thread_local std::shared_ptr<host::ZelkCommandCookie> gMacroCookie;
 
-// Loaded flags of the shared forms: −1 while loaded, 0 otherwise.
+// Command mode.
+extern thread_local int16_t gAMacroMode;
+extern thread_local int16_t gPicking;
+extern thread_local int16_t gEditExisting;
+
+// Form bookkeeping: one flag for the library's dialogs, and the loaded flags of the shared forms (−1 while loaded).
+extern thread_local int16_t gDialogLoaded;
 extern thread_local int16_t gErrorsLoaded;
 extern thread_local int16_t gStringsLoaded;
 extern thread_local int16_t gTimerLoaded;
+
+// Picking on the command line, and the connection a Modify works on.
+extern thread_local std::shared_ptr<host::ZeLMInteractionService> gPicker;
+extern thread_local std::shared_ptr<host::ZelkEntity> gFirstPick;
+extern thread_local std::shared_ptr<host::ZelkEntity> gSecondPick;
+extern thread_local int32_t gFirstPickId;
+extern thread_local int32_t gSecondPickId;
+extern thread_local int32_t gSelConnId;
+// A connection whose stored parameters the next dialog opening reads in (once; the opening clears it).
+extern thread_local int32_t gParamSourceId;
+
+}  // namespace module_state
+
+// Zeroes the shared state, as when the library is loaded: closes the command's undo group and End mark, releases
+// every bound object.
+void resetCommonState();
 
 }  // namespace common

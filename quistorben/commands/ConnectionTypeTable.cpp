@@ -1,8 +1,5 @@
 #include "quistorben/commands/ConnectionTypeTable.h"
 
-#include <map>
-
-#include "platform/com/ComError.h"
 
 namespace quistorben {
 
@@ -21,43 +18,16 @@ const StiffenerTypeInfo kTypes[] = {
     {StiffenerType::StifAngBFCF, "ConStifAngBFCF", nullptr, nullptr},
 };
 
-std::map<StiffenerType, StiffenerTypeRow>& rows() {
-  static std::map<StiffenerType, StiffenerTypeRow> r;
-  return r;
-}
-
 }  // namespace
 
 const StiffenerTypeInfo& typeInfo(StiffenerType type) { return kTypes[static_cast<int>(type)]; }
 
 std::string typeKey(StiffenerType type) { return std::string("Quistorben#") + typeInfo(type).prefix; }
 
-const char* commandName(MacroCommand command) {
-  switch (command) {
-    case MacroCommand::Create: return "Create";
-    case MacroCommand::Modify: return "Modify";
-    case MacroCommand::Copy: return "Copy";
-    case MacroCommand::MCopy: return "MCopy";
-    case MacroCommand::Update: return "Update";
-  }
-  return "";
-}
+const char* typePrefix(StiffenerType type) { return typeInfo(type).prefix; }
+
+const char* commandName(MacroCommand command) { return common::MacroCommandName(command); }
 
 bool picksItsOwnMembers(StiffenerType type) { return type != StiffenerType::StifAngBFCF; }
-
-void StiffenerTypeTable::set(StiffenerType type, StiffenerTypeRow row) { rows()[type] = std::move(row); }
-
-void StiffenerTypeTable::remove(StiffenerType type) { rows().erase(type); }
-
-const StiffenerTypeRow* StiffenerTypeTable::find(StiffenerType type) {
-  auto it = rows().find(type);
-  return it == rows().end() ? nullptr : &it->second;
-}
-
-const StiffenerTypeRow& StiffenerTypeTable::row(StiffenerType type) {
-  if (const StiffenerTypeRow* r = find(type)) return *r;
-  throw com::ComError(com::E_FAIL, std::string("The connection type ") + typeInfo(type).prefix +
-                                       " is not available in this library");
-}
 
 }  // namespace quistorben

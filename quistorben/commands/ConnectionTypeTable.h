@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/TypeRowTable.h"
 #include "host/Types.h"
 #include "platform/com/Object.h"
 
@@ -114,14 +115,12 @@ struct StiffenerTypeRow {
   std::function<std::shared_ptr<StifAngBFCFAccessor>()> newAccessor;
 };
 
+// The type's prefix ("ConStifAngHor").
+const char* typePrefix(StiffenerType type);
+
 // The rows of the types that exist.
-class StiffenerTypeTable {
- public:
-  static void set(StiffenerType type, StiffenerTypeRow row);
-  static void remove(StiffenerType type);
-  static const StiffenerTypeRow* find(StiffenerType type);
-  // The row; E_FAIL when the type is not available in this library.
-  static const StiffenerTypeRow& row(StiffenerType type);
-};
+using StiffenerTypeTable =
+    common::TypeRowTable<StiffenerType, StiffenerTypeRow, static_cast<std::size_t>(StiffenerType::StifAngBFCF) + 1,
+                         typePrefix>;
 
 }  // namespace quistorben

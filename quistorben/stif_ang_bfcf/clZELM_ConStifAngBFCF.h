@@ -21,7 +21,7 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
-#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
+#include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
 
 namespace com {
 class ClassRegistry;
@@ -52,7 +52,9 @@ enum StifAngBFCFIndex : int32_t {
   kWeldBeamLower = 9,
 };
 
-class clZELM_ConStifAngBFCF : public StifAngBFCFConnection, public StiffenerEntryCommands<clZELM_ConStifAngBFCF> {
+class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
+                              public StiffenerServices,
+                              public StiffenerEntryCommands<clZELM_ConStifAngBFCF> {
   friend class StiffenerEntryCommands<clZELM_ConStifAngBFCF>;
 
  public:
@@ -68,9 +70,6 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection, public StiffenerEntr
   int32_t ConnectID = 0;
   Point3 ConnectionPoint{};
   bool hasConnectionPoint = false;
-  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
-  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
-  std::shared_ptr<host::ZeLMStructureService> struct_;
 
   // The 30 parameters, named after the dialog controls that show them.
   BFCFParamPtr ctcboMaterial, ctchkUpperAng, ctchkLowerAng, cttxtAngGap, ctcboTypAng, cttxtLenAng, cttxtBeamGap,
@@ -81,9 +80,6 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection, public StiffenerEntr
 
   std::shared_ptr<host::ZeLMBoltDefinition> BoltCol;   // bolts through the column legs (bolt set 0)
   std::shared_ptr<host::ZeLMBoltDefinition> BoltBeam;  // bolts through the beam legs (bolt set 1)
-  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
-  std::shared_ptr<host::ZeLMConnectionUtils> utils;
-  std::shared_ptr<host::ZeLMGeometryService> geom;
   bool SquerProfileIsRotate = false;
   bool bGenMountHole = false;
   Vector3 vMHolNormal{}, vMHolDirect{};

@@ -22,11 +22,7 @@ frmConStifAngBFCF::frmConStifAngBFCF() : StiffenerDialog("frmConStifAngBFCF", St
   takeFrameButtons();
   lookup(btnDatabase, "btnDatabase");
   lookup(btnSettingsF, "btnSettingsF");
-  lookup(Tmpl_cbo, "Tmpl_cbo");
-  lookup(cboMaterial, "cboMaterial");
   lookup(cboTypAng, "cboTypAng");
-  lookup(cboBoltDiam, "cboBoltDiam");
-  lookup(cboGrade, "cboGrade");
   lookup(cboBoltDiamF, "cboBoltDiamF");
   lookup(cboGradeF, "cboGradeF");
   lookup(cboWeldCol, "cboWeldCol");
@@ -34,14 +30,11 @@ frmConStifAngBFCF::frmConStifAngBFCF() : StiffenerDialog("frmConStifAngBFCF", St
   lookup(Frame1, "Frame1");
   lookup(Frame2, "Frame2");
   lookup(fraBolts, "fraBolts");
-  lookup(optBolted, "optBolted");
-  lookup(optWelded, "optWelded");
   lookup(optWeldBeam, "optWeldBeam");
   lookup(optWeldBoth, "optWeldBoth");
   lookup(chkUpperAng, "chkUpperAng");
   lookup(chkLowerAng, "chkLowerAng");
   lookup(chkMountingHole, "chkMountingHole");
-  lookup(MultiPage1, "MultiPage1");
   lookup(txtLenAng, "txtLenAng");
   lookup(txtAngGap, "txtAngGap");
   lookup(txtBeamGap, "txtBeamGap");
@@ -51,11 +44,9 @@ frmConStifAngBFCF::frmConStifAngBFCF() : StiffenerDialog("frmConStifAngBFCF", St
   lookup(txtFirtsSecondBoltDist, "txtFirtsSecondBoltDist");
   lookup(txtBoltDistAngEndV, "txtBoltDistAngEndV");
   lookup(txtBoltDistBeam, "txtBoltDistBeam");
-  lookup(txtHoleDiam, "txtHoleDiam");
   lookup(txtHoleLength, "txtHoleLength");
   lookup(txtWeldColTh, "txtWeldColTh");
   lookup(txtWeldBeamTh, "txtWeldBeamTh");
-  lookup(txtBoltData, "txtBoltData");
   lookup(txtBoltDataF, "txtBoltDataF");
   // The design: "Bolted" selected, the three boxes clear.
   optBolted->setSelected(true);

@@ -93,15 +93,13 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
 
   // The form's controls by their designer names.
   forms::CommandButton *btnDatabase, *btnSettingsF;
-  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboTypAng, *cboBoltDiam, *cboGrade, *cboBoltDiamF, *cboGradeF,
-      *cboWeldCol, *cboWeldBeam;
+  forms::ComboBox *cboTypAng, *cboBoltDiamF, *cboGradeF, *cboWeldCol, *cboWeldBeam;
   forms::Frame *Frame1, *Frame2, *fraBolts;
-  forms::OptionButton *optBolted, *optWelded, *optWeldBeam, *optWeldBoth;
+  forms::OptionButton *optWeldBeam, *optWeldBoth;
   forms::CheckBox *chkUpperAng, *chkLowerAng, *chkMountingHole;
-  forms::MultiPage* MultiPage1;
   forms::TextBox *txtLenAng, *txtAngGap, *txtBeamGap, *txtBoltDistAngEnd, *txtBoltDistAngArm, *txtBoltDistAngArmV,
-      *txtFirtsSecondBoltDist, *txtBoltDistAngEndV, *txtBoltDistBeam, *txtHoleDiam, *txtHoleLength, *txtWeldColTh,
-      *txtWeldBeamTh, *txtBoltData, *txtBoltDataF;
+      *txtFirtsSecondBoltDist, *txtBoltDistAngEndV, *txtBoltDistBeam, *txtHoleLength, *txtWeldColTh, *txtWeldBeamTh,
+      *txtBoltDataF;
 
  protected:
   void UserForm_Initialize() override;

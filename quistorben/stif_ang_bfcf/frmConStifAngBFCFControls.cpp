@@ -36,9 +36,9 @@ common::ControlTable frmConStifAngBFCF::controlTable() {
         {"cboTypAng", K::Combo, "Angle"},
         {"btnDatabase", K::Button, "Angle", "Database..."},
         {"Label15", K::Label, "Angle", "L="},
-        {"txtLenAng", K::Text, "Angle"},
-        {"txtAngGap", K::Text, "Angle"},
-        {"txtBeamGap", K::Text, "Angle"},
+    });
+    r.each(K::Text, "Angle", {"txtLenAng", "txtAngGap", "txtBeamGap"});
+    r.add({
         {"Image1", K::Image, "Angle"},
         // Holes/Bolts column
     });
@@ -55,12 +55,11 @@ common::ControlTable frmConStifAngBFCF::controlTable() {
         {"cboGradeF", K::Combo, "Frame2"},
         {"btnSettingsF", K::Button, "Frame2", "Settings"},
         {"txtBoltDataF", K::Text, "Frame2", nullptr, false},
-        {"txtBoltDistAngArmV", K::Text, "BoltsFlan"},
-        {"txtFirtsSecondBoltDist", K::Text, "BoltsFlan"},
-        {"txtBoltDistAngEndV", K::Text, "BoltsFlan"},
-        {"txtBoltDistBeam", K::Text, "BoltsFlan"},
-        {"txtHoleDiam", K::Text, "BoltsFlan"},
-        {"txtHoleLength", K::Text, "BoltsFlan"},
+    });
+    r.each(K::Text, "BoltsFlan",
+           {"txtBoltDistAngArmV", "txtFirtsSecondBoltDist", "txtBoltDistAngEndV", "txtBoltDistBeam", "txtHoleDiam",
+            "txtHoleLength"});
+    r.add({
         {"chkMountingHole", K::Check, "BoltsFlan", "Mounting hole"},
         {"Image5", K::Image, "BoltsFlan"},
         {"Image6", K::Image, "BoltsFlan"},

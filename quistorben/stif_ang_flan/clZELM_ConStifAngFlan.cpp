@@ -193,41 +193,17 @@ std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLa
 
 // ---- the entry commands ----
 
-void clZELM_ConStifAngFlan::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) { copyFrom(updateIdCon); }
-
-void clZELM_ConStifAngFlan::onGen() { fromStored(true); }
-
-void clZELM_ConStifAngFlan::onMCopy() { fromStored(false); }
-
-bool clZELM_ConStifAngFlan::PreGenerate() {
-  return common::MembersMeetOrRefuse(*checked(geom), *checked(struct_), IDmaster, IdSlave);
-}
-
-void clZELM_ConStifAngFlan::onApply() { applyOrOk(true); }
-
+// OK finishes the connection without the redraw Apply makes.
 void clZELM_ConStifAngFlan::onOk() { applyOrOk(false); }
-
-void clZELM_ConStifAngFlan::SetHoleDiamRange() {
-  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
-}
 
 void clZELM_ConStifAngFlan::MatchProperties(const std::string& conn_str, const std::string& err_str1,
                                             const std::string& err_str2) {
-  const int32_t id = common::PickConnectionOfType(kStifAngFlanTypeKey, conn_str, err_str1, err_str2);
-  if (id == 0) return;
-  exchange(id, -1, true);
-  SetHoleDiamRange();
-  param->TransferValues(0);
+  matchPicked(kStifAngFlanTypeKey, conn_str, err_str1, err_str2);
 }
 
 // ---- the type's place in the command layer ----
 
-void installStifAngFlanConnectionClass() {
-  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngFlan);
-  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
-  row.newConnection = [] { return std::static_pointer_cast<StiffenerConnection>(std::make_shared<F>()); };
-  StiffenerTypeTable::set(StiffenerType::StifAngFlan, std::move(row));
-}
+void installStifAngFlanConnectionClass() { InstallStiffenerConnectionClass<F>(StiffenerType::StifAngFlan); }
 
 void registerStifAngFlanType(com::ClassRegistry& registry) {
   installStifAngFlanConnectionClass();

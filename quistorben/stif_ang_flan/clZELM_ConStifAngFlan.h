@@ -18,7 +18,7 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
-#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
+#include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
 
 namespace com {
 class ClassRegistry;
@@ -41,20 +41,13 @@ struct StifAngFlanParameterRow {
   bool text;  // value type 8
 };
 
-class clZELM_ConStifAngFlan : public StiffenerConnection, public StiffenerEntryCommands<clZELM_ConStifAngFlan> {
+class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFlan> {
   friend class StiffenerEntryCommands<clZELM_ConStifAngFlan>;
 
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv) and prepares the type's
   // stored defaults (two bolt sets: the web bolts at index 0, the flange bolt at index 1).
   clZELM_ConStifAngFlan();
-  ~clZELM_ConStifAngFlan() override = default;
-  clZELM_ConStifAngFlan(const clZELM_ConStifAngFlan&) = delete;
-  clZELM_ConStifAngFlan& operator=(const clZELM_ConStifAngFlan&) = delete;
-
-  int32_t IDmaster = 0;
-  int32_t IdSlave = 0;
-  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
 
   // The 32 connection parameters, named after the dialog controls that show them.
   FlanParamPtr ctBolted, ctWeldedMain, ctWeldedBeam, ctWeldedBoth, ctMaterial, ctLeftAng, ctRightAng, ctGapProf,
@@ -62,15 +55,8 @@ class clZELM_ConStifAngFlan : public StiffenerConnection, public StiffenerEntryC
       ctNumColumns, ctHoleDiam, ctBoltDiam, ctBoltGrade, ctBoltData, ctDistColEdgeMB, ctDistColEdgeAL, ctRowT, ctRowB,
       ctBoltDiamF, ctBoltGradeF, ctBoltDataF, ctWeldSec, ctWeldMain, ctThickWeldSec, ctThickWeldMain;
 
-  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
-  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
-  std::shared_ptr<host::ZeLMStructureService> struct_;
-  std::shared_ptr<host::ZeLMGeometryService> geom;
-  std::shared_ptr<host::ZeLMConnectionUtils> utils;
   std::shared_ptr<host::ZeLMBoltDefinition> bolt;   // the web bolts (defaults index 0)
   std::shared_ptr<host::ZeLMBoltDefinition> BoltF;  // the flange bolt (defaults index 1)
-  host::Point3 OriPnt{};
-  int32_t idc = 0;
   // Member sizes of the last generation, already times the member's scale factor.
   double Web = 0, WebS = 0, S_Flange = 0, SFM = 0, SFS = 0;
 
@@ -80,15 +66,7 @@ class clZELM_ConStifAngFlan : public StiffenerConnection, public StiffenerEntryC
 
   // ---- registration, entry commands, Match properties ----
   void initWithOutForm() override;
-  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
-  void onGen() override;
-  void onMCopy() override;
-  // The secondary beam's end must meet the main beam within its length and depth: a pair that does not is refused
-  // (error 1 prompted) rather than given a connection floating in space.
-  bool PreGenerate() override;
-  void onApply();
   void onOk();
-  void SetHoleDiamRange();
   // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
   // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
   static const std::vector<common::StoredValueRange<clZELM_ConStifAngFlan>>& valueRanges();
@@ -119,13 +97,6 @@ class clZELM_ConStifAngFlan : public StiffenerConnection, public StiffenerEntryC
   int32_t AngleId = 0;
   int32_t FlangeBoltId = 0;
   int32_t WebBoltsId = 0;
-
-  // ---- the command layer's view ----
-  void set_IDmaster(int32_t id) override { IDmaster = id; }
-  void set_IdSlave(int32_t id) override { IdSlave = id; }
-  void set_idc(int32_t id) override { idc = id; }
-  int32_t get_IDmaster() override { return IDmaster; }
-  int32_t get_idc() override { return idc; }
 
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.

@@ -87,9 +87,7 @@ void clZELM_ConStifAngFlan::Generate() {
   if (!scope.session->Begin(idc, kStifAngFlanRegenerationCode)) struct_->SetRepeatRequested(true);
 
   for (;;) {
-    scope.session->StartPass(idc);
-    idc = struct_->AttachMember(idc, IDmaster);
-    idc = struct_->AttachMember(idc, IdSlave);
+    startPass(scope);
 
     const double gap = flanNumber(ctGapProf);
     const std::vector<com::Variant> fitArgs{

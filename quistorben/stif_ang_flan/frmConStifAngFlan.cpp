@@ -55,11 +55,7 @@ frmConStifAngFlan::frmConStifAngFlan() : StiffenerDialog("frmConStifAngFlan", St
   takeFrameButtons();
   lookup(btnDatabase, "btnDatabase");
   lookup(btnSettingsF, "btnSettingsF");
-  lookup(Tmpl_cbo, "Tmpl_cbo");
-  lookup(cboMaterial, "cboMaterial");
   lookup(cboTypAng, "cboTypAng");
-  lookup(cboBoltDiam, "cboBoltDiam");
-  lookup(cboGrade, "cboGrade");
   lookup(cboBoltDiamF, "cboBoltDiamF");
   lookup(cboGradeF, "cboGradeF");
   lookup(cboWeldSec, "cboWeldSec");
@@ -68,13 +64,10 @@ frmConStifAngFlan::frmConStifAngFlan() : StiffenerDialog("frmConStifAngFlan", St
   lookup(Frame2, "Frame2");
   lookup(Frame3, "Frame3");
   lookup(fraBolts, "fraBolts");
-  lookup(optBolted, "optBolted");
-  lookup(optWelded, "optWelded");
   lookup(optWeldBeam, "optWeldBeam");
   lookup(optWeldBoth, "optWeldBoth");
   lookup(optLeft, "optLeft");
   lookup(optRight, "optRight");
-  lookup(MultiPage1, "MultiPage1");
   lookup(txtLenAng, "txtLenAng");
   lookup(txtGap, "txtGap");
   lookup(txtAngGap, "txtAngGap");
@@ -84,8 +77,6 @@ frmConStifAngFlan::frmConStifAngFlan() : StiffenerDialog("frmConStifAngFlan", St
   lookup(txtColEdgeAR, "txtColEdgeAR");
   lookup(txtRowEdgeT, "txtRowEdgeT");
   lookup(txtRowEdgeB, "txtRowEdgeB");
-  lookup(txtHoleDiam, "txtHoleDiam");
-  lookup(txtBoltData, "txtBoltData");
   lookup(txtColEdgeMB, "txtColEdgeMB");
   lookup(txtColEdgeAL, "txtColEdgeAL");
   lookup(txtRowT, "txtRowT");

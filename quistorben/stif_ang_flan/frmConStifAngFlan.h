@@ -80,14 +80,12 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
 
   // The form's controls by their designer names.
   forms::CommandButton *btnDatabase, *btnSettingsF;
-  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboTypAng, *cboBoltDiam, *cboGrade, *cboBoltDiamF, *cboGradeF,
-      *cboWeldSec, *cboWeldMain;
+  forms::ComboBox *cboTypAng, *cboBoltDiamF, *cboGradeF, *cboWeldSec, *cboWeldMain;
   forms::Frame *Frame1, *Frame2, *Frame3, *fraBolts;
-  forms::OptionButton *optBolted, *optWelded, *optWeldBeam, *optWeldBoth, *optLeft, *optRight;
-  forms::MultiPage* MultiPage1;
+  forms::OptionButton *optWeldBeam, *optWeldBoth, *optLeft, *optRight;
   forms::TextBox *txtLenAng, *txtGap, *txtAngGap, *txtColumns, *txtDistColumns, *txtColEdgeSB, *txtColEdgeAR,
-      *txtRowEdgeT, *txtRowEdgeB, *txtHoleDiam, *txtBoltData, *txtColEdgeMB, *txtColEdgeAL, *txtRowT, *txtRowB,
-      *txtBoltDataF, *txtWeldSec, *txtWeldMain;
+      *txtRowEdgeT, *txtRowEdgeB, *txtColEdgeMB, *txtColEdgeAL, *txtRowT, *txtRowB, *txtBoltDataF, *txtWeldSec,
+      *txtWeldMain;
   forms::SpinButton *spnColumns, *spnHoleDiam;
 
  protected:

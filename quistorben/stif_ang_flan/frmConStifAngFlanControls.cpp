@@ -27,9 +27,9 @@ common::ControlTable frmConStifAngFlan::controlTable() {
         {"cboMaterial", K::Combo, "Page0"},
         {"cboTypAng", K::Combo, "Page0"},
         {"btnDatabase", K::Button, "Page0", "Database..."},
-        {"txtLenAng", K::Text, "Page0"},
-        {"txtGap", K::Text, "Page0"},
-        {"txtAngGap", K::Text, "Page0"},
+    });
+    r.each(K::Text, "Page0", {"txtLenAng", "txtGap", "txtAngGap"});
+    r.add({
         {"Frame3", K::Frame, "Page0", " "},
         {"optLeft", K::Option, "Frame3", "Left"},
         {"optRight", K::Option, "Frame3", "Right"},
@@ -41,12 +41,10 @@ common::ControlTable frmConStifAngFlan::controlTable() {
         {"txtBoltData", K::Text, "fraBolts", nullptr, false},
         {"txtColumns", K::Text, "Page1"},
         {"spnColumns", K::Spin, "Page1"},
-        {"txtDistColumns", K::Text, "Page1"},
-        {"txtColEdgeSB", K::Text, "Page1"},
-        {"txtColEdgeAR", K::Text, "Page1"},
-        {"txtRowEdgeT", K::Text, "Page1"},
-        {"txtRowEdgeB", K::Text, "Page1"},
-        {"txtHoleDiam", K::Text, "Page1"},
+    });
+    r.each(K::Text, "Page1",
+           {"txtDistColumns", "txtColEdgeSB", "txtColEdgeAR", "txtRowEdgeT", "txtRowEdgeB", "txtHoleDiam"});
+    r.add({
         {"spnHoleDiam", K::Spin, "Page1"},
         // Holes/Bolts flange
         {"Frame2", K::Frame, "Page2", "Bolts"},
@@ -54,10 +52,9 @@ common::ControlTable frmConStifAngFlan::controlTable() {
         {"cboGradeF", K::Combo, "Frame2"},
         {"btnSettingsF", K::Button, "Frame2", "Settings"},
         {"txtBoltDataF", K::Text, "Frame2", nullptr, false},
-        {"txtColEdgeMB", K::Text, "Page2"},
-        {"txtColEdgeAL", K::Text, "Page2"},
-        {"txtRowT", K::Text, "Page2"},
-        {"txtRowB", K::Text, "Page2"},
+    });
+    r.each(K::Text, "Page2", {"txtColEdgeMB", "txtColEdgeAL", "txtRowT", "txtRowB"});
+    r.add({
         // Welds
         {"cboWeldSec", K::Combo, "Page3"},
         {"txtWeldSec", K::Text, "Page3"},

@@ -66,14 +66,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   auto& c = *Conn;
 
   // Members and connection.
-  c.IDmaster = gFirstPickId;
-  c.IdSlave = gSecondPickId;
-  if (gEditExisting != 0) {
-    c.idc = gSelConnId;
-    c.IDmaster = structure->MemberOfConnection(c.idc, 0);
-    c.IdSlave = structure->MemberOfConnection(c.idc, 1);
-    c.OriPnt = structure->ConnectionPoint(c.idc);
-  }
+  takeOpeningMembers(*structure);
   {
     host::Point3 p{};
     double vY = 0, d = 0;

@@ -196,41 +196,17 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
 
 // ---- the entry commands ----
 
-void clZELM_ConStifAngHor::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) { copyFrom(updateIdCon); }
-
-void clZELM_ConStifAngHor::onGen() { fromStored(true); }
-
-void clZELM_ConStifAngHor::onMCopy() { fromStored(false); }
-
-bool clZELM_ConStifAngHor::PreGenerate() {
-  return common::MembersMeetOrRefuse(*checked(geom), *checked(struct_), IDmaster, IdSlave);
-}
-
-void clZELM_ConStifAngHor::onApply() { applyOrOk(true); }
-
+// OK redraws as Apply does.
 void clZELM_ConStifAngHor::onOk() { onApply(); }
-
-void clZELM_ConStifAngHor::SetHoleDiamRange() {
-  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
-}
 
 void clZELM_ConStifAngHor::MatchProperties(const std::string& conn_str, const std::string& err_str1,
                                            const std::string& err_str2) {
-  const int32_t id = common::PickConnectionOfType(kStifAngHorTypeKey, conn_str, err_str1, err_str2);
-  if (id == 0) return;
-  exchange(id, -1, true);
-  SetHoleDiamRange();
-  param->TransferValues(0);
+  matchPicked(kStifAngHorTypeKey, conn_str, err_str1, err_str2);
 }
 
 // ---- the type's place in the command layer ----
 
-void installStifAngHorConnectionClass() {
-  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngHor);
-  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
-  row.newConnection = [] { return std::static_pointer_cast<StiffenerConnection>(std::make_shared<C>()); };
-  StiffenerTypeTable::set(StiffenerType::StifAngHor, std::move(row));
-}
+void installStifAngHorConnectionClass() { InstallStiffenerConnectionClass<C>(StiffenerType::StifAngHor); }
 
 void registerStifAngHorType(com::ClassRegistry& registry) {
   installStifAngHorConnectionClass();

@@ -17,8 +17,7 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
-#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
-#include "quistorben/stiffener_plate/StiffenerPlate.h"
+#include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
 
 namespace com {
 class ClassRegistry;
@@ -35,21 +34,12 @@ inline constexpr const char* kStifAngHorTypeKey = "Quistorben#ConStifAngHor";
 inline constexpr const char* kStifAngHorRecordName = "C_TEST";
 inline constexpr int32_t kStifAngHorRegenerationCode = 7;
 
-class clZELM_ConStifAngHor : public StiffenerConnection,
-                             public StiffenerPlateOwner,
-                             public StiffenerEntryCommands<clZELM_ConStifAngHor> {
+class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHor> {
   friend class StiffenerEntryCommands<clZELM_ConStifAngHor>;
 
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngHor();
-  ~clZELM_ConStifAngHor() override = default;
-  clZELM_ConStifAngHor(const clZELM_ConStifAngHor&) = delete;
-  clZELM_ConStifAngHor& operator=(const clZELM_ConStifAngHor&) = delete;
-
-  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
-  int32_t IDmaster = 0;
-  int32_t IdSlave = 0;
 
   // The 35 connection parameters, named after the dialog controls that show them.
   StifParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctLeftAng, ctRightAng, ctWidStif, ctLenStif,
@@ -58,34 +48,15 @@ class clZELM_ConStifAngHor : public StiffenerConnection,
       ctBoltData, ctWeldSec, ctWeldMain, ctThickWeldSec, ctThickWeldMain, ctWeldBeam, ctWeldBoth, ctWeldAngStif,
       ctThickWeldAngStif;
 
-  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
-  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
-  std::shared_ptr<host::ZeLMStructureService> struct_;
-  std::shared_ptr<host::ZeLMGeometryService> geom;
   std::shared_ptr<host::ZeLMInteractionService> interf;
-  std::shared_ptr<host::ZeLMConnectionUtils> utils;
   std::shared_ptr<host::ZeLMBoltDefinition> bolt;  // the type's one bolt set
-  Point3 OriPnt{};
-  int32_t idc = 0;
-  int32_t IdStif = 0;
-  // Member geometry, thicknesses and extents already times the member's scale factor.
-  double Web = 0, WebR = 0, S_vZ = 0, S_vPZ = 0, S_vY = 0, S_vPY = 0, WebS = 0, WebSR = 0, M_Flange = 0,
-         S_Flange = 0, SFM = 0, SFS = 0;
 
   // The parameters in registration order (ids 1 to 17, 20, 24, 22, 23, 25, 27, 29, 31, 32 to 41), with their ids.
   std::vector<std::pair<int32_t, StifParamPtr>> parameterTable() const;
 
   // ---- registration, entry commands, Match properties ----
   void initWithOutForm() override;
-  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
-  void onGen() override;
-  void onMCopy() override;
-  // The secondary beam's end must meet the main beam within its length and depth: a pair that does not is refused
-  // (error 1 prompted) rather than given a connection floating in space.
-  bool PreGenerate() override;
-  void onApply();
   void onOk();
-  void SetHoleDiamRange();
   // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
   // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
   static const std::vector<common::StoredValueRange<clZELM_ConStifAngHor>>& valueRanges();
@@ -108,11 +79,7 @@ class clZELM_ConStifAngHor : public StiffenerConnection,
   // every bolt built lies on the angle (one exactly on its edge does).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
 
-  // ---- stiffener plate and member-end fit (the shared plate, on this class's members) ----
-  int32_t CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ,
-                          StiffenerPlacement& out);
-  int32_t FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf, const Plane4& FitPlane, int32_t IdConn,
-                        int16_t IsStart2);
+  // ---- the profile part (the stiffener plate and member-end fit are the shared plate's) ----
   // Turns the profile part by quarter turns until its local axes point as the two flags want in the reference
   // member's frame, then sets its insertion offsets from the two values. No caller in the library.
   void OrientAnglePart(int32_t partId, int32_t referenceId, int16_t flag1, int16_t flag2, double& offset1,
@@ -128,27 +95,9 @@ class clZELM_ConStifAngHor : public StiffenerConnection,
   int32_t SingleBoltId = 0;
   int32_t BoltGroupId = 0;
 
-  // ---- the command layer's view ----
-  void set_IDmaster(int32_t id) override { IDmaster = id; }
-  void set_IdSlave(int32_t id) override { IdSlave = id; }
-  void set_idc(int32_t id) override { idc = id; }
-  int32_t get_IDmaster() override { return IDmaster; }
-  int32_t get_idc() override { return idc; }
-
   // ---- what the shared stiffener plate reads and writes ----
-  int32_t stiffenerMainId() const override { return IDmaster; }
-  int32_t stiffenerSecondaryId() const override { return IdSlave; }
-  int32_t stiffenerConnectionId() const override { return idc; }
-  bool slaveOnPlusSide() const override { return SlavePosSide != 0; }
-  bool slaveSecondNearer() const override { return SlaveFromEnd != 0; }
-  StiffenerPlateParameters stiffenerParameters() const override {
-    return {ctWidStif, ctThickStif, ctChamStif, ctLenStif, ctBothFlan, ctMaterial};
-  }
-  const std::shared_ptr<host::ZeLMStructureService>& stiffenerStructure() const override { return struct_; }
-  const std::shared_ptr<host::ZeLMGeometryService>& stiffenerGeometry() const override { return geom; }
-  const std::shared_ptr<host::ZeLMConnectionUtils>& stiffenerUtils() const override { return utils; }
+  // The sizes, and the secondary beam's two reference points.
   void takeMemberGeometry(const StiffenerMemberGeometry& g) override;
-  int32_t& stiffenerIdSlot() override { return IdStif; }
 
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
@@ -157,8 +106,6 @@ class clZELM_ConStifAngHor : public StiffenerConnection,
   void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }
 
-  int16_t SlaveFromEnd = 0;
-  int16_t SlavePosSide = 0;
   Point3 SlaveRefA{}, SlaveRefB{};
 };
 

@@ -57,40 +57,12 @@ void clZELM_ConStifAngHor::Generate() {
   beginRegeneration(scope, kStifAngHorRecordName, kStifAngHorTypeKey, kStifAngHorRegenerationCode);
 
   for (;;) {
-    scope.session->StartPass(idc);
-    idc = struct_->AttachMember(idc, IDmaster);
-    idc = struct_->AttachMember(idc, IdSlave);
+    startPass(scope);
 
-    // The secondary beam's end: a stiffener wider than the main flange's outstand holds it back by the excess.
-    double fitGap = stifAngHorNumber(ctGapProf);
-    const double outstand = utils->ToModelLength(mainVY - Web / 2, 0, -1);
-    const double stiffenerWidth = stifAngHorNumber(ctWidStif);
-    if (stiffenerWidth > outstand) fitGap = (stiffenerWidth - outstand) + stifAngHorNumber(ctGapProf);
-    {
-      std::shared_ptr<host::ZeLMPartGeometry> part = checked(env.NewPartGeometry());
-      part->BindId(IDmaster, -1);
-      const Plane4 fitPlane = geom->PlaneThroughPoint(OriPnt, part->LocalAxis(1));
-      FitPrfToPlane(*geom, IdSlave, fitPlane, idc, 0);
-    }
-    const std::vector<com::Variant> fitArgs{
-        com::Variant(int32_t{0}), com::Variant(int32_t{0}), com::Variant(fitGap), com::Variant(-1.0),
-        com::Variant(-1.0),       com::Variant(-1.0),       com::Variant(-1.0),   com::Variant(-1.0),
-        com::Variant(0.0),        com::Variant(0.0),        com::Variant(0.0),    com::Variant(0.0),
-        com::Variant(0.0),        com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
-    struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, fitArgs);
-
-    // Which side of the main web the secondary beam is on, and which of its ends meets the web.
-    {
-      Point3 unused{}, p3{}, p4{};
-      double d = 0;
-      struct_->MemberSectionGeometry(IdSlave, unused, unused, p3, p4, d, d, d, d);
-      p3 = geom->MemberToMember(IdSlave, IDmaster, p3, 0);
-      p4 = geom->MemberToMember(IdSlave, IDmaster, p4, 0);
-      const double midY = (p3[1] + p4[1]) / 2;
-      SlavePosSide = midY > 0 ? -1 : 0;
-      if (SlavePosSide != 0) SlaveFromEnd = p3[1] > p4[1] ? -1 : 0;
-      else SlaveFromEnd = p3[1] > p4[1] ? 0 : -1;
-    }
+    // The secondary beam's end against the main web; which side of the web the beam is on and which of its ends
+    // meets the web.
+    fitSecondaryEnd(env, mainVY);
+    readSecondarySides();
 
     // The stiffener, at the face of the secondary beam's web on the angle's side.
     const bool left = stifAngHorIsOn(ctLeftAng);
@@ -158,7 +130,7 @@ void clZELM_ConStifAngHor::Generate() {
     else if (left || right) orientation = geom->MemberToWorld(IDmaster, placed.normal, -1);
 
     const Vector3 lengthVector =
-        geom->MemberToWorld(IdSlave, geom->SetVector(SlaveFromEnd != 0 ? -1 : 1, 0, 0), -1);
+        geom->MemberToWorld(IdSlave, geom->SetVector(SlaveSecondNearer ? -1 : 1, 0, 0), -1);
 
     // A channel whose flanges point the angle's way: the angle turns over and moves by its height.
     bool flipped = false;

@@ -18,19 +18,9 @@ namespace quistorben {
 using com::checked;
 
 void clZELM_ConStifAngHor::takeMemberGeometry(const StiffenerMemberGeometry& g) {
-  TakeStiffenerMembers(*this, g);
+  StiffenerPlateConnection::takeMemberGeometry(g);
   SlaveRefA = g.slaveFirst;
   SlaveRefB = g.slaveSecond;
-}
-
-int32_t clZELM_ConStifAngHor::CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ,
-                                              double A_vPZ, StiffenerPlacement& out) {
-  return quistorben::CreateStiffener(*this, reverse, LocA, OffVal, A_vZ, A_vPZ, out);
-}
-
-int32_t clZELM_ConStifAngHor::FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf,
-                                            const Plane4& FitPlane, int32_t /*IdConn*/, int16_t /*IsStart2*/) {
-  return quistorben::FitPrfToPlane(*this, geometry, IdPrf, FitPlane);
 }
 
 void clZELM_ConStifAngHor::OrientAnglePart(int32_t partId, int32_t referenceId, int16_t flag1, int16_t flag2,

@@ -16,6 +16,7 @@
 #include "platform/com/Variant.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stiffener_dialog/StiffenerDialog.h"
+#include "quistorben/stiffener_dialog/StiffenerPlateAngleFields.h"
 
 namespace com {
 class ClassRegistry;
@@ -28,7 +29,8 @@ class ZeLMTranslator;
 
 namespace quistorben {
 
-class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStifAngHor> {
+class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStifAngHor>,
+                         public StiffenerPlateAngleFields {
  public:
   frmConStifAngHor();
   ~frmConStifAngHor() override;
@@ -82,20 +84,13 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   static common::ControlTable controlTable();
 
   // The form's controls by their designer names.
-  forms::CommandButton* btnDatabase;
-  forms::Label *Label4, *Label5, *Label6, *UseTmpl_chk, *Label1, *Label11, *Label13, *Label14, *Label15,
-      *lblDiameter, *lblGrade;
-  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboThick, *cboTypAng, *cboBoltDiam, *cboGrade, *cboWeldAngStif,
-      *cboWeldAngSec, *cboWeldStif;
+  forms::Label *Label4, *Label5, *Label6, *UseTmpl_chk, *Label1, *Label11, *Label13, *Label14, *Label15, *lblDiameter,
+      *lblGrade;
   forms::Frame *Frame1, *Frame2, *fraBolts;
-  forms::OptionButton *optBolted, *optWelded, *optWeldBeam, *optWeldBoth, *optBothFlan, *optOneFlan, *optLeft,
-      *optRight;
-  forms::MultiPage* MultiPage1;
-  forms::TextBox *txtLenStif, *txtWidth, *txtCham, *txtGap, *txtAngGap, *txtLenAng, *txtUpOff, *txtLowOff,
-      *txtBoltData, *txtRows, *txtDistColumns, *txtColEdgeL, *txtColEdgeR, *txtRowEdgeT, *txtRowEdgeB, *txtHoleDiam,
-      *txtWeldAngStif, *txtWeldAngSec, *txtWeldStif;
-  forms::SpinButton *spnRows, *spnHoleDiam;
-  forms::Image *Image1, *Image3, *Image4, *Image5;
+  forms::OptionButton *optWeldBeam, *optWeldBoth;
+  forms::TextBox* txtDistColumns;
+  forms::SpinButton* spnHoleDiam;
+  forms::Image *Image3, *Image4;
 
  protected:
   void UserForm_Initialize() override;

@@ -19,18 +19,10 @@ common::ControlTable frmConStifAngHor::controlTable() {
     });
     r.angleSection("Page1");
     r.boltFrame("Page2");
+    r.boltCount("Page2", "Columns");
+    r.each(K::Text, "Page2", {"txtDistColumns", "txtColEdgeL", "txtColEdgeR", "txtRowEdgeT", "txtRowEdgeB"});
+    r.holeDiameter("Page2", "spnHoleDiam");
     r.add({
-        {"Label11", K::Label, "Page2", "Columns"},
-        {"txtRows", K::Text, "Page2"},
-        {"spnRows", K::Spin, "Page2"},
-        {"txtDistColumns", K::Text, "Page2"},
-        {"txtColEdgeL", K::Text, "Page2"},
-        {"txtColEdgeR", K::Text, "Page2"},
-        {"txtRowEdgeT", K::Text, "Page2"},
-        {"txtRowEdgeB", K::Text, "Page2"},
-        {"Label13", K::Label, "Page2", "Hole dia."},
-        {"txtHoleDiam", K::Text, "Page2"},
-        {"spnHoleDiam", K::Spin, "Page2"},
         {"Image3", K::Image, "Page2"},
     });
     r.angleWelds("Page3");

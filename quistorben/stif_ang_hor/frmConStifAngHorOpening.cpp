@@ -163,14 +163,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
   bindTemplate("ConStifAngHor", Conn->param, {Conn->bolt});
 
   // Members and connection.
-  Conn->IDmaster = gFirstPickId;
-  Conn->IdSlave = gSecondPickId;
-  if (gEditExisting != 0) {
-    Conn->idc = gSelConnId;
-    Conn->IDmaster = structure.MemberOfConnection(Conn->idc, 0);
-    Conn->IdSlave = structure.MemberOfConnection(Conn->idc, 1);
-    Conn->OriPnt = structure.ConnectionPoint(Conn->idc);
-  }
+  takeOpeningMembers(structure);
 
   // Member geometry.
   {

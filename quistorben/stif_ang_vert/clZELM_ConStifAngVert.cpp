@@ -156,58 +156,19 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
   return stiffener_values::RefusedBoltLines(lines);
 }
 
-void clZELM_ConStifAngVert::takeMemberGeometry(const StiffenerMemberGeometry& g) { TakeStiffenerMembers(*this, g); }
-
-int32_t clZELM_ConStifAngVert::CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ,
-                                               double A_vPZ, StiffenerPlacement& out) {
-  return quistorben::CreateStiffener(*this, reverse, LocA, OffVal, A_vZ, A_vPZ, out);
-}
-
-int32_t clZELM_ConStifAngVert::FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf,
-                                             const host::Plane4& FitPlane, int32_t /*IdConn*/,
-                                             int16_t /*IsStart2*/) {
-  return quistorben::FitPrfToPlane(*this, geometry, IdPrf, FitPlane);
-}
-
 // ---- the entry commands ----
-
-void clZELM_ConStifAngVert::onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) { copyFrom(updateIdCon); }
-
-void clZELM_ConStifAngVert::onGen() { fromStored(true); }
-
-void clZELM_ConStifAngVert::onMCopy() { fromStored(false); }
-
-bool clZELM_ConStifAngVert::PreGenerate() {
-  return common::MembersMeetOrRefuse(*checked(geom), *checked(struct_), IDmaster, IdSlave);
-}
-
-void clZELM_ConStifAngVert::onApply() { applyOrOk(true); }
 
 // OK finishes the connection without the redraw Apply makes.
 void clZELM_ConStifAngVert::onOk() { applyOrOk(false); }
 
-void clZELM_ConStifAngVert::SetHoleDiamRange() {
-  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
-}
-
 bool clZELM_ConStifAngVert::MatchProperties(const std::string& conn_str, const std::string& err_str1,
                                             const std::string& err_str2) {
-  const int32_t id = common::PickConnectionOfType(kStifAngVertTypeKey, conn_str, err_str1, err_str2);
-  if (id == 0) return false;
-  exchange(id, -1, true);
-  SetHoleDiamRange();
-  param->TransferValues(0);
-  return true;
+  return matchPicked(kStifAngVertTypeKey, conn_str, err_str1, err_str2) != 0;
 }
 
 // ---- the type's place in the command layer ----
 
-void installStifAngVertConnectionClass() {
-  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifAngVert);
-  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
-  row.newConnection = [] { return std::static_pointer_cast<StiffenerConnection>(std::make_shared<V>()); };
-  StiffenerTypeTable::set(StiffenerType::StifAngVert, std::move(row));
-}
+void installStifAngVertConnectionClass() { InstallStiffenerConnectionClass<V>(StiffenerType::StifAngVert); }
 
 void registerStifAngVertType(com::ClassRegistry& registry) {
   installStifAngVertConnectionClass();

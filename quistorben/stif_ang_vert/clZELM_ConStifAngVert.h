@@ -18,8 +18,7 @@
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
-#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
-#include "quistorben/stiffener_plate/StiffenerPlate.h"
+#include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
 
 namespace com {
 class ClassRegistry;
@@ -33,21 +32,12 @@ inline constexpr int32_t kStifAngVertRegenerationCode = 6;
 
 using VertParamPtr = std::shared_ptr<host::ZeLMParamValue>;
 
-class clZELM_ConStifAngVert : public StiffenerConnection,
-                              public StiffenerPlateOwner,
-                              public StiffenerEntryCommands<clZELM_ConStifAngVert> {
+class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngVert> {
   friend class StiffenerEntryCommands<clZELM_ConStifAngVert>;
 
  public:
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngVert();
-  ~clZELM_ConStifAngVert() override = default;
-  clZELM_ConStifAngVert(const clZELM_ConStifAngVert&) = delete;
-  clZELM_ConStifAngVert& operator=(const clZELM_ConStifAngVert&) = delete;
-
-  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
-  int32_t IDmaster = 0;
-  int32_t IdSlave = 0;
 
   // The 37 connection parameters, named after the dialog controls that show them.
   VertParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctWidStif, ctLenStif, ctThickStif, ctChamStif,
@@ -56,20 +46,9 @@ class clZELM_ConStifAngVert : public StiffenerConnection,
       ctBoltGrade, ctBoltData, ctWeldSec, ctWeldMain, ctWeldAngStif, ctThickWeldSec, ctThickWeldMain,
       ctThickWeldAngStif;
 
-  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
-  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
-  std::shared_ptr<host::ZeLMStructureService> struct_;
-  std::shared_ptr<host::ZeLMGeometryService> geom;
   std::shared_ptr<host::ZeLMInteractionService> interf;
-  std::shared_ptr<host::ZeLMConnectionUtils> utils;
   std::shared_ptr<host::ZeLMBoltDefinition> bolt;  // the type's one bolt set
   VertParamPtr ctAngGap;
-  host::Point3 OriPnt{};
-  int32_t idc = 0;
-  int32_t IdStif = 0;
-  // Member geometry, thicknesses and extents already times the member's scale factor.
-  double Web = 0, WebR = 0, S_vZ = 0, S_vPZ = 0, S_vY = 0, S_vPY = 0, WebS = 0, WebSR = 0, M_Flange = 0,
-         S_Flange = 0, SFM = 0, SFS = 0;
 
   // One row of the parameter table: id, parameter, the default without a dialog, whether it is a length ("mm").
   struct Row {
@@ -83,15 +62,7 @@ class clZELM_ConStifAngVert : public StiffenerConnection,
 
   // ---- registration, entry commands, Match properties ----
   void initWithOutForm() override;
-  void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
-  void onGen() override;
-  void onMCopy() override;
-  // The secondary beam's end must meet the main beam within its length and depth: a pair that does not is refused
-  // (error 1 prompted) rather than given a connection floating in space.
-  bool PreGenerate() override;
-  void onApply();
   void onOk();
-  void SetHoleDiamRange();
   // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
   // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
   static const std::vector<common::StoredValueRange<clZELM_ConStifAngVert>>& valueRanges();
@@ -110,12 +81,6 @@ class clZELM_ConStifAngVert : public StiffenerConnection,
   // every bolt built lies on the angle (one exactly on its edge does).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
 
-  // ---- stiffener plate and member-end fit (the shared plate, on this class's members) ----
-  int32_t CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ,
-                          StiffenerPlacement& out);
-  int32_t FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf, const host::Plane4& FitPlane,
-                        int32_t IdConn, int16_t IsStart2);
-
   // ---- generation ----
   // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is
   // finished and the pointer restored on every road.
@@ -128,31 +93,6 @@ class clZELM_ConStifAngVert : public StiffenerConnection,
   int32_t AngleId = 0;
   int32_t BoltGroupId = 0;
 
-  // ---- the command layer's view ----
-  void set_IDmaster(int32_t id) override { IDmaster = id; }
-  void set_IdSlave(int32_t id) override { IdSlave = id; }
-  void set_idc(int32_t id) override { idc = id; }
-  int32_t get_IDmaster() override { return IDmaster; }
-  int32_t get_idc() override { return idc; }
-
-  // ---- what the shared stiffener plate reads and writes ----
-  int32_t stiffenerMainId() const override { return IDmaster; }
-  int32_t stiffenerSecondaryId() const override { return IdSlave; }
-  int32_t stiffenerConnectionId() const override { return idc; }
-  bool slaveOnPlusSide() const override { return SlaveOnPlusSide; }
-  bool slaveSecondNearer() const override { return SlaveSecondNearer; }
-  StiffenerPlateParameters stiffenerParameters() const override {
-    return {ctWidStif, ctThickStif, ctChamStif, ctLenStif, ctBothFlan, ctMaterial};
-  }
-  const std::shared_ptr<host::ZeLMStructureService>& stiffenerStructure() const override { return struct_; }
-  const std::shared_ptr<host::ZeLMGeometryService>& stiffenerGeometry() const override { return geom; }
-  const std::shared_ptr<host::ZeLMConnectionUtils>& stiffenerUtils() const override { return utils; }
-  void takeMemberGeometry(const StiffenerMemberGeometry& g) override;
-  int32_t& stiffenerIdSlot() override { return IdStif; }
-
-  // The side flags of the last pass (only the plate reads them).
-  bool SlaveOnPlusSide = false;
-  bool SlaveSecondNearer = false;
 
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.

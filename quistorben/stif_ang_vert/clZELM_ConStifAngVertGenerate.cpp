@@ -49,44 +49,17 @@ void clZELM_ConStifAngVert::Generate() {
   beginRegeneration(scope, kStifAngVertRecordName, kStifAngVertTypeKey, kStifAngVertRegenerationCode);
 
   for (;;) {
-    scope.session->StartPass(idc);
-    idc = struct_->AttachMember(idc, IDmaster);
-    idc = struct_->AttachMember(idc, IdSlave);
+    startPass(scope);
 
     // Which end of the secondary beam meets the main web.
     const Point3 p1 = geom->WorldToLocal(IDmaster, SlaveEnd1, 0);
     const Point3 p2 = geom->WorldToLocal(IDmaster, SlaveEnd2, 0);
     const double endSign = std::abs(p1[1]) > std::abs(p2[1]) ? 1 : -1;
 
-    // The secondary beam's end: a plate wider than the main flange's outstand holds it back by the excess.
-    const double outstand = utils->ToModelLength(mainVY - Web / 2, 0, -1);
-    double gap = stifAngVertNumber(ctGapProf);
-    const double plateWidth = stifAngVertNumber(ctWidStif);
-    if (plateWidth > outstand) gap = stifAngVertNumber(ctGapProf) + (plateWidth - outstand);
-    {
-      std::shared_ptr<host::ZeLMPartGeometry> part = checked(env.NewPartGeometry());
-      part->BindId(IDmaster, -1);
-      const Plane4 fitPlane = geom->PlaneThroughPoint(OriPnt, part->LocalAxis(1));
-      FitPrfToPlane(*geom, IdSlave, fitPlane, idc, 0);
-    }
-    const std::vector<com::Variant> copeArgs{
-        com::Variant(int32_t{0}), com::Variant(int32_t{0}), com::Variant(gap),  com::Variant(-1.0),
-        com::Variant(-1.0),       com::Variant(-1.0),       com::Variant(-1.0), com::Variant(-1.0),
-        com::Variant(0.0),        com::Variant(0.0),        com::Variant(0.0),  com::Variant(0.0),
-        com::Variant(0.0),        com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
-    struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, copeArgs);
-
-    // Which side of the main web the secondary beam is on, and which of its ends is the nearer.
-    {
-      Point3 unused{}, e1{}, e2{};
-      double d = 0;
-      struct_->MemberSectionGeometry(IdSlave, unused, unused, e1, e2, d, d, d, d);
-      e1 = geom->MemberToMember(IdSlave, IDmaster, e1, 0);
-      e2 = geom->MemberToMember(IdSlave, IDmaster, e2, 0);
-      const double midY = (e1[1] + e2[1]) / 2;
-      SlaveOnPlusSide = midY > 0;
-      SlaveSecondNearer = SlaveOnPlusSide ? (e1[1] > e2[1]) : !(e1[1] > e2[1]);
-    }
+    // The secondary beam's end against the main web; which side of the web the beam is on and which of its ends
+    // is the nearer.
+    const double gap = fitSecondaryEnd(env, mainVY);
+    readSecondarySides();
 
     // The plate, on the location plane of the chosen location.
     const int16_t reverse = stifAngVertIsOn(ctReverse) ? 1 : 0;

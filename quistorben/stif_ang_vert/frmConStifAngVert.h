@@ -17,10 +17,12 @@
 #include "platform/com/Variant.h"
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 #include "quistorben/stiffener_dialog/StiffenerDialog.h"
+#include "quistorben/stiffener_dialog/StiffenerPlateAngleFields.h"
 
 namespace quistorben {
 
-class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConStifAngVert> {
+class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConStifAngVert>,
+                          public StiffenerPlateAngleFields {
  public:
   frmConStifAngVert();
   ~frmConStifAngVert() override;
@@ -77,17 +79,11 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
   static common::ControlTable controlTable();
 
   // The form's controls by their designer names.
-  forms::CommandButton* btnDatabase;
-  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboThick, *cboTypAng, *cboBoltDiam, *cboGrade, *cboWeldAngStif,
-      *cboWeldAngSec, *cboWeldStif;
-  forms::OptionButton *optBolted, *optWelded, *optBothFlan, *optOneFlan, *optLeft, *optCenter, *optRight, *optOffset;
+  forms::OptionButton *optCenter, *optOffset;
   forms::CheckBox* chkReverse;
-  forms::MultiPage* MultiPage1;
-  forms::TextBox *txtLenStif, *txtWidth, *txtCham, *txtGap, *txtAngGap, *txtLenAng, *txtUpOff, *txtLowOff,
-      *txtOffVal, *txtBoltData, *txtRows, *txtDistRows, *txtColEdgeL, *txtColEdgeR, *txtRowEdgeT, *txtRowEdgeB,
-      *txtHoleDiam, *txtWeldAngStif, *txtWeldAngSec, *txtWeldStif;
-  forms::SpinButton *spnRows, *SpnHoleDiam;
-  forms::Image *Image1, *Image5, *Image6, *Image7;
+  forms::TextBox *txtOffVal, *txtDistRows;
+  forms::SpinButton* SpnHoleDiam;
+  forms::Image *Image6, *Image7;
 
  protected:
   void UserForm_Initialize() override;

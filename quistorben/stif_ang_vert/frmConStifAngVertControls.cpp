@@ -26,19 +26,9 @@ common::ControlTable frmConStifAngVert::controlTable() {
         {"Image7", K::Image, "Page2"},
     });
     r.boltFrame("Page3");
-    r.add({
-        {"Label11", K::Label, "Page3", "Rows"},
-        {"txtRows", K::Text, "Page3"},
-        {"spnRows", K::Spin, "Page3"},
-        {"txtDistRows", K::Text, "Page3"},
-        {"txtColEdgeL", K::Text, "Page3"},
-        {"txtColEdgeR", K::Text, "Page3"},
-        {"txtRowEdgeT", K::Text, "Page3"},
-        {"txtRowEdgeB", K::Text, "Page3"},
-        {"Label13", K::Label, "Page3", "Hole dia."},
-        {"txtHoleDiam", K::Text, "Page3"},
-        {"SpnHoleDiam", K::Spin, "Page3"},
-    });
+    r.boltCount("Page3", "Rows");
+    r.each(K::Text, "Page3", {"txtDistRows", "txtColEdgeL", "txtColEdgeR", "txtRowEdgeT", "txtRowEdgeB"});
+    r.holeDiameter("Page3", "SpnHoleDiam");
     r.angleWelds("Page4");
     return r;
   }();

@@ -80,14 +80,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
   clZELM_ConStifAngVert& c = *Conn;
 
   // Members and connection.
-  c.IDmaster = gFirstPickId;
-  c.IdSlave = gSecondPickId;
-  if (gEditExisting != 0) {
-    c.idc = gSelConnId;
-    c.IDmaster = structure.MemberOfConnection(c.idc, 0);
-    c.IdSlave = structure.MemberOfConnection(c.idc, 1);
-    c.OriPnt = structure.ConnectionPoint(c.idc);
-  }
+  takeOpeningMembers(structure);
 
   // Member data.
   VertOpening o;

@@ -215,20 +215,11 @@ bool clZELM_QuistorbenBBW::generateForDialog(com::ResumeNext& rn, std::optional<
   return built;
 }
 
-void clZELM_QuistorbenBBW::onApply() { applyOrOk(true); }
-
 void clZELM_QuistorbenBBW::onOk() { applyOrOk(false); }
 
-void clZELM_QuistorbenBBW::SetHoleDiamRange() {
-  ctHoleDiam->LowerBound(com::Variant(ctBoltDiam->NumericValue()), -1, -1);
-}
-
 void clZELM_QuistorbenBBW::MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2) {
-  int32_t id = common::PickConnectionOfType(kStifCleBBWTypeKey, conn_str, err_str1, err_str2);
+  int32_t id = matchPicked(kStifCleBBWTypeKey, conn_str, err_str1, err_str2);
   if (id == 0) return;
-  exchange(id, -1, true);
-  SetHoleDiamRange();
-  param->TransferValues(0);
   std::pair<forms::ComboBox*, forms::ComboBox*> combos{nullptr, nullptr};
   if (boltCombos) combos = boltCombos();
   bolt->BindCombos(combos.first, combos.second, ctBoltData->Value().toString(), struct_, id, 1, com::Variant(int32_t{1}));
@@ -257,16 +248,12 @@ std::string clZELM_QuistorbenBBW::ReplaceSeparator(const std::string& strTxt) co
 // ---- the type's place in the command layer ----
 
 void installStifCleBBWConnectionClass() {
-  const StiffenerTypeRow* existing = StiffenerTypeTable::find(StiffenerType::StifCleBBW);
-  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
-  row.newConnection = [] {
-    return std::static_pointer_cast<StiffenerConnection>(std::make_shared<clZELM_QuistorbenBBW>());
-  };
-  row.raiseChamferToMinimum = [](StiffenerConnection& conn) {
-    auto& c = dynamic_cast<clZELM_QuistorbenBBW&>(conn);
-    Start::RaiseChamferToMinimum(*c.ctChamStif, *c.struct_, c.IDmaster, c.uniPrec);
-  };
-  StiffenerTypeTable::set(StiffenerType::StifCleBBW, std::move(row));
+  InstallStiffenerConnectionClass<clZELM_QuistorbenBBW>(StiffenerType::StifCleBBW, [](StiffenerTypeRow& row) {
+    row.raiseChamferToMinimum = [](StiffenerConnection& conn) {
+      auto& c = dynamic_cast<clZELM_QuistorbenBBW&>(conn);
+      Start::RaiseChamferToMinimum(*c.ctChamStif, *c.struct_, c.IDmaster, c.uniPrec);
+    };
+  });
 }
 
 void registerStifCleBBWType(com::ClassRegistry& registry) {

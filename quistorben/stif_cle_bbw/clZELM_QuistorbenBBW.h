@@ -20,7 +20,7 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
-#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
+#include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
 
 namespace forms {
 class ComboBox;
@@ -47,37 +47,24 @@ inline constexpr int32_t kStifCleBBWRegenerationCode = 50;
 // A contour vertex: x, y and bulge in the plate's own frame.
 using StifVertex = std::array<double, 3>;
 
-class clZELM_QuistorbenBBW : public StiffenerConnection, public StiffenerEntryCommands<clZELM_QuistorbenBBW> {
+class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW> {
   friend class StiffenerEntryCommands<clZELM_QuistorbenBBW>;
 
  public:
   // Makes the parameter objects and host services from the command's service factory (gMacroEnv) and reads the
   // drawing's units; registers no parameter.
   clZELM_QuistorbenBBW();
-  ~clZELM_QuistorbenBBW() override = default;
-  clZELM_QuistorbenBBW(const clZELM_QuistorbenBBW&) = delete;
-  clZELM_QuistorbenBBW& operator=(const clZELM_QuistorbenBBW&) = delete;
 
   // ---- public members ----
-  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
   com::Variant uniPVEX;
   int16_t uniPrec = 0;
   int16_t uniPrecTh = 0;
-  int32_t IDmaster = 0;
-  int32_t IdSlave = 0;
   StifParam ctBolted, ctWelded, ctMaterial, ctDoubleSideRibs, ctBothFlan, ctOneFlan, ctWidStif, ctLenStif,
       ctThickStif, ctChamStif, ctGapProf, ctGap1, ctGap2, ctGap3, ctGap4, ctGap5, ctDistColEdgeL, ctDistColEdgeR,
       ctDistRowEdgeT, ctDistRows, ctDistRowEdgeB, ctNumRows, ctHoleDiam, ctBoltDiam, ctBoltGrade, ctBoltData,
       ctWeldSec, ctWeldMain, ctThickWeldSec, ctThickWeldMain;
   std::shared_ptr<host::ZeLMBoltDefinition> bolt;
-  std::shared_ptr<host::ZeLMFormParamSet> param;
-  std::shared_ptr<host::ZeLMParamSet> pparam;
-  std::shared_ptr<host::ZeLMStructureService> struct_;
-  std::shared_ptr<host::ZeLMGeometryService> geom;
   std::shared_ptr<host::ZeLMInteractionService> interf;
-  std::shared_ptr<host::ZeLMConnectionUtils> utils;
-  Point3 OriPnt{};
-  int32_t idc = 0;
   int32_t IdStif = 0;
   int32_t IdDoubleStif = 0;
   double Web = 0, WebR = 0, S_vZ = 0, S_vPZ = 0, WebS = 0, WebSR = 0, M_Flange = 0, S_Flange = 0, SFM = 0, SFS = 0;
@@ -103,12 +90,10 @@ class clZELM_QuistorbenBBW : public StiffenerConnection, public StiffenerEntryCo
   void onCopy(int32_t& NewCon, int32_t& updateIdCon) override;
   void onGen() override;
   void onMCopy() override;
-  void onApply();
   void onOk();
   // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
   // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
   static const std::vector<common::StoredValueRange<clZELM_QuistorbenBBW>>& valueRanges();
-  void SetHoleDiamRange();
   // Takes over a picked StifCleBBW connection's parameters into the dialog's set and its bolt settings into the
   // dialog's bolt combos, reached through `boltCombos` (set by the dialog; the class knows no dialog).
   void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
@@ -167,13 +152,6 @@ class clZELM_QuistorbenBBW : public StiffenerConnection, public StiffenerEntryCo
                          bool isDoubleRibWeld);
   void GetPartExtents(int32_t partId, Point3& minPoint, Point3& maxPoint);
   static bool PointInExtents(const Point3& p, const Point3& minPoint, const Point3& maxPoint);
-
-  // ---- the command layer's view ----
-  void set_IDmaster(int32_t id) override { IDmaster = id; }
-  void set_IdSlave(int32_t id) override { IdSlave = id; }
-  void set_idc(int32_t id) override { idc = id; }
-  int32_t get_IDmaster() override { return IDmaster; }
-  int32_t get_idc() override { return idc; }
 
   // ---- what qualification keeps ----
   std::shared_ptr<host::ZeLMPartGeometry> MasterPart, SlavePart;

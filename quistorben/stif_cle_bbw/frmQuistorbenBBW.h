@@ -100,14 +100,12 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   static common::ControlTable controlTable();
 
   // The form's controls by their designer names.
-  forms::ComboBox *Tmpl_cbo, *cboMaterial, *cboThick, *cboBoltDiam, *cboGrade, *cboWeldMain, *cboWeldSec;
+  forms::ComboBox *cboThick, *cboWeldMain, *cboWeldSec;
   forms::Frame *Frame1, *fraBolts;
-  forms::OptionButton *optBolted, *optWelded, *optBothFlan, *optOneFlan;
+  forms::OptionButton *optBothFlan, *optOneFlan;
   forms::CheckBox* chkDoubleSideRibs;
-  forms::MultiPage* MultiPage1;
   forms::TextBox *txtWidth, *txtGap, *txtLength, *txtCham, *txtGap1, *txtGap2, *txtGap3, *txtGap4, *txtGap5,
-      *txtRowEdgeT, *txtRowEdgeB, *txtColEdgeL, *txtColEdgeR, *txtRows, *txtHoleDiam, *txtDistRows, *txtBoltData,
-      *txtWeldMain, *txtWeldSec;
+      *txtRowEdgeT, *txtRowEdgeB, *txtColEdgeL, *txtColEdgeR, *txtRows, *txtDistRows, *txtWeldMain, *txtWeldSec;
   forms::SpinButton *spnRows, *spnHoleDiam;
   forms::Image *imgOneFlangeDoubleSide, *imgBothFlangeDoubleSide, *Image1, *Image5;
 

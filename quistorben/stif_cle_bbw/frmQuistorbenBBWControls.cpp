@@ -21,32 +21,24 @@ common::ControlTable frmQuistorbenBBW::controlTable() {
         {"cboMaterial", K::Combo, "Page1"},
         {"optBothFlan", K::Option, "Page1", "Both flanges"},
         {"optOneFlan", K::Option, "Page1", "One flanges"},
-        {"txtWidth", K::Text, "Page1"},
-        {"txtGap", K::Text, "Page1"},
-        {"txtLength", K::Text, "Page1"},
-        {"txtCham", K::Text, "Page1"},
+    });
+    r.each(K::Text, "Page1", {"txtWidth", "txtGap", "txtLength", "txtCham"});
+    r.add({
         {"Label14", K::Label, "Page1", "t="},
         {"cboThick", K::Combo, "Page1"},
         {"chkDoubleSideRibs", K::Check, "Page1", "Double-sided"},
         // Fit type
         {"Image2", K::Image, "Page2"},
-        {"txtGap1", K::Text, "Page2"},
-        {"txtGap5", K::Text, "Page2"},
-        {"txtGap4", K::Text, "Page2"},
-        {"txtGap2", K::Text, "Page2"},
-        {"txtGap3", K::Text, "Page2"},
+    });
+    r.each(K::Text, "Page2", {"txtGap1", "txtGap5", "txtGap4", "txtGap2", "txtGap3"});
+    r.add({
         // Holes/Bolts
         {"Image3", K::Image, "Page3"},
-        {"txtRowEdgeT", K::Text, "Page3"},
-        {"txtRowEdgeB", K::Text, "Page3"},
-        {"txtColEdgeL", K::Text, "Page3"},
-        {"txtColEdgeR", K::Text, "Page3"},
-        {"Label11", K::Label, "Page3", "Rows"},
-        {"txtRows", K::Text, "Page3"},
-        {"spnRows", K::Spin, "Page3"},
-        {"Label13", K::Label, "Page3", "Hole dia."},
-        {"txtHoleDiam", K::Text, "Page3"},
-        {"spnHoleDiam", K::Spin, "Page3"},
+    });
+    r.each(K::Text, "Page3", {"txtRowEdgeT", "txtRowEdgeB", "txtColEdgeL", "txtColEdgeR"});
+    r.boltCount("Page3", "Rows");
+    r.holeDiameter("Page3", "spnHoleDiam");
+    r.add({
         {"txtDistRows", K::Text, "Page3"},
         {"fraBolts", K::Frame, "Page3", "Bolts"},
         {"lblDiameter", K::Label, "fraBolts", "Bolt diam."},

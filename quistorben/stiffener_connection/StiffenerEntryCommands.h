@@ -155,6 +155,14 @@ class StiffenerEntryCommands {
     if (!scope.session->Begin(c.idc, code)) c.struct_->SetRepeatRequested(true);
   }
 
+  // The start of one generation pass: what the record held goes, and both members are attached to it again.
+  void startPass(common::GenerationScope& scope) {
+    C& c = self();
+    scope.session->StartPass(c.idc);
+    c.idc = c.struct_->AttachMember(c.idc, c.IDmaster);
+    c.idc = c.struct_->AttachMember(c.idc, c.IdSlave);
+  }
+
   // A generation for Apply and OK: true when it built the connection; a failure is kept in `failure`.
   bool generateForDialog(com::ResumeNext& /*rn*/, std::optional<com::ComError>& failure) {
     try {

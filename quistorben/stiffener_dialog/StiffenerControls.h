@@ -45,6 +45,22 @@ class StiffenerControlRows {
     return add(std::span<const common::ControlRow>(rows.begin(), rows.size()));
   }
 
+  // Controls of one kind in one container, without captions, in the order named.
+  StiffenerControlRows& each(K kind, const char* container, std::initializer_list<const char*> names) {
+    for (const char* name : names) rows_.push_back({name, kind, container});
+    return *this;
+  }
+
+  // The bolt count on `page` (its label captioned "Rows" or "Columns", the text box and the spin button).
+  StiffenerControlRows& boltCount(const char* page, const char* caption) {
+    return add({{"Label11", K::Label, page, caption}, {"txtRows", K::Text, page}, {"spnRows", K::Spin, page}});
+  }
+
+  // The hole diameter on `page`, with its label and its spin button (`spinName`).
+  StiffenerControlRows& holeDiameter(const char* page, const char* spinName) {
+    return add({{"Label13", K::Label, page, "Hole dia."}, {"txtHoleDiam", K::Text, page}, {spinName, K::Spin, page}});
+  }
+
   // The site connection frame: bolted and welded, and with `fourWays` welded to the beam and welded to both.
   StiffenerControlRows& siteOptions(const char* weldedCaption, bool fourWays) {
     add({{"Frame1", K::Frame, "", "Site connection"},

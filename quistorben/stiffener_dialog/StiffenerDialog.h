@@ -10,9 +10,10 @@
 //   class frmConStifAngXyz : public StiffenerDialog<frmConStifAngXyz, clZELM_ConStifAngXyz> { ... };
 //
 // The frame's command buttons are the base's (T looks them up with takeFrameButtons and wires them with
-// wireFrameButtons; a btnDatabase or btnSettingsF of T's own is wired too). T needs the controls cboBoltDiam,
-// cboGrade, cboTypAng, MultiPage1, a static IsAngleSectionType(int16_t) and a static kNoSectionRaises (an empty pool
-// raises error 12 for the command's end to report, or prompts it). C needs the connection class's members param,
+// wireFrameButtons; a btnDatabase or btnSettingsF of T's own is wired too), and so are the fields every stiffener
+// form has (the template list, material, bolt combos and data, hole, site options, pages). T needs the control
+// cboTypAng, a static IsAngleSectionType(int16_t) and a static kNoSectionRaises (an empty pool raises error 12 for
+// the command's end to report, or prompts it). C needs the connection class's members param,
 // DefServ, bolt, struct_, geom, idc, ctBoltData, onApply, onOk and MatchProperties. A type whose class names its bolt
 // sets otherwise gives T::boltSetOf(int) instead of `bolt` (and `BoltF`), and one without `idc` rebinds its bolt
 // combos after Match properties itself. The bolt combo and hole spin handlers share takeBoltDiameter, takeBoltGrade
@@ -24,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
@@ -135,6 +137,20 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
       derived().initFormImperial();
     } else {
       derived().initFormMetric();
+    }
+  }
+
+  // The members and connection the dialog opens on: the two picks, or for a Modify the selected connection's members
+  // and point, read through `structure`.
+  void takeOpeningMembers(host::ZeLMStructureService& structure) {
+    C& c = *Conn;
+    c.IDmaster = gFirstPickId;
+    c.IdSlave = gSecondPickId;
+    if (gEditExisting != 0) {
+      c.idc = gSelConnId;
+      c.IDmaster = structure.MemberOfConnection(c.idc, 0);
+      c.IdSlave = structure.MemberOfConnection(c.idc, 1);
+      c.OriPnt = structure.ConnectionPoint(c.idc);
     }
   }
 
@@ -332,6 +348,12 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   forms::CommandButton *BtnApply = nullptr, *btnOK = nullptr, *btnClose = nullptr, *btnHelp = nullptr,
                        *CommandButton1 = nullptr, *btnDefNew = nullptr, *btnMatchProp = nullptr,
                        *SaveAsTmpl_btn = nullptr, *DB_btn = nullptr, *btnSettings = nullptr;
+  // The fields every stiffener form has beside them (found by takeFrameButtons too): the template list, the
+  // material, the bolt set's combos and data, the hole, the site options and the pages.
+  forms::ComboBox *Tmpl_cbo = nullptr, *cboMaterial = nullptr, *cboBoltDiam = nullptr, *cboGrade = nullptr;
+  forms::OptionButton *optBolted = nullptr, *optWelded = nullptr;
+  forms::MultiPage* MultiPage1 = nullptr;
+  forms::TextBox *txtBoltData = nullptr, *txtHoleDiam = nullptr;
 
   // The section list is being refilled: its handler does nothing meanwhile (-1 ready).
   int16_t SecListReady = -1;
@@ -437,7 +459,25 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     return com::Variant(com::SafeArray::ofVariants({com::Variant(int16_t{2}), com::Variant(int16_t{3})}));
   }
 
-  // Finds the frame's command buttons among the controls the form has built.
+  // Wires the angle and bolt fields of a plate-and-angle form (StiffenerPlateAngleFields) to T's handlers of the
+  // same names, and the bolt count's spin to its text box.
+  void wirePlateAngleFields() {
+    T& d = derived();
+    this->on(d.txtUpOff->Change, &T::txtUpOff_Change);
+    this->on(d.txtLowOff->Change, &T::txtLowOff_Change);
+    this->on(d.txtLenAng->Change, &T::txtLenAng_Change);
+    this->on(d.txtColEdgeL->Change, &T::txtColEdgeL_Change);
+    this->on(d.txtColEdgeR->Change, &T::txtColEdgeR_Change);
+    this->on(d.txtRowEdgeT->Change, &T::txtRowEdgeT_Change);
+    this->on(d.txtRowEdgeB->Change, &T::txtRowEdgeB_Change);
+    this->on(d.txtRows->Change, &T::txtRows_Change);
+    this->on(d.cboTypAng->Change, &T::cboTypAng_Change);
+    this->on(d.cboBoltDiam->Change, &T::cboBoltDiam_Change);
+    this->on(d.cboGrade->Change, &T::cboGrade_Change);
+    common::spinsBoltCount(*d.spnRows, *d.txtRows);
+  }
+
+  // Finds the frame's command buttons, and the fields every stiffener form has, among the controls it has built.
   void takeFrameButtons() {
     this->lookup(BtnApply, "BtnApply");
     this->lookup(btnOK, "btnOK");
@@ -449,6 +489,15 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     this->lookup(SaveAsTmpl_btn, "SaveAsTmpl_btn");
     this->lookup(DB_btn, "DB_btn");
     this->lookup(btnSettings, "btnSettings");
+    this->lookup(Tmpl_cbo, "Tmpl_cbo");
+    this->lookup(cboMaterial, "cboMaterial");
+    this->lookup(cboBoltDiam, "cboBoltDiam");
+    this->lookup(cboGrade, "cboGrade");
+    this->lookup(optBolted, "optBolted");
+    this->lookup(optWelded, "optWelded");
+    this->lookup(MultiPage1, "MultiPage1");
+    this->lookup(txtBoltData, "txtBoltData");
+    this->lookup(txtHoleDiam, "txtHoleDiam");
   }
 
   // Wires the frame's command buttons to their handlers, the type's own where it has them (BFCF's Apply and OK,

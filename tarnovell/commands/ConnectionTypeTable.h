@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/TypeRowTable.h"
 #include "host/MultipleCopyTarget.h"
 #include "platform/com/Variant.h"
 
@@ -81,14 +82,12 @@ struct ConnectionTypeRow {
   bool passedOverFailureFails = true;
 };
 
+// The type's name ("BBW").
+const char* typeName(ConnectionType type);
+
 // The rows of the types that exist.
-class ConnectionTypeTable {
- public:
-  static void set(ConnectionType type, ConnectionTypeRow row);
-  static void remove(ConnectionType type);
-  static const ConnectionTypeRow* find(ConnectionType type);
-  // The row; E_FAIL when the type is not available in this library.
-  static const ConnectionTypeRow& row(ConnectionType type);
-};
+using ConnectionTypeTable =
+    common::TypeRowTable<ConnectionType, ConnectionTypeRow, static_cast<std::size_t>(ConnectionType::BCW2) + 1,
+                         typeName>;
 
 }  // namespace tarnovell

@@ -22,46 +22,23 @@ namespace common {
 
 const LibraryIdentity& thisLibrary() { return tarnovellIdentity(); }
 
-thread_local std::shared_ptr<host::ZeLMServiceFactory> gMacroEnv;
-thread_local std::shared_ptr<host::PvexDocument> gActiveDoc;
-thread_local std::shared_ptr<host::DorvApplication> gObjDorv;
-thread_local int16_t gErrorsLoaded = 0;
-thread_local int16_t gStringsLoaded = 0;
-thread_local int16_t gTimerLoaded = 0;
-
 }  // namespace common
 
 namespace tarnovell {
 
-thread_local std::shared_ptr<host::PvexApplication> gObjPvex;
-thread_local std::shared_ptr<host::DorvSessionObject> gDorvAuxService;
-thread_local std::shared_ptr<host::ZeLMModelDatabase> gProfileDB;
-thread_local std::shared_ptr<host::ZelkCommandCookie> gMacroCookie;
-
-thread_local int16_t gAMacroMode = 0;
-thread_local int16_t gPicking = 0;
 thread_local int16_t gBCW2Picking = 0;
 thread_local int16_t gBCW2PickCancelled = 0;
-thread_local int16_t gEditExisting = 0;
 thread_local int16_t gMultiCopyActive = 0;
 thread_local int16_t gUpdateMode = 0;
 thread_local int16_t gGenerateModeBBW = 0;
 thread_local int16_t gGenerateModeBCW = 0;
 thread_local int16_t gGenerateModeBCF = 0;
 
-thread_local int16_t gDialogLoaded = 0;
-
-thread_local std::shared_ptr<host::ZeLMInteractionService> gPicker;
 thread_local std::shared_ptr<common::frmStrings> gPromptStrings;
-thread_local std::shared_ptr<host::ZelkEntity> gFirstPick;
-thread_local std::shared_ptr<host::ZelkEntity> gSecondPick;
 thread_local std::shared_ptr<host::ZelkEntity> gFirstSlavePick;
 thread_local std::shared_ptr<host::ZelkEntity> gSecondSlavePick;
-thread_local int32_t gFirstPickId = 0;
-thread_local int32_t gSecondPickId = 0;
 thread_local int16_t gFirstSide = 0;
 thread_local int16_t gSecondSide = 0;
-thread_local int32_t gSelConnId = 0;
 
 thread_local int16_t gCM66 = 0;
 thread_local std::array<com::Variant, 5> gMemberDims;
@@ -73,7 +50,6 @@ double snapshotEntry(const std::array<com::Variant, 5>& dims, std::size_t i) {
     return 0.0;
   }
 }
-thread_local int32_t gParamSourceId = 0;
 thread_local std::vector<int32_t> gBCW2SectionCodes;
 thread_local std::array<int16_t, 4> gBCW2AngleAllowed{};
 
@@ -89,29 +65,16 @@ int16_t designCodeIsCM66() {
 }
 
 void resetModuleState() {
-  common::CommandUndo::Reset();
-  common::CommandEnd::Reset();
+  // The prompt form goes before the host binding it was made under.
   gPromptStrings.reset();
-  gMacroEnv.reset();
-  gActiveDoc.reset();
-  gObjDorv.reset();
-  gObjPvex.reset();
-  gDorvAuxService.reset();
-  gProfileDB.reset();
-  gMacroCookie.reset();
-  gAMacroMode = gPicking = gBCW2Picking = gBCW2PickCancelled = gEditExisting = gMultiCopyActive = 0;
+  common::resetCommonState();
+  gBCW2Picking = gBCW2PickCancelled = gMultiCopyActive = 0;
   gUpdateMode = gGenerateModeBBW = gGenerateModeBCW = gGenerateModeBCF = 0;
-  gDialogLoaded = 0;
-  gPicker.reset();
-  gFirstPick.reset();
-  gSecondPick.reset();
   gFirstSlavePick.reset();
   gSecondSlavePick.reset();
-  gFirstPickId = gSecondPickId = gSelConnId = 0;
   gFirstSide = gSecondSide = 0;
   gCM66 = 0;
   gMemberDims = {};
-  gParamSourceId = 0;
   gBCW2SectionCodes.clear();
   gBCW2AngleAllowed = {};
   gBCW2Roles = BCW2Roles{};

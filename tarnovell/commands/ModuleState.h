@@ -11,14 +11,6 @@
 #include "platform/com/Variant.h"
 
 namespace host {
-class DorvApplication;
-class DorvSessionObject;
-class PvexApplication;
-class PvexDocument;
-class ZeLMInteractionService;
-class ZeLMModelDatabase;
-class ZeLMServiceFactory;
-class ZelkCommandCookie;
 class ZelkEntity;
 }  // namespace host
 
@@ -28,52 +20,31 @@ class frmStrings;
 
 namespace tarnovell {
 
-// Host binding (the part the shared forms read is declared with them).
-using common::gActiveDoc;
-using common::gMacroEnv;
-using common::gObjDorv;
-extern thread_local std::shared_ptr<host::PvexApplication> gObjPvex;
-extern thread_local std::shared_ptr<host::DorvSessionObject> gDorvAuxService;
-extern thread_local std::shared_ptr<host::ZeLMModelDatabase> gProfileDB;
-extern thread_local std::shared_ptr<host::ZelkCommandCookie> gMacroCookie;
+// What both libraries hold alike (the host binding, the command mode, the dialogs' loaded flag, the picks and the
+// connection a Modify works on): this library's copy.
+using namespace common::module_state;
 
 // Command mode.
-extern thread_local int16_t gAMacroMode;
-extern thread_local int16_t gPicking;
 extern thread_local int16_t gBCW2Picking;
 extern thread_local int16_t gBCW2PickCancelled;
-extern thread_local int16_t gEditExisting;
 extern thread_local int16_t gMultiCopyActive;
 extern thread_local int16_t gUpdateMode;
 extern thread_local int16_t gGenerateModeBBW;
 extern thread_local int16_t gGenerateModeBCW;
 extern thread_local int16_t gGenerateModeBCF;
 
-// Form bookkeeping.
-extern thread_local int16_t gDialogLoaded;
-using common::gErrorsLoaded;
-using common::gStringsLoaded;
-using common::gTimerLoaded;
-
 // Picking on the command line.
-extern thread_local std::shared_ptr<host::ZeLMInteractionService> gPicker;
 extern thread_local std::shared_ptr<common::frmStrings> gPromptStrings;
-extern thread_local std::shared_ptr<host::ZelkEntity> gFirstPick;
-extern thread_local std::shared_ptr<host::ZelkEntity> gSecondPick;
 extern thread_local std::shared_ptr<host::ZelkEntity> gFirstSlavePick;
 extern thread_local std::shared_ptr<host::ZelkEntity> gSecondSlavePick;
-extern thread_local int32_t gFirstPickId;
-extern thread_local int32_t gSecondPickId;
 extern thread_local int16_t gFirstSide;
 extern thread_local int16_t gSecondSide;
-extern thread_local int32_t gSelConnId;
 
 // Values shared by the connection classes and dialogs.
 extern thread_local int16_t gCM66;
 extern thread_local std::array<com::Variant, 5> gMemberDims;  // the member-dimension snapshot
 // Entry i of a member-dimension snapshot as a number: an empty or unreadable entry counts as 0.
 double snapshotEntry(const std::array<com::Variant, 5>& dims, std::size_t i);
-extern thread_local int32_t gParamSourceId;
 extern thread_local std::vector<int32_t> gBCW2SectionCodes;
 extern thread_local std::array<int16_t, 4> gBCW2AngleAllowed;
 

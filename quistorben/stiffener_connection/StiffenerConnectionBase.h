@@ -1,0 +1,188 @@
+#pragma once
+// What the stiffener connection classes hold and do alike, so each class keeps only what its type differs in:
+//
+//   StiffenerServices            the host services every class holds (made by makeServices)
+//   StiffenerConnectionBase<C>   a class on the two-member interface: its members and record, the command layer's
+//                                view, the stored-set entry commands, the member check, Apply and Match properties
+//   StiffenerPlateConnection<C>  one that also builds the shared stiffener plate: the member sizes the plate hands
+//                                it and what the plate reads of it
+//
+// A class whose road differs hides or overrides the member concerned.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/MemberMeeting.h"
+#include "common/SelectedConnection.h"
+#include "host/Types.h"
+#include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
+#include "platform/com/ComError.h"
+#include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/stiffener_connection/StiffenerEntryCommands.h"
+#include "quistorben/stiffener_plate/StiffenerPlate.h"
+
+namespace quistorben {
+
+// The host services of a stiffener connection class.
+struct StiffenerServices {
+  std::shared_ptr<host::ZeLMDefaultsService> DefServ;
+  std::shared_ptr<host::ZeLMFormParamSet> param;  // the dialog's set
+  std::shared_ptr<host::ZeLMParamSet> pparam;     // the dialog-less set
+  std::shared_ptr<host::ZeLMStructureService> struct_;
+  std::shared_ptr<host::ZeLMGeometryService> geom;
+  std::shared_ptr<host::ZeLMConnectionUtils> utils;
+};
+
+template <class C>
+class StiffenerConnectionBase : public StiffenerConnection,
+                                public StiffenerServices,
+                                public StiffenerEntryCommands<C> {
+ public:
+  // One instance serves one dialog or one dialog-less command.
+  StiffenerConnectionBase() = default;
+  StiffenerConnectionBase(const StiffenerConnectionBase&) = delete;
+  StiffenerConnectionBase& operator=(const StiffenerConnectionBase&) = delete;
+
+  int32_t IDmaster = 0;
+  int32_t IdSlave = 0;
+  int32_t idc = 0;
+  host::Point3 OriPnt{};
+
+  // ---- the command layer's view ----
+  void set_IDmaster(int32_t id) override { IDmaster = id; }
+  void set_IdSlave(int32_t id) override { IdSlave = id; }
+  void set_idc(int32_t id) override { idc = id; }
+  int32_t get_IDmaster() override { return IDmaster; }
+  int32_t get_idc() override { return idc; }
+
+  // ---- the entry commands on the stored set ----
+  void onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) override { this->copyFrom(updateIdCon); }
+  void onGen() override { this->fromStored(true); }
+  void onMCopy() override { this->fromStored(false); }
+  // The secondary beam's end must meet the main beam within its length and depth: a pair that does not is refused
+  // (error 1 prompted) rather than given a connection floating in space.
+  bool PreGenerate() override {
+    return common::MembersMeetOrRefuse(*com::checked(geom), *com::checked(struct_), IDmaster, IdSlave);
+  }
+  void onApply() { this->applyOrOk(true); }
+  // The hole may not be narrower than the bolt.
+  void SetHoleDiamRange() {
+    C& c = static_cast<C&>(*this);
+    c.ctHoleDiam->LowerBound(com::Variant(c.ctBoltDiam->NumericValue()), -1, -1);
+  }
+
+ protected:
+  // Match properties: the parameters of a connection of the type (`typeKey`) the user picks, into the dialog's set;
+  // the picked connection's id, 0 when none was picked.
+  int32_t matchPicked(const char* typeKey, const std::string& conn_str, const std::string& err_str1,
+                      const std::string& err_str2) {
+    const int32_t id = common::PickConnectionOfType(typeKey, conn_str, err_str1, err_str2);
+    if (id == 0) return 0;
+    this->exchange(id, -1, true);
+    SetHoleDiamRange();
+    param->TransferValues(0);
+    return id;
+  }
+};
+
+template <class C>
+class StiffenerPlateConnection : public StiffenerConnectionBase<C>, public StiffenerPlateOwner {
+ public:
+  int32_t IdStif = 0;
+  // The side flags of the last pass (the plate reads them): the secondary beam on the main beam's +y side, and its
+  // second end the nearer one.
+  bool SlaveOnPlusSide = false;
+  bool SlaveSecondNearer = false;
+  // Member geometry, thicknesses and extents already times the member's scale factor.
+  double Web = 0, WebR = 0, S_vZ = 0, S_vPZ = 0, S_vY = 0, S_vPY = 0, WebS = 0, WebSR = 0, M_Flange = 0,
+         S_Flange = 0, SFM = 0, SFS = 0;
+
+  // ---- stiffener plate and member-end fit (the shared plate, on this class's members) ----
+  int32_t CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ,
+                          StiffenerPlacement& out) {
+    return quistorben::CreateStiffener(*this, reverse, LocA, OffVal, A_vZ, A_vPZ, out);
+  }
+  int32_t FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf, const host::Plane4& FitPlane,
+                        int32_t /*IdConn*/, int16_t /*IsStart2*/) {
+    return quistorben::FitPrfToPlane(*this, geometry, IdPrf, FitPlane);
+  }
+
+  // ---- the secondary beam against the main web ----
+  // Fits the secondary beam's end to the main web: held back by the gap, and a plate wider than the main flange's
+  // outstand (`mainVY`, the main member's +y extent, less half the web) by the excess as well. Returns how far it is
+  // held back.
+  double fitSecondaryEnd(host::ZeLMServiceFactory& env, double mainVY) {
+    C& c = static_cast<C&>(*this);
+    const double outstand = this->utils->ToModelLength(mainVY - Web / 2, 0, -1);
+    double gap = c.ctGapProf->Value().toDouble();
+    const double plateWidth = c.ctWidStif->Value().toDouble();
+    if (plateWidth > outstand) gap = c.ctGapProf->Value().toDouble() + (plateWidth - outstand);
+    {
+      std::shared_ptr<host::ZeLMPartGeometry> part = com::checked(env.NewPartGeometry());
+      part->BindId(this->IDmaster, -1);
+      const host::Plane4 fitPlane = this->geom->PlaneThroughPoint(this->OriPnt, part->LocalAxis(1));
+      FitPrfToPlane(*this->geom, this->IdSlave, fitPlane, this->idc, 0);
+    }
+    const std::vector<com::Variant> fitArgs{
+        com::Variant(int32_t{0}), com::Variant(int32_t{0}), com::Variant(gap),  com::Variant(-1.0),
+        com::Variant(-1.0),       com::Variant(-1.0),       com::Variant(-1.0), com::Variant(-1.0),
+        com::Variant(0.0),        com::Variant(0.0),        com::Variant(0.0),  com::Variant(0.0),
+        com::Variant(0.0),        com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
+    this->struct_->FitSecondaryToMain(this->IdSlave, this->IDmaster, this->idc, fitArgs);
+    return gap;
+  }
+
+  // Sets the side flags from the secondary beam's two section points in the main beam's frame.
+  void readSecondarySides() {
+    host::Point3 unused{}, e1{}, e2{};
+    double d = 0;
+    this->struct_->MemberSectionGeometry(this->IdSlave, unused, unused, e1, e2, d, d, d, d);
+    e1 = this->geom->MemberToMember(this->IdSlave, this->IDmaster, e1, 0);
+    e2 = this->geom->MemberToMember(this->IdSlave, this->IDmaster, e2, 0);
+    const double midY = (e1[1] + e2[1]) / 2;
+    SlaveOnPlusSide = midY > 0;
+    SlaveSecondNearer = SlaveOnPlusSide ? (e1[1] > e2[1]) : !(e1[1] > e2[1]);
+  }
+
+  // ---- what the shared stiffener plate reads and writes ----
+  bool slaveOnPlusSide() const override { return SlaveOnPlusSide; }
+  bool slaveSecondNearer() const override { return SlaveSecondNearer; }
+  int32_t stiffenerMainId() const override { return this->IDmaster; }
+  int32_t stiffenerSecondaryId() const override { return this->IdSlave; }
+  int32_t stiffenerConnectionId() const override { return this->idc; }
+  StiffenerPlateParameters stiffenerParameters() const override {
+    const C& c = static_cast<const C&>(*this);
+    return {c.ctWidStif, c.ctThickStif, c.ctChamStif, c.ctLenStif, c.ctBothFlan, c.ctMaterial};
+  }
+  const std::shared_ptr<host::ZeLMStructureService>& stiffenerStructure() const override { return this->struct_; }
+  const std::shared_ptr<host::ZeLMGeometryService>& stiffenerGeometry() const override { return this->geom; }
+  const std::shared_ptr<host::ZeLMConnectionUtils>& stiffenerUtils() const override { return this->utils; }
+  void takeMemberGeometry(const StiffenerMemberGeometry& g) override { TakeStiffenerMembers(*this, g); }
+  int32_t& stiffenerIdSlot() override { return IdStif; }
+};
+
+// Fills the class side of the type's row in the command layer's table (the dialog side is left as it is): new
+// connections of class C, and what `more` adds to the row.
+template <class C, class More>
+void InstallStiffenerConnectionClass(StiffenerType type, More&& more) {
+  const StiffenerTypeRow* existing = StiffenerTypeTable::find(type);
+  StiffenerTypeRow row = existing ? *existing : StiffenerTypeRow{};
+  row.newConnection = [] { return std::static_pointer_cast<StiffenerConnection>(std::make_shared<C>()); };
+  more(row);
+  StiffenerTypeTable::set(type, std::move(row));
+}
+
+template <class C>
+void InstallStiffenerConnectionClass(StiffenerType type) {
+  InstallStiffenerConnectionClass<C>(type, [](StiffenerTypeRow&) {});
+}
+
+}  // namespace quistorben
