@@ -44,9 +44,6 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
     return a;
   }
 
-  static void set(const ParamPtr& p, double v) { p->SetNumericValue(com::Variant(v), -1); }
-  static void set(const ParamPtr& p, const char* t) { p->Text(com::Variant(t)); }
-
   // A registered connection object on a qualified pair, with the values the sample uses.
   std::shared_ptr<clZELM_TarnovellBCPin> connection(int32_t c, int32_t b) {
     auto a = accessor(c, b);
@@ -69,11 +66,11 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
     set(k->cttxtSupportToLower, 10);
     set(k->cttxtSupportHeight, 100);
     set(k->ctcboSupportTick, 12);
-    set(k->ctcboAngleSec, "L 100x10");
+    text(k->ctcboAngleSec, "L 100x10");
     set(k->cttxtSupportWidth, 200);
     set(k->cttxtColRight, 40);
     set(k->cttxtRowUp, 40);
-    set(k->cttxtRowMidle, "80 80");
+    text(k->cttxtRowMidle, "80 80");
     for (const ParamPtr& p : {k->cttxtAngleWeldTick, k->cttxtEndPlateWeldTick, k->cttxtSupportWeldTick,
                               k->cttxtAngleToColWeldTick})
       set(p, 5);
