@@ -66,4 +66,15 @@ class BCFTest : public columncleattest::ColumnCleatEntryTest<clZELM_ConAngBCF, B
   }
 };
 
+// A type's fixture with a curved HEB 300 column (bulge 50) beside the straight one.
+template <class Fixture>
+class WithCurvedColumn : public Fixture {
+ protected:
+  int32_t curvedColumn = 0;
+  void SetUp() override {
+    Fixture::SetUp();
+    curvedColumn = this->addCurvedColumn();
+  }
+};
+
 }  // namespace bcftest

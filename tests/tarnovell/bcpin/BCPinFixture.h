@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/ZeLMParamValue.h"
@@ -54,22 +55,14 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
     k->ConnectionPoint = a->ConnectionPoint;
     k->access = a;
     k->initWithOutForm();
-    set(k->cttxtAngleToUpper, 30);
-    set(k->cttxtEndPlateGap, 10);
-    set(k->cttxtEndPlateToUpper, 20);
-    set(k->ctcboEndPlateTick, 14);
-    set(k->cttxtEndPlateWidth, 200);
-    set(k->cttxtSpacerToUpper, 20);
-    set(k->cttxtAngleLenght, 240);
-    set(k->ctcboSpacerTick, 10);
-    set(k->cttxtSpacerWidth, 150);
-    set(k->cttxtSupportToLower, 10);
-    set(k->cttxtSupportHeight, 100);
-    set(k->ctcboSupportTick, 12);
+    const std::pair<ParamPtr, double> numbers[] = {
+        {k->cttxtAngleToUpper, 30},   {k->cttxtEndPlateGap, 10},    {k->cttxtEndPlateToUpper, 20},
+        {k->ctcboEndPlateTick, 14},   {k->cttxtEndPlateWidth, 200}, {k->cttxtSpacerToUpper, 20},
+        {k->cttxtAngleLenght, 240},   {k->ctcboSpacerTick, 10},     {k->cttxtSpacerWidth, 150},
+        {k->cttxtSupportToLower, 10}, {k->cttxtSupportHeight, 100}, {k->ctcboSupportTick, 12},
+        {k->cttxtSupportWidth, 200},  {k->cttxtColRight, 40},       {k->cttxtRowUp, 40}};
+    for (const auto& [p, v] : numbers) set(p, v);
     text(k->ctcboAngleSec, "L 100x10");
-    set(k->cttxtSupportWidth, 200);
-    set(k->cttxtColRight, 40);
-    set(k->cttxtRowUp, 40);
     text(k->cttxtRowMidle, "80 80");
     for (const ParamPtr& p : {k->cttxtAngleWeldTick, k->cttxtEndPlateWeldTick, k->cttxtSupportWeldTick,
                               k->cttxtAngleToColWeldTick})
