@@ -18,26 +18,17 @@ namespace bcfdlg {
 
 using namespace tarnovell;
 
-class DialogTest : public tarnovelltest::TypeDialogTest<frmConAngBCF, ConnectionType::BCF,
-                                                        &installBCFConnectionClass, &installBCFDialog> {
+class DialogTest : public tarnovelltest::ColumnBeamDialogTest<frmConAngBCF, ConnectionType::BCF,
+                                                              &installBCFConnectionClass, &installBCFDialog> {
  public:
-  int32_t column = 0, beam = 0;
+  DialogTest() : ColumnBeamDialogTest({5000, 0, 2000}, {150, 0, 2000}) {}
 
-  void metricFrame() {
-    column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
-    beam = addMember("IPE 300", {5000, 0, 2000}, {150, 0, 2000});
-  }
   // The host in inches: a W12X26 column 160 high and the beam (a W12X26 unless named) framing into its flange.
   void imperialFrame(const std::string& beamSection = "W12X26") {
     host.setMeasurement(0);
     column = addMember("W12X26", {0, 0, 0}, {0, 0, 160});
     beam = addMember(beamSection, {120, 0, 80}, {6.11, 0, 80});
   }
-  void picks() override {
-    host.queuePick(column);
-    host.queuePick(beam);
-  }
-  void openingFrame() override { metricFrame(); }
 };
 
 // The metric dialog open modeless in an asynchronous Create; its boxes read and typed by name.
