@@ -1,6 +1,8 @@
 // The dialog commands that both one-sided column-cleat dialogs run alike: Apply and OK in both modes, Close, a failed
 // generation, Define new, Modify of a stored connection, the bolt combos of a Create after a Modify, and Database...
 // over a section pool that loses the chosen angle.
+#include <type_traits>
+
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "hostsim/SectionTable.h"
@@ -17,39 +19,45 @@ namespace act = forms::act;
 using Param = std::shared_ptr<host::ZeLMParamValue>;
 using Bolt = std::shared_ptr<host::ZeLMBoltDefinition>;
 
-// A type's dialog fixture, its form and the controls and parameters the shared tests work: the cleat length box and
-// the angle list of the web cleats, the cleat's length and its two legs (BCW fills a leg stored as 0), the three bolt
-// sets.
-struct BCWDialog {
-  using Fixture = bcwdlg::DialogTest;
-  using Form = tarnovell::frmConAngBCW;
-  using Conn = tarnovell::clZELM_ConAngBCW;
-  static constexpr const char* name = "BCW";
-  static constexpr const char* lengthBox = "txtLenAng";
-  static constexpr const char* angleList = "cboTypAng";
-  static constexpr Param Conn::* length = &Conn::ctLenAng;
-  static constexpr Param Conn::* legs[2] = {&Conn::cttxtLen2Ang, &Conn::cttxtRAng};
-  static constexpr bool fillsZeroLegs = true;
-  static constexpr Bolt Conn::* bolts[3] = {&Conn::BoltC, &Conn::BoltB, &Conn::BoltF};
+// The controls and parameters of a type's dialog the shared tests work: the cleat length box and the angle list of
+// the web cleats, the cleat's length and its two legs (filled when stored as 0, where the type does so), the three
+// bolt sets.
+template <class Conn>
+struct ColumnCleatControls {
+  using Connection = Conn;
+  const char* name;
+  const char* lengthBox;
+  const char* angleList;
+  Param Conn::* length;
+  Param Conn::* legs[2];
+  bool fillsZeroLegs;
+  Bolt Conn::* bolts[3];
 };
-struct BCFDialog {
-  using Fixture = bcfdlg::DialogTest;
-  using Form = tarnovell::frmConAngBCF;
-  using Conn = tarnovell::clZELM_ConAngBCF;
-  static constexpr const char* name = "BCF";
-  static constexpr const char* lengthBox = "txtLenFlAng";
-  static constexpr const char* angleList = "cboFlAng";
-  static constexpr Param Conn::* length = &Conn::ctLenFlAng;
-  static constexpr Param Conn::* legs[2] = {&Conn::cttxtLen2FlAng, &Conn::cttxtRFlAng};
-  static constexpr bool fillsZeroLegs = false;
-  static constexpr Bolt Conn::* bolts[3] = {&Conn::BoltW, &Conn::BoltF, &Conn::BoltC};
+using tarnovell::clZELM_ConAngBCF;
+using tarnovell::clZELM_ConAngBCW;
+constexpr ColumnCleatControls<clZELM_ConAngBCW> kBCW{
+    "BCW", "txtLenAng", "cboTypAng", &clZELM_ConAngBCW::ctLenAng,
+    {&clZELM_ConAngBCW::cttxtLen2Ang, &clZELM_ConAngBCW::cttxtRAng}, true,
+    {&clZELM_ConAngBCW::BoltC, &clZELM_ConAngBCW::BoltB, &clZELM_ConAngBCW::BoltF}};
+constexpr ColumnCleatControls<clZELM_ConAngBCF> kBCF{
+    "BCF", "txtLenFlAng", "cboFlAng", &clZELM_ConAngBCF::ctLenFlAng,
+    {&clZELM_ConAngBCF::cttxtLen2FlAng, &clZELM_ConAngBCF::cttxtRFlAng}, false,
+    {&clZELM_ConAngBCF::BoltW, &clZELM_ConAngBCF::BoltF, &clZELM_ConAngBCF::BoltC}};
+
+// A type of the suite: its dialog fixture and its row of controls.
+template <class DialogFixture, const auto& Row>
+struct DialogType {
+  using Fixture = DialogFixture;
+  using Form = typename DialogFixture::Form;
+  using Conn = typename std::remove_cvref_t<decltype(Row)>::Connection;
+  static constexpr const auto& row = Row;
 };
-using DialogTypes = ::testing::Types<BCWDialog, BCFDialog>;
+using DialogTypes = ::testing::Types<DialogType<bcwdlg::DialogTest, kBCW>, DialogType<bcfdlg::DialogTest, kBCF>>;
 
 struct DialogTypeName {
   template <class T>
   static std::string GetName(int) {
-    return T::name;
+    return T::row.name;
   }
 };
 
@@ -57,9 +65,11 @@ template <class T>
 class ColumnCleatDialog : public T::Fixture {
  public:
   using Form = typename T::Form;
-  std::string lengthText(Form& dlg) { return dlg.template control<forms::TextBox>(T::lengthBox).Text(); }
-  void typeLength(Form& dlg, const std::string& t) { dlg.template control<forms::TextBox>(T::lengthBox).userReplace(t); }
-  forms::ComboBox& angles(Form& dlg) { return dlg.template control<forms::ComboBox>(T::angleList); }
+  std::string lengthText(Form& dlg) { return dlg.template control<forms::TextBox>(T::row.lengthBox).Text(); }
+  void typeLength(Form& dlg, const std::string& t) {
+    dlg.template control<forms::TextBox>(T::row.lengthBox).userReplace(t);
+  }
+  forms::ComboBox& angles(Form& dlg) { return dlg.template control<forms::ComboBox>(T::row.angleList); }
   static int32_t bound(const Bolt& bolt) {
     return dynamic_cast<hostsim::ZeLMBoltDefinitionImpl&>(*bolt).boundConnectionId();
   }
@@ -133,8 +143,8 @@ TYPED_TEST(ColumnCleatDialog, ModifyOpensTheStoredValuesAndFillsTheZeroLegs) {
   auto dlg = this->createAsync();
   ASSERT_TRUE(dlg);
   this->typeLength(*dlg, "125");
-  if constexpr (TypeParam::fillsZeroLegs)
-    for (auto leg : TypeParam::legs) ((*dlg->Conn).*leg)->SetNumericValue(com::Variant(int16_t{0}), -1);
+  if constexpr (TypeParam::row.fillsZeroLegs)
+    for (auto leg : TypeParam::row.legs) ((*dlg->Conn).*leg)->SetNumericValue(com::Variant(int16_t{0}), -1);
   dlg->btnOK->userClick();
   dlg.reset();
   this->deliver();
@@ -149,10 +159,10 @@ TYPED_TEST(ColumnCleatDialog, ModifyOpensTheStoredValuesAndFillsTheZeroLegs) {
   EXPECT_EQ(c.idc, idc);
   EXPECT_EQ(c.IDmaster, this->column);
   EXPECT_EQ(c.IdSlave, this->beam);
-  EXPECT_EQ((c.*TypeParam::length)->NumericValue(), 125);
-  if constexpr (TypeParam::fillsZeroLegs) {
-    EXPECT_EQ((c.*TypeParam::legs[0])->NumericValue(), 125) << "a stored 0 becomes the cleat length";
-    EXPECT_EQ((c.*TypeParam::legs[1])->NumericValue(), 12) << "Int(125 / 10)";
+  EXPECT_EQ((c.*TypeParam::row.length)->NumericValue(), 125);
+  if constexpr (TypeParam::row.fillsZeroLegs) {
+    EXPECT_EQ((c.*TypeParam::row.legs[0])->NumericValue(), 125) << "a stored 0 becomes the cleat length";
+    EXPECT_EQ((c.*TypeParam::row.legs[1])->NumericValue(), 12) << "Int(125 / 10)";
   }
 }
 
@@ -165,7 +175,7 @@ TYPED_TEST(ColumnCleatDialog, CreateAfterModifyBindsTheBoltsForANewConnection) {
   tarnovell::resetModuleState();
   auto edit = this->modifyAsync(idc);
   ASSERT_TRUE(edit);
-  for (auto bolt : TypeParam::bolts) EXPECT_EQ(this->bound((*edit->Conn).*bolt), idc);
+  for (auto bolt : TypeParam::row.bolts) EXPECT_EQ(this->bound((*edit->Conn).*bolt), idc);
   edit->btnClose->userClick();
   edit.reset();
   ASSERT_EQ(tarnovell::gSelConnId, idc);
@@ -174,10 +184,10 @@ TYPED_TEST(ColumnCleatDialog, CreateAfterModifyBindsTheBoltsForANewConnection) {
   tarnovell::gSelConnId = stale;
   auto dlg = this->createAsync();
   ASSERT_TRUE(dlg);
-  for (auto bolt : TypeParam::bolts) EXPECT_EQ(this->bound((*dlg->Conn).*bolt), 0);
+  for (auto bolt : TypeParam::row.bolts) EXPECT_EQ(this->bound((*dlg->Conn).*bolt), 0);
   this->host.queuePick(idc);
   dlg->btnMatchProp->userClick();
-  for (auto bolt : TypeParam::bolts) EXPECT_EQ(this->bound((*dlg->Conn).*bolt), 0);
+  for (auto bolt : TypeParam::row.bolts) EXPECT_EQ(this->bound((*dlg->Conn).*bolt), 0);
   EXPECT_TRUE(Form::isLoaded());
 }
 
