@@ -73,6 +73,31 @@ class BoundCommandTest : public ::testing::Test {
     sections_->add(hostsim::makeSection(name, code, h, b, tw, tf, r, false));
   }
 
+  // A new connection object of class `Conn` on the pair, as a dialog-less driver makes it: its parameters
+  // registered, the values of record `idc` (0: none) read.
+  template <class Conn>
+  static std::shared_ptr<Conn> fresh(int32_t master, int32_t slave, int32_t idc = 0) {
+    auto c = std::make_shared<Conn>();
+    c->IDmaster = master;
+    c->IdSlave = slave;
+    c->idc = idc;
+    c->initWithOutForm();
+    return c;
+  }
+  // Writes to a connection object's parameter: a number, a text, a switch as the dialog stores it.
+  template <class Param>
+  static void set(const Param& p, double v) {
+    p->SetNumericValue(com::Variant(v), -1);
+  }
+  template <class Param>
+  static void text(const Param& p, const std::string& v) {
+    p->Text(com::Variant(v));
+  }
+  template <class Param>
+  static void flag(const Param& p, bool on) {
+    p->Text(com::Variant(on ? "True" : "False"));
+  }
+
   const hostsim::Object& object(int32_t id) const { return host.model().get(id); }
   // The live objects a connection generated, of one type, in creation order.
   std::vector<int32_t> generated(int32_t idc, hostsim::ObjectType type) const {

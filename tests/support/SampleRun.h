@@ -53,6 +53,13 @@ inline std::filesystem::path processDirectory(const std::string& prefix) {
   return std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
 }
 
+// A type's sample: the scene `name`.json run with its script `name`.txt, in `dir` (by default a directory of this
+// process's own named after the sample).
+inline SampleRun runNamedSample(const std::string& name, const std::filesystem::path& dir = {}) {
+  return runSample(dir.empty() ? processDirectory("tq_" + name + "_sample_") : dir, sampleFile(name + ".json"),
+                   sampleFile(name + ".txt"));
+}
+
 // The same, named after the running test as well: the tests of one file may run at once.
 inline std::filesystem::path testDirectory(const std::string& prefix) {
   return processDirectory(prefix + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_");

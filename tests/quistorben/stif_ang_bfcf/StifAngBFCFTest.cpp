@@ -40,8 +40,6 @@ class StifAngBFCFTest : public quistorbentest::QuistorbenBoundTest {
     return a;
   }
 
-  static void set(const BFCFParamPtr& p, double v) { p->SetNumericValue(com::Variant(v), -1); }
-  static void flag(const BFCFParamPtr& p, bool on) { p->Text(com::Variant(on ? "True" : "False")); }
   static void option(clZELM_ConStifAngBFCF& c, const BFCFParamPtr& chosen) {
     for (const BFCFParamPtr& p : {c.ctoptBolted, c.ctoptWelded, c.ctoptWeldBeam, c.ctoptWeldBoth}) flag(p, p == chosen);
   }

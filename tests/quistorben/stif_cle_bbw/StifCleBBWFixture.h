@@ -28,17 +28,10 @@ class StifCleBBWTest : public quistorbentest::QuistorbenBoundTest {
     bind();
   }
 
-  static void set(const StifParam& p, double v) { p->SetNumericValue(com::Variant(v), -1); }
-  static void text(const StifParam& p, const std::string& v) { p->Text(com::Variant(v)); }
-  static void flag(const StifParam& p, bool on) { p->Text(com::Variant(on ? "True" : "False")); }
-
   // A registered object on the pair with a stiffener 100 wide, 10 thick, chamfered 21, gaps 10, bolted with two rows
   // 140 apart, 50 from the top and from the stiffener's edge.
   std::shared_ptr<clZELM_QuistorbenBBW> connection(int32_t master, int32_t slave, bool bolted = true) {
-    auto c = std::make_shared<clZELM_QuistorbenBBW>();
-    c->IDmaster = master;
-    c->IdSlave = slave;
-    c->initWithOutForm();
+    auto c = fresh<clZELM_QuistorbenBBW>(master, slave);
     flag(c->ctBolted, bolted);
     flag(c->ctWelded, !bolted);
     text(c->ctMaterial, "S235");

@@ -52,22 +52,8 @@ class StiffenerClassTest : public QuistorbenBoundTest {
   }
 
   // A new connection object as a dialog-less driver makes it.
-  std::shared_ptr<Conn> fresh(int32_t master, int32_t slave, int32_t idc = 0) {
-    auto c = std::make_shared<Conn>();
-    c->IDmaster = master;
-    c->IdSlave = slave;
-    c->idc = idc;
-    c->initWithOutForm();
-    return c;
-  }
-
-  template <class Param>
-  static void set(const Param& p, double v) {
-    p->SetNumericValue(com::Variant(v), -1);
-  }
-  template <class Param>
-  static void flag(const Param& p, bool on) {
-    p->Text(com::Variant(on ? "True" : "False"));
+  static std::shared_ptr<Conn> fresh(int32_t master, int32_t slave, int32_t idc = 0) {
+    return QuistorbenBoundTest::fresh<Conn>(master, slave, idc);
   }
 
   // The host refuses the first begin, so the pass is repeated; a second run rebuilds the same one record, on the main

@@ -26,6 +26,7 @@
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/commands/ModuleState.h"
+#include "tests/quistorben/support/QuistorbenBoundTest.h"
 
 namespace quistorbentest {
 
@@ -71,38 +72,24 @@ void ExpectValueTableNamesTheBoundTextBoxes(Dialog& dlg) {
 }
 
 template <class Dialog, class Type>
-class StiffenerDialogTest : public ::testing::Test {
+class StiffenerDialogTest : public QuistorbenBoundTest {
  public:
-  hostsim::Host host;
-  forms::ScriptedUiDriver ui;
-  std::unique_ptr<forms::DriverScope> scope;
   int32_t main = 0, secondary = 0;
   std::shared_ptr<host::ZelkAMacro> running;
 
   void SetUp() override {
-    resetModuleState();
-    scope = std::make_unique<forms::DriverScope>(ui);
+    QuistorbenBoundTest::SetUp();
     Type::install();
   }
   void TearDown() override {
     gAMacroMode = 0;  // a leftover dialog must not end a command while the test cleans up
     forms::Unload<Dialog>();
-    forms::Unload<common::frmErrors>();
     forms::Unload<common::frmStrings>();
     forms::Unload<common::frmTimer>();
-    resetModuleState();
-    com::Err().Clear();
+    QuistorbenBoundTest::TearDown();
     running.reset();
-    scope.reset();
   }
 
-  int32_t addMember(const std::string& section, host::Point3 a, host::Point3 b) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    return host.model().createMember(m);
-  }
   void metricFrame() {
     main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
     secondary = addMember("IPE 300", {3000, -5000, Type::kMetricLevel}, {3000, -4.3, Type::kMetricLevel});
@@ -176,16 +163,6 @@ class StiffenerDialogTest : public ::testing::Test {
     }
     return {bolts, welds};
   }
-  // What a macro's Run binds, for calls made outside a command.
-  void bind() {
-    gMacroEnv = host.newServiceFactory();
-    gObjDorv = host.dorvApplication();
-    gObjPvex = host.pvexApplication();
-    gActiveDoc = gObjPvex->ActiveDocument();
-    gProfileDB = gObjDorv->ModelDatabase();
-  }
-
-  std::string printed() const { return host.transcriptText(hostsim::Channel::PrintLine); }
   std::vector<int32_t> connections() const {
     std::vector<int32_t> out;
     for (int32_t id : host.model().ids(hostsim::ObjectType::Connection))
@@ -193,12 +170,6 @@ class StiffenerDialogTest : public ::testing::Test {
     return out;
   }
   static std::string text(forms::TextBox* box) { return box->Text(); }
-  // How often `needle` stands in `hay`, counted without overlaps.
-  static int occurrences(const std::string& hay, const std::string& needle) {
-    int n = 0;
-    for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + needle.size())) ++n;
-    return n;
-  }
   static void type(forms::TextBox* box, const std::string& t) { box->userReplace(t); }
 };
 

@@ -41,11 +41,7 @@ class BBWTest : public tarnovelltest::BoundCommandTest {
 
   // A registered connection object on the two beams, with an angle cleat on the left, welded both sides.
   std::shared_ptr<clZELM_ConAngBBW> connection(int32_t master, int32_t slave, int32_t idc = 0) {
-    auto c = std::make_shared<clZELM_ConAngBBW>();
-    c->IDmaster = master;
-    c->IdSlave = slave;
-    c->idc = idc;
-    c->initWithOutForm();
+    auto c = fresh<clZELM_ConAngBBW>(master, slave, idc);
     c->ctTypAng->Text(com::Variant("L 80x8"));
     c->ctLenAng->SetNumericValue(com::Variant(200.0), -1);
     c->ctDistRows->Text(com::Variant("70 70"));

@@ -31,13 +31,8 @@ class NoBoltGroups : public hostsim::ZeLMStructureServiceImpl {
 class EntryCommands : public BBWTest {
  protected:
   // A new connection object as a dialog-less driver makes it.
-  std::shared_ptr<clZELM_ConAngBBW> fresh(int32_t master, int32_t slave, int32_t idc) {
-    auto c = std::make_shared<clZELM_ConAngBBW>();
-    c->IDmaster = master;
-    c->IdSlave = slave;
-    c->idc = idc;
-    c->initWithOutForm();
-    return c;
+  static std::shared_ptr<clZELM_ConAngBBW> fresh(int32_t master, int32_t slave, int32_t idc) {
+    return BBWTest::fresh<clZELM_ConAngBBW>(master, slave, idc);
   }
   // A stored, bolted connection with M20 8.8 bolts on both legs.
   int32_t stored(int32_t master, int32_t slave) {

@@ -43,11 +43,7 @@ class BCFTest : public columncleattest::ColumnCleatEntryTest<clZELM_ConAngBCF, B
   // one row of two bolts on each leg.
   std::shared_ptr<clZELM_ConAngBCF> connection(int32_t master, int32_t slave, int32_t idc = 0) override {
     using C = clZELM_ConAngBCF;
-    auto c = std::make_shared<C>();
-    c->IDmaster = master;
-    c->IdSlave = slave;
-    c->idc = idc;
-    c->initWithOutForm();
+    auto c = fresh<C>(master, slave, idc);
     apply(*c, {{&C::ctTypFlAng, 0, "L 80x8"}, {&C::ctTypLowAng, 0, "L 80x8"}, {&C::ctTypUpAng, 0, "L 80x8"},
                {&C::ctLenFlAng, 160}, {&C::ctLenLowAng, 120}});
     // Web cleats: rows along the cleat (the group's rows go to the column arguments), one column across the leg.
@@ -67,6 +63,17 @@ class BCFTest : public columncleattest::ColumnCleatEntryTest<clZELM_ConAngBCF, B
     c->flgSide = -1;
     c->flgUp = -1;
     return c;
+  }
+};
+
+// A type's fixture with a curved HEB 300 column (bulge 50) beside the straight one.
+template <class Fixture>
+class WithCurvedColumn : public Fixture {
+ protected:
+  int32_t curvedColumn = 0;
+  void SetUp() override {
+    Fixture::SetUp();
+    curvedColumn = this->addCurvedColumn();
   }
 };
 

@@ -161,13 +161,8 @@ TEST_F(BCFCheckTest, BentPairSolvesBothSolversInOrderAndRefusalPromptsError1) {
 
 namespace bcftest {
 
-class BCFBentTest : public BCFCheckTest {
+class BCFBentTest : public WithCurvedColumn<BCFCheckTest> {
  protected:
-  int32_t curvedColumn = 0;
-  void SetUp() override {
-    BCFCheckTest::SetUp();
-    curvedColumn = addCurvedColumn();
-  }
   static int count(const std::vector<std::string>& calls, const std::string& prefix) {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(),
                                           [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));

@@ -12,13 +12,8 @@
 
 namespace bcftest {
 
-class BCFCurvedTest : public BCFTest {
+class BCFCurvedTest : public WithCurvedColumn<BCFTest> {
  protected:
-  int32_t curvedColumn = 0;
-  void SetUp() override {
-    BCFTest::SetUp();
-    curvedColumn = addCurvedColumn();
-  }
   // The curved pair bolted with its left web cleat, generated.
   std::shared_ptr<clZELM_ConAngBCF> leftCleatBuilt() {
     auto c = built(curvedConnection(), Site::Bolted, {true, false, false, false});

@@ -19,7 +19,6 @@ namespace act = forms::act;
 
 class CommandsTest : public DialogTest {
  public:
-  std::string prompts() const { return host.transcriptText(hostsim::Channel::Prompt); }
   static int32_t group(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt) {
     return dynamic_cast<hostsim::ZeLMBoltDefinitionImpl&>(*bolt).bindCode();
   }
@@ -56,23 +55,6 @@ TEST_F(CommandsTest, SynchronousDefineNewSavesTheFieldsAndTheNextCreateRunsAfter
   EXPECT_EQ(connectionCount(), 0) << "Define new generates nothing";
   const auto& saved = host.model().typeDefaults.at(kBCFTypeKey);
   for (int16_t set : {0, 1, 2}) EXPECT_TRUE(saved.boltDefinitions.count(set)) << set;
-}
-
-TEST_F(CommandsTest, AsynchronousDefineNewKeepsTheCommand) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->text("txtLenFlAng").userReplace("160");
-  dlg->btnDefNew->userClick();
-  dlg.reset();
-  EXPECT_FALSE(frmConAngBCF::isLoaded());
-  EXPECT_EQ(host.endCommandCount, 0) << "Define new does not end the running command";
-  host.queuePick(column);
-  host.queuePick(beam);
-  deliver();
-  auto next = frmConAngBCF::loadedInstance();
-  ASSERT_TRUE(next);
-  EXPECT_EQ(next->text("txtLenFlAng").Text(), "160");
 }
 
 // A Define new whose save fails is reported; the dialog stays open and a later Close ends the command.
@@ -148,27 +130,6 @@ TEST_F(CommandsTest, MatchPropertiesRebindsTheBoltCombosByTheCleats) {
   }
 }
 
-// A Create after a Modify binds the bolt combos for a new connection, not for the one the Modify edited.
-TEST_F(CommandsTest, CreateAfterModifyBindsTheBoltsForANewConnection) {
-  metricFrame();
-  const int32_t idc = storedConnection("150");
-  host.selection = {idc};
-  auto m = running = amacro(MacroCommand::Modify);
-  ASSERT_TRUE(m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication()).succeeded());
-  auto edit = frmConAngBCF::loadedInstance();
-  ASSERT_TRUE(edit);
-  EXPECT_EQ(boundConnection(edit->Conn->BoltW), idc);
-  edit->btnClose->userClick();
-  edit.reset();
-  ASSERT_EQ(gSelConnId, idc);
-  const int32_t stale = gSelConnId;
-  resetModuleState();
-  gSelConnId = stale;
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  for (const auto& bolt : {dlg->Conn->BoltW, dlg->Conn->BoltF, dlg->Conn->BoltC}) EXPECT_EQ(boundConnection(bolt), 0);
-}
-
 TEST_F(CommandsTest, HostDialogButtonsBringTheDialogBack) {
   metricFrame();
   auto dlg = createAsync();
@@ -203,29 +164,6 @@ TEST_F(CommandsTest, FailingHostDialogsStillBringTheDialogBack) {
   EXPECT_TRUE(dlg->Visible());
   EXPECT_EQ(gPicking, 0);
   com::Err().Clear();
-}
-
-TEST_F(CommandsTest, DatabaseReplacesAVanishedSectionAndClosesWhenNoneIsLeft) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->cboFlAng->userChoose("L 80x8");
-  hostsim::SectionTable pool;
-  pool.add(*hostsim::SectionTable::standard().find("L 90x9"));
-  pool.add(*hostsim::SectionTable::standard().find("IPE 300"));
-  host.sections = &pool;
-  dlg->btnDatabase->userClick();
-  EXPECT_EQ(dlg->cboFlAng->Text(), "L 90x9") << "the first section in place of the one that is gone";
-  EXPECT_EQ(dlg->cboFlAng->ListCount(), 1);
-  EXPECT_TRUE(frmConAngBCF::isLoaded());
-  hostsim::SectionTable none;
-  none.add(*hostsim::SectionTable::standard().find("IPE 300"));
-  host.sections = &none;
-  dlg->btnDatabase->userClick();
-  EXPECT_FALSE(frmConAngBCF::isLoaded());
-  EXPECT_EQ(host.endCommandCount, 1);
-  dlg.reset();
-  host.sections = nullptr;
 }
 
 }  // namespace

@@ -57,55 +57,6 @@ TEST_F(DialogTest, RefusedPairEndsTheCommandOnceAndTheNextCreateRuns) {
   EXPECT_TRUE(dlg);
 }
 
-TEST_F(DialogTest, SynchronousApplyTwiceBuildsOneRecordAndOkCloses) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::click("BtnApply"), act::click("BtnApply"), act::click("btnOK")}).succeeded());
-  EXPECT_FALSE(frmConAngBCF::isLoaded());
-  EXPECT_EQ(occurrences(printed(), "Generation of connection"), 3);
-  EXPECT_EQ(connectionCount(), 1);
-}
-
-// A failed generation stores nothing and is reported, in both modes.
-TEST_F(DialogTest, FailedGenerationFromApplyStoresNothingInBothModes) {
-  metricFrame();
-  auto breakBeam = act::run("break", [](forms::UserForm&) { frmConAngBCF::loadedInstance()->Conn->IdSlave = 99999; });
-  ASSERT_TRUE(createSync({breakBeam, act::click("BtnApply")}).succeeded());
-  EXPECT_EQ(connectionCount(), 0);
-
-  resetModuleState();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->Conn->IdSlave = 99999;
-  dlg->BtnApply->userClick();
-  dlg.reset();
-  deliver();
-  EXPECT_EQ(connectionCount(), 0);
-}
-
-TEST_F(DialogTest, ModifyReadsTheStoredMembersAndValues) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->text("txtLenFlAng").userReplace("150");
-  dlg->btnOK->userClick();
-  dlg.reset();
-  deliver();
-  ASSERT_FALSE(frmConAngBCF::isLoaded());
-  ASSERT_EQ(connectionCount(), 1);
-  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).back();
-
-  resetModuleState();
-  host.selection = {idc};
-  auto m = running = amacro(MacroCommand::Modify);
-  ASSERT_TRUE(m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication()).succeeded());
-  auto edit = frmConAngBCF::loadedInstance();
-  ASSERT_TRUE(edit);
-  EXPECT_EQ(edit->Conn->idc, idc);
-  EXPECT_EQ(edit->Conn->IDmaster, column);
-  EXPECT_EQ(edit->Conn->IdSlave, beam);
-  EXPECT_EQ(edit->Conn->ctLenFlAng->NumericValue(), 150);
-}
-
 // The eight lines share one engine; here the beam-web rows over the 120 cleat.
 TEST_F(OpenDialogTest, BoltCountFollowsTheListAndIsClamped) {
   auto& c = *dlg->Conn;

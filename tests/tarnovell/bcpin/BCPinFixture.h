@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/ZeLMParamValue.h"
@@ -44,9 +45,6 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
     return a;
   }
 
-  static void set(const ParamPtr& p, double v) { p->SetNumericValue(com::Variant(v), -1); }
-  static void set(const ParamPtr& p, const char* t) { p->Text(com::Variant(t)); }
-
   // A registered connection object on a qualified pair, with the values the sample uses.
   std::shared_ptr<clZELM_TarnovellBCPin> connection(int32_t c, int32_t b) {
     auto a = accessor(c, b);
@@ -57,23 +55,15 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
     k->ConnectionPoint = a->ConnectionPoint;
     k->access = a;
     k->initWithOutForm();
-    set(k->cttxtAngleToUpper, 30);
-    set(k->cttxtEndPlateGap, 10);
-    set(k->cttxtEndPlateToUpper, 20);
-    set(k->ctcboEndPlateTick, 14);
-    set(k->cttxtEndPlateWidth, 200);
-    set(k->cttxtSpacerToUpper, 20);
-    set(k->cttxtAngleLenght, 240);
-    set(k->ctcboSpacerTick, 10);
-    set(k->cttxtSpacerWidth, 150);
-    set(k->cttxtSupportToLower, 10);
-    set(k->cttxtSupportHeight, 100);
-    set(k->ctcboSupportTick, 12);
-    set(k->ctcboAngleSec, "L 100x10");
-    set(k->cttxtSupportWidth, 200);
-    set(k->cttxtColRight, 40);
-    set(k->cttxtRowUp, 40);
-    set(k->cttxtRowMidle, "80 80");
+    const std::pair<ParamPtr, double> numbers[] = {
+        {k->cttxtAngleToUpper, 30},   {k->cttxtEndPlateGap, 10},    {k->cttxtEndPlateToUpper, 20},
+        {k->ctcboEndPlateTick, 14},   {k->cttxtEndPlateWidth, 200}, {k->cttxtSpacerToUpper, 20},
+        {k->cttxtAngleLenght, 240},   {k->ctcboSpacerTick, 10},     {k->cttxtSpacerWidth, 150},
+        {k->cttxtSupportToLower, 10}, {k->cttxtSupportHeight, 100}, {k->ctcboSupportTick, 12},
+        {k->cttxtSupportWidth, 200},  {k->cttxtColRight, 40},       {k->cttxtRowUp, 40}};
+    for (const auto& [p, v] : numbers) set(p, v);
+    text(k->ctcboAngleSec, "L 100x10");
+    text(k->cttxtRowMidle, "80 80");
     for (const ParamPtr& p : {k->cttxtAngleWeldTick, k->cttxtEndPlateWeldTick, k->cttxtSupportWeldTick,
                               k->cttxtAngleToColWeldTick})
       set(p, 5);

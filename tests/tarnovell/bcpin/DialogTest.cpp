@@ -15,20 +15,11 @@ namespace bcpindlg {
 
 using namespace tarnovell;
 
-class BCPinDialogTest : public tarnovelltest::TypeDialogTest<frmTarnovellBCPin, ConnectionType::BCPin,
-                                                             &installBCPinConnectionClass, &installBCPinDialog> {
+class BCPinDialogTest
+    : public tarnovelltest::ColumnBeamDialogTest<frmTarnovellBCPin, ConnectionType::BCPin,
+                                                 &installBCPinConnectionClass, &installBCPinDialog> {
  public:
-  int32_t column = 0, beam = 0;
-
-  void metricFrame(const std::string& beamSection = "IPE 300") {
-    column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
-    beam = addMember(beamSection, {-4000, 0, 3800}, {-150, 0, 3800});
-  }
-  void picks() override {
-    host.queuePick(column);
-    host.queuePick(beam);
-  }
-  void openingFrame() override { metricFrame(); }
+  BCPinDialogTest() : ColumnBeamDialogTest({-4000, 0, 3800}, {-150, 0, 3800}) {}
 };
 
 using BCPinOpenDialogTest = tarnovelltest::OpenedDialogTest<BCPinDialogTest>;

@@ -55,7 +55,7 @@ TEST_F(BCPinEntryCommandsTest, ApplyStoresSavesAndFinishesAfterAGenerationThatSu
 }
 
 TEST_F(BCPinEntryCommandsTest, AFailedGenerationStoresNothingAndLeavesTheFailurePending) {
-  set(k->ctcboAngleSec, "L 1x1");  // no such section: the pass fails at the angles
+  text(k->ctcboAngleSec, "L 1x1");  // no such section: the pass fails at the angles
   k->onApply();
   ASSERT_TRUE(com::Err().pending());
   com::Err().Clear();

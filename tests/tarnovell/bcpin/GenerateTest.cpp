@@ -86,7 +86,7 @@ TEST_F(BCPinGenerateTest, EachBoltLineClampsTheEndPlateAndItsAngleAndTheSpacerWh
   EXPECT_EQ(object(k->BoltGroupIds[0]).bolts->listId, 6);
   EXPECT_EQ(object(k->BoltGroupIds[1]).bolts->listId, 7);
   EXPECT_EQ(object(k->BoltGroupIds[0]).bolts->positions.size(), 3u);  // "80 80"
-  set(k->ctchkSpacer, "True");
+  text(k->ctchkSpacer, "True");
   k->Generate();
   ASSERT_NE(k->SpacerID, 0);
   EXPECT_EQ(plate(k->SpacerID).partIndex, 5);
@@ -94,7 +94,7 @@ TEST_F(BCPinGenerateTest, EachBoltLineClampsTheEndPlateAndItsAngleAndTheSpacerWh
             (std::vector<int32_t>{k->EndPlateID, k->SpacerID, k->FirstAngleID}));
   // The spacer's centre plane in the middle of the gap.
   EXPECT_NEAR(plate(k->SpacerID).origin[0], -155, 1e-9);
-  set(k->ctchkSpacer, "False");
+  text(k->ctchkSpacer, "False");
   k->Generate();
   EXPECT_EQ(k->SpacerID, 0);
   EXPECT_EQ(object(k->BoltGroupIds[0]).bolts->parts.size(), 2u);
@@ -102,7 +102,7 @@ TEST_F(BCPinGenerateTest, EachBoltLineClampsTheEndPlateAndItsAngleAndTheSpacerWh
 
 TEST_F(BCPinGenerateTest, AGroupTheHostCannotMakeIsReportedAndLeavesTheBoltDataAsItWas) {
   k->Generate();
-  set(k->cttxtBoltDataBC, "earlier");
+  text(k->cttxtBoltDataBC, "earlier");
   k->FirstAngleVector = {0, 0, 0};  // no bolt axis: the host makes no group
   k->EndPlateBolting();
   EXPECT_EQ(k->BoltGroupIds[0], 0);
@@ -123,7 +123,7 @@ class BCPinWeldMarksTest : public BCPinGenerateTest, public ::testing::WithParam
 TEST_P(BCPinWeldMarksTest, ARolledPairGetsTheAngleSupportAndEndPlateMarks) {
   const WeldCase& c = GetParam();
   set(k->cttxtEndPlateToUpper, c.endPlateToUpper);
-  set(k->ctchkSupport, c.support ? "True" : "False");
+  text(k->ctchkSupport, c.support ? "True" : "False");
   k->Generate();
   // The support's edge S2–S3 lies in the flange face: no mark 14.
   EXPECT_EQ(weldMarks(k->ConnectId), c.marks);

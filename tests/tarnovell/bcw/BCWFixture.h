@@ -27,11 +27,7 @@ class BCWTest : public columncleattest::ColumnCleatEntryTest<clZELM_ConAngBCW, B
   // lie on the legs.
   std::shared_ptr<clZELM_ConAngBCW> connection(int32_t master, int32_t slave, int32_t idc = 0) override {
     using C = clZELM_ConAngBCW;
-    auto c = std::make_shared<C>();
-    c->IDmaster = master;
-    c->IdSlave = slave;
-    c->idc = idc;
-    c->initWithOutForm();
+    auto c = fresh<C>(master, slave, idc);
     apply(*c, {{&C::ctTypAng, 0, "L 80x8"},      {&C::ctLenAng, 160},         {&C::ctDistRows, 0, "80"},
                {&C::ctDistRowEdgeT, 40},         {&C::ctDistRowEdgeB, 40},    {&C::ctDistColM, 0, "0"},
                {&C::ctDistColEdgeR, 45},         {&C::ctDistRowsB, 0, "80"},  {&C::ctDistRowEdgeTB, 40},

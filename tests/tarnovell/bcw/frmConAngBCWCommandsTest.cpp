@@ -19,43 +19,6 @@ using CommandsTest = DialogTest;
 
 const char* kGenerating = "Generation of connection";
 
-TEST_F(CommandsTest, SynchronousApplyTwiceBuildsOneRecordAndOkCloses) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::click("BtnApply"), act::click("BtnApply"), act::setText("txtLenAng", "150"),
-                          act::click("btnOK")})
-                  .succeeded());
-  EXPECT_FALSE(frmConAngBCW::isLoaded());
-  EXPECT_EQ(occurrences(printed(), kGenerating), 3);
-  ASSERT_EQ(connectionCount(), 1);
-  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).front();
-  EXPECT_EQ(host.model().connection(idc).parameters.at(7).toDouble(), 150);
-  EXPECT_FALSE(host.model().connection(idc).generated.empty());
-}
-
-// A generation that fails (here a host call on a beam that is no member) stores nothing, finishes no record and is
-// reported by its mode, in both command modes.
-TEST_F(CommandsTest, FailedGenerationFromApplyStoresNothingInBothModes) {
-  metricFrame();
-  auto breakSection = act::run("break", [](forms::UserForm&) {
-    frmConAngBCW::loadedInstance()->Conn->IdSlave = 99999;
-  });
-  ASSERT_TRUE(createSync({breakSection, act::click("BtnApply")}).succeeded());
-  EXPECT_EQ(connectionCount(), 0);
-  EXPECT_FALSE(frmConAngBCW::isLoaded()) << "the error check closed the dialog";
-  EXPECT_FALSE(host.model().typeDefaults.count(kBCWTypeKey) && host.model().typeDefaults.at(kBCWTypeKey).saved);
-
-  resetModuleState();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->Conn->IdSlave = 99999;
-  dlg->BtnApply->userClick();
-  dlg.reset();
-  deliver();
-  EXPECT_EQ(connectionCount(), 0);
-  EXPECT_FALSE(frmConAngBCW::isLoaded());
-  EXPECT_EQ(host.endCommandCount, 1) << "the asynchronous command ended once";
-}
-
 TEST_F(CommandsTest, DefineNewSavesTheFieldsAndTheNextDialogOpensWithThem) {
   metricFrame();
   host.queuePick(column);
@@ -173,28 +136,6 @@ TEST_F(CommandsTest, HostDialogButtonsBringTheDialogBack) {
   EXPECT_EQ(occurrences(host.transcriptText(), "Incorrect data - no Angle profile in pool."), 0);
 }
 
-TEST_F(CommandsTest, DatabaseReplacesAVanishedSectionAndClosesWhenNoneIsLeft) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  dlg->cboTypAng->userChoose("L 80x8");
-  hostsim::SectionTable pool;
-  pool.add(*hostsim::SectionTable::standard().find("L 90x9"));
-  pool.add(*hostsim::SectionTable::standard().find("IPE 300"));
-  host.sections = &pool;
-  dlg->btnDatabase->userClick();
-  EXPECT_EQ(dlg->cboTypAng->Text(), "L 90x9") << "the first section in place of the one that is gone";
-  EXPECT_EQ(dlg->cboTypAng->ListCount(), 1);
-  hostsim::SectionTable none;
-  none.add(*hostsim::SectionTable::standard().find("IPE 300"));
-  host.sections = &none;
-  dlg->btnDatabase->userClick();
-  EXPECT_FALSE(frmConAngBCW::isLoaded());
-  EXPECT_EQ(occurrences(prompts(), "Incorrect data - no Angle profile in pool."), 1);
-  dlg.reset();
-  host.sections = nullptr;
-}
-
 TEST_F(CommandsTest, FamilyListHoldsProfileThenSubPartsAndTheEditorKeepsThePosition) {
   metricFrame();
   auto dlg = createAsync();
@@ -262,36 +203,11 @@ TEST_F(CommandsTest, AsynchronousApplyTwiceBuildsOneRecord) {
   EXPECT_EQ(occurrences(printed(), kGenerating), 2);
 }
 
-TEST_F(CommandsTest, AsynchronousDefineNewKeepsTheCommandAndTheNextCreateStartsFromTheHost) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  type(dlg->txtLenAng, "160");
-  dlg->btnDefNew->userClick();
-  dlg.reset();
-  EXPECT_FALSE(frmConAngBCW::isLoaded());
-  EXPECT_EQ(host.endCommandCount, 0) << "Define new does not end the running command";
-  host.queuePick(column);
-  host.queuePick(beam);
-  deliver();
-  auto next = frmConAngBCW::loadedInstance();
-  ASSERT_TRUE(next);
-  EXPECT_EQ(text(next->txtLenAng), "160");
-}
-
 }  // namespace
 }  // namespace bcwdlg
 
 namespace bcwdlg {
 namespace {
-
-TEST_F(CommandsTest, OkWithInvalidValuesReportsAndStillCloses) {
-  metricFrame();
-  ASSERT_TRUE(createSync({act::setText("txtLenAng", "12x"), act::click("btnOK")}).succeeded());
-  EXPECT_NE(printed().find("Incorrect data"), std::string::npos);
-  EXPECT_FALSE(frmConAngBCW::isLoaded());
-  EXPECT_EQ(connectionCount(), 0);
-}
 
 TEST_F(CommandsTest, DefineNewSavesTheColumnAndBeamWebBoltSetsButNotTheFlangeSet) {
   metricFrame();
@@ -302,40 +218,6 @@ TEST_F(CommandsTest, DefineNewSavesTheColumnAndBeamWebBoltSetsButNotTheFlangeSet
   EXPECT_TRUE(saved.boltDefinitions.count(0));
   EXPECT_TRUE(saved.boltDefinitions.count(1));
   EXPECT_FALSE(saved.boltDefinitions.count(2));
-}
-
-// A Create after a Modify binds the bolt combos for a new connection (0), not for the one the Modify edited, also
-// when Match properties binds them again.
-TEST_F(CommandsTest, CreateAfterModifyBindsTheBoltsForANewConnection) {
-  metricFrame();
-  auto bound = [](const std::shared_ptr<host::ZeLMBoltDefinition>& bolt) {
-    return dynamic_cast<hostsim::ZeLMBoltDefinitionImpl&>(*bolt).boundConnectionId();
-  };
-  auto first = createAsync();
-  ASSERT_TRUE(first);
-  first->btnOK->userClick();
-  first.reset();
-  deliver();
-  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).back();
-  resetModuleState();
-  host.selection = {idc};
-  auto m = running = amacro(MacroCommand::Modify);
-  ASSERT_TRUE(m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication()).succeeded());
-  auto edit = frmConAngBCW::loadedInstance();
-  ASSERT_TRUE(edit);
-  for (const auto& bolt : {edit->Conn->BoltC, edit->Conn->BoltB, edit->Conn->BoltF}) EXPECT_EQ(bound(bolt), idc);
-  edit->btnClose->userClick();
-  edit.reset();
-  ASSERT_EQ(gSelConnId, idc);
-  const int32_t stale = gSelConnId;
-  resetModuleState();
-  gSelConnId = stale;
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  for (const auto& bolt : {dlg->Conn->BoltC, dlg->Conn->BoltB, dlg->Conn->BoltF}) EXPECT_EQ(bound(bolt), 0);
-  host.queuePick(idc);
-  dlg->btnMatchProp->userClick();
-  for (const auto& bolt : {dlg->Conn->BoltC, dlg->Conn->BoltB, dlg->Conn->BoltF}) EXPECT_EQ(bound(bolt), 0);
 }
 
 }  // namespace

@@ -101,30 +101,5 @@ TEST_F(DialogTest, RefusedMembersPrintErrorOneAndEndTheAsynchronousCommand) {
   EXPECT_EQ(host.endCommandCount, 1);
 }
 
-TEST_F(DialogTest, ModifyOpensTheStoredValuesAndFillsTheZeroLegs) {
-  metricFrame();
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  type(dlg->txtLenAng, "125");
-  dlg->Conn->cttxtLen2Ang->SetNumericValue(com::Variant(int16_t{0}), -1);
-  dlg->Conn->cttxtRAng->SetNumericValue(com::Variant(int16_t{0}), -1);
-  dlg->btnOK->userClick();
-  deliver();
-  ASSERT_FALSE(frmConAngBCW::isLoaded());
-  ASSERT_EQ(connectionCount(), 1);
-  const int32_t idc = host.model().ids(hostsim::ObjectType::Connection).back();
-
-  resetModuleState();
-  host.selection = {idc};
-  auto m = running = amacro(MacroCommand::Modify);
-  ASSERT_TRUE(m->Run(host.newCookie(m), host.dorvApplication(), host.pvexApplication()).succeeded());
-  auto edit = frmConAngBCW::loadedInstance();
-  ASSERT_TRUE(edit);
-  EXPECT_EQ(edit->Conn->idc, idc);
-  EXPECT_EQ(edit->Conn->ctLenAng->NumericValue(), 125);
-  EXPECT_EQ(edit->Conn->cttxtLen2Ang->NumericValue(), 125) << "a stored 0 becomes the cleat length";
-  EXPECT_EQ(edit->Conn->cttxtRAng->NumericValue(), 12) << "Int(125 / 10)";
-}
-
 }  // namespace
 }  // namespace bcwdlg

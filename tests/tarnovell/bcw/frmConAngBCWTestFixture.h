@@ -17,20 +17,10 @@ namespace bcwdlg {
 
 using namespace tarnovell;
 
-class DialogTest : public tarnovelltest::TypeDialogTest<frmConAngBCW, ConnectionType::BCW,
-                                                        &installBCWConnectionClass, &installBCWDialog> {
+class DialogTest : public tarnovelltest::ColumnBeamDialogTest<frmConAngBCW, ConnectionType::BCW,
+                                                              &installBCWConnectionClass, &installBCWDialog> {
  public:
-  int32_t column = 0, beam = 0;
-
-  void metricFrame() {
-    column = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
-    beam = addMember("IPE 300", {0, -3000, 2000}, {0, -5.5, 2000});
-  }
-  void picks() override {
-    host.queuePick(column);
-    host.queuePick(beam);
-  }
-  void openingFrame() override { metricFrame(); }
+  DialogTest() : ColumnBeamDialogTest({0, -3000, 2000}, {0, -5.5, 2000}) {}
 };
 
 // The metric dialog open modeless in an asynchronous Create, with its default angle web cleat of length 120.

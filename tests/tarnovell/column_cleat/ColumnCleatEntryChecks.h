@@ -80,10 +80,7 @@ class ColumnCleatEntryTest : public ColumnCleatTest<Conn, Switches> {
     const hostsim::MemberRecord& b = *host.model().get(beam).member;
     const int32_t column2 = this->addMember("HEB 300", moved({0, 0, 0}), moved({0, 0, 4000}));
     const int32_t beam2 = this->addMember("IPE 300", moved(b.start), moved(b.end));
-    auto copy = std::make_shared<Conn>();
-    copy->IDmaster = column2;
-    copy->IdSlave = beam2;
-    copy->initWithOutForm();  // idc 0: the sets take nothing stored
+    auto copy = this->template fresh<Conn>(column2, beam2);  // idc 0: the sets take nothing stored
     int32_t newCon = 0, from = source;
     copy->onCopy(newCon, from);
     ASSERT_NE(copy->idc, 0);
@@ -95,10 +92,7 @@ class ColumnCleatEntryTest : public ColumnCleatTest<Conn, Switches> {
 
     // A beam along the column's axis does not qualify: nothing is built, no id comes back, the host hears nothing.
     const int32_t along = this->addMember("IPE 300", {0, 0, 5000}, {0, 0, 7000});
-    auto rejected = std::make_shared<Conn>();
-    rejected->IDmaster = column;
-    rejected->IdSlave = along;
-    rejected->initWithOutForm();
+    auto rejected = this->template fresh<Conn>(column, along);
     const auto before = host.model().ids(hostsim::ObjectType::Connection).size();
     rejected->onCopy(newCon, from);
     EXPECT_EQ(rejected->idc, 0);

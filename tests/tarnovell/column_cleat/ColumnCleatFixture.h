@@ -44,10 +44,6 @@ class ColumnCleatTest : public tarnovelltest::BoundCommandTest {
     bind();
   }
 
-  static void set(const ParamPtr& p, double v) { p->SetNumericValue(com::Variant(v), -1); }
-  static void text(const ParamPtr& p, const std::string& v) { p->Text(com::Variant(v)); }
-  static void flag(const ParamPtr& p, bool on) { p->Text(com::Variant(on ? "True" : "False")); }
-
   // A layout as a table: numbers set, texts written.
   struct Value {
     ParamPtr Conn::* param;

@@ -110,6 +110,30 @@ class TypeDialogTest : public BoundCommandTest {
   static void type(forms::TextBox* box, const std::string& t) { box->userReplace(t); }
 };
 
+// A type whose Create picks a column and then a beam: its metric frame stands an HEB 300 column on the origin and
+// runs the beam (an IPE 300 unless named) from `beamFrom` to `beamTo`, at the column face the type connects to.
+template <class DialogForm, tarnovell::ConnectionType Type, void (*InstallClass)(), void (*InstallDialog)()>
+class ColumnBeamDialogTest : public TypeDialogTest<DialogForm, Type, InstallClass, InstallDialog> {
+ public:
+  int32_t column = 0, beam = 0;
+
+  ColumnBeamDialogTest(const host::Point3& beamFrom, const host::Point3& beamTo)
+      : beamFrom_(beamFrom), beamTo_(beamTo) {}
+
+  void metricFrame(const std::string& beamSection = "IPE 300") {
+    column = this->addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
+    beam = this->addMember(beamSection, beamFrom_, beamTo_);
+  }
+  void picks() override {
+    this->host.queuePick(column);
+    this->host.queuePick(beam);
+  }
+  void openingFrame() override { metricFrame(); }
+
+ private:
+  host::Point3 beamFrom_, beamTo_;
+};
+
 // A fixture's dialog opened modeless by an asynchronous Create.
 template <class Fixture>
 class OpenedDialogTest : public Fixture {

@@ -20,8 +20,7 @@ using json = nlohmann::json;
 using tqtest::SampleRun;
 
 SampleRun runSample() {
-  return tqtest::runSample(tqtest::processDirectory("tq_stif_ang_hor_sample_"), tqtest::sampleFile("stif_ang_hor.json"),
-                           tqtest::sampleFile("stif_ang_hor.txt"));
+  return tqtest::runNamedSample("stif_ang_hor");
 }
 
 TEST(StifAngHorSample, EveryCommandLeavesAFinishedConnectionWithItsParts) {

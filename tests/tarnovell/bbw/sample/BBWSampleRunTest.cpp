@@ -16,9 +16,7 @@ namespace bbw_sample_run {
 using json = nlohmann::json;
 
 json runSample() {
-  return tqtest::runSample(tqtest::processDirectory("tq_bbw_sample_"), tqtest::sampleFile("bbw.json"),
-                           tqtest::sampleFile("bbw.txt"))
-      .model;
+  return tqtest::runNamedSample("bbw").model;
 }
 
 TEST(BBWSample, UpdateGenerateAndCopyGiveCleatsAgainstTheWebsAndBoltsThroughTheParts) {

@@ -20,9 +20,7 @@ namespace bbw2_sample_run {
 using json = nlohmann::json;
 
 json runSample() {
-  return tqtest::runSample(tqtest::processDirectory("tq_bbw2_sample_"), tqtest::sampleFile("bbw2.json"),
-                           tqtest::sampleFile("bbw2.txt"))
-      .model;
+  return tqtest::runNamedSample("bbw2").model;
 }
 
 TEST(BBW2Sample, UpdateGenerateCopyAndMultipleCopyBuildFourCleatsAndFourGroupsPerRecord) {

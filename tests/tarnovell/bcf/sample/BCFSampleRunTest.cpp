@@ -19,9 +19,7 @@ namespace bcf_sample_run {
 using json = nlohmann::json;
 
 json runSample() {
-  return tqtest::runSample(tqtest::processDirectory("tq_bcf_sample_"), tqtest::sampleFile("bcf.json"),
-                           tqtest::sampleFile("bcf.txt"))
-      .model;
+  return tqtest::runNamedSample("bcf").model;
 }
 
 TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {

@@ -22,8 +22,7 @@ using json = nlohmann::json;
 using tqtest::SampleRun;
 
 SampleRun runSample() {
-  return tqtest::runSample(tqtest::processDirectory("tq_bcpin_sample_"), tqtest::sampleFile("bcpin.json"),
-                           tqtest::sampleFile("bcpin.txt"));
+  return tqtest::runNamedSample("bcpin");
 }
 
 class BCPinSample : public ::testing::Test {

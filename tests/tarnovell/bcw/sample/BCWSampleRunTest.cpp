@@ -19,9 +19,7 @@ namespace bcw_sample_run {
 using json = nlohmann::json;
 
 json runSample() {
-  return tqtest::runSample(tqtest::processDirectory("tq_bcw_sample_"), tqtest::sampleFile("bcw.json"),
-                           tqtest::sampleFile("bcw.txt"))
-      .model;
+  return tqtest::runNamedSample("bcw").model;
 }
 
 TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {

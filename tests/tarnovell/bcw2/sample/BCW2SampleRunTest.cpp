@@ -23,8 +23,7 @@ using json = nlohmann::json;
 using tqtest::SampleRun;
 
 SampleRun runSample() {
-  return tqtest::runSample(tqtest::testDirectory("tq_bcw2_sample_"), tqtest::sampleFile("bcw2.json"),
-                           tqtest::sampleFile("bcw2.txt"));
+  return tqtest::runNamedSample("bcw2", tqtest::testDirectory("tq_bcw2_sample_"));
 }
 
 TEST(BCW2Sample, EveryCommandLeavesAFinishedRecordWithItsBeamEndsOnTheWebFaces) {
