@@ -180,6 +180,24 @@ class TypeSampleHost {
     arun("Create");
     ASSERT_TRUE(dialogOpen()) << transcript();
   }
+  // Create on the members picked (aliases, in order) that do not qualify as a pair: the type's criteria text, no
+  // dialog, nothing built.
+  void expectCreateRefusedByTheCriteria(const std::vector<const char*>& picks) {
+    const std::string before = dump();
+    for (const char* m : picks) host.queuePick(id(m));
+    arun("Create");
+    EXPECT_NE(transcript().find("does not meet criteria"), std::string::npos) << transcript();
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_EQ(host.model().undoDepth(), 0);
+    EXPECT_EQ(dump(), before);
+  }
+  // Create on members that do qualify: the dialog opens and no criteria text is said.
+  void expectCreateOpensTheDialog(const std::vector<const char*>& picks) {
+    for (const char* m : picks) host.queuePick(id(m));
+    arun("Create");
+    EXPECT_TRUE(dialogOpen()) << transcript();
+    EXPECT_EQ(transcript().find("does not meet criteria"), std::string::npos) << transcript();
+  }
   // Apply on a new connection's dialog with the fields typed in order: the dialog stays, and the model is as
   // `expectOutcome` says for `refusal`.
   void expectApplyOutcome(const std::vector<int32_t>& picks,

@@ -210,19 +210,10 @@ class FloatingColumnPair : public ::testing::TestWithParam<ColumnFloatingCase> {
 TEST_P(FloatingColumnPair, CreateIsRefusedWithTheCriteriaText) {
   const ColumnFloatingCase& c = GetParam();
   tqtest::TypeSampleHost t(floatingColumnScene(c.type), c.type);
-  const std::string before = t.dump();
-  t.host.queuePick(t.id("COL"));
-  t.host.queuePick(t.id(c.beam));
-  t.arun("Create");
-  if (c.meets) {
-    EXPECT_TRUE(t.dialogOpen()) << t.transcript();
-    EXPECT_EQ(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
-    return;
-  }
-  EXPECT_NE(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
-  EXPECT_FALSE(t.dialogOpen());
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before);
+  if (c.meets)
+    t.expectCreateOpensTheDialog({"COL", c.beam});
+  else
+    t.expectCreateRefusedByTheCriteria({"COL", c.beam});
 }
 
 // The sample's stored connection copied onto its second column (COL2) and a beam placed as the case's: the pair that

@@ -199,16 +199,8 @@ dorvsim::Scene floatingScene() {
 TEST(FloatingPair, IsRefusedWithTheCriteriaText) {
   const dorvsim::Scene scene = floatingScene();
   for (const char* secondary : {"S1", "S2"}) {
-    BBWSampleHost t(scene);
-    const int32_t s = t.aliases.at(secondary);
-    const std::string before = t.dump();
-    t.host.queuePick(t.mb);
-    t.host.queuePick(s);
-    t.arun("Create");
-    EXPECT_NE(t.transcript().find("does not meet criteria"), std::string::npos) << secondary << t.transcript();
-    EXPECT_FALSE(t.dialogOpen()) << secondary;
-    EXPECT_EQ(t.host.model().undoDepth(), 0);
-    EXPECT_EQ(t.dump(), before) << secondary;
+    SCOPED_TRACE(secondary);
+    BBWSampleHost(scene).expectCreateRefusedByTheCriteria({"MB", secondary});
   }
 }
 
