@@ -33,6 +33,13 @@ inline std::size_t occurrences(const std::string& text, const std::string& what)
   return n;
 }
 
+// A spacing list of `n` distances of 70: 40000 of them are more than a list can index.
+inline std::string distancesOf70(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += i ? " 70" : "70";
+  return s;
+}
+
 // A sample scene of data/samples/, loaded once per test program.
 inline const dorvsim::Scene& sampleScene(const std::string& file) {
   static std::map<std::string, std::unique_ptr<dorvsim::Scene>> scenes;

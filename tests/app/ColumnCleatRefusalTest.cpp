@@ -28,12 +28,6 @@ struct CleatRefusalCase {
 
 void PrintTo(const CleatRefusalCase& c, std::ostream* os) { *os << c.name; }
 
-std::string distancesOf70(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += i ? " 70" : "70";
-  return s;
-}
-
 class CleatRefusal : public ::testing::TestWithParam<CleatRefusalCase> {
  protected:
   static void openCreate(tqtest::TypeSampleHost& t, const CleatRefusalCase& c) {
@@ -74,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         CleatRefusalCase{"BCWTwoBoltsInOnePlace", "bcw.json", "Tarnovell1.TarnovellBCW", "txtDistRows", "70 0",
                       "no distance 0 between two bolts"},
         CleatRefusalCase{"BCWSpacingListTooLongToIndex", "bcw.json", "Tarnovell1.TarnovellBCW", "txtBDistRows",
-                      distancesOf70(40000), "at most 32767 distances"},
+                      tqtest::distancesOf70(40000), "at most 32767 distances"},
         CleatRefusalCase{"BCWHoleSmallerThanBolt", "bcw.json", "Tarnovell1.TarnovellBCW", "txtHoleDiam", "10",
                       "Hole diameter: allowed"},
         CleatRefusalCase{"BCWEdgeNotANumber", "bcw.json", "Tarnovell1.TarnovellBCW", "txtBRowT", "abc",
@@ -278,12 +272,6 @@ struct ColumnDefaultsCase {
 
 void PrintTo(const ColumnDefaultsCase& c, std::ostream* os) { *os << c.name; }
 
-int countOf(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 // A text box's text in the dialog shown, as the driver prints it (`CONTROL KIND "TEXT" ...`).
 std::string shownText(tqtest::TypeSampleHost& t, const std::string& control) {
   const std::size_t from = t.out.str().size();
@@ -294,21 +282,25 @@ std::string shownText(tqtest::TypeSampleHost& t, const std::string& control) {
   return close == std::string::npos ? line : line.substr(open + 1, close - open - 1);
 }
 
-class ColumnCleatUnusableStoredDefaults : public ::testing::TestWithParam<ColumnDefaultsCase> {};
+class ColumnCleatUnusableStoredDefaults : public ::testing::TestWithParam<ColumnDefaultsCase> {
+ protected:
+  // The type's defaults saved with the cleat length 150 and, where `unusable`, the case's value the code cannot use.
+  static void storeDefaults(tqtest::TypeSampleHost& t, const ColumnDefaultsCase& c, bool unusable) {
+    auto& stored = t.host.model().typeDefaults[c.typeKey];
+    stored.saved = true;
+    stored.parameters[c.lengthParameter] = com::Variant(std::string("150"));
+    if (unusable) stored.parameters[c.parameter] = com::Variant(std::string(c.stored));
+  }
+};
 
 TEST_P(ColumnCleatUnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
   const ColumnDefaultsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
-  auto& stored = t.host.model().typeDefaults[c.typeKey];
-  stored.saved = true;
-  stored.parameters[c.lengthParameter] = com::Variant(std::string("150"));
-  stored.parameters[c.parameter] = com::Variant(std::string(c.stored));
+  storeDefaults(t, c, true);
   const std::string before = t.dump();
-  t.host.queuePick(t.id("COL5"));
-  t.host.queuePick(t.id("B5"));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  EXPECT_EQ(countOf(t.transcript(), "The stored defaults cannot be used"), 1) << t.transcript();
+  t.openCreate(t.ids({"COL5", "B5"}));
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(tqtest::occurrences(t.transcript(), "The stored defaults cannot be used"), 1u) << t.transcript();
   EXPECT_NE(t.transcript().find(c.caption), std::string::npos) << t.transcript();
   EXPECT_EQ(shownText(t, c.lengthBox), "120");
   t.closeDialog();
@@ -319,13 +311,9 @@ TEST_P(ColumnCleatUnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysS
 TEST_P(ColumnCleatUnusableStoredDefaults, UsableOnesOpenWithoutAWord) {
   const ColumnDefaultsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
-  auto& stored = t.host.model().typeDefaults[c.typeKey];
-  stored.saved = true;
-  stored.parameters[c.lengthParameter] = com::Variant(std::string("150"));
-  t.host.queuePick(t.id("COL5"));
-  t.host.queuePick(t.id("B5"));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  storeDefaults(t, c, false);
+  t.openCreate(t.ids({"COL5", "B5"}));
+  if (HasFatalFailure()) return;
   EXPECT_EQ(t.transcript().find("The stored defaults cannot be used"), std::string::npos) << t.transcript();
   EXPECT_EQ(shownText(t, c.lengthBox), "150");
   t.closeDialog();
