@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -209,14 +210,35 @@ class TypeSampleHost {
   // `expectOutcome` says for `refusal`.
   void expectApplyOutcome(const std::vector<int32_t>& picks,
                           const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal) {
-    const std::string before = dump();
-    openCreate(picks);
-    if (!dialogOpen()) return;
-    fill(fields);
+    const std::optional<std::string> before = openAndFill(picks, fields);
+    if (!before) return;
     click("BtnApply");
     EXPECT_TRUE(dialogOpen());
-    expectOutcome(before, refusal);
+    expectOutcome(*before, refusal);
     closeDialog();
+  }
+  // OK on a new connection's dialog with the fields typed in order: the dialog closes, and the model is as
+  // `expectOutcome` says for `refusal`; a refused OK leaves no undo step.
+  void expectOkOutcome(const std::vector<int32_t>& picks,
+                       const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal) {
+    const std::optional<std::string> before = openAndFill(picks, fields);
+    if (!before) return;
+    click("btnOK");
+    EXPECT_FALSE(dialogOpen());
+    expectOutcome(*before, refusal);
+    if (refusal) {
+      EXPECT_EQ(host.model().undoDepth(), 0);
+    }
+  }
+  // Create on the picks opens a new connection's dialog and the fields are typed in: the model as it stood before,
+  // or nothing when no dialog opened.
+  std::optional<std::string> openAndFill(const std::vector<int32_t>& picks,
+                                         const std::vector<std::pair<const char*, std::string>>& fields) {
+    const std::string before = dump();
+    openCreate(picks);
+    if (!dialogOpen()) return std::nullopt;
+    fill(fields);
+    return before;
   }
   // A value the dialog refuses, at Apply (`apply`) and then at OK: Apply leaves the dialog for the user to mend the
   // field, OK closes it, and neither builds anything. `expectRefused` checks what the command line said.

@@ -111,15 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldLayoutCommands, OkRefusesAndClosesDefineNewSavesTheLayout) {
   BBWSampleHost t;
   const std::string before = t.dump();
-  t.host.queuePick(t.mb);
-  t.host.queuePick(t.s2);
-  t.arun("Create");
-  t.setText("txtRowEdgeT", "61");
-  t.click("btnOK");
-  EXPECT_NE(t.transcript().find(kSecondaryRows), std::string::npos) << t.transcript();
-  EXPECT_FALSE(t.dialogOpen());
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_TRUE(t.dump() == before) << "the model changed";
+  t.expectOkOutcome({t.mb, t.s2}, {{"txtRowEdgeT", "61"}}, kSecondaryRows);
 
   t.host.queuePick(t.mb);
   t.host.queuePick(t.s2);

@@ -134,20 +134,7 @@ class ColumnCleatFieldLayout : public ::testing::TestWithParam<NewConnectionFiel
 TEST_P(ColumnCleatFieldLayout, OkRefusesOrBuildsAndCloses) {
   const NewConnectionFieldsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
-  const std::string before = t.dump();
-  t.openCreate(t.ids(c.sample->freshPair));
-  if (HasFatalFailure()) return;
-  t.fill(c.fields);
-  t.click("btnOK");
-  EXPECT_FALSE(t.dialogOpen());
-  if (c.refusal) {
-    EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-    EXPECT_EQ(t.host.model().undoDepth(), 0);
-    EXPECT_EQ(t.dump(), before) << "the model changed";
-  } else {
-    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.dump(), before) << "nothing was built";
-  }
+  t.expectOkOutcome(t.ids(c.sample->freshPair), c.fields, c.refusal);
 }
 
 // A new web-cleat connection opens bolted, with its left web cleat and no flange cleat.

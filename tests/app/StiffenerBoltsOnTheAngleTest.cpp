@@ -172,18 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 // OK refuses the same and closes the dialog with nothing built.
 TEST(StiffenerFieldAngleLayoutCommands, OkRefusesAndCloses) {
   TypeSampleHost t(tqtest::sampleScene(kAngleVert.scene), kAngleVert.type);
-  const std::string before = t.dump();
-  t.host.queuePick(t.id("MB"));
-  t.host.queuePick(t.id("S4"));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  t.click("optBolted");
-  t.setText("txtRowEdgeT", "500");
-  t.click("btnOK");
-  EXPECT_NE(t.transcript().find(kVertRows), std::string::npos) << t.transcript();
-  EXPECT_FALSE(t.dialogOpen());
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_TRUE(t.dump() == before) << "the model changed";
+  t.expectOkOutcome(t.ids(kAngleVert.freshPair), {{"optBolted", "click"}, {"txtRowEdgeT", "500"}}, kVertRows);
 }
 
 }  // namespace
