@@ -13,6 +13,7 @@
 
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
+#include "tests/app/StoredSetCommand.h"
 
 namespace {
 
@@ -21,52 +22,13 @@ using tqtest::TypeSampleHost;
 constexpr const char* kLayoutBBW2 = "Tarnovell1.TarnovellBBW2";
 constexpr const char* kLayoutPin = "Tarnovell1.TarnovellBCPin";
 
-// ---- the stored set, met by Update ----
+// ---- the stored set, met by a dialog-less command ----
 
-struct LayoutStoredCase {
-  const char* name;
-  const char* type;
-  std::vector<std::pair<int32_t, com::Variant>> values;  // parameter id, stored value
-  const char* refusal;                                   // the refusal line's start; nullptr: it builds
-};
-void PrintTo(const LayoutStoredCase& c, std::ostream* os) { *os << c.name; }
+using tqtest::StoredSetCase;
 
-// The sample's stored connection built once by an Update, then its stored values changed.
-std::unique_ptr<TypeSampleHost> preparedLayoutHost(const LayoutStoredCase& c, std::vector<int32_t>& members) {
-  const bool bbw2 = std::string(c.type) == kLayoutBBW2;
-  auto t = std::make_unique<TypeSampleHost>(tqtest::sampleScene(bbw2 ? "bbw2.json" : "bcpin.json"), c.type);
-  t->stored = bbw2 ? 10 : 8;
-  members = bbw2 ? t->ids({"MB", "S1", "S2"}) : t->ids({"C1", "B7"});
-  t->dialogless(t->stored, members);
-  EXPECT_TRUE(t->run("Update")) << t->transcript();
-  EXPECT_GT(t->partsOf(t->stored), 0u);
-  for (const auto& [id, value] : c.values) t->host.model().editConnection(t->stored).parameters[id] = value;
-  t->host.model().clearUndoHistory();
-  t->host.clearTranscript();
-  return t;
-}
-
-class AccessorStoredBoltLayout : public ::testing::TestWithParam<LayoutStoredCase> {};
-
-TEST_P(AccessorStoredBoltLayout, UpdateRefusesBoltsOffThePlateBeforeClearingAnything) {
-  const LayoutStoredCase& c = GetParam();
-  std::vector<int32_t> members;
-  std::unique_ptr<TypeSampleHost> t = preparedLayoutHost(c, members);
-  ASSERT_FALSE(HasFailure());
-  const std::string before = t->dump();
-  t->dialogless(t->stored, members);
-  const bool succeeded = t->run("Update");
-  if (c.refusal) {
-    EXPECT_EQ(tqtest::occurrences(t->transcript(), "Incorrect data"), 1u) << t->transcript();
-    EXPECT_NE(t->transcript().find(c.refusal), std::string::npos) << t->transcript();
-    EXPECT_TRUE(t->dump() == before) << "the model changed";
-  } else {
-    EXPECT_TRUE(succeeded) << t->transcript();
-    EXPECT_FALSE(t->saysIncorrectData()) << t->transcript();
-    EXPECT_TRUE(t->dump() != before) << "nothing was built";
-  }
-  EXPECT_EQ(t->host.model().undoDepth(), 0);
-}
+// The samples' stored connections: BBW2's 10 on MB, S1 and S2, BCPin's 8 on C1 and B7.
+const tqtest::StoredConnection kStoredBBW2{"bbw2.json", kLayoutBBW2, 10, {"MB", "S1", "S2"}};
+const tqtest::StoredConnection kStoredPin{"bcpin.json", kLayoutPin, 8, {"C1", "B7"}};
 
 constexpr const char* kFirstRows = "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing";
 constexpr const char* kSecondRows = "Holes/Bolts second slave beam, rows: Edge distance and Bolt spacing";
@@ -87,106 +49,107 @@ constexpr const char* kPinRows = "Holes/Bolts, rows: Edge distance and Bolt spac
 // leg's edge.
 // Ids: 10 the angle length, 18 its section, 23 the bolt's edge across the leg, 24/25 the rows' edge and spacing.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AccessorStoredBoltLayout,
+    Accessor, StoredSetCommand,
     ::testing::Values(
-        LayoutStoredCase{"BBW2RowPastTheCleatsLength", kLayoutBBW2, {{40, com::Variant(61.0)}},
-                         "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                         "the cleat, within 0 .. 200"},
-        LayoutStoredCase{"BBW2CleatShorterThanTheRows", kLayoutBBW2, {{21, com::Variant(160.0)}}, kSecondRows},
-        LayoutStoredCase{"BBW2RowSpacingsPushTheLastRowOff", kLayoutBBW2, {{54, com::Variant("70 101")}},
-                         kSecondRows},
-        LayoutStoredCase{"BBW2ColumnPastTheLeg", kLayoutBBW2, {{39, com::Variant(91.0)}},
-                         "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts "
-                         "on the leg, within 0 .. 90"},
-        LayoutStoredCase{"BBW2MainColumnBeforeTheLegsEdge", kLayoutBBW2, {{63, com::Variant(-1.0)}},
-                         kMainLeftColumns},
+        StoredSetCase{"BBW2RowPastTheCleatsLength", &kStoredBBW2, {{40, com::Variant(61.0)}},
+                      "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
+                      "the cleat, within 0 .. 200"},
+        StoredSetCase{"BBW2CleatShorterThanTheRows", &kStoredBBW2, {{21, com::Variant(160.0)}}, kSecondRows},
+        StoredSetCase{"BBW2RowSpacingsPushTheLastRowOff", &kStoredBBW2, {{54, com::Variant("70 101")}},
+                      kSecondRows},
+        StoredSetCase{"BBW2ColumnPastTheLeg", &kStoredBBW2, {{39, com::Variant(91.0)}},
+                      "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts "
+                      "on the leg, within 0 .. 90"},
+        StoredSetCase{"BBW2MainColumnBeforeTheLegsEdge", &kStoredBBW2, {{63, com::Variant(-1.0)}},
+                      kMainLeftColumns},
         // Through both cleats the right group lays its rows from the lower edge; its upper edge is not read.
-        LayoutStoredCase{"BBW2MainRightRowsFromTheLowerEdge", kLayoutBBW2, {{71, com::Variant(61.0)}},
-                         kMainRightRows},
-        LayoutStoredCase{"BBW2MainRightUpperEdgeUnread", kLayoutBBW2, {{69, com::Variant(150.0)}}, nullptr},
+        StoredSetCase{"BBW2MainRightRowsFromTheLowerEdge", &kStoredBBW2, {{71, com::Variant(61.0)}},
+                      kMainRightRows},
+        StoredSetCase{"BBW2MainRightUpperEdgeUnread", &kStoredBBW2, {{69, com::Variant(150.0)}}, nullptr},
         // The first beam's right cleat alone: its group is mirrored and starts from the lower edge.
-        LayoutStoredCase{"BBW2MirroredGroupFromTheLowerEdge", kLayoutBBW2,
-                         {{2, com::Variant("False")}, {42, com::Variant(61.0)}}, kFirstRows},
-        LayoutStoredCase{"BBW2MirroredGroupUpperEdgeUnread", kLayoutBBW2,
-                         {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, nullptr},
+        StoredSetCase{"BBW2MirroredGroupFromTheLowerEdge", &kStoredBBW2,
+                      {{2, com::Variant("False")}, {42, com::Variant(61.0)}}, kFirstRows},
+        StoredSetCase{"BBW2MirroredGroupUpperEdgeUnread", &kStoredBBW2,
+                      {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, nullptr},
         // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
-        LayoutStoredCase{"BBW2UnequalLegsAsRolled", kLayoutBBW2,
-                         {{16, com::Variant("L 100x50x8")}, {20, com::Variant("L 100x50x8")}, {39, com::Variant(60.0)}},
-                         nullptr},
-        LayoutStoredCase{"BBW2ExchangedLegsPutTheNarrowLegOnTheSecondaryBeam", kLayoutBBW2,
-                         {{16, com::Variant("L 100x50x8")},
-                          {20, com::Variant("L 100x50x8")},
-                          {98, com::Variant("True")},
-                          {39, com::Variant(60.0)}},
-                         "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts "
-                         "on the leg, within 0 .. 50"},
+        StoredSetCase{"BBW2UnequalLegsAsRolled", &kStoredBBW2,
+                      {{16, com::Variant("L 100x50x8")}, {20, com::Variant("L 100x50x8")}, {39, com::Variant(60.0)}},
+                      nullptr},
+        StoredSetCase{"BBW2ExchangedLegsPutTheNarrowLegOnTheSecondaryBeam", &kStoredBBW2,
+                      {{16, com::Variant("L 100x50x8")},
+                      {20, com::Variant("L 100x50x8")},
+                      {98, com::Variant("True")},
+                      {39, com::Variant(60.0)}},
+                      "Holes/Bolts first slave beam, columns: Edge distance and Bolt spacing must keep the bolts "
+                      "on the leg, within 0 .. 50"},
         // A plate bent into an angle: its rows lie across the plate's width.
-        LayoutStoredCase{"BBW2BentPlateNarrowerThanTheRows", kLayoutBBW2,
-                         {{16, com::Variant("FL 10x120")}, {20, com::Variant("FL 10x120")}},
-                         "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                         "the cleat, within 0 .. 120"},
-        LayoutStoredCase{"BBW2LastRowAndColumnExactlyOnTheEdges", kLayoutBBW2,
-                         {{40, com::Variant(60.0)}, {39, com::Variant(90.0)}, {63, com::Variant(0.0)}}, nullptr},
+        StoredSetCase{"BBW2BentPlateNarrowerThanTheRows", &kStoredBBW2,
+                      {{16, com::Variant("FL 10x120")}, {20, com::Variant("FL 10x120")}},
+                      "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
+                      "the cleat, within 0 .. 120"},
+        StoredSetCase{"BBW2LastRowAndColumnExactlyOnTheEdges", &kStoredBBW2,
+                      {{40, com::Variant(60.0)}, {39, com::Variant(90.0)}, {63, com::Variant(0.0)}}, nullptr},
         // The main beam's rows run down from the first beam's cleat top through the second beam's cleat too: the
         // first cleats 100 higher leave every row beside the second's (the rows at 30, 100, 170 need it at 100 .. 300);
         // 30 higher, the rows at 30 and 170 fall exactly on its edges; the second cleats 31 higher lose the last row.
-        LayoutStoredCase{"BBW2FirstCleatsHigherLeaveTheMainRowsOffTheSecondCleats", kLayoutBBW2,
-                         {{8, com::Variant(100.0)}},
-                         "Holes/Bolts main beam, left rows: Edge distance and Bolt spacing must keep the bolts on the "
-                         "second slave beam's cleat, within 100 .. 300"},
-        LayoutStoredCase{"BBW2CleatLevelsTheMainRowsStillSpan", kLayoutBBW2, {{8, com::Variant(30.0)}}, nullptr},
-        LayoutStoredCase{"BBW2SecondCleatsHigherLoseTheLastMainRow", kLayoutBBW2, {{13, com::Variant(31.0)}},
-                         kMainSecondCleatRows},
-        LayoutStoredCase{"BBW2MainLegWeldedIsNotAsked", kLayoutBBW2,
-                         {{86, com::Variant("False")}, {87, com::Variant("True")}, {63, com::Variant(200.0)}},
-                         nullptr},
-        LayoutStoredCase{"BCPinRowPastTheAnglesLength", kLayoutPin, {{24, com::Variant(81.0)}},
-                         "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the angle, within "
-                         "0 .. 240"},
-        LayoutStoredCase{"BCPinAngleShorterThanTheRows", kLayoutPin, {{10, com::Variant(189.0)}}, kPinRows},
-        LayoutStoredCase{"BCPinRowAboveTheAngle", kLayoutPin, {{24, com::Variant(-1.0)}}, kPinRows},
-        LayoutStoredCase{"BCPinBoltPastTheLeg", kLayoutPin, {{23, com::Variant(101.0)}},
-                         "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
-                         "0 .. 100"},
-        LayoutStoredCase{"BCPinExactlyOnTheEdges", kLayoutPin, {{24, com::Variant(80.0)}, {23, com::Variant(100.0)}},
-                         nullptr}),
-    [](const ::testing::TestParamInfo<LayoutStoredCase>& info) { return std::string(info.param.name); });
+        StoredSetCase{"BBW2FirstCleatsHigherLeaveTheMainRowsOffTheSecondCleats", &kStoredBBW2,
+                      {{8, com::Variant(100.0)}},
+                      "Holes/Bolts main beam, left rows: Edge distance and Bolt spacing must keep the bolts on the "
+                      "second slave beam's cleat, within 100 .. 300"},
+        StoredSetCase{"BBW2CleatLevelsTheMainRowsStillSpan", &kStoredBBW2, {{8, com::Variant(30.0)}}, nullptr},
+        StoredSetCase{"BBW2SecondCleatsHigherLoseTheLastMainRow", &kStoredBBW2, {{13, com::Variant(31.0)}},
+                      kMainSecondCleatRows},
+        StoredSetCase{"BBW2MainLegWeldedIsNotAsked", &kStoredBBW2,
+                      {{86, com::Variant("False")}, {87, com::Variant("True")}, {63, com::Variant(200.0)}},
+                      nullptr},
+        StoredSetCase{"BCPinRowPastTheAnglesLength", &kStoredPin, {{24, com::Variant(81.0)}},
+                      "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the angle, within "
+                      "0 .. 240"},
+        StoredSetCase{"BCPinAngleShorterThanTheRows", &kStoredPin, {{10, com::Variant(189.0)}}, kPinRows},
+        StoredSetCase{"BCPinRowAboveTheAngle", &kStoredPin, {{24, com::Variant(-1.0)}}, kPinRows},
+        StoredSetCase{"BCPinBoltPastTheLeg", &kStoredPin, {{23, com::Variant(101.0)}},
+                      "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
+                      "0 .. 100"},
+        StoredSetCase{"BCPinExactlyOnTheEdges", &kStoredPin, {{24, com::Variant(80.0)}, {23, com::Variant(100.0)}},
+                      nullptr}),
+    storedSetCaseName);
 
 // Generate, Copy and MCopy meet the same stored set: refused before anything is cleared or made.
 TEST(AccessorStoredBoltLayoutCommands, GenerateCopyAndMCopyRefuseBoltsOffThePlate) {
-  const LayoutStoredCase cases[] = {{"BBW2", kLayoutBBW2, {{40, com::Variant(61.0)}}, kFirstRows},
-                                    {"BCPin", kLayoutPin, {{24, com::Variant(81.0)}}, kPinRows}};
-  for (const LayoutStoredCase& c : cases) {
-    const bool bbw2 = std::string(c.type) == kLayoutBBW2;
+  const StoredSetCase cases[] = {{"BBW2", &kStoredBBW2, {{40, com::Variant(61.0)}}, kFirstRows},
+                                    {"BCPin", &kStoredPin, {{24, com::Variant(81.0)}}, kPinRows}};
+  for (const StoredSetCase& c : cases) {
+    const bool bbw2 = c.sample == &kStoredBBW2;
     for (const char* command : {"Generate", "Copy", "MCopy"}) {
       SCOPED_TRACE(std::string(c.name) + " " + command);
-      std::vector<int32_t> members;
-      std::unique_ptr<TypeSampleHost> t = preparedLayoutHost(c, members);
+      TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
+      tqtest::buildStoredThenStore(t, *c.sample, c.values);
+      if (HasFatalFailure()) return;
       const std::string command_ = command;
       if (command_ == "Copy") {
         int32_t record = 0;
-        const std::vector<int32_t> onto = bbw2 ? t->ids({"T1", "T2", "MB2"}) : t->ids({"C2", "B5"});
+        const std::vector<int32_t> onto = bbw2 ? t.ids({"T1", "T2", "MB2"}) : t.ids({"C2", "B5"});
         if (!bbw2) {
-          const hostsim::ConnectionRecord source = t->host.model().connection(t->stored);
-          record = t->host.model().createConnection(source.name, source.typeKey, source.origin);
-          t->host.model().editConnection(record).members = onto;
+          const hostsim::ConnectionRecord source = t.host.model().connection(t.stored);
+          record = t.host.model().createConnection(source.name, source.typeKey, source.origin);
+          t.host.model().editConnection(record).members = onto;
         }
-        t->dialogless(t->stored, onto);
-        t->host.command.copyId = record;
+        t.dialogless(t.stored, onto);
+        t.host.command.copyId = record;
       } else if (command_ == "MCopy") {
-        const std::vector<int32_t> target = bbw2 ? t->ids({"MB2", "T1", "T2"}) : t->ids({"C2", "B6"});
-        t->host.command = {};
-        t->host.command.connectionId = t->stored;
-        t->host.command.copies = {{t->stored, target[0], target[1], {target.begin() + 2, target.end()}}};
+        const std::vector<int32_t> target = bbw2 ? t.ids({"MB2", "T1", "T2"}) : t.ids({"C2", "B6"});
+        t.host.command = {};
+        t.host.command.connectionId = t.stored;
+        t.host.command.copies = {{t.stored, target[0], target[1], {target.begin() + 2, target.end()}}};
       } else {
-        t->dialogless(t->stored, members);
+        t.dialogless(t.stored, t.ids(c.sample->members));
       }
-      t->host.model().clearUndoHistory();
-      const std::string before = t->dump();
-      t->run(command);
-      EXPECT_NE(t->transcript().find(c.refusal), std::string::npos) << t->transcript();
-      EXPECT_TRUE(t->dump() == before) << "the model changed";
-      EXPECT_EQ(t->host.model().undoDepth(), 0);
+      t.host.model().clearUndoHistory();
+      const std::string before = t.dump();
+      t.run(command);
+      EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
+      EXPECT_TRUE(t.dump() == before) << "the model changed";
+      EXPECT_EQ(t.host.model().undoDepth(), 0);
     }
   }
 }
@@ -246,29 +209,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AccessorFieldBoltLayout,
     ::testing::Values(
         LayoutFieldCase{"BBW2RowPastTheCleatsLength", kLayoutBBW2,
-                        {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "61"}},
-                        "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                        "the cleat, within 0 .. 200"},
+                      {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "61"}},
+                      "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
+                      "the cleat, within 0 .. 200"},
         LayoutFieldCase{"BBW2RowSpacingsLongerThanTheCleat", kLayoutBBW2, {{"txtSecondRowMiddle", "100 101"}},
-                        kSecondRows},
+                      kSecondRows},
         LayoutFieldCase{"BBW2MainColumnPastTheLeg", kLayoutBBW2, {{"txtMainColRightRC", "91"}},
-                        "Holes/Bolts main beam, right columns: Edge distance and Bolt spacing must keep the bolts on "
-                        "the leg, within 0 .. 90"},
+                      "Holes/Bolts main beam, right columns: Edge distance and Bolt spacing must keep the bolts on "
+                      "the leg, within 0 .. 90"},
         LayoutFieldCase{"BBW2RowsExactlyFromEdgeToEdge", kLayoutBBW2,
-                        {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "60"}}, nullptr},
+                      {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "60"}}, nullptr},
         LayoutFieldCase{"BBW2FirstCleatsRaisedOffTheSecondCleats", kLayoutBBW2, {{"txtFirstAxisOffset", "100"}},
-                        kMainSecondCleatRows},
+                      kMainSecondCleatRows},
         LayoutFieldCase{"BBW2MainColumnOffAWeldedLeg", kLayoutBBW2,
-                        {{"optWeldMain", "click"}, {"txtMainColRightRC", "91"}}, nullptr},
+                      {{"optWeldMain", "click"}, {"txtMainColRightRC", "91"}}, nullptr},
         LayoutFieldCase{"BCPinRowPastTheAnglesLength", kLayoutPin, {{"txtRowMidle", "80 80"}, {"txtRowUp", "81"}},
-                        "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the angle, within "
-                        "0 .. 240"},
+                      "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the angle, within "
+                      "0 .. 240"},
         LayoutFieldCase{"BCPinBoltPastTheLeg", kLayoutPin, {{"txtColRight", "101"}},
-                        "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
-                        "0 .. 100"},
+                      "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
+                      "0 .. 100"},
         // The dialog's own bounds keep the far edge above 0, so its last row and its bolt stop short of the edge.
         LayoutFieldCase{"BCPinRowsJustWithinTheAngle", kLayoutPin,
-                        {{"txtRowMidle", "80 80"}, {"txtRowUp", "79"}, {"txtColRight", "99"}}, nullptr}),
+                      {{"txtRowMidle", "80 80"}, {"txtRowUp", "79"}, {"txtColRight", "99"}}, nullptr}),
     [](const ::testing::TestParamInfo<LayoutFieldCase>& info) { return std::string(info.param.name); });
 
 // OK refuses the same, builds nothing and closes the dialog.

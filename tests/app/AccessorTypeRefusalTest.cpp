@@ -272,14 +272,7 @@ class PairThatDoesNotMeet : public ::testing::TestWithParam<PairCase> {};
 TEST_P(PairThatDoesNotMeet, IsRefusedWithTheCriteriaText) {
   const PairCase& c = GetParam();
   const dorvsim::Scene scene = sceneOf(std::string(c.type) == kBBW2 ? kBBW2Pairs : kPinPairs);
-  TypeSampleHost t(scene, c.type);
-  const std::string before = t.dump();
-  for (const char* m : c.picks) t.host.queuePick(t.id(m));
-  t.arun("Create");
-  EXPECT_NE(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
-  EXPECT_FALSE(t.dialogOpen());
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before);
+  TypeSampleHost(scene, c.type).expectCreateRefusedByTheCriteria(c.picks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -302,12 +295,7 @@ TEST(PairThatMeets, OpensTheDialog) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     const dorvsim::Scene scene = sceneOf(c.members);
-    TypeSampleHost t(scene, c.type);
-    for (const char* m : c.picks) t.host.queuePick(t.id(m));
-    t.arun("Create");
-    EXPECT_TRUE(t.dialogOpen()) << t.transcript();
-    EXPECT_EQ(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
-    t.closeDialog();
+    TypeSampleHost(scene, c.type).expectCreateOpensTheDialog(c.picks);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -31,6 +32,13 @@ inline std::size_t occurrences(const std::string& text, const std::string& what)
   std::size_t n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
   return n;
+}
+
+// A spacing list of `n` distances of 70: 40000 of them are more than a list can index.
+inline std::string distancesOf70(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += i ? " 70" : "70";
+  return s;
 }
 
 // A sample scene of data/samples/, loaded once per test program.
@@ -180,18 +188,57 @@ class TypeSampleHost {
     arun("Create");
     ASSERT_TRUE(dialogOpen()) << transcript();
   }
+  // Create on the members picked (aliases, in order) that do not qualify as a pair: the type's criteria text, no
+  // dialog, nothing built.
+  void expectCreateRefusedByTheCriteria(const std::vector<const char*>& picks) {
+    const std::string before = dump();
+    for (const char* m : picks) host.queuePick(id(m));
+    arun("Create");
+    EXPECT_NE(transcript().find("does not meet criteria"), std::string::npos) << transcript();
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_EQ(host.model().undoDepth(), 0);
+    EXPECT_EQ(dump(), before);
+  }
+  // Create on members that do qualify: the dialog opens and no criteria text is said.
+  void expectCreateOpensTheDialog(const std::vector<const char*>& picks) {
+    for (const char* m : picks) host.queuePick(id(m));
+    arun("Create");
+    EXPECT_TRUE(dialogOpen()) << transcript();
+    EXPECT_EQ(transcript().find("does not meet criteria"), std::string::npos) << transcript();
+  }
   // Apply on a new connection's dialog with the fields typed in order: the dialog stays, and the model is as
   // `expectOutcome` says for `refusal`.
   void expectApplyOutcome(const std::vector<int32_t>& picks,
                           const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal) {
-    const std::string before = dump();
-    openCreate(picks);
-    if (!dialogOpen()) return;
-    fill(fields);
+    const std::optional<std::string> before = openAndFill(picks, fields);
+    if (!before) return;
     click("BtnApply");
     EXPECT_TRUE(dialogOpen());
-    expectOutcome(before, refusal);
+    expectOutcome(*before, refusal);
     closeDialog();
+  }
+  // OK on a new connection's dialog with the fields typed in order: the dialog closes, and the model is as
+  // `expectOutcome` says for `refusal`; a refused OK leaves no undo step.
+  void expectOkOutcome(const std::vector<int32_t>& picks,
+                       const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal) {
+    const std::optional<std::string> before = openAndFill(picks, fields);
+    if (!before) return;
+    click("btnOK");
+    EXPECT_FALSE(dialogOpen());
+    expectOutcome(*before, refusal);
+    if (refusal) {
+      EXPECT_EQ(host.model().undoDepth(), 0);
+    }
+  }
+  // Create on the picks opens a new connection's dialog and the fields are typed in: the model as it stood before,
+  // or nothing when no dialog opened.
+  std::optional<std::string> openAndFill(const std::vector<int32_t>& picks,
+                                         const std::vector<std::pair<const char*, std::string>>& fields) {
+    const std::string before = dump();
+    openCreate(picks);
+    if (!dialogOpen()) return std::nullopt;
+    fill(fields);
+    return before;
   }
   // A value the dialog refuses, at Apply (`apply`) and then at OK: Apply leaves the dialog for the user to mend the
   // field, OK closes it, and neither builds anything. `expectRefused` checks what the command line said.

@@ -292,14 +292,7 @@ TEST(BCW2FloatingPair, IsRefusedWithTheCriteriaText) {
                                          {"one below the column's foot", {"C1", "F1", "M2"}},
                                          {"one beside the column's flanges", {"W", "S1", "S2"}}}) {
     SCOPED_TRACE(k.name);
-    TypeSampleHost t(scene, kBCW2);
-    const std::string before = t.dump();
-    for (const char* m : k.picks) t.host.queuePick(t.id(m));
-    t.arun("Create");
-    EXPECT_NE(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
-    EXPECT_FALSE(t.dialogOpen());
-    EXPECT_EQ(t.host.model().undoDepth(), 0);
-    EXPECT_EQ(t.dump(), before);
+    TypeSampleHost(scene, kBCW2).expectCreateRefusedByTheCriteria(k.picks);
   }
   // A stored connection on such beams is refused by the dialog-less commands the same way.
   for (const char* command : {"Update", "Generate"}) {
@@ -315,11 +308,7 @@ TEST(BCW2FloatingPair, IsRefusedWithTheCriteriaText) {
     EXPECT_EQ(t.dump(), before);
   }
   // Beams that meet the column within its length and depth open the dialog.
-  TypeSampleHost t(scene, kBCW2);
-  for (const char* m : {"C1", "M1", "M2"}) t.host.queuePick(t.id(m));
-  t.arun("Create");
-  EXPECT_TRUE(t.dialogOpen()) << t.transcript();
-  EXPECT_EQ(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
+  TypeSampleHost(scene, kBCW2).expectCreateOpensTheDialog({"C1", "M1", "M2"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
 #include "tests/app/SceneText.h"
+#include "tests/app/StoredSetCommand.h"
 #include "tests/app/TempDir.h"
 
 namespace {
@@ -26,12 +27,6 @@ struct CleatRefusalCase {
 };
 
 void PrintTo(const CleatRefusalCase& c, std::ostream* os) { *os << c.name; }
-
-std::string distancesOf70(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += i ? " 70" : "70";
-  return s;
-}
 
 class CleatRefusal : public ::testing::TestWithParam<CleatRefusalCase> {
  protected:
@@ -65,34 +60,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The web-cleat dialog.
         CleatRefusalCase{"BCWGapBeyond16Bits", "bcw.json", "Tarnovell1.TarnovellBCW", "txtGap3", "99999",
-                         "Gap: allowed -32767 .. 32767"},
+                      "Gap: allowed -32767 .. 32767"},
         CleatRefusalCase{"BCWLengthZero", "bcw.json", "Tarnovell1.TarnovellBCW", "txtLenAng", "0",
-                         "Cleat length: allowed above 0"},
+                      "Cleat length: allowed above 0"},
         CleatRefusalCase{"BCWLengthBeyondDoubles", "bcw.json", "Tarnovell1.TarnovellBCW", "txtLenAng", "1e400",
-                         "Cleat length: allowed"},
+                      "Cleat length: allowed"},
         CleatRefusalCase{"BCWTwoBoltsInOnePlace", "bcw.json", "Tarnovell1.TarnovellBCW", "txtDistRows", "70 0",
-                         "no distance 0 between two bolts"},
+                      "no distance 0 between two bolts"},
         CleatRefusalCase{"BCWSpacingListTooLongToIndex", "bcw.json", "Tarnovell1.TarnovellBCW", "txtBDistRows",
-                         distancesOf70(40000), "at most 32767 distances"},
+                      tqtest::distancesOf70(40000), "at most 32767 distances"},
         CleatRefusalCase{"BCWHoleSmallerThanBolt", "bcw.json", "Tarnovell1.TarnovellBCW", "txtHoleDiam", "10",
-                         "Hole diameter: allowed"},
+                      "Hole diameter: allowed"},
         CleatRefusalCase{"BCWEdgeNotANumber", "bcw.json", "Tarnovell1.TarnovellBCW", "txtBRowT", "abc",
-                         "Edge distance: allowed"},
+                      "Edge distance: allowed"},
         CleatRefusalCase{"BCWOffsetBeyond16Bits", "bcw.json", "Tarnovell1.TarnovellBCW", "txtUpOff", "-99999",
-                         "Offset: allowed"},
+                      "Offset: allowed"},
         // The flange-cleat dialog.
         CleatRefusalCase{"BCFLengthNegative", "bcf.json", "Tarnovell1.TarnovellBCF", "txtLenFlAng", "-5",
-                         "Cleat length: allowed above 0"},
+                      "Cleat length: allowed above 0"},
         CleatRefusalCase{"BCFEdgeBeyond16Bits", "bcf.json", "Tarnovell1.TarnovellBCF", "txtColEdgeLW", "99999",
-                         "Edge distance: allowed"},
+                      "Edge distance: allowed"},
         CleatRefusalCase{"BCFTwoBoltsInOnePlace", "bcf.json", "Tarnovell1.TarnovellBCF", "txtDistRowsW", "40 0 40",
-                         "no distance 0 between two bolts"},
+                      "no distance 0 between two bolts"},
         CleatRefusalCase{"BCFGapNotANumber", "bcf.json", "Tarnovell1.TarnovellBCF", "txtGapProf", "abc",
-                         "Gap: allowed"},
+                      "Gap: allowed"},
         CleatRefusalCase{"BCFHoleSmallerThanBolt", "bcf.json", "Tarnovell1.TarnovellBCF", "txtHoleDiamW", "10",
-                         "Hole diameter: allowed"},
+                      "Hole diameter: allowed"},
         CleatRefusalCase{"BCFOffsetBeyondDoubles", "bcf.json", "Tarnovell1.TarnovellBCF", "txtUpOff", "1e400",
-                         "Offset: allowed"}),
+                      "Offset: allowed"}),
     [](const ::testing::TestParamInfo<CleatRefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -101,82 +96,42 @@ namespace {
 
 // A stored set the generator cannot use is refused before a dialog-less command clears or builds anything: "Incorrect
 // data" with the value's caption and range, the model (parts, stored values, finished mark) as it was.
-struct ColumnStoredCase {
-  const char* name;
-  const char* scene;
-  const char* type;
-  int32_t stored;
-  const char* command;            // Update, Generate, Copy or MCopy
-  std::vector<const char*> onto;  // the members the command works on (a copy's or multiple copy's target)
-  int32_t parameter;
-  com::Variant value;
-  const char* refusal;
-};
-
-void PrintTo(const ColumnStoredCase& c, std::ostream* os) { *os << c.name; }
-
-class StoredSetRefusal : public ::testing::TestWithParam<ColumnStoredCase> {};
-
-TEST_P(StoredSetRefusal, IsRefusedBeforeAnythingIsCleared) {
-  const ColumnStoredCase& c = GetParam();
-  tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
-  t.stored = c.stored;
-  t.dialogless(c.stored, {t.id("COL"), t.id("B1")});
-  ASSERT_TRUE(t.run("Update")) << t.transcript();
-  ASSERT_GT(t.partsOf(c.stored), 0u);
-  t.host.model().editConnection(c.stored).parameters[c.parameter] = c.value;
-  t.host.model().clearUndoHistory();
-  const std::string before = t.dump();
-
-  std::vector<int32_t> onto;
-  for (const char* alias : c.onto) onto.push_back(t.id(alias));
-  t.dialogless(c.stored, onto);
-  if (std::string(c.command) == "MCopy") t.host.command.copies = {{c.stored, onto[0], onto[1], {}}};
-  t.run(c.command);
-  EXPECT_NE(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
-  EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before);
-}
+using tqtest::StoredSetCase;
 
 // The web-cleat sample's stored connection 12 (COL, B1) and the flange-cleat sample's 10 (COL, B1), both bolted
-// with their web and flange cleats.
+// with their web and flange cleats; a copy goes onto COL2 and B3, a multiple copy onto COL3 and B4.
+const tqtest::StoredConnection kStoredBCW{"bcw.json", "Tarnovell1.TarnovellBCW", 12, {"COL", "B1"}};
+const tqtest::StoredConnection kStoredBCF{"bcf.json", "Tarnovell1.TarnovellBCF", 10, {"COL", "B1"}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Types, StoredSetRefusal,
+    ColumnCleatValues, StoredSetCommand,
     ::testing::Values(
-        ColumnStoredCase{"BCWLengthNotANumber", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update", {"COL", "B1"}, 7,
-                   com::Variant("abc"), "Cleat length: allowed above 0"},
-        ColumnStoredCase{"BCWLengthZero", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update", {"COL", "B1"}, 7,
-                   com::Variant(0.0), "Cleat length: allowed above 0"},
-        ColumnStoredCase{"BCWLengthNegative", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Generate", {"COL", "B1"}, 7,
-                   com::Variant(-5.0), "Cleat length: allowed above 0"},
-        ColumnStoredCase{"BCWNoWebCleatSection", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update", {"COL", "B1"}, 6,
-                   com::Variant(""), "Cleat section"},
-        ColumnStoredCase{"BCWNoFlangeCleatSection", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update", {"COL", "B1"}, 52,
-                   com::Variant(""), "Cleat section"},
-        ColumnStoredCase{"BCWGapBeyond16Bits", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Copy", {"COL2", "B3"}, 16,
-                   com::Variant(99999.0), "Gap: allowed -32767 .. 32767"},
-        ColumnStoredCase{"BCWTwoBoltsInOnePlace", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "MCopy", {"COL3", "B4"}, 36,
-                   com::Variant("40 0"), "no distance 0 between two bolts"},
-        ColumnStoredCase{"BCWColumnHoleSmallerThanBolt", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update",
-                   {"COL", "B1"}, 40, com::Variant(10.0), "Hole diameter: allowed 16"},
-        ColumnStoredCase{"BCWFlangeHoleSmallerThanBolt", "bcw.json", "Tarnovell1.TarnovellBCW", 12, "Update",
-                   {"COL", "B1"}, 61, com::Variant(0.0), "Hole diameter: allowed 16"},
-        ColumnStoredCase{"BCFLengthNotANumber", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Update", {"COL", "B1"}, 9,
-                   com::Variant("abc"), "Cleat length: allowed above 0"},
-        ColumnStoredCase{"BCFLengthNegative", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Generate", {"COL", "B1"}, 11,
-                   com::Variant(-5.0), "Cleat length: allowed above 0"},
-        ColumnStoredCase{"BCFNoWebCleatSection", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Update", {"COL", "B1"}, 8,
-                   com::Variant(""), "Cleat section"},
-        ColumnStoredCase{"BCFGapBeyond16Bits", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Copy", {"COL2", "B3"}, 15,
-                   com::Variant(99999.0), "Gap: allowed -32767 .. 32767"},
-        ColumnStoredCase{"BCFTwoBoltsInOnePlace", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "MCopy", {"COL3", "B4"}, 25,
-                   com::Variant("40 0 40"), "no distance 0 between two bolts"},
-        ColumnStoredCase{"BCFCountBeyondHundred", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Update", {"COL", "B1"}, 27,
-                   com::Variant(99999.0), "Number of bolts: allowed 1 .. 100"},
-        ColumnStoredCase{"BCFHoleSmallerThanBolt", "bcf.json", "Tarnovell1.TarnovellBCF", 10, "Update", {"COL", "B1"}, 29,
-                   com::Variant(10.0), "Hole diameter: allowed 12"}),
-    [](const ::testing::TestParamInfo<ColumnStoredCase>& info) { return std::string(info.param.name); });
+        StoredSetCase{"BCWLengthNotANumber", &kStoredBCW, {{7, com::Variant("abc")}}, "Cleat length: allowed above 0"},
+        StoredSetCase{"BCWLengthZero", &kStoredBCW, {{7, com::Variant(0.0)}}, "Cleat length: allowed above 0"},
+        StoredSetCase{"BCWLengthNegative", &kStoredBCW, {{7, com::Variant(-5.0)}}, "Cleat length: allowed above 0",
+                      "Generate"},
+        StoredSetCase{"BCWNoWebCleatSection", &kStoredBCW, {{6, com::Variant("")}}, "Cleat section"},
+        StoredSetCase{"BCWNoFlangeCleatSection", &kStoredBCW, {{52, com::Variant("")}}, "Cleat section"},
+        StoredSetCase{"BCWGapBeyond16Bits", &kStoredBCW, {{16, com::Variant(99999.0)}}, "Gap: allowed -32767 .. 32767",
+                      "Copy", {"COL2", "B3"}},
+        StoredSetCase{"BCWTwoBoltsInOnePlace", &kStoredBCW, {{36, com::Variant("40 0")}},
+                      "no distance 0 between two bolts", "MCopy", {"COL3", "B4"}},
+        StoredSetCase{"BCWColumnHoleSmallerThanBolt", &kStoredBCW, {{40, com::Variant(10.0)}},
+                      "Hole diameter: allowed 16"},
+        StoredSetCase{"BCWFlangeHoleSmallerThanBolt", &kStoredBCW, {{61, com::Variant(0.0)}},
+                      "Hole diameter: allowed 16"},
+        StoredSetCase{"BCFLengthNotANumber", &kStoredBCF, {{9, com::Variant("abc")}}, "Cleat length: allowed above 0"},
+        StoredSetCase{"BCFLengthNegative", &kStoredBCF, {{11, com::Variant(-5.0)}}, "Cleat length: allowed above 0",
+                      "Generate"},
+        StoredSetCase{"BCFNoWebCleatSection", &kStoredBCF, {{8, com::Variant("")}}, "Cleat section"},
+        StoredSetCase{"BCFGapBeyond16Bits", &kStoredBCF, {{15, com::Variant(99999.0)}}, "Gap: allowed -32767 .. 32767",
+                      "Copy", {"COL2", "B3"}},
+        StoredSetCase{"BCFTwoBoltsInOnePlace", &kStoredBCF, {{25, com::Variant("40 0 40")}},
+                      "no distance 0 between two bolts", "MCopy", {"COL3", "B4"}},
+        StoredSetCase{"BCFCountBeyondHundred", &kStoredBCF, {{27, com::Variant(99999.0)}},
+                      "Number of bolts: allowed 1 .. 100"},
+        StoredSetCase{"BCFHoleSmallerThanBolt", &kStoredBCF, {{29, com::Variant(10.0)}}, "Hole diameter: allowed 12"}),
+    storedSetCaseName);
 
 // A welded group builds no hole: a stored connection welded to both members updates whatever holes its set holds.
 TEST(StoredSetRefusal, AWeldedGroupsHoleIsNotAsked) {
@@ -249,19 +204,10 @@ class FloatingColumnPair : public ::testing::TestWithParam<ColumnFloatingCase> {
 TEST_P(FloatingColumnPair, CreateIsRefusedWithTheCriteriaText) {
   const ColumnFloatingCase& c = GetParam();
   tqtest::TypeSampleHost t(floatingColumnScene(c.type), c.type);
-  const std::string before = t.dump();
-  t.host.queuePick(t.id("COL"));
-  t.host.queuePick(t.id(c.beam));
-  t.arun("Create");
-  if (c.meets) {
-    EXPECT_TRUE(t.dialogOpen()) << t.transcript();
-    EXPECT_EQ(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
-    return;
-  }
-  EXPECT_NE(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
-  EXPECT_FALSE(t.dialogOpen());
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_EQ(t.dump(), before);
+  if (c.meets)
+    t.expectCreateOpensTheDialog({"COL", c.beam});
+  else
+    t.expectCreateRefusedByTheCriteria({"COL", c.beam});
 }
 
 // The sample's stored connection copied onto its second column (COL2) and a beam placed as the case's: the pair that
@@ -326,12 +272,6 @@ struct ColumnDefaultsCase {
 
 void PrintTo(const ColumnDefaultsCase& c, std::ostream* os) { *os << c.name; }
 
-int countOf(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 // A text box's text in the dialog shown, as the driver prints it (`CONTROL KIND "TEXT" ...`).
 std::string shownText(tqtest::TypeSampleHost& t, const std::string& control) {
   const std::size_t from = t.out.str().size();
@@ -342,21 +282,25 @@ std::string shownText(tqtest::TypeSampleHost& t, const std::string& control) {
   return close == std::string::npos ? line : line.substr(open + 1, close - open - 1);
 }
 
-class ColumnCleatUnusableStoredDefaults : public ::testing::TestWithParam<ColumnDefaultsCase> {};
+class ColumnCleatUnusableStoredDefaults : public ::testing::TestWithParam<ColumnDefaultsCase> {
+ protected:
+  // The type's defaults saved with the cleat length 150 and, where `unusable`, the case's value the code cannot use.
+  static void storeDefaults(tqtest::TypeSampleHost& t, const ColumnDefaultsCase& c, bool unusable) {
+    auto& stored = t.host.model().typeDefaults[c.typeKey];
+    stored.saved = true;
+    stored.parameters[c.lengthParameter] = com::Variant(std::string("150"));
+    if (unusable) stored.parameters[c.parameter] = com::Variant(std::string(c.stored));
+  }
+};
 
 TEST_P(ColumnCleatUnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
   const ColumnDefaultsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
-  auto& stored = t.host.model().typeDefaults[c.typeKey];
-  stored.saved = true;
-  stored.parameters[c.lengthParameter] = com::Variant(std::string("150"));
-  stored.parameters[c.parameter] = com::Variant(std::string(c.stored));
+  storeDefaults(t, c, true);
   const std::string before = t.dump();
-  t.host.queuePick(t.id("COL5"));
-  t.host.queuePick(t.id("B5"));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  EXPECT_EQ(countOf(t.transcript(), "The stored defaults cannot be used"), 1) << t.transcript();
+  t.openCreate(t.ids({"COL5", "B5"}));
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(tqtest::occurrences(t.transcript(), "The stored defaults cannot be used"), 1u) << t.transcript();
   EXPECT_NE(t.transcript().find(c.caption), std::string::npos) << t.transcript();
   EXPECT_EQ(shownText(t, c.lengthBox), "120");
   t.closeDialog();
@@ -367,13 +311,9 @@ TEST_P(ColumnCleatUnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysS
 TEST_P(ColumnCleatUnusableStoredDefaults, UsableOnesOpenWithoutAWord) {
   const ColumnDefaultsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
-  auto& stored = t.host.model().typeDefaults[c.typeKey];
-  stored.saved = true;
-  stored.parameters[c.lengthParameter] = com::Variant(std::string("150"));
-  t.host.queuePick(t.id("COL5"));
-  t.host.queuePick(t.id("B5"));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  storeDefaults(t, c, false);
+  t.openCreate(t.ids({"COL5", "B5"}));
+  if (HasFatalFailure()) return;
   EXPECT_EQ(t.transcript().find("The stored defaults cannot be used"), std::string::npos) << t.transcript();
   EXPECT_EQ(shownText(t, c.lengthBox), "150");
   t.closeDialog();

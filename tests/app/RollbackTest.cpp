@@ -123,12 +123,6 @@ struct FieldCase {
 };
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
-std::string manyDistances(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += i ? " 70" : "70";
-  return s;
-}
-
 class RefusedField : public Rollback, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(RefusedField, ApplyBuildsNothingAndSaysWhy) {
@@ -159,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"LengthBeyondDoubles", "txtLenAng", "1e400", "Cleat length"},
                       FieldCase{"UpperEdgeNotANumber", "txtUpperEdgeSecond", "abc", "Upper edge"},
                       FieldCase{"TwoBoltsInOnePlace", "txtDistRows", "70 0", "no distance 0 between two bolts"},
-                      FieldCase{"SpacingListTooLongToIndex", "txtDistRows", manyDistances(40000),
+                      FieldCase{"SpacingListTooLongToIndex", "txtDistRows", tqtest::distancesOf70(40000),
                                 "at most 32767 distances"},
                       FieldCase{"HoleSmallerThanBolt", "txtHoleDiam", "10", "Hole diameter: allowed"}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
@@ -199,16 +193,8 @@ dorvsim::Scene floatingScene() {
 TEST(FloatingPair, IsRefusedWithTheCriteriaText) {
   const dorvsim::Scene scene = floatingScene();
   for (const char* secondary : {"S1", "S2"}) {
-    BBWSampleHost t(scene);
-    const int32_t s = t.aliases.at(secondary);
-    const std::string before = t.dump();
-    t.host.queuePick(t.mb);
-    t.host.queuePick(s);
-    t.arun("Create");
-    EXPECT_NE(t.transcript().find("does not meet criteria"), std::string::npos) << secondary << t.transcript();
-    EXPECT_FALSE(t.dialogOpen()) << secondary;
-    EXPECT_EQ(t.host.model().undoDepth(), 0);
-    EXPECT_EQ(t.dump(), before) << secondary;
+    SCOPED_TRACE(secondary);
+    BBWSampleHost(scene).expectCreateRefusedByTheCriteria({"MB", secondary});
   }
 }
 

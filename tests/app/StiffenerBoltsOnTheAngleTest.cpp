@@ -11,67 +11,30 @@
 
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
+#include "tests/app/NewConnectionFields.h"
+#include "tests/app/StoredSetCommand.h"
 
 namespace {
 
+using tqtest::NewConnectionFieldsCase;
+using tqtest::StoredSetCase;
 using tqtest::TypeSampleHost;
 
 // A type's sample: its stored connection 6 (an L 80x8 200 long for the horizontal angle, an L 50x5 100 long for
-// the vertical one, an L 50x5 200 long for the flange angle, two L 80x8 288 long for the top and seat angles), its
-// members, and the pair a new connection is made on.
-struct StiffenerAngleSample {
-  const char* scene;
-  const char* type;
-  int32_t stored;
-  const char* main;
-  const char* secondary;
-  const char* newMain;
-  const char* newSecondary;
-};
-const StiffenerAngleSample kAngleHor{"stif_ang_hor.json", "Quistorben1.ConStifAngHor", 6, "MB", "S1", "MB", "S4"};
-const StiffenerAngleSample kAngleVert{"stif_ang_vert.json", "Quistorben1.ConStifAngVert", 6, "MB", "S1", "MB", "S4"};
-const StiffenerAngleSample kAngleFlan{"stif_ang_flan.json", "Quistorben1.ConStifAngFlan", 6, "MB", "S1", "MB", "S4"};
-const StiffenerAngleSample kAngleBFCF{"stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 6, "C1", "B1", "C2", "T1"};
-const StiffenerAngleSample kAngleCleBBW{"stifclebbw.json", "Quistorben1.QuistorbenBBW", 10, "M1", "B1", "M4", "B5"};
+// the vertical one, an L 50x5 200 long for the flange angle, two L 80x8 288 long for the top and seat angles), the
+// members it stands on, and the pair a new connection is made on.
+const tqtest::StoredConnection kAngleHor{
+    "stif_ang_hor.json", "Quistorben1.ConStifAngHor", 6, {"MB", "S1"}, {"MB", "S4"}};
+const tqtest::StoredConnection kAngleVert{
+    "stif_ang_vert.json", "Quistorben1.ConStifAngVert", 6, {"MB", "S1"}, {"MB", "S4"}};
+const tqtest::StoredConnection kAngleFlan{
+    "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", 6, {"MB", "S1"}, {"MB", "S4"}};
+const tqtest::StoredConnection kAngleBFCF{
+    "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 6, {"C1", "B1"}, {"C2", "T1"}};
+const tqtest::StoredConnection kAngleCleBBW{
+    "stifclebbw.json", "Quistorben1.QuistorbenBBW", 10, {"M1", "B1"}, {"M4", "B5"}};
 
-void buildStoredAngle(TypeSampleHost& t, const StiffenerAngleSample& s) {
-  t.dialogless(s.stored, t.ids({s.main, s.secondary}));
-  ASSERT_TRUE(t.run("Update")) << t.transcript();
-  ASSERT_GT(t.partsOf(s.stored), 0u);
-  t.host.model().clearUndoHistory();
-}
-
-// ---- the stored set, met by Update ----
-
-struct StoredAngleLayoutCase {
-  const char* name;
-  const StiffenerAngleSample* sample;
-  std::vector<std::pair<int32_t, com::Variant>> values;  // parameter id, stored value
-  const char* refusal;                                   // the refusal line's start; nullptr: it builds
-};
-void PrintTo(const StoredAngleLayoutCase& c, std::ostream* os) { *os << c.name; }
-
-class StiffenerStoredAngleLayout : public ::testing::TestWithParam<StoredAngleLayoutCase> {};
-
-TEST_P(StiffenerStoredAngleLayout, UpdateRefusesBoltsOffTheAngleBeforeClearingAnything) {
-  const StoredAngleLayoutCase& c = GetParam();
-  TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
-  buildStoredAngle(t, *c.sample);
-  for (const auto& [id, value] : c.values) t.host.model().editConnection(c.sample->stored).parameters[id] = value;
-  const std::string before = t.dump();
-  t.dialogless(c.sample->stored, t.ids({c.sample->main, c.sample->secondary}));
-  const bool succeeded = t.run("Update");
-  if (c.refusal) {
-    EXPECT_TRUE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-    EXPECT_TRUE(t.dump() == before) << "the model changed";
-  } else {
-    EXPECT_TRUE(succeeded) << t.transcript();
-    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
-    EXPECT_GT(t.partsOf(c.sample->stored), 0u);
-  }
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-}
+// ---- the stored set, met by a dialog-less command ----
 
 constexpr const char* kHorAlong = "Bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
 constexpr const char* kVertRows = "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
@@ -87,163 +50,129 @@ constexpr const char* kVertRows = "Bolt rows along the angle: Edge distance and 
 // with a bolted cleat, its stored connection 10 (4 welded, 5 bolted, 7 width 100, 17 the column's edge distance, 18
 // the first row's distance from the top of the rows' height, 19 row spacings): rows at 50 and 190 of about 300.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StiffenerStoredAngleLayout,
+    Stiffener, StoredSetCommand,
     ::testing::Values(
-        StoredAngleLayoutCase{"HorLastBoltPastTheAngle", &kAngleHor, {{24, com::Variant("70 101")}},
-                              "Bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, "
-                              "within 0 .. 200"},
-        StoredAngleLayoutCase{"HorAngleShorterThanTheBolts", &kAngleHor, {{11, com::Variant(160.0)}}, kHorAlong},
-        StoredAngleLayoutCase{"HorRowBelowTheAngle", &kAngleHor, {{23, com::Variant(81.0)}},
-                              "Bolt row across the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                              "angle, within 0 .. 80"},
-        StoredAngleLayoutCase{"HorSingleBoltBeforeTheEnd", &kAngleHor, {{20, com::Variant(-1.0)}}, kHorAlong},
-        StoredAngleLayoutCase{"HorLastBoltOnTheAngleEnd", &kAngleHor, {{24, com::Variant("70 100")}}, nullptr},
+        StoredSetCase{"HorLastBoltPastTheAngle", &kAngleHor, {{24, com::Variant("70 101")}},
+                      "Bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, "
+                      "within 0 .. 200"},
+        StoredSetCase{"HorAngleShorterThanTheBolts", &kAngleHor, {{11, com::Variant(160.0)}}, kHorAlong},
+        StoredSetCase{"HorRowBelowTheAngle", &kAngleHor, {{23, com::Variant(81.0)}},
+                      "Bolt row across the angle: Edge distance and Bolt spacing must keep the bolts on the "
+                      "angle, within 0 .. 80"},
+        StoredSetCase{"HorSingleBoltBeforeTheEnd", &kAngleHor, {{20, com::Variant(-1.0)}}, kHorAlong},
+        StoredSetCase{"HorLastBoltOnTheAngleEnd", &kAngleHor, {{24, com::Variant("70 100")}}, nullptr},
         // Welded to the stiffener there is no bolt at the edge distance itself: the web bolts start one spacing on.
-        StoredAngleLayoutCase{"HorEdgeBeforeTheEndWithoutTheSingleBolt",
-                              &kAngleHor,
-                              {{6, com::Variant("True")}, {7, com::Variant("False")}, {20, com::Variant(-1.0)}},
-                              nullptr},
+        StoredSetCase{"HorEdgeBeforeTheEndWithoutTheSingleBolt",
+                      &kAngleHor,
+                      {{6, com::Variant("True")}, {7, com::Variant("False")}, {20, com::Variant(-1.0)}},
+                      nullptr},
         // A count of one (an empty list, as the dialog stores it) is usable, bolted or welded to the stiffener;
         // welded to the stiffener it is the one web bolt at the edge distance itself.
-        StoredAngleLayoutCase{"HorOneBoltBolted", &kAngleHor, {{24, com::Variant("")}}, nullptr},
-        StoredAngleLayoutCase{"HorOneWebBolt",
-                              &kAngleHor,
-                              {{6, com::Variant("True")}, {7, com::Variant("False")}, {24, com::Variant("")}},
-                              nullptr},
-        StoredAngleLayoutCase{"HorOneWebBoltBeforeTheEnd",
-                              &kAngleHor,
-                              {{6, com::Variant("True")},
-                               {7, com::Variant("False")},
-                               {20, com::Variant(-1.0)},
-                               {24, com::Variant("")}},
-                              kHorAlong},
-        StoredAngleLayoutCase{"VertRowsPastTheAngle", &kAngleVert, {{24, com::Variant("50 26")}},
-                              "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                              "angle, within 0 .. 100"},
-        StoredAngleLayoutCase{"VertFirstRowAboveTheAngle", &kAngleVert, {{23, com::Variant(-1.0)}}, kVertRows},
-        StoredAngleLayoutCase{"VertColumnPastTheLeg", &kAngleVert, {{21, com::Variant(51.0)}},
-                              "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                              "leg, within 0 .. 50"},
-        StoredAngleLayoutCase{"VertLastRowOnTheAngleEnd", &kAngleVert, {{24, com::Variant("50 25")}}, nullptr},
-        StoredAngleLayoutCase{"VertRowsOffAWeldedAngle",
-                              &kAngleVert,
-                              {{4, com::Variant("True")}, {5, com::Variant("False")}, {24, com::Variant("50 26")}},
-                              nullptr},
-        StoredAngleLayoutCase{"FlanWebBoltsPastTheAngle", &kAngleFlan, {{9, com::Variant("57 115")}},
-                              "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                              "angle, within 0 .. 200"},
-        StoredAngleLayoutCase{"FlanWebRowOffTheLeg", &kAngleFlan, {{11, com::Variant(-1.0)}},
-                              "Web bolt row across the leg"},
-        StoredAngleLayoutCase{"FlanFlangeBoltPastTheAngle", &kAngleFlan, {{19, com::Variant(201.0)}},
-                              "Flange bolt along the angle"},
-        StoredAngleLayoutCase{"FlanFlangeBoltOffTheLeg", &kAngleFlan, {{20, com::Variant(51.0)}},
-                              "Flange bolt across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                              "leg, within 0 .. 50"},
-        StoredAngleLayoutCase{"FlanWebBoltsAndRowsOnTheEdges",
-                              &kAngleFlan,
-                              {{9, com::Variant("171")}, {11, com::Variant(50.0)}, {20, com::Variant(0.0)}},
-                              nullptr},
-        StoredAngleLayoutCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF, {{9, com::Variant(289.0)}},
-                              "Column bolt along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                              "angle, within 0 .. 288"},
-        StoredAngleLayoutCase{"BFCFColumnBoltOffTheLeg", &kAngleBFCF, {{8, com::Variant(81.0)}},
-                              "Column bolt across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                              "leg, within 0 .. 80"},
-        StoredAngleLayoutCase{"BFCFBeamBoltsPastTheAngle", &kAngleBFCF, {{14, com::Variant("80 56")}},
-                              "Beam bolts along the angle"},
-        StoredAngleLayoutCase{"BFCFBeamBoltsOffTheLeg", &kAngleBFCF, {{16, com::Variant(-1.0)}},
-                              "Beam bolts across the leg"},
-        StoredAngleLayoutCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 55")}}, nullptr},
-        StoredAngleLayoutCase{"BFCFColumnBoltOffAWeldedLeg",
-                              &kAngleBFCF,
-                              {{24, com::Variant("False")}, {25, com::Variant("True")}, {9, com::Variant(289.0)}},
-                              nullptr},
-        StoredAngleLayoutCase{"CleBBWRowsPastTheStiffener", &kAngleCleBBW, {{19, com::Variant("140 500")}},
-                              "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener"},
-        StoredAngleLayoutCase{"CleBBWFirstRowAboveTheRows", &kAngleCleBBW, {{18, com::Variant(-1.0)}}, "Bolt rows"},
-        StoredAngleLayoutCase{"CleBBWColumnPastTheWidth", &kAngleCleBBW, {{17, com::Variant(101.0)}},
-                              "Bolt column: Edge distance and Bolt spacing must keep the bolts on the stiffener, "
-                              "within 0 .. 100"},
-        StoredAngleLayoutCase{"CleBBWColumnOnTheEdge", &kAngleCleBBW, {{17, com::Variant(100.0)}}, nullptr},
-        StoredAngleLayoutCase{"CleBBWRowsOffAWeldedStiffener",
-                              &kAngleCleBBW,
-                              {{4, com::Variant("True")}, {5, com::Variant("False")}, {19, com::Variant("140 500")}},
-                              nullptr}),
-    [](const ::testing::TestParamInfo<StoredAngleLayoutCase>& info) { return std::string(info.param.name); });
-
-// Copy and multiple copy meet the same stored set: refused before the copy is made.
-TEST(StiffenerStoredAngleLayoutCommands, CopyAndMultipleCopyRefuseBoltsOffTheAngle) {
-  for (const char* command : {"Copy", "MCopy"}) {
-    SCOPED_TRACE(command);
-    TypeSampleHost t(tqtest::sampleScene(kAngleHor.scene), kAngleHor.type);
-    buildStoredAngle(t, kAngleHor);
-    t.host.model().editConnection(kAngleHor.stored).parameters[24] = com::Variant("70 101");
-    const std::string before = t.dump();
-    t.dialogless(kAngleHor.stored, t.ids({"MB", "S2"}));
-    if (std::string(command) == "MCopy") t.host.command.copies = {{kAngleHor.stored, t.id("MB"), t.id("S2"), {}}};
-    t.run(command);
-    EXPECT_TRUE(t.reported("Incorrect data")) << t.transcript();
-    EXPECT_NE(t.transcript().find(kHorAlong), std::string::npos) << t.transcript();
-    EXPECT_TRUE(t.dump() == before) << "the model changed";
-    EXPECT_EQ(t.host.model().undoDepth(), 0);
-  }
-}
+        StoredSetCase{"HorOneBoltBolted", &kAngleHor, {{24, com::Variant("")}}, nullptr},
+        StoredSetCase{"HorOneWebBolt",
+                      &kAngleHor,
+                      {{6, com::Variant("True")}, {7, com::Variant("False")}, {24, com::Variant("")}},
+                      nullptr},
+        StoredSetCase{"HorOneWebBoltBeforeTheEnd",
+                      &kAngleHor,
+                      {{6, com::Variant("True")},
+                      {7, com::Variant("False")},
+                      {20, com::Variant(-1.0)},
+                      {24, com::Variant("")}},
+                      kHorAlong},
+        StoredSetCase{"VertRowsPastTheAngle", &kAngleVert, {{24, com::Variant("50 26")}},
+                      "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the "
+                      "angle, within 0 .. 100"},
+        StoredSetCase{"VertFirstRowAboveTheAngle", &kAngleVert, {{23, com::Variant(-1.0)}}, kVertRows},
+        StoredSetCase{"VertColumnPastTheLeg", &kAngleVert, {{21, com::Variant(51.0)}},
+                      "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
+                      "leg, within 0 .. 50"},
+        StoredSetCase{"VertLastRowOnTheAngleEnd", &kAngleVert, {{24, com::Variant("50 25")}}, nullptr},
+        StoredSetCase{"VertRowsOffAWeldedAngle",
+                      &kAngleVert,
+                      {{4, com::Variant("True")}, {5, com::Variant("False")}, {24, com::Variant("50 26")}},
+                      nullptr},
+        StoredSetCase{"FlanWebBoltsPastTheAngle", &kAngleFlan, {{9, com::Variant("57 115")}},
+                      "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "
+                      "angle, within 0 .. 200"},
+        StoredSetCase{"FlanWebRowOffTheLeg", &kAngleFlan, {{11, com::Variant(-1.0)}},
+                      "Web bolt row across the leg"},
+        StoredSetCase{"FlanFlangeBoltPastTheAngle", &kAngleFlan, {{19, com::Variant(201.0)}},
+                      "Flange bolt along the angle"},
+        StoredSetCase{"FlanFlangeBoltOffTheLeg", &kAngleFlan, {{20, com::Variant(51.0)}},
+                      "Flange bolt across the leg: Edge distance and Bolt spacing must keep the bolts on the "
+                      "leg, within 0 .. 50"},
+        StoredSetCase{"FlanWebBoltsAndRowsOnTheEdges",
+                      &kAngleFlan,
+                      {{9, com::Variant("171")}, {11, com::Variant(50.0)}, {20, com::Variant(0.0)}},
+                      nullptr},
+        StoredSetCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF, {{9, com::Variant(289.0)}},
+                      "Column bolt along the angle: Edge distance and Bolt spacing must keep the bolts on the "
+                      "angle, within 0 .. 288"},
+        StoredSetCase{"BFCFColumnBoltOffTheLeg", &kAngleBFCF, {{8, com::Variant(81.0)}},
+                      "Column bolt across the leg: Edge distance and Bolt spacing must keep the bolts on the "
+                      "leg, within 0 .. 80"},
+        StoredSetCase{"BFCFBeamBoltsPastTheAngle", &kAngleBFCF, {{14, com::Variant("80 56")}},
+                      "Beam bolts along the angle"},
+        StoredSetCase{"BFCFBeamBoltsOffTheLeg", &kAngleBFCF, {{16, com::Variant(-1.0)}},
+                      "Beam bolts across the leg"},
+        StoredSetCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 55")}}, nullptr},
+        StoredSetCase{"BFCFColumnBoltOffAWeldedLeg",
+                      &kAngleBFCF,
+                      {{24, com::Variant("False")}, {25, com::Variant("True")}, {9, com::Variant(289.0)}},
+                      nullptr},
+        StoredSetCase{"CleBBWRowsPastTheStiffener", &kAngleCleBBW, {{19, com::Variant("140 500")}},
+                      "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener"},
+        StoredSetCase{"CleBBWFirstRowAboveTheRows", &kAngleCleBBW, {{18, com::Variant(-1.0)}}, "Bolt rows"},
+        StoredSetCase{"CleBBWColumnPastTheWidth", &kAngleCleBBW, {{17, com::Variant(101.0)}},
+                      "Bolt column: Edge distance and Bolt spacing must keep the bolts on the stiffener, "
+                      "within 0 .. 100"},
+        StoredSetCase{"CleBBWColumnOnTheEdge", &kAngleCleBBW, {{17, com::Variant(100.0)}}, nullptr},
+        StoredSetCase{"CleBBWRowsOffAWeldedStiffener",
+                      &kAngleCleBBW,
+                      {{4, com::Variant("True")}, {5, com::Variant("False")}, {19, com::Variant("140 500")}},
+                      nullptr},
+        // Copy and multiple copy meet the same stored set: refused before the copy is made, the command failing with
+        // "Incorrect data".
+        StoredSetCase{"HorCopyRefusesTheLastBoltPastTheAngle", &kAngleHor, {{24, com::Variant("70 101")}}, kHorAlong,
+                      "Copy", {"MB", "S2"}, false},
+        StoredSetCase{"HorMultipleCopyRefusesTheLastBoltPastTheAngle", &kAngleHor, {{24, com::Variant("70 101")}},
+                      kHorAlong, "MCopy", {"MB", "S2"}, false}),
+    storedSetCaseName);
 
 // ---- the dialog, at Apply and OK ----
 
-struct FieldAngleLayoutCase {
-  const char* name;
-  const StiffenerAngleSample* sample;
-  std::vector<std::pair<const char*, std::string>> fields;  // typed in this order; "click" clicks the control
-  const char* refusal;                                       // nullptr: Apply builds
-};
-void PrintTo(const FieldAngleLayoutCase& c, std::ostream* os) { *os << c.name; }
-
-class StiffenerFieldAngleLayout : public ::testing::TestWithParam<FieldAngleLayoutCase> {};
-
 // A new connection opens on the dialog's defaults, which lay every bolt on the angle.
-TEST_P(StiffenerFieldAngleLayout, ApplyRefusesBoltsOffTheAngleAndTheDialogStays) {
-  const FieldAngleLayoutCase& c = GetParam();
-  TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
-  t.expectApplyOutcome({t.id(c.sample->newMain), t.id(c.sample->newSecondary)}, c.fields, c.refusal);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StiffenerFieldAngleLayout,
+    Stiffener, NewConnectionFields,
     ::testing::Values(
-        FieldAngleLayoutCase{"HorFirstBoltPastTheAngle", &kAngleHor, {{"optBolted", "click"}, {"txtColEdgeL", "500"}},
-                             kHorAlong},
-        FieldAngleLayoutCase{"HorRowBelowTheAngle", &kAngleHor, {{"txtRowEdgeT", "200"}}, "Bolt row across the angle"},
-        FieldAngleLayoutCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}}, nullptr},
-        FieldAngleLayoutCase{"VertFirstRowPastTheAngle", &kAngleVert, {{"optBolted", "click"}, {"txtRowEdgeT", "500"}},
-                             kVertRows},
-        FieldAngleLayoutCase{"VertRowsOffAWeldedAngle", &kAngleVert, {{"optWelded", "click"}, {"txtRowEdgeT", "500"}},
-                             nullptr},
-        FieldAngleLayoutCase{"FlanWebBoltsPastTheAngle", &kAngleFlan, {{"optBolted", "click"}, {"txtColEdgeSB", "500"}},
-                             "Web bolts along the angle"},
-        FieldAngleLayoutCase{"FlanDefaults", &kAngleFlan, {{"optBolted", "click"}}, nullptr},
-        FieldAngleLayoutCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF,
-                             {{"optBolted", "click"}, {"txtBoltDistAngEnd", "5000"}}, "Column bolt along the angle"},
-        FieldAngleLayoutCase{"CleBBWRowsPastTheStiffener", &kAngleCleBBW,
-                             {{"optBolted", "click"}, {"txtRowEdgeT", "5000"}}, "Bolt rows"},
-        FieldAngleLayoutCase{"CleBBWDefaults", &kAngleCleBBW, {{"optBolted", "click"}}, nullptr}),
-    [](const ::testing::TestParamInfo<FieldAngleLayoutCase>& info) { return std::string(info.param.name); });
+        NewConnectionFieldsCase{"HorFirstBoltPastTheAngle", &kAngleHor,
+                                {{"optBolted", "click"}, {"txtColEdgeL", "500"}},
+                                kHorAlong},
+        NewConnectionFieldsCase{"HorRowBelowTheAngle", &kAngleHor, {{"txtRowEdgeT", "200"}},
+                                "Bolt row across the angle"},
+        NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}}, nullptr},
+        NewConnectionFieldsCase{"VertFirstRowPastTheAngle", &kAngleVert,
+                                {{"optBolted", "click"}, {"txtRowEdgeT", "500"}},
+                                kVertRows},
+        NewConnectionFieldsCase{"VertRowsOffAWeldedAngle", &kAngleVert,
+                                {{"optWelded", "click"}, {"txtRowEdgeT", "500"}},
+                                nullptr},
+        NewConnectionFieldsCase{"FlanWebBoltsPastTheAngle", &kAngleFlan,
+                                {{"optBolted", "click"}, {"txtColEdgeSB", "500"}},
+                                "Web bolts along the angle"},
+        NewConnectionFieldsCase{"FlanDefaults", &kAngleFlan, {{"optBolted", "click"}}, nullptr},
+        NewConnectionFieldsCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF,
+                                {{"optBolted", "click"}, {"txtBoltDistAngEnd", "5000"}}, "Column bolt along the angle"},
+        NewConnectionFieldsCase{"CleBBWRowsPastTheStiffener", &kAngleCleBBW,
+                                {{"optBolted", "click"}, {"txtRowEdgeT", "5000"}}, "Bolt rows"},
+        NewConnectionFieldsCase{"CleBBWDefaults", &kAngleCleBBW, {{"optBolted", "click"}}, nullptr}),
+    newConnectionFieldsCaseName);
 
 // OK refuses the same and closes the dialog with nothing built.
 TEST(StiffenerFieldAngleLayoutCommands, OkRefusesAndCloses) {
   TypeSampleHost t(tqtest::sampleScene(kAngleVert.scene), kAngleVert.type);
-  const std::string before = t.dump();
-  t.host.queuePick(t.id("MB"));
-  t.host.queuePick(t.id("S4"));
-  t.arun("Create");
-  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  t.click("optBolted");
-  t.setText("txtRowEdgeT", "500");
-  t.click("btnOK");
-  EXPECT_NE(t.transcript().find(kVertRows), std::string::npos) << t.transcript();
-  EXPECT_FALSE(t.dialogOpen());
-  EXPECT_EQ(t.host.model().undoDepth(), 0);
-  EXPECT_TRUE(t.dump() == before) << "the model changed";
+  t.expectOkOutcome(t.ids(kAngleVert.freshPair), {{"optBolted", "click"}, {"txtRowEdgeT", "500"}}, kVertRows);
 }
 
 }  // namespace

@@ -226,17 +226,7 @@ TEST_P(StiffenerFloatingPair, IsRefusedByCreateAndByACopy) {
   const dorvsim::Scene scene = withFloatingMembers(c);
   for (const char* secondary : {"F1", "F2"}) {
     SCOPED_TRACE(secondary);
-    {
-      TypeSampleHost t(scene, c.type);
-      const std::string before = t.dump();
-      t.host.queuePick(t.id(c.main));
-      t.host.queuePick(t.id(secondary));
-      t.arun("Create");
-      EXPECT_NE(t.transcript().find("does not meet criteria"), std::string::npos) << t.transcript();
-      EXPECT_FALSE(t.dialogOpen());
-      EXPECT_EQ(t.host.model().undoDepth(), 0);
-      EXPECT_EQ(t.dump(), before);
-    }
+    TypeSampleHost(scene, c.type).expectCreateRefusedByTheCriteria({c.main, secondary});
     {
       TypeSampleHost t(scene, c.type);
       const std::string before = t.dump();

@@ -18,36 +18,16 @@
 #include "hostsim/SectionTable.h"
 #include "platform/com/LibraryLoader.h"
 #include "platform/forms/ScriptedUiDriver.h"
+#include "tests/app/BBWSampleHost.h"
 #include "tests/app/TempDir.h"
 #include "tests/support/HostCommand.h"
 
 namespace {
 
-// The beam to beam web sample: MB, S1 with the stored connection 4 (parameters only), S2 free.
-class SampleHost : public ::testing::Test {
+// The beam to beam web sample: MB, S1 with the stored connection 4 (parameters only), S2 free. Every command and
+// dialog action must succeed here.
+class SampleHost : public ::testing::Test, public tqtest::TypeSampleHost {
  public:
-  hostsim::Host host;
-  com::HostRegistry registry;
-  std::ostringstream out;
-  dorvsim::SimUiDriver driver{out};
-  forms::DriverScope scope{driver};
-  dorvsim::AliasMap aliases;
-  int32_t mb = 0, s1 = 0, s2 = 0;
-  const int32_t stored = 4;
-
-  void SetUp() override {
-    const hostsim::SectionTable& sections = hostsim::SectionTable::standard();
-    const dorvsim::Scene scene = dorvsim::Scene::load(std::string(TQ_SOURCE_DIR) + "/data/samples/bbw.json", sections);
-    host.sections = &sections;
-    scene.build(host);
-    host.model().clearUndoHistory();
-    aliases = scene.aliases;
-    mb = aliases.at("MB");
-    s1 = aliases.at("S1");
-    s2 = aliases.at("S2");
-    registry.load(TQ_TARNOVELL_LIBRARY);
-  }
-
   // The model as a dump shows it. The type's stored defaults are settings of the host, kept outside the undo
   // journal, so they are left out.
   std::string dump() const {
@@ -56,35 +36,21 @@ class SampleHost : public ::testing::Test {
     return j.dump(1);
   }
 
-  void run(const std::string& command) {
-    auto macro = std::dynamic_pointer_cast<host::ZelkMacro>(registry.CreateObject("Tarnovell1.TarnovellBBW" + command));
-    ASSERT_TRUE(macro);
-    EXPECT_TRUE(macro->Run(host.dorvApplication(), host.pvexApplication()).succeeded()) << command;
-    host.deliverPostedCommands();
-  }
-  void arun(const std::string& command) {
-    auto object = registry.CreateObject("Tarnovell1.TarnovellBBW" + command);
-    auto macro = std::dynamic_pointer_cast<host::ZelkAMacro>(object);
-    ASSERT_TRUE(macro);
-    running_.push_back(object);
-    EXPECT_TRUE(macro->Run(host.newCookie(macro), host.dorvApplication(), host.pvexApplication()).succeeded());
-    host.deliverPostedCommands();
-  }
-  // A click on the dialog shown modeless, or, with none, on the next modal one.
+  void run(const std::string& command) { EXPECT_TRUE(TypeSampleHost::run(command)) << command; }
+  void arun(const std::string& command) { EXPECT_TRUE(TypeSampleHost::arun(command)) << command; }
   void click(const std::string& control) {
-    driver.dialogAction(forms::act::click(control));
-    host.deliverPostedCommands();
+    TypeSampleHost::click(control);
+    expectNothingFailed(control);
   }
   void setText(const std::string& control, const std::string& text) {
-    driver.dialogAction(forms::act::setText(control, text));
+    TypeSampleHost::setText(control, text);
+    expectNothingFailed(control);
   }
-  void dialogless(int32_t idc, std::vector<int32_t> members) {
-    tqtest::setDialoglessCommand(host, idc, std::move(members));
-  }
-  std::size_t partsOf(int32_t idc) const { return tqtest::partsOwnedBy(host, idc); }
 
  private:
-  std::vector<com::ObjectPtr> running_;  // the host holds an asynchronous command's macro
+  void expectNothingFailed(const std::string& control) const {
+    EXPECT_TRUE(answered.empty()) << control << ": " << answered.back();
+  }
 };
 
 struct Case {

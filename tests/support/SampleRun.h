@@ -60,6 +60,12 @@ inline SampleRun runNamedSample(const std::string& name, const std::filesystem::
                    sampleFile(name + ".txt"));
 }
 
+// A type's sample scene `name`.json under another of its scripts, `name`-`variant`.txt.
+inline SampleRun runSampleVariant(const std::string& name, const std::string& variant) {
+  return runSample(processDirectory("tq_" + name + "_" + variant + "_sample_"), sampleFile(name + ".json"),
+                   sampleFile(name + "-" + variant + ".txt"));
+}
+
 // The same, named after the running test as well: the tests of one file may run at once.
 inline std::filesystem::path testDirectory(const std::string& prefix) {
   return processDirectory(prefix + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_");

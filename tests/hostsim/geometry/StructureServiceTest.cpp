@@ -16,6 +16,7 @@
 #include "hostsim/ZeLMRegenSessionImpl.h"
 #include "hostsim/ZeLMSectionCatalogueImpl.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "tests/support/FlatBar.h"
 #include "tests/support/ModelFixtures.h"
 
 namespace {
@@ -165,12 +166,7 @@ TEST_F(StructureTest, WeldContactOfAPartBetweenTheFlangesLiesOnTheWebFace) {
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBCW", {0, 0, 0});
   // The column runs along world Y: its web faces are x = ±5.5, its flanges' outer faces z = ±150.
   auto flat = [&](host::Point3 a, host::Point3 b, host::Point3 localZ) {
-    hostsim::MemberRecord rec;
-    rec.section = "FL 10x100";
-    rec.start = a;
-    rec.end = b;
-    rec.localZ = localZ;
-    return host.model().createMember(rec);
+    return testsupport::addFlatBar(host, a, b, localZ);
   };
   struct Case {
     const char* name;

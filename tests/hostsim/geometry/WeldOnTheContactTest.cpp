@@ -17,6 +17,7 @@
 #include "host/DorvProject.h"
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "tests/support/FlatBar.h"
 #include "tests/support/ModelFixtures.h"
 
 namespace {
@@ -24,15 +25,8 @@ namespace {
 using host::Point3;
 using testsupport::addMember;
 
-// A flat bar "FL 10x100" from a to b with its thickness along localZ (its 100 width along localZ × (b − a)).
-int32_t flat(hostsim::Host& host, Point3 a, Point3 b, Point3 localZ) {
-  hostsim::MemberRecord rec;
-  rec.section = "FL 10x100";
-  rec.start = a;
-  rec.end = b;
-  rec.localZ = localZ;
-  return host.model().createMember(rec);
-}
+// A flat bar "FL 10x100" from a to b with its thickness along localZ.
+constexpr auto flat = testsupport::addFlatBar;
 
 struct Rect {
   int axis;            // the world axis the contact face is normal to

@@ -9,6 +9,7 @@
 #include "hostsim/ZeLMParamValueImpl.h"
 #include "platform/com/vb.h"
 #include "tests/hostsim/params/ParamTestForm.h"
+#include "tests/hostsim/params/SpacingSplitCase.h"
 
 using hostsim::ZeLMFormParamSetImpl;
 using hostsim::ZeLMParamValueImpl;
@@ -213,12 +214,7 @@ TEST_F(ParamValueTest, ColumnEdgesWrittenUnroundedShowTheirHalves) {
 }
 
 TEST(ParseSpacingList, SplitsAtRunsOfBlanksAndNeverFails) {
-  struct Case {
-    const char* text;
-    std::vector<double> d;
-    int16_t k;
-  };
-  const Case cases[] = {
+  const hostsimtest::SpacingSplitCase cases[] = {
       {"", {0.0}, -1},
       {"   ", {0.0}, -1},
       {"40", {40}, 0},
@@ -230,13 +226,7 @@ TEST(ParseSpacingList, SplitsAtRunsOfBlanksAndNeverFails) {
       {"1e999 5", {0, 5}, 1},
   };
   ZeLMParamValueImpl v;
-  for (const auto& c : cases) {
-    std::vector<double> d{99, 99, 99, 99};
-    int16_t k = 42;
-    v.ParseSpacingList(com::Variant(c.text), d, k);
-    EXPECT_EQ(d, c.d) << '"' << c.text << '"';
-    EXPECT_EQ(k, c.k) << '"' << c.text << '"';
-  }
+  for (const auto& c : cases) hostsimtest::expectSplitsAsCase(v, c, 4);
 }
 
 // A value that is not a text splits as its text; the caller's vector is refilled whatever it held.

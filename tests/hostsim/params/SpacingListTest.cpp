@@ -9,6 +9,7 @@
 #include "hostsim/ZeLMParamValueImpl.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "tests/hostsim/params/SpacingSplitCase.h"
 
 namespace {
 
@@ -70,12 +71,7 @@ TEST(SpacingList, EachDistanceReadsAsItsLeadingNumber) {
 // text whose distances are kept. More lists than are kept at once, walked three times over, each list after another that
 // is nearly the same.
 TEST(SpacingList, AListSplitAgainReadsAsItsOwnText) {
-  struct Case {
-    const char* text;
-    std::vector<double> d;
-    int16_t k;
-  };
-  const Case cases[] = {
+  const hostsimtest::SpacingSplitCase cases[] = {
       {"70 70", {70, 70}, 1},
       {"70 71", {70, 71}, 1},  // the same length and first four characters
       {"10 71", {10, 71}, 1},  // the same last four
@@ -102,14 +98,10 @@ TEST(SpacingList, AListSplitAgainReadsAsItsOwnText) {
       {"70", {70}, 0},
   };
   for (int pass = 0; pass < 3; ++pass)
-    for (const Case& c : cases) {
-      SCOPED_TRACE('"' + std::string(c.text) + "\" pass " + std::to_string(pass));
+    for (const hostsimtest::SpacingSplitCase& c : cases) {
+      SCOPED_TRACE("pass " + std::to_string(pass));
       hostsim::ZeLMParamValueImpl value;
-      std::vector<double> d{99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
-      int16_t k = 42;
-      value.ParseSpacingList(com::Variant(c.text), d, k);
-      EXPECT_EQ(d, c.d);
-      EXPECT_EQ(k, c.k);
+      hostsimtest::expectSplitsAsCase(value, c, 10);
     }
 }
 

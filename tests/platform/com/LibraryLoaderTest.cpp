@@ -9,19 +9,13 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/LibraryLoader.h"
 #include "tests/platform/com/ComTestProbe.h"
+#include "tests/support/ErrorNumber.h"
 
 namespace {
 
 const char* const kServer = COMTEST_SERVER_PATH;
 
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const com::ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::errorNumber;
 
 class LibraryLoaderTest : public ::testing::Test {
  protected:
@@ -66,7 +60,7 @@ TEST_F(LibraryLoaderTest, ObjectsCrossTheBoundaryWithTheirInterfacesAndErrors) {
   EXPECT_EQ(back.objectAs<host::ZelkMacro>(), macro);
 
   EXPECT_EQ(lib->createAs<com::Object>("ComTest1.Plain") != nullptr, true);
-  EXPECT_EQ(errorOf([&] { lib->createAs<host::ZelkMacro>("ComTest1.Plain"); }), com::E_NOINTERFACE);
+  EXPECT_EQ(errorNumber([&] { lib->createAs<host::ZelkMacro>("ComTest1.Plain"); }), com::E_NOINTERFACE);
 }
 
 TEST_F(LibraryLoaderTest, EachLibraryKeepsItsOwnPendingError) {
@@ -78,8 +72,8 @@ TEST_F(LibraryLoaderTest, EachLibraryKeepsItsOwnPendingError) {
 }
 
 TEST_F(LibraryLoaderTest, UnknownClassesFail) {
-  EXPECT_EQ(errorOf([&] { lib->create("ComTest1.Missing"); }), com::CO_E_CLASSSTRING);
-  EXPECT_EQ(errorOf([&] { lib->create(com::ClassId::fromProgId("Other.Class")); }), com::CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(errorNumber([&] { lib->create("ComTest1.Missing"); }), com::CO_E_CLASSSTRING);
+  EXPECT_EQ(errorNumber([&] { lib->create(com::ClassId::fromProgId("Other.Class")); }), com::CLASS_E_CLASSNOTAVAILABLE);
 }
 
 TEST_F(LibraryLoaderTest, StaysLoadedWhileItsObjectsLive) {
@@ -94,7 +88,7 @@ TEST_F(LibraryLoaderTest, StaysLoadedWhileItsObjectsLive) {
   EXPECT_TRUE(lib->canUnloadNow());
   EXPECT_TRUE(lib->unload());
   EXPECT_FALSE(lib->loaded());
-  EXPECT_EQ(errorOf([&] { lib->create(com::ClassId::fromProgId("ComTest1.Probe")); }), com::E_FAIL);
+  EXPECT_EQ(errorNumber([&] { lib->create(com::ClassId::fromProgId("ComTest1.Probe")); }), com::E_FAIL);
 }
 
 TEST(LibraryExports, OnlyTheFourEntryPoints) {
@@ -117,9 +111,9 @@ TEST(LibraryExports, OnlyTheFourEntryPoints) {
 }
 
 TEST(LibraryExports, MissingOrForeignLibrariesFailClearly) {
-  EXPECT_EQ(errorOf([] { com::LibraryLoader("/nonexistent/libnothing.so"); }), com::E_FAIL);
+  EXPECT_EQ(errorNumber([] { com::LibraryLoader("/nonexistent/libnothing.so"); }), com::E_FAIL);
   // A shared object without the entry points is not a class library.
-  EXPECT_EQ(errorOf([] { com::LibraryLoader("libm.so.6"); }), com::E_FAIL);
+  EXPECT_EQ(errorNumber([] { com::LibraryLoader("libm.so.6"); }), com::E_FAIL);
 }
 
 TEST(HostRegistryTest, CreatesByProgIdAndRefusesDuplicateRegistrations) {
@@ -127,9 +121,9 @@ TEST(HostRegistryTest, CreatesByProgIdAndRefusesDuplicateRegistrations) {
   reg.load(kServer);
   EXPECT_TRUE(reg.knows("ComTest1.Probe"));
   EXPECT_TRUE(reg.CreateObjectAs<host::ZelkMacro>("ComTest1.Probe"));
-  EXPECT_EQ(errorOf([&] { reg.load(kServer); }), com::E_FAIL);
+  EXPECT_EQ(errorNumber([&] { reg.load(kServer); }), com::E_FAIL);
   EXPECT_EQ(reg.progIds(), (std::vector<std::string>{"ComTest1.Plain", "ComTest1.Probe"}));
-  EXPECT_EQ(errorOf([&] { reg.CreateObject("Nope.Class"); }), com::CO_E_CLASSSTRING);
+  EXPECT_EQ(errorNumber([&] { reg.CreateObject("Nope.Class"); }), com::CO_E_CLASSSTRING);
   EXPECT_TRUE(reg.unloadAll());
 }
 
@@ -145,7 +139,7 @@ TEST(ClassIdTest, DeterministicAndRoundTripsThroughText) {
 TEST(ClassRegistryTest, RefusesTwoClassesUnderOneName) {
   com::ClassRegistry r("Lib1");
   r.add("A", [] { return std::make_shared<com::Object>(); });
-  EXPECT_EQ(errorOf([&] { r.add("A", [] { return std::make_shared<com::Object>(); }); }), com::E_INVALIDARG);
+  EXPECT_EQ(errorNumber([&] { r.add("A", [] { return std::make_shared<com::Object>(); }); }), com::E_INVALIDARG);
   com::ClassFactory* f = nullptr;
   EXPECT_EQ(r.getClassObject(nullptr, &f), com::E_INVALIDARG);
   EXPECT_EQ(r.getClassObject(nullptr, nullptr), com::E_POINTER);

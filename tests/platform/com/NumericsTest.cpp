@@ -14,17 +14,11 @@
 
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "tests/support/ErrorNumber.h"
 
 namespace {
 
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const com::ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::errorNumber;
 
 struct RoundCase {
   double x;
@@ -40,7 +34,7 @@ TEST(VbRound, HalfToEvenOnFifteenDigitForm) {
       {12345.6789, 2, 12345.68}, {2.51, 0, 3}, {0.04, 1, 0.0},      {1e20, 0, 1e20},  {123.0, 3, 123.0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Round(c.x, c.n), c.expected) << c.x << " to " << c.n;
-  EXPECT_EQ(errorOf([] { vb::Round(1.5, -1); }), com::rt::InvalidProcedureCall);
+  EXPECT_EQ(errorNumber([] { vb::Round(1.5, -1); }), com::rt::InvalidProcedureCall);
 }
 
 TEST(VbCInt, RoundsHalfEvenAndOverflowsAtTheBounds) {
@@ -48,16 +42,16 @@ TEST(VbCInt, RoundsHalfEvenAndOverflowsAtTheBounds) {
                                        {32766.5, 32766}, {-32768.5, -32768}, {-32767.5, -32768}};
   for (auto [x, want] : ok) EXPECT_EQ(vb::CInt(x), want) << x;
   for (double x : {32767.5, 32768.0, -32768.51, -32769.0, std::numeric_limits<double>::quiet_NaN()})
-    EXPECT_EQ(errorOf([&] { vb::CInt(x); }), com::rt::Overflow) << x;
+    EXPECT_EQ(errorNumber([&] { vb::CInt(x); }), com::rt::Overflow) << x;
   EXPECT_EQ(vb::CInt(std::string_view(" 12.5 ")), 12);
-  EXPECT_EQ(errorOf([] { vb::CInt(std::string_view("12a")); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorNumber([] { vb::CInt(std::string_view("12a")); }), com::rt::TypeMismatch);
 }
 
 TEST(VbCLng, RoundsHalfEvenAndOverflowsAtTheBounds) {
   EXPECT_EQ(vb::CLng(2147483646.5), 2147483646);
   EXPECT_EQ(vb::CLng(-2147483648.5), std::numeric_limits<int32_t>::min());
-  EXPECT_EQ(errorOf([] { vb::CLng(2147483647.5); }), com::rt::Overflow);
-  EXPECT_EQ(errorOf([] { vb::CLng(-2147483649.0); }), com::rt::Overflow);
+  EXPECT_EQ(errorNumber([] { vb::CLng(2147483647.5); }), com::rt::Overflow);
+  EXPECT_EQ(errorNumber([] { vb::CLng(-2147483649.0); }), com::rt::Overflow);
 }
 
 TEST(VbIntFix, FloorAndTruncate) {
@@ -75,7 +69,7 @@ TEST(VbVal, ReadsTheLeadingNumber) {
       {"1.5E+3", 1500}, {"3D-1x", 0.3}, {"7 ", 7},         {"1e 5", 1e5},      {"-0.25", -0.25}, {"12.", 12},
   };
   for (auto [text, want] : cases) EXPECT_DOUBLE_EQ(vb::Val(text), want) << '"' << text << '"';
-  EXPECT_EQ(errorOf([] { vb::Val("1e999"); }), com::rt::Overflow);
+  EXPECT_EQ(errorNumber([] { vb::Val("1e999"); }), com::rt::Overflow);
   EXPECT_EQ(vb::Val("1e-999"), 0.0);
 }
 
@@ -84,7 +78,7 @@ TEST(VbCDbl, AcceptsOnlyWholeNumbers) {
   EXPECT_DOUBLE_EQ(vb::CDbl(" -2e3 "), -2000);
   EXPECT_DOUBLE_EQ(vb::CDbl(".25"), 0.25);
   for (const char* bad : {"abc", "", " ", "1.5x", "1,5", ".", "1 2", "e5", "--1"})
-    EXPECT_EQ(errorOf([&] { vb::CDbl(bad); }), com::rt::TypeMismatch) << '"' << bad << '"';
+    EXPECT_EQ(errorNumber([&] { vb::CDbl(bad); }), com::rt::TypeMismatch) << '"' << bad << '"';
 }
 
 // Short decimal texts are read without the general reader; they must give the very double it gives.
@@ -309,16 +303,16 @@ TEST(VbShortDecimal, ATokenReadWhileFoundMatchesTheTokenReadAlone) {
 
 TEST(VbDivision, ZeroDivisorsFailWithError11) {
   EXPECT_DOUBLE_EQ(vb::div(7, 2), 3.5);
-  EXPECT_EQ(errorOf([] { vb::div(1, 0); }), com::rt::DivisionByZero);
-  EXPECT_EQ(errorOf([] { vb::div(0, 0); }), com::rt::DivisionByZero);
-  EXPECT_EQ(errorOf([] { vb::div(1e308, 1e-308); }), com::rt::Overflow);
+  EXPECT_EQ(errorNumber([] { vb::div(1, 0); }), com::rt::DivisionByZero);
+  EXPECT_EQ(errorNumber([] { vb::div(0, 0); }), com::rt::DivisionByZero);
+  EXPECT_EQ(errorNumber([] { vb::div(1e308, 1e-308); }), com::rt::Overflow);
   EXPECT_EQ(vb::idiv(-7, 2), -3);
   EXPECT_EQ(vb::idiv(7.5, 2), 4);  // operands are rounded first
   EXPECT_EQ(vb::Mod(-7, 3), -1);
-  EXPECT_EQ(errorOf([] { vb::idiv(1, 0.4); }), com::rt::DivisionByZero);
-  EXPECT_EQ(errorOf([] { vb::Mod(5, 0); }), com::rt::DivisionByZero);
+  EXPECT_EQ(errorNumber([] { vb::idiv(1, 0.4); }), com::rt::DivisionByZero);
+  EXPECT_EQ(errorNumber([] { vb::Mod(5, 0); }), com::rt::DivisionByZero);
   EXPECT_EQ(vb::Mod(std::numeric_limits<int32_t>::min(), -1), 0);
-  EXPECT_EQ(errorOf([] { vb::idiv(std::numeric_limits<int32_t>::min(), -1); }), com::rt::Overflow);
+  EXPECT_EQ(errorNumber([] { vb::idiv(std::numeric_limits<int32_t>::min(), -1); }), com::rt::Overflow);
 }
 
 TEST(VbDecimalSeparator, SwitchesOnlyTheSeparatorHelpers) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/com/Variant.h"
+#include "tests/support/ErrorNumber.h"
 
 namespace {
 
@@ -13,14 +14,7 @@ using com::SafeArray;
 using com::Variant;
 using com::VarType;
 
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const com::ComError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::errorNumber;
 
 struct Part : com::Object {};
 struct Other : com::Object {};
@@ -49,10 +43,10 @@ TEST(Variant, ToNumberFollowsBasic) {
   EXPECT_EQ(Variant(" 2.5 ").toDouble(), 2.5);
   EXPECT_EQ(Variant(2.5).toInteger(), 2);
   EXPECT_EQ(Variant(3.5).toLong(), 4);
-  EXPECT_EQ(errorOf([] { Variant("abc").toDouble(); }), com::rt::TypeMismatch);
-  EXPECT_EQ(errorOf([] { Variant("32768").toInteger(); }), com::rt::Overflow);
-  EXPECT_EQ(errorOf([] { Variant::null().toDouble(); }), com::rt::InvalidUseOfNull);
-  EXPECT_EQ(errorOf([] { Variant(std::make_shared<Part>()).toDouble(); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorNumber([] { Variant("abc").toDouble(); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorNumber([] { Variant("32768").toInteger(); }), com::rt::Overflow);
+  EXPECT_EQ(errorNumber([] { Variant::null().toDouble(); }), com::rt::InvalidUseOfNull);
+  EXPECT_EQ(errorNumber([] { Variant(std::make_shared<Part>()).toDouble(); }), com::rt::TypeMismatch);
 }
 
 TEST(Variant, ToTextAndBoolean) {
@@ -67,7 +61,7 @@ TEST(Variant, ToTextAndBoolean) {
   EXPECT_TRUE(Variant("-1").toBool());
   EXPECT_FALSE(Variant().toBool());
   EXPECT_EQ(Variant(0.5).toFlag(), -1);
-  EXPECT_EQ(errorOf([] { Variant("x").toBool(); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorNumber([] { Variant("x").toBool(); }), com::rt::TypeMismatch);
 }
 
 TEST(Variant, ComparesTheBasicWay) {
@@ -87,9 +81,9 @@ TEST(Variant, ComparesTheBasicWay) {
   EXPECT_TRUE(Variant("2") == Variant(2));
   EXPECT_FALSE(Variant::null() == Variant::null());
   EXPECT_TRUE(Variant::null() != Variant(1));
-  EXPECT_EQ(errorOf([] { (void)(Variant::null() < Variant(1)); }), com::rt::InvalidUseOfNull);
+  EXPECT_EQ(errorNumber([] { (void)(Variant::null() < Variant(1)); }), com::rt::InvalidUseOfNull);
   auto p = std::make_shared<Part>();
-  EXPECT_EQ(errorOf([&] { (void)(Variant(p) == Variant(p)); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorNumber([&] { (void)(Variant(p) == Variant(p)); }), com::rt::TypeMismatch);
 }
 
 TEST(Variant, ObjectsCastToInterfaces) {
@@ -98,7 +92,7 @@ TEST(Variant, ObjectsCastToInterfaces) {
   EXPECT_EQ(v.objectAs<Part>(), p);
   EXPECT_EQ(v.objectAs<Other>(), nullptr);
   EXPECT_EQ(Variant(nullptr).toObject(), nullptr);
-  EXPECT_EQ(errorOf([] { Variant(3).toObject(); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorNumber([] { Variant(3).toObject(); }), com::rt::TypeMismatch);
 }
 
 TEST(SafeArrayTest, OneDimensionWithLowerBoundIsChecked) {
@@ -110,9 +104,9 @@ TEST(SafeArrayTest, OneDimensionWithLowerBoundIsChecked) {
   EXPECT_EQ(a.get(1).toString(), "x");
   EXPECT_TRUE(a.get(2).isEmpty());
   for (int32_t i : {0, 4, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()})
-    EXPECT_EQ(errorOf([&] { a.get(i); }), com::rt::SubscriptOutOfRange) << i;
-  EXPECT_EQ(errorOf([&] { a.get(1, 1); }), com::rt::SubscriptOutOfRange);
-  EXPECT_EQ(errorOf([&] { a.lbound(2); }), com::rt::SubscriptOutOfRange);
+    EXPECT_EQ(errorNumber([&] { a.get(i); }), com::rt::SubscriptOutOfRange) << i;
+  EXPECT_EQ(errorNumber([&] { a.get(1, 1); }), com::rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorNumber([&] { a.lbound(2); }), com::rt::SubscriptOutOfRange);
 }
 
 TEST(SafeArrayTest, PlaneArrayHasPlaneThenCoefficient) {
@@ -122,13 +116,13 @@ TEST(SafeArrayTest, PlaneArrayHasPlaneThenCoefficient) {
   EXPECT_EQ(planes.dims(), 2);
   EXPECT_EQ(planes.getDouble(2, 3), 23.0);
   EXPECT_EQ(planes.get(3, 0).vartype(), VarType::Double);
-  EXPECT_EQ(errorOf([&] { planes.get(4, 0); }), com::rt::SubscriptOutOfRange);
-  EXPECT_EQ(errorOf([&] { planes.get(0, -1); }), com::rt::SubscriptOutOfRange);
-  EXPECT_EQ(errorOf([&] { planes.get(0); }), com::rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorNumber([&] { planes.get(4, 0); }), com::rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorNumber([&] { planes.get(0, -1); }), com::rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorNumber([&] { planes.get(0); }), com::rt::SubscriptOutOfRange);
   // A Double array stores numbers only.
   planes.set(0, 0, "2.5");
   EXPECT_EQ(planes.getDouble(0, 0), 2.5);
-  EXPECT_EQ(errorOf([&] { planes.set(0, 0, "abc"); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorNumber([&] { planes.set(0, 0, "abc"); }), com::rt::TypeMismatch);
   EXPECT_EQ(planes.getDouble(0, 0), 2.5);
 }
 
@@ -138,8 +132,8 @@ TEST(SafeArrayTest, VariantArraysCopyAsValues) {
   b.array().set(1, 9.0);
   EXPECT_EQ(a.at(1).toDouble(), 1.0);
   EXPECT_EQ(b.at(1).toDouble(), 9.0);
-  EXPECT_EQ(errorOf([&] { a.at(0); }), com::rt::SubscriptOutOfRange);
-  EXPECT_EQ(errorOf([] { Variant(1).at(0); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorNumber([&] { a.at(0); }), com::rt::SubscriptOutOfRange);
+  EXPECT_EQ(errorNumber([] { Variant(1).at(0); }), com::rt::TypeMismatch);
   EXPECT_EQ(Variant(SafeArray::ofVariants({Variant("1"), Variant(2)})).array().toDoubles(), (std::vector<double>{1, 2}));
 }
 
@@ -233,7 +227,7 @@ TEST(Variant, ReadsFlagsAsBasicDoesInAnyCase) {
     EXPECT_EQ(Variant(c.text).toBool(), c.value) << '"' << c.text << '"';
   }
   for (const char* text : {"Tru", "Truee", "", "  ", "yes", "T rue"})
-    EXPECT_EQ(errorOf([&] { Variant(text).toBool(); }), com::rt::TypeMismatch) << '"' << text << '"';
+    EXPECT_EQ(errorNumber([&] { Variant(text).toBool(); }), com::rt::TypeMismatch) << '"' << text << '"';
 }
 
 // A flag held as a number is true when the number is not 0; Null and objects are no flags.
@@ -249,8 +243,8 @@ TEST(Variant, ReadsFlagsHeldAsNumbers) {
                         Case{Variant(nan), true}, Case{Variant(), false}}) {
     EXPECT_EQ(c.value.toBool(), c.on) << c.value.toString();
   }
-  EXPECT_EQ(errorOf([] { Variant::null().toBool(); }), com::rt::InvalidUseOfNull);
-  EXPECT_EQ(errorOf([] { Variant(std::make_shared<Part>()).toBool(); }), com::rt::TypeMismatch);
+  EXPECT_EQ(errorNumber([] { Variant::null().toBool(); }), com::rt::InvalidUseOfNull);
+  EXPECT_EQ(errorNumber([] { Variant(std::make_shared<Part>()).toBool(); }), com::rt::TypeMismatch);
 }
 
 // The number read off a value without its text is the number its text reads back as, and is given only where that

@@ -11,6 +11,7 @@
 #include "host/ZeLMParamValue.h"
 #include "quistorben/stif_ang_bfcf/clConStifAngBFCF_Accessor.h"
 #include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
+#include "tests/quistorben/support/ParamValues.h"
 #include "tests/quistorben/support/QuistorbenBoundTest.h"
 
 namespace {
@@ -54,23 +55,13 @@ class StifAngBFCFTest : public quistorbentest::QuistorbenBoundTest {
     k->SquerProfileIsRotate = a->SquerProfileIsRotate;
     k->set_ConnectionPoint(a->ConnectionPoint);
     k->initWithOutForm();
-    k->ctcboTypAng->Text(com::Variant("L 80x8"));
-    k->ctcboMaterial->Text(com::Variant("S235"));
-    set(k->cttxtAngGap, 36);
-    set(k->cttxtLenAng, 288);
-    set(k->cttxtBeamGap, 20);
-    set(k->cttxtBoltDistAngArm, 40);
-    set(k->cttxtBoltDistAngEnd, 40);
-    set(k->cttxtBoltDistAngArmV, 25);
-    k->cttxtFirtsSecondBoltDist->Text(com::Variant("80"));
-    set(k->cttxtBoltDistAngEndV, 25);
-    set(k->cttxtBoltDistBeam, 40);
-    set(k->ctcboBoltDiam, 16);
-    set(k->ctcboBoltDiamF, 16);
-    set(k->cttxtWeldBeamTh, 5);
-    set(k->cttxtWeldColTh, 5);
-    set(k->cttxtHoleDiameter, 18);
-    set(k->cttxtHoleLength, 30);
+    quistorbentest::setValues({{k->ctcboTypAng, "L 80x8"}, {k->ctcboMaterial, "S235"}, {k->cttxtAngGap, 36},
+                                {k->cttxtLenAng, 288}, {k->cttxtBeamGap, 20}, {k->cttxtBoltDistAngArm, 40},
+                                {k->cttxtBoltDistAngEnd, 40}, {k->cttxtBoltDistAngArmV, 25},
+                                {k->cttxtFirtsSecondBoltDist, "80"}, {k->cttxtBoltDistAngEndV, 25},
+                                {k->cttxtBoltDistBeam, 40}, {k->ctcboBoltDiam, 16}, {k->ctcboBoltDiamF, 16},
+                                {k->cttxtWeldBeamTh, 5}, {k->cttxtWeldColTh, 5}, {k->cttxtHoleDiameter, 18},
+                                {k->cttxtHoleLength, 30}});
     return k;
   }
 

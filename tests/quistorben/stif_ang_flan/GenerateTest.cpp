@@ -10,29 +10,22 @@
 namespace stifangflantest {
 namespace {
 
-class Generate : public StifAngFlanTest {};
+class Generate : public quistorbentest::PlacedAngleTest<StifAngFlanTest> {};
 
-struct Placement {
-  bool fromMinus;
-  bool left;
-  const char* section;
+struct Placement : quistorbentest::AnglePlacement {
   double zLeg, yLeg;  // the leg along the section's z (down the web) and along its y (under the flange)
 };
 
 TEST_F(Generate, AngleAndBoltsLieWhereTheyBelongOnEverySide) {
   const Placement cases[] = {
-      {true, true, "L 50x5", 50, 50},       {true, false, "L 50x5", 50, 50},
-      {false, true, "L 50x5", 50, 50},      {false, false, "L 50x5", 50, 50},
-      {true, true, "L 100x50x8", 100, 50},  {false, false, "L 100x50x8", 100, 50},
+      {{true, true, "L 50x5"}, 50, 50},       {{true, false, "L 50x5"}, 50, 50},
+      {{false, true, "L 50x5"}, 50, 50},      {{false, false, "L 50x5"}, 50, 50},
+      {{true, true, "L 100x50x8"}, 100, 50},  {{false, false, "L 100x50x8"}, 100, 50},
   };
   for (const Placement& k : cases) {
-    SCOPED_TRACE(std::string(k.section) + (k.fromMinus ? " from -Y" : " from +Y") + (k.left ? " left" : " right"));
-    const int32_t sec = k.fromMinus ? fromMinusY : fromPlusY;
-    auto c = connection(mainBeam, sec);
-    c->ctTypAng->Text(com::Variant(std::string(k.section)));
-    side(*c, k.left);
-    option(*c, c->ctBolted);
-    c->Generate();
+    SCOPED_TRACE(k.describe());
+    const int32_t sec = secondaryOf(k);
+    auto c = generatedBolted(k);
     const double towards = k.fromMinus ? -1 : 1;  // the secondary beam's side of the main web, along world y
     const double webX = k.fromMinus ? 3000 : 1500;
     // Which way along world x the angle's flange leg runs from the heel: away from the secondary web, to the

@@ -9,6 +9,7 @@
 
 #include "host/ZeLMFormParamSet.h"
 #include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+#include "tests/quistorben/support/ParamValues.h"
 #include "tests/quistorben/support/StiffenerClassFixture.h"
 
 namespace stifangflantest {
@@ -31,17 +32,10 @@ class StifAngFlanTest : public quistorbentest::StiffenerClassTest<clZELM_ConStif
   // 29 beyond the cut end at "57", 25 below the flange; the flange bolt 38 along the angle and 25 from its heel.
   std::shared_ptr<clZELM_ConStifAngFlan> connection(int32_t master, int32_t slave, int32_t idc = 0) {
     auto c = fresh(master, slave, idc);
-    c->ctTypAng->Text(com::Variant("L 50x5"));
-    c->ctMaterial->Text(com::Variant("S235"));
-    set(c->ctLenAng, 200);
-    set(c->ctGapProf, 9);
-    set(c->ctAngGap, 10);
-    set(c->ctDistColEdgeSB, 29);
-    c->ctDistColumns->Text(com::Variant("57"));
-    set(c->ctDistRowEdgeT, 25);
-    set(c->ctDistColEdgeAL, 38);
-    set(c->ctRowT, 25);
-    set(c->ctHoleDiam, 18);
+    quistorbentest::setValues({{c->ctTypAng, "L 50x5"}, {c->ctMaterial, "S235"}, {c->ctLenAng, 200},
+                                {c->ctGapProf, 9}, {c->ctAngGap, 10}, {c->ctDistColEdgeSB, 29},
+                                {c->ctDistColumns, "57"}, {c->ctDistRowEdgeT, 25}, {c->ctDistColEdgeAL, 38},
+                                {c->ctRowT, 25}, {c->ctHoleDiam, 18}});
     return c;
   }
   // Site option: exactly one of the four set (none when `chosen` is null).

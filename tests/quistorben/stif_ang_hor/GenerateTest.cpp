@@ -14,29 +14,21 @@ namespace {
 
 namespace geo = hostsim::geo;
 
-class Generate : public StifAngHorTest {};
+class Generate : public quistorbentest::PlacedAngleTest<StifAngHorTest> {};
 
-struct Placement {
-  bool fromMinus;
-  bool left;
-  const char* section;
-};
+using quistorbentest::AnglePlacement;
 
 TEST_F(Generate, PlateAndAngleLieWhereTheyBelongOnEverySide) {
-  const Placement cases[] = {
+  const AnglePlacement cases[] = {
       {true, true, "L 50x5"},      {true, false, "L 50x5"},      {false, true, "L 50x5"},
       {false, false, "L 50x5"},    {true, true, "L 100x50x8"},   {false, false, "L 100x50x8"},
       {true, true, "FL 8x100"},    {true, false, "FL 8x100"},    {false, true, "FL 8x100"},
       {false, false, "FL 8x100"},
   };
-  for (const Placement& k : cases) {
-    SCOPED_TRACE(std::string(k.section) + (k.fromMinus ? " from -Y" : " from +Y") + (k.left ? " left" : " right"));
-    const int32_t sec = k.fromMinus ? fromMinusY : fromPlusY;
-    auto c = connection(mainBeam, sec);
-    c->ctTypAng->Text(com::Variant(std::string(k.section)));
-    side(*c, k.left);
-    option(*c, c->ctBolted);
-    c->Generate();
+  for (const AnglePlacement& k : cases) {
+    SCOPED_TRACE(k.describe());
+    const int32_t sec = secondaryOf(k);
+    auto c = generatedBolted(k);
     const double towards = k.fromMinus ? -1 : 1;  // the secondary beam's side of the main web, along world y
     const double webX = k.fromMinus ? 3000 : 1500;
 

@@ -8,6 +8,7 @@
 
 #include "host/ZeLMFormParamSet.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+#include "tests/quistorben/support/ParamValues.h"
 #include "tests/quistorben/support/StiffenerClassFixture.h"
 
 namespace stifanghortest {
@@ -28,19 +29,10 @@ class StifAngHorTest : public quistorbentest::StiffenerClassTest<clZELM_ConStifA
   // 90 × 8 between both flanges, bolts 30 from the angle's start and a group at "70 70", welded 3.
   std::shared_ptr<clZELM_ConStifAngHor> connection(int32_t master, int32_t slave, int32_t idc = 0) {
     auto c = fresh(master, slave, idc);
-    c->ctTypAng->Text(com::Variant("L 50x5"));
-    c->ctMaterial->Text(com::Variant("S235"));
-    set(c->ctLenAng, 200);
-    set(c->ctWidStif, 90);
-    set(c->ctThickStif, 8);
-    set(c->ctGapProf, 9);
-    set(c->ctDistColEdgeL, 30);
-    set(c->ctDistRowEdgeT, 25);
-    c->ctDistColumns->Text(com::Variant("70 70"));
-    set(c->ctHoleDiam, 18);
-    set(c->ctThickWeldMain, 3);
-    set(c->ctThickWeldSec, 3);
-    set(c->ctThickWeldAngStif, 3);
+    quistorbentest::setValues({{c->ctTypAng, "L 50x5"}, {c->ctMaterial, "S235"}, {c->ctLenAng, 200},
+                                {c->ctWidStif, 90}, {c->ctThickStif, 8}, {c->ctGapProf, 9}, {c->ctDistColEdgeL, 30},
+                                {c->ctDistRowEdgeT, 25}, {c->ctDistColumns, "70 70"}, {c->ctHoleDiam, 18},
+                                {c->ctThickWeldMain, 3}, {c->ctThickWeldSec, 3}, {c->ctThickWeldAngStif, 3}});
     return c;
   }
   // Site option: exactly one of the four set.

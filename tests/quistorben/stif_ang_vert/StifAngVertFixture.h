@@ -7,6 +7,7 @@
 
 #include "host/ZeLMFormParamSet.h"
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
+#include "tests/quistorben/support/ParamValues.h"
 #include "tests/quistorben/support/StiffenerClassFixture.h"
 
 namespace stifangverttest {
@@ -26,18 +27,10 @@ class StifAngVertTest : public quistorbentest::StiffenerClassTest<clZELM_ConStif
   // "50" from 25 below the angle's top, the column 10 from the leg's edge; welds 3.
   std::shared_ptr<clZELM_ConStifAngVert> connection(int32_t master, int32_t slave, int32_t idc = 0) {
     auto c = fresh(master, slave, idc);
-    c->ctTypAng->Text(com::Variant("L 50x5"));
-    c->ctMaterial->Text(com::Variant("S235"));
-    set(c->ctLenAng, 100);
-    set(c->ctUpOff, 100);
-    set(c->ctWidStif, 90);
-    set(c->ctThickStif, 10);
-    set(c->ctChamStif, 26);
-    set(c->ctGapProf, 9);
-    set(c->ctDistColEdgeL, 10);
-    set(c->ctDistRowEdgeT, 25);
-    c->ctDistRows->Text(com::Variant("50"));
-    set(c->ctHoleDiam, 18);
+    quistorbentest::setValues({{c->ctTypAng, "L 50x5"}, {c->ctMaterial, "S235"}, {c->ctLenAng, 100},
+                                {c->ctUpOff, 100}, {c->ctWidStif, 90}, {c->ctThickStif, 10}, {c->ctChamStif, 26},
+                                {c->ctGapProf, 9}, {c->ctDistColEdgeL, 10}, {c->ctDistRowEdgeT, 25},
+                                {c->ctDistRows, "50"}, {c->ctHoleDiam, 18}});
     option(*c, true);
     return c;
   }

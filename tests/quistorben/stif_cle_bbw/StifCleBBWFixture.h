@@ -11,6 +11,7 @@
 #include "host/ZeLMParamValue.h"
 #include "hostsim/Model.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
+#include "tests/quistorben/support/ParamValues.h"
 #include "tests/quistorben/support/QuistorbenBoundTest.h"
 
 namespace stifclebbwtest {
@@ -34,19 +35,11 @@ class StifCleBBWTest : public quistorbentest::QuistorbenBoundTest {
     auto c = fresh<clZELM_QuistorbenBBW>(master, slave);
     flag(c->ctBolted, bolted);
     flag(c->ctWelded, !bolted);
-    text(c->ctMaterial, "S235");
-    set(c->ctWidStif, 100);
-    set(c->ctThickStif, 10);
-    set(c->ctChamStif, 21);
-    for (const StifParam& g : {c->ctGap1, c->ctGap2, c->ctGap3, c->ctGap4, c->ctGap5}) set(g, 10);
-    set(c->ctDistColEdgeR, 50);
-    set(c->ctDistRowEdgeT, 50);
-    text(c->ctDistRows, "140");
-    set(c->ctHoleDiam, 18);
-    set(c->ctWeldMain, 10);
-    set(c->ctWeldSec, 11);
-    set(c->ctThickWeldMain, 4);
-    set(c->ctThickWeldSec, 5);
+    quistorbentest::setValues({{c->ctMaterial, "S235"}, {c->ctWidStif, 100}, {c->ctThickStif, 10}, {c->ctChamStif, 21},
+                                {c->ctGap1, 10}, {c->ctGap2, 10}, {c->ctGap3, 10}, {c->ctGap4, 10}, {c->ctGap5, 10},
+                                {c->ctDistColEdgeR, 50}, {c->ctDistRowEdgeT, 50}, {c->ctDistRows, "140"},
+                                {c->ctHoleDiam, 18}, {c->ctWeldMain, 10}, {c->ctWeldSec, 11}, {c->ctThickWeldMain, 4},
+                                {c->ctThickWeldSec, 5}});
     return c;
   }
 

@@ -86,4 +86,32 @@ class StiffenerClassTest : public QuistorbenBoundTest {
   }
 };
 
+// An angle placed on one of the frame's secondary beams: from either side of the main web, left- or right-hand, of a
+// section.
+struct AnglePlacement {
+  bool fromMinus;
+  bool left;
+  const char* section;
+  std::string describe() const {
+    return std::string(section) + (fromMinus ? " from -Y" : " from +Y") + (left ? " left" : " right");
+  }
+};
+
+// A type's fixture with its usual connection generated bolted at a placement: `Fixture` gives the type's
+// `connection`, `side` and `option`.
+template <class Fixture>
+class PlacedAngleTest : public Fixture {
+ protected:
+  // The placement's secondary beam.
+  int32_t secondaryOf(const AnglePlacement& k) const { return k.fromMinus ? this->fromMinusY : this->fromPlusY; }
+  auto generatedBolted(const AnglePlacement& k) {
+    auto c = this->connection(this->mainBeam, secondaryOf(k));
+    c->ctTypAng->Text(com::Variant(std::string(k.section)));
+    Fixture::side(*c, k.left);
+    Fixture::option(*c, c->ctBolted);
+    c->Generate();
+    return c;
+  }
+};
+
 }  // namespace quistorbentest

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/support/SampleRun.h"
+#include "tests/support/OwnedInModel.h"
 
 namespace stif_ang_bfcf_dialog_sample_run {
 
@@ -18,11 +18,6 @@ using json = nlohmann::json;
 using tqtest::firstDump;
 using tqtest::SampleRun;
 
-SampleRun runDialogSample() {
-  return tqtest::runSample(tqtest::processDirectory("tq_stif_ang_bfcf_dialog_sample_"),
-                           tqtest::sampleFile("stif_ang_bfcf.json"), tqtest::sampleFile("stif_ang_bfcf-dialog.txt"));
-}
-
 const json* connectionOn(const json& model, const json& members, int skip = 0) {
   for (const json& c : model["connections"])
     if (c["members"] == members && skip-- == 0) return &c;
@@ -30,7 +25,7 @@ const json* connectionOn(const json& model, const json& members, int skip = 0) {
 }
 
 TEST(StifAngBFCFDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDialog) {
-  const SampleRun run = runDialogSample();
+  const SampleRun run = tqtest::runSampleVariant("stif_ang_bfcf", "dialog");
   const std::string& t = run.transcript;
   EXPECT_EQ(t.find("[failed]"), std::string::npos) << t;
   EXPECT_NE(t.find("[dialog frmConStifAngBFCF]"), std::string::npos) << t;

@@ -4,46 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/SampleRun.h"
+#include "tests/support/OwnedInModel.h"
 
 namespace stif_ang_bfcf_sample_run {
 
 using json = nlohmann::json;
 
-using tqtest::SampleRun;
-
-SampleRun runSample() {
-  return tqtest::runSample(tqtest::processDirectory("tq_stif_ang_bfcf_sample_"),
-                           tqtest::sampleFile("stif_ang_bfcf.json"), tqtest::sampleFile("stif_ang_bfcf.txt"));
-}
-
 TEST(StifAngBFCFSample, UpdateCopyAndMultipleCopyBuildBothAnglesWithTheirBolts) {
-  const SampleRun run = runSample();
+  const tqtest::SampleRun run = tqtest::runNamedSample("stif_ang_bfcf");
   EXPECT_NE(run.transcript.find("[result] state 1 connection 6"), std::string::npos);
 
-  std::map<int, std::vector<int>> members;
-  for (const json& c : run.model["connections"]) {
-    EXPECT_EQ(c["typeKey"], "Quistorben#ConStifAngBFCF");
-    EXPECT_TRUE(c["finished"].get<bool>());
-    EXPECT_EQ(c["parameters"].size(), 30u);
-    members[c["id"].get<int>()] = c["members"].get<std::vector<int>>();
-  }
   // The stored one on [C1, B1], its copy on [C1, B2], the multiple copy on [C2, T1].
+  std::map<int, tqtest::Owned> members = tqtest::ownedByConnection(run.model, "Quistorben#ConStifAngBFCF", 30);
   ASSERT_EQ(members.size(), 3u);
-  EXPECT_EQ(members[6], (std::vector<int>{1, 3}));
+  EXPECT_EQ(members[6].members, (std::vector<int>{1, 3}));
 
-  std::map<int, std::vector<int>> angleIndexes, groupIndexes;
   for (const json& p : run.model["parts"]) {
-    angleIndexes[p["owner"].get<int>()].push_back(p["index"].get<int>());
     // Heel on the inner face of the column flange (131 off the column axis), the angle along the beam from the gap
     // off the column web (41.5) for its length 288.
     const double x = p["start"][0].get<double>();
@@ -55,12 +35,12 @@ TEST(StifAngBFCFSample, UpdateCopyAndMultipleCopyBuildBothAnglesWithTheirBolts) 
   for (const json& b : run.model["boltGroups"]) {
     const int owner = b["owner"].get<int>();
     const int index = b["listId"].get<int>();
-    groupIndexes[owner].push_back(index);
     // Column groups: one bolt through the angle and the column, 40 from the heel; beam groups: two through the
     // angle and the beam.
     const std::vector<int> parts = b["parts"].get<std::vector<int>>();
     ASSERT_EQ(parts.size(), 2u);
-    EXPECT_EQ(parts[1], members[owner][index >= 4 ? 0 : 1]);
+    ASSERT_EQ(members[owner].members.size(), 2u) << owner;
+    EXPECT_EQ(parts[1], members[owner].members[index >= 4 ? 0 : 1]);
     EXPECT_EQ(b["count"].get<int>(), index >= 4 ? 1 : 2);
     if (index >= 4) {
       const double along = std::fabs(b["positions"][0][1].get<double>());
@@ -71,8 +51,8 @@ TEST(StifAngBFCFSample, UpdateCopyAndMultipleCopyBuildBothAnglesWithTheirBolts) 
   }
   for (const auto& [owner, m] : members) {
     SCOPED_TRACE(owner);
-    EXPECT_EQ(angleIndexes[owner], (std::vector<int>{0, 1}));
-    EXPECT_EQ(groupIndexes[owner], (std::vector<int>{4, 5, 2, 3}));
+    EXPECT_EQ(tqtest::fieldOf(m.parts, "index"), (std::vector<int>{0, 1}));
+    EXPECT_EQ(tqtest::fieldOf(m.boltGroups, "listId"), (std::vector<int>{4, 5, 2, 3}));
   }
 }
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/support/SampleRun.h"
+#include "tests/support/OwnedInModel.h"
 
 namespace stif_cle_bbw_dialog_sample_run {
 
@@ -18,13 +18,8 @@ using json = nlohmann::json;
 using tqtest::firstDump;
 using tqtest::SampleRun;
 
-SampleRun runDialogSample() {
-  return tqtest::runSample(tqtest::processDirectory("tq_stifclebbw_dialog_sample_"),
-                           tqtest::sampleFile("stifclebbw.json"), tqtest::sampleFile("stifclebbw-dialog.txt"));
-}
-
 TEST(StifCleBBWDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDialog) {
-  const SampleRun run = runDialogSample();
+  const SampleRun run = tqtest::runSampleVariant("stifclebbw", "dialog");
   const std::string& t = run.transcript;
   EXPECT_EQ(t.find("[failed]"), std::string::npos) << t;
   EXPECT_NE(t.find("[dialog frmQuistorbenBBW modeless]"), std::string::npos);

@@ -12,23 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/SampleRun.h"
+#include "tests/support/OwnedInModel.h"
 
 namespace stif_cle_bbw_sample_run {
 
 using json = nlohmann::json;
 
-json runSample(std::string& out) {
-  tqtest::SampleRun run =
-      tqtest::runSample(tqtest::processDirectory("tq_stifclebbw_sample_"), tqtest::sampleFile("stifclebbw.json"),
-                        tqtest::sampleFile("stifclebbw.txt"));
-  out = run.transcript;
-  return run.model;
-}
-
 TEST(StifCleBBWSample, UpdateCopyAndMultipleCopyGiveTheStiffenersWeldsAndBolts) {
-  std::string out;
-  const json model = runSample(out);
+  const json model = tqtest::runNamedSample("stifclebbw").model;
   ASSERT_EQ(model["connections"].size(), 4u);
   std::map<int, json> parts, members;
   for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
