@@ -27,6 +27,7 @@
 
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/DialogOpening.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/dialog/GenerateFromDialog.h"
@@ -522,18 +523,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
 
   // Life cycle pieces the dialog's own events call.
   void initializeFrame() {
-    gDialogLoaded = -1;
+    common::OpenAtStoredPosition(*this, Translator, "Quistorben", formName_);
     com::ResumeNext rn;
-    double left = 0, top = 0;
-    bool stored = false;
-    rn.get(stored, [&] { return com::checked(gMacroEnv)->ReadDialogPosition(left, top); });
-    this->setLeft(stored ? static_cast<float>(left) : 200.0f);
-    this->setTop(stored ? static_cast<float>(top) : 200.0f);
-    rn.get(Translator, [] { return com::checked(gMacroEnv)->Translator(); });
-    rn([this] {
-      this->setTag(com::checked(Translator)
-                       ->TranslateForm("Quistorben", this->shared_from_this(), formName_, this->Tag(), "ZELM"));
-    });
     rn.get(this->EventSwitch, [] { return com::checked(gMacroEnv)->NewEventSwitch(); });
     rn([this] { Conn = std::make_shared<C>(); });
     gPicking = 0;

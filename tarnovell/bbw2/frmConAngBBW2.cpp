@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/dialog/DialogOpening.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/PvexDocument.h"
@@ -23,7 +24,6 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
-#include "tarnovell/dialogs/DialogOpening.h"
 #include "tarnovell/dialogs/DialogReturn.h"
 
 namespace tarnovell {
@@ -53,7 +53,7 @@ void frmConAngBBW2::initForm(const std::shared_ptr<clConAngBBW2_Accessor>& acces
 }
 
 void frmConAngBBW2::UserForm_Initialize() {
-  dialogs::OpenAtStoredPosition(*this, Translator, "frmConAngBBW2", false);
+  common::OpenAtStoredPosition(*this, Translator, "Tarnovell", "frmConAngBBW2", false);
   com::ResumeNext rn;
   gPicking = 0;
   rn([this] { Conn = std::make_shared<clZELM_ConAngBBW2>(); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/dialog/BoltLine.h"
+#include "common/dialog/DialogOpening.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -27,7 +28,6 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
-#include "tarnovell/dialogs/DialogOpening.h"
 #include "tarnovell/dialogs/DialogReturn.h"
 
 namespace tarnovell {
@@ -264,7 +264,7 @@ void frmTarnovellBCPin::wireEvents() {
 }
 
 void frmTarnovellBCPin::UserForm_Initialize() {
-  dialogs::OpenAtStoredPosition(*this, lang, "frmTarnovellBCPin");
+  common::OpenAtStoredPosition(*this, lang, "Tarnovell", "frmTarnovellBCPin");
   com::ResumeNext rn;
   gPicking = 0;
   rn([this] { Conn = std::make_shared<clZELM_TarnovellBCPin>(); });

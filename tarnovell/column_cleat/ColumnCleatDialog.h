@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/DialogOpening.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/PvexDocument.h"
@@ -249,18 +250,8 @@ class ColumnCleatForm : public common::ConnectionDialog<Form> {
   // The dialog loaded: its stored position, its translation, its services and a new connection object; its events
   // off until it is shown. Every step is attempted.
   void UserForm_Initialize() override {
-    gDialogLoaded = -1;
+    common::OpenAtStoredPosition(*this, Translator, "Tarnovell", this->Name());
     com::ResumeNext rn;
-    double left = 0, top = 0;
-    bool stored = false;
-    rn.get(stored, [&] { return com::checked(gMacroEnv)->ReadDialogPosition(left, top); });
-    this->setLeft(stored ? static_cast<float>(left) : 200.0f);
-    this->setTop(stored ? static_cast<float>(top) : 200.0f);
-    rn.get(Translator, [] { return com::checked(gMacroEnv)->Translator(); });
-    rn([this] {
-      this->setTag(com::checked(Translator)
-                       ->TranslateForm("Tarnovell", this->shared_from_this(), this->Name(), this->Tag(), "ZELM"));
-    });
     rn.get(DialogAux, [] { return com::checked(gMacroEnv)->DialogAux(); });
     rn([this] { Conn = std::make_shared<Connection>(); });
     rn.get(StructServ, [] { return com::checked(gMacroEnv)->NewStructureService(); });

@@ -1,22 +1,23 @@
 #pragma once
-// What a Tarnovell connection dialog does first when it loads, alike for every type: it counts as loaded, stands
-// where the user last left a dialog and has its captions translated under its own form name.
+// What a connection dialog of either library does first when it loads, alike for every type: it counts as loaded,
+// stands where the user last left a dialog and has its captions translated under its library's and its own form
+// name.
 #include <memory>
 #include <string>
 
+#include "common/CommonState.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMTranslator.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/UserForm.h"
-#include "tarnovell/commands/ModuleState.h"
 
-namespace tarnovell::dialogs {
+namespace common {
 
 // The stored position (200, 200 when none is stored or it cannot be read), in single precision as a form keeps it
 // unless `singlePrecision` is false (the two-sided beam to beam dialog takes it as stored); `translator` keeps the
 // translator for the dialog's later texts. Continues past failing host calls.
 inline void OpenAtStoredPosition(forms::UserForm& form, std::shared_ptr<host::ZeLMTranslator>& translator,
-                                 const std::string& formName, bool singlePrecision = true) {
+                                 const char* library, const std::string& formName, bool singlePrecision = true) {
   gDialogLoaded = -1;
   com::ResumeNext rn;
   double left = 0, top = 0;
@@ -27,9 +28,9 @@ inline void OpenAtStoredPosition(forms::UserForm& form, std::shared_ptr<host::Ze
   form.setTop(stored ? kept(top) : 200.0);
   rn.get(translator, [] { return com::checked(gMacroEnv)->Translator(); });
   rn([&] {
-    form.setTag(com::checked(translator)->TranslateForm("Tarnovell", form.shared_from_this(), formName, form.Tag(),
-                                                        "ZELM"));
+    form.setTag(
+        com::checked(translator)->TranslateForm(library, form.shared_from_this(), formName, form.Tag(), "ZELM"));
   });
 }
 
-}  // namespace tarnovell::dialogs
+}  // namespace common
