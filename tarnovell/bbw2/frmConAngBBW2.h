@@ -25,19 +25,10 @@
 #include "common/dialog/ControlTable.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
-
-namespace com {
-class ClassRegistry;
-}
+#include "tarnovell/dialogs/DialogServices.h"
 
 namespace host {
-class ZeLMDialogAux;
-class ZeLMEventSwitch;
 class ZeLMFormParamSet;
-class ZeLMParamValue;
-class ZeLMStructureService;
-class ZeLMTemplateService;
-class ZeLMTranslator;
 }  // namespace host
 
 namespace tarnovell {

@@ -17,17 +17,7 @@
 #include "common/dialog/FieldRanges.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
-
-namespace com {
-class ClassRegistry;
-}
-namespace host {
-class ZeLMDialogAux;
-class ZeLMParamValue;
-class ZeLMStructureService;
-class ZeLMTemplateService;
-class ZeLMTranslator;
-}  // namespace host
+#include "tarnovell/dialogs/DialogServices.h"
 
 namespace tarnovell {
 
