@@ -161,6 +161,11 @@ void machinings(json& out, const hostsim::Object& o) {
         if (m.fit->extension) j["extension"] = true;
         if (m.fit->trim) j["trim"] = true;
         j["polygon"] = points(m.fit->polygon);
+        if (!m.fit->copes.empty()) {
+          json copes = json::array();
+          for (const auto& c : m.fit->copes) copes.push_back(points(c.outline));
+          j["copes"] = copes;
+        }
       }
       other.push_back(j);
     }

@@ -122,6 +122,7 @@ int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, 
   fit.end = end;
   fit.at = g.frame.toLocal(linePlaneIntersection(g.frame.origin, g.frame.x, plane))[0];
   fit.polygon = cutOutline(g, plane);
+  fit.copes = std::move(r.copes);
   Machining m;
   m.kindKey = std::move(r.kindKey);
   m.owner = owner;
@@ -133,8 +134,68 @@ int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, 
   return end;
 }
 
+namespace {
+
+// Where the secondary's design axis meets a plane, as its local x.
+double axisMeets(const MemberGeometry& gs, const host::Plane4& plane) {
+  return gs.frame.toLocal(linePlaneIntersection(gs.frame.origin, gs.frame.x, plane))[0];
+}
+
+// The plane moved by `by` along its own normal.
+host::Plane4 movedAlongNormal(const host::Plane4& p, double by) {
+  const Point3 n{p[0], p[1], p[2]};
+  return planeThroughPoint(add(pointOnPlane(p), scale(n, by)), n);
+}
+
+// The copes of a secondary whose web ends at `endX` (its local x) in front of an I or channel main member's web:
+// one per main flange that reaches out past the web face towards the secondary. `edge` is the main member's outer
+// plane on the secondary's side (its flange edges), `webFace` the web face the secondary's web stops at.
+std::vector<EndFit::Cope> copesAround(const MemberGeometry& gm, const MemberGeometry& gs, int32_t end, double endX,
+                                      const host::Plane4& edge, const host::Plane4& webFace,
+                                      const std::array<double, 5>& gaps) {
+  std::vector<EndFit::Cope> out;
+  // A channel met from its back has no flange on the secondary's side: nothing to cope around.
+  if (std::fabs(pointPlaneDistance(edge, pointOnPlane(webFace))) < 1e-9) return out;
+  // The secondary's axis that stands nearest the main member's z: the cope's depth is measured along it.
+  const int axis = std::fabs(dot(gs.frame.y, gm.frame.z)) > std::fabs(dot(gs.frame.z, gm.frame.z)) ? 1 : 2;
+  const Point3& along = axis == 1 ? gs.frame.y : gs.frame.z;
+  const double up = dot(along, gm.frame.z) >= 0 ? 1.0 : -1.0;
+  const Point3 lo = gs.extentMin(), hi = gs.extentMax();
+  struct Flange {
+    int inner;        // the flange's inner face among the main member's H planes
+    double edgeGap;   // clearance from the flange edge
+    double depthGap;  // clearance from the flange's inner face
+    double sign;      // +1: the cope takes what lies above the bound along the main member's z
+  };
+  for (const Flange& f : {Flange{2, gaps[0], gaps[1], 1.0}, Flange{1, gaps[4], gaps[3], -1.0}}) {
+    EndFit::Cope c;
+    c.end = end;
+    c.axis = axis;
+    c.x = axisMeets(gs, movedAlongNormal(edge, f.edgeGap));
+    // The bound: the flange's inner face less its clearance, where the secondary's axis stands at the cope.
+    const host::Plane4 inner = movedAlongNormal(gm.hPlane(f.inner), f.depthGap);
+    const Point3 at = gs.frame.toWorld({c.x, 0, 0});
+    const Point3 onInner = linePlaneIntersection(at, gm.frame.z, inner);
+    c.bound = gs.frame.toLocal(onInner)[axis];
+    c.sign = f.sign * up;
+    const bool reachesEnd = end == 1 ? endX > c.x + 1e-9 : endX < c.x - 1e-9;
+    const bool reachesFlange = c.sign > 0 ? hi[axis] > c.bound + 1e-9 : lo[axis] < c.bound - 1e-9;
+    if (!reachesEnd || !reachesFlange) continue;
+    const double outer = c.sign > 0 ? hi[axis] : lo[axis];
+    for (const auto& [x, d] : {std::pair{c.x, c.bound}, {endX, c.bound}, {endX, outer}, {c.x, outer}}) {
+      Point3 l{x, 0, 0};
+      l[static_cast<std::size_t>(axis)] = d;
+      c.outline.push_back(gs.frame.toWorld(l));
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace
+
 std::optional<SecondaryFit> secondaryFitPlane(const Model& model, const SectionTable& table, int32_t secondaryId,
-                                              int32_t mainId, double gap) {
+                                              int32_t mainId, int32_t fitType, const std::array<double, 5>& gaps) {
   const Object& sec = model.get(secondaryId);
   const Object& main = model.get(mainId);
   auto straight = [](const Object& o) { return !o.member || (!o.member->fold && o.member->bulge == 0.0); };
@@ -161,16 +222,27 @@ std::optional<SecondaryFit> secondaryFitPlane(const Model& model, const SectionT
     if (std::fabs(towards[i]) > std::fabs(towards[k])) k = i;
   const bool rising = towards[k] > 0;  // the secondary comes from the main member's low side along axis k
   const SectionShape shape = gm.plate || gm.bent ? SectionShape::Flat : gm.section.shape();
-  const bool webFaces = shape == SectionShape::IShape || shape == SectionShape::Channel;
+  const bool acrossWeb = k == 1 && (shape == SectionShape::IShape || shape == SectionShape::Channel);
+  const bool cope = fitType == 1;
   host::Plane4 face;
   if (k == 0) face = gm.endPlane(rising ? 0 : 1);
-  else if (k == 1) face = gm.vPlane(rising ? (webFaces ? 1 : 0) : (webFaces ? 2 : 3));
+  else if (k == 1) face = gm.vPlane(cope && acrossWeb ? (rising ? 1 : 2) : (rising ? 0 : 3));
   else face = gm.hPlane(rising ? 0 : 3);
   const Point3 n{face[0], face[1], face[2]};
   if (std::fabs(dot(n, gs.frame.x)) < 1e-9) return std::nullopt;
+  const host::Plane4 endPlane = movedAlongNormal(face, cope ? gaps[2] : gaps[0]);
   fit.normal = n;
-  fit.point = add(pointOnPlane(face), scale(n, gap));
+  fit.point = pointOnPlane(endPlane);
+  if (cope && acrossWeb)
+    fit.copes = copesAround(gm, gs, fit.end, axisMeets(gs, endPlane), gm.vPlane(rising ? 0 : 3), face, gaps);
   return fit;
+}
+
+std::vector<EndFit::Cope> copesOf(const Object& o) {
+  std::vector<EndFit::Cope> out;
+  for (uint32_t i : fitPositions(o))
+    for (const EndFit::Cope& c : o.machinings[i].fit->copes) out.push_back(c);
+  return out;
 }
 
 bool extendMemberTo(Model& model, const SectionTable& table, int32_t memberId, int32_t owner, const Point3& point,

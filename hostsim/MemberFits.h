@@ -32,6 +32,7 @@ struct EndFitRequest {
   std::string operation;           // the host operation, as the dump shows it
   std::vector<AttrValue> arguments;
   AttrSet attributes;
+  std::vector<EndFit::Cope> copes;
 };
 
 // Fits an end of a member or profile part at a plane: the end moves to where the design axis meets the plane. A fit
@@ -41,19 +42,30 @@ struct EndFitRequest {
 int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, int32_t owner,
                      EndFitRequest request);
 
-// Where a secondary member's fit to its main member puts the secondary's end: the end nearer the main member's body
-// stops at the main member's face it runs onto, set back by `gap` along that face's outward normal. The face is the
-// one whose normal lies nearest the secondary's axis: for an I or channel section running across the web its web
-// face on the secondary's side (the cope clears the flanges), onto a flange its outer face, onto an end the end
-// plane; for any other section or a plate the face of its box. nullopt when the secondary is curved or folded, the
-// main member curved or folded, or the secondary runs along that face: such a fit stays a recorded machining.
+// Where a secondary member's fit to its main member puts the secondary's end, by the fit type:
+// - type 0 (a plain fit): the end nearer the main member's body stops at the main member's outer face on its side,
+//   set back by the first gap along that face's outward normal: across an I section its flange edges, across a
+//   channel its flange tips or the back of its web, onto a flange its outer face, onto an end the end plane, for any
+//   other section or a plate the face of its box;
+// - type 1 (a cope): across an I or channel section the end stops at the web face on its side less the third gap
+//   (the web's clearance), and where the main member's flanges reach out past that face the secondary's corners are
+//   coped around them: cut back to the flange edge less the first gap (upper flange) or the fifth (lower), down to
+//   the flange's inner face less the second gap or up to it less the fourth. Onto a flange, an end, another section
+//   or a plate the end stops at the face it runs onto less the third gap.
+// The face is the one whose normal lies nearest the secondary's axis. A negative gap is none. nullopt when the
+// secondary is curved or folded, the main member curved or folded, or the secondary runs along that face: such a fit
+// stays a recorded machining.
 struct SecondaryFit {
   Point3 point{};
   Point3 normal{};
   int32_t end = 1;
+  std::vector<EndFit::Cope> copes;
 };
 std::optional<SecondaryFit> secondaryFitPlane(const Model& model, const SectionTable& table, int32_t secondaryId,
-                                              int32_t mainId, double gap);
+                                              int32_t mainId, int32_t fitType, const std::array<double, 5>& gaps);
+
+// The copes on a member: every cope of its fits, each taking its corners off whatever end the fits leave.
+std::vector<EndFit::Cope> copesOf(const Object& o);
 
 // Lengthens a member so that it reaches the plane through `point` across its axis: the end on that side moves there.
 // Nothing happens when the member already reaches it. An extension made for the same owner at the same end

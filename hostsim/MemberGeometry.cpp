@@ -241,6 +241,7 @@ MemberGeometry builtUpGeometry(const Object& obj) {
   const auto span = fittedSpan(obj, g.startX, g.length);
   g.fitStart = span[0];
   g.fitEnd = span[1];
+  g.copes = copesOf(obj);
   return g;
 }
 
@@ -265,6 +266,7 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   const auto span = fittedSpan(obj, g.startX, g.length);
   g.fitStart = span[0];
   g.fitEnd = span[1];
+  g.copes = copesOf(obj);
   return g;
 }
 
@@ -526,6 +528,33 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
   // A piece without thickness (a section whose outline repeats a face) is no material.
   std::erase_if(out, [](const Solid& p) { return !(p.hi[1] > p.lo[1] && p.hi[2] > p.lo[2]); });
   if (out.empty()) out.push_back(piece(lo[1], hi[1], lo[2], hi[2]));
+  // A cope takes a corner off each piece it reaches: what stays is the piece short of the cope's bound over its
+  // whole length, and the rest of the piece short of the cope along x.
+  for (const EndFit::Cope& c : copes) {
+    const auto a = static_cast<std::size_t>(c.axis);
+    std::vector<Solid> kept;
+    for (const Solid& p : out) {
+      const bool reachesX = c.end == 1 ? p.hi[0] > c.x : p.lo[0] < c.x;
+      const bool reachesBound = c.sign > 0 ? p.hi[a] > c.bound : p.lo[a] < c.bound;
+      if (!reachesX || !reachesBound) {
+        kept.push_back(p);
+        continue;
+      }
+      Solid whole = p, shortOfX = p;
+      if (c.sign > 0) {
+        whole.hi[a] = std::min(p.hi[a], c.bound);
+        shortOfX.lo[a] = std::max(p.lo[a], c.bound);
+      } else {
+        whole.lo[a] = std::max(p.lo[a], c.bound);
+        shortOfX.hi[a] = std::min(p.hi[a], c.bound);
+      }
+      if (c.end == 1) shortOfX.hi[0] = std::min(p.hi[0], c.x);
+      else shortOfX.lo[0] = std::max(p.lo[0], c.x);
+      for (const Solid& q : {whole, shortOfX})
+        if (q.hi[0] > q.lo[0] && q.hi[1] > q.lo[1] && q.hi[2] > q.lo[2]) kept.push_back(q);
+    }
+    out = std::move(kept);
+  }
   return out;
 }
 

@@ -193,6 +193,19 @@ struct EndFit {
   // A cut by a contour: it only trims, so the end stands at the innermost of its fits and such cuts.
   bool trim = false;
   std::vector<Point3> polygon;     // the cut face: the design body's outline in the plane, world
+  // The corners a cope takes off the end: the material beyond `x` towards the fitted end whose coordinate along the
+  // frame's axis `axis` (1 y, 2 z) lies beyond `bound` on the side of `sign` (+1 above, −1 below). Frame of the
+  // member's design, so that they stand with the member however its fits move its end.
+  struct Cope {
+    int32_t end = 1;               // the end it takes its corners off: 0 the start, 1 the end
+    double x = 0.0;
+    int32_t axis = 2;
+    double sign = 1.0;
+    double bound = 0.0;
+    std::vector<Point3> outline;   // the notch in the member's web plane, world: what the dump shows
+    bool operator==(const Cope&) const = default;
+  };
+  std::vector<Cope> copes;
   bool operator==(const EndFit&) const = default;
 };
 

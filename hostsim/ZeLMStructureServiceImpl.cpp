@@ -448,10 +448,13 @@ void ZeLMStructureServiceImpl::FitSecondaryToMain(int32_t secId, int32_t mainId,
     rec.push_back(a.vartype() == com::VarType::Long || a.vartype() == com::VarType::Integer ? AttrValue(a.toLong())
                   : a.isNumber()                                                           ? AttrValue(a.toDouble())
                                                                                            : AttrValue(a.toString()));
-  // The cope stays a record of its arguments; the fit moves the secondary's end to the main member's face less the
-  // first gap (a negative gap: none), as every other fit moves an end.
-  const double gap = args.size() > 2 && args[2].isNumber() ? std::max(0.0, args[2].toDouble()) : 0.0;
-  const auto fit = secondaryFitPlane(host_.model(), host_.sectionTable(), secId, mainId, gap);
+  // The fit type (0 a plain fit to the outer face, 1 a cope around the main member's flanges) and the five gaps; a
+  // negative gap is none.
+  auto number = [&](std::size_t i) { return i < args.size() && args[i].isNumber() ? args[i].toDouble() : 0.0; };
+  const int32_t fitType = static_cast<int32_t>(number(0));
+  std::array<double, 5> gaps{};
+  for (std::size_t g = 0; g < gaps.size(); ++g) gaps[g] = std::max(0.0, number(2 + g));
+  auto fit = secondaryFitPlane(host_.model(), host_.sectionTable(), secId, mainId, fitType, gaps);
   if (!fit) {
     recordCut(secId, idc, "ZELM_FITOBJ_OBJ", "FitSecondaryToMain", std::move(rec));
     return;
@@ -463,6 +466,7 @@ void ZeLMStructureServiceImpl::FitSecondaryToMain(int32_t secId, int32_t mainId,
   r.kindKey = "ZELM_FITOBJ_OBJ";
   r.operation = "FitSecondaryToMain";
   r.arguments = std::move(rec);
+  r.copes = std::move(fit->copes);
   fitMemberEnd(host_.model(), host_.sectionTable(), secId, ownerFor(idc), std::move(r));
 }
 

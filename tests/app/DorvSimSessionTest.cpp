@@ -378,9 +378,9 @@ TEST(ModelJson, WritesDesignAndFittedEndsTheCutFaceAndCopeArgumentsByName) {
   const auto j = dorvsim::modelToJson(host, {});
   const auto& sj = j["members"][1];
   EXPECT_EQ(sj["end"], nlohmann::ordered_json({3000.0, 0.0, 0.0})) << "the design end stays";
-  // The fit to the main member, made after the cut, stands: the web face less the first gap, 10.
-  EXPECT_NEAR(sj["fittedEnd"][1].get<double>(), -14.3, 1e-9);
-  EXPECT_NEAR(sj["fittedLength"].get<double>(), 4985.7, 1e-9);
+  // The cope to the main member, made after the cut, stands: the web face less the web's gap, the third, 20.
+  EXPECT_NEAR(sj["fittedEnd"][1].get<double>(), -24.3, 1e-9);
+  EXPECT_NEAR(sj["fittedLength"].get<double>(), 4975.7, 1e-9);
   ASSERT_EQ(sj["machinings"].size(), 2u);
   const auto& cut = sj["machinings"][0];
   EXPECT_EQ(cut["operation"], "CutSecondaryForTee");
@@ -402,7 +402,9 @@ TEST(ModelJson, WritesDesignAndFittedEndsTheCutFaceAndCopeArgumentsByName) {
   EXPECT_EQ(cope["arg19"], 0.09);
   EXPECT_EQ(sj["machinings"][1]["end"], "end") << "the fit moves the end the secondary runs onto the main with";
   ASSERT_EQ(sj["machinings"][1]["polygon"].size(), 4u);
-  for (const auto& p : sj["machinings"][1]["polygon"]) EXPECT_NEAR(p[1].get<double>(), -14.3, 1e-9);
+  for (const auto& p : sj["machinings"][1]["polygon"]) EXPECT_NEAR(p[1].get<double>(), -24.3, 1e-9);
+  // The IPE 300 stays clear of the IPE 400's flanges: nothing to cope.
+  EXPECT_FALSE(sj["machinings"][1].contains("copes"));
   EXPECT_EQ(j["members"][0]["fittedLength"], 6000.0);
 }
 

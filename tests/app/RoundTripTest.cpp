@@ -226,6 +226,10 @@ json comparable(json o, double dx, bool copy) {
       for (auto& p : v) unmove(p, dx);
     if (key == "freeEdge" && v.is_array())
       for (auto& p : v) unmove(p, dx);
+    // A cope's outlines: one list of points a corner it takes off.
+    if (key == "copes" && v.is_array())
+      for (auto& outline : v)
+        for (auto& p : outline) unmove(p, dx);
     out[key] = comparable(v, dx, copy);
     // A drill's origin lies in its member's own frame, which moves with the member.
     if (key == "holes" && out[key].is_array())

@@ -2,6 +2,7 @@
 // design, how a regeneration pass rolls them back, that repeating a fit never piles up, and undo.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -114,18 +115,21 @@ TEST_F(MemberFitsTest, AFitRepeatedOutsideAnyPassReplacesTheEarlierOne) {
   EXPECT_NEAR(s.MemberLength(beam_), 1850, 1e-9);
 }
 
-// The cope and fit of a secondary member to its main member: the call's fit type, mode and five gaps, the first gap
-// being the set-back from the main member's face.
-std::vector<com::Variant> secondaryFit(double gap) {
-  std::vector<com::Variant> a{com::Variant(int32_t{0}), com::Variant(int32_t{0}), com::Variant(gap)};
-  for (int i = 0; i < 4; ++i) a.push_back(com::Variant(-1.0));
+// The cope and fit of a secondary member to its main member: the call's fit type, mode and five gaps, then the
+// fixed values every caller passes.
+std::vector<com::Variant> secondaryFit(int32_t fitType, const std::array<double, 5>& gaps) {
+  std::vector<com::Variant> a{com::Variant(fitType), com::Variant(int32_t{0})};
+  for (double g : gaps) a.push_back(com::Variant(g));
   for (int i = 0; i < 6; ++i) a.push_back(com::Variant(i == 0 ? -1.0 : 0.0));
   a.insert(a.end(), {com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)});
   return a;
 }
+// A plain fit with one gap, as the stiffener types make it.
+std::vector<com::Variant> secondaryFit(double gap) { return secondaryFit(0, {gap, -1, -1, -1, -1}); }
 
-// A main IPE 400 along world X: web faces y = ±4.3, outer flange faces z = ±200. Each secondary ends at the face it
-// runs onto less the gap, whichever way it is drawn and however far into or through the main member it was drawn.
+// A main IPE 400 along world X: web faces y = ±4.3, flange edges y = ±90, outer flange faces z = ±200. A plain fit
+// ends each secondary at the outer face it runs onto less the gap, whichever way it is drawn and however far into or
+// through the main member it was drawn.
 TEST_F(MemberFitsTest, ASecondaryFittedToItsMainEndsAtTheMainFaceLessTheGap) {
   struct Case {
     const char* what;
@@ -134,11 +138,11 @@ TEST_F(MemberFitsTest, ASecondaryFittedToItsMainEndsAtTheMainFaceLessTheGap) {
     Point3 fittedStart, fittedEnd;
   };
   const Case cases[] = {
-      {"from -Y to the main axis", {3000, -2000, 0}, {3000, 0, 0}, 10, {3000, -2000, 0}, {3000, -14.3, 0}},
-      {"from +Y to the main axis", {3000, 2000, 0}, {3000, 0, 0}, 10, {3000, 2000, 0}, {3000, 14.3, 0}},
-      {"drawn from the main outward", {3000, 0, 0}, {3000, -2000, 0}, 10, {3000, -14.3, 0}, {3000, -2000, 0}},
-      {"drawn through the main", {3000, -2000, 0}, {3000, 300, 0}, 10, {3000, -2000, 0}, {3000, -14.3, 0}},
-      {"a negative gap is none", {3000, -2000, 0}, {3000, 0, 0}, -1, {3000, -2000, 0}, {3000, -4.3, 0}},
+      {"from -Y to the main axis", {3000, -2000, 0}, {3000, 0, 0}, 10, {3000, -2000, 0}, {3000, -100, 0}},
+      {"from +Y to the main axis", {3000, 2000, 0}, {3000, 0, 0}, 10, {3000, 2000, 0}, {3000, 100, 0}},
+      {"drawn from the main outward", {3000, 0, 0}, {3000, -2000, 0}, 10, {3000, -100, 0}, {3000, -2000, 0}},
+      {"drawn through the main", {3000, -2000, 0}, {3000, 300, 0}, 10, {3000, -2000, 0}, {3000, -100, 0}},
+      {"a negative gap is none", {3000, -2000, 0}, {3000, 0, 0}, -1, {3000, -2000, 0}, {3000, -90, 0}},
       {"a post onto the upper flange", {1000, 0, 1200}, {1000, 0, 150}, 5, {1000, 0, 1200}, {1000, 0, 205}},
   };
   for (const Case& c : cases) {
@@ -162,6 +166,83 @@ TEST_F(MemberFitsTest, ASecondaryFittedToItsMainEndsAtTheMainFaceLessTheGap) {
   }
 }
 
+// What each caller's fit means, by its fit type and gaps: a main IPE 400 along world X (web faces y = ±4.3, flange
+// edges y = ±90, flanges' inner faces z = ±186.5), a secondary IPE 300 from −Y whose top is flush with the main's
+// (its axis at z = 50) unless said. Type 0 ends it at the outer face on its side less the first gap; type 1 at the
+// web face less the third and copes it around the flanges it reaches.
+TEST_F(MemberFitsTest, TheFitTypeSaysWhichFaceTheSecondaryEndsAtAndWhichGapsCount) {
+  struct Case {
+    const char* caller;
+    int32_t fitType;
+    std::array<double, 5> gaps;
+    double axisZ;
+    double fittedEndY;
+    std::size_t copes;
+  };
+  const Case cases[] = {
+      {"stiffener and horizontal angles: gap 9 and the stiffener's excess 4", 0, {13, -1, -1, -1, -1}, 50, -103, 0},
+      {"stiffener and vertical angle: gap 39 and the excess 4", 0, {43, -1, -1, -1, -1}, 50, -133, 0},
+      {"flange angle: gap 9", 0, {9, -1, -1, -1, -1}, 50, -99, 0},
+      {"cleat to the web, the web's gap 2, flush top", 1, {10, 0, 2, 0, 10}, 50, -6.3, 1},
+      {"cleat to the web, a beam between the flanges", 1, {10, 0, 2, 0, 10}, 0, -6.3, 0},
+      {"stiffener with ribs: Gap1 20, Gap3 9", 1, {20, 0, 9, 0, 20}, 50, -13.3, 1},
+      {"a beam as deep as the main one: both flanges coped", 1, {10, 5, 2, 5, 10}, 0, -6.3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caller);
+    hostsim::Host h;
+    hostsim::ZeLMStructureServiceImpl ss(h);
+    const int32_t main = addMember(h, "IPE 400", {0, 0, 0}, {6000, 0, 0});
+    const int32_t sec = addMember(h, "IPE 300", {3000, -2000, c.axisZ}, {3000, 0, c.axisZ});
+    const int32_t idc = ss.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    ss.FitSecondaryToMain(sec, main, idc, secondaryFit(c.fitType, c.gaps));
+    const hostsim::MemberGeometry g = hostsim::memberGeometry(h.model(), h.sectionTable(), sec);
+    EXPECT_NEAR(g.fittedEnd()[1], c.fittedEndY, 1e-9);
+    EXPECT_EQ(g.copes.size(), c.copes);
+  }
+}
+
+// A cope takes the secondary's corner off its real body: flush top, the upper flange and the web above the main
+// flange's inner face less Gap2 go from the main flange's edge less Gap1 onwards; the web below stays to its end.
+TEST_F(MemberFitsTest, ACopeTakesTheCornerOffTheSecondarysBody) {
+  const int32_t main = addMember(host, "IPE 400", {0, 0, 0}, {6000, 0, 0});
+  const int32_t sec = addMember(host, "IPE 300", {3000, -2000, 50}, {3000, 0, 50});
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  s.FitSecondaryToMain(sec, main, idc, secondaryFit(1, {20, 5, 9, 0, 20}));
+  const hostsim::MemberGeometry g = geometry(sec);
+  auto inMaterial = [&](const Point3& world) {
+    const Point3 l = g.frame.toLocal(world);
+    for (const auto& p : g.solids()) {
+      bool in = true;
+      for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
+      if (in) return true;
+    }
+    return false;
+  };
+  struct Probe {
+    const char* where;
+    Point3 p;
+    bool material;
+  } probes[] = {
+      {"upper flange short of the cope", {3000, -115, 195}, true},
+      {"upper flange in the cope", {3000, -105, 195}, false},
+      {"web just above the cope's bound", {3000, -50, 182}, false},
+      {"web just below the cope's bound", {3000, -50, 180}, true},
+      {"web at its end", {3000, -13.5, 0}, true},
+      {"beyond the web's end", {3000, -12.5, 0}, false},
+      {"lower flange at the end: no flange of the main below", {3000, -14, -95}, true},
+  };
+  for (const Probe& p : probes) EXPECT_EQ(inMaterial(p.p), p.material) << p.where;
+  // The dump's outline of the notch: on the secondary's web plane, from the cope's edge to the end.
+  const auto& fit = *host.model().get(sec).machinings.at(0).fit;
+  ASSERT_EQ(fit.copes.size(), 1u);
+  for (const Point3& q : fit.copes[0].outline) EXPECT_NEAR(q[0], 3000, 1e-9);
+  EXPECT_NEAR(fit.copes[0].outline[0][1], -110, 1e-9);
+  EXPECT_NEAR(fit.copes[0].outline[1][1], -13.3, 1e-9);
+  EXPECT_NEAR(fit.copes[0].outline[0][2], 181.5, 1e-9);
+  EXPECT_NEAR(fit.copes[0].outline[2][2], 200, 1e-9);
+}
+
 TEST_F(MemberFitsTest, ASecondaryFitIsOneFitPerMainMemberAndTheLaterStands) {
   const int32_t main = addMember(host, "IPE 400", {0, 3000, 0}, {6000, 3000, 0});
   const int32_t sec = addMember(host, "IPE 200", {3000, 1000, 0}, {3000, 3000, 0});
@@ -171,7 +252,7 @@ TEST_F(MemberFitsTest, ASecondaryFitIsOneFitPerMainMemberAndTheLaterStands) {
   s.FitSecondaryToMain(sec, main, idc, secondaryFit(10));
   s.FitSecondaryToMain(sec, main, idc, secondaryFit(10));
   EXPECT_EQ(fitCount(host, sec), 2u);
-  EXPECT_NEAR(geometry(sec).fittedEnd()[1], 3000 - 14.3, 1e-9);
+  EXPECT_NEAR(geometry(sec).fittedEnd()[1], 3000 - 100, 1e-9);
   // A fit of the same end to a plate standing in front of the web: both kept, the later one stands.
   const int32_t plate = s.CreatePlate(300, 200, 10, 0, {3000, 2900, 0}, {0, 0, 1}, {0, 1, 0}, 0, "S235", 1);
   s.FitSecondaryToMain(sec, plate, idc, secondaryFit(0));

@@ -102,14 +102,17 @@ TEST(BBWRegenerationRun, GenerateApplyOrUpdateAgainGivesTheSameModel) {
   const std::string generate = "connection 4 members MB S1\nrun Tarnovell1.TarnovellBBWGenerate\n";
   const std::string update = "connection 4 members MB S1\nrun Tarnovell1.TarnovellBBWUpdate\n";
   const std::string create = "pick MB\npick S1\narun Tarnovell1.TarnovellBBWCreate\n";
+  // The secondary's web ends at the main web face (y = −4.3) less the web's gap: the stored connection's 0, the
+  // dialog's default 2.
   struct Case {
     const char* name;
     std::string once, twice;
+    double webGap;
   } cases[] = {
-      {"generate", repeated(generate, 1), repeated(generate, 2)},
-      {"update", repeated(update, 1), repeated(update, 2)},
+      {"generate", repeated(generate, 1), repeated(generate, 2), 0},
+      {"update", repeated(update, 1), repeated(update, 2), 0},
       {"apply", repeated(create + "dialog click BtnApply\ndialog click btnOK\n", 1),
-       repeated(create + "dialog click BtnApply\ndialog click BtnApply\ndialog click btnOK\n", 1)},
+       repeated(create + "dialog click BtnApply\ndialog click BtnApply\ndialog click btnOK\n", 1), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,8 +125,8 @@ TEST(BBWRegenerationRun, GenerateApplyOrUpdateAgainGivesTheSameModel) {
     EXPECT_EQ(machiningsOf(s1, "FitMemberEndToPlane"), 1);
     EXPECT_EQ(machiningsOf(s1, "FitSecondaryToMain"), 1);
     EXPECT_EQ(s1["end"], json::array({3000, 0, 0}));
-    EXPECT_NEAR(s1["fittedEnd"][1].get<double>(), -4.3, 1e-9);
-    EXPECT_NEAR(s1["fittedLength"].get<double>(), 4995.7, 1e-9);
+    EXPECT_NEAR(s1["fittedEnd"][1].get<double>(), -4.3 - c.webGap, 1e-9);
+    EXPECT_NEAR(s1["fittedLength"].get<double>(), 4995.7 - c.webGap, 1e-9);
     for (const json& x : s1["machinings"]) {
       if (x["operation"] != "FitMemberEndToPlane") continue;
       EXPECT_EQ(x["end"], "end");
