@@ -170,6 +170,25 @@ TEST_F(BCPinOpenDialogTest, ACountBelowOneOnOneRowStaysOneRowAndOkBuildsOne) {
   EXPECT_EQ(groups, 2);
 }
 
+// A Define new whose save fails is reported and leaves the dialog open with its flags back: a later Close ends the
+// undo mark and the command as any Close does.
+TEST_F(BCPinOpenDialogTest, AFailedDefineNewLeavesTheCommandForCloseToEnd) {
+  host.failNextCallOf("SaveParameterSet");
+  dlg->btnDefNew->userClick();
+  EXPECT_TRUE(frmTarnovellBCPin::isLoaded());
+  EXPECT_EQ(dlg->bDefNew, 0);
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_EQ(host.pendingCommands(), 0u) << "no Create is posted";
+  EXPECT_FALSE(host.model().typeDefaults.count(typeKey(ConnectionType::BCPin)) &&
+               host.model().typeDefaults.at(typeKey(ConnectionType::BCPin)).saved);
+  dlg->btnClose->userClick();
+  dlg.reset();
+  EXPECT_FALSE(frmTarnovellBCPin::isLoaded());
+  EXPECT_EQ(host.endCommandCount, 1);
+  EXPECT_EQ(host.model().undoDepth(), 0) << "the command's undo group is closed";
+  com::Err().Clear();
+}
+
 TEST_F(BCPinOpenDialogTest, TheEndPlateLengthAndItsTwoEdgesKeepTheBeamsHeight) {
   type(dlg->txtSupportToLower, "25");
   type(dlg->txtEndPlateToUpper, "20");
