@@ -121,21 +121,8 @@ void frmConAngBBW2::btnDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
   if (!bbw2FieldsAllowed(*this, false)) return;
-  bDefineNew = -1;
-  gEditExisting = 0;
-  gPicking = -1;
-  auto conn = Conn;
-  // What the fields show is what the user defines: take it first (unvalidated, as it stands).
-  checked(conn->param)->TransferValues(-1);
-  checked(conn->DefServ)->SaveParameterSet(conn->param);
-  conn->DefServ->SaveBoltDefinition(conn->FirstSlaveBolt, 0, 0);
-  conn->DefServ->SaveBoltDefinition(conn->SecondSlaveBolt, 1, 0);
-  conn->DefServ->SaveBoltDefinition(conn->MainBolt, 2, 0);
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    bbw2CreateRestart = true;
+  dialogs::DefineNewFromDialog(*this, bDefineNew, {Conn->FirstSlaveBolt, Conn->SecondSlaveBolt, Conn->MainBolt},
+                               bbw2CreateRestart);
 }
 
 void frmConAngBBW2::btnMatchProp_Click() {

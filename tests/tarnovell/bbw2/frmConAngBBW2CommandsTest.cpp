@@ -44,6 +44,31 @@ TEST_F(DialogTest, DefineNewSavesTheFieldsAndStartsANewCreateAfterTheModalShow) 
   EXPECT_EQ(dlg->txtFitFirstUp->Text(), "7");
 }
 
+// A Define new whose saving of the defaults fails is reported and leaves the dialog open with no flag of a new
+// Create standing: a later Close ends the command.
+TEST_F(DialogTest, AFailedDefineNewLeavesTheCommandForCloseToEnd) {
+  const int32_t stored = createdConnection();
+  ASSERT_NE(stored, 0);
+  auto dlg = modifyAsync(stored);
+  ASSERT_TRUE(dlg);
+  const int16_t editing = gEditExisting;
+  auto defaults = dlg->Conn->DefServ;
+  dlg->Conn->DefServ.reset();  // saving the defaults fails
+  dlg->btnDefNew->userClick();
+  dlg->Conn->DefServ = defaults;
+  com::Err().Clear();
+  EXPECT_TRUE(frmConAngBBW2::isLoaded());
+  EXPECT_EQ(dlg->bDefineNew, 0);
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_EQ(gEditExisting, editing);
+  EXPECT_EQ(host.pendingCommands(), 0u) << "no new Create is posted";
+  const int32_t ended = host.endCommandCount;
+  dlg->btnClose->userClick();
+  dlg.reset();
+  EXPECT_EQ(host.endCommandCount, ended + 1);
+  EXPECT_EQ(gMacroEnv, nullptr);
+}
+
 TEST_F(DialogTest, CloseInAnAsynchronousCommandEndsTheCommand) {
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
