@@ -14,7 +14,7 @@ using forms::act::click;
 using tarnovelltest::FailingCope;
 using forms::act::setText;
 
-constexpr tarnovelltest::DialogControls kControls{"btnApply", "txtFirstL1", 17, "abc"};
+constexpr tarnovelltest::DialogControls kControls{"btnApply", "txtFirstL1", 17, "abc", true};
 using BBW2Commands = tarnovelltest::DialogCommandsCase<DialogTest, kControls>;
 
 TEST_F(DialogTest, AFailedGenerationStoresAndSavesNothing) {
