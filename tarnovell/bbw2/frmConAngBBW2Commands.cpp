@@ -130,7 +130,14 @@ void frmConAngBBW2::btnDefNew_Click() {
 }
 
 void frmConAngBBW2::btnMatchProp_Click() {
-  dialogs::MatchThroughEventSwitch(*this, [this] { bindBoltCombos(); }, [this] { showAgain(); });
+  // The matched sections are settled as at the opening: only one its list does not hold has its lines laid afresh.
+  dialogs::MatchThroughEventSwitch(
+      *this,
+      [this] {
+        bindBoltCombos();
+        settleCleatSections();
+      },
+      [this] { showAgain(); });
 }
 
 void frmConAngBBW2::btnHide_Click() { dialogs::HideUntilEscape(*this); }

@@ -123,6 +123,18 @@ TEST_F(DialogTest, HideDatabaseAndSettingsShowTheDialogAgain) {
   }
 }
 
+// A new Create lays a reset section's lines once; coming back from Hide keeps what the user made of them since.
+TEST_F(DialogTest, ShowingAgainKeepsTheLinesOfANewCreate) {
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->txtFirstRowMiddle->userReplace("40 40");
+  dlg->txtMainRowMiddleRC->userReplace("30 30 30");
+  dlg->btnHide->userClick();
+  EXPECT_EQ(dlg->txtFirstRowMiddle->Text(), "40 40");
+  EXPECT_EQ(dlg->txtRowFirst->Text(), "3");
+  EXPECT_EQ(dlg->txtMainRowMiddleRC->Text(), "30 30 30");
+}
+
 TEST_F(DialogTest, ModifyOpensTheStoredConnectionsValues) {
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
