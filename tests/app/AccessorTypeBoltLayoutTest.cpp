@@ -62,15 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "on the leg, within 0 .. 90"},
         StoredSetCase{"BBW2MainColumnBeforeTheLegsEdge", &kStoredBBW2, {{63, com::Variant(-1.0)}},
                       kMainLeftColumns},
-        // Through both cleats the right group lays its rows from the lower edge; its upper edge is not read.
+        // A group lays its rows from the cleat's upper end or from its lower end as the cleat stands: a line that
+        // does not fill its cleat must hold from both, through both right cleats as through a mirrored group.
         StoredSetCase{"BBW2MainRightRowsFromTheLowerEdge", &kStoredBBW2, {{71, com::Variant(61.0)}},
                       kMainRightRows},
-        StoredSetCase{"BBW2MainRightUpperEdgeUnread", &kStoredBBW2, {{69, com::Variant(150.0)}}, nullptr},
-        // The first beam's right cleat alone: its group is mirrored and starts from the lower edge.
+        StoredSetCase{"BBW2MainRightRowsFromTheUpperEdge", &kStoredBBW2, {{69, com::Variant(150.0)}},
+                      kMainRightRows},
         StoredSetCase{"BBW2MirroredGroupFromTheLowerEdge", &kStoredBBW2,
                       {{2, com::Variant("False")}, {42, com::Variant(61.0)}}, kFirstRows},
-        StoredSetCase{"BBW2MirroredGroupUpperEdgeUnread", &kStoredBBW2,
-                      {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, nullptr},
+        StoredSetCase{"BBW2MirroredGroupFromTheUpperEdge", &kStoredBBW2,
+                      {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, kFirstRows},
         // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
         StoredSetCase{"BBW2UnequalLegsAsRolled", &kStoredBBW2,
                       {{16, com::Variant("L 100x50x8")}, {20, com::Variant("L 100x50x8")}, {39, com::Variant(60.0)}},
