@@ -179,6 +179,49 @@ TEST_F(LinesTest, CheckBoltMapRelaysAnUnbalancedRightRowLine) {
   EXPECT_EQ(dlg->txtMainRowUpRC->Text(), "40");
 }
 
+// Both main-beam row lines lie over the first beam's cleat: a new length of that cleat lays the right one again
+// with the left, from either beam's length field.
+TEST_F(LinesTest, ACleatLengthLaysBothMainRowLinesAgain) {
+  angles("L 90x9");
+  type(dlg->txtFirstL1, "200");
+  for (forms::TextBox* b : {dlg->txtMainRowUpLC, dlg->txtMainRowLowLC, dlg->txtMainRowUpRC, dlg->txtMainRowLowRC})
+    EXPECT_EQ(text(b), "70") << b->Name();
+  // No first-beam cleat: the lines lie over the second beam's, and its length lays the left line as the right.
+  dlg->chkFirstSlaveLeft->userClick();
+  dlg->chkFirstSlaveRight->userClick();
+  type(dlg->txtSecondL1, "160");
+  for (forms::TextBox* b : {dlg->txtMainRowUpLC, dlg->txtMainRowLowLC, dlg->txtMainRowUpRC, dlg->txtMainRowLowRC})
+    EXPECT_EQ(text(b), "50") << b->Name();
+}
+
+// A typed first-row distance is taken on both main-beam lines: the last row takes the rest of the cleat.
+TEST_F(LinesTest, ATypedFirstRowDistanceIsTakenOnBothMainLines) {
+  angles("L 90x9");
+  type(dlg->txtFirstL1, "120");
+  ASSERT_EQ(text(dlg->txtMainRowMiddleRC), "60");
+  type(dlg->txtMainRowUpRC, "50");
+  EXPECT_EQ(text(dlg->txtMainRowLowRC), "10");
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtMainRowUpRC->NumericValue(), 50);
+  type(dlg->txtMainRowUpLC, "40");
+  EXPECT_EQ(text(dlg->txtMainRowLowLC), "20");
+}
+
+// A bent plate's main leg carries the main beam's columns while the first beam has no cleat: the second beam's L2
+// lays them again as the first beam's does (the left line keeps its right edge, the right line its left edge).
+TEST_F(LinesTest, TheSecondPlatesMainLegLaysTheMainColumnsWhenItCarriesThem) {
+  angles("FL 10x120");
+  dlg->chkFirstSlaveLeft->userClick();
+  dlg->chkFirstSlaveRight->userClick();
+  type(dlg->txtMainColMidleLC, "60");
+  type(dlg->txtMainColMidleRC, "60");
+  ASSERT_EQ(text(dlg->txtMainColLeftLC), "30");
+  type(dlg->txtSecondL2, "100");
+  EXPECT_EQ(text(dlg->txtMainColLeftLC), "10");
+  EXPECT_EQ(text(dlg->txtMainColRightLC), "30");
+  EXPECT_EQ(text(dlg->txtMainColLeftRC), "30");
+  EXPECT_EQ(text(dlg->txtMainColRightRC), "10");
+}
+
 TEST_F(LinesTest, AFailingLengthLeavesNoGuardSet) {
   angles("L 100x10");
   // A section the host cannot give counts as an angle of no size; the handlers still give their flags back.
