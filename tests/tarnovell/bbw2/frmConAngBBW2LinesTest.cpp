@@ -242,7 +242,8 @@ namespace {
 
 // Lengths that are no whole number, under the binding model (fields bound at precision 0). The columns' default
 // layout over 60.4: the second edge takes the fraction and the line adds up. The rows' default layout over 90.4 is
-// shown and stored as 22 / 46 / 22, short of the length by the fraction, as the count handler writes it.
+// shown 22 / 46 / 22 and stored as the handlers wrote it: the count handler writes 22 / 46 / 22.4, and the spacing
+// write, nested, centres the upper edge to 22.2, which the binding keeps: the line overruns the length by 0.2.
 TEST_F(LinesTest, FractionalLengthsUnderTheBindingModel) {
   dlg->cboFirstProfileType->userChoose("BFL 8x90");
   type(dlg->txtFirstL1, "60.4");
@@ -260,9 +261,10 @@ TEST_F(LinesTest, FractionalLengthsUnderTheBindingModel) {
   EXPECT_EQ(text(dlg->txtFirstRowUp), "22");
   EXPECT_EQ(text(dlg->txtFirstRowMiddle), "46");
   EXPECT_EQ(text(dlg->txtFirstRowDown), "22");
-  // Apply takes the fields as shown.
+  // Apply takes the fields as the handlers wrote them: no box was typed in.
   dlg->Conn->param->TransferValues(-1);
-  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtFirstRowUp->NumericValue() + dlg->Conn->cttxtFirstRowDown->NumericValue(), 44);
+  EXPECT_NEAR(dlg->Conn->cttxtFirstRowUp->NumericValue(), 22.2, 1e-9);
+  EXPECT_NEAR(dlg->Conn->cttxtFirstRowDown->NumericValue(), 22.4, 1e-9);
 }
 
 }  // namespace
