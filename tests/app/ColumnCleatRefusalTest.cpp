@@ -13,7 +13,7 @@
 #include "tests/app/BBWSampleHost.h"
 #include "tests/app/SceneText.h"
 #include "tests/app/StoredSetCommand.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
