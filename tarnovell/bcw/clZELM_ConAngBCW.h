@@ -122,6 +122,12 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   static std::string FoldPlateSection(const std::string& section, double length);
   // The sections the cleats of a curved pair are folded from, resolved before anything is built.
   std::string FoldWebSection, FoldFlangeSection;
+  // The legs of the folds on the column and on the beam, resolved with their sections: a bent plate's as the
+  // connection gives them, a rolled angle's own (its length is the fold's width, see CleatLegsOf). The solvers, the
+  // folds, their bolts and their welds all read these.
+  CleatLegs FoldWebLegs, FoldFlangeLegs;
+  CleatLegs foldedLegs(const ParamPtr& section, const ParamPtr& columnLeg, const ParamPtr& beamLeg,
+                       int16_t angleFlag) const;
   // A web cleat folded from the left/right solver: position 3 (right, side A) or 4 (left, side B).
   int32_t addCleatForBentProfile(const std::string& SecType, double Plen, const std::string& mtr, int32_t IDM,
                                  int32_t IDS, int16_t PositionType);

@@ -81,10 +81,11 @@ void clZELM_ConAngBCW::boltingStage() {
       BoltCleat(cleat, parts, num(colLeft), text(colMid), num(colRight), num(rowUp), text(rowMid), num(rowDown), data,
                 bolt, hole, index, l1, l2, upLeg, colInvert, rowInvert, mirror, kind, slot.length, slot.rotation);
   };
-  // The web legs exchange their cleat lengths on curved members; the flange legs take fixed pairs there.
-  const double webL1 = bent ? num(cttxtLen2Ang) : num(ctLenAng), webL2 = bent ? num(ctLenAng) : num(cttxtLen2Ang);
-  const double colL1 = bent ? num(cttxtLen2AngU) : FlangeL1, colL2 = bent ? num(cttxtLenAngU) : FlangeL2;
-  const double beamL1 = bent ? num(cttxtLenAngU) : FlangeL1, beamL2 = bent ? num(cttxtLen2AngU) : FlangeL2;
+  // On curved members every cleat is a fold whose first leg (from its origin) lies on the beam.
+  const double webL1 = bent ? FoldWebLegs.onBeam : num(ctLenAng);
+  const double webL2 = bent ? FoldWebLegs.onColumn : num(cttxtLen2Ang);
+  const double colL1 = bent ? FoldFlangeLegs.onBeam : FlangeL1, colL2 = bent ? FoldFlangeLegs.onColumn : FlangeL2;
+  const double beamL1 = bent ? FoldFlangeLegs.onColumn : FlangeL1, beamL2 = bent ? FoldFlangeLegs.onBeam : FlangeL2;
 
   // Column leg of a web cleat (groups 2, 3).
   auto webColumnLeg = [&](int32_t cleat, int32_t index) {

@@ -39,9 +39,16 @@ double round14(double x) { return std::nearbyint(x * 1e14) / 1e14; }
 
 }  // namespace
 
+CleatLegs clZELM_ConAngBCW::foldedLegs(const ParamPtr& section, const ParamPtr& columnLeg, const ParamPtr& beamLeg,
+                                       int16_t angleFlag) const {
+  const double length = columnLeg->NumericValue();
+  return CleatLegsOf(CleatShapeOf(section->Value().toString()),
+                     {length, length, beamLeg->NumericValue(), CTchkLeng->Value().toBool() && angleFlag != 0});
+}
+
 std::array<double, 6> clZELM_ConAngBCW::curvedCleatSizes() const {
-  return {ctLenAng->NumericValue(),     cttxtLen2Ang->NumericValue(), cttxtRAng->NumericValue(),
-          cttxtLen2AngU->NumericValue(), cttxtLenAngU->NumericValue(), cttxtRAngU->NumericValue()};
+  return {FoldWebLegs.onColumn,   FoldWebLegs.onBeam,      cttxtRAng->NumericValue(),
+          FoldFlangeLegs.onBeam, FoldFlangeLegs.onColumn, cttxtRAngU->NumericValue()};
 }
 
 bool clZELM_ConAngBCW::PrepareCurvedSolvers() {
@@ -58,11 +65,11 @@ bool clZELM_ConAngBCW::PrepareCurvedSolvers() {
       ConObjUD->Clear();
     }
     ConObj->Solve(IDmaster, IdSlave, 2, -1);
-    ConObj->CleatLength2(cttxtLen2Ang->NumericValue());
-    ConObj->CleatLength1(ctLenAng->NumericValue());
+    ConObj->CleatLength2(FoldWebLegs.onBeam);
+    ConObj->CleatLength1(FoldWebLegs.onColumn);
     ConObjUD->Solve(IDmaster, IdSlave, 1, -1);
-    ConObjUD->CleatLength1(cttxtLen2AngU->NumericValue());
-    ConObjUD->CleatLength2(cttxtLenAngU->NumericValue());
+    ConObjUD->CleatLength1(FoldFlangeLegs.onBeam);
+    ConObjUD->CleatLength2(FoldFlangeLegs.onColumn);
   } else {
     ConObjUD->SetInitialized(false);
     if (otherPair(*ConObj) || otherPair(*ConObjUD)) {
@@ -71,10 +78,8 @@ bool clZELM_ConAngBCW::PrepareCurvedSolvers() {
       ConObj->Solve(IDmaster, IdSlave, 2, -1);
       ConObjUD->Solve(IDmaster, IdSlave, 1, -1);
     }
-    if (!ConObj->CheckCleatSizes(ctLenAng->NumericValue(), cttxtLen2Ang->NumericValue(),
-                                 cttxtRAng->NumericValue()) ||
-        !ConObjUD->CheckCleatSizes(cttxtLen2AngU->NumericValue(), cttxtLenAngU->NumericValue(),
-                                   cttxtRAngU->NumericValue())) {
+    if (!ConObj->CheckCleatSizes(FoldWebLegs.onColumn, FoldWebLegs.onBeam, cttxtRAng->NumericValue()) ||
+        !ConObjUD->CheckCleatSizes(FoldFlangeLegs.onBeam, FoldFlangeLegs.onColumn, cttxtRAngU->NumericValue())) {
       common::frmErrors::instance()->SendStr("Incorrect data");
       forms::Screen::setMousePointer(forms::fmMousePointerDefault);
       return false;
@@ -88,11 +93,11 @@ bool clZELM_ConAngBCW::PrepareCurvedSolvers() {
     ConObj->Clear();
     ConObjUD->Clear();
   }
-  ConObj->CleatLength2(cttxtLen2Ang->NumericValue());
-  ConObj->CleatLength1(ctLenAng->NumericValue());
+  ConObj->CleatLength2(FoldWebLegs.onBeam);
+  ConObj->CleatLength1(FoldWebLegs.onColumn);
   ConObj->Solve(IDmaster, IdSlave, 2, 0);
-  ConObjUD->CleatLength1(cttxtLen2AngU->NumericValue());
-  ConObjUD->CleatLength2(cttxtLenAngU->NumericValue());
+  ConObjUD->CleatLength1(FoldFlangeLegs.onBeam);
+  ConObjUD->CleatLength2(FoldFlangeLegs.onColumn);
   ConObjUD->Solve(IDmaster, IdSlave, 1, -1);
 
   // Both members take the solved pair's frame.
@@ -240,9 +245,9 @@ int32_t clZELM_ConAngBCW::addCleatForBentProfile(const std::string& SecType, dou
   }
   Vector3 A2{};
   rn.get(A2, [&] { return mainNormal(); });
-  double L1 = 0, L2 = 0, R = 0;
-  rn.get(L1, [&] { return ctLenAng->NumericValue(); });
-  rn.get(L2, [&] { return cttxtLen2Ang->NumericValue(); });
+  // Leg 1 lies on the column, leg 0 (from the origin) on the beam.
+  const double L1 = FoldWebLegs.onColumn, L2 = FoldWebLegs.onBeam;
+  double R = 0;
   rn.get(R, [&] { return cttxtRAng->NumericValue(); });
   movePointByVector(P, A2, L2);
   A2 = reversedBCW(A2);
@@ -286,8 +291,7 @@ int32_t clZELM_ConAngBCW::addCleatForBentProfileUD(const std::string& SecType, d
   movePointByVector(P, A1, t / 2);
   rn.get(A2, [&] { return sideA ? s.SecondaryTangentA() : s.SecondaryTangentB(); });
   rn.get(N, [&] { return sideA ? s.MainNormalA() : s.MainNormalB(); });
-  double L2 = 0;
-  rn.get(L2, [&] { return cttxtLen2AngU->NumericValue(); });
+  const double L2 = FoldFlangeLegs.onBeam;
   // The origin goes the leg's length towards the side the column normal points to; the leg points back.
   double toNormal = 0;
   rn.get(toNormal, [&] { return geom->AngleBetween(A2, N); });
@@ -323,8 +327,8 @@ int32_t clZELM_ConAngBCW::addCleatForBentProfileUD(const std::string& SecType, d
   if (wider && round14(dPi - beta) > round14(alpha)) alpha = beta;
   if (alpha == 0 || alpha == dPi) return 0;
 
-  double L1 = 0, R = 0;
-  rn.get(L1, [&] { return cttxtLenAngU->NumericValue(); });
+  const double L1 = FoldFlangeLegs.onColumn;
+  double R = 0;
   rn.get(R, [&] { return cttxtRAngU->NumericValue(); });
   int32_t family = 0;
   std::string material;
@@ -407,7 +411,7 @@ void clZELM_ConAngBCW::WeldForBentType(int32_t ProfileID, int32_t CleatID, int32
       movePointByVector(P4, L, near);
     };
     if (MasterWeld) {
-      const double L1 = ctLenAng->NumericValue();
+      const double L1 = FoldWebLegs.onColumn;
       if (bFlag != 0) {
         if (beamIsChannel()) P = B ? pPYNX : pNYNX;
         std::shared_ptr<host::ZeLMPartGeometry> col = checked(env.NewPartGeometry());
@@ -440,7 +444,7 @@ void clZELM_ConAngBCW::WeldForBentType(int32_t ProfileID, int32_t CleatID, int32
         s.SetConnectionPointB(geom->Distance(Q, Q1) < geom->Distance(Q, Q2) ? Q1 : Q2);
         P = s.ConnectionPointB();
       }
-      corners(R, cttxtLen2Ang->NumericValue());
+      corners(R, FoldWebLegs.onBeam);
     }
   }
   if (PartIndex < 10) PartIndex += 6;

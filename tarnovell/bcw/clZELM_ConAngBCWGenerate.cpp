@@ -86,6 +86,8 @@ bool clZELM_ConAngBCW::Generate() {
     // nothing is opened or built (nor for refused cleat sizes).
     FoldWebSection = FoldPlateSection(ctTypAng->Value().toString(), ctLenAng->NumericValue());
     FoldFlangeSection = FoldPlateSection(ctcboTypAngU->Value().toString(), cttxtLenAngU->NumericValue());
+    FoldWebLegs = foldedLegs(ctTypAng, ctLenAng, cttxtLen2Ang, flgSide);
+    FoldFlangeLegs = foldedLegs(ctcboTypAngU, cttxtLenAngU, cttxtLen2AngU, flgUp);
     const bool webFolds = !(isOn(ctLeftAng) || isOn(ctRightAng)) || !FoldWebSection.empty();
     const bool flangeFolds = !(isOn(ctchkUp) || isOn(ctchkDown)) || !FoldFlangeSection.empty();
     if (!webFolds || !flangeFolds) {

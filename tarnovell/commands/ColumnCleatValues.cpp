@@ -35,14 +35,17 @@ CleatShape CleatShapeOf(const std::string& section) {
   return shape;
 }
 
+CleatLegs CleatLegsOf(const CleatShape& shape, const CleatSizes& sizes) {
+  if (shape.folded) return {sizes.legOnColumn, sizes.legOnBeam};
+  return sizes.legsExchanged ? CleatLegs{shape.height, shape.width} : CleatLegs{shape.width, shape.height};
+}
+
 std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const CleatShape& shape, const CleatSizes& sizes) {
   if (!shape.built) return std::nullopt;
-  // Along the cleat: a rolled angle's length, a bent plate's width. Across the leg: a bent plate's leg; a rolled
-  // angle's width for the leg on the column and its height for the leg on the beam, the other way round when its
-  // legs are exchanged.
+  // Along the cleat: a rolled angle's length, a bent plate's width. Across the leg: the leg's own reach.
   const double along = shape.folded ? shape.width : sizes.length;
-  const double across = shape.folded ? (leg.onBeam ? sizes.legOnBeam : sizes.legOnColumn)
-                                     : (leg.onBeam != sizes.legsExchanged ? shape.height : shape.width);
+  const CleatLegs legs = CleatLegsOf(shape, sizes);
+  const double across = leg.onBeam ? legs.onBeam : legs.onColumn;
   std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
   struct Line {
     const std::string& caption;

@@ -134,6 +134,15 @@ struct CleatSizes {
   bool legsExchanged = false;
 };
 
+// How far a cleat reaches across its length on the column and on the beam: a bent plate's two leg lengths as given; a
+// rolled angle's own legs, its width on the column and its height on the beam, the other way round when its legs are
+// exchanged. A plate folded on a curved pair in place of a rolled angle takes that angle's legs: the angle's length
+// (its `sizes.length`) is the fold's width along the bend, never a leg.
+struct CleatLegs {
+  double onColumn = 0, onBeam = 0;
+};
+CleatLegs CleatLegsOf(const CleatShape& shape, const CleatSizes& sizes);
+
 // One cleat leg's bolt group as texts: the line along the cleat and the line across the leg, each with its two edge
 // distances and the spacing list between them, and the caption naming each line's fields.
 struct CleatLegLines {

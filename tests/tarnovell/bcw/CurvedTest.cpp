@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hostsim/ZeLMConnectionSolverImpl.h"
+#include "platform/com/vb.h"
 #include "tests/tarnovell/bcw/BCWFixture.h"
 
 namespace bcwtest {
@@ -71,9 +72,10 @@ TEST_F(BCWCurvedTest, BoltedWithAllFourCleatsFoldsTheCleatsFromTheSolvers) {
   option(*c, c->ctBolted);
   cleats(*c, true, true, true, true);
   ASSERT_TRUE(c->Generate()) << printed();
-  // Sizes checked once each, then both solved for the pair; the cleat placement and the beam cut go to the solver.
-  EXPECT_EQ(count(lr->calls, "CheckCleatSize 100 160 10"), 1);
-  EXPECT_EQ(count(ud->calls, "CheckCleatSize 120 120 10"), 1);
+  // Sizes checked once each (the folds of the L 80x8 cleats have its 80 legs), then both solved for the pair; the
+  // cleat placement and the beam cut go to the solver.
+  EXPECT_EQ(count(lr->calls, "CheckCleatSize 80 80 10"), 1);
+  EXPECT_EQ(count(ud->calls, "CheckCleatSize 80 80 10"), 1);
   EXPECT_TRUE(ud->Initialized());
   EXPECT_EQ(count(lr->calls, "SetCleatOffsets " + std::to_string(column)), 1);
   EXPECT_EQ(count(lr->calls, "FitSecondary"), 1);
@@ -91,9 +93,9 @@ TEST_F(BCWCurvedTest, BoltedWithAllFourCleatsFoldsTheCleatsFromTheSolvers) {
   EXPECT_EQ(extra(c->LowerCleatId, "partIndex"), 10);
   EXPECT_NEAR(extra(c->RightCleatId, "angle"), hostsim::geo::kPi / 2, 1e-12);
   EXPECT_NEAR(extra(c->LowerCleatId, "angle"), hostsim::geo::kPi / 2, 1e-12);
-  // Web cleat legs from the connection's own parameters.
-  EXPECT_EQ(extra(c->LeftCleatId, "L1"), 160);
-  EXPECT_EQ(extra(c->UpperCleatId, "L1"), 120);
+  // The legs on the column are the angles' legs, not their lengths.
+  EXPECT_EQ(extra(c->LeftCleatId, "L1"), 80);
+  EXPECT_EQ(extra(c->UpperCleatId, "L1"), 80);
   // Every cleat belongs to the connection; the bolting ran on all legs.
   const auto& gen = host.model().connection(c->idc).generated;
   for (int32_t id : {c->LeftCleatId, c->RightCleatId, c->UpperCleatId, c->LowerCleatId})
@@ -129,6 +131,52 @@ TEST_F(BCWCurvedTest, AngleCleatsFoldFromThePlateOfTheirThicknessAndEveryBoltPas
       for (int32_t part : g.parts)
         EXPECT_TRUE(boltPasses(p, g.axis, part))
             << "group " << g.listId << " part " << part << " at " << p[0] << "," << p[1] << "," << p[2];
+  }
+}
+
+// A fold stands in for the cleat the connection names: a bent plate with the two legs the connection gives it, a
+// rolled angle (a copy of a straight connection) with that angle's own legs, its long leg on the column where the
+// long-leg option holds. The angle's length is the fold's width along the bend and never a leg: a web cleat of 160
+// with a leg of 160 on an HEB 300 runs through the column's flanges. The solver lays out, and the welds and bolts
+// read, the same legs.
+TEST_F(BCWCurvedTest, FoldedWebCleatTakesTheLegsOfTheCleatItStandsFor) {
+  struct Case {
+    const char* section;
+    double length;  // ctLenAng: a bent plate's leg on the column, a rolled angle's length
+    bool longLegToColumn;
+    double onColumn, onBeam;
+  };
+  const Case cases[] = {{"BFL 8x160", 120, false, 120, 100},
+                        {"L 80x8", 160, false, 80, 80},
+                        {"L 100x50x8", 160, false, 50, 100},
+                        {"L 100x50x8", 160, true, 100, 50}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.section) + (k.longLegToColumn ? " long leg to column" : ""));
+    qualify(curvedBeam());
+    option(*c, c->ctBolted);
+    cleats(*c, false, true, false, false);
+    text(c->ctTypAng, k.section);
+    set(c->ctLenAng, k.length);
+    flag(c->CTchkLeng, k.longLegToColumn);
+    c->flgSide = k.section[0] == 'L' ? -1 : 0;
+    lr->calls.clear();
+    ASSERT_TRUE(c->Generate()) << printed();
+    ASSERT_NE(c->RightCleatId, 0);
+    const hostsim::MemberRecord& m = *object(c->RightCleatId).member;
+    ASSERT_TRUE(m.fold);
+    EXPECT_EQ(m.section, "BFL 8x160");
+    EXPECT_EQ(m.fold->width, 160);
+    // Leg 0 runs from the fold's origin along the beam, leg 1 across the column's web face (x) from the beam's web
+    // face (x = 3.55): within the HEB 300's flanges (inner faces at x = ±131).
+    EXPECT_EQ(m.fold->legs[0].length, k.onBeam);
+    EXPECT_EQ(m.fold->legs[1].length, k.onColumn);
+    EXPECT_NEAR(m.fold->legs[1].direction[0], 1, 1e-12);
+    EXPECT_LE(3.55 + k.onColumn, 131);
+    EXPECT_EQ(count(lr->calls, "CheckCleatSize " + vb::CStr(k.onBeam) + " " + vb::CStr(k.onColumn) + " 10"), 1);
+    // The bolts through the column leg stand on it.
+    const hostsim::BoltGroupRecord* g = group(c->idc, 3);
+    ASSERT_TRUE(g);
+    for (const host::Point3& p : g->positions) EXPECT_TRUE(boltPasses(p, g->axis, c->RightCleatId));
   }
 }
 
@@ -274,10 +322,11 @@ TEST_F(BCWCurvedTest, WebCleatColumnWeldCornersRunFromTheSolverPointAlongTheMain
   const auto& w = *object(weld).weld;
   ASSERT_EQ(w.creator, "CreateWeldByCorners");
   // Across the main tangent (world z) by d = half the cleat's width (the plate it is folded from, BFL 8x160:
-  // 160 / 2); along the main normal (0, -1, 0) from the bend radius (10) to L1 (160).
+  // 160 / 2); along the main normal (0, -1, 0) from the bend radius (10) to the fold's leg on the column (the
+  // L 80x8's 80).
   EXPECT_EQ(w.points[0], (Point3{3.55, -15.5, 2080}));
-  EXPECT_EQ(w.points[1], (Point3{3.55, -165.5, 2080}));
-  EXPECT_EQ(w.points[2], (Point3{3.55, -165.5, 1920}));
+  EXPECT_EQ(w.points[1], (Point3{3.55, -85.5, 2080}));
+  EXPECT_EQ(w.points[2], (Point3{3.55, -85.5, 1920}));
   EXPECT_EQ(w.points[3], (Point3{3.55, -15.5, 1920}));
   EXPECT_EQ(w.master, column);
   EXPECT_EQ(w.index, 7 + 6 + 8);

@@ -136,6 +136,15 @@ TEST(BCWSample, CopyOntoACurvedPairFoldsTheCleatsWhereTheSolverPlacesThem) {
   EXPECT_GT(byIndex[1]["start"][0].get<double>(), 24000);
   EXPECT_GT(byIndex[9]["start"][2].get<double>(), 2000);
   EXPECT_LT(byIndex[10]["start"][2].get<double>(), 2000);
+  // The web cleats are folds in place of the L 80x8 cleats 160 long: as wide as those are long, with their legs.
+  // The leg on the column lies in the room between the beam's web and COL6's flanges (inner faces at x ±131).
+  for (int index : {0, 1}) {
+    SCOPED_TRACE(index);
+    const json& fold = byIndex[index];
+    EXPECT_EQ(fold["width"], 160.0);
+    for (const json& leg : fold["legs"]) EXPECT_EQ(leg["length"], 80.0);
+    for (const json& p : fold["legs"][1]["freeEdge"]) EXPECT_LE(std::fabs(p[0].get<double>() - 24000), 131.0);
+  }
 }
 
 }  // namespace bcw_sample_run
