@@ -130,6 +130,10 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   // the generator would make lies on its cleat (a bolt exactly on the edge does).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
   BoltLayout StoredBoltLayout() const;
+  // Where a secondary beam's web runs clear of its flanges at the cleats: the heights of its flanges' inner faces
+  // above the main beam's axis along the main beam's z, as the cleats are placed (lower first). Nothing while the
+  // members are not known or their faces cannot be read.
+  std::optional<std::array<double, 2>> SecondaryWebSpan(int32_t secondary) const;
 
   // ---- entry commands ----
   void onApply();

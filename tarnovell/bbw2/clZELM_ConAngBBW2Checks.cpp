@@ -2,9 +2,12 @@
 // checked at Apply, OK and Define new (the dialog's fields) and before a dialog-less command clears anything (the
 // stored set).
 #include <algorithm>
+#include <cmath>
 
 #include "common/StoredValueChecks.h"
+#include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
@@ -276,7 +279,55 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
                            layout.mainColR))
       return r;
   }
-  return std::nullopt;
+  if (!secondaryBolted) return std::nullopt;
+  // A secondary beam's group passes through that beam's web: its rows, laid over the beam's cleats (those stand with
+  // their middle at the side's axis offset above the main beam's axis) from either end, must lie where the web runs
+  // between the flanges. Cleats raised or lowered past the beam would leave bolts beside it, holding nothing.
+  const auto offWeb = [&](const char* page, const char* beam, int32_t member, bool a, bool b, const Cleat& c,
+                          const BoltLineFields& rows, const std::string& axisOffset) -> std::optional<std::string> {
+    if (!a && !b) return std::nullopt;
+    const std::optional<std::array<double, 2>> web = SecondaryWebSpan(member);
+    if (!web) return std::nullopt;
+    const double extent = c.plate ? c.width : c.l1;
+    const double top = vb::Val(axisOffset) + extent / 2;
+    // The web as distances down from the cleat's top, and up from its bottom.
+    const double from = top - (*web)[1], to = top - (*web)[0];
+    const std::vector<double> d = spacings(rows.spacing);
+    if (common::BoltLineOnPlate(vb::Val(rows.firstEdge) - from, d, to - from) &&
+        common::BoltLineOnPlate(vb::Val(rows.lastEdge) - (extent - to), d, to - from))
+      return std::nullopt;
+    return std::string(page) + ", rows: Edge distance and Bolt spacing must keep the bolts on the " + beam +
+           "'s web, within " + vb::CStr(from) + " .. " + vb::CStr(to);
+  };
+  if (auto r = offWeb(kFirstPage, "first slave beam", FirstSlaveID, FL, FR, first, layout.firstRow,
+                      layout.firstAxisOffset))
+    return r;
+  return offWeb(kSecondPage, "second slave beam", SecondSlaveID, SL, SR, second, layout.secondRow,
+                layout.secondAxisOffset);
+}
+
+std::optional<std::array<double, 2>> clZELM_ConAngBBW2::SecondaryWebSpan(int32_t secondary) const {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  int32_t main = MasterID;
+  if (!geom || !env.IsValidId(main) || !env.IsValidId(secondary)) return std::nullopt;
+  try {
+    std::shared_ptr<host::ZeLMProfileGeometry> beam = checked(env.NewProfileGeometry());
+    beam->Load(secondary, 0);
+    // In the main beam's frame, on the line along its z through the connection point, where the cleats stand.
+    const Point3 at = geom->ToMemberLocal(MasterID, ConnectionPoint, 0);
+    std::array<double, 2> heights{};
+    for (int k = 0; k < 2; ++k) {
+      const Plane4 face = geom->PlaneToLocal(MasterID, beam->HPlane(static_cast<int16_t>(k + 1)));
+      if (std::fabs(face[2]) < 1e-9) return std::nullopt;  // a face along the main beam's z has no height
+      // Read through two frames: held to a millionth, so a face at 139.3 is shown and compared as 139.3.
+      const double h = -(face[0] * at[0] + face[1] * at[1] + face[3]) / face[2];
+      heights[static_cast<std::size_t>(k)] = std::round(h * 1e6) / 1e6;
+    }
+    if (heights[0] > heights[1]) std::swap(heights[0], heights[1]);
+    return heights;
+  } catch (const com::ComError&) {
+    return std::nullopt;
+  }
 }
 
 void clZELM_ConAngBBW2::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }
