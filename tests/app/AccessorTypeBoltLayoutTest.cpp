@@ -26,8 +26,8 @@ constexpr const char* kLayoutPin = "Tarnovell1.TarnovellBCPin";
 
 using tqtest::StoredSetCase;
 
-// The samples' stored connections: BBW2's 10 on MB, S1 and S2, BCPin's 8 on C1 and B7.
-const tqtest::StoredConnection kStoredBBW2{"bbw2.json", kLayoutBBW2, 10, {"MB", "S1", "S2"}};
+// The samples' stored connections: BBW2's 13 on MB, S1 and S2, BCPin's 8 on C1 and B7.
+const tqtest::StoredConnection kStoredBBW2{"bbw2.json", kLayoutBBW2, 13, {"MB", "S1", "S2"}};
 const tqtest::StoredConnection kStoredPin{"bcpin.json", kLayoutPin, 8, {"C1", "B7"}};
 
 constexpr const char* kFirstRows = "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing";

@@ -43,7 +43,7 @@ struct Sample {
   std::vector<const char*> createPicks;    // the picks of a Create through the dialog
 };
 
-const Sample kBBW2Sample{"bbw2.json",       kBBW2, "Tarnovell#TarnovellBBW2", 10, {"MB", "S1", "S2"},
+const Sample kBBW2Sample{"bbw2.json",       kBBW2, "Tarnovell#TarnovellBBW2", 13, {"MB", "S1", "S2"},
                          {"T1", "T2", "MB2"}, false, {"MB2", "T1", "T2"}, {"MB3", "U1", "U2"}};
 const Sample kPinSample{"bcpin.json", kPin, "Tarnovell#TarnovellBCPin", 8, {"C1", "B7"}, {"C2", "B5"}, true,
                         {"C2", "B6"}, {"C1", "B4"}};

@@ -23,7 +23,7 @@ using tqtest::TypeSampleHost;
 
 constexpr const char* kBBW2 = "Tarnovell1.TarnovellBBW2";
 // The sample's stored connection: four L 90x9 cleats 200 long, centred on the main beam's axis at z 0.
-const tqtest::StoredConnection kSample{"bbw2.json", kBBW2, 10, {"MB", "S1", "S2"}};
+const tqtest::StoredConnection kSample{"bbw2.json", kBBW2, 13, {"MB", "S1", "S2"}};
 
 json modelOf(const TypeSampleHost& t) { return dorvsim::modelToJson(t.host, t.aliases); }
 

@@ -156,7 +156,7 @@ struct TypeSample {
 
 // The types built after BBW, each on its own sample (data/samples/). Every command of each type is swept.
 const TypeSample kSamples[] = {
-    {"BBW2", "bbw2.json", "Tarnovell1.TarnovellBBW2", 10, {"MB", "S1", "S2"}, {"MB3", "U1", "U2"}, "btnApply",
+    {"BBW2", "bbw2.json", "Tarnovell1.TarnovellBBW2", 13, {"MB", "S1", "S2"}, {"MB3", "U1", "U2"}, "btnApply",
      "btnOK", {"T1", "T2", "MB2"}, false, {"MB2", "T1", "T2"}, true},
     {"BCW", "bcw.json", "Tarnovell1.TarnovellBCW", 12, {"COL", "B1"}, {"COL5", "B5"}, "BtnApply", "btnOK",
      {"COL2", "B3"}, false, {"COL3", "B4"}, true},
@@ -174,7 +174,7 @@ const TypeSample kSamples[] = {
      "btnOK", {"MB", "S2"}, false, {"MB", "S3"}, false},
     {"StifCleBBW", "stifclebbw.json", "Quistorben1.QuistorbenBBW", 10, {"M1", "B1"}, {"M4", "B5"}, "BtnApply",
      "btnOK", {"M2", "B3"}, false, {"M3", "B4"}, false},
-    {"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 6, {"C1", "B1"}, {"C2", "T1"}, "BtnApply",
+    {"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 7, {"C1", "B1"}, {"C2", "T1"}, "BtnApply",
      "btnOK", {"C1", "B2"}, false, {"C2", "T1"}, false},
 };
 

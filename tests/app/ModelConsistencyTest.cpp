@@ -1,6 +1,7 @@
 // The final model of every sample script, run with both connection libraries, as a detailer would check it: every
-// bolt passes through every part its group lists, every weld lies on both parts it joins and has length, and no
-// fitted secondary member passes through its main member. A test of the host and of all types together.
+// bolt passes through every part its group lists, every weld lies on both parts it joins and has length, no fitted
+// secondary member passes through its main member, and no two connections join the same secondary member to the
+// same main member. A test of the host and of all types together.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,7 +85,7 @@ std::string text(const Point3& p) {
 
 // What is wrong with a final model, one list per check.
 struct Findings {
-  std::vector<std::string> bolts, welds, fits;
+  std::vector<std::string> bolts, welds, fits, joints;
 };
 
 void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g, Findings& f) {
@@ -158,14 +159,34 @@ void checkFits(const hostsim::Host& host, int32_t idc, const hostsim::Connection
   }
 }
 
+// One joint, one connection: two connections on the same main member and a secondary member they share put their
+// cleats or angles in the same place.
+void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionRecord*>>& connections, Findings& f) {
+  for (std::size_t i = 0; i < connections.size(); ++i)
+    for (std::size_t j = i + 1; j < connections.size(); ++j) {
+      const hostsim::ConnectionRecord &a = *connections[i].second, &b = *connections[j].second;
+      if (a.members.size() < 2 || b.members.size() < 2 || a.members[0] != b.members[0]) continue;
+      for (std::size_t k = 1; k < a.members.size(); ++k)
+        if (std::find(b.members.begin() + 1, b.members.end(), a.members[k]) != b.members.end()) {
+          f.joints.push_back("connections " + std::to_string(connections[i].first) + " and " +
+                             std::to_string(connections[j].first) + " both join member " +
+                             std::to_string(a.members[k]) + " to member " + std::to_string(a.members[0]));
+          break;
+        }
+    }
+}
+
 Findings check(const hostsim::Host& host) {
   Findings f;
+  std::vector<std::pair<int32_t, const hostsim::ConnectionRecord*>> connections;
   for (const int32_t id : host.model().ids()) {
     const hostsim::Object& o = host.model().get(id);
     if (o.bolts) checkBolts(host, id, *o.bolts, f);
     if (o.weld) checkWeld(host, id, *o.weld, f);
     if (o.connection) checkFits(host, id, *o.connection, f);
+    if (o.connection && !o.builtUp) connections.emplace_back(id, &*o.connection);
   }
+  checkJoints(connections, f);
   return f;
 }
 
@@ -250,6 +271,11 @@ TEST_P(ModelConsistency, EveryWeldLiesOnBothPartsAndHasLength) {
 TEST_P(ModelConsistency, NoFittedSecondaryMemberRunsIntoItsMainMember) {
   const SampleResult& r = sample();
   EXPECT_TRUE(r.findings.fits.empty()) << joined(r.findings.fits);
+}
+
+TEST_P(ModelConsistency, NoTwoConnectionsJoinTheSameMembers) {
+  const SampleResult& r = sample();
+  EXPECT_TRUE(r.findings.joints.empty()) << joined(r.findings.joints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ModelConsistency, ::testing::ValuesIn(sampleScripts()),

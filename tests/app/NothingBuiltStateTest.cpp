@@ -49,7 +49,7 @@ TEST_P(NothingBuiltState, MultipleCopyOntoRefusedMembersAnswersFailure) {
 // The same command onto members the type takes still answers success: the answer follows what was built.
 TEST(NothingBuiltStateControl, CopyThatBuildsAnswersSuccess) {
   tqtest::TypeSampleHost t(tqtest::sampleScene("stif_ang_bfcf.json"), "Quistorben1.ConStifAngBFCF");
-  t.dialogless(6, t.ids({"C1", "B2"}));
+  t.dialogless(7, t.ids({"C1", "B2"}));
   ASSERT_TRUE(t.run("Copy")) << t.transcript();
   EXPECT_EQ(t.host.command.state, 1) << t.transcript();
 }
@@ -57,7 +57,7 @@ TEST(NothingBuiltStateControl, CopyThatBuildsAnswersSuccess) {
 INSTANTIATE_TEST_SUITE_P(
     Types, NothingBuiltState,
     ::testing::Values(
-        RefusedCopy{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 6, {"C1", "C2"}},
+        RefusedCopy{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 7, {"C1", "C2"}},
         RefusedCopy{"StifCleBBW", "stifclebbw.json", "Quistorben1.QuistorbenBBW", 10, {"M1", "M2"}},
         RefusedCopy{"StifAngVert", "stif_ang_vert.json", "Quistorben1.ConStifAngVert", 6, {"S1", "S2"}},
         RefusedCopy{"StifAngHor", "stif_ang_hor.json", "Quistorben1.ConStifAngHor", 6, {"S1", "S2"}},

@@ -76,7 +76,7 @@ constexpr const char* kBCW2Laid =
     "\"L 90x9\" -> \"FL 8x100\"): cleats and bolts move";
 const std::map<std::string, const char*> kKnownFaults = {
     {"BBW_bbw_4_Ok", kBBWDerived}, {"BBW_bbw_4_Match", kBBWDerived},
-    {"BBW2_bbw2_10_Ok", kBBW2Derived}, {"BBW2_bbw2_10_Match", kBBW2Derived},
+    {"BBW2_bbw2_13_Ok", kBBW2Derived}, {"BBW2_bbw2_13_Match", kBBW2Derived},
     {"BCF_bcf_10_Ok", kBCFDerived}, {"BCF_bcf_10_Match", kBCFDerived},
     {"BCF_bcf_11_Ok", kBCFDerived}, {"BCF_bcf_11_Match", kBCFDerived},
     {"BCPin_bcpin_8_Ok", kBCPinLaid}, {"BCPin_bcpin_8_Match", kBCPinLaid},

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"BBW", "bbw.json", "Tarnovell1.TarnovellBBW", {"MB", "S2"}, "BtnApply", 4, {"MB", "S1"},
                     "txtDistColM", 22,
                     "Holes/Bolts secondary beam, Bolt spacing: allowed 0 .. 32767 (value \"80 x\")"},
-        WordingCase{"BBW2", "bbw2.json", "Tarnovell1.TarnovellBBW2", {"MB3", "U1", "U2"}, "btnApply", 10,
+        WordingCase{"BBW2", "bbw2.json", "Tarnovell1.TarnovellBBW2", {"MB3", "U1", "U2"}, "btnApply", 13,
                     {"MB", "S1", "S2"}, "txtFirstColMidle", 38,
                     "Holes/Bolts first slave beam, Bolt spacing: allowed 0 .. 32767 (value \"80 x\")"},
         WordingCase{"BCPin", "bcpin.json", "Tarnovell1.TarnovellBCPin", {"C1", "B4"}, "BtnApply", 8,
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"StifCleBBW", "stifclebbw.json", "Quistorben1.QuistorbenBBW", {"M4", "B5"}, "BtnApply", 10,
                     {"M1", "B1"}, "txtDistRows", 19,
                     "Holes/Bolts, Bolt spacing: allowed 0 .. 32767 (value \"80 x\")"},
-        WordingCase{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", {"C2", "T1"}, "BtnApply", 6,
+        WordingCase{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", {"C2", "T1"}, "BtnApply", 7,
                     {"C1", "B1"}, "txtBoltDistBeam", 16,
                     "Holes/Bolts beam, Edge distance: allowed -32767 .. 32767 (value \"80 x\")"}),
     [](const ::testing::TestParamInfo<WordingCase>& info) { return std::string(info.param.name); });

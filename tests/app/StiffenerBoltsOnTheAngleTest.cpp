@@ -30,7 +30,7 @@ const tqtest::StoredConnection kAngleVert{
 const tqtest::StoredConnection kAngleFlan{
     "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", 6, {"MB", "S1"}, {"MB", "S4"}};
 const tqtest::StoredConnection kAngleBFCF{
-    "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 6, {"C1", "B1"}, {"C2", "T1"}};
+    "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 7, {"C1", "B1"}, {"C2", "T1"}};
 const tqtest::StoredConnection kAngleCleBBW{
     "stifclebbw.json", "Quistorben1.QuistorbenBBW", 10, {"M1", "B1"}, {"M4", "B5"}};
 

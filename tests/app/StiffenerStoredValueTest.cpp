@@ -38,7 +38,7 @@ const StiffenerSample kFlan{"StifAngFlan", "stif_ang_flan.json", "Quistorben1.Co
                             {"MB", "S2"}};
 const StiffenerSample kCleBBW{"StifCleBBW", "stifclebbw.json", "Quistorben1.QuistorbenBBW", 10, {"M1", "B1"},
                               {"M2", "B3"}};
-const StiffenerSample kBFCF{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 6, {"C1", "B1"},
+const StiffenerSample kBFCF{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", 7, {"C1", "B1"},
                             {"C1", "B2"}};
 
 struct StiffenerStoredCase {
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         FloatingCase{"StifCleBBW", "stifclebbw.json", "Quistorben1.QuistorbenBBW", "M1", 10,
                      R"({ "id": "F1", "section": "IPE 300", "start": [3500, -4000, 5000], "end": [3500, -4.3, 5000], "family": "Beam" },
                         { "id": "F2", "section": "IPE 300", "start": [6500, -4000, 3000], "end": [6500, -4.3, 3000], "family": "Beam" })"},
-        FloatingCase{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", "C1", 6,
+        FloatingCase{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", "C1", 7,
                      R"({ "id": "F1", "section": "IPE 300", "start": [56, 3000, 6000], "end": [56, 130, 6000], "family": "Beam" },
                         { "id": "F2", "section": "IPE 300", "start": [56, 3000, -2000], "end": [56, 130, -2000], "family": "Beam" })"}),
     [](const ::testing::TestParamInfo<FloatingCase>& info) { return std::string(info.param.name); });

@@ -56,11 +56,12 @@ TEST(StifAngBFCFDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDia
   EXPECT_EQ(drills, 1);
 
   // At the end: the stored connection welded to the column (welds to the column, bolts on the beam only), its
-  // copy on [C1, B2] and its multiple copy on [C2, T1], all finished.
+  // copy on [C1, B2] and its multiple copy on [C2, T2], all finished; each pair holds one connection.
   const json& model = run.model;
   for (const json& c : model["connections"]) EXPECT_TRUE(c["finished"].get<bool>());
+  EXPECT_EQ(connectionOn(model, json::array({2, 5}), 1), nullptr);
   for (const json* c : {connectionOn(model, json::array({1, 3})), connectionOn(model, json::array({1, 4})),
-                        connectionOn(model, json::array({2, 5}), 1)}) {
+                        connectionOn(model, json::array({2, 6}))}) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ((*c)["parameters"]["25"], "True");
     const int owner = (*c)["id"].get<int>();

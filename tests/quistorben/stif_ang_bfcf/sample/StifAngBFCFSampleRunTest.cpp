@@ -16,12 +16,12 @@ using json = nlohmann::json;
 
 TEST(StifAngBFCFSample, UpdateCopyAndMultipleCopyBuildBothAnglesWithTheirBolts) {
   const tqtest::SampleRun run = tqtest::runNamedSample("stif_ang_bfcf");
-  EXPECT_NE(run.transcript.find("[result] state 1 connection 6"), std::string::npos);
+  EXPECT_NE(run.transcript.find("[result] state 1 connection 7"), std::string::npos);
 
   // The stored one on [C1, B1], its copy on [C1, B2], the multiple copy on [C2, T1].
   std::map<int, tqtest::Owned> members = tqtest::ownedByConnection(run.model, "Quistorben#ConStifAngBFCF", 30);
   ASSERT_EQ(members.size(), 3u);
-  EXPECT_EQ(members[6].members, (std::vector<int>{1, 3}));
+  EXPECT_EQ(members[7].members, (std::vector<int>{1, 3}));
 
   for (const json& p : run.model["parts"]) {
     // Heel on the inner face of the column flange (131 off the column axis), the angle along the beam from the gap

@@ -25,11 +25,11 @@ json runSample() {
 
 TEST(BBW2Sample, UpdateGenerateCopyAndMultipleCopyBuildFourCleatsAndFourGroupsPerRecord) {
   const json model = runSample();
-  // The stored one, the copy, the multiple copy and the one the dialog made.
+  // The stored one, the copy, the multiple copy and the one the dialog made, each on a triple of its own.
   ASSERT_EQ(model["connections"].size(), 4u);
   EXPECT_EQ(model["connections"][0]["members"], json::array({1, 2, 3}));
   EXPECT_EQ(model["connections"][1]["members"], json::array({4, 5, 6}));
-  EXPECT_EQ(model["connections"][2]["members"], json::array({4, 5, 6}));
+  EXPECT_EQ(model["connections"][2]["members"], json::array({10, 11, 12}));
   std::map<int, json> parts, groups;
   for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
   for (const json& g : model["boltGroups"]) groups[g["id"].get<int>()] = g;
@@ -37,7 +37,7 @@ TEST(BBW2Sample, UpdateGenerateCopyAndMultipleCopyBuildFourCleatsAndFourGroupsPe
     const json& c = model["connections"][i];
     EXPECT_EQ(c["name"], "C_TEST");
     EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBBW2");
-    const double level = c["members"][0] == 1 ? 0.0 : 3000.0;
+    const double level = c["members"][0] == 1 ? 0.0 : c["members"][0] == 4 ? 3000.0 : 9000.0;
     int cleats = 0, bolts = 0;
     for (const json& id : c["parts"]) {
       if (parts.count(id.get<int>())) {
