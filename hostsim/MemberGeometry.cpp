@@ -442,22 +442,39 @@ inline double radiusAlong(const Box& b, const Point3& n) {
   return r;
 }
 
+// The separating axes of two boxes in turn: the boxes' 3 + 3 axes, then the (at most 9) unit cross products of one
+// axis of each.
+template <class Visit>
+void forEachSeparatingAxis(const Box& a, const Box& b, Visit&& visit) {
+  for (const auto& v : a.axis) visit(v);
+  for (const auto& v : b.axis) visit(v);
+  for (const auto& u : a.axis)
+    for (const auto& v : b.axis) {
+      const Point3 c = cross(u, v);
+      if (const double n = std::sqrt(dot(c, c)); n > 1e-9) visit(geo::scale(c, 1.0 / n));
+    }
+}
+
 // Gap between two boxes (0 or less when they overlap or touch), from the separating axes.
 double boxGap(const Box& a, const Box& b) {
   const Point3 d = sub(b.centre, a.centre);
   double gap = -std::numeric_limits<double>::infinity();
-  // The separating axes in turn: the boxes' 3 + 3 axes, then the (at most 9) unit cross products of one axis of each.
-  auto separation = [&](const Point3& n) {
+  forEachSeparatingAxis(a, b, [&](const Point3& n) {
     gap = std::max(gap, std::fabs(dot(d, n)) - radiusAlong(a, n) - radiusAlong(b, n));
-  };
-  for (const auto& v : a.axis) separation(v);
-  for (const auto& v : b.axis) separation(v);
-  for (const auto& u : a.axis)
-    for (const auto& v : b.axis) {
-      const Point3 c = cross(u, v);
-      if (const double n = std::sqrt(dot(c, c)); n > 1e-9) separation(geo::scale(c, 1.0 / n));
-    }
+  });
   return gap;
+}
+
+// How far two boxes share their extents along the separating axis where they share least: on each axis the length
+// of the common part of the two projections (at most the shorter projection; minus the gap where they part).
+double boxOverlap(const Box& a, const Box& b) {
+  const Point3 d = sub(b.centre, a.centre);
+  double overlap = std::numeric_limits<double>::infinity();
+  forEachSeparatingAxis(a, b, [&](const Point3& n) {
+    const double ra = radiusAlong(a, n), rb = radiusAlong(b, n);
+    overlap = std::min(overlap, std::min({ra + rb - std::fabs(dot(d, n)), 2 * ra, 2 * rb}));
+  });
+  return overlap;
 }
 
 }  // namespace
@@ -633,6 +650,11 @@ PieceContact pieceContact(const PlacedSolid& master, const PlacedSolid& slave) {
 }
 
 }  // namespace
+
+double solidOverlap(const geo::Frame& fa, const MemberGeometry::Solid& a, const geo::Frame& fb,
+                    const MemberGeometry::Solid& b) {
+  return boxOverlap(PlacedSolid{&fa, a}.box(), PlacedSolid{&fb, b}.box());
+}
 
 std::vector<Point3> weldContactCorners(const Model& model, const SectionTable& table, int32_t master, int32_t slave,
                                        double tolerance) {

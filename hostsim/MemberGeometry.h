@@ -118,6 +118,13 @@ struct MemberGeometry {
   std::vector<Solid> solids() const;
 };
 
+// How deep two solid pieces, each given in its own frame, share material: over the separating axes of two boxes
+// (each piece's three axes and the nine cross products of one axis of each), the least common length of the two
+// pieces' extents along an axis, so the thickness of the thinnest slab they share (a plate standing in a flange:
+// the thinner of the two). Exact for boxes: 0 when they only touch; negative when an axis parts them.
+double solidOverlap(const geo::Frame& fa, const MemberGeometry::Solid& a, const geo::Frame& fb,
+                    const MemberGeometry::Solid& b);
+
 // Where two parts touch, for a weld of the two: the four corners of the contact rectangle on a face of the slave's
 // real body (a web, flange, leg, wall or plate face, or the fitted end) that the master's real body lies against,
 // cut down to the master's extent across it, world; corners in the order (lo, lo), (hi, lo), (hi, hi), (lo, hi) of

@@ -2,20 +2,24 @@
 // sample's values, and again with one bolt row and with one bolt column on each bolted line), then Update, Generate
 // (where the type has it), Copy and multiple copy, played by dorv-sim. Each command succeeds, and what it builds is
 // what OK built: the same parts, bolt positions, welds and member fits, moved by the offset of the members a copy
-// goes onto.
+// goes onto. The model the row leaves, its copies and all, then holds together as every sample's does (see
+// tests/support/ModelCheck.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/DorvSim.h"
 #include "tests/support/BuiltConnection.h"
+#include "tests/support/ModelCheck.h"
 #include "tests/support/SampleRun.h"
 
 // A namespace of its own: the test files of this target are compiled as one.
@@ -162,8 +166,10 @@ std::string joined(const std::string& prefix, const std::vector<const char*>& me
 }
 
 // Made through the dialog (dump ok.json), then Update (update.json), Generate (generate.json), a Copy onto the
-// moved members and a multiple copy of the first connection onto the second moved members (copies.json).
-std::string scriptFor(const RoundTripCase& c, int32_t connection) {
+// moved members and a multiple copy of the first connection onto the second moved members (copies.json); the dumps
+// go to `dir`.
+std::string scriptFor(const RoundTripCase& c, int32_t connection, const std::filesystem::path& dir) {
+  const auto dump = [&](const char* file) { return "dump " + (dir / file).string() + "\n"; };
   const RoundTripType& t = *c.type;
   std::string s = "set MEASUREMENT 1\n";
   for (const char* m : t.members) s += std::string("pick ") + m + "\n";
@@ -173,18 +179,41 @@ std::string scriptFor(const RoundTripCase& c, int32_t connection) {
   for (const std::string& line : c.oneBolt) s += line + "\n";
   s += std::string("dialog click ") + t.ok + "\n";
   if (!t.asynchronous) s += create;
-  s += "dump ok.json\n";
+  s += dump("ok.json");
   const std::string id = std::to_string(connection);
-  s += "connection " + id + " members" + joined("", t.members) + "\nrun " + t.progId + "Update\ndump update.json\n";
+  s += "connection " + id + " members" + joined("", t.members) + "\nrun " + t.progId + "Update\n" + dump("update.json");
   if (t.hasGenerate)
     s += "connection " + id + " members" + joined("", t.members) + "\nrun " + t.progId +
-         "Generate\ndump generate.json\n";
+         "Generate\n" + dump("generate.json");
   const auto& copyOrder = t.copyOrder.empty() ? t.members : t.copyOrder;
   s += "connection " + id + " members" + joined("C", copyOrder) + (t.copyNew ? " copy new" : "") + "\nrun " +
        t.progId + "Copy\n";
   s += "connection " + id + " copy-to" + joined("M", t.members) + "\nrun " + t.progId + "MCopy\n";
-  s += "dump copies.json\n";
+  s += dump("copies.json");
   return s;
+}
+
+// The scene's members are 1..3n, so the connection the dialog makes is the next id.
+int32_t madeConnection(const RoundTripType& t) { return static_cast<int32_t>(3 * t.members.size() + 1); }
+
+// A row played once in this process, with both libraries: its dumps lie in `dir`, and what the final model's checks
+// found is with the run.
+struct PlayedRow {
+  std::filesystem::path dir;
+  tqtest::CheckedRun run;
+};
+
+const PlayedRow& played(const RoundTripCase& c) {
+  static std::map<std::string, PlayedRow> done;
+  if (const auto it = done.find(c.name); it != done.end()) return it->second;
+  PlayedRow row;
+  row.dir = tqtest::processDirectory("tq_roundtrip_" + c.name + "_");
+  std::filesystem::remove_all(row.dir);
+  std::filesystem::create_directories(row.dir);
+  std::ofstream(row.dir / "scene.json") << sceneFor(*c.type).dump(2);
+  std::ofstream(row.dir / "script.txt") << scriptFor(c, madeConnection(*c.type), row.dir);
+  row.run = tqtest::runAndCheck((row.dir / "scene.json").string(), (row.dir / "script.txt").string());
+  return done.emplace(c.name, std::move(row)).first->second;
 }
 
 class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
@@ -192,18 +221,13 @@ class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(RoundTrip, WhatTheDialogBuiltRegeneratesAndCopies) {
   const RoundTripCase& c = GetParam();
   const RoundTripType& t = *c.type;
-  const std::filesystem::path dir = tqtest::testDirectory("tq_roundtrip_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const json scene = sceneFor(t);
   const size_t n = t.members.size();
-  ASSERT_EQ(scene["members"].size(), 3 * n);
-  // Members 1..3n, so the connection the dialog makes is the next id.
-  const int32_t connection = static_cast<int32_t>(3 * n + 1);
-  std::ofstream(dir / "scene.json") << scene.dump(2);
-  std::ofstream(dir / "script.txt") << scriptFor(c, connection);
-  ASSERT_EQ(tqtest::runDorvSim(dir, "scene.json", "script.txt"), 0) << tqtest::readText(dir / "stderr");
-  const std::string transcript = tqtest::readText(dir / "stdout");
+  ASSERT_EQ(sceneFor(t)["members"].size(), 3 * n);
+  const int32_t connection = madeConnection(t);
+  const PlayedRow& row = played(c);
+  const std::filesystem::path& dir = row.dir;
+  ASSERT_EQ(row.run.status, dorvsim::kExitOk) << row.run.err;
+  const std::string& transcript = row.run.out;
   SCOPED_TRACE(transcript);
 
   EXPECT_EQ(transcript.find("[failed]"), std::string::npos);
@@ -258,6 +282,19 @@ std::vector<RoundTripCase> cases() {
     }
   }
   return out;
+}
+
+// Every bolt through the parts it lists, every weld on both its parts, no fitted member into its main member and
+// no two parts sharing volume: what OK built, regenerated and copied twice, all in one model.
+TEST_P(RoundTrip, TheFinalModelHoldsTogether) {
+  const PlayedRow& row = played(GetParam());
+  ASSERT_EQ(row.run.status, dorvsim::kExitOk) << row.run.err;
+  ASSERT_TRUE(row.run.checked) << "the run ended before the script did";
+  const tqtest::ModelFindings& f = row.run.findings;
+  EXPECT_TRUE(f.bolts.empty()) << "bolts:\n" << tqtest::listed(f.bolts);
+  EXPECT_TRUE(f.welds.empty()) << "welds:\n" << tqtest::listed(f.welds);
+  EXPECT_TRUE(f.fits.empty()) << "fits:\n" << tqtest::listed(f.fits);
+  EXPECT_TRUE(f.overlaps.empty()) << "parts sharing volume:\n" << tqtest::listed(f.overlaps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, RoundTrip, ::testing::ValuesIn(cases()),

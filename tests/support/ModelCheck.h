@@ -1,0 +1,63 @@
+#pragma once
+// A final model checked as a detailer would check it, through the host's own view of each part's material
+// (memberBodies and their solids(): members between their fitted ends and without what their copes took away, plates,
+// angles, the legs of folded plates):
+// - every bolt passes through every part its group lists;
+// - every weld lies on both parts it joins and has length;
+// - no fitted secondary member runs along its axis into its main member;
+// - no two connections join the same secondary member to the same main member (their cleats or angles would take
+//   the same place);
+// - no two bodies share volume beyond touching faces: a part a connection made against any other body, and the
+//   members of one connection among themselves. Bolts are no bodies, so a bolt through its holes is no overlap.
+//   How deep two bodies share volume is the thickness of the thinnest slab their pieces share (see solidOverlap).
+//   A curved member is not checked: the host stands it in by one box over its chord, which is not its material.
+// Scene members that only cross each other, with no connection between them, are the scene's own; they are listed
+// apart and fail nothing.
+//
+// runAndCheck plays a scene and a script in this process with both connection libraries, as dorv-sim does, and
+// checks the model the script leaves; the test target defines TQ_TARNOVELL_LIBRARY and TQ_QUISTORBEN_LIBRARY.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace hostsim {
+class Host;
+}
+
+namespace tqtest {
+
+// Two bodies share volume when they reach this far (model units) into each other; less is a touching face.
+inline constexpr double kOverlapTolerance = 0.05;
+
+// What is wrong with a final model, one list per check; `crossings` only informs.
+struct ModelFindings {
+  std::vector<std::string> bolts, welds, fits, joints, overlaps, crossings;
+};
+
+// Names for the messages: the scene's aliases of member ids ("MB", "S1").
+using ObjectNames = std::map<int32_t, std::string>;
+
+ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names = {});
+
+// Of two objects' bodies, each pair of pieces that share volume (deeper than kOverlapTolerance), deepest first.
+struct PieceOverlap {
+  std::string first, second;  // the piece of each ("upper flange", "web", "leg 2"; "" the whole body)
+  double depth = 0;           // how thick the material they share is at its thinnest
+  double lo[3] = {}, hi[3] = {};  // where, world: the common part of the two pieces' world boxes
+};
+std::vector<PieceOverlap> overlapsBetween(const hostsim::Host& host, int32_t a, int32_t b);
+
+// A scene and a script played with both libraries and the model they leave checked.
+struct CheckedRun {
+  int status = -1;
+  std::string out, err;
+  ModelFindings findings;
+  bool checked = false;  // the script ran to its end and the model was checked
+};
+CheckedRun runAndCheck(const std::string& scene, const std::string& script);
+
+// One finding a line, for a failure message.
+std::string listed(const std::vector<std::string>& lines);
+
+}  // namespace tqtest
