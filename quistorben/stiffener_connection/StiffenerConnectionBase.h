@@ -110,6 +110,12 @@ class StiffenerPlateConnection : public StiffenerConnectionBase<C>, public Stiff
                           StiffenerPlacement& out) {
     return quistorben::CreateStiffener(*this, reverse, LocA, OffVal, A_vZ, A_vPZ, out);
   }
+  StiffenerPlacement PlaceStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ) {
+    return quistorben::PlaceStiffener(*this, reverse, LocA, OffVal, A_vZ, A_vPZ);
+  }
+  int32_t BuildStiffener(int16_t reverse, const StiffenerPlacement& at) {
+    return quistorben::BuildStiffener(*this, reverse, at);
+  }
   int32_t FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf, const host::Plane4& FitPlane,
                         int32_t /*IdConn*/, int16_t /*IsStart2*/) {
     return quistorben::FitPrfToPlane(*this, geometry, IdPrf, FitPlane);
@@ -121,10 +127,8 @@ class StiffenerPlateConnection : public StiffenerConnectionBase<C>, public Stiff
   // held back.
   double fitSecondaryEnd(host::ZeLMServiceFactory& env, double mainVY) {
     C& c = static_cast<C&>(*this);
-    const double outstand = this->utils->ToModelLength(mainVY - Web / 2, 0, -1);
-    double gap = c.ctGapProf->Value().toDouble();
-    const double plateWidth = c.ctWidStif->Value().toDouble();
-    if (plateWidth > outstand) gap = c.ctGapProf->Value().toDouble() + (plateWidth - outstand);
+    const double gap = StiffenerFitGap(*this->utils, mainVY, Web, c.ctGapProf->Value().toDouble(),
+                                       c.ctWidStif->Value().toDouble());
     {
       std::shared_ptr<host::ZeLMPartGeometry> part = com::checked(env.NewPartGeometry());
       part->BindId(this->IDmaster, -1);
