@@ -69,18 +69,27 @@ std::optional<std::string> RefusedHole(const char* place, const char* caption, d
 }
 
 bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double extent) {
+  return BoltLineOnPlate(first, spacing, 0.0, extent);
+}
+
+bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double from, double to) {
   // Lengths come in as typed and computed in the display's precision; a hair past the edge is still on it.
   constexpr double rounding = 1e-6;
   double last = first;
   for (double d : spacing) last += d;
-  return first >= -rounding && last <= extent + rounding;
+  return first >= from - rounding && last <= to + rounding;
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent) {
-  if (BoltLineOnPlate(first, spacing, extent)) return std::nullopt;
-  return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within 0 .. " +
-         vb::CStr(extent);
+  return RefusedBoltLine(caption, plate, first, spacing, 0.0, extent);
+}
+
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::vector<double>& spacing, double from, double to) {
+  if (BoltLineOnPlate(first, spacing, from, to)) return std::nullopt;
+  return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within " +
+         vb::CStr(from) + " .. " + vb::CStr(to);
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

@@ -75,11 +75,17 @@ const char* PlaceOfValue(const Conn& connection, const std::vector<StoredValueRa
 // Whether a line of bolts lies on its plate, as RefusedBoltLine judges it (no text made: a check that passes, as
 // nearly every one does, costs no caption).
 bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double extent);
+// The same for a plate that begins `from` along the line and ends `to` along it.
+bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double from, double to);
 // A line of bolts lies on its plate when its first bolt, `first` from the plate's edge, and its last, the distances of
 // `spacing` after the first, lie within 0 .. `extent` (a bolt exactly on the edge does). Nothing when they do;
 // otherwise the refusal line naming the line (`caption`) and the plate ("cleat", "leg", ...) with its extent.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent);
+// The same for a plate that lies `from` .. `to` along the line (the distances still counted from where `first` is):
+// the refusal line names that range.
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::vector<double>& spacing, double from, double to);
 // The same line with its spacings as the list's text, split by `parser` as the generators split it: only the
 // positions the list's last index counts.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

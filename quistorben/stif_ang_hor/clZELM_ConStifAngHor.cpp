@@ -3,6 +3,7 @@
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "common/MemberMeeting.h"
@@ -157,7 +158,16 @@ clZELM_ConStifAngHor::BoltLayout clZELM_ConStifAngHor::StoredBoltLayout() const 
   l.rowEdge = StoredText(ctDistRowEdgeT);
   l.plateWidth = StoredText(ctWidStif);
   l.angleGap = StoredText(ctAngGap);
+  l.gap = StoredText(ctGapProf);
   return l;
+}
+
+std::optional<double> clZELM_ConStifAngHor::SecondaryWebAlongAngle(double gap, double plateWidth,
+                                                                   double angleGap) const {
+  // The fitted end and the angle's start both stand along the main web; the angle runs along the secondary beam.
+  const double across = std::abs(checked(geom)->MemberToMember(IdSlave, IDmaster, {1, 0, 0}, -1)[1]);
+  if (across < 1e-9) return std::nullopt;
+  return (fittedEndFromMainWebFace(gap, plateWidth) - angleGap) / across;
 }
 
 double clZELM_ConStifAngHor::StiffenerBoltAlong(double edge, double lap) {
@@ -178,19 +188,24 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
     const double lap = std::min(vb::Val(layout.plateWidth) - vb::Val(layout.angleGap), length);
     lines.push_back({"Bolts along the angle", "angle", StiffenerBoltAlong(edge, lap), {}, length});
   }
-  if (layout.group) {
-    double first = edge;
-    if (!spacing.empty()) {
-      first += spacing.front();
-      spacing.erase(spacing.begin());
-    }
-    lines.push_back({"Bolts along the angle", "angle", first, spacing, length});
+  double first = edge;
+  if (!spacing.empty()) {
+    first += spacing.front();
+    spacing.erase(spacing.begin());
   }
+  if (layout.group) lines.push_back({"Bolts along the angle", "angle", first, spacing, length});
   // Across the angle the row lies at its distance from the angle's upper edge, within the section's height (a bent
   // plate's along y).
   const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
   const double height = legs.code == 41 || legs.code == 43 ? legs.y : legs.z;
   if (height > 0) lines.push_back({"Bolt row across the angle", "angle", vb::Val(layout.rowEdge), {}, height});
+  // The group holds the angle to the secondary web: a bolt before the beam's fitted end would pass through the angle
+  // alone. Asked once the members are known (a dialog or a command on them).
+  if (layout.group && IDmaster != 0 && IdSlave != 0)
+    if (const auto web =
+            SecondaryWebAlongAngle(vb::Val(layout.gap), vb::Val(layout.plateWidth), vb::Val(layout.angleGap)))
+      lines.push_back(
+          {"Bolts through the secondary web", "angle where it laps the secondary web", first, spacing, length, *web});
   return stiffener_values::RefusedBoltLines(lines);
 }
 

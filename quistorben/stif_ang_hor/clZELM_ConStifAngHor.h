@@ -69,15 +69,21 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
     bool group = false;       // the bolts through the secondary web (bolted, or welded to the stiffener)
     std::string section, length, edge, spacing, rowEdge;
     std::string plateWidth, angleGap;  // the stiffener's width from the main web's face, the angle's gap from it
+    std::string gap;                   // the secondary beam's gap (its end from the main flange's edge)
   };
   // Where the bolt through the stiffener stands along the angle: at the edge distance while that lies on the part
   // of the angle that laps the plate (`lap`: the plate's width less the angle's gap, or the angle's length if
   // shorter); past it, in the middle of that part, since a bolt beyond the plate holds nothing there.
   static double StiffenerBoltAlong(double edge, double lap);
   BoltLayout StoredBoltLayout() const;
-  // Bolts that would lie off the angle: the refusal line naming the fields and the angle's extent; nothing when
-  // every bolt built lies on the angle (one exactly on its edge does).
+  // Bolts that would lie off the angle, or bolts of the group that would miss the secondary web (standing between
+  // the main web and the secondary beam's fitted end): the refusal line naming the fields and the range they must
+  // keep the bolts in; nothing when every bolt built lies on what it holds (one exactly on an edge does).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
+  // Where the secondary web begins along the angle, from the angle's start: the secondary beam's end fitted with
+  // `gap` and a plate `plateWidth` wide, less the angle's gap from the main web's face, measured along the beam.
+  // Nothing when the beam runs along the main web.
+  std::optional<double> SecondaryWebAlongAngle(double gap, double plateWidth, double angleGap) const;
 
   // ---- the profile part (the stiffener plate and member-end fit are the shared plate's) ----
   // Turns the profile part by quarter turns until its local axes point as the two flags want in the reference

@@ -149,6 +149,7 @@ std::optional<std::string> frmConStifAngHor::refusedBoltLayout() {
   l.rowEdge = txtRowEdgeT->Text();
   l.plateWidth = txtWidth->Text();
   l.angleGap = txtAngGap->Text();
+  l.gap = txtGap->Text();
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The connection class of the stiffener connection with one vertical angle: a secondary beam joined to the web of a
-// main beam through a rectangular stiffener plate set into the main beam's web and one vertical angle, against the
-// left or right face of the secondary beam's web, in line with its web or at an offset; the angle bolted or welded to
-// the plate and welded to the secondary beam's end, the plate always welded to the main beam. One instance serves
-// one dialog or one dialog-less command.
+// main beam through a rectangular stiffener plate set into the main beam's web and one vertical angle, at the left or
+// right edge of the secondary beam's flange (moved in until its leg covers the web's end), in line with its web or at
+// an offset; the angle bolted or welded to the plate and welded to the secondary beam's end, the plate always welded
+// to the main beam. One instance serves one dialog or one dialog-less command.
 //
 // The code is split by concern: parameters, entry commands and Match properties (clZELM_ConStifAngVert.cpp), the
 // generation and the bolts (…Generate.cpp). The plate and the member-end fit are the shared stiffener plate's.
@@ -97,6 +97,10 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
   void refuseUnusableStoredValues() const;
+  // Moves a placement towards the secondary beam's web until the angle's leg across the beam's end (`across` wide,
+  // running from the location plane along the plate's normal) covers the web's end; nothing when it does already
+  // or when the web lies flat.
+  void coverSecondaryWeb(StiffenerPlacement& placed, double across);
   // Sets the bolt set from the stored bolt data text when that text names bolt data (a welded connection stores 0).
   void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }

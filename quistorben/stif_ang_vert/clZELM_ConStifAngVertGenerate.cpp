@@ -1,6 +1,7 @@
 // The generation: one regeneration session that creates or remaps the record and, in each pass, attaches both
 // beams, fits and copes the secondary beam's end, creates the stiffener plate, the vertical angle, the bolts or the
 // weld of the site option and the two welds of every option, and repeats while the host asks.
+#include <algorithm>
 #include <cmath>
 
 #include "common/GenerationScope.h"
@@ -68,18 +69,13 @@ void clZELM_ConStifAngVert::Generate() {
     if (stifAngVertIsOn(ctCenter)) location = 2;
     if (stifAngVertIsOn(ctRight)) location = 3;
     if (stifAngVertIsOn(ctOffset)) location = 4;
-    // Left and right of an upright secondary beam put the angle's leg across its end against its web, on that side,
-    // and the plate's face a leg's width beyond (or, reversed, at the web's face): at the flange's edge the leg
-    // would stand in the beam's box only, clear of its material, and the angle would not be welded to it. A web
-    // that lies flat has no face across the leg: there the angle stays at the edge of the beam's depth.
-    double offset = stifAngVertNumber(ctOffVal);
-    if ((location == 1 || location == 3) && StiffenerMembersUpright(*geom, IDmaster, IdSlave)) {
-      const double beyond = WebS / 2 + A_vZ + A_vPZ;
-      offset = (location == 1) == (reverse == 0) ? -beyond : WebS / 2;
-      location = 4;
-    }
-    StiffenerPlacement placed;
-    IdStif = CreateStiffener(reverse, location, offset, A_vZ, A_vPZ, placed);
+    // Left and right lay the angle's leg across the secondary beam's end from the edge of its flange. Where that leg
+    // falls short of the beam's web, the plate and the angle move towards the web until the leg covers the web's end:
+    // at the edge it would stand before the beam's end in the air beside the web and hold nothing. Not reversed the
+    // leg across the end is the angle's z leg, reversed its y leg.
+    StiffenerPlacement placed = PlaceStiffener(reverse, location, stifAngVertNumber(ctOffVal), A_vZ, A_vPZ);
+    if (location == 1 || location == 3) coverSecondaryWeb(placed, reverse == 0 ? A_vZ + A_vPZ : A_vY + A_vPY);
+    IdStif = BuildStiffener(reverse, placed);
 
     // The angle's top: the secondary beam's top face lowered by the upper offset.
     const host::PlaneSet faces =
@@ -140,6 +136,26 @@ void clZELM_ConStifAngVert::Generate() {
     scope.session->RepeatPass();
     struct_->SetRepeatRequested(false);
   }
+}
+
+void clZELM_ConStifAngVert::coverSecondaryWeb(StiffenerPlacement& placed, double across) {
+  // Where the web's two faces stand along the plate's normal, from the location plane (main beam's frame).
+  const host::PlaneSet faces = struct_->MemberWebPlanes(IdSlave);
+  double nearFace = 0, farFace = 0;
+  for (int k : {1, 2}) {
+    const Plane4 face = geom->PlaneToLocal(IDmaster, faces.plane(k));
+    const double facing = face[0] * placed.normal[0] + face[1] * placed.normal[1] + face[2] * placed.normal[2];
+    // A web that lies flat has no faces along the plate: the leg across the end meets it wherever it stands.
+    if (std::abs(facing) < 1 - 1e-9) return;
+    const Point3& o = placed.origin;
+    const double at = -(face[0] * o[0] + face[1] * o[1] + face[2] * o[2] + face[3]) / facing;
+    if (k == 1) nearFace = farFace = at;
+    nearFace = std::min(nearFace, at);
+    farFace = std::max(farFace, at);
+  }
+  // The leg runs from the location plane `across` along the normal: the least move that lays it over both faces.
+  if (farFace > across) placed.moveAlongNormal(farFace - across);
+  else if (nearFace < 0) placed.moveAlongNormal(nearFace);
 }
 
 void clZELM_ConStifAngVert::addBolts(const std::vector<int32_t>& Parts, const std::string& CLine,

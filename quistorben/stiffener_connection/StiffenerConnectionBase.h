@@ -8,6 +8,7 @@
 //                                it and what the plate reads of it
 //
 // A class whose road differs hides or overrides the member concerned.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,6 +111,12 @@ class StiffenerPlateConnection : public StiffenerConnectionBase<C>, public Stiff
                           StiffenerPlacement& out) {
     return quistorben::CreateStiffener(*this, reverse, LocA, OffVal, A_vZ, A_vPZ, out);
   }
+  StiffenerPlacement PlaceStiffener(int16_t reverse, int16_t LocA, double OffVal, double A_vZ, double A_vPZ) {
+    return quistorben::PlaceStiffener(*this, reverse, LocA, OffVal, A_vZ, A_vPZ);
+  }
+  int32_t BuildStiffener(int16_t reverse, const StiffenerPlacement& at) {
+    return quistorben::BuildStiffener(*this, reverse, at);
+  }
   int32_t FitPrfToPlane(host::ZeLMGeometryService& geometry, int32_t IdPrf, const host::Plane4& FitPlane,
                         int32_t /*IdConn*/, int16_t /*IsStart2*/) {
     return quistorben::FitPrfToPlane(*this, geometry, IdPrf, FitPlane);
@@ -121,10 +128,8 @@ class StiffenerPlateConnection : public StiffenerConnectionBase<C>, public Stiff
   // held back.
   double fitSecondaryEnd(host::ZeLMServiceFactory& env, double mainVY) {
     C& c = static_cast<C&>(*this);
-    const double outstand = this->utils->ToModelLength(mainVY - Web / 2, 0, -1);
-    double gap = c.ctGapProf->Value().toDouble();
-    const double plateWidth = c.ctWidStif->Value().toDouble();
-    if (plateWidth > outstand) gap = c.ctGapProf->Value().toDouble() + (plateWidth - outstand);
+    const double gap = StiffenerFitGap(*this->utils, mainVY, Web, c.ctGapProf->Value().toDouble(),
+                                       c.ctWidStif->Value().toDouble());
     {
       std::shared_ptr<host::ZeLMPartGeometry> part = com::checked(env.NewPartGeometry());
       part->BindId(this->IDmaster, -1);
@@ -142,14 +147,19 @@ class StiffenerPlateConnection : public StiffenerConnectionBase<C>, public Stiff
 
   // Sets the side flags from the secondary beam's two section points in the main beam's frame.
   void readSecondarySides() {
-    host::Point3 unused{}, e1{}, e2{};
-    double d = 0;
-    this->struct_->MemberSectionGeometry(this->IdSlave, unused, unused, e1, e2, d, d, d, d);
-    e1 = this->geom->MemberToMember(this->IdSlave, this->IDmaster, e1, 0);
-    e2 = this->geom->MemberToMember(this->IdSlave, this->IDmaster, e2, 0);
-    const double midY = (e1[1] + e2[1]) / 2;
-    SlaveOnPlusSide = midY > 0;
-    SlaveSecondNearer = SlaveOnPlusSide ? (e1[1] > e2[1]) : !(e1[1] > e2[1]);
+    const std::array<host::Point3, 2> e = secondaryAxisInMain();
+    SlaveOnPlusSide = (e[0][1] + e[1][1]) / 2 > 0;
+    SlaveSecondNearer = SlaveOnPlusSide ? (e[0][1] > e[1][1]) : !(e[0][1] > e[1][1]);
+  }
+
+  // How far the secondary beam's end stands from the main web's face, across the web, once fitted with `gap` and a
+  // plate `plateWidth` wide: to the main flange's edge on the beam's side and the fit gap beyond, as the generation
+  // fits it.
+  double fittedEndFromMainWebFace(double gap, double plateWidth) const {
+    const StiffenerMemberGeometry g = ReadStiffenerMembers(*this);
+    const std::array<host::Point3, 2> e = secondaryAxisInMain();
+    const double edge = (e[0][1] + e[1][1]) / 2 > 0 ? g.mainVY : g.mainVPY;
+    return edge - g.Web / 2 + StiffenerFitGap(*com::checked(this->utils), g.mainVY, g.Web, gap, plateWidth);
   }
 
   // ---- what the shared stiffener plate reads and writes ----
@@ -167,6 +177,16 @@ class StiffenerPlateConnection : public StiffenerConnectionBase<C>, public Stiff
   const std::shared_ptr<host::ZeLMConnectionUtils>& stiffenerUtils() const override { return this->utils; }
   void takeMemberGeometry(const StiffenerMemberGeometry& g) override { TakeStiffenerMembers(*this, g); }
   int32_t& stiffenerIdSlot() override { return IdStif; }
+
+ private:
+  // The secondary beam's axis points (its section geometry's third and fourth) in the main beam's frame.
+  std::array<host::Point3, 2> secondaryAxisInMain() const {
+    host::Point3 unused{}, e1{}, e2{};
+    double d = 0;
+    this->struct_->MemberSectionGeometry(this->IdSlave, unused, unused, e1, e2, d, d, d, d);
+    return {this->geom->MemberToMember(this->IdSlave, this->IDmaster, e1, 0),
+            this->geom->MemberToMember(this->IdSlave, this->IDmaster, e2, 0)};
+  }
 };
 
 // Fills the class side of the type's row in the command layer's table (the dialog side is left as it is): new

@@ -22,7 +22,7 @@ using host::Plane4;
 using host::Point3;
 using host::Vector3;
 
-StiffenerMemberGeometry ReadStiffenerMembers(StiffenerPlateOwner& owner) {
+StiffenerMemberGeometry ReadStiffenerMembers(const StiffenerPlateOwner& owner) {
   host::ZeLMStructureService& st = *checked(owner.stiffenerStructure());
   host::ZeLMConnectionUtils& utils = *checked(owner.stiffenerUtils());
   const int32_t mainId = owner.stiffenerMainId();
@@ -50,13 +50,24 @@ StiffenerMemberGeometry ReadStiffenerMembers(StiffenerPlateOwner& owner) {
   return g;
 }
 
+double StiffenerFitGap(host::ZeLMConnectionUtils& utils, double mainVY, double web, double gap, double plateWidth) {
+  const double outstand = utils.ToModelLength(mainVY - web / 2, 0, -1);
+  return plateWidth > outstand ? gap + (plateWidth - outstand) : gap;
+}
+
 bool StiffenerMembersUpright(host::ZeLMGeometryService& geom, int32_t IDmaster, int32_t IdSlave) {
   const Vector3 mainZ = geom.MemberToMember(IDmaster, IdSlave, {0, 0, 1}, -1);
   return vb::Round(std::abs(mainZ[2]), 0) == 1;
 }
 
-int32_t CreateStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t LocA, double OffVal, double A_vZ,
-                        double A_vPZ, StiffenerPlacement& out) {
+void StiffenerPlacement::moveAlongNormal(double by) {
+  for (int k = 0; k < 3; ++k) origin[k] += by * normal[k];
+  // The plane's normal lies along the plate's (either way): its constant moves by the normal's share of `by`.
+  location[3] -= by * (location[0] * normal[0] + location[1] * normal[1] + location[2] * normal[2]);
+}
+
+StiffenerPlacement PlaceStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t LocA, double OffVal,
+                                  double A_vZ, double A_vPZ) {
   const StiffenerMemberGeometry g = ReadStiffenerMembers(owner);
   owner.takeMemberGeometry(g);
   host::ZeLMGeometryService& geom = *checked(owner.stiffenerGeometry());
@@ -110,7 +121,6 @@ int32_t CreateStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t Loc
   const Plane4 locationMain = geom.PlaneMemberToMember(IdSlave, IDmaster, location);
 
   const Point3 origin = geom.IntersectThreePlanes(web, flange, locationMain);
-  const double length = p.bothFlanges->Value().toBool() ? 0.0 : p.length->Value().toDouble();
 
   // The plate's normal in the secondary beam's frame; n its one component that is not zero.
   const double n = (parallel ? (up ? w : -w) : (up ? -w : w)) * (reverse == 0 ? 1 : -1);
@@ -129,16 +139,7 @@ int32_t CreateStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t Loc
   if (side == 1 && k > 0) offset += k;
   else if (side == -1 && k < 0) offset -= k;
 
-  host::ZeLMConnectionUtils& utils = *checked(owner.stiffenerUtils());
-  utils.SetStructureService(owner.stiffenerStructure());
-  int32_t zero = 0;
-  int32_t& slot = owner.stiffenerIdSlot();
-  const int16_t sideCode = reverse != 0 ? 10 : 11;
-  utils.CreateStiffenerPlate(IDmaster, owner.stiffenerConnectionId(), sideCode, origin, normal, "Recta", length,
-                             p.width->Value().toDouble(), thickness, p.material->Value().toString(),
-                             sideCode == 10 ? slot : zero, sideCode == 10 ? zero : slot,
-                             p.chamfer->Value().toDouble(), offset, 0);
-
+  StiffenerPlacement out;
   out.slaveSide = side;
   out.parallel = parallel;
   out.flagV = fv;
@@ -147,7 +148,29 @@ int32_t CreateStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t Loc
   out.location = locationMain;
   out.origin = origin;
   out.normal = normal;
+  out.skewOffset = offset;
+  return out;
+}
+
+int32_t BuildStiffener(StiffenerPlateOwner& owner, int16_t reverse, const StiffenerPlacement& at) {
+  const StiffenerPlateParameters p = owner.stiffenerParameters();
+  const double length = p.bothFlanges->Value().toBool() ? 0.0 : p.length->Value().toDouble();
+  host::ZeLMConnectionUtils& utils = *checked(owner.stiffenerUtils());
+  utils.SetStructureService(owner.stiffenerStructure());
+  int32_t zero = 0;
+  int32_t& slot = owner.stiffenerIdSlot();
+  const int16_t sideCode = reverse != 0 ? 10 : 11;
+  utils.CreateStiffenerPlate(owner.stiffenerMainId(), owner.stiffenerConnectionId(), sideCode, at.origin, at.normal,
+                             "Recta", length, p.width->Value().toDouble(), p.thickness->Value().toDouble(),
+                             p.material->Value().toString(), sideCode == 10 ? slot : zero,
+                             sideCode == 10 ? zero : slot, p.chamfer->Value().toDouble(), at.skewOffset, 0);
   return slot;
+}
+
+int32_t CreateStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t LocA, double OffVal, double A_vZ,
+                        double A_vPZ, StiffenerPlacement& out) {
+  out = PlaceStiffener(owner, reverse, LocA, OffVal, A_vZ, A_vPZ);
+  return BuildStiffener(owner, reverse, out);
 }
 
 int32_t FitPrfToPlane(StiffenerPlateOwner& owner, host::ZeLMGeometryService& geometry, int32_t IdPrf,

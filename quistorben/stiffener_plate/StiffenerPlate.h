@@ -29,6 +29,10 @@ struct StiffenerPlacement {
   host::Plane4 location{};      // the plane that carries the plate (and the angle)
   host::Point3 origin{};        // the plate's origin
   host::Vector3 normal{};       // the plate's normal
+  double skewOffset = 0;        // the host's offset of a plate on a secondary beam that meets the web askew
+
+  // Moves the location plane and the plate's origin `by` along the plate's normal.
+  void moveAlongNormal(double by);
 };
 
 // The sizes of both members as the plate reads them; lengths already times the member's scale factor.
@@ -85,7 +89,11 @@ void TakeStiffenerMembers(C& c, const StiffenerMemberGeometry& g) {
 }
 
 // Reads both members' sizes (scaled) and the secondary beam's two reference points.
-StiffenerMemberGeometry ReadStiffenerMembers(StiffenerPlateOwner& owner);
+StiffenerMemberGeometry ReadStiffenerMembers(const StiffenerPlateOwner& owner);
+
+// The gap the secondary beam's end keeps from the main flange's edge: `gap`, and a plate wider than the main
+// flange's outstand (`mainVY` less half the main web, as a model length) holds the beam back by the excess as well.
+double StiffenerFitGap(host::ZeLMConnectionUtils& utils, double mainVY, double web, double gap, double plateWidth);
 
 // True when the two members stand upright alike: the main member's local z, in the secondary member's frame, has a
 // z component that rounds to ±1 (the secondary beam's web then stands as the main beam's does).
@@ -95,9 +103,14 @@ bool StiffenerMembersUpright(host::ZeLMGeometryService& geom, int32_t IDmaster, 
 // beam's flange edge, each inset by the angle's extent a = A_vZ + A_vPZ where the angle would stand over the edge,
 // 4 offset by OffVal from its web); `reverse` turns the plate's normal and picks the side code 10 (non-zero) or 11.
 // Returns the plate's id, which is also in the owner's slot. Any other location code leaves the location plane
-// unset, and the plate then fails in the host.
+// unset, and the plate then fails in the host. It is PlaceStiffener followed by BuildStiffener.
 int32_t CreateStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t LocA, double OffVal, double A_vZ,
                         double A_vPZ, StiffenerPlacement& out);
+// Where CreateStiffener puts the plate, read from both members (whose sizes the owner takes), nothing built yet.
+StiffenerPlacement PlaceStiffener(StiffenerPlateOwner& owner, int16_t reverse, int16_t LocA, double OffVal,
+                                  double A_vZ, double A_vPZ);
+// Builds the plate where `at` says (as PlaceStiffener gave it, or moved); `reverse` as it was placed with.
+int32_t BuildStiffener(StiffenerPlateOwner& owner, int16_t reverse, const StiffenerPlacement& at);
 
 // Fits the end of profile IdPrf to FitPlane (the end nearer the plane); returns the host's code.
 int32_t FitPrfToPlane(StiffenerPlateOwner& owner, host::ZeLMGeometryService& geometry, int32_t IdPrf,

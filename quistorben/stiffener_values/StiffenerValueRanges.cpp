@@ -30,7 +30,7 @@ AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& 
 
 std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines) {
   for (const BoltLineExtent& l : lines)
-    if (auto refusal = common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.extent)) return refusal;
+    if (auto refusal = common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from, l.extent)) return refusal;
   return std::nullopt;
 }
 

@@ -74,13 +74,15 @@ void RefuseUnusableStoredValues(const Conn& connection, const std::vector<common
 // ---- bolts that would lie off the plates they hold: each type lists the lines of bolts its generator builds ----
 
 // One line of bolts as the generator lays it: the first bolt `first` from the plate's edge, the others at the
-// `spacing` distances after it, on a plate (`plate`: "angle", "leg", ...) `extent` long. `caption` names the fields.
+// `spacing` distances after it, on a plate (`plate`: "angle", "leg", ...) that lies `from` .. `extent` along the
+// line. `caption` names the fields.
 struct BoltLineExtent {
   std::string caption;
   const char* plate;
   double first;
   std::vector<double> spacing;
   double extent;
+  double from = 0;
 };
 
 // A stored parameter as a layout reads it: its text ("" when the connection has not made it), and whether an option

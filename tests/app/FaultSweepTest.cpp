@@ -11,6 +11,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -152,6 +153,8 @@ struct TypeSample {
   bool generate;                                // the type has a Generate
   const char* holes = nullptr;                  // what the sweep still finds in the type (its rows are skipped)
   const char* dialogHoles = nullptr;            // ... in its dialog only (the dialog rows are skipped)
+  // Typed into a Create's dialog before the sweep, where the dialog's own values build nothing on the picks.
+  std::vector<std::pair<const char*, std::string>> createFields = {};
 };
 
 // The types built after BBW, each on its own sample (data/samples/). Every command of each type is swept.
@@ -166,8 +169,9 @@ const TypeSample kSamples[] = {
      {"COL2", "B3"}, false, {"COL3", "B4"}, true},
     {"BCPin", "bcpin.json", "Tarnovell1.TarnovellBCPin", 8, {"C1", "B7"}, {"C1", "B4"}, "BtnApply", "btnOK",
      {"C2", "B5"}, true, {"C2", "B6"}, true},
+    // The horizontal angle's own, 100 long, reaches 11.3 over S4's web and its web bolt misses it.
     {"StifAngHor", "stif_ang_hor.json", "Quistorben1.ConStifAngHor", 6, {"MB", "S1"}, {"MB", "S4"}, "BtnApply",
-     "btnOK", {"MB", "S2"}, false, {"MB", "S3"}, false},
+     "btnOK", {"MB", "S2"}, false, {"MB", "S3"}, false, nullptr, nullptr, {{"txtLenAng", "200"}}},
     {"StifAngVert", "stif_ang_vert.json", "Quistorben1.ConStifAngVert", 6, {"MB", "S1"}, {"MB", "S3"}, "BtnApply",
      "btnOK", {"MB", "S2"}, false, {"MB", "S4"}, false},
     {"StifAngFlan", "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", 6, {"MB", "S1"}, {"MB", "S4"}, "BtnApply",
@@ -202,6 +206,7 @@ std::vector<SweepRow> rowsOf(const TypeSample& s) {
                          for (const std::string& a : s.createPicks) t.host.queuePick(t.id(a));
                          t.arun("Create");
                          ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+                         t.fill(s.createFields);
                        },
                        applyThenOk, s.dialogHoles));
     rows.push_back(row("ModifyApplyOk",

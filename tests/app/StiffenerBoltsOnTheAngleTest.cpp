@@ -37,11 +37,15 @@ const tqtest::StoredConnection kAngleCleBBW{
 // ---- the stored set, met by a dialog-less command ----
 
 constexpr const char* kHorAlong = "Bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
+// The secondary beam (IPE 300 on the IPE 400) ends 90 + 9 + 4 = 103 from the main web's middle, the angle starts
+// 4.3 + 10 from it: the web begins 88.7 along the angle.
+constexpr const char* kHorWeb = "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
+                                "on the angle where it laps the secondary web, within 88.7 .. ";
 constexpr const char* kVertRows = "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
 
 // The horizontal angle (ids: 6 welded to the stiffener, 7 bolted, 11 length, 20 first bolt's distance from the end,
 // 23 the row's distance from the upper edge, 24 spacings) is bolted in the sample: the bolt through the stiffener
-// at 30, those through the web at 30 + 70 = 100 and 170. The vertical angle (4 welded, 5 bolted, 9 length, 21 the column's distance from the toe, 23 first row, 24 row spacings): rows at 25 and 75. The
+// at 30, those through the web at 30 + 70 = 100 and 170, the web beginning at 88.7. The vertical angle (4 welded, 5 bolted, 9 length, 21 the column's distance from the toe, 23 first row, 24 row spacings): rows at 25 and 75. The
 // flange angle (8 web bolts' first distance, 9 their spacings, 11 their row on the web leg, 19 the flange bolt's
 // distance, 20 its row on the flange leg): web bolts at 29 and 86, the flange bolt at 38. The top and seat angles on
 // the HEB 300 column (4 angle gap 36, 6 length, 7 beam gap 20, 8 and 9 the column bolt across its leg and from the
@@ -64,15 +68,31 @@ INSTANTIATE_TEST_SUITE_P(
         // Welded to the stiffener there is no bolt at the edge distance itself: the web bolts start one spacing on.
         StoredSetCase{"HorEdgeBeforeTheEndWithoutTheSingleBolt",
                       &kAngleHor,
-                      {{6, com::Variant("True")}, {7, com::Variant("False")}, {20, com::Variant(-1.0)}},
+                      {{6, com::Variant("True")},
+                       {7, com::Variant("False")},
+                       {20, com::Variant(-1.0)},
+                       {24, com::Variant("90 70")}},
                       nullptr},
         // A count of one (an empty list, as the dialog stores it) is usable, bolted or welded to the stiffener;
         // welded to the stiffener it is the one web bolt at the edge distance itself.
-        StoredSetCase{"HorOneBoltBolted", &kAngleHor, {{24, com::Variant("")}}, nullptr},
+        StoredSetCase{"HorOneBoltBolted", &kAngleHor, {{20, com::Variant(100.0)}, {24, com::Variant("")}}, nullptr},
         StoredSetCase{"HorOneWebBolt",
                       &kAngleHor,
-                      {{6, com::Variant("True")}, {7, com::Variant("False")}, {24, com::Variant("")}},
+                      {{6, com::Variant("True")},
+                       {7, com::Variant("False")},
+                       {20, com::Variant(100.0)},
+                       {24, com::Variant("")}},
                       nullptr},
+        // The web bolts hold the angle to the secondary web: one before the beam's fitted end holds nothing, one on
+        // it does; a count of one at the edge distance, 30 along, stands before it.
+        StoredSetCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}},
+                      "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts on the "
+                      "angle where it laps the secondary web, within 88.7 .. 200"},
+        StoredSetCase{"HorWebBoltOnTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(18.7)}}, nullptr},
+        StoredSetCase{"HorOneWebBoltBeforeTheSecondaryBeam",
+                      &kAngleHor,
+                      {{6, com::Variant("True")}, {7, com::Variant("False")}, {24, com::Variant("")}},
+                      kHorWeb},
         StoredSetCase{"HorOneWebBoltBeforeTheEnd",
                       &kAngleHor,
                       {{6, com::Variant("True")},
@@ -137,12 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"HorCopyRefusesTheLastBoltPastTheAngle", &kAngleHor, {{24, com::Variant("70 101")}}, kHorAlong,
                       "Copy", {"MB", "S2"}, false},
         StoredSetCase{"HorMultipleCopyRefusesTheLastBoltPastTheAngle", &kAngleHor, {{24, com::Variant("70 101")}},
-                      kHorAlong, "MCopy", {"MB", "S2"}, false}),
+                      kHorAlong, "MCopy", {"MB", "S2"}, false},
+        StoredSetCase{"HorCopyRefusesAWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}},
+                      kHorWeb, "Copy", {"MB", "S2"}, false}),
     storedSetCaseName);
 
 // ---- the dialog, at Apply and OK ----
 
-// A new connection opens on the dialog's defaults, which lay every bolt on the angle.
+// A new connection opens on the dialog's defaults, which lay every bolt on the angle; the horizontal angle's, 100
+// long, reaches 11.3 over the secondary web on the sample's beams, and its web bolt, 75 along, misses it.
 INSTANTIATE_TEST_SUITE_P(
     Stiffener, NewConnectionFields,
     ::testing::Values(
@@ -151,7 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 kHorAlong},
         NewConnectionFieldsCase{"HorRowBelowTheAngle", &kAngleHor, {{"txtRowEdgeT", "200"}},
                                 "Bolt row across the angle"},
-        NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}}, nullptr},
+        NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}},
+                                "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
+                                "on the angle where it laps the secondary web, within 88.7 .. 100"},
+        NewConnectionFieldsCase{"HorDefaultsOnALongerAngle", &kAngleHor,
+                                {{"optBolted", "click"}, {"txtLenAng", "300"}}, nullptr},
+        NewConnectionFieldsCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor,
+                                {{"optBolted", "click"}, {"txtLenAng", "300"}, {"txtColEdgeL", "20"}}, kHorWeb},
         NewConnectionFieldsCase{"VertFirstRowPastTheAngle", &kAngleVert,
                                 {{"optBolted", "click"}, {"txtRowEdgeT", "500"}},
                                 kVertRows},

@@ -118,6 +118,8 @@ struct StiffenerDefaultsCase {
   const char* control;                     // the text box that shows it
   const char* value;
   const char* caption;
+  // Typed into the first dialog before its OK, where the dialog's own values build nothing on the pair.
+  std::vector<std::pair<const char*, std::string>> typedBeforeOk = {};
 };
 void PrintTo(const StiffenerDefaultsCase& c, std::ostream* os) { *os << c.name; }
 
@@ -143,6 +145,7 @@ TEST_P(StiffenerUnusableDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysSoOnce) {
   ASSERT_TRUE(create(c.first)) << t.transcript();
   const std::string own = fieldText(t, c.control);
   ASSERT_FALSE(own.empty());
+  t.fill(c.typedBeforeOk);
   t.click("btnOK");
   ASSERT_FALSE(t.dialogOpen()) << t.transcript();
   ASSERT_EQ(t.host.model().typeDefaults.size(), 1u);
@@ -181,8 +184,10 @@ TEST(StiffenerUsableDefaults, AreTakenWithoutAWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, StiffenerUnusableDefaults,
+    // The horizontal angle's own, 100 long, reaches 11.3 over the secondary web there and its web bolt misses it.
     ::testing::Values(StiffenerDefaultsCase{"StifAngHorLengthNotANumber", "stif_ang_hor.json", "Quistorben1.ConStifAngHor",
-                                   {"MB", "S4"}, {"MB", "S2"}, 11, "txtLenAng", "abc", "Length"},
+                                   {"MB", "S4"}, {"MB", "S2"}, 11, "txtLenAng", "abc", "Length",
+                                   {{"txtLenAng", "200"}}},
                       StiffenerDefaultsCase{"StifAngVertTwoBoltsInOnePlace", "stif_ang_vert.json",
                                    "Quistorben1.ConStifAngVert", {"MB", "S3"}, {"MB", "S2"}, 24, "txtDistRows",
                                    "40 0 40", "Bolt spacing"},

@@ -45,6 +45,12 @@ TEST_F(Generate, PlateAndAngleLieWhereTheyBelongOnEverySide) {
     EXPECT_NEAR(geo::dot(geo::normalOf(face), plate.normal), 1, 1e-9);
     EXPECT_NEAR(geo::pointPlaneDistance(face, plate.origin), -4, 1e-9);
     EXPECT_NEAR(std::abs(plate.origin[0] - webX), std::abs(7.1 / 2 - 4), 1e-9);
+    // The secondary beam ends the main flange's edge (90), the gap (9) and the plate's excess over the flange's
+    // outstand (90 - 86) from the main web's middle: the plate in line with its web stops 8.7 short of it, and
+    // neither the plate nor the angle runs into either beam.
+    EXPECT_NEAR(web.frame.toWorld({web.fitEnd, 0, 0})[1], towards * 103, 1e-9);
+    for (int32_t part : {c->IdStif, c->AngleId})
+      for (int32_t member : {sec, mainBeam}) EXPECT_LE(deepestOverlap(part, member), 1e-9) << part << " into " << member;
 
     // The angle outside the secondary web, against the face; it starts 10 from the main web's face and runs 200
     // along the secondary beam, its top 30 below the secondary beam's top.

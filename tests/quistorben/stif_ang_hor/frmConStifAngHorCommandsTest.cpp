@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(DialogTest, ModifyOpensTheStoredConnectionAndRebuildsIt) {
   metricFrame();
-  auto dlg = modifyStored({forms::act::click("btnOK")});
+  auto dlg = modifyStored({forms::act::setText("txtLenAng", "200"), forms::act::click("btnOK")});
   ASSERT_TRUE(dlg);
   const int32_t idc = dlg->Conn->idc;
   dlg->optRight->userClick();

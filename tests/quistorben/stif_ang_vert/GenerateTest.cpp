@@ -27,7 +27,9 @@ class Generate : public StifAngVertTest {
 // Location codes × reverse × the secondary beam upright, upside down and on either side (web horizontal), from
 // either side of the main web: the plate's face lies at the edge of the secondary beam's flange (or its depth when
 // its web lies flat), inset by the angle's leg where the angle would stand over the edge, at its web or at the
-// offset; its normal turns with reverse; the angle always laps the plate's face on the normal's side.
+// offset; its normal turns with reverse; the angle always laps the plate's face on the normal's side. Left and right
+// on an upright web: the L 50x5's leg across the end, laid from the flange's edge (75 out), would stop 21.45 short
+// of the web, so the plate and the angle stand in until it reaches over the web's far face.
 TEST_F(Generate, LocationAndNormalFollowTheTableInEveryPlacement) {
   const double pi = 4 * std::atan(1.0);
   const double a = 50, offset = 30, thickness = 10;
@@ -50,9 +52,9 @@ TEST_F(Generate, LocationAndNormalFollowTheTableInEveryPlacement) {
             flag(c->ctReverse, reverse == 1);
             option(*c, bolted);
             c->Generate();
-            // Left and right: the angle's leg across the end lies against an upright web's face (7.1 thick), at
-            // the edge of the depth of one that lies flat.
-            const double beyond = upright ? 7.1 / 2 + a : 150;
+            // Left and right: the angle's leg across the end reaches over an upright web (7.1 thick) to its far
+            // face; on one that lies flat it stands at the edge of the depth.
+            const double beyond = upright ? a - 7.1 / 2 : 150;
             double face = 0;
             switch (code) {
               case 1: face = -right * (reverse ? beyond - a : beyond); break;
@@ -77,15 +79,23 @@ TEST_F(Generate, LocationAndNormalFollowTheTableInEveryPlacement) {
             EXPECT_EQ(!hostsim::weldContactCorners(host.model(), host.sectionTable(), sec, c->AngleId, 0.5).empty(),
                       angleWelded);
             if ((code == 1 || code == 3) && upright) {
-              // The weld lies on both parts, on the web's face on the angle's side.
-              const double webFace = webX + (code == 1 ? -right : right) * 7.1 / 2;
+              // The weld lies on both parts, on the web's end: on the beam's fitted end, across the web.
+              const double fittedEnd = geometry(sec).fitEnd;
               for (int32_t w : generated(c->idc, hostsim::ObjectType::Weld)) {
                 const hostsim::WeldRecord& weld = *object(w).weld;
                 if (weld.index != 4) continue;
                 EXPECT_EQ(weld.master, sec);
                 EXPECT_EQ(weld.slave, c->AngleId);
                 ASSERT_EQ(weld.points.size(), 4u);
-                for (const host::Point3& p : weld.points) EXPECT_NEAR(p[0], webFace, 1e-9);
+                double lo = 1e300, hi = -1e300;
+                for (const host::Point3& p : weld.points) {
+                  EXPECT_NEAR(geometry(sec).frame.toLocal(p)[0], fittedEnd, 1e-9);
+                  lo = std::min(lo, p[0]);
+                  hi = std::max(hi, p[0]);
+                }
+                EXPECT_GE(lo, webX - 7.1 / 2 - 1e-9);
+                EXPECT_LE(hi, webX + 7.1 / 2 + 1e-9);
+                EXPECT_GT(hi - lo, 4);
               }
             }
             if (bolted) {
@@ -144,6 +154,56 @@ TEST_F(Generate, AngleAndBoltColumnLieWhereTheDistancesSay) {
     }
     EXPECT_EQ(bolts.parts, (std::vector<int32_t>{c->IdStif, c->AngleId}));
     EXPECT_EQ(c->ctBoltData->Value().toString(), bolts.definition);
+  }
+}
+
+// The secondary beam ends at the angle's heel, where the main flange's edge, the gap and the plate's excess over the
+// flange's outstand (90 on an IPE 400: 4) put it, whichever way the angle turns and from either side; the angle's
+// leg across that end lies against it and covers the web's end, weld 4 between them; neither the plate nor the angle
+// runs into the beam or the main beam. An L 80x8 stands at the flange's edge as left says; an L 50x5 (the dialog's)
+// stands in until its leg reaches over the web.
+TEST_F(Generate, TheSecondaryBeamEndsAtTheHeelOfTheAngleWhoseLegCoversItsWeb) {
+  struct Case {
+    const char* section;
+    double gap;
+    bool reverse;
+    bool fromMinus;
+    double end;      // the fitted end's distance from the main web's middle plane
+    double outside;  // the leg across the end, its outer edge's distance from the secondary beam's web plane
+  };
+  const Case cases[] = {
+      {"L 80x8", 39, false, true, 90 + 39 + 4, 75},    {"L 80x8", 39, true, true, 90 + 39 + 4, 75},
+      {"L 80x8", 39, false, false, 90 + 39 + 4, 75},   {"L 50x5", 9, false, true, 90 + 9 + 4, 50 - 3.55},
+      {"L 50x5", 9, true, true, 90 + 9 + 4, 50 - 3.55}, {"L 50x5", 9, true, false, 90 + 9 + 4, 50 - 3.55},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.section << " gap " << k.gap << (k.reverse ? " reversed" : "")
+                                      << (k.fromMinus ? " from -Y" : " from +Y"));
+    const int32_t sec = k.fromMinus ? fromMinusY : fromPlusY;
+    auto c = connection(mainBeam, sec);
+    c->ctTypAng->Text(com::Variant(std::string(k.section)));
+    set(c->ctGapProf, k.gap);
+    flag(c->ctReverse, k.reverse);
+    c->Generate();
+    const double towards = k.fromMinus ? -1 : 1;  // the secondary beam's side of the main web
+    const double webX = k.fromMinus ? 3000 : 1500;
+    const hostsim::MemberGeometry beam = geometry(sec);
+    EXPECT_NEAR(beam.frame.toWorld({beam.fitEnd, 0, 0})[1], towards * k.end, 1e-9);
+
+    // The heel on the fitted end: the angle lies between it and the main web, its leg across the end from the
+    // outer edge (left: −x seen from −Y, +x from +Y) over the web.
+    const hostsim::MemberGeometry angle = geometry(c->AngleId);
+    const auto [ylo, yhi] = span(angle, 1);
+    EXPECT_NEAR(k.fromMinus ? ylo : yhi, towards * k.end, 1e-9);
+    const auto [xlo, xhi] = span(angle, 0);
+    EXPECT_NEAR(k.fromMinus ? xlo : xhi, webX + towards * k.outside, 1e-9);
+    EXPECT_LE(xlo, webX - 3.55 + 1e-9);
+    EXPECT_GE(xhi, webX + 3.55 - 1e-9);
+    EXPECT_EQ(weldMarks(c->idc), (std::vector<int32_t>{4, 5}));
+
+    for (const auto& [a, b] : {std::pair{c->IdStif, sec}, {c->AngleId, sec}, {c->IdStif, c->AngleId},
+                               {c->AngleId, mainBeam}, {c->IdStif, mainBeam}, {sec, mainBeam}})
+      EXPECT_LE(deepestOverlap(a, b), 1e-9) << a << " into " << b;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,6 +73,31 @@ class StiffenerClassTest : public QuistorbenBoundTest {
 
   bool boltPasses(const host::Point3& p, const host::Vector3& axis, int32_t part) const {
     return !geometry(part).lineCrossings(p, axis).empty();
+  }
+  // How deep the material of two objects' bodies (members as fitted, plates, angles) runs into each other, for
+  // bodies whose pieces stand along the world axes as this frame's do: of every two pieces, the least of their common
+  // lengths along x, y and z; 0 when they only touch, less when they stand apart.
+  double deepestOverlap(int32_t a, int32_t b) const {
+    using Box = std::pair<host::Point3, host::Point3>;
+    auto boxes = [this](int32_t id) {
+      std::vector<Box> out;
+      for (const hostsim::MemberGeometry& g : hostsim::memberBodies(host.model(), host.sectionTable(), id))
+        for (const hostsim::MemberGeometry::Solid& s : g.solids()) {
+          const host::Point3 p = g.frame.toWorld(s.lo), q = g.frame.toWorld(s.hi);
+          out.push_back({{std::min(p[0], q[0]), std::min(p[1], q[1]), std::min(p[2], q[2])},
+                         {std::max(p[0], q[0]), std::max(p[1], q[1]), std::max(p[2], q[2])}});
+        }
+      return out;
+    };
+    double deepest = -std::numeric_limits<double>::infinity();
+    for (const Box& u : boxes(a))
+      for (const Box& v : boxes(b)) {
+        double common = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < 3; ++k)
+          common = std::min(common, std::min(u.second[k], v.second[k]) - std::max(u.first[k], v.first[k]));
+        deepest = std::max(deepest, common);
+      }
+    return deepest;
   }
   // The weld marks of the record's welds, in creation order.
   std::vector<int32_t> weldMarks(int32_t idc) const {

@@ -5,7 +5,8 @@
 // ANGLE_DIALOG_TYPE_TESTS adds the angle suite, PLATE_ANGLE_DIALOG_TYPE_TESTS the imperial opening of an angle on
 // a stiffener plate). Include this header in one source of a test executable. Besides what the
 // dialog fixture needs, `Type` gives:
-//   static const std::vector<FieldText> kApplyFields, kOkFields;  // typed before the two Applies, before OK
+//   static const std::vector<FieldText> kApplyFields, kOkFields;  // typed before the two Applies (and before any
+//                                                                  // other first Apply or OK), before OK
 //   static const std::vector<StoredValue> kApplied;                // what the record holds afterwards
 //   static const std::vector<FieldText> kDefNewFields;             // typed before Define new, read in the next dialog
 #include <gtest/gtest.h>
@@ -33,10 +34,15 @@ class DialogTypeTest : public StiffenerDialogTest<typename Type::Dialog, Type> {
     const auto& defaults = this->host.model().typeDefaults;
     return defaults.count(Type::defaultsKey()) && defaults.at(Type::defaultsKey()).saved;
   }
+  // The values a type's first Apply is made with, where its own defaults build nothing on the frame.
+  void typeApplyFields(Dialog& dlg) {
+    for (const FieldText& f : Type::kApplyFields) this->type(box(dlg, f.field), f.text);
+  }
   std::shared_ptr<Dialog> createAsyncAndApply() {
     this->metricFrame();
     auto dlg = this->createAsync();
     if (!dlg) return dlg;
+    typeApplyFields(*dlg);
     dlg->BtnApply->userClick();
     EXPECT_TRUE(this->connections().empty()) << "nothing is generated before the host calls back";
     EXPECT_EQ(this->host.pendingCommands(), 1u);
@@ -123,6 +129,7 @@ TYPED_TEST_P(DialogTypeTest, ANewConnectionIsBuiltAndSavedOfTheMaterialItsListSh
   ASSERT_TRUE(dlg);
   const std::string shown = dlg->cboMaterial->Text();
   EXPECT_GE(dlg->cboMaterial->findItem(shown), 0) << "\"" << shown << "\" is no material of the list";
+  this->typeApplyFields(*dlg);
   dlg->btnOK->userClick();
   this->deliver();
   ASSERT_EQ(this->connections().size(), 1u);

@@ -3,6 +3,7 @@
 // angle, bolts and welds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ TEST(StifAngHorSample, EveryCommandLeavesAFinishedConnectionWithItsParts) {
   }
   EXPECT_EQ(made[6].members, (std::vector<int>{1, 2}));
   EXPECT_EQ(made[7].members, (std::vector<int>{1, 5}));
+
+  // Every secondary beam ends 103 from the main web's middle: the main flange's edge (90), the gap 9 and the
+  // 90 wide stiffener's excess over the flange's outstand (4), on either side.
+  for (const auto& member : run.model["members"]) {
+    if (member["alias"] == "MB") continue;
+    SCOPED_TRACE(member["alias"].get<std::string>());
+    EXPECT_NEAR(std::abs(member["fittedEnd"][1].get<double>()), 103, 1e-9);
+  }
 }
 
 }  // namespace stif_ang_hor_sample_run
