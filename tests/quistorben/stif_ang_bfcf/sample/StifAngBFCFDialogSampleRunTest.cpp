@@ -1,6 +1,6 @@
 // dorv-sim on the top-and-seat angle dialog script: Create through the dialog (synchronous) on the square tube with
 // the upper angle only and the mounting hole; Modify of the stored connection welded to the column (asynchronous,
-// Apply and OK); then Update, Copy and the multiple copy of it.
+// Apply and OK); then Update and Copy of it, one connection on each pair of members.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,7 +24,7 @@ const json* connectionOn(const json& model, const json& members, int skip = 0) {
   return nullptr;
 }
 
-TEST(StifAngBFCFDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDialog) {
+TEST(StifAngBFCFDialogSample, CreateModifyUpdateAndCopyThroughTheDialog) {
   const SampleRun run = tqtest::runSampleVariant("stif_ang_bfcf", "dialog");
   const std::string& t = run.transcript;
   EXPECT_EQ(t.find("[failed]"), std::string::npos) << t;
@@ -55,12 +55,13 @@ TEST(StifAngBFCFDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDia
         if (h["owner"] == id && !h.contains("boltGroup")) ++drills;
   EXPECT_EQ(drills, 1);
 
-  // At the end: the stored connection welded to the column (welds to the column, bolts on the beam only), its
-  // copy on [C1, B2] and its multiple copy on [C2, T1], all finished.
+  // At the end: the stored connection welded to the column (welds to the column, bolts on the beam only) and its
+  // copy on [C1, B2], all finished, beside the one made through the dialog: one connection on each pair.
   const json& model = run.model;
+  ASSERT_EQ(model["connections"].size(), 3u);
   for (const json& c : model["connections"]) EXPECT_TRUE(c["finished"].get<bool>());
-  for (const json* c : {connectionOn(model, json::array({1, 3})), connectionOn(model, json::array({1, 4})),
-                        connectionOn(model, json::array({2, 5}), 1)}) {
+  EXPECT_EQ(connectionOn(model, json::array({2, 5}), 1), nullptr);
+  for (const json* c : {connectionOn(model, json::array({1, 3})), connectionOn(model, json::array({1, 4}))}) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ((*c)["parameters"]["25"], "True");
     const int owner = (*c)["id"].get<int>();
