@@ -35,9 +35,27 @@ com::Variant content(const forms::Control& control) {
   return control.Value();
 }
 
-void showText(forms::Control& control, const std::string& text) {
-  if (auto* t = dynamic_cast<forms::TextBox*>(&control)) return t->setText(text);
-  if (auto* c = dynamic_cast<forms::ComboBox*>(&control)) return c->showValue(text);
+ContentKey contentKey(const forms::Control& control) {
+  if (auto* t = dynamic_cast<const forms::TextBox*>(&control)) return t->Text();
+  if (auto* c = dynamic_cast<const forms::ComboBox*>(&control)) return c->Text();
+  if (auto* c = dynamic_cast<const forms::CheckBox*>(&control)) {
+    const com::Variant v = c->Value();
+    return std::string(v.isNull() ? "Null" : (v.toBool() ? "True" : "False"));
+  }
+  if (auto* o = dynamic_cast<const forms::OptionButton*>(&control)) return std::string(o->isSelected() ? "True" : "False");
+  return std::nullopt;
+}
+
+void showText(forms::Control& control, const std::string& text, ContentKey& shown) {
+  if (auto* t = dynamic_cast<forms::TextBox*>(&control)) {
+    shown = text;
+    return t->setText(text);
+  }
+  if (auto* c = dynamic_cast<forms::ComboBox*>(&control)) {
+    shown = c->shownText(text);
+    return c->showValue(text);
+  }
+  shown = std::nullopt;
   control.setValue(com::Variant(text));
 }
 
@@ -54,14 +72,19 @@ std::optional<bool> flagOf(const com::Variant& v) {
 }
 }  // namespace
 
-void showFlag(forms::Control& control, const com::Variant& value) {
+void showFlag(forms::Control& control, const com::Variant& value, ContentKey& shown) {
   const auto flag = flagOf(value);
   if (auto* c = dynamic_cast<forms::CheckBox*>(&control)) {
+    shown = std::string(!flag ? "Null" : (*flag ? "True" : "False"));
     c->setState(!flag ? forms::CheckBox::State::Null
                       : (*flag ? forms::CheckBox::State::True : forms::CheckBox::State::False));
     return;
   }
-  if (auto* o = dynamic_cast<forms::OptionButton*>(&control)) return o->setSelected(flag.value_or(false));
+  if (auto* o = dynamic_cast<forms::OptionButton*>(&control)) {
+    shown = std::string(flag.value_or(false) ? "True" : "False");
+    return o->setSelected(flag.value_or(false));
+  }
+  shown = std::nullopt;
   control.setValue(value);
 }
 
@@ -73,13 +96,14 @@ int32_t selectedCode(const forms::ComboBox& combo) {
   return vb::CLng(code);
 }
 
-void selectCode(forms::ComboBox& combo, int32_t code) {
-  for (int32_t row = 0; row < combo.ListCount(); ++row) {
+void selectCode(forms::ComboBox& combo, std::optional<int32_t> code, ContentKey& shown) {
+  int32_t found = -1;
+  for (int32_t row = 0; code && found < 0 && row < combo.ListCount(); ++row) {
     const std::string c = combo.List(row, 1);
-    const bool match = (c.empty() || !vb::IsNumeric(c)) ? row == code : vb::CLng(c) == code;
-    if (match) return combo.setListIndex(row);
+    if ((c.empty() || !vb::IsNumeric(c)) ? row == *code : vb::CLng(c) == *code) found = row;
   }
-  combo.setListIndex(-1);
+  shown = found < 0 ? std::string() : combo.List(found, 0);
+  combo.setListIndex(found);
 }
 
 }  // namespace hostsim::control_access

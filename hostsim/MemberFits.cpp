@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "hostsim/Geometry.h"
@@ -217,9 +218,30 @@ std::optional<SecondaryFit> secondaryFitPlane(const Model& model, const SectionT
   fit.end = toBox(gs.start()) <= toBox(gs.end()) ? 0 : 1;
   // The way the secondary runs towards the main member, in the main member's frame.
   const Point3 towards = gm.frame.toLocal(fit.end == 1 ? gs.frame.x : scale(gs.frame.x, -1.0), true);
-  int k = 0;
-  for (int i = 1; i < 3; ++i)
-    if (std::fabs(towards[i]) > std::fabs(towards[k])) k = i;
+  // The face it runs into: the one through which its axis, coming from its far end, enters the main member's box,
+  // whatever the angle it meets it at (turned 45° in plan it still meets the long side, not the end 3 m away). A
+  // secondary whose axis misses the box meets the face whose normal lies nearest its axis.
+  const Point3 far = gm.frame.toLocal(fit.end == 1 ? gs.start() : gs.end());
+  int k = -1;
+  double enter = -std::numeric_limits<double>::infinity(), leave = std::numeric_limits<double>::infinity();
+  bool misses = false;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(towards[i]) < 1e-12) {
+      misses = misses || far[i] < lo[i] || far[i] > hi[i];
+      continue;
+    }
+    const double a = (lo[i] - far[i]) / towards[i], b = (hi[i] - far[i]) / towards[i];
+    if (std::min(a, b) > enter) {
+      enter = std::min(a, b);
+      k = i;
+    }
+    leave = std::min(leave, std::max(a, b));
+  }
+  if (misses || k < 0 || enter > leave) {
+    k = 0;
+    for (int i = 1; i < 3; ++i)
+      if (std::fabs(towards[i]) > std::fabs(towards[k])) k = i;
+  }
   const bool rising = towards[k] > 0;  // the secondary comes from the main member's low side along axis k
   const SectionShape shape = gm.plate || gm.bent ? SectionShape::Flat : gm.section.shape();
   const bool acrossWeb = k == 1 && (shape == SectionShape::IShape || shape == SectionShape::Channel);

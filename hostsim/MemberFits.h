@@ -52,7 +52,8 @@ int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, 
 //   coped around them: cut back to the flange edge less the first gap (upper flange) or the fifth (lower), down to
 //   the flange's inner face less the second gap or up to it less the fourth. Onto a flange, an end, another section
 //   or a plate the end stops at the face it runs onto less the third gap.
-// The face is the one whose normal lies nearest the secondary's axis. A negative gap is none. nullopt when the
+// The face is on the side its axis, from its far end, enters the main member's box by (an axis that misses the box:
+// the side whose normal lies nearest it). A negative gap is none. nullopt when the
 // secondary is curved or folded, the main member curved or folded, or the secondary runs along that face: such a fit
 // stays a recorded machining.
 struct SecondaryFit {

@@ -147,8 +147,7 @@ void ZeLMParamValueImpl::SpacingBound(double w, int16_t, int16_t) { HOSTSIM_CALL
 
 bool ZeLMParamValueImpl::IsValid(int16_t) {
   HOSTSIM_CALL();
-  forms::Control* c = control_.get();
-  return isValidValue(c ? fromContent(ca::content(*c)) : value_);
+  return isValidValue(taken());
 }
 
 void ZeLMParamValueImpl::ParseSpacingList(const com::Variant& text, std::vector<double>& distances,
@@ -186,10 +185,23 @@ void ZeLMParamValueImpl::write(const com::Variant& value) {
   show();
 }
 
+bool ZeLMParamValueImpl::controlChanged(const forms::Control& c) const {
+  const ca::ContentKey now = ca::contentKey(c);
+  return !now || !shown_ || *now != *shown_;
+}
+
+com::Variant ZeLMParamValueImpl::taken() const {
+  forms::Control* c = control_.get();
+  if (!c || !controlChanged(*c)) return value_;
+  return fromContent(ca::content(*c));
+}
+
 void ZeLMParamValueImpl::take() {
   forms::Control* c = control_.get();
-  if (!c) return;
+  if (!c || !controlChanged(*c)) return;
   value_ = fromContent(ca::content(*c));
+  // What was read is what the control now shows for this value: a later take reads it again only once it changes.
+  shown_ = ca::contentKey(*c);
 }
 
 void ZeLMParamValueImpl::show() {
@@ -198,21 +210,20 @@ void ZeLMParamValueImpl::show() {
   switch (ca::kindOf(*c)) {
     case ca::Kind::Check:
     case ca::Kind::Option:
-      ca::showFlag(*c, value_);
+      ca::showFlag(*c, value_, shown_);
       return;
     case ca::Kind::Combo:
       if (codedList_) {
         // An empty value names no item; anything else is the code of the item to select.
         auto& combo = static_cast<forms::ComboBox&>(*c);
-        if (textOf(value_).empty())
-          combo.setListIndex(-1);
-        else
-          ca::selectCode(combo, static_cast<int32_t>(std::lround(NumericValue())));
+        const std::optional<int32_t> code =
+            textOf(value_).empty() ? std::nullopt : std::optional(static_cast<int32_t>(std::lround(NumericValue())));
+        ca::selectCode(combo, code, shown_);
         return;
       }
       [[fallthrough]];
     default:
-      ca::showText(*c, displayText(value_, displayPrecision_));
+      ca::showText(*c, displayText(value_, displayPrecision_), shown_);
   }
 }
 

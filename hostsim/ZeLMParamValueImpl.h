@@ -46,7 +46,8 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
             int32_t id, int16_t precision, bool numberIsLength);
   // A program write of an exact value (stored parameters, defaults): stored as it is and shown.
   void write(const com::Variant& value);
-  // The control's content into the value (nothing without a control).
+  // The control's content into the value, once the control no longer shows what this value last put there (nothing
+  // without a control): the binding keeps the exact value it shows rounded, and reads back only a changed content.
   void take();
   // The value into the control (nothing without a control).
   void show();
@@ -65,6 +66,11 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
   };
   // What the value would hold after taking `content`, as the kind of this value reads it.
   com::Variant fromContent(const com::Variant& content) const;
+  // Whether the control's content differs from what this value's last show left in it (typed by the user, written
+  // by code, or never shown by this value).
+  bool controlChanged(const forms::Control& control) const;
+  // What a take would leave in the value.
+  com::Variant taken() const;
   // A value as this value's type holds it (type 8: text; type 5: number).
   com::Variant normalized(const com::Variant& v) const;
   // value_ := normalized(v).
@@ -87,6 +93,8 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
   std::optional<Bound> upper_;
   std::optional<double> spacingBound_;
   control_access::ControlRef control_;
+  // The content key of the control as this value's last show left it; none before the first show.
+  control_access::ContentKey shown_;
 };
 
 }  // namespace hostsim

@@ -38,7 +38,8 @@ struct BoltLine {
   std::function<void()> holdExtent;
   // Centred group: which edge is written first, at the display precision (the other takes the remainder).
   bool centreLastFirst = false;
-  // Centred group: the remainder is taken from the first edge as shown (true) or as written exactly (false).
+  // Centred group: the first edge is taken back through its binding before the remainder is worked out from it (true)
+  // or read as it is (false); the binding keeps what its own show wrote, so both give the remainder of it as written.
   bool remainderOfShown = true;
   // How the edge rule writes the edge it computes, when not at the dialog's precision (a line that rounds its
   // computed edges first); may be empty.
@@ -108,7 +109,7 @@ void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t
 
 // The edges balanced round spacings summing to `sum` over `extent`: the edge the user set last (`line.edited`) is
 // taken from its control and kept, the other takes the rest; with neither, the group is centred (the line's centring
-// properties say which edge is written first and whether the rest is taken from it as shown).
+// properties say which edge is written first and whether it is taken back before the rest is worked out).
 void balanceEdges(const BoltLine& line, double extent, double sum, int16_t precision);
 
 // The solver of a line after an edit of its count, an edge or its list, as one routine: a count outside 1..100 is

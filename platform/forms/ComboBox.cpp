@@ -91,12 +91,10 @@ void ComboBox::setText(const std::string& text) {
   apply(text, index);
 }
 
-void ComboBox::showValue(const std::string& text) {
-  const int32_t index = findItem(text);
-  if (index >= 0)
-    apply(text, index);
-  else
-    apply(listOnly() ? std::string() : text, -1);
+void ComboBox::showValue(const std::string& text) { apply(shownText(text), findItem(text)); }
+
+std::string ComboBox::shownText(const std::string& text) const {
+  return findItem(text) >= 0 || !listOnly() ? text : std::string();
 }
 
 void ComboBox::refill(const std::vector<std::string>& rows, const std::string& shown) {

@@ -52,6 +52,8 @@ class COM_API ComboBox : public Control {
   // A value shown by a binding: selects the matching row; a text that is no row leaves no selection and, in a
   // list-only combo, an empty text (no error). An editable combo shows the text as it is.
   void showValue(const std::string& text);
+  // The text showValue(text) leaves in the combo.
+  std::string shownText(const std::string& text) const;
   // A binding's refill: the list becomes `rows` and `shown` is shown as showValue shows it, in one write. The rows
   // change without events, so no handler ever sees the emptied list or the empty text a list-only combo would pass
   // through; Change fires once, at the end, only when the final text differs from the text before, and Click only

@@ -135,7 +135,7 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
       {1, "cboMaterial", [structure](bool) { return Variant(structure->DefaultProfileMaterial()); }, false,
        [this, structure](host::ZeLMParamValue& p) {
          p.ValueType(8);
-         structure->FillMaterialCombo(cboMaterial, 1);
+         fillMaterialList(*structure, p, 1);
        }},
       {2, "chkUpperAng", both(T), false, text},
       {3, "chkLowerAng", both(T), false, text},

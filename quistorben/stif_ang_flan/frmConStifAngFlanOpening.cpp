@@ -214,7 +214,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
     }
   }
   if (onStored || gEditExisting != 0) {
-    structure->FillMaterialCombo(cboMaterial, 2);
+    fillMaterialList(*structure, *c.ctMaterial, 2);
     c.SetHoleDiamRange();
   }
   auto bindBoltCombos = [this](int32_t connectionId) {
@@ -227,7 +227,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   };
   bindBoltCombos(c.idc);
   set->TransferValues(0);
-  if (!onStored && gEditExisting == 0) structure->FillMaterialCombo(cboMaterial, 2);
+  if (!onStored && gEditExisting == 0) fillMaterialList(*structure, *c.ctMaterial, 2);
   if (onStored) {
     defaults.LoadBoltDefinition(c.bolt, 0);
     defaults.LoadBoltDefinition(c.BoltF, 1);

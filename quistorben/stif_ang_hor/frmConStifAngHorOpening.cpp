@@ -243,7 +243,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
     }
   }
   if (gEditExisting != 0) {
-    structure.FillMaterialCombo(cboMaterial, 2);
+    fillMaterialList(structure, *Conn->ctMaterial, 2);
     Conn->SetHoleDiamRange();
   }
   {
@@ -252,7 +252,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
                                     Variant(com::SafeArray::ofVariants({Variant(int16_t{2}), Variant(int16_t{3})})));
   }
   Conn->param->TransferValues(0);
-  if (gEditExisting == 0) structure.FillMaterialCombo(cboMaterial, 2);
+  if (gEditExisting == 0) fillMaterialList(structure, *Conn->ctMaterial, 2);
   if (onStored) defaults.LoadBoltDefinition(Conn->bolt, 0);
   SetFlanges();
   MultiPage1->setValue(0);

@@ -148,7 +148,7 @@ common::BoltLine frmConStifAngVert::rowLine() {
   };
   line.holdExtent = [this] { Conn->ctLenAng->ReadFromControl(true); };
   line.edited = &LastRowEdgeEdit;
-  // A centred group writes the bottom edge first; the top takes the rest of the bottom as shown.
+  // A centred group writes the bottom edge first; the top takes the rest of the bottom, taken back first.
   line.centreLastFirst = true;
   line.remainderOfShown = true;
   return line;

@@ -266,7 +266,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
     }
   }
   if (gEditExisting != 0) {
-    structure.FillMaterialCombo(cboMaterial, 2);
+    fillMaterialList(structure, *c.ctMaterial, 2);
     c.SetHoleDiamRange();
   }
   {
@@ -275,7 +275,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
                                 boltComboCodes());
   }
   c.param->TransferValues(0);
-  if (gEditExisting == 0) structure.FillMaterialCombo(cboMaterial, 2);
+  if (gEditExisting == 0) fillMaterialList(structure, *c.ctMaterial, 2);
   host::ZeLMDefaultsService& defaults = *checked(c.DefServ);
   if (onStored) defaults.LoadBoltDefinition(c.bolt, 0);
   showFlangeState();

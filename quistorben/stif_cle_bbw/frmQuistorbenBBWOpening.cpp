@@ -262,7 +262,7 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
   }
   for (const StifParam& p : {Conn->ctWeldMain, Conn->ctWeldSec, Conn->ctMaterial, Conn->ctBoltGrade}) p->ValueType(8);
   if (gEditExisting != 0) {
-    checked(StructServ)->FillMaterialCombo(cboMaterial, 2);
+    fillMaterialList(*checked(StructServ), *Conn->ctMaterial, 2);
     Conn->SetHoleDiamRange();
   }
   {
@@ -271,7 +271,7 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
                                     Variant(int16_t{1}));
   }
   Conn->param->TransferValues(0);
-  if (gEditExisting == 0) checked(StructServ)->FillMaterialCombo(cboMaterial, 2);
+  if (gEditExisting == 0) fillMaterialList(*checked(StructServ), *Conn->ctMaterial, 2);
   host::ZeLMDefaultsService& defaults = *checked(Conn->DefServ);
   if (onStored) defaults.LoadBoltDefinition(Conn->bolt, 0);
 

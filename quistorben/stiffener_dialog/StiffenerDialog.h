@@ -228,6 +228,16 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     return vb::Round(v);
   }
 
+  // The material list: the host's materials of a kind (2 profiles, 1 plates). A new connection whose material names
+  // none of them (the binding's 0 or empty text, shown before the list existed, or stored defaults saved with it)
+  // takes the host's default material of the kind into its parameter, so that what the list shows is what is built
+  // and saved. An edited connection keeps the material it was built with.
+  void fillMaterialList(host::ZeLMStructureService& structure, host::ZeLMParamValue& material, int32_t kind) {
+    structure.FillMaterialCombo(cboMaterial, static_cast<int16_t>(kind));
+    if (gEditExisting != 0 || cboMaterial->findItem(material.Value().toString()) >= 0) return;
+    material.Text(com::Variant(kind == 2 ? structure.DefaultProfileMaterial() : structure.DefaultPlateMaterial()));
+  }
+
   // ---- command buttons ----
   void BtnApply_Click() { generate(host::ZelkAMacro::cmdApply, false); }
   void btnOK_Click() { generate(host::ZelkAMacro::cmdOK, true); }

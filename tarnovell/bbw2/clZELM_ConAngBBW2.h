@@ -151,6 +151,9 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
   void GetVectorForUpLeg(Vector3& Vector, int32_t BentCleatID);
+  // One bolt group through a cleat leg. ColLeft, ColMiddle and ColRight are the cleat's rows as the dialog gives
+  // them, from the cleat's upper end down; they are laid so whichever way the cleat stands and whatever the mirror and
+  // invert options do to the line.
   void BoltCleat(int32_t CleatID, const std::vector<int32_t>& PartArray, double& ColLeft,
                  const std::string& ColMiddle, double& ColRight, double RowUp, const std::string& RowMiddle,
                  double RowDown, ParamPtr& BoltData, std::shared_ptr<host::ZeLMBoltDefinition>& BoltObj,

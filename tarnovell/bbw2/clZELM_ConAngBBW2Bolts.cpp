@@ -1,5 +1,9 @@
 // Cleat bolting and the site-connection stage: the bolt groups through the cleats' legs on the main beam (left and
 // right) and on each secondary beam, and the welds of the chosen site option.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "host/ZeLMBoltDefinition.h"
@@ -9,6 +13,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_bolting.h"
@@ -19,6 +24,42 @@ using com::checked;
 
 namespace {
 bool on(const ParamPtr& p) { return p->Value().toBool(); }
+
+// The distances of a spacing list in the other order, as a list's text.
+std::string reversedSpacingList(host::ZeLMServiceFactory& env, const std::string& list) {
+  std::vector<double> d;
+  int16_t last = -1;
+  checked(env.NewParamValue())->ParseSpacingList(com::Variant(list), d, last);
+  std::string out;
+  for (int i = std::min<int>(last, static_cast<int>(d.size()) - 1); i >= 0; --i)
+    out += (out.empty() ? "" : " ") + vb::CStr(d[static_cast<std::size_t>(i)]);
+  return out;
+}
+
+// The group's rows come in as the dialog gives them, from the cleat's upper end down (the first edge, the spacings,
+// the last edge). The host lays them from the end of the cleat the group starts at, and the mirror and the column
+// invert turn the line over again, so a cleat standing the other way, a mirrored group or one through both cleats of
+// a side would lay them upside down. The group is worked out first without being made: where its rows run upwards,
+// they are handed over from the lower end, the last edge first and the spacings reversed; the options' own turns are
+// undone the same way. Up is the main member's local z. A host call that fails is passed over, as in the bolting:
+// without a direction the rows go over as they come.
+void layRowsTopDown(const CleatBoltServices& s, CleatBoltGroup& g) {
+  CleatBoltGroup plan = g;
+  bool forward = true;
+  const CleatBoltLayout L = PlanCleatBoltGroup(s, plan, forward);
+  com::ResumeNext rn;
+  Vector3 up{0.0, 0.0, 0.0};
+  rn([&] { up = s.geom.MemberToWorld(g.mainMember, Vector3{0, 0, 1.0}, -1); });
+  const Vector3& x = L.rowDirection;
+  const Vector3& y = L.secondDirection;
+  // The rows run along X × Y (the host's second list), against it where their distances are negated.
+  const double along = (x[1] * y[2] - x[2] * y[1]) * up[0] + (x[2] * y[0] - x[0] * y[2]) * up[1] +
+                       (x[0] * y[1] - x[1] * y[0]) * up[2];
+  if (std::fabs(along) < 1e-9) return;  // rows across the main member's height: no upper end to count from
+  const bool runsUp = (forward ? along : -along) > 0;
+  if (runsUp != g.mirror) std::swap(g.colLeft, g.colRight);
+  if (runsUp != (g.mirror != plan.colInvert)) rn([&] { g.colMiddle = reversedSpacingList(s.env, g.colMiddle); });
+}
 }  // namespace
 
 void clZELM_ConAngBBW2::BoltCleat(int32_t CleatID, const std::vector<int32_t>& PartArray, double& ColLeft,
@@ -53,6 +94,7 @@ void clZELM_ConAngBBW2::BoltCleat(int32_t CleatID, const std::vector<int32_t>& P
   g.holeDiameter = HoleDiam;
   g.partIndex = PartIndex;
   const CleatBoltServices s{*checked(gMacroEnv), *checked(gProfileDB), *geom, *struct_};
+  layRowsTopDown(s, g);
   tarnovell::BoltCleat(s, g, BoltObj, BoltData);
   ColLeft = g.colLeft;
   ColRight = g.colRight;
@@ -126,12 +168,10 @@ void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogu
     const Group g{FR, SR, FR, MasterID, &cttxtMainBoltData, &MainBolt, num(cttxtHoleDiamMain), 6, 0, -1, -1};
     const bool both = present(FR) && present(SR);
     const int16_t angPl = (!present(FR) && present(SR)) ? flgAngPlR : flgAngPlL;
-    if (both)
-      make(g, num(cttxtMainRowLowRC), text(cttxtMainRowMiddleRC), num(cttxtMainRowUpRC), num(cttxtMainColLeftRC),
-           text(cttxtMainColMidleRC), num(cttxtMainColRightRC), num(cttxtFirstL1), num(cttxtFirstL2), angPl);
-    else
-      make(g, num(cttxtMainRowUpRC), text(cttxtMainRowMiddleRC), num(cttxtMainRowLowRC), num(cttxtMainColLeftRC),
-           text(cttxtMainColMidleRC), num(cttxtMainColRightRC), mainL1, mainL2, angPl);
+    // The rows go in as the fields give them, top down, through one cleat or both (BoltCleat lays them so).
+    make(g, num(cttxtMainRowUpRC), text(cttxtMainRowMiddleRC), num(cttxtMainRowLowRC), num(cttxtMainColLeftRC),
+         text(cttxtMainColMidleRC), num(cttxtMainColRightRC), both ? num(cttxtFirstL1) : mainL1,
+         both ? num(cttxtFirstL2) : mainL2, angPl);
   };
   auto firstBeam = [&] {
     const Group g{FL, FR, FL, FirstSlaveID, &cttxtFirstBoltData, &FirstSlaveBolt, num(cttxtHoleDiamFirst), 5,

@@ -196,29 +196,35 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
   const bool FL = layout.firstLeft && first.made, FR = layout.firstRight && first.made;
   const bool SL = layout.secondLeft && second.made, SR = layout.secondRight && second.made;
 
-  const auto refusedLine = [&](const char* page, const char* line, const char* plate, const std::string& edge,
-                               const std::string& spacing, double extent) {
+  const auto spacings = [&](const std::string& spacing) {
     std::vector<double> d;
     int16_t last = -1;
     checked(cttxtFirstRowMiddle)->ParseSpacingList(com::Variant(spacing), d, last);
     d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
-    return common::RefusedBoltLine(std::string(page) + ", " + line, plate, vb::Val(edge), d, extent);
+    return d;
+  };
+  const auto refusedLine = [&](const char* page, const char* line, const char* plate, const std::string& edge,
+                               const std::string& spacing, double extent) {
+    return common::RefusedBoltLine(std::string(page) + ", " + line, plate, vb::Val(edge), spacings(spacing), extent);
+  };
+  // A group lays its rows down from the cleat's upper end by the first edge, or up from its lower end by the last
+  // edge, as the cleat stands (the bolting turns the line so that both come out as the fields read). A line that
+  // fills its cleat is the same either way; one that does not must hold from both ends.
+  const auto refusedRows = [&](const char* page, const char* line, const BoltLineFields& rows, double extent) {
+    if (auto r = refusedLine(page, line, "cleat", rows.firstEdge, rows.spacing, extent)) return r;
+    return refusedLine(page, line, "cleat", rows.lastEdge, rows.spacing, extent);
   };
   // Across a rolled angle's leg: the leg the group's bolts pass through, the other one when the legs are exchanged.
   const auto legWidth = [&](const Cleat& c, bool mainLeg) {
     return (mainLeg != layout.legsExchanged) ? c.width : c.height;
   };
 
-  // A secondary beam's group goes through its cleats' secondary legs; with one cleat only on the far side, the group
-  // is mirrored and its rows start from the last edge.
+  // A secondary beam's group goes through its cleats' secondary legs.
   const auto secondaryGroup = [&](const char* page, bool a, bool b, const Cleat& c, const BoltLineFields& rows,
                                   const std::string& columnEdge,
                                   const BoltLineFields& columns) -> std::optional<std::string> {
     if (!a && !b) return std::nullopt;
-    const bool mirrored = !a;
-    if (auto r = refusedLine(page, "rows", "cleat", mirrored ? rows.lastEdge : rows.firstEdge, rows.spacing,
-                             c.plate ? c.width : c.l1))
-      return r;
+    if (auto r = refusedRows(page, "rows", rows, c.plate ? c.width : c.l1)) return r;
     return refusedLine(page, "columns", "leg", columnEdge, columns.spacing, c.plate ? c.l1 : legWidth(c, false));
   };
   constexpr const char* kFirstPage = "Holes/Bolts first slave beam";
@@ -242,20 +248,20 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     const double firstTop = vb::Val(layout.firstAxisOffset) + alongWeb(first) / 2;
     const double secondTop = vb::Val(layout.secondAxisOffset) + secondLength / 2;
     const auto mainGroup = [&](const char* rowsLine, const char* columnsLine, bool a, bool b,
-                               const std::string& rowEdge, const BoltLineFields& rows, const std::string& columnEdge,
+                               const BoltLineFields& rows, const std::string& columnEdge,
                                const BoltLineFields& columns) -> std::optional<std::string> {
       if (!a && !b) return std::nullopt;
       const Cleat& c = a ? first : second;
-      if (auto r = refusedLine(kMainPage, rowsLine, "cleat", rowEdge, rows.spacing, alongWeb(c))) return r;
-      // With both beams' cleats on this side the rows, laid down from the first beam's cleat top, pass through the
-      // second beam's cleat too: cleats set at other levels leave bolts beside it, holding nothing there.
+      if (auto r = refusedRows(kMainPage, rowsLine, rows, alongWeb(c))) return r;
+      // With both beams' cleats on this side the rows, laid over the first beam's cleat, pass through the second
+      // beam's cleat too: cleats set at other levels leave bolts beside it, holding nothing there. Read from the
+      // first cleat's top, the second spans drop .. drop + its length; from its bottom, the rest of the first's.
       if (a && b) {
         const double drop = firstTop - secondTop;
-        std::vector<double> d;
-        int16_t last = -1;
-        checked(cttxtFirstRowMiddle)->ParseSpacingList(com::Variant(rows.spacing), d, last);
-        d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
-        if (!common::BoltLineOnPlate(vb::Val(rowEdge) - drop, d, secondLength))
+        const double rise = alongWeb(first) - drop - secondLength;
+        const std::vector<double> d = spacings(rows.spacing);
+        if (!common::BoltLineOnPlate(vb::Val(rows.firstEdge) - drop, d, secondLength) ||
+            !common::BoltLineOnPlate(vb::Val(rows.lastEdge) - rise, d, secondLength))
           return std::string(kMainPage) + ", " + rowsLine +
                  ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat, within " +
                  vb::CStr(drop) + " .. " + vb::CStr(drop + secondLength);
@@ -263,14 +269,11 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       return refusedLine(kMainPage, columnsLine, "leg", columnEdge, columns.spacing,
                          c.plate ? c.l2 : legWidth(c, true));
     };
-    // The left group starts its rows from the upper edge unless it is mirrored (the second beam's cleat alone); the
-    // right group from the upper edge only through the first beam's cleat alone.
-    if (auto r = mainGroup("left rows", "left columns", FL, SL, FL ? layout.mainRowL.firstEdge : layout.mainRowL.lastEdge,
-                           layout.mainRowL, layout.mainColL.firstEdge, layout.mainColL))
+    if (auto r = mainGroup("left rows", "left columns", FL, SL, layout.mainRowL, layout.mainColL.firstEdge,
+                           layout.mainColL))
       return r;
-    if (auto r = mainGroup("right rows", "right columns", FR, SR,
-                           (FR && !SR) ? layout.mainRowR.firstEdge : layout.mainRowR.lastEdge, layout.mainRowR,
-                           layout.mainColR.lastEdge, layout.mainColR))
+    if (auto r = mainGroup("right rows", "right columns", FR, SR, layout.mainRowR, layout.mainColR.lastEdge,
+                           layout.mainColR))
       return r;
   }
   return std::nullopt;

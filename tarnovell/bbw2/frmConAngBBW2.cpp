@@ -93,6 +93,9 @@ void frmConAngBBW2::UserForm_Activate() {
       if (combo->Text().empty()) return;
       catalogue->SelectByName(combo->Text());
       const int16_t code = catalogue->SectionTypeCode();
+      // The cleat kind as the section now gives it: a section that came with events off (Match properties) has run
+      // no section handler, and the upper edges take a bent plate's height from the flat, not from L1.
+      (beam == 1 ? FirstCleatIsPlate : SecondCleatIsPlate) = (code == 41 || code == 43) ? -1 : 0;
       if (code != 41 && code != 43) return;
       radius->LowerBound(com::Variant(catalogue->Height() * catalogue->ScaleFactor()), 0, -1);
       // Shown again, so that the field checks the radius against the new bound.
@@ -123,19 +126,27 @@ void frmConAngBBW2::UserForm_Activate() {
       }
       if (vb::Val(k.count->Text()) != u + 2) k.count->setText(std::to_string(u + 2));
     });
+  // A reset section's lines are laid afresh once: an activation after Hide, Settings or Match properties would
+  // otherwise lay them again over the user's edits and the values just matched.
   if (bFirstCleatReset != 0) {
     rn([this] { ProfileRecount(1); });
     rn([this] { cboFirstProfileType_Change(); });
+    bFirstCleatReset = 0;
   }
   if (bSecondCleatReset != 0) {
     rn([this] { ProfileRecount(2); });
     rn([this] { cboSecondProfileType_Change(); });
+    bSecondCleatReset = 0;
   }
   SetSlaveDirections();
   rn([this] { txtFirstRowUp_Change(); });
   rn([this] { txtSecondRowUp_Change(); });
   rn([this] { txtMainRowUpRC_Change(); });
   rn([this] { txtMainRowUpLC_Change(); });
+  // The locked distances to the last column follow their column edges and fit gaps from the opening on: nothing
+  // else writes them until an edge or a gap changes.
+  rn([this] { RecountDistToLastCol(1); });
+  rn([this] { RecountDistToLastCol(2); });
   rn([this] { UpdateSiteBoltOptions(); });
   rn([this] { chkSlotFirstBeam_Click(); });
   rn([this] { chkSlotSecBeam_Click(); });

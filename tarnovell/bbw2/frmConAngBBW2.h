@@ -270,6 +270,9 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   void cleatBoxClicked(forms::CheckBox& box);
   void optionClicked();
   void bindBoltCombos();
+  // Each cleat section that names no entry of its list gives way to the first entry, and its reset flag is set so
+  // that the next activation lays that beam's lines afresh; a listed one clears the flag.
+  void settleCleatSections();
   void writeLength(host::ZeLMParamValue& p, double v, bool ruleW);
 };
 

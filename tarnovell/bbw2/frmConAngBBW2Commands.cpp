@@ -111,8 +111,12 @@ void frmConAngBBW2::btnApply_Click() {
   dialogs::ApplyIfAllowed(*this, [this](bool generating) { return bbw2FieldsAllowed(*this, generating); });
 }
 
+// The refusals here are the dialog's own checks, not the validation of the parameter set: the user's edits stay in
+// the dialog to be mended, as after Apply.
 void frmConAngBBW2::btnOK_Click() {
-  dialogs::OkIfAllowed(*this, [this](bool generating) { return bbw2FieldsAllowed(*this, generating); });
+  dialogs::OkIfAllowed(
+      *this, [this](bool generating) { return bbw2FieldsAllowed(*this, generating); }, true,
+      dialogs::OkRefusal::KeepsDialog);
 }
 
 void frmConAngBBW2::btnClose_Click() { forms::Unload(*this); }
@@ -121,25 +125,19 @@ void frmConAngBBW2::btnDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
   if (!bbw2FieldsAllowed(*this, false)) return;
-  bDefineNew = -1;
-  gEditExisting = 0;
-  gPicking = -1;
-  auto conn = Conn;
-  // What the fields show is what the user defines: take it first (unvalidated, as it stands).
-  checked(conn->param)->TransferValues(-1);
-  checked(conn->DefServ)->SaveParameterSet(conn->param);
-  conn->DefServ->SaveBoltDefinition(conn->FirstSlaveBolt, 0, 0);
-  conn->DefServ->SaveBoltDefinition(conn->SecondSlaveBolt, 1, 0);
-  conn->DefServ->SaveBoltDefinition(conn->MainBolt, 2, 0);
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    bbw2CreateRestart = true;
+  dialogs::DefineNewFromDialog(*this, bDefineNew, {Conn->FirstSlaveBolt, Conn->SecondSlaveBolt, Conn->MainBolt},
+                               bbw2CreateRestart);
 }
 
 void frmConAngBBW2::btnMatchProp_Click() {
-  dialogs::MatchThroughEventSwitch(*this, [this] { bindBoltCombos(); }, [this] { showAgain(); });
+  // The matched sections are settled as at the opening: only one its list does not hold has its lines laid afresh.
+  dialogs::MatchThroughEventSwitch(
+      *this,
+      [this] {
+        bindBoltCombos();
+        settleCleatSections();
+      },
+      [this] { showAgain(); });
 }
 
 void frmConAngBBW2::btnHide_Click() { dialogs::HideUntilEscape(*this); }

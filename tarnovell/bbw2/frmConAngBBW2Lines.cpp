@@ -71,13 +71,12 @@ frmConAngBBW2::BoltLine frmConAngBBW2::line(Line which) {
     case Line::FirstCol:
       l.count = txtColFirst, l.countParam = c.cttxtColFirst, l.first = c.cttxtFirstColLeft;
       l.list = c.cttxtFirstColMidle, l.second = c.cttxtFirstColRight, l.listBox = txtFirstColMidle;
-      l.memory = &LastEdgeFirst[1], l.column = true, l.distanceEdge = 2, l.distanceBeam = 1;
+      l.memory = &LastEdgeFirst[1], l.column = true, l.distanceBeam = 1;
       break;
     case Line::SecondCol:
       l.count = txtColSecond, l.countParam = c.cttxtColSecond, l.first = c.cttxtSecondColLeft;
       l.list = c.cttxtSecondColMiddle, l.second = c.cttxtSecondColRight, l.listBox = txtSecondColMiddle;
-      l.memory = &LastEdgeSecond[1], l.column = true, l.oneBoltByText = true, l.distanceEdge = 1;
-      l.distanceBeam = 2;
+      l.memory = &LastEdgeSecond[1], l.column = true, l.oneBoltByText = true, l.distanceBeam = 2;
       break;
     case Line::FirstRow:
       l.count = txtRowFirst, l.countParam = c.cttxtRowFirst, l.first = c.cttxtFirstRowUp;
@@ -108,7 +107,7 @@ frmConAngBBW2::BoltLine frmConAngBBW2::line(Line which) {
     case Line::MainRowR:
       l.count = txtRowMainR, l.first = c.cttxtMainRowUpRC, l.list = c.cttxtMainRowMiddleRC;
       l.second = c.cttxtMainRowLowRC, l.listBox = txtMainRowMiddleRC, l.memory = &LastEdgeMain[2];
-      l.upper = c.cttxtUpperEdgeMainR, l.firstRowTaken = false;
+      l.upper = c.cttxtUpperEdgeMainR;
       break;
   }
   return l;
@@ -240,14 +239,7 @@ void frmConAngBBW2::firstEdgeChanged(Line which) {
   const BoltLine l = line(which);
   {
     EventsOffScope quiet(EventSwitch);
-    if (l.firstRowTaken) {
-      common::edgeTyped(engineLine(l), true, uniPrec);
-    } else {
-      // This line's first-row distance is read as its parameter holds it.
-      const ParsedList p = parseList(*l.list);
-      writeLength(*l.second, lineLength(which) - (l.first->NumericValue() + p.sum), l.column);
-      l.second->FromControl(false);
-    }
+    common::edgeTyped(engineLine(l), true, uniPrec);
     if (l.upper && bUpperEdgeBusy == 0) {
       common::FlagOnExit<int16_t> recount(bUpperEdgeRecount, -1, 0);
       l.first->FromControl(true);
@@ -256,7 +248,7 @@ void frmConAngBBW2::firstEdgeChanged(Line which) {
       l.upper->FromControl(false);
     }
   }
-  if (l.distanceEdge == 1) RecountDistToLastCol(l.distanceBeam);
+  if (l.distanceBeam != 0) RecountDistToLastCol(l.distanceBeam);
 }
 
 void frmConAngBBW2::secondEdgeChanged(Line which) {
@@ -266,7 +258,7 @@ void frmConAngBBW2::secondEdgeChanged(Line which) {
     EventsOffScope quiet(EventSwitch);
     common::edgeTyped(engineLine(l), false, uniPrec);
   }
-  if (l.distanceEdge == 2) RecountDistToLastCol(l.distanceBeam);
+  if (l.distanceBeam != 0) RecountDistToLastCol(l.distanceBeam);
 }
 
 int frmConAngBBW2::levelBeam(Line which) {

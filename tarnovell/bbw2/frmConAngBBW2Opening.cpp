@@ -50,6 +50,21 @@ void frmConAngBBW2::bindBoltCombos() {
                    com::Variant(com::SafeArray::ofVariants(mainExtra)));
 }
 
+void frmConAngBBW2::settleCleatSections() {
+  auto& c = *Conn;
+  auto settle = [](forms::ComboBox& combo, host::ZeLMParamValue& param, int16_t& reset) {
+    if (ComboHasText(combo.Text(), combo)) {
+      reset = 0;
+      return;
+    }
+    if (combo.ListCount() > 0) combo.setListIndex(0);
+    param.FromControl(true);
+    reset = -1;
+  };
+  settle(*cboFirstProfileType, *c.ctcboFirstProfileType, bFirstCleatReset);
+  settle(*cboSecondProfileType, *c.ctcboSecondProfileType, bSecondCleatReset);
+}
+
 void frmConAngBBW2::openDialog(const std::shared_ptr<clConAngBBW2_Accessor>& accessor, bool imperial) {
   auto self = enterCall();
   StructSrv = checked(Conn)->struct_;
@@ -141,17 +156,7 @@ void frmConAngBBW2::openDialog(const std::shared_ptr<clConAngBBW2_Accessor>& acc
   for (forms::ComboBox* grade : {cboFirstGrade, cboSecondGrade, cboMainGrade})
     if (grade->Text().empty() && grade->ListCount() > 0) grade->setListIndex(0);
 
-  auto settleSection = [](forms::ComboBox& combo, host::ZeLMParamValue& param, int16_t& reset) {
-    if (ComboHasText(combo.Text(), combo)) {
-      reset = 0;
-      return;
-    }
-    if (combo.ListCount() > 0) combo.setListIndex(0);
-    param.FromControl(true);
-    reset = -1;
-  };
-  settleSection(*cboFirstProfileType, *c.ctcboFirstProfileType, bFirstCleatReset);
-  settleSection(*cboSecondProfileType, *c.ctcboSecondProfileType, bSecondCleatReset);
+  settleCleatSections();
   if (cboProfileFamily->Text().empty() && cboProfileFamily->ListCount() > 0) cboProfileFamily->setListIndex(0);
 
   checked(EventSwitch)->EventsEnabled(true);

@@ -32,9 +32,7 @@ struct frmConAngBBW2::BoltLine {
   ParamPtr upper;              // the upper edge: first-row distance + the level beam's offset
   bool upperRounded = false;   // the first-row handler writes the upper edge by rule W in metric
   bool upperKeepsEvents = false;  // the upper-edge handler leaves events on (its first-row write re-lays the line)
-  bool firstRowTaken = true;   // the first-row handler takes the first-row distance before reading it
-  // Column lines: the edge whose handler then recounts the beam's distance to its last column (1 first, 2 second).
-  int distanceEdge = 0;
+  // Column lines of a secondary beam: the beam whose distance to its last column follows either edge (1, 2).
   int distanceBeam = 0;
 };
 

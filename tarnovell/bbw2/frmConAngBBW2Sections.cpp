@@ -186,7 +186,10 @@ void frmConAngBBW2::txtFirstL1_Change() {
     txtFirstColRight_Change();
   } else {
     txtFirstRowMiddle_Change();
+    // Both main-beam row lines lie over the same cleat length: the right one is laid again with the left, or it
+    // keeps the old length and its bolts fall off the cleat.
     txtMainRowMiddleLC_Change();
+    txtMainRowMiddleRC_Change();
   }
 }
 
@@ -198,6 +201,7 @@ void frmConAngBBW2::txtSecondL1_Change() {
   } else {
     txtSecondRowMiddle_Change();
     txtMainRowMiddleRC_Change();
+    txtMainRowMiddleLC_Change();
     txtSecondRowUp_Change();
   }
 }
@@ -208,9 +212,13 @@ void frmConAngBBW2::txtFirstL2_Change() {
   txtMainColLeftRC_Change();
 }
 
-// The second beam's L2 re-lays nothing, as its first-beam twin's rule does not carry over (the main beam's columns
-// lie on it only while the first beam has no cleat).
-void frmConAngBBW2::txtSecondL2_Change() {}
+// The main beam's columns lie on the second beam's L2 only while the first beam has no cleat: then they are laid
+// again as the first beam's L2 lays them.
+void frmConAngBBW2::txtSecondL2_Change() {
+  if (!eventsOn() || chkFirstSlaveLeft->isChecked() || chkFirstSlaveRight->isChecked()) return;
+  txtMainColRightLC_Change();
+  txtMainColLeftRC_Change();
+}
 
 void frmConAngBBW2::RecountCleatParam(const std::string& firstSection, const std::string& secondSection) {
   auto& c = *Conn;

@@ -8,14 +8,11 @@
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/ZeLMBoltDefinition.h"
-#include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMInteractionService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
-#include "host/ZelkAMacro.h"
-#include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
@@ -91,19 +88,7 @@ void frmTarnovellBCPin::btnDefNew_Click() {
   auto self = enterCall();
   // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
   if (!pinFieldsAllowed(*this, false)) return;
-  bDefNew = -1;
-  gEditExisting = 0;
-  gPicking = -1;
-  auto conn = Conn;
-  // What the fields show is what the user defines: take it first, as it stands.
-  checked(conn->param)->TransferValues(-1);
-  checked(conn->DefServ)->SaveParameterSet(conn->param);
-  conn->DefServ->SaveBoltDefinition(conn->EndPlateBolt, 0, 0);
-  forms::Unload(*this);
-  if (gAMacroMode != 0)
-    checked(gMacroCookie)->PostCommand(host::ZelkAMacro::cmdDefNew);
-  else
-    pinCreateRestart = true;
+  dialogs::DefineNewFromDialog(*this, bDefNew, {checked(Conn)->EndPlateBolt}, pinCreateRestart);
 }
 
 void frmTarnovellBCPin::btnHelp_Click() {

@@ -108,12 +108,11 @@ void frmTarnovellBCPin::txtRowDown_KeyDown(int16_t&, int16_t) { EditedEdge[0] = 
 
 void frmTarnovellBCPin::txtRows_Change() {
   const double r = vb::Val(txtRows->Text());
-  if (!(r >= 1)) {
-    txtRows->setText("1");
-    return;
-  }
-  if (r > 100) {
-    txtRows->setText("100");
+  if (!(r >= 1) || r > 100) {
+    // The clamped count runs this rule again (the write is a change of its own); the rows are then laid again by
+    // the middle-row rule, so that the count shown is the count the list holds.
+    txtRows->setText(r > 100 ? "100" : "1");
+    if (bRowMidleFree != 0) txtRowMidle_Change();
     return;
   }
   if (eventsOn()) {
@@ -121,8 +120,9 @@ void frmTarnovellBCPin::txtRows_Change() {
     int16_t n = -1;
     Conn->cttxtRowMidle->Edited(true);
     common::sumSpacingList(*Conn->cttxtRowMidle, n);
-    if (n == -1) {
-      if (bRowMidleFree == 0) return;
+    if (n == -1 && bRowMidleFree == 0) return;
+    // An empty list already is one row: the default split would lay two beside a count of one.
+    if (n == -1 && static_cast<int>(r) != 1) {
       common::FlagOnExit<int16_t> free(bRowMidleFree, 0, -1);
       EventsOffForRule off(*this);
       Variant first, middle, last;

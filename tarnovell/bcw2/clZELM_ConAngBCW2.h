@@ -213,6 +213,9 @@ class clZELM_ConAngBCW2 {
   // Binds the dialog's diameter and grade lists of the five bolt sets to their bolt data texts (BoltW1, BoltW2,
   // BoltF1, BoltF2, BoltC; indexes 1-5 with their groups' numbers), for the connection of the role set.
   void bindBoltCombos();
+  // The diameter and grade of each bolt set that the connection storedId's stored set lacks (all of them for 0) are
+  // taken from the set as it stands, its bolt data taken: the bolts the connection is built with.
+  void boltValuesNotStored(int32_t storedId);
 
   // ---- member analysis and the geometry store ----
   // Reads the column and the beams of gBCW2Roles.current, refuses what the connection cannot serve (the message
@@ -453,6 +456,9 @@ class clZELM_ConAngBCW2 {
   void exchange(int32_t id, int16_t dir, bool dialogSet);
   void sectionFlags();
   void boltDataFromTexts();
+  // A dialog-less command's bolt sets: the bolt data of the stored texts, then the diameters and grades the stored
+  // set of storedId lacks from them (checked with the rest of the stored set afterwards).
+  void boltSetsOfStoredSet(int32_t storedId);
   // Stores the set, saves defaults and bolt sets when asked, finishes the record; after a successful generation.
   void storeAfterGeneration(bool dialogSet, bool saveDefaults);
   // Apply and OK up to the store: False when the values did not validate or the generation failed.

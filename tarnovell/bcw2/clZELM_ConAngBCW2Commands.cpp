@@ -45,17 +45,9 @@ void clZELM_ConAngBCW2::sectionFlags() {
   }
 }
 
-void clZELM_ConAngBCW2::boltDataFromTexts() {
-  const std::pair<std::shared_ptr<host::ZeLMBoltDefinition>*, int> sets[] = {
-      {&BoltW1, 60}, {&BoltW2, 74}, {&BoltF1, 87}, {&BoltF2, 100}, {&BoltC, 121}};
-  for (const auto& [bolt, id] : sets) {
-    com::ResumeNext rn;
-    std::string text;
-    rn.get(text, [&] { return checked(P(id))->Value().toString(); });
-    // A set that names no bolt data keeps the definition it has: there is nothing to look up.
-    if (text.empty()) continue;
-    rn([&] { checked(*bolt)->BoltDataId(checked(struct_)->BoltDataId(text)); });
-  }
+void clZELM_ConAngBCW2::boltSetsOfStoredSet(int32_t storedId) {
+  boltDataFromTexts();
+  boltValuesNotStored(storedId);
 }
 
 void clZELM_ConAngBCW2::storeAfterGeneration(bool dialogSet, bool saveDefaults) {
@@ -106,10 +98,10 @@ void clZELM_ConAngBCW2::onGen() {
     com::ResumeNext rn;
     rn([&] { exchange(c, -1, false); });
   }
+  boltSetsOfStoredSet(c);
   // A stored value the generator cannot use is refused before anything of the connection is cleared.
   RefuseUnusableStoredValues();
   sectionFlags();
-  boltDataFromTexts();
   if (!Generate()) return;
   // Stored with the record Generate built, also when it mapped or replaced the handed-over id.
   storeAfterGeneration(false, false);
@@ -121,9 +113,9 @@ void clZELM_ConAngBCW2::onMCopy() {
     com::ResumeNext rn;
     rn([&] { exchange(IdConnection, -1, false); });
   }
+  boltSetsOfStoredSet(IdConnection);
   RefuseUnusableStoredValues();
   sectionFlags();
-  boltDataFromTexts();
   IdConnection = 0;
   if (!Generate()) return;
   storeAfterGeneration(false, false);
@@ -135,10 +127,10 @@ void clZELM_ConAngBCW2::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
     com::ResumeNext rn;
     if (updateIdCon != 0) rn([&] { exchange(updateIdCon, -1, false); });
   }
+  // The copy's bolt sets take the copied set's bolt data, as Generate and the multiple copy do.
+  boltSetsOfStoredSet(updateIdCon);
   RefuseUnusableStoredValues();
   sectionFlags();
-  // The copy's bolt sets take the copied set's bolt data, as Generate and the multiple copy do.
-  boltDataFromTexts();
   {
     com::ResumeNext rn;
     rn([&] { checked(pparam)->PrepareCopy(0); });

@@ -1,8 +1,14 @@
-// Match properties: the parameters of another connection of this type taken into the open dialog, and the binding of
-// the five bolt lists it shares with the dialog's set-up.
+// Match properties: the parameters of another connection of this type taken into the open dialog; and the five bolt
+// sets as every opening and command takes them: the bolt lists bound, the bolt data of the texts, and the diameter
+// and grade a stored set lacks taken from the set the connection is built with.
+#include <string>
+#include <vector>
+
 #include "common/SelectedConnection.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMFormParamSet.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/forms/ComboBox.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
@@ -12,25 +18,38 @@ namespace tarnovell {
 
 using com::checked;
 
+namespace {
+
+// The five bolt sets: the dialog's diameter and grade lists, the parameters of the bolt data text, diameter and
+// grade, and the set's index with its groups' numbers.
+struct BoltSetRow {
+  std::shared_ptr<host::ZeLMBoltDefinition> clZELM_ConAngBCW2::*bolt;
+  const char* diameterList;
+  const char* gradeList;
+  int dataId, diameterId, gradeId;
+  int32_t index;
+  std::vector<int32_t> groups;
+};
+
+const std::vector<BoltSetRow>& boltSetRows() {
+  using C = clZELM_ConAngBCW2;
+  static const std::vector<BoltSetRow> rows = {{&C::BoltW1, "cboBoltDiamB1", "cboGradeB1", 60, 61, 62, 1, {9}},
+                                               {&C::BoltW2, "cboBoltDiamB2", "cboGradeB2", 74, 75, 76, 2, {10}},
+                                               {&C::BoltF1, "cboBoltDiamF1", "cboGradeF1", 87, 88, 89, 3, {11, 12}},
+                                               {&C::BoltF2, "cboBoltDiamF2", "cboGradeF2", 100, 101, 102, 4, {13, 14}},
+                                               {&C::BoltC, "cboBoltDiam", "cboGrade", 121, 122, 123, 5,
+                                                {15, 16, 17, 18}}};
+  return rows;
+}
+
+}  // namespace
+
 void clZELM_ConAngBCW2::bindBoltCombos() {
-  struct Row {
-    std::shared_ptr<host::ZeLMBoltDefinition>* bolt;
-    const char* diameter;
-    const char* grade;
-    int dataId;
-    int32_t index;
-    std::vector<int32_t> groups;
-  };
-  const Row rows[] = {{&BoltW1, "cboBoltDiamB1", "cboGradeB1", 60, 1, {9}},
-                      {&BoltW2, "cboBoltDiamB2", "cboGradeB2", 74, 2, {10}},
-                      {&BoltF1, "cboBoltDiamF1", "cboGradeF1", 87, 3, {11, 12}},
-                      {&BoltF2, "cboBoltDiamF2", "cboGradeF2", 100, 4, {13, 14}},
-                      {&BoltC, "cboBoltDiam", "cboGrade", 121, 5, {15, 16, 17, 18}}};
-  for (const Row& r : rows) {
+  for (const BoltSetRow& r : boltSetRows()) {
     com::ResumeNext rn;
     rn([&] {
-      auto* d = dynamic_cast<forms::ComboBox*>(checked(Dialog)->controlByName(r.diameter));
-      auto* g = dynamic_cast<forms::ComboBox*>(Dialog->controlByName(r.grade));
+      auto* d = dynamic_cast<forms::ComboBox*>(checked(Dialog)->controlByName(r.diameterList));
+      auto* g = dynamic_cast<forms::ComboBox*>(Dialog->controlByName(r.gradeList));
       // A single group is passed as its number, several as a list of them.
       com::Variant codes;
       if (r.groups.size() == 1) {
@@ -41,8 +60,36 @@ void clZELM_ConAngBCW2::bindBoltCombos() {
         codes = com::Variant(com::SafeArray::ofVariants(v));
       }
       int32_t idc = gBCW2Roles.current.ConnectionId;
-      checked(*r.bolt)->BindCombos(d, g, checked(P(r.dataId))->Value().toString(), struct_, idc, r.index, codes);
+      checked(this->*r.bolt)->BindCombos(d, g, checked(P(r.dataId))->Value().toString(), struct_, idc, r.index,
+                                         codes);
     });
+  }
+}
+
+void clZELM_ConAngBCW2::boltDataFromTexts() {
+  for (const BoltSetRow& r : boltSetRows()) {
+    com::ResumeNext rn;
+    std::string text;
+    rn.get(text, [&] { return checked(P(r.dataId))->Value().toString(); });
+    // A set that names no bolt data keeps the definition it has: there is nothing to look up.
+    if (text.empty()) continue;
+    rn([&] { checked(this->*r.bolt)->BoltDataId(checked(struct_)->BoltDataId(text)); });
+  }
+}
+
+void clZELM_ConAngBCW2::boltValuesNotStored(int32_t storedId) {
+  for (const BoltSetRow& r : boltSetRows()) {
+    com::ResumeNext rn;
+    // A value the stored set holds stays; one it lacks would keep a default of the table (an inch diameter in a
+    // metric drawing), which the dialog then shows beside bolt data of another size and builds at OK.
+    const auto notStored = [&](int id) {
+      std::string text;
+      return rn([&] { checked(struct_)->StoredValueText(storedId, id, text, 0); }) && text.empty();
+    };
+    const auto& bolt = this->*r.bolt;
+    if (notStored(r.diameterId))
+      rn([&] { checked(P(r.diameterId))->SetNumericValue(com::Variant(checked(bolt)->Diameter()), -1); });
+    if (notStored(r.gradeId)) rn([&] { checked(P(r.gradeId))->Text(com::Variant(checked(bolt)->Grade())); });
   }
 }
 
@@ -52,6 +99,7 @@ void clZELM_ConAngBCW2::MatchProperties(std::string& conn_str, std::string& err_
   com::ResumeNext rn;
   rn([&] { exchange(id, -1, true); });
   bindBoltCombos();
+  boltValuesNotStored(id);
   SetHoleDiamRange();
   rn([&] { checked(param)->TransferValues(0); });
 }

@@ -86,6 +86,7 @@ void clZELM_ConAngBCW2::setUp(bool imperial) {
   for (const char* name : kWeldLists) rn([&] { checked(struct_)->FillWeldTypeCombo(combo(name)); });
   if (gEditExisting == -1) rn([&] { exchange(gBCW2Roles.current.ConnectionId, -1, true); });
   bindBoltCombos();
+  if (gEditExisting == -1) boltValuesNotStored(gBCW2Roles.current.ConnectionId);
   if (imperial) boltOption();
   if (storedDefaults() || gEditExisting != 0) lists();
   if (!imperial) boltOption();

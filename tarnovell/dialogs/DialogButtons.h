@@ -2,7 +2,8 @@
 // What the connection dialogs' buttons and their end share beyond the dialog support.
 //
 // Apply and OK of the connection dialogs that check their fields first: nothing is built from a field the code
-// cannot hold. Apply leaves the dialog for the user to mend the field; OK builds nothing and closes the dialog.
+// cannot hold. Apply leaves the dialog for the user to mend the field; OK builds nothing and closes the dialog, or,
+// for a dialog that asks it (`OkRefusal::KeepsDialog`), leaves it open with the user's values as Apply does.
 // `allowed(generating)` is the dialog's own check, which reports what it refuses.
 #include <functional>
 
@@ -25,11 +26,14 @@ void ApplyIfAllowed(Dialog& dialog, Allowed&& allowed, bool passedOverFails = tr
   GenerateFromDialog(dialog, host::ZelkAMacro::cmdApply, false, passedOverFails);
 }
 
+enum class OkRefusal { ClosesDialog, KeepsDialog };
+
 template <class Dialog, class Allowed>
-void OkIfAllowed(Dialog& dialog, Allowed&& allowed, bool passedOverFails = true) {
+void OkIfAllowed(Dialog& dialog, Allowed&& allowed, bool passedOverFails = true,
+                 OkRefusal refusal = OkRefusal::ClosesDialog) {
   auto self = dialog.enterCall();
   if (!allowed(true)) {
-    if (dialog.isLoaded()) forms::Unload(dialog);
+    if (refusal == OkRefusal::ClosesDialog && dialog.isLoaded()) forms::Unload(dialog);
     return;
   }
   GenerateFromDialog(dialog, host::ZelkAMacro::cmdOK, true, passedOverFails);

@@ -78,8 +78,7 @@ int32_t SubmitCleatBoltGroup(const CleatBoltServices& s, const CleatBoltGroup& g
   return id;
 }
 
-int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr<host::ZeLMBoltDefinition> bolt,
-                  const std::shared_ptr<host::ZeLMParamValue>& boltData, CleatBoltLayout* out) {
+CleatBoltLayout PlanCleatBoltGroup(const CleatBoltServices& s, CleatBoltGroup& g, bool& columnsForward) {
   std::shared_ptr<host::ZeLMProfileGeometry> cleat = checked(s.env.NewProfileGeometry());
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(s.env.NewSectionCatalogue());
   const double halfPi = 4.0 * std::atan(1.0) / 2.0;
@@ -175,7 +174,15 @@ int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr
   L.origin = O;
   L.rowDirection = X;
   L.secondDirection = Y;
-  const int32_t id = SubmitCleatBoltGroup(s, g, L, bolt, boltData, false, columnSign);
+  columnsForward = columnSign;
+  return L;
+}
+
+int32_t BoltCleat(const CleatBoltServices& s, CleatBoltGroup& g, std::shared_ptr<host::ZeLMBoltDefinition> bolt,
+                  const std::shared_ptr<host::ZeLMParamValue>& boltData, CleatBoltLayout* out) {
+  bool columnsForward = true;
+  CleatBoltLayout L = PlanCleatBoltGroup(s, g, columnsForward);
+  const int32_t id = SubmitCleatBoltGroup(s, g, L, bolt, boltData, false, columnsForward);
   if (out) *out = L;
   return id;
 }

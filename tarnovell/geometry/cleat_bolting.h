@@ -85,6 +85,12 @@ int32_t SubmitCleatBoltGroup(const CleatBoltServices& s, const CleatBoltGroup& g
                              const std::shared_ptr<host::ZeLMParamValue>& boltData, bool fromLastLine,
                              bool columnsForward = true);
 
+// Works out the group's origin and its two directions from the cleat's geometry (PlanCleatBoltGroup's half of
+// BoltCleat, which makes nothing): the layout's origin, X and Y, with `g` holding what the options write back and
+// `columnsForward` false where the column distances are to be negated. The cleat's profile geometry and catalogue are
+// made first, and a failure there passes to the caller; past that every failing statement is skipped.
+CleatBoltLayout PlanCleatBoltGroup(const CleatBoltServices& s, CleatBoltGroup& g, bool& columnsForward);
+
 // Works out the layout and makes the group: the host's CreateBoltGroup with (rows, columns, last row, last column,
 // origin, Y as the bolt axis, X as the direction). The cleat's profile geometry and catalogue are made first, and a
 // failure there passes to the caller; past that every failing statement is skipped and the group is still asked for.

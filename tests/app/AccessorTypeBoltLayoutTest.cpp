@@ -62,15 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "on the leg, within 0 .. 90"},
         StoredSetCase{"BBW2MainColumnBeforeTheLegsEdge", &kStoredBBW2, {{63, com::Variant(-1.0)}},
                       kMainLeftColumns},
-        // Through both cleats the right group lays its rows from the lower edge; its upper edge is not read.
+        // A group lays its rows from the cleat's upper end or from its lower end as the cleat stands: a line that
+        // does not fill its cleat must hold from both, through both right cleats as through a mirrored group.
         StoredSetCase{"BBW2MainRightRowsFromTheLowerEdge", &kStoredBBW2, {{71, com::Variant(61.0)}},
                       kMainRightRows},
-        StoredSetCase{"BBW2MainRightUpperEdgeUnread", &kStoredBBW2, {{69, com::Variant(150.0)}}, nullptr},
-        // The first beam's right cleat alone: its group is mirrored and starts from the lower edge.
+        StoredSetCase{"BBW2MainRightRowsFromTheUpperEdge", &kStoredBBW2, {{69, com::Variant(150.0)}},
+                      kMainRightRows},
         StoredSetCase{"BBW2MirroredGroupFromTheLowerEdge", &kStoredBBW2,
                       {{2, com::Variant("False")}, {42, com::Variant(61.0)}}, kFirstRows},
-        StoredSetCase{"BBW2MirroredGroupUpperEdgeUnread", &kStoredBBW2,
-                      {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, nullptr},
+        StoredSetCase{"BBW2MirroredGroupFromTheUpperEdge", &kStoredBBW2,
+                      {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, kFirstRows},
         // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
         StoredSetCase{"BBW2UnequalLegsAsRolled", &kStoredBBW2,
                       {{16, com::Variant("L 100x50x8")}, {20, com::Variant("L 100x50x8")}, {39, com::Variant(60.0)}},
@@ -234,8 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"txtRowMidle", "80 80"}, {"txtRowUp", "79"}, {"txtColRight", "99"}}, nullptr}),
     [](const ::testing::TestParamInfo<LayoutFieldCase>& info) { return std::string(info.param.name); });
 
-// OK refuses the same, builds nothing and closes the dialog.
-TEST(AccessorFieldBoltLayoutOk, OkRefusesAndClosesTheDialog) {
+// OK refuses the same and builds nothing. BCPin closes its dialog; BBW2 keeps it open with the user's values, for
+// the refusal is its own check's, and a later Close ends the command with the model as it was.
+TEST(AccessorFieldBoltLayoutOk, OkRefusesAndBuildsNothing) {
   const LayoutFieldCase cases[] = {
       {"BBW2", kLayoutBBW2, {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "61"}}, kFirstRows},
       {"BCPin", kLayoutPin, {{"txtRowMidle", "80 80"}, {"txtRowUp", "81"}}, kPinRows}};
@@ -248,7 +250,12 @@ TEST(AccessorFieldBoltLayoutOk, OkRefusesAndClosesTheDialog) {
     for (const auto& [control, text] : c.fields) t.setText(control, text);
     t.click("btnOK");
     EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-    EXPECT_FALSE(t.dialogOpen());
+    EXPECT_EQ(t.dialogOpen(), bbw2);
+    if (bbw2) {
+      EXPECT_EQ(t.shownText("txtFirstRowUp"), "61");
+      t.click("btnClose");
+      EXPECT_FALSE(t.dialogOpen());
+    }
     EXPECT_EQ(t.host.model().undoDepth(), 0);
     EXPECT_TRUE(t.dump() == before) << "the model changed";
   }

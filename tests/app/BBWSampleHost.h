@@ -151,6 +151,15 @@ class TypeSampleHost {
     }
   }
   bool dialogOpen() const { return !driver.modelessDialog().empty(); }
+  // A text box's text in the dialog shown, as the driver prints it (`CONTROL KIND "TEXT" ...`).
+  std::string shownText(const std::string& control) {
+    const std::size_t from = out.str().size();
+    uiAction(driver.show(control));
+    const std::string line = out.str().substr(from);
+    const std::size_t open = line.find('"');
+    const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    return close == std::string::npos ? line : line.substr(open + 1, close - open - 1);
+  }
   // Closes a dialog a command left open, so that nothing of it reaches the next host.
   void closeDialog() {
     host.stopFaultInjection();
@@ -242,14 +251,17 @@ class TypeSampleHost {
   }
   // A value the dialog refuses, at Apply (`apply`) and then at OK: Apply leaves the dialog for the user to mend the
   // field, OK closes it, and neither builds anything. `expectRefused` checks what the command line said.
+  // OK closes the dialog, or, where the type keeps it open on its own check's refusal (`okKeepsDialog`), leaves it
+  // for the user to mend as Apply does; Close then ends the command.
   void expectApplyAndOkRefuse(const std::string& before, const std::function<void()>& expectRefused,
-                              const std::string& apply = "BtnApply") {
+                              const std::string& apply = "BtnApply", bool okKeepsDialog = false) {
     click(apply);
     expectRefused();
     EXPECT_TRUE(dialogOpen()) << "Apply leaves the dialog for the user to mend the field";
     EXPECT_EQ(dump(), before);
     click("btnOK");
-    EXPECT_FALSE(dialogOpen()) << "OK with a refused field closes the dialog";
+    EXPECT_EQ(dialogOpen(), okKeepsDialog) << "OK with a refused field";
+    closeDialog();
     EXPECT_EQ(host.model().undoDepth(), 0);
     EXPECT_EQ(dump(), before);
   }

@@ -13,7 +13,7 @@
 #include "tests/app/BBWSampleHost.h"
 #include "tests/app/SceneText.h"
 #include "tests/app/StoredSetCommand.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -272,16 +272,6 @@ struct ColumnDefaultsCase {
 
 void PrintTo(const ColumnDefaultsCase& c, std::ostream* os) { *os << c.name; }
 
-// A text box's text in the dialog shown, as the driver prints it (`CONTROL KIND "TEXT" ...`).
-std::string shownText(tqtest::TypeSampleHost& t, const std::string& control) {
-  const std::size_t from = t.out.str().size();
-  t.uiAction(t.driver.show(control));
-  const std::string line = t.out.str().substr(from);
-  const std::size_t open = line.find('"');
-  const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-  return close == std::string::npos ? line : line.substr(open + 1, close - open - 1);
-}
-
 class ColumnCleatUnusableStoredDefaults : public ::testing::TestWithParam<ColumnDefaultsCase> {
  protected:
   // The type's defaults saved with the cleat length 150 and, where `unusable`, the case's value the code cannot use.
@@ -302,7 +292,7 @@ TEST_P(ColumnCleatUnusableStoredDefaults, TheDialogOpensOnItsOwnDefaultsAndSaysS
   if (HasFatalFailure()) return;
   EXPECT_EQ(tqtest::occurrences(t.transcript(), "The stored defaults cannot be used"), 1u) << t.transcript();
   EXPECT_NE(t.transcript().find(c.caption), std::string::npos) << t.transcript();
-  EXPECT_EQ(shownText(t, c.lengthBox), "120");
+  EXPECT_EQ(t.shownText(c.lengthBox), "120");
   t.closeDialog();
   EXPECT_EQ(t.dump(), before) << "the type's defaults are part of the dump";
 }
@@ -315,7 +305,7 @@ TEST_P(ColumnCleatUnusableStoredDefaults, UsableOnesOpenWithoutAWord) {
   t.openCreate(t.ids({"COL5", "B5"}));
   if (HasFatalFailure()) return;
   EXPECT_EQ(t.transcript().find("The stored defaults cannot be used"), std::string::npos) << t.transcript();
-  EXPECT_EQ(shownText(t, c.lengthBox), "150");
+  EXPECT_EQ(t.shownText(c.lengthBox), "150");
   t.closeDialog();
 }
 

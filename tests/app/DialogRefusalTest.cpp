@@ -1,6 +1,6 @@
 // The BBW2 and BCPin dialogs refuse, at Apply, OK and Define new, a value the code cannot hold: "Incorrect data" with
 // the field's caption and allowed range, nothing built; Apply and Define new leave the dialog for the user to mend the
-// field, OK closes it; the type's defaults stay as they were.
+// field, OK closes BCPin's and leaves BBW2's open as well; the type's defaults stay as they were.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,6 +11,9 @@
 #include "tests/app/BBWSampleHost.h"
 
 namespace {
+
+constexpr const char* kBBW2 = "Tarnovell1.TarnovellBBW2";
+constexpr const char* kPin = "Tarnovell1.TarnovellBCPin";
 
 struct RefusalCase {
   const char* name;
@@ -41,7 +44,7 @@ TEST_P(DialogRefusal, ApplyAndOkRefuseAndBuildNothing) {
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
   openCreate(t);
-  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t); }, c.apply);
+  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t); }, c.apply, std::string(c.type) == kBBW2);
 }
 
 TEST_P(DialogRefusal, DefineNewRefusesAndTheDefaultsStay) {
@@ -56,8 +59,6 @@ TEST_P(DialogRefusal, DefineNewRefusesAndTheDefaultsStay) {
   });
 }
 
-constexpr const char* kBBW2 = "Tarnovell1.TarnovellBBW2";
-constexpr const char* kPin = "Tarnovell1.TarnovellBCPin";
 
 RefusalCase bbw2(const char* name, const char* field, const char* value, const char* caption) {
   return {name, "bbw2.json", kBBW2, {"MB3", "U1", "U2"}, "btnApply", field, value, caption};

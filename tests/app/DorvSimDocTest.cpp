@@ -18,7 +18,7 @@
 
 #include "app/InputError.h"
 #include "app/Script.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ std::set<std::string> quotedWords(const std::string& text, const std::string& pa
 
 // The verbs the reader dispatches on (`verb == "pick"`), and the actions of its dialog verb.
 std::set<std::string> readerVerbs() {
-  return quotedWords(readFile(kSourceDir + "/app/Script.cpp"), R"re(verb == "([a-z]+)")re");
+  return quotedWords(tqtest::readFile(kSourceDir + "/app/Script.cpp"), R"re(verb == "([a-z]+)")re");
 }
 
 std::set<std::string> readerDialogActions() {
-  const std::string source = readFile(kSourceDir + "/app/Script.cpp");
+  const std::string source = tqtest::readFile(kSourceDir + "/app/Script.cpp");
   const auto begin = source.find("void parseDialog");
   const auto end = source.find("int64_t answerCode");
   if (begin == std::string::npos || end == std::string::npos || end < begin) return {};
@@ -49,7 +49,7 @@ std::set<std::string> readerDialogActions() {
 // The examples of the document's verb table: rows "| `verb` | `example` | meaning |".
 std::vector<std::pair<std::string, std::string>> documentedExamples() {
   std::vector<std::pair<std::string, std::string>> rows;
-  const std::string doc = readFile(kSourceDir + "/docs/dorv-sim.md");
+  const std::string doc = tqtest::readFile(kSourceDir + "/docs/dorv-sim.md");
   const std::regex row(R"re(\n\| `([a-z]+)` \| `([^`]+)` \|)re");
   for (auto it = std::sregex_iterator(doc.begin(), doc.end(), row); it != std::sregex_iterator(); ++it)
     rows.emplace_back((*it)[1].str(), (*it)[2].str());
@@ -94,7 +94,7 @@ TEST(DorvSimDoc, EveryVerbHasAnExampleThatReads) {
 // The document's blocks of transcript lines (``` blocks whose first line starts with "[").
 std::vector<std::string> documentedTranscripts() {
   std::vector<std::string> blocks;
-  const std::string doc = readFile(kSourceDir + "/docs/dorv-sim.md");
+  const std::string doc = tqtest::readFile(kSourceDir + "/docs/dorv-sim.md");
   const std::regex block("\n```\n(\\[[^`]*?)```");
   for (auto it = std::sregex_iterator(doc.begin(), doc.end(), block); it != std::sregex_iterator(); ++it)
     blocks.push_back((*it)[1].str());
@@ -103,13 +103,13 @@ std::vector<std::string> documentedTranscripts() {
 
 // A sample run as the document's examples were taken from it.
 std::string sampleTranscript(const std::string& scene, const std::string& script) {
-  TempDir dir;
+  tqtest::TempDir dir;
   const std::string cmd = "cd " + dir.file("") + " && " + TQ_DORV_SIM + " run --scene " + kSourceDir +
                           "/data/samples/" + scene + " --script " + kSourceDir + "/data/samples/" + script +
                           " > stdout 2> stderr";
   const int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(dir.file("stderr"));
-  return readFile(dir.file("stdout"));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tqtest::readFile(dir.file("stderr"));
+  return tqtest::readFile(dir.file("stdout"));
 }
 
 // Each transcript example of the document is what a sample prints: the host's lines of a dialog-less command, and a
@@ -134,23 +134,24 @@ TEST(DorvSimDoc, TranscriptExamplesAreWhatTheSamplesPrint) {
 // Each scene fragment of the document (a ```json block of one field) reads in a scene of the sample frame, and a
 // field the dump shows again comes out as given.
 TEST(DorvSimDoc, SceneFragmentsRead) {
-  const std::string doc = readFile(kSourceDir + "/docs/dorv-sim.md");
+  const std::string doc = tqtest::readFile(kSourceDir + "/docs/dorv-sim.md");
   const std::regex block("\n```json\n(\"[^`]*?)```");
   int fragments = 0;
   for (auto it = std::sregex_iterator(doc.begin(), doc.end(), block); it != std::sregex_iterator(); ++it) {
     ++fragments;
     const auto fragment = nlohmann::json::parse("{" + (*it)[1].str() + "}");
-    auto scene = nlohmann::json::parse(readFile(kSourceDir + "/data/samples/frame.json"));
+    auto scene = nlohmann::json::parse(tqtest::readFile(kSourceDir + "/data/samples/frame.json"));
     for (const auto& [key, value] : fragment.items()) scene[key] = value;
-    TempDir dir;
+    tqtest::TempDir dir;
     dir.write("scene.json", scene.dump());
     dir.write("script.txt", "dump model.json\n");
     const std::string cmd = "cd " + dir.file("") + " && " + TQ_DORV_SIM +
                             " run --scene scene.json --script script.txt > stdout 2> stderr";
     const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << (*it)[1].str() << readFile(dir.file("stderr"));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (*it)[1].str() << tqtest::readFile(dir.file("stderr"));
     if (fragment.contains("connections")) {
-      const auto model = nlohmann::json::parse(readFile(dir.file("model.json")));
+      const auto model = nlohmann::json::parse(tqtest::readFile(dir.file("model.json")));
       const auto& given = fragment["connections"][0];
       EXPECT_EQ(model["connections"][0]["dimensionSnapshot"], given["dimensionSnapshot"]) << model["connections"];
     }

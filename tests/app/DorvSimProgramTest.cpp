@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -21,19 +21,19 @@ struct Result {
 };
 
 // Runs the program inside the test's folder, so that relative paths (and a script's dump) land there.
-Result runDorvSim(const TempDir& dir, const std::string& args) {
+Result runDorvSim(const tqtest::TempDir& dir, const std::string& args) {
   const std::string cmd = "cd " + dir.file("") + " && " + TQ_DORV_SIM + " " + args + " > stdout 2> stderr";
   const int status = std::system(cmd.c_str());
   Result r;
   r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = readFile(dir.file("stdout"));
-  r.err = readFile(dir.file("stderr"));
+  r.out = tqtest::readFile(dir.file("stdout"));
+  r.err = tqtest::readFile(dir.file("stderr"));
   return r;
 }
 
 // What the main job prints after the run: the summary of the model the sample wrote.
 TEST(DorvSimProgram, SummarisesTheSampleModel) {
-  TempDir dir;
+  tqtest::TempDir dir;
   const std::string src = TQ_SOURCE_DIR;
   ASSERT_EQ(runDorvSim(dir, "run --scene " + src + "/data/samples/frame.json --script " + src +
                                 "/data/samples/sample.txt --out model.json").exit,
@@ -52,7 +52,7 @@ TEST(DorvSimProgram, SummarisesTheSampleModel) {
 }
 
 TEST(DorvSimProgram, SummaryOfAMissingModelIsBadInput) {
-  TempDir dir;
+  tqtest::TempDir dir;
   const Result r = runDorvSim(dir, "summary none.json");
   EXPECT_EQ(r.exit, 2);
   EXPECT_NE(r.err.find("dorv-sim: none.json: cannot read the file"), std::string::npos) << r.err;
@@ -60,7 +60,7 @@ TEST(DorvSimProgram, SummaryOfAMissingModelIsBadInput) {
 }
 
 TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
-  TempDir dir;
+  tqtest::TempDir dir;
   const std::string src = TQ_SOURCE_DIR;
   const Result r = runDorvSim(dir, "run --scene " + src + "/data/samples/frame.json --script " + src +
                                        "/data/samples/sample.txt --out " + dir.file("model.json"));
@@ -69,7 +69,7 @@ TEST(DorvSimProgram, RunsTheSampleFrameAndWritesItsModel) {
   // The model goes to its file only: the terminal shows the transcript, not a screenful of JSON.
   EXPECT_EQ(r.out.find("\"alias\""), std::string::npos) << r.out;
 
-  const auto model = nlohmann::json::parse(readFile(dir.file("model.json")));
+  const auto model = nlohmann::json::parse(tqtest::readFile(dir.file("model.json")));
   EXPECT_EQ(model["units"], "mm");
   EXPECT_EQ(model["settings"]["MEASUREMENT"], 1);
   EXPECT_EQ(model["settings"]["designCode"], "EC3");
@@ -145,7 +145,7 @@ class DorvSimBadInput : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(DorvSimBadInput, StopsWithStatusTwoNamingFilePlaceAndProblemAndWritesNothing) {
   const BadCase& c = GetParam();
-  TempDir dir;
+  tqtest::TempDir dir;
   dir.write("scene.json", c.scene);
   dir.write("script.txt", c.script);
   std::string args = c.args.empty() ? "run --scene scene.json --script script.txt --out model.json" : c.args;

@@ -11,7 +11,7 @@
 #include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct RunResult {
   std::string err;
 };
 
-RunResult runOnScene(const TempDir& dir, const char* scene, const std::string& script, const std::string& out) {
+RunResult runOnScene(const tqtest::TempDir& dir, const char* scene, const std::string& script, const std::string& out) {
   std::ostringstream o, e;
   dorvsim::Options options{dir.write("scene.json", scene), dir.write("script.txt", script), out,
                            {TQ_SIMTEST_LIBRARY}};
@@ -33,12 +33,12 @@ RunResult runOnScene(const TempDir& dir, const char* scene, const std::string& s
   return {status, o.str(), e.str()};
 }
 
-RunResult runScript(const TempDir& dir, const std::string& script, const std::string& out = {}) {
+RunResult runScript(const tqtest::TempDir& dir, const std::string& script, const std::string& out = {}) {
   return runOnScene(dir, kScene, script, out);
 }
 
 TEST(DorvSimSession, PlaysEveryKindOfCommandAndPrintsWhatHappensInOrder) {
-  TempDir dir;
+  tqtest::TempDir dir;
   const RunResult r = runScript(dir,
                           "set designcode EC3\n"
                           "select MB S1\n"
@@ -75,13 +75,13 @@ TEST(DorvSimSession, PlaysEveryKindOfCommandAndPrintsWhatHappensInOrder) {
             "apply 300\n"
             "ok 320\n"
             "[undo] nothing to undo\n");
-  const auto model = nlohmann::json::parse(readFile(dir.file("model.json")));
+  const auto model = nlohmann::json::parse(tqtest::readFile(dir.file("model.json")));
   EXPECT_EQ(model["settings"]["designCode"], "EC3");
   EXPECT_EQ(model["members"][1]["alias"], "S1");
 }
 
 TEST(DorvSimSession, TellsAboutScriptedAnswersNothingAskedFor) {
-  TempDir dir;
+  tqtest::TempDir dir;
   const RunResult r = runScript(dir, "pick MB\ndialog click cmdOK\nmsgbox Yes\nrun SimTest1.Fail\n");
   ASSERT_EQ(r.exit, 0) << r.err;
   EXPECT_NE(r.out.find("[note] 1 dialog action(s) found no dialog"), std::string::npos) << r.out;
@@ -89,7 +89,7 @@ TEST(DorvSimSession, TellsAboutScriptedAnswersNothingAskedFor) {
 }
 
 TEST(DorvSimSession, AnObjectThatIsNoCommandStopsTheRunWithoutWritingTheModel) {
-  TempDir dir;
+  tqtest::TempDir dir;
   // The asynchronous command asked for synchronously: a script fault found only when the object is made.
   const RunResult r = runScript(dir, "run SimTest1.Modeless\n", dir.file("model.json"));
   EXPECT_EQ(r.exit, dorvsim::kExitBadInput);
@@ -109,12 +109,12 @@ const char* const kSceneWithConnections = R"({"units": "mm", "members": [
     {"type": "SimTest#OneSided", "members": ["MB", "S1"]},
     {"type": "SimTest#TwoSided", "members": ["MB", "S1", "S2"]}]})";
 
-RunResult runWithConnections(const TempDir& dir, const std::string& script, const std::string& out = {}) {
+RunResult runWithConnections(const tqtest::TempDir& dir, const std::string& script, const std::string& out = {}) {
   return runOnScene(dir, kSceneWithConnections, script, out);
 }
 
 TEST(DorvSimSession, DialogShowPrintsControlsOfTheModalAndTheModelessDialog) {
-  TempDir dir;
+  tqtest::TempDir dir;
   const RunResult r = runScript(dir,
                                 "dialog show txtLen\n"
                                 "dialog set txtLen 250\n"
@@ -144,7 +144,7 @@ TEST(DorvSimSession, DialogShowPrintsControlsOfTheModalAndTheModelessDialog) {
 }
 
 TEST(DorvSimSession, LastNamesTheConnectionWithTheHighestIdWhenTheLineIsPlayed) {
-  TempDir dir;
+  tqtest::TempDir dir;
   // Members 1..5, the stored connections 6 and 7.
   const RunResult r = runWithConnections(dir,
                                          "select @last S1\n"
@@ -172,7 +172,7 @@ TEST(DorvSimSession, CopyToCutsTheMembersIntoTargetsAsLargeAsTheCopiedConnection
       {"connection 6 members MB S1", {}},
   };
   for (const auto& c : cases) {
-    TempDir dir;
+    tqtest::TempDir dir;
     const RunResult r = runWithConnections(dir, std::string(c.line) + "\nrun SimTest1.CopyEcho\n");
     ASSERT_EQ(r.exit, 0) << r.err;
     std::string expected = "[run SimTest1.CopyEcho]\n";
@@ -196,7 +196,7 @@ TEST(DorvSimSession, ALastOrCopyToThatCannotBeMetStopsTheRunWithoutWritingTheMod
       {true, "connection MB copy-to MB S3\n", "script.txt:1: copy-to: 1 is no connection"},
   };
   for (const auto& c : cases) {
-    TempDir dir;
+    tqtest::TempDir dir;
     const RunResult r = c.connections ? runWithConnections(dir, c.script, dir.file("model.json"))
                                       : runScript(dir, c.script, dir.file("model.json"));
     EXPECT_EQ(r.exit, dorvsim::kExitBadInput) << c.script;

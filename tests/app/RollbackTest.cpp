@@ -8,7 +8,7 @@
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
 #include "tests/app/SceneText.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ class BBWCheckSample : public ::testing::Test {
                             "/data/samples/frame.json --script " + src +
                             "/data/samples/bbw-check.txt --out model.json > stdout 2> stderr";
     const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(dir.file("stderr"));
-    out = readFile(dir.file("stdout"));
-    model = json::parse(readFile(dir.file("model.json")));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tqtest::readFile(dir.file("stderr"));
+    out = tqtest::readFile(dir.file("stdout"));
+    model = json::parse(tqtest::readFile(dir.file("model.json")));
   }
 
   // The position of `text` in the transcript after `from`; fails when it is not there.
@@ -36,7 +36,7 @@ class BBWCheckSample : public ::testing::Test {
     return at == std::string::npos ? from : at + text.size();
   }
 
-  TempDir dir;
+  tqtest::TempDir dir;
   std::string out;
   json model;
 };

@@ -4,12 +4,12 @@
 
 #include "app/Scene.h"
 #include "hostsim/SectionTable.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace tqtest {
 
 inline dorvsim::Scene sceneFromText(const std::string& json) {
-  TempDir dir;
+  tqtest::TempDir dir;
   return dorvsim::Scene::load(dir.write("scene.json", json), hostsim::SectionTable::standard());
 }
 

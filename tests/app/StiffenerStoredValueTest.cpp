@@ -12,7 +12,7 @@
 #include "platform/forms/UserForm.h"
 #include "tests/app/BBWSampleHost.h"
 #include "tests/app/SceneText.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ struct FloatingCase {
 void PrintTo(const FloatingCase& c, std::ostream* os) { *os << c.name; }
 
 dorvsim::Scene withFloatingMembers(const FloatingCase& c) {
-  std::string text = readFile(std::string(TQ_SOURCE_DIR) + "/data/samples/" + c.scene);
+  std::string text = tqtest::readFile(std::string(TQ_SOURCE_DIR) + "/data/samples/" + c.scene);
   const std::string members = "\"members\": [";
   const std::size_t at = text.find(members);
   EXPECT_NE(at, std::string::npos);

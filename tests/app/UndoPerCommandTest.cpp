@@ -19,7 +19,7 @@
 #include "platform/com/LibraryLoader.h"
 #include "platform/forms/ScriptedUiDriver.h"
 #include "tests/app/BBWSampleHost.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/HostCommand.h"
 
 namespace {
@@ -166,8 +166,8 @@ std::string runOnBbwSample(const std::string& scriptFile) {
 }
 
 // A model the script dumped, less its type defaults, which these checks leave aside.
-nlohmann::json dumpedModel(const TempDir& dir, const std::string& name) {
-  auto model = nlohmann::json::parse(readFile(dir.file(name)));
+nlohmann::json dumpedModel(const tqtest::TempDir& dir, const std::string& name) {
+  auto model = nlohmann::json::parse(tqtest::readFile(dir.file(name)));
   model.erase("typeDefaults");
   return model;
 }
@@ -175,7 +175,7 @@ nlohmann::json dumpedModel(const TempDir& dir, const std::string& name) {
 // In a dorv-sim run: a dialog-less command shows what it answered the host; `undo` takes back the last command, and
 // none while a command still holds its group open.
 TEST(DorvSimUndo, ShowsTheAnswerOfADialoglessCommandAndUndoesOneCommandAtATime) {
-  TempDir dir;
+  tqtest::TempDir dir;
   const std::string printed = runOnBbwSample(dir.write("script.txt",
                                            "connection 4 members MB S1\n"
                                            "run Tarnovell1.TarnovellBBWUpdate\n"
@@ -250,7 +250,7 @@ TEST_F(SampleHost, SynchronousDefineNewIsAStepOfItsOwn) {
 // A Copy onto a record the host makes (`copy new`): the record is part of the Copy's undo step, so one undo after the
 // Copy leaves no empty record behind; selecting between the two lines keeps them one step.
 TEST(DorvSimUndo, UndoAfterACopyOntoANewRecordTakesTheRecordToo) {
-  TempDir dir;
+  tqtest::TempDir dir;
   const std::string printed = runOnBbwSample(dir.write("script.txt",
                                            "connection 4 members MB S1\n"
                                            "run Tarnovell1.TarnovellBBWUpdate\n"

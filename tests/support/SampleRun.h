@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "tests/support/TempDir.h"
+
 namespace tqtest {
 
 struct SampleRun {
@@ -23,10 +25,7 @@ struct SampleRun {
 // A file of the source tree's data/samples, by its name.
 inline std::string sampleFile(const std::string& name) { return std::string(TQ_SOURCE_DIR) + "/data/samples/" + name; }
 
-inline std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline std::string readText(const std::filesystem::path& file) { return readFile(file.string()); }
 
 // Runs dorv-sim in `dir` (made if missing) on the scene and script given (absolute, or relative to `dir`), writing
 // model.json, stdout and stderr there; answers the exit status.
@@ -47,10 +46,11 @@ inline SampleRun runSample(const std::filesystem::path& dir, const std::string& 
   return r;
 }
 
-// A directory under the temporary one of this process's own: several checkouts (or CI jobs) may run the same test at
-// once on one machine, and a directory named by the test alone would have one run read the model the other wrote.
+// A directory of this process's own under its scratch folder (TempDir.h), removed with it: several checkouts (or CI
+// jobs) may run the same test at once on one machine, and a directory named by the test alone would have one run read
+// the model the other wrote. Named after the process as well, so that a child a test forks gets another.
 inline std::filesystem::path processDirectory(const std::string& prefix) {
-  return std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
+  return scratchRoot() / (prefix + std::to_string(::getpid()));
 }
 
 // A type's sample: the scene `name`.json run with its script `name`.txt, in `dir` (by default a directory of this

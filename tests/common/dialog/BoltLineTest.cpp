@@ -206,7 +206,8 @@ TEST_F(CountRuleTest, TheSpacingRuleKeepsTheEdgeSetLastAndWritesTheCountBack) {
 }
 
 // A centred group over 121 with one spacing of 60, edges shown without decimals: the edge written first is
-// (121 - 60) / 2 = 30.5; the other takes the remainder of it as written (30.5) or as shown and read back.
+// (121 - 60) / 2 = 30.5, shown "30"; the other takes the remainder of it as written, whether the line takes it back
+// through its binding first or not: the binding keeps what its own show put in the box.
 TEST_F(CountRuleTest, ACentredGroupWritesTheChosenEdgeFirstAndTheOtherTakesTheRemainder) {
   forms::TextBox firstBox{"txtFirst"}, lastBox{"txtLast"};
   first->bind(&firstBox, com::Variant(0.0), "mm", 1, 0, true);
@@ -226,7 +227,7 @@ TEST_F(CountRuleTest, ACentredGroupWritesTheChosenEdgeFirstAndTheOtherTakesTheRe
     forms::TextBox& writtenBox = c.lastFirst ? lastBox : firstBox;
     const double shown = std::stod(writtenBox.Text());
     EXPECT_NE(shown, 30.5);
-    EXPECT_DOUBLE_EQ(written.NumericValue(), c.ofShown ? shown : 30.5);
+    EXPECT_DOUBLE_EQ(written.NumericValue(), 30.5);
     EXPECT_DOUBLE_EQ(other.NumericValue(), 61 - written.NumericValue());
     EXPECT_EQ(count.Text(), "2");
   }

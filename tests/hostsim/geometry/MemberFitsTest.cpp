@@ -144,6 +144,10 @@ TEST_F(MemberFitsTest, ASecondaryFittedToItsMainEndsAtTheMainFaceLessTheGap) {
       {"drawn through the main", {3000, -2000, 0}, {3000, 300, 0}, 10, {3000, -2000, 0}, {3000, -100, 0}},
       {"a negative gap is none", {3000, -2000, 0}, {3000, 0, 0}, -1, {3000, -2000, 0}, {3000, -90, 0}},
       {"a post onto the upper flange", {1000, 0, 1200}, {1000, 0, 150}, 5, {1000, 0, 1200}, {1000, 0, 205}},
+      // Turned in plan, it still meets the face it runs into, the flange edges, not the end plane 3 m away.
+      {"turned 45 degrees in plan", {1000, -2000, 0}, {3000, 0, 0}, 10, {1000, -2000, 0}, {2900, -100, 0}},
+      {"turned 30 degrees in plan", {3000 - 2000 * 0.8660254037844386, -1000, 0}, {3000, 0, 0}, 10,
+       {3000 - 2000 * 0.8660254037844386, -1000, 0}, {3000 - 100 * 1.7320508075688772, -100, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

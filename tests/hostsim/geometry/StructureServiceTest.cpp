@@ -18,6 +18,7 @@
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/support/FlatBar.h"
 #include "tests/support/ModelFixtures.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -589,7 +590,8 @@ TEST(SectionCatalogue, ExtentsByNameAreInTheDrawingsUnits) {
 }
 
 TEST(SectionTable, MalformedFileNamesFileAndLine) {
-  const std::string dir = ::testing::TempDir() + "/bad_sections";
+  const tqtest::TempDir scratch;
+  const std::string dir = scratch.file("bad_sections");
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/a.csv") << "# units: mm\nname,code,h,b,tw,tf,r\nX 1,10,abc,1,1,1,1\n";
   try {

@@ -53,8 +53,8 @@ TEST_F(ParamValueTest, ProgramWriteShowsAtOnceAndChangeRunsInsideTheWrite) {
   EXPECT_EQ(seen.size(), 1u);
   EXPECT_DOUBLE_EQ(top->NumericValue(), 22.4);
 
-  top->FromControl(true);  // a take reads back what is shown
-  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.0);
+  top->FromControl(true);  // the box still shows what the value put there: the take keeps the exact value
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.4);
 }
 
 TEST_F(ParamValueTest, TextAndBindingWritesAlsoShowAtOnce) {
@@ -69,7 +69,8 @@ TEST_F(ParamValueTest, TextAndBindingWritesAlsoShowAtOnce) {
   EXPECT_EQ(rows->Value().toString(), "60 60");
 }
 
-// The cascade A := 102.5 → B := 205 − A(taken) → A := 102: the last write leaves the text and raises nothing.
+// The cascade A := 102.5 → B := 205 − A(taken) → A := 102.5: each take keeps the value its own show left, so the last
+// write leaves the text and raises nothing.
 TEST_F(ParamValueTest, TwoFieldCascadeEndsOnUnchangedText) {
   set->BindControl(top, form->txtTop, 0, "mm", 1, -1, 0, -1, -1);
   set->BindControl(bottom, form->txtBottom, 0, "mm", 2, -1, 0, -1, -1);
@@ -88,14 +89,15 @@ TEST_F(ParamValueTest, TwoFieldCascadeEndsOnUnchangedText) {
   EXPECT_EQ(runsA, 1);
   EXPECT_EQ(runsB, 1);
   EXPECT_EQ(form->txtTop->Text(), "102");
-  EXPECT_EQ(form->txtBottom->Text(), "103");
-  EXPECT_DOUBLE_EQ(top->NumericValue(), 102.0);
-  EXPECT_DOUBLE_EQ(bottom->NumericValue(), 103.0);
+  EXPECT_EQ(form->txtBottom->Text(), "102");
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 102.5);
+  EXPECT_DOUBLE_EQ(bottom->NumericValue(), 102.5);
 }
 
 // One row on a 90.4 mm angle, count raised to 2: the count rule writes the default group while the spacing rule,
-// raised inside the spacing write, centres the rows and reads the shown top edge back.
-TEST_F(ParamValueTest, NinetyPointFourAngleGivesTwentyTwoFortySixTwentyTwoPointFour) {
+// raised inside the spacing write, centres the rows; its take of the top edge keeps the 22.2 it wrote (shown "22"),
+// and the count rule's bottom edge, worked out from the 22 it wrote itself, overruns the angle by 0.2.
+TEST_F(ParamValueTest, NinetyPointFourAngleGivesTwentyTwoPointTwoFortySixTwentyTwoPointFour) {
   const double C = 90.4;
   bindRowFields(45.2, "", 45.2);
   form->txtRows->Change = [&] {
@@ -120,11 +122,80 @@ TEST_F(ParamValueTest, NinetyPointFourAngleGivesTwentyTwoFortySixTwentyTwoPointF
     bottom->FromControl(false);
   };
   form->txtCount->setText("2");
-  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.0);
+  EXPECT_NEAR(top->NumericValue(), 22.2, 1e-9);
   EXPECT_EQ(rows->Value().toString(), "46");
   EXPECT_NEAR(bottom->NumericValue(), 22.4, 1e-9);
   EXPECT_EQ(form->txtBottom->Text(), "22");
   EXPECT_EQ(form->txtTop->Text(), "22");
+}
+
+// The binding keeps what it bound: a value shown rounded goes back as it is, at a take or at TransferValues(−1), until
+// the box shows another text — typed, written by code, or left by a handler the show itself raised.
+TEST_F(ParamValueTest, ATakeKeepsTheBoundValueUntilItsBoxShowsAnotherText) {
+  set->BindControl(top, form->txtTop, 22.5, "mm", 24, -1, 0, 0, -1);
+  ASSERT_EQ(form->txtTop->Text(), "22");
+  set->TransferValues(-1);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.5);
+  top->UpperBound(22.4, -1, -1);
+  EXPECT_FALSE(top->IsValid(-1)) << "validation checks what a take would take";
+  top->ClearUpperBound();
+
+  form->txtTop->userReplace("23");
+  set->TransferValues(-1);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 23);
+  form->txtTop->userReplace("22");  // the text first shown, typed after the 23 was taken
+  top->FromControl(true);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22);
+
+  top->SetNumericValue(17.5, 0);
+  form->txtTop->setText("19");  // written by code as text
+  top->FromControl(true);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 19);
+
+  // A count box whose handler clamps the value the show wrote: the box shows the clamped text, which a take reads.
+  form->txtCount->Change = [&] {
+    if (vb::Val(form->txtCount->Text()) < 1) form->txtCount->setText("1");
+  };
+  auto count = std::make_shared<ZeLMParamValueImpl>();
+  set->BindControl(count, form->txtCount, 0, "***", 35, -1, 0, 0, -1);
+  EXPECT_EQ(form->txtCount->Text(), "1");
+  count->FromControl(true);
+  EXPECT_DOUBLE_EQ(count->NumericValue(), 1);
+}
+
+// The same for the other kinds of control: a combo that cannot show its value, a coded combo without the code, a
+// check box; each is read once the user changes it.
+TEST_F(ParamValueTest, ACheckOrComboKeepsItsValueUntilTheUserChangesIt) {
+  auto section = std::make_shared<ZeLMParamValueImpl>();
+  form->cboWeld->setStyle(forms::fmStyleDropDownList);
+  set->BindControl(section, form->cboWeld, std::string("Seam"), "***", 7, -1, 0, -1, -1);
+  EXPECT_EQ(form->cboWeld->Text(), "") << "a list-only combo shows no text that is no row";
+  section->FromControl(true);
+  EXPECT_EQ(section->Value().toString(), "Seam");
+  form->cboWeld->userChoose("Butt");
+  section->FromControl(true);
+  EXPECT_EQ(section->Value().toString(), "Butt");
+
+  auto weld = std::make_shared<ZeLMParamValueImpl>();
+  weld->CodedListFlag(-1);
+  set->BindControl(weld, form->cboWeld, std::string("99"), "***", 45, -1, 0, -1, -1);
+  weld->ValueType(8);
+  EXPECT_EQ(form->cboWeld->ListIndex(), -1);
+  weld->FromControl(true);
+  EXPECT_EQ(weld->Value().toString(), "99");
+  form->cboWeld->userChoose("Plug");
+  weld->FromControl(true);
+  EXPECT_EQ(weld->Value().toString(), "10");
+
+  auto left = std::make_shared<ZeLMParamValueImpl>();
+  set->BindControl(left, form->chkLeft, std::string("yes"), "***", 14, -1, 0, -1, -1);
+  EXPECT_FALSE(form->chkLeft->isChecked()) << "a text that reads as no flag shows unticked";
+  left->FromControl(true);
+  EXPECT_EQ(left->Value().toString(), "yes");
+  form->chkLeft->userClick();
+  left->FromControl(true);
+  EXPECT_EQ(left->Value().vartype(), com::VarType::Boolean);
+  EXPECT_TRUE(left->Value().toBool());
 }
 
 TEST(ParamValueDisplay, MetricAndImperialPrecision) {
@@ -161,13 +232,11 @@ TEST_F(ParamValueTest, LastWritesPrecisionRulesEveryLaterShow) {
   struct Step {
     double value;
     int16_t precision;
-    const char* shown;       // at once and after a re-show
-    double takenBack;        // what a take then reads
+    const char* shown;  // at once and after a re-show
   };
   const Step steps[] = {
-      {17.5, -1, "17.5", 17.5},       {17.5, 0, "18", 18},       {22.25, -1, "22.25", 22.25},
-      {2.0 / 3, -1, "0.666666666666667", 0.666666666666667}, {2.0 / 3, 2, "0.67", 0.67},
-      {100, -1, "100", 100},          {12.5, 1, "12.5", 12.5},    {12.25, 1, "12.2", 12.2},
+      {17.5, -1, "17.5"}, {17.5, 0, "18"}, {22.25, -1, "22.25"}, {2.0 / 3, -1, "0.666666666666667"},
+      {2.0 / 3, 2, "0.67"}, {100, -1, "100"}, {12.5, 1, "12.5"}, {12.25, 1, "12.2"},
   };
   set->BindControl(top, form->txtTop, 0, "mm", 24, -1, 0, 0, -1);  // a metric field bound at 0 decimals
   for (const Step& st : steps) {
@@ -180,7 +249,7 @@ TEST_F(ParamValueTest, LastWritesPrecisionRulesEveryLaterShow) {
     top->FromControl(false);
     EXPECT_EQ(form->txtTop->Text(), st.shown);
     top->FromControl(true);
-    EXPECT_DOUBLE_EQ(top->NumericValue(), st.takenBack);
+    EXPECT_DOUBLE_EQ(top->NumericValue(), st.value) << "a take keeps what the show put in the box";
   }
 }
 
@@ -209,7 +278,7 @@ TEST_F(ParamValueTest, ColumnEdgesWrittenUnroundedShowTheirHalves) {
   EXPECT_EQ(form->txtTop->Text(), "17.5");
   EXPECT_EQ(form->txtRows->Text(), "40");
   EXPECT_EQ(form->txtBottom->Text(), "17.5");
-  for (auto& v : {top, rows, bottom}) v->FromControl(true);  // a take reads back what is shown
+  for (auto& v : {top, rows, bottom}) v->FromControl(true);  // a take keeps what the shows left
   EXPECT_DOUBLE_EQ(top->NumericValue() + rows->NumericValue() + bottom->NumericValue(), L);
 }
 

@@ -115,8 +115,8 @@ TEST_F(DialogTest, ASkewSecondaryBeamLengthensTheChamferAcrossTheSkew) {
   ASSERT_TRUE(dlg);
   const double pi = 4 * std::atan(1.0);
   EXPECT_NEAR(dlg->Conn->ProfileAngle, pi / 6, 1e-9);
-  const double chamfer = 21 / std::cos(pi / 6);
-  EXPECT_NEAR(dlg->Conn->ctChamStif->NumericValue(), chamfer, 1e-9);
+  const double chamfer = dlg->Conn->ctChamStif->NumericValue();
+  EXPECT_NEAR(chamfer, 21 / std::cos(pi / 6), 1e-9);
   EXPECT_EQ(text(dlg->txtCham), "24");
   // The default is also the least chamfer.
   dlg->Conn->ctChamStif->SetNumericValue(com::Variant(24.0), -1);

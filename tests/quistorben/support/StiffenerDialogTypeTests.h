@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/TextBox.h"
 #include "tests/quistorben/support/StiffenerDialogFixture.h"
 
@@ -114,6 +115,32 @@ TYPED_TEST_P(DialogTypeTest, DefineNewSavesTheValuesWithoutGeneratingAndTheNextD
   EXPECT_EQ(next->DefNewPending, 0);
 }
 
+// A new connection without saved defaults: the material shown is one of the host's list, and it is the material the
+// plates and angles are built of and the one saved as the type's default.
+TYPED_TEST_P(DialogTypeTest, ANewConnectionIsBuiltAndSavedOfTheMaterialItsListShows) {
+  this->metricFrame();
+  auto dlg = this->createAsync();
+  ASSERT_TRUE(dlg);
+  const std::string shown = dlg->cboMaterial->Text();
+  EXPECT_GE(dlg->cboMaterial->findItem(shown), 0) << "\"" << shown << "\" is no material of the list";
+  dlg->btnOK->userClick();
+  this->deliver();
+  ASSERT_EQ(this->connections().size(), 1u);
+  const hostsim::ConnectionRecord& rec = this->host.model().connection(this->connections().front());
+  EXPECT_EQ(rec.parameters.at(1).toString(), shown);
+  int built = 0;
+  for (int32_t id : rec.generated) {
+    if (!this->host.model().isLive(id)) continue;
+    const hostsim::Object& o = this->host.model().get(id);
+    if (!o.plate && !o.member) continue;
+    ++built;
+    EXPECT_EQ(o.material, shown) << id;
+  }
+  EXPECT_GT(built, 0);
+  ASSERT_TRUE(this->defaultsSaved());
+  EXPECT_EQ(this->host.model().typeDefaults.at(TypeParam::defaultsKey()).parameters.at(1).toString(), shown);
+}
+
 // The class's table of stored values is the one the dialog checks at Apply: each row names its bound text box.
 TYPED_TEST_P(DialogTypeTest, ValueTableRowsNameTheTextBoxesTheirParametersAreBoundTo) {
   this->metricFrame();
@@ -126,6 +153,7 @@ REGISTER_TYPED_TEST_SUITE_P(DialogTypeTest, SynchronousApplyTwiceKeepsOneConnect
                             AsynchronousApplyPostsAndCloseEndsTheCommand,
                             AsynchronousApplyPostsAndOkClosesAfterTheHostCallsBack,
                             DefineNewSavesTheValuesWithoutGeneratingAndTheNextDialogStartsFromThem,
+                            ANewConnectionIsBuiltAndSavedOfTheMaterialItsListShows,
                             ValueTableRowsNameTheTextBoxesTheirParametersAreBoundTo);
 
 // The angle dialogs: their angle's length field carries the values.

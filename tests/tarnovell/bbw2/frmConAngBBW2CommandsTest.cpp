@@ -14,7 +14,7 @@ using forms::act::click;
 using tarnovelltest::FailingCope;
 using forms::act::setText;
 
-constexpr tarnovelltest::DialogControls kControls{"btnApply", "txtFirstL1", 17, "abc"};
+constexpr tarnovelltest::DialogControls kControls{"btnApply", "txtFirstL1", 17, "abc", true};
 using BBW2Commands = tarnovelltest::DialogCommandsCase<DialogTest, kControls>;
 
 TEST_F(DialogTest, AFailedGenerationStoresAndSavesNothing) {
@@ -42,6 +42,31 @@ TEST_F(DialogTest, DefineNewSavesTheFieldsAndStartsANewCreateAfterTheModalShow) 
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
   EXPECT_EQ(dlg->txtFitFirstUp->Text(), "7");
+}
+
+// A Define new whose saving of the defaults fails is reported and leaves the dialog open with no flag of a new
+// Create standing: a later Close ends the command.
+TEST_F(DialogTest, AFailedDefineNewLeavesTheCommandForCloseToEnd) {
+  const int32_t stored = createdConnection();
+  ASSERT_NE(stored, 0);
+  auto dlg = modifyAsync(stored);
+  ASSERT_TRUE(dlg);
+  const int16_t editing = gEditExisting;
+  auto defaults = dlg->Conn->DefServ;
+  dlg->Conn->DefServ.reset();  // saving the defaults fails
+  dlg->btnDefNew->userClick();
+  dlg->Conn->DefServ = defaults;
+  com::Err().Clear();
+  EXPECT_TRUE(frmConAngBBW2::isLoaded());
+  EXPECT_EQ(dlg->bDefineNew, 0);
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_EQ(gEditExisting, editing);
+  EXPECT_EQ(host.pendingCommands(), 0u) << "no new Create is posted";
+  const int32_t ended = host.endCommandCount;
+  dlg->btnClose->userClick();
+  dlg.reset();
+  EXPECT_EQ(host.endCommandCount, ended + 1);
+  EXPECT_EQ(gMacroEnv, nullptr);
 }
 
 TEST_F(DialogTest, CloseInAnAsynchronousCommandEndsTheCommand) {
@@ -96,6 +121,18 @@ TEST_F(DialogTest, HideDatabaseAndSettingsShowTheDialogAgain) {
     EXPECT_TRUE(dlg->Visible()) << b->Name();
     EXPECT_EQ(gPicking, 0) << b->Name();
   }
+}
+
+// A new Create lays a reset section's lines once; coming back from Hide keeps what the user made of them since.
+TEST_F(DialogTest, ShowingAgainKeepsTheLinesOfANewCreate) {
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  dlg->txtFirstRowMiddle->userReplace("40 40");
+  dlg->txtMainRowMiddleRC->userReplace("30 30 30");
+  dlg->btnHide->userClick();
+  EXPECT_EQ(dlg->txtFirstRowMiddle->Text(), "40 40");
+  EXPECT_EQ(dlg->txtRowFirst->Text(), "3");
+  EXPECT_EQ(dlg->txtMainRowMiddleRC->Text(), "30 30 30");
 }
 
 TEST_F(DialogTest, ModifyOpensTheStoredConnectionsValues) {

@@ -179,6 +179,49 @@ TEST_F(LinesTest, CheckBoltMapRelaysAnUnbalancedRightRowLine) {
   EXPECT_EQ(dlg->txtMainRowUpRC->Text(), "40");
 }
 
+// Both main-beam row lines lie over the first beam's cleat: a new length of that cleat lays the right one again
+// with the left, from either beam's length field.
+TEST_F(LinesTest, ACleatLengthLaysBothMainRowLinesAgain) {
+  angles("L 90x9");
+  type(dlg->txtFirstL1, "200");
+  for (forms::TextBox* b : {dlg->txtMainRowUpLC, dlg->txtMainRowLowLC, dlg->txtMainRowUpRC, dlg->txtMainRowLowRC})
+    EXPECT_EQ(text(b), "70") << b->Name();
+  // No first-beam cleat: the lines lie over the second beam's, and its length lays the left line as the right.
+  dlg->chkFirstSlaveLeft->userClick();
+  dlg->chkFirstSlaveRight->userClick();
+  type(dlg->txtSecondL1, "160");
+  for (forms::TextBox* b : {dlg->txtMainRowUpLC, dlg->txtMainRowLowLC, dlg->txtMainRowUpRC, dlg->txtMainRowLowRC})
+    EXPECT_EQ(text(b), "50") << b->Name();
+}
+
+// A typed first-row distance is taken on both main-beam lines: the last row takes the rest of the cleat.
+TEST_F(LinesTest, ATypedFirstRowDistanceIsTakenOnBothMainLines) {
+  angles("L 90x9");
+  type(dlg->txtFirstL1, "120");
+  ASSERT_EQ(text(dlg->txtMainRowMiddleRC), "60");
+  type(dlg->txtMainRowUpRC, "50");
+  EXPECT_EQ(text(dlg->txtMainRowLowRC), "10");
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtMainRowUpRC->NumericValue(), 50);
+  type(dlg->txtMainRowUpLC, "40");
+  EXPECT_EQ(text(dlg->txtMainRowLowLC), "20");
+}
+
+// A bent plate's main leg carries the main beam's columns while the first beam has no cleat: the second beam's L2
+// lays them again as the first beam's does (the left line keeps its right edge, the right line its left edge).
+TEST_F(LinesTest, TheSecondPlatesMainLegLaysTheMainColumnsWhenItCarriesThem) {
+  angles("FL 10x120");
+  dlg->chkFirstSlaveLeft->userClick();
+  dlg->chkFirstSlaveRight->userClick();
+  type(dlg->txtMainColMidleLC, "60");
+  type(dlg->txtMainColMidleRC, "60");
+  ASSERT_EQ(text(dlg->txtMainColLeftLC), "30");
+  type(dlg->txtSecondL2, "100");
+  EXPECT_EQ(text(dlg->txtMainColLeftLC), "10");
+  EXPECT_EQ(text(dlg->txtMainColRightLC), "30");
+  EXPECT_EQ(text(dlg->txtMainColLeftRC), "30");
+  EXPECT_EQ(text(dlg->txtMainColRightRC), "10");
+}
+
 TEST_F(LinesTest, AFailingLengthLeavesNoGuardSet) {
   angles("L 100x10");
   // A section the host cannot give counts as an angle of no size; the handlers still give their flags back.
@@ -199,7 +242,8 @@ namespace {
 
 // Lengths that are no whole number, under the binding model (fields bound at precision 0). The columns' default
 // layout over 60.4: the second edge takes the fraction and the line adds up. The rows' default layout over 90.4 is
-// shown and stored as 22 / 46 / 22, short of the length by the fraction, as the count handler writes it.
+// shown 22 / 46 / 22 and stored as the handlers wrote it: the count handler writes 22 / 46 / 22.4, and the spacing
+// write, nested, centres the upper edge to 22.2, which the binding keeps: the line overruns the length by 0.2.
 TEST_F(LinesTest, FractionalLengthsUnderTheBindingModel) {
   dlg->cboFirstProfileType->userChoose("BFL 8x90");
   type(dlg->txtFirstL1, "60.4");
@@ -217,9 +261,10 @@ TEST_F(LinesTest, FractionalLengthsUnderTheBindingModel) {
   EXPECT_EQ(text(dlg->txtFirstRowUp), "22");
   EXPECT_EQ(text(dlg->txtFirstRowMiddle), "46");
   EXPECT_EQ(text(dlg->txtFirstRowDown), "22");
-  // Apply takes the fields as shown.
+  // Apply takes the fields as the handlers wrote them: no box was typed in.
   dlg->Conn->param->TransferValues(-1);
-  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtFirstRowUp->NumericValue() + dlg->Conn->cttxtFirstRowDown->NumericValue(), 44);
+  EXPECT_NEAR(dlg->Conn->cttxtFirstRowUp->NumericValue(), 22.2, 1e-9);
+  EXPECT_NEAR(dlg->Conn->cttxtFirstRowDown->NumericValue(), 22.4, 1e-9);
 }
 
 }  // namespace

@@ -85,9 +85,10 @@ TEST_F(DialogTest, OpensWithTheTablesControlsAndStateAtTheDefaultPosition) {
   EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
   EXPECT_EQ(dlg->FirstSlaveDir, -1);
   EXPECT_EQ(dlg->SecondSlaveDir, -1);
-  // The new Create met empty section combos: the first entries were taken, and each beam's cleat recounted.
-  EXPECT_NE(dlg->bFirstCleatReset, 0);
-  EXPECT_NE(dlg->bSecondCleatReset, 0);
+  // The new Create met empty section combos: the first entries were taken and each beam's cleat recounted once;
+  // the flags are down again, so a later activation keeps the lines.
+  EXPECT_EQ(dlg->bFirstCleatReset, 0);
+  EXPECT_EQ(dlg->bSecondCleatReset, 0);
   EXPECT_FALSE(dlg->cboFirstProfileType->Text().empty());
   // All four cleats, bolted: every count follows its list.
   for (forms::CheckBox* b : {dlg->chkFirstSlaveLeft, dlg->chkFirstSlaveRight, dlg->chkSecondSlaveLeft,

@@ -42,6 +42,24 @@ TEST_F(PositionsTest, TypedOffsetsRecountTheOthersWithOneDecimal) {
   EXPECT_EQ(dlg->txtFirstUpperOffset->Text(), "110");
 }
 
+// The locked distance follows its column edge and fit gap from the opening on, and either edge of the line moves it.
+TEST_F(PositionsTest, DistanceToTheLastColumnFollowsFromTheOpeningAndEitherEdge) {
+  auto& c = *dlg->Conn;
+  for (int beam : {1, 2}) {
+    const auto& edge = beam == 1 ? c.cttxtFirstColRight : c.cttxtSecondColLeft;
+    const auto& gap = beam == 1 ? c.cttxtFitFirstUpWebToMain : c.cttxtFitSecondUpWebToMain;
+    const auto& distance = beam == 1 ? c.cttxtFirstDistToLastCol : c.cttxtSecondDistToLastCol;
+    EXPECT_DOUBLE_EQ(distance->NumericValue(), edge->NumericValue() - gap->NumericValue()) << beam;
+  }
+  members();
+  type(dlg->txtFirstColMidle, "50");
+  type(dlg->txtFirstColLeft, "30");  // the right edge takes the rest: 20
+  EXPECT_EQ(dlg->txtFirstDistToLastCol->Text(), "15");
+  type(dlg->txtSecondColMiddle, "50");
+  type(dlg->txtSecondColRight, "20");  // the left edge takes the rest: 30
+  EXPECT_EQ(dlg->txtSecondDistToLastCol->Text(), "25");
+}
+
 TEST_F(PositionsTest, DistanceToTheLastColumnIsTheEdgeLessTheFitGap) {
   members();
   type(dlg->txtFirstColMidle, "50");

@@ -145,7 +145,7 @@ TEST_F(FieldsTest, FlangeRowsAndTheirDistanceFromTheFlangeEdge) {
 }
 
 // The bottom edges of the flange rows and of the flange cleats' column rows write the top edge unrounded; a bent
-// plate's beam rows straight into the field. The beam-web rows round at the dialog's precision.
+// plate's beam rows straight into the field. The beam-web rows show at the dialog's precision and keep their value.
 TEST_F(FieldsTest, FlangeBottomEdgesWriteTheTopEdgeUnrounded) {
   auto& c = *dlg->Conn;
   type("txtLenBotAng", "100");
@@ -165,7 +165,8 @@ TEST_F(FieldsTest, FlangeBottomEdgesWriteTheTopEdgeUnrounded) {
   type("txtLenFlAng", "200");
   type("txtDistRowsW", "60");
   type("txtRowEdgeBW", "20.4");
-  EXPECT_EQ(num(c.ctDistRowEdgeTW), 120);
+  EXPECT_EQ(text("txtRowEdgeTW"), "120");
+  EXPECT_NEAR(num(c.ctDistRowEdgeTW), 119.6, 1e-9);
 }
 
 // The flange cleats' column legs: the right edge carries the distance from the flange edge, both ways.

@@ -139,9 +139,54 @@ TEST_F(BCPinOpenDialogTest, CountsOutsideOneToHundredAreClamped) {
   EXPECT_EQ(text(dlg->txtRows), "1");
   ASSERT_EQ(text(dlg->txtRowMidle), "");
   type(dlg->txtRows, "150");
-  // Clamped; with an empty list the default split is laid over the angle and the count stays as typed.
-  EXPECT_EQ(text(dlg->txtRows), "100");
+  // Clamped; with an empty list the default split is laid over the angle, and the count shown is the list's.
   EXPECT_EQ(text(dlg->txtRowMidle), "166");  // the angle's 330: 82 / 166 / 82, halves to even
+  EXPECT_EQ(text(dlg->txtRows), "2");
+}
+
+// One row (an empty list) and a count typed below 1: the count is 1 and the list stays empty, no default split of
+// two rows beside it; OK builds one row on each angle.
+TEST_F(BCPinOpenDialogTest, ACountBelowOneOnOneRowStaysOneRowAndOkBuildsOne) {
+  type(dlg->txtAngleLenght, "240");
+  type(dlg->txtRows, "1");
+  ASSERT_EQ(text(dlg->txtRowMidle), "");
+  for (const char* typed : {"0", "1"}) {
+    SCOPED_TRACE(typed);
+    type(dlg->txtRows, typed);
+    EXPECT_EQ(text(dlg->txtRows), "1");
+    EXPECT_EQ(text(dlg->txtRowMidle), "");
+    EXPECT_EQ(text(dlg->txtRowUp), "120");
+    EXPECT_EQ(text(dlg->txtRowDown), "120");
+  }
+  dlg->btnOK->userClick();
+  deliver();
+  ASSERT_EQ(connectionCount(), 1);
+  int groups = 0;
+  for (int32_t id : host.model().connection(connectionIds().front()).generated) {
+    if (!host.model().isLive(id) || !host.model().get(id).bolts) continue;
+    ++groups;
+    EXPECT_EQ(host.model().get(id).bolts->positions.size(), 1u) << id;
+  }
+  EXPECT_EQ(groups, 2);
+}
+
+// A Define new whose save fails is reported and leaves the dialog open with its flags back: a later Close ends the
+// undo mark and the command as any Close does.
+TEST_F(BCPinOpenDialogTest, AFailedDefineNewLeavesTheCommandForCloseToEnd) {
+  host.failNextCallOf("SaveParameterSet");
+  dlg->btnDefNew->userClick();
+  EXPECT_TRUE(frmTarnovellBCPin::isLoaded());
+  EXPECT_EQ(dlg->bDefNew, 0);
+  EXPECT_EQ(gPicking, 0);
+  EXPECT_EQ(host.pendingCommands(), 0u) << "no Create is posted";
+  EXPECT_FALSE(host.model().typeDefaults.count(typeKey(ConnectionType::BCPin)) &&
+               host.model().typeDefaults.at(typeKey(ConnectionType::BCPin)).saved);
+  dlg->btnClose->userClick();
+  dlg.reset();
+  EXPECT_FALSE(frmTarnovellBCPin::isLoaded());
+  EXPECT_EQ(host.endCommandCount, 1);
+  EXPECT_EQ(host.model().undoDepth(), 0) << "the command's undo group is closed";
+  com::Err().Clear();
 }
 
 TEST_F(BCPinOpenDialogTest, TheEndPlateLengthAndItsTwoEdgesKeepTheBeamsHeight) {

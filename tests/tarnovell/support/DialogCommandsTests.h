@@ -7,6 +7,7 @@
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ScriptedUiDriver.h"
+#include "platform/forms/TextBox.h"
 #include "tarnovell/commands/ConnectionTypeTable.h"
 #include "tarnovell/commands/ModuleState.h"
 
@@ -17,6 +18,7 @@ struct DialogControls {
   const char* lengthBox;      // a box of a cleat length, stored as parameter `lengthId`
   int lengthId;
   const char* invalidLength;  // a text that box refuses
+  bool okRefusalKeepsDialog = false;  // OK refused by the dialog's own check leaves the dialog open
 };
 
 template <class DialogFixture, const DialogControls& Controls>
@@ -26,6 +28,7 @@ struct DialogCommandsCase {
   static constexpr const char* lengthBox = Controls.lengthBox;
   static constexpr int lengthId = Controls.lengthId;
   static constexpr const char* invalidLength = Controls.invalidLength;
+  static constexpr bool okRefusalKeepsDialog = Controls.okRefusalKeepsDialog;
 };
 
 template <class Case>
@@ -60,17 +63,29 @@ TYPED_TEST_P(DialogCommands, SynchronousApplyTwiceThenCloseKeepsOneRecord) {
   EXPECT_EQ(tarnovell::gDialogLoaded, 0);
 }
 
-TYPED_TEST_P(DialogCommands, OkWithInvalidValuesReportsTheFieldAndStillCloses) {
+// Refused before generation begins: "Incorrect data" with the field's caption and range, nothing built; the dialog
+// closes, or stays open with the user's text where the type keeps it for mending.
+TYPED_TEST_P(DialogCommands, OkWithInvalidValuesReportsTheFieldAndBuildsNothing) {
   namespace act = forms::act;
+  using Form = typename TestFixture::Form;
   this->openingFrame();
-  const com::HResult r =
-      this->createSync({act::setText(TypeParam::lengthBox, TypeParam::invalidLength), act::click("btnOK")});
+  bool openAfterOk = false;
+  std::string shown;
+  auto look = act::run("look", [&](forms::UserForm&) {
+    openAfterOk = Form::isLoaded();
+    if (openAfterOk) shown = Form::loadedInstance()->template control<forms::TextBox>(TypeParam::lengthBox).Text();
+  });
+  const com::HResult r = this->createSync(
+      {act::setText(TypeParam::lengthBox, TypeParam::invalidLength), act::click("btnOK"), look});
   ASSERT_TRUE(r.succeeded()) << r.description();
   EXPECT_EQ(this->connectionCount(), 0);
-  // Refused before generation begins: "Incorrect data" with the field's caption and range.
   EXPECT_NE(this->printed().find("Incorrect data"), std::string::npos);
   EXPECT_NE(this->printed().find("Cleat length: allowed"), std::string::npos);
-  EXPECT_FALSE(TestFixture::Form::loadedInstance());
+  EXPECT_EQ(openAfterOk, TypeParam::okRefusalKeepsDialog);
+  if (TypeParam::okRefusalKeepsDialog) {
+    EXPECT_EQ(shown, TypeParam::invalidLength);
+  }
+  EXPECT_FALSE(Form::loadedInstance());
 }
 
 TYPED_TEST_P(DialogCommands, AsynchronousApplyAndOkPostAndTheHostCallsBack) {
@@ -96,7 +111,7 @@ TYPED_TEST_P(DialogCommands, AsynchronousApplyAndOkPostAndTheHostCallsBack) {
 
 REGISTER_TYPED_TEST_SUITE_P(DialogCommands, SynchronousApplyTwiceThenOkRegeneratesOneRecordWithTheLastValues,
                             SynchronousApplyTwiceThenCloseKeepsOneRecord,
-                            OkWithInvalidValuesReportsTheFieldAndStillCloses,
+                            OkWithInvalidValuesReportsTheFieldAndBuildsNothing,
                             AsynchronousApplyAndOkPostAndTheHostCallsBack);
 
 }  // namespace tarnovelltest

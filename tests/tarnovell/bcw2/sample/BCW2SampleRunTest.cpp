@@ -273,6 +273,88 @@ TEST(BCW2Sample, GenerateTwiceGivesTheSameModelAndUndoTakesACommandBack) {
   EXPECT_EQ(copiedAndUndone["parts"], updated["parts"]);
 }
 
+// The bolts of the groups a connection owns: their definitions and counts, by list id.
+json boltsOf(const json& model, int idc) {
+  json out = json::object();
+  for (const json& b : model["boltGroups"])
+    if (b["owner"] == idc)
+      out[std::to_string(b["listId"].get<int>())].push_back(json{{"definition", b["definition"]}, {"count", b["count"]}});
+  return out;
+}
+
+// The parameters of the five bolt sets: bolt data, diameter and grade.
+constexpr const char* kBoltSetIds[] = {"60", "61", "62", "74", "75", "76", "87", "88", "89",
+                                       "100", "101", "102", "121", "122", "123"};
+
+json connectionOf(const json& model, int idc) {
+  for (const json& c : model["connections"])
+    if (c["id"] == idc) return c;
+  return json();
+}
+
+// The cleated sample connection stores no bolt diameters nor grades: the Update keeps those it built with, and a
+// Modify shows them beside their bolt data, so OK without an edit builds the same bolts and stores the same values.
+TEST(BCW2Sample, AStoredSetWithoutBoltDiametersKeepsTheBoltsItIsBuiltWith) {
+  const std::filesystem::path dir = tqtest::processDirectory("tq_bcw2_") / "bolts";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\n"
+                                       "connection 50 members C4 B7 B8\nrun Tarnovell1.TarnovellBCW2Update\n"
+                                       "dump\n"
+                                       "select 50\narun Tarnovell1.TarnovellBCW2Modify\n"
+                                       "dialog show cboBoltDiamB1\ndialog show cboBoltDiam\ndialog click cmdOK\n";
+  const SampleRun run = tqtest::runSample(dir, tqtest::sampleFile("bcw2.json"), "script.txt");
+  const json updated = tqtest::firstDump(run.transcript);
+  const json stored = connectionOf(updated, 50)["parameters"];
+  for (const char* id : {"61", "75", "88", "101", "122"}) EXPECT_DOUBLE_EQ(stored[id].get<double>(), 16) << id;
+  for (const char* id : {"62", "76", "89", "102", "123"}) EXPECT_EQ(stored[id], "8.8") << id;
+  EXPECT_NE(run.transcript.find("cboBoltDiamB1 ComboBox \"16\""), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("cboBoltDiam ComboBox \"16\""), std::string::npos) << run.transcript;
+  const json bolts = boltsOf(updated, 50);
+  ASSERT_EQ(bolts.size(), 10u);
+  for (const auto& [list, groups] : bolts.items())
+    for (const json& g : groups) EXPECT_EQ(g["definition"], "M16 8.8") << list;
+  EXPECT_EQ(boltsOf(run.model, 50), bolts);
+  const json after = connectionOf(run.model, 50)["parameters"];
+  for (const char* id : kBoltSetIds) EXPECT_EQ(after[id], stored[id]) << id;
+}
+
+// A stored set that names its bolts by their bolt data alone: both the dialog-less commands and the dialog take the
+// diameter and grade of that bolt, not the unit default of another size (not symmetric: each side keeps its own).
+TEST(BCW2Sample, AStoredSetNamingItsBoltsByBoltDataAloneIsShownAndBuiltWithThem) {
+  const std::filesystem::path dir = tqtest::processDirectory("tq_bcw2_") / "boltdata";
+  std::filesystem::create_directories(dir);
+  json scene = json::parse(std::ifstream(tqtest::sampleFile("bcw2.json")));
+  for (json& c : scene["connections"])
+    if (c["members"] == json::array({"C4", "B7", "B8"})) {
+      c["parameters"]["60"] = "M20 10.9";
+      c["parameters"]["51"] = 22;
+      c["parameters"]["140"] = "False";
+    }
+  std::ofstream(dir / "scene.json") << scene.dump();
+  std::ofstream(dir / "modify.txt") << "set MEASUREMENT 1\nselect 50\narun Tarnovell1.TarnovellBCW2Modify\n"
+                                       "dialog show cboBoltDiamB1\ndialog show cboGradeB1\ndialog click cmdOK\n";
+  std::ofstream(dir / "update.txt") << "set MEASUREMENT 1\nconnection 50 members C4 B7 B8\n"
+                                       "run Tarnovell1.TarnovellBCW2Update\n";
+  for (const char* script : {"modify.txt", "update.txt"}) {
+    SCOPED_TRACE(script);
+    const SampleRun run = tqtest::runSample(dir, "scene.json", script);
+    EXPECT_EQ(run.transcript.find("[failed]"), std::string::npos) << run.transcript;
+    if (std::string(script) == "modify.txt") {
+      EXPECT_NE(run.transcript.find("cboBoltDiamB1 ComboBox \"20\""), std::string::npos) << run.transcript;
+      EXPECT_NE(run.transcript.find("cboGradeB1 ComboBox \"10.9\""), std::string::npos) << run.transcript;
+    }
+    const json stored = connectionOf(run.model, 50)["parameters"];
+    EXPECT_DOUBLE_EQ(stored["61"].get<double>(), 20);
+    EXPECT_EQ(stored["62"], "10.9");
+    const json bolts = boltsOf(run.model, 50);
+    ASSERT_TRUE(bolts.contains("9"));
+    for (const json& g : bolts["9"]) EXPECT_EQ(g["definition"], "M20 10.9");
+    // The other sets name no bolt data: the host's bolt, stored as such.
+    EXPECT_DOUBLE_EQ(stored["75"].get<double>(), 16);
+    for (const json& g : bolts["10"]) EXPECT_EQ(g["definition"], "M16 8.8");
+  }
+}
+
 }  // namespace bcw2_sample_run
 
 namespace bcw2_sample_run {

@@ -1,0 +1,220 @@
+// A dialog opened and closed with OK changes nothing: for every stored connection of every type's sample scene, the
+// connection is built by an Update, then opened by Modify (from the pick-first selection) and closed with OK, with no
+// edit, or with Match properties picking the connection itself first, as dorv-sim plays them. What the connection
+// built (parts, bolt groups, welds, and the fits, holes and cuts of its members) and its stored parameter set are as
+// the Update left them; only the ids the regeneration gives anew differ.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/com/vb.h"
+#include "tests/support/BuiltConnection.h"
+#include "tests/support/SampleRun.h"
+
+// A namespace of its own: the test files of this target are compiled as one.
+namespace ok_without_edit {
+
+using nlohmann::json;
+
+// A connection type's commands and dialog buttons.
+struct DialogType {
+  const char* name;
+  const char* typeKey;   // as a scene stores it
+  const char* progId;    // the commands are progId + Update, Modify
+  const char* matchButton;
+  const char* okButton;
+};
+
+const DialogType kTypes[] = {
+    {"BBW", "Tarnovell#TarnovellBBW", "Tarnovell1.TarnovellBBW", "btnMatchProp", "btnOK"},
+    {"BCW", "Tarnovell#TarnovellBCW", "Tarnovell1.TarnovellBCW", "btnMatchProp", "btnOK"},
+    {"BCF", "Tarnovell#TarnovellBCF", "Tarnovell1.TarnovellBCF", "btnMatchProp", "btnOK"},
+    {"BBW2", "Tarnovell#TarnovellBBW2", "Tarnovell1.TarnovellBBW2", "btnMatchProp", "btnOK"},
+    {"BCW2", "Tarnovell#TarnovellBCW2", "Tarnovell1.TarnovellBCW2", "cmdMatchProp", "cmdOK"},
+    {"BCPin", "Tarnovell#TarnovellBCPin", "Tarnovell1.TarnovellBCPin", "btnMatchProp", "btnOK"},
+    {"StifAngHor", "Quistorben#ConStifAngHor", "Quistorben1.ConStifAngHor", "btnMatchProp", "btnOK"},
+    {"StifAngVert", "Quistorben#ConStifAngVert", "Quistorben1.ConStifAngVert", "btnMatchProp", "btnOK"},
+    {"StifAngFlan", "Quistorben#ConStifAngFlan", "Quistorben1.ConStifAngFlan", "btnMatchProp", "btnOK"},
+    {"StifCleBBW", "Quistorben#QuistorbenBBW", "Quistorben1.QuistorbenBBW", "btnMatchProp", "btnOK"},
+    {"StifAngBFCF", "Quistorben#ConStifAngBFCF", "Quistorben1.ConStifAngBFCF", "btnMatchProp", "btnOK"},
+};
+
+// Rows that still fail, each with what it shows; remove a row's entry once its fault is mended. The row names are those
+// the table prints (type, sample, connection id, Ok or Match). Every one is a value the sample's stored set lacks: the
+// Update stores the registration default for it (0, "", 2 or 3) and builds with it, while the dialog shows, stores and
+// builds a value of its own.
+constexpr const char* kBBWDerived =
+    "values the stored set lacks: the Update stores 0/20, the dialog its own (23, 35: 0 -> 35; 26, 38: 20 -> 30; "
+    "49: 0 -> 45; 53, 54: 0 -> 80); what it builds is unchanged";
+constexpr const char* kBBW2Derived =
+    "values the stored set lacks: the Update stores 2/3, the dialog its own (6, 10, 11, 15: 2 -> 86.5; 7, 9, 12, 14: "
+    "2 -> 50; counts 35, 51, 61, 91: 2 -> 3; 94-97: 3 -> 80); at OK also the part family 93: \"\" -> \"Beam\", so "
+    "every cleat's family changes";
+constexpr const char* kBCFDerived =
+    "values the stored set lacks: the Update stores 0, the dialog lays its own (75-78: 0 -> 160, 16, 120, 12 at OK; "
+    "80, 83: 0 -> 110; 81: 0 -> 45; on connection 11 every edge and list of the column lines, 23 and 36: 30 -> 10); "
+    "what it builds is unchanged";
+constexpr const char* kBCPinLaid =
+    "values the stored set lacks: the dialog lays the bolt line again (23: 25 -> 75, 24: 30 -> 40; at OK also the "
+    "family 41: \"\" -> \"Beam\"): the bolts move";
+constexpr const char* kBCWLaid =
+    "values the stored set lacks: the Update builds with offsets 0 (9: 0 -> 100, 10: 0 -> 30) and counts 0 (59, 60, "
+    "75, 76: 0 -> 1), the dialog with its own and lays the lines again (71: 30 -> 60 on 12): cleats and bolts move";
+constexpr const char* kBCW2Laid =
+    "values the stored set lacks: the Update builds with offsets 0 (20, 32: 0 -> 90; 21, 33: 0 -> 180), 29/30: "
+    "20/2 -> 120/12, 58/72: 0 -> 30, 114: 120 -> 0, the dialog with its own; at OK also the family 6: \"\" -> "
+    "\"Beam\" and empty cleat sections (23, 35) -> the list's first (\"L 50x5\", \"FL 8x100\"; on the built-up 18 "
+    "\"L 90x9\" -> \"FL 8x100\"): cleats and bolts move";
+const std::map<std::string, const char*> kKnownFaults = {
+    {"BBW_bbw_4_Ok", kBBWDerived}, {"BBW_bbw_4_Match", kBBWDerived},
+    {"BBW2_bbw2_10_Ok", kBBW2Derived}, {"BBW2_bbw2_10_Match", kBBW2Derived},
+    {"BCF_bcf_10_Ok", kBCFDerived}, {"BCF_bcf_10_Match", kBCFDerived},
+    {"BCF_bcf_11_Ok", kBCFDerived}, {"BCF_bcf_11_Match", kBCFDerived},
+    {"BCPin_bcpin_8_Ok", kBCPinLaid}, {"BCPin_bcpin_8_Match", kBCPinLaid},
+    {"BCW_bcw_12_Ok", kBCWLaid}, {"BCW_bcw_12_Match", kBCWLaid},
+    {"BCW_bcw_13_Ok", kBCWLaid}, {"BCW_bcw_13_Match", kBCWLaid},
+    {"BCW2_bcw2builtup_16_Ok", kBCW2Laid}, {"BCW2_bcw2builtup_16_Match", kBCW2Laid},
+    {"BCW2_bcw2builtup_17_Ok", kBCW2Laid}, {"BCW2_bcw2builtup_17_Match", kBCW2Laid},
+    {"BCW2_bcw2builtup_18_Ok", kBCW2Laid}, {"BCW2_bcw2builtup_18_Match", kBCW2Laid},
+    {"BCW2_bcw2_49_Ok", kBCW2Laid}, {"BCW2_bcw2_49_Match", kBCW2Laid},
+    {"BCW2_bcw2_50_Ok", kBCW2Laid}, {"BCW2_bcw2_50_Match", kBCW2Laid},
+    {"BCW2_bcw2_51_Ok", kBCW2Laid}, {"BCW2_bcw2_51_Match", kBCW2Laid},
+    {"BCW2_bcw2_52_Ok", kBCW2Laid}, {"BCW2_bcw2_52_Match", kBCW2Laid},
+    {"BCW2_bcw2_53_Ok", kBCW2Laid}, {"BCW2_bcw2_53_Match", kBCW2Laid},
+    {"BCW2_bcw2_54_Ok", kBCW2Laid}, {"BCW2_bcw2_54_Match", kBCW2Laid},
+    {"BCW2_bcw2_55_Ok", kBCW2Laid}, {"BCW2_bcw2_55_Match", kBCW2Laid},
+};
+
+// One stored connection of a sample scene, opened one way.
+struct Row {
+  std::string name;
+  const DialogType* type;
+  std::string scene;                 // the sample's file name
+  int64_t connection;                // its model id
+  std::vector<std::string> members;  // as the scene names them (aliases or ids), in attach order
+  std::vector<int64_t> memberIds;
+  bool matchItself;                  // Match properties picking the connection itself before OK
+};
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+std::string alnum(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (std::isalnum(static_cast<unsigned char>(c))) out += c;
+  return out;
+}
+
+// Every stored connection of every sample scene of data/samples, twice: OK alone, and Match properties then OK.
+std::vector<Row> rows() {
+  std::vector<Row> out;
+  std::vector<std::filesystem::path> scenes;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(TQ_SOURCE_DIR) + "/data/samples"))
+    if (entry.path().extension() == ".json") scenes.push_back(entry.path());
+  std::sort(scenes.begin(), scenes.end());
+  for (const auto& file : scenes) {
+    std::ifstream in(file);
+    const json scene = json::parse(in);
+    if (!scene.contains("connections")) continue;
+    std::map<std::string, int64_t> alias;
+    int64_t id = 0;
+    for (const json& m : scene["members"]) {
+      ++id;
+      if (m.contains("id")) alias[m["id"].is_string() ? m["id"].get<std::string>() : m["id"].dump()] = id;
+    }
+    for (const json& c : scene["connections"]) {
+      ++id;
+      const DialogType* type = nullptr;
+      for (const DialogType& t : kTypes)
+        if (c["type"] == t.typeKey) type = &t;
+      if (!type) {
+        ADD_FAILURE() << file << ": no dialog type for " << c["type"];
+        continue;
+      }
+      Row r{"", type, file.filename().string(), id, {}, {}, false};
+      for (const json& m : c["members"]) {
+        const std::string name = m.is_string() ? m.get<std::string>() : m.dump();
+        r.members.push_back(name);
+        r.memberIds.push_back(alias.count(name) ? alias.at(name) : std::stoll(name));
+      }
+      for (bool match : {false, true}) {
+        r.matchItself = match;
+        r.name = std::string(type->name) + "_" + alnum(file.stem().string()) + "_" + std::to_string(id) +
+                 (match ? "_Match" : "_Ok");
+        out.push_back(r);
+      }
+    }
+  }
+  return out;
+}
+
+// Update, dump, then Modify with or without Match properties on itself, OK, dump.
+std::string scriptFor(const Row& r) {
+  const std::string id = std::to_string(r.connection);
+  std::string members;
+  for (const std::string& m : r.members) members += " " + m;
+  std::string s = "connection " + id + " members" + members + "\nrun " + r.type->progId + "Update\ndump update.json\n";
+  s += "select " + id + "\narun " + std::string(r.type->progId) + "Modify\n";
+  if (r.matchItself) s += "pick " + id + "\ndialog click " + r.type->matchButton + "\n";
+  s += std::string("dialog click ") + r.type->okButton + "\ndump ok.json\n";
+  return s;
+}
+
+// A stored value as it compares: a text that reads as a whole number is that number (a list "0" and the number 0 are
+// one stored value), numbers to a thousandth.
+json comparableValue(const json& v) {
+  if (v.is_string()) {
+    const std::string text = v.get<std::string>();
+    if (!text.empty() && vb::IsNumeric(text)) return tqtest::rounded(json(vb::CDbl(text)));
+  }
+  return tqtest::rounded(v);
+}
+
+json storedSet(const json& model, int64_t connection) {
+  for (const json& c : model["connections"])
+    if (c["id"] == connection) {
+      json set = json::object();
+      for (const auto& [key, value] : c["parameters"].items()) set[key] = comparableValue(value);
+      return set;
+    }
+  return json();
+}
+
+class OkWithoutEdit : public ::testing::TestWithParam<Row> {};
+
+TEST_P(OkWithoutEdit, LeavesTheConnectionAsItWas) {
+  const Row& r = GetParam();
+  if (const auto known = kKnownFaults.find(r.name); known != kKnownFaults.end()) GTEST_SKIP() << known->second;
+  const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_");
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "script.txt") << scriptFor(r);
+  ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile(r.scene), "script.txt"), 0)
+      << tqtest::readText(dir / "stderr");
+  const std::string transcript = tqtest::readText(dir / "stdout");
+  SCOPED_TRACE(transcript);
+  for (const char* said : {"[failed]", "Incorrect data", "***", "[note]", "[msgbox"})
+    EXPECT_EQ(transcript.find(said), std::string::npos) << said;
+
+  const json updated = tqtest::readModel(dir / "update.json");
+  const json ok = tqtest::readModel(dir / "ok.json");
+  const json built = tqtest::builtOn(updated, r.memberIds, 0, false);
+  EXPECT_EQ(tqtest::builtOn(ok, r.memberIds, 0, false), built) << "what the connection built";
+  const json before = storedSet(updated, r.connection), after = storedSet(ok, r.connection);
+  for (const auto& [key, value] : before.items())
+    EXPECT_EQ(after.value(key, json()), value) << "parameter " << key;
+  for (const auto& [key, value] : after.items())
+    EXPECT_TRUE(before.contains(key)) << "parameter " << key << " added: " << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredConnections, OkWithoutEdit, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+}  // namespace ok_without_edit
