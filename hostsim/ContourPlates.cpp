@@ -1,8 +1,12 @@
 // The structure service's stiffener-plate operations: contour plates, plane and contour cuts, plate welds, the part
-// refresh and plate dimensions.
+// refresh and plate dimensions; and the faces of a part's body, copes taken off.
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "host/ZeLMRibFactory.h"
 #include "hostsim/Geometry.h"
@@ -202,6 +206,213 @@ void prismFaces(std::vector<BodyFace>& faces, std::vector<std::array<double, 2>>
   }
 }
 
+constexpr double kCopeTolerance = 1e-9;
+
+// Twice the signed area of a loop in two of its coordinates.
+double loopArea(const std::vector<Point3>& loop, int i, int j) {
+  double a = 0;
+  for (size_t n = 0; n < loop.size(); ++n) {
+    const Point3& p = loop[n];
+    const Point3& q = loop[(n + 1) % loop.size()];
+    a += p[i] * q[j] - q[i] * p[j];
+  }
+  return a;
+}
+
+using Loop2 = std::vector<std::array<double, 2>>;
+
+// A polygon whose edges run along the two axes, less an axis-parallel rectangle that reaches past it on one side at
+// least: the loops of what stays, counter-clockwise, their corners the given coordinates exactly (a grid of the
+// coordinates of both, its cells kept or not, the boundary of the kept ones chained); none when it takes all, nullopt
+// when it takes nothing.
+std::optional<std::vector<Loop2>> rectilinearLess(const Loop2& polygon,
+                                                  const std::array<std::array<double, 2>, 2>& cut) {
+  std::vector<double> us, vs;
+  for (const auto& p : polygon) us.push_back(p[0]), vs.push_back(p[1]);
+  const auto [u0, u1] = std::minmax_element(us.begin(), us.end());
+  const auto [v0, v1] = std::minmax_element(vs.begin(), vs.end());
+  const double uLo = *u0, uHi = *u1, vLo = *v0, vHi = *v1;
+  for (double u : cut[0])
+    if (u > uLo && u < uHi) us.push_back(u);
+  for (double v : cut[1])
+    if (v > vLo && v < vHi) vs.push_back(v);
+  for (auto* c : {&us, &vs}) {
+    std::sort(c->begin(), c->end());
+    c->erase(std::unique(c->begin(), c->end()), c->end());
+  }
+  const auto inside = [&](double u, double v) {
+    bool in = false;
+    for (size_t n = 0, m = polygon.size() - 1; n < polygon.size(); m = n++) {
+      const auto& p = polygon[n];
+      const auto& q = polygon[m];
+      if ((p[1] > v) != (q[1] > v) && u < (q[0] - p[0]) * (v - p[1]) / (q[1] - p[1]) + p[0]) in = !in;
+    }
+    return in;
+  };
+  const size_t nu = us.size() - 1, nv = vs.size() - 1;
+  std::vector<char> kept(nu * nv, 0);
+  bool taken = false;
+  for (size_t a = 0; a < nu; ++a)
+    for (size_t b = 0; b < nv; ++b) {
+      const double u = (us[a] + us[a + 1]) / 2, v = (vs[b] + vs[b + 1]) / 2;
+      if (!inside(u, v)) continue;
+      const bool cutAway = u > cut[0][0] && u < cut[0][1] && v > cut[1][0] && v < cut[1][1];
+      taken = taken || cutAway;
+      kept[a * nv + b] = cutAway ? 0 : 1;
+    }
+  if (!taken) return std::nullopt;
+  const auto isKept = [&](long a, long b) {
+    return a >= 0 && b >= 0 && a < static_cast<long>(nu) && b < static_cast<long>(nv) && kept[a * nv + b];
+  };
+  // The boundary edges, each with its kept cell on its left, keyed by their start on the grid.
+  using Node = std::pair<long, long>;
+  std::multimap<Node, Node> edges;
+  for (long a = 0; a < static_cast<long>(nu); ++a)
+    for (long b = 0; b < static_cast<long>(nv); ++b) {
+      if (!isKept(a, b)) continue;
+      if (!isKept(a, b - 1)) edges.insert({{a, b}, {a + 1, b}});
+      if (!isKept(a + 1, b)) edges.insert({{a + 1, b}, {a + 1, b + 1}});
+      if (!isKept(a, b + 1)) edges.insert({{a + 1, b + 1}, {a, b + 1}});
+      if (!isKept(a - 1, b)) edges.insert({{a, b + 1}, {a, b}});
+    }
+  std::vector<Loop2> loops;
+  while (!edges.empty()) {
+    std::vector<Node> nodes{edges.begin()->first};
+    Node at = edges.begin()->second;
+    edges.erase(edges.begin());
+    while (at != nodes.front()) {
+      nodes.push_back(at);
+      auto next = edges.find(at);
+      if (next == edges.end()) break;
+      at = next->second;
+      edges.erase(next);
+    }
+    Loop2 loop;
+    for (size_t n = 0; n < nodes.size(); ++n) {
+      const Node& p = nodes[(n + nodes.size() - 1) % nodes.size()];
+      const Node& q = nodes[n];
+      const Node& r = nodes[(n + 1) % nodes.size()];
+      // A corner only where the boundary turns.
+      if ((q.first - p.first) * (r.second - q.second) - (q.second - p.second) * (r.first - q.first) == 0) continue;
+      loop.push_back({us[static_cast<size_t>(q.first)], vs[static_cast<size_t>(q.second)]});
+    }
+    if (loop.size() >= 3) loops.push_back(std::move(loop));
+  }
+  return loops;
+}
+
+// A face whose normal runs along a frame axis, less the part of its plane a cope takes away: none, one or more
+// faces. `removed` bounds, per frame axis, the range the cope takes (the whole line where it takes any).
+void faceLessCope(std::vector<BodyFace>& out, const BodyFace& f, const std::array<std::array<double, 2>, 3>& removed) {
+  int k = 0;
+  for (int n = 1; n < 3; ++n)
+    if (std::fabs(f.normal[n]) > std::fabs(f.normal[k])) k = n;
+  const int i = k == 0 ? 1 : 0, j = k == 2 ? 1 : 2;
+  Loop2 face;
+  for (const Point3& p : f.loop) face.push_back({p[i], p[j]});
+  if (face.size() < 3) return out.push_back(f);
+  const bool counter = loopArea(f.loop, i, j) > 0;
+  if (!counter) std::reverse(face.begin(), face.end());
+  const std::optional<std::vector<Loop2>> left = rectilinearLess(face, {removed[i], removed[j]});
+  if (!left) return out.push_back(f);
+  for (const Loop2& l : *left) {
+    BodyFace piece{f.normal, f.dist, {}};
+    for (const auto& q : l) {
+      Point3 p{};
+      p[k] = f.loop[0][k];
+      p[i] = q[0];
+      p[j] = q[1];
+      piece.loop.push_back(p);
+    }
+    if (!counter) std::reverse(piece.loop.begin(), piece.loop.end());
+    out.push_back(std::move(piece));
+  }
+}
+
+// A rectangular face of a box piece: on the plane where frame axis k stands at `at`, its outward normal `sign` along
+// k, spanning lo..hi along the other two axes; its loop turns about the normal.
+BodyFace boxFace(int k, double sign, double at, const Point3& lo, const Point3& hi) {
+  const int i = (k + 1) % 3, j = (k + 2) % 3;
+  BodyFace f;
+  f.normal[k] = sign;
+  for (const auto& [u, v] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+    Point3 p{};
+    p[k] = at;
+    p[i] = u ? hi[i] : lo[i];
+    p[j] = v ? hi[j] : lo[j];
+    f.loop.push_back(p);
+  }
+  if (sign < 0) std::reverse(f.loop.begin(), f.loop.end());
+  f.dist = -geo_sp::dot(f.normal, f.loop[0]);
+  return f;
+}
+
+// A member's faces once its copes have cut it: each face less what a cope took from its plane, and the faces each
+// cope leaves where it cut, across the member at the cope's x and along it at its bound, on the material that stays.
+void copeFaces(std::vector<BodyFace>& faces, const MemberGeometry& g) {
+  if (g.copes.empty()) return;
+  constexpr double far = 1e12;
+  for (const EndFit::Cope& c : g.copes) {
+    const auto a = static_cast<std::size_t>(c.axis);
+    const std::array<double, 2> along = c.end == 1 ? std::array<double, 2>{c.x, far} : std::array<double, 2>{-far, c.x};
+    const std::array<double, 2> across =
+        c.sign > 0 ? std::array<double, 2>{c.bound, far} : std::array<double, 2>{-far, c.bound};
+    // Whether a coordinate of the material stands where the cope takes it away.
+    const auto beyondX = [&](double x) { return c.end == 1 ? x > c.x + kCopeTolerance : x < c.x - kCopeTolerance; };
+    const auto beyondBound = [&](double v) {
+      return c.sign > 0 ? v > c.bound + kCopeTolerance : v < c.bound - kCopeTolerance;
+    };
+    std::vector<BodyFace> kept;
+    for (const BodyFace& f : faces) {
+      int k = 0;
+      for (int n = 1; n < 3; ++n)
+        if (std::fabs(f.normal[n]) > std::fabs(f.normal[k])) k = n;
+      const double at = f.loop.empty() ? 0 : f.loop[0][k];
+      std::array<std::array<double, 2>, 3> removed{{{-far, far}, {-far, far}, {-far, far}}};
+      // The material a face bounds lies behind it: a face across the cope's x or its axis is cut only where that
+      // material is the cope's; a face along both loses the corner.
+      const double behind = at - f.normal[k] * 2 * kCopeTolerance;
+      if (k == 0) {
+        if (!beyondX(behind)) {
+          kept.push_back(f);
+          continue;
+        }
+        removed[a] = across;
+      } else if (static_cast<std::size_t>(k) == a) {
+        if (!beyondBound(behind)) {
+          kept.push_back(f);
+          continue;
+        }
+        removed[0] = along;
+      } else {
+        removed[0] = along;
+        removed[a] = across;
+      }
+      faceLessCope(kept, f, removed);
+    }
+    faces = std::move(kept);
+  }
+  // Where the copes cut, read from the material that stays: a piece that ends at a cope's x within the cope's reach
+  // across, and one that ends at its bound past its x.
+  for (const EndFit::Cope& c : g.copes) {
+    const auto a = static_cast<std::size_t>(c.axis);
+    for (const MemberGeometry::Solid& p : g.solids()) {
+      const double endX = c.end == 1 ? p.hi[0] : p.lo[0];
+      const bool within = c.sign > 0 ? p.lo[a] >= c.bound - kCopeTolerance : p.hi[a] <= c.bound + kCopeTolerance;
+      if (std::fabs(endX - c.x) <= kCopeTolerance && within)
+        faces.push_back(boxFace(0, c.end == 1 ? 1.0 : -1.0, c.x, p.lo, p.hi));
+      const double top = c.sign > 0 ? p.hi[a] : p.lo[a];
+      const bool past = c.end == 1 ? p.hi[0] > c.x + kCopeTolerance : p.lo[0] < c.x - kCopeTolerance;
+      if (std::fabs(top - c.bound) <= kCopeTolerance && past) {
+        Point3 lo = p.lo, hi = p.hi;
+        if (c.end == 1) lo[0] = std::max(lo[0], c.x);
+        else hi[0] = std::min(hi[0], c.x);
+        faces.push_back(boxFace(static_cast<int>(a), c.sign, c.bound, lo, hi));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<BodyFace> bodyFaces(const Object& o, const MemberGeometry& g) {
@@ -233,6 +444,7 @@ std::vector<BodyFace> bodyFaces(const Object& o, const MemberGeometry& g) {
     outline = {{y[0], z[0]}, {y[3], z[0]}, {y[3], z[3]}, {y[0], z[3]}};
   }
   prismFaces(faces, outline, 1, 2, 0, g.fitStart, g.fitEnd);
+  if (!o.plate) copeFaces(faces, g);
   return faces;
 }
 

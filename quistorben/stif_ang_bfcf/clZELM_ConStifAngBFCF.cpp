@@ -3,6 +3,7 @@
 #include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
 
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "common/SelectedConnection.h"
@@ -150,7 +151,6 @@ clZELM_ConStifAngBFCF::BoltLayout clZELM_ConStifAngBFCF::StoredBoltLayout() cons
   l.columnEnd = StoredText(cttxtBoltDistAngEnd);
   l.columnArm = StoredText(cttxtBoltDistAngArm);
   l.beamArm = StoredText(cttxtBoltDistAngArmV);
-  l.beamEnd = StoredText(cttxtBoltDistAngEndV);
   l.beamSpacing = StoredText(cttxtFirtsSecondBoltDist);
   l.beamRow = StoredText(cttxtBoltDistBeam);
   return l;
@@ -177,23 +177,16 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
     if (width > 0) lines.push_back({"Column bolt across the leg", "leg", vb::Val(layout.columnArm), {}, width});
   }
   if (layout.beamBolts) {
-    // The beam bolts start at their distance beyond the column flange's edge, which lies half the flange less the
-    // web in front of the column's web face, less the angle gap and plus the beam gap; on an angle that runs the
-    // other way they start at their distance from its far end (plus the fraction of the rest), as the generator
-    // lays them. Which way the angle runs is the members' matter: each reading must keep the bolts on the angle.
+    // The beam bolts stand from the beam's end on, as the generator lays them, whichever end of the angle it lays
+    // them from.
     int32_t column = MasterID;
     if (column != 0 && env.IsValidId(column)) {
-      std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
-      cat->SelectByMember(MasterID);
-      const double outstand =
-          vb::Round((cat->Width() * cat->ScaleFactor() - cat->WebThickness() * cat->ScaleFactor()) / 2, uniPrec) -
-          vb::Val(layout.angleGap) + vb::Val(layout.beamGap);
-      const double rest = length - outstand;
       const std::vector<double> spacing =
           stiffener_values::SpacingDistances(*checked(cttxtFirtsSecondBoltDist), layout.beamSpacing);
-      lines.push_back({"Beam bolts along the angle", "angle", outstand + vb::Val(layout.beamArm), spacing, length});
-      lines.push_back({"Beam bolts along the angle", "angle", vb::Val(layout.beamEnd) + (rest - vb::Int(rest)),
-                       spacing, length});
+      const BeamBoltPlaces places =
+          beamBoltPlaces(columnOutstand(), length, vb::Val(layout.angleGap), vb::Val(layout.beamGap),
+                         vb::Val(layout.beamArm), std::accumulate(spacing.begin(), spacing.end(), 0.0));
+      lines.push_back({"Beam bolts along the angle", "angle", places.fromColumnEnd, spacing, length});
     }
     if (height > 0) lines.push_back({"Beam bolts across the leg", "leg", vb::Val(layout.beamRow), {}, height});
   }

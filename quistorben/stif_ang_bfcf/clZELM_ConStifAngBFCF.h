@@ -103,14 +103,12 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
   void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
   // Where the bolts go, as the fields read (the dialog's text boxes or the stored set): the angles built, the site
   // option's bolts, the angle section and length, the column bolt's distance from the angle's end and across its
-  // leg, the beam bolts' first distance from the column's flange edge (or from the angle's far end), their spacings
-  // and their distance across their leg.
+  // leg, the beam bolts' first distance from the beam's end, their spacings and their distance across their leg.
   struct BoltLayout {
     bool anyAngle = false;
     bool columnBolts = false;  // bolted, or welded to the beam
     bool beamBolts = false;    // bolted, or welded to the column
-    std::string section, length, angleGap, beamGap, columnEnd, columnArm, beamArm, beamEnd, beamSpacing,
-        beamRow;
+    std::string section, length, angleGap, beamGap, columnEnd, columnArm, beamArm, beamSpacing, beamRow;
   };
   BoltLayout StoredBoltLayout() const;
   // Bolts that would lie off the angle: the refusal line naming the fields and the extent; nothing when every bolt
@@ -127,6 +125,18 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
   void checkGenMHole();
   void PrepareProfileTConnect(int32_t IDM, int32_t IDS, double Gap1, double Gap2, double Gap3, double Gap4,
                               double Gap5, bool PlaneType, double PlaneGap);
+  // Where the beam legs' bolts stand along an angle. The fit ends the beam the beam gap beyond the column flange's
+  // edge, `outstand` in front of the column's web face, and the angle starts the angle gap off that face; the first
+  // bolt column stands `arm` beyond the beam's end, the others `spacing` (the sum of their distances) further on.
+  // `fromColumnEnd` counts from the angle's end at the column to the first column, `fromFarEnd` from its other end to
+  // the last: the same bolts, whichever end a group is laid from.
+  struct BeamBoltPlaces {
+    double fromColumnEnd = 0, fromFarEnd = 0;
+  };
+  static BeamBoltPlaces beamBoltPlaces(double outstand, double length, double angleGap, double beamGap, double arm,
+                                       double spacing);
+  // The column flange's outstand, half its width less its web, model units.
+  double columnOutstand() const;
 
   // ---- plane and vector helpers ----
   std::array<Vector3, 4> CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2);

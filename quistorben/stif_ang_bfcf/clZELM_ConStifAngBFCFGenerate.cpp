@@ -2,6 +2,7 @@
 // and the beam, cuts and fits the beam end, creates the angles, the bolt groups and welds of the site option and the
 // mounting hole, and repeats while the host asks. Also the member fit and the rule for the mounting hole.
 #include <cmath>
+#include <numeric>
 
 #include "common/GenerationScope.h"
 #include "common/geometry/vector_helpers.h"
@@ -19,6 +20,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "quistorben/commands/ModuleState.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 #include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
 
 namespace quistorben {
@@ -60,6 +62,21 @@ void clZELM_ConStifAngBFCF::checkGenMHole() {
   if (bfcfIsFalse(ctchkMountingHole, true)) bGenMountHole = false;
   if (bfcfIsTrue(ctoptWeldBeam, true)) bGenMountHole = false;
   if (bfcfIsTrue(ctoptWeldBoth, true)) bGenMountHole = false;
+}
+
+clZELM_ConStifAngBFCF::BeamBoltPlaces clZELM_ConStifAngBFCF::beamBoltPlaces(double outstand, double length,
+                                                                            double angleGap, double beamGap,
+                                                                            double arm, double spacing) {
+  BeamBoltPlaces p;
+  p.fromColumnEnd = outstand - angleGap + beamGap + arm;
+  p.fromFarEnd = length - p.fromColumnEnd - spacing;
+  return p;
+}
+
+double clZELM_ConStifAngBFCF::columnOutstand() const {
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByMember(MasterID);
+  return (cat->Width() * cat->ScaleFactor() - cat->WebThickness() * cat->ScaleFactor()) / 2;
 }
 
 void clZELM_ConStifAngBFCF::PrepareProfileTConnect(int32_t IDM, int32_t IDS, double Gap1, double Gap2, double Gap3,
@@ -150,16 +167,13 @@ void clZELM_ConStifAngBFCF::Generate() {
       struct_->AddPartToConnection(ConnectID, LowerId);
     }
 
-    // The distance from the column's web face to the beam end's first bolt line.
-    const auto outstand = [&] {
-      std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
-      cat->SelectByMember(MasterID);
-      return vb::Round((cat->Width() * cat->ScaleFactor() - cat->WebThickness() * cat->ScaleFactor()) / 2, uniPrec) -
-             angGap + beamGap;
-    };
-    double O = outstand();
-    const double x = lenAng - O;
-    const double F = x - vb::Int(x);
+    // The beam legs' bolts stand from the beam's end on, which the fit put the beam gap beyond the column flange's
+    // edge: the first column at its distance from that end on either angle, whichever end the group is laid from.
+    const std::vector<double> spacing = stiffener_values::SpacingDistances(
+        *cttxtFirtsSecondBoltDist, cttxtFirtsSecondBoltDist->Value().toString());
+    const BeamBoltPlaces beamBolts =
+        beamBoltPlaces(columnOutstand(), lenAng, angGap, beamGap, bfcfNumber(cttxtBoltDistAngArmV),
+                       std::accumulate(spacing.begin(), spacing.end(), 0.0));
     double RA = 0, RB = 0;
     {
       std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
@@ -181,7 +195,6 @@ void clZELM_ConStifAngBFCF::Generate() {
       cat->SelectByName(section);
       W = cat->Width() * cat->ScaleFactor();
       T = cat->Height() * cat->ScaleFactor();
-      O = outstand();
       U = checked(gActiveDoc)->GetVariable("MEASUREMENT");
       if (valid(UpperId)) upperG->Load(UpperId, 0);
       if (valid(LowerId)) lowerG->Load(LowerId, 0);
@@ -206,8 +219,8 @@ void clZELM_ConStifAngBFCF::Generate() {
       if (!valid(angle)) return;
       const bool mirror = mirrorOf(g);
       const double H = BoltBeam->HoleDiameter(bfcfNumber(ctcboBoltDiamF), unitFlag);
-      double left = O + bfcfNumber(cttxtBoltDistAngArmV);
-      double right = bfcfNumber(cttxtBoltDistAngEndV) + (mirror ? F : 0.0);
+      double left = beamBolts.fromColumnEnd;
+      double right = beamBolts.fromFarEnd;
       BoltCleat(angle, {SlaveID}, left, cttxtFirtsSecondBoltDist->Value().toString(), right, T - RB, "", RB,
                 cttxtBoltDataF, BoltBeam, H, index, lenAng, T, true, false, false, mirror);
     };

@@ -149,7 +149,6 @@ std::optional<std::string> frmConStifAngBFCF::refusedBoltLayout() {
   l.columnEnd = txtBoltDistAngEnd->Text();
   l.columnArm = txtBoltDistAngArm->Text();
   l.beamArm = txtBoltDistAngArmV->Text();
-  l.beamEnd = txtBoltDistAngEndV->Text();
   l.beamSpacing = txtFirtsSecondBoltDist->Text();
   l.beamRow = txtBoltDistBeam->Text();
   return com::checked(Conn)->RefusedBoltLayout(l);

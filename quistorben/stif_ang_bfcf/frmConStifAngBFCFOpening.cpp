@@ -198,8 +198,9 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
     if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) set = c.param = p;
   }
   host::ZeLMDefaultsService& defaults = *checked(c.DefServ);
-  if (!defaults.HasStoredDefaults() && gEditExisting == 0) {
-    // The mounting hole from the beam bolt: five diameters across, the first-to-second distance longer.
+  const bool holeFromBolt = !defaults.HasStoredDefaults() && gEditExisting == 0;
+  // The mounting hole from the beam bolt: five diameters across, the first-to-second distance longer.
+  const auto holeFromBeamBolt = [&] {
     const double hole = 5.0 * c.ctcboBoltDiamF->NumericValue();
     const double length = c.cttxtFirtsSecondBoltDist->NumericValue() + hole;
     if (imperial) {
@@ -209,13 +210,17 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
       c.cttxtHoleDiameter->SetNumericValue(Variant(hole), uniPrec);
       c.cttxtHoleLength->SetNumericValue(Variant(length), uniPrec);
     }
-  }
+  };
+  if (holeFromBolt) holeFromBeamBolt();
   set->TransferValues(0);
   // An imperial bolt list left without a choice once the values are shown (its default 0 is no bolt) selects its
-  // first bolt, which its handler takes into the parameter and the bolt set.
+  // first bolt, which its handler takes into the parameter and the bolt set; the hole follows that bolt (from no
+  // bolt it would have no size, and OK would refuse the dialog's own defaults).
   if (imperial) {
     if (cboBoltDiam->ListIndex() == -1 && cboBoltDiam->ListCount() > 0) cboBoltDiam->setListIndex(0);
+    const bool noBeamBolt = c.ctcboBoltDiamF->NumericValue() == 0;
     if (cboBoltDiamF->ListIndex() == -1 && cboBoltDiamF->ListCount() > 0) cboBoltDiamF->setListIndex(0);
+    if (holeFromBolt && noBeamBolt) holeFromBeamBolt();
   }
   if (txtBoltDataF->Value().toString().empty()) {
     checked(c.BoltBeam)->OptionFlag(true);

@@ -1,6 +1,7 @@
 // StifCleBBW: construction, the parameter table, the entry commands and the type's place in the command layer.
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <locale>
@@ -13,12 +14,14 @@
 #include "host/ZeLMErrorRecord.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
+#include "host/ZeLMCoordSystem.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMInteractionService.h"
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
@@ -126,8 +129,10 @@ const std::vector<common::StoredValueRange<QBBW>>& clZELM_QuistorbenBBW::valueRa
 }
 
 void clZELM_QuistorbenBBW::refuseUnusableStoredValues() {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}},
-                                                [this] { return RefusedBoltLayout(StoredBoltLayout()); });
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}}, [this] {
+    auto refusal = RefusedBoltLayout(StoredBoltLayout());
+    return refusal ? refusal : RefusedCope(StoredCopeFields());
+  });
 }
 
 clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const {
@@ -157,6 +162,76 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
   if (vb::Val(layout.gap) >= 0)
     lines.push_back({"Bolt column", "stiffener", vb::Val(layout.columnEdge), {}, vb::Val(layout.width)});
   return stiffener_values::RefusedBoltLines(lines);
+}
+
+clZELM_QuistorbenBBW::CopeFields clZELM_QuistorbenBBW::StoredCopeFields() const {
+  using stiffener_values::StoredText;
+  CopeFields f;
+  f.gap1 = StoredText(ctGap1);
+  f.gap2 = StoredText(ctGap2);
+  f.gap3 = StoredText(ctGap3);
+  f.gap4 = StoredText(ctGap4);
+  f.gap5 = StoredText(ctGap5);
+  f.width = StoredText(ctWidStif);
+  f.length = StoredText(ctLenStif);
+  f.oneFlange = stiffener_values::StoredOn(ctOneFlan);
+  return f;
+}
+
+std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& fields) {
+  using stiffener_values::kFieldMax;
+  if (!MasterPart || !SlavePart) return std::nullopt;
+  // The main flanges' outstand on the secondary beam's side of the web (the side the bolt rows' height reads): a
+  // channel met from its back has none, and no stiffener stands on that side.
+  Point3 r = SlavePart->ReferencePoint();
+  checked(MasterPart->CoordSystem())->PointToLocal(r, 0);
+  const host::PlaneSet MV = struct_->MemberVPlanes(IDmaster);
+  const double outstand = r[1] < 0 ? std::fabs(MV.P[3][0] - MV.P[3][1]) : std::fabs(MV.P[3][3] - MV.P[3][2]);
+  if (outstand < 1e-9) return std::nullopt;
+  const std::array<double, 2> cope = flangeCopeGaps(vb::Val(fields.gap3));
+  const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
+  // The stiffener hangs from the upper main flange, down to the lower one or over its own length.
+  const bool reachesLower =
+      !fields.oneFlange || vb::Val(fields.length) > std::fabs(MH.P[3][1] + MH.P[3][2]) - cope[1];
+  // How far its outer edge stands from the main web's face, square to it: the width turned by the skew.
+  const double turn = std::cos(Pi / 2 - XAxisAngle);
+  const double width = vb::Val(fields.width);
+  struct Flange {
+    double copeGap;
+    bool reached;
+    const std::string& depth;
+    const char* depthCaption;
+    const std::string& edge;
+    const char* edgeCaption;
+    const char* name;
+  };
+  for (const Flange& f : {Flange{cope[0], true, fields.gap2, "Gap 2", fields.gap1, "Gap 1", "upper"},
+                          Flange{cope[1], reachesLower, fields.gap4, "Gap 4", fields.gap5, "Gap 5", "lower"}}) {
+    if (!f.reached || f.copeGap <= 1e-9) continue;
+    const std::string flange = std::string("the secondary beam's ") + f.name + " flange";
+    const double least = GapRoundedUp(f.copeGap, uniPrec);
+    if (!(vb::Val(f.depth) >= least - 1e-9))
+      return common::PlacedRefusal(
+          "Fit type",
+          common::AllowedRangeText({f.depthCaption, common::ValueRule::Number, least, kFieldMax}) +
+              ", for the cope to take " + flange + " off where the stiffener stands",
+          f.depth);
+    // A negative gap is none: the cope then starts at the flange's edge.
+    const double widest = (outstand + std::max(0.0, vb::Val(f.edge))) / turn;
+    if (width > widest + 1e-6)
+      return common::PlacedRefusal("Stiffener",
+                                   common::AllowedRangeText({"Width", common::ValueRule::Positive, 0, widest}) +
+                                       ", within the cope of " + flange + " (its end, " + f.edgeCaption +
+                                       " beyond the main beam's flange edge)",
+                                   fields.width);
+  }
+  return std::nullopt;
+}
+
+double clZELM_QuistorbenBBW::GapRoundedUp(double gap, int16_t decimals) {
+  const double f = std::pow(10.0, std::max<int16_t>(0, decimals));
+  // A hair above a step (the sum of face planes' terms) is that step.
+  return std::ceil(gap * f - 1e-6) / f;
 }
 
 void clZELM_QuistorbenBBW::takeStoredBoltData() {

@@ -110,6 +110,21 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // bolt built lies on it (one exactly on its edge does). The rows' height is worked out from the members as the
   // generator does (`CalcHSP`), once the members are bound; before that only the column is judged.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
+  // The fields the cope and the stiffener's extent read (the dialog's text boxes or the stored set): the five gaps,
+  // the stiffener's width and length, and whether it hangs from one flange.
+  struct CopeFields {
+    std::string gap1, gap2, gap3, gap4, gap5, width, length;
+    bool oneFlange = false;
+  };
+  CopeFields StoredCopeFields() const;
+  // A cope that would leave a flange of the secondary beam in the stiffener's way: Gap 2 (Gap 4) too small for the
+  // cope to take the upper (lower) flange off where the stiffener stands, or a stiffener wider than the cope, which
+  // ends the main beam's flange edge and Gap 1 (Gap 5) from the main web's face. The refusal line naming the field
+  // and what it may hold; nothing when the stiffener stands clear, or before the members are bound.
+  std::optional<std::string> RefusedCope(const CopeFields& fields);
+  // The least value of `decimals` decimals not below `gap`: Gap 2 and Gap 4 reach the fit rounded so, and a default
+  // or a least value shown must not round below what the cope needs.
+  static double GapRoundedUp(double gap, int16_t decimals);
   // The text with each "." and "," replaced by the system's decimal separator.
   std::string ReplaceSeparator(const std::string& strTxt) const;
   static std::string GetDecimalSeparator();
@@ -117,6 +132,10 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // ---- member pre-check and derived dimensions ----
   bool PreGenerate() override;
   void CalcMinDefGaps();
+  // Gap 2 and Gap 4 that put the cope's edges at the inner faces of the secondary beam's flanges (taken where its
+  // outer faces meet the main web's face less `gap3`): less leaves that flange in the stiffener's way; 0 or less for a
+  // flange that stands clear of the main beam's flanges.
+  std::array<double, 2> flangeCopeGaps(double gap3);
   void GetConData(double& Dif_Axis);
   void CalcHSP();
   void DefSlavePosition();

@@ -81,6 +81,12 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
 }
 
 void clZELM_QuistorbenBBW::CalcMinDefGaps() {
+  const std::array<double, 2> g = flangeCopeGaps(ctGap3->NumericValue());
+  MinDefGap2 = g[0] < Web ? Web : g[0];
+  MinDefGap4 = g[1] < Web ? Web : g[1];
+}
+
+std::array<double, 2> clZELM_QuistorbenBBW::flangeCopeGaps(double gap3) {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
   host::PlaneSet SH = struct_->MemberHPlanes(IdSlave);
@@ -89,7 +95,7 @@ void clZELM_QuistorbenBBW::CalcMinDefGaps() {
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
   cat->SelectByMember(IdSlave);
   const double tf = cat->FlangeThickness() * cat->ScaleFactor();
-  const double g3 = ctGap3->NumericValue();
+  const double g3 = gap3;
 
   const Plane4 S0 = SH.plane(0), S3 = SH.plane(3);
   const Vector3 N0 = PlaneToVect(S0), N3 = PlaneToVect(S3);
@@ -111,15 +117,14 @@ void clZELM_QuistorbenBBW::CalcMinDefGaps() {
   SH.P[3][0] = S0p[3];
   SH.P[3][3] = S3p[3];
 
+  // Where neither of the secondary's outer faces meets a main flange face, the earlier minimum stands.
   const Vector3 M1 = PlaneToVect(MH.plane(1)), M2 = PlaneToVect(MH.plane(2));
-  if (geom->AngleBetween(M2, N3) > Pi / 2) MinDefGap2 = MH.P[3][2] + SH.P[3][3];
-  if (geom->AngleBetween(M2, N0) > Pi / 2) MinDefGap2 = MH.P[3][2] + SH.P[3][0];
-  MinDefGap2 += tf;
-  if (MinDefGap2 < Web) MinDefGap2 = Web;
-  if (geom->AngleBetween(M1, N3) > Pi / 2) MinDefGap4 = MH.P[3][1] + SH.P[3][3];
-  if (geom->AngleBetween(M1, N0) > Pi / 2) MinDefGap4 = MH.P[3][1] + SH.P[3][0];
-  MinDefGap4 += tf;
-  if (MinDefGap4 < Web) MinDefGap4 = Web;
+  double g2 = MinDefGap2, g4 = MinDefGap4;
+  if (geom->AngleBetween(M2, N3) > Pi / 2) g2 = MH.P[3][2] + SH.P[3][3];
+  if (geom->AngleBetween(M2, N0) > Pi / 2) g2 = MH.P[3][2] + SH.P[3][0];
+  if (geom->AngleBetween(M1, N3) > Pi / 2) g4 = MH.P[3][1] + SH.P[3][3];
+  if (geom->AngleBetween(M1, N0) > Pi / 2) g4 = MH.P[3][1] + SH.P[3][0];
+  return {g2 + tf, g4 + tf};
 }
 
 void clZELM_QuistorbenBBW::GetConData(double& Dif_Axis) {

@@ -192,7 +192,18 @@ std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
   l.columnEdge = txtColEdgeR->Text();
   l.width = txtWidth->Text();
   l.gap = txtGap3->Text();
-  return com::checked(Conn)->RefusedBoltLayout(l);
+  auto refusal = com::checked(Conn)->RefusedBoltLayout(l);
+  if (refusal) return refusal;
+  clZELM_QuistorbenBBW::CopeFields c;
+  c.gap1 = txtGap1->Text();
+  c.gap2 = txtGap2->Text();
+  c.gap3 = txtGap3->Text();
+  c.gap4 = txtGap4->Text();
+  c.gap5 = txtGap5->Text();
+  c.width = txtWidth->Text();
+  c.length = txtLength->Text();
+  c.oneFlange = optOneFlan->isSelected();
+  return Conn->RefusedCope(c);
 }
 
 void installStifCleBBWDialog() { InstallStiffenerDialogRow<frmQuistorbenBBW>(StiffenerType::StifCleBBW); }

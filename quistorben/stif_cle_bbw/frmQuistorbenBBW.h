@@ -51,7 +51,8 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   // ---- stiffener recount ----
   void CalcStiffenerGeometry();
   void SetColumnEdges();
-  // Apply and OK: bolts that would lie off the stiffener, as the fields show them (the connection class judges).
+  // Apply and OK: bolts that would lie off the stiffener, or a cope that would leave a flange of the secondary beam
+  // in the stiffener's way, as the fields show them (the connection class judges).
   std::optional<std::string> refusedBoltLayout();
   void ApplyModification();
   // The one of the four stiffener pictures that fits the double-sided and flange options.

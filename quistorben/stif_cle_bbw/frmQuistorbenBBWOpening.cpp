@@ -77,6 +77,15 @@ void frmQuistorbenBBW::bindRows(bool imperial, int from, int to) {
       return imp ? Variant(imperialValue()) : Variant(vb::CInt(metric()));
     };
   };
+  // The cope's depths start at the least that takes the secondary beam's flanges off where the stiffener stands,
+  // rounded up to the decimals the fit is handed them in, in either unit: rounded down, or the web's thickness in
+  // inches, they leave the flanges in the stiffener's way.
+  const auto copeGap = [this](std::function<double()> least) {
+    return [this, least](bool imp) {
+      const double g = clZELM_QuistorbenBBW::GapRoundedUp(least(), imp ? uniPrec : int16_t{0});
+      return imp ? Variant(g) : Variant(vb::CInt(g));
+    };
+  };
   const auto web = [&c] { return c.Web; };
   const auto text = [&c](StifParam C::*p) { return [&c, p] { (c.*p)->ValueType(8); }; };
   const auto atLeastZero = [&c](StifParam C::*p) {
@@ -108,10 +117,10 @@ void frmQuistorbenBBW::bindRows(bool imperial, int from, int to) {
        [this, &c] { c.ctChamStif->LowerBound(Variant(chamferDefault_), -1, -1); }},
       {10, &C::ctGapProf, "txtGap", gap(web, web), Shown::Length, -1, -1, lengthPrec(-1), nullptr},
       {11, &C::ctGap1, "txtGap1", gap(web, web), Shown::Length, -1, -1, lengthPrec(-1), nullptr},
-      {12, &C::ctGap2, "txtGap2", gap([&c] { return c.MinDefGap2; }, web), Shown::Length, -1, -1, lengthPrec(-1),
+      {12, &C::ctGap2, "txtGap2", copeGap([&c] { return c.MinDefGap2; }), Shown::Length, -1, -1, lengthPrec(-1),
        nullptr},
       {13, &C::ctGap3, "txtGap3", gap(web, web), Shown::Length, -1, -1, lengthPrec(-1), nullptr},
-      {14, &C::ctGap4, "txtGap4", gap([&c] { return c.MinDefGap4; }, web), Shown::Length, -1, -1, lengthPrec(-1),
+      {14, &C::ctGap4, "txtGap4", copeGap([&c] { return c.MinDefGap4; }), Shown::Length, -1, -1, lengthPrec(-1),
        nullptr},
       {15, &C::ctGap5, "txtGap5", gap(web, web), Shown::Length, -1, -1, lengthPrec(-1), nullptr},
       {16, &C::ctDistColEdgeL, "txtColEdgeL", edgeDefault, Shown::Length, 0, 0, lengthPrec(1), nullptr},

@@ -247,6 +247,61 @@ TEST_F(MemberFitsTest, ACopeTakesTheCornerOffTheSecondarysBody) {
   EXPECT_NEAR(fit.copes[0].outline[2][2], 200, 1e-9);
 }
 
+// The body's faces, as a library walks them ("ZELM_PART_A_BODYINFO"), are those of the coped body: the web faces
+// lose the corner (a contact outline read from them stops at the cope's bound), the upper flange's faces end at the
+// cope, and the cut leaves a face across the member at the cope's edge and one along it at the bound. Whole: the
+// faces enclose exactly the material the body's pieces hold, with both flanges coped or one.
+TEST_F(MemberFitsTest, TheFacesOfACopedBodyAreThoseOfTheMaterialThatStays) {
+  const int32_t main = addMember(host, "IPE 400", {0, 0, 0}, {6000, 0, 0});
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  struct Case {
+    const char* name;
+    double level;
+    std::array<double, 5> gaps;
+    std::size_t copes;
+  };
+  const Case cases[] = {{"flush top: the upper flange and some web", 50, {20, 5, 9, 0, 20}, 1},
+                        {"centred, both flanges and some web", 0, {10, 48, 9, 48, 10}, 2},
+                        {"centred, the flanges exactly", 0, {10, 47.2, 9, 47.2, 10}, 2}};
+  double x = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    x += 1000;
+    const int32_t sec = addMember(host, "IPE 300", {x, -2000, c.level}, {x, 0, c.level});
+    s.FitSecondaryToMain(sec, main, idc, secondaryFit(1, c.gaps));
+    const hostsim::MemberGeometry g = geometry(sec);
+    ASSERT_EQ(g.copes.size(), c.copes);
+    const std::vector<hostsim::BodyFace> faces = hostsim::bodyFaces(host.model().get(sec), g);
+    // Each face's vector area (half the sum of its corners' cross products); the volume they enclose.
+    double volume = 0, material = 0;
+    Point3 closure{};
+    for (const hostsim::BodyFace& f : faces) {
+      Point3 area{};
+      for (std::size_t n = 0; n < f.loop.size(); ++n) {
+        const Point3& p = f.loop[n];
+        const Point3& q = f.loop[(n + 1) % f.loop.size()];
+        area = {area[0] + (p[1] * q[2] - p[2] * q[1]) / 2, area[1] + (p[2] * q[0] - p[0] * q[2]) / 2,
+                area[2] + (p[0] * q[1] - p[1] * q[0]) / 2};
+      }
+      // The loop turns about the outward normal.
+      EXPECT_GT(area[0] * f.normal[0] + area[1] * f.normal[1] + area[2] * f.normal[2], 0);
+      for (int k = 0; k < 3; ++k) closure[k] += area[k];
+      volume += (f.loop[0][0] * area[0] + f.loop[0][1] * area[1] + f.loop[0][2] * area[2]) / 3;
+    }
+    for (const auto& p : g.solids()) material += (p.hi[0] - p.lo[0]) * (p.hi[1] - p.lo[1]) * (p.hi[2] - p.lo[2]);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(closure[k], 0, 1e-6) << "closed, axis " << k;
+    EXPECT_NEAR(volume, material, 1e-6 * material);
+    // The web faces (normal along y): no corner of them stands in a cope, above its bound past its edge.
+    for (const hostsim::BodyFace& f : faces) {
+      if (std::fabs(f.normal[1]) < 0.5 || std::fabs(f.loop[0][1]) > 7.1 / 2 + 1e-9) continue;
+      for (const Point3& p : f.loop)
+        for (const hostsim::EndFit::Cope& k : g.copes)
+          EXPECT_FALSE(p[0] > k.x + 1e-9 && k.sign * (p[2] - k.bound) > 1e-9)
+              << "web corner " << p[0] << ", " << p[2] << " in the cope at " << k.x << ", " << k.bound;
+    }
+  }
+}
+
 TEST_F(MemberFitsTest, ASecondaryFitIsOneFitPerMainMemberAndTheLaterStands) {
   const int32_t main = addMember(host, "IPE 400", {0, 3000, 0}, {6000, 3000, 0});
   const int32_t sec = addMember(host, "IPE 200", {3000, 1000, 0}, {3000, 3000, 0});

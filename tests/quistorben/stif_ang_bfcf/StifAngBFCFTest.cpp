@@ -151,6 +151,49 @@ TEST_F(StifAngBFCFTest, EachSiteOptionMakesItsItemsWithTheirPartIndexes) {
   }
 }
 
+// The fit ends the beam the beam gap beyond the column flange's edge (150 off the column's web middle on an HEB 300),
+// and each angle's beam bolts stand from that end: the first column the distance the dialog shows beyond it, the
+// next the spacing further on. The same on the upper and the lower angle, though one of them lays its group from its
+// far end, and whether the distances add up to what the angle leaves past the beam (25 + 80 + 25 leave 29.5 of it)
+// or not.
+TEST_F(StifAngBFCFTest, TheBeamEndsTheBeamGapPastTheFlangeEdgeAndItsBoltsStandFromThatEnd) {
+  const int32_t fromMinusY = addMember("IPE 300", {56, -3000, 2000}, {56, -130, 2000});
+  struct Case {
+    int32_t beam;
+    double beamGap, arm;
+    const char* spacing;
+    std::vector<double> fromEnd;  // each bolt column's distance from the beam's end
+  };
+  const std::vector<Case> cases{{beam, 20, 25, "80", {25, 105}},
+                                {fromMinusY, 20, 25, "80", {25, 105}},
+                                {beam, 10, 40, "50 50", {40, 90, 140}},
+                                {fromMinusY, 10, 40, "50 50", {40, 90, 140}}};
+  for (const Case& k : cases) {
+    const double side = k.beam == beam ? 1 : -1;
+    SCOPED_TRACE(testing::Message() << "side " << side << ", beam gap " << k.beamGap);
+    auto c = connection(column, k.beam);
+    set(c->cttxtBeamGap, k.beamGap);
+    set(c->cttxtBoltDistAngArmV, k.arm);
+    c->cttxtFirtsSecondBoltDist->Text(com::Variant(std::string(k.spacing)));
+    option(*c, c->ctoptBolted);
+    c->Generate();
+    const double end = 150 + k.beamGap;
+    EXPECT_NEAR(geometry(k.beam).fittedEnd()[1], side * end, 1e-9);
+    int groups = 0;
+    for (int32_t id : host.model().connection(c->ConnectID).generated) {
+      const hostsim::Object& o = host.model().get(id);
+      if (o.type != hostsim::ObjectType::BoltGroup || o.bolts->parts.back() != k.beam) continue;
+      ++groups;
+      std::vector<double> along;
+      for (const host::Point3& p : o.bolts->positions) along.push_back(side * p[1] - end);
+      std::sort(along.begin(), along.end());
+      ASSERT_EQ(along.size(), k.fromEnd.size()) << o.bolts->listId;
+      for (std::size_t i = 0; i < along.size(); ++i) EXPECT_NEAR(along[i], k.fromEnd[i], 1e-9) << o.bolts->listId;
+    }
+    EXPECT_EQ(groups, 2) << "the upper and the lower angle's beam bolts";
+  }
+}
+
 TEST_F(StifAngBFCFTest, MountingHoleOnlyWithOneAngleAndBoltedBeamLegs) {
   struct Case {
     bool upper, lower, hole;

@@ -97,6 +97,13 @@ TEST_F(DialogTest, ImperialOpeningKeepsTheFlangeValuesAndShowsTwoDecimals) {
   EXPECT_EQ(dlg->cboBoltDiam->ListIndex(), 0);
   EXPECT_EQ(dlg->cboBoltDiamF->ListIndex(), 0);
   EXPECT_EQ(c.ctcboBoltDiam->Text().toString(), dlg->cboBoltDiam->List(0));
+  // The mounting hole follows the beam bolt the list chose, five diameters across (from no bolt it had no size,
+  // which OK refuses), the first-to-second distance longer.
+  const double bolt = number(c.ctcboBoltDiamF);
+  EXPECT_GT(bolt, 0);
+  EXPECT_DOUBLE_EQ(number(c.cttxtHoleDiameter), 5 * bolt);
+  EXPECT_DOUBLE_EQ(number(c.cttxtHoleLength), number(c.cttxtFirtsSecondBoltDist) + 5 * bolt);
+  EXPECT_EQ(text(dlg->txtHoleDiam), vb::CStr(5 * bolt));
 }
 
 TEST_F(DialogTest, ModifyShowsTheStoredValuesAndDerivesNothing) {

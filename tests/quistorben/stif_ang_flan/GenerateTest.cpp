@@ -59,11 +59,19 @@ TEST_F(Generate, AngleAndBoltsLieWhereTheyBelongOnEverySide) {
     EXPECT_EQ(flange.parts, (std::vector<int32_t>{mainBeam, c->AngleId}));
     for (int32_t part : flange.parts) EXPECT_TRUE(boltPasses(flange.positions[0], flange.axis, part)) << part;
 
-    // The web bolts across the secondary web and the angle's web leg, 25 below the flange, from 29 beyond the cut
-    // end (90 + 9 from the main beam's axis) away from the main beam.
+    // The secondary beam ends the gap 9 short of the main beam's flange edges, 90 off its web's middle: its top
+    // flange, level with the main beam's under the top, stops in front of the main flange instead of running into
+    // it.
+    const hostsim::MemberGeometry s = geometry(sec);
+    EXPECT_NEAR(s.fittedEnd()[1], towards * (90 + 9), 1e-9);
+    EXPECT_NEAR(s.fittedEnd()[0], webX, 1e-9);
+
+    // The web bolts across the secondary web and the angle's web leg, 25 below the flange, from 29 beyond that end
+    // away from the main beam.
     const hostsim::BoltGroupRecord& web = *object(c->WebBoltsId).bolts;
     ASSERT_EQ(web.positions.size(), 2u);
     EXPECT_NEAR(std::abs(web.axis[0]), 1, 1e-9);
+    EXPECT_NEAR(std::abs(web.positions[0][1] - s.fittedEnd()[1]), 29, 1e-9);
     EXPECT_NEAR(web.positions[0][1], towards * (90 + 9 + 29), 1e-9);
     EXPECT_NEAR(web.positions[1][1], towards * (90 + 9 + 29 + 57), 1e-9);
     EXPECT_EQ(web.parts, (std::vector<int32_t>{sec, c->AngleId}));

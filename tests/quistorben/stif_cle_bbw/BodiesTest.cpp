@@ -1,5 +1,6 @@
 // Part bodies and temporary solids: a plate's face outline, the nearest of several faces of one direction, lines
 // chained end to end, the common area of two regions, and the welded variant on a skewed secondary.
+#include <algorithm>
 #include <cmath>
 
 #include "StifCleBBWFixture.h"
@@ -28,15 +29,23 @@ TEST_F(StifCleBBWTest, PlateFaceOutlineAndNearestMemberFace) {
   EXPECT_EQ(outline.front(), outline.back());
   EXPECT_EQ(near, outline.front());
   // The secondary's faces along its local +y (world −X here): its web face and two flange tips; the web face is
-  // the nearest.
+  // the nearest, as the copes left it: 0.8 of the web gone above and below, from the cope's edge (the main flanges'
+  // edges and Gap 1, 90 + 15) to the web's end (10 short of the main web's face).
   std::vector<Point3> face;
   Point3 onWeb{2000 - 7.1 / 2, -50, 3000};
   c->ReadPartBody({0, 1, 0}, fromMinusY, true, face, onWeb);
-  ASSERT_EQ(face.size(), 5u);
+  ASSERT_EQ(face.size(), 9u);
   for (const Point3& p : face) {
     EXPECT_NEAR(p[0], onWeb[0], 1e-9);
     EXPECT_LE(std::fabs(p[2] - 3000), 150 - 10.7 + 1e-9);
+    // Past the cope's edge, the web only below the cope's bound (48 below the main flange's inner face).
+    if (p[1] > -105 + 1e-9) {
+      EXPECT_LE(std::fabs(p[2] - 3000), 186.5 - 48 + 1e-9) << p[1];
+    }
   }
+  double end = -1e9;
+  for (const Point3& p : face) end = std::max(end, p[1]);
+  EXPECT_NEAR(end, -14.3, 1e-9);
   // A direction off by more than rounding matches no face.
   std::vector<Point3> none;
   c->ReadPartBody({0, 1, 0.01}, fromMinusY, true, none, onWeb);

@@ -27,7 +27,7 @@ class BoltCombosForm : public forms::SingleInstanceForm<BoltCombosForm> {
 
 TEST_F(StifCleBBWTest, MatchPropertiesTakesAStoredConnectionIntoTheDialogAndItsCombos) {
   auto source = connection(mainBeam, fromMinusY);
-  set(source->ctWidStif, 120);
+  set(source->ctWidStif, 95);
   source->bolt->SetDiameterAndGrade(20, "8.8", source->struct_);
   ASSERT_TRUE(source->PreGenerate());
   source->pparam->TransferValues(-1);
@@ -45,7 +45,7 @@ TEST_F(StifCleBBWTest, MatchPropertiesTakesAStoredConnectionIntoTheDialogAndItsC
               otherType = "Type of selected connection is diferent.";
   c->MatchProperties(prompt, notConnection, otherType);
   EXPECT_EQ(prompts(notConnection), 1);
-  EXPECT_EQ(c->ctWidStif->NumericValue(), 120);
+  EXPECT_EQ(c->ctWidStif->NumericValue(), 95);
   EXPECT_TRUE(c->bolt->IsBound());
   EXPECT_GT(form->cboBoltDiam->ListCount(), 0);
   EXPECT_EQ(c->bolt->Diameter(), 20);
@@ -116,6 +116,68 @@ TEST_F(StifCleBBWApplyTest, FailedGenerationStoresNothingAndLeavesTheFailurePend
   EXPECT_TRUE(host.model().get(c->idc).connection->parameters.empty());
   EXPECT_FALSE(host.model().typeDefaults.count(kStifCleBBWDefaultsKey) &&
                host.model().typeDefaults.at(kStifCleBBWDefaultsKey).saved);
+}
+
+}  // namespace stifclebbwtest
+
+namespace stifclebbwtest {
+
+// A cope that would leave a flange of the secondary beam in the stiffener's way is refused before anything is built,
+// with the field and what it may hold: the least Gap 2 (Gap 4) that takes the flange off (36.5 + 10.7 = 47.2 from
+// the main flange's inner face, as the whole millimetres the fit is handed: 48), the widest stiffener the cope clears
+// (the main flange's outstand 85.7 and Gap 1 or Gap 5). A flange the stiffener does not reach asks for nothing.
+TEST_F(StifCleBBWTest, ACopeThatLeavesAFlangeInTheStiffenersWayIsRefused) {
+  using C = clZELM_QuistorbenBBW;
+  struct Case {
+    const char* name;
+    double level;  // the secondary's axis above the main beam's
+    std::vector<std::pair<StifParam C::*, double>> values;
+    bool oneFlange;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"Gap 2 rounds short of the flange", 0, {{&C::ctGap2, 47.4}}, false,
+       "Fit type, Gap 2: allowed 48 .. 32767, for the cope to take the secondary beam's upper flange off where the "
+       "stiffener stands (value \"47.4\")"},
+      {"Gap 4 short of the flange", 0, {{&C::ctGap4, 10}}, false,
+       "Fit type, Gap 4: allowed 48 .. 32767, for the cope to take the secondary beam's lower flange off where the "
+       "stiffener stands (value \"10\")"},
+      {"a stiffener wider than the upper flange's cope", 0, {{&C::ctWidStif, 101}}, false,
+       "Stiffener, Width: allowed above 0 .. 100.7, within the cope of the secondary beam's upper flange (its end, "
+       "Gap 1 beyond the main beam's flange edge) (value \"101\")"},
+      {"than the lower flange's", 0, {{&C::ctGap5, 10}}, false,
+       "Stiffener, Width: allowed above 0 .. 95.7, within the cope of the secondary beam's lower flange (its end, "
+       "Gap 5 beyond the main beam's flange edge) (value \"100\")"},
+      {"hanging from the upper flange, short of the lower one", 0,
+       {{&C::ctGap4, 10}, {&C::ctGap5, 0}, {&C::ctLenStif, 250}}, true, nullptr},
+      {"flush on top: the upper flange stands above the stiffener", 50, {{&C::ctGap2, 5}, {&C::ctGap4, 98}}, false,
+       nullptr},
+      {"flush on top: the lower flange far below", 50, {{&C::ctGap2, 5}}, false,
+       "Fit type, Gap 4: allowed 98 .. 32767, for the cope to take the secondary beam's lower flange off where the "
+       "stiffener stands (value \"48\")"},
+  };
+  double x = 500;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    x += 700;
+    const int32_t s = addMember("IPE 300", {x, -3000, 3000 + k.level}, {x, -4.3, 3000 + k.level});
+    auto c = connection(mainBeam, s);
+    for (const auto& [p, v] : k.values) set((*c).*p, v);
+    flag(c->ctOneFlan, k.oneFlange);
+    flag(c->ctBothFlan, !k.oneFlange);
+    ASSERT_TRUE(c->PreGenerate());
+    c->pparam->TransferValues(-1);
+    const size_t before = host.model().ids().size();
+    int32_t a = 0, b = 0;
+    if (!k.refusal) {
+      EXPECT_NO_THROW(c->onCopy(a, b));
+      EXPECT_NE(c->idc, 0);
+      continue;
+    }
+    EXPECT_THROW(c->onCopy(a, b), com::ComError);
+    EXPECT_EQ(lines(k.refusal), 1) << host.transcriptText(hostsim::Channel::PrintLine);
+    EXPECT_EQ(host.model().ids().size(), before);
+  }
 }
 
 }  // namespace stifclebbwtest

@@ -94,6 +94,82 @@ TEST_F(StifCleBBWGenerateTest, BoltedStiffenerFromEitherSideAndEitherEnd) {
   }
 }
 
+// The cope: the secondary's web ends Gap 3 short of the main web's face (9: at 4.3 + 9), not Gap 1 (20, the upper
+// flange's clearance), and its flanges end Gap 1 and Gap 5 beyond the main flanges' edges (90 + 20), taken off down
+// to the cope's bound, so the stiffener (100 wide from the main web's face, in the plane of the secondary's web face)
+// meets no flange. Its bolts pass through the web the cope left; the welded variant's weld runs on it.
+TEST_F(StifCleBBWGenerateTest, TheWebEndsGap3ShortAndTheCopeClearsTheStiffener) {
+  for (bool bolted : {true, false}) {
+    SCOPED_TRACE(bolted ? "bolted" : "welded");
+    const double x = bolted ? 1000 : 3000;
+    const int32_t s = addMember("IPE 300", {x, -3000, 3000}, {x, -4.3, 3000});
+    auto c = built(s, bolted, [](clZELM_QuistorbenBBW& k) {
+      set(k.ctGap1, 20);
+      set(k.ctGap3, 9);
+      set(k.ctGapProf, 9);
+      set(k.ctGap5, 20);
+    });
+    ASSERT_NE(c->idc, 0);
+    const hostsim::MemberGeometry g = geometry(s);
+    EXPECT_NEAR(g.fittedEnd()[1], -(4.3 + 9), 1e-9);
+    // World boxes of the secondary's material (its frame runs along world axes here) and of the stiffener.
+    struct Box {
+      host::Point3 lo, hi;
+    };
+    const auto worldBox = [](const hostsim::MemberGeometry& m, const hostsim::MemberGeometry::Solid& p) {
+      Box b{m.frame.toWorld(p.lo), m.frame.toWorld(p.lo)};
+      for (int corner = 0; corner < 8; ++corner) {
+        const host::Point3 q = m.frame.toWorld({corner & 1 ? p.hi[0] : p.lo[0], corner & 2 ? p.hi[1] : p.lo[1],
+                                                corner & 4 ? p.hi[2] : p.lo[2]});
+        for (int k = 0; k < 3; ++k) b.lo[k] = std::min(b.lo[k], q[k]), b.hi[k] = std::max(b.hi[k], q[k]);
+      }
+      return b;
+    };
+    std::vector<Box> material;
+    for (const auto& p : g.solids()) material.push_back(worldBox(g, p));
+    const hostsim::MemberGeometry plate = geometry(c->IdStif);
+    for (const auto& piece : plate.solids()) {
+      const Box q = worldBox(plate, piece);
+      for (const Box& m : material) {
+        double shared = 1e9;
+        for (int k = 0; k < 3; ++k) shared = std::min(shared, std::min(q.hi[k], m.hi[k]) - std::max(q.lo[k], m.lo[k]));
+        EXPECT_LE(shared, 1e-6) << "the stiffener runs " << shared << " into the secondary at y " << m.lo[1] << ".."
+                                << m.hi[1] << ", z " << m.lo[2] << ".." << m.hi[2];
+      }
+    }
+    // The flanges stop at the cope's edge, the web runs on to its end.
+    for (const Box& m : material) {
+      if (m.hi[2] - m.lo[2] < 20) {
+        EXPECT_LE(m.hi[1], -(90 + 20) + 1e-9);
+      }
+    }
+    // Where a bolt or a corner of the weld stands the secondary has material (or its face): within a piece, the
+    // bolt's axis aside.
+    const auto onMaterial = [&](const host::Point3& p, int along) {
+      for (const Box& m : material) {
+        bool in = true;
+        for (int k = 0; k < 3; ++k)
+          if (k != along) in = in && p[k] >= m.lo[k] - 1e-6 && p[k] <= m.hi[k] + 1e-6;
+        if (in) return true;
+      }
+      return false;
+    };
+    std::size_t points = 0;
+    for (const hostsim::Object* o : generated(c->idc, ObjectType::BoltGroup))
+      for (const host::Point3& p : o->bolts->positions) {
+        ++points;
+        EXPECT_TRUE(onMaterial(p, 0)) << "bolt at y " << p[1] << ", z " << p[2];
+      }
+    for (const hostsim::Object* o : generated(c->idc, ObjectType::Weld))
+      if (o->weld->index == 2)
+        for (const host::Point3& p : o->weld->points) {
+          ++points;
+          EXPECT_TRUE(onMaterial(p, -1)) << "weld at y " << p[1] << ", z " << p[2];
+        }
+    EXPECT_GE(points, bolted ? 2u : 5u);
+  }
+}
+
 TEST_F(StifCleBBWGenerateTest, WeldedDoubleSidedMakesTwoPlatesAndWeldsWithoutBoltData) {
   auto c = built(fromMinusY, false, [](clZELM_QuistorbenBBW& k) { flag(k.ctDoubleSideRibs, true); });
   EXPECT_EQ(indexes(generated(c->idc, ObjectType::Plate)), (std::vector<int>{0, 9}));
@@ -146,9 +222,11 @@ TEST_F(StifCleBBWGenerateTest, OneFlangeStiffenerIsCutToItsLength) {
 }
 
 TEST_F(StifCleBBWGenerateTest, OnlyGap2AndGap4AreRoundedHalfToEvenInTheFit) {
-  for (double g : {2.5, 3.5}) {
+  // Halves past the least that copes the secondary's flanges (47.2, shown 48).
+  for (double g : {48.5, 49.5}) {
     SCOPED_TRACE(g);
-    const int32_t s = addMember("IPE 300", {1000 + 500 * g, -3000, 3000}, {1000 + 500 * g, -4.3, 3000});
+    const double x = 1000 + 1000 * (g - 48);
+    const int32_t s = addMember("IPE 300", {x, -3000, 3000}, {x, -4.3, 3000});
     auto c = built(s, true, [g](clZELM_QuistorbenBBW& k) {
       set(k.ctGap1, g);
       set(k.ctGap2, g);
@@ -159,7 +237,7 @@ TEST_F(StifCleBBWGenerateTest, OnlyGap2AndGap4AreRoundedHalfToEvenInTheFit) {
       return x.operation == "FitSecondaryToMain";
     });
     ASSERT_NE(fit, ms.end());
-    const double rounded = g == 2.5 ? 2 : 4;
+    const double rounded = g == 48.5 ? 48 : 50;
     // The fit's record starts with the main member, then the arguments as passed.
     ASSERT_GE(fit->arguments.size(), 7u);
     EXPECT_EQ(std::get<double>(fit->arguments[3]), g);        // Gap1 unrounded

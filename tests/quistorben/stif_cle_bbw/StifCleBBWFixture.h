@@ -29,14 +29,16 @@ class StifCleBBWTest : public quistorbentest::QuistorbenBoundTest {
     bind();
   }
 
-  // A registered object on the pair with a stiffener 100 wide, 10 thick, chamfered 21, gaps 10, bolted with two rows
-  // 140 apart, 50 from the top and from the stiffener's edge.
+  // A registered object on the pair with a stiffener 100 wide, 10 thick, chamfered 21, bolted with two rows 140
+  // apart, 50 from the top and from the stiffener's edge; the web's end 10 short of the main web, the flanges coped
+  // 15 beyond the main flanges' edges and 48 below and above their inner faces: just past the secondary's flanges
+  // (47.2), so that the stiffener (its edge 104.3 off the main web's middle) stands clear of them.
   std::shared_ptr<clZELM_QuistorbenBBW> connection(int32_t master, int32_t slave, bool bolted = true) {
     auto c = fresh<clZELM_QuistorbenBBW>(master, slave);
     flag(c->ctBolted, bolted);
     flag(c->ctWelded, !bolted);
     quistorbentest::setValues({{c->ctMaterial, "S235"}, {c->ctWidStif, 100}, {c->ctThickStif, 10}, {c->ctChamStif, 21},
-                                {c->ctGap1, 10}, {c->ctGap2, 10}, {c->ctGap3, 10}, {c->ctGap4, 10}, {c->ctGap5, 10},
+                                {c->ctGap1, 15}, {c->ctGap2, 48}, {c->ctGap3, 10}, {c->ctGap4, 48}, {c->ctGap5, 15},
                                 {c->ctDistColEdgeR, 50}, {c->ctDistRowEdgeT, 50}, {c->ctDistRows, "140"},
                                 {c->ctHoleDiam, 18}, {c->ctWeldMain, 10}, {c->ctWeldSec, 11}, {c->ctThickWeldMain, 4},
                                 {c->ctThickWeldSec, 5}});

@@ -31,6 +31,20 @@ TEST_F(CommandsTest, InvalidValuesReportIncorrectDataAndStoreNothing) {
             false);
 }
 
+// A cope the field leaves too shallow for the secondary's upper flange is refused at Apply as the stored set is;
+// the dialog's own default (48) builds.
+TEST_F(CommandsTest, ACopeThatLeavesTheFlangeInTheStiffenersWayIsRefusedAtApply) {
+  metricFrame();
+  ASSERT_TRUE(createSync({act::setText("txtGap2", "10"), act::click("BtnApply"), act::setText("txtGap2", "48"),
+                          act::click("btnOK")})
+                  .succeeded());
+  EXPECT_NE(printed().find("Fit type, Gap 2: allowed 48 .. 32767, for the cope to take the secondary beam's upper "
+                           "flange off where the stiffener stands (value \"10\")"),
+            std::string::npos)
+      << printed();
+  EXPECT_EQ(connections().size(), 1u);
+}
+
 TEST_F(CommandsTest, CloseGeneratesNothingAndEndsTheAsynchronousCommand) {
   metricFrame();
   auto dlg = createAsync();

@@ -212,10 +212,10 @@ TEST_F(FieldsTest, AnEmptyListRefillsWithTheDefaultSplitAndTheTopEdgeEditedLast)
 }
 
 TEST_F(FieldsTest, TheEditHistoryKeepsTheTwoFieldsEditedLast) {
-  const double H = dlg->Conn->HSP;
+  const double H = dlg->Conn->HSP, rows = value(dlg->Conn->ctDistRows);
   type(dlg->txtRowEdgeT, "50");
   EXPECT_EQ(dlg->lastEdited, 1);
-  EXPECT_NEAR(value(dlg->Conn->ctDistRowEdgeB), H - 50 - 140, 0.051);
+  EXPECT_NEAR(value(dlg->Conn->ctDistRowEdgeB), H - 50 - rows, 0.051);
   type(dlg->txtDistRows, "120");
   EXPECT_EQ(dlg->lastEdited, 2);
   EXPECT_EQ(dlg->prevEdited, 1);

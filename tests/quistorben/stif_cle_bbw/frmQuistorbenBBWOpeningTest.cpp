@@ -1,5 +1,6 @@
 // Opening the dialog: the metric and imperial defaults from the members, the first recount, the refused pair.
 #include <cmath>
+#include <utility>
 
 #include "host/ZeLMEventSwitch.h"
 #include "platform/com/vb.h"
@@ -21,13 +22,14 @@ TEST_F(OpenDialogTest, MetricOpeningOnIpe400AndIpe300) {
   EXPECT_EQ(dlg->cboThick->List(8), "30");
   EXPECT_EQ(text(dlg->txtCham), "21");
   for (forms::TextBox* gap : {dlg->txtGap, dlg->txtGap1, dlg->txtGap3, dlg->txtGap5}) EXPECT_EQ(text(gap), "9");
-  EXPECT_EQ(text(dlg->txtGap2), "47");
-  EXPECT_EQ(text(dlg->txtGap4), "47");
+  // The cope's depths: the least that takes the secondary's flanges off (36.5 + 10.7 = 47.2), rounded up.
+  EXPECT_EQ(text(dlg->txtGap2), "48");
+  EXPECT_EQ(text(dlg->txtGap4), "48");
   EXPECT_EQ(text(dlg->txtColEdgeL), "40.5");
   EXPECT_EQ(text(dlg->txtColEdgeR), "40.5");
   EXPECT_EQ(text(dlg->txtRowEdgeT), "69.5");
   EXPECT_EQ(text(dlg->txtRowEdgeB), "69.5");
-  EXPECT_EQ(text(dlg->txtDistRows), "140");
+  EXPECT_EQ(text(dlg->txtDistRows), "138");
   EXPECT_EQ(text(dlg->txtRows), "2");
   EXPECT_EQ(dlg->cboBoltDiam->Text(), "16");
   EXPECT_EQ(text(dlg->txtHoleDiam), "18");
@@ -35,7 +37,7 @@ TEST_F(OpenDialogTest, MetricOpeningOnIpe400AndIpe300) {
   EXPECT_EQ(text(dlg->txtWeldSec), "3");
   EXPECT_EQ(dlg->Left(), 200);
   EXPECT_EQ(dlg->Top(), 200);
-  EXPECT_NEAR(dlg->rowZoneLength, 279, 1e-9);
+  EXPECT_NEAR(dlg->rowZoneLength, 277, 1e-9);
   EXPECT_NEAR(dlg->colZoneWidth, 81, 1e-9);
   EXPECT_EQ(dlg->lastEdited, 0);
   EXPECT_EQ(dlg->prevEdited, 0);
@@ -58,11 +60,18 @@ TEST_F(DialogTest, ImperialOpeningTakesTheInchDefaults) {
   EXPECT_EQ(text(dlg->txtWeldMain), "0.2");
   EXPECT_EQ(text(dlg->txtWeldSec), "0.2");
   const double web = dlg->Conn->Web;
-  // The gaps are the main web as it is (not the metric minima), shown with two decimals.
+  // The gaps are the main web as it is, shown with two decimals; the cope's depths the least that takes the
+  // secondary's flanges off, rounded up to those decimals (the web would leave them in the stiffener's way).
   EXPECT_DOUBLE_EQ(dlg->Conn->ctGapProf->NumericValue(), web);
   EXPECT_NE(vb::Round(web, 2), vb::Round(web));
-  for (forms::TextBox* gap : {dlg->txtGap, dlg->txtGap1, dlg->txtGap2, dlg->txtGap3, dlg->txtGap4, dlg->txtGap5})
+  for (forms::TextBox* gap : {dlg->txtGap, dlg->txtGap1, dlg->txtGap3, dlg->txtGap5})
     EXPECT_EQ(text(gap), vb::CStr(vb::Round(web, 2)));
+  for (const auto& [gap, least] :
+       {std::pair{dlg->txtGap2, dlg->Conn->MinDefGap2}, {dlg->txtGap4, dlg->Conn->MinDefGap4}}) {
+    EXPECT_GT(least, web);
+    EXPECT_GE(vb::Val(text(gap)), least);
+    EXPECT_LT(vb::Val(text(gap)), least + 0.01);
+  }
   EXPECT_DOUBLE_EQ(dlg->Conn->ctHoleDiam->NumericValue(), dlg->Conn->bolt->HoleDiameter(0.5, 0));
   EXPECT_LT(vb::Val(dlg->cboThick->Text()), 2) << "an inch plate";
 }

@@ -1,6 +1,6 @@
 // dorv-sim on the top-and-seat angle dialog script: Create through the dialog (synchronous) on the square tube with
 // the upper angle only and the mounting hole; Modify of the stored connection welded to the column (asynchronous,
-// Apply and OK); then Update, Copy and the multiple copy of it.
+// Apply and OK); then Update and Copy of it, one connection on each pair of members.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,7 +24,7 @@ const json* connectionOn(const json& model, const json& members, int skip = 0) {
   return nullptr;
 }
 
-TEST(StifAngBFCFDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDialog) {
+TEST(StifAngBFCFDialogSample, CreateModifyUpdateAndCopyThroughTheDialog) {
   const SampleRun run = tqtest::runSampleVariant("stif_ang_bfcf", "dialog");
   const std::string& t = run.transcript;
   EXPECT_EQ(t.find("[failed]"), std::string::npos) << t;
@@ -58,6 +58,7 @@ TEST(StifAngBFCFDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDia
   // At the end: the stored connection welded to the column (welds to the column, bolts on the beam only), its
   // copy on [C1, B2] and its multiple copy on [C2, T2], all finished; each pair holds one connection.
   const json& model = run.model;
+  ASSERT_EQ(model["connections"].size(), 4u);
   for (const json& c : model["connections"]) EXPECT_TRUE(c["finished"].get<bool>());
   EXPECT_EQ(connectionOn(model, json::array({2, 5}), 1), nullptr);
   for (const json* c : {connectionOn(model, json::array({1, 3})), connectionOn(model, json::array({1, 4})),

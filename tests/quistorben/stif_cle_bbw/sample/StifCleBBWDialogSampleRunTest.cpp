@@ -24,7 +24,7 @@ TEST(StifCleBBWDialogSample, CreateModifyUpdateCopyAndMultipleCopyThroughTheDial
   EXPECT_EQ(t.find("[failed]"), std::string::npos) << t;
   EXPECT_NE(t.find("[dialog frmQuistorbenBBW modeless]"), std::string::npos);
   EXPECT_NE(t.find("txtGap3 TextBox \"10\""), std::string::npos) << "the web gap follows into its fit twin";
-  EXPECT_NE(t.find("txtRowEdgeT TextBox \"49.5\""), std::string::npos);
+  EXPECT_NE(t.find("txtRowEdgeT TextBox \"48.5\""), std::string::npos) << "(277 - 90 - 90) / 2";
   EXPECT_NE(t.find("Generation of connection"), std::string::npos);
 
   // After the Create: one bolted connection on M4/B5 with its plate, bolts and weld.
