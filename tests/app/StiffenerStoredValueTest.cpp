@@ -198,8 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // A secondary member whose end does not meet the main member is refused with the criteria text, as other refused
-// pairs are, by the dialog's Create and by a copy: the type's sample with two more members, F1 2 m above the main
-// member (a column: above its top) and F2 past its end (a column: below its foot).
+// pairs are, by the dialog's Create and by a copy: the type's sample with three more members, F1 2 m above the main
+// member (a column: above its top), F2 past its end (a column: below its foot) and F3 stopping about 1 m short of it,
+// farther than its own depth.
 struct FloatingCase {
   const char* name;
   const char* scene;
@@ -224,7 +225,7 @@ class StiffenerFloatingPair : public ::testing::TestWithParam<FloatingCase> {};
 TEST_P(StiffenerFloatingPair, IsRefusedByCreateAndByACopy) {
   const FloatingCase& c = GetParam();
   const dorvsim::Scene scene = withFloatingMembers(c);
-  for (const char* secondary : {"F1", "F2"}) {
+  for (const char* secondary : {"F1", "F2", "F3"}) {
     SCOPED_TRACE(secondary);
     TypeSampleHost(scene, c.type).expectCreateRefusedByTheCriteria({c.main, secondary});
     {
@@ -244,19 +245,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FloatingCase{"StifAngHor", "stif_ang_hor.json", "Quistorben1.ConStifAngHor", "MB", 6,
                      R"({ "id": "F1", "section": "IPE 300", "start": [3500, -5000, 2000], "end": [3500, -4.3, 2000], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" })"},
+                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [3500, -5000, 0], "end": [3500, -1000, 0], "family": "Beam" })"},
         FloatingCase{"StifAngVert", "stif_ang_vert.json", "Quistorben1.ConStifAngVert", "MB", 6,
                      R"({ "id": "F1", "section": "IPE 300", "start": [3500, -5000, 2000], "end": [3500, -4.3, 2000], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" })"},
+                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [3500, -5000, 0], "end": [3500, -1000, 0], "family": "Beam" })"},
         FloatingCase{"StifAngFlan", "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", "MB", 6,
                      R"({ "id": "F1", "section": "IPE 300", "start": [3500, -5000, 2047.2], "end": [3500, -4.3, 2047.2], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 47.2], "end": [6500, -4.3, 47.2], "family": "Beam" })"},
+                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 47.2], "end": [6500, -4.3, 47.2], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [3500, -5000, 47.2], "end": [3500, -1000, 47.2], "family": "Beam" })"},
         FloatingCase{"StifCleBBW", "stifclebbw.json", "Quistorben1.QuistorbenBBW", "M1", 10,
                      R"({ "id": "F1", "section": "IPE 300", "start": [3500, -4000, 5000], "end": [3500, -4.3, 5000], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [6500, -4000, 3000], "end": [6500, -4.3, 3000], "family": "Beam" })"},
+                        { "id": "F2", "section": "IPE 300", "start": [6500, -4000, 3000], "end": [6500, -4.3, 3000], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [3500, -4000, 3000], "end": [3500, -1000, 3000], "family": "Beam" })"},
         FloatingCase{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", "C1", 6,
                      R"({ "id": "F1", "section": "IPE 300", "start": [56, 3000, 6000], "end": [56, 130, 6000], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [56, 3000, -2000], "end": [56, 130, -2000], "family": "Beam" })"}),
+                        { "id": "F2", "section": "IPE 300", "start": [56, 3000, -2000], "end": [56, 130, -2000], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [56, 3000, 2000], "end": [56, 1130, 2000], "family": "Beam" })"}),
     [](const ::testing::TestParamInfo<FloatingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
