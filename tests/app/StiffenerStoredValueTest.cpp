@@ -1,9 +1,12 @@
 // The stiffener connections refuse what they cannot build before they clear anything: a stored set holding a value
 // the code cannot hold is refused by Update, Copy and multiple copy with "Incorrect data" and the value's caption,
 // the model left as it was; a dialog opening a new connection on stored defaults it cannot use opens on its own
-// defaults and says so once; a secondary member that does not meet its main member is refused.
+// defaults and says so once; a secondary member that does not meet its main member, or an angle stiffener's
+// secondary beam sloped or rolled since it was built, is refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -287,5 +290,67 @@ TEST(StifAngBFCFRefusal, ApplyRefusesABoltDistanceBeyondSixteenBits) {
   EXPECT_EQ(t.host.model().undoDepth(), 0);
   EXPECT_EQ(t.dump(), before);
 }
+
+}  // namespace
+
+namespace {
+
+// A stored angle stiffener connection whose secondary beam was since sloped (10 degrees) or rolled a quarter turn
+// about its axis is refused by Update as the dialog refuses such a pair: the criteria text once, state 0, the model
+// as it was (the connection built before stays as it stood). A copy and a multiple copy onto such a beam likewise.
+struct TurnedCase {
+  const char* name;
+  const StiffenerSample* sample;
+  bool rolled;  // else sloped
+};
+void PrintTo(const TurnedCase& c, std::ostream* os) { *os << c.name; }
+
+void turn(hostsim::Host& host, int32_t beam, bool rolled) {
+  hostsim::MemberRecord& m = *host.model().edit(beam).member;
+  if (rolled)
+    m.rotation = 2 * std::atan(1.0);
+  else
+    m.start[2] = m.end[2] - 880;  // its far end 880 below, 5 m off: sloped 10 degrees
+}
+
+class TurnedSecondary : public ::testing::TestWithParam<TurnedCase> {};
+
+TEST_P(TurnedSecondary, IsRefusedByUpdateCopyAndMultipleCopy) {
+  const TurnedCase& c = GetParam();
+  const StiffenerSample& s = *c.sample;
+  TypeSampleHost t(tqtest::sampleScene(s.scene), s.type);
+  t.dialogless(s.stored, t.ids(s.members));
+  ASSERT_TRUE(t.run("Update")) << t.transcript();
+  ASSERT_GT(t.partsOf(s.stored), 0u);
+  turn(t.host, t.id(s.members[1]), c.rolled);
+  turn(t.host, t.id(s.copyTarget[1]), c.rolled);
+  t.host.model().clearUndoHistory();
+  const std::string before = t.dump();
+  auto expectRefused = [&](const char* command) {
+    SCOPED_TRACE(command);
+    t.host.clearTranscript();
+    t.run(command);
+    EXPECT_EQ(t.host.command.state, 0) << t.transcript();
+    EXPECT_EQ(occurrences(t.transcript(), "does not meet criteria"), 1u) << t.transcript();
+    EXPECT_EQ(t.dump(), before);
+  };
+  t.dialogless(s.stored, t.ids(s.members));
+  expectRefused("Update");
+  t.dialogless(s.stored, t.ids(s.copyTarget));
+  expectRefused("Copy");
+  t.host.command = {};
+  t.host.command.connectionId = s.stored;
+  t.host.command.copies = {{s.stored, t.id(s.copyTarget[0]), t.id(s.copyTarget[1]), {}}};
+  expectRefused("MCopy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TurnedSecondary,
+                         ::testing::Values(TurnedCase{"StifAngHorSloped", &kHor, false},
+                                           TurnedCase{"StifAngHorRolled", &kHor, true},
+                                           TurnedCase{"StifAngVertSloped", &kVert, false},
+                                           TurnedCase{"StifAngVertRolled", &kVert, true},
+                                           TurnedCase{"StifAngFlanSloped", &kFlan, false},
+                                           TurnedCase{"StifAngFlanRolled", &kFlan, true}),
+                         [](const ::testing::TestParamInfo<TurnedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
