@@ -1,7 +1,7 @@
 #include "common/MemberMeeting.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "common/frmErrors.h"
 #include "host/ZeLMGeometryService.h"
@@ -9,36 +9,55 @@
 
 namespace common {
 
-namespace {
-
-// The secondary member's axis end points.
-std::pair<host::Point3, host::Point3> axisEnds(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
-                                               int32_t secondary) {
-  return {structure.MemberAxes(secondary)[3],
-          geom.FromMemberLocal(secondary, {structure.MemberLength(secondary), 0, 0}, 0)};
+double FitReach(host::ZeLMGeometryService& geom, const host::Plane4& lower, const host::Plane4& upper) {
+  return std::fabs(geom.PointPlaneDistance(upper, geom.PointOnPlane(lower)));
 }
-
-}  // namespace
 
 bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, int32_t mainId, double mainLength,
                            std::initializer_list<host::Plane4> outerFaces, const host::Point3& secondaryStart,
-                           const host::Point3& secondaryEnd, double tolerance) {
+                           const host::Point3& secondaryEnd, double reach, double tolerance) {
   const host::Point3 a = geom.ToMemberLocal(mainId, secondaryStart, 0);
   const host::Point3 b = geom.ToMemberLocal(mainId, secondaryEnd, 0);
   auto offAxis = [](const host::Point3& p) { return p[1] * p[1] + p[2] * p[2]; };
-  const host::Point3& end = offAxis(a) <= offAxis(b) ? a : b;
-  if (end[0] < -tolerance || end[0] > mainLength + tolerance) return false;
-  const host::Point3 world = geom.FromMemberLocal(mainId, end, 0);
+  const bool startNearer = offAxis(a) <= offAxis(b);
+  const host::Point3& end = startNearer ? secondaryStart : secondaryEnd;
+  const host::Vector3 along = geom.VectorBetween(startNearer ? secondaryEnd : secondaryStart, end);
+  auto onwardsBy = [&](double t) {
+    return host::Point3{end[0] + t * along[0], end[1] + t * along[1], end[2] + t * along[2]};
+  };
+  // How far the end must go on along the axis to stand inside every outer face: for each face it lies outside, the
+  // distance along the axis to that face's plane; the face it runs onto is the last one crossed. A face the axis
+  // runs along or away from is never reached.
+  double onwards = 0;
+  const host::Point3 step = onwardsBy(1);
+  for (const host::Plane4& face : outerFaces) {
+    const double off = geom.PointPlaneDistance(face, end);
+    if (off <= tolerance) continue;
+    const double closing = off - geom.PointPlaneDistance(face, step);
+    if (!(closing > 1e-9)) return false;
+    onwards = std::max(onwards, off / closing);
+  }
+  if (onwards > reach) return false;
+  const host::Point3 met = onwards > 0 ? onwardsBy(onwards) : end;
+  const double x = geom.ToMemberLocal(mainId, met, 0)[0];
+  if (x < -tolerance || x > mainLength + tolerance) return false;
   for (const host::Plane4& face : outerFaces)
-    if (geom.PointPlaneDistance(face, world) > tolerance) return false;
+    if (geom.PointPlaneDistance(face, met) > tolerance) return false;
   return true;
 }
 
 bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
                            int32_t secondary) {
-  const auto [start, end] = axisEnds(geom, structure, secondary);
-  const host::PlaneSet faces = structure.MemberHorizontalPlanes(main);
-  return SecondaryEndMeetsMain(geom, main, structure.MemberLength(main), {faces.plane(0), faces.plane(3)}, start, end);
+  // The secondary's definition points: an earlier generation's fit of its end does not move them.
+  host::Point3 start{}, end{}, localStart{}, localEnd{};
+  double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
+  structure.MemberSectionGeometry(secondary, start, end, localStart, localEnd, vY, vPY, vZ, vPZ);
+  const host::PlaneSet h = structure.MemberHorizontalPlanes(main);
+  const host::PlaneSet v = structure.MemberVerticalPlanes(main);
+  const host::PlaneSet depth = structure.MemberHorizontalPlanes(secondary);
+  return SecondaryEndMeetsMain(geom, main, structure.MemberLength(main),
+                               {h.plane(0), h.plane(3), v.plane(0), v.plane(3)}, start, end,
+                               FitReach(geom, depth.plane(0), depth.plane(3)));
 }
 
 bool MembersMeetOrRefuse(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
@@ -46,12 +65,6 @@ bool MembersMeetOrRefuse(host::ZeLMGeometryService& geom, host::ZeLMStructureSer
   if (SecondaryEndMeetsMain(geom, structure, main, secondary)) return true;
   frmErrors::instance()->CallErrorPrompt(1);
   return false;
-}
-
-bool SecondaryEndWithinMainLength(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
-                                  int32_t main, int32_t secondary) {
-  const auto [start, end] = axisEnds(geom, structure, secondary);
-  return SecondaryEndMeetsMain(geom, main, structure.MemberLength(main), {}, start, end);
 }
 
 }  // namespace common

@@ -163,10 +163,11 @@ bool clConStifAngBFCF_Accessor::PreGenerate() {
   // The beam runs square to the column's axis and square to its web: into the open side.
   if (!squareTo(column->Plane(0), beam->Plane(0))) return false;
   if (!squareTo(column->Plane(2), beam->Plane(0))) return false;
-  // A beam whose end lies above or below the column would get a connection floating in space.
+  // A beam whose end lies above or below the column, beside it or far from it would get a connection floating in
+  // space.
   {
     std::shared_ptr<host::ZeLMStructureService> structure = checked(env.NewStructureService());
-    if (!common::SecondaryEndWithinMainLength(g, *structure, MasterID, SlaveID)) return false;
+    if (!common::SecondaryEndMeetsMain(g, *structure, MasterID, SlaveID)) return false;
   }
   const int32_t code = beam->SectionTypeCode();
   const bool upright = squareTo(column->Plane(0), beam->Plane(1));

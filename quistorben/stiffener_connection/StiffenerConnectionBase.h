@@ -9,6 +9,7 @@
 //
 // A class whose road differs hides or overrides the member concerned.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
+#include "common/frmErrors.h"
 #include "host/Types.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -31,6 +33,24 @@
 #include "quistorben/stiffener_plate/StiffenerPlate.h"
 
 namespace quistorben {
+
+// The members an angle stiffener connection serves: their local z axes parallel either way (within 0.01 rad, bounds
+// included: neither member sloped across the other nor rolled about its axis) and the secondary beam's end meeting
+// the main beam. A pair that does not is refused with error 1 prompted. The one check of the dialog's picks and of
+// every command that builds without the dialog (Update, Copy, multiple copy): a stored connection whose members
+// were sloped or rolled since is refused as the dialog refuses them, rather than rebuilt through the members.
+inline bool StiffenerMembersQualify(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
+                                    int32_t main, int32_t secondary) {
+  const host::Axes4x3 m = structure.MemberAxes(main);
+  const host::Axes4x3 s = structure.MemberAxes(secondary);
+  const double a = geom.AngleBetween({m[2][0], m[2][1], m[2][2]}, {s[2][0], s[2][1], s[2][2]});
+  const double pi = 4 * std::atan(1.0);
+  if (!((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01))) {
+    common::frmErrors::instance()->CallErrorPrompt(1);
+    return false;
+  }
+  return common::MembersMeetOrRefuse(geom, structure, main, secondary);
+}
 
 // The host services of a stiffener connection class.
 struct StiffenerServices {
@@ -68,10 +88,10 @@ class StiffenerConnectionBase : public StiffenerConnection,
   void onCopy(int32_t& /*NewCon*/, int32_t& updateIdCon) override { this->copyFrom(updateIdCon); }
   void onGen() override { this->fromStored(true); }
   void onMCopy() override { this->fromStored(false); }
-  // The secondary beam's end must meet the main beam within its length and depth: a pair that does not is refused
-  // (error 1 prompted) rather than given a connection floating in space.
+  // The members must suit the connection as the dialog's check has them (StiffenerMembersQualify): a pair that does
+  // not is refused (error 1 prompted) rather than given a connection through or floating beside its members.
   bool PreGenerate() override {
-    return common::MembersMeetOrRefuse(*com::checked(geom), *com::checked(struct_), IDmaster, IdSlave);
+    return StiffenerMembersQualify(*com::checked(geom), *com::checked(struct_), IDmaster, IdSlave);
   }
   void onApply() { this->applyOrOk(true); }
   // The hole may not be narrower than the bolt.

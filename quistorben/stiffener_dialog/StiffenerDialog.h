@@ -31,7 +31,6 @@
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/dialog/GenerateFromDialog.h"
-#include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
@@ -55,6 +54,7 @@
 #include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
+#include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
 
 namespace quistorben {
 
@@ -80,23 +80,11 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // request clears it.
   static bool takeCreateRestart() { return std::exchange(createRestart(), false); }
 
-  // True when the two members' local z axes are parallel either way (within 0.01 rad, bounds included) and the
-  // secondary beam's end meets the main beam; ids 0 pass unread. A refused pair prints error 1.
+  // The class's check of the members (StiffenerMembersQualify: local z axes parallel either way, the secondary
+  // beam's end meeting the main beam) on the picks; ids 0 pass unread. A refused pair prints error 1.
   bool StifPreGen(int32_t& IDM, int32_t& IDS) {
     if (IDM == 0 || IDS == 0) return true;
-    const host::Axes4x3 m = com::checked(com::checked(Conn)->struct_)->MemberAxes(IDM);
-    const host::Axes4x3 s = Conn->struct_->MemberAxes(IDS);
-    const host::Vector3 zm{m[2][0], m[2][1], m[2][2]};
-    const host::Vector3 zs{s[2][0], s[2][1], s[2][2]};
-    const double a = com::checked(Conn->geom)->AngleBetween(zm, zs);
-    const double pi = 4 * std::atan(1.0);
-    if (!((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01))) {
-      common::frmErrors::instance()->CallErrorPrompt(1);
-      return false;
-    }
-    // A secondary beam whose end does not meet the main beam within its length and depth would get a connection
-    // floating in space.
-    return common::MembersMeetOrRefuse(*Conn->geom, *Conn->struct_, IDM, IDS);
+    return StiffenerMembersQualify(*com::checked(com::checked(Conn)->geom), *com::checked(Conn->struct_), IDM, IDS);
   }
 
   // The opening's pre-check of the picked members (see StifPreGen): a refused pair closes the dialog, false then.

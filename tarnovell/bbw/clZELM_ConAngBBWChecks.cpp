@@ -125,10 +125,14 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
       return 1;
     }
   }
-  // The secondary beam's end must meet the main beam within its length and depth: a beam above it or past its end
-  // would get a full connection floating in space.
-  if (!bent && !common::SecondaryEndMeetsMain(*geom, IDmaster, MasterLength, {MasterHPlanes.plane(0), MasterHPlanes.plane(3)},
-                                      SlaveOrigin, SlaveEnd)) {
+  // The secondary beam's end must meet the main beam within its length and depth, or stop short of its flange edges
+  // within the reach of its fit: a beam above it, past its end or far from it would get a full connection floating
+  // in space.
+  if (!bent && !common::SecondaryEndMeetsMain(*geom, IDmaster, MasterLength,
+                                              {MasterHPlanes.plane(0), MasterHPlanes.plane(3), MasterVPlanes.plane(0),
+                                               MasterVPlanes.plane(3)},
+                                              SlaveOrigin, SlaveEnd,
+                                              common::FitReach(*geom, SlaveHPlanes.plane(0), SlaveHPlanes.plane(3)))) {
     reject();
     return 1;
   }

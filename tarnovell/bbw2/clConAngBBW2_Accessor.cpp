@@ -244,12 +244,15 @@ int16_t clConAngBBW2_Accessor::PreGenerate() {
   const double e = geom.AngleBetween(normalOf(P1->Plane(0)), normalOf(P2->Plane(0)));
   if (e > 0.01 && e < Pi - 0.01) return 0;
   // Touching is not meeting: a secondary beam resting on a flange, or reaching past the main beam's end, touches it
-  // and would get a full connection floating beside it. Each must end at the web within its length and depth.
+  // and would get a full connection floating beside it. Each must end at the web within its length and depth, or
+  // stop short of the main beam's flange edges within the reach of its fit.
   {
     const double length = PM->Length();
-    const host::Plane4 lower = PM->HPlane(0), upper = PM->HPlane(3);
+    const host::Plane4 lower = PM->HPlane(0), upper = PM->HPlane(3), sideA = PM->VPlane(0), sideB = PM->VPlane(3);
     for (auto* P : {P1.get(), P2.get()})
-      if (!common::SecondaryEndMeetsMain(geom, MasterID, length, {lower, upper}, P->StartPoint(), P->EndPoint())) return 0;
+      if (!common::SecondaryEndMeetsMain(geom, MasterID, length, {lower, upper, sideA, sideB}, P->StartPoint(),
+                                         P->EndPoint(), common::FitReach(geom, P->HPlane(0), P->HPlane(3))))
+        return 0;
   }
 
   CM->SelectByMember(MasterID);

@@ -128,16 +128,19 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
     if (deg > 75 && deg < 105) return bcfRejectPair();
     DisableOldVersion = -1;
   }
-  // The beam's end must meet the column within its length and its section: a beam beside or above the column, or
-  // past its end, would get a full connection floating in space. Rejected as a pair turned across the flange is.
+  // The beam's end must meet the column within its length and its section, or stop short of the flange it runs
+  // onto within the reach of its fit: a beam beside or above the column, past its end or far from it would get a
+  // full connection floating in space. Rejected as a pair turned across the flange is.
   // The beam's definition points are read: an earlier generation's cut of its end does not move them.
   if (!bent) {
     Point3 beamStart{}, beamEnd{}, localStart{}, localEnd{};
     double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
     struct_->MemberSectionGeometry(IdSlave, beamStart, beamEnd, localStart, localEnd, vY, vPY, vZ, vPZ);
     if (!common::SecondaryEndMeetsMain(*geom, IDmaster, MainLength,
-                               {MainZPlanes.plane(0), MainZPlanes.plane(3), MainYPlanes.plane(0), MainYPlanes.plane(3)},
-                               beamStart, beamEnd))
+                                       {MainZPlanes.plane(0), MainZPlanes.plane(3), MainYPlanes.plane(0),
+                                        MainYPlanes.plane(3)},
+                                       beamStart, beamEnd,
+                                       common::FitReach(*geom, SecZPlanes.plane(0), SecZPlanes.plane(3))))
       return bcfRejectPair();
   }
 

@@ -121,12 +121,14 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   const int16_t window = AdmissionWindow(AngleXZ, dPi);
   if (window == 1) return rejectPair();
   if (window == 0) DisableOldVersion = 0;
-  // The beam's end must meet the column within its length and its section: a beam beside or above the column, or
-  // past its end, would get a full connection floating in space. Rejected as a pair outside the window is.
+  // The beam's end must meet the column within its length and its section, or stop short of the face it runs onto
+  // within the reach of its fit: a beam beside or above the column, past its end or far from it would get a full
+  // connection floating in space. Rejected as a pair outside the window is.
   if (!bent && !common::SecondaryEndMeetsMain(*geom, IDmaster, MasLength,
-                                      {MasHPlanes.plane(0), MasHPlanes.plane(3), MasVPlanes.plane(0),
-                                       MasVPlanes.plane(3)},
-                                      beamStart, beamEnd))
+                                              {MasHPlanes.plane(0), MasHPlanes.plane(3), MasVPlanes.plane(0),
+                                               MasVPlanes.plane(3)},
+                                              beamStart, beamEnd,
+                                              common::FitReach(*geom, SlaHPlanes.plane(0), SlaHPlanes.plane(3))))
     return rejectPair();
 
   XXPerpendicular = (dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01) ? -1 : 0;

@@ -5,10 +5,12 @@
 // qualify.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/ModelJson.h"
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
 #include "tests/app/SceneText.h"
@@ -146,7 +148,9 @@ TEST(StoredSetRefusal, AWeldedGroupsHoleIsNotAsked) {
 
 // A beam whose end does not meet the column within its length and its section (beside the column, above its top,
 // or stopping 2 m short of it) is refused with the criteria text, as any pair that does not qualify: no dialog,
-// nothing built; a copy onto such a pair builds nothing either.
+// nothing built; a copy onto such a pair builds nothing either. A beam stopping a little short of the face it runs
+// onto (the web cleats' beam 10 short of the flange edges, the flange cleats' 5 short of the flange) meets it, as one
+// ending 0.2 inside does: its fit lengthens it onto the column.
 struct ColumnFloatingCase {
   const char* name;
   const char* type;
@@ -173,6 +177,8 @@ CaseBeam floatingBeam(const char* type, const std::string& which, double x, doub
   if (which == "BESIDE") return {at(5000, 2000, 2000), at(face, 2000, 2000)};
   if (which == "ABOVE") return {at(5000, 0, 6000), at(face, 0, 6000)};
   if (which == "SHORT") return {at(7000, 0, 2000), at(2000 + face, 0, 2000)};
+  if (which == "NEAR") return {at(5000, 0, 2000), at(web ? 160 : 155, 0, 2000)};
+  if (which == "INSIDE") return {at(5000, 0, 2000), at(149.8, 0, 2000)};
   return {at(5000, 0, 2000), at(face, 0, 2000)};
 }
 
@@ -183,7 +189,7 @@ std::string jsonPoint(const hostsim::Point3& p) {
 // A column HEB 300 from (0, 0, 0) to (0, 0, 4000) and one beam IPE 300 of each case.
 dorvsim::Scene floatingColumnScene(const char* type) {
   std::string members;
-  for (const char* which : {"B0", "BESIDE", "ABOVE", "SHORT"}) {
+  for (const char* which : {"B0", "BESIDE", "ABOVE", "SHORT", "NEAR", "INSIDE"}) {
     const CaseBeam b = floatingBeam(type, which, 0, 0);
     members += std::string(R"(,
       { "id": ")") + which + R"(", "section": "IPE 300", "start": )" + jsonPoint(b.start) + R"(, "end": )" +
@@ -245,11 +251,60 @@ INSTANTIATE_TEST_SUITE_P(
                       ColumnFloatingCase{"BCWBeside", "Tarnovell1.TarnovellBCW", "BESIDE", false},
                       ColumnFloatingCase{"BCWAboveTheTop", "Tarnovell1.TarnovellBCW", "ABOVE", false},
                       ColumnFloatingCase{"BCWShortOfTheColumn", "Tarnovell1.TarnovellBCW", "SHORT", false},
+                      ColumnFloatingCase{"BCWTenShortOfTheFlangeEdges", "Tarnovell1.TarnovellBCW", "NEAR", true},
+                      ColumnFloatingCase{"BCWJustInsideTheFlangeEdges", "Tarnovell1.TarnovellBCW", "INSIDE", true},
                       ColumnFloatingCase{"BCFMeets", "Tarnovell1.TarnovellBCF", "B0", true},
                       ColumnFloatingCase{"BCFBeside", "Tarnovell1.TarnovellBCF", "BESIDE", false},
                       ColumnFloatingCase{"BCFAboveTheTop", "Tarnovell1.TarnovellBCF", "ABOVE", false},
-                      ColumnFloatingCase{"BCFShortOfTheColumn", "Tarnovell1.TarnovellBCF", "SHORT", false}),
+                      ColumnFloatingCase{"BCFShortOfTheColumn", "Tarnovell1.TarnovellBCF", "SHORT", false},
+                      ColumnFloatingCase{"BCFFiveShortOfTheFlange", "Tarnovell1.TarnovellBCF", "NEAR", true},
+                      ColumnFloatingCase{"BCFJustInsideTheFlange", "Tarnovell1.TarnovellBCF", "INSIDE", true}),
     [](const ::testing::TestParamInfo<ColumnFloatingCase>& info) { return std::string(info.param.name); });
+
+// What a copy of the sample's stored connection onto its second column and a beam placed as `which` builds: the
+// beam's fitted end and the new connection's parts and bolt groups as the dump gives them.
+nlohmann::ordered_json copiedOnto(const char* type, const char* which) {
+  const bool web = isWebCleatType(type);
+  tqtest::TypeSampleHost t(tqtest::sampleScene(web ? "bcw.json" : "bcf.json"), type);
+  const CaseBeam b = floatingBeam(type, which, web ? 6000 : 0, web ? 0 : 6000);
+  hostsim::MemberRecord record;
+  record.section = "IPE 300";
+  record.start = b.start;
+  record.end = b.end;
+  const int32_t beam = t.host.model().createMember(record);
+  const std::vector<int32_t> stored = t.host.model().ids(hostsim::ObjectType::Connection);
+  t.dialogless(web ? 12 : 10, {t.id("COL2"), beam});
+  EXPECT_TRUE(t.run("Copy")) << t.transcript();
+  EXPECT_EQ(t.host.command.state, 1) << t.transcript();
+  const nlohmann::ordered_json model = dorvsim::modelToJson(t.host, t.aliases);
+  nlohmann::ordered_json out = {{"parts", nlohmann::ordered_json::array()},
+                                {"boltGroups", nlohmann::ordered_json::array()}};
+  for (const auto& m : model["members"])
+    if (m["id"] == beam) out["fittedEnd"] = m["fittedEnd"];
+  auto copied = [&](const nlohmann::ordered_json& o) {
+    return std::find(stored.begin(), stored.end(), o["owner"].get<int32_t>()) == stored.end();
+  };
+  for (const char* kind : {"parts", "boltGroups"})
+    for (const auto& o : model[kind])
+      if (copied(o)) out[kind].push_back(o);
+  return out;
+}
+
+// The beam stopping short is fitted onto the column and gets the very connection the beam ending inside gets.
+TEST(ShortBeamAtTheColumn, IsFittedAndBuiltAsOneEndingInside) {
+  for (const char* type : {"Tarnovell1.TarnovellBCW", "Tarnovell1.TarnovellBCF"}) {
+    SCOPED_TRACE(type);
+    const nlohmann::ordered_json near = copiedOnto(type, "NEAR");
+    const nlohmann::ordered_json inside = copiedOnto(type, "INSIDE");
+    EXPECT_EQ(near["parts"].size(), 4u);
+    EXPECT_FALSE(near["boltGroups"].empty());
+    EXPECT_EQ(near, inside);
+    // Fitted to the web's face less the web gap (10), or to the flange's face less the beam gap (10).
+    const bool web = isWebCleatType(type);
+    EXPECT_NEAR(web ? -near["fittedEnd"][1].get<double>() : near["fittedEnd"][0].get<double>(), web ? 15.5 : 160,
+                1e-6);
+  }
+}
 
 }  // namespace
 

@@ -177,7 +177,8 @@ TEST_F(Rollback, OkWithARefusedFieldClosesTheDialogAndBuildsNothing) {
 namespace {
 
 // A secondary beam whose end does not meet the main beam within its length and depth is refused with the criteria
-// text, as other refused pairs are: 2 m above the main beam, and past its end.
+// text, as other refused pairs are: 2 m above the main beam, past its end, and stopping 910 short of its flange
+// edges (farther than its own depth, 300). One stopping 10 short of them meets it: its fit lengthens it.
 dorvsim::Scene floatingScene() {
   return tqtest::sceneFromText(R"({
     "units": "mm",
@@ -185,17 +186,20 @@ dorvsim::Scene floatingScene() {
     "members": [
       { "id": "MB", "section": "IPE 400", "start": [0, 0, 0], "end": [6000, 0, 0], "family": "Beam" },
       { "id": "S1", "section": "IPE 300", "start": [3000, -5000, 2000], "end": [3000, -4.3, 2000], "family": "Beam" },
-      { "id": "S2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" }
+      { "id": "S2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" },
+      { "id": "S3", "section": "IPE 300", "start": [4000, -5000, 0], "end": [4000, -1000, 0], "family": "Beam" },
+      { "id": "S4", "section": "IPE 300", "start": [2000, -5000, 0], "end": [2000, -100, 0], "family": "Beam" }
     ]
   })");
 }
 
 TEST(FloatingPair, IsRefusedWithTheCriteriaText) {
   const dorvsim::Scene scene = floatingScene();
-  for (const char* secondary : {"S1", "S2"}) {
+  for (const char* secondary : {"S1", "S2", "S3"}) {
     SCOPED_TRACE(secondary);
     BBWSampleHost(scene).expectCreateRefusedByTheCriteria({"MB", secondary});
   }
+  BBWSampleHost(scene).expectCreateOpensTheDialog({"MB", "S4"});
 }
 
 }  // namespace

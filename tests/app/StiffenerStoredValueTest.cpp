@@ -1,9 +1,12 @@
 // The stiffener connections refuse what they cannot build before they clear anything: a stored set holding a value
 // the code cannot hold is refused by Update, Copy and multiple copy with "Incorrect data" and the value's caption,
 // the model left as it was; a dialog opening a new connection on stored defaults it cannot use opens on its own
-// defaults and says so once; a secondary member that does not meet its main member is refused.
+// defaults and says so once; a secondary member that does not meet its main member, or an angle stiffener's
+// secondary beam sloped or rolled since it was built, is refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -203,8 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // A secondary member whose end does not meet the main member is refused with the criteria text, as other refused
-// pairs are, by the dialog's Create and by a copy: the type's sample with two more members, F1 2 m above the main
-// member (a column: above its top) and F2 past its end (a column: below its foot).
+// pairs are, by the dialog's Create and by a copy: the type's sample with three more members, F1 2 m above the main
+// member (a column: above its top), F2 past its end (a column: below its foot) and F3 stopping about 1 m short of it,
+// farther than its own depth.
 struct FloatingCase {
   const char* name;
   const char* scene;
@@ -229,7 +233,7 @@ class StiffenerFloatingPair : public ::testing::TestWithParam<FloatingCase> {};
 TEST_P(StiffenerFloatingPair, IsRefusedByCreateAndByACopy) {
   const FloatingCase& c = GetParam();
   const dorvsim::Scene scene = withFloatingMembers(c);
-  for (const char* secondary : {"F1", "F2"}) {
+  for (const char* secondary : {"F1", "F2", "F3"}) {
     SCOPED_TRACE(secondary);
     TypeSampleHost(scene, c.type).expectCreateRefusedByTheCriteria({c.main, secondary});
     {
@@ -249,19 +253,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FloatingCase{"StifAngHor", "stif_ang_hor.json", "Quistorben1.ConStifAngHor", "MB", 6,
                      R"({ "id": "F1", "section": "IPE 300", "start": [3500, -5000, 2000], "end": [3500, -4.3, 2000], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" })"},
+                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [3500, -5000, 0], "end": [3500, -1000, 0], "family": "Beam" })"},
         FloatingCase{"StifAngVert", "stif_ang_vert.json", "Quistorben1.ConStifAngVert", "MB", 6,
                      R"({ "id": "F1", "section": "IPE 300", "start": [3500, -5000, 2000], "end": [3500, -4.3, 2000], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" })"},
+                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 0], "end": [6500, -4.3, 0], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [3500, -5000, 0], "end": [3500, -1000, 0], "family": "Beam" })"},
         FloatingCase{"StifAngFlan", "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", "MB", 6,
                      R"({ "id": "F1", "section": "IPE 300", "start": [3500, -5000, 2047.2], "end": [3500, -4.3, 2047.2], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 47.2], "end": [6500, -4.3, 47.2], "family": "Beam" })"},
+                        { "id": "F2", "section": "IPE 300", "start": [6500, -5000, 47.2], "end": [6500, -4.3, 47.2], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [3500, -5000, 47.2], "end": [3500, -1000, 47.2], "family": "Beam" })"},
         FloatingCase{"StifCleBBW", "stifclebbw.json", "Quistorben1.QuistorbenBBW", "M1", 10,
                      R"({ "id": "F1", "section": "IPE 300", "start": [3500, -4000, 5000], "end": [3500, -4.3, 5000], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [6500, -4000, 3000], "end": [6500, -4.3, 3000], "family": "Beam" })"},
+                        { "id": "F2", "section": "IPE 300", "start": [6500, -4000, 3000], "end": [6500, -4.3, 3000], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [3500, -4000, 3000], "end": [3500, -1000, 3000], "family": "Beam" })"},
         FloatingCase{"StifAngBFCF", "stif_ang_bfcf.json", "Quistorben1.ConStifAngBFCF", "C1", 7,
                      R"({ "id": "F1", "section": "IPE 300", "start": [56, 3000, 6000], "end": [56, 130, 6000], "family": "Beam" },
-                        { "id": "F2", "section": "IPE 300", "start": [56, 3000, -2000], "end": [56, 130, -2000], "family": "Beam" })"}),
+                        { "id": "F2", "section": "IPE 300", "start": [56, 3000, -2000], "end": [56, 130, -2000], "family": "Beam" },
+                        { "id": "F3", "section": "IPE 300", "start": [56, 3000, 2000], "end": [56, 1130, 2000], "family": "Beam" })"}),
     [](const ::testing::TestParamInfo<FloatingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -286,5 +295,67 @@ TEST(StifAngBFCFRefusal, ApplyRefusesABoltDistanceBeyondSixteenBits) {
   EXPECT_EQ(t.host.model().undoDepth(), 0);
   EXPECT_EQ(t.dump(), before);
 }
+
+}  // namespace
+
+namespace {
+
+// A stored angle stiffener connection whose secondary beam was since sloped (10 degrees) or rolled a quarter turn
+// about its axis is refused by Update as the dialog refuses such a pair: the criteria text once, state 0, the model
+// as it was (the connection built before stays as it stood). A copy and a multiple copy onto such a beam likewise.
+struct TurnedCase {
+  const char* name;
+  const StiffenerSample* sample;
+  bool rolled;  // else sloped
+};
+void PrintTo(const TurnedCase& c, std::ostream* os) { *os << c.name; }
+
+void turn(hostsim::Host& host, int32_t beam, bool rolled) {
+  hostsim::MemberRecord& m = *host.model().edit(beam).member;
+  if (rolled)
+    m.rotation = 2 * std::atan(1.0);
+  else
+    m.start[2] = m.end[2] - 880;  // its far end 880 below, 5 m off: sloped 10 degrees
+}
+
+class TurnedSecondary : public ::testing::TestWithParam<TurnedCase> {};
+
+TEST_P(TurnedSecondary, IsRefusedByUpdateCopyAndMultipleCopy) {
+  const TurnedCase& c = GetParam();
+  const StiffenerSample& s = *c.sample;
+  TypeSampleHost t(tqtest::sampleScene(s.scene), s.type);
+  t.dialogless(s.stored, t.ids(s.members));
+  ASSERT_TRUE(t.run("Update")) << t.transcript();
+  ASSERT_GT(t.partsOf(s.stored), 0u);
+  turn(t.host, t.id(s.members[1]), c.rolled);
+  turn(t.host, t.id(s.copyTarget[1]), c.rolled);
+  t.host.model().clearUndoHistory();
+  const std::string before = t.dump();
+  auto expectRefused = [&](const char* command) {
+    SCOPED_TRACE(command);
+    t.host.clearTranscript();
+    t.run(command);
+    EXPECT_EQ(t.host.command.state, 0) << t.transcript();
+    EXPECT_EQ(occurrences(t.transcript(), "does not meet criteria"), 1u) << t.transcript();
+    EXPECT_EQ(t.dump(), before);
+  };
+  t.dialogless(s.stored, t.ids(s.members));
+  expectRefused("Update");
+  t.dialogless(s.stored, t.ids(s.copyTarget));
+  expectRefused("Copy");
+  t.host.command = {};
+  t.host.command.connectionId = s.stored;
+  t.host.command.copies = {{s.stored, t.id(s.copyTarget[0]), t.id(s.copyTarget[1]), {}}};
+  expectRefused("MCopy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TurnedSecondary,
+                         ::testing::Values(TurnedCase{"StifAngHorSloped", &kHor, false},
+                                           TurnedCase{"StifAngHorRolled", &kHor, true},
+                                           TurnedCase{"StifAngVertSloped", &kVert, false},
+                                           TurnedCase{"StifAngVertRolled", &kVert, true},
+                                           TurnedCase{"StifAngFlanSloped", &kFlan, false},
+                                           TurnedCase{"StifAngFlanRolled", &kFlan, true}),
+                         [](const ::testing::TestParamInfo<TurnedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

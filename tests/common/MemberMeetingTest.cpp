@@ -1,5 +1,6 @@
-// Whether a secondary beam's end meets a main beam's web: within the main beam's length and depth, half a millimetre
-// either way, whichever way the secondary beam runs.
+// Whether a secondary beam's end meets a main beam: within the main beam's length and section, half a millimetre
+// either way, whichever way the secondary beam runs; or short of the face it runs onto, by no more than the reach
+// (here 300, the depth of an IPE 300) along its axis, entering the main beam within its length and section.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,8 +23,8 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class SecondaryEnd : public ::testing::TestWithParam<EndCase> {};
 
-// The main beam: IPE 400 along world X from 0 to 6000, its depth from z -200 to 200.
-TEST_P(SecondaryEnd, MeetsTheWebWithinTheMainBeamsLengthAndDepth) {
+// The main beam: IPE 400 along world X from 0 to 6000, its depth from z -200 to 200, its flange edges at y -90 and 90.
+TEST_P(SecondaryEnd, MeetsTheMainBeamWithinItsLengthAndSectionOrWithinTheReach) {
   hostsim::Host host;
   hostsim::MemberRecord m;
   m.section = "IPE 400";
@@ -34,8 +35,9 @@ TEST_P(SecondaryEnd, MeetsTheWebWithinTheMainBeamsLengthAndDepth) {
   std::shared_ptr<host::ZeLMProfileGeometry> g = env->NewProfileGeometry();
   g->Load(main, 0);
   const EndCase& c = GetParam();
-  EXPECT_EQ(common::SecondaryEndMeetsMain(*env->NewGeometryService(), main, g->Length(), {g->HPlane(0), g->HPlane(3)},
-                                         c.start, c.end),
+  EXPECT_EQ(common::SecondaryEndMeetsMain(*env->NewGeometryService(), main, g->Length(),
+                                          {g->HPlane(0), g->HPlane(3), g->VPlane(0), g->VPlane(3)}, c.start, c.end,
+                                          300),
             c.meets);
 }
 
@@ -51,7 +53,40 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"PastTheEnd", {6000.6, -5000, 0}, {6000.6, -4.3, 0}, false},
                       EndCase{"BeforeTheStart", {-50, -5000, 0}, {-50, -4.3, 0}, false},
                       // Its far end lies beside the main beam's length; the end at the web decides.
-                      EndCase{"SkewedAcrossTheEnd", {7000, -5000, 0}, {5900, -4.3, 0}, true}),
+                      EndCase{"SkewedAcrossTheEnd", {7000, -5000, 0}, {5900, -4.3, 0}, true},
+                      // Short of the flange edges: the fit lengthens it onto the face it runs into.
+                      EndCase{"TenShortOfTheFlangeEdges", {3000, -5000, 0}, {3000, -100, 0}, true},
+                      EndCase{"ShortByTheReach", {3000, -5000, 0}, {3000, -389.9, 0}, true},
+                      EndCase{"ShortByMoreThanTheReach", {3000, -5000, 0}, {3000, -390.1, 0}, false},
+                      EndCase{"FarAway", {3000, 5000, 0}, {3000, 2000, 0}, false},
+                      // Along the axis: 10 short across the face is 14.1 along a beam turned 45 degrees in plan.
+                      EndCase{"TurnedInPlanShortOfTheFlangeEdges", {-1000, -4100, 0}, {3000, -100, 0}, true},
+                      EndCase{"SlopedShortOfTheFlangeEdges", {3000, -5000, -1000}, {3000, -100, -20}, true},
+                      // Its axis carried on would enter past the main beam's end, or rise away above its top.
+                      EndCase{"TurnedShortPastTheEnd", {2100, -4100, 0}, {6100, -100, 0}, false},
+                      EndCase{"SlopedShortAboveTheTop", {3000, -5000, -760}, {3000, -100, 220}, false},
+                      // Beside the flange edges, running along the main beam: it never enters it.
+                      EndCase{"AlongBesideTheFlangeEdges", {0, -200, 0}, {2000, -200, 0}, false},
+                      // Drawn through the main beam, out past its far flange edges.
+                      EndCase{"ThroughAndPastTheFarSide", {3000, -5000, 0}, {3000, 100, 0}, false}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The reach is the secondary's own depth: the distance between its outer flange faces.
+TEST(FitReach, IsTheSecondarysDepth) {
+  hostsim::Host host;
+  hostsim::MemberRecord m;
+  m.section = "IPE 300";
+  m.start = {0, 0, 0};
+  m.end = {0, 5000, 1000};
+  const int32_t beam = host.model().createMember(m);
+  std::shared_ptr<host::ZeLMServiceFactory> env = host.newServiceFactory();
+  std::shared_ptr<host::ZeLMProfileGeometry> g = env->NewProfileGeometry();
+  g->Load(beam, 0);
+  EXPECT_NEAR(common::FitReach(*env->NewGeometryService(), g->HPlane(0), g->HPlane(3)), 300, 1e-9);
+}
 
 }  // namespace
