@@ -300,6 +300,78 @@ std::vector<Point3> contourToWorld(const MemberGeometry& g, const std::vector<st
   return world;
 }
 
+// The corners a contour cut takes off beside the end it trims. The cut runs through the member along its plane's
+// normal; where that normal is the member's y or z, the contour read across the other axis (u) is a staircase of
+// ends, and each step short of the trimmed end is a cope: BCW2's tongue, the web reaching the column's web, the
+// flanges stopped at the column flanges' edges. A stretch of the contour oblique to the member counts at its
+// shallower end, so the body never keeps material the cut took. `local` is the contour in the member's frame.
+std::vector<EndFit::Cope> contourCopes(const MemberGeometry& g, const std::vector<Point3>& local, const Point3& normal,
+                                       const EndFit& fit) {
+  std::vector<EndFit::Cope> out;
+  int axis = 0;
+  if (std::fabs(normal[2]) > 0.999) axis = 1;
+  else if (std::fabs(normal[1]) > 0.999) axis = 2;
+  if (axis == 0 || local.size() < 2) return out;
+  const auto a = static_cast<std::size_t>(axis);
+  const bool atEnd = fit.end == 1;
+  const auto shallower = [&](double p, double q) { return atEnd ? p < q : p > q; };
+  std::vector<double> us;
+  for (const Point3& p : local) us.push_back(p[a]);
+  std::sort(us.begin(), us.end());
+  us.erase(std::unique(us.begin(), us.end(), [](double p, double q) { return q - p < 1e-9; }), us.end());
+  // The end the contour sets over each stretch of u between two of its corners.
+  struct Step {
+    double lo, hi, x;
+  };
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+    const double lo = us[i], hi = us[i + 1];
+    std::optional<double> x;
+    for (std::size_t k = 0; k + 1 < local.size(); ++k) {
+      const Point3 &p = local[k], &q = local[k + 1];
+      const double du = q[a] - p[a];
+      if (std::fabs(du) < 1e-9 || std::min(p[a], q[a]) > lo + 1e-9 || std::max(p[a], q[a]) < hi - 1e-9) continue;
+      for (const double u : {lo, hi}) {
+        const double xu = p[0] + (q[0] - p[0]) * (u - p[a]) / du;
+        if (!x || shallower(xu, *x)) x = xu;
+      }
+    }
+    if (x) steps.push_back({lo, hi, *x});
+  }
+  const Point3 lo = g.extentMin(), hi = g.extentMax();
+  const auto cope = [&](double x, double sign, double bound) {
+    EndFit::Cope c;
+    c.end = fit.end;
+    c.x = x;
+    c.axis = axis;
+    c.sign = sign;
+    c.bound = bound;
+    const double outer = sign > 0 ? hi[a] : lo[a];
+    for (const auto& [px, d] : {std::pair{x, bound}, {fit.at, bound}, {fit.at, outer}, {x, outer}}) {
+      Point3 l{px, 0, 0};
+      l[a] = d;
+      c.outline.push_back(g.frame.toWorld(l));
+    }
+    out.push_back(std::move(c));
+  };
+  // From the stretch the design axis runs through (u 0) outwards on each side, each end shallower than all before it.
+  std::size_t base = 0;
+  while (base + 1 < steps.size() && steps[base].hi < 0) ++base;
+  double cur = fit.at;
+  for (std::size_t i = base + 1; i < steps.size(); ++i)
+    if (shallower(steps[i].x, cur - (atEnd ? 1e-9 : -1e-9))) {
+      cope(steps[i].x, 1.0, steps[i].lo);
+      cur = steps[i].x;
+    }
+  cur = fit.at;
+  for (std::size_t i = base; i-- > 0;)
+    if (shallower(steps[i].x, cur - (atEnd ? 1e-9 : -1e-9))) {
+      cope(steps[i].x, -1.0, steps[i].hi);
+      cur = steps[i].x;
+    }
+  return out;
+}
+
 void cutByContour(Model& model, const SectionTable& table, int32_t partId, int32_t owner,
                   const std::vector<std::array<double, 2>>& contour, const Point3& origin, const Point3& N,
                   const Point3& X) {
@@ -352,6 +424,10 @@ void cutByContour(Model& model, const SectionTable& table, int32_t partId, int32
     }
   }
   if (fit) {
+    const Point3 xAxis = normalize(X), yAxis = normalize(cross(N, X));
+    std::vector<Point3> local;
+    for (const auto& c : contour) local.push_back(add(origin, add(scale(xAxis, c[0]), scale(yAxis, c[1]))));
+    fit->copes = contourCopes(g, local, normalize(N), *fit);
     m.fit = std::move(fit);
     place(model, g, partId, std::move(m));
     return;

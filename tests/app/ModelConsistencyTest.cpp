@@ -94,13 +94,19 @@ TEST_F(ModelCheck, APlateThroughTheFlangeAndTheWebIsFound) {
 }
 
 // Two members of the scene that cross with no connection between them are the scene's own: listed, not failed.
-// Once a connection joins them, their material is the connection's business.
+// Once a connection built on them, their material is the connection's business.
 TEST_F(ModelCheck, MembersThatOnlyCrossAreTheScenesUntilAConnectionJoinsThem) {
   const int32_t other = testsupport::addMember(host, "IPE 300", {1000, -1000, 100}, {1000, 1000, 100});
   tqtest::ModelFindings f = tqtest::checkModel(host);
   EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
   EXPECT_EQ(f.crossings.size(), 1u) << tqtest::listed(f.crossings);
   host.model().editConnection(connection).members = {beam, other};
+  // A stored set that built nothing yet (a scene's, before Update) leaves them the scene's.
+  f = tqtest::checkModel(host);
+  EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+  EXPECT_EQ(f.crossings.size(), 1u) << tqtest::listed(f.crossings);
+  const int32_t cleat = plate({1500, 500, 500}, {1, 0, 0}, {0, 1, 0}, 100, 100, 10);
+  host.model().editConnection(connection).generated = {cleat};
   f = tqtest::checkModel(host);
   EXPECT_EQ(f.overlaps.size(), 1u) << tqtest::listed(f.overlaps);
   EXPECT_TRUE(f.crossings.empty()) << tqtest::listed(f.crossings);

@@ -299,10 +299,11 @@ std::string overlapText(const std::string& a, const std::string& b, const std::v
 void checkBodies(const hostsim::Host& host, const ObjectNames& names, ModelFindings& f) {
   const hostsim::Model& model = host.model();
   // The members each connection joins, by the member their material belongs to: they are checked among themselves.
+  // A stored set a scene brings that no command regenerated yet has built nothing: its members are still the scene's.
   std::set<std::pair<int32_t, int32_t>> joined;
   for (const int32_t idc : model.ids(hostsim::ObjectType::Connection)) {
     const hostsim::Object& c = model.get(idc);
-    if (!c.connection || c.builtUp) continue;
+    if (!c.connection || c.builtUp || c.connection->generated.empty()) continue;
     for (const int32_t a : c.connection->members)
       for (const int32_t b : c.connection->members)
         if (a != b) joined.emplace(a, b);

@@ -1,7 +1,9 @@
 // Cuts by a contour: the line's world points kept on the part with its owner, the side its direction removes, the
-// end standing at the innermost of its fits and such cuts, clearing, and refused arguments.
+// end standing at the innermost of its fits and such cuts, the steps of the line beside the end taken off the body,
+// clearing, and refused arguments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -40,6 +42,35 @@ TEST_F(ContourCut, TheSideOnTheLeftOfTheLineGoesAndTheOtherEndIsKept) {
   cut(Contour(tongue_.rbegin(), tongue_.rend()));
   EXPECT_NEAR(geometry().fittedStart()[0], 0, 1e-9);
   EXPECT_NEAR(geometry().fittedEnd()[0], 20, 1e-9);
+}
+
+// The tongue's steps are copes: the flanges (150 wide) stop at 100 beyond v ±50, the web and the flanges' middle
+// reach 20. The body the host sees lacks those corners, however the cut's line runs.
+TEST_F(ContourCut, TheStepsBesideTheTongueAreTakenOffTheBody) {
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "the line run the other way, the end cut" : "the start cut");
+    host.model().edit(beam_).machinings.clear();
+    Contour c = tongue_;
+    if (reversed)
+      for (auto& p : c) p[0] = 2000 - p[0];
+    if (reversed) std::reverse(c.begin(), c.end());
+    cut(c);
+    const hostsim::MemberGeometry g = geometry();
+    const auto material = [&](double x, double y, double z) {
+      for (const auto& piece : g.solids())
+        if (x > piece.lo[0] && x < piece.hi[0] && y > piece.lo[1] && y < piece.hi[1] && z > piece.lo[2] &&
+            z < piece.hi[2])
+          return true;
+      return false;
+    };
+    const auto at = [&](double u) { return reversed ? 2000 - u : u; };
+    EXPECT_FALSE(material(at(60), 70, 145)) << "upper flange beside the tongue";
+    EXPECT_FALSE(material(at(60), -70, -145)) << "lower flange beside the tongue";
+    EXPECT_TRUE(material(at(60), 40, 145)) << "upper flange within the tongue";
+    EXPECT_TRUE(material(at(60), 0, 0)) << "web";
+    EXPECT_TRUE(material(at(110), 70, 145)) << "flange past the step";
+    EXPECT_FALSE(material(at(10), 0, 0)) << "web past the tongue";
+  }
 }
 
 TEST_F(ContourCut, TheCutIsKeptWithItsWorldPointsAndOwnerAndGoesWithTheRecord) {
