@@ -79,6 +79,10 @@ class BCW2Dialog {
 void FillCleatSectionCombo(forms::ComboBox& combo, int16_t anglesAllowed);
 // Rebuilds gBCW2SectionCodes from the host's name list (kept as it was when the list is empty).
 void ReadCleatSectionCodes();
+// True for the family and cleat-section lists while a stored connection is edited: they show what the connection
+// was built with, also an empty text or one the list does not offer (a section its beams no longer permit), and no
+// first entry is selected in its place, which would build other cleats at OK without an edit.
+bool KeepsStoredSelection(const std::string& list);
 
 // The sizes the dialog's recount derives from the beams and the chosen cleats. The binding and the registration read
 // them for their derived defaults; on an object no recount has touched they are all 0.

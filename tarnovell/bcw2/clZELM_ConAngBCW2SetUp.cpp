@@ -36,6 +36,11 @@ void ReadCleatSectionCodes() {
            [&] { return static_cast<int32_t>(checked(gObjDorv->NameList())->SectionTypeCode(i)); });
 }
 
+bool KeepsStoredSelection(const std::string& list) {
+  if (gEditExisting != -1) return false;
+  return list == "cmbFamily" || list.rfind("cmbAngle", 0) == 0;
+}
+
 void FillCleatSectionCombo(forms::ComboBox& combo, int16_t anglesAllowed) {
   const std::string before = combo.ListCount() > 0 ? combo.Text() : std::string();
   combo.Clear();
@@ -95,10 +100,10 @@ void clZELM_ConAngBCW2::setUp(bool imperial) {
     rn([&] { checked(struct_)->FillMaterialCombo(combo("cmbMaterial"), 2); });
     lists();
   }
-  // A cleat-section list left without text shows its first entry.
+  // A cleat-section list left without text shows its first entry (not a stored connection's).
   for (const char* name : kCleatSectionLists) {
     forms::ComboBox* c = combo(name);
-    if (c && c->Text().empty() && c->ListCount() > 0) c->setListIndex(0);
+    if (c && c->Text().empty() && c->ListCount() > 0 && !KeepsStoredSelection(name)) c->setListIndex(0);
   }
 }
 

@@ -113,6 +113,7 @@ void frmConAngBCW2::RepairSelections(bool applyOrder) {
   for (const char* name : applyOrder ? kApplyOrder : kStartOrder)
     rn([&] {
       auto& list = ctl<forms::ComboBox>(name);
+      if (list.ListIndex() == -1 && KeepsStoredSelection(name)) return;
       if (list.ListIndex() == -1 && list.ListCount() != 0) list.setListIndex(0);
       // The parameter holds what the list shows (also a selection the list's fill made): a later show of the
       // parameter (a field enabled again is shown again) would otherwise take the selection back.

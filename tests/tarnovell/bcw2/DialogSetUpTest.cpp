@@ -76,6 +76,37 @@ TEST_F(DialogSetUp, EditingAStoredConnectionReadsItsValues) {
   EXPECT_EQ(c->P(16)->NumericValue(), 170);
 }
 
+TEST_F(DialogSetUp, AStoredConnectionShowsItsEmptyFamilyAndSectionsAndOneTheListDoesNotOffer) {
+  // What the connection was built with stays shown: the list's first entry in its place would build other cleats at
+  // OK without an edit.
+  auto src = connection();
+  src->initWithOutForm();
+  src->P(6)->Text(com::Variant(std::string()));
+  src->P(15)->Text(com::Variant(std::string("L 90x9")));
+  src->P(23)->Text(com::Variant(std::string()));
+  int32_t idc = gMacroEnv->NewStructureService()->CreateConnection("TarnovellBCW2", kBCW2TypeKey, {0, 0, 3000});
+  com::ObjectPtr set = src->pparam;
+  src->utils->ExchangeParameters(idc, set, 0);
+  gEditExisting = -1;
+  bindBCW2Members(column, beam1, beam2);
+  gBCW2Roles.current.ConnectionId = idc;
+  auto c = std::make_shared<clZELM_ConAngBCW2>();
+  c->Dialog = dlg.get();
+  ASSERT_TRUE(c->PreGenerate());
+  gBCW2AngleAllowed[0] = 0;
+  c->Init();
+  ASSERT_GT(combo("cmbAngleSide1").ListCount(), 0);
+  ASSERT_EQ(combo("cmbAngleSide1").findItem("L 90x9"), -1) << "the side list offers flats only";
+  EXPECT_EQ(combo("cmbAngleSide1").Text(), "L 90x9");
+  ASSERT_GT(combo("cmbAngleTop1").ListCount(), 0);
+  EXPECT_EQ(combo("cmbAngleTop1").Text(), "");
+  EXPECT_EQ(combo("cmbFamily").Text(), "");
+  EXPECT_FALSE(KeepsStoredSelection("cmbMaterial"));
+  EXPECT_TRUE(KeepsStoredSelection("cmbFamily"));
+  gEditExisting = 0;
+  EXPECT_FALSE(KeepsStoredSelection("cmbAngleTop1")) << "a new connection's lists show their first entries";
+}
+
 TEST_F(DialogSetUp, TheDesignCodeCM66TurnsTheBoltOptionOffForEverySet) {
   host.model().designCode = "CM 66";
   auto cm = dialogConnection();
