@@ -69,11 +69,6 @@ constexpr const char* kBCPinLaid =
 constexpr const char* kBCWLaid =
     "values the stored set lacks: the Update builds with offsets 0 (9: 0 -> 100, 10: 0 -> 30) and counts 0 (59, 60, "
     "75, 76: 0 -> 1), the dialog with its own and lays the lines again (71: 30 -> 60 on 12): cleats and bolts move";
-constexpr const char* kBCW2Laid =
-    "values the stored set lacks: the Update builds with offsets 0 (20, 32: 0 -> 90; 21, 33: 0 -> 180), 29/30: "
-    "20/2 -> 120/12, 58/72: 0 -> 30, 114: 120 -> 0, the dialog with its own; at OK also the family 6: \"\" -> "
-    "\"Beam\" and empty cleat sections (23, 35) -> the list's first (\"L 50x5\", \"FL 8x100\"; on the built-up 18 "
-    "\"L 90x9\" -> \"FL 8x100\"): cleats and bolts move";
 const std::map<std::string, const char*> kKnownFaults = {
     {"BBW_bbw_4_Ok", kBBWDerived}, {"BBW_bbw_4_Match", kBBWDerived},
     {"BBW2_bbw2_13_Ok", kBBW2Derived}, {"BBW2_bbw2_13_Match", kBBW2Derived},
@@ -82,16 +77,6 @@ const std::map<std::string, const char*> kKnownFaults = {
     {"BCPin_bcpin_8_Ok", kBCPinLaid}, {"BCPin_bcpin_8_Match", kBCPinLaid},
     {"BCW_bcw_12_Ok", kBCWLaid}, {"BCW_bcw_12_Match", kBCWLaid},
     {"BCW_bcw_13_Ok", kBCWLaid}, {"BCW_bcw_13_Match", kBCWLaid},
-    {"BCW2_bcw2builtup_16_Ok", kBCW2Laid}, {"BCW2_bcw2builtup_16_Match", kBCW2Laid},
-    {"BCW2_bcw2builtup_17_Ok", kBCW2Laid}, {"BCW2_bcw2builtup_17_Match", kBCW2Laid},
-    {"BCW2_bcw2builtup_18_Ok", kBCW2Laid}, {"BCW2_bcw2builtup_18_Match", kBCW2Laid},
-    {"BCW2_bcw2_49_Ok", kBCW2Laid}, {"BCW2_bcw2_49_Match", kBCW2Laid},
-    {"BCW2_bcw2_50_Ok", kBCW2Laid}, {"BCW2_bcw2_50_Match", kBCW2Laid},
-    {"BCW2_bcw2_51_Ok", kBCW2Laid}, {"BCW2_bcw2_51_Match", kBCW2Laid},
-    {"BCW2_bcw2_52_Ok", kBCW2Laid}, {"BCW2_bcw2_52_Match", kBCW2Laid},
-    {"BCW2_bcw2_53_Ok", kBCW2Laid}, {"BCW2_bcw2_53_Match", kBCW2Laid},
-    {"BCW2_bcw2_54_Ok", kBCW2Laid}, {"BCW2_bcw2_54_Match", kBCW2Laid},
-    {"BCW2_bcw2_55_Ok", kBCW2Laid}, {"BCW2_bcw2_55_Match", kBCW2Laid},
 };
 
 // One stored connection of a sample scene, opened one way.
