@@ -1,5 +1,7 @@
 // The dialog's set-up after the binding: the lists, the stored values of an edited connection, the bolt lists, the
 // design code's bolt option and an entry in every cleat-section list.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "BCW2Fixture.h"
@@ -21,6 +23,25 @@ class DialogSetUp : public BCW2DialogTest {
   }
   forms::ComboBox& combo(const std::string& name) { return *dynamic_cast<forms::ComboBox*>(dlg->controlByName(name)); }
   int32_t codeOf(const std::string& section) { return host.sectionTable().find(section)->typeCode; }
+  // A stored connection of the values `store` gives a set registered without the dialog, opened in the dialog.
+  std::shared_ptr<clZELM_ConAngBCW2> storedConnectionOpened(const std::function<void(clZELM_ConAngBCW2&)>& store,
+                                                            int16_t anglesAllowedSide1 = -2) {
+    auto src = connection();
+    src->initWithOutForm();
+    store(*src);
+    int32_t idc = gMacroEnv->NewStructureService()->CreateConnection("TarnovellBCW2", kBCW2TypeKey, {0, 0, 3000});
+    com::ObjectPtr set = src->pparam;
+    src->utils->ExchangeParameters(idc, set, 0);
+    gEditExisting = -1;
+    bindBCW2Members(column, beam1, beam2);
+    gBCW2Roles.current.ConnectionId = idc;
+    auto c = std::make_shared<clZELM_ConAngBCW2>();
+    c->Dialog = dlg.get();
+    EXPECT_TRUE(c->PreGenerate());
+    if (anglesAllowedSide1 != -2) gBCW2AngleAllowed[0] = anglesAllowedSide1;
+    c->Init();
+    return c;
+  }
 };
 
 TEST_F(DialogSetUp, ANewConnectionGetsItsListsAndEachCleatListShowsItsFirstEntry) {
@@ -60,41 +81,20 @@ TEST_F(DialogSetUp, StoredDefaultsAreShownAndAnEmptyStoredSectionShowsTheFirstEn
 
 TEST_F(DialogSetUp, EditingAStoredConnectionReadsItsValues) {
   // A stored connection with web cleats 170 long.
-  auto src = connection();
-  src->initWithOutForm();
-  src->P(16)->SetNumericValue(com::Variant(170.0), -1);
-  int32_t idc = gMacroEnv->NewStructureService()->CreateConnection("TarnovellBCW2", kBCW2TypeKey, {0, 0, 3000});
-  com::ObjectPtr set = src->pparam;
-  src->utils->ExchangeParameters(idc, set, 0);
-  gEditExisting = -1;
-  bindBCW2Members(column, beam1, beam2);
-  gBCW2Roles.current.ConnectionId = idc;
-  auto c = std::make_shared<clZELM_ConAngBCW2>();
-  c->Dialog = dlg.get();
-  ASSERT_TRUE(c->PreGenerate());
-  c->Init();
+  auto c = storedConnectionOpened([](clZELM_ConAngBCW2& s) { s.P(16)->SetNumericValue(com::Variant(170.0), -1); });
   EXPECT_EQ(c->P(16)->NumericValue(), 170);
 }
 
 TEST_F(DialogSetUp, AStoredConnectionShowsItsEmptyFamilyAndSectionsAndOneTheListDoesNotOffer) {
   // What the connection was built with stays shown: the list's first entry in its place would build other cleats at
   // OK without an edit.
-  auto src = connection();
-  src->initWithOutForm();
-  src->P(6)->Text(com::Variant(std::string()));
-  src->P(15)->Text(com::Variant(std::string("L 90x9")));
-  src->P(23)->Text(com::Variant(std::string()));
-  int32_t idc = gMacroEnv->NewStructureService()->CreateConnection("TarnovellBCW2", kBCW2TypeKey, {0, 0, 3000});
-  com::ObjectPtr set = src->pparam;
-  src->utils->ExchangeParameters(idc, set, 0);
-  gEditExisting = -1;
-  bindBCW2Members(column, beam1, beam2);
-  gBCW2Roles.current.ConnectionId = idc;
-  auto c = std::make_shared<clZELM_ConAngBCW2>();
-  c->Dialog = dlg.get();
-  ASSERT_TRUE(c->PreGenerate());
-  gBCW2AngleAllowed[0] = 0;
-  c->Init();
+  storedConnectionOpened(
+      [](clZELM_ConAngBCW2& s) {
+        s.P(6)->Text(com::Variant(std::string()));
+        s.P(15)->Text(com::Variant(std::string("L 90x9")));
+        s.P(23)->Text(com::Variant(std::string()));
+      },
+      0);
   ASSERT_GT(combo("cmbAngleSide1").ListCount(), 0);
   ASSERT_EQ(combo("cmbAngleSide1").findItem("L 90x9"), -1) << "the side list offers flats only";
   EXPECT_EQ(combo("cmbAngleSide1").Text(), "L 90x9");
