@@ -29,6 +29,7 @@
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogReturn.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
 
@@ -394,7 +395,7 @@ void frmTarnovellBCPin::openDialog(bool imperial, const std::shared_ptr<clTarnov
     SelectNearestValue(*cboSpacerTick, Conn->ctcboSpacerTick->NumericValue(), Conn->ctcboSpacerTick);
     SelectNearestValue(*cboSupportTick, Conn->ctcboSupportTick->NumericValue(), Conn->ctcboSupportTick);
   }
-  if (cboProfileFamily->ListCount() > 0 && cboProfileFamily->Text().empty()) cboProfileFamily->setListIndex(0);
+  dialogs::SettleFamily(*cboProfileFamily, gEditExisting);
   showAgain();
 }
 
