@@ -285,7 +285,7 @@ void frmTarnovellBCPin::UserForm_Activate() {
   chkSpacer_Click();
   chkSupport_Click();
   RecountEdgePair(*cboAngleSec, Conn->cttxtColLeft, Conn->cttxtColRight, 3, true);
-  txtRowMidle_Change();
+  settleRowsAtOpening();
   // The support fields stay available whatever the classification found; the parameters decide the support.
   if (oAccessor) oAccessor->SupportDisable = 0;
   bActivated = -1;

@@ -188,16 +188,11 @@ json storedSet(const json& model, int64_t connection) {
   return json();
 }
 
-class OkWithoutEdit : public ::testing::TestWithParam<Row> {};
-
-TEST_P(OkWithoutEdit, LeavesTheConnectionAsItWas) {
-  const Row& r = GetParam();
-  if (const auto known = kKnownFaults.find(r.name); known != kKnownFaults.end()) GTEST_SKIP() << known->second;
-  const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_");
+// Plays the row on the scene and compares what the Update left with what OK left.
+void expectLeftAsItWas(const Row& r, const std::filesystem::path& dir, const std::string& scene) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.txt") << scriptFor(r);
-  ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile(r.scene), "script.txt"), 0)
-      << tqtest::readText(dir / "stderr");
+  ASSERT_EQ(tqtest::runDorvSim(dir, scene, "script.txt"), 0) << tqtest::readText(dir / "stderr");
   const std::string transcript = tqtest::readText(dir / "stdout");
   SCOPED_TRACE(transcript);
   for (const char* said : {"[failed]", "Incorrect data", "***", "[note]", "[msgbox"})
@@ -212,6 +207,38 @@ TEST_P(OkWithoutEdit, LeavesTheConnectionAsItWas) {
     EXPECT_EQ(after.value(key, json()), value) << "parameter " << key;
   for (const auto& [key, value] : after.items())
     EXPECT_TRUE(before.contains(key)) << "parameter " << key << " added: " << value;
+}
+
+class OkWithoutEdit : public ::testing::TestWithParam<Row> {};
+
+TEST_P(OkWithoutEdit, LeavesTheConnectionAsItWas) {
+  const Row& r = GetParam();
+  if (const auto known = kKnownFaults.find(r.name); known != kKnownFaults.end()) GTEST_SKIP() << known->second;
+  expectLeftAsItWas(r, tqtest::testDirectory("tq_ok_without_edit_"), tqtest::sampleFile(r.scene));
+}
+
+// Rows built off the middle (the upper edge typed, the lower the remainder along the angle) stay where they are: the
+// dialog lays the rows again as it opens only when they do not fill the angle. Both ways, OK and Match properties.
+TEST(OkWithoutEditRows, BCPinRowsOffTheMiddleStay) {
+  std::ifstream in(tqtest::sampleFile("bcpin.json"));
+  json scene = json::parse(in);
+  scene["connections"][0]["layoutVersion"] = 2;  // stored as the library stores it now: nothing to convert
+  json& stored = scene["connections"][0]["parameters"];
+  stored["21"] = 75;  // one column: 75 + 25 = 100, the angle's leg
+  stored["23"] = 25;
+  stored["24"] = 55;  // 55 + 80 + 80 + 25 = 240, the angle's length
+  stored["26"] = 25;
+  const DialogType& pin = *std::find_if(std::begin(kTypes), std::end(kTypes),
+                                        [](const DialogType& t) { return std::string(t.name) == "BCPin"; });
+  for (bool match : {false, true}) {
+    SCOPED_TRACE(match ? "Match" : "Ok");
+    const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_rows_");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump();
+    // C1 is the first member, B7 the seventh; the connection comes after them.
+    const Row r{"BCPin_rows", &pin, "bcpin.json", 8, {"C1", "B7"}, {1, 7}, match};
+    expectLeftAsItWas(r, dir, (dir / "scene.json").string());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredConnections, OkWithoutEdit, ::testing::ValuesIn(rows()),
