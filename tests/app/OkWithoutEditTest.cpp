@@ -52,36 +52,12 @@ const DialogType kTypes[] = {
 // the table prints (type, sample, connection id, Ok or Match). Every one is a value the sample's stored set lacks: the
 // Update stores the registration default for it (0, "", 2 or 3) and builds with it, while the dialog shows, stores and
 // builds a value of its own.
-constexpr const char* kBBWDerived =
-    "values the stored set lacks: the Update stores 0/20, the dialog its own (23, 35: 0 -> 35; 26, 38: 20 -> 30; "
-    "49: 0 -> 45; 53, 54: 0 -> 80); what it builds is unchanged";
-constexpr const char* kBBW2Derived =
-    "values the stored set lacks: the Update stores 2/3, the dialog its own (6, 10, 11, 15: 2 -> 86.5; 7, 9, 12, 14: "
-    "2 -> 50; counts 35, 51, 61, 91: 2 -> 3; 94-97: 3 -> 80); at OK also the part family 93: \"\" -> \"Beam\", so "
-    "every cleat's family changes";
-constexpr const char* kBCFDerived =
-    "values the stored set lacks: the Update stores 0, the dialog lays its own (75-78: 0 -> 160, 16, 120, 12 at OK; "
-    "80, 83: 0 -> 110; 81: 0 -> 45; on connection 11 every edge and list of the column lines, 23 and 36: 30 -> 10); "
-    "what it builds is unchanged";
-constexpr const char* kBCPinLaid =
-    "values the stored set lacks: the dialog lays the bolt line again (23: 25 -> 75, 24: 30 -> 40; at OK also the "
-    "family 41: \"\" -> \"Beam\"): the bolts move";
-constexpr const char* kBCWLaid =
-    "values the stored set lacks: the Update builds with offsets 0 (9: 0 -> 100, 10: 0 -> 30) and counts 0 (59, 60, "
-    "75, 76: 0 -> 1), the dialog with its own and lays the lines again (71: 30 -> 60 on 12): cleats and bolts move";
 constexpr const char* kBCW2Laid =
     "values the stored set lacks: the Update builds with offsets 0 (20, 32: 0 -> 90; 21, 33: 0 -> 180), 29/30: "
     "20/2 -> 120/12, 58/72: 0 -> 30, 114: 120 -> 0, the dialog with its own; at OK also the family 6: \"\" -> "
     "\"Beam\" and empty cleat sections (23, 35) -> the list's first (\"L 50x5\", \"FL 8x100\"; on the built-up 18 "
     "\"L 90x9\" -> \"FL 8x100\"): cleats and bolts move";
 const std::map<std::string, const char*> kKnownFaults = {
-    {"BBW_bbw_4_Ok", kBBWDerived}, {"BBW_bbw_4_Match", kBBWDerived},
-    {"BBW2_bbw2_13_Ok", kBBW2Derived}, {"BBW2_bbw2_13_Match", kBBW2Derived},
-    {"BCF_bcf_10_Ok", kBCFDerived}, {"BCF_bcf_10_Match", kBCFDerived},
-    {"BCF_bcf_11_Ok", kBCFDerived}, {"BCF_bcf_11_Match", kBCFDerived},
-    {"BCPin_bcpin_8_Ok", kBCPinLaid}, {"BCPin_bcpin_8_Match", kBCPinLaid},
-    {"BCW_bcw_12_Ok", kBCWLaid}, {"BCW_bcw_12_Match", kBCWLaid},
-    {"BCW_bcw_13_Ok", kBCWLaid}, {"BCW_bcw_13_Match", kBCWLaid},
     {"BCW2_bcw2builtup_16_Ok", kBCW2Laid}, {"BCW2_bcw2builtup_16_Match", kBCW2Laid},
     {"BCW2_bcw2builtup_17_Ok", kBCW2Laid}, {"BCW2_bcw2builtup_17_Match", kBCW2Laid},
     {"BCW2_bcw2builtup_18_Ok", kBCW2Laid}, {"BCW2_bcw2builtup_18_Match", kBCW2Laid},
