@@ -260,7 +260,7 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& standard
     for (std::size_t i = 0; i < it->size(); ++i) {
       const std::string at = "/connections/" + std::to_string(i);
       const json& c = (*it)[i];
-      r.onlyKeys(c, at, {"type", "name", "origin", "members", "parameters", "dimensionSnapshot"});
+      r.onlyKeys(c, at, {"type", "name", "origin", "members", "parameters", "dimensionSnapshot", "layoutVersion"});
       SceneConnection sc;
       sc.id = static_cast<int32_t>(scene.members.size() + i + 1);
       sc.typeKey = r.text(r.field(c, at, "type"), at + "/type");
@@ -293,6 +293,13 @@ Scene Scene::load(const std::string& path, const hostsim::SectionTable& standard
         for (std::size_t k = 0; k < ds->size(); ++k)
           values.emplace_back(r.number((*ds)[k], at + "/dimensionSnapshot/" + std::to_string(k)));
         sc.dimensionSnapshot = std::move(values);
+      }
+      // The layout version the library stored with the set; without one the set is of an earlier layout.
+      if (auto lv = c.find("layoutVersion"); lv != c.end()) {
+        const double v = r.number(*lv, at + "/layoutVersion");
+        if (v < 0 || v > 1000000 || v != static_cast<double>(static_cast<int32_t>(v)))
+          r.fail(at + "/layoutVersion", "a layout version is a whole number from 0");
+        sc.layoutVersion = static_cast<int32_t>(v);
       }
       scene.connections.push_back(std::move(sc));
     }
@@ -356,6 +363,7 @@ void Scene::build(hostsim::Host& host) const {
     rec.members = sc.members;
     rec.parameters = sc.parameters;
     rec.dimensionSnapshot = sc.dimensionSnapshot;
+    rec.layoutVersion = sc.layoutVersion;
     rec.finished = true;
   }
   // The plates of members built from plates, after the ids the scene's numbering gives.

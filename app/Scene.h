@@ -41,6 +41,7 @@ struct SceneConnection {
   std::vector<int32_t> members;  // in attach order
   hostsim::StoredParameters parameters;
   std::vector<com::Variant> dimensionSnapshot;  // empty: none stored
+  int32_t layoutVersion = 0;                     // 0: none stored (an earlier layout)
 };
 
 // What the connection solver answers for one member pair and solve mode (named points and vectors).

@@ -20,6 +20,7 @@
 #include "tarnovell/bbw2/frmConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
 
@@ -157,7 +158,7 @@ void frmConAngBBW2::openDialog(const std::shared_ptr<clConAngBBW2_Accessor>& acc
     if (grade->Text().empty() && grade->ListCount() > 0) grade->setListIndex(0);
 
   settleCleatSections();
-  if (cboProfileFamily->Text().empty() && cboProfileFamily->ListCount() > 0) cboProfileFamily->setListIndex(0);
+  dialogs::SettleFamily(*cboProfileFamily, gEditExisting);
 
   checked(EventSwitch)->EventsEnabled(true);
   if (gAMacroMode != 0)

@@ -29,6 +29,7 @@
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogReturn.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 
 namespace tarnovell {
 
@@ -284,7 +285,7 @@ void frmTarnovellBCPin::UserForm_Activate() {
   chkSpacer_Click();
   chkSupport_Click();
   RecountEdgePair(*cboAngleSec, Conn->cttxtColLeft, Conn->cttxtColRight, 3, true);
-  txtRowMidle_Change();
+  settleRowsAtOpening();
   // The support fields stay available whatever the classification found; the parameters decide the support.
   if (oAccessor) oAccessor->SupportDisable = 0;
   bActivated = -1;
@@ -394,7 +395,7 @@ void frmTarnovellBCPin::openDialog(bool imperial, const std::shared_ptr<clTarnov
     SelectNearestValue(*cboSpacerTick, Conn->ctcboSpacerTick->NumericValue(), Conn->ctcboSpacerTick);
     SelectNearestValue(*cboSupportTick, Conn->ctcboSupportTick->NumericValue(), Conn->ctcboSupportTick);
   }
-  if (cboProfileFamily->ListCount() > 0 && cboProfileFamily->Text().empty()) cboProfileFamily->setListIndex(0);
+  dialogs::SettleFamily(*cboProfileFamily, gEditExisting);
   showAgain();
 }
 

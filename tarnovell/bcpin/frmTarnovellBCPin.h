@@ -77,6 +77,7 @@ class frmTarnovellBCPin : public common::ConnectionDialog<frmTarnovellBCPin> {
   // ---- field rules ----
   void txtRows_Change();
   void txtRowMidle_Change();
+  void settleRowsAtOpening();
   void txtRowUp_Change();
   void txtRowDown_Change();
   void txtAngleLenght_Change();

@@ -81,6 +81,18 @@ void frmTarnovellBCPin::txtRowMidle_Change() {
   txtRows->setText(vb::Val(Conn->cttxtRowMidle->Value().toString()) != 0 ? std::to_string(n + 2) : "1");
 }
 
+// The rows as the dialog opens: edges that fill the angle with the spacings stay where the connection was built (the
+// upper one kept as if typed, the lower one the remainder it already is); a line that does not fill it is laid again,
+// the remainder shared equally. Opening a connection and OK moves no bolt.
+void frmTarnovellBCPin::settleRowsAtOpening() {
+  int16_t n = -1;
+  const double S = common::sumSpacingList(*Conn->cttxtRowMidle, n);
+  const double filled = Conn->cttxtRowUp->NumericValue() + S + Conn->cttxtRowDown->NumericValue();
+  const bool fills = std::abs(filled - Conn->cttxtAngleLenght->NumericValue()) < 1e-6;
+  common::FlagOnExit<uint8_t> keyed(EditedEdge[0], fills ? uint8_t{1} : EditedEdge[0], EditedEdge[0]);
+  txtRowMidle_Change();
+}
+
 // A row edge typed in: the other edge takes what the angle's length leaves after it and the spacings. Only the
 // lower edge's rule marks the length as the user's.
 void frmTarnovellBCPin::rowEdgeChanged(const ParamPtr& typed, const ParamPtr& other, bool markLength) {

@@ -31,6 +31,10 @@ void FillFamilyList(const std::shared_ptr<forms::UserForm>& form, forms::ComboBo
   for (const auto& name : subParts) rn([&] { list.AddItem(name); });
 }
 
+void SettleFamily(forms::ComboBox& list, int16_t editExisting) {
+  if (editExisting == 0 && list.Text().empty() && list.ListCount() > 0) list.setListIndex(0);
+}
+
 void FamilyEditorAndBack(forms::ComboBox& list, const std::function<void()>& hide,
                          const std::function<void()>& openEditor, const std::function<void()>& refill,
                          const std::function<void()>& showAgain) {

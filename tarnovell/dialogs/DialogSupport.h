@@ -36,6 +36,11 @@ void FillFamilyList(const std::shared_ptr<forms::UserForm>& form, forms::ComboBo
                     const std::shared_ptr<host::ZeLMInteractionService>& interf,
                     std::shared_ptr<FamilyTable>& colFamily);
 
+// The family a dialog opens with: a new connection without one starts at the list's first family; a stored
+// connection keeps the family it was built with, also none (its parts were built as sub parts), so that opening it
+// and OK changes nothing.
+void SettleFamily(forms::ComboBox& list, int16_t editExisting);
+
 // The family button: hides the dialog, opens the host's family editor, refills the list and selects again the
 // position shown before when the family shown before is still listed (anywhere), else the first family; then shows
 // the dialog again. Continues past failing steps.

@@ -154,6 +154,9 @@ TEST(DorvSimDoc, SceneFragmentsRead) {
       const auto model = nlohmann::json::parse(tqtest::readFile(dir.file("model.json")));
       const auto& given = fragment["connections"][0];
       EXPECT_EQ(model["connections"][0]["dimensionSnapshot"], given["dimensionSnapshot"]) << model["connections"];
+      if (given.contains("layoutVersion")) {
+        EXPECT_EQ(model["connections"][0]["layoutVersion"], given["layoutVersion"]) << model["connections"];
+      }
     }
   }
   EXPECT_GE(fragments, 3);

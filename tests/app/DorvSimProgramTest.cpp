@@ -277,6 +277,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "end": [6000, 0, 0]}], "connections": [{"type": "Tarnovell#TarnovellBBW", "members": ["MB"],
                     "dimensionSnapshot": [400, "300"]}]})",
                 kDumpFirst, "", {"scene.json", "/connections/0/dimensionSnapshot/1", "not a number"}},
+        BadCase{"LayoutVersionNoWholeNumber",
+                R"({"units": "mm", "members": [{"id": "MB", "section": "IPE 300", "start": [0, 0, 0],
+                    "end": [6000, 0, 0]}], "connections": [{"type": "Tarnovell#TarnovellBCPin", "members": ["MB"],
+                    "layoutVersion": 1.5}]})",
+                kDumpFirst, "", {"scene.json", "/connections/0/layoutVersion", "a whole number from 0"}},
         BadCase{"CatalogueKindUnknown", R"({"units": "mm", "catalogue": {"without": ["angles"]}, "members": []})",
                 kDumpFirst, "", {"scene.json", "/catalogue/without/0", "no section kind \"angles\""}},
         // A member whose section the restricted catalogue leaves out could not be measured.

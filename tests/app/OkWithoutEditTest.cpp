@@ -48,37 +48,6 @@ const DialogType kTypes[] = {
     {"StifAngBFCF", "Quistorben#ConStifAngBFCF", "Quistorben1.ConStifAngBFCF", "btnMatchProp", "btnOK"},
 };
 
-// Rows that still fail, each with what it shows; remove a row's entry once its fault is mended. The row names are those
-// the table prints (type, sample, connection id, Ok or Match). Every one is a value the sample's stored set lacks: the
-// Update stores the registration default for it (0, "", 2 or 3) and builds with it, while the dialog shows, stores and
-// builds a value of its own.
-constexpr const char* kBBWDerived =
-    "values the stored set lacks: the Update stores 0/20, the dialog its own (23, 35: 0 -> 35; 26, 38: 20 -> 30; "
-    "49: 0 -> 45; 53, 54: 0 -> 80); what it builds is unchanged";
-constexpr const char* kBBW2Derived =
-    "values the stored set lacks: the Update stores 2/3, the dialog its own (6, 10, 11, 15: 2 -> 86.5; 7, 9, 12, 14: "
-    "2 -> 50; counts 35, 51, 61, 91: 2 -> 3; 94-97: 3 -> 80); at OK also the part family 93: \"\" -> \"Beam\", so "
-    "every cleat's family changes";
-constexpr const char* kBCFDerived =
-    "values the stored set lacks: the Update stores 0, the dialog lays its own (75-78: 0 -> 160, 16, 120, 12 at OK; "
-    "80, 83: 0 -> 110; 81: 0 -> 45; on connection 11 every edge and list of the column lines, 23 and 36: 30 -> 10); "
-    "what it builds is unchanged";
-constexpr const char* kBCPinLaid =
-    "values the stored set lacks: the dialog lays the bolt line again (23: 25 -> 75, 24: 30 -> 40; at OK also the "
-    "family 41: \"\" -> \"Beam\"): the bolts move";
-constexpr const char* kBCWLaid =
-    "values the stored set lacks: the Update builds with offsets 0 (9: 0 -> 100, 10: 0 -> 30) and counts 0 (59, 60, "
-    "75, 76: 0 -> 1), the dialog with its own and lays the lines again (71: 30 -> 60 on 12): cleats and bolts move";
-const std::map<std::string, const char*> kKnownFaults = {
-    {"BBW_bbw_4_Ok", kBBWDerived}, {"BBW_bbw_4_Match", kBBWDerived},
-    {"BBW2_bbw2_13_Ok", kBBW2Derived}, {"BBW2_bbw2_13_Match", kBBW2Derived},
-    {"BCF_bcf_10_Ok", kBCFDerived}, {"BCF_bcf_10_Match", kBCFDerived},
-    {"BCF_bcf_11_Ok", kBCFDerived}, {"BCF_bcf_11_Match", kBCFDerived},
-    {"BCPin_bcpin_8_Ok", kBCPinLaid}, {"BCPin_bcpin_8_Match", kBCPinLaid},
-    {"BCW_bcw_12_Ok", kBCWLaid}, {"BCW_bcw_12_Match", kBCWLaid},
-    {"BCW_bcw_13_Ok", kBCWLaid}, {"BCW_bcw_13_Match", kBCWLaid},
-};
-
 // One stored connection of a sample scene, opened one way.
 struct Row {
   std::string name;
@@ -173,16 +142,11 @@ json storedSet(const json& model, int64_t connection) {
   return json();
 }
 
-class OkWithoutEdit : public ::testing::TestWithParam<Row> {};
-
-TEST_P(OkWithoutEdit, LeavesTheConnectionAsItWas) {
-  const Row& r = GetParam();
-  if (const auto known = kKnownFaults.find(r.name); known != kKnownFaults.end()) GTEST_SKIP() << known->second;
-  const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_");
+// Plays the row on the scene and compares what the Update left with what OK left.
+void expectLeftAsItWas(const Row& r, const std::filesystem::path& dir, const std::string& scene) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script.txt") << scriptFor(r);
-  ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile(r.scene), "script.txt"), 0)
-      << tqtest::readText(dir / "stderr");
+  ASSERT_EQ(tqtest::runDorvSim(dir, scene, "script.txt"), 0) << tqtest::readText(dir / "stderr");
   const std::string transcript = tqtest::readText(dir / "stdout");
   SCOPED_TRACE(transcript);
   for (const char* said : {"[failed]", "Incorrect data", "***", "[note]", "[msgbox"})
@@ -197,6 +161,37 @@ TEST_P(OkWithoutEdit, LeavesTheConnectionAsItWas) {
     EXPECT_EQ(after.value(key, json()), value) << "parameter " << key;
   for (const auto& [key, value] : after.items())
     EXPECT_TRUE(before.contains(key)) << "parameter " << key << " added: " << value;
+}
+
+class OkWithoutEdit : public ::testing::TestWithParam<Row> {};
+
+TEST_P(OkWithoutEdit, LeavesTheConnectionAsItWas) {
+  const Row& r = GetParam();
+  expectLeftAsItWas(r, tqtest::testDirectory("tq_ok_without_edit_"), tqtest::sampleFile(r.scene));
+}
+
+// Rows built off the middle (the upper edge typed, the lower the remainder along the angle) stay where they are: the
+// dialog lays the rows again as it opens only when they do not fill the angle. Both ways, OK and Match properties.
+TEST(OkWithoutEditRows, BCPinRowsOffTheMiddleStay) {
+  std::ifstream in(tqtest::sampleFile("bcpin.json"));
+  json scene = json::parse(in);
+  scene["connections"][0]["layoutVersion"] = 2;  // stored as the library stores it now: nothing to convert
+  json& stored = scene["connections"][0]["parameters"];
+  stored["21"] = 75;  // one column: 75 + 25 = 100, the angle's leg
+  stored["23"] = 25;
+  stored["24"] = 55;  // 55 + 80 + 80 + 25 = 240, the angle's length
+  stored["26"] = 25;
+  const DialogType& pin = *std::find_if(std::begin(kTypes), std::end(kTypes),
+                                        [](const DialogType& t) { return std::string(t.name) == "BCPin"; });
+  for (bool match : {false, true}) {
+    SCOPED_TRACE(match ? "Match" : "Ok");
+    const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_rows_");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump();
+    // C1 is the first member, B7 the seventh; the connection comes after them.
+    const Row r{"BCPin_rows", &pin, "bcpin.json", 8, {"C1", "B7"}, {1, 7}, match};
+    expectLeftAsItWas(r, dir, (dir / "scene.json").string());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredConnections, OkWithoutEdit, ::testing::ValuesIn(rows()),
