@@ -187,4 +187,29 @@ const VariantCase kPinnedBeamNotSquare[] = {
 INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::ValuesIn(kPinnedBeamNotSquare),
                          [](const auto& info) { return info.param.name; });
 
+// The stiffener types on a secondary beam turned in plan: the stored connection's Update and a Create through the
+// dialog. The stiffener plate is a rectangle with square ends across the main web: turned with the beam it would
+// cross the web, its weld lie off its edge and the angles run into the main beam, so every road refuses the pair.
+const std::string kSkewed = "The secondary beam must meet the main beam square in plan";
+const std::string kHorUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngHorUpdate";
+const std::string kVertUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngVertUpdate";
+const std::string kFlanUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngFlanUpdate";
+const std::string kCleUpdate = "connection 10 members M1 B1\nrun Quistorben1.QuistorbenBBWUpdate";
+const std::string kHorCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog click btnOK";
+const std::string kCleCreate = "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click btnOK";
+const VariantCase kStiffenerTurnedInPlan[] = {
+    {"HorUpdateTurnedPlus10", "stif_ang_hor.json", "S1", turnedInPlan(10), kHorUpdate, false, kSkewed},
+    {"HorUpdateTurnedMinus30", "stif_ang_hor.json", "S1", turnedInPlan(-30), kHorUpdate, false, kSkewed},
+    {"VertUpdateTurnedPlus30", "stif_ang_vert.json", "S1", turnedInPlan(30), kVertUpdate, false, kSkewed},
+    {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, false, kSkewed},
+    {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, false, kSkewed},
+    {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kSkewed},
+    {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, false, kSkewed},
+    {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, false, kSkewed},
+    {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, false, kSkewed},
+    {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, false, kSkewed},
+};
+INSTANTIATE_TEST_SUITE_P(StiffenerTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStiffenerTurnedInPlan),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace members_not_square
