@@ -149,6 +149,9 @@ TEST_P(MembersNotSquare, BuildSoundlyOrRefuseWithTheReason) {
     return;
   }
   EXPECT_EQ(out.find("[result] state 1"), std::string::npos) << out;
+  if (c.script.find("Update") != std::string::npos) {
+    EXPECT_NE(out.find("[result] state 0"), std::string::npos) << out;
+  }
   EXPECT_NE(out.find(c.reason), std::string::npos) << "the refusal names its reason\n" << out;
   for (const char* kind : {"parts", "boltGroups", "welds", "members"})
     EXPECT_EQ(p.after[kind], p.before[kind]) << kind << " changed";
