@@ -199,6 +199,8 @@ const std::string kVertUpdate = "connection 6 members MB S1\nrun Quistorben1.Con
 const std::string kFlanUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngFlanUpdate";
 const std::string kCleUpdate = "connection 10 members M1 B1\nrun Quistorben1.QuistorbenBBWUpdate";
 const std::string kHorCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog click btnOK";
+const std::string kVertCreate = "pick MB\npick S3\narun Quistorben1.ConStifAngVertCreate\ndialog click btnOK";
+const std::string kFlanCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngFlanCreate\ndialog click btnOK";
 const std::string kCleCreate = "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click btnOK";
 const VariantCase kStiffenerTurnedInPlan[] = {
     {"HorUpdateTurnedPlus10", "stif_ang_hor.json", "S1", turnedInPlan(10), kHorUpdate, false, kSkewed},
@@ -210,6 +212,8 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, false, kSkewed},
     {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, false, kSkewed},
     {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, false, kSkewed},
+    {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, false, kSkewed},
+    {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, false, kSkewed},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, false, kSkewed},
 };
 INSTANTIATE_TEST_SUITE_P(StiffenerTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStiffenerTurnedInPlan),
