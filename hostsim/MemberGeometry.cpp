@@ -1,12 +1,14 @@
 #include "hostsim/MemberGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "hostsim/BuiltUpMembers.h"
 #include "hostsim/MemberFits.h"
@@ -577,10 +579,12 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
 
 namespace {
 
-// One solid piece of a body placed in the world.
+// One solid piece of a body placed in the world; a contour plate's piece is its outline's box, and `outline` the
+// outline itself (in the frame's x, y), the material the box only bounds.
 struct PlacedSolid {
   const geo::Frame* frame;
   MemberGeometry::Solid s;
+  const std::vector<Point3>* outline = nullptr;
   Box box() const {
     Box b;
     b.centre = frame->toWorld(geo::scale(add(s.lo, s.hi), 0.5));
@@ -649,6 +653,132 @@ PieceContact pieceContact(const PlacedSolid& master, const PlacedSolid& slave) {
   return out;
 }
 
+// Whether the point (x, y) lies in the outline or within `tolerance` of its edge.
+bool inOutline(const std::vector<Point3>& outline, double x, double y, double tolerance) {
+  bool inside = false;
+  const std::size_t n = outline.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const Point3& a = outline[i];
+    const Point3& b = outline[j];
+    if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) inside = !inside;
+    const double ex = b[0] - a[0], ey = b[1] - a[1], len2 = ex * ex + ey * ey;
+    const double t = len2 > 0 ? std::clamp(((x - a[0]) * ex + (y - a[1]) * ey) / len2, 0.0, 1.0) : 0.0;
+    if (std::hypot(x - a[0] - t * ex, y - a[1] - t * ey) <= tolerance) return true;
+  }
+  return inside;
+}
+
+// The stretch [t0, t1] of the segment p + t d (t in 0..1, outline coordinates) that lies on the outline: from the
+// first to the last point on it, of the longest run on it. Empty when no stretch of length lies on it.
+std::optional<std::pair<double, double>> segmentOnOutline(const std::vector<Point3>& outline, double px, double py,
+                                                          double dx, double dy, double tolerance) {
+  const double len2 = dx * dx + dy * dy;
+  if (!(len2 > 0)) return std::nullopt;
+  // Where the segment may enter or leave the outline: its ends, where it crosses an edge, and where a corner stands
+  // beside it.
+  std::vector<double> ts{0.0, 1.0};
+  const std::size_t n = outline.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const Point3& a = outline[j];
+    const Point3& b = outline[i];
+    ts.push_back(((a[0] - px) * dx + (a[1] - py) * dy) / len2);
+    const double ex = b[0] - a[0], ey = b[1] - a[1];
+    const double den = dx * ey - dy * ex;
+    if (std::fabs(den) > 1e-12) {
+      const double t = ((a[0] - px) * ey - (a[1] - py) * ex) / den;
+      const double s = ((a[0] - px) * dy - (a[1] - py) * dx) / den;
+      if (s >= 0 && s <= 1) ts.push_back(t);
+    }
+  }
+  std::erase_if(ts, [](double t) { return !(t >= 0 && t <= 1); });
+  std::sort(ts.begin(), ts.end());
+  // The runs on the outline, as they start and end; a run's start is NaN while none is open.
+  double bestFrom = 0, bestTo = -1, from = std::numeric_limits<double>::quiet_NaN();
+  for (std::size_t k = 0; k + 1 < ts.size(); ++k) {
+    const double a = ts[k], b = ts[k + 1];
+    if (b - a < 1e-12) continue;
+    const double m = (a + b) / 2;
+    if (!inOutline(outline, px + m * dx, py + m * dy, tolerance)) {
+      from = std::numeric_limits<double>::quiet_NaN();
+      continue;
+    }
+    if (std::isnan(from)) from = a;
+    if (b - from > bestTo - bestFrom) {
+      bestFrom = from;
+      bestTo = b;
+    }
+  }
+  if (!(bestTo > bestFrom)) return std::nullopt;
+  return std::pair{bestFrom, bestTo};
+}
+
+// A contact that a contour plate's box gave cut down to the plate's outline: the plate touches only where its
+// outline reaches, so a chamfered corner or a cope leaves the weld short of the box's edge. A contact across the
+// plate's thickness (an edge of the plate on a face) keeps the stretch of that edge on the outline; a contact on the
+// plate's side (a face on the plate) keeps the box of the outline within it. Empty when nothing of the outline
+// touches; an oblique contact stays as the box gave it.
+std::optional<PieceContact> onOutline(PieceContact c, const geo::Frame& f, const std::vector<Point3>& outline,
+                                      double tolerance) {
+  const Point3 o = f.toLocal(c.corners[0]);
+  const Point3 du = sub(f.toLocal(c.corners[1]), o), dv = sub(f.toLocal(c.corners[3]), o);
+  const Point3 U = sub(c.corners[1], c.corners[0]), V = sub(c.corners[3], c.corners[0]);
+  const double lu = std::hypot(du[0], du[1]), lv = std::hypot(dv[0], dv[1]);
+  const auto rect = [&](double s0, double s1, double t0, double t1) {
+    PieceContact out;
+    const Point3 base = c.corners[0];
+    const double ss[4] = {s0, s1, s1, s0}, tt[4] = {t0, t0, t1, t1};
+    for (int k = 0; k < 4; ++k) out.corners.push_back(add(base, add(geo::scale(U, ss[k]), geo::scale(V, tt[k]))));
+    const double a = (s1 - s0) * norm(U), b = (t1 - t0) * norm(V);
+    out.area = a * b;
+    out.span = std::max(a, b);
+    return out;
+  };
+  const double eps = 1e-9 * std::max({1.0, norm(U), norm(V)});
+  if (lu <= eps || lv <= eps) {
+    // Across the thickness: one side runs along the plate's normal, the other along an edge of the outline.
+    const bool alongV = lu <= eps;
+    const Point3& d = alongV ? dv : du;
+    const auto run = segmentOnOutline(outline, o[0], o[1], d[0], d[1], tolerance);
+    if (!run) return std::nullopt;
+    return alongV ? rect(0, 1, run->first, run->second) : rect(run->first, run->second, 0, 1);
+  }
+  if (std::fabs(du[2]) > eps || std::fabs(dv[2]) > eps) return c;
+  // On the plate's side: the outline in the contact's own coordinates (s along U, t along V), clipped to 0..1.
+  const double det = du[0] * dv[1] - du[1] * dv[0];
+  if (std::fabs(det) <= eps * eps) return c;
+  std::vector<std::array<double, 2>> poly;
+  for (const Point3& p : outline) {
+    const double x = p[0] - o[0], y = p[1] - o[1];
+    poly.push_back({(x * dv[1] - y * dv[0]) / det, (du[0] * y - du[1] * x) / det});
+  }
+  for (int k = 0; k < 2 && !poly.empty(); ++k)
+    for (const double bound : {0.0, 1.0}) {
+      const bool keepAbove = bound == 0.0;
+      const auto in = [&](const std::array<double, 2>& p) { return keepAbove ? p[k] >= bound : p[k] <= bound; };
+      std::vector<std::array<double, 2>> next;
+      for (std::size_t i = 0; i < poly.size(); ++i) {
+        const auto& a = poly[i];
+        const auto& b = poly[(i + 1) % poly.size()];
+        if (in(a)) next.push_back(a);
+        if (in(a) != in(b)) {
+          const double t = (bound - a[k]) / (b[k] - a[k]);
+          next.push_back({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])});
+        }
+      }
+      poly = std::move(next);
+    }
+  if (poly.empty()) return std::nullopt;
+  double s0 = 1, s1 = 0, t0 = 1, t1 = 0;
+  for (const auto& p : poly) {
+    s0 = std::min(s0, p[0]);
+    s1 = std::max(s1, p[0]);
+    t0 = std::min(t0, p[1]);
+    t1 = std::max(t1, p[1]);
+  }
+  if (!(s1 > s0 && t1 > t0)) return std::nullopt;
+  return rect(s0, s1, t0, t1);
+}
+
 }  // namespace
 
 double solidOverlap(const geo::Frame& fa, const MemberGeometry::Solid& a, const geo::Frame& fb,
@@ -659,18 +789,26 @@ double solidOverlap(const geo::Frame& fa, const MemberGeometry::Solid& a, const 
 std::vector<Point3> weldContactCorners(const Model& model, const SectionTable& table, int32_t master, int32_t slave,
                                        double tolerance) {
   const std::vector<MemberGeometry> as = memberBodies(model, table, master), bs = memberBodies(model, table, slave);
+  const auto outlineOf = [&](int32_t id) -> const std::vector<Point3>* {
+    const Object* o = model.find(id);
+    return o && o->plate && !o->plate->contour.empty() ? &o->plate->contour : nullptr;
+  };
   std::vector<PlacedSolid> mine, theirs;
   for (const MemberGeometry& g : as)
-    for (const MemberGeometry::Solid& s : g.solids()) mine.push_back({&g.frame, s});
+    for (const MemberGeometry::Solid& s : g.solids()) mine.push_back({&g.frame, s, outlineOf(master)});
   for (const MemberGeometry& g : bs)
-    for (const MemberGeometry::Solid& s : g.solids()) theirs.push_back({&g.frame, s});
+    for (const MemberGeometry::Solid& s : g.solids()) theirs.push_back({&g.frame, s, outlineOf(slave)});
   // Every pair of touching pieces is a candidate; the one with the largest contact area (then the longest, then the
   // first) is the weld's. A piece's face is real material, so the weld never lies on a face across empty space.
   std::optional<PieceContact> best;
   for (const PlacedSolid& a : mine)
     for (const PlacedSolid& b : theirs) {
       if (boxGap(a.box(), b.box()) > tolerance) continue;
-      PieceContact c = pieceContact(a, b);
+      std::optional<PieceContact> found = pieceContact(a, b);
+      for (const PlacedSolid* p : {&a, &b})
+        if (found && p->outline) found = onOutline(std::move(*found), *p->frame, *p->outline, tolerance);
+      if (!found) continue;
+      PieceContact c = std::move(*found);
       if (!best || c.area > best->area + 1e-9 || (c.area >= best->area - 1e-9 && c.span > best->span + 1e-9))
         best = std::move(c);
     }

@@ -139,8 +139,11 @@ void UpdateConStifAngBFCF() {
     accessor->set_ConnectionPoint(point);
     conn->initWithOutForm();
     if (accessor->PreGenerate()) {
-      // A quarter-turned tube is rebuilt on the faces it has now, as the dialog builds it.
+      // A quarter-turned tube is rebuilt on the faces it has now, as the dialog builds it; and the angles are laid
+      // from the point the members give now, as a fresh pick would: a stored point that a moved beam left outside
+      // its flanges would turn the angle laid from it upside down.
       conn->set_SquerProfileIsRotate(accessor->get_SquerProfileIsRotate());
+      if (auto now = accessor->get_ConnectionPoint()) conn->set_ConnectionPoint(*now);
       conn->onGen();
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(conn->get_ConnectID());

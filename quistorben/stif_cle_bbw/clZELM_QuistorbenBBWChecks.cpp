@@ -62,6 +62,10 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
   if (!planOk) {
     result = false;
     refuseMembers();
+  } else if (!StiffenerSquareInPlan(*geom, MasterXDir, SlaveXDir)) {
+    // The stiffener and its welds are laid square to the main web: a skewed secondary is refused with the reason.
+    result = false;
+    refuseMembers();
   }
   UpDir = SlaveZDir;
   // Parallel or anti-parallel members: the planes of the minimum gaps never meet. Such a pair is refused, with

@@ -34,18 +34,38 @@
 
 namespace quistorben {
 
+// What a stiffener connection says of a secondary beam turned in plan, before the criteria text.
+inline constexpr const char* kStiffenerNotSquareInPlan =
+    "The secondary beam must meet the main beam square in plan: the stiffener is not made for a skewed beam.";
+
+// Whether the secondary beam meets the main beam square in plan: their axes square to each other within 0.01 rad
+// (bounds included). The stiffener plate is a rectangle with square ends standing across the main web: turned with a
+// secondary beam it crosses the web by its thickness times the turn's tangent, its weld lies along the web off its
+// edge, and the angles laid along the secondary run into the main beam. A pair that is not is refused with the reason
+// on the command line (the caller prompts the criteria text). The check of every stiffener type's members, beside
+// the dialog's picks and every command that builds without the dialog.
+inline bool StiffenerSquareInPlan(host::ZeLMGeometryService& geom, const host::Vector3& mainAxis,
+                                  const host::Vector3& secondaryAxis) {
+  const double pi = 4 * std::atan(1.0);
+  if (std::fabs(geom.AngleBetween(mainAxis, secondaryAxis) - pi / 2) <= 0.01) return true;
+  common::frmErrors::instance()->SendStr(kStiffenerNotSquareInPlan);
+  return false;
+}
+
 // The members an angle stiffener connection serves: their local z axes parallel either way (within 0.01 rad, bounds
-// included: neither member sloped across the other nor rolled about its axis) and the secondary beam's end meeting
-// the main beam. A pair that does not is refused with error 1 prompted. The one check of the dialog's picks and of
-// every command that builds without the dialog (Update, Copy, multiple copy): a stored connection whose members
-// were sloped or rolled since is refused as the dialog refuses them, rather than rebuilt through the members.
+// included: neither member sloped across the other nor rolled about its axis), square in plan
+// (StiffenerSquareInPlan) and the secondary beam's end meeting the main beam. A pair that does not is refused with
+// error 1 prompted. The one check of the dialog's picks and of every command that builds without the dialog (Update,
+// Copy, multiple copy): a stored connection whose members were sloped, rolled or turned since is refused as the
+// dialog refuses them, rather than rebuilt through the members.
 inline bool StiffenerMembersQualify(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
                                     int32_t main, int32_t secondary) {
   const host::Axes4x3 m = structure.MemberAxes(main);
   const host::Axes4x3 s = structure.MemberAxes(secondary);
   const double a = geom.AngleBetween({m[2][0], m[2][1], m[2][2]}, {s[2][0], s[2][1], s[2][2]});
   const double pi = 4 * std::atan(1.0);
-  if (!((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01))) {
+  if (!((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01)) ||
+      !StiffenerSquareInPlan(geom, {m[0][0], m[0][1], m[0][2]}, {s[0][0], s[0][1], s[0][2]})) {
     common::frmErrors::instance()->CallErrorPrompt(1);
     return false;
   }

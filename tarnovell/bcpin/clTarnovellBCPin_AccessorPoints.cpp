@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/frmErrors.h"
 #include "host/ZeLMCoordSystem.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
@@ -29,6 +30,22 @@ bcpin::PinMember pinReader(int32_t id) {
 
 int16_t pinFlag(bool b) { return b ? int16_t{-1} : int16_t{0}; }
 
+// Whether the beam meets the column square: its axis level across the column's (square to it within 0.01 rad) and,
+// seen along the column, along the column's local axis it runs by (`across`, within 0.01 rad either way). The end
+// plate stands on the column's face and the beam is cut square to it: a sloped beam or one turned in plan would
+// leave the plate's welds off the beam's end and the beam's flange through the plate. A beam that does not is
+// refused with the reason on the command line.
+bool beamSquareToColumn(host::ZeLMGeometryService& g, const host::Vector3& beamAxis, const host::Vector3& columnAxis,
+                        const host::Vector3& seenAlong, const host::Vector3& across, double pi) {
+  const double slope = g.AngleBetween(beamAxis, columnAxis);
+  const double plan = g.AngleBetween(seenAlong, across);
+  if (std::fabs(slope - pi / 2) <= 0.01 && (plan <= 0.01 || plan >= pi - 0.01)) return true;
+  common::frmErrors::instance()->SendStr(
+      "The beam must run level and square to the column's face: the end plate is not made for a sloped or skewed "
+      "beam.");
+  return false;
+}
+
 }  // namespace
 
 int16_t clTarnovellBCPin_Accessor::PreGenerate() {
@@ -51,12 +68,13 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
   // The beam's direction seen along the column.
   SlavePerpendicularToY = 0;
   SlavePerpendicularToZ = 0;
+  host::Vector3 d{};
   {
     std::shared_ptr<host::ZeLMCoordSystem> cs = checked(c.CoordSystem());
     host::Point3 s = cs->ToLocal(b.AxisStart(), 0), e = cs->ToLocal(b.AxisEnd(), 0);
     s[0] = 0;
     e[0] = 0;
-    const host::Vector3 d = g.VectorBetween(cs->ToWorld(s, 0), cs->ToWorld(e, 0));
+    d = g.VectorBetween(cs->ToWorld(s, 0), cs->ToWorld(e, 0));
     const double limit = Pi * 15 / 180;
     const double aY = g.AngleBetween(d, C.LocalAxis(1));
     if (halfPi - std::fabs(halfPi - aY) <= limit) SlavePerpendicularToZ = -1;
@@ -68,6 +86,8 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
     MasterYOutSide = pinFlag(g.AngleBetween(w, C.LocalAxis(1)) > halfPi);
   }
   if ((SlavePerpendicularToY != 0) == (SlavePerpendicularToZ != 0)) return 0;
+  if (!beamSquareToColumn(g, B.LocalAxis(0), C.LocalAxis(0), d, C.LocalAxis(SlavePerpendicularToZ != 0 ? 1 : 2), Pi))
+    return 0;
 
   const int32_t code = c.SectionTypeCode();
   const bool hLike = (code >= 10 && code <= 15) || (code >= 20 && code <= 25) || code == 30;

@@ -97,12 +97,13 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   // bolt, no angle section), nothing when it can.
   std::optional<std::string> RefusedStoredValue() const;
   // What decides where the bolts lie, as the texts of the fields (the dialog's text boxes, or the stored parameters):
-  // the angle's section and length, the rows' first edge and spacing list, and the column's edge across the leg.
+  // the angle's section and length, the rows' first edge and spacing list, the column's edge across the leg, and the
+  // places of the angles' top and the end plate's below the beam's top with the end plate's length.
   struct BoltLayout {
-    std::string angleSection, angleLength, rowEdge, rows, columnEdge;
+    std::string angleSection, angleLength, rowEdge, rows, columnEdge, angleToUpper, endPlateToUpper, endPlateLength;
   };
-  // The refusal line of bolts that would lie off the angles they pass through, nothing when every bolt lies on them
-  // (a bolt exactly on the edge does).
+  // The refusal line of bolts that would lie off the angles or the end plate they pass through, nothing when every
+  // bolt lies on them (a bolt exactly on the edge does).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
   BoltLayout StoredBoltLayout() const;
   void FillFamilies();

@@ -71,8 +71,9 @@ std::optional<std::string> clZELM_TarnovellBCPin::RefusedStoredValue() const {
 
 clZELM_TarnovellBCPin::BoltLayout clZELM_TarnovellBCPin::StoredBoltLayout() const {
   const auto text = [](const ParamPtr& p) { return p ? p->Value().toString() : std::string(); };
-  return BoltLayout{text(ctcboAngleSec), text(cttxtAngleLenght), text(cttxtRowUp), text(cttxtRowMidle),
-                    text(cttxtColRight)};
+  return BoltLayout{text(ctcboAngleSec),       text(cttxtAngleLenght),      text(cttxtRowUp),
+                    text(cttxtRowMidle),       text(cttxtColRight),         text(cttxtAngleToUpper),
+                    text(cttxtEndPlateToUpper), text(cttxtEndPlateLenght)};
 }
 
 std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLayout& layout) const {
@@ -88,6 +89,15 @@ std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLa
   constexpr const char* kPage = "Holes/Bolts";
   if (auto r = common::RefusedBoltLine(std::string(kPage) + ", rows", "angle", vb::Val(layout.rowEdge), d,
                                        vb::Val(layout.angleLength)))
+    return r;
+  // The rows bolt the end plate as well: they start the first edge below the angles' top, which stands the
+  // difference of the two distances from the beam's top below the end plate's top. A dialog-less command gives the
+  // plate the length of the beam as it is now, so a beam rolled since the connection was stored (its depth now the
+  // flange's width) can leave the stored rows past the plate's end.
+  if (auto r = common::RefusedBoltLine(
+          std::string(kPage) + ", rows", "end plate",
+          vb::Val(layout.angleToUpper) - vb::Val(layout.endPlateToUpper) + vb::Val(layout.rowEdge), d,
+          vb::Val(layout.endPlateLength)))
     return r;
   return common::RefusedBoltLine(std::string(kPage) + ", columns", "leg", vb::Val(layout.columnEdge), {},
                                  angle->width);

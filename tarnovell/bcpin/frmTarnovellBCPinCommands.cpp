@@ -40,10 +40,11 @@ bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
   if (!common::HolesAllowed(dialog, {{"txtHoleDiam", bolt->NumericValue()}}, frmTarnovellBCPin::fieldRanges()))
     return false;
   if (!generating) return true;
-  // Bolts that would lie off the angles.
-  const clZELM_TarnovellBCPin::BoltLayout shown{dialog.cboAngleSec->Text(), dialog.txtAngleLenght->Text(),
-                                                dialog.txtRowUp->Text(), dialog.txtRowMidle->Text(),
-                                                dialog.txtColRight->Text()};
+  // Bolts that would lie off the angles or the end plate.
+  const clZELM_TarnovellBCPin::BoltLayout shown{dialog.cboAngleSec->Text(),        dialog.txtAngleLenght->Text(),
+                                                dialog.txtRowUp->Text(),            dialog.txtRowMidle->Text(),
+                                                dialog.txtColRight->Text(),         dialog.txtAngleToUpper->Text(),
+                                                dialog.txtEndPlateToUpper->Text(), dialog.txtEndPlateLenght->Text()};
   if (auto refusal = dialog.Conn->RefusedBoltLayout(shown)) {
     common::PrintIncorrectData(*refusal);
     return false;

@@ -1,9 +1,11 @@
 // Where a weld between two parts lies: on the face where their real bodies touch (a web, flange, leg, wall or plate
 // face, or the end a fit left), never on a face of a section's box across empty space nor on the uncut end of a
-// fitted member; and no weld at all for a part that touches only the box.
+// fitted member; and no weld at all for a part that touches only the box. A contour plate's body is its outline: a
+// stiffener's weld to the web runs between its chamfered corners, not along its box's side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -101,6 +103,15 @@ double angleHeel() {
   const double t = 10, h = 100, b = 100;
   const double a1 = t * h, a2 = (b - t) * t;
   return -(a1 * t / 2 + a2 * (b + t) / 2) / (a1 + a2);
+}
+
+// A stiffener between the flanges of the IPE 300 at x 1000..1010, 60 wide from the web face (y 3.55) on +y, its two
+// corners at the web chamfered 15 by 15: the edge on the web runs from z 124.3 down to -124.3.
+int32_t chamferedStiffener(hostsim::ZeLMStructureServiceImpl& s) {
+  const std::vector<std::array<double, 3>> outline{{0, 15, 0},      {15, 0, 0},     {263.6, 0, 0},
+                                                   {278.6, 15, 0},  {278.6, 60, 0}, {0, 60, 0}};
+  // Its frame: origin at the web face under the upper flange, x down, z (the thickness) along +X, so y runs along +Y.
+  return s.CreateContourPlate(outline, 10, 1, {1000, 3.55, 139.3}, {0, 0, -1}, {1, 0, 0}, 3, "S235", 1, 0);
 }
 
 const ContactCase kCases[] = {
@@ -223,6 +234,19 @@ const ContactCase kCases[] = {
        return std::pair{cleat, main};
      },
      true, {1, 4.25, {3006.8, 0, 0}, {3122.8, 0, 90}}},
+    {"contour plate: a stiffener's edge on the web, between its chamfered corners",
+     [](hostsim::Host& h, hostsim::ZeLMStructureServiceImpl& s) {
+       const int32_t main = addMember(h, "IPE 300", {0, 0, 0}, {2000, 0, 0});
+       return std::pair{chamferedStiffener(s), main};
+     },
+     true, {1, 3.55, {1000, 0, -124.3}, {1010, 0, 124.3}}},
+    {"contour plate: a bar in the corner its chamfer left clear",
+     [](hostsim::Host&, hostsim::ZeLMStructureServiceImpl& s) {
+       const int32_t stiffener = chamferedStiffener(s);
+       // 20 along X across the stiffener, 5 by 5 in the corner of the web face and the upper flange's inner face.
+       return std::pair{stiffener, s.CreatePlate(20, 5, 5, 0, {1005, 6.05, 136.8}, {1, 0, 0}, {0, 0, 1}, 0, "S235", 1)};
+     },
+     false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(SectionsAndContacts, WeldOnTheContact, ::testing::ValuesIn(kCases));

@@ -106,22 +106,15 @@ TEST_F(StifCleBBWTest, RegionsIntersectAsGeneralPolygons) {
   EXPECT_THROW(a[0]->Boolean(1, b[0]), com::ComError);
 }
 
-TEST_F(StifCleBBWTest, SkewedSecondaryIsWeldedAlongItsContactOutline) {
+// A secondary beam turned in plan is refused by every command before anything is built: the stiffener is laid
+// square to the main web, and turned with the beam its weld would lie off its edge.
+TEST_F(StifCleBBWTest, ASkewedSecondaryIsRefusedBeforeAnythingIsBuilt) {
   const double pi = 4 * std::atan(1.0);
   const double c60 = std::cos(pi / 3) * 3000, s60 = std::sin(pi / 3) * 3000;
   const int32_t skewed = addMember("IPE 300", {3000 - c60, -4.3 - s60, 3000}, {3000, -4.3, 3000});
   auto c = connection(mainBeam, skewed, false);
-  ASSERT_TRUE(c->PreGenerate());
-  c->pparam->TransferValues(-1);
-  int32_t a = 0, b = 0;
-  c->onCopy(a, b);
-  const auto welds = generated(c->idc, hostsim::ObjectType::Weld);
-  const auto contact = std::find_if(welds.begin(), welds.end(), [](const hostsim::Object* w) {
-    return w->weld->index == 2;
-  });
-  ASSERT_NE(contact, welds.end());
-  EXPECT_GE((*contact)->weld->points.size(), 4u);
-  EXPECT_EQ(modelSpace()->Count(), 0);
+  EXPECT_FALSE(c->PreGenerate());
+  EXPECT_EQ(lines("The secondary beam must meet the main beam square in plan"), 1);
 }
 
 }  // namespace stifclebbwtest

@@ -55,15 +55,17 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     bool accepted;
     int messages;
     double profileAngle;  // < 0: not checked
+    bool skewed = false;  // refused for being turned in plan: the reason is printed
   };
   const double s60 = std::sin(pi / 3) * 3000, c60 = std::cos(pi / 3) * 3000;
   const double t20 = std::tan(20 * pi / 180) * 3000, t45 = 3000;
   const double c80 = std::cos(80 * pi / 180) * 3000, s80 = std::sin(80 * pi / 180) * 3000;
   const Case cases[] = {
       {"square", {2000, -3000, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 2},
-      {"60 in plan", {2000 - c60, -4.3 - s60, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 6},
+      // Turned in plan: the stiffener and its welds are laid square to the main web.
+      {"60 in plan", {2000 - c60, -4.3 - s60, 3000}, {2000, -4.3, 3000}, 0, false, 1, pi / 6, true},
       {"parallel", {0, -1000, 3000}, {3000, -1000, 3000}, 0, false, 1, -1},
-      {"anti-parallel", {3000, -1000, 3000}, {0, -1000, 3000}, 0, false, 1, -1},
+      {"anti-parallel", {3000, -1000, 3000}, {0, -1000, 3000}, 0, false, 1, -1, true},
       {"tilted 20 square", {2000, -3000, 3000 + t20}, {2000, -4.3, 3000}, 0, true, 0, pi / 2},
       {"tilted 20 at 80", {2000 - c80, -s80, 3000 + t20}, {2000, -4.3, 3000}, 0, false, 1, -1},
       {"tilted 45 square", {2000, -3000, 3000 + t45}, {2000, -4.3, 3000}, 0, false, 1, -1},
@@ -76,6 +78,7 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     auto c = connection(mainBeam, s);
     EXPECT_EQ(c->PreGenerate(), k.accepted);
     EXPECT_EQ(prompts(kRefused), k.messages);
+    EXPECT_EQ(lines("must meet the main beam square in plan"), k.skewed ? 1 : 0);
     if (k.profileAngle >= 0) { EXPECT_NEAR(c->ProfileAngle, k.profileAngle, 1e-9); }
   }
 }

@@ -1,6 +1,7 @@
 // The generation over the host stand-in: the stiffener plate(s) against the secondary's web between the main beam's
 // flanges, chamfered at the web, welded to the main beam; the bolt group or the welded variant; the one-flange cut;
 // the fit's rounded gaps; repeated and refused regenerations; and the faults mended in the entry commands.
+#include <algorithm>
 #include <cmath>
 
 #include "StifCleBBWFixture.h"
@@ -68,7 +69,19 @@ TEST_F(StifCleBBWGenerateTest, BoltedStiffenerFromEitherSideAndEitherEnd) {
       EXPECT_NEAR(std::fabs(p.contour[k + 1][0] - p.contour[k][0]), 21, 1e-9);
       EXPECT_NEAR(std::fabs(p.contour[k + 1][1] - p.contour[k][1]), 21, 1e-9);
     }
-    EXPECT_EQ(indexes(generated(c->idc, ObjectType::Weld)), std::vector<int>{3});
+    const auto welds = generated(c->idc, ObjectType::Weld);
+    EXPECT_EQ(indexes(welds), std::vector<int>{3});
+    // The weld to the main beam runs on the main web face between the chamfers (373 less two 21), not along the
+    // plate's box.
+    ASSERT_EQ(welds.size(), 1u);
+    double zLo = 1e9, zHi = -1e9;
+    for (const host::Point3& w : welds[0]->weld->points) {
+      EXPECT_NEAR(std::fabs(w[1]), 4.3, 1e-9);
+      zLo = std::min(zLo, w[2]);
+      zHi = std::max(zHi, w[2]);
+    }
+    EXPECT_NEAR(zLo, 3000 - 373.0 / 2 + 21, 1e-6);
+    EXPECT_NEAR(zHi, 3000 + 373.0 / 2 - 21, 1e-6);
     const auto groups = generated(c->idc, ObjectType::BoltGroup);
     ASSERT_EQ(groups.size(), 1u);
     const hostsim::BoltGroupRecord& g = *groups[0]->bolts;

@@ -107,22 +107,21 @@ TEST_F(DialogTest, RefusedMembersBindNothingAndEndTheCommandInBothKinds) {
   EXPECT_TRUE(connections().empty());
 }
 
-TEST_F(DialogTest, ASkewSecondaryBeamLengthensTheChamferAcrossTheSkew) {
+// A secondary beam turned in plan opens no dialog: the reason, then the criteria text.
+TEST_F(DialogTest, ASkewSecondaryBeamIsRefusedWithTheReason) {
   main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
   // 60 degrees to the main beam in plan: 30 degrees off square.
   secondary = addMember("IPE 300", {3000 - 1500, -4.3 - 3000 * std::sqrt(3.0) / 2, 0}, {3000, -4.3, 0});
-  auto dlg = createAsync();
-  ASSERT_TRUE(dlg);
-  const double pi = 4 * std::atan(1.0);
-  EXPECT_NEAR(dlg->Conn->ProfileAngle, pi / 6, 1e-9);
-  const double chamfer = dlg->Conn->ctChamStif->NumericValue();
-  EXPECT_NEAR(chamfer, 21 / std::cos(pi / 6), 1e-9);
-  EXPECT_EQ(text(dlg->txtCham), "24");
-  // The default is also the least chamfer.
-  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(24.0), -1);
-  EXPECT_FALSE(dlg->Conn->ctChamStif->IsValid(-1));
-  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(chamfer), -1);
-  EXPECT_TRUE(dlg->Conn->ctChamStif->IsValid(-1));
+  EXPECT_FALSE(createAsync());
+  EXPECT_FALSE(frmQuistorbenBBW::isLoaded());
+  const std::string said = host.transcriptText();
+  const size_t reason = said.find("The secondary beam must meet the main beam square in plan");
+  ASSERT_NE(reason, std::string::npos) << said;
+  EXPECT_NE(said.find("Selected profiles does not meet criteria of this type of connection.", reason),
+            std::string::npos)
+      << said;
+  EXPECT_TRUE(connections().empty());
+  resetModuleState();
 }
 
 TEST_F(OpenDialogTest, UniConvertsMillimetreStepsAndRounds) {

@@ -47,8 +47,15 @@ TEST_F(BCPinQualificationTest, AnHColumnRefusesABeamIntoItsWebButAChannelTakesIt
   EXPECT_EQ(a->MasterIsC, -1);
 }
 
-TEST_F(BCPinQualificationTest, TheBeamMayTurnFifteenDegreesFromTheColumnsDepthNotSixteen) {
-  EXPECT_EQ(accessor(column, skewedBeam(15))->PreGenerate(), -1);
+// The end plate stands on the column's face and the beam is cut square to it: a beam turned in plan by more than
+// 0.01 rad is refused with the reason, one within it is taken.
+TEST_F(BCPinQualificationTest, ABeamTurnedInPlanIsRefusedWithTheReason) {
+  const char* reason = "The beam must run level and square to the column's face";
+  EXPECT_EQ(accessor(column, skewedBeam(0.5))->PreGenerate(), -1);
+  EXPECT_EQ(host.transcriptText(hostsim::Channel::PrintLine).find(reason), std::string::npos);
+  EXPECT_EQ(accessor(column, skewedBeam(1))->PreGenerate(), 0);
+  EXPECT_NE(host.transcriptText(hostsim::Channel::PrintLine).find(reason), std::string::npos);
+  EXPECT_EQ(accessor(column, skewedBeam(15))->PreGenerate(), 0);
   EXPECT_EQ(accessor(column, skewedBeam(16))->PreGenerate(), 0);
 }
 
@@ -73,13 +80,15 @@ TEST_F(BCPinQualificationTest, MembersThatDoNotMeetAreRefusedAndKeepTheConnectio
   EXPECT_EQ(a->ConnectionPoint, (host::Point3{1, 2, 3}));
 }
 
-TEST_F(BCPinQualificationTest, ASlopedBeamsHeightIsDividedByTheSineOfItsAngleToTheColumn) {
-  const double t = std::tan(30 * kPi / 180);
-  const int32_t sloped = addMember("IPE 300", {-2150, 0, 3000 - 2000 * t}, {-150, 0, 3000});
-  auto a = accessor(column, sloped);
-  ASSERT_EQ(a->PreGenerate(), -1);
-  EXPECT_NEAR(a->RealBeamHeight, 300 / std::sin(60 * kPi / 180), 1e-9);
-  EXPECT_DOUBLE_EQ(a->BeamHeight, a->RealBeamHeight);
+// A sloped beam likewise: the plate's welds would lie off its end and its flange run through the plate.
+TEST_F(BCPinQualificationTest, ASlopedBeamIsRefusedWithTheReason) {
+  for (const double deg : {-30.0, 1.0, 10.0}) {
+    const double t = std::tan(deg * kPi / 180);
+    const int32_t sloped = addMember("IPE 300", {-2150, 0, 3000 - 2000 * t}, {-150, 0, 3000});
+    EXPECT_EQ(accessor(column, sloped)->PreGenerate(), 0) << deg;
+  }
+  EXPECT_NE(host.transcriptText(hostsim::Channel::PrintLine).find("level and square to the column's face"),
+            std::string::npos);
 }
 
 struct KindCase {

@@ -1,0 +1,222 @@
+// Members that are not where a connection's sample has them (turned in plan, sloped, rolled about their axis, moved
+// along the main member) under the types that build on the points and faces they find on them: each run either
+// refuses with its reason, answers the host state 0 and leaves the model as it was, or builds a connection that
+// holds together (see tests/support/ModelCheck.h). One small table per behaviour.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+#include "app/DorvSim.h"
+#include "tests/support/ModelCheck.h"
+#include "tests/support/SampleRun.h"
+
+// A namespace of its own: the test files of this target are compiled as one.
+namespace members_not_square {
+
+using nlohmann::json;
+
+// A member of the sample scene changed before the run; `joint` names its end at the joint ("start" or "end"),
+// `far` the other.
+using MemberEdit = std::function<void(json& member, const char* joint, const char* far)>;
+
+// Turns a member about the vertical through its end at the joint by `degrees` in plan.
+MemberEdit turnedInPlan(double degrees) {
+  return [degrees](json& m, const char* joint, const char* far) {
+    const double a = degrees * std::numbers::pi / 180;
+    const double ex = m[joint][0], ey = m[joint][1];
+    const double dx = m[far][0].get<double>() - ex, dy = m[far][1].get<double>() - ey;
+    m[far][0] = ex + dx * std::cos(a) - dy * std::sin(a);
+    m[far][1] = ey + dx * std::sin(a) + dy * std::cos(a);
+  };
+}
+
+// Slopes a member about the horizontal through its end at the joint, square to it, by `degrees` (its far end rises).
+MemberEdit sloped(double degrees) {
+  return [degrees](json& m, const char* joint, const char* far) {
+    const double a = degrees * std::numbers::pi / 180;
+    const double dx = m[far][0].get<double>() - m[joint][0].get<double>();
+    const double dy = m[far][1].get<double>() - m[joint][1].get<double>();
+    const double run = std::hypot(dx, dy);
+    m[far][0] = m[joint][0].get<double>() + dx * std::cos(a);
+    m[far][1] = m[joint][1].get<double>() + dy * std::cos(a);
+    m[far][2] = m[joint][2].get<double>() + run * std::sin(a);
+  };
+}
+
+MemberEdit rolled(double degrees) {
+  return [degrees](json& m, const char*, const char*) { m["rotation"] = degrees; };
+}
+
+MemberEdit moved(double dx, double dy, double dz) {
+  return [=](json& m, const char*, const char*) {
+    for (const char* end : {"start", "end"}) {
+      m[end][0] = m[end][0].get<double>() + dx;
+      m[end][1] = m[end][1].get<double>() + dy;
+      m[end][2] = m[end][2].get<double>() + dz;
+    }
+  };
+}
+
+// One run: a sample scene with one member changed, and a script on it.
+struct VariantCase {
+  std::string name;
+  const char* scene;   // the sample scene
+  const char* member;  // the member changed
+  MemberEdit edit;
+  std::string script;
+  bool builds;         // true: a sound connection is built; false: the command refuses
+  std::string reason;  // refused: a line the command prints
+};
+
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
+struct Played {
+  tqtest::CheckedRun run;
+  json before, after;  // the model before the script's command and after it
+};
+
+Played play(const VariantCase& c) {
+  std::ifstream in(tqtest::sampleFile(c.scene));
+  json scene = json::parse(in);
+  // The member's end at the joint: the one nearer another member's axis.
+  const auto away = [&](const json& p) {
+    double best = 1e300;
+    for (const json& o : scene["members"]) {
+      if (o.value("id", std::string()) == c.member) continue;
+      double a[3], d[3], t = 0, len2 = 0;
+      for (int k = 0; k < 3; ++k) {
+        a[k] = o["start"][k].get<double>();
+        d[k] = o["end"][k].get<double>() - a[k];
+        t += (p[k].get<double>() - a[k]) * d[k];
+        len2 += d[k] * d[k];
+      }
+      t = len2 > 0 ? std::clamp(t / len2, 0.0, 1.0) : 0.0;
+      double dist2 = 0;
+      for (int k = 0; k < 3; ++k) dist2 += std::pow(p[k].get<double>() - a[k] - t * d[k], 2);
+      best = std::min(best, std::sqrt(dist2));
+    }
+    return best;
+  };
+  bool found = false;
+  for (json& m : scene["members"])
+    if (m.value("id", std::string()) == c.member) {
+      const bool atStart = away(m["start"]) < away(m["end"]);
+      c.edit(m, atStart ? "start" : "end", atStart ? "end" : "start");
+      found = true;
+    }
+  EXPECT_TRUE(found) << c.member << " is no member of " << c.scene;
+  const std::filesystem::path dir = tqtest::processDirectory("tq_not_square_" + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\ndump " << (dir / "before.json").string() << "\n"
+                                    << c.script << "\ndump " << (dir / "after.json").string() << "\n";
+  Played p;
+  p.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  for (const auto& [file, model] : {std::pair{"before.json", &p.before}, {"after.json", &p.after}}) {
+    std::ifstream dump(dir / file);
+    if (dump) *model = json::parse(dump);
+  }
+  return p;
+}
+
+class MembersNotSquare : public ::testing::TestWithParam<VariantCase> {};
+
+TEST_P(MembersNotSquare, BuildSoundlyOrRefuseWithTheReason) {
+  const VariantCase& c = GetParam();
+  const Played p = play(c);
+  ASSERT_EQ(p.run.status, dorvsim::kExitOk) << p.run.err;
+  ASSERT_TRUE(p.run.checked) << "the run ended before the script did";
+  const std::string& out = p.run.out;
+  EXPECT_EQ(out.find("[failed]"), std::string::npos) << out;
+  // A command that takes the command connection answers its state; Create through a dialog answers none.
+  if (c.builds) {
+    EXPECT_EQ(out.find("[result] state 0"), std::string::npos) << out;
+    EXPECT_NE(p.after["parts"], p.before["parts"]) << "nothing was built\n" << out;
+    const tqtest::ModelFindings& f = p.run.findings;
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+    EXPECT_TRUE(f.fits.empty()) << tqtest::listed(f.fits);
+    EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+    return;
+  }
+  EXPECT_EQ(out.find("[result] state 1"), std::string::npos) << out;
+  if (c.script.find("Update") != std::string::npos) {
+    EXPECT_NE(out.find("[result] state 0"), std::string::npos) << out;
+  }
+  EXPECT_NE(out.find(c.reason), std::string::npos) << "the refusal names its reason\n" << out;
+  for (const char* kind : {"parts", "boltGroups", "welds", "members"})
+    EXPECT_EQ(p.after[kind], p.before[kind]) << kind << " changed";
+}
+
+// The top-and-seat angles of a stored connection rebuilt after its beam moved along the column: the angles are laid
+// on the beam's flanges where the beam is now, not from the point the connection was stored at (which a beam moved
+// up 500 leaves below its lower flange, turning the seat angle laid from it upside down into the flange).
+const std::string kBFCFUpdate = "connection 7 members C1 B1\nrun Quistorben1.ConStifAngBFCFUpdate";
+const VariantCase kBeamMovedAlongTheColumn[] = {
+    {"BFCFBeamUp500", "stif_ang_bfcf.json", "B1", moved(0, 0, 500), kBFCFUpdate, true, ""},
+    {"BFCFBeamDown500", "stif_ang_bfcf.json", "B1", moved(0, 0, -500), kBFCFUpdate, true, ""},
+};
+INSTANTIATE_TEST_SUITE_P(BeamMovedAlongTheColumn, MembersNotSquare, ::testing::ValuesIn(kBeamMovedAlongTheColumn),
+                         [](const auto& info) { return info.param.name; });
+
+// BCPin on a beam turned in plan, sloped or rolled: the stored connection's Update and a Create through the dialog.
+// The end plate stands on the column's face and the beam is cut square to it, so a sloped or turned beam is refused
+// on every road; a rolled one gets an end plate as deep as its flange is wide, which the dialog's defaults suit and
+// the stored rows (laid for the beam's depth) do not.
+const std::string kPinUpdate = "connection 8 members C1 B7\nrun Tarnovell1.TarnovellBCPinUpdate";
+const std::string kPinCreate = "pick C1\npick B4\narun Tarnovell1.TarnovellBCPinCreate\ndialog click btnOK";
+const std::string kNotSquare = "The beam must run level and square to the column's face";
+const std::string kRowsOffThePlate =
+    "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the end plate, within 0 .. 140";
+const VariantCase kPinnedBeamNotSquare[] = {
+    {"PinUpdateTurnedPlus10", "bcpin.json", "B7", turnedInPlan(10), kPinUpdate, false, kNotSquare},
+    {"PinUpdateTurnedMinus10", "bcpin.json", "B7", turnedInPlan(-10), kPinUpdate, false, kNotSquare},
+    {"PinUpdateSlopedPlus10", "bcpin.json", "B7", sloped(10), kPinUpdate, false, kNotSquare},
+    {"PinUpdateSlopedMinus10", "bcpin.json", "B7", sloped(-10), kPinUpdate, false, kNotSquare},
+    {"PinUpdateRolled90", "bcpin.json", "B7", rolled(90), kPinUpdate, false, kRowsOffThePlate},
+    {"PinCreateTurnedPlus10", "bcpin.json", "B4", turnedInPlan(10), kPinCreate, false, kNotSquare},
+    {"PinCreateSlopedPlus10", "bcpin.json", "B4", sloped(10), kPinCreate, false, kNotSquare},
+    {"PinCreateRolled90", "bcpin.json", "B4", rolled(90), kPinCreate, true, ""},
+};
+INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::ValuesIn(kPinnedBeamNotSquare),
+                         [](const auto& info) { return info.param.name; });
+
+// The stiffener types on a secondary beam turned in plan: the stored connection's Update and a Create through the
+// dialog. The stiffener plate is a rectangle with square ends across the main web: turned with the beam it would
+// cross the web, its weld lie off its edge and the angles run into the main beam, so every road refuses the pair.
+const std::string kSkewed = "The secondary beam must meet the main beam square in plan";
+const std::string kHorUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngHorUpdate";
+const std::string kVertUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngVertUpdate";
+const std::string kFlanUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngFlanUpdate";
+const std::string kCleUpdate = "connection 10 members M1 B1\nrun Quistorben1.QuistorbenBBWUpdate";
+const std::string kHorCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog click btnOK";
+const std::string kVertCreate = "pick MB\npick S3\narun Quistorben1.ConStifAngVertCreate\ndialog click btnOK";
+const std::string kFlanCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngFlanCreate\ndialog click btnOK";
+const std::string kCleCreate = "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click btnOK";
+const VariantCase kStiffenerTurnedInPlan[] = {
+    {"HorUpdateTurnedPlus10", "stif_ang_hor.json", "S1", turnedInPlan(10), kHorUpdate, false, kSkewed},
+    {"HorUpdateTurnedMinus30", "stif_ang_hor.json", "S1", turnedInPlan(-30), kHorUpdate, false, kSkewed},
+    {"VertUpdateTurnedPlus30", "stif_ang_vert.json", "S1", turnedInPlan(30), kVertUpdate, false, kSkewed},
+    {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, false, kSkewed},
+    {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, false, kSkewed},
+    {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kSkewed},
+    {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, false, kSkewed},
+    {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, false, kSkewed},
+    {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, false, kSkewed},
+    {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, false, kSkewed},
+    {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, false, kSkewed},
+    {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, false, kSkewed},
+};
+INSTANTIATE_TEST_SUITE_P(StiffenerTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStiffenerTurnedInPlan),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace members_not_square
