@@ -120,7 +120,12 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   DisableOldVersion = -1;
   const int16_t window = AdmissionWindow(AngleXZ, dPi);
   if (window == 1) return rejectPair();
-  if (window == 0) DisableOldVersion = 0;
+  // A beam sloped into the column is square to its web in plan only: its flanges would run through the flange cleats
+  // and the cleats' bolts land beside the beam. Rejected as a pair outside the window is; only a level beam is
+  // square, and only a square pair takes rolled angles.
+  const bool level = dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01;
+  if (!bent && !level) return rejectPair();
+  if (window == 0 && level) DisableOldVersion = 0;
   // The beam's end must meet the column within its length and its section, or stop short of the face it runs onto
   // within the reach of its fit: a beam beside or above the column, past its end or far from it would get a full
   // connection floating in space. Rejected as a pair outside the window is.
@@ -131,7 +136,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
                                               common::FitReach(*geom, SlaHPlanes.plane(0), SlaHPlanes.plane(3))))
     return rejectPair();
 
-  XXPerpendicular = (dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01) ? -1 : 0;
+  XXPerpendicular = level ? -1 : 0;
   SlaZDir = SlaZ;
   SlaStartAtMas = column_cleat::SecondaryStartsAtMain(*geom, MasOrigin, MasEnd, MasX, SlaOrigin, SlaEnd);
   if (bent) {

@@ -259,22 +259,12 @@ constexpr double kNearJoint = 300;
 constexpr const char* kHost =
     "the host keeps a fitted end square: a turned secondary's flange corners stay inside the main member, past the "
     "fit plane";
-constexpr const char* kGroup2 =
-    "group 2: stored rolled cleats laid on a pair that is not square";
-constexpr const char* kGroup3 =
-    "group 3: cleats on a beam sloped into the column";
-constexpr const char* kGroup4 =
-    "group 4: the main member's bolts laid through both sides' cleats with one beam moved along it";
-constexpr const char* kBBW2Silent =
-    "BBW2: an Update of members that do not qualify is skipped without a word";
 constexpr const char* kGroup6 =
     "group 6: the stiffener plate, its weld or the angle on a turned secondary";
 constexpr const char* kCleSlope =
     "StifCleBBW: an Update on a sloped secondary builds it into the main beam, with no member check (as group 7 had)";
 constexpr const char* kGroup8 =
     "group 8: BCPin's end plate, its welds or bolts on a turned, sloped or rolled beam";
-constexpr const char* kBCPinSilent =
-    "BCPin: an Update of members that do not qualify is skipped without a word";
 constexpr const char* kBFCFSilent =
     "StifAngBFCF: an Update of members that do not qualify is skipped without a word";
 constexpr const char* kHorDefaults =
@@ -291,27 +281,6 @@ const std::map<std::string, std::string> kKnownFaults = [] {
         "BCF_PlanPlus30_Create", "BCF_PlanMinus30_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create",
         "StifAngFlan_PlanPlus10_Update", "StifAngFlan_PlanPlus10_Create", "StifAngFlan_PlanMinus10_Update",
         "StifAngFlan_PlanMinus10_Create", "StifAngFlan_PlanPlus30_Update", "StifAngFlan_PlanPlus30_Create"}},
-      {kGroup2,
-       {"BBW_PlanPlus10_Update", "BBW_PlanMinus10_Update", "BBW_PlanPlus30_Update", "BBW_PlanMinus30_Update",
-        "BBW_PlanPlus45_Update", "BBW_PlanMinus45_Update", "BCW_PlanPlus10_Update", "BCW_PlanMinus10_Update",
-        "BCW_PlanPlus30_Update", "BCW_PlanMinus30_Update", "BCF_PlanPlus10_Update", "BCF_PlanMinus10_Update",
-        "BCF_PlanPlus30_Update", "BCF_PlanMinus30_Update", "BCF_PlanPlus45_Update", "BCF_PlanMinus45_Update"}},
-      {kGroup3,
-       {"BCW_SlopePlus10_Update", "BCW_SlopePlus10_Create", "BCW_SlopeMinus10_Update",
-        "BCW_SlopeMinus10_Create", "BCW_SlopePlus30_Update", "BCW_SlopePlus30_Create",
-        "BCW_SlopeMinus30_Update", "BCW_SlopeMinus30_Create", "BCF_SlopePlus10_Update",
-        "BCF_SlopePlus10_Create", "BCF_SlopeMinus10_Update", "BCF_SlopeMinus10_Create",
-        "BCF_SlopePlus30_Update", "BCF_SlopePlus30_Create", "BCF_SlopeMinus30_Update",
-        "BCF_SlopeMinus30_Create", "BCW2_SlopePlus10_Update", "BCW2_SlopePlus10_Create",
-        "BCW2_SlopeMinus10_Update", "BCW2_SlopeMinus10_Create", "BCW2_SlopePlus30_Update",
-        "BCW2_SlopePlus30_Create", "BCW2_SlopeMinus30_Update", "BCW2_SlopeMinus30_Create"}},
-      {kGroup4,
-       {"BBW2_Moved500_Update", "BBW2_Moved500_Create", "BCW2_Moved500_Update", "BCW2_Moved500_Create"}},
-      {kBBW2Silent,
-       {"BBW2_PlanPlus10_Update", "BBW2_PlanMinus10_Update", "BBW2_PlanPlus30_Update",
-        "BBW2_PlanMinus30_Update", "BBW2_PlanPlus45_Update", "BBW2_PlanMinus45_Update",
-        "BBW2_SlopePlus10_Update", "BBW2_SlopeMinus10_Update", "BBW2_SlopePlus30_Update",
-        "BBW2_SlopeMinus30_Update", "BBW2_Rolled90_Update", "BBW2_Short100_Update"}},
       {kGroup6,
        {"StifAngHor_PlanPlus10_Update", "StifAngHor_PlanMinus10_Update", "StifAngVert_PlanPlus10_Update",
         "StifAngVert_PlanPlus10_Create", "StifAngVert_PlanMinus10_Update", "StifAngVert_PlanMinus10_Create",
@@ -333,9 +302,6 @@ const std::map<std::string, std::string> kKnownFaults = [] {
         "BCPin_SlopeMinus10_Update", "BCPin_SlopeMinus10_Create", "BCPin_SlopePlus30_Update",
         "BCPin_SlopePlus30_Create", "BCPin_SlopeMinus30_Update", "BCPin_SlopeMinus30_Create",
         "BCPin_Rolled90_Update"}},
-      {kBCPinSilent,
-       {"BCPin_PlanPlus30_Update", "BCPin_PlanMinus30_Update", "BCPin_PlanPlus45_Update",
-        "BCPin_PlanMinus45_Update", "BCPin_Short100_Update"}},
       {kBFCFSilent,
        {"StifAngBFCF_PlanPlus10_Update", "StifAngBFCF_PlanMinus10_Update", "StifAngBFCF_PlanPlus30_Update",
         "StifAngBFCF_PlanMinus30_Update", "StifAngBFCF_PlanPlus45_Update", "StifAngBFCF_PlanMinus45_Update",
@@ -344,7 +310,7 @@ const std::map<std::string, std::string> kKnownFaults = [] {
       {kHorDefaults,
        {"StifAngHor_AsSampled_Create"}},
       {kBCW45,
-       {"BCW_PlanMinus45_Update", "BCW_PlanMinus45_Create"}},
+       {"BCW_PlanMinus45_Create"}},
   };
   for (const auto& [why, names] : rows)
     for (const char* name : names) known[name] = why;
