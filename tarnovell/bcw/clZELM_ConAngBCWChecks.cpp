@@ -50,8 +50,11 @@ bool clZELM_ConAngBCW::curved() const { return gFirstSide != 0 || gSecondSide !=
 
 int16_t clZELM_ConAngBCW::AdmissionWindow(double a, double pi) {
   if ((pi / 2 - 0.01 <= a && a <= pi / 2 + 0.01) || (pi - 0.01 <= a && a <= pi + 0.01)) return 0;
+  // Both bounds are out: a beam turned 45° in plan gives 45° or 135° give or take the last bits of its axis, and
+  // the cleat builders cannot serve it (its bolts miss the cleats), so those last bits do not let it in.
+  constexpr double kBound = 1e-9;
   const double deg = a * 180.0 / pi;
-  return (45.0 < deg && deg < 135.0) ? -1 : 1;
+  return (45.0 + kBound < deg && deg < 135.0 - kBound) ? -1 : 1;
 }
 
 int16_t clZELM_ConAngBCW::PreGenerateCheck() {

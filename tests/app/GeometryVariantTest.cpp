@@ -269,8 +269,6 @@ constexpr const char* kBFCFSilent =
     "StifAngBFCF: an Update of members that do not qualify is skipped without a word";
 constexpr const char* kHorDefaults =
     "StifAngHor: the dialog's own defaults lay the web bolts off the stretch of the angle that laps the secondary web";
-constexpr const char* kBCW45 =
-    "BCW: a beam turned 45 degrees, on the edge of the plan window, gets cleats its bolts miss";
 const std::map<std::string, std::string> kKnownFaults = [] {
   std::map<std::string, std::string> known;
   const std::vector<std::pair<const char*, std::vector<const char*>>> rows = {
@@ -309,8 +307,6 @@ const std::map<std::string, std::string> kKnownFaults = [] {
         "StifAngBFCF_SlopePlus30_Update", "StifAngBFCF_SlopeMinus30_Update", "StifAngBFCF_Rolled90_Update"}},
       {kHorDefaults,
        {"StifAngHor_AsSampled_Create"}},
-      {kBCW45,
-       {"BCW_PlanMinus45_Create"}},
   };
   for (const auto& [why, names] : rows)
     for (const char* name : names) known[name] = why;

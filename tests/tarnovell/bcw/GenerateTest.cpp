@@ -20,6 +20,7 @@ TEST_F(BCWTest, AdmissionWindowTakesTheSquareWindowsInclusiveAndTheSkewWindowOpe
       {kPi / 2, 0},           {kPi / 2 + 0.01, 0},    {kPi / 2 - 0.01, 0},  {60 * kPi / 180, -1},
       {45 * kPi / 180, 1},    {135 * kPi / 180, 1},   {20 * kPi / 180, 1},  {kPi - 0.005, 0},
       {kPi, 0},               {46 * kPi / 180, -1},   {kPi - 0.02, 1},
+      {(135 - 1e-12) * kPi / 180, 1}, {(45 + 1e-12) * kPi / 180, 1},
   };
   for (const Case& k : cases) EXPECT_EQ(clZELM_ConAngBCW::AdmissionWindow(k.angle, kPi), k.result) << k.angle;
 }
