@@ -365,6 +365,24 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   EXPECT_TRUE(faults.empty()) << found << "\nsaid:\n" << tqtest::listed(said) << "\ntranscript:\n" << run.out;
 }
 
+// The stored rolled cleats of a pair turned in plan are refused by name, and the pair's model stays as it was.
+TEST(GeometryVariantRefusal, StoredRolledCleatsOnATurnedPairAreRefusedByName) {
+  const Variant& turned = kVariants[3];  // PlanPlus30
+  ASSERT_STREQ(turned.name, "PlanPlus30");
+  for (const SampleType* t : {&tqtest::connection_types::kBBW, &tqtest::connection_types::kBCW,
+                              &tqtest::connection_types::kBCF}) {
+    SCOPED_TRACE(t->name);
+    const PlayedRow row = play({std::string(t->name) + "_rolled_cleats", t, &turned, Command::Update});
+    EXPECT_NE(row.run.out.find("Incorrect data"), std::string::npos) << row.run.out;
+    EXPECT_NE(row.run.out.find("the stored cleat cannot be laid on a pair that is not square: open the connection "
+                               "in the dialog"),
+              std::string::npos)
+        << row.run.out;
+    EXPECT_EQ(row.before, row.after);
+    EXPECT_NE(row.run.out.find("[result] state 0 connection 0"), std::string::npos) << row.run.out;
+  }
+}
+
 std::vector<VariantCase> cases() {
   std::vector<VariantCase> out;
   for (const SampleType* t : tqtest::allSampleTypes())
