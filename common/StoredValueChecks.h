@@ -2,6 +2,7 @@
 // Checking a connection's stored parameter set before a dialog-less command (Update, Generate, Copy, MCopy) clears
 // anything: a type declares the range of each parameter its generator reads, next to the text box its dialog shows it
 // in, so the dialog's Apply and OK check their fields with the same table (see common/dialog/FieldRanges.h).
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,16 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 // positions the list's last index counts.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double extent);
+
+// A stored cleat rolled from an angle section where the dialog offers only cleats bent from plate: the generator lays
+// a rolled cleat square to the main member, so on a pair that is not square its leg runs through the secondary
+// member and its bolts miss it. A cleat (`cleat`, its page's caption) is refused when it is built, rolled, and the
+// pair does not take rolled angles (`anglesAllowed`); the refusal line of the first such cleat, nothing when none.
+struct CleatOnPair {
+  const char* cleat;
+  bool built, rolled, anglesAllowed;
+};
+std::optional<std::string> RefusedRolledCleat(std::initializer_list<CleatOnPair> cleats);
 
 // Reports a refused stored value as "Incorrect data" with its line on the command line and fails the command
 // (throws the host error the command layer reports), before anything is cleared or built. Nothing when `refusal` is

@@ -10,6 +10,7 @@
 
 #include "platform/com/RecyclingAllocator.h"
 #include "common/SelectedConnection.h"
+#include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -426,6 +427,8 @@ void clZELM_ConAngBBW::onGen() {
   exchange(idc, -1, false);
   RefuseUnusableStoredValues();
   cleatKindFromSection();
+  // The driver has checked the pair.
+  common::RefuseStoredValue(RefusedCleatOnPair());
   boltSetsFromStoredTexts();
   if (gGenerateModeBBW != 0) RefitMainOffsets();
   RecheckDimensionSnapshot();
@@ -455,6 +458,7 @@ void clZELM_ConAngBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   pparam->PrepareCopy(0);
   // The copy's members are checked like those of any other connection: a pair that does not qualify gets nothing.
   if (PreGenerateCheck() == 1) return;
+  common::RefuseStoredValue(RefusedCleatOnPair());
   RecheckDimensionSnapshot();
   idc = 0;
   if (!Generate()) return;
@@ -470,6 +474,7 @@ void clZELM_ConAngBBW::onMCopy() {
   boltSetsFromStoredTexts();
   idc = 0;
   if (PreGenerateCheck() == 1) return;
+  common::RefuseStoredValue(RefusedCleatOnPair());
   RecheckDimensionSnapshot();
   if (!Generate()) return;
   exchange(idc, 0, false);

@@ -121,6 +121,9 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   std::optional<std::string> RefusedStoredValue();
   // A dialog-less command's stored set is checked before anything is cleared: an unusable one is reported
   // ("Incorrect data", the field and its range) and thrown, so the command builds nothing.
+  // A stored rolled cleat on a pair the dialog offers only bent plates for (read after the pair's check and the
+  // cleat kind): refused, as the stored set is, before anything is cleared.
+  std::optional<std::string> RefusedCleatOnPair() const;
   void RefuseUnusableStoredValues();
   // What places the bolts of the cleat legs, as texts (the dialog's fields or the stored parameters): whether a cleat
   // is on, which legs the site option bolts, the cleat's section and sizes, and for each kind of leg its first row

@@ -364,6 +364,12 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   return std::nullopt;
 }
 
+std::optional<std::string> clZELM_ConAngBBW::RefusedCleatOnPair() const {
+  const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
+  return common::RefusedRolledCleat(
+      {{"Cleat section", on(ctLeftAng) || on(ctRightAng), !curved() && flgAngPl != 0, DisableOldVersion == 0}});
+}
+
 void clZELM_ConAngBBW::RefuseUnusableStoredValues() { common::RefuseStoredValue(RefusedStoredValue()); }
 
 }  // namespace tarnovell

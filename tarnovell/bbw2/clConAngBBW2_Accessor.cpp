@@ -253,6 +253,16 @@ int16_t clConAngBBW2_Accessor::PreGenerate() {
       if (!common::SecondaryEndMeetsMain(geom, MasterID, length, {lower, upper, sideA, sideB}, P->StartPoint(),
                                          P->EndPoint(), common::FitReach(geom, P->HPlane(0), P->HPlane(3))))
         return 0;
+    // The main beam's bolts are laid once, through the cleats of both sides: the two secondary beams must meet it
+    // opposite each other, or the bolts would miss the second beam's cleats.
+    auto along = [&](host::ZeLMProfileGeometry& P) {
+      const host::Point3 s = geom.WorldToMember(MasterID, P.StartPoint(), 0);
+      const host::Point3 e = geom.WorldToMember(MasterID, P.EndPoint(), 0);
+      const double dy = e[1] - s[1], dz = e[2] - s[2];
+      const double t = dy * dy + dz * dz > 0 ? -(s[1] * dy + s[2] * dz) / (dy * dy + dz * dz) : 0;
+      return s[0] + t * (e[0] - s[0]);  // where its axis passes nearest the main beam's axis
+    };
+    if (std::fabs(along(*P1) - along(*P2)) > 1.0) return 0;
   }
 
   CM->SelectByMember(MasterID);

@@ -50,8 +50,11 @@ bool clZELM_ConAngBCW::curved() const { return gFirstSide != 0 || gSecondSide !=
 
 int16_t clZELM_ConAngBCW::AdmissionWindow(double a, double pi) {
   if ((pi / 2 - 0.01 <= a && a <= pi / 2 + 0.01) || (pi - 0.01 <= a && a <= pi + 0.01)) return 0;
+  // Both bounds are out: a beam turned 45° in plan gives 45° or 135° give or take the last bits of its axis, and
+  // the cleat builders cannot serve it (its bolts miss the cleats), so those last bits do not let it in.
+  constexpr double kBound = 1e-9;
   const double deg = a * 180.0 / pi;
-  return (45.0 < deg && deg < 135.0) ? -1 : 1;
+  return (45.0 + kBound < deg && deg < 135.0 - kBound) ? -1 : 1;
 }
 
 int16_t clZELM_ConAngBCW::PreGenerateCheck() {
@@ -120,7 +123,12 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   DisableOldVersion = -1;
   const int16_t window = AdmissionWindow(AngleXZ, dPi);
   if (window == 1) return rejectPair();
-  if (window == 0) DisableOldVersion = 0;
+  // A beam sloped into the column is square to its web in plan only: its flanges would run through the flange cleats
+  // and the cleats' bolts land beside the beam. Rejected as a pair outside the window is; only a level beam is
+  // square, and only a square pair takes rolled angles.
+  const bool level = dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01;
+  if (!bent && !level) return rejectPair();
+  if (window == 0 && level) DisableOldVersion = 0;
   // The beam's end must meet the column within its length and its section, or stop short of the face it runs onto
   // within the reach of its fit: a beam beside or above the column, past its end or far from it would get a full
   // connection floating in space. Rejected as a pair outside the window is.
@@ -131,7 +139,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
                                               common::FitReach(*geom, SlaHPlanes.plane(0), SlaHPlanes.plane(3))))
     return rejectPair();
 
-  XXPerpendicular = (dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01) ? -1 : 0;
+  XXPerpendicular = level ? -1 : 0;
   SlaZDir = SlaZ;
   SlaStartAtMas = column_cleat::SecondaryStartsAtMain(*geom, MasOrigin, MasEnd, MasX, SlaOrigin, SlaEnd);
   if (bent) {

@@ -152,6 +152,14 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
   return std::nullopt;
 }
 
+std::optional<std::string> clZELM_ConAngBCW::RefusedCleatOnPair() const {
+  const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
+  const bool straight = !curved();
+  return common::RefusedRolledCleat(
+      {{"Web cleat section", on(ctLeftAng) || on(ctRightAng), straight && flgSide != 0, DisableOldVersion == 0},
+       {"Flange cleat section", on(ctchkUp) || on(ctchkDown), straight && flgUp != 0, DisableOldVersion == 0}});
+}
+
 void clZELM_ConAngBCW::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }
 
 }  // namespace tarnovell

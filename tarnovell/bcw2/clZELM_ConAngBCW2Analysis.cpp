@@ -174,6 +174,13 @@ bool clZELM_ConAngBCW2::analyse() {
     if (!meetsColumn(c1)) refuse(30);
     if (!meetsColumn(c2)) refuse(31);
   }
+  // The column's bolts are laid once through the cleats of both sides: the two beams must meet the web opposite
+  // each other, at one level, or the bolts would miss the far side's cleats. A beam sloped into the column would
+  // run its flanges through the flange cleats, their bolts landing beside it.
+  if (std::fabs(local(c1)[0] - local(c2)[0]) > 1.0) refuse(32);
+  auto level = [&](const Vector3& X) { return std::fabs(g.AngleBetween(Xc, X) - pi / 2) <= 0.01; };
+  if (!level(X1)) refuse(33);
+  if (!level(X2)) refuse(34);
 
   // ---- phase 2: plates and end reach (items 14-20) ----
   // A column built from plates: the plate each beam meets must be a web plate of an undivided stretch of web; for

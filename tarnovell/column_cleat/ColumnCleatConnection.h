@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/SelectedConnection.h"
+#include "common/StoredValueChecks.h"
 #include "host/DorvApplication.h"
 #include "host/PvexDocument.h"
 #include "host/Types.h"
@@ -76,7 +77,8 @@ void RegisterRow(host::ZeLMParamSet& set, const ParamPtr& value, const com::Vari
 // Derived names its table (`static const ParamTable<Derived>& parameterRows()`), its profile family's value
 // (`ctcboProfileFamily`), its type key (`typeKey`), its generation (`Generate`), the dimensions its snapshot holds
 // (`snapshotValues`) and its hole ranges (`SetHoleDiamRange`); for the entry commands its own steps: the stored set
-// refused (`RefuseUnusableStoredValues`), the cleat kinds read (`cleatKindFromSection`), the bolt sets from a
+// refused (`RefuseUnusableStoredValues`), the cleat kinds read (`cleatKindFromSection`), a stored rolled cleat on a
+// pair that is not square refused (`RefusedCleatOnPair`), the bolt sets from a
 // connection (`boltSetsFromConnection`) and from their bolt data (`boltSetIds`), what only the Generate command
 // does (`generateModeSteps`), the copied set's preparation (`prepareCopiedSet`), the pair's qualification
 // (`PreGenerateCheck`), the refit to the members' dimensions (`refitToMembers`) and the bolt sets saved as
@@ -124,6 +126,8 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS, public Conn
     Derived& d = self();
     exchange(idc, -1, false);
     takeOverStoredSet();
+    // The driver has checked the pair.
+    common::RefuseStoredValue(d.RefusedCleatOnPair());
     d.generateModeSteps();
     d.boltSetIds();
     d.refitToMembers();
@@ -219,6 +223,7 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS, public Conn
     Derived& d = self();
     idc = 0;
     if (d.PreGenerateCheck() == 1) return;
+    common::RefuseStoredValue(d.RefusedCleatOnPair());
     idc = refitAgainst;
     d.refitToMembers();
     idc = 0;

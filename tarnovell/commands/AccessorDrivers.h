@@ -65,7 +65,12 @@ void regenerate(bool update, SetMembers setMembers, HandOver handOver) {
     c->ConnectId = id;
     c->ConnectionPoint = a->ConnectionPoint = checked(cc->Structure())->ConnectionPoint(id);
     c->initWithOutForm();
-    if (a->PreGenerate() == 0) return;
+    // Members that no longer qualify are refused with the criteria text, as a Create is: the command answers no
+    // connection.
+    if (a->PreGenerate() == 0) {
+      common::frmErrors::instance()->CallErrorPrompt(1);
+      return;
+    }
     handOver(*c, a);
     c->onGen();
     if (update) {

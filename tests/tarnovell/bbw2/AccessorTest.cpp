@@ -32,7 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
         Arrangement{"RolledByOneDegree", {3000, -5000, 0}, {3000, -4.3, 0}, 1.0, {3000, 4.3, 0}, {3000, 5000, 0}, 0},
         Arrangement{"LevelsHalfAHeightApart", {3000, -5000, 0}, {3000, -4.3, 0}, 0, {3000, 4.3, 150}, {3000, 5000, 150}, -1},
         Arrangement{"LevelsMoreThanHalfApart", {3000, -5000, 0}, {3000, -4.3, 0}, 0, {3000, 4.3, 151}, {3000, 5000, 151}, 0},
-        Arrangement{"OffsetAlongTheMain", {2000, -5000, 0}, {2000, -4.3, 0}, 0, {3000, 4.3, 0}, {3000, 5000, 0}, -1}),
+        // The main beam's bolts pass through both sides' cleats: the beams meet it opposite each other, to 1.
+        Arrangement{"OffsetAlongTheMain", {2000, -5000, 0}, {2000, -4.3, 0}, 0, {3000, 4.3, 0}, {3000, 5000, 0}, 0},
+        Arrangement{"OffsetByOne", {3001, -5000, 0}, {3001, -4.3, 0}, 0, {3000, 4.3, 0}, {3000, 5000, 0}, -1},
+        Arrangement{"OffsetByMoreThanOne", {3001.01, -5000, 0}, {3001.01, -4.3, 0}, 0, {3000, 4.3, 0},
+                    {3000, 5000, 0}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BBW2AccessorTest, CollinearPairIsPerpendicularWithNoOffsetsAndItsPointOnBothWebs) {

@@ -20,6 +20,7 @@ TEST_F(BCWTest, AdmissionWindowTakesTheSquareWindowsInclusiveAndTheSkewWindowOpe
       {kPi / 2, 0},           {kPi / 2 + 0.01, 0},    {kPi / 2 - 0.01, 0},  {60 * kPi / 180, -1},
       {45 * kPi / 180, 1},    {135 * kPi / 180, 1},   {20 * kPi / 180, 1},  {kPi - 0.005, 0},
       {kPi, 0},               {46 * kPi / 180, -1},   {kPi - 0.02, 1},
+      {(135 - 1e-12) * kPi / 180, 1}, {(45 + 1e-12) * kPi / 180, 1},
   };
   for (const Case& k : cases) EXPECT_EQ(clZELM_ConAngBCW::AdmissionWindow(k.angle, kPi), k.result) << k.angle;
 }
@@ -53,6 +54,15 @@ TEST_F(BCWTest, SquareAndSkewedBeamsQualifyAndABeamLyingAcrossTheWebDoesNot) {
   auto t = connection(column, turned);
   EXPECT_EQ(t->PreGenerateCheck(), 1);
   EXPECT_EQ(printed(), "");
+
+  // Sloped in the plane square to the web, square to it in plan: its flanges would run through the flange cleats,
+  // so it is rejected; a slope within the square window is square.
+  const double rise = 3000 * std::tan(0.0099);
+  auto nearlyLevel = connection(column, addMember("IPE 300", {0, -3000, 2000 + rise}, {0, -5.5, 2000}));
+  EXPECT_EQ(nearlyLevel->PreGenerateCheck(), 0);
+  EXPECT_EQ(nearlyLevel->DisableOldVersion, 0);
+  auto sloped = connection(column, addMember("IPE 300", {0, -3000, 2000 + 3000 * std::tan(0.0101)}, {0, -5.5, 2000}));
+  EXPECT_EQ(sloped->PreGenerateCheck(), 1);
 }
 
 TEST_F(BCWTest, BeamStartingOnTheColumnOriginIsJudgedFromTheColumnEnd) {

@@ -1,6 +1,7 @@
 // The member analysis: sides and ends, the centre on the column web, refusals, end reach, the beams' angles and
 // cleat-section permits, face planes, clear heights, the symmetry test and the geometry store it leaves.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "BCW2Fixture.h"
@@ -112,11 +113,18 @@ TEST_F(BCW2Test, RefusalsOfGeometryTheConnectionCannotServe) {
       {"at the column's top, within 0.5", "IPE 300", {0, -5000, 4000.5}, {0, -10, 4000.5}, 0, true},
       {"above the column's top", "IPE 300", {0, -5000, 4000.6}, {0, -10, 4000.6}, 0, false},
       {"below the column's foot", "IPE 300", {0, -5000, -600}, {0, -10, -600}, 0, false},
+      // The column's bolts pass through both sides' cleats: the beams meet the web opposite each other, to 1.
+      {"1 above the other beam", "IPE 300", {0, -5000, 3001}, {0, -10, 3001}, 0, true},
+      {"1.01 above the other beam", "IPE 300", {0, -5000, 3001.01}, {0, -10, 3001.01}, 0, false},
+      {"sloping in the web's plane", "IPE 300", {0, -5000, 3500}, {0, -10, 3000}, 0, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     host.clearTranscript();
     beam1 = addMember(k.section, k.a, k.b, k.rotation);
+    // The other beam opposite this one where it meets the column, but for the rows of the level they meet at.
+    const double level = std::string(k.name).find("other beam") == std::string::npos ? k.b[2] : 3000;
+    beam2 = addMember("IPE 300", {0, 10, level}, {0, 5000, level});
     auto c = connection();
     EXPECT_EQ(c->PreGenerate(), k.accepted);
     EXPECT_EQ(refusals(), k.accepted ? 0 : 1);
@@ -149,15 +157,6 @@ TEST_F(BCW2Test, TheCalculatorsAngleAndTestsDecideAndSetThePermits) {
       EXPECT_DOUBLE_EQ(c->GetData(21).toDouble(), k.angle);
     }
   }
-}
-
-TEST_F(BCW2Test, ASlopingBeamKeepsRolledSideCleatsOnly) {
-  beam1 = addMember("IPE 300", {0, -5000, 3500}, {0, -10, 3000});
-  auto c = connection();
-  ASSERT_TRUE(c->PreGenerate());
-  EXPECT_EQ(gBCW2AngleAllowed[0], -1);
-  EXPECT_EQ(gBCW2AngleAllowed[1], 0);
-  EXPECT_GT(c->GetData(22).toDouble(), 0.0175);
 }
 
 TEST_F(BCW2Test, SymmetryNeedsTheSameSectionAndAgreeingAngles) {
