@@ -259,12 +259,8 @@ constexpr double kNearJoint = 300;
 constexpr const char* kHost =
     "the host keeps a fitted end square: a turned secondary's flange corners stay inside the main member, past the "
     "fit plane";
-constexpr const char* kGroup6 =
-    "group 6: the stiffener plate, its weld or the angle on a turned secondary";
 constexpr const char* kCleSlope =
     "StifCleBBW: an Update on a sloped secondary builds it into the main beam, with no member check (as group 7 had)";
-constexpr const char* kGroup8 =
-    "group 8: BCPin's end plate, its welds or bolts on a turned, sloped or rolled beam";
 constexpr const char* kBFCFSilent =
     "StifAngBFCF: an Update of members that do not qualify is skipped without a word";
 constexpr const char* kHorDefaults =
@@ -276,35 +272,15 @@ const std::map<std::string, std::string> kKnownFaults = [] {
        {"BBW_PlanPlus10_Create", "BBW_PlanMinus10_Create", "BBW_PlanPlus30_Create", "BBW_PlanMinus30_Create",
         "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCW_PlanPlus10_Create", "BCW_PlanMinus10_Create",
         "BCW_PlanPlus30_Create", "BCW_PlanMinus30_Create", "BCF_PlanPlus10_Create", "BCF_PlanMinus10_Create",
-        "BCF_PlanPlus30_Create", "BCF_PlanMinus30_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create",
-        "StifAngFlan_PlanPlus10_Update", "StifAngFlan_PlanPlus10_Create", "StifAngFlan_PlanMinus10_Update",
-        "StifAngFlan_PlanMinus10_Create", "StifAngFlan_PlanPlus30_Update", "StifAngFlan_PlanPlus30_Create"}},
-      {kGroup6,
-       {"StifAngHor_PlanPlus10_Update", "StifAngHor_PlanMinus10_Update", "StifAngVert_PlanPlus10_Update",
-        "StifAngVert_PlanPlus10_Create", "StifAngVert_PlanMinus10_Update", "StifAngVert_PlanMinus10_Create",
-        "StifAngVert_PlanPlus30_Update", "StifAngVert_PlanPlus30_Create", "StifAngVert_PlanMinus30_Update",
-        "StifAngVert_PlanMinus30_Create", "StifAngVert_PlanPlus45_Update", "StifAngVert_PlanPlus45_Create",
-        "StifAngVert_PlanMinus45_Update", "StifAngVert_PlanMinus45_Create", "StifAngFlan_PlanMinus30_Update",
-        "StifAngFlan_PlanMinus30_Create", "StifAngFlan_PlanPlus45_Update", "StifAngFlan_PlanPlus45_Create",
-        "StifAngFlan_PlanMinus45_Update", "StifAngFlan_PlanMinus45_Create", "StifCleBBW_PlanPlus10_Update",
-        "StifCleBBW_PlanPlus10_Create", "StifCleBBW_PlanMinus10_Update", "StifCleBBW_PlanMinus10_Create",
-        "StifCleBBW_PlanPlus30_Update", "StifCleBBW_PlanPlus30_Create", "StifCleBBW_PlanMinus30_Update",
-        "StifCleBBW_PlanMinus30_Create", "StifCleBBW_PlanPlus45_Update", "StifCleBBW_PlanPlus45_Create",
-        "StifCleBBW_PlanMinus45_Update", "StifCleBBW_PlanMinus45_Create"}},
+        "BCF_PlanPlus30_Create", "BCF_PlanMinus30_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create"}},
       {kCleSlope,
        {"StifCleBBW_SlopePlus10_Update", "StifCleBBW_SlopeMinus10_Update", "StifCleBBW_SlopePlus30_Update",
         "StifCleBBW_SlopeMinus30_Update"}},
-      {kGroup8,
-       {"BCPin_PlanPlus10_Update", "BCPin_PlanPlus10_Create", "BCPin_PlanMinus10_Update",
-        "BCPin_PlanMinus10_Create", "BCPin_SlopePlus10_Update", "BCPin_SlopePlus10_Create",
-        "BCPin_SlopeMinus10_Update", "BCPin_SlopeMinus10_Create", "BCPin_SlopePlus30_Update",
-        "BCPin_SlopePlus30_Create", "BCPin_SlopeMinus30_Update", "BCPin_SlopeMinus30_Create",
-        "BCPin_Rolled90_Update"}},
       {kBFCFSilent,
        {"StifAngBFCF_PlanPlus10_Update", "StifAngBFCF_PlanMinus10_Update", "StifAngBFCF_PlanPlus30_Update",
         "StifAngBFCF_PlanMinus30_Update", "StifAngBFCF_PlanPlus45_Update", "StifAngBFCF_PlanMinus45_Update",
-        "StifAngBFCF_SlopePlus10_Update", "StifAngBFCF_SlopeMinus10_Update",
-        "StifAngBFCF_SlopePlus30_Update", "StifAngBFCF_SlopeMinus30_Update", "StifAngBFCF_Rolled90_Update"}},
+        "StifAngBFCF_SlopePlus10_Update", "StifAngBFCF_SlopeMinus10_Update", "StifAngBFCF_SlopePlus30_Update",
+        "StifAngBFCF_SlopeMinus30_Update", "StifAngBFCF_Rolled90_Update"}},
       {kHorDefaults,
        {"StifAngHor_AsSampled_Create"}},
   };
