@@ -260,6 +260,21 @@ std::optional<SecondaryFit> secondaryFitPlane(const Model& model, const SectionT
   return fit;
 }
 
+std::array<std::optional<Point3>, 2> skewedEndNormals(const Object& o, const geo::Frame& frame,
+                                                       const std::array<double, 2>& span) {
+  std::array<std::optional<Point3>, 2> out;
+  for (uint32_t i : fitPositions(o)) {
+    const EndFit& f = *o.machinings[i].fit;
+    if (f.trim || f.extension || f.polygon.size() < 4 || f.end < 0 || f.end > 1) continue;
+    const auto e = static_cast<std::size_t>(f.end);
+    if (std::fabs(f.at - span[e]) > 1e-9) continue;
+    // The cut outline's corners lie on the plane: two of its sides give the normal.
+    const Point3 n = normalize(frame.toLocal(cross(sub(f.polygon[1], f.polygon[0]), sub(f.polygon[3], f.polygon[0])), true));
+    out[e] = std::fabs(n[0]) > 1e-6 && std::fabs(n[0]) < 1 - 1e-12 ? std::optional<Point3>(n) : std::nullopt;
+  }
+  return out;
+}
+
 std::vector<EndFit::Cope> copesOf(const Object& o) {
   std::vector<EndFit::Cope> out;
   for (uint32_t i : fitPositions(o))

@@ -68,6 +68,12 @@ std::optional<SecondaryFit> secondaryFitPlane(const Model& model, const SectionT
 // The copes on a member: every cope of its fits, each taking its corners off whatever end the fits leave.
 std::vector<EndFit::Cope> copesOf(const Object& o);
 
+// The plane each end stands on when the fit that sets that end of `span` (as fittedSpan gives it) was made to a
+// plane not square to the member's axis: its unit normal in `frame`; none where the end is square (a square fit, an
+// extension, a contour cut).
+std::array<std::optional<host::Point3>, 2> skewedEndNormals(const Object& o, const geo::Frame& frame,
+                                                             const std::array<double, 2>& span);
+
 // Lengthens a member so that it reaches the plane through `point` across its axis: the end on that side moves there.
 // Nothing happens when the member already reaches it. An extension made for the same owner at the same end
 // replaces the earlier one. Returns true when the member was lengthened.

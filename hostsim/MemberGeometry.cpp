@@ -244,6 +244,7 @@ MemberGeometry builtUpGeometry(const Object& obj) {
   g.fitStart = span[0];
   g.fitEnd = span[1];
   g.copes = copesOf(obj);
+  g.endNormals = skewedEndNormals(obj, g.frame, span);
   return g;
 }
 
@@ -269,6 +270,7 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   g.fitStart = span[0];
   g.fitEnd = span[1];
   g.copes = copesOf(obj);
+  g.endNormals = skewedEndNormals(obj, g.frame, span);
   return g;
 }
 
@@ -547,6 +549,38 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
   // A piece without thickness (a section whose outline repeats a face) is no material.
   std::erase_if(out, [](const Solid& p) { return !(p.hi[1] > p.lo[1] && p.hi[2] > p.lo[2]); });
   if (out.empty()) out.push_back(piece(lo[1], hi[1], lo[2], hi[2]));
+  // An end fitted to a plane not square to the axis ends on that plane: each piece is sliced across the plane's
+  // slope, each slice ending where the plane meets its nearest corner, so the body keeps nothing past the plane and
+  // lies within half a unit of it for each way the plane leans (a wide flange steeply turned: what 128 slices give).
+  for (std::size_t e = 0; e < 2; ++e) {
+    if (!endNormals[e]) continue;
+    const Point3& n = *endNormals[e];
+    const double at = e == 0 ? fitStart : fitEnd;
+    const auto onPlane = [&](double y, double z) { return at - (n[1] * y + n[2] * z) / n[0]; };
+    const auto slices = [&](double slope, double width) {
+      return static_cast<int>(std::clamp(std::ceil(std::fabs(slope) * width / 0.5), 1.0, 128.0));
+    };
+    std::vector<Solid> cut;
+    for (const Solid& p : out) {
+      const int ny = slices(n[1] / n[0], p.hi[1] - p.lo[1]), nz = slices(n[2] / n[0], p.hi[2] - p.lo[2]);
+      for (int i = 0; i < ny; ++i)
+        for (int j = 0; j < nz; ++j) {
+          Solid s = p;
+          s.lo[1] = p.lo[1] + (p.hi[1] - p.lo[1]) * i / ny;
+          s.hi[1] = i + 1 == ny ? p.hi[1] : p.lo[1] + (p.hi[1] - p.lo[1]) * (i + 1) / ny;
+          s.lo[2] = p.lo[2] + (p.hi[2] - p.lo[2]) * j / nz;
+          s.hi[2] = j + 1 == nz ? p.hi[2] : p.lo[2] + (p.hi[2] - p.lo[2]) * (j + 1) / nz;
+          double nearest = onPlane(s.lo[1], s.lo[2]);
+          for (const double y : {s.lo[1], s.hi[1]})
+            for (const double z : {s.lo[2], s.hi[2]})
+              nearest = e == 1 ? std::min(nearest, onPlane(y, z)) : std::max(nearest, onPlane(y, z));
+          if (e == 1) s.hi[0] = nearest;
+          else s.lo[0] = nearest;
+          if (s.hi[0] > s.lo[0]) cut.push_back(s);
+        }
+    }
+    out = std::move(cut);
+  }
   // A cope takes a corner off each piece it reaches: what stays is the piece short of the cope's bound over its
   // whole length, and the rest of the piece short of the cope along x.
   for (const EndFit::Cope& c : copes) {

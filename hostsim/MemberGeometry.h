@@ -55,6 +55,9 @@ struct MemberGeometry {
   double fitEnd = 0;
   // The corners copes took off the member (its fits'), in this frame; the body lacks them.
   std::vector<EndFit::Cope> copes;
+  // Where a fit made to a plane not square to the axis sets an end, that plane's unit normal in this frame: the body
+  // ends on the plane there, not square at the fitted end's point.
+  std::array<std::optional<host::Point3>, 2> endNormals;
   SectionRecord section;   // catalogue values (a plate gets a flat-like record of its own sizes)
   double scale = 1;        // model units per catalogue unit
   double offsetY = 0;      // where the section's reference line lies in the frame's y/z (model units)
@@ -111,7 +114,8 @@ struct MemberGeometry {
   LineCrossings crossingsOf(const host::Point3& p, const host::Point3& dir) const;
   // The real material of the body as boxes in its frame: an I-section's two flanges and its web, a channel's
   // likewise, an angle's two legs, a tube's four walls, any other section or plate its box. Along x they run between
-  // the fitted ends, so a fit that moved an end leaves no material beyond it, and lack the corners copes took off.
+  // the fitted ends, so a fit that moved an end leaves no material beyond it (an end fitted to a plane not square to
+  // the axis ends on that plane, to within a unit), and lack the corners copes took off.
   struct Solid {
     host::Point3 lo{}, hi{};
   };

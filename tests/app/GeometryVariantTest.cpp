@@ -256,9 +256,9 @@ double endFromJoint(const json& model, const std::vector<std::string>& members) 
 constexpr double kNearJoint = 300;
 
 // Rows that still refuse without a word or build an unsound connection, and why.
-constexpr const char* kHost =
-    "the host keeps a fitted end square: a turned secondary's flange corners stay inside the main member, past the "
-    "fit plane";
+constexpr const char* kTurnedBetweenFlanges =
+    "BCW: a beam turned 30 degrees between the column's flanges runs its web 1.2 through a flange's tip: the fit ends "
+    "it at the web's face with no cope for the flanges it passes";
 constexpr const char* kCleSlope =
     "StifCleBBW: an Update on a sloped secondary builds it into the main beam, with no member check (as group 7 had)";
 constexpr const char* kBFCFSilent =
@@ -268,11 +268,7 @@ constexpr const char* kHorDefaults =
 const std::map<std::string, std::string> kKnownFaults = [] {
   std::map<std::string, std::string> known;
   const std::vector<std::pair<const char*, std::vector<const char*>>> rows = {
-      {kHost,
-       {"BBW_PlanPlus10_Create", "BBW_PlanMinus10_Create", "BBW_PlanPlus30_Create", "BBW_PlanMinus30_Create",
-        "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCW_PlanPlus10_Create", "BCW_PlanMinus10_Create",
-        "BCW_PlanPlus30_Create", "BCW_PlanMinus30_Create", "BCF_PlanPlus10_Create", "BCF_PlanMinus10_Create",
-        "BCF_PlanPlus30_Create", "BCF_PlanMinus30_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create"}},
+      {kTurnedBetweenFlanges, {"BCW_PlanPlus30_Create", "BCW_PlanMinus30_Create"}},
       {kCleSlope,
        {"StifCleBBW_SlopePlus10_Update", "StifCleBBW_SlopeMinus10_Update", "StifCleBBW_SlopePlus30_Update",
         "StifCleBBW_SlopeMinus30_Update"}},

@@ -2,6 +2,7 @@
 // design, how a regeneration pass rolls them back, that repeating a fit never piles up, and undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -47,6 +48,45 @@ class MemberFitsTest : public ::testing::Test {
     EXPECT_EQ(r, 0);
   }
 };
+
+// A beam turned in plan meets a face square to the main member: its end, fitted to that plane, ends on it across the
+// flanges' width, not square at the axis's point (where one flange corner would stand past the plane and the other
+// short of it), whichever end and however the plane leans.
+TEST_F(MemberFitsTest, AnEndFittedToASkewedPlaneEndsOnThatPlane) {
+  struct Case {
+    const char* name;
+    Point3 point, normal;
+    int32_t end;
+  };
+  for (const Case& c : {Case{"start, turned in plan", {150, 0, 1500}, {1, 0.5, 0}, 0},
+                        Case{"end, turned in plan", {1850, 0, 1500}, {1, -0.58, 0}, 1},
+                        Case{"start, leaning and turned", {150, 0, 1500}, {1, 0.3, 0.2}, 0}}) {
+    SCOPED_TRACE(c.name);
+    host.model().edit(beam_).machinings.clear();
+    int32_t r = -1;
+    project_->FitMemberEndToPlane(c.point, c.normal, beam_, c.end, r);
+    const hostsim::MemberGeometry g = geometry(beam_);
+    const Point3 n = hostsim::geo::normalize(c.normal);
+    // How far a point lies past the plane, towards the end the fit took away.
+    const auto past = [&](const Point3& p) {
+      const double d = hostsim::geo::dot(hostsim::geo::sub(p, c.point), n);
+      return c.end == 0 ? -d : d;
+    };
+    double deepest = -1e9, shortest = -1e9;
+    for (const auto& piece : g.solids())
+      for (const double y : {piece.lo[1], piece.hi[1]})
+        for (const double z : {piece.lo[2], piece.hi[2]}) {
+          const double x = c.end == 0 ? piece.lo[0] : piece.hi[0];
+          const double d = past(g.frame.toWorld({x, y, z}));
+          deepest = std::max(deepest, d);
+          shortest = std::max(shortest, -d);
+        }
+    EXPECT_LE(deepest, 1e-9) << "material past the plane";
+    // Short of it by no more than a slice's step: half a unit for each way the plane leans (a little more where 128
+    // slices cannot give that).
+    EXPECT_LE(shortest, 1.0) << "the body stops short of the plane";
+  }
+}
 
 TEST_F(MemberFitsTest, AFitSetsTheFittedEndWhereTheAxisMeetsThePlaneAndKeepsTheDesign) {
   // A skewed plane through (150, 0, 1500): the axis meets it there, whatever its tilt about the axis.
