@@ -66,6 +66,11 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
     // The stiffener and its welds are laid square to the main web: a skewed secondary is refused with the reason.
     result = false;
     refuseMembers();
+  } else if (result && !StiffenerMembersUpright(*geom, MasterZDir, SlaveZDir)) {
+    // The tilt window lets a secondary sloped or rolled by up to 30 degrees through, but the plate and the fit are
+    // laid for one standing as the main beam does: refused with the reason, as the angle types refuse it.
+    result = false;
+    refuseMembers();
   }
   UpDir = SlaveZDir;
   // Parallel or anti-parallel members: the planes of the minimum gaps never meet. Such a pair is refused, with

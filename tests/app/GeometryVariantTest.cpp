@@ -259,10 +259,6 @@ constexpr double kNearJoint = 300;
 constexpr const char* kHost =
     "the host keeps a fitted end square: a turned secondary's flange corners stay inside the main member, past the "
     "fit plane";
-constexpr const char* kCleSlope =
-    "StifCleBBW: an Update on a sloped secondary builds it into the main beam, with no member check (as group 7 had)";
-constexpr const char* kBFCFSilent =
-    "StifAngBFCF: an Update of members that do not qualify is skipped without a word";
 constexpr const char* kHorDefaults =
     "StifAngHor: the dialog's own defaults lay the web bolts off the stretch of the angle that laps the secondary web";
 const std::map<std::string, std::string> kKnownFaults = [] {
@@ -273,14 +269,6 @@ const std::map<std::string, std::string> kKnownFaults = [] {
         "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCW_PlanPlus10_Create", "BCW_PlanMinus10_Create",
         "BCW_PlanPlus30_Create", "BCW_PlanMinus30_Create", "BCF_PlanPlus10_Create", "BCF_PlanMinus10_Create",
         "BCF_PlanPlus30_Create", "BCF_PlanMinus30_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create"}},
-      {kCleSlope,
-       {"StifCleBBW_SlopePlus10_Update", "StifCleBBW_SlopeMinus10_Update", "StifCleBBW_SlopePlus30_Update",
-        "StifCleBBW_SlopeMinus30_Update"}},
-      {kBFCFSilent,
-       {"StifAngBFCF_PlanPlus10_Update", "StifAngBFCF_PlanMinus10_Update", "StifAngBFCF_PlanPlus30_Update",
-        "StifAngBFCF_PlanMinus30_Update", "StifAngBFCF_PlanPlus45_Update", "StifAngBFCF_PlanMinus45_Update",
-        "StifAngBFCF_SlopePlus10_Update", "StifAngBFCF_SlopeMinus10_Update", "StifAngBFCF_SlopePlus30_Update",
-        "StifAngBFCF_SlopeMinus30_Update", "StifAngBFCF_Rolled90_Update"}},
       {kHorDefaults,
        {"StifAngHor_AsSampled_Create"}},
   };
