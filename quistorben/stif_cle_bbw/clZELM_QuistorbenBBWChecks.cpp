@@ -53,7 +53,11 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
   const double z = ZAxisAngle;
   const bool tiltOk = (0 <= z && z <= 30 * Pi / 180) || (150 * Pi / 180 <= z && z <= Pi) ||
                       (-0.01 <= z && z <= 0.01) || (Pi - 0.01 <= z && z <= Pi + 0.01);
-  if (!tiltOk) {
+  // The plate stands square between the main flanges and the secondary is fitted to it square: one sloped or
+  // rolled, within the tilt window too, would run through the main beam, so it is refused with the reason, as the
+  // angle types refuse it.
+  const bool upright = StiffenerMembersUpright(*geom, MasterZDir, SlaveZDir);
+  if (!tiltOk || !upright) {
     result = false;
     refuseMembers();
   }
@@ -64,11 +68,6 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
     refuseMembers();
   } else if (!StiffenerSquareInPlan(*geom, MasterXDir, SlaveXDir)) {
     // The stiffener and its welds are laid square to the main web: a skewed secondary is refused with the reason.
-    result = false;
-    refuseMembers();
-  } else if (result && !StiffenerMembersUpright(*geom, MasterZDir, SlaveZDir)) {
-    // The tilt window lets a secondary sloped or rolled by up to 30 degrees through, but the plate and the fit are
-    // laid for one standing as the main beam does: refused with the reason, as the angle types refuse it.
     result = false;
     refuseMembers();
   }
