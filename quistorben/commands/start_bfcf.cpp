@@ -147,6 +147,10 @@ void UpdateConStifAngBFCF() {
       conn->onGen();
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(conn->get_ConnectID());
+    } else {
+      // Members that no longer qualify are refused with the criteria text, as the type's Create refuses such picks:
+      // the command answers no connection and the model stays as it was.
+      common::frmErrors::instance()->CallErrorPrompt(1);
     }
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());

@@ -53,7 +53,11 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
   const double z = ZAxisAngle;
   const bool tiltOk = (0 <= z && z <= 30 * Pi / 180) || (150 * Pi / 180 <= z && z <= Pi) ||
                       (-0.01 <= z && z <= 0.01) || (Pi - 0.01 <= z && z <= Pi + 0.01);
-  if (!tiltOk) {
+  // The plate stands square between the main flanges and the secondary is fitted to it square: one sloped or
+  // rolled, within the tilt window too, would run through the main beam, so it is refused with the reason, as the
+  // angle types refuse it.
+  const bool upright = StiffenerMembersUpright(*geom, MasterZDir, SlaveZDir);
+  if (!tiltOk || !upright) {
     result = false;
     refuseMembers();
   }

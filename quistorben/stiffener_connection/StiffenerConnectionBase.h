@@ -52,8 +52,28 @@ inline bool StiffenerSquareInPlan(host::ZeLMGeometryService& geom, const host::V
   return false;
 }
 
-// The members an angle stiffener connection serves: their local z axes parallel either way (within 0.01 rad, bounds
-// included: neither member sloped across the other nor rolled about its axis), square in plan
+// What a stiffener connection says of a secondary beam sloped or rolled against the main beam, before the criteria
+// text.
+inline constexpr const char* kStiffenerNotUpright =
+    "The secondary beam must run level with the main beam and stand upright: the stiffener is not made for a sloped "
+    "or rolled beam.";
+
+// Whether the two members stand alike: their local z axes parallel either way (within 0.01 rad, bounds included),
+// neither member sloped across the other nor rolled about its axis. The stiffener plate stands between the main
+// flanges square to them and the secondary beam is fitted to it square: a sloped or rolled secondary beam runs
+// through the main beam's web and flange and its flanges through the plate. A pair that is not is refused with the
+// reason on the command line (the caller prompts the criteria text). The check of every stiffener type's members,
+// beside the dialog's picks and every command that builds without the dialog.
+inline bool StiffenerMembersUpright(host::ZeLMGeometryService& geom, const host::Vector3& mainZ,
+                                    const host::Vector3& secondaryZ) {
+  const double a = geom.AngleBetween(mainZ, secondaryZ);
+  const double pi = 4 * std::atan(1.0);
+  if ((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01)) return true;
+  common::frmErrors::instance()->SendStr(kStiffenerNotUpright);
+  return false;
+}
+
+// The members an angle stiffener connection serves: standing alike (StiffenerMembersUpright), square in plan
 // (StiffenerSquareInPlan) and the secondary beam's end meeting the main beam. A pair that does not is refused with
 // error 1 prompted. The one check of the dialog's picks and of every command that builds without the dialog (Update,
 // Copy, multiple copy): a stored connection whose members were sloped, rolled or turned since is refused as the
@@ -62,9 +82,7 @@ inline bool StiffenerMembersQualify(host::ZeLMGeometryService& geom, host::ZeLMS
                                     int32_t main, int32_t secondary) {
   const host::Axes4x3 m = structure.MemberAxes(main);
   const host::Axes4x3 s = structure.MemberAxes(secondary);
-  const double a = geom.AngleBetween({m[2][0], m[2][1], m[2][2]}, {s[2][0], s[2][1], s[2][2]});
-  const double pi = 4 * std::atan(1.0);
-  if (!((pi - 0.01 <= a && a <= pi + 0.01) || (-0.01 <= a && a <= 0.01)) ||
+  if (!StiffenerMembersUpright(geom, {m[2][0], m[2][1], m[2][2]}, {s[2][0], s[2][1], s[2][2]}) ||
       !StiffenerSquareInPlan(geom, {m[0][0], m[0][1], m[0][2]}, {s[0][0], s[0][1], s[0][2]})) {
     common::frmErrors::instance()->CallErrorPrompt(1);
     return false;

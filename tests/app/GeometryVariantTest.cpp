@@ -259,24 +259,12 @@ constexpr double kNearJoint = 300;
 constexpr const char* kTurnedBetweenFlanges =
     "BCW: a beam turned 30 degrees between the column's flanges runs its web 1.2 through a flange's tip: the fit ends "
     "it at the web's face with no cope for the flanges it passes";
-constexpr const char* kCleSlope =
-    "StifCleBBW: an Update on a sloped secondary builds it into the main beam, with no member check (as group 7 had)";
-constexpr const char* kBFCFSilent =
-    "StifAngBFCF: an Update of members that do not qualify is skipped without a word";
 constexpr const char* kHorDefaults =
     "StifAngHor: the dialog's own defaults lay the web bolts off the stretch of the angle that laps the secondary web";
 const std::map<std::string, std::string> kKnownFaults = [] {
   std::map<std::string, std::string> known;
   const std::vector<std::pair<const char*, std::vector<const char*>>> rows = {
       {kTurnedBetweenFlanges, {"BCW_PlanPlus30_Create", "BCW_PlanMinus30_Create"}},
-      {kCleSlope,
-       {"StifCleBBW_SlopePlus10_Update", "StifCleBBW_SlopeMinus10_Update", "StifCleBBW_SlopePlus30_Update",
-        "StifCleBBW_SlopeMinus30_Update"}},
-      {kBFCFSilent,
-       {"StifAngBFCF_PlanPlus10_Update", "StifAngBFCF_PlanMinus10_Update", "StifAngBFCF_PlanPlus30_Update",
-        "StifAngBFCF_PlanMinus30_Update", "StifAngBFCF_PlanPlus45_Update", "StifAngBFCF_PlanMinus45_Update",
-        "StifAngBFCF_SlopePlus10_Update", "StifAngBFCF_SlopeMinus10_Update", "StifAngBFCF_SlopePlus30_Update",
-        "StifAngBFCF_SlopeMinus30_Update", "StifAngBFCF_Rolled90_Update"}},
       {kHorDefaults,
        {"StifAngHor_AsSampled_Create"}},
   };

@@ -219,4 +219,19 @@ const VariantCase kStiffenerTurnedInPlan[] = {
 INSTANTIATE_TEST_SUITE_P(StiffenerTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStiffenerTurnedInPlan),
                          [](const auto& info) { return info.param.name; });
 
+// StifCleBBW on a secondary beam sloped or rolled, within its tilt window too: the plate stands square between the main
+// flanges and the beam is fitted to it square, so every road refuses the pair with the reason. Through the dialog
+// its Gap 2 default alone fell short of the minimum on a slope: with the gaps raised it built the sloped beam.
+const std::string kNotUpright = "The secondary beam must run level with the main beam and stand upright";
+const std::string kCleCreateGaps50 = "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog set txtGap2 50\n"
+                                     "dialog set txtGap4 50\ndialog click btnOK";
+const VariantCase kStifCleBBWNotUpright[] = {
+    {"CleUpdateSlopedPlus10", "stifclebbw.json", "B1", sloped(10), kCleUpdate, false, kNotUpright},
+    {"CleUpdateRolled20", "stifclebbw.json", "B1", rolled(20), kCleUpdate, false, kNotUpright},
+    {"CleCreateSlopedPlus10GapsRaised", "stifclebbw.json", "B5", sloped(10), kCleCreateGaps50, false, kNotUpright},
+    {"CleCreateSlopedMinus30GapsRaised", "stifclebbw.json", "B5", sloped(-30), kCleCreateGaps50, false, kNotUpright},
+};
+INSTANTIATE_TEST_SUITE_P(StifCleBBWNotUpright, MembersNotSquare, ::testing::ValuesIn(kStifCleBBWNotUpright),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace members_not_square

@@ -56,6 +56,7 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     int messages;
     double profileAngle;  // < 0: not checked
     bool skewed = false;  // refused for being turned in plan: the reason is printed
+    bool tilted = false;  // refused for being sloped or rolled: the reason is printed
   };
   const double s60 = std::sin(pi / 3) * 3000, c60 = std::cos(pi / 3) * 3000;
   const double t20 = std::tan(20 * pi / 180) * 3000, t45 = 3000;
@@ -66,10 +67,14 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
       {"60 in plan", {2000 - c60, -4.3 - s60, 3000}, {2000, -4.3, 3000}, 0, false, 1, pi / 6, true},
       {"parallel", {0, -1000, 3000}, {3000, -1000, 3000}, 0, false, 1, -1},
       {"anti-parallel", {3000, -1000, 3000}, {0, -1000, 3000}, 0, false, 1, -1, true},
-      {"tilted 20 square", {2000, -3000, 3000 + t20}, {2000, -4.3, 3000}, 0, true, 0, pi / 2},
-      {"tilted 20 at 80", {2000 - c80, -s80, 3000 + t20}, {2000, -4.3, 3000}, 0, false, 1, -1},
-      {"tilted 45 square", {2000, -3000, 3000 + t45}, {2000, -4.3, 3000}, 0, false, 1, -1},
-      {"tilted 45 at 80", {2000 - c80, -s80, 3000 + t45}, {2000, -4.3, 3000}, 0, false, 2, -1},
+      // Sloped or rolled, within the tilt window too: the plate and the fit are laid for a secondary standing
+      // alike. A pair also turned in plan fails the plan rule as well: two prompts.
+      {"tilted 20 square", {2000, -3000, 3000 + t20}, {2000, -4.3, 3000}, 0, false, 1, pi / 2, false, true},
+      {"rolled 20", {2000, -3000, 3000}, {2000, -4.3, 3000}, 20 * pi / 180, false, 1, pi / 2, false, true},
+      {"rolled 0.5 degree", {2000, -3000, 3000}, {2000, -4.3, 3000}, 0.5 * pi / 180, true, 0, pi / 2},
+      {"tilted 20 at 80", {2000 - c80, -s80, 3000 + t20}, {2000, -4.3, 3000}, 0, false, 2, -1, false, true},
+      {"tilted 45 square", {2000, -3000, 3000 + t45}, {2000, -4.3, 3000}, 0, false, 1, -1, false, true},
+      {"tilted 45 at 80", {2000 - c80, -s80, 3000 + t45}, {2000, -4.3, 3000}, 0, false, 2, -1, false, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -79,6 +84,7 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     EXPECT_EQ(c->PreGenerate(), k.accepted);
     EXPECT_EQ(prompts(kRefused), k.messages);
     EXPECT_EQ(lines("must meet the main beam square in plan"), k.skewed ? 1 : 0);
+    EXPECT_EQ(lines("must run level with the main beam and stand upright"), k.tilted ? 1 : 0);
     if (k.profileAngle >= 0) { EXPECT_NEAR(c->ProfileAngle, k.profileAngle, 1e-9); }
   }
 }
