@@ -172,7 +172,14 @@ std::vector<EndFit::Cope> copesAround(const MemberGeometry& gm, const MemberGeom
     EndFit::Cope c;
     c.end = end;
     c.axis = axis;
-    c.x = axisMeets(gs, movedAlongNormal(edge, f.edgeGap));
+    const host::Plane4 edgePlane = movedAlongNormal(edge, f.edgeGap);
+    c.x = axisMeets(gs, edgePlane);
+    // The edge's plane across the member: x on it moves by −n_y/n_x per unit of y and −n_z/n_x per unit of z.
+    const Point3 n = gs.frame.toLocal({edgePlane[0], edgePlane[1], edgePlane[2]}, true);
+    if (std::fabs(n[0]) > 1e-9) {
+      c.slopeY = std::fabs(n[1] / n[0]) > 1e-9 ? -n[1] / n[0] : 0.0;
+      c.slopeZ = std::fabs(n[2] / n[0]) > 1e-9 ? -n[2] / n[0] : 0.0;
+    }
     // The bound: the flange's inner face less its clearance, where the secondary's axis stands at the cope.
     const host::Plane4 inner = movedAlongNormal(gm.hPlane(f.inner), f.depthGap);
     const Point3 at = gs.frame.toWorld({c.x, 0, 0});

@@ -582,16 +582,17 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
     out = std::move(cut);
   }
   // A cope takes a corner off each piece it reaches: what stays is the piece short of the cope's bound over its
-  // whole length, and the rest of the piece short of the cope along x.
+  // whole length, and the rest of the piece short of the cope along x. A cope whose end follows a skewed flange edge
+  // is applied slice by slice across the slope, each slice cut where that edge meets its nearest corner.
   for (const EndFit::Cope& c : copes) {
     const auto a = static_cast<std::size_t>(c.axis);
     std::vector<Solid> kept;
-    for (const Solid& p : out) {
-      const bool reachesX = c.end == 1 ? p.hi[0] > c.x : p.lo[0] < c.x;
+    const auto cut = [&](const Solid& p, double cx) {
+      const bool reachesX = c.end == 1 ? p.hi[0] > cx : p.lo[0] < cx;
       const bool reachesBound = c.sign > 0 ? p.hi[a] > c.bound : p.lo[a] < c.bound;
       if (!reachesX || !reachesBound) {
         kept.push_back(p);
-        continue;
+        return;
       }
       Solid whole = p, shortOfX = p;
       if (c.sign > 0) {
@@ -601,10 +602,48 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
         whole.lo[a] = std::max(p.lo[a], c.bound);
         shortOfX.hi[a] = std::min(p.hi[a], c.bound);
       }
-      if (c.end == 1) shortOfX.hi[0] = std::min(p.hi[0], c.x);
-      else shortOfX.lo[0] = std::max(p.lo[0], c.x);
+      if (c.end == 1) shortOfX.hi[0] = std::min(p.hi[0], cx);
+      else shortOfX.lo[0] = std::max(p.lo[0], cx);
       for (const Solid& q : {whole, shortOfX})
         if (q.hi[0] > q.lo[0] && q.hi[1] > q.lo[1] && q.hi[2] > q.lo[2]) kept.push_back(q);
+    };
+    for (const Solid& p : out) {
+      if (c.slopeY == 0.0 && c.slopeZ == 0.0) {
+        cut(p, c.x);
+        continue;
+      }
+      // A piece the cope reaches nowhere stays whole.
+      double nearest = c.x + c.slopeY * p.lo[1] + c.slopeZ * p.lo[2], farthest = nearest;
+      for (const double y : {p.lo[1], p.hi[1]})
+        for (const double z : {p.lo[2], p.hi[2]}) {
+          const double at = c.x + c.slopeY * y + c.slopeZ * z;
+          nearest = std::min(nearest, at);
+          farthest = std::max(farthest, at);
+        }
+      const bool reachesBound = c.sign > 0 ? p.hi[a] > c.bound : p.lo[a] < c.bound;
+      if (!reachesBound || (c.end == 1 ? p.hi[0] <= nearest : p.lo[0] >= farthest)) {
+        kept.push_back(p);
+        continue;
+      }
+      const auto slices = [](double slope, double width) {
+        return static_cast<int>(std::clamp(std::ceil(std::fabs(slope) * width / 0.5), 1.0, 128.0));
+      };
+      const int ny = slices(c.slopeY, p.hi[1] - p.lo[1]), nz = slices(c.slopeZ, p.hi[2] - p.lo[2]);
+      for (int i = 0; i < ny; ++i)
+        for (int j = 0; j < nz; ++j) {
+          Solid s = p;
+          s.lo[1] = p.lo[1] + (p.hi[1] - p.lo[1]) * i / ny;
+          s.hi[1] = i + 1 == ny ? p.hi[1] : p.lo[1] + (p.hi[1] - p.lo[1]) * (i + 1) / ny;
+          s.lo[2] = p.lo[2] + (p.hi[2] - p.lo[2]) * j / nz;
+          s.hi[2] = j + 1 == nz ? p.hi[2] : p.lo[2] + (p.hi[2] - p.lo[2]) * (j + 1) / nz;
+          double cx = c.x + c.slopeY * s.lo[1] + c.slopeZ * s.lo[2];
+          for (const double y : {s.lo[1], s.hi[1]})
+            for (const double z : {s.lo[2], s.hi[2]}) {
+              const double at = c.x + c.slopeY * y + c.slopeZ * z;
+              cx = c.end == 1 ? std::min(cx, at) : std::max(cx, at);
+            }
+          cut(s, cx);
+        }
     }
     out = std::move(kept);
   }

@@ -202,6 +202,10 @@ struct EndFit {
     int32_t axis = 2;
     double sign = 1.0;
     double bound = 0.0;
+    // Where the main flange's edge it stops at is not square to the member (a secondary turned in plan or sloped),
+    // the cope's end follows it: at (y, z) of the member's frame it stands at x + slopeY·y + slopeZ·z.
+    double slopeY = 0.0;
+    double slopeZ = 0.0;
     std::vector<Point3> outline;   // the notch in the member's web plane, world: what the dump shows
     bool operator==(const Cope&) const = default;
   };

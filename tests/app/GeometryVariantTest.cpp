@@ -256,15 +256,11 @@ double endFromJoint(const json& model, const std::vector<std::string>& members) 
 constexpr double kNearJoint = 300;
 
 // Rows that still refuse without a word or build an unsound connection, and why.
-constexpr const char* kTurnedBetweenFlanges =
-    "BCW: a beam turned 30 degrees between the column's flanges runs its web 1.2 through a flange's tip: the fit ends "
-    "it at the web's face with no cope for the flanges it passes";
 constexpr const char* kHorDefaults =
     "StifAngHor: the dialog's own defaults lay the web bolts off the stretch of the angle that laps the secondary web";
 const std::map<std::string, std::string> kKnownFaults = [] {
   std::map<std::string, std::string> known;
   const std::vector<std::pair<const char*, std::vector<const char*>>> rows = {
-      {kTurnedBetweenFlanges, {"BCW_PlanPlus30_Create", "BCW_PlanMinus30_Create"}},
       {kHorDefaults,
        {"StifAngHor_AsSampled_Create"}},
   };

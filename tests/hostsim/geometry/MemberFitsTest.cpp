@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -285,6 +286,35 @@ TEST_F(MemberFitsTest, ACopeTakesTheCornerOffTheSecondarysBody) {
   EXPECT_NEAR(fit.copes[0].outline[1][1], -13.3, 1e-9);
   EXPECT_NEAR(fit.copes[0].outline[0][2], 181.5, 1e-9);
   EXPECT_NEAR(fit.copes[0].outline[2][2], 200, 1e-9);
+}
+
+// A secondary turned 30 degrees in plan is coped along the main flange's edge, not square to its own axis: across
+// its flange's width the cope stops at the edge less Gap1 (y −110), so no corner of the flange stays over the main
+// flange on the side the turn brings nearer, and none is taken short of the edge on the other.
+TEST_F(MemberFitsTest, ATurnedSecondarysCopeFollowsTheMainFlangesEdge) {
+  const int32_t main = addMember(host, "IPE 400", {0, 0, 0}, {6000, 0, 0});
+  const double turn = 30 * 3.14159265358979323846 / 180;
+  const Point3 along{std::sin(turn), std::cos(turn), 0}, across{std::cos(turn), -std::sin(turn), 0};
+  const int32_t sec = addMember(host, "IPE 300", {3000 - 2000 * along[0], -2000 * along[1], 50}, {3000, 0, 50});
+  const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+  s.FitSecondaryToMain(sec, main, idc, secondaryFit(1, {20, 5, 9, 0, 20}));
+  const hostsim::MemberGeometry g = geometry(sec);
+  // A point of the upper flange (z 195) at world y `y`, `u` across the flange from the axis.
+  const auto inFlange = [&](double y, double u) {
+    const double t = (y - u * across[1]) / along[1];  // along the axis from its end at y 0
+    const Point3 l = g.frame.toLocal({3000 + t * along[0] + u * across[0], y, 195});
+    for (const auto& p : g.solids()) {
+      bool in = true;
+      for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
+      if (in) return true;
+    }
+    return false;
+  };
+  for (const double u : {-60.0, 60.0}) {
+    SCOPED_TRACE(u);
+    EXPECT_FALSE(inFlange(-100, u)) << "over the main flange's edge, within the gap";
+    EXPECT_TRUE(inFlange(-115, u)) << "short of the edge less the gap";
+  }
 }
 
 // The body's faces, as a library walks them ("ZELM_PART_A_BODYINFO"), are those of the coped body: the web faces
