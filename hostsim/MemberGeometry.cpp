@@ -512,6 +512,43 @@ std::vector<Point3> MemberGeometry::lineCrossings(const Point3& p, const Point3&
   return {c.begin(), c.end()};
 }
 
+namespace {
+
+// A plane across a member's end read as where it stands along x at (y, z) of the member's frame: x0 + sy·y + sz·z;
+// `end` the end whose material beyond it goes (0 the start, 1 the end).
+struct SlopedCut {
+  double x0, sy, sz;
+  int32_t end;
+  double at(double y, double z) const { return x0 + sy * y + sz * z; }
+  // Of two places along x, the one that keeps less of the member.
+  double shallower(double a, double b) const { return end == 1 ? std::min(a, b) : std::max(a, b); }
+};
+
+// The slices of a piece across the cut's slope (half a unit of the cut's run along x each way it leans, at most 128
+// a way), each with where the cut meets its nearest corner: a slice cut there keeps nothing past the plane and lies
+// within half a unit of it for each way it leans. A piece the cut does not lean across is one slice.
+template <class Slice>
+void forEachSlice(const MemberGeometry::Solid& p, const SlopedCut& c, Slice&& slice) {
+  const auto count = [](double slope, double width) {
+    return static_cast<int>(std::clamp(std::ceil(std::fabs(slope) * width / 0.5), 1.0, 128.0));
+  };
+  const int ny = count(c.sy, p.hi[1] - p.lo[1]), nz = count(c.sz, p.hi[2] - p.lo[2]);
+  for (int i = 0; i < ny; ++i)
+    for (int j = 0; j < nz; ++j) {
+      MemberGeometry::Solid s = p;
+      s.lo[1] = p.lo[1] + (p.hi[1] - p.lo[1]) * i / ny;
+      s.hi[1] = i + 1 == ny ? p.hi[1] : p.lo[1] + (p.hi[1] - p.lo[1]) * (i + 1) / ny;
+      s.lo[2] = p.lo[2] + (p.hi[2] - p.lo[2]) * j / nz;
+      s.hi[2] = j + 1 == nz ? p.hi[2] : p.lo[2] + (p.hi[2] - p.lo[2]) * (j + 1) / nz;
+      double x = c.at(s.lo[1], s.lo[2]);
+      for (const double y : {s.lo[1], s.hi[1]})
+        for (const double z : {s.lo[2], s.hi[2]}) x = c.shallower(x, c.at(y, z));
+      slice(s, x);
+    }
+}
+
+}  // namespace
+
 std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
   const Point3 lo = extentMin(), hi = extentMax();
   double x0 = lo[0], x1 = hi[0];
@@ -555,30 +592,14 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
   for (std::size_t e = 0; e < 2; ++e) {
     if (!endNormals[e]) continue;
     const Point3& n = *endNormals[e];
-    const double at = e == 0 ? fitStart : fitEnd;
-    const auto onPlane = [&](double y, double z) { return at - (n[1] * y + n[2] * z) / n[0]; };
-    const auto slices = [&](double slope, double width) {
-      return static_cast<int>(std::clamp(std::ceil(std::fabs(slope) * width / 0.5), 1.0, 128.0));
-    };
+    const SlopedCut plane{e == 0 ? fitStart : fitEnd, -n[1] / n[0], -n[2] / n[0], static_cast<int32_t>(e)};
     std::vector<Solid> cut;
-    for (const Solid& p : out) {
-      const int ny = slices(n[1] / n[0], p.hi[1] - p.lo[1]), nz = slices(n[2] / n[0], p.hi[2] - p.lo[2]);
-      for (int i = 0; i < ny; ++i)
-        for (int j = 0; j < nz; ++j) {
-          Solid s = p;
-          s.lo[1] = p.lo[1] + (p.hi[1] - p.lo[1]) * i / ny;
-          s.hi[1] = i + 1 == ny ? p.hi[1] : p.lo[1] + (p.hi[1] - p.lo[1]) * (i + 1) / ny;
-          s.lo[2] = p.lo[2] + (p.hi[2] - p.lo[2]) * j / nz;
-          s.hi[2] = j + 1 == nz ? p.hi[2] : p.lo[2] + (p.hi[2] - p.lo[2]) * (j + 1) / nz;
-          double nearest = onPlane(s.lo[1], s.lo[2]);
-          for (const double y : {s.lo[1], s.hi[1]})
-            for (const double z : {s.lo[2], s.hi[2]})
-              nearest = e == 1 ? std::min(nearest, onPlane(y, z)) : std::max(nearest, onPlane(y, z));
-          if (e == 1) s.hi[0] = nearest;
-          else s.lo[0] = nearest;
-          if (s.hi[0] > s.lo[0]) cut.push_back(s);
-        }
-    }
+    for (const Solid& p : out)
+      forEachSlice(p, plane, [&](Solid s, double x) {
+        if (e == 1) s.hi[0] = x;
+        else s.lo[0] = x;
+        if (s.hi[0] > s.lo[0]) cut.push_back(s);
+      });
     out = std::move(cut);
   }
   // A cope takes a corner off each piece it reaches: what stays is the piece short of the cope's bound over its
@@ -607,43 +628,21 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
       for (const Solid& q : {whole, shortOfX})
         if (q.hi[0] > q.lo[0] && q.hi[1] > q.lo[1] && q.hi[2] > q.lo[2]) kept.push_back(q);
     };
+    const SlopedCut edge{c.x, c.slopeY, c.slopeZ, c.end};
     for (const Solid& p : out) {
-      if (c.slopeY == 0.0 && c.slopeZ == 0.0) {
-        cut(p, c.x);
-        continue;
-      }
-      // A piece the cope reaches nowhere stays whole.
-      double nearest = c.x + c.slopeY * p.lo[1] + c.slopeZ * p.lo[2], farthest = nearest;
+      // A piece the cope reaches nowhere stays whole, unsliced.
+      double nearest = edge.at(p.lo[1], p.lo[2]), farthest = nearest;
       for (const double y : {p.lo[1], p.hi[1]})
         for (const double z : {p.lo[2], p.hi[2]}) {
-          const double at = c.x + c.slopeY * y + c.slopeZ * z;
-          nearest = std::min(nearest, at);
-          farthest = std::max(farthest, at);
+          nearest = std::min(nearest, edge.at(y, z));
+          farthest = std::max(farthest, edge.at(y, z));
         }
       const bool reachesBound = c.sign > 0 ? p.hi[a] > c.bound : p.lo[a] < c.bound;
       if (!reachesBound || (c.end == 1 ? p.hi[0] <= nearest : p.lo[0] >= farthest)) {
         kept.push_back(p);
         continue;
       }
-      const auto slices = [](double slope, double width) {
-        return static_cast<int>(std::clamp(std::ceil(std::fabs(slope) * width / 0.5), 1.0, 128.0));
-      };
-      const int ny = slices(c.slopeY, p.hi[1] - p.lo[1]), nz = slices(c.slopeZ, p.hi[2] - p.lo[2]);
-      for (int i = 0; i < ny; ++i)
-        for (int j = 0; j < nz; ++j) {
-          Solid s = p;
-          s.lo[1] = p.lo[1] + (p.hi[1] - p.lo[1]) * i / ny;
-          s.hi[1] = i + 1 == ny ? p.hi[1] : p.lo[1] + (p.hi[1] - p.lo[1]) * (i + 1) / ny;
-          s.lo[2] = p.lo[2] + (p.hi[2] - p.lo[2]) * j / nz;
-          s.hi[2] = j + 1 == nz ? p.hi[2] : p.lo[2] + (p.hi[2] - p.lo[2]) * (j + 1) / nz;
-          double cx = c.x + c.slopeY * s.lo[1] + c.slopeZ * s.lo[2];
-          for (const double y : {s.lo[1], s.hi[1]})
-            for (const double z : {s.lo[2], s.hi[2]}) {
-              const double at = c.x + c.slopeY * y + c.slopeZ * z;
-              cx = c.end == 1 ? std::min(cx, at) : std::max(cx, at);
-            }
-          cut(s, cx);
-        }
+      forEachSlice(p, edge, cut);
     }
     out = std::move(kept);
   }
