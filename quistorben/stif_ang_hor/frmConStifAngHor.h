@@ -103,6 +103,7 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
     double width = 0;        // the main beam's extent vY
     double chamfer = 0;      // the main beam's root radius + 5 mm or 0.2 in
     double thickness = 0;    // the plate thickness the host proposes for the secondary web
+    double angleLength = 0;  // long enough to lap the secondary web as far as it laps the stiffener
     com::Variant first, middle, last;  // the default bolt layout along the angle
   };
   OpeningValues opening_;
@@ -111,6 +112,8 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   void openDialog(bool imperial);
   void bindParameters(bool imperial, int from, int to);
   void readAngleExtents();
+  // The angle length the dialog proposes for the picked members.
+  double defaultAngleLength(bool imperial) const;
   // The bolt line along the angle: left edge, spacings and right edge fill the angle's length.
   common::BoltLine boltLine();
   common::BoltLineGates boltLineGates();

@@ -1,7 +1,10 @@
 // Opening the dialog: the pre-check of the picked members, the unit system, the template binding, the members and
 // their section data, the 35 bindings as one table with metric and imperial columns, the lists, the stored values
 // of a stored connection, the bolt combos and the show.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/frmErrors.h"
@@ -58,6 +61,21 @@ void frmConStifAngHor::readAngleExtents() {
   A_Height = A_vZ + A_vPZ;
 }
 
+double frmConStifAngHor::defaultAngleLength(bool imperial) const {
+  // 100 mm (4 in) reaches past the stiffener only on a narrow main beam: the secondary beam stops beyond the main
+  // flange's edge, and on a wide flange the web bolt of such an angle would stand in the gap with nothing to hold.
+  // The default angle laps the secondary web at least as far as the stiffener, so that the default bolt layout
+  // (a quarter of the length at each edge) puts the stiffener bolt on the stiffener and the web bolt on the web.
+  const double least = imperial ? 4 : 100;
+  const double step = imperial ? 0.5 : 10;
+  // The defaults of the gap rows that the fit and the angle's start read, as the bindings give them.
+  const double gap = imperial ? Conn->Web : vb::CInt(Conn->Web);
+  const double angleGap = imperial ? 0.4 : 10;
+  const std::optional<double> webFrom = Conn->SecondaryWebAlongAngle(gap, opening_.width, angleGap);
+  if (!webFrom) return least;
+  return std::max(least, std::ceil(2 * *webFrom / step - 1e-9) * step);
+}
+
 void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
   using C = clZELM_ConStifAngHor;
   auto& c = *Conn;
@@ -95,7 +113,7 @@ void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
          if (imp) c.ctThickStif->ValueType(5);
        },
        nullptr},
-      {11, &C::ctLenAng, "txtLenAng", byUnit(I(100), I(4)), true, -1, -1, nullptr, nullptr},
+      {11, &C::ctLenAng, "txtLenAng", computed([&v] { return v.angleLength; }), true, -1, -1, nullptr, nullptr},
       {12, &C::ctTypAng, "cboTypAng", both(Variant(std::string())), false, 0, 0, nullptr, text(&C::ctTypAng)},
       {13, &C::ctUpOff, "txtUpOff", byUnit(I(30), Variant(1.2)), true, -1, -1, nullptr, nullptr},
       {14, &C::ctLowOff, "txtLowOff",
@@ -189,6 +207,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
     }
     StifClearLen = opening_.clearLength;
     opening_.thickness = checked(Conn->interf)->PlateThicknessFor(Conn->WebS, uniPVEX.toLong());
+    opening_.angleLength = defaultAngleLength(imperial);
   }
 
   host::ZeLMDefaultsService& defaults = *checked(Conn->DefServ);

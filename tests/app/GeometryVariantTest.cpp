@@ -10,7 +10,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <ostream>
@@ -255,20 +254,6 @@ double endFromJoint(const json& model, const std::vector<std::string>& members) 
 // faces of the main members lie at most 150 off their axes.
 constexpr double kNearJoint = 300;
 
-// Rows that still refuse without a word or build an unsound connection, and why.
-constexpr const char* kHorDefaults =
-    "StifAngHor: the dialog's own defaults lay the web bolts off the stretch of the angle that laps the secondary web";
-const std::map<std::string, std::string> kKnownFaults = [] {
-  std::map<std::string, std::string> known;
-  const std::vector<std::pair<const char*, std::vector<const char*>>> rows = {
-      {kHorDefaults,
-       {"StifAngHor_AsSampled_Create"}},
-  };
-  for (const auto& [why, names] : rows)
-    for (const char* name : names) known[name] = why;
-  return known;
-}();
-
 std::string stateLine(const std::string& transcript) {
   const std::size_t at = transcript.find("[result] state ");
   if (at == std::string::npos) return {};
@@ -313,11 +298,6 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   std::string found;
   for (const std::string& f : faults) found += f + "\n";
 
-  const auto known = kKnownFaults.find(c.name);
-  if (known != kKnownFaults.end()) {
-    if (faults.empty()) FAIL() << "listed as a known fault (" << known->second << ") but sound now: take it off";
-    GTEST_SKIP() << "known fault: " << known->second << "\n" << found;
-  }
   EXPECT_TRUE(faults.empty()) << found << "\nsaid:\n" << tqtest::listed(said) << "\ntranscript:\n" << run.out;
 }
 

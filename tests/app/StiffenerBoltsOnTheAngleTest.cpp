@@ -164,8 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the dialog, at Apply and OK ----
 
-// A new connection opens on the dialog's defaults, which lay every bolt on the angle; the horizontal angle's, 100
-// long, reaches 11.3 over the secondary web on the sample's beams, and its web bolt, 75 along, misses it.
+// A new connection opens on the dialog's defaults, which lay every bolt on the angle. The horizontal angle is
+// proposed 180 long on the sample's beams, whose secondary web starts 88.7 along it; one 100 long reaches 11.3 over
+// the web, and its web bolt, 75 along, misses it.
 INSTANTIATE_TEST_SUITE_P(
     Stiffener, NewConnectionFields,
     ::testing::Values(
@@ -174,13 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 kHorAlong},
         NewConnectionFieldsCase{"HorRowBelowTheAngle", &kAngleHor, {{"txtRowEdgeT", "200"}},
                                 "Bolt row across the angle"},
-        NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}},
+        // The proposed angle laps the secondary web as far as the stiffener: its default bolts stand on both.
+        NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}}, nullptr},
+        NewConnectionFieldsCase{"HorDefaultsOnAShortAngle", &kAngleHor, {{"optBolted", "click"}, {"txtLenAng", "100"}, {"txtDistColumns", "50"}},
                                 "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
                                 "on the angle where it laps the secondary web, within 88.7 .. 100"},
         NewConnectionFieldsCase{"HorDefaultsOnALongerAngle", &kAngleHor,
                                 {{"optBolted", "click"}, {"txtLenAng", "300"}}, nullptr},
         NewConnectionFieldsCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor,
-                                {{"optBolted", "click"}, {"txtLenAng", "300"}, {"txtColEdgeL", "20"}}, kHorWeb},
+                                {{"optBolted", "click"}, {"txtLenAng", "300"}, {"txtDistColumns", "50"}, {"txtColEdgeL", "20"}},
+                                kHorWeb},
         NewConnectionFieldsCase{"VertFirstRowPastTheAngle", &kAngleVert,
                                 {{"optBolted", "click"}, {"txtRowEdgeT", "500"}},
                                 kVertRows},

@@ -130,6 +130,7 @@ TEST_F(FieldsTest, BoltDiameterSetsTheHoleAndTheBoltSet) {
 TEST_F(FieldsTest, FullRecalculationDerivesEveryDependentValue) {
   dlg->EventSwitch->EventsEnabled(false);
   dlg->cboTypAng->userChoose("L 100x10");
+  dlg->txtLenAng->userReplace("100");
   dlg->txtUpOff->userReplace("40");
   dlg->txtDistColumns->userReplace("60");
   dlg->txtColEdgeL->userReplace("10");

@@ -10,9 +10,9 @@ namespace {
 TEST_F(OpenDialogTest, MetricOpeningShowsTheDefaultsOfTheMembers) {
   EXPECT_EQ(dlg->cboTypAng->Text(), "L 50x5");
   const std::pair<forms::TextBox*, const char*> fields[] = {
-      {dlg->txtLenAng, "100"},  {dlg->txtUpOff, "30"},     {dlg->txtLowOff, "220"},  {dlg->txtAngGap, "10"},
+      {dlg->txtLenAng, "180"},  {dlg->txtUpOff, "30"},     {dlg->txtLowOff, "220"},  {dlg->txtAngGap, "10"},
       {dlg->txtGap, "9"},       {dlg->txtCham, "26"},      {dlg->txtWidth, "90"},    {dlg->txtLenStif, "373"},
-      {dlg->txtColEdgeL, "25"}, {dlg->txtDistColumns, "50"}, {dlg->txtColEdgeR, "25"}, {dlg->txtRows, "2"},
+      {dlg->txtColEdgeL, "45"}, {dlg->txtDistColumns, "90"}, {dlg->txtColEdgeR, "45"}, {dlg->txtRows, "2"},
       {dlg->txtRowEdgeT, "25"}, {dlg->txtRowEdgeB, "25"},  {dlg->txtHoleDiam, "18"}, {dlg->txtWeldAngStif, "3"},
       {dlg->txtWeldAngSec, "3"}, {dlg->txtWeldStif, "3"},
   };
@@ -43,9 +43,9 @@ TEST_F(DialogTest, ImperialOpeningTakesTheImperialDefaults) {
   EXPECT_DOUBLE_EQ(dlg->Conn->ctUpOff->NumericValue(), 1.2);
   EXPECT_DOUBLE_EQ(dlg->Conn->ctAngGap->NumericValue(), 0.4);
   EXPECT_EQ(dlg->Conn->ctThickStif->ValueType(), 5);
-  // The default layout over 4 in: a quarter, a half and the rest.
-  EXPECT_DOUBLE_EQ(dlg->Conn->ctDistColEdgeL->NumericValue(), 1);
-  EXPECT_DOUBLE_EQ(dlg->Conn->ctDistColumns->NumericValue(), 2);
+  // The default layout over the proposed 7 in: a quarter, a half and the rest.
+  EXPECT_DOUBLE_EQ(dlg->Conn->ctDistColEdgeL->NumericValue(), 1.75);
+  EXPECT_DOUBLE_EQ(dlg->Conn->ctDistColumns->NumericValue(), 3.5);
   // The imperial opening switches the events on itself.
   EXPECT_TRUE(dlg->eventsOn());
 }

@@ -16,8 +16,10 @@ struct StifAngHorType : quistorbentest::DialogType<StiffenerType::StifAngHor, fr
     installStifAngHorConnectionClass();
     installStifAngHorDialog();
   }
-  // The dialog's own angle, 100 long, reaches 11.3 over the secondary web on this frame and its web bolt misses it:
-  // an Apply is made on an angle 200 long.
+  // The secondary web starts 3.405 in along the angle on the imperial frame: the proposed angle laps it as far again,
+  // to the next half inch.
+  static constexpr double kImperialAngleLength = 7;
+  // An Apply is made on an angle 200 long.
   static inline const std::vector<quistorbentest::FieldText> kApplyFields{{"txtLenAng", "200"}},
       kOkFields{{"txtDistColumns", "70 70"}}, kDefNewFields{{"txtLenAng", "160"}};
   static inline const std::vector<quistorbentest::StoredValue> kApplied{{24, "70 70", 0}, {11, nullptr, 200}};

@@ -39,6 +39,8 @@ struct DialogType {
   static constexpr StiffenerType kType = K;
   using Dialog = D;
   static constexpr double kMetricLevel = 0, kImperialLevel = 0;
+  // The angle length an imperial Create proposes on the imperial frame.
+  static constexpr double kImperialAngleLength = 4;
   static std::string typeKey() { return quistorben::typeKey(K); }
   static std::string defaultsKey() { return typeKey(); }
 };

@@ -241,7 +241,7 @@ TYPED_TEST_P(PlateAngleDialogTypeTest, ImperialOpeningTakesTheInchPrecisionsAndD
   EXPECT_EQ(dlg->uniPrec, 2);
   EXPECT_EQ(dlg->uniPrecTh, 5);
   auto& c = *dlg->Conn;
-  EXPECT_EQ(c.ctLenAng->NumericValue(), 4);
+  EXPECT_DOUBLE_EQ(c.ctLenAng->NumericValue(), TypeParam::kImperialAngleLength);
   EXPECT_DOUBLE_EQ(c.ctBoltDiam->NumericValue(), 0.5);
   for (const auto& weld : {c.ctThickWeldAngStif, c.ctThickWeldSec, c.ctThickWeldMain})
     EXPECT_DOUBLE_EQ(weld->NumericValue(), 0.2);
