@@ -53,27 +53,6 @@ int32_t ZeLMStructureServiceImpl::CreateContourPlate(const std::vector<std::arra
   return id;
 }
 
-namespace {
-
-// The part of a closed outline on the side of the line a·x + b·y + c ≤ 0 (Sutherland–Hodgman against one edge).
-std::vector<Point3> clipOutline(const std::vector<Point3>& poly, double a, double b, double c) {
-  std::vector<Point3> out;
-  const size_t n = poly.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Point3& p = poly[i];
-    const Point3& q = poly[(i + 1) % n];
-    const double fp = a * p[0] + b * p[1] + c, fq = a * q[0] + b * q[1] + c;
-    if (fp <= 0) out.push_back(p);
-    if ((fp < 0 && fq > 0) || (fp > 0 && fq < 0)) {
-      const double t = fp / (fp - fq);
-      out.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]), 0.0});
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 void ZeLMStructureServiceImpl::CutPartByPlane(int32_t partId, const host::Point3& point, const host::Vector3& normal,
                                               int32_t idc) {
   HOSTSIM_CALL();
@@ -85,7 +64,7 @@ void ZeLMStructureServiceImpl::CutPartByPlane(int32_t partId, const host::Point3
     const host::Vector3 n = geo_sp::normalize(normal);
     const double mid = o.plate->thickness / 2;
     const double c = -(n[0] * point[0] + n[1] * point[1] + n[2] * point[2]) + n[2] * mid;
-    std::vector<Point3> clipped = clipOutline(o.plate->contour, n[0], n[1], c);
+    std::vector<Point3> clipped = geo_sp::clipOutline(o.plate->contour, n[0], n[1], c);
     if (clipped.size() < 3) throwInvalidArg("CutPartByPlane: the cut removes the whole plate");
     PlateRecord rec = *o.plate;
     rec.contour = std::move(clipped);

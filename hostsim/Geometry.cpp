@@ -66,6 +66,22 @@ OutlineBox outlineBox(const std::vector<Point3>& outline) {
   return box;
 }
 
+std::vector<Point3> clipOutline(const std::vector<Point3>& outline, double a, double b, double c) {
+  std::vector<Point3> out;
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Point3& p = outline[i];
+    const Point3& q = outline[(i + 1) % n];
+    const double fp = a * p[0] + b * p[1] + c, fq = a * q[0] + b * q[1] + c;
+    if (fp <= 0) out.push_back(p);
+    if ((fp < 0 && fq > 0) || (fp > 0 && fq < 0)) {
+      const double t = fp / (fp - fq);
+      out.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]), 0.0});
+    }
+  }
+  return out;
+}
+
 Point3 projectOnPlane(const Point3& v, const Plane4& plane) {
   const Point3 n = normalize(normalOf(plane));
   return sub(v, scale(n, dot(v, n)));

@@ -62,6 +62,9 @@ struct OutlineBox {
   double x0, x1, y0, y1;
 };
 OutlineBox outlineBox(const std::vector<Point3>& outline);
+// The part of a closed outline (x, y of its corners) on the side of the line a·x + b·y + c ≤ 0, Sutherland–Hodgman
+// against that one edge; corners on the line stay. Empty when nothing of it lies there.
+std::vector<Point3> clipOutline(const std::vector<Point3>& outline, double a, double b, double c);
 // v − (v·n̂)n̂.
 Point3 projectOnPlane(const Point3& v, const Plane4& plane);
 // Moves p by dist along unit(v); a zero v leaves p where it is.

@@ -608,10 +608,10 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
   for (const EndFit::Cope& c : copes) {
     const auto a = static_cast<std::size_t>(c.axis);
     std::vector<Solid> kept;
+    // A piece (or slice) that reaches the cope's bound, cut where the cope's end stands across it (`cx`).
     const auto cut = [&](const Solid& p, double cx) {
       const bool reachesX = c.end == 1 ? p.hi[0] > cx : p.lo[0] < cx;
-      const bool reachesBound = c.sign > 0 ? p.hi[a] > c.bound : p.lo[a] < c.bound;
-      if (!reachesX || !reachesBound) {
+      if (!reachesX) {
         kept.push_back(p);
         return;
       }
@@ -818,37 +818,19 @@ std::optional<PieceContact> onOutline(PieceContact c, const geo::Frame& f, const
   // On the plate's side: the outline in the contact's own coordinates (s along U, t along V), clipped to 0..1.
   const double det = du[0] * dv[1] - du[1] * dv[0];
   if (std::fabs(det) <= eps * eps) return c;
-  std::vector<std::array<double, 2>> poly;
+  std::vector<Point3> poly;
   for (const Point3& p : outline) {
     const double x = p[0] - o[0], y = p[1] - o[1];
-    poly.push_back({(x * dv[1] - y * dv[0]) / det, (du[0] * y - du[1] * x) / det});
+    poly.push_back({(x * dv[1] - y * dv[0]) / det, (du[0] * y - du[1] * x) / det, 0.0});
   }
-  for (int k = 0; k < 2 && !poly.empty(); ++k)
-    for (const double bound : {0.0, 1.0}) {
-      const bool keepAbove = bound == 0.0;
-      const auto in = [&](const std::array<double, 2>& p) { return keepAbove ? p[k] >= bound : p[k] <= bound; };
-      std::vector<std::array<double, 2>> next;
-      for (std::size_t i = 0; i < poly.size(); ++i) {
-        const auto& a = poly[i];
-        const auto& b = poly[(i + 1) % poly.size()];
-        if (in(a)) next.push_back(a);
-        if (in(a) != in(b)) {
-          const double t = (bound - a[k]) / (b[k] - a[k]);
-          next.push_back({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])});
-        }
-      }
-      poly = std::move(next);
-    }
+  // s ≥ 0, s ≤ 1, t ≥ 0, t ≤ 1, each as a·s + b·t + c ≤ 0.
+  constexpr double kSides[4][3] = {{-1, 0, 0}, {1, 0, -1}, {0, -1, 0}, {0, 1, -1}};
+  for (const auto& side : kSides)
+    if (!poly.empty()) poly = clipOutline(poly, side[0], side[1], side[2]);
   if (poly.empty()) return std::nullopt;
-  double s0 = 1, s1 = 0, t0 = 1, t1 = 0;
-  for (const auto& p : poly) {
-    s0 = std::min(s0, p[0]);
-    s1 = std::max(s1, p[0]);
-    t0 = std::min(t0, p[1]);
-    t1 = std::max(t1, p[1]);
-  }
-  if (!(s1 > s0 && t1 > t0)) return std::nullopt;
-  return rect(s0, s1, t0, t1);
+  const OutlineBox b = outlineBox(poly);
+  if (!(b.x1 > b.x0 && b.y1 > b.y0)) return std::nullopt;
+  return rect(b.x0, b.x1, b.y0, b.y1);
 }
 
 }  // namespace
