@@ -46,6 +46,11 @@ struct StifAngHorBinding {
   std::function<void(bool imperial)> before, after;
 };
 
+// The angle's gap from the main web a new connection opens with, in mm and in inches: bound as its field's default,
+// and the start of the proposed angle length.
+constexpr int16_t kAngleGapMm = 10;
+constexpr double kAngleGapIn = 0.4;
+
 }  // namespace
 
 void frmConStifAngHor::initForm() {
@@ -70,7 +75,7 @@ double frmConStifAngHor::defaultAngleLength(bool imperial) const {
   const double step = imperial ? 0.5 : 10;
   // The defaults of the gap rows that the fit and the angle's start read, as the bindings give them.
   const double gap = imperial ? Conn->Web : vb::CInt(Conn->Web);
-  const double angleGap = imperial ? 0.4 : 10;
+  const double angleGap = imperial ? kAngleGapIn : kAngleGapMm;
   const std::optional<double> webFrom = Conn->SecondaryWebAlongAngle(gap, opening_.width, angleGap);
   if (!webFrom) return least;
   return std::max(least, std::ceil(2 * *webFrom / step - 1e-9) * step);
@@ -122,7 +127,7 @@ void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
       {15, &C::ctChamStif, "txtCham", both(Variant(v.chamfer)), true, -1, -1, nullptr,
        atLeastZero(&C::ctChamStif, -1)},
       {16, &C::ctGapProf, "txtGap", computed([&c] { return c.Web; }), true, -1, -1, nullptr, nullptr},
-      {17, &C::ctAngGap, "txtAngGap", byUnit(I(10), Variant(0.4)), true, -1, -1, nullptr, nullptr},
+      {17, &C::ctAngGap, "txtAngGap", byUnit(I(kAngleGapMm), Variant(kAngleGapIn)), true, -1, -1, nullptr, nullptr},
       {20, &C::ctDistColEdgeL, "txtColEdgeL", both(v.first), true, -1, -1, nullptr, nullptr},
       {24, &C::ctDistColumns, "txtDistColumns", both(v.middle), true, -1, -1,
        [&c](bool) { c.ctDistColumns->SpacingListFlag(-1); }, nullptr},
