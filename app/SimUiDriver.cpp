@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
+#include "hostsim/ZeLMFormParamSetImpl.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Constants.h"
@@ -83,6 +85,8 @@ std::string describeControl(const forms::Control& control) {
   if (control.Locked()) line += " locked";
   if (!value.empty()) line += " value " + value;
   line += " back " + colour(control.BackColor()) + " fore " + colour(control.ForeColor());
+  // The parameter the box is bound to, so a reader can hold what a dialog shows against what it stores.
+  if (const std::optional<int32_t> id = hostsim::boundParameterId(control)) line += " param " + std::to_string(*id);
   return line;
 }
 

@@ -1,6 +1,5 @@
 #include "hostsim/ConnectionParameters.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -11,26 +10,6 @@
 namespace hostsim {
 
 namespace {
-
-// The same value exactly: same type and the same number or text (not Basic's comparison, which takes "1" for 1).
-// Objects and arrays are never taken for the same.
-bool sameValue(const com::Variant& a, const com::Variant& b) {
-  if (a.vartype() != b.vartype()) return false;
-  switch (a.vartype()) {
-    case com::VarType::Empty:
-    case com::VarType::Null: return true;
-    case com::VarType::Integer:
-    case com::VarType::Long:
-    case com::VarType::Boolean: return a.toLong() == b.toLong();
-    case com::VarType::Double: {
-      const double x = a.toDouble(), y = b.toDouble();
-      return x == y && std::signbit(x) == std::signbit(y);
-    }
-    // Two texts compare as texts, byte by byte, without copying either.
-    case com::VarType::String: return com::Variant::compare(a, b) == 0;
-    default: return false;
-  }
-}
 
 // How the set stands against the stored set.
 enum class Match {

@@ -1,5 +1,6 @@
 #include "hostsim/ValueText.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -25,6 +26,24 @@ void assignVariantText(std::string& out, const com::Variant& v) {
     out = v.toString();
   else
     out = numberText(v.toDouble());
+}
+
+bool sameValue(const com::Variant& a, const com::Variant& b) {
+  if (a.vartype() != b.vartype()) return false;
+  switch (a.vartype()) {
+    case com::VarType::Empty:
+    case com::VarType::Null: return true;
+    case com::VarType::Integer:
+    case com::VarType::Long:
+    case com::VarType::Boolean: return a.toLong() == b.toLong();
+    case com::VarType::Double: {
+      const double x = a.toDouble(), y = b.toDouble();
+      return x == y && std::signbit(x) == std::signbit(y);
+    }
+    // Two texts compare as texts, byte by byte, without copying either.
+    case com::VarType::String: return com::Variant::compare(a, b) == 0;
+    default: return false;
+  }
 }
 
 }  // namespace hostsim

@@ -16,4 +16,8 @@ std::string variantText(const com::Variant& v);
 // The same text written over `out`, whose room is reused: a stored number is read as text on every regeneration.
 void assignVariantText(std::string& out, const com::Variant& v);
 
+// The same value exactly: same type and the same number or text (not Basic's comparison, which takes "1" for 1).
+// Objects and arrays are never taken for the same.
+bool sameValue(const com::Variant& a, const com::Variant& b);
+
 }  // namespace hostsim

@@ -5,7 +5,34 @@
 #include "hostsim/ZeLMDefaultsServiceImpl.h"
 #include "platform/forms/Control.h"
 
+#include <utility>
+#include <vector>
+
 namespace hostsim {
+
+namespace {
+
+// Every binding made, newest last; a value that has died or moved to another control no longer counts.
+std::vector<std::pair<const forms::Control*, std::weak_ptr<ZeLMParamValueImpl>>>& bindings() {
+  static std::vector<std::pair<const forms::Control*, std::weak_ptr<ZeLMParamValueImpl>>> all;
+  return all;
+}
+
+void noteBinding(const forms::Control* control, const std::shared_ptr<ZeLMParamValueImpl>& value) {
+  auto& all = bindings();
+  std::erase_if(all, [](const auto& b) { return b.second.expired(); });
+  all.emplace_back(control, value);
+}
+
+}  // namespace
+
+std::optional<int32_t> boundParameterId(const forms::Control& control) {
+  const auto& all = bindings();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (it->first == &control)
+      if (auto value = it->second.lock(); value && value->Control() == &control) return value->ParameterId();
+  return std::nullopt;
+}
 
 void ZeLMFormParamSetImpl::BindControl(const std::shared_ptr<host::ZeLMParamValue>& value,
                                        forms::Control* control,
@@ -20,6 +47,7 @@ void ZeLMFormParamSetImpl::BindControl(const std::shared_ptr<host::ZeLMParamValu
     if (auto stored = defaults_->storedParameter(id)) initial = *stored;
   add(id, v);
   v->bind(control, initial, unit, id, precision, notLength != 0);
+  noteBinding(control, v);
 }
 
 void ZeLMFormParamSetImpl::AttachDefaults(const std::shared_ptr<host::ZeLMDefaultsService>& defaults,

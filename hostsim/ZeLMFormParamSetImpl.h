@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "host/ZeLMFormParamSet.h"
 #include "hostsim/ZeLMParamSetImpl.h"
@@ -21,5 +23,9 @@ class ZeLMFormParamSetImpl : public host::ZeLMFormParamSet, public ZeLMParamSetI
   std::shared_ptr<ZeLMDefaultsServiceImpl> defaults_;
   bool editExisting_ = false;
 };
+
+// The id of the parameter value a form parameter set last bound to `control`, while that value lives and still holds
+// the control; none for a control no value holds. What `dorv-sim`'s `dialog show` names beside a box.
+std::optional<int32_t> boundParameterId(const forms::Control& control);
 
 }  // namespace hostsim

@@ -91,17 +91,14 @@ com::Variant ZeLMParamValueImpl::Text() { HOSTSIM_CALL(); return com::Variant(te
 void ZeLMParamValueImpl::Text(const com::Variant& text) {
   HOSTSIM_CALL();
   // A text is taken as it is; any other value as its text.
-  if (text.isString())
-    value_ = text;
-  else
-    value_ = com::Variant(textOf(text));
+  programWrite(text.isString() ? text : com::Variant(textOf(text)));
   show();
 }
 
 void ZeLMParamValueImpl::SetNumericValue(const com::Variant& value, int16_t precision) {
   HOSTSIM_CALL();
   const double x = value.isString() ? leadingNumber(value.heldText()) : value.toDouble();
-  value_ = normalized(com::Variant(x));
+  programWrite(normalized(com::Variant(x)));
   numeric_ = true;
   // The precision of this write rules every later show; −1 shows the value as it is (general format).
   displayPrecision_ = precision >= 0 ? precision : int16_t(-1);
@@ -164,6 +161,7 @@ void ZeLMParamValueImpl::registerAs(const com::Variant& defaultValue, const std:
   unit_ = unit;
   numeric_ = isNumberType(defaultValue);
   assign(defaultValue);
+  fromStoredConnection_ = false;
   show();
 }
 
@@ -176,13 +174,22 @@ void ZeLMParamValueImpl::bind(forms::Control* control, const com::Variant& value
   control_ = control_access::ControlRef(control);
   numeric_ = isNumberType(value);
   value_ = normalized(value);
+  fromStoredConnection_ = false;
   show();
 }
 
 void ZeLMParamValueImpl::write(const com::Variant& value) {
   if (isNumberType(value)) numeric_ = true;
   assign(value);
+  // Set before the show: a handler the show raises may take this value, and must find it a stored one.
+  fromStoredConnection_ = true;
   show();
+}
+
+void ZeLMParamValueImpl::programWrite(const com::Variant& v) {
+  // The same value written again (a dialog laying out what it read) leaves a stored value the stored one.
+  if (!sameValue(v, value_)) fromStoredConnection_ = false;
+  value_ = v;
 }
 
 bool ZeLMParamValueImpl::controlChanged(const forms::Control& c) const {
@@ -190,18 +197,41 @@ bool ZeLMParamValueImpl::controlChanged(const forms::Control& c) const {
   return !now || !shown_ || *now != *shown_;
 }
 
+bool ZeLMParamValueImpl::readsBackUnchanged(const forms::Control& c) const {
+  if (fromStoredConnection_) return false;
+  switch (ca::kindOf(c)) {
+    case ca::Kind::Text: return true;
+    case ca::Kind::Combo: return !codedList_ && !(shown_ && shown_->empty());
+    default: return false;
+  }
+}
+
 com::Variant ZeLMParamValueImpl::taken() const {
   forms::Control* c = control_.get();
-  if (!c || !controlChanged(*c)) return value_;
-  return fromContent(ca::content(*c));
+  if (!c || (!controlChanged(*c) && !readsBackUnchanged(*c))) return value_;
+  const com::Variant read = fromContent(ca::content(*c));
+  // Read back as shown and found the same: the value stays as it is held (an empty value shown "" stays empty).
+  if (!controlChanged(*c) && sameAsShown(read)) return value_;
+  return read;
 }
 
 void ZeLMParamValueImpl::take() {
   forms::Control* c = control_.get();
-  if (!c || !controlChanged(*c)) return;
-  value_ = fromContent(ca::content(*c));
+  if (!c) return;
+  const bool changed = controlChanged(*c);
+  if (!changed && !readsBackUnchanged(*c)) return;
+  com::Variant read = fromContent(ca::content(*c));
+  if (!changed && sameAsShown(read)) return;
+  value_ = std::move(read);
+  fromStoredConnection_ = false;
   // What was read is what the control now shows for this value: a later take reads it again only once it changes.
   shown_ = ca::contentKey(*c);
+}
+
+bool ZeLMParamValueImpl::sameAsShown(const com::Variant& read) const {
+  if (sameValue(read, value_)) return true;
+  // Nothing shown as nothing: an empty or null value and the empty text it shows are one.
+  return (value_.isEmpty() || value_.isNull()) && read.isString() && read.heldText().empty();
 }
 
 void ZeLMParamValueImpl::show() {

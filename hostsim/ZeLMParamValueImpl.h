@@ -44,10 +44,11 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
   // Binding: id, unit, precision, the control, then the value, shown at once.
   void bind(forms::Control* control, const com::Variant& value, const std::string& unit,
             int32_t id, int16_t precision, bool numberIsLength);
-  // A program write of an exact value (stored parameters, defaults): stored as it is and shown.
+  // A stored connection's value (Modify's own set, the set Match properties copies): stored as it is and shown. It
+  // keeps its exact figure through a take while its control still shows it and no other write has changed it.
   void write(const com::Variant& value);
-  // The control's content into the value, once the control no longer shows what this value last put there (nothing
-  // without a control): the binding keeps the exact value it shows rounded, and reads back only a changed content.
+  // The control's content into the value (nothing without a control): a changed content always; an unchanged one
+  // too unless the value is a stored connection's, so a value shown rounded is taken as the box shows it.
   void take();
   // The value into the control (nothing without a control).
   void show();
@@ -71,6 +72,14 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
   bool controlChanged(const forms::Control& control) const;
   // What a take would leave in the value.
   com::Variant taken() const;
+  // Whether a take reads an unchanged control back: a text or editable combo box showing the value's text, unless the
+  // value is a stored connection's. Flags and coded lists show the value exactly; a list that cannot show the value
+  // shows "" and keeps it.
+  bool readsBackUnchanged(const forms::Control& control) const;
+  // Whether a value read back from an unchanged control is the value as held.
+  bool sameAsShown(const com::Variant& read) const;
+  // A program write of `v`: a write that changes the value ends its standing as a stored connection's value.
+  void programWrite(const com::Variant& v);
   // A value as this value's type holds it (type 8: text; type 5: number).
   com::Variant normalized(const com::Variant& v) const;
   // value_ := normalized(v).
@@ -95,6 +104,8 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
   control_access::ControlRef control_;
   // The content key of the control as this value's last show left it; none before the first show.
   control_access::ContentKey shown_;
+  // The value is the one a stored connection holds, and no write or edit has changed it since.
+  bool fromStoredConnection_ = false;
 };
 
 }  // namespace hostsim

@@ -161,7 +161,9 @@ void balanceEdges(const BoltLine& line, double w, double s, int16_t precision) {
   host::ZeLMParamValue& b = line.centreLastFirst ? *line.first : *line.last;
   writeLength(a, (w - s) / 2, precision);
   a.HoldDisplay(false);
-  if (line.remainderOfShown) a.HoldDisplay(true);
+  // The other edge is the rest of the first as its box shows it, so the two edges and the spacings add up to the
+  // extent in the figures the dialog shows and the connection stores.
+  a.HoldDisplay(true);
   writeLength(b, (w - s) - a.NumericValue(), precision);
   b.HoldDisplay(false);
 }

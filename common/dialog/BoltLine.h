@@ -38,9 +38,6 @@ struct BoltLine {
   std::function<void()> holdExtent;
   // Centred group: which edge is written first, at the display precision (the other takes the remainder).
   bool centreLastFirst = false;
-  // Centred group: the first edge is taken back through its binding before the remainder is worked out from it (true)
-  // or read as it is (false); the binding keeps what its own show wrote, so both give the remainder of it as written.
-  bool remainderOfShown = true;
   // How the edge rule writes the edge it computes, when not at the dialog's precision (a line that rounds its
   // computed edges first); may be empty.
   std::function<void(host::ZeLMParamValue& edge, double value)> writeEdge;

@@ -150,7 +150,6 @@ common::BoltLine frmConStifAngVert::rowLine() {
   line.edited = &LastRowEdgeEdit;
   // A centred group writes the bottom edge first; the top takes the rest of the bottom, taken back first.
   line.centreLastFirst = true;
-  line.remainderOfShown = true;
   return line;
 }
 

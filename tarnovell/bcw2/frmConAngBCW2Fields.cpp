@@ -95,9 +95,8 @@ common::BoltLine frmConAngBCW2::solverLine(int i, int side) {
   l.defaultGroup = [imperial](com::Variant& f, com::Variant& s, com::Variant& last, double length, int32_t count) {
     CalcDefaultBoltLine(f, s, last, length, count, imperial);
   };
-  // The count follows the list before the edges are balanced, and the second edge is the rest of the first as stored.
+  // The count follows the list before the edges are balanced.
   l.countBeforeEdges = true;
-  l.remainderOfShown = false;
   return l;
 }
 

@@ -44,17 +44,17 @@ class BBWCheckSample : public ::testing::Test {
 TEST_F(BBWCheckSample, ShowsTheEditedFieldAndEveryControlOfTheDialog) {
   std::size_t at = after(0, "[dialog frmConAngBBW modeless]\n[show frmConAngBBW] txtLenAng TextBox \"");
   EXPECT_NE(out.substr(at, 4), "160\"") << "the length is the default before the edit";
-  at = after(at, "\n[show frmConAngBBW] txtLenAng TextBox \"160\" enabled visible back 0x80000005 fore 0x80000008\n");
+  at = after(at, "\n[show frmConAngBBW] txtLenAng TextBox \"160\" enabled visible back 0x80000005 fore 0x80000008 param 6\n");
   // Every control, hidden and disabled ones with their state, in the dialog's order.
   at = after(at, "[show frmConAngBBW] BtnApply CommandButton \"Apply\" enabled visible back 0x80000005 fore 0x80000008\n");
-  at = after(at, "[show frmConAngBBW] optBolted OptionButton \"Bolted\" enabled visible value True back 0x80000005 fore 0x80000008\n");
+  at = after(at, "[show frmConAngBBW] optBolted OptionButton \"Bolted\" enabled visible value True back 0x80000005 fore 0x80000008 param 1\n");
   at = after(at, "[show frmConAngBBW] Page5 Page \"Weld\" disabled hidden back 0x80000005 fore 0x80000008\n");
-  at = after(at, "[show frmConAngBBW] txtLenAng TextBox \"160\" enabled visible back 0x80000005 fore 0x80000008\n");
-  at = after(at, "[show frmConAngBBW] txtThWeldMain TextBox \"3\" disabled visible back 0x80000013 fore 0x80000008\n");
+  at = after(at, "[show frmConAngBBW] txtLenAng TextBox \"160\" enabled visible back 0x80000005 fore 0x80000008 param 6\n");
+  at = after(at, "[show frmConAngBBW] txtThWeldMain TextBox \"3\" disabled visible back 0x80000013 fore 0x80000008 param 48\n");
   // The weld thickness comes alive once the Modify welds the cleats, and takes the colour of a live field again.
   at = after(at, "[arun Tarnovell1.TarnovellBBWModify]\n");
-  at = after(at, "[show frmConAngBBW] txtThWeldMain TextBox \"3\" disabled visible back 0x80000013 fore 0x80000008\n");
-  after(at, "[show frmConAngBBW] txtThWeldMain TextBox \"3\" enabled visible back 0x80000005 fore 0x80000008\n");
+  at = after(at, "[show frmConAngBBW] txtThWeldMain TextBox \"3\" disabled visible back 0x80000013 fore 0x80000008 param 48\n");
+  after(at, "[show frmConAngBBW] txtThWeldMain TextBox \"3\" enabled visible back 0x80000005 fore 0x80000008 param 48\n");
 }
 
 TEST_F(BBWCheckSample, CopiesTheLastConnectionOntoEachTargetAndModifiesTheLastCopy) {

@@ -206,29 +206,26 @@ TEST_F(CountRuleTest, TheSpacingRuleKeepsTheEdgeSetLastAndWritesTheCountBack) {
 }
 
 // A centred group over 121 with one spacing of 60, edges shown without decimals: the edge written first is
-// (121 - 60) / 2 = 30.5, shown "30"; the other takes the remainder of it as written, whether the line takes it back
-// through its binding first or not: the binding keeps what its own show put in the box.
+// (121 - 60) / 2 = 30.5, shown "30" and taken back as shown; the other takes the remainder of the 30, 31, so the
+// edges and the spacing add up to 121 as the boxes show them.
 TEST_F(CountRuleTest, ACentredGroupWritesTheChosenEdgeFirstAndTheOtherTakesTheRemainder) {
   forms::TextBox firstBox{"txtFirst"}, lastBox{"txtLast"};
   first->bind(&firstBox, com::Variant(0.0), "mm", 1, 0, true);
   last->bind(&lastBox, com::Variant(0.0), "mm", 2, 0, true);
   line.extent = [] { return 121.0; };
-  struct Case {
-    bool lastFirst, ofShown;
-  };
-  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
-    SCOPED_TRACE(std::to_string(c.lastFirst) + std::to_string(c.ofShown));
-    line.centreLastFirst = c.lastFirst;
-    line.remainderOfShown = c.ofShown;
+  for (const bool lastFirst : {false, true}) {
+    SCOPED_TRACE(lastFirst ? "last first" : "first first");
+    line.centreLastFirst = lastFirst;
     list->Text(com::Variant(std::string("60")));
     EXPECT_TRUE(common::spacingChanged(line, gates()));
-    auto& written = c.lastFirst ? *last : *first;
-    auto& other = c.lastFirst ? *first : *last;
-    forms::TextBox& writtenBox = c.lastFirst ? lastBox : firstBox;
-    const double shown = std::stod(writtenBox.Text());
-    EXPECT_NE(shown, 30.5);
-    EXPECT_DOUBLE_EQ(written.NumericValue(), 30.5);
-    EXPECT_DOUBLE_EQ(other.NumericValue(), 61 - written.NumericValue());
+    auto& written = lastFirst ? *last : *first;
+    auto& other = lastFirst ? *first : *last;
+    forms::TextBox& writtenBox = lastFirst ? lastBox : firstBox;
+    forms::TextBox& otherBox = lastFirst ? firstBox : lastBox;
+    EXPECT_EQ(writtenBox.Text(), "30");
+    EXPECT_DOUBLE_EQ(written.NumericValue(), 30);
+    EXPECT_EQ(otherBox.Text(), "31");
+    EXPECT_DOUBLE_EQ(other.NumericValue(), 31);
     EXPECT_EQ(count.Text(), "2");
   }
 }

@@ -53,8 +53,8 @@ TEST_F(ParamValueTest, ProgramWriteShowsAtOnceAndChangeRunsInsideTheWrite) {
   EXPECT_EQ(seen.size(), 1u);
   EXPECT_DOUBLE_EQ(top->NumericValue(), 22.4);
 
-  top->FromControl(true);  // the box still shows what the value put there: the take keeps the exact value
-  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.4);
+  top->FromControl(true);  // a value the dialog worked out is taken as its box shows it
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22);
 }
 
 TEST_F(ParamValueTest, TextAndBindingWritesAlsoShowAtOnce) {
@@ -69,8 +69,9 @@ TEST_F(ParamValueTest, TextAndBindingWritesAlsoShowAtOnce) {
   EXPECT_EQ(rows->Value().toString(), "60 60");
 }
 
-// The cascade A := 102.5 → B := 205 − A(taken) → A := 102.5: each take keeps the value its own show left, so the last
-// write leaves the text and raises nothing.
+// The cascade A := 102.5 (shown "102") → B := 205 − A(taken: 102) = 103 → A := 205 − B(taken: 103) = 102: each take
+// reads the figure its box shows, so the last write leaves the text as it is, raises nothing, and the two boxes add up
+// to what they show.
 TEST_F(ParamValueTest, TwoFieldCascadeEndsOnUnchangedText) {
   set->BindControl(top, form->txtTop, 0, "mm", 1, -1, 0, -1, -1);
   set->BindControl(bottom, form->txtBottom, 0, "mm", 2, -1, 0, -1, -1);
@@ -89,15 +90,15 @@ TEST_F(ParamValueTest, TwoFieldCascadeEndsOnUnchangedText) {
   EXPECT_EQ(runsA, 1);
   EXPECT_EQ(runsB, 1);
   EXPECT_EQ(form->txtTop->Text(), "102");
-  EXPECT_EQ(form->txtBottom->Text(), "102");
-  EXPECT_DOUBLE_EQ(top->NumericValue(), 102.5);
-  EXPECT_DOUBLE_EQ(bottom->NumericValue(), 102.5);
+  EXPECT_EQ(form->txtBottom->Text(), "103");
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 102);
+  EXPECT_DOUBLE_EQ(bottom->NumericValue(), 103);
 }
 
 // One row on a 90.4 mm angle, count raised to 2: the count rule writes the default group while the spacing rule,
-// raised inside the spacing write, centres the rows; its take of the top edge keeps the 22.2 it wrote (shown "22"),
-// and the count rule's bottom edge, worked out from the 22 it wrote itself, overruns the angle by 0.2.
-TEST_F(ParamValueTest, NinetyPointFourAngleGivesTwentyTwoPointTwoFortySixTwentyTwoPointFour) {
+// raised inside the spacing write, centres the rows; its take of the top edge reads the 22 its box shows (it wrote
+// 22.2), and both rules work the bottom edge out from that 22: 22 / 46 / 22.4.
+TEST_F(ParamValueTest, NinetyPointFourAngleWorksTheBottomEdgeFromTheTopEdgeShown) {
   const double C = 90.4;
   bindRowFields(45.2, "", 45.2);
   form->txtRows->Change = [&] {
@@ -122,23 +123,25 @@ TEST_F(ParamValueTest, NinetyPointFourAngleGivesTwentyTwoPointTwoFortySixTwentyT
     bottom->FromControl(false);
   };
   form->txtCount->setText("2");
-  EXPECT_NEAR(top->NumericValue(), 22.2, 1e-9);
+  EXPECT_NEAR(top->NumericValue(), 22, 1e-9);
   EXPECT_EQ(rows->Value().toString(), "46");
   EXPECT_NEAR(bottom->NumericValue(), 22.4, 1e-9);
   EXPECT_EQ(form->txtBottom->Text(), "22");
   EXPECT_EQ(form->txtTop->Text(), "22");
 }
 
-// The binding keeps what it bound: a value shown rounded goes back as it is, at a take or at TransferValues(−1), until
-// the box shows another text — typed, written by code, or left by a handler the show itself raised.
-TEST_F(ParamValueTest, ATakeKeepsTheBoundValueUntilItsBoxShowsAnotherText) {
+// A take reads a box as it shows: a bound value shown rounded goes back as the box reads, at a take or at
+// TransferValues(−1), as does a text typed, one written by code, or one a handler the show raised left.
+TEST_F(ParamValueTest, ATakeReadsTheBoxAsItShows) {
   set->BindControl(top, form->txtTop, 22.5, "mm", 24, -1, 0, 0, -1);
   ASSERT_EQ(form->txtTop->Text(), "22");
-  set->TransferValues(-1);
-  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.5);
-  top->UpperBound(22.4, -1, -1);
+  top->UpperBound(21.9, -1, -1);
   EXPECT_FALSE(top->IsValid(-1)) << "validation checks what a take would take";
+  top->UpperBound(22.4, -1, -1);
+  EXPECT_TRUE(top->IsValid(-1)) << "the 22 shown, not the 22.5 bound";
   top->ClearUpperBound();
+  set->TransferValues(-1);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22);
 
   form->txtTop->userReplace("23");
   set->TransferValues(-1);
@@ -161,6 +164,48 @@ TEST_F(ParamValueTest, ATakeKeepsTheBoundValueUntilItsBoxShowsAnotherText) {
   EXPECT_EQ(form->txtCount->Text(), "1");
   count->FromControl(true);
   EXPECT_DOUBLE_EQ(count->NumericValue(), 1);
+}
+
+// A stored connection's value keeps its figure while its box is unedited and no write has changed it: Modify + OK
+// without an edit leaves the connection as it was. A write of the same figure (a dialog laying out what it read) keeps
+// it stored; a write of another figure, or an edit, makes it a value the box shows.
+TEST_F(ParamValueTest, AStoredConnectionsValueKeepsItsFigureUntilChanged) {
+  set->BindControl(top, form->txtTop, 0, "mm", 24, -1, 0, 0, -1);
+  top->write(com::Variant(22.5));
+  ASSERT_EQ(form->txtTop->Text(), "22");
+  set->TransferValues(-1);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.5);
+  top->SetNumericValue(22.5, 0);
+  top->FromControl(true);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.5) << "the same figure written again";
+
+  form->txtTop->userReplace("23");
+  form->txtTop->userReplace("22");  // back to the text first shown before anything took the 23
+  top->FromControl(true);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 22.5) << "the box shows what the stored value put there";
+  form->txtTop->userReplace("23");
+  top->FromControl(true);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 23);
+
+  top->write(com::Variant(22.5));
+  top->SetNumericValue(17.5, 0);  // the dialog works out another figure
+  top->FromControl(true);
+  EXPECT_DOUBLE_EQ(top->NumericValue(), 18);
+}
+
+// A spacing list is stored as the text its box shows, however it was written: a list written as the number 60 goes
+// back as "60", like every list typed or stored.
+TEST_F(ParamValueTest, AListWrittenAsANumberIsTakenAsItsText) {
+  bindRowFields(30, "", 30);
+  rows->SetNumericValue(60, 0);
+  ASSERT_EQ(form->txtRows->Text(), "60");
+  rows->FromControl(true);
+  EXPECT_TRUE(rows->Value().isString());
+  EXPECT_EQ(rows->Value().toString(), "60");
+  // A list from a stored connection stays as stored.
+  rows->write(com::Variant(std::string("60 60")));
+  rows->FromControl(true);
+  EXPECT_EQ(rows->Value().toString(), "60 60");
 }
 
 // The same for the other kinds of control: a combo that cannot show its value, a coded combo without the code, a
@@ -249,7 +294,7 @@ TEST_F(ParamValueTest, LastWritesPrecisionRulesEveryLaterShow) {
     top->FromControl(false);
     EXPECT_EQ(form->txtTop->Text(), st.shown);
     top->FromControl(true);
-    EXPECT_DOUBLE_EQ(top->NumericValue(), st.value) << "a take keeps what the show put in the box";
+    EXPECT_DOUBLE_EQ(top->NumericValue(), vb::CDbl(st.shown)) << "a take reads the figure the box shows";
   }
 }
 
@@ -278,7 +323,7 @@ TEST_F(ParamValueTest, ColumnEdgesWrittenUnroundedShowTheirHalves) {
   EXPECT_EQ(form->txtTop->Text(), "17.5");
   EXPECT_EQ(form->txtRows->Text(), "40");
   EXPECT_EQ(form->txtBottom->Text(), "17.5");
-  for (auto& v : {top, rows, bottom}) v->FromControl(true);  // a take keeps what the shows left
+  for (auto& v : {top, rows, bottom}) v->FromControl(true);  // a take reads what the shows left
   EXPECT_DOUBLE_EQ(top->NumericValue() + rows->NumericValue() + bottom->NumericValue(), L);
 }
 

@@ -42,13 +42,13 @@ TEST_F(BoltColumnsTest, CentredGroupsWriteTheirFirstEdgeAtThePrecision) {
   dlg->ColEdgeEdited = 0;
   type(dlg->txtDistColM, "40");
   EXPECT_EQ(text(dlg->txtColEdgeR), "18") << "the secondary leg writes its right edge first: 17.5 shown as 18";
-  // The other takes the rest of the right edge as written, which its binding keeps: 17.5 as well.
-  EXPECT_EQ(text(dlg->txtColEdgeL), "18");
+  // The other takes the rest of the right edge as its box shows it: 35 − 18.
+  EXPECT_EQ(text(dlg->txtColEdgeL), "17");
   EXPECT_DOUBLE_EQ(dlg->Conn->ctDistColEdgeL->NumericValue() + dlg->Conn->ctDistColEdgeR->NumericValue(), 35);
   dlg->ColEdgeEditedM = 0;
   type(dlg->txtDistColMM, "40");
   EXPECT_EQ(text(dlg->txtColEdgeLM), "18") << "the main leg writes its left edge first";
-  EXPECT_EQ(text(dlg->txtColEdgeRM), "18");
+  EXPECT_EQ(text(dlg->txtColEdgeRM), "17");
 }
 
 TEST_F(BoltColumnsTest, OneColumnRaisedToTwoGetsTheDefaultGroupOfTheLegWidth) {

@@ -164,17 +164,16 @@ TEST_F(BoltLinesTest, HoleSpinStepsOneUnitWithoutBound) {
   EXPECT_EQ(text(dlg->txtHoleDiamF), before);
 }
 
-// The rules write edges at the dialog's precision (0 in metric) and a flagged read keeps what the write stored, so
-// the edges share the rest exactly: the L 50x5 leg of 50 with the one spacing 25 is laid out 12.5 / 25 / 12.5, both
-// edges shown "12" (halves to even).
+// The rules write edges at the dialog's precision (0 in metric) and read them back as shown, so the edges share the
+// rest in the figures the boxes show: the L 50x5 leg of 50 with the one spacing 25 is laid out 13 / 25 / 12.
 TEST_F(BoltLinesTest, TheEdgesShareTheRestExactly) {
   auto& c = *dlg->Conn;
   ASSERT_EQ(dlg->cboTypAng->Text(), "L 50x5");
   EXPECT_EQ(c.ctDistColMB->Value().toString(), "25");
-  EXPECT_EQ(text(dlg->txtBColEdgeL), "12");
+  EXPECT_EQ(text(dlg->txtBColEdgeL), "13");
   EXPECT_EQ(text(dlg->txtBColEdgeR), "12");
-  EXPECT_DOUBLE_EQ(num(c.ctDistColEdgeLB), 12.5);
-  EXPECT_DOUBLE_EQ(num(c.ctDistColEdgeRB), 12.5);
+  EXPECT_DOUBLE_EQ(num(c.ctDistColEdgeLB), 13);
+  EXPECT_DOUBLE_EQ(num(c.ctDistColEdgeRB), 12);
 }
 
 // The shrink rebuilds the list from its parsed values: a last value written "60.0" goes as a whole.

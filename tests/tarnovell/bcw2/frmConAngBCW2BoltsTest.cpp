@@ -174,10 +174,10 @@ TEST_F(BoltFields, ATypedHoleDiameterIsKeptBoundedByTheBoltAndCopiedWhileSymmetr
   EXPECT_EQ(dlg->ctl<forms::TextBox>("txtHoleDiamB1").Text(), "21");
   EXPECT_DOUBLE_EQ(dlg->Conn->byName("CTtxtHoleDiamB1")->NumericValue(), 21);
   EXPECT_DOUBLE_EQ(dlg->Conn->byName("CTtxtHoleDiamB2")->NumericValue(), 21);
-  // Shown again at the field's precision (0 decimals): 21.5 shows "22" and keeps the value typed.
+  // Shown again at the field's precision (0 decimals): 21.5 shows "22", and what the box shows is the diameter.
   dlg->ctl<forms::TextBox>("txtHoleDiamB1").userReplace("21.5");
   EXPECT_EQ(dlg->ctl<forms::TextBox>("txtHoleDiamB1").Text(), "22");
-  EXPECT_DOUBLE_EQ(dlg->Conn->byName("CTtxtHoleDiamB1")->NumericValue(), 21.5);
+  EXPECT_DOUBLE_EQ(dlg->Conn->byName("CTtxtHoleDiamB1")->NumericValue(), 22);
   // Below the bolt: kept as typed, refused by the validation Apply runs.
   dlg->ctl<forms::TextBox>("txtHoleDiam").userReplace("1");
   EXPECT_EQ(dlg->ctl<forms::TextBox>("txtHoleDiam").Text(), "1");

@@ -114,7 +114,7 @@ TEST_F(Cleats, AWebSwitchGivesTheColumnLinesTheRestOfTheLegAndMovesTheLevel) {
 }
 
 // The last edge is written at the connection's precision; the row's own edge handler, which the write runs, takes it
-// back and keeps the value written.
+// back as its box shows it.
 TEST_F(Cleats, ALastEdgeShowsNoDecimalsInMillimetresAndTwoInInches) {
   section("cmbAngleSide1", "L 100x10");
   set({{"CTtxtL1AngleSide1", 200}, {"CTtxtRowEdgeT", 40.4}, {"CTtxtNumRows", 1}});
@@ -122,8 +122,7 @@ TEST_F(Cleats, ALastEdgeShowsNoDecimalsInMillimetresAndTwoInInches) {
   setBoxes({{"chkLeft1", false}, {"chkRight1", true}});
   dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(true));
   EXPECT_EQ(dlg->ctl<forms::TextBox>("txtRowEdgeB").Text(), "160");
-  EXPECT_NEAR(value("CTtxtRowEdgeB"), 159.6, 1e-9);
-  EXPECT_NEAR(value("CTtxtRowEdgeT"), 40.4, 1e-9);
+  EXPECT_NEAR(value("CTtxtRowEdgeB"), 160, 1e-9);
   dlg->Conn->uniPrec = 2;
   set({{"CTtxtRowEdgeT", 40.4}});
   dlg->ctl<forms::CheckBox>("chkLeft1").setValue(com::Variant(false));

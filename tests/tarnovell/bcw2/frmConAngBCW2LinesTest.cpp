@@ -58,16 +58,17 @@ TEST_F(Lines, TheSolverFollowsTheCountByOneDistanceAndBalancesTheEdges) {
     double first, last;
   };
   const Case cases[] = {
-      // Clamped to 1: the count's own handler lays the line out (38 / 37), then the clamping run balances it.
-      {"0 on an empty list", 75, "", "2", "0", "", "1", 37.5, 37.5},
-      {"empty count", 75, "", "2", "", "", "1", 37.5, 37.5},
-      {"no number", 75, "", "2", "abc", "", "1", 37.5, 37.5},
+      // Clamped to 1: the count's own handler lays the line out, then the clamping run balances it: 37.5 shown "38",
+      // the other edge the rest of the 38 shown.
+      {"0 on an empty list", 75, "", "2", "0", "", "1", 38, 37},
+      {"empty count", 75, "", "2", "", "", "1", 38, 37},
+      {"no number", 75, "", "2", "abc", "", "1", 38, 37},
       {"one bolt on an empty list", 75, "", "2", "1", "", "1", 38, 37},
       {"above 100: back to the list's count", 200, "70", "2", "101", "70", "2", 65, 65},
       {"one more", 200, "70", "2", "3", "70 70", "3", 30, 30},
       {"a jump goes back", 200, "70", "2", "5", "70", "2", 65, 65},
       {"one fewer", 200, "60 70", "3", "2", "60", "2", 70, 70},
-      {"down to one: the list empties, the edges centre", 75, "70", "2", "1", "", "1", 37.5, 37.5},
+      {"down to one: the list empties, the edges centre", 75, "70", "2", "1", "", "1", 38, 37},
       {"one to two on an empty list", 100, "", "1", "2", "50", "2", 25, 25},
       {"the mended shrink: blanks", 200, "50 40 ", "3", "2", "50", "2", 75, 75},
       {"the mended shrink: spelling", 200, "60 60.0", "3", "2", "60", "2", 70, 70},
@@ -82,11 +83,11 @@ TEST_F(Lines, TheSolverFollowsTheCountByOneDistanceAndBalancesTheEdges) {
     EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), c.first);
     EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), c.last);
   }
-  // Written exactly, shown at the display precision: 37.5 shows "38".
+  // The boxes show what the line holds, adding up to the cleat: 38 + 37 = 75.
   rows(75, "70", "2");
   type("txtNumRowsB1", "1");
   EXPECT_EQ(text("txtUpSideWeb1"), "38");
-  EXPECT_EQ(text("txtBotSideWeb1"), "38");
+  EXPECT_EQ(text("txtBotSideWeb1"), "37");
 }
 
 TEST_F(Lines, TheEdgeSetLastIsKeptAndAnEmptySectionGivesNoLength) {

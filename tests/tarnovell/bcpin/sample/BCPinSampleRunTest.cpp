@@ -63,8 +63,8 @@ TEST_F(BCPinSample, EveryCommandBuildsARecordOfTheTypeOnItsColumnAndBeam) {
   }
   // The stored connection's end plate reaches 10 below the beam: 10 + 300 − 20.
   EXPECT_EQ(connections[0]["parameters"]["9"], 290.0);
-  // The dialog's defaults: T = −F/2 = −5.35 (shown as −5, kept as it is); L = 25 + 5.35 + 300.
-  EXPECT_NEAR(connections[1]["parameters"]["9"].get<double>(), 330.35, 1e-9);
+  // The dialog's defaults: L = 25 + 5.35 + 300 = 330.35 with T = −F/2 = −5.35, shown "330" and built as shown.
+  EXPECT_NEAR(connections[1]["parameters"]["9"].get<double>(), 330, 1e-9);
 }
 
 TEST_F(BCPinSample, PartsBoltGroupsAndWeldsCarryTheirNumbersAndLieOnTheFlangeFace) {
