@@ -400,6 +400,21 @@ class clZELM_ConAngBCW2 {
   std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();
+
+  // ---- where the web cleats sit (…CleatPosition.cpp) ----
+  // The catalogue's section type code of the section named; 0 for none or one it does not hold.
+  int32_t SectionTypeCode(const std::string& section);
+  // The length along the column of a cleat of the section named: a rolled angle's entered length (parameter
+  // `lengthId`), a bent plate's two sizes together, 0 for no section or one the catalogue does not hold.
+  double CleatLength(const std::string& section, int lengthId);
+  // A length the recount derives, written as the dialog shows it (millimetres to one decimal, inches at the drawing's
+  // precision), unless the value already is that length (to that rounding). Whether it wrote.
+  bool WriteDerivedLength(const ParamPtr& p, double v, bool imperial);
+  // The web cleats' upper and lower offsets, their beams' web rows' upper distances and the column web rows' level
+  // worked out again from the centre offsets (which place the cleats) and the beams as they are now: a beam given
+  // another section since the set was stored keeps its cleat centred as stored, and the bolts that are measured
+  // from the beam's top follow the cleat.
+  void SettleWebCleatPositions();
   // Copy: the set of updateIdCon (0: the values held) generated on IdConnection and stored with the record built.
   void onCopy(int32_t& NewCon, int32_t& updateIdCon);
 
@@ -459,6 +474,9 @@ class clZELM_ConAngBCW2 {
   bool analyse();
   void exchange(int32_t id, int16_t dir, bool dialogSet);
   void sectionFlags();
+  // A dialog-less command's stored set made ready for the generation: its bolt sets, the refusal of a value the
+  // generator cannot use, the cleat kinds, the web cleats' positions on the members as they are now.
+  void readyStoredSet(int32_t storedId);
   void boltDataFromTexts();
   // A dialog-less command's bolt sets: the bolt data of the stored texts, then the diameters and grades the stored
   // set of storedId lacks from them (checked with the rest of the stored set afterwards).

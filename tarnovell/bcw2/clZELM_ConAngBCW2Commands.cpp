@@ -50,6 +50,14 @@ void clZELM_ConAngBCW2::boltSetsOfStoredSet(int32_t storedId) {
   boltValuesNotStored(storedId);
 }
 
+void clZELM_ConAngBCW2::readyStoredSet(int32_t storedId) {
+  boltSetsOfStoredSet(storedId);
+  // A stored value the generator cannot use is refused before anything of the connection is cleared.
+  RefuseUnusableStoredValues();
+  sectionFlags();
+  SettleWebCleatPositions();
+}
+
 void clZELM_ConAngBCW2::storeAfterGeneration(bool dialogSet, bool saveDefaults) {
   com::ResumeNext rn;
   rn([&] { exchange(IdConnection, 0, dialogSet); });
@@ -98,10 +106,7 @@ void clZELM_ConAngBCW2::onGen() {
     com::ResumeNext rn;
     rn([&] { exchange(c, -1, false); });
   }
-  boltSetsOfStoredSet(c);
-  // A stored value the generator cannot use is refused before anything of the connection is cleared.
-  RefuseUnusableStoredValues();
-  sectionFlags();
+  readyStoredSet(c);
   if (!Generate()) return;
   // Stored with the record Generate built, also when it mapped or replaced the handed-over id.
   storeAfterGeneration(false, false);
@@ -113,9 +118,7 @@ void clZELM_ConAngBCW2::onMCopy() {
     com::ResumeNext rn;
     rn([&] { exchange(IdConnection, -1, false); });
   }
-  boltSetsOfStoredSet(IdConnection);
-  RefuseUnusableStoredValues();
-  sectionFlags();
+  readyStoredSet(IdConnection);
   IdConnection = 0;
   if (!Generate()) return;
   storeAfterGeneration(false, false);
@@ -128,9 +131,7 @@ void clZELM_ConAngBCW2::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
     if (updateIdCon != 0) rn([&] { exchange(updateIdCon, -1, false); });
   }
   // The copy's bolt sets take the copied set's bolt data, as Generate and the multiple copy do.
-  boltSetsOfStoredSet(updateIdCon);
-  RefuseUnusableStoredValues();
-  sectionFlags();
+  readyStoredSet(updateIdCon);
   {
     com::ResumeNext rn;
     rn([&] { checked(pparam)->PrepareCopy(0); });

@@ -182,8 +182,10 @@ void frmConAngBCW2::RefreshDialog() {
   const int16_t E = gEditExisting;
   auto& conn = *checked(Conn);
   if (E == 0) rn([this] { ComputeDerivedValues(); });
-  rn([this] { txtUpOff1_Change(); });
-  rn([this] { txtUpOff2_Change(); });
+  // The cleats stay where their centre offsets put them, as the generation builds them; the offsets measured from a
+  // beam's top follow a beam given another section since.
+  rn([this] { settleCleatPosition(1); });
+  rn([this] { settleCleatPosition(2); });
   // The symmetry switch is offered only where the analysis found the beams symmetric.
   rn([&] {
     auto& symmetry = ctl<forms::CheckBox>("chkSymmetry");

@@ -149,7 +149,14 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   void txtUpOff1_Change() { offsetChanged(0); }
   void txtUpOff2_Change() { offsetChanged(3); }
   // A derived value: metric rounded to one decimal, inches unrounded at the drawing's precision; shown and refreshed.
+  // A value that already is that figure is not written again.
   void writeDerived(const std::string& name, double v);
+  // What follows an upper offset: its beam's web rows' upper distance and, for the beam that places them, the column
+  // web rows' level.
+  void upperOffsetFollowers(int cleat);
+  // A web cleat's upper and lower offsets and what follows them, worked out again from its centre offset (what the
+  // cleat is built by) and the beam as it is now; run by every refresh.
+  void settleCleatPosition(int cleat);
 
   // ---- gaps and weld thicknesses ----
   // The end distances of a beam (0 beam 1, 1 beam 2) from its gap 3.

@@ -36,18 +36,7 @@ const CleatKind kKinds[2] = {
 
 }  // namespace
 
-int32_t frmConAngBCW2::sectionTypeCode(const std::string& section) {
-  // An empty list names no section: neither kind.
-  if (section.empty()) return 0;
-  com::ResumeNext rn;
-  int32_t code = 0;
-  rn.get(code, [&] {
-    auto catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
-    catalogue->SelectByName(section);
-    return static_cast<int32_t>(catalogue->SectionTypeCode());
-  });
-  return code;
-}
+int32_t frmConAngBCW2::sectionTypeCode(const std::string& section) { return checked(Conn)->SectionTypeCode(section); }
 
 void frmConAngBCW2::UpdateCleatCheckBoxes() { common::FlagOnExit<int16_t> guard(bInCheckChange, -1, 0); }
 

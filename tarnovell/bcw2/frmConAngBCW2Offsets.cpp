@@ -11,6 +11,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "tarnovell/bcw2/bcw2_cleat_position.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
 #include "tarnovell/commands/ModuleState.h"
 
@@ -37,11 +38,9 @@ const OffsetRow kOffsets[6] = {
 
 void frmConAngBCW2::writeDerived(const std::string& name, double v) {
   auto p = checked(checked(Conn)->byName(name));
-  // Metric to one decimal, inches unrounded at the drawing's precision.
-  if (uniMeasurement.toDouble() == 0)
-    p->SetNumericValue(com::Variant(v), Conn->uniPrec);
-  else
-    p->SetNumericValue(com::Variant(vb::Round(v, 1)), -1);
+  // Metric to one decimal, inches unrounded at the drawing's precision; a value that already is the figure is left
+  // alone, so a stored connection's exact figure survives the recount of its dialog's opening.
+  if (!Conn->WriteDerivedLength(p, v, uniMeasurement.toDouble() == 0)) return;
   p->FromControl(false);
   p->Refresh();
 }
@@ -96,17 +95,8 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
   }
   const std::string n = cleat == 1 ? "1" : "2";
   double length = 0;
-  if (code >= 1 && code <= 4)
-    rn.get(length, [&] { return checked(c.byName("CTtxtL1Angle" + s))->NumericValue(); });
-  else if (plate)
-    rn([&] {
-      double y = 0, py = 0, z = 0, pz = 0, extra = 0;
-      checked(c.struct_)->SectionDimensionsByName(list.Text(), y, py, z, pz, extra);
-      length = y + py;
-    });
-  const double clear = cleat == 1 ? c.HieghtFirstBeam : c.HieghtSecondBeam;
-  double F = clear - length;
-  if (imperial) F = vb::Round(F, 1);
+  rn.get(length, [&] { return c.CleatLength(list.Text(), cleat == 1 ? 16 : 28); });
+  const double F = bcw2::freeHeight(cleat == 1 ? c.HieghtFirstBeam : c.HieghtSecondBeam, length, imperial);
   c.size(cleat == 1 ? BCW2Size::H1 : BCW2Size::H2) = F;
   auto value = [&](const std::string& name) {
     double v = 0;
@@ -117,8 +107,8 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
     case 1:
     case 2: {
       const double centre = value("CTtxtCenterOff" + n);
-      rn([&] { writeDerived("CTtxtUpOff" + n, F / 2 - centre); });
-      rn([&] { writeDerived("CTtxtLowOff" + n, F / 2 + centre); });
+      rn([&] { writeDerived("CTtxtUpOff" + n, bcw2::upperOffset(F, centre)); });
+      rn([&] { writeDerived("CTtxtLowOff" + n, bcw2::lowerOffset(F, centre)); });
       break;
     }
     case 3: {
@@ -156,12 +146,19 @@ void frmConAngBCW2::offsetChanged(int row) {
     }
     if (r.twin) rn([&] { MirrorNumberIfSymmetric(own, r.twin); });
   }
-  if (r.kind != 5 || !eventsOn()) return;
-  const std::string n = r.cleat == 1 ? "1" : "2";
+  if (r.kind == 5) upperOffsetFollowers(r.cleat);
+}
+
+void frmConAngBCW2::upperOffsetFollowers(int cleat) {
+  if (!eventsOn()) return;
+  com::ResumeNext rn;
+  auto& c = *checked(Conn);
+  const std::string n = cleat == 1 ? "1" : "2";
+  const std::string own = "CTtxtUpOff" + n;
   if (bInGapCheck == 0) rn([&] { CheckGapFit(own, "CTtxtUpSideWeb" + n, "CTtxtFlangeUpSideWeb" + n, true); });
   // Beam 2's offset places the column group only while beam 1 has no web cleat; a tick that cannot be read counts
   // as set, so beam 1 keeps the column group.
-  if (r.cleat == 2) {
+  if (cleat == 2) {
     bool beam1HasWebCleat = true;
     rn.get(beam1HasWebCleat, [&] {
       return checked(c.byName("CTchkLeft1"))->Value().toBool() || checked(c.byName("CTchkRight1"))->Value().toBool();
@@ -169,6 +166,18 @@ void frmConAngBCW2::offsetChanged(int row) {
     if (beam1HasWebCleat) return;
   }
   if (bInGapCheck == 0) rn([&] { CheckGapFit(own, "CTtxtRowEdgeT", "cttxtColumnLeftUE", true); });
+}
+
+void frmConAngBCW2::settleCleatPosition(int cleat) {
+  if (!eventsOn() || ctl<forms::TextBox>(cleat == 1 ? "txtCenterOff1" : "txtCenterOff2").Text().empty()) return;
+  com::ResumeNext rn;
+  {
+    common::FlagOnExit<int16_t> guard(bInCleatChange, -1, 0);
+    rn([&] { checked(checked(Conn)->byName(cleat == 1 ? "CTtxtCenterOff1" : "CTtxtCenterOff2"))->FromControl(true); });
+    rn([&] { RecountCleatPosition(cleat, 2); });
+  }
+  // An upper offset the recount left as it was raised no handler: its followers are brought in line here.
+  rn([&] { upperOffsetFollowers(cleat); });
 }
 
 }  // namespace tarnovell

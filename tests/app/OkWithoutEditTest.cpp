@@ -194,7 +194,130 @@ TEST(OkWithoutEditRows, BCPinRowsOffTheMiddleStay) {
   }
 }
 
+// A two-sided cleat connection whose stored upper offsets (and the distances measured from the beam tops with them)
+// disagree with the centre offsets that place its web cleats: the Update builds the cleats where the centre offsets
+// put them and hangs the column's web rows from the upper offsets that go with them, as the consistent set builds
+// them; the dialog then opens on it and OK changes nothing (it used to work the centre out of the upper offset and
+// move the cleats and their bolts by 90).
+TEST(OkWithoutEditRows, BCW2WebCleatsStayWhereTheirCentreOffsetsPutThem) {
+  const std::vector<Row> all = rows();
+  const auto stored = std::find_if(all.begin(), all.end(),
+                                   [](const Row& r) { return r.scene == "bcw2.json" && r.connection == 50; });
+  ASSERT_NE(stored, all.end());
+  const std::filesystem::path reference = tqtest::testDirectory("tq_ok_without_edit_bcw2_reference_");
+  expectLeftAsItWas(*stored, reference, tqtest::sampleFile("bcw2.json"));
+  const json asLaid = tqtest::builtOn(tqtest::readModel(reference / "update.json"), stored->memberIds, 0, false);
+  ASSERT_FALSE(asLaid.is_null());
+
+  std::ifstream in(tqtest::sampleFile("bcw2.json"));
+  json scene = json::parse(in);
+  json& set = scene["connections"][1]["parameters"];
+  ASSERT_EQ(set["20"], 0);  // both cleats centred on a 300 beam, 120 long: 90 above and below
+  for (const char* upper : {"19", "31"}) set[upper] = 0;
+  for (const char* lower : {"21", "33"}) set[lower] = 180;
+  for (const char* fromTop : {"58", "72", "114"}) set[fromTop] = 30;  // the first row edges, 30, below an offset 0
+  for (bool match : {false, true}) {
+    SCOPED_TRACE(match ? "Match" : "Ok");
+    Row r = *stored;
+    r.matchItself = match;
+    const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_bcw2_offsets_");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump();
+    expectLeftAsItWas(r, dir, (dir / "scene.json").string());
+    EXPECT_EQ(tqtest::builtOn(tqtest::readModel(dir / "update.json"), r.memberIds, 0, false), asLaid);
+    const json updated = storedSet(tqtest::readModel(dir / "update.json"), r.connection);
+    EXPECT_EQ(updated["19"], 90);
+    EXPECT_EQ(updated["114"], 120);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(StoredConnections, OkWithoutEdit, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// A stored connection whose secondary beams got the neighbouring size of their family since it was built: the
+// Update rebuilds it on the new section, and the dialog, which works its dependent values out of the members as it
+// opens, must then find nothing to change. One row per type, on a size the type still accepts.
+struct SectionChange {
+  const char* type;
+  const char* scene;
+  int64_t connection;
+  std::vector<std::string> beams;  // the secondaries, by their scene aliases
+  const char* section;
+  const char* unsound = nullptr;  // why the row does not hold yet: its dialog and its Update still disagree
+};
+void PrintTo(const SectionChange& c, std::ostream* os) { *os << c.type; }
+
+const SectionChange kSectionChanges[] = {
+    {"BBW", "bbw.json", 4, {"S1"}, "IPE 330",
+     "the dialog recounts the upper row distances (53, 54) from the new section, 80 to 95; Update keeps them"},
+    {"BCW", "bcw.json", 12, {"B1"}, "IPE 330",
+     "the dialog recounts the web cleat offsets (9, 10) and 83 from the new section; its cleats move by 15"},
+    {"BCF", "bcf.json", 10, {"B1"}, "IPE 330",
+     "the dialog recounts 80, 81 and 83 from the new section (110 to 125); Update keeps them"},
+    {"BBW2", "bbw2.json", 13, {"S1", "S2"}, "IPE 330",
+     "the dialog recounts the secondary offsets (7, 9, 12, 14) and rows (94 to 97) from the new sections"},
+    {"BCW2", "bcw2.json", 50, {"B7", "B8"}, "IPE 330"},
+    {"BCPin", "bcpin.json", 8, {"B7"}, "IPE 330"},
+    {"StifAngHor", "stif_ang_hor.json", 6, {"S1"}, "IPE 330",
+     "the dialog recounts parameter 14 from the new section, 190 to 220; Update keeps it"},
+    {"StifAngVert", "stif_ang_vert.json", 6, {"S1"}, "IPE 330"},
+    {"StifAngFlan", "stif_ang_flan.json", 6, {"S1"}, "IPE 330"},
+    {"StifCleBBW", "stifclebbw.json", 10, {"B1"}, "IPE 330"},
+    {"StifAngBFCF", "stif_ang_bfcf.json", 7, {"B1"}, "IPE 330"},
+};
+
+class OkWithoutEditAfterSectionChange : public ::testing::TestWithParam<SectionChange> {};
+
+TEST_P(OkWithoutEditAfterSectionChange, LeavesTheUpdateAsItWas) {
+  const SectionChange& change = GetParam();
+  if (change.unsound) GTEST_SKIP() << change.type << ": " << change.unsound;
+  const std::vector<Row> all = rows();
+  const auto built = std::find_if(all.begin(), all.end(), [&](const Row& r) {
+    return r.scene == change.scene && r.connection == change.connection && !r.matchItself;
+  });
+  ASSERT_NE(built, all.end());
+  ASSERT_EQ(std::string(built->type->name), change.type);
+  std::ifstream in(tqtest::sampleFile(change.scene));
+  json scene = json::parse(in);
+  // Stored as an Update on the old section left it: with the dimensions the types that keep them compare with.
+  {
+    const std::filesystem::path dir = tqtest::testDirectory(std::string("tq_ok_section_before_") + change.type + "_");
+    std::string members;
+    for (const std::string& m : built->members) members += " " + m;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "script.txt") << "connection " << change.connection << " members" << members << "\nrun "
+                                      << built->type->progId << "Update\n";
+    ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile(change.scene), "script.txt"), 0);
+    for (const json& c : tqtest::readModel(dir / "model.json")["connections"])
+      if (c["id"] == change.connection && c.contains("dimensionSnapshot"))
+        for (json& stored : scene["connections"])
+          if (stored["members"] == json(built->members)) stored["dimensionSnapshot"] = c["dimensionSnapshot"];
+  }
+  for (json& m : scene["members"])
+    for (const std::string& beam : change.beams)
+      if (m.value("id", json()) == beam) {
+        ASSERT_NE(m["section"], change.section) << beam;
+        m["section"] = change.section;
+      }
+  for (bool match : {false, true}) {
+    SCOPED_TRACE(match ? "Match" : "Ok");
+    Row row = *built;
+    row.matchItself = match;
+    const std::filesystem::path dir = tqtest::testDirectory(std::string("tq_ok_section_") + change.type + "_");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump();
+    expectLeftAsItWas(row, dir, (dir / "scene.json").string());
+  }
+}
+
+TEST(OkWithoutEditAfterSectionChangeRows, CoverEveryType) {
+  for (const DialogType& t : kTypes)
+    EXPECT_TRUE(std::any_of(std::begin(kSectionChanges), std::end(kSectionChanges),
+                            [&](const SectionChange& c) { return std::string(c.type) == t.name; }))
+        << t.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, OkWithoutEditAfterSectionChange, ::testing::ValuesIn(kSectionChanges),
+                         [](const ::testing::TestParamInfo<SectionChange>& info) { return info.param.type; });
 
 }  // namespace ok_without_edit

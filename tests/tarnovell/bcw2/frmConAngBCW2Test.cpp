@@ -201,7 +201,10 @@ TEST_F(DialogTest, ModifyShowsTheStoredValuesAndRecomputesNothing) {
   const int32_t id = createdConnection();
   ASSERT_NE(id, 0);
   auto& stored = host.model().editConnection(id).parameters;
+  // A web cleat 13 above the middle of its beam's 180 of room.
   stored[dlgParameterId("CTtxtUpOff1")] = com::Variant(77.0);
+  stored[dlgParameterId("CTtxtCenterOff1")] = com::Variant(13.0);
+  stored[dlgParameterId("CTtxtLowOff1")] = com::Variant(103.0);
   stored[dlgParameterId("CTtxtCenterSideWeb1")] = com::Variant("40 40");
   auto dlg = modifyAsync(id);
   ASSERT_TRUE(dlg);
@@ -217,7 +220,10 @@ TEST_F(DialogTest, ModifyShowsTheStoredValuesAndRecomputesNothing) {
 TEST_F(DialogTest, MatchPropertiesRefusesOtherPicksAndLoadsABCW2Connection) {
   const int32_t id = createdConnection();
   ASSERT_NE(id, 0);
-  host.model().editConnection(id).parameters[dlgParameterId("CTtxtUpOff1")] = com::Variant(61.0);
+  auto& stored = host.model().editConnection(id).parameters;
+  stored[dlgParameterId("CTtxtUpOff1")] = com::Variant(61.0);
+  stored[dlgParameterId("CTtxtCenterOff1")] = com::Variant(29.0);
+  stored[dlgParameterId("CTtxtLowOff1")] = com::Variant(119.0);
   auto dlg = createAsync();
   ASSERT_TRUE(dlg);
   host.queuePick(column);  // no connection
