@@ -116,6 +116,7 @@ TEST_F(BCPinOpenDialogTest, ANewConnectionsRowsAreCentredOnTheAngleAsShown) {
   EXPECT_EQ(text(dlg->txtRows), "2");
   EXPECT_DOUBLE_EQ(dlg->Conn->cttxtRowUp->NumericValue(), 123);
   EXPECT_DOUBLE_EQ(dlg->Conn->cttxtRowDown->NumericValue(), 124);
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtAngleLenght->NumericValue(), 330);
   dlg->btnOK->userClick();
   deliver();
   ASSERT_EQ(connectionCount(), 1);
