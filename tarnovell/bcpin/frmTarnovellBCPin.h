@@ -78,6 +78,7 @@ class frmTarnovellBCPin : public common::ConnectionDialog<frmTarnovellBCPin> {
   void txtRows_Change();
   void txtRowMidle_Change();
   void settleRowsAtOpening();
+  void centreRowsAsShown();
   void txtRowUp_Change();
   void txtRowDown_Change();
   void txtAngleLenght_Change();

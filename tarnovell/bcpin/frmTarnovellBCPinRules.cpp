@@ -19,6 +19,7 @@
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/dialogs/CleatFieldRanges.h"
 #include "tarnovell/dialogs/DialogReturn.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
@@ -81,16 +82,55 @@ void frmTarnovellBCPin::txtRowMidle_Change() {
   txtRows->setText(vb::Val(Conn->cttxtRowMidle->Value().toString()) != 0 ? std::to_string(n + 2) : "1");
 }
 
-// The rows as the dialog opens: edges that fill the angle with the spacings stay where the connection was built (the
-// upper one kept as if typed, the lower one the remainder it already is); a line that does not fill it is laid again,
-// the remainder shared equally. Opening a connection and OK moves no bolt.
+// The rows as the dialog opens. A new connection's are laid centred on the angle (its binding's L/4, L/4, L/2 are
+// provisional). A stored connection's edges that fill the angle with the spacings stay where the connection was
+// built (the upper one kept as if typed, the lower one the remainder it already is); a line that does not fill it is
+// laid again, the remainder shared equally. Opening a connection and OK moves no bolt. Every later showing (after
+// Hide, Match properties, the bolt settings) keeps rows that fill the angle: they are the user's or a stored set's.
 void frmTarnovellBCPin::settleRowsAtOpening() {
+  if (bActivated == 0 && Conn->ConnectId == 0) {
+    centreRowsAsShown();
+    return;
+  }
   int16_t n = -1;
   const double S = common::sumSpacingList(*Conn->cttxtRowMidle, n);
   const double filled = Conn->cttxtRowUp->NumericValue() + S + Conn->cttxtRowDown->NumericValue();
   const bool fills = std::abs(filled - Conn->cttxtAngleLenght->NumericValue()) < 1e-6;
   common::FlagOnExit<uint8_t> keyed(EditedEdge[0], fills ? uint8_t{1} : EditedEdge[0], EditedEdge[0]);
   txtRowMidle_Change();
+}
+
+// The two edges share what the angle leaves after the spacings, each figure as its box shows it, so that the three
+// boxes add up to the angle shown: the upper edge takes the lower half at the display precision, the lower edge the
+// rest (330 and "83": 123 and 124). Both rounded to the half would add up to one step more than the angle. The angle
+// and the spacings keep the figures shown (330.35 shown "330" is built 330), so the rows fill the angle built and a
+// later Modify finds them filling it. The events stay off: the edge rules would answer with the unrounded figures
+// behind the boxes.
+void frmTarnovellBCPin::centreRowsAsShown() {
+  common::FlagOnExit<int16_t> free(bRowMidleFree, 0, -1);
+  EventsOffForRule off(*this);
+  std::vector<double> d;
+  int16_t n = -1;
+  Conn->cttxtRowMidle->ParseSpacingList(Variant(dialogs::ShownParamValue(Conn->cttxtRowMidle).toString()), d, n);
+  double S = 0;
+  for (int16_t i = 0; i <= n && i < static_cast<int16_t>(d.size()); ++i) S += d[i];
+  const double angle = vb::Val(dialogs::ShownParamValue(Conn->cttxtAngleLenght).toString());
+  const double rest = angle - S;
+  const double step = std::pow(10.0, -uniPrec);
+  const double steps = vb::Round(rest / step, 0);
+  double up = rest / 2, down = rest / 2;
+  if (std::fabs(steps * step - rest) < 1e-9) {
+    // The rest is a whole number of display steps: split it in steps, the odd one below.
+    up = vb::Round(std::floor(steps / 2) * step, uniPrec);
+    down = vb::Round((steps - std::floor(steps / 2)) * step, uniPrec);
+  }
+  pinWrite(Conn->cttxtAngleLenght, angle, uniPrec);
+  Conn->cttxtRowMidle->Text(dialogs::ShownParamValue(Conn->cttxtRowMidle));
+  Conn->cttxtRowMidle->Edited(false);
+  pinWrite(Conn->cttxtRowUp, up, uniPrec);
+  pinWrite(Conn->cttxtRowDown, down, uniPrec);
+  txtRows->setText(vb::Val(dialogs::ShownParamValue(Conn->cttxtRowMidle).toString()) != 0 ? std::to_string(n + 2)
+                                                                                           : "1");
 }
 
 // A row edge typed in: the other edge takes what the angle's length leaves after it and the spacings. Only the

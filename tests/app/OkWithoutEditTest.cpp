@@ -231,6 +231,27 @@ TEST(OkWithoutEditRows, BCW2WebCleatsStayWhereTheirCentreOffsetsPutThem) {
   }
 }
 
+// A new connection's rows, laid centred as its dialog opened, fill the angle it was built with: Modify and OK without
+// an edit leave them, and every bolt, where they are.
+TEST(OkWithoutEditRows, BCPinNewConnectionsRowsStayAtModify) {
+  const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_new_rows_");
+  std::filesystem::create_directories(dir);
+  // C1 is the first member, B4 the fourth; the sample's stored connection is 8, the new one 9.
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\npick C1\npick B4\narun Tarnovell1.TarnovellBCPinCreate\n"
+                                       "dialog click btnOK\ndump created.json\nselect 9\n"
+                                       "arun Tarnovell1.TarnovellBCPinModify\ndialog click btnOK\ndump ok.json\n";
+  ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile("bcpin.json"), "script.txt"), 0)
+      << tqtest::readText(dir / "stderr");
+  SCOPED_TRACE(tqtest::readText(dir / "stdout"));
+  const json created = tqtest::readModel(dir / "created.json"), ok = tqtest::readModel(dir / "ok.json");
+  const json set = storedSet(created, 9);
+  ASSERT_FALSE(set.is_null());
+  EXPECT_EQ(set["24"], 123);
+  EXPECT_EQ(set["26"], 124);
+  EXPECT_EQ(tqtest::builtOn(ok, {1, 4}, 0, false), tqtest::builtOn(created, {1, 4}, 0, false));
+  EXPECT_EQ(storedSet(ok, 9), set);
+}
+
 INSTANTIATE_TEST_SUITE_P(StoredConnections, OkWithoutEdit, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 

@@ -104,6 +104,50 @@ TEST_F(BCPinDialogTest, TheImperialDialogShowsInchesWithTwoDecimalsAndTheHoleOfA
   EXPECT_DOUBLE_EQ(dlg->Conn->cttxtHoleDiam->NumericValue(), hole);
 }
 
+// A new connection's rows are centred on the angle as the boxes show it, adding up to it: the angle shows 330 (it is
+// 330.35), the spacing 83 (82.5875), so the edges share 247 as 123 and 124, each stored as shown. OK builds the first
+// row 123 below the angles' top. The binding's provisional L/4 and L/2 (83 / 83 / 165) fill the angle too, but are
+// not where the rows belong.
+TEST_F(BCPinOpenDialogTest, ANewConnectionsRowsAreCentredOnTheAngleAsShown) {
+  ASSERT_EQ(text(dlg->txtAngleLenght), "330");
+  ASSERT_EQ(text(dlg->txtRowMidle), "83");
+  EXPECT_EQ(text(dlg->txtRowUp), "123");
+  EXPECT_EQ(text(dlg->txtRowDown), "124");
+  EXPECT_EQ(text(dlg->txtRows), "2");
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtRowUp->NumericValue(), 123);
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtRowDown->NumericValue(), 124);
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtAngleLenght->NumericValue(), 330);
+  dlg->btnOK->userClick();
+  deliver();
+  ASSERT_EQ(connectionCount(), 1);
+  const hostsim::Model& m = host.model();
+  double angleTop = -1e300, firstBolt = -1e300;
+  for (int32_t id : m.connection(connectionIds().front()).generated) {
+    if (!m.isLive(id)) continue;
+    const auto& o = m.get(id);
+    if (o.bolts)
+      for (const auto& p : o.bolts->positions) firstBolt = std::max(firstBolt, p[2]);
+    if (o.member && o.member->section.rfind("L ", 0) == 0)
+      angleTop = std::max({angleTop, o.member->start[2], o.member->end[2]});
+  }
+  EXPECT_NEAR(angleTop - firstBolt, 123, 1e-9);
+}
+
+// Imperial: the same at two decimals; the three boxes add up to the angle's box and the edges lie a step apart at
+// most.
+TEST_F(BCPinDialogTest, ANewImperialConnectionsRowsAddUpToTheAngleShown) {
+  host.setMeasurement(0);
+  column = addMember("W10X33", {0, 0, 0}, {0, 0, 160});
+  beam = addMember("W12X26", {-100, 0, 150}, {-4.865, 0, 150});
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  const double up = std::stod(text(dlg->txtRowUp)), down = std::stod(text(dlg->txtRowDown));
+  EXPECT_NEAR(up + std::stod(text(dlg->txtRowMidle)) + down, std::stod(text(dlg->txtAngleLenght)), 1e-9);
+  EXPECT_LE(std::fabs(up - down), 0.01 + 1e-9);
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtRowUp->NumericValue(), up);
+  EXPECT_DOUBLE_EQ(dlg->Conn->cttxtRowDown->NumericValue(), down);
+}
+
 TEST_F(BCPinOpenDialogTest, RowsFollowTheCountOneSpacingAtATime) {
   type(dlg->txtAngleLenght, "240");
   type(dlg->txtRowMidle, "60");
