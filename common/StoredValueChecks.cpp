@@ -89,7 +89,7 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
                                            const std::vector<double>& spacing, double from, double to) {
   if (BoltLineOnPlate(first, spacing, from, to)) return std::nullopt;
   return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within " +
-         vb::CStr(from) + " .. " + vb::CStr(to);
+         RangeText(from, to);
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

@@ -40,7 +40,7 @@ constexpr const char* kHorAlong = "Bolts along the angle: Edge distance and Bolt
 // The secondary beam (IPE 300 on the IPE 400) ends 90 + 9 + 4 = 103 from the main web's middle, the angle starts
 // 4.3 + 10 from it: the web begins 88.7 along the angle.
 constexpr const char* kHorWeb = "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
-                                "on the angle where it laps the secondary web, within 88.7 .. ";
+                                "on the angle where it laps the secondary web, within 89 .. ";
 constexpr const char* kVertRows = "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
 
 // The horizontal angle (ids: 6 welded to the stiffener, 7 bolted, 11 length, 20 first bolt's distance from the end,
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         // it does; a count of one at the edge distance, 30 along, stands before it.
         StoredSetCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}},
                       "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle where it laps the secondary web, within 88.7 .. 200"},
+                      "angle where it laps the secondary web, within 89 .. 200"},
         StoredSetCase{"HorWebBoltOnTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(18.7)}}, nullptr},
         StoredSetCase{"HorOneWebBoltBeforeTheSecondaryBeam",
                       &kAngleHor,
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}}, nullptr},
         NewConnectionFieldsCase{"HorDefaultsOnAShortAngle", &kAngleHor, {{"optBolted", "click"}, {"txtLenAng", "100"}, {"txtDistColumns", "50"}},
                                 "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
-                                "on the angle where it laps the secondary web, within 88.7 .. 100"},
+                                "on the angle where it laps the secondary web, within 89 .. 100"},
         NewConnectionFieldsCase{"HorDefaultsOnALongerAngle", &kAngleHor,
                                 {{"optBolted", "click"}, {"txtLenAng", "300"}}, nullptr},
         NewConnectionFieldsCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor,
