@@ -50,9 +50,10 @@ constexpr const char* kVertRows = "Bolt rows along the angle: Edge distance and 
 // distance, 20 its row on the flange leg): web bolts at 29 and 86, the flange bolt at 38. The top and seat angles on
 // the HEB 300 column (4 angle gap 36, 6 length, 7 beam gap 20, 8 and 9 the column bolt across its leg and from the
 // angle's end, 13 the beam bolts' first distance from the beam's end, 14 their spacings, 16 their distance across
-// their leg, 24 bolted, 25 welded to the column): beam bolts at 144.5 - 36 + 20 + 25 = 153.5 and 233.5. The stiffener
-// with a bolted cleat, its stored connection 10 (4 welded, 5 bolted, 7 width 100, 17 the column's edge distance, 18
-// the first row's distance from the top of the rows' height, 19 row spacings): rows at 50 and 190 of about 300.
+// their leg, 24 bolted, 25 welded to the column): beam bolts at 144 - 36 + 20 + 25 = 153 and 233 (the outstand 144.5
+// as the chain counts it). The stiffener with a bolted cleat, its stored connection 10 (4 welded, 5 bolted, 7 width
+// 100, 17 the column's edge distance, 18 the first row's distance from the top of the rows' height, 19 row
+// spacings): rows at 50 and 190 of about 300.
 INSTANTIATE_TEST_SUITE_P(
     Stiffener, StoredSetCommand,
     ::testing::Values(
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Beam bolts along the angle"},
         StoredSetCase{"BFCFBeamBoltsOffTheLeg", &kAngleBFCF, {{16, com::Variant(-1.0)}},
                       "Beam bolts across the leg"},
-        StoredSetCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 54.5")}}, nullptr},
+        StoredSetCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 55")}}, nullptr},
         StoredSetCase{"BFCFColumnBoltOffAWeldedLeg",
                       &kAngleBFCF,
                       {{24, com::Variant("False")}, {25, com::Variant("True")}, {9, com::Variant(289.0)}},
