@@ -89,7 +89,7 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
                                            const std::vector<double>& spacing, double from, double to) {
   if (BoltLineOnPlate(first, spacing, from, to)) return std::nullopt;
   return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within " +
-         vb::CStr(from) + " .. " + vb::CStr(to);
+         RangeText(from, to);
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
@@ -109,11 +109,10 @@ void RefuseStoredValue(const std::optional<std::string>& refusal) {
   throw com::ComError(com::E_FAIL, "Incorrect data");
 }
 
-std::optional<std::string> RefusedRolledCleat(std::initializer_list<CleatOnPair> cleats) {
+std::optional<std::string> RefusedRolledCleat(std::initializer_list<CleatOnPair> cleats, const char* remedy) {
   for (const CleatOnPair& c : cleats)
     if (c.built && c.rolled && !c.anglesAllowed)
-      return std::string(c.cleat) +
-             ": the stored cleat cannot be laid on a pair that is not square: open the connection in the dialog";
+      return std::string(c.cleat) + ": the stored cleat cannot be laid on a pair that is not square: " + remedy;
   return std::nullopt;
 }
 

@@ -96,11 +96,16 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 // a rolled cleat square to the main member, so on a pair that is not square its leg runs through the secondary
 // member and its bolts miss it. A cleat (`cleat`, its page's caption) is refused when it is built, rolled, and the
 // pair does not take rolled angles (`anglesAllowed`); the refusal line of the first such cleat, nothing when none.
+// One check for the stored set and the dialog: the line gives the one reason and ends with what mends it where it is
+// said (`remedy`): a dialog-less command sends the user to the dialog, the dialog to its bent-plate sections.
 struct CleatOnPair {
   const char* cleat;
   bool built, rolled, anglesAllowed;
 };
-std::optional<std::string> RefusedRolledCleat(std::initializer_list<CleatOnPair> cleats);
+inline constexpr const char* kOpenInDialog = "open the connection in the dialog";
+inline constexpr const char* kChooseBentPlate = "choose a cleat bent from plate in the section list";
+std::optional<std::string> RefusedRolledCleat(std::initializer_list<CleatOnPair> cleats,
+                                              const char* remedy = kOpenInDialog);
 
 // Reports a refused stored value as "Incorrect data" with its line on the command line and fails the command
 // (throws the host error the command layer reports), before anything is cleared or built. Nothing when `refusal` is

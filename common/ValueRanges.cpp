@@ -1,12 +1,16 @@
 #include "common/ValueRanges.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 
+#include "common/CommonState.h"
+#include "host/PvexDocument.h"
 #include "platform/com/vb.h"
 
 namespace common {
@@ -36,7 +40,10 @@ std::optional<double> fullNumber(std::string_view t) {
   char* end = nullptr;
   errno = 0;
   const double v = std::strtod(text, &end);
-  if (end != text + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  if (end != text + t.size() || !std::isfinite(v)) return std::nullopt;
+  // A number too large for a double is none; one too small to hold in full (1e-320) is the tiny number it reads as,
+  // within any range that holds 0's neighbours, as it reads in the generators (Val reads it as next to nothing).
+  if (errno == ERANGE && std::fabs(v) >= std::numeric_limits<double>::min()) return std::nullopt;
   return v;
 }
 
@@ -98,9 +105,57 @@ Verdict judge(std::string_view text, const ValueRange& r) {
 
 }  // namespace
 
+int DisplayDecimals() {
+  if (!gActiveDoc) return 0;
+  try {
+    const com::Variant unit = gActiveDoc->GetVariable("MEASUREMENT");
+    return !unit.isEmpty() && unit.toDouble() == 0 ? 2 : 0;
+  } catch (...) {
+    return 0;  // a refusal is still worded when the drawing cannot be asked
+  }
+}
+
+namespace {
+
+// Within this fraction of a display step a bound counts as on the step.
+constexpr double kStepNoise = 1e-6;
+
+double stepOf(int decimals) { return std::pow(10.0, std::max(0, decimals)); }
+
+// The number as printed: no "-0".
+double tidy(double v) { return v == 0 ? 0.0 : v; }
+
+std::string boundText(double v) { return vb::CStr(tidy(v)); }
+
+}  // namespace
+
+double ShownLowerBound(double bound, int decimals) {
+  if (!std::isfinite(bound)) return bound;
+  const double f = stepOf(decimals);
+  return tidy(std::ceil(bound * f - kStepNoise) / f);
+}
+
+double ShownUpperBound(double bound, int decimals) {
+  if (!std::isfinite(bound)) return bound;
+  const double f = stepOf(decimals);
+  return tidy(std::floor(bound * f + kStepNoise) / f);
+}
+
+std::string RangeText(double from, double to) {
+  const int decimals = DisplayDecimals();
+  double low = ShownLowerBound(from, decimals), high = ShownUpperBound(to, decimals);
+  if (low > high) {
+    const double f = stepOf(decimals);
+    low = std::round(from * f) / f;
+    high = std::round(to * f) / f;
+  }
+  return boundText(low) + " .. " + boundText(high);
+}
+
 std::string AllowedRangeText(const ValueRange& r) {
-  const std::string low = r.rule == ValueRule::Positive && r.min <= 0 ? "above 0" : vb::CStr(r.min);
-  return std::string(r.caption) + ": allowed " + low + " .. " + vb::CStr(r.max);
+  if (r.rule == ValueRule::Positive && r.min <= 0)
+    return std::string(r.caption) + ": allowed above 0 .. " + boundText(ShownUpperBound(r.max, DisplayDecimals()));
+  return std::string(r.caption) + ": allowed " + RangeText(r.min, r.max);
 }
 
 std::optional<std::string> RefusedNumber(double value, const ValueRange& r) {

@@ -39,8 +39,21 @@ inline bool NumberAllowed(double value, const ValueRange& range) {
 }
 // The same as a refusal: nothing when allowed, else the line that names the field and its allowed range.
 std::optional<std::string> RefusedNumber(double value, const ValueRange& range);
-// "<caption>: allowed <min> .. <max>" (a positive rule's minimum reads "above 0").
+// "<caption>: allowed <min> .. <max>" (a positive rule's minimum reads "above 0"), the bounds as `RangeText` prints
+// them.
 std::string AllowedRangeText(const ValueRange& range);
+
+// The decimals the drawing shows its lengths with, as the dialogs bind them: 2 in an imperial drawing ("MEASUREMENT"
+// 0), else 0 (also with no drawing bound).
+int DisplayDecimals();
+// A bound as the user reads it: at `decimals` places, rounded inward (a lower bound up, an upper bound down) so that a
+// value typed at the field's precision within the printed range is allowed. A hair past a step (floating noise, as in
+// 279.29999999999998) counts as on it.
+double ShownLowerBound(double bound, int decimals);
+double ShownUpperBound(double bound, int decimals);
+// "<from> .. <to>" at the drawing's display decimals, each bound rounded inward. A range narrower than one step, which
+// no value at that precision meets, is printed with its bounds rounded to the nearest step.
+std::string RangeText(double from, double to);
 
 // The one refusal both checks print, the dialog's of a field and the stored set's of a value, so a user finds the
 // value in the dialog by what the command line says: "<place>, <line> (value \"<value>\")", where `place` is the

@@ -135,7 +135,11 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
   };
   static BeamBoltPlaces beamBoltPlaces(double outstand, double length, double angleGap, double beamGap, double arm,
                                        double spacing);
-  // The column flange's outstand, half its width less its web, model units.
+  // The column flange's outstand as it is: half its width less its web, model units.
+  double columnFlangeOutstand() const;
+  // The outstand the beam legs' bolts are laid from, by the dialog's chain of distances and by the generator alike:
+  // the flange's outstand rounded to the display's decimals (`uniPrec`, a half to the even neighbour), so that the
+  // angle length, the gaps and the chain the dialog shows add up and each distance is built as it is shown.
   double columnOutstand() const;
 
   // ---- plane and vector helpers ----

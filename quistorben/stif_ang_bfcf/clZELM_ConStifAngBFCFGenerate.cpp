@@ -73,11 +73,13 @@ clZELM_ConStifAngBFCF::BeamBoltPlaces clZELM_ConStifAngBFCF::beamBoltPlaces(doub
   return p;
 }
 
-double clZELM_ConStifAngBFCF::columnOutstand() const {
+double clZELM_ConStifAngBFCF::columnFlangeOutstand() const {
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
   cat->SelectByMember(MasterID);
   return (cat->Width() * cat->ScaleFactor() - cat->WebThickness() * cat->ScaleFactor()) / 2;
 }
+
+double clZELM_ConStifAngBFCF::columnOutstand() const { return vb::Round(columnFlangeOutstand(), uniPrec); }
 
 void clZELM_ConStifAngBFCF::PrepareProfileTConnect(int32_t IDM, int32_t IDS, double Gap1, double Gap2, double Gap3,
                                                    double Gap4, double Gap5, bool PlaneType, double PlaneGap) {

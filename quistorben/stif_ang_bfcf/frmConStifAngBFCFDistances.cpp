@@ -40,17 +40,12 @@ void takeEdited(const BFCFParamPtr& edited) {
 
 // ---- sections ----
 
-double frmConStifAngBFCF::ColumnOutstand() {
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-  cat->SelectByMember(checked(Conn)->MasterID);
-  const double width = cat->Width() * cat->ScaleFactor();
-  const double web = cat->WebThickness() * cat->ScaleFactor();
-  return (width - web) / 2;
-}
+double frmConStifAngBFCF::ColumnOutstand() { return checked(Conn)->columnFlangeOutstand(); }
 
 double frmConStifAngBFCF::AngleRemainder() {
   clZELM_ConStifAngBFCF& c = *checked(Conn);
-  const double r = vb::Round(ColumnOutstand(), uniPrec);
+  // The generator lays the beam bolts from the same outstand: the chain shown is the chain built.
+  const double r = c.columnOutstand();
   return c.cttxtLenAng->NumericValue() - ((r - c.cttxtAngGap->NumericValue()) + c.cttxtBeamGap->NumericValue());
 }
 

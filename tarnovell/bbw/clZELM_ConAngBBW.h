@@ -121,8 +121,10 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   std::optional<std::string> RefusedStoredValue();
   // A dialog-less command's stored set is checked before anything is cleared: an unusable one is reported
   // ("Incorrect data", the field and its range) and thrown, so the command builds nothing.
-  // A stored rolled cleat on a pair the dialog offers only bent plates for (read after the pair's check and the
-  // cleat kind): refused, as the stored set is, before anything is cleared.
+  // A rolled cleat on a pair the dialog offers only bent plates for (read after the pair's check): refused, as the
+  // stored set is, before anything is cleared. One check for the stored set (`RefusedCleatOnPair()`, which sends
+  // the user to the dialog) and the dialog's fields at Apply and OK (the layout as the fields show it, and the
+  // dialog's `remedy`), so the dialog never builds a set that Update would refuse.
   std::optional<std::string> RefusedCleatOnPair() const;
   void RefuseUnusableStoredValues();
   // What places the bolts of the cleat legs, as texts (the dialog's fields or the stored parameters): whether a cleat
@@ -137,6 +139,7 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
     com::Variant rowEdgeM, rowsM, colEdgeM, colsM;  // the legs on the main beam
   };
   BoltLayout StoredBoltLayout() const;
+  std::optional<std::string> RefusedCleatOnPair(const BoltLayout& layout, const char* remedy) const;
   // The refusal line when a bolted leg's bolts would lie off its cleat: rows beyond the cleat's length (a bent
   // plate's width), columns beyond the leg's width; nothing when every bolt lies on the cleat (a bolt exactly on the
   // edge does). The numbers have passed their ranges already.

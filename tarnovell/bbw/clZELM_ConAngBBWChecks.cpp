@@ -365,9 +365,25 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedCleatOnPair() const {
-  const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
-  return common::RefusedRolledCleat(
-      {{"Cleat section", on(ctLeftAng) || on(ctRightAng), !curved() && flgAngPl != 0, DisableOldVersion == 0}});
+  return RefusedCleatOnPair(StoredBoltLayout(), common::kOpenInDialog);
+}
+
+std::optional<std::string> clZELM_ConAngBBW::RefusedCleatOnPair(const BoltLayout& layout, const char* remedy) const {
+  // A curved pair folds its cleats from plate whatever the section (the dialog asks nothing there either).
+  if (!layout.anyCleat || curved() || DisableOldVersion == 0) return std::nullopt;
+  std::string madeSection;
+  const std::string& section = textIn(layout.section, madeSection);
+  if (section.empty()) return std::nullopt;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
+  checked(cat);
+  try {
+    cat->SelectByName(section);
+  } catch (const com::ComError&) {
+    return std::nullopt;  // a name the catalogue does not know: the generator reports it
+  }
+  // The cleat kind as the generator takes it from the section (`cleatKindFromSection`): rolled unless bent plate.
+  const int16_t code = cat->SectionTypeCode();
+  return common::RefusedRolledCleat({{"Cleat section", true, code != 41 && code != 43, false}}, remedy);
 }
 
 void clZELM_ConAngBBW::RefuseUnusableStoredValues() { common::RefuseStoredValue(RefusedStoredValue()); }

@@ -78,6 +78,11 @@ bool frmConAngBBW::fieldsAllowedOrThrow(bool generating) {
   layout.rowsM = txtDistRowsM->Text();
   layout.colEdgeM = txtColEdgeLM->Text();
   layout.colsM = txtDistColMM->Text();
+  // A rolled cleat the pair cannot take, as Update refuses it: the list offers the bent plates that mend it.
+  if (auto refusal = Conn->RefusedCleatOnPair(layout, common::kChooseBentPlate)) {
+    common::PrintIncorrectData(*refusal);
+    return false;
+  }
   if (auto refusal = Conn->RefusedBoltLayout(layout)) {
     common::PrintIncorrectData(*refusal);
     return false;

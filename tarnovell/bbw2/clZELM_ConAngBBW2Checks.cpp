@@ -217,6 +217,20 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     if (auto r = refusedLine(page, line, "cleat", rows.firstEdge, rows.spacing, extent)) return r;
     return refusedLine(page, line, "cleat", rows.lastEdge, rows.spacing, extent);
   };
+  // What mends a line that misses the beam or cleat it must pass through, where the cleats can be moved: the axis
+  // offsets (`least` .. `most`) that would carry the cleats, the rows as they are, over it; nothing when no offset
+  // would (the rows span more than it).
+  const auto offsetMend = [](const char* whose, double least, double most, bool only = false) -> std::string {
+    if (!(least <= most)) return {};
+    const std::string caption = std::string("Axis offset of the ") + whose;
+    return std::string(only ? "; move the cleats: " : "; or move the cleats: ") + "Clip angles, " +
+           common::AllowedRangeText({caption.c_str(), ValueRule::Number, least, most});
+  };
+  const auto sum = [](const std::vector<double>& d) {
+    double s = 0;
+    for (double x : d) s += x;
+    return s;
+  };
   // Across a rolled angle's leg: the leg the group's bolts pass through, the other one when the legs are exchanged.
   const auto legWidth = [&](const Cleat& c, bool mainLeg) {
     return (mainLeg != layout.legsExchanged) ? c.width : c.height;
@@ -263,11 +277,19 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
         const double drop = firstTop - secondTop;
         const double rise = alongWeb(first) - drop - secondLength;
         const std::vector<double> d = spacings(rows.spacing);
-        if (!common::BoltLineOnPlate(vb::Val(rows.firstEdge) - drop, d, secondLength) ||
-            !common::BoltLineOnPlate(vb::Val(rows.lastEdge) - rise, d, secondLength))
+        const double firstEdge = vb::Val(rows.firstEdge), lastEdge = vb::Val(rows.lastEdge);
+        if (!common::BoltLineOnPlate(firstEdge - drop, d, secondLength) ||
+            !common::BoltLineOnPlate(lastEdge - rise, d, secondLength)) {
+          // The second cleat's drop below the first's top that takes the rows from either end, as its axis offset.
+          const double span = sum(d);
+          const double leastDrop = std::max(firstEdge + span - secondLength, alongWeb(first) - lastEdge - secondLength);
+          const double mostDrop = std::min(firstEdge, alongWeb(first) - lastEdge - span);
           return std::string(kMainPage) + ", " + rowsLine +
                  ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat, within " +
-                 vb::CStr(drop) + " .. " + vb::CStr(drop + secondLength);
+                 common::RangeText(drop, drop + secondLength) +
+                 offsetMend("second slave beam", firstTop - mostDrop - secondLength / 2,
+                            firstTop - leastDrop - secondLength / 2);
+        }
       }
       return refusedLine(kMainPage, columnsLine, "leg", columnEdge, columns.spacing,
                          c.plate ? c.l2 : legWidth(c, true));
@@ -293,11 +315,22 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     // The web as distances down from the cleat's top, and up from its bottom.
     const double from = top - (*web)[1], to = top - (*web)[0];
     const std::vector<double> d = spacings(rows.spacing);
-    if (common::BoltLineOnPlate(vb::Val(rows.firstEdge) - from, d, to - from) &&
-        common::BoltLineOnPlate(vb::Val(rows.lastEdge) - (extent - to), d, to - from))
+    const double firstEdge = vb::Val(rows.firstEdge), lastEdge = vb::Val(rows.lastEdge);
+    if (common::BoltLineOnPlate(firstEdge - from, d, to - from) &&
+        common::BoltLineOnPlate(lastEdge - (extent - to), d, to - from))
       return std::nullopt;
-    return std::string(page) + ", rows: Edge distance and Bolt spacing must keep the bolts on the " + beam +
-           "'s web, within " + vb::CStr(from) + " .. " + vb::CStr(to);
+    // The rows can be mended where the web runs over the cleat (down from its top), or by the axis offset that
+    // carries the cleats, rows as they are, over the web: read from the top and from the bottom, the rows need
+    // first edge .. first edge + spacings, and length - last edge - spacings .. length - last edge, within the web.
+    std::string line = std::string(page) + ", rows: Edge distance and Bolt spacing must keep the bolts on the " +
+                       beam + "'s web";
+    const double low = std::max(from, 0.0), high = std::min(to, extent);
+    const bool reached = low <= high;
+    line += reached ? ", within " + common::RangeText(low, high) + " down from the cleat's top"
+                    : ", which the cleats do not reach";
+    const double span = sum(d), half = extent / 2;
+    return line + offsetMend(beam, std::max(firstEdge + span + (*web)[0] - half, (*web)[0] + half - lastEdge),
+                             std::min(firstEdge + (*web)[1] - half, (*web)[1] + half - lastEdge - span), !reached);
   };
   if (auto r = offWeb(kFirstPage, "first slave beam", FirstSlaveID, FL, FR, first, layout.firstRow,
                       layout.firstAxisOffset))

@@ -101,9 +101,12 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   std::optional<std::string> RefusedStoredValue() const;
   // A dialog-less command meets a stored set it cannot build before it clears anything: "Incorrect data" with the
   // value's caption and range, and the command fails (its step is rolled back).
-  // A stored rolled cleat on a pair the dialog offers only bent plates for (read after the pair's check and the
-  // cleat kinds): refused, as the stored set is, before anything is cleared.
+  // A rolled cleat on a pair the dialog offers only bent plates for (read after the pair's check): refused, as the
+  // stored set is, before anything is cleared. One check for the stored set (`RefusedCleatOnPair()`, which sends
+  // the user to the dialog) and the dialog's fields at Apply and OK (read through `read`, with the dialog's
+  // `remedy`), so the dialog never builds a set that Update would refuse.
   std::optional<std::string> RefusedCleatOnPair() const;
+  std::optional<std::string> RefusedCleatOnPair(const CleatParamReader& read, const char* remedy) const;
   void RefuseUnusableStoredValues() const;
   // The refusal line when a bolt of a cleat side that is built and bolted would lie off its cleat, the parameters
   // read through `read` (the stored set, or the dialog's fields at Apply and OK); nothing when every bolt lies on it.

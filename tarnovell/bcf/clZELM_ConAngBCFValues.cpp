@@ -153,11 +153,19 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
 }
 
 std::optional<std::string> clZELM_ConAngBCF::RefusedCleatOnPair() const {
-  const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
-  const bool straight = !curved();
+  return RefusedCleatOnPair(StoredParamValue, common::kOpenInDialog);
+}
+
+std::optional<std::string> clZELM_ConAngBCF::RefusedCleatOnPair(const CleatParamReader& read,
+                                                                const char* remedy) const {
+  // A curved pair folds its cleats from plate whatever the section.
+  if (curved()) return std::nullopt;
+  const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
+  const auto rolled = [&](const ParamPtr& section) { return CleatRolled(read(section).toString()); };
   return common::RefusedRolledCleat(
-      {{"Web cleat section", on(ctLeftAng) || on(ctRightAng), straight && flgSide != 0, DisableOldVersion == 0},
-       {"Flange cleat section", on(ctUpAng) || on(ctLowAng), straight && flgUp != 0, DisableUpProfile == 0}});
+      {{"Web cleat section", on(ctLeftAng) || on(ctRightAng), rolled(ctTypFlAng), DisableOldVersion == 0},
+       {"Flange cleat section", on(ctUpAng) || on(ctLowAng), rolled(ctTypLowAng), DisableUpProfile == 0}},
+      remedy);
 }
 
 void clZELM_ConAngBCF::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

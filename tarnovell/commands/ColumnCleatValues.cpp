@@ -6,6 +6,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
 #include "platform/com/vb.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -33,6 +34,15 @@ CleatShape CleatShapeOf(const std::string& section) {
   shape.width = cat->ScaleFactor() * cat->Width();
   shape.height = cat->ScaleFactor() * cat->Height();
   return shape;
+}
+
+bool CleatRolled(const std::string& section) {
+  if (section.empty()) return false;
+  try {
+    return !IsBentPlateSection(*com::checked(gMacroEnv), section);
+  } catch (const com::ComError&) {
+    return false;  // a name the catalogue does not know: the generator reports it
+  }
 }
 
 CleatLegs CleatLegsOf(const CleatShape& shape, const CleatSizes& sizes) {

@@ -126,6 +126,9 @@ struct CleatShape {
   double width = 0, height = 0;
 };
 CleatShape CleatShapeOf(const std::string& section);
+// Whether the generator lays a cleat of the section as a rolled angle: a section the catalogue knows that is not a
+// bent plate (the cleat kind the generators take from the section).
+bool CleatRolled(const std::string& section);
 
 // The sizes of the cleats a leg lies on: a rolled angle's length, a bent plate's leg on the column and leg on the
 // beam, and whether a rolled angle's legs are exchanged (its long-leg option, where the generator honours it).

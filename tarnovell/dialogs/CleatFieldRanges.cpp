@@ -19,8 +19,10 @@ bool CleatFieldsAllowed(const forms::UserForm& dialog, const std::vector<common:
     try {
       bolt = hole.boltDiameter->NumericValue();
     } catch (...) {
-      const com::ComError e = com::ComError::fromException(std::current_exception());
-      common::PrintIncorrectData(std::string(kCleatHole.caption) + ": " + e.description());
+      // A host failure, not the user's value: reported as the dialog's failures are (its error mode decides whether
+      // the command is cancelled), so OK, which keeps the dialog for a value to mend, does not keep it for this.
+      common::ReportFailure(com::ComError::fromException(std::current_exception()),
+                            std::const_pointer_cast<forms::UserForm>(dialog.shared_from_this()));
       return false;
     }
     if (!common::HolesAllowed(dialog, {{hole.control, bolt}}, rows)) return false;

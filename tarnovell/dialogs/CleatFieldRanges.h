@@ -51,7 +51,11 @@ template <class Conn>
 bool CleatDialogAllowed(const forms::UserForm& dialog, const std::vector<common::FieldRangeRow>& rows, const Conn& conn,
                         const std::vector<CleatHole<Conn>>& holes, bool generating) {
   if (!CleatFieldsAllowed(dialog, rows, HolesOf(conn, holes))) return false;
-  return !generating || BoltLayoutAllowed(dialog, [&] { return conn.RefusedBoltLayout(ShownParamValue); });
+  if (!generating) return true;
+  // A rolled cleat the pair cannot take, as Update refuses it: the section lists offer the bent plates that mend it.
+  if (!BoltLayoutAllowed(dialog, [&] { return conn.RefusedCleatOnPair(ShownParamValue, common::kChooseBentPlate); }))
+    return false;
+  return BoltLayoutAllowed(dialog, [&] { return conn.RefusedBoltLayout(ShownParamValue); });
 }
 
 }  // namespace tarnovell::dialogs

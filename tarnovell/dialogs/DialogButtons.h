@@ -45,9 +45,13 @@ void ApplyClicked(Form& form) {
   ApplyIfAllowed(form, [&form](bool generating) { return form.fieldsAllowed(generating); });
 }
 
+// OK refused by that check leaves the dialog open with the user's values, as Apply does: what the check refuses
+// (a value out of range, bolts off their cleat, a cleat the pair cannot take) is what Update would refuse of the
+// stored set, mended in the dialog, and closing would lose every edit.
 template <class Form>
 void OkClicked(Form& form) {
-  OkIfAllowed(form, [&form](bool generating) { return form.fieldsAllowed(generating); });
+  OkIfAllowed(
+      form, [&form](bool generating) { return form.fieldsAllowed(generating); }, true, OkRefusal::KeepsDialog);
 }
 
 inline void HelpClicked(const forms::UserForm& form) {

@@ -96,23 +96,34 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BBW2FirstCleatsHigherLeaveTheMainRowsOffTheSecondCleats", &kStoredBBW2,
                       {{8, com::Variant(100.0)}},
                       "Holes/Bolts main beam, left rows: Edge distance and Bolt spacing must keep the bolts on the "
-                      "second slave beam's cleat, within 100 .. 300"},
+                      "second slave beam's cleat, within 100 .. 300; or move the cleats: Clip angles, Axis offset of "
+                      "the second slave beam: allowed 70 .. 130"},
         StoredSetCase{"BBW2CleatLevelsTheMainRowsStillSpan", &kStoredBBW2, {{8, com::Variant(30.0)}}, nullptr},
         StoredSetCase{"BBW2SecondCleatsHigherLoseTheLastMainRow", &kStoredBBW2, {{13, com::Variant(31.0)}},
                       kMainSecondCleatRows},
         // Welded to the main beam, the first beam's cleats 100 higher put its rows (30, 100, 170 down from the
-        // cleats' top at 200) over S1's web only from 60.7 down (its flanges' inner faces at ±139.3); 69.3 higher
-        // the first row lies exactly on the upper flange's inner face; lowered 100 the last row falls below the web.
+        // cleats' top at 200) over S1's web only from 60.7 down (its flanges' inner faces at ±139.3), said at the
+        // display's whole millimetres, rounded inward, with the axis offsets that keep these rows on the web;
+        // 69.3 higher the first row lies exactly on the upper flange's inner face; lowered 100 the last row falls
+        // below the web.
         StoredSetCase{"BBW2FirstCleatsRaisedLeaveTheRowsOffTheFirstBeamsWeb", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {8, com::Variant(100.0)}},
                       "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on the "
-                      "first slave beam's web, within 60.7 .. 339.3"},
+                      "first slave beam's web, within 61 .. 200 down from the cleat's top; or move the cleats: Clip "
+                      "angles, Axis offset of the first slave beam: allowed -69 .. 69"},
         StoredSetCase{"BBW2FirstRowOnTheUpperFlangesInnerFace", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {8, com::Variant(69.3)}}, nullptr},
         StoredSetCase{"BBW2SecondCleatsLoweredLeaveTheRowsOffTheSecondBeamsWeb", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {13, com::Variant(-100.0)}},
                       "Holes/Bolts second slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                      "the second slave beam's web, within -139.3 .. 139.3"},
+                      "the second slave beam's web, within 0 .. 139 down from the cleat's top; or move the cleats: "
+                      "Clip angles, Axis offset of the second slave beam: allowed -69 .. 69"},
+        // Lowered 400 the cleats stand wholly below S2's web: no edge distance mends that, the axis offset does.
+        StoredSetCase{"BBW2SecondCleatsFarBelowTheSecondBeamsWebNameTheAxisOffset", &kStoredBBW2,
+                      {{86, com::Variant("False")}, {87, com::Variant("True")}, {13, com::Variant(-400.0)}},
+                      "Holes/Bolts second slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
+                      "the second slave beam's web, which the cleats do not reach; move the cleats: Clip angles, "
+                      "Axis offset of the second slave beam: allowed "},
         StoredSetCase{"BBW2MainLegWeldedIsNotAsked", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {63, com::Variant(200.0)}},
                       nullptr},
@@ -236,11 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutFieldCase{"BBW2FirstCleatsRaisedOffTheSecondCleats", kLayoutBBW2, {{"txtFirstAxisOffset", "100"}},
                       kMainSecondCleatRows},
         // Welded to the main beam, three rows (40 from the top, then 60 and 60) on the first beam's cleats raised
-        // 100, their top 200 above the beams' axes: the rows must keep to U1's web, 60.7 .. 339.3 down from there.
+        // 100, their top 200 above the beams' axes: the rows must keep to U1's web, 60.7 .. 339.3 down from there, of
+        // which the cleat holds 61 .. 200; the cleats at -79.3 .. 79.3 would hold these rows on it.
         LayoutFieldCase{"BBW2FirstCleatsRaisedOffTheirBeamsWeb", kLayoutBBW2,
                       {{"txtRowFirst", "3"}, {"optWeldMain", "click"}, {"txtFirstAxisOffset", "100"}},
                       "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
-                      "the first slave beam's web, within 60.7 .. 339.3"},
+                      "the first slave beam's web, within 61 .. 200 down from the cleat's top; or move the cleats: "
+                      "Clip angles, Axis offset of the first slave beam: allowed -79 .. 79"},
         LayoutFieldCase{"BBW2MainColumnOffAWeldedLeg", kLayoutBBW2,
                       {{"optWeldMain", "click"}, {"txtMainColRightRC", "91"}}, nullptr},
         LayoutFieldCase{"BCPinRowPastTheAnglesLength", kLayoutPin, {{"txtRowMidle", "80 80"}, {"txtRowUp", "81"}},

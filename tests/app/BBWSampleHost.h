@@ -228,12 +228,15 @@ class TypeSampleHost {
   }
   // OK on a new connection's dialog with the fields typed in order: the dialog closes, and the model is as
   // `expectOutcome` says for `refusal`; a refused OK leaves no undo step.
+  // A type whose OK keeps the dialog open on its own check's refusal (`okKeepsDialog`) leaves it for the user to mend.
   void expectOkOutcome(const std::vector<int32_t>& picks,
-                       const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal) {
+                       const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal,
+                       bool okKeepsDialog = false) {
     const std::optional<std::string> before = openAndFill(picks, fields);
     if (!before) return;
     click("btnOK");
-    EXPECT_FALSE(dialogOpen());
+    EXPECT_EQ(dialogOpen(), refusal != nullptr && okKeepsDialog);
+    closeDialog();
     expectOutcome(*before, refusal);
     if (refusal) {
       EXPECT_EQ(host.model().undoDepth(), 0);

@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 nullptr}),
     newConnectionFieldsCaseName);
 
-// OK refuses the same and closes the dialog with nothing built; Define new still saves such a layout as the type's
-// defaults (a layout is no value the code cannot hold), for the next dialog to show.
-TEST(FieldLayoutCommands, OkRefusesAndClosesDefineNewSavesTheLayout) {
+// OK refuses the same and leaves the dialog open with nothing built; Define new still saves such a layout as the
+// type's defaults (a layout is no value the code cannot hold), for the next dialog to show.
+TEST(FieldLayoutCommands, OkRefusesAndKeepsTheDialogDefineNewSavesTheLayout) {
   BBWSampleHost t;
   const std::string before = t.dump();
-  t.expectOkOutcome({t.mb, t.s2}, {{"txtRowEdgeT", "61"}}, kSecondaryRows);
+  t.expectOkOutcome({t.mb, t.s2}, {{"txtRowEdgeT", "61"}}, kSecondaryRows, true);
 
   t.host.queuePick(t.mb);
   t.host.queuePick(t.s2);

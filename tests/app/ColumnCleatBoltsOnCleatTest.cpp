@@ -129,12 +129,12 @@ using tqtest::NewConnectionFieldsCase;
 
 class ColumnCleatFieldLayout : public ::testing::TestWithParam<NewConnectionFieldsCase> {};
 
-// OK refuses the same and closes the dialog with nothing built; a layout that lies on its cleats is built and the
-// dialog closes.
-TEST_P(ColumnCleatFieldLayout, OkRefusesOrBuildsAndCloses) {
+// OK refuses the same and leaves the dialog open with the user's values, nothing built; a layout that lies on its
+// cleats is built and the dialog closes.
+TEST_P(ColumnCleatFieldLayout, OkRefusesAndKeepsTheDialogOrBuildsAndCloses) {
   const NewConnectionFieldsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
-  t.expectOkOutcome(t.ids(c.sample->freshPair), c.fields, c.refusal);
+  t.expectOkOutcome(t.ids(c.sample->freshPair), c.fields, c.refusal, true);
 }
 
 // A new web-cleat connection opens bolted, with its left web cleat and no flange cleat.

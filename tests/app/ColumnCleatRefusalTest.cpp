@@ -1,8 +1,8 @@
 // The column-cleat dialogs (web and flange) refuse, at Apply, OK and Define new, a value the code cannot hold:
-// "Incorrect data" with the field's caption and allowed range, nothing built, the type's defaults unchanged. Their
-// dialog-less commands refuse such a stored set before they clear anything, their dialogs open on their own defaults
-// when the stored ones cannot be used, and a beam that does not meet the column is refused as a pair that does not
-// qualify.
+// "Incorrect data" with the field's caption and allowed range, nothing built (OK leaves the dialog open with the
+// user's values), the type's defaults unchanged. Their dialog-less commands refuse such a stored set before they
+// clear anything, their dialogs open on their own defaults when the stored ones cannot be used, and a beam that does
+// not meet the column is refused as a pair that does not qualify.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,7 +46,7 @@ TEST_P(CleatRefusal, ApplyAndOkRefuseAndBuildNothing) {
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
   openCreate(t, c);
-  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t, c); });
+  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t, c); }, "BtnApply", true);
 }
 
 TEST_P(CleatRefusal, DefineNewRefusesAndTheDefaultsStay) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <ostream>
@@ -200,11 +201,13 @@ std::string scriptFor(const VariantCase& c, const std::vector<std::string>& memb
 
 struct PlayedRow {
   tqtest::CheckedRun run;
-  json before, after, scene;
+  json before, after, scene, refused;
   std::vector<std::string> members;
 };
 
-PlayedRow play(const VariantCase& c) {
+using ScriptMaker = std::function<std::string(const std::vector<std::string>& members, const std::filesystem::path&)>;
+
+PlayedRow playWith(const VariantCase& c, const ScriptMaker& script) {
   PlayedRow row;
   const std::filesystem::path dir = tqtest::processDirectory("tq_variant_" + c.name + "_");
   std::filesystem::remove_all(dir);
@@ -212,11 +215,18 @@ PlayedRow play(const VariantCase& c) {
   row.scene = sceneFor(c);
   row.members = rowMembers(sampleOf(*c.type), c);
   std::ofstream(dir / "scene.json") << row.scene.dump(2);
-  std::ofstream(dir / "script.txt") << scriptFor(c, row.members, dir);
+  std::ofstream(dir / "script.txt") << script(row.members, dir);
   row.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   if (std::filesystem::exists(dir / "before.json")) row.before = tqtest::readModel(dir / "before.json");
   if (std::filesystem::exists(dir / "after.json")) row.after = tqtest::readModel(dir / "after.json");
+  if (std::filesystem::exists(dir / "refused.json")) row.refused = tqtest::readModel(dir / "refused.json");
   return row;
+}
+
+PlayedRow play(const VariantCase& c) {
+  return playWith(c, [&](const std::vector<std::string>& members, const std::filesystem::path& dir) {
+    return scriptFor(c, members, dir);
+  });
 }
 
 // What the library said on the command line (a prompt line or a line of its own), the prompts of its picks ("Select
@@ -316,6 +326,54 @@ TEST(GeometryVariantRefusal, StoredRolledCleatsOnATurnedPairAreRefusedByName) {
         << row.run.out;
     EXPECT_EQ(row.before, row.after);
     EXPECT_NE(row.run.out.find("[result] state 0 connection 0"), std::string::npos) << row.run.out;
+  }
+}
+
+// Modify of the same stored connections: Apply and OK refuse the rolled cleats with Update's reason, saying what mends
+// it, and leave the dialog open and the model as it was; with the bent plate the list offers chosen for the web
+// cleats in the dialog (the flange cleats left off), OK builds a connection that holds together.
+TEST(GeometryVariantRefusal, TheDialogRefusesTheStoredRolledCleatsAndBuildsTheBentPlate) {
+  const Variant& turned = kVariants[3];  // PlanPlus30
+  struct Row {
+    const SampleType* type;
+    std::vector<std::string> mend;  // the dialog actions that choose the bent plate
+  };
+  const std::vector<std::string> flangeCleatsOff = {"dialog check chkUp 0", "dialog check chkDown 0"};
+  const auto with = [](std::vector<std::string> actions, const std::string& more) {
+    actions.push_back(more);
+    return actions;
+  };
+  for (const Row& r : {Row{&tqtest::connection_types::kBBW, {"dialog choose cboTypAng BFL 8x90"}},
+                       // The bent plate's leg on the column kept within the flanges' outstand.
+                       Row{&tqtest::connection_types::kBCW,
+                           with(with(flangeCleatsOff, "dialog choose cboTypAng BFL 8x90"), "dialog set txtLenAng 120")},
+                       Row{&tqtest::connection_types::kBCF, with(flangeCleatsOff, "dialog choose cboFlAng BFL 8x90")}}) {
+    const SampleType& t = *r.type;
+    SCOPED_TRACE(t.name);
+    const VariantCase c{std::string(t.name) + "_rolled_cleats_modify", &t, &turned, Command::Update};
+    const PlayedRow row = playWith(c, [&](const std::vector<std::string>& members, const std::filesystem::path& dir) {
+      std::string s = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n";
+      s += "select " + std::to_string(members.size() + 1) + "\narun " + t.progId + "Modify\n";
+      s += "dialog click BtnApply\ndialog click " + std::string(t.ok) + "\n";
+      s += "dump " + (dir / "refused.json").string() + "\n";
+      for (const std::string& action : r.mend) s += action + "\n";
+      s += "dialog click " + std::string(t.ok) + "\ndump " + (dir / "after.json").string() + "\n";
+      return s;
+    });
+    ASSERT_TRUE(row.run.checked) << row.run.out;
+    const std::string reason =
+        "the stored cleat cannot be laid on a pair that is not square: choose a cleat bent from plate in the section "
+        "list";
+    const std::size_t first = row.run.out.find(reason);
+    ASSERT_NE(first, std::string::npos) << row.run.out;
+    EXPECT_NE(row.run.out.find(reason, first + 1), std::string::npos) << "Apply and OK both refuse\n" << row.run.out;
+    EXPECT_NE(row.run.out.find("Incorrect data"), std::string::npos);
+    EXPECT_EQ(row.refused, row.before) << "nothing built while the rolled cleats are refused";
+    EXPECT_NE(row.after, row.before) << "the bent plates are built\n" << row.run.out;
+    EXPECT_EQ(row.run.out.find("[failed]"), std::string::npos) << row.run.out;
+    const tqtest::ModelFindings& f = row.run.findings;
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
   }
 }
 

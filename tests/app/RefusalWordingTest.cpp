@@ -3,6 +3,7 @@
 // that shows the field, the field, the value and the allowed range, in one line, for every type.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -114,5 +115,54 @@ INSTANTIATE_TEST_SUITE_P(
                     {"C1", "B1"}, "txtBoltDistBeam", 16,
                     "Holes/Bolts beam, Edge distance: allowed -32767 .. 32767 (value \"80 x\")"}),
     [](const ::testing::TestParamInfo<WordingCase>& info) { return std::string(info.param.name); });
+
+// One verdict for one set: a value the dialog takes at Apply and builds with is one Update then rebuilds the
+// connection with, not one it refuses; a value the dialog refuses, Update refuses too (the table above).
+struct VerdictCase {
+  const char* name;
+  const char* scene;
+  const char* type;
+  std::vector<const char*> picks;
+  const char* apply;
+  const char* field;
+  const char* value;
+};
+void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
+
+class OneVerdict : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(OneVerdict, WhatTheDialogBuildsUpdateRebuilds) {
+  const VerdictCase& c = GetParam();
+  TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
+  const std::string before = t.dump();
+  for (const char* m : c.picks) t.host.queuePick(t.id(m));
+  t.arun("Create");
+  ASSERT_TRUE(t.dialogOpen()) << t.transcript();
+  t.setText(c.field, c.value);
+  t.click(c.apply);
+  t.closeDialog();
+  ASSERT_EQ(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
+  // The connection the dialog built: the last one in the model.
+  const nlohmann::json model = nlohmann::json::parse(t.dump());
+  const nlohmann::json* made = nullptr;
+  for (const nlohmann::json& o : model["connections"]) made = &o;
+  ASSERT_TRUE(made != nullptr && t.dump() != before) << t.transcript();
+  std::vector<int32_t> members;
+  for (const nlohmann::json& m : (*made)["members"])
+    members.push_back(m.is_string() ? t.id(m.get<std::string>()) : m.get<int32_t>());
+  t.host.clearTranscript();
+  t.dialogless((*made)["id"].get<int32_t>(), members);
+  EXPECT_TRUE(t.run("Update")) << t.transcript();
+  EXPECT_EQ(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
+}
+
+// A number too small for a double to hold in full reads as the tiny number it is, within every range that holds 0.
+INSTANTIATE_TEST_SUITE_P(
+    Types, OneVerdict,
+    ::testing::Values(VerdictCase{"StifCleBBWGapTooSmallToHoldInFull", "stifclebbw.json", "Quistorben1.QuistorbenBBW",
+                                  {"M4", "B5"}, "BtnApply", "txtGap", "1e-320"},
+                      VerdictCase{"BBWGapTooSmallToHoldInFull", "bbw.json", "Tarnovell1.TarnovellBBW", {"MB", "S2"},
+                                  "BtnApply", "txtGap", "1e-320"}),
+    [](const ::testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
 
 }  // namespace refusal_wording

@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"HoleSmallerThanBolt", "txtHoleDiam", "10", "Hole diameter: allowed"}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
-// OK with a refused field closes the dialog and builds nothing.
-TEST_F(Rollback, OkWithARefusedFieldClosesTheDialogAndBuildsNothing) {
+// OK with a refused field leaves the dialog open with the user's values and builds nothing.
+TEST_F(Rollback, OkWithARefusedFieldKeepsTheDialogAndBuildsNothing) {
   const std::string before = dump();
   host.queuePick(mb);
   host.queuePick(s2);
@@ -167,7 +167,9 @@ TEST_F(Rollback, OkWithARefusedFieldClosesTheDialogAndBuildsNothing) {
   setText("txtGap", "99999");
   click("btnOK");
   EXPECT_TRUE(saysIncorrectData());
-  EXPECT_FALSE(dialogOpen());
+  EXPECT_TRUE(dialogOpen());
+  EXPECT_EQ(shownText("txtGap"), "99999");
+  closeDialog();
   EXPECT_EQ(host.model().undoDepth(), 0);
   EXPECT_EQ(dump(), before);
 }

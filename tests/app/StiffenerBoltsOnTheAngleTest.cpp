@@ -40,7 +40,7 @@ constexpr const char* kHorAlong = "Bolts along the angle: Edge distance and Bolt
 // The secondary beam (IPE 300 on the IPE 400) ends 90 + 9 + 4 = 103 from the main web's middle, the angle starts
 // 4.3 + 10 from it: the web begins 88.7 along the angle.
 constexpr const char* kHorWeb = "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
-                                "on the angle where it laps the secondary web, within 88.7 .. ";
+                                "on the angle where it laps the secondary web, within 89 .. ";
 constexpr const char* kVertRows = "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
 
 // The horizontal angle (ids: 6 welded to the stiffener, 7 bolted, 11 length, 20 first bolt's distance from the end,
@@ -50,9 +50,10 @@ constexpr const char* kVertRows = "Bolt rows along the angle: Edge distance and 
 // distance, 20 its row on the flange leg): web bolts at 29 and 86, the flange bolt at 38. The top and seat angles on
 // the HEB 300 column (4 angle gap 36, 6 length, 7 beam gap 20, 8 and 9 the column bolt across its leg and from the
 // angle's end, 13 the beam bolts' first distance from the beam's end, 14 their spacings, 16 their distance across
-// their leg, 24 bolted, 25 welded to the column): beam bolts at 144.5 - 36 + 20 + 25 = 153.5 and 233.5. The stiffener
-// with a bolted cleat, its stored connection 10 (4 welded, 5 bolted, 7 width 100, 17 the column's edge distance, 18
-// the first row's distance from the top of the rows' height, 19 row spacings): rows at 50 and 190 of about 300.
+// their leg, 24 bolted, 25 welded to the column): beam bolts at 144 - 36 + 20 + 25 = 153 and 233 (the outstand 144.5
+// as the chain counts it). The stiffener with a bolted cleat, its stored connection 10 (4 welded, 5 bolted, 7 width
+// 100, 17 the column's edge distance, 18 the first row's distance from the top of the rows' height, 19 row
+// spacings): rows at 50 and 190 of about 300.
 INSTANTIATE_TEST_SUITE_P(
     Stiffener, StoredSetCommand,
     ::testing::Values(
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // it does; a count of one at the edge distance, 30 along, stands before it.
         StoredSetCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}},
                       "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle where it laps the secondary web, within 88.7 .. 200"},
+                      "angle where it laps the secondary web, within 89 .. 200"},
         StoredSetCase{"HorWebBoltOnTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(18.7)}}, nullptr},
         StoredSetCase{"HorOneWebBoltBeforeTheSecondaryBeam",
                       &kAngleHor,
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Beam bolts along the angle"},
         StoredSetCase{"BFCFBeamBoltsOffTheLeg", &kAngleBFCF, {{16, com::Variant(-1.0)}},
                       "Beam bolts across the leg"},
-        StoredSetCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 54.5")}}, nullptr},
+        StoredSetCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 55")}}, nullptr},
         StoredSetCase{"BFCFColumnBoltOffAWeldedLeg",
                       &kAngleBFCF,
                       {{24, com::Variant("False")}, {25, com::Variant("True")}, {9, com::Variant(289.0)}},
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}}, nullptr},
         NewConnectionFieldsCase{"HorDefaultsOnAShortAngle", &kAngleHor, {{"optBolted", "click"}, {"txtLenAng", "100"}, {"txtDistColumns", "50"}},
                                 "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
-                                "on the angle where it laps the secondary web, within 88.7 .. 100"},
+                                "on the angle where it laps the secondary web, within 89 .. 100"},
         NewConnectionFieldsCase{"HorDefaultsOnALongerAngle", &kAngleHor,
                                 {{"optBolted", "click"}, {"txtLenAng", "300"}}, nullptr},
         NewConnectionFieldsCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor,

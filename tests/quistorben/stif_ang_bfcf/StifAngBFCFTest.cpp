@@ -152,17 +152,18 @@ TEST_F(StifAngBFCFTest, EachSiteOptionMakesItsItemsWithTheirPartIndexes) {
 }
 
 // The fit ends the beam the beam gap beyond the column flange's edge (150 off the column's web middle on an HEB 300),
-// and each angle's beam bolts stand from that end: the first column the distance the dialog shows beyond it, the
-// next the spacing further on. The same on the upper and the lower angle, though one of them lays its group from its
-// far end, and whether the distances add up to what the angle leaves past the beam (25 + 80 + 25 leave 29.5 of it)
-// or not.
-TEST_F(StifAngBFCFTest, TheBeamEndsTheBeamGapPastTheFlangeEdgeAndItsBoltsStandFromThatEnd) {
+// and each angle's beam bolts stand from where the dialog's chain counts that end: the flange's outstand rounded to
+// the display's whole millimetres (144.5 counted 144, so 149.5 off the web middle), the first column the distance the
+// dialog shows beyond it, the next the spacing further on. The same on the upper and the lower angle, though one of
+// them lays its group from its far end, and whether the distances add up to what the angle leaves past that place
+// (25 + 80 + 25 leave 30 of it) or not.
+TEST_F(StifAngBFCFTest, TheBeamEndsTheBeamGapPastTheFlangeEdgeAndItsBoltsStandFromTheCountedEnd) {
   const int32_t fromMinusY = addMember("IPE 300", {56, -3000, 2000}, {56, -130, 2000});
   struct Case {
     int32_t beam;
     double beamGap, arm;
     const char* spacing;
-    std::vector<double> fromEnd;  // each bolt column's distance from the beam's end
+    std::vector<double> fromEnd;  // each bolt column's distance from the beam's end as the chain counts it
   };
   const std::vector<Case> cases{{beam, 20, 25, "80", {25, 105}},
                                 {fromMinusY, 20, 25, "80", {25, 105}},
@@ -177,8 +178,8 @@ TEST_F(StifAngBFCFTest, TheBeamEndsTheBeamGapPastTheFlangeEdgeAndItsBoltsStandFr
     c->cttxtFirtsSecondBoltDist->Text(com::Variant(std::string(k.spacing)));
     option(*c, c->ctoptBolted);
     c->Generate();
-    const double end = 150 + k.beamGap;
-    EXPECT_NEAR(geometry(k.beam).fittedEnd()[1], side * end, 1e-9);
+    EXPECT_NEAR(geometry(k.beam).fittedEnd()[1], side * (150 + k.beamGap), 1e-9);
+    const double end = 149.5 + k.beamGap;
     int groups = 0;
     for (int32_t id : host.model().connection(c->ConnectID).generated) {
       const hostsim::Object& o = host.model().get(id);

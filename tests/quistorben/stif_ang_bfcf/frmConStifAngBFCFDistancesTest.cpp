@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/ZeLMEventSwitch.h"
+#include "platform/com/vb.h"
 #include "tests/quistorben/stif_ang_bfcf/frmConStifAngBFCFTestFixture.h"
 
 namespace stifangbfcfdlg {
@@ -15,6 +16,21 @@ using DistancesTest = OpenDialogTest;
 TEST_F(DistancesTest, OutstandAndRemainderOfTheFrame) {
   EXPECT_DOUBLE_EQ(dlg->ColumnOutstand(), 144.5);
   EXPECT_DOUBLE_EQ(dlg->AngleRemainder(), 160);
+}
+
+// The far-end distance the chain shows is where the generator lays the last beam bolt column from the angle's far
+// end, after an edit that leaves the split uneven too: the dialog and the generator count from one outstand.
+TEST_F(DistancesTest, TheFarEndDistanceShownIsTheOneBuilt) {
+  for (const char* length : {"288", "301"}) {
+    SCOPED_TRACE(length);
+    type(dlg->txtLenAng, length);
+    const clZELM_ConStifAngBFCF& c = conn();
+    const auto built = clZELM_ConStifAngBFCF::beamBoltPlaces(
+        c.columnOutstand(), number(c.cttxtLenAng), number(c.cttxtAngGap), number(c.cttxtBeamGap),
+        number(c.cttxtBoltDistAngArmV), number(c.cttxtFirtsSecondBoltDist));
+    EXPECT_DOUBLE_EQ(built.fromFarEnd, number(c.cttxtBoltDistAngEndV));
+    EXPECT_EQ(dlg->txtBoltDistAngEndV->Text(), vb::CStr(built.fromFarEnd));
+  }
 }
 
 TEST_F(DistancesTest, UntilAKeyGoesDownTheChainSplitsTheFreeLengthEqually) {

@@ -143,10 +143,10 @@ TEST_F(StifCleBBWTest, ACopeThatLeavesAFlangeInTheStiffenersWayIsRefused) {
        "Fit type, Gap 4: allowed 48 .. 32767, for the cope to take the secondary beam's lower flange off where the "
        "stiffener stands (value \"10\")"},
       {"a stiffener wider than the upper flange's cope", 0, {{&C::ctWidStif, 101}}, false,
-       "Stiffener, Width: allowed above 0 .. 100.7, within the cope of the secondary beam's upper flange (its end, "
+       "Stiffener, Width: allowed above 0 .. 100, within the cope of the secondary beam's upper flange (its end, "
        "Gap 1 beyond the main beam's flange edge) (value \"101\")"},
       {"than the lower flange's", 0, {{&C::ctGap5, 10}}, false,
-       "Stiffener, Width: allowed above 0 .. 95.7, within the cope of the secondary beam's lower flange (its end, "
+       "Stiffener, Width: allowed above 0 .. 95, within the cope of the secondary beam's lower flange (its end, "
        "Gap 5 beyond the main beam's flange edge) (value \"100\")"},
       {"hanging from the upper flange, short of the lower one", 0,
        {{&C::ctGap4, 10}, {&C::ctGap5, 0}, {&C::ctLenStif, 250}}, true, nullptr},
