@@ -140,7 +140,7 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
                                         MainYPlanes.plane(3)},
                                        beamStart, beamEnd,
                                        common::FitReach(*geom, SecZPlanes.plane(0), SecZPlanes.plane(3))))
-      return bcfRejectPair();
+      return column_cleat::RefuseBeamNotMeetingColumn();
   }
 
   bRightAngle = square ? -1 : 0;

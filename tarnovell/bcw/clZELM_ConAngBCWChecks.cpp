@@ -135,7 +135,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
                                                MasVPlanes.plane(3)},
                                               beamStart, beamEnd,
                                               common::FitReach(*geom, SlaHPlanes.plane(0), SlaHPlanes.plane(3))))
-    return rejectPair();
+    return column_cleat::RefuseBeamNotMeetingColumn();
 
   XXPerpendicular = level ? -1 : 0;
   SlaZDir = SlaZ;
