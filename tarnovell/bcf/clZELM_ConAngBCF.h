@@ -18,6 +18,10 @@
 #include "tarnovell/column_cleat/ColumnCleatConnection.h"
 #include "tarnovell/commands/ColumnCleatValues.h"
 
+namespace host {
+class ZeLMProfileGeometry;
+}  // namespace host
+
 namespace tarnovell {
 
 inline constexpr const char* kBCFTypeKey = "Tarnovell#TarnovellBCF";
@@ -108,9 +112,22 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   std::optional<std::string> RefusedCleatOnPair() const;
   std::optional<std::string> RefusedCleatOnPair(const CleatParamReader& read, const char* remedy) const;
   void RefuseUnusableStoredValues() const;
-  // The refusal line when a bolt of a cleat side that is built and bolted would lie off its cleat, the parameters
-  // read through `read` (the stored set, or the dialog's fields at Apply and OK); nothing when every bolt lies on it.
+  // The refusal line when a web cleat would run into a flange of a sloped beam (`RefusedWebCleatsOnSlope`) or a bolt
+  // of a cleat side that is built and bolted would lie off its cleat, the parameters read through `read` (the stored
+  // set, or the dialog's fields at Apply and OK); nothing when every cleat lies clear and every bolt on it.
   std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read) const;
+  // The refusal line when a web cleat of a straight pair, laid as the generator lays it, would run into a flange of a
+  // beam sloped onto the column (the heel stands along the column's face, the beam's flanges cross it at the slope),
+  // naming the offset from the beam axis that lays the cleats clear, or the greatest length that fits where no
+  // offset does; nothing when the cleats lie clear or the pair is not yet checked.
+  std::optional<std::string> RefusedWebCleatsOnSlope(const CleatParamReader& read) const;
+  // `p` moved onto the mid-plane of a straight beam's web.
+  Point3 OnBeamWebMidPlane(const Point3& p) const;
+  // The column face and the beam face a cleat of the position codes lies between (the column's face on the side the
+  // beam meets it); nothing when the codes select no beam face.
+  std::optional<std::pair<Plane4, Plane4>> CleatFaces(host::ZeLMProfileGeometry& mainG, host::ZeLMProfileGeometry& secG,
+                                                      int16_t MainPositionType, int16_t MainLocationType,
+                                                      int16_t SlavePositionType, int16_t SlaveLocationType) const;
 
   // ---- check ----
   int16_t PreGenerateCheck();

@@ -119,10 +119,6 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
     if (A < Pi / 2 - 0.01 && deg < 15) return bcfRejectPair();
     if (A > Pi / 2 + 0.01 && deg > 165) return bcfRejectPair();
   }
-  // A beam sloped onto the flange: its flanges would run through the flange cleats and the cleats' bolts land
-  // beside the beam. Rejected as a pair outside the window is.
-  if (!bent && !square) return bcfRejectPair();
-
   const double B = AngleToY;
   if ((Pi - 0.053 <= B && B <= Pi + 0.053) || (-0.053 <= B && B <= 0.053)) {
     DisableOldVersion = 0;
@@ -144,7 +140,7 @@ int16_t clZELM_ConAngBCF::PreGenerateCheck() {
                                         MainYPlanes.plane(3)},
                                        beamStart, beamEnd,
                                        common::FitReach(*geom, SecZPlanes.plane(0), SecZPlanes.plane(3))))
-      return bcfRejectPair();
+      return column_cleat::RefuseBeamNotMeetingColumn();
   }
 
   bRightAngle = square ? -1 : 0;

@@ -1,7 +1,10 @@
 // The cleats on straight members: each selected cleat against the column's outer flange face on the beam's side,
 // along the line where that face meets a web face (Left, Right) or an outer flange face (Up, Low) of the beam; a
 // rolled angle laid along that line, or a plate folded into an angle around it.
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <sstream>
 
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
@@ -11,6 +14,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "common/ValueRanges.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/commands/ConnectionEntrySteps.h"
@@ -39,33 +43,18 @@ Vector3 clZELM_ConAngBCF::FindPerpendicularAtPlane(const Plane4& plane, const Ve
   return tarnovell::FindPerpendicularAtPlane(*geom, plane, vector);
 }
 
-int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName,
-                                      int16_t MainPositionType, int16_t MainLocationType, int16_t SlavePositionType,
-                                      int16_t SlaveLocationType, double CleatL1, double CleatL2, double CleatR,
-                                      double Offset, const std::string& Matirial, int32_t PartIndex,
-                                      int16_t bAngPl) {
-  const std::string name = CleatName;
-  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
-  std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
-  std::shared_ptr<host::ZeLMProfileGeometry> secG = checked(env.NewProfileGeometry());
-  com::ResumeNext rn;
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat;
-  rn.get(cat, [&] { return env.NewSectionCatalogue(); });
-  rn([&] { mainG->Load(IDM, 0); });
-  rn([&] { checked(secG)->Load(IDS, 0); });
-
+std::optional<std::pair<Plane4, Plane4>> clZELM_ConAngBCF::CleatFaces(host::ZeLMProfileGeometry& mainG,
+                                                                       host::ZeLMProfileGeometry& secG,
+                                                                       int16_t MainPositionType,
+                                                                       int16_t MainLocationType,
+                                                                       int16_t SlavePositionType,
+                                                                       int16_t SlaveLocationType) const {
   // The side of the column the beam lies on: the beam end nearer to the column's axis, in column coordinates.
-  Point3 e1{}, e2{};
-  rn([&] {
-    Point3 p{};
-    checked(secG)->FirstEndPoint(p);
-    e1 = checked(geom)->ToMemberLocal(IDM, p, 0);
-  });
-  rn([&] {
-    Point3 p{};
-    checked(secG)->SecondEndPoint(p);
-    e2 = checked(geom)->ToMemberLocal(IDM, p, 0);
-  });
+  Point3 p1{}, p2{};
+  secG.FirstEndPoint(p1);
+  secG.SecondEndPoint(p2);
+  const Point3 e1 = checked(geom)->ToMemberLocal(IDmaster, p1, 0);
+  const Point3 e2 = checked(geom)->ToMemberLocal(IDmaster, p2, 0);
   const Point3 f = std::fabs(e1[1]) + std::fabs(e1[2]) > std::fabs(e2[1]) + std::fabs(e2[2]) ? e2 : e1;
   const bool low = f[2] <= 0;
 
@@ -83,14 +72,154 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
       default: break;
     }
   }
-  if (secV < 0 && secH < 0) return 0;
-  Plane4 mainFace{}, secFace{};
-  rn.get(mainFace, [&] {
-    return mainV >= 0 ? mainG->VPlane(static_cast<int16_t>(mainV)) : mainG->HPlane(static_cast<int16_t>(mainH));
+  if (secV < 0 && secH < 0) return std::nullopt;
+  const Plane4 mainFace =
+      mainV >= 0 ? mainG.VPlane(static_cast<int16_t>(mainV)) : mainG.HPlane(static_cast<int16_t>(mainH));
+  const Plane4 secFace =
+      secV >= 0 ? secG.VPlane(static_cast<int16_t>(secV)) : secG.HPlane(static_cast<int16_t>(secH));
+  return std::pair{mainFace, secFace};
+}
+
+namespace {
+
+double dotOf(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vector3 unitOf(const Vector3& v) {
+  const double l = std::sqrt(dotOf(v, v));
+  return l > 0 ? Vector3{v[0] / l, v[1] / l, v[2] / l} : v;
+}
+Vector3 crossOf(const Vector3& a, const Vector3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+// A signed distance of `p` from `plane`, the normal taken as a unit.
+double distanceTo(const Plane4& plane, const Point3& p) {
+  const double l = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+  return l > 0 ? (plane[0] * p[0] + plane[1] * p[1] + plane[2] * p[2] + plane[3]) / l : 0;
+}
+// Less than this into a flange is a touching face.
+constexpr double kClearance = 0.01;
+
+std::string oneDecimal(double v) {
+  std::ostringstream out;
+  out.setf(std::ios::fixed);
+  out.precision(1);
+  out << (v == 0 ? 0.0 : v);
+  return out.str();
+}
+
+}  // namespace
+
+std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const CleatParamReader& read) const {
+  if (!Qualified || curved()) return std::nullopt;
+  const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
+  const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
+  const auto num = [&](const ParamPtr& p) { return vb::Val(text(p)); };
+  if (!on(ctLeftAng) && !on(ctRightAng)) return std::nullopt;
+  const CleatShape shape = CleatShapeOf(text(ctTypFlAng));
+  if (!shape.built) return std::nullopt;
+  const CleatSizes sizes{num(ctLenFlAng), num(ctLenFlAng), num(cttxtLen2FlAng), on(CTchkLeng) && flgSide == -1};
+  // Along the heel: a rolled angle's length, a bent plate's width; across it, the leg on the beam's web.
+  const double along = shape.folded ? shape.width : sizes.length;
+  const double reach = CleatLegsOf(shape, sizes).onBeam;
+  const double offset = num(ctDistAxes);
+
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
+  std::shared_ptr<host::ZeLMProfileGeometry> secG = checked(env.NewProfileGeometry());
+  mainG->Load(IDmaster, 0);
+  secG->Load(IdSlave, 0);
+  const Point3 at = OnBeamWebMidPlane(geom->IntersectThreePlanes(MainYPlane, MainZPlane, SecZPlane));
+  PointAndVectorsRule rule;
+  rule.steps = PointAndVectorsRule::Steps::Absolute;
+  rule.standOff1 = [this] { return memberStandOff(*checked(gMacroEnv), IDmaster); };
+  rule.standOff2 = [this] { return memberStandOff(*checked(gMacroEnv), IdSlave); };
+  const Vector3 n = unitOf(normalOf(secG->Plane(int16_t{2})));
+  // The inner faces of the beam's flanges, each with the side the web lies on (the connection point lies on the beam's
+  // axis plane, between them).
+  const Plane4 flanges[2] = {secG->HPlane(1), secG->HPlane(2)};
+  double inside[2];
+  for (int k = 0; k < 2; ++k) inside[k] = distanceTo(flanges[k], at) >= 0 ? 1.0 : -1.0;
+
+  // The offsets that keep every cleat clear of both flanges, from `low` to `high`.
+  double low = -std::numeric_limits<double>::infinity(), high = std::numeric_limits<double>::infinity();
+  double alongHeel = 1;  // how far along the heel one unit of the offset moves a cleat
+  for (int16_t side : {int16_t{1}, int16_t{2}}) {
+    if (!on(side == 1 ? ctLeftAng : ctRightAng)) continue;
+    const auto faces = CleatFaces(*mainG, *secG, 2, 2, side, 1);
+    if (!faces) continue;
+    const auto& [mainFace, webFace] = *faces;
+    const std::array<Vector3, 4> r = tarnovell::CountPointAndVectors(*geom, at, mainFace, webFace, rule);
+    Vector3 heel = unitOf(r[1]);
+    if (dotOf(heel, n) < 0) heel = negated(heel);
+    // Away from the column's face, along the beam's web.
+    Vector3 out = unitOf(crossOf(heel, normalOf(webFace)));
+    if (dotOf(out, normalOf(mainFace)) < 0) out = negated(out);
+    // A rolled angle moves by the offset along its heel, towards the side the beam's plane 2 faces; a bent plate
+    // along that plane's normal.
+    const Vector3 shift = shape.folded ? n : heel;
+    alongHeel = std::fabs(dotOf(shift, heel));
+    for (int k = 0; k < 2; ++k) {
+      double worst = std::numeric_limits<double>::infinity();
+      for (double e : {-along / 2, along / 2})
+        for (double d : {0.0, reach}) {
+          Point3 p = r[0];
+          for (int i = 0; i < 3; ++i) p[i] += shift[i] * offset + heel[i] * e + out[i] * d;
+          worst = std::min(worst, inside[k] * distanceTo(flanges[k], p));
+        }
+      // How much clearer of the flange each unit of the offset lays the cleat; a flange along the heel (a beam
+      // turned on its side, which the check refuses) gives no bound.
+      const double rate = inside[k] * dotOf(unitOf(normalOf(flanges[k])), shift);
+      if (std::fabs(rate) < 1e-9) continue;
+      const double bound = offset - worst / rate;
+      if (rate > 0) low = std::max(low, bound);
+      else high = std::min(high, bound);
+    }
+  }
+  if (low <= offset + kClearance && high >= offset - kClearance) return std::nullopt;
+  if (low <= high) {
+    // The offset nearest to the one given that lays the cleats clear, rounded outwards to the field's decimal.
+    const bool up = low > offset;
+    const double shown = up ? std::ceil(low * 10 - 1e-9) / 10 : std::floor(high * 10 + 1e-9) / 10;
+    return common::PlacedRefusal("Clip angles",
+                                 std::string("Offset from the beam axis: the web cleats run into a flange of the "
+                                             "sloped beam; ") +
+                                     (up ? "at least " : "at most ") + oneDecimal(shown) + " lays them clear",
+                                 text(ctDistAxes));
+  }
+  // No offset lays them clear: the cleats are longer than the web between the sloped flanges.
+  const double fits = std::floor((along - (low - high) * alongHeel) * 10 + 1e-9) / 10;
+  if (shape.folded)
+    return common::PlacedRefusal("Clip angles",
+                                 "Web cleat section: the bent plate is wider than the web between the sloped beam's "
+                                 "flanges; at most " + oneDecimal(fits) + " wide fits",
+                                 text(ctTypFlAng));
+  return common::PlacedRefusal("Clip angles",
+                               "Length: the web cleats are longer than the web between the sloped beam's flanges; at "
+                               "most " + oneDecimal(fits) + " fits",
+                               text(ctLenFlAng));
+}
+
+int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName,
+                                      int16_t MainPositionType, int16_t MainLocationType, int16_t SlavePositionType,
+                                      int16_t SlaveLocationType, double CleatL1, double CleatL2, double CleatR,
+                                      double Offset, const std::string& Matirial, int32_t PartIndex,
+                                      int16_t bAngPl) {
+  const std::string name = CleatName;
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
+  std::shared_ptr<host::ZeLMProfileGeometry> secG = checked(env.NewProfileGeometry());
+  com::ResumeNext rn;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat;
+  rn.get(cat, [&] { return env.NewSectionCatalogue(); });
+  rn([&] { mainG->Load(IDM, 0); });
+  rn([&] { checked(secG)->Load(IDS, 0); });
+
+  std::optional<std::pair<Plane4, Plane4>> faces;
+  rn([&] {
+    faces = CleatFaces(*mainG, *checked(secG), MainPositionType, MainLocationType, SlavePositionType,
+                       SlaveLocationType);
   });
-  rn.get(secFace, [&] {
-    return secV >= 0 ? checked(secG)->VPlane(static_cast<int16_t>(secV)) : checked(secG)->HPlane(static_cast<int16_t>(secH));
-  });
+  if (!faces) return 0;
+  const auto& [mainFace, secFace] = *faces;
 
   std::array<Vector3, 4> r{};
   // Faces that do not meet in a line give no heel line and no part.

@@ -51,6 +51,9 @@ bool clZELM_ConAngBCF::Generate() {
       return false;
     }
   }
+  // A set the pair cannot take (web cleats in a sloped beam's flange; the dialog has refused it at Apply and OK, a
+  // stored one before anything was cleared, but a copy meets its pair only here) is refused before anything is built.
+  common::RefuseStoredValue(RefusedWebCleatsOnSlope(StoredParamValue));
   common::GenerationScope scope;
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
   scope.session = checked(env.NewRegenSession());
@@ -80,17 +83,7 @@ bool clZELM_ConAngBCF::Generate() {
   // onto the beam web's mid-plane unless the beam is curved.
   Point3 ConPoint = curved() ? checked(LeftRightConObj)->SolvedVector("MainPoint")
                              : geom->IntersectThreePlanes(MainYPlane, MainZPlane, SecZPlane);
-  if (gSecondSide == 0) {
-    clZELM_PartAngle beam(PartAngleHost{gMacroEnv, gProfileDB, gObjDorv, gActiveDoc});
-    int32_t beamId = IdSlave, none = 0;
-    beam.SetID(beamId, none);
-    const std::optional<Plane4> P0 = beam.Vplane(0);
-    const std::optional<Plane4> P3 = beam.Vplane(3);
-    if (!P0 || !P3) throw com::ComError(91, "The beam's section outline has no vertical planes");
-    Plane4 mid = *P0;
-    mid[3] = (*P0)[3] + std::fabs((*P0)[3] + (*P3)[3]) / 2;
-    ConPoint = Project_point(*geom, *struct_, ConPoint, mid, ProjectFailure::Stop);
-  }
+  if (gSecondSide == 0) ConPoint = OnBeamWebMidPlane(ConPoint);
   ConnectionPoint = ConPoint;
 
   if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kBCFRecordName, kBCFTypeKey, ConPoint);
@@ -98,6 +91,18 @@ bool clZELM_ConAngBCF::Generate() {
   column_cleat::RunPasses(*scope.session, *struct_, idc, kBCFRegenerationCode,
                           [&] { generationPass(*scope.session); });
   return true;
+}
+
+Point3 clZELM_ConAngBCF::OnBeamWebMidPlane(const Point3& p) const {
+  clZELM_PartAngle beam(PartAngleHost{gMacroEnv, gProfileDB, gObjDorv, gActiveDoc});
+  int32_t beamId = IdSlave, none = 0;
+  beam.SetID(beamId, none);
+  const std::optional<Plane4> P0 = beam.Vplane(0);
+  const std::optional<Plane4> P3 = beam.Vplane(3);
+  if (!P0 || !P3) throw com::ComError(91, "The beam's section outline has no vertical planes");
+  Plane4 mid = *P0;
+  mid[3] = (*P0)[3] + std::fabs((*P0)[3] + (*P3)[3]) / 2;
+  return Project_point(*geom, *struct_, p, mid, ProjectFailure::Stop);
 }
 
 void clZELM_ConAngBCF::generationPass(host::ZeLMRegenSession& session) {

@@ -103,6 +103,8 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedStoredValue() const {
 }
 
 std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamReader& read) const {
+  // Web cleats in a flange of a sloped beam are refused whatever bolts or welds them.
+  if (auto refusal = RefusedWebCleatsOnSlope(read)) return refusal;
   const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
   const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
   const auto num = [&](const ParamPtr& p) { return vb::Val(text(p)); };

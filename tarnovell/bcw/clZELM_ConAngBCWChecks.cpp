@@ -123,11 +123,9 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   DisableOldVersion = -1;
   const int16_t window = AdmissionWindow(AngleXZ, dPi);
   if (window == 1) return rejectPair();
-  // A beam sloped into the column is square to its web in plan only: its flanges would run through the flange cleats
-  // and the cleats' bolts land beside the beam. Rejected as a pair outside the window is; only a level beam is
-  // square, and only a square pair takes rolled angles.
+  // A sloped beam is let in as the window has it (plan only): its connection height is read at the slope and its
+  // flange cleats fold to it. Only a level beam is square, and only a square pair takes rolled angles.
   const bool level = dPi / 2 - 0.01 <= AngleXX && AngleXX <= dPi / 2 + 0.01;
-  if (!bent && !level) return rejectPair();
   if (window == 0 && level) DisableOldVersion = 0;
   // The beam's end must meet the column within its length and its section, or stop short of the face it runs onto
   // within the reach of its fit: a beam beside or above the column, past its end or far from it would get a full
@@ -137,7 +135,7 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
                                                MasVPlanes.plane(3)},
                                               beamStart, beamEnd,
                                               common::FitReach(*geom, SlaHPlanes.plane(0), SlaHPlanes.plane(3))))
-    return rejectPair();
+    return column_cleat::RefuseBeamNotMeetingColumn();
 
   XXPerpendicular = level ? -1 : 0;
   SlaZDir = SlaZ;

@@ -1,10 +1,13 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 
+#include "common/frmErrors.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Screen.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell::column_cleat {
@@ -75,6 +78,16 @@ int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point
   const double fromEndToStart = geom.AngleBetween(geom.VectorBetween(mainEnd, secOrigin), mainX);
   const double fromEndToEnd = geom.AngleBetween(geom.VectorBetween(mainEnd, secEnd), mainX);
   return fromEndToStart >= fromEndToEnd ? -1 : 0;
+}
+
+int16_t RefuseBeamNotMeetingColumn() {
+  auto errors = common::frmErrors::instance();
+  errors->SendStr(
+      "The beam does not meet the column: its end must lie at the column, within its length and its section, or "
+      "stop short of the face it runs onto by at most the beam's depth.");
+  errors->CallErrorPrompt(1);
+  forms::Screen::setMousePointer(forms::fmMousePointerDefault);
+  return 1;
 }
 
 }  // namespace tarnovell::column_cleat

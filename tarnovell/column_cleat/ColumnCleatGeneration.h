@@ -84,4 +84,8 @@ int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point
                               const host::Point3& mainEnd, const host::Vector3& mainX, const host::Point3& secOrigin,
                               const host::Point3& secEnd);
 
+// A beam whose end does not meet the column (beside or above it, past its end, stopping far short of it): the reason
+// on the command line, then the criteria text as for any pair that does not qualify; the check's result 1.
+int16_t RefuseBeamNotMeetingColumn();
+
 }  // namespace tarnovell::column_cleat

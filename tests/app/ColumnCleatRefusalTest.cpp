@@ -147,8 +147,8 @@ TEST(StoredSetRefusal, AWeldedGroupsHoleIsNotAsked) {
 }
 
 // A beam whose end does not meet the column within its length and its section (beside the column, above its top,
-// or stopping 2 m short of it) is refused with the criteria text, as any pair that does not qualify: no dialog,
-// nothing built; a copy onto such a pair builds nothing either. A beam stopping a little short of the face it runs
+// or stopping 2 m short of it) is refused with the reason and the criteria text: no dialog, nothing built; a copy
+// onto such a pair builds nothing either. A beam stopping a little short of the face it runs
 // onto (the web cleats' beam 10 short of the flange edges, the flange cleats' 5 short of the flange) meets it, as one
 // ending 0.2 inside does: its fit lengthens it onto the column.
 struct ColumnFloatingCase {
@@ -212,8 +212,10 @@ TEST_P(FloatingColumnPair, CreateIsRefusedWithTheCriteriaText) {
   tqtest::TypeSampleHost t(floatingColumnScene(c.type), c.type);
   if (c.meets)
     t.expectCreateOpensTheDialog({"COL", c.beam});
-  else
+  else {
     t.expectCreateRefusedByTheCriteria({"COL", c.beam});
+    EXPECT_NE(t.transcript().find("The beam does not meet the column"), std::string::npos) << t.transcript();
+  }
 }
 
 // The sample's stored connection copied onto its second column (COL2) and a beam placed as the case's: the pair that

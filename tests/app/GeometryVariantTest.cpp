@@ -6,6 +6,7 @@
 // tests/support/ModelCheck.h) with the secondary's end at the joint. The pair as the sample has it builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -270,6 +271,17 @@ std::string stateLine(const std::string& transcript) {
   return transcript.substr(at, transcript.find('\n', at) - at);
 }
 
+// Rows that must build, not merely refuse with a word: the pairs their type designs for and builds soundly.
+bool mustBuild(const std::string& row) {
+  static const std::vector<std::string> rows = {
+      // A beam sloped into the column: BCW folds its flange cleats to the slope and cuts the beam at the column's
+      // face; BCF's web cleats clear the sloped flanges at 10 degrees.
+      "BCW_SlopePlus10_Create", "BCW_SlopeMinus10_Create", "BCW_SlopePlus30_Create", "BCW_SlopeMinus30_Create",
+      "BCF_SlopePlus10_Create", "BCF_SlopeMinus10_Create",
+  };
+  return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
 class GeometryVariant : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
@@ -287,6 +299,7 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   const std::vector<std::string> said = saidLines(run.out);
   if (refused) {
     if (c.variant->change == Change::None) fault("the pair as the sample has it is refused");
+    if (mustBuild(c.name)) fault("refused, but the type builds this pair");
     if (said.empty()) fault("refused without a word");
     if (c.command == Command::Update && stateLine(run.out) != "[result] state 0 connection 0")
       fault("refused, but answered " + stateLine(run.out));

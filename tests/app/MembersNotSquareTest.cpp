@@ -219,6 +219,38 @@ const VariantCase kStiffenerTurnedInPlan[] = {
 INSTANTIATE_TEST_SUITE_P(StiffenerTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStiffenerTurnedInPlan),
                          [](const auto& info) { return info.param.name; });
 
+// BCW and BCF on a beam sloped into the column: a Create through the dialog with both flange cleats as well as the
+// web cleats (bent from plate where the dialog offers only those on such a pair), bolted. BCF lays its web cleats
+// about the column axis at the level of the beam axis, which a slope of 30 degrees puts 87 below or above where the
+// beam's axis meets the flange: the rolled web cleats of its defaults would run 0.8 into a beam flange and the bent
+// flange cleat 2, so OK refuses naming the offset that lays them clear, and with that offset typed they build.
+std::string columnCleatCreate(const char* type, const std::string& fields) {
+  return std::string("pick COL5\npick B5\narun Tarnovell1.Tarnovell") + type + "Create\n" + fields +
+         "dialog check chkUp 1\ndialog check chkDown 1\ndialog click btnOK";
+}
+const std::string kWebCleatsInAFlange = "Clip angles, Offset from the beam axis: the web cleats run into a flange of "
+                                        "the sloped beam; ";
+const VariantCase kColumnCleatSloped[] = {
+    {"BCWCreateSlopedPlus10", "bcw.json", "B5", sloped(10), columnCleatCreate("BCW", ""), true, ""},
+    {"BCWCreateSlopedMinus10", "bcw.json", "B5", sloped(-10), columnCleatCreate("BCW", ""), true, ""},
+    {"BCWCreateSlopedPlus30", "bcw.json", "B5", sloped(30), columnCleatCreate("BCW", ""), true, ""},
+    {"BCWCreateSlopedMinus30", "bcw.json", "B5", sloped(-30), columnCleatCreate("BCW", ""), true, ""},
+    {"BCFCreateSlopedPlus10", "bcf.json", "B5", sloped(10), columnCleatCreate("BCF", ""), true, ""},
+    {"BCFCreateSlopedMinus10", "bcf.json", "B5", sloped(-10), columnCleatCreate("BCF", ""), true, ""},
+    {"BCFCreateSlopedPlus30", "bcf.json", "B5", sloped(30), columnCleatCreate("BCF", ""), false,
+     kWebCleatsInAFlange + "at least 14.7 lays them clear (value \"0\")"},
+    {"BCFCreateSlopedMinus30", "bcf.json", "B5", sloped(-30), columnCleatCreate("BCF", ""), false,
+     kWebCleatsInAFlange + "at most -14.7 lays them clear (value \"0\")"},
+    {"BCFCreateSlopedPlus30OffsetTyped", "bcf.json", "B5", sloped(30),
+     columnCleatCreate("BCF", "dialog set txtDistAxes 14.7\n"), true, ""},
+    {"BCFCreateSlopedMinus30OffsetTyped", "bcf.json", "B5", sloped(-30),
+     columnCleatCreate("BCF", "dialog set txtDistAxes -14.7\n"), true, ""},
+    {"BCFCreateSlopedPlus30BentWebCleats", "bcf.json", "B5", sloped(30),
+     columnCleatCreate("BCF", "dialog choose cboFlAng BFL 8x90\n"), false, kWebCleatsInAFlange},
+};
+INSTANTIATE_TEST_SUITE_P(ColumnCleatSloped, MembersNotSquare, ::testing::ValuesIn(kColumnCleatSloped),
+                         [](const auto& info) { return info.param.name; });
+
 // StifCleBBW on a secondary beam sloped or rolled, within its tilt window too: the plate stands square between the main
 // flanges and the beam is fitted to it square, so every road refuses the pair with the reason. Through the dialog
 // its Gap 2 default alone fell short of the minimum on a slope: with the gaps raised it built the sloped beam.

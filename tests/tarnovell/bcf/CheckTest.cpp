@@ -33,15 +33,15 @@ TEST_F(BCFCheckTest, AngleWindowsAreInclusiveAsStated) {
     int16_t result, disableUp, disableOld, rightAngle;
   };
   const double a = kPi / 2 - 0.0101;  // just below π/2 − 0.01 from the column axis
-  // A beam sloped onto the flange (any angle outside the square window) is refused: its flanges would run through
-  // the flange cleats.
+  // A beam sloped onto the flange is taken down to 15 degrees from the column's axis (and up from 165), with bent
+  // flange cleats only.
   const Case cases[] = {
       {"square", {-1, 0, 0}, 0, 0, 0, 0, -1},
       {"just inside the square window", {-std::sin(kPi / 2 - 0.0099), 0, std::cos(kPi / 2 - 0.0099)}, 0, 0, 0, 0, -1},
-      {"just below the square window", {-std::sin(a), 0, std::cos(a)}, 0, 1, -1, 0, 0},
-      {"16 deg from the column axis", {-std::sin(rad(16)), 0, std::cos(rad(16))}, 0, 1, -1, 0, 0},
+      {"just below the square window", {-std::sin(a), 0, std::cos(a)}, 0, 0, -1, 0, 0},
+      {"16 deg from the column axis", {-std::sin(rad(16)), 0, std::cos(rad(16))}, 0, 0, -1, 0, 0},
       {"14 deg from the column axis", {-std::sin(rad(14)), 0, std::cos(rad(14))}, 0, 1, -1, 0, 0},
-      {"164 deg", {-std::sin(rad(164)), 0, std::cos(rad(164))}, 0, 1, -1, 0, 0},
+      {"164 deg", {-std::sin(rad(164)), 0, std::cos(rad(164))}, 0, 0, -1, 0, 0},
       {"166 deg", {-std::sin(rad(166)), 0, std::cos(rad(166))}, 0, 1, -1, 0, 0},
       {"turned 90 deg about its axis", {-1, 0, 0}, kPi / 2, 1, 0, 0, 0},
       {"turned 74.9 deg", {-1, 0, 0}, rad(74.9), 0, 0, -1, -1},

@@ -55,14 +55,15 @@ TEST_F(BCWTest, SquareAndSkewedBeamsQualifyAndABeamLyingAcrossTheWebDoesNot) {
   EXPECT_EQ(t->PreGenerateCheck(), 1);
   EXPECT_EQ(printed(), "");
 
-  // Sloped in the plane square to the web, square to it in plan: its flanges would run through the flange cleats,
-  // so it is rejected; a slope within the square window is square.
+  // Sloped in the plane square to the web, square to it in plan: taken (the window is the plan's), with bent cleats
+  // only; a slope within the square window is square.
   const double rise = 3000 * std::tan(0.0099);
   auto nearlyLevel = connection(column, addMember("IPE 300", {0, -3000, 2000 + rise}, {0, -5.5, 2000}));
   EXPECT_EQ(nearlyLevel->PreGenerateCheck(), 0);
   EXPECT_EQ(nearlyLevel->DisableOldVersion, 0);
   auto sloped = connection(column, addMember("IPE 300", {0, -3000, 2000 + 3000 * std::tan(0.0101)}, {0, -5.5, 2000}));
-  EXPECT_EQ(sloped->PreGenerateCheck(), 1);
+  EXPECT_EQ(sloped->PreGenerateCheck(), 0);
+  EXPECT_EQ(sloped->DisableOldVersion, -1);
 }
 
 TEST_F(BCWTest, BeamStartingOnTheColumnOriginIsJudgedFromTheColumnEnd) {
