@@ -288,6 +288,48 @@ TEST_F(MemberFitsTest, ACopeTakesTheCornerOffTheSecondarysBody) {
   EXPECT_NEAR(fit.copes[0].outline[2][2], 200, 1e-9);
 }
 
+// A cope whose depth ends inside the secondary's own flange takes that flange off whole rather than leave a skin of
+// it: the IPE 300 level with the IPE 400 has its upper flange 36.5 .. 47.2 below the main flange's inner face, so
+// Gap2 47 (0.2 short of the flange's inner face) and 40 cope down to that face, and the web below it stays; Gap2 at
+// the inner face or in the web copes where it says; at the outer face the cope reaches nothing.
+TEST_F(MemberFitsTest, ACopeEndingInsideTheSecondarysFlangeTakesTheFlangeOffWhole) {
+  const int32_t main = addMember(host, "IPE 400", {0, 0, 0}, {6000, 0, 0});
+  struct Case {
+    double gap2;
+    double bound;  // the cope's bound, world z; NAN: no cope
+  } cases[] = {{47, 139.3}, {40, 139.3}, {36.6, 139.3}, {47.2, 139.3}, {50, 136.5}, {36.5, NAN}};
+  double x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gap2);
+    x += 500;
+    const int32_t sec = addMember(host, "IPE 300", {x, -2000, 0}, {x, 0, 0});
+    const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    s.FitSecondaryToMain(sec, main, idc, secondaryFit(1, {20, c.gap2, 9, 0, 20}));
+    const hostsim::MemberGeometry g = geometry(sec);
+    if (std::isnan(c.bound)) {
+      EXPECT_TRUE(g.copes.empty());
+      continue;
+    }
+    ASSERT_EQ(g.copes.size(), 1u);
+    const auto& outline = host.model().get(sec).machinings.at(0).fit->copes[0].outline;
+    EXPECT_NEAR(outline[0][2], c.bound, 1e-9);
+    // Past the cope's edge (y −110): nothing of the upper flange, the web up to the bound.
+    auto inMaterial = [&](const Point3& world) {
+      const Point3 l = g.frame.toLocal(world);
+      for (const auto& p : g.solids()) {
+        bool in = true;
+        for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
+        if (in) return true;
+      }
+      return false;
+    };
+    for (const double z : {139.4, 145.0, 149.9}) EXPECT_FALSE(inMaterial({x + 60, -50, z})) << "flange at z " << z;
+    EXPECT_FALSE(inMaterial({x, -50, c.bound + 0.1})) << "web above the bound";
+    EXPECT_TRUE(inMaterial({x, -50, c.bound - 0.1})) << "web below the bound";
+    EXPECT_TRUE(inMaterial({x + 60, -115, 145})) << "flange short of the cope";
+  }
+}
+
 // A secondary turned 30 degrees in plan is coped along the main flange's edge, not square to its own axis: across
 // its flange's width the cope stops at the edge less Gap1 (y −110), so no corner of the flange stays over the main
 // flange on the side the turn brings nearer, and none is taken short of the edge on the other.
