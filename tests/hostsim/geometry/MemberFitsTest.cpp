@@ -33,6 +33,17 @@ std::size_t fitCount(const hostsim::Host& host, int32_t id) {
   return n;
 }
 
+// Whether a world point lies in (or on) the member's material as its fits and copes leave it.
+bool inMaterial(const hostsim::MemberGeometry& g, const Point3& world) {
+  const Point3 l = g.frame.toLocal(world);
+  for (const auto& p : g.solids()) {
+    bool in = true;
+    for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
+    if (in) return true;
+  }
+  return false;
+}
+
 class MemberFitsTest : public ::testing::Test {
  protected:
   hostsim::Host host;
@@ -255,15 +266,6 @@ TEST_F(MemberFitsTest, ACopeTakesTheCornerOffTheSecondarysBody) {
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
   s.FitSecondaryToMain(sec, main, idc, secondaryFit(1, {20, 5, 9, 0, 20}));
   const hostsim::MemberGeometry g = geometry(sec);
-  auto inMaterial = [&](const Point3& world) {
-    const Point3 l = g.frame.toLocal(world);
-    for (const auto& p : g.solids()) {
-      bool in = true;
-      for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
-      if (in) return true;
-    }
-    return false;
-  };
   struct Probe {
     const char* where;
     Point3 p;
@@ -277,7 +279,7 @@ TEST_F(MemberFitsTest, ACopeTakesTheCornerOffTheSecondarysBody) {
       {"beyond the web's end", {3000, -12.5, 0}, false},
       {"lower flange at the end: no flange of the main below", {3000, -14, -95}, true},
   };
-  for (const Probe& p : probes) EXPECT_EQ(inMaterial(p.p), p.material) << p.where;
+  for (const Probe& p : probes) EXPECT_EQ(inMaterial(g, p.p), p.material) << p.where;
   // The dump's outline of the notch: on the secondary's web plane, from the cope's edge to the end.
   const auto& fit = *host.model().get(sec).machinings.at(0).fit;
   ASSERT_EQ(fit.copes.size(), 1u);
@@ -314,19 +316,10 @@ TEST_F(MemberFitsTest, ACopeEndingInsideTheSecondarysFlangeTakesTheFlangeOffWhol
     const auto& outline = host.model().get(sec).machinings.at(0).fit->copes[0].outline;
     EXPECT_NEAR(outline[0][2], c.bound, 1e-9);
     // Past the cope's edge (y −110): nothing of the upper flange, the web up to the bound.
-    auto inMaterial = [&](const Point3& world) {
-      const Point3 l = g.frame.toLocal(world);
-      for (const auto& p : g.solids()) {
-        bool in = true;
-        for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
-        if (in) return true;
-      }
-      return false;
-    };
-    for (const double z : {139.4, 145.0, 149.9}) EXPECT_FALSE(inMaterial({x + 60, -50, z})) << "flange at z " << z;
-    EXPECT_FALSE(inMaterial({x, -50, c.bound + 0.1})) << "web above the bound";
-    EXPECT_TRUE(inMaterial({x, -50, c.bound - 0.1})) << "web below the bound";
-    EXPECT_TRUE(inMaterial({x + 60, -115, 145})) << "flange short of the cope";
+    for (const double z : {139.4, 145.0, 149.9}) EXPECT_FALSE(inMaterial(g, {x + 60, -50, z})) << "flange at z " << z;
+    EXPECT_FALSE(inMaterial(g, {x, -50, c.bound + 0.1})) << "web above the bound";
+    EXPECT_TRUE(inMaterial(g, {x, -50, c.bound - 0.1})) << "web below the bound";
+    EXPECT_TRUE(inMaterial(g, {x + 60, -115, 145})) << "flange short of the cope";
   }
 }
 
@@ -344,13 +337,7 @@ TEST_F(MemberFitsTest, ATurnedSecondarysCopeFollowsTheMainFlangesEdge) {
   // A point of the upper flange (z 195) at world y `y`, `u` across the flange from the axis.
   const auto inFlange = [&](double y, double u) {
     const double t = (y - u * across[1]) / along[1];  // along the axis from its end at y 0
-    const Point3 l = g.frame.toLocal({3000 + t * along[0] + u * across[0], y, 195});
-    for (const auto& p : g.solids()) {
-      bool in = true;
-      for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
-      if (in) return true;
-    }
-    return false;
+    return inMaterial(g, {3000 + t * along[0] + u * across[0], y, 195});
   };
   for (const double u : {-60.0, 60.0}) {
     SCOPED_TRACE(u);
