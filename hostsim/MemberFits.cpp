@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "hostsim/Geometry.h"
 #include "hostsim/MemberGeometry.h"
@@ -148,6 +149,17 @@ host::Plane4 movedAlongNormal(const host::Plane4& p, double by) {
   return planeThroughPoint(add(pointOnPlane(p), scale(n, by)), n);
 }
 
+// The secondary's own flange on the side a cope along `axis` takes (`sign` +1: the high side): its inner and outer
+// faces in the member's frame. None where the depth does not run across flanges (a section on its side, a plate, a
+// section without flanges).
+std::optional<std::pair<double, double>> ownFlange(const MemberGeometry& g, int axis, double sign) {
+  if (axis != 2 || g.plate || g.bent) return std::nullopt;
+  const SectionShape shape = g.section.shape();
+  if (shape != SectionShape::IShape && shape != SectionShape::Channel) return std::nullopt;
+  const auto z = [&](int k) { return g.section.hPos[k] * g.scale + g.offsetZ; };
+  return sign > 0 ? std::pair{z(2), z(3)} : std::pair{z(1), z(0)};
+}
+
 // The copes of a secondary whose web ends at `endX` (its local x) in front of an I or channel main member's web:
 // one per main flange that reaches out past the web face towards the secondary. `edge` is the main member's outer
 // plane on the secondary's side (its flange edges), `webFace` the web face the secondary's web stops at.
@@ -186,6 +198,13 @@ std::vector<EndFit::Cope> copesAround(const MemberGeometry& gm, const MemberGeom
     const Point3 onInner = linePlaneIntersection(at, gm.frame.z, inner);
     c.bound = gs.frame.toLocal(onInner)[axis];
     c.sign = f.sign * up;
+    // A depth that ends inside the secondary's own flange takes that flange off whole: what it would leave is a skin
+    // of flange (a depth 0.2 short of the flange's inner face left 0.2 mm of it standing in the part the cope makes
+    // room for), which no shop cuts and nothing holds.
+    if (const auto own = ownFlange(gs, axis, c.sign)) {
+      const auto [inner, outer] = *own;
+      if (c.sign * (c.bound - inner) > 1e-9 && c.sign * (outer - c.bound) > 1e-9) c.bound = inner;
+    }
     const bool reachesEnd = end == 1 ? endX > c.x + 1e-9 : endX < c.x - 1e-9;
     const bool reachesFlange = c.sign > 0 ? hi[axis] > c.bound + 1e-9 : lo[axis] < c.bound - 1e-9;
     if (!reachesEnd || !reachesFlange) continue;

@@ -50,7 +50,8 @@ int32_t fitMemberEnd(Model& model, const SectionTable& table, int32_t memberId, 
 // - type 1 (a cope): across an I or channel section the end stops at the web face on its side less the third gap
 //   (the web's clearance), and where the main member's flanges reach out past that face the secondary's corners are
 //   coped around them: cut back to the flange edge less the first gap (upper flange) or the fifth (lower), down to
-//   the flange's inner face less the second gap or up to it less the fourth. Onto a flange, an end, another section
+//   the flange's inner face less the second gap or up to it less the fourth; a depth that ends inside the
+//   secondary's own flange goes on to that flange's inner face, taking it off whole. Onto a flange, an end, another section
 //   or a plate the end stops at the face it runs onto less the third gap.
 // The face is on the side its axis, from its far end, enters the main member's box by (an axis that misses the box:
 // the side whose normal lies nearest it). A negative gap is none. nullopt when the

@@ -178,6 +178,17 @@ clZELM_QuistorbenBBW::CopeFields clZELM_QuistorbenBBW::StoredCopeFields() const 
   return f;
 }
 
+namespace {
+
+// The least value of `decimals` decimals above `depth`: a cope ending exactly at a flange's outer face takes nothing
+// of it. A hair either side of a step (the sum of face planes' terms) is that step.
+double gapStepAbove(double depth, int16_t decimals) {
+  const double f = std::pow(10.0, std::max<int16_t>(0, decimals));
+  return (std::floor(depth * f + 1e-6) + 1) / f;
+}
+
+}  // namespace
+
 std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& fields) {
   using stiffener_values::kFieldMax;
   if (!MasterPart || !SlavePart) return std::nullopt;
@@ -188,16 +199,16 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& f
   const host::PlaneSet MV = struct_->MemberVPlanes(IDmaster);
   const double outstand = r[1] < 0 ? std::fabs(MV.P[3][0] - MV.P[3][1]) : std::fabs(MV.P[3][3] - MV.P[3][2]);
   if (outstand < 1e-9) return std::nullopt;
-  const std::array<double, 2> cope = flangeCopeGaps(vb::Val(fields.gap3));
+  const std::array<FlangeDepths, 2> cope = flangeCopeGaps(vb::Val(fields.gap3));
   const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
   // The stiffener hangs from the upper main flange, down to the lower one or over its own length.
   const bool reachesLower =
-      !fields.oneFlange || vb::Val(fields.length) > std::fabs(MH.P[3][1] + MH.P[3][2]) - cope[1];
+      !fields.oneFlange || vb::Val(fields.length) > std::fabs(MH.P[3][1] + MH.P[3][2]) - cope[1].clears;
   // How far its outer edge stands from the main web's face, square to it: the width turned by the skew.
   const double turn = std::cos(Pi / 2 - XAxisAngle);
   const double width = vb::Val(fields.width);
   struct Flange {
-    double copeGap;
+    FlangeDepths depths;
     bool reached;
     const std::string& depth;
     const char* depthCaption;
@@ -207,10 +218,12 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& f
   };
   for (const Flange& f : {Flange{cope[0], true, fields.gap2, "Gap 2", fields.gap1, "Gap 1", "upper"},
                           Flange{cope[1], reachesLower, fields.gap4, "Gap 4", fields.gap5, "Gap 5", "lower"}}) {
-    if (!f.reached || f.copeGap <= 1e-9) continue;
+    if (!f.reached || f.depths.clears <= 1e-9) continue;
     const std::string flange = std::string("the secondary beam's ") + f.name + " flange";
-    const double least = GapRoundedUp(f.copeGap, uniPrec);
-    if (!(vb::Val(f.depth) >= least - 1e-9))
+    // The host's cope takes a flange it ends inside off whole, so the depth need only reach past the flange's outer
+    // face, as the fit takes it (rounded): 47 on 47.2 to the inner face took the flange off, not a 0.2 mm skin of it.
+    const double least = gapStepAbove(f.depths.reaches, uniPrec);
+    if (!(GapAsFitted(vb::Val(f.depth), uniPrec) >= least - 1e-9))
       return common::PlacedRefusal(
           "Fit type",
           common::AllowedRangeText({f.depthCaption, common::ValueRule::Number, least, kFieldMax}) +
@@ -232,6 +245,11 @@ double clZELM_QuistorbenBBW::GapRoundedUp(double gap, int16_t decimals) {
   const double f = std::pow(10.0, std::max<int16_t>(0, decimals));
   // A hair above a step (the sum of face planes' terms) is that step.
   return std::ceil(gap * f - 1e-6) / f;
+}
+
+double clZELM_QuistorbenBBW::GapAsFitted(double gap, int16_t decimals) {
+  const double f = std::pow(10.0, decimals);
+  return std::nearbyint(gap * f) / f;
 }
 
 void clZELM_QuistorbenBBW::takeStoredBoltData() {

@@ -117,14 +117,17 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
     bool oneFlange = false;
   };
   CopeFields StoredCopeFields() const;
-  // A cope that would leave a flange of the secondary beam in the stiffener's way: Gap 2 (Gap 4) too small for the
-  // cope to take the upper (lower) flange off where the stiffener stands, or a stiffener wider than the cope, which
-  // ends the main beam's flange edge and Gap 1 (Gap 5) from the main web's face. The refusal line naming the field
-  // and what it may hold; nothing when the stiffener stands clear, or before the members are bound.
+  // A cope that would leave a flange of the secondary beam in the stiffener's way: Gap 2 (Gap 4), as the fit takes
+  // it, too small for the cope to reach into the upper (lower) flange where the stiffener stands (a cope that ends
+  // inside a flange takes it off whole), or a stiffener wider than the cope, which ends the main beam's flange edge
+  // and Gap 1 (Gap 5) from the main web's face. The refusal line naming the field and what it may hold; nothing when
+  // the stiffener stands clear, or before the members are bound.
   std::optional<std::string> RefusedCope(const CopeFields& fields);
   // The least value of `decimals` decimals not below `gap`: Gap 2 and Gap 4 reach the fit rounded so, and a default
   // or a least value shown must not round below what the cope needs.
   static double GapRoundedUp(double gap, int16_t decimals);
+  // Gap 2 or Gap 4 as the fit is handed it: half to even at `decimals` places.
+  static double GapAsFitted(double gap, int16_t decimals);
   // The text with each "." and "," replaced by the system's decimal separator.
   std::string ReplaceSeparator(const std::string& strTxt) const;
   static std::string GetDecimalSeparator();
@@ -132,10 +135,15 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // ---- member pre-check and derived dimensions ----
   bool PreGenerate() override;
   void CalcMinDefGaps();
-  // Gap 2 and Gap 4 that put the cope's edges at the inner faces of the secondary beam's flanges (taken where its
-  // outer faces meet the main web's face less `gap3`): less leaves that flange in the stiffener's way; 0 or less for a
-  // flange that stands clear of the main beam's flanges.
-  std::array<double, 2> flangeCopeGaps(double gap3);
+  // Gap 2 (then Gap 4) that puts the cope's edge at the outer face of the secondary beam's upper (lower) flange,
+  // where the cope begins to reach into it, and at its inner face, where it clears it (taken where its outer faces
+  // meet the main web's face less `gap3`). A depth not past `reaches` leaves the flange whole in the stiffener's way;
+  // one past it takes the flange off whole. `clears` 0 or less for a flange that stands clear of the main beam's
+  // flanges.
+  struct FlangeDepths {
+    double reaches = 0, clears = 0;
+  };
+  std::array<FlangeDepths, 2> flangeCopeGaps(double gap3);
   void GetConData(double& Dif_Axis);
   void CalcHSP();
   void DefSlavePosition();

@@ -89,12 +89,12 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
 }
 
 void clZELM_QuistorbenBBW::CalcMinDefGaps() {
-  const std::array<double, 2> g = flangeCopeGaps(ctGap3->NumericValue());
-  MinDefGap2 = g[0] < Web ? Web : g[0];
-  MinDefGap4 = g[1] < Web ? Web : g[1];
+  const std::array<FlangeDepths, 2> g = flangeCopeGaps(ctGap3->NumericValue());
+  MinDefGap2 = g[0].clears < Web ? Web : g[0].clears;
+  MinDefGap4 = g[1].clears < Web ? Web : g[1].clears;
 }
 
-std::array<double, 2> clZELM_QuistorbenBBW::flangeCopeGaps(double gap3) {
+std::array<clZELM_QuistorbenBBW::FlangeDepths, 2> clZELM_QuistorbenBBW::flangeCopeGaps(double gap3) {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
   host::PlaneSet SH = struct_->MemberHPlanes(IdSlave);
@@ -132,7 +132,7 @@ std::array<double, 2> clZELM_QuistorbenBBW::flangeCopeGaps(double gap3) {
   if (geom->AngleBetween(M2, N0) > Pi / 2) g2 = MH.P[3][2] + SH.P[3][0];
   if (geom->AngleBetween(M1, N3) > Pi / 2) g4 = MH.P[3][1] + SH.P[3][3];
   if (geom->AngleBetween(M1, N0) > Pi / 2) g4 = MH.P[3][1] + SH.P[3][0];
-  return {g2 + tf, g4 + tf};
+  return {FlangeDepths{g2, g2 + tf}, FlangeDepths{g4, g4 + tf}};
 }
 
 void clZELM_QuistorbenBBW::GetConData(double& Dif_Axis) {

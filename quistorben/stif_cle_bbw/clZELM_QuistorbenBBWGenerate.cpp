@@ -36,12 +36,6 @@ constexpr const char* kNoContactOutline =
 
 bool stifMainIsChannel(int32_t c) { return c == 37 || c == 38 || c == 42 || c == 1004; }
 
-// Half to even at `decimals` places.
-double stifRounded(double v, int decimals) {
-  const double f = std::pow(10.0, decimals);
-  return std::nearbyint(v * f) / f;
-}
-
 }  // namespace
 
 bool clZELM_QuistorbenBBW::Generate() {
@@ -145,8 +139,8 @@ void clZELM_QuistorbenBBW::pass(host::ZeLMRegenSession& session, int32_t& stifWe
     Gap4Use = ctGap4->NumericValue();
     const std::vector<com::Variant> args{
         com::Variant(int32_t{1}), com::Variant(int32_t{1}), com::Variant(ctGap1->NumericValue()),
-        com::Variant(stifRounded(Gap2Use, uniPrec)), com::Variant(ctGap3->NumericValue()),
-        com::Variant(stifRounded(Gap4Use, uniPrec)), com::Variant(ctGap5->NumericValue()), com::Variant(-1.0),
+        com::Variant(GapAsFitted(Gap2Use, uniPrec)), com::Variant(ctGap3->NumericValue()),
+        com::Variant(GapAsFitted(Gap4Use, uniPrec)), com::Variant(ctGap5->NumericValue()), com::Variant(-1.0),
         com::Variant(0.0), com::Variant(0.0), com::Variant(0.0), com::Variant(0.0), com::Variant(0.0),
         com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
     struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, args);

@@ -252,6 +252,32 @@ TEST(OkWithoutEditRows, BCPinNewConnectionsRowsStayAtModify) {
   EXPECT_EQ(storedSet(ok, 9), set);
 }
 
+// A StifCleBBW set stored with cope depths that end inside the secondary's flanges (Gap 2 = Gap 4 = 47, 0.2 short
+// of their inner faces, as the dialog proposed them before it rounded up; 47.5, which the fit takes as 48): the
+// dialog opens on them and OK rebuilds what the Update built, bolted and welded, both ways.
+TEST(OkWithoutEditRows, StifCleBBWCopeEndingInAFlangeStays) {
+  const DialogType& cle = *std::find_if(std::begin(kTypes), std::end(kTypes),
+                                        [](const DialogType& t) { return std::string(t.name) == "StifCleBBW"; });
+  for (double gap : {47.0, 47.5}) {
+    std::ifstream in(tqtest::sampleFile("stifclebbw.json"));
+    json scene = json::parse(in);
+    for (json& stored : scene["connections"])
+      for (const char* id : {"12", "14"}) stored["parameters"][id] = gap;
+    // M1 is the first member, B1 the second, B2 the third; the connections 10 and 11 come after the nine members.
+    const Row rows[] = {{"StifCleBBW_bolted", &cle, "stifclebbw.json", 10, {"M1", "B1"}, {1, 2}, false},
+                        {"StifCleBBW_welded", &cle, "stifclebbw.json", 11, {"M1", "B2"}, {1, 3}, false}};
+    for (Row r : rows)
+      for (bool match : {false, true}) {
+        SCOPED_TRACE(r.name + (match ? " Match " : " Ok ") + std::to_string(gap));
+        r.matchItself = match;
+        const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_cope_");
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "scene.json") << scene.dump();
+        expectLeftAsItWas(r, dir, (dir / "scene.json").string());
+      }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(StoredConnections, OkWithoutEdit, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 

@@ -33,6 +33,17 @@ std::size_t fitCount(const hostsim::Host& host, int32_t id) {
   return n;
 }
 
+// Whether a world point lies in (or on) the member's material as its fits and copes leave it.
+bool inMaterial(const hostsim::MemberGeometry& g, const Point3& world) {
+  const Point3 l = g.frame.toLocal(world);
+  for (const auto& p : g.solids()) {
+    bool in = true;
+    for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
+    if (in) return true;
+  }
+  return false;
+}
+
 class MemberFitsTest : public ::testing::Test {
  protected:
   hostsim::Host host;
@@ -255,15 +266,6 @@ TEST_F(MemberFitsTest, ACopeTakesTheCornerOffTheSecondarysBody) {
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
   s.FitSecondaryToMain(sec, main, idc, secondaryFit(1, {20, 5, 9, 0, 20}));
   const hostsim::MemberGeometry g = geometry(sec);
-  auto inMaterial = [&](const Point3& world) {
-    const Point3 l = g.frame.toLocal(world);
-    for (const auto& p : g.solids()) {
-      bool in = true;
-      for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
-      if (in) return true;
-    }
-    return false;
-  };
   struct Probe {
     const char* where;
     Point3 p;
@@ -277,7 +279,7 @@ TEST_F(MemberFitsTest, ACopeTakesTheCornerOffTheSecondarysBody) {
       {"beyond the web's end", {3000, -12.5, 0}, false},
       {"lower flange at the end: no flange of the main below", {3000, -14, -95}, true},
   };
-  for (const Probe& p : probes) EXPECT_EQ(inMaterial(p.p), p.material) << p.where;
+  for (const Probe& p : probes) EXPECT_EQ(inMaterial(g, p.p), p.material) << p.where;
   // The dump's outline of the notch: on the secondary's web plane, from the cope's edge to the end.
   const auto& fit = *host.model().get(sec).machinings.at(0).fit;
   ASSERT_EQ(fit.copes.size(), 1u);
@@ -286,6 +288,39 @@ TEST_F(MemberFitsTest, ACopeTakesTheCornerOffTheSecondarysBody) {
   EXPECT_NEAR(fit.copes[0].outline[1][1], -13.3, 1e-9);
   EXPECT_NEAR(fit.copes[0].outline[0][2], 181.5, 1e-9);
   EXPECT_NEAR(fit.copes[0].outline[2][2], 200, 1e-9);
+}
+
+// A cope whose depth ends inside the secondary's own flange takes that flange off whole rather than leave a skin of
+// it: the IPE 300 level with the IPE 400 has its upper flange 36.5 .. 47.2 below the main flange's inner face, so
+// Gap2 47 (0.2 short of the flange's inner face) and 40 cope down to that face, and the web below it stays; Gap2 at
+// the inner face or in the web copes where it says; at the outer face the cope reaches nothing.
+TEST_F(MemberFitsTest, ACopeEndingInsideTheSecondarysFlangeTakesTheFlangeOffWhole) {
+  const int32_t main = addMember(host, "IPE 400", {0, 0, 0}, {6000, 0, 0});
+  struct Case {
+    double gap2;
+    double bound;  // the cope's bound, world z; NAN: no cope
+  } cases[] = {{47, 139.3}, {40, 139.3}, {36.6, 139.3}, {47.2, 139.3}, {50, 136.5}, {36.5, NAN}};
+  double x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gap2);
+    x += 500;
+    const int32_t sec = addMember(host, "IPE 300", {x, -2000, 0}, {x, 0, 0});
+    const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    s.FitSecondaryToMain(sec, main, idc, secondaryFit(1, {20, c.gap2, 9, 0, 20}));
+    const hostsim::MemberGeometry g = geometry(sec);
+    if (std::isnan(c.bound)) {
+      EXPECT_TRUE(g.copes.empty());
+      continue;
+    }
+    ASSERT_EQ(g.copes.size(), 1u);
+    const auto& outline = host.model().get(sec).machinings.at(0).fit->copes[0].outline;
+    EXPECT_NEAR(outline[0][2], c.bound, 1e-9);
+    // Past the cope's edge (y −110): nothing of the upper flange, the web up to the bound.
+    for (const double z : {139.4, 145.0, 149.9}) EXPECT_FALSE(inMaterial(g, {x + 60, -50, z})) << "flange at z " << z;
+    EXPECT_FALSE(inMaterial(g, {x, -50, c.bound + 0.1})) << "web above the bound";
+    EXPECT_TRUE(inMaterial(g, {x, -50, c.bound - 0.1})) << "web below the bound";
+    EXPECT_TRUE(inMaterial(g, {x + 60, -115, 145})) << "flange short of the cope";
+  }
 }
 
 // A secondary turned 30 degrees in plan is coped along the main flange's edge, not square to its own axis: across
@@ -302,13 +337,7 @@ TEST_F(MemberFitsTest, ATurnedSecondarysCopeFollowsTheMainFlangesEdge) {
   // A point of the upper flange (z 195) at world y `y`, `u` across the flange from the axis.
   const auto inFlange = [&](double y, double u) {
     const double t = (y - u * across[1]) / along[1];  // along the axis from its end at y 0
-    const Point3 l = g.frame.toLocal({3000 + t * along[0] + u * across[0], y, 195});
-    for (const auto& p : g.solids()) {
-      bool in = true;
-      for (int k = 0; k < 3; ++k) in = in && l[k] > p.lo[k] - 1e-9 && l[k] < p.hi[k] + 1e-9;
-      if (in) return true;
-    }
-    return false;
+    return inMaterial(g, {3000 + t * along[0] + u * across[0], y, 195});
   };
   for (const double u : {-60.0, 60.0}) {
     SCOPED_TRACE(u);

@@ -123,9 +123,11 @@ TEST_F(StifCleBBWApplyTest, FailedGenerationStoresNothingAndLeavesTheFailurePend
 namespace stifclebbwtest {
 
 // A cope that would leave a flange of the secondary beam in the stiffener's way is refused before anything is built,
-// with the field and what it may hold: the least Gap 2 (Gap 4) that takes the flange off (36.5 + 10.7 = 47.2 from
-// the main flange's inner face, as the whole millimetres the fit is handed: 48), the widest stiffener the cope clears
-// (the main flange's outstand 85.7 and Gap 1 or Gap 5). A flange the stiffener does not reach asks for nothing.
+// with the field and what it may hold: the least Gap 2 (Gap 4) that reaches into the flange (past its outer face,
+// 36.5 from the main flange's inner face), as the whole millimetres the fit is handed (half to even: 36.5 is 36 and
+// stops at the face, 36.6 is 37), since a cope ending inside the flange takes it off whole; the widest stiffener the
+// cope clears (the main flange's outstand 85.7 and Gap 1 or Gap 5). A flange the stiffener does not reach asks for
+// nothing. The stored defaults of old, 47 and 47.5 (short of the flange's inner face, 47.2), build.
 TEST_F(StifCleBBWTest, ACopeThatLeavesAFlangeInTheStiffenersWayIsRefused) {
   using C = clZELM_QuistorbenBBW;
   struct Case {
@@ -136,11 +138,14 @@ TEST_F(StifCleBBWTest, ACopeThatLeavesAFlangeInTheStiffenersWayIsRefused) {
     const char* refusal;
   };
   const Case cases[] = {
-      {"Gap 2 rounds short of the flange", 0, {{&C::ctGap2, 47.4}}, false,
-       "Fit type, Gap 2: allowed 48 .. 32767, for the cope to take the secondary beam's upper flange off where the "
-       "stiffener stands (value \"47.4\")"},
+      {"Gap 2 rounds to the flange's outer face", 0, {{&C::ctGap2, 36.5}}, false,
+       "Fit type, Gap 2: allowed 37 .. 32767, for the cope to take the secondary beam's upper flange off where the "
+       "stiffener stands (value \"36.5\")"},
+      {"Gap 2 rounds into the flange", 0, {{&C::ctGap2, 36.6}}, false, nullptr},
+      {"Gap 2 and Gap 4 end 0.2 inside the flanges", 0, {{&C::ctGap2, 47}, {&C::ctGap4, 47}}, false, nullptr},
+      {"Gap 2 and Gap 4 round past the flanges", 0, {{&C::ctGap2, 47.5}, {&C::ctGap4, 47.5}}, false, nullptr},
       {"Gap 4 short of the flange", 0, {{&C::ctGap4, 10}}, false,
-       "Fit type, Gap 4: allowed 48 .. 32767, for the cope to take the secondary beam's lower flange off where the "
+       "Fit type, Gap 4: allowed 37 .. 32767, for the cope to take the secondary beam's lower flange off where the "
        "stiffener stands (value \"10\")"},
       {"a stiffener wider than the upper flange's cope", 0, {{&C::ctWidStif, 101}}, false,
        "Stiffener, Width: allowed above 0 .. 100, within the cope of the secondary beam's upper flange (its end, "
@@ -153,13 +158,13 @@ TEST_F(StifCleBBWTest, ACopeThatLeavesAFlangeInTheStiffenersWayIsRefused) {
       {"flush on top: the upper flange stands above the stiffener", 50, {{&C::ctGap2, 5}, {&C::ctGap4, 98}}, false,
        nullptr},
       {"flush on top: the lower flange far below", 50, {{&C::ctGap2, 5}}, false,
-       "Fit type, Gap 4: allowed 98 .. 32767, for the cope to take the secondary beam's lower flange off where the "
+       "Fit type, Gap 4: allowed 87 .. 32767, for the cope to take the secondary beam's lower flange off where the "
        "stiffener stands (value \"48\")"},
   };
   double x = 500;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    x += 700;
+    x += 500;
     const int32_t s = addMember("IPE 300", {x, -3000, 3000 + k.level}, {x, -4.3, 3000 + k.level});
     auto c = connection(mainBeam, s);
     for (const auto& [p, v] : k.values) set((*c).*p, v);

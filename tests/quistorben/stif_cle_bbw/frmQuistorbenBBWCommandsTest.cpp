@@ -38,7 +38,7 @@ TEST_F(CommandsTest, ACopeThatLeavesTheFlangeInTheStiffenersWayIsRefusedAtApply)
   ASSERT_TRUE(createSync({act::setText("txtGap2", "10"), act::click("BtnApply"), act::setText("txtGap2", "48"),
                           act::click("btnOK")})
                   .succeeded());
-  EXPECT_NE(printed().find("Fit type, Gap 2: allowed 48 .. 32767, for the cope to take the secondary beam's upper "
+  EXPECT_NE(printed().find("Fit type, Gap 2: allowed 37 .. 32767, for the cope to take the secondary beam's upper "
                            "flange off where the stiffener stands (value \"10\")"),
             std::string::npos)
       << printed();
