@@ -197,8 +197,9 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParam
   const auto bothBeams = [&](int left1, int right1, int left2, int right2) {
     return (on(left1) || on(right1)) && (on(left2) || on(right2));
   };
+  const bool columnBolted = on(1) || on(3);
   if (auto r = common::RefusedBoltsAcrossApart("Site connection", "beams", "column", BeamsApart,
-                                               (on(1) || on(3)) && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)),
+                                               columnBolted && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)),
                                                "\"Welded to column\" or \"Welded to both\""))
     return r;
   // The beam legs are bolted when all is bolted or the cleats are welded to the column.
