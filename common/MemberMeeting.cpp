@@ -60,6 +60,12 @@ bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, host::ZeLMStructureS
                                FitReach(geom, depth.plane(0), depth.plane(3)));
 }
 
+std::string NotMeetingText(const std::string& secondary, const std::string& main) {
+  return "The " + secondary + " does not meet the " + main +
+         ": its end lies beside, above or below it, past its end, or farther from its face than the " + secondary +
+         "'s own depth.";
+}
+
 bool MembersMeetOrRefuse(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
                          int32_t secondary) {
   if (SecondaryEndMeetsMain(geom, structure, main, secondary)) return true;

@@ -4,6 +4,7 @@
 // straight members' frames through the host, so every type that joins a beam to a member refuses such a pair alike.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "host/Types.h"
 
@@ -39,6 +40,11 @@ bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, int32_t mainId, doub
 // its length, and the secondary's depth as the reach.
 bool SecondaryEndMeetsMain(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,
                            int32_t secondary);
+
+// What a refusal of members that do not meet says before the type's criteria text, naming the member that does not
+// meet and its main member ("first secondary beam", "main beam"): the criteria text alone does not tell which rule
+// refused them.
+std::string NotMeetingText(const std::string& secondary, const std::string& main);
 
 // SecondaryEndMeetsMain; a pair that does not meet is refused with error 1 ("does not meet criteria") prompted.
 bool MembersMeetOrRefuse(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure, int32_t main,

@@ -107,6 +107,16 @@ inline constexpr const char* kChooseBentPlate = "choose a cleat bent from plate 
 std::optional<std::string> RefusedRolledCleat(std::initializer_list<CleatOnPair> cleats,
                                               const char* remedy = kOpenInDialog);
 
+// Secondary members that meet their main member apart along it, where a bolt group through the main member's legs
+// is laid from one side's cleats through the other side's too: its bolts would miss the far side's cleats by the
+// distance apart. Members within `kMeetingApartTolerance` meet opposite each other. Nothing when they do or when
+// `throughBoth` is false (no such group: those legs welded, or one side without the cleats); otherwise the refusal
+// line naming the site-connection frame (`place`), the members (`secondaries`, `main`), the distance and the options
+// that weld those legs (`mend`, as the dialog shows them).
+inline constexpr double kMeetingApartTolerance = 1.0;
+std::optional<std::string> RefusedBoltsAcrossApart(const char* place, const char* secondaries, const char* main,
+                                                   double apart, bool throughBoth, const char* mend);
+
 // Reports a refused stored value as "Incorrect data" with its line on the command line and fails the command
 // (throws the host error the command layer reports), before anything is cleared or built. Nothing when `refusal` is
 // empty.

@@ -29,9 +29,11 @@ namespace {
 
 using com::checked;
 
-// What a qualified accessor hands to the connection object: the point and the three flags.
+// What a qualified accessor hands to the connection object: the point, the secondaries' distance apart and the three
+// flags.
 void takeQualified(clZELM_ConAngBBW2& c, const clConAngBBW2_Accessor& a) {
   c.ConnectionPoint = a.ConnectionPoint;
+  c.SecondariesApart = a.SecondariesApart;
   c.FirstSlaveIsPerpendicular = a.FirstSlaveIsPerpendicular;
   c.SecondSlaveIsPerpendicular = a.SecondSlaveIsPerpendicular;
   c.SodirectSlaveY = a.SodirectSlaveY;

@@ -63,6 +63,15 @@ host::Plane4 connectionMiddle(const host::Plane4& f0, const host::Plane4& f3) {
   return p;
 }
 
+constexpr const char* kFirstSecondary = "first secondary beam";
+constexpr const char* kSecondSecondary = "second secondary beam";
+
+// A secondary beam that does not meet the main beam is refused, saying so; the caller prints the criteria text.
+int16_t notMeeting(const char* secondary) {
+  common::frmErrors::instance()->SendStr(common::NotMeetingText(secondary, "main beam"));
+  return 0;
+}
+
 }  // namespace
 
 clConAngBBW2_Accessor::clConAngBBW2_Accessor() {
@@ -213,9 +222,9 @@ int16_t clConAngBBW2_Accessor::PreGenerate() {
     G1->BindId(FirstSlaveID, 0);
     G2->BindId(SecondSlaveID, 0);
     std::vector<host::Point3> points;
-    if (!GM->IntersectWith(*G1, points)) return 0;
+    if (!GM->IntersectWith(*G1, points)) return notMeeting(kFirstSecondary);
     points.clear();
-    if (!GM->IntersectWith(*G2, points)) return 0;
+    if (!GM->IntersectWith(*G2, points)) return notMeeting(kSecondSecondary);
   }
   const double halfPi = Pi / 2;
   host::Plane4 FM = flangeMiddle(PM->HPlane(0), PM->HPlane(3));
@@ -252,9 +261,10 @@ int16_t clConAngBBW2_Accessor::PreGenerate() {
     for (auto* P : {P1.get(), P2.get()})
       if (!common::SecondaryEndMeetsMain(geom, MasterID, length, {lower, upper, sideA, sideB}, P->StartPoint(),
                                          P->EndPoint(), common::FitReach(geom, P->HPlane(0), P->HPlane(3))))
-        return 0;
-    // The main beam's bolts are laid once, through the cleats of both sides: the two secondary beams must meet it
-    // opposite each other, or the bolts would miss the second beam's cleats.
+        return notMeeting(P == P1.get() ? kFirstSecondary : kSecondSecondary);
+    // How far apart along the main beam the two secondary beams meet it. Apart, the main beam's bolts, laid once
+    // through the cleats of both sides, would miss the second beam's cleats: where those legs are bolted the
+    // generation refuses (the site option is not known here).
     auto along = [&](host::ZeLMProfileGeometry& P) {
       const host::Point3 s = geom.WorldToMember(MasterID, P.StartPoint(), 0);
       const host::Point3 e = geom.WorldToMember(MasterID, P.EndPoint(), 0);
@@ -262,7 +272,7 @@ int16_t clConAngBBW2_Accessor::PreGenerate() {
       const double t = dy * dy + dz * dz > 0 ? -(s[1] * dy + s[2] * dz) / (dy * dy + dz * dz) : 0;
       return s[0] + t * (e[0] - s[0]);  // where its axis passes nearest the main beam's axis
     };
-    if (std::fabs(along(*P1) - along(*P2)) > 1.0) return 0;
+    SecondariesApart = along(*P2) - along(*P1);
   }
 
   CM->SelectByMember(MasterID);

@@ -30,6 +30,8 @@ class clConAngBBW2_Accessor : public virtual com::Object, public std::enable_sha
   double MasterHeight = 0, FirstSlaveHeight = 0, SecondSlaveHeight = 0;
   host::Point3 ConnectionPoint{};
   double MasterFlange = 0;
+  // How far along the main beam the second secondary beam meets it from where the first does.
+  double SecondariesApart = 0;
   double FirstSlaveOffset = 0, SecondSlaveOffset = 0;
   int16_t FirstSlaveIsPerpendicular = 0, SecondSlaveIsPerpendicular = 0, SodirectSlaveY = 0;
   double Pi = 0;

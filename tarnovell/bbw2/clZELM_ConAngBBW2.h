@@ -56,6 +56,8 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   int32_t MasterID = 0, FirstSlaveID = 0, SecondSlaveID = 0;
   int32_t ConnectId = 0;
   Point3 ConnectionPoint{};
+  // How far along the main beam the second secondary beam meets it from where the first does (the accessor's).
+  double SecondariesApart = 0;
   int16_t FirstSlaveIsPerpendicular = 0, SecondSlaveIsPerpendicular = 0, SodirectSlaveY = 0;
   double FirstSlaveCleatL1 = 0, FirstSlaveCleatL2 = 0, FirstSlaveCleatH = 0;
   double SecondSlaveCleatL1 = 0, SecondSlaveCleatL2 = 0, SecondSlaveCleatH = 0;
@@ -127,7 +129,9 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
     BoltLineFields firstCol, firstRow, secondCol, secondRow, mainColL, mainRowL, mainColR, mainRowR;
   };
   // The refusal line of a line of bolts that would lie off the cleat leg it passes through, nothing when every line
-  // the generator would make lies on its cleat (a bolt exactly on the edge does).
+  // the generator would make lies on its cleat (a bolt exactly on the edge does). Also the refusal of secondary beams
+  // that meet the main beam apart along it where a main-beam group is bolted through the cleats of both
+  // (`SecondariesApart`).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
   BoltLayout StoredBoltLayout() const;
   // Where a secondary beam's web runs clear of its flanges at the cleats: the heights of its flanges' inner faces

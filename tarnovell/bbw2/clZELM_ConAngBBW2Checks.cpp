@@ -256,6 +256,10 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       return r;
   }
   if (mainBolted) {
+    // A main-beam group with both beams' cleats on its side is laid from the first beam's cleat through the second's.
+    if (auto r = common::RefusedBoltsAcrossApart("Site connection", "secondary beams", "main beam", SecondariesApart,
+                                                 (FL && SL) || (FR && SR), "\"Welded to main beam\" or \"Welded\""))
+      return r;
     // A main-beam group goes through the first beam's cleat on its side, else the second beam's; its rows are laid
     // over the first beam's cleat length whenever that beam has a cleat.
     const double rowLength = (FL || FR) ? first.l1 : second.l1;

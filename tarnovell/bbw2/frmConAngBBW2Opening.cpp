@@ -92,6 +92,7 @@ void frmConAngBBW2::openDialog(const std::shared_ptr<clConAngBBW2_Accessor>& acc
     if (checked(gMacroEnv)->IsValidId(id)) c.ConnectId = Accessor->ConnectId;
   }
   c.ConnectionPoint = Accessor->ConnectionPoint;
+  c.SecondariesApart = Accessor->SecondariesApart;
   c.FirstSlaveIsPerpendicular = Accessor->FirstSlaveIsPerpendicular;
   c.SecondSlaveIsPerpendicular = Accessor->SecondSlaveIsPerpendicular;
 

@@ -177,6 +177,8 @@ class clZELM_ConAngBCW2 {
   double& HeightOfSecondBeamAngleLength() { return size(BCW2Size::H2); }
   double HieghtFirstBeam = 0, HieghtSecondBeam = 0;
   int16_t isStartFirst = 0, isStartSecond = 0, isStartColumn = 0;
+  // How far along the column beam 2 meets its web mid-plane from where beam 1 does (the member analysis's).
+  double BeamsApart = 0;
   int16_t flgUp1 = 0, flgUp2 = 0, flgSide1 = 0, flgSide2 = 0;
   std::shared_ptr<host::ZeLMConnectionSolver> ConObj;
   std::shared_ptr<FamilyTable> colFamily;
@@ -397,6 +399,8 @@ class clZELM_ConAngBCW2 {
   // The refusal line when a bolt on a beam leg of a cleat that is switched on and bolted would lie off its cleat (its
   // rows past the cleat's length or a bent plate's width, a rolled angle's columns past its leg), the parameters read
   // through `read` (the stored set, or the dialog's fields at Apply and OK); nothing when every such bolt lies on it.
+  // Also the refusal of beams that meet the column apart along it where a column group is bolted through the cleats
+  // of both (`BeamsApart`, from the member analysis).
   std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();

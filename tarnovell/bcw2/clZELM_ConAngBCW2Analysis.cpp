@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMAngleCalculator.h"
@@ -64,6 +65,11 @@ bool clZELM_ConAngBCW2::analyse() {
   const double pi = Pi;
   auto parallel = [pi](double a, double t) { return (a >= -t && a <= t) || (a >= pi - t && a <= pi + t); };
   auto refuse = [](int n) { throw Refusal{n}; };
+  // A beam that does not meet the column says so before the criteria text.
+  auto notMeeting = [&](const char* beam, int n) {
+    checked(common::frmErrors::instance())->SendStr(common::NotMeetingText(beam, "column"));
+    refuse(n);
+  };
 
   // ---- phase 1: sides, ends and reference axes (items 1-13) ----
   {
@@ -171,13 +177,14 @@ bool clZELM_ConAngBCW2::analyse() {
       return p[0] >= lo[0] - tolerance && p[0] <= hi[0] + tolerance && p[2] >= lo[2] - tolerance &&
              p[2] <= hi[2] + tolerance;
     };
-    if (!meetsColumn(c1)) refuse(30);
-    if (!meetsColumn(c2)) refuse(31);
+    if (!meetsColumn(c1)) notMeeting("first beam", 30);
+    if (!meetsColumn(c2)) notMeeting("second beam", 31);
   }
-  // The column's bolts are laid once through the cleats of both sides: the two beams must meet the web opposite
-  // each other, at one level, or the bolts would miss the far side's cleats. A beam sloped into the column would
-  // run its flanges through the flange cleats, their bolts landing beside it.
-  if (std::fabs(local(c1)[0] - local(c2)[0]) > 1.0) refuse(32);
+  // How far apart along the column the beams meet its web: the column's bolts, laid once through the cleats of both
+  // sides, would miss the far side's cleats; the generation refuses where those legs are bolted (the site option is
+  // not known here). A beam sloped into the column would run its flanges through the flange cleats, their bolts
+  // landing beside it.
+  BeamsApart = local(c2)[0] - local(c1)[0];
   auto level = [&](const Vector3& X) { return std::fabs(g.AngleBetween(Xc, X) - pi / 2) <= 0.01; };
   if (!level(X1)) refuse(33);
   if (!level(X2)) refuse(34);
@@ -191,7 +198,7 @@ bool clZELM_ConAngBCW2::analyse() {
     if (C.FindContact(B, points)) {
       plate = C.ContactPlates().at(0);
     } else {
-      if (points.empty()) refuse(firstRefusal);
+      if (points.empty()) notMeeting(firstRefusal == 8 ? "first beam" : "second beam", firstRefusal);
       points.clear();
       bool found = true;
       C.FindContactPlates(B, points, found);
@@ -272,7 +279,7 @@ bool clZELM_ConAngBCW2::analyse() {
       k = cs->ToWorld(k, 0);
       if (g.Distance(k, Project_point(k, W)) - L <= 0.0005) return;
     }
-    refuse(refusal);
+    notMeeting(refusal == 16 ? "first beam" : "second beam", refusal);
   };
   int32_t lowerPlate1 = 0, lowerPlate2 = 0;  // the bottom cleat's flange plate of a beam built from plates
   reach(B1, isStartFirst, kind1, roles.FirstBeamId, topFace1, lowerPlate1, 16);

@@ -193,6 +193,15 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedStoredValue() {
 std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParamReader& read) {
   const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
   const auto text = [&](int id) { return read(P(id)).toString(); };
+  // A column group is laid from beam 1's cleats of its kind (web or flange) and passes through beam 2's as well.
+  const auto bothBeams = [&](int left1, int right1, int left2, int right2) {
+    return (on(left1) || on(right1)) && (on(left2) || on(right2));
+  };
+  const bool columnBolted = on(1) || on(3);
+  if (auto r = common::RefusedBoltsAcrossApart("Site connection", "beams", "column", BeamsApart,
+                                               columnBolted && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)),
+                                               "\"Welded to column\" or \"Welded to both\""))
+    return r;
   // The beam legs are bolted when all is bolted or the cleats are welded to the column.
   if (!on(1) && !on(2)) return std::nullopt;
   // Each beam-side group as the generator reads it: its cleats' switches, section and length, the row edges and

@@ -32,11 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
         Arrangement{"RolledByOneDegree", {3000, -5000, 0}, {3000, -4.3, 0}, 1.0, {3000, 4.3, 0}, {3000, 5000, 0}, 0},
         Arrangement{"LevelsHalfAHeightApart", {3000, -5000, 0}, {3000, -4.3, 0}, 0, {3000, 4.3, 150}, {3000, 5000, 150}, -1},
         Arrangement{"LevelsMoreThanHalfApart", {3000, -5000, 0}, {3000, -4.3, 0}, 0, {3000, 4.3, 151}, {3000, 5000, 151}, 0},
-        // The main beam's bolts pass through both sides' cleats: the beams meet it opposite each other, to 1.
-        Arrangement{"OffsetAlongTheMain", {2000, -5000, 0}, {2000, -4.3, 0}, 0, {3000, 4.3, 0}, {3000, 5000, 0}, 0},
-        Arrangement{"OffsetByOne", {3001, -5000, 0}, {3001, -4.3, 0}, 0, {3000, 4.3, 0}, {3000, 5000, 0}, -1},
+        // Beams apart along the main beam qualify: whether they can be built depends on the site option, which the
+        // generation knows.
+        Arrangement{"OffsetAlongTheMain", {2000, -5000, 0}, {2000, -4.3, 0}, 0, {3000, 4.3, 0}, {3000, 5000, 0}, -1},
         Arrangement{"OffsetByMoreThanOne", {3001.01, -5000, 0}, {3001.01, -4.3, 0}, 0, {3000, 4.3, 0},
-                    {3000, 5000, 0}, 0}),
+                    {3000, 5000, 0}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BBW2AccessorTest, CollinearPairIsPerpendicularWithNoOffsetsAndItsPointOnBothWebs) {
@@ -51,6 +51,14 @@ TEST_F(BBW2AccessorTest, CollinearPairIsPerpendicularWithNoOffsetsAndItsPointOnB
   EXPECT_DOUBLE_EQ(a->MasterFlange, 13.5);
   EXPECT_NEAR(a->ConnectionPoint[0], 3000, 1e-6);
   EXPECT_NEAR(a->ConnectionPoint[1], 0, 1e-6);
+}
+
+// How far apart along the main beam the second beam meets it from the first, for the generation's check.
+TEST_F(BBW2AccessorTest, SecondariesApartAlongTheMainAreMeasuredFromTheFirst) {
+  const int32_t s1 = addMember("IPE 300", {2000, -5000, 0}, {2000, -4.3, 0});
+  auto a = accessor(mainBeam, s1, second);
+  ASSERT_EQ(a->PreGenerate(), -1);
+  EXPECT_NEAR(a->SecondariesApart, 1000, 1e-6);
 }
 
 TEST_F(BBW2AccessorTest, SecondaryAtEightyDegreesQualifiesButIsNotPerpendicular) {

@@ -113,9 +113,8 @@ TEST_F(BCW2Test, RefusalsOfGeometryTheConnectionCannotServe) {
       {"at the column's top, within 0.5", "IPE 300", {0, -5000, 4000.5}, {0, -10, 4000.5}, 0, true},
       {"above the column's top", "IPE 300", {0, -5000, 4000.6}, {0, -10, 4000.6}, 0, false},
       {"below the column's foot", "IPE 300", {0, -5000, -600}, {0, -10, -600}, 0, false},
-      // The column's bolts pass through both sides' cleats: the beams meet the web opposite each other, to 1.
-      {"1 above the other beam", "IPE 300", {0, -5000, 3001}, {0, -10, 3001}, 0, true},
-      {"1.01 above the other beam", "IPE 300", {0, -5000, 3001.01}, {0, -10, 3001.01}, 0, false},
+      // Beams apart along the column are analysed: the site option, known at generation, decides.
+      {"500 above the other beam", "IPE 300", {0, -5000, 3500}, {0, -10, 3500}, 0, true},
       {"sloping in the web's plane", "IPE 300", {0, -5000, 3500}, {0, -10, 3000}, 0, false},
   };
   for (const Case& k : cases) {
