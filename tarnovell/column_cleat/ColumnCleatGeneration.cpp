@@ -1,11 +1,13 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 
 #include "common/geometry/vector_helpers.h"
+#include "host/PvexDocument.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/clZELM_NDS.h"
 
 namespace tarnovell::column_cleat {
 
@@ -76,5 +78,15 @@ int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point
   const double fromEndToEnd = geom.AngleBetween(geom.VectorBetween(mainEnd, secEnd), mainX);
   return fromEndToStart >= fromEndToEnd ? -1 : 0;
 }
+
+double CleatExtent(const std::string& section, double length) {
+  if (section.empty()) return length;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = com::checked(com::checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(section);
+  const int16_t code = cat->SectionTypeCode();
+  return code == 41 || code == 43 ? cat->ScaleFactor() * cat->Width() : length;
+}
+
+bool DrawingInInches() { return com::checked(gActiveDoc)->GetVariable(measurementVariable()).toDouble() == 0; }
 
 }  // namespace tarnovell::column_cleat

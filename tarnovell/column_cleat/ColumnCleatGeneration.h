@@ -2,6 +2,7 @@
 // What the generators of the one-sided column-cleat types (beam to column web, beam to column flange) share.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/Types.h"
@@ -83,5 +84,12 @@ void ReadMemberFrame(host::ZeLMStructureService& structure, host::ZeLMGeometrySe
 int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point3& mainOrigin,
                               const host::Point3& mainEnd, const host::Vector3& mainX, const host::Point3& secOrigin,
                               const host::Point3& secEnd);
+
+// A cleat's extent along the beam as the dialog counts it: a bent plate's width from its section (scaled), else the
+// cleat's length `length`.
+double CleatExtent(const std::string& section, double length);
+
+// Whether the drawing is in inches (its "MEASUREMENT" is 0).
+bool DrawingInInches();
 
 }  // namespace tarnovell::column_cleat
