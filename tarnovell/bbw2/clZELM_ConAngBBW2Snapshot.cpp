@@ -21,14 +21,22 @@ namespace tarnovell {
 
 using com::checked;
 
-void clZELM_ConAngBBW2::NDSGetProfDim(double& hM, double& hS1, double& hS2, double& of1, double& of2) {
+// An accessor that has measured the three members as they are now (past a failing measurement); none when it cannot
+// be made.
+std::shared_ptr<clConAngBBW2_Accessor> clZELM_ConAngBBW2::MeasuredMembers() {
   com::ResumeNext rn;
   std::shared_ptr<clConAngBBW2_Accessor> a;
-  if (!rn.get(a, [] { return std::make_shared<clConAngBBW2_Accessor>(); }) || !a) return;
+  if (!rn.get(a, [] { return std::make_shared<clConAngBBW2_Accessor>(); }) || !a) return nullptr;
   a->MasterID = MasterID;
   a->FirstSlaveID = FirstSlaveID;
   a->SecondSlaveID = SecondSlaveID;
   rn([&] { (void)a->PreGenerate(); });
+  return a;
+}
+
+void clZELM_ConAngBBW2::NDSGetProfDim(double& hM, double& hS1, double& hS2, double& of1, double& of2) {
+  const std::shared_ptr<clConAngBBW2_Accessor> a = MeasuredMembers();
+  if (!a) return;
   hM = a->MasterHeight;
   hS1 = a->FirstSlaveHeight;
   hS2 = a->SecondSlaveHeight;
@@ -119,13 +127,9 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
 }
 
 void clZELM_ConAngBBW2::SettleCleatLevels() {
+  const std::shared_ptr<clConAngBBW2_Accessor> a = MeasuredMembers();
+  if (!a) return;
   com::ResumeNext rn;
-  std::shared_ptr<clConAngBBW2_Accessor> a;
-  if (!rn.get(a, [] { return std::make_shared<clConAngBBW2_Accessor>(); }) || !a) return;
-  a->MasterID = MasterID;
-  a->FirstSlaveID = FirstSlaveID;
-  a->SecondSlaveID = SecondSlaveID;
-  if (!rn([&] { (void)a->PreGenerate(); })) return;
   bool imperial = false;
   rn.get(imperial, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0; });
   const int16_t shownPrecision = imperial ? 2 : 0;

@@ -4,11 +4,9 @@
 // to a beam that has become shallower.
 #include <cmath>
 #include <memory>
-#include <string>
 
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
-#include "host/ZeLMParamValue.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
@@ -19,7 +17,6 @@
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/row_positions.h"
 #include "common/MemberMeeting.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -225,30 +222,14 @@ void clZELM_ConAngBCF::NDSCalc(const std::array<com::Variant, 5>& vDim) {
 }
 
 void clZELM_ConAngBCF::settleShownPositions() {
-  com::ResumeNext rn;
-  bool imperial = false;
-  rn.get(imperial, [] { return column_cleat::DrawingInInches(); });
-  const int16_t precision = imperial ? 2 : 0;
-  double web = 0, flange = 0;
-  const bool haveWeb = rn.get(web, [&] {
-    const double L = column_cleat::CleatExtent(ctTypFlAng->Value().toString(), ctLenFlAng->NumericValue());
-    return cleatBelowBeamEdge(AbsSlaveH, L, ctDistAxes->NumericValue(), -1);
-  });
-  const bool haveFlange = rn.get(flange, [&] {
-    const double L = column_cleat::CleatExtent(ctTypLowAng->Value().toString(), ctLenLowAng->NumericValue());
-    return cleatBesideBeamEdge(AbsSlaveW, L);
-  });
-  auto put = [&](const ParamPtr& position, const ParamPtr& edge, double base) {
-    rn([&] { position->SetNumericValue(com::Variant(edge->NumericValue() + base), precision); });
-  };
-  if (haveWeb) {
-    put(cttxtBWUE, ctDistRowEdgeTW, web);
-    put(cttxtColumnLeftUE, ctDistRowTWAng, web);
-  }
-  if (haveFlange) {
-    put(cttxtBFUE, ctDistRowEdgeTF, flange);
-    put(cttxtColumnUpUE, ctDistColRFAng, flange);
-  }
+  column_cleat::SettleShownPositions(AbsSlaveH, AbsSlaveW,
+                                     {ctTypFlAng,
+                                      ctLenFlAng,
+                                      ctDistAxes,
+                                      ctTypLowAng,
+                                      ctLenLowAng,
+                                      {{cttxtBWUE, ctDistRowEdgeTW}, {cttxtColumnLeftUE, ctDistRowTWAng}},
+                                      {{cttxtBFUE, ctDistRowEdgeTF}, {cttxtColumnUpUE, ctDistColRFAng}}});
 }
 
 }  // namespace tarnovell

@@ -20,7 +20,6 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell {
 
@@ -191,30 +190,14 @@ void clZELM_ConAngBCW::SettleWebCleatPlace() {
 }
 
 void clZELM_ConAngBCW::settleShownPositions() {
-  com::ResumeNext rn;
-  bool imperial = false;
-  rn.get(imperial, [] { return column_cleat::DrawingInInches(); });
-  const int16_t precision = imperial ? 2 : 0;
-  double web = 0, flange = 0;
-  const bool haveWeb = rn.get(web, [&] {
-    const double L = column_cleat::CleatExtent(ctTypAng->Value().toString(), ctLenAng->NumericValue());
-    return cleatBelowBeamEdge(AbsSlaveH, L, ctDistAxes->NumericValue(), -1);
-  });
-  const bool haveFlange = rn.get(flange, [&] {
-    const double L = column_cleat::CleatExtent(ctcboTypAngU->Value().toString(), cttxtLenAngU->NumericValue());
-    return cleatBesideBeamEdge(AbsSlaveW, L);
-  });
-  auto put = [&](const ParamPtr& position, const ParamPtr& edge, double base) {
-    rn([&] { position->SetNumericValue(com::Variant(edge->NumericValue() + base), precision); });
-  };
-  if (haveWeb) {
-    put(cttxtBWUE, ctDistRowEdgeTB, web);
-    put(cttxtColumnLeftUE, ctDistRowEdgeT, web);
-  }
-  if (haveFlange) {
-    put(cttxtBFUE, cttxtRowEdgeTF, flange);
-    put(cttxtColumnUpUE, cttxtColEdgeRU, flange);
-  }
+  column_cleat::SettleShownPositions(AbsSlaveH, AbsSlaveW,
+                                     {ctTypAng,
+                                      ctLenAng,
+                                      ctDistAxes,
+                                      ctcboTypAngU,
+                                      cttxtLenAngU,
+                                      {{cttxtBWUE, ctDistRowEdgeTB}, {cttxtColumnLeftUE, ctDistRowEdgeT}},
+                                      {{cttxtBFUE, cttxtRowEdgeTF}, {cttxtColumnUpUE, cttxtColEdgeRU}}});
 }
 
 }  // namespace tarnovell

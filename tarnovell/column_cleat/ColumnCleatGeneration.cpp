@@ -8,6 +8,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell::column_cleat {
 
@@ -88,5 +89,27 @@ double CleatExtent(const std::string& section, double length) {
 }
 
 bool DrawingInInches() { return com::checked(gActiveDoc)->GetVariable(measurementVariable()).toDouble() == 0; }
+
+void SettleShownPositions(double beamDepth, double beamWidth, const ShownPositions& p) {
+  com::ResumeNext rn;
+  bool imperial = false;
+  rn.get(imperial, [] { return DrawingInInches(); });
+  const int16_t precision = imperial ? 2 : 0;
+  double web = 0, flange = 0;
+  const bool haveWeb = rn.get(web, [&] {
+    const double L = CleatExtent(p.webSection->Value().toString(), p.webLength->NumericValue());
+    return cleatBelowBeamEdge(beamDepth, L, p.axisDistance->NumericValue(), -1);
+  });
+  const bool haveFlange = rn.get(flange, [&] {
+    return cleatBesideBeamEdge(beamWidth, CleatExtent(p.flangeSection->Value().toString(), p.flangeLength->NumericValue()));
+  });
+  auto put = [&](const std::pair<ParamRef, ParamRef>& position, double base) {
+    rn([&] { position.first->SetNumericValue(com::Variant(position.second->NumericValue() + base), precision); });
+  };
+  if (haveWeb)
+    for (const auto& position : p.web) put(position, web);
+  if (haveFlange)
+    for (const auto& position : p.flange) put(position, flange);
+}
 
 }  // namespace tarnovell::column_cleat
