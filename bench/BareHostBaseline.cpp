@@ -1,6 +1,7 @@
 #include "bench/BareHostBaseline.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -164,11 +165,23 @@ class RecordingUtils : public hostsim::ZeLMConnectionUtilsImpl {
         r_.calls.parameters.push_back(std::move(p));
       }
     }
+    if (dir == 0 && r_.read)
+      if (auto s = std::dynamic_pointer_cast<RecordingParamSet>(set))
+        for (const auto& [id, value] : s->entries())
+          for (Calls::Parameter& p : r_.calls.parameters)
+            if (p.id == id && value->Value() != read_[id]) p.written = value->Value();
+    if (dir != 0 && read_.empty())
+      if (auto s = std::dynamic_pointer_cast<RecordingParamSet>(set)) {
+        com::ObjectPtr back = ZeLMConnectionUtilsImpl::ExchangeParameters(idc, set, dir);
+        for (const auto& [id, value] : s->entries()) read_[id] = value->Value();
+        return back;
+      }
     return ZeLMConnectionUtilsImpl::ExchangeParameters(idc, set, dir);
   }
 
  private:
   Recording& r_;
+  std::map<int32_t, com::Variant> read_;
 };
 
 class RecordingFactory : public hostsim::ZeLMServiceFactoryImpl {
@@ -266,8 +279,10 @@ bool bareUpdate(BenchModel& model, int32_t idc) {
     // One read of the stored values, into a set registered as the library registers its own; the same set is
     // written back once the parts are made.
     std::shared_ptr<host::ZeLMParamSet> set = env->NewParamSet();
+    std::vector<std::pair<std::shared_ptr<host::ZeLMParamValue>, com::Variant>> worked;
     for (const Calls::Parameter& p : c.parameters) {
       std::shared_ptr<host::ZeLMParamValue> v = env->NewParamValue();
+      if (p.written) worked.emplace_back(v, *p.written);
       set->Register(v, p.defaultValue, p.unit, p.id);
       if (v->ValueType() != p.valueType) v->ValueType(p.valueType);
       if (p.spacingList) v->SpacingListFlag(-1);
@@ -280,6 +295,7 @@ bool bareUpdate(BenchModel& model, int32_t idc) {
       if (com::ObjectPtr back = utils->ExchangeParameters(id, held, direction)) held = std::move(back);
     };
     exchange(-1);
+    for (const auto& [value, figure] : worked) value->SetNumericValue(figure, -1);
 
     const int32_t main = structure->MemberOfConnection(idc, 0);
     const int32_t secondary = structure->MemberOfConnection(idc, 1);

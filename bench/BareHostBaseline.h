@@ -32,6 +32,9 @@ struct BareHostCalls {
     std::string unit;
     int16_t valueType = 0;
     bool spacingList = false;
+    // What the library wrote back when it differs from what it read: a figure it works out from the members (the
+    // upper edges the dialog shows), the same for every pair moved from the first.
+    std::optional<com::Variant> written;
   };
   std::vector<Parameter> parameters;
 

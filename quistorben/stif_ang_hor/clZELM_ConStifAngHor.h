@@ -105,6 +105,10 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   // The sizes, and the secondary beam's two reference points.
   void takeMemberGeometry(const StiffenerMemberGeometry& g) override;
 
+  // The lower offset the dialog shows, worked out from the upper offset, the angle and the secondary beam as it is
+  // now (the generation does not read it): run by the dialog-less commands after they built the connection.
+  void settleShownValues();
+
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
   void refuseUnusableStoredValues() const;

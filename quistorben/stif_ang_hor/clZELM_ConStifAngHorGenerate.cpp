@@ -3,6 +3,8 @@
 // and repeats while the host asks.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "common/GenerationScope.h"
 #include "common/geometry/vector_helpers.h"
@@ -19,7 +21,9 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
+#include "host/PvexDocument.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
+#include "quistorben/stif_ang_hor/stif_ang_hor_offsets.h"
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
@@ -235,6 +239,32 @@ void clZELM_ConStifAngHor::Generate() {
     scope.session->RepeatPass();
     struct_->SetRepeatRequested(false);
   }
+}
+
+void clZELM_ConStifAngHor::settleShownValues() {
+  com::ResumeNext rn;
+  bool imperial = false;
+  rn.get(imperial, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0; });
+  double depth = 0, angle = 0, upper = 0;
+  if (!rn.get(depth, [&] {
+        Point3 p{};
+        double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
+        struct_->MemberSectionGeometry(IdSlave, p, p, p, p, vY, vPY, vZ, vPZ);
+        return (vZ + vPZ) * struct_->MemberScaleFactor(IdSlave);
+      }))
+    return;
+  if (!rn.get(angle, [&] {
+        const std::string section = ctTypAng->Value().toString();
+        double vY = 0, vPY = 0, vZ = 0, vPZ = 0, extra = 0;
+        struct_->SectionDimensionsByName(section, vY, vPY, vZ, vPZ, extra);
+        std::shared_ptr<host::ZeLMSectionCatalogue> catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+        return angleHeightOf(catalogue->SectionTypeOfName(section), vY, vPY, vZ, vPZ);
+      }))
+    return;
+  if (!rn.get(upper, [&] { return ctUpOff->NumericValue(); })) return;
+  rn([&] {
+    ctLowOff->SetNumericValue(com::Variant(lowerOffsetOf(depth, angle, upper)), imperial ? int16_t{2} : int16_t{0});
+  });
 }
 
 }  // namespace quistorben

@@ -26,6 +26,7 @@
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
+#include "quistorben/stif_ang_hor/stif_ang_hor_offsets.h"
 
 namespace quistorben {
 
@@ -285,8 +286,8 @@ void frmConStifAngHor::openDialog(bool imperial) {
     auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
     readAngleExtents();
     const int16_t code = checked(catalogue)->SectionTypeOfName(cboTypAng->Text());
-    A_Height = (code == 41 || code == 43) ? A_vY + A_vPY : A_vZ + A_vPZ;
-    Conn->ctLowOff->SetNumericValue(Variant((SizeS - A_Height) - Conn->ctUpOff->NumericValue()), uniPrec);
+    A_Height = angleHeightOf(code, A_vY, A_vPY, A_vZ, A_vPZ);
+    Conn->ctLowOff->SetNumericValue(Variant(lowerOffsetOf(SizeS, A_Height, Conn->ctUpOff->NumericValue())), uniPrec);
   } else {
     checked(EventSwitch)->EventsEnabled(true);
   }

@@ -103,6 +103,9 @@ class StiffenerEntryCommands {
   void generateAndStore() {
     C& c = self();
     c.Generate();
+    // A type whose dialog shows values worked out from the members brings them in line with the members it was
+    // built on, so that the dialog opening on it afterwards finds nothing to change.
+    if constexpr (requires { c.settleShownValues(); }) c.settleShownValues();
     exchange(c.recordId(), 0, false);
     c.struct_->FinishConnection(c.recordId());
   }

@@ -432,6 +432,7 @@ void clZELM_ConAngBBW::onGen() {
   boltSetsFromStoredTexts();
   if (gGenerateModeBBW != 0) RefitMainOffsets();
   RecheckDimensionSnapshot();
+  SettleUpperEdges();
   if (!Generate()) return;
   exchange(idc, 0, false);
   storeSnapshot();
@@ -460,6 +461,7 @@ void clZELM_ConAngBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   if (PreGenerateCheck() == 1) return;
   common::RefuseStoredValue(RefusedCleatOnPair());
   RecheckDimensionSnapshot();
+  SettleUpperEdges();
   idc = 0;
   if (!Generate()) return;
   exchange(idc, 0, false);
@@ -476,6 +478,7 @@ void clZELM_ConAngBBW::onMCopy() {
   if (PreGenerateCheck() == 1) return;
   common::RefuseStoredValue(RefusedCleatOnPair());
   RecheckDimensionSnapshot();
+  SettleUpperEdges();
   if (!Generate()) return;
   exchange(idc, 0, false);
   storeSnapshot();

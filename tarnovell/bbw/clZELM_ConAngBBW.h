@@ -209,6 +209,12 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   void RecheckDimensionSnapshot();
   void NDSCalc(const std::array<com::Variant, 5>& vDim);
   void RefitMainOffsets();
+  // -1 when the two members' depth directions run the same way, else 1: the sign the distance of axes takes in the
+  // level of the cleat below the secondary beam's top.
+  int32_t UpperEdgeAxisSign();
+  // The upper edges of both legs' rows (each top edge shifted by the cleat's place below the secondary beam's top),
+  // worked out from the members as they are now, as the dialog shows them when it opens.
+  void SettleUpperEdges();
 
   // ---- the command layer's and the host's view ----
   int32_t get_IDmaster() override { return IDmaster; }

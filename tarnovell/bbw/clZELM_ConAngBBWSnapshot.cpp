@@ -6,12 +6,14 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
@@ -20,6 +22,7 @@
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell {
 
@@ -140,6 +143,44 @@ void clZELM_ConAngBBW::RefitMainOffsets() {
   });
   const double shift = haveStored ? z - storedZ : z;
   rn([&] { ctGap2->SetNumericValue(com::Variant(ctGap2->NumericValue() - shift), precision); });
+}
+
+int32_t clZELM_ConAngBBW::UpperEdgeAxisSign() {
+  auto secondary = checked(gMacroEnv)->NewPartGeometry();
+  auto main = checked(gMacroEnv)->NewPartGeometry();
+  checked(secondary)->BindId(IdSlave, true);
+  checked(main)->BindId(IDmaster, true);
+  const double a = checked(geom)->AngleBetween(main->LocalAxis(2), secondary->LocalAxis(2));
+  return a < Pi / 2 ? -1 : 1;
+}
+
+void clZELM_ConAngBBW::SettleUpperEdges() {
+  // The upper edges are shown figures the generator does not read; a section change since the last Update moves
+  // the cleat's level below the beam's top, and the dialog would show the moved figure when it opens.
+  com::ResumeNext rn;
+  int16_t precision = 0;
+  rn([&] {
+    if (checked(gActiveDoc)->GetVariable(measurementVariable()).toDouble() == 0) precision = 2;
+  });
+  int32_t sign = 0;
+  if (!rn.get(sign, [&] { return UpperEdgeAxisSign(); })) return;
+  double extent = 0;
+  if (!rn.get(extent, [&] {
+        double length = ctLenAng->NumericValue();
+        const std::string section = ctTypAng->Value().toString();
+        if (section.empty()) return length;
+        std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
+        checked(cat)->SelectByName(section);
+        const int16_t code = cat->SectionTypeCode();
+        if (code == 41 || code == 43) length = cat->ScaleFactor() * cat->Width();
+        return length;
+      }))
+    return;
+  double axes = 0;
+  if (!rn.get(axes, [&] { return ctDistAxes->NumericValue(); })) return;
+  const double shift = cleatBelowBeamEdge(AbsSlaveW, extent, axes, sign);
+  rn([&] { cttxtUpperEdgeSecond->SetNumericValue(com::Variant(ctDistRowEdgeT->NumericValue() + shift), precision); });
+  rn([&] { cttxtUpperEdgeMain->SetNumericValue(com::Variant(ctDistRowEdgeTM->NumericValue() + shift), precision); });
 }
 
 }  // namespace tarnovell

@@ -166,19 +166,7 @@ void frmConAngBBW::UserForm_Activate() {
   SetBoltOptions();
 }
 
-void frmConAngBBW::AxisSignFromGeometry() {
-  auto secondary = checked(gMacroEnv)->NewPartGeometry();
-  auto main = checked(gMacroEnv)->NewPartGeometry();
-  auto geometry = checked(gMacroEnv)->NewGeometryService();
-  int32_t slaveId = Conn->IdSlave;
-  int32_t masterId = Conn->IDmaster;
-  checked(secondary)->BindId(slaveId, true);
-  checked(main)->BindId(masterId, true);
-  const host::Point3 zSecondary = secondary->LocalAxis(2);
-  const host::Point3 zMain = main->LocalAxis(2);
-  const double a = checked(geometry)->AngleBetween(zMain, zSecondary);
-  AxisSign = a < Conn->Pi / 2 ? -1 : 1;
-}
+void frmConAngBBW::AxisSignFromGeometry() { AxisSign = Conn->UpperEdgeAxisSign(); }
 
 void frmConAngBBW::UserForm_Layout() {
   com::ResumeNext rn;

@@ -11,6 +11,7 @@
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
+#include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell {
 
@@ -39,8 +40,7 @@ double frmConAngBBW::rowExtent() {
 }
 
 double frmConAngBBW::upperEdgeShift() {
-  const double base = Conn->AbsSlaveW / 2 - rowExtent() / 2;
-  return Conn->ctDistAxes->NumericValue() * AxisSign + base;
+  return cleatBelowBeamEdge(Conn->AbsSlaveW, rowExtent(), Conn->ctDistAxes->NumericValue(), AxisSign);
 }
 
 void frmConAngBBW::CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2,

@@ -37,6 +37,8 @@ class ZeLMStructureService;
 
 namespace tarnovell {
 
+class clConAngBBW2_Accessor;
+
 using host::Plane4;
 using host::Point3;
 using host::Vector3;
@@ -189,6 +191,10 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   // dialog-less command clears anything.
   void RefuseUnusableStoredValues() const;
   void RecheckDimensionSnapshot();
+  // The offsets on the secondary beams, the clear distances to the main beam's flanges and the rows' upper edges,
+  // from the axis offsets and the members as they are now, as the dialog works them out when it opens.
+  void SettleCleatLevels();
+  std::shared_ptr<clConAngBBW2_Accessor> MeasuredMembers();
   void BindSideControls(const std::array<com::Variant, 5>& vDim, int16_t iTyp);
   void cleatKindsFromSections();
   void boltSetsFromStoredTexts();

@@ -102,6 +102,7 @@ void clZELM_ConAngBBW2::onGen() {
   cleatKindsFromSections();
   boltSetsFromStoredTexts();
   RecheckDimensionSnapshot();
+  SettleCleatLevels();
   Generate();
   exchange(ConnectId, 0, false);
   storeSnapshot();
@@ -118,6 +119,7 @@ void clZELM_ConAngBBW2::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   cleatKindsFromSections();
   checked(pparam)->ApplyValues(0);
   RecheckDimensionSnapshot();
+  SettleCleatLevels();
   Generate();
   exchange(ConnectId, 0, false);
   storeSnapshot();
@@ -131,6 +133,7 @@ void clZELM_ConAngBBW2::onMCopy() {
   cleatKindsFromSections();
   boltSetsFromStoredTexts();
   RecheckDimensionSnapshot();
+  SettleCleatLevels();
   ConnectId = 0;
   Generate();
   exchange(ConnectId, 0, false);

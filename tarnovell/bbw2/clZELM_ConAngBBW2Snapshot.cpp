@@ -2,6 +2,8 @@
 // each side whose secondary beam (or the main beam) got smaller, or whose offset changed, is recalculated by the
 // shared recalculator under that side's names.
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "host/PvexDocument.h"
 #include "host/ZeLMParamValue.h"
@@ -10,6 +12,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw/bbw_support.h"
+#include "tarnovell/bbw2/bbw2_cleat_level.h"
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -18,14 +21,22 @@ namespace tarnovell {
 
 using com::checked;
 
-void clZELM_ConAngBBW2::NDSGetProfDim(double& hM, double& hS1, double& hS2, double& of1, double& of2) {
+// An accessor that has measured the three members as they are now (past a failing measurement); none when it cannot
+// be made.
+std::shared_ptr<clConAngBBW2_Accessor> clZELM_ConAngBBW2::MeasuredMembers() {
   com::ResumeNext rn;
   std::shared_ptr<clConAngBBW2_Accessor> a;
-  if (!rn.get(a, [] { return std::make_shared<clConAngBBW2_Accessor>(); }) || !a) return;
+  if (!rn.get(a, [] { return std::make_shared<clConAngBBW2_Accessor>(); }) || !a) return nullptr;
   a->MasterID = MasterID;
   a->FirstSlaveID = FirstSlaveID;
   a->SecondSlaveID = SecondSlaveID;
   rn([&] { (void)a->PreGenerate(); });
+  return a;
+}
+
+void clZELM_ConAngBBW2::NDSGetProfDim(double& hM, double& hS1, double& hS2, double& of1, double& of2) {
+  const std::shared_ptr<clConAngBBW2_Accessor> a = MeasuredMembers();
+  if (!a) return;
   hM = a->MasterHeight;
   hS1 = a->FirstSlaveHeight;
   hS2 = a->SecondSlaveHeight;
@@ -113,6 +124,66 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
   int16_t kind = 4;
   rn([&] { nds->NDSVerifMasterOffsets(*this, master, ctMainUp, ctMainLo, dHM, length, axis, dOf, kind); });
   rn([&] { nds->NDSRecalcCtrl(*this, true, 4); });
+}
+
+void clZELM_ConAngBBW2::SettleCleatLevels() {
+  const std::shared_ptr<clConAngBBW2_Accessor> a = MeasuredMembers();
+  if (!a) return;
+  com::ResumeNext rn;
+  bool imperial = false;
+  rn.get(imperial, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0; });
+  const int16_t shownPrecision = imperial ? 2 : 0;
+  auto put = [&](const ParamPtr& p, double v) {
+    rn([&] { p->SetNumericValue(com::Variant(bbw2::positionFigure(v, imperial)), imperial ? int16_t{2} : int16_t{-1}); });
+  };
+  auto value = [&](const ParamPtr& p) {
+    double v = 0;
+    rn.get(v, [&] { return p->NumericValue(); });
+    return v;
+  };
+  // The cleats' height on each beam: a bent plate's from its section, an angle's its length L1.
+  double H[3] = {0, 0, 0};
+  for (int beam = 1; beam <= 2; ++beam)
+    rn([&] {
+      const bool first = beam == 1;
+      H[beam] = value(first ? cttxtFirstL1 : cttxtSecondL1);
+      const std::string section = (first ? ctcboFirstProfileType : ctcboSecondProfileType)->Value().toString();
+      if (section.empty()) return;
+      auto catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+      catalogue->SelectByName(section);
+      const int16_t code = catalogue->SectionTypeCode();
+      if (code == 41 || code == 43) H[beam] = catalogue->ScaleFactor() * catalogue->Width();
+    });
+  for (int beam = 1; beam <= 2; ++beam) {
+    const bool first = beam == 1;
+    const double SH = first ? a->FirstSlaveHeight : a->SecondSlaveHeight;
+    const double SO = first ? a->FirstSlaveOffset : a->SecondSlaveOffset;
+    const double A = value(first ? cttxtFirstAxisOffset : cttxtSecondAxisOffset);
+    put(first ? cttxtFirstUpperOffset : cttxtSecondUpperOffset, bbw2::upperOffsetOnBeam(SH, SO, H[beam], A));
+    put(first ? cttxtFirstLowerOffset : cttxtSecondLowerOffset, bbw2::lowerOffsetOnBeam(SH, SO, H[beam], A));
+    put(first ? cttxtFirstUpperDistU : cttxtSecondUpperDistU, bbw2::clearAbove(a->MasterHeight, a->MasterFlange, H[beam], A));
+    put(first ? cttxtFirstUpperDistL : cttxtSecondUpperDistL, bbw2::clearBelow(a->MasterHeight, a->MasterFlange, H[beam], A));
+  }
+  // The rows' upper edges, each measured on the beam its row line hangs from (the main beam's lines on the first
+  // beam whenever it has a cleat on that side or the second has none there).
+  auto level = [&](int beam) {
+    const bool first = beam == 1;
+    return bbw2::rowLevel(-1, value(first ? cttxtFirstAxisOffset : cttxtSecondAxisOffset),
+                          first ? a->AbsFirstSlaveH : a->AbsSecondSlaveH, H[beam],
+                          first ? a->Slave1Offset : a->Slave2Offset);
+  };
+  auto ticked = [&](const ParamPtr& p) {
+    bool on = true;
+    rn.get(on, [&] { return p->Value().toBool(); });
+    return on;
+  };
+  auto edge = [&](const ParamPtr& upper, const ParamPtr& firstRow, int beam) {
+    rn([&] { upper->SetNumericValue(com::Variant(value(firstRow) + level(beam)), shownPrecision); });
+  };
+  edge(cttxtUpperEdgeSecond1, cttxtFirstRowUp, 1);
+  edge(cttxtUpperEdgeSecond2, cttxtSecondRowUp, 2);
+  edge(cttxtUpperEdgeMainL, cttxtMainRowUpLC, ticked(ctchkFirstSlaveLeft) || !ticked(ctchkSecondSlaveLeft) ? 1 : 2);
+  edge(cttxtUpperEdgeMainR, cttxtMainRowUpRC, ticked(ctchkFirstSlaveRight) || !ticked(ctchkSecondSlaveRight) ? 1 : 2);
 }
 
 }  // namespace tarnovell

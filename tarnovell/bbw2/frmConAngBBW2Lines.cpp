@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/ZeLMSectionCatalogue.h"
+#include "tarnovell/bbw2/bbw2_cleat_level.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
@@ -329,7 +330,7 @@ double frmConAngBBW2::levelOffset(int beam) {
   // by half the difference.
   const double W = first ? a.AbsFirstSlaveH : a.AbsSecondSlaveH;
   const double O = first ? a.Slave1Offset : a.Slave2Offset;
-  return s * A + (W / 2 - C / 2) - O;
+  return bbw2::rowLevel(s, A, W, C, O);
 }
 
 }  // namespace tarnovell

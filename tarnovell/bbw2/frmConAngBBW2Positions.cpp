@@ -3,6 +3,7 @@
 // cleat, and each beam's distance to its last bolt column.
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "tarnovell/bbw2/bbw2_cleat_level.h"
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "common/dialog/BoltLine.h"
@@ -47,8 +48,8 @@ void frmConAngBBW2::RecountSlaveCleatPosition(int beam, int16_t index) {
       break;
     case 2:
       axis->FromControl(true);
-      write(upper, SO + t - axis->NumericValue());
-      write(lower, t + axis->NumericValue() - SO);
+      write(upper, bbw2::upperOffsetOnBeam(SH, SO, H, axis->NumericValue()));
+      write(lower, bbw2::lowerOffsetOnBeam(SH, SO, H, axis->NumericValue()));
       break;
     case 3:
       lower->FromControl(true);
@@ -57,9 +58,10 @@ void frmConAngBBW2::RecountSlaveCleatPosition(int beam, int16_t index) {
       break;
     default: break;
   }
-  const double g = (a.MasterHeight - 2 * a.MasterFlange - H) / 2;
-  write(first ? c.cttxtFirstUpperDistU : c.cttxtSecondUpperDistU, g - axis->NumericValue());
-  write(first ? c.cttxtFirstUpperDistL : c.cttxtSecondUpperDistL, g + axis->NumericValue());
+  write(first ? c.cttxtFirstUpperDistU : c.cttxtSecondUpperDistU,
+        bbw2::clearAbove(a.MasterHeight, a.MasterFlange, H, axis->NumericValue()));
+  write(first ? c.cttxtFirstUpperDistL : c.cttxtSecondUpperDistL,
+        bbw2::clearBelow(a.MasterHeight, a.MasterFlange, H, axis->NumericValue()));
   (first ? FirstCleatHeight : SecondCleatHeight) = H;
 }
 

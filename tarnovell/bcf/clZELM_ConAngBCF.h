@@ -223,6 +223,9 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   void generateModeSteps();
   void prepareCopiedSet();
   void refitToMembers();
+  // The four positions shown beside the row and column edges (measured from the beam's top and side), from the
+  // edges and the beam as it is now, as the dialog works them out when it opens.
+  void settleShownPositions();
   void generationPass(host::ZeLMRegenSession& session);
   void cutBeamEnd();
   void placeCleats();

@@ -217,4 +217,15 @@ void clZELM_ConAngBCF::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   if (dH2 < stored - 1e-6) rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 1); });
 }
 
+void clZELM_ConAngBCF::settleShownPositions() {
+  column_cleat::SettleShownPositions(AbsSlaveH, AbsSlaveW,
+                                     {ctTypFlAng,
+                                      ctLenFlAng,
+                                      ctDistAxes,
+                                      ctTypLowAng,
+                                      ctLenLowAng,
+                                      {{cttxtBWUE, ctDistRowEdgeTW}, {cttxtColumnLeftUE, ctDistRowTWAng}},
+                                      {{cttxtBFUE, ctDistRowEdgeTF}, {cttxtColumnUpUE, ctDistColRFAng}}});
+}
+
 }  // namespace tarnovell

@@ -22,6 +22,7 @@
 #include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
+#include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell {
 
@@ -163,19 +164,19 @@ void frmConAngBCF::refreshDerived(Line line) {
   switch (line) {
     case Line::WRows:
       if (!EdgeEditBusy)
-        writeEdgeDistance(c.cttxtBWUE, bcfValue(c.ctDistRowEdgeTW) + bcfValue(c.ctDistAxes) * AxisSign +
-                                           (c.AbsSlaveH / 2 - webWidth() / 2));
+        writeEdgeDistance(c.cttxtBWUE, bcfValue(c.ctDistRowEdgeTW) +
+                                           cleatBelowBeamEdge(c.AbsSlaveH, webWidth(), bcfValue(c.ctDistAxes), AxisSign));
       break;
     case Line::CWRows:
       if (!EdgeEditBusy)
-        writeEdgeDistance(c.cttxtColumnLeftUE, bcfValue(c.ctDistRowTWAng) + bcfValue(c.ctDistAxes) * AxisSign +
-                                                   (c.AbsSlaveH / 2 - webWidth() / 2));
+        writeEdgeDistance(c.cttxtColumnLeftUE, bcfValue(c.ctDistRowTWAng) + cleatBelowBeamEdge(c.AbsSlaveH, webWidth(),
+                                                                                       bcfValue(c.ctDistAxes), AxisSign));
       break;
     case Line::FRows:
-      writeEdgeDistance(c.cttxtBFUE, bcfValue(c.ctDistRowEdgeTF) + (c.AbsSlaveW / 2 - flangeWidth() / 2));
+      writeEdgeDistance(c.cttxtBFUE, bcfValue(c.ctDistRowEdgeTF) + cleatBesideBeamEdge(c.AbsSlaveW, flangeWidth()));
       break;
     case Line::CFCols:
-      writeEdgeDistance(c.cttxtColumnUpUE, bcfValue(c.ctDistColRFAng) + (c.AbsSlaveW / 2 - flangeWidth() / 2));
+      writeEdgeDistance(c.cttxtColumnUpUE, bcfValue(c.ctDistColRFAng) + cleatBesideBeamEdge(c.AbsSlaveW, flangeWidth()));
       break;
     case Line::WCols: fromBeamEnd(c.ctDistColEdgeLW, c.ctDistColEdgePrW); break;
     case Line::FCols: fromBeamEnd(c.ctDistColEdgeLF, c.ctDistColEdgePrF); break;

@@ -13,6 +13,7 @@
 #include "tarnovell/dialogs/BoltSetFields.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/SiteOptions.h"
+#include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell {
 
@@ -196,10 +197,10 @@ void frmConAngBCF::RecountNewControls() {
   };
   const double D = marked(c.ctDistAxes), top = marked(c.ctDistRowEdgeTW), L = marked(c.ctLenFlAng);
   const double w = c.LeftPlate != 0 ? c.LeftPlateWidth : L;
-  writeEdgeDistance(c.cttxtBWUE, top + D * AxisSign + (c.AbsSlaveH / 2 - w / 2));
+  writeEdgeDistance(c.cttxtBWUE, top + cleatBelowBeamEdge(c.AbsSlaveH, w, D, AxisSign));
   const double D2 = marked(c.ctDistAxes), top2 = marked(c.ctDistRowTWAng), L2 = marked(c.ctLenFlAng);
   const double w2 = c.LeftPlate != 0 ? c.LeftPlateWidth : L2;
-  writeEdgeDistance(c.cttxtColumnLeftUE, top2 + D2 * AxisSign + (c.AbsSlaveH / 2 - w2 / 2));
+  writeEdgeDistance(c.cttxtColumnLeftUE, top2 + cleatBelowBeamEdge(c.AbsSlaveH, w2, D2, AxisSign));
 }
 
 // Reached by name from the host (the template service the dialog registered with) after values were changed from

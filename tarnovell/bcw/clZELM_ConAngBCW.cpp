@@ -230,7 +230,10 @@ std::vector<std::shared_ptr<host::ZeLMBoltDefinition>> clZELM_ConAngBCW::default
 
 void clZELM_ConAngBCW::prepareCopiedSet() { pparam->PrepareCopy(0); }
 
-void clZELM_ConAngBCW::refitToMembers() { RecheckDimensionSnapshot(); }
+void clZELM_ConAngBCW::refitToMembers() {
+  RecheckDimensionSnapshot();
+  SettleWebCleatPlace();
+}
 
 void clZELM_ConAngBCW::SetHoleDiamRange() {
   ctHoleDiamB->LowerBound(com::Variant(ctBoltDiamB->NumericValue()), -1, -1);

@@ -222,6 +222,14 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   void generateModeSteps() {}
   void prepareCopiedSet();
   void refitToMembers();
+  // The lower offset and the axis distance of the web cleats from the upper offset, the cleat and the beam as it is
+  // now, as the dialog works them out when it opens.
+  void SettleWebCleatPlace();
+  // The height the web cleats are placed over, as the dialog fixes it when it opens.
+  double WebCleatHeight();
+  // The four positions shown beside the row and column edges (measured from the beam's top and side), from the
+  // edges and the beam as it is now.
+  void settleShownPositions();
   void generationPass(host::ZeLMRegenSession& session);
   void boltingStage();
   void weldingStage();

@@ -3,6 +3,7 @@
 // recalculation when the column or the beam became smaller.
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "host/PvexDocument.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -17,6 +18,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -151,6 +153,51 @@ void clZELM_ConAngBCW::DistributeBoltColumns(double& oldLength, int16_t& precisi
   rn([&] {
     DefServ->RefitBoltColumns(ctDistColM, ctDistColEdgeL, ctDistColEdgeR, len, oldLength, precision, ctNumColumns, 0);
   });
+}
+
+double clZELM_ConAngBCW::WebCleatHeight() {
+  // As the dialog fixes it when it opens: the beam's section depth where it meets the column square, else the height
+  // the pair's analysis measured (the depth when it measured none).
+  double measured = 0;
+  const bool square = GetConData(measured) != 0;
+  Point3 p1{}, p2{}, p3{}, p4{};
+  double y = 0, py = 0, z = 0, pz = 0;
+  checked(struct_)->MemberSectionGeometry(IdSlave, p1, p2, p3, p4, y, py, z, pz);
+  const double depth = (z + pz) * struct_->MemberScaleFactor(IdSlave);
+  return square || measured == 0 ? depth : measured;
+}
+
+void clZELM_ConAngBCW::SettleWebCleatPlace() {
+  com::ResumeNext rn;
+  bool imperial = false;
+  rn.get(imperial, [] { return column_cleat::DrawingInInches(); });
+  double H = 0, L = 0, U = 0;
+  if (!rn.get(H, [&] { return WebCleatHeight(); })) return;
+  if (!rn.get(L, [&] {
+        return column_cleat::CleatExtent(ctTypAng->Value().toString(), ctLenAng->NumericValue());
+      }))
+    return;
+  if (!rn.get(U, [&] { return ctUpOff->NumericValue(); })) return;
+  const int16_t precision = imperial ? 2 : -1;
+  rn([&] {
+    const double W = column_cleat::offsetFigure(column_cleat::lowerOffsetOf(H, L, U), imperial);
+    ctLowOff->SetNumericValue(com::Variant(W), precision);
+  });
+  rn([&] {
+    const double D = column_cleat::offsetFigure(column_cleat::axisDistanceOf(H, L, U), imperial);
+    ctDistAxes->SetNumericValue(com::Variant(D), precision);
+  });
+}
+
+void clZELM_ConAngBCW::settleShownPositions() {
+  column_cleat::SettleShownPositions(AbsSlaveH, AbsSlaveW,
+                                     {ctTypAng,
+                                      ctLenAng,
+                                      ctDistAxes,
+                                      ctcboTypAngU,
+                                      cttxtLenAngU,
+                                      {{cttxtBWUE, ctDistRowEdgeTB}, {cttxtColumnLeftUE, ctDistRowEdgeT}},
+                                      {{cttxtBFUE, cttxtRowEdgeTF}, {cttxtColumnUpUE, cttxtColEdgeRU}}});
 }
 
 }  // namespace tarnovell

@@ -24,6 +24,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
+#include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell {
 
@@ -288,13 +289,13 @@ void frmConAngBCW::spinHole(forms::TextBox& box, int step) {
 double frmConAngBCW::webPositionBase() {
   auto& c = *Conn;
   const double lw = MainIsPlate ? PlateWidthMain : flaggedValue(c.ctLenAng);
-  return c.AbsSlaveH / 2 - lw / 2 + AxisSign * flaggedValue(c.ctDistAxes);
+  return cleatBelowBeamEdge(c.AbsSlaveH, lw, flaggedValue(c.ctDistAxes), AxisSign);
 }
 
 double frmConAngBCW::flangePositionBase() {
   auto& c = *Conn;
   const double lf = UpIsPlate ? PlateWidthUp : flaggedValue(c.cttxtLenAngU);
-  return c.AbsSlaveW / 2 - lf / 2;
+  return cleatBesideBeamEdge(c.AbsSlaveW, lf);
 }
 
 void frmConAngBCW::webPositionLink(const ParamPtr& edge, const ParamPtr& position) {

@@ -14,6 +14,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCW.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
@@ -52,14 +53,14 @@ void frmConAngBCW::offsetRule(int which) {
       switch (which) {
         case 0: {
           const double D = flaggedRead(c.ctDistAxes);
-          put(c.ctUpOff, (H - L) / 2 - D);
+          put(c.ctUpOff, column_cleat::upperOffsetOf(H, L, D));
           put(c.ctLowOff, (H - L) / 2 + D);
           break;
         }
         case 1: {
           const double U = flaggedRead(c.ctUpOff);
-          put(c.ctLowOff, H - U - L);
-          put(c.ctDistAxes, (H - L) / 2 - U);
+          put(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, U));
+          put(c.ctDistAxes, column_cleat::axisDistanceOf(H, L, U));
           break;
         }
         default: {

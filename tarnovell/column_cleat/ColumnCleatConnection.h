@@ -81,8 +81,9 @@ void RegisterRow(host::ZeLMParamSet& set, const ParamPtr& value, const com::Vari
 // pair that is not square refused (`RefusedCleatOnPair`), the bolt sets from a
 // connection (`boltSetsFromConnection`) and from their bolt data (`boltSetIds`), what only the Generate command
 // does (`generateModeSteps`), the copied set's preparation (`prepareCopiedSet`), the pair's qualification
-// (`PreGenerateCheck`), the refit to the members' dimensions (`refitToMembers`) and the bolt sets saved as
-// defaults in index order (`defaultBoltSets`).
+// (`PreGenerateCheck`), the refit to the members' dimensions (`refitToMembers`), the shown positions worked out
+// again from the members the connection was built on (`settleShownPositions`) and the bolt sets saved as defaults in
+// index order (`defaultBoltSets`).
 template <class Derived, class NDS>
 class ColumnCleatConnection : public OneSidedConnection, public NDS, public ConnectionServices {
  public:
@@ -234,10 +235,13 @@ class ColumnCleatConnection : public OneSidedConnection, public NDS, public Conn
   void storeSnapshot() { struct_->StoreDimensionSnapshot(self().snapshotValues(), idc); }
 
   // Generation, then the parameters and the snapshot stored with the connection and the connection finished.
-  // Nothing is stored when the generation failed or was refused.
+  // Nothing is stored when the generation failed or was refused. The positions the dialog shows beside the row and
+  // column edges follow the beam's section; they are worked out again as the dialog would show them on opening, so
+  // that the set stored after a section change is the one the dialog leaves.
   bool generateAndStore() {
     Derived& d = self();
     if (!d.Generate()) return false;
+    d.settleShownPositions();
     exchange(idc, 0, false);
     d.storeSnapshot();
     struct_->FinishConnection(idc);

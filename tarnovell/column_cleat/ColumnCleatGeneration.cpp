@@ -2,6 +2,7 @@
 
 #include "common/frmErrors.h"
 #include "common/geometry/vector_helpers.h"
+#include "host/PvexDocument.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMSectionCatalogue.h"
@@ -9,6 +10,8 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Screen.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell::column_cleat {
 
@@ -88,6 +91,38 @@ int16_t RefuseBeamNotMeetingColumn() {
   errors->CallErrorPrompt(1);
   forms::Screen::setMousePointer(forms::fmMousePointerDefault);
   return 1;
+}
+
+double CleatExtent(const std::string& section, double length) {
+  if (section.empty()) return length;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = com::checked(com::checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(section);
+  const int16_t code = cat->SectionTypeCode();
+  return code == 41 || code == 43 ? cat->ScaleFactor() * cat->Width() : length;
+}
+
+bool DrawingInInches() { return com::checked(gActiveDoc)->GetVariable(measurementVariable()).toDouble() == 0; }
+
+void SettleShownPositions(double beamDepth, double beamWidth, const ShownPositions& p) {
+  com::ResumeNext rn;
+  bool imperial = false;
+  rn.get(imperial, [] { return DrawingInInches(); });
+  const int16_t precision = imperial ? 2 : 0;
+  double web = 0, flange = 0;
+  const bool haveWeb = rn.get(web, [&] {
+    const double L = CleatExtent(p.webSection->Value().toString(), p.webLength->NumericValue());
+    return cleatBelowBeamEdge(beamDepth, L, p.axisDistance->NumericValue(), -1);
+  });
+  const bool haveFlange = rn.get(flange, [&] {
+    return cleatBesideBeamEdge(beamWidth, CleatExtent(p.flangeSection->Value().toString(), p.flangeLength->NumericValue()));
+  });
+  auto put = [&](const std::pair<ParamRef, ParamRef>& position, double base) {
+    rn([&] { position.first->SetNumericValue(com::Variant(position.second->NumericValue() + base), precision); });
+  };
+  if (haveWeb)
+    for (const auto& position : p.web) put(position, web);
+  if (haveFlange)
+    for (const auto& position : p.flange) put(position, flange);
 }
 
 }  // namespace tarnovell::column_cleat

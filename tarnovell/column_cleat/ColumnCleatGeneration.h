@@ -2,6 +2,8 @@
 // What the generators of the one-sided column-cleat types (beam to column web, beam to column flange) share.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "host/Types.h"
@@ -87,5 +89,24 @@ int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point
 // A beam whose end does not meet the column (beside or above it, past its end, stopping far short of it): the reason
 // on the command line, then the criteria text as for any pair that does not qualify; the check's result 1.
 int16_t RefuseBeamNotMeetingColumn();
+
+// A cleat's extent along the beam as the dialog counts it: a bent plate's width from its section (scaled), else the
+// cleat's length `length`.
+double CleatExtent(const std::string& section, double length);
+
+// Whether the drawing is in inches (its "MEASUREMENT" is 0).
+bool DrawingInInches();
+
+// The positions a column-cleat dialog shows beside the row and column edges, measured from the beam's top (the web
+// cleats' rows, by the cleat's place along the beam's depth) or from its side (the flange cleats', the cleat centred
+// on the beam's width): each pair is (position, the edge it is measured with).
+using ParamRef = std::shared_ptr<host::ZeLMParamValue>;
+struct ShownPositions {
+  ParamRef webSection, webLength, axisDistance, flangeSection, flangeLength;
+  std::pair<ParamRef, ParamRef> web[2], flange[2];
+};
+// Works them out from the edges and the beam's depth and width where it meets the column, as the dialog does when
+// it opens, and writes them at the drawing's display precision.
+void SettleShownPositions(double beamDepth, double beamWidth, const ShownPositions& p);
 
 }  // namespace tarnovell::column_cleat

@@ -295,18 +295,13 @@ struct SectionChange {
 void PrintTo(const SectionChange& c, std::ostream* os) { *os << c.type; }
 
 const SectionChange kSectionChanges[] = {
-    {"BBW", "bbw.json", 4, {"S1"}, "IPE 330",
-     "the dialog recounts the upper row distances (53, 54) from the new section, 80 to 95; Update keeps them"},
-    {"BCW", "bcw.json", 12, {"B1"}, "IPE 330",
-     "the dialog recounts the web cleat offsets (9, 10) and 83 from the new section; its cleats move by 15"},
-    {"BCF", "bcf.json", 10, {"B1"}, "IPE 330",
-     "the dialog recounts 80, 81 and 83 from the new section (110 to 125); Update keeps them"},
-    {"BBW2", "bbw2.json", 13, {"S1", "S2"}, "IPE 330",
-     "the dialog recounts the secondary offsets (7, 9, 12, 14) and rows (94 to 97) from the new sections"},
+    {"BBW", "bbw.json", 4, {"S1"}, "IPE 330"},
+    {"BCW", "bcw.json", 12, {"B1"}, "IPE 330"},
+    {"BCF", "bcf.json", 10, {"B1"}, "IPE 330"},
+    {"BBW2", "bbw2.json", 13, {"S1", "S2"}, "IPE 330"},
     {"BCW2", "bcw2.json", 50, {"B7", "B8"}, "IPE 330"},
     {"BCPin", "bcpin.json", 8, {"B7"}, "IPE 330"},
-    {"StifAngHor", "stif_ang_hor.json", 6, {"S1"}, "IPE 330",
-     "the dialog recounts parameter 14 from the new section, 190 to 220; Update keeps it"},
+    {"StifAngHor", "stif_ang_hor.json", 6, {"S1"}, "IPE 330"},
     {"StifAngVert", "stif_ang_vert.json", 6, {"S1"}, "IPE 330"},
     {"StifAngFlan", "stif_ang_flan.json", 6, {"S1"}, "IPE 330"},
     {"StifCleBBW", "stifclebbw.json", 10, {"B1"}, "IPE 330"},

@@ -1,6 +1,9 @@
 // The dimension snapshot recheck of an Update: a side is recalculated when the main beam or its secondary beam got
 // smaller or its offset changed since the snapshot; a taller member, or no snapshot, changes nothing.
 #include "BBW2Fixture.h"
+#include <string>
+#include <vector>
+
 #include "host/ZeLMStructureService.h"
 
 namespace bbw2test {
@@ -11,19 +14,49 @@ struct SnapshotCase {
   bool firstRecalculated, secondRecalculated;
 };
 
-class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<SnapshotCase> {};
+class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<SnapshotCase> {
+ protected:
+  // What the recalculation may change on one side: its place on both beams, its length and both legs' rows.
+  static std::vector<std::string> side(const clZELM_ConAngBBW2& c, int which) {
+    const bool first = which == 1;
+    std::vector<std::string> out;
+    for (const auto& p : first ? std::vector{c.cttxtFirstUpperOffset, c.cttxtFirstLowerOffset, c.cttxtFirstUpperDistU,
+                                             c.cttxtFirstUpperDistL, c.cttxtFirstAxisOffset, c.cttxtFirstL1,
+                                             c.cttxtMainRowMiddleLC, c.cttxtMainRowUpLC, c.cttxtMainRowLowLC,
+                                             c.cttxtFirstRowMiddle, c.cttxtFirstRowUp, c.cttxtFirstRowDown}
+                               : std::vector{c.cttxtSecondUpperOffset, c.cttxtSecondLowerOffset,
+                                             c.cttxtSecondUpperDistU, c.cttxtSecondUpperDistL, c.cttxtSecondAxisOffset,
+                                             c.cttxtSecondL1, c.cttxtMainRowMiddleRC, c.cttxtMainRowUpRC,
+                                             c.cttxtMainRowLowRC, c.cttxtSecondRowMiddle, c.cttxtSecondRowUp,
+                                             c.cttxtSecondRowLow})
+      out.push_back(p->Value().toString());
+    return out;
+  }
+  // The connection an Update leaves when its snapshot describes the members as they are: nothing recalculated, the
+  // values that follow the members worked out from them.
+  std::shared_ptr<clZELM_ConAngBBW2> updatedUnchanged() {
+    auto c = connection(mainBeam, first, second);
+    c->Generate();
+    c->struct_->StoreDimensionSnapshot({400, 300, 300, 0, 0}, c->ConnectId);
+    gUpdateMode = -1;
+    c->onGen();
+    gUpdateMode = 0;
+    return c;
+  }
+};
 
 TEST_P(BBW2SnapshotTest, UpdateRecalculatesTheSidesThatChanged) {
   const SnapshotCase& k = GetParam();
+  const auto unchanged = updatedUnchanged();
   auto c = connection(mainBeam, first, second);
   c->Generate();
   c->struct_->StoreDimensionSnapshot(k.stored, c->ConnectId);
   gUpdateMode = -1;
   c->onGen();
   gUpdateMode = 0;
-  // Left as registered (2) unless the side was recalculated against the main beam's height.
-  EXPECT_EQ(c->cttxtFirstUpperDistU->NumericValue() != 2, k.firstRecalculated);
-  EXPECT_EQ(c->cttxtSecondUpperDistU->NumericValue() != 2, k.secondRecalculated);
+  // Left as an Update on unchanged members leaves it unless the side was recalculated.
+  EXPECT_EQ(side(*c, 1) != side(*unchanged, 1), k.firstRecalculated);
+  EXPECT_EQ(side(*c, 2) != side(*unchanged, 2), k.secondRecalculated);
   // The snapshot stored with the connection describes the members as they are now.
   const auto& snap = host.model().connection(c->ConnectId).dimensionSnapshot;
   ASSERT_EQ(snap.size(), 5u);
@@ -42,11 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BBW2SnapshotTest, WithoutUpdateNothingIsReadOrRecalculated) {
+  const auto unchanged = updatedUnchanged();
   auto c = connection(mainBeam, first, second);
   c->Generate();
   c->struct_->StoreDimensionSnapshot({500, 300, 300, 0, 0}, c->ConnectId);
   c->onGen();
-  EXPECT_DOUBLE_EQ(c->cttxtFirstUpperDistU->NumericValue(), 2);
+  EXPECT_EQ(side(*c, 1), side(*unchanged, 1));
   EXPECT_DOUBLE_EQ(gMemberDims[0].toDouble(), 400);
 }
 
