@@ -6,6 +6,7 @@
 // tests/support/ModelCheck.h) with the secondary's end at the joint. The pair as the sample has it builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -260,6 +261,18 @@ std::string stateLine(const std::string& transcript) {
   return transcript.substr(at, transcript.find('\n', at) - at);
 }
 
+// Rows that must build, not refuse: the angle stiffeners on a secondary turned in plan, made through the dialog on
+// its proposal (the least angle gap that keeps the angle out of the main web on the acute side).
+const std::vector<std::string> kMustBuild = {
+    "StifAngHor_PlanPlus10_Create",  "StifAngHor_PlanMinus10_Create",  "StifAngHor_PlanPlus30_Create",
+    "StifAngHor_PlanMinus30_Create", "StifAngFlan_PlanPlus10_Create",  "StifAngFlan_PlanMinus10_Create",
+    "StifAngFlan_PlanPlus30_Create", "StifAngFlan_PlanMinus30_Create", "StifAngHor_PlanPlus10_Update",
+    "StifAngFlan_PlanPlus10_Update", "StifAngFlan_PlanMinus10_Update", "StifAngFlan_PlanPlus30_Update"};
+
+bool mustBuild(const VariantCase& c) {
+  return std::find(kMustBuild.begin(), kMustBuild.end(), c.name) != kMustBuild.end();
+}
+
 class GeometryVariant : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
@@ -276,7 +289,7 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   const bool refused = row.before == row.after;
   const std::vector<std::string> said = saidLines(run.out);
   if (refused) {
-    if (c.variant->change == Change::None) fault("the pair as the sample has it is refused");
+    if (c.variant->change == Change::None || mustBuild(c)) fault("the pair is refused, but must build");
     if (said.empty()) fault("refused without a word");
     if (c.command == Command::Update && stateLine(run.out) != "[result] state 0 connection 0")
       fault("refused, but answered " + stateLine(run.out));
