@@ -29,6 +29,13 @@ geo::Plane4 webMiddlePlane(const MemberGeometry& g) {
   return geo::planeThroughPoint(g.frame.toWorld({0, (y1 + y2) / 2, 0}), g.frame.y);
 }
 
+// The thickness of a member's web: between its two web faces.
+double webThickness(const MemberGeometry& g) {
+  const double y1 = g.frame.toLocal(geo::pointOnPlane(g.vPlane(1)))[1];
+  const double y2 = g.frame.toLocal(geo::pointOnPlane(g.vPlane(2)))[1];
+  return std::abs(y2 - y1);
+}
+
 constexpr const char* kStiffenerGroup = "ZELM_STIFFENER_A_PLATE";
 
 }  // namespace
@@ -82,7 +89,12 @@ void ZeLMConnectionUtilsImpl::CreateStiffenerPlate(int32_t mainId, int32_t idc, 
   const geo::Point3 top = geo::linePlaneIntersection(p, along, main.hPlane(2));
   const double len = length > 0 ? length : geo::distance(top, geo::linePlaneIntersection(p, along, main.hPlane(1)));
   if (!(len > 0)) throwInvalidArg("CreateStiffenerPlate: the plate has no length");
-  const geo::Point3 face = geo::linePlaneIntersection(top, across, main.vPlane(side > 0 ? 2 : 1));
+  // The plate's web edge stands half the web and the offset g from the web's middle plane, along its width: on a
+  // square pair g is 0 and the edge lies on the web's face; on a skewed one g carries the edge along the slanted
+  // width to the face (the web's half over the skew's sine, less the half) and, where the plate's thickness lies on
+  // the acute side, on by the thickness over the skew's tangent, so that the plate's back face clears the web too.
+  const geo::Point3 middleAt = geo::linePlaneIntersection(top, across, middle);
+  const geo::Point3 face = geo::add(middleAt, geo::scale(across, webThickness(main) / 2 + offset));
   const geo::Point3 centre = geo::add(
       face, geo::add(geo::scale(across, width / 2),
                      geo::add(geo::scale(along, len / 2), geo::scale(n, -thickness / 2))));

@@ -148,7 +148,7 @@ const std::vector<common::StoredValueRange<F>>& clZELM_ConStifAngFlan::valueRang
   return rows;
 }
 
-void clZELM_ConStifAngFlan::refuseUnusableStoredValues() const {
+void clZELM_ConStifAngFlan::refuseUnusableStoredValues() {
   stiffener_values::RefuseUnusableStoredValues(
       *this, valueRanges(), {{&F::ctHoleDiam, &F::ctBoltDiam}, {&F::ctHoleDiam, &F::ctBoltDiamF}},
       [this] { return RefusedBoltLayout(StoredBoltLayout()); });
@@ -167,10 +167,15 @@ clZELM_ConStifAngFlan::BoltLayout clZELM_ConStifAngFlan::StoredBoltLayout() cons
   l.webRow = StoredText(ctDistRowEdgeT);
   l.flangeEdge = StoredText(ctDistColEdgeAL);
   l.flangeRow = StoredText(ctRowT);
+  l.angleGap = StoredText(ctAngGap);
+  l.left = StoredOn(ctLeftAng);
   return l;
 }
 
-std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLayout& layout) const {
+std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLayout& layout) {
+  if (auto refusal =
+          stiffener_values::RefusedAngleGap("Angle", layout.angleGap, LeastAngleGap(layout.section, layout.left)))
+    return refusal;
   // A bolt off the angle holds nothing: built, it would stand beside the connection in the flange or the web alone.
   if (!layout.flangeBolt && !layout.webBolts) return std::nullopt;
   const double length = vb::Val(layout.length);

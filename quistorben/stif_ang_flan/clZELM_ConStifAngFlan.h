@@ -45,6 +45,9 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
   friend class StiffenerEntryCommands<clZELM_ConStifAngFlan>;
 
  public:
+  // A secondary beam turned in plan by up to 30 degrees is built: further, its web bolts miss the angle.
+  static constexpr double kLargestPlanTurn = 30;
+
   // Makes every parameter and host service from the command's service factory (gMacroEnv) and prepares the type's
   // stored defaults (two bolt sets: the web bolts at index 0, the flange bolt at index 1).
   clZELM_ConStifAngFlan();
@@ -78,11 +81,19 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
     bool flangeBolt = false;  // bolted, or welded to the secondary beam
     bool webBolts = false;    // bolted, or welded to the main beam
     std::string section, length, webEdge, webSpacing, webRow, flangeEdge, flangeRow;
+    std::string angleGap;  // the angle's gap from the main web's face
+    bool left = true;      // the angle on the left of the secondary web
   };
   BoltLayout StoredBoltLayout() const;
-  // Bolts that would lie off the angle: the refusal line naming the fields and the extent; nothing when every bolt
-  // built lies on the angle (one exactly on its edge does).
-  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
+  // The least gap of the angle from the main web's face that keeps the angle `section` (on the left or the right)
+  // out of the main web: on a secondary beam turned in plan the angle's start stands square to the beam, and on the
+  // acute side its outstanding leg's corner comes nearer the web than its heel (0 on a square pair and on the
+  // obtuse side).
+  double LeastAngleGap(const std::string& section, bool left);
+  // An angle gap that leaves the angle in the main web (the refusal naming the field and the least gap), then bolts
+  // that would lie off the angle: the refusal line naming the fields and the extent; nothing when every bolt built
+  // lies on the angle (one exactly on its edge does).
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
 
   // ---- generation ----
   // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is
@@ -100,7 +111,21 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
 
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
-  void refuseUnusableStoredValues() const;
+  void refuseUnusableStoredValues();
+  // How the secondary beam meets the main beam, as the generation places the angle from it: the end flag, the sign
+  // u of the beam's x away from the main beam, the side s of the main web it lies on, whether the two local z axes
+  // are parallel (rot), the sign zs, the beam's axis q across its web and the sign rho.
+  struct FlanFrame {
+    int16_t slaveFromEnd = 0;
+    double u = 1;
+    int16_t s = 0;
+    int rot = 0;
+    int16_t zs = 0;
+    int q = 1;
+    double rho = 1;
+  };
+  // Read from both members, the secondary beam's reference points (SlaveRefA, SlaveRefB) as last read.
+  FlanFrame flanFrame();
   // Both bolt sets from the stored bolt data texts, each only when its text names bolt data ("Welded to beam" the
   // web bolts' stores 0, "Welded to main beam" the flange bolt's, "Welded to both" both).
   void takeStoredBoltData() {

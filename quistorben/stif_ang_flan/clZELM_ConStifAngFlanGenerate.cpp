@@ -17,6 +17,7 @@
 #include "platform/com/vb.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -97,29 +98,14 @@ void clZELM_ConStifAngFlan::Generate() {
         com::Variant(0.0),        com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
     struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, fitArgs);
 
-    // Which end of the secondary beam meets the main beam (e), and on which side of the main web it lies (s).
-    Point3 C{}, D{};
-    struct_->MemberSectionGeometry(IdSlave, unused, unused, C, D, d, d, d, d);
-    const Point3 Cm = geom->MemberToMember(IdSlave, IDmaster, C, 0);
-    const Point3 Dm = geom->MemberToMember(IdSlave, IDmaster, D, 0);
-    const double m = (Cm[1] + Dm[1]) / 2;
-    SlaveFromEnd = ((m > 0) == (Cm[1] > Dm[1])) ? -1 : 0;
-    const int e = SlaveFromEnd != 0 ? 1 : 0;
-    const double u = 1 - 2 * e;
-    const Point3 Am = geom->ToLocal(IDmaster, SlaveRefA, 0);
-    const Point3 Bm = geom->ToLocal(IDmaster, SlaveRefB, 0);
-    const Point3& nearEnd = e == 0 ? Am : Bm;
-    const Point3& farEnd = e == 0 ? Bm : Am;
-    const int16_t s = vb::CInt(geom->VectorBetween(nearEnd, farEnd)[1]);
-
-    // How the secondary beam stands against the main beam.
-    const Vector3 v = flanWholeVector(geom->MemberToMember(IDmaster, IdSlave, {0, 0, 1}, -1));
-    const int rot = vb::CInt(std::abs(v[2])) == 1 ? 1 : 0;
-    const Vector3 w = flanWholeVector(geom->MemberToMember(IdSlave, IDmaster, rot == 1 ? Vector3{0, 0, 1}
-                                                                                   : Vector3{0, 1, 0}, -1));
-    const int16_t zs = vb::CInt(w[2]);
-    const int q = rot == 1 ? 1 : 2;
-    const double rho = (rot == 1 ? 1 : -1) * (zs == 1 ? 1 : -1);
+    const FlanFrame f = flanFrame();
+    SlaveFromEnd = f.slaveFromEnd;
+    const double u = f.u;
+    const int16_t s = f.s;
+    const int rot = f.rot;
+    const int16_t zs = f.zs;
+    const int q = f.q;
+    const double rho = f.rho;
     // Every case but a left-hand angle is placed right-handed.
     const bool left = flanIsOn(ctLeftAng);
     const double lambda = left ? 1 : -1;
@@ -211,6 +197,49 @@ void clZELM_ConStifAngFlan::Generate() {
     scope.session->RepeatPass();
     struct_->SetRepeatRequested(false);
   }
+}
+
+clZELM_ConStifAngFlan::FlanFrame clZELM_ConStifAngFlan::flanFrame() {
+  FlanFrame f;
+  Point3 unused{}, C{}, D{};
+  double d = 0;
+  // Which end of the secondary beam meets the main beam (e), and on which side of the main web it lies (s).
+  struct_->MemberSectionGeometry(IdSlave, unused, unused, C, D, d, d, d, d);
+  const Point3 Cm = geom->MemberToMember(IdSlave, IDmaster, C, 0);
+  const Point3 Dm = geom->MemberToMember(IdSlave, IDmaster, D, 0);
+  const double m = (Cm[1] + Dm[1]) / 2;
+  f.slaveFromEnd = ((m > 0) == (Cm[1] > Dm[1])) ? -1 : 0;
+  const int e = f.slaveFromEnd != 0 ? 1 : 0;
+  f.u = 1 - 2 * e;
+  const Point3 Am = geom->ToLocal(IDmaster, SlaveRefA, 0);
+  const Point3 Bm = geom->ToLocal(IDmaster, SlaveRefB, 0);
+  const Point3& nearEnd = e == 0 ? Am : Bm;
+  const Point3& farEnd = e == 0 ? Bm : Am;
+  f.s = vb::CInt(geom->VectorBetween(nearEnd, farEnd)[1]);
+
+  // How the secondary beam stands against the main beam.
+  const Vector3 v = flanWholeVector(geom->MemberToMember(IDmaster, IdSlave, {0, 0, 1}, -1));
+  f.rot = vb::CInt(std::abs(v[2])) == 1 ? 1 : 0;
+  const Vector3 w = flanWholeVector(geom->MemberToMember(IdSlave, IDmaster, f.rot == 1 ? Vector3{0, 0, 1}
+                                                                                       : Vector3{0, 1, 0}, -1));
+  f.zs = vb::CInt(w[2]);
+  f.q = f.rot == 1 ? 1 : 2;
+  f.rho = (f.rot == 1 ? 1 : -1) * (f.zs == 1 ? 1 : -1);
+  return f;
+}
+
+double clZELM_ConStifAngFlan::LeastAngleGap(const std::string& section, bool left) {
+  if (IDmaster == 0 || IdSlave == 0 || section.empty()) return 0;
+  Point3 unused{};
+  double d = 0;
+  struct_->MemberSectionGeometry(IdSlave, SlaveRefA, SlaveRefB, unused, unused, d, d, d, d);
+  const FlanFrame f = flanFrame();
+  // The angle's heel stands beside the secondary web, its outstanding leg away from it: the flange leg (along y)
+  // of a left angle, the z leg of a right one.
+  const double lambda = left ? 1 : -1;
+  const Vector3 outward = geom->MemberToMember(IdSlave, IDmaster, flanAlongAxis(f.q, -lambda * f.rho * f.u), -1);
+  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), section);
+  return AngleReachTowardsMainWeb(left ? legs.y : legs.z, outward, f.s);
 }
 
 void clZELM_ConStifAngFlan::RotateAngleToMember(int32_t partId, int32_t memberId, int16_t flagA, int16_t flagB,

@@ -163,6 +163,8 @@ std::optional<std::string> frmConStifAngFlan::refusedBoltLayout() {
   l.webRow = txtRowEdgeT->Text();
   l.flangeEdge = txtColEdgeAL->Text();
   l.flangeRow = txtRowT->Text();
+  l.angleGap = txtAngGap->Text();
+  l.left = !optRight->isSelected();
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
 

@@ -19,6 +19,7 @@
 #include "host/ZeLMInteractionService.h"
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ClassRegistry.h"
@@ -130,7 +131,7 @@ const std::vector<common::StoredValueRange<C>>& clZELM_ConStifAngHor::valueRange
   return rows;
 }
 
-void clZELM_ConStifAngHor::refuseUnusableStoredValues() const {
+void clZELM_ConStifAngHor::refuseUnusableStoredValues() {
   // A count of one bolt stores an empty spacing list, as the dialog takes it: that is the one bolt at the edge
   // distance, no unusable value, so a connection made so can be updated and copied.
   static const std::vector<common::StoredValueRange<C>> oneBoltRows = [] {
@@ -159,7 +160,30 @@ clZELM_ConStifAngHor::BoltLayout clZELM_ConStifAngHor::StoredBoltLayout() const 
   l.plateWidth = StoredText(ctWidStif);
   l.angleGap = StoredText(ctAngGap);
   l.gap = StoredText(ctGapProf);
+  l.left = StoredOn(ctLeftAng);
   return l;
+}
+
+double clZELM_ConStifAngHor::LeastAngleGap(const std::string& section, bool left) {
+  if (IDmaster == 0 || IdSlave == 0 || section.empty()) return 0;
+  // The plate's normal as the generation ends with it points away from the secondary web on the angle's side: the
+  // angle's outstanding leg runs along it. A channel turns it where it points the way the channel's flanges do.
+  readSecondarySides();
+  StiffenerPlacement placed = PlaceStiffener(left ? 1 : 0, 4, WebS / 2, 0.0, 0.0);
+  {
+    std::shared_ptr<host::ZeLMProfileGeometry> profile = checked(checked(gMacroEnv)->NewProfileGeometry());
+    profile->Load(IdSlave, 0);
+    const int16_t code = profile->SectionTypeCode();
+    const Plane4 plane1 = profile->Plane(1);
+    if ((code == 37 || code == 38 || code == 42) &&
+        geom->AngleBetween({plane1[0], plane1[1], plane1[2]}, placed.normal) < 2 * std::atan(1.0))
+      for (double& c : placed.normal) c = -c;
+  }
+  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), section);
+  // A rolled angle on the left stands on its z leg with its y leg out; a right one and a bent plate turn their z leg
+  // out along the normal.
+  const double reach = left && legs.code != 41 && legs.code != 43 ? legs.y : legs.z;
+  return AngleReachTowardsMainWeb(reach, placed.normal, placed.slaveSide);
 }
 
 std::optional<double> clZELM_ConStifAngHor::SecondaryWebAlongAngle(double gap, double plateWidth,
@@ -175,7 +199,10 @@ double clZELM_ConStifAngHor::StiffenerBoltAlong(double edge, double lap) {
   return lap / 2;
 }
 
-std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLayout& layout) const {
+std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLayout& layout) {
+  if (auto refusal = stiffener_values::RefusedAngleGap("Stiffener", layout.angleGap,
+                                                       LeastAngleGap(layout.section, layout.left)))
+    return refusal;
   // A bolt off the angle holds nothing: built, it would stand beside the connection in the stiffener or the web.
   if (!layout.singleBolt && !layout.group) return std::nullopt;
   std::vector<double> spacing = stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.spacing);

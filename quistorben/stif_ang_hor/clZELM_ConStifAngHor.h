@@ -41,6 +41,9 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngHor();
 
+  // A secondary beam turned in plan by up to 45 degrees is built: further, its bolts along the angle miss the web.
+  static constexpr double kLargestPlanTurn = 45;
+
   // The 35 connection parameters, named after the dialog controls that show them.
   StifParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctLeftAng, ctRightAng, ctWidStif, ctLenStif,
       ctThickStif, ctChamStif, ctGapProf, ctAngGap, ctLenAng, ctTypAng, ctUpOff, ctLowOff, ctDistColEdgeL,
@@ -70,16 +73,23 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
     std::string section, length, edge, spacing, rowEdge;
     std::string plateWidth, angleGap;  // the stiffener's width from the main web's face, the angle's gap from it
     std::string gap;                   // the secondary beam's gap (its end from the main flange's edge)
+    bool left = true;                  // the angle on the left of the secondary web
   };
   // Where the bolt through the stiffener stands along the angle: at the edge distance while that lies on the part
   // of the angle that laps the plate (`lap`: the plate's width less the angle's gap, or the angle's length if
   // shorter); past it, in the middle of that part, since a bolt beyond the plate holds nothing there.
   static double StiffenerBoltAlong(double edge, double lap);
   BoltLayout StoredBoltLayout() const;
-  // Bolts that would lie off the angle, or bolts of the group that would miss the secondary web (standing between
+  // The least gap of the angle from the main web's face that keeps the angle `section` (on the left or the right)
+  // out of the main web: on a secondary beam turned in plan the angle's start stands square to the beam, and on the
+  // acute side its outstanding leg's corner comes nearer the web than its heel (0 on a square pair and on the
+  // obtuse side).
+  double LeastAngleGap(const std::string& section, bool left);
+  // An angle gap that leaves the angle in the main web (the refusal naming the field and the least gap), then bolts
+  // that would lie off the angle, or bolts of the group that would miss the secondary web (standing between
   // the main web and the secondary beam's fitted end): the refusal line naming the fields and the range they must
   // keep the bolts in; nothing when every bolt built lies on what it holds (one exactly on an edge does).
-  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
   // Where the secondary web begins along the angle, from the angle's start: the secondary beam's end fitted with
   // `gap` and a plate `plateWidth` wide, less the angle's gap from the main web's face, measured along the beam.
   // Nothing when the beam runs along the main web.
@@ -111,7 +121,7 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
 
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
-  void refuseUnusableStoredValues() const;
+  void refuseUnusableStoredValues();
   // Sets the bolt set from the stored bolt data text when that text names bolt data ("Welded to both" stores 0).
   void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }

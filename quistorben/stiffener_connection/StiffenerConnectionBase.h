@@ -10,6 +10,7 @@
 // A class whose road differs hides or overrides the member concerned.
 #include <array>
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,21 +74,57 @@ inline bool StiffenerMembersUpright(host::ZeLMGeometryService& geom, const host:
   return false;
 }
 
-// The members an angle stiffener connection serves: standing alike (StiffenerMembersUpright), square in plan
-// (StiffenerSquareInPlan) and the secondary beam's end meeting the main beam. A pair that does not is refused with
-// error 1 prompted. The one check of the dialog's picks and of every command that builds without the dialog (Update,
-// Copy, multiple copy): a stored connection whose members were sloped, rolled or turned since is refused as the
-// dialog refuses them, rather than rebuilt through the members.
+// What an angle stiffener connection says of a secondary beam turned in plan further than it builds, before the
+// criteria text.
+inline std::string StiffenerTurnedTooFar(double largestTurnDegrees) {
+  if (largestTurnDegrees <= 0) return kStiffenerNotSquareInPlan;
+  return "The secondary beam may be turned in plan by at most " + std::to_string(int(largestTurnDegrees)) +
+         " degrees: the angle's bolts are not laid for a beam turned further.";
+}
+
+// Whether the secondary beam is turned in plan off square to the main beam by at most `largestTurnDegrees` (0: square
+// within 0.01 rad, bounds included); a pair turned further is refused with the reason on the command line.
+inline bool StiffenerTurnInPlanAllowed(host::ZeLMGeometryService& geom, const host::Vector3& mainAxis,
+                                       const host::Vector3& secondaryAxis, double largestTurnDegrees) {
+  const double pi = 4 * std::atan(1.0);
+  const double turn = std::fabs(geom.AngleBetween(mainAxis, secondaryAxis) - pi / 2);
+  if (turn <= std::max(0.01, largestTurnDegrees * pi / 180 + 1e-9)) return true;
+  common::frmErrors::instance()->SendStr(StiffenerTurnedTooFar(largestTurnDegrees));
+  return false;
+}
+
+// How far a type turns its secondary beam in plan at most (the class's kLargestPlanTurn, in degrees; none: square).
+template <class C>
+constexpr double LargestPlanTurn() {
+  if constexpr (requires { C::kLargestPlanTurn; }) return C::kLargestPlanTurn;
+  else return 0;
+}
+
+// The members an angle stiffener connection serves: standing alike (StiffenerMembersUpright), turned in plan no
+// further than the type builds (StiffenerTurnInPlanAllowed) and the secondary beam's end meeting the main beam. A
+// pair that does not is refused with error 1 prompted. The one check of the dialog's picks and of every command that
+// builds without the dialog (Update, Copy, multiple copy): a stored connection whose members were sloped, rolled or
+// turned since is refused as the dialog refuses them, rather than rebuilt through the members.
 inline bool StiffenerMembersQualify(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
-                                    int32_t main, int32_t secondary) {
+                                    int32_t main, int32_t secondary, double largestTurnDegrees) {
   const host::Axes4x3 m = structure.MemberAxes(main);
   const host::Axes4x3 s = structure.MemberAxes(secondary);
   if (!StiffenerMembersUpright(geom, {m[2][0], m[2][1], m[2][2]}, {s[2][0], s[2][1], s[2][2]}) ||
-      !StiffenerSquareInPlan(geom, {m[0][0], m[0][1], m[0][2]}, {s[0][0], s[0][1], s[0][2]})) {
+      !StiffenerTurnInPlanAllowed(geom, {m[0][0], m[0][1], m[0][2]}, {s[0][0], s[0][1], s[0][2]},
+                                  largestTurnDegrees)) {
     common::frmErrors::instance()->CallErrorPrompt(1);
     return false;
   }
   return common::MembersMeetOrRefuse(geom, structure, main, secondary);
+}
+
+// How much nearer the main web's face than its heel an angle comes whose start stands square to a secondary beam
+// turned in plan: its leg reaching `reach` from the heel along `outward` (the unit vector square to the beam in plan
+// away from its web, in the main beam's frame) comes nearer by reach x cos of the turn's complement on the acute
+// side, where `outward` points back towards the web of a beam on the main beam's `side` (+1 its +y side); 0 on the
+// obtuse side and on a square pair.
+inline double AngleReachTowardsMainWeb(double reach, const host::Vector3& outward, int side) {
+  return reach * std::max(0.0, -side * outward[1]);
 }
 
 // The host services of a stiffener connection class.
@@ -129,7 +166,8 @@ class StiffenerConnectionBase : public StiffenerConnection,
   // The members must suit the connection as the dialog's check has them (StiffenerMembersQualify): a pair that does
   // not is refused (error 1 prompted) rather than given a connection through or floating beside its members.
   bool PreGenerate() override {
-    return StiffenerMembersQualify(*com::checked(geom), *com::checked(struct_), IDmaster, IdSlave);
+    return StiffenerMembersQualify(*com::checked(geom), *com::checked(struct_), IDmaster, IdSlave,
+                                   LargestPlanTurn<C>());
   }
   void onApply() { this->applyOrOk(true); }
   // The hole may not be narrower than the bolt.

@@ -84,7 +84,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // beam's end meeting the main beam) on the picks; ids 0 pass unread. A refused pair prints error 1.
   bool StifPreGen(int32_t& IDM, int32_t& IDS) {
     if (IDM == 0 || IDS == 0) return true;
-    return StiffenerMembersQualify(*com::checked(com::checked(Conn)->geom), *com::checked(Conn->struct_), IDM, IDS);
+    return StiffenerMembersQualify(*com::checked(com::checked(Conn)->geom), *com::checked(Conn->struct_), IDM, IDS,
+                                   LargestPlanTurn<C>());
   }
 
   // The opening's pre-check of the picked members (see StifPreGen): a refused pair closes the dialog, false then.

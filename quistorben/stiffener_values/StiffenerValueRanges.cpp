@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "platform/com/Variant.h"
+#include "platform/com/vb.h"
 
 namespace quistorben::stiffener_values {
 
@@ -32,6 +34,27 @@ std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& l
   for (const BoltLineExtent& l : lines)
     if (auto refusal = common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from, l.extent)) return refusal;
   return std::nullopt;
+}
+
+double ProposedAngleGap(double usual, double least, double step) {
+  if (usual >= least) return usual;
+  return std::ceil(least / step - 1e-9) * step;
+}
+
+void ProposeAngleGap(host::ZeLMParamValue& gap, double least, bool imperial, int16_t precision) {
+  const double bound = gap.NumericValue();
+  const double proposed = ProposedAngleGap(bound, least, imperial ? 0.01 : 1);
+  if (proposed != bound) gap.SetNumericValue(com::Variant(proposed), precision);
+}
+
+std::optional<std::string> RefusedAngleGap(const char* place, const std::string& text, double least) {
+  if (!(least > 0) || vb::Val(text) >= least - 1e-9) return std::nullopt;
+  // Shown rounded up to the hundredth, so that the value shown clears in either unit.
+  const double shown = ProposedAngleGap(0, least, 0.01);
+  std::ostringstream line;
+  line << "Gap of the angle: allowed " << shown << " .. " << kFieldMax
+       << " to keep the angle out of the main beam's web";
+  return common::PlacedRefusal(place, line.str(), text);
 }
 
 }  // namespace quistorben::stiffener_values

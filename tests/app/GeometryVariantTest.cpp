@@ -302,6 +302,12 @@ bool mustBuild(const std::string& row) {
       // face; BCF's web cleats clear the sloped flanges at 10 degrees.
       "BCW_SlopePlus10_Create", "BCW_SlopeMinus10_Create", "BCW_SlopePlus30_Create", "BCW_SlopeMinus30_Create",
       "BCF_SlopePlus10_Create", "BCF_SlopeMinus10_Create",
+      // The angle stiffeners on a secondary turned in plan, made through the dialog on its proposal (the least angle
+      // gap that keeps the angle out of the main web on the acute side), and the stored sets that clear.
+      "StifAngHor_PlanPlus10_Create", "StifAngHor_PlanMinus10_Create", "StifAngHor_PlanPlus30_Create",
+      "StifAngHor_PlanMinus30_Create", "StifAngFlan_PlanPlus10_Create", "StifAngFlan_PlanMinus10_Create",
+      "StifAngFlan_PlanPlus30_Create", "StifAngFlan_PlanMinus30_Create", "StifAngHor_PlanPlus10_Update",
+      "StifAngFlan_PlanPlus10_Update", "StifAngFlan_PlanMinus10_Update", "StifAngFlan_PlanPlus30_Update",
   };
   return std::find(rows.begin(), rows.end(), row) != rows.end();
 }

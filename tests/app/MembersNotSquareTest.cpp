@@ -191,9 +191,14 @@ INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::Value
                          [](const auto& info) { return info.param.name; });
 
 // The stiffener types on a secondary beam turned in plan: the stored connection's Update and a Create through the
-// dialog. The stiffener plate is a rectangle with square ends across the main web: turned with the beam it would
-// cross the web, its weld lie off its edge and the angles run into the main beam, so every road refuses the pair.
+// dialog. StifAngHor and StifAngFlan build it: the plate's web edge follows the web and the dialog opens with an angle
+// gap that keeps the angle's start out of the main web on the acute side; a stored gap short of that is refused by
+// name with the least gap, as is a turn past the type's limit. StifAngVert and StifCleBBW still refuse the pair.
 const std::string kSkewed = "The secondary beam must meet the main beam square in plan";
+const std::string kHorGap =
+    "Stiffener, Gap of the angle: allowed 40 .. 32767 to keep the angle out of the main beam's web";
+const std::string kFlanGap = "Angle, Gap of the angle: allowed 25 .. 32767 to keep the angle out of the main beam's web";
+const std::string kFlanTurn = "The secondary beam may be turned in plan by at most 30 degrees";
 const std::string kHorUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngHorUpdate";
 const std::string kVertUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngVertUpdate";
 const std::string kFlanUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngFlanUpdate";
@@ -203,17 +208,20 @@ const std::string kVertCreate = "pick MB\npick S3\narun Quistorben1.ConStifAngVe
 const std::string kFlanCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngFlanCreate\ndialog click btnOK";
 const std::string kCleCreate = "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click btnOK";
 const VariantCase kStiffenerTurnedInPlan[] = {
-    {"HorUpdateTurnedPlus10", "stif_ang_hor.json", "S1", turnedInPlan(10), kHorUpdate, false, kSkewed},
-    {"HorUpdateTurnedMinus30", "stif_ang_hor.json", "S1", turnedInPlan(-30), kHorUpdate, false, kSkewed},
+    {"HorUpdateTurnedPlus10", "stif_ang_hor.json", "S1", turnedInPlan(10), kHorUpdate, true, ""},
+    {"HorUpdateTurnedMinus30", "stif_ang_hor.json", "S1", turnedInPlan(-30), kHorUpdate, false, kHorGap},
     {"VertUpdateTurnedPlus30", "stif_ang_vert.json", "S1", turnedInPlan(30), kVertUpdate, false, kSkewed},
     {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, false, kSkewed},
-    {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, false, kSkewed},
-    {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kSkewed},
+    {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, true, ""},
+    {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kFlanGap},
+    {"FlanUpdateTurnedPlus40", "stif_ang_flan.json", "S1", turnedInPlan(40), kFlanUpdate, false, kFlanTurn},
     {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, false, kSkewed},
     {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, false, kSkewed},
-    {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, false, kSkewed},
+    {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, true, ""},
+    {"HorCreateTurnedMinus30", "stif_ang_hor.json", "S4", turnedInPlan(-30), kHorCreate, true, ""},
     {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, false, kSkewed},
-    {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, false, kSkewed},
+    {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, true, ""},
+    {"FlanCreateTurnedMinus30", "stif_ang_flan.json", "S4", turnedInPlan(-30), kFlanCreate, true, ""},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, false, kSkewed},
 };
 INSTANTIATE_TEST_SUITE_P(StiffenerTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStiffenerTurnedInPlan),

@@ -70,7 +70,8 @@ TEST_F(StiffenerHostTest, StiffenerPlateStandsInTheWebTowardsTheSecondaryBeam) {
   EXPECT_NEAR(o.plate->width, 90, 1e-9);
   EXPECT_NEAR(o.plate->thickness, 8, 1e-9);
   EXPECT_NEAR(o.plate->origin[0], 2996.45 + 4, 1e-9);
-  EXPECT_NEAR(o.plate->origin[1], -(4.3 + 45), 1e-9);
+  // The offset g sets the plate's web edge back from the web's face along its width.
+  EXPECT_NEAR(o.plate->origin[1], -(4.3 + 1.5 + 45), 1e-9);
   EXPECT_NEAR(o.plate->origin[2], 0, 1e-9);
   EXPECT_EQ(o.material, "S235");
   EXPECT_EQ(o.owner, idc);
@@ -87,6 +88,40 @@ TEST_F(StiffenerHostTest, StiffenerPlateStandsInTheWebTowardsTheSecondaryBeam) {
   ASSERT_NE(b2, 0);
   EXPECT_NEAR(host.model().get(b2).plate->origin[2], 186.5 - 75, 1e-9);
   EXPECT_NEAR(host.model().get(b2).plate->origin[0], 3003.55 - 4, 1e-9);
+}
+
+// On a secondary beam turned in plan the plate runs along the beam, its web edge slanted across the web's face: the
+// offset g = web / 2 / sin α − web / 2 carries that edge to the face, and where the plate's thickness lies on the
+// acute side, the thickness term T / tan α carries its back face clear of the web too. Either way the plate touches
+// the web's face and nowhere enters the web (without the term its back face crossed the web by T cos α, 5.7 here).
+TEST_F(StiffenerHostTest, StiffenerPlateOnASkewedBeamStandsAtTheWebsFaceByItsOffset) {
+  const int32_t idc = record(skewed_);
+  const double web = 8.6, thickness = 8;
+  const double ux = 1000, uy = -990, len = std::hypot(ux, uy);
+  const double sinA = std::abs(uy) / len, cosA = ux / len;
+  for (const double turn : {1.0, -1.0}) {
+    SCOPED_TRACE(turn);
+    // The plate's normal square to the beam in plan; its thickness lies against it, towards the web for turn 1.
+    const host::Vector3 normal{-turn * uy / len, turn * ux / len, 0};
+    const bool thicknessAcute = -normal[1] < 0;
+    const double g = web / 2 / sinA - web / 2 + (thicknessAcute ? thickness * cosA / sinA : 0.0);
+    int32_t a = 0, b = 0;
+    utils.CreateStiffenerPlate(main_, idc, turn > 0 ? 10 : 11, {2010, 0, 186.5}, normal, "Recta", 0, 90, thickness,
+                               "S235", a, b, 0, g, 0);
+    const hostsim::PlateRecord& p = *host.model().get(a + b).plate;
+    const Point3 across = hostsim::geo::normalize(hostsim::geo::cross(p.normal, p.direction));
+    double nearest = 1e300;
+    for (const double i : {-0.5, 0.5})
+      for (const double j : {-0.5, 0.5})
+        for (const double k : {-0.5, 0.5}) {
+          const Point3 corner = hostsim::geo::add(
+              p.origin, hostsim::geo::add(hostsim::geo::scale(p.direction, i * p.length),
+                                          hostsim::geo::add(hostsim::geo::scale(across, j * p.width),
+                                                            hostsim::geo::scale(p.normal, k * p.thickness))));
+          nearest = std::min(nearest, corner[1]);
+        }
+    EXPECT_NEAR(nearest, web / 2, 1e-9);
+  }
 }
 
 TEST_F(StiffenerHostTest, StiffenerPlateInTheSameSlotReplacesTheRecordsEarlierOne) {
