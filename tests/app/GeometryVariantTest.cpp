@@ -6,6 +6,7 @@
 // tests/support/ModelCheck.h) with the secondary's end at the joint. The pair as the sample has it builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -260,6 +261,20 @@ std::string stateLine(const std::string& transcript) {
   return transcript.substr(at, transcript.find('\n', at) - at);
 }
 
+// Rows that must build and pass the model check, not merely refuse or build: pairs the type is made for.
+// BCPin: a beam sloped (its end plate shifted by the slope, its height read at it), or turned within 15 degrees in
+// plan.
+const std::vector<std::string> kMustBuildBCPin = {
+    "BCPin_SlopePlus10_Update",  "BCPin_SlopePlus10_Create",  "BCPin_SlopeMinus10_Update", "BCPin_SlopeMinus10_Create",
+    "BCPin_SlopePlus30_Update",  "BCPin_SlopePlus30_Create",  "BCPin_SlopeMinus30_Update", "BCPin_SlopeMinus30_Create",
+    "BCPin_PlanPlus10_Update",   "BCPin_PlanPlus10_Create",   "BCPin_PlanMinus10_Update",  "BCPin_PlanMinus10_Create"};
+
+bool mustBuild(const VariantCase& c) {
+  for (const std::vector<std::string>* rows : {&kMustBuildBCPin})
+    if (std::find(rows->begin(), rows->end(), c.name) != rows->end()) return true;
+  return false;
+}
+
 class GeometryVariant : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
@@ -277,6 +292,7 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   const std::vector<std::string> said = saidLines(run.out);
   if (refused) {
     if (c.variant->change == Change::None) fault("the pair as the sample has it is refused");
+    if (mustBuild(c)) fault("refused, but the connection is made for this pair");
     if (said.empty()) fault("refused without a word");
     if (c.command == Command::Update && stateLine(run.out) != "[result] state 0 connection 0")
       fault("refused, but answered " + stateLine(run.out));
