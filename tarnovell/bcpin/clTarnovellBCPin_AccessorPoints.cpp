@@ -30,19 +30,14 @@ bcpin::PinMember pinReader(int32_t id) {
 
 int16_t pinFlag(bool b) { return b ? int16_t{-1} : int16_t{0}; }
 
-// Whether the beam meets the column square: its axis level across the column's (square to it within 0.01 rad) and,
-// seen along the column, along the column's local axis it runs by (`across`, within 0.01 rad either way). The end
-// plate stands on the column's face and the beam is cut square to it: a sloped beam or one turned in plan would
-// leave the plate's welds off the beam's end and the beam's flange through the plate. A beam that does not is
-// refused with the reason on the command line.
-bool beamSquareToColumn(host::ZeLMGeometryService& g, const host::Vector3& beamAxis, const host::Vector3& columnAxis,
-                        const host::Vector3& seenAlong, const host::Vector3& across, double pi) {
-  const double slope = g.AngleBetween(beamAxis, columnAxis);
-  const double plan = g.AngleBetween(seenAlong, across);
-  if (std::fabs(slope - pi / 2) <= 0.01 && (plan <= 0.01 || plan >= pi - 0.01)) return true;
+// The beam seen along the column must lie within 15 degrees of one of the column's two face directions, and of one
+// only. The end plate stands on that face, shifted along it by the beam's slope; a beam outside the window has no
+// face to stand on. The reason goes to the command line before the caller's criteria text.
+bool beamWithinPlanWindow(bool alongY, bool alongZ) {
+  if (alongY != alongZ) return true;
   common::frmErrors::instance()->SendStr(
-      "The beam must run level and square to the column's face: the end plate is not made for a sloped or skewed "
-      "beam.");
+      "The beam must meet a face of the column within 15 degrees of square in plan: the end plate stands on that "
+      "face.");
   return false;
 }
 
@@ -85,9 +80,7 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
     const host::Vector3 w = g.VectorBetween(c.ReferencePoint(), b.ReferencePoint());
     MasterYOutSide = pinFlag(g.AngleBetween(w, C.LocalAxis(1)) > halfPi);
   }
-  if ((SlavePerpendicularToY != 0) == (SlavePerpendicularToZ != 0)) return 0;
-  if (!beamSquareToColumn(g, B.LocalAxis(0), C.LocalAxis(0), d, C.LocalAxis(SlavePerpendicularToZ != 0 ? 1 : 2), Pi))
-    return 0;
+  if (!beamWithinPlanWindow(SlavePerpendicularToZ != 0, SlavePerpendicularToY != 0)) return 0;
 
   const int32_t code = c.SectionTypeCode();
   const bool hLike = (code >= 10 && code <= 15) || (code >= 20 && code <= 25) || code == 30;

@@ -308,6 +308,11 @@ bool mustBuild(const std::string& row) {
       "StifAngHor_PlanMinus30_Create", "StifAngFlan_PlanPlus10_Create", "StifAngFlan_PlanMinus10_Create",
       "StifAngFlan_PlanPlus30_Create", "StifAngFlan_PlanMinus30_Create", "StifAngHor_PlanPlus10_Update",
       "StifAngFlan_PlanPlus10_Update", "StifAngFlan_PlanMinus10_Update", "StifAngFlan_PlanPlus30_Update",
+      // BCPin: a beam sloped (its end plate shifted by the slope, its height read at it), or turned within 15 degrees
+      // in plan.
+      "BCPin_SlopePlus10_Update", "BCPin_SlopePlus10_Create", "BCPin_SlopeMinus10_Update", "BCPin_SlopeMinus10_Create",
+      "BCPin_SlopePlus30_Update", "BCPin_SlopePlus30_Create", "BCPin_SlopeMinus30_Update", "BCPin_SlopeMinus30_Create",
+      "BCPin_PlanPlus10_Update", "BCPin_PlanPlus10_Create", "BCPin_PlanMinus10_Update", "BCPin_PlanMinus10_Create",
   };
   return std::find(rows.begin(), rows.end(), row) != rows.end();
 }

@@ -169,22 +169,25 @@ INSTANTIATE_TEST_SUITE_P(BeamMovedAlongTheColumn, MembersNotSquare, ::testing::V
                          [](const auto& info) { return info.param.name; });
 
 // BCPin on a beam turned in plan, sloped or rolled: the stored connection's Update and a Create through the dialog.
-// The end plate stands on the column's face and the beam is cut square to it, so a sloped or turned beam is refused
-// on every road; a rolled one gets an end plate as deep as its flange is wide, which the dialog's defaults suit and
-// the stored rows (laid for the beam's depth) do not.
+// The end plate stands on the column's face the beam meets within 15 degrees in plan, shifted by the beam's slope:
+// a beam sloped or turned within the window builds, one turned beyond it is refused with the reason; a rolled one
+// gets an end plate as deep as its flange is wide, which the dialog's defaults suit and the stored rows (laid for the
+// beam's depth) do not.
 const std::string kPinUpdate = "connection 8 members C1 B7\nrun Tarnovell1.TarnovellBCPinUpdate";
 const std::string kPinCreate = "pick C1\npick B4\narun Tarnovell1.TarnovellBCPinCreate\ndialog click btnOK";
-const std::string kNotSquare = "The beam must run level and square to the column's face";
+const std::string kOutsidePlanWindow = "The beam must meet a face of the column within 15 degrees of square in plan";
 const std::string kRowsOffThePlate =
     "Holes/Bolts, rows: Edge distance and Bolt spacing must keep the bolts on the end plate, within 0 .. 140";
 const VariantCase kPinnedBeamNotSquare[] = {
-    {"PinUpdateTurnedPlus10", "bcpin.json", "B7", turnedInPlan(10), kPinUpdate, false, kNotSquare},
-    {"PinUpdateTurnedMinus10", "bcpin.json", "B7", turnedInPlan(-10), kPinUpdate, false, kNotSquare},
-    {"PinUpdateSlopedPlus10", "bcpin.json", "B7", sloped(10), kPinUpdate, false, kNotSquare},
-    {"PinUpdateSlopedMinus10", "bcpin.json", "B7", sloped(-10), kPinUpdate, false, kNotSquare},
+    {"PinUpdateTurnedPlus10", "bcpin.json", "B7", turnedInPlan(10), kPinUpdate, true, ""},
+    {"PinUpdateTurnedMinus10", "bcpin.json", "B7", turnedInPlan(-10), kPinUpdate, true, ""},
+    {"PinUpdateTurnedPlus20", "bcpin.json", "B7", turnedInPlan(20), kPinUpdate, false, kOutsidePlanWindow},
+    {"PinUpdateSlopedPlus10", "bcpin.json", "B7", sloped(10), kPinUpdate, true, ""},
+    {"PinUpdateSlopedMinus10", "bcpin.json", "B7", sloped(-10), kPinUpdate, true, ""},
     {"PinUpdateRolled90", "bcpin.json", "B7", rolled(90), kPinUpdate, false, kRowsOffThePlate},
-    {"PinCreateTurnedPlus10", "bcpin.json", "B4", turnedInPlan(10), kPinCreate, false, kNotSquare},
-    {"PinCreateSlopedPlus10", "bcpin.json", "B4", sloped(10), kPinCreate, false, kNotSquare},
+    {"PinCreateTurnedPlus10", "bcpin.json", "B4", turnedInPlan(10), kPinCreate, true, ""},
+    {"PinCreateTurnedMinus20", "bcpin.json", "B4", turnedInPlan(-20), kPinCreate, false, kOutsidePlanWindow},
+    {"PinCreateSlopedPlus10", "bcpin.json", "B4", sloped(10), kPinCreate, true, ""},
     {"PinCreateRolled90", "bcpin.json", "B4", rolled(90), kPinCreate, true, ""},
 };
 INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::ValuesIn(kPinnedBeamNotSquare),

@@ -58,6 +58,28 @@ TEST_F(BCPinGenerateTest, TheEndPlateLiesAcrossTheFlangeFaceAndTheBeamEndsAtIt) 
   EXPECT_NEAR(s.origin[0], -150 - 6, 1e-9);
 }
 
+// A sloped beam: the end plate stands on the column's face as on a level one, its length read at the slope, and it
+// and the angles move along the face by the slope over the gap and the plate's thickness, so that the plate's top
+// lies its 20 below the beam's top where the beam meets the plate, and the angles' top their 30. The beam ends at
+// the plate's face.
+TEST_F(BCPinGenerateTest, OnASlopedBeamThePlateAndTheAnglesFollowTheBeamsTopAtThePlate) {
+  for (const double deg : {10.0, -30.0}) {
+    SCOPED_TRACE(deg);
+    const double t = std::tan(deg * kPi / 180), c = std::cos(deg * kPi / 180);
+    const int32_t sloped = addMember("IPE 300", {-2150, 0, 3000 - 2000 * t}, {-150, 0, 3000});
+    auto s = connection(column, sloped);
+    s->Generate();
+    const double topAtPlate = 3000 - 24 * t + 150 / c;  // the beam's top at x −174, the plate's beam side
+    const hostsim::PlateRecord& p = plate(s->EndPlateID);
+    EXPECT_NEAR(p.origin[0], -167, 1e-9);
+    EXPECT_NEAR(p.length, 10 + 300 / c - 20, 1e-9);
+    EXPECT_NEAR(p.origin[2] + p.length / 2, topAtPlate - 20, 1e-9);
+    const hostsim::MemberGeometry a1 = geometry(s->FirstAngleID);
+    EXPECT_NEAR(std::max(a1.start()[2], a1.end()[2]), topAtPlate - 30, 1e-9);
+    EXPECT_NEAR(geometry(sloped).fittedEnd()[0], -174, 1e-6);
+  }
+}
+
 TEST_F(BCPinGenerateTest, TheAnglesStandHalfTheFlangeWidthToEitherSideOverTheSameHeight) {
   k->Generate();
   // The heel lines of the angle welds (marks 10 and 12) run up the flange's edges, y = ±150.

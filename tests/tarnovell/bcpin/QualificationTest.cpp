@@ -47,16 +47,19 @@ TEST_F(BCPinQualificationTest, AnHColumnRefusesABeamIntoItsWebButAChannelTakesIt
   EXPECT_EQ(a->MasterIsC, -1);
 }
 
-// The end plate stands on the column's face and the beam is cut square to it: a beam turned in plan by more than
-// 0.01 rad is refused with the reason, one within it is taken.
-TEST_F(BCPinQualificationTest, ABeamTurnedInPlanIsRefusedWithTheReason) {
-  const char* reason = "The beam must run level and square to the column's face";
-  EXPECT_EQ(accessor(column, skewedBeam(0.5))->PreGenerate(), -1);
+// The end plate stands on the column's face the beam meets within 15 degrees in plan: a beam turned up to 15 degrees
+// is taken, its height as it is (the beam stays level); one turned 16 is refused with the reason.
+TEST_F(BCPinQualificationTest, ABeamTurnedWithinFifteenDegreesIsTakenAndOneBeyondRefusedWithTheReason) {
+  const char* reason = "The beam must meet a face of the column within 15 degrees of square in plan";
+  for (const double deg : {0.5, 10.0, -10.0, 15.0}) {
+    auto a = accessor(column, skewedBeam(deg));
+    EXPECT_EQ(a->PreGenerate(), -1) << deg;
+    EXPECT_EQ(a->SlavePerpendicularToZ, -1) << deg;
+    EXPECT_NEAR(a->RealBeamHeight, 300, 1e-9) << deg;
+  }
   EXPECT_EQ(host.transcriptText(hostsim::Channel::PrintLine).find(reason), std::string::npos);
-  EXPECT_EQ(accessor(column, skewedBeam(1))->PreGenerate(), 0);
-  EXPECT_NE(host.transcriptText(hostsim::Channel::PrintLine).find(reason), std::string::npos);
-  EXPECT_EQ(accessor(column, skewedBeam(15))->PreGenerate(), 0);
   EXPECT_EQ(accessor(column, skewedBeam(16))->PreGenerate(), 0);
+  EXPECT_NE(host.transcriptText(hostsim::Channel::PrintLine).find(reason), std::string::npos);
 }
 
 TEST_F(BCPinQualificationTest, AChannelFromTheSideItsDepthPointsToForbidsTheSupport) {
@@ -80,15 +83,18 @@ TEST_F(BCPinQualificationTest, MembersThatDoNotMeetAreRefusedAndKeepTheConnectio
   EXPECT_EQ(a->ConnectionPoint, (host::Point3{1, 2, 3}));
 }
 
-// A sloped beam likewise: the plate's welds would lie off its end and its flange run through the plate.
-TEST_F(BCPinQualificationTest, ASlopedBeamIsRefusedWithTheReason) {
-  for (const double deg : {-30.0, 1.0, 10.0}) {
+// A sloped beam is taken: the end plate stands on the column's face, its height read at the slope (the depth over
+// the cosine of the slope), and the upper point on the beam's top where it meets the face.
+TEST_F(BCPinQualificationTest, ASlopedBeamIsTakenWithItsHeightAtTheSlope) {
+  for (const double deg : {-30.0, 1.0, 10.0, 30.0}) {
     const double t = std::tan(deg * kPi / 180);
     const int32_t sloped = addMember("IPE 300", {-2150, 0, 3000 - 2000 * t}, {-150, 0, 3000});
-    EXPECT_EQ(accessor(column, sloped)->PreGenerate(), 0) << deg;
+    auto a = accessor(column, sloped);
+    ASSERT_EQ(a->PreGenerate(), -1) << deg;
+    EXPECT_NEAR(a->RealBeamHeight, 300 / std::cos(deg * kPi / 180), 1e-9) << deg;
+    EXPECT_NEAR(a->UpperPoint[0], -150, 1e-9) << deg;
+    EXPECT_NEAR(a->UpperPoint[2], 3000 + 150 / std::cos(deg * kPi / 180), 1e-9) << deg;
   }
-  EXPECT_NE(host.transcriptText(hostsim::Channel::PrintLine).find("level and square to the column's face"),
-            std::string::npos);
 }
 
 struct KindCase {
