@@ -668,61 +668,54 @@ struct PlacedSolid {
   }
 };
 
-// The contact of a master piece on a slave piece: the slave's face the master lies against (the one it reaches
-// least far into, or stands off least from; of equal ones the one it covers most), cut down to the master's extent.
+// Corner `c` of a box: bit k of c chooses the upper end along axis k.
+Point3 boxCorner(const Box& b, int c) {
+  Point3 w = b.centre;
+  for (int k = 0; k < 3; ++k) w = add(w, geo::scale(b.axis[k], (c >> k & 1) ? b.half[k] : -b.half[k]));
+  return w;
+}
+
+// The contact of a master piece on a slave piece: four corners on the slave's face, the area they span and their
+// longer side.
 struct PieceContact {
   std::vector<Point3> corners;
   double area = 0, span = 0;
 };
 
-PieceContact pieceContact(const PlacedSolid& master, const PlacedSolid& slave) {
-  const Box mine = master.box();
-  const geo::Frame& f = *slave.frame;
-  const Point3 lo = slave.s.lo, hi = slave.s.hi;
-  Point3 minL{}, maxL{};
-  for (int k = 0; k < 3; ++k) {
-    minL[k] = std::numeric_limits<double>::infinity();
-    maxL[k] = -minL[k];
+// The face of a slave piece a contact lies on: `axis` of the slave's frame is its normal, at `side` along it (`sign`
+// +1 the upper face, −1 the lower), and u = axis + 1, v = axis + 2 (mod 3) the face's own two axes. A point of the
+// face is written by its (u, v) as a Point3 {u, v, 0}, the form the outline clips take.
+struct ContactFace {
+  const geo::Frame* frame;
+  int axis = 0, u = 1, v = 2;
+  double side = 0, sign = 1;
+  double uLo = 0, uHi = 0, vLo = 0, vHi = 0;  // the slave piece's extent over the face
+
+  Point3 toWorld(const Point3& f) const {
+    Point3 l{};
+    l[axis] = side;
+    l[u] = f[0];
+    l[v] = f[1];
+    return frame->toWorld(l);
   }
-  for (int corner = 0; corner < 8; ++corner) {
-    Point3 w = mine.centre;
-    for (int k = 0; k < 3; ++k) w = add(w, geo::scale(mine.axis[k], (corner >> k & 1) ? mine.half[k] : -mine.half[k]));
-    const Point3 l = f.toLocal(w);
-    for (int k = 0; k < 3; ++k) {
-      minL[k] = std::min(minL[k], l[k]);
-      maxL[k] = std::max(maxL[k], l[k]);
-    }
+  Point3 toFace(const Point3& w) const {
+    const Point3 l = frame->toLocal(w);
+    return {l[u], l[v], 0.0};
   }
-  auto overlap = [&](int k) { return std::max(0.0, std::min(hi[k], maxL[k]) - std::max(lo[k], minL[k])); };
-  int axis = 0;
-  double side = lo[0], bestDepth = std::numeric_limits<double>::infinity(), bestArea = -1;
-  for (int i = 0; i < 3; ++i) {
-    const double area = overlap((i + 1) % 3) * overlap((i + 2) % 3);
-    for (const bool upper : {false, true}) {
-      const double depth = upper ? hi[i] - minL[i] : maxL[i] - lo[i];
-      if (depth < bestDepth - 1e-9 || (depth <= bestDepth + 1e-9 && area > bestArea)) {
-        bestDepth = depth;
-        bestArea = area;
-        axis = i;
-        side = upper ? hi[i] : lo[i];
-      }
-    }
+  // How far a world point stands out of the face (negative: into the slave piece).
+  double standOff(const Point3& w) const { return sign * (frame->toLocal(w)[axis] - side); }
+  Point3 normal() const { return geo::scale(axisOf(axis), sign); }
+  const Point3& axisOf(int k) const { return k == 0 ? frame->x : k == 1 ? frame->y : frame->z; }
+};
+
+// Whether each axis of one frame runs along an axis of the other: a piece laid square on another.
+bool squareTo(const geo::Frame& a, const geo::Frame& b) {
+  for (const Point3* x : {&a.x, &a.y, &a.z}) {
+    double along = 0;
+    for (const Point3* y : {&b.x, &b.y, &b.z}) along = std::max(along, std::fabs(dot(*x, *y)));
+    if (along < 1 - 1e-12) return false;
   }
-  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-  const double uLo = std::max(lo[u], minL[u]), uHi = std::max(uLo, std::min(hi[u], maxL[u]));
-  const double vLo = std::max(lo[v], minL[v]), vHi = std::max(vLo, std::min(hi[v], maxL[v]));
-  PieceContact out;
-  const double us[4] = {uLo, uHi, uHi, uLo}, vs[4] = {vLo, vLo, vHi, vHi};
-  for (int k = 0; k < 4; ++k) {
-    Point3 c{};
-    c[axis] = side;
-    c[u] = us[k];
-    c[v] = vs[k];
-    out.corners.push_back(f.toWorld(c));
-  }
-  out.area = (uHi - uLo) * (vHi - vLo);
-  out.span = std::max(uHi - uLo, vHi - vLo);
-  return out;
+  return true;
 }
 
 // Whether the point (x, y) lies in the outline or within `tolerance` of its edge.
@@ -784,11 +777,157 @@ std::optional<std::pair<double, double>> segmentOnOutline(const std::vector<Poin
   return std::pair{bestFrom, bestTo};
 }
 
-// A contact that a contour plate's box gave cut down to the plate's outline: the plate touches only where its
-// outline reaches, so a chamfered corner or a cope leaves the weld short of the box's edge. A contact across the
-// plate's thickness (an edge of the plate on a face) keeps the stretch of that edge on the outline; a contact on the
-// plate's side (a face on the plate) keeps the box of the outline within it. Empty when nothing of the outline
-// touches; an oblique contact stays as the box gave it.
+// Twice the signed area of a polygon in (x, y): positive counter-clockwise.
+double twiceArea(const std::vector<Point3>& poly) {
+  double a = 0;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+    a += poly[j][0] * poly[i][1] - poly[i][0] * poly[j][1];
+  return a;
+}
+
+// The convex hull of points in (x, y), counter-clockwise, collinear points dropped (Andrew's monotone chain): two
+// points when they all lie on a line.
+std::vector<Point3> convexHull(std::vector<Point3> pts) {
+  std::sort(pts.begin(), pts.end(), [](const Point3& a, const Point3& b) {
+    return a[0] < b[0] || (a[0] == b[0] && a[1] < b[1]);
+  });
+  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+  if (pts.size() < 3) return pts;
+  const auto turn = [](const Point3& o, const Point3& a, const Point3& b) {
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+  };
+  std::vector<Point3> hull(2 * pts.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    while (k >= 2 && turn(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+    hull[k++] = pts[i];
+  }
+  for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && turn(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+    hull[k++] = pts[i];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+// The part of a polygon within a convex one (both in (x, y)): the polygon clipped by each edge of the convex one.
+std::vector<Point3> clipToConvex(std::vector<Point3> poly, const std::vector<Point3>& convex) {
+  const double orient = twiceArea(convex) >= 0 ? 1.0 : -1.0;
+  for (std::size_t i = 0, j = convex.size() - 1; i < convex.size() && !poly.empty(); j = i++) {
+    const Point3 &p = convex[j], &q = convex[i];
+    // Inside: left of p → q for a counter-clockwise polygon, as a·x + b·y + c ≤ 0.
+    const double a = orient * (q[1] - p[1]), b = -orient * (q[0] - p[0]);
+    poly = clipOutline(poly, a, b, -(a * p[0] + b * p[1]));
+  }
+  return poly;
+}
+
+// The two points of a region farthest apart, the first the lower along x (then y): a region without area as the
+// stretch it is.
+std::pair<Point3, Point3> longestStretch(const std::vector<Point3>& region) {
+  Point3 a = region[0], b = region[0];
+  for (const Point3& p : region)
+    for (const Point3& q : region)
+      if (distance(p, q) > distance(a, b)) a = p, b = q;
+  if (b[0] < a[0] || (b[0] == a[0] && b[1] < a[1])) std::swap(a, b);
+  return {a, b};
+}
+
+// The rectangle a weld takes of a contact region (a polygon in (x, y), convex but for what an outline cut out of
+// it): of the rectangles within it with a side along the face's first axis or, when `turns`, along an edge of the
+// region, the largest (the face's axes on a tie, so a square contact keeps its own rectangle). Its first axis is the one of its
+// sides nearer the face's first axis, pointing its way, the second that axis turned a right angle forward; corners
+// (lo, lo), (hi, lo), (hi, hi), (lo, hi). A region without area gives its longest stretch (two corners each twice).
+std::vector<Point3> rectangleIn(const std::vector<Point3>& region, bool turns) {
+  if (region.size() < 2) return {};
+  double size = 0;
+  for (const Point3& p : region) size = std::max({size, std::fabs(p[0] - region[0][0]), std::fabs(p[1] - region[0][1])});
+  const double eps = 1e-9 * std::max(1.0, size);
+  if (std::fabs(twiceArea(region)) <= eps * size) {
+    const auto [a, b] = longestStretch(region);
+    if (distance(a, b) <= eps) return {};
+    return {a, b, b, a};
+  }
+  std::vector<double> angles{0.0};
+  for (std::size_t i = 0, j = region.size() - 1; turns && i < region.size(); j = i++) {
+    const double dx = region[i][0] - region[j][0], dy = region[i][1] - region[j][1];
+    if (std::hypot(dx, dy) <= eps) continue;
+    const double a = std::remainder(std::atan2(dy, dx), kPi / 2);
+    if (std::none_of(angles.begin(), angles.end(), [&](double b) { return std::fabs(a - b) < 1e-9; }))
+      angles.push_back(a);
+  }
+  double bestArea = 0, bestAngle = 0, best[4] = {0, 0, 0, 0};
+  std::vector<Point3> turned(region.size());
+  std::vector<double> levels;
+  std::vector<std::pair<double, double>> chords;
+  for (const double angle : angles) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    levels.clear();
+    for (std::size_t i = 0; i < region.size(); ++i) {
+      turned[i] = {region[i][0] * c + region[i][1] * s, -region[i][0] * s + region[i][1] * c, 0.0};
+      levels.push_back(turned[i][1]);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end(), [&](double a, double b) { return b - a <= eps; }),
+                 levels.end());
+    // Halfway levels too: the widest rectangle need not reach from corner to corner of the region.
+    for (std::size_t i = 0, n = levels.size(); i + 1 < n; ++i) levels.push_back((levels[i] + levels[i + 1]) / 2);
+    std::sort(levels.begin(), levels.end());
+    // The region's width at each level: from the first to the last edge that crosses it.
+    chords.clear();
+    for (const double b : levels) {
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (std::size_t i = 0, j = turned.size() - 1; i < turned.size(); j = i++) {
+        const Point3 &p = turned[j], &q = turned[i];
+        if (b < std::min(p[1], q[1]) - eps || b > std::max(p[1], q[1]) + eps) continue;
+        if (std::fabs(q[1] - p[1]) <= eps) {
+          // An edge along the level: all of it.
+          lo = std::min({lo, p[0], q[0]});
+          hi = std::max({hi, p[0], q[0]});
+          continue;
+        }
+        const double t = std::clamp((b - p[1]) / (q[1] - p[1]), 0.0, 1.0), a = p[0] + t * (q[0] - p[0]);
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+      }
+      chords.emplace_back(lo, hi);
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      double lo = chords[i].first, hi = chords[i].second;
+      for (std::size_t j = i + 1; j < levels.size() && hi > lo; ++j) {
+        lo = std::max(lo, chords[j].first);
+        hi = std::min(hi, chords[j].second);
+        const double area = (hi - lo) * (levels[j] - levels[i]);
+        if (!(area > bestArea * (1 + 1e-9))) continue;
+        // Where an outline cut a notch, the widths at the levels alone may bridge it: every corner on the region
+        // and no corner of the region within the rectangle.
+        const auto at = [&](double a, double b) { return Point3{a * c - b * s, a * s + b * c, 0.0}; };
+        const Point3 corners[4] = {at(lo, levels[i]), at(hi, levels[i]), at(hi, levels[j]), at(lo, levels[j])};
+        if (!std::all_of(std::begin(corners), std::end(corners),
+                         [&](const Point3& p) { return inOutline(region, p[0], p[1], eps); }))
+          continue;
+        if (std::any_of(turned.begin(), turned.end(), [&](const Point3& p) {
+              return p[0] > lo + eps && p[0] < hi - eps && p[1] > levels[i] + eps && p[1] < levels[j] - eps;
+            }))
+          continue;
+        bestArea = area;
+        bestAngle = angle;
+        best[0] = lo, best[1] = hi, best[2] = levels[i], best[3] = levels[j];
+      }
+    }
+  }
+  if (!(bestArea > 0)) return {};
+  const double c = std::cos(bestAngle), s = std::sin(bestAngle);
+  const auto at = [&](double a, double b) { return Point3{a * c - b * s, a * s + b * c, 0.0}; };
+  return {at(best[0], best[2]), at(best[1], best[2]), at(best[1], best[3]), at(best[0], best[3])};
+}
+
+// A contact that a contour plate's box gave cut down to the plate's outline, for a piece laid square on the other:
+// the plate touches only where its outline reaches, so a chamfered corner or a cope leaves the weld short of the
+// box's edge. A contact across the plate's thickness (an edge of the plate on a face) keeps the stretch of that edge
+// on the outline; a contact on the plate's side (a face on the plate) keeps the largest rectangle along its own axes
+// within the outline (a chamfer or cope inside the contact leaves its corners on the plate). Empty when nothing of
+// the outline touches.
 std::optional<PieceContact> onOutline(PieceContact c, const geo::Frame& f, const std::vector<Point3>& outline,
                                       double tolerance) {
   const Point3 o = f.toLocal(c.corners[0]);
@@ -814,7 +953,6 @@ std::optional<PieceContact> onOutline(PieceContact c, const geo::Frame& f, const
     if (!run) return std::nullopt;
     return alongV ? rect(0, 1, run->first, run->second) : rect(run->first, run->second, 0, 1);
   }
-  if (std::fabs(du[2]) > eps || std::fabs(dv[2]) > eps) return c;
   // On the plate's side: the outline in the contact's own coordinates (s along U, t along V), clipped to 0..1.
   const double det = du[0] * dv[1] - du[1] * dv[0];
   if (std::fabs(det) <= eps * eps) return c;
@@ -830,7 +968,158 @@ std::optional<PieceContact> onOutline(PieceContact c, const geo::Frame& f, const
   if (poly.empty()) return std::nullopt;
   const OutlineBox b = outlineBox(poly);
   if (!(b.x1 > b.x0 && b.y1 > b.y0)) return std::nullopt;
-  return rect(b.x0, b.x1, b.y0, b.y1);
+  // The outline fills its box within the contact: that box. Else a chamfer or cope lies inside the contact, whose
+  // box would put corners off the plate.
+  if (std::fabs(twiceArea(poly)) / 2 >= (b.x1 - b.x0) * (b.y1 - b.y0) * (1 - 1e-9)) return rect(b.x0, b.x1, b.y0, b.y1);
+  const std::vector<Point3> r = rectangleIn(poly, false);
+  if (r.empty() || !(r[2][0] > r[0][0] && r[2][1] > r[0][1])) return std::nullopt;
+  return rect(r[0][0], r[2][0], r[0][1], r[2][1]);
+}
+
+// A contact region on the face cut down to a contour plate's outline, the plate being either piece, `level` the
+// stand-off from the face at which the plate touches it. A plate lying along the face (its side on the face, or the
+// face on its side) keeps the part of the region its outline covers, as the rectangle the weld takes of it; a plate
+// standing across the face keeps the stretch of the region along the line where it meets the face at that level
+// that lies on its outline (the longest). Empty when nothing of the outline touches.
+std::vector<Point3> onOutline(std::vector<Point3> region, const ContactFace& face, const PlacedSolid& plate,
+                              double level, double tolerance) {
+  const geo::Frame& pf = *plate.frame;
+  const std::vector<Point3>& outline = *plate.outline;
+  const Point3 n = face.normal(), across = cross(n, pf.z);
+  const double sine = norm(across);
+  if (sine < 1e-9) {
+    std::vector<Point3> own;
+    for (const Point3& p : outline) own.push_back(face.toFace(pf.toWorld({p[0], p[1], 0.0})));
+    if (region.size() < 3 || std::fabs(twiceArea(region)) <= 1e-12 * std::max(1.0, std::fabs(twiceArea(own)))) {
+      // A stretch without width: the part of it on the outline.
+      const auto [a, b] = longestStretch(region);
+      const Point3 d = sub(b, a);
+      const auto run = segmentOnOutline(own, a[0], a[1], d[0], d[1], tolerance);
+      if (!run) return {};
+      return {add(a, geo::scale(d, run->first)), add(a, geo::scale(d, run->second))};
+    }
+    return rectangleIn(clipToConvex(std::move(own), region), true);
+  }
+  const Point3 dir = geo::scale(across, 1 / sine), e = pf.toLocal(dir, true), nl = pf.toLocal(n, true);
+  // The line of the plate's plane nearest the face at the level: on the side of its thickness nearer the face.
+  const double z = nl[2] > 0 ? plate.s.lo[2] : plate.s.hi[2];
+  const double g2 = nl[0] * nl[0] + nl[1] * nl[1];
+  const double r = (level - face.standOff(pf.origin) - nl[2] * z) / g2;
+  const Point3 p0{nl[0] * r, nl[1] * r, z}, base = pf.toWorld(p0);
+  // The region's extent along that line, and the stretch of it on the outline.
+  const auto along = [&](const Point3& f) { return dot(sub(face.toWorld(f), base), dir); };
+  double t0 = std::numeric_limits<double>::infinity(), t1 = -t0;
+  for (const Point3& f : region) {
+    t0 = std::min(t0, along(f));
+    t1 = std::max(t1, along(f));
+  }
+  const double span = t1 - t0;
+  const auto run =
+      segmentOnOutline(outline, p0[0] + t0 * e[0], p0[1] + t0 * e[1], span * e[0], span * e[1], tolerance);
+  if (!run) return {};
+  const double from = t0 + run->first * span, to = t0 + run->second * span;
+  // along(f) = c0 + f·(du, dv); keep from ≤ along ≤ to.
+  const double c0 = along({0, 0, 0}), du = along({1, 0, 0}) - c0, dv = along({0, 1, 0}) - c0;
+  region = clipOutline(region, -du, -dv, from - c0);
+  if (!region.empty()) region = clipOutline(region, du, dv, c0 - to);
+  return region;
+}
+
+// The contact of a master piece laid at an angle on the slave's face: the part of the master within the tolerance
+// of the face (from where it comes nearest, or from the face where it reaches into the slave, to the tolerance off
+// it), seen along the face's normal, within the face's extent, cut down to either piece's outline; the rectangle
+// the weld takes of it (see rectangleIn) lies on both parts.
+std::optional<PieceContact> obliqueContact(const PlacedSolid& master, const PlacedSolid& slave,
+                                           const ContactFace& face, double tolerance) {
+  const Box box = master.box();
+  std::array<Point3, 8> w;
+  std::array<double, 8> off;
+  double nearest = std::numeric_limits<double>::infinity(), size = 1;
+  for (int c = 0; c < 8; ++c) {
+    w[c] = boxCorner(box, c);
+    off[c] = face.standOff(w[c]);
+    nearest = std::min(nearest, off[c]);
+    size = std::max(size, std::fabs(off[c]));
+  }
+  if (nearest > tolerance) return std::nullopt;
+  const double from = std::max(nearest, 0.0), to = std::max(tolerance, from), eps = 1e-9 * size;
+  std::vector<Point3> pts;
+  for (int c = 0; c < 8; ++c) {
+    if (off[c] >= from - eps && off[c] <= to + eps) pts.push_back(face.toFace(w[c]));
+    for (int k = 0; k < 3; ++k) {
+      const int o = c | 1 << k;
+      if (o == c) continue;
+      for (const double at : {from, to})
+        if ((off[c] - at) * (off[o] - at) < 0)
+          pts.push_back(face.toFace(add(w[c], geo::scale(sub(w[o], w[c]), (at - off[c]) / (off[o] - off[c])))));
+    }
+  }
+  std::vector<Point3> region = convexHull(std::move(pts));
+  const double sides[4][3] = {
+      {-1, 0, face.uLo}, {1, 0, -face.uHi}, {0, -1, face.vLo}, {0, 1, -face.vHi}};
+  for (const auto& s : sides)
+    if (!region.empty()) region = clipOutline(region, s[0], s[1], s[2]);
+  if (master.outline && !region.empty()) region = onOutline(std::move(region), face, master, from, tolerance);
+  if (slave.outline && !region.empty()) region = onOutline(std::move(region), face, slave, 0.0, tolerance);
+  const std::vector<Point3> rect = rectangleIn(region, true);
+  if (rect.empty()) return std::nullopt;
+  PieceContact out;
+  for (const Point3& f : rect) out.corners.push_back(face.toWorld(f));
+  const double a = distance(rect[0], rect[1]), b = distance(rect[1], rect[2]);
+  out.area = a * b;
+  out.span = std::max(a, b);
+  return out;
+}
+
+// The contact of a master piece on a slave piece: on the slave's face the master lies against (the one it reaches
+// least far into, or stands off least from; of equal ones the one it covers most). A master laid square on the
+// slave gives the rectangle of its extent across the face; one at an angle the rectangle obliqueContact finds.
+std::optional<PieceContact> pieceContact(const PlacedSolid& master, const PlacedSolid& slave, double tolerance) {
+  const geo::Frame& f = *slave.frame;
+  const Point3 lo = slave.s.lo, hi = slave.s.hi;
+  Point3 minL{}, maxL{};
+  for (int k = 0; k < 3; ++k) {
+    minL[k] = std::numeric_limits<double>::infinity();
+    maxL[k] = -minL[k];
+  }
+  const Box mine = master.box();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Point3 l = f.toLocal(boxCorner(mine, corner));
+    for (int k = 0; k < 3; ++k) {
+      minL[k] = std::min(minL[k], l[k]);
+      maxL[k] = std::max(maxL[k], l[k]);
+    }
+  }
+  auto overlap = [&](int k) { return std::max(0.0, std::min(hi[k], maxL[k]) - std::max(lo[k], minL[k])); };
+  int axis = 0;
+  bool upperSide = false;
+  double bestDepth = std::numeric_limits<double>::infinity(), bestArea = -1;
+  for (int i = 0; i < 3; ++i) {
+    const double area = overlap((i + 1) % 3) * overlap((i + 2) % 3);
+    for (const bool upper : {false, true}) {
+      const double depth = upper ? hi[i] - minL[i] : maxL[i] - lo[i];
+      if (depth < bestDepth - 1e-9 || (depth <= bestDepth + 1e-9 && area > bestArea)) {
+        bestDepth = depth;
+        bestArea = area;
+        axis = i;
+        upperSide = upper;
+      }
+    }
+  }
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  const ContactFace face{&f, axis, u, v, upperSide ? hi[axis] : lo[axis], upperSide ? 1.0 : -1.0,
+                         lo[u], hi[u], lo[v], hi[v]};
+  if (!squareTo(*master.frame, f)) return obliqueContact(master, slave, face, tolerance);
+  const double uLo = std::max(lo[u], minL[u]), uHi = std::max(uLo, std::min(hi[u], maxL[u]));
+  const double vLo = std::max(lo[v], minL[v]), vHi = std::max(vLo, std::min(hi[v], maxL[v]));
+  std::optional<PieceContact> out{PieceContact{}};
+  const double us[4] = {uLo, uHi, uHi, uLo}, vs[4] = {vLo, vLo, vHi, vHi};
+  for (int k = 0; k < 4; ++k) out->corners.push_back(face.toWorld({us[k], vs[k], 0.0}));
+  out->area = (uHi - uLo) * (vHi - vLo);
+  out->span = std::max(uHi - uLo, vHi - vLo);
+  for (const PlacedSolid* p : {&master, &slave})
+    if (out && p->outline) out = onOutline(std::move(*out), *p->frame, *p->outline, tolerance);
+  return out;
 }
 
 }  // namespace
@@ -858,9 +1147,7 @@ std::vector<Point3> weldContactCorners(const Model& model, const SectionTable& t
   for (const PlacedSolid& a : mine)
     for (const PlacedSolid& b : theirs) {
       if (boxGap(a.box(), b.box()) > tolerance) continue;
-      std::optional<PieceContact> found = pieceContact(a, b);
-      for (const PlacedSolid* p : {&a, &b})
-        if (found && p->outline) found = onOutline(std::move(*found), *p->frame, *p->outline, tolerance);
+      std::optional<PieceContact> found = pieceContact(a, b, tolerance);
       if (!found) continue;
       PieceContact c = std::move(*found);
       if (!best || c.area > best->area + 1e-9 || (c.area >= best->area - 1e-9 && c.span > best->span + 1e-9))

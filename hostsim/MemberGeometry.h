@@ -132,8 +132,10 @@ double solidOverlap(const geo::Frame& fa, const MemberGeometry::Solid& a, const 
 // Where two parts touch, for a weld of the two: the four corners of the contact rectangle on a face of the slave's
 // real body (a web, flange, leg, wall or plate face, or the fitted end) that the master's real body lies against,
 // cut down to the master's extent across it, world; corners in the order (lo, lo), (hi, lo), (hi, hi), (lo, hi) of
-// the face's two local axes. Of the touching pieces the pair with the largest contact area is taken. Empty when no
-// piece of one touches a piece of the other within `tolerance`.
+// the face's two local axes. A master piece at an angle to the face gives the largest rectangle within its real
+// contact (its turned footprint, or the strip along an edge on the face), its axes the rectangle's own (the first
+// nearer the face's first); it lies on both parts. Of the touching pieces the pair with the largest contact area is
+// taken. Empty when no piece of one touches a piece of the other within `tolerance`.
 std::vector<host::Point3> weldContactCorners(const Model& model, const SectionTable& table, int32_t master,
                                              int32_t slave, double tolerance);
 
