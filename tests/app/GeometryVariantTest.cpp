@@ -6,6 +6,7 @@
 // tests/support/ModelCheck.h) with the secondary's end at the joint. The pair as the sample has it builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -260,6 +261,17 @@ std::string stateLine(const std::string& transcript) {
   return transcript.substr(at, transcript.find('\n', at) - at);
 }
 
+// StifCleBBW on a secondary turned in plan, within the turn its stiffener is laid for: every road builds.
+const std::vector<std::string> kStifCleBBWTurnedBuilds = {
+    "StifCleBBW_PlanPlus10_Update",  "StifCleBBW_PlanPlus10_Create",  "StifCleBBW_PlanMinus10_Update",
+    "StifCleBBW_PlanMinus10_Create", "StifCleBBW_PlanPlus30_Update",  "StifCleBBW_PlanPlus30_Create",
+    "StifCleBBW_PlanMinus30_Update", "StifCleBBW_PlanMinus30_Create", "StifCleBBW_PlanPlus45_Update",
+    "StifCleBBW_PlanPlus45_Create",  "StifCleBBW_PlanMinus45_Update", "StifCleBBW_PlanMinus45_Create"};
+
+bool listed(const std::vector<std::string>& list, const std::string& name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
 class GeometryVariant : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
@@ -277,6 +289,7 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   const std::vector<std::string> said = saidLines(run.out);
   if (refused) {
     if (c.variant->change == Change::None) fault("the pair as the sample has it is refused");
+    if (listed(kStifCleBBWTurnedBuilds, c.name)) fault("refused, but this pair must build");
     if (said.empty()) fault("refused without a word");
     if (c.command == Command::Update && stateLine(run.out) != "[result] state 0 connection 0")
       fault("refused, but answered " + stateLine(run.out));

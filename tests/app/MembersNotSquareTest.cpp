@@ -190,8 +190,8 @@ const VariantCase kPinnedBeamNotSquare[] = {
 INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::ValuesIn(kPinnedBeamNotSquare),
                          [](const auto& info) { return info.param.name; });
 
-// The stiffener types on a secondary beam turned in plan: the stored connection's Update and a Create through the
-// dialog. The stiffener plate is a rectangle with square ends across the main web: turned with the beam it would
+// The angle stiffener types on a secondary beam turned in plan: the stored connection's Update and a Create through
+// the dialog. The stiffener plate is a rectangle with square ends across the main web: turned with the beam it would
 // cross the web, its weld lie off its edge and the angles run into the main beam, so every road refuses the pair.
 const std::string kSkewed = "The secondary beam must meet the main beam square in plan";
 const std::string kHorUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngHorUpdate";
@@ -209,14 +209,40 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, false, kSkewed},
     {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, false, kSkewed},
     {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kSkewed},
-    {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, false, kSkewed},
-    {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, false, kSkewed},
     {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, false, kSkewed},
     {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, false, kSkewed},
     {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, false, kSkewed},
-    {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, false, kSkewed},
 };
 INSTANTIATE_TEST_SUITE_P(StiffenerTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStiffenerTurnedInPlan),
+                         [](const auto& info) { return info.param.name; });
+
+// StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
+// across the turn) up to 60 degrees either way, bolted or welded, by Update of the stored set and by Create on the
+// dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners are refused on a turned pair.
+const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 60 degrees of square in plan";
+const std::string kDoubleTurned =
+    "Stiffener, Double-sided: only on a secondary beam square in plan to the main beam, not one turned";
+const std::string kCleDoubleWeldedUpdate = "connection 11 members M1 B2\nrun Quistorben1.QuistorbenBBWUpdate";
+const std::string kCleWeldedCreate =
+    "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click optWelded\ndialog click btnOK";
+const std::string kCleDoubleCreate =
+    "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog check chkDoubleSideRibs 1\ndialog click btnOK";
+const VariantCase kStifCleBBWTurnedInPlan[] = {
+    {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, true, ""},
+    {"CleUpdateTurnedPlus60", "stifclebbw.json", "B1", turnedInPlan(60), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus61", "stifclebbw.json", "B1", turnedInPlan(-61), kCleUpdate, false, kTurnedTooFar},
+    {"CleDoubleUpdateTurnedMinus30", "stifclebbw.json", "B2", turnedInPlan(-30), kCleDoubleWeldedUpdate, false,
+     kDoubleTurned},
+    {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
+    {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},
+    {"CleCreateTurnedPlus61", "stifclebbw.json", "B5", turnedInPlan(61), kCleCreate, false, kTurnedTooFar},
+    {"CleWeldedCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleWeldedCreate, true, ""},
+    {"CleDoubleCreateTurnedPlus10", "stifclebbw.json", "B5", turnedInPlan(10), kCleDoubleCreate, false,
+     kDoubleTurned},
+};
+INSTANTIATE_TEST_SUITE_P(StifCleBBWTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStifCleBBWTurnedInPlan),
                          [](const auto& info) { return info.param.name; });
 
 // StifCleBBW on a secondary beam sloped or rolled, within its tilt window too: the plate stands square between the main
