@@ -1,5 +1,7 @@
 // Copy, MCopy and Update: build or rebuild stiffener connections without a dialog, on the host's command
 // connection. Each runs inside one synchronous Run, which makes it one undo group.
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "common/CommandStep.h"
@@ -120,10 +122,13 @@ void updatePicking(StiffenerType type) {
 }
 
 bool RaiseChamferToMinimum(host::ZeLMParamValue& chamfer, host::ZeLMStructureService& structure, int32_t mainMember,
-                           int16_t precision) {
-  const double minimum = structure.MemberScaleFactor(mainMember) * structure.MemberCornerSize(mainMember);
-  if (chamfer.NumericValue() >= minimum) return false;
-  chamfer.SetNumericValue(com::Variant(minimum), precision);
+                           int16_t precision, double skewCosine) {
+  const double minimum =
+      structure.MemberScaleFactor(mainMember) * structure.MemberCornerSize(mainMember) / skewCosine;
+  if (chamfer.NumericValue() >= minimum - 1e-9) return false;
+  const double step = std::pow(10.0, std::max<int16_t>(0, precision));
+  // A hair above a step (the quotient's last bit) is that step.
+  chamfer.SetNumericValue(com::Variant(std::ceil(minimum * step - 1e-6) / step), precision);
   return true;
 }
 

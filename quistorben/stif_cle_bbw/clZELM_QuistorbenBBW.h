@@ -43,6 +43,12 @@ inline constexpr const char* kStifCleBBWTypeKey = "Quistorben#QuistorbenBBW";
 inline constexpr const char* kStifCleBBWDefaultsKey = "Quistorben#ConStifAngBBW";
 inline constexpr const char* kStifCleBBWRecordName = "C_TEST";
 inline constexpr int32_t kStifCleBBWRegenerationCode = 50;
+// The furthest a secondary beam may be turned in plan from square to the main beam, in degrees, and what the type
+// says of one turned further, before the criteria text.
+inline constexpr double kStifCleBBWMostTurn = 60;
+inline constexpr const char* kStifCleBBWTurnedTooFar =
+    "The secondary beam must meet the main beam within 60 degrees of square in plan: the stiffener is not made for "
+    "a beam turned further.";
 
 // A contour vertex: x, y and bulge in the plate's own frame.
 using StifVertex = std::array<double, 3>;
@@ -128,6 +134,10 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   static double GapRoundedUp(double gap, int16_t decimals);
   // Gap 2 or Gap 4 as the fit is handed it: half to even at `decimals` places.
   static double GapAsFitted(double gap, int16_t decimals);
+  // Double-sided stiffeners on a secondary beam turned in plan: the second plate is laid across the web for a
+  // square pair only (turned, it ran 5 into the main web or stood 10 off its weld). The refusal line naming the
+  // field; nothing for one stiffener, a square pair, or before the members are bound.
+  std::optional<std::string> RefusedDoubleSided(bool doubleSided) const;
   // The text with each "." and "," replaced by the system's decimal separator.
   std::string ReplaceSeparator(const std::string& strTxt) const;
   static std::string GetDecimalSeparator();
@@ -145,6 +155,12 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   };
   std::array<FlangeDepths, 2> flangeCopeGaps(double gap3);
   void GetConData(double& Dif_Axis);
+  // What a length across the main web becomes along the stiffener's chamfer on a secondary beam turned in plan:
+  // the cosine of the turn (`ProfileAngle`), 1 for square members. Set by `PreGenerate`.
+  double SkewCosine() const;
+  // The least chamfer that keeps the stiffener clear of the main beam's root radius (`rootRadius`, model units)
+  // across the turn: the dialog's default and lower bound, and what Update raises a stored chamfer to.
+  double ChamferMinimum(double rootRadius) const { return rootRadius / SkewCosine(); }
   void CalcHSP();
   void DefSlavePosition();
 

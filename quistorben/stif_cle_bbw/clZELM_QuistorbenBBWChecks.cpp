@@ -66,8 +66,10 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
   if (!planOk) {
     result = false;
     refuseMembers();
-  } else if (!StiffenerSquareInPlan(*geom, MasterXDir, SlaveXDir)) {
-    // The stiffener and its welds are laid square to the main web: a skewed secondary is refused with the reason.
+  } else if (ProfileAngle != Pi / 2 && ProfileAngle > kStifCleBBWMostTurn * Pi / 180 + 1e-9) {
+    // The stiffener turns with the secondary beam (its outline, chamfer and bolt zone laid across the turn) as far
+    // as the limit; further, the plate's edge along the main web would run out past the main flanges' reach.
+    common::frmErrors::instance()->SendStr(kStifCleBBWTurnedTooFar);
     result = false;
     refuseMembers();
   }
@@ -133,6 +135,10 @@ std::array<clZELM_QuistorbenBBW::FlangeDepths, 2> clZELM_QuistorbenBBW::flangeCo
   if (geom->AngleBetween(M1, N3) > Pi / 2) g4 = MH.P[3][1] + SH.P[3][3];
   if (geom->AngleBetween(M1, N0) > Pi / 2) g4 = MH.P[3][1] + SH.P[3][0];
   return {FlangeDepths{g2, g2 + tf}, FlangeDepths{g4, g4 + tf}};
+}
+
+double clZELM_QuistorbenBBW::SkewCosine() const {
+  return ProfileAngle != Pi / 2 ? std::cos(ProfileAngle) : std::sin(ProfileAngle);
 }
 
 void clZELM_QuistorbenBBW::GetConData(double& Dif_Axis) {

@@ -203,7 +203,8 @@ std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
   c.width = txtWidth->Text();
   c.length = txtLength->Text();
   c.oneFlange = optOneFlan->isSelected();
-  return Conn->RefusedCope(c);
+  refusal = Conn->RefusedCope(c);
+  return refusal ? refusal : Conn->RefusedDoubleSided(chkDoubleSideRibs->Value().toBool());
 }
 
 void installStifCleBBWDialog() { InstallStiffenerDialogRow<frmQuistorbenBBW>(StiffenerType::StifCleBBW); }

@@ -129,7 +129,7 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   void noteEdited(uint8_t code);
 
   // What the binding table's defaults are computed from.
-  double chamferDefault_ = 0;
+  double chamferDefault_ = 0, chamferBound_ = 0;
   double rowFirst_ = 0, rowMiddle_ = 0, rowLast_ = 0;
 };
 

@@ -114,7 +114,7 @@ void frmQuistorbenBBW::bindRows(bool imperial, int from, int to) {
        Shown::Length, -1, -1, [this](bool imp) { return imp ? uniPrecTh : int16_t{-1}; }, nullptr},
       {9, &C::ctChamStif, "txtCham", [this](bool) { return Variant(chamferDefault_); }, Shown::Length, 0, 0,
        [this](bool) { return uniPrec; },
-       [this, &c] { c.ctChamStif->LowerBound(Variant(chamferDefault_), -1, -1); }},
+       [this, &c] { c.ctChamStif->LowerBound(Variant(chamferBound_), -1, -1); }},
       {10, &C::ctGapProf, "txtGap", gap(web, web), Shown::Length, -1, -1, lengthPrec(-1), nullptr},
       {11, &C::ctGap1, "txtGap1", gap(web, web), Shown::Length, -1, -1, lengthPrec(-1), nullptr},
       {12, &C::ctGap2, "txtGap2", copeGap([&c] { return c.MinDefGap2; }), Shown::Length, -1, -1, lengthPrec(-1),
@@ -225,12 +225,11 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
     forms::Unload(*this);
     return;
   }
-  {
-    // Square members give the root radius itself; a skew secondary beam the root radius across the skew.
-    const double a = Conn->ProfileAngle;
-    const double f = a != Conn->Pi / 2 ? std::cos(a) : std::sin(a);
-    chamferDefault_ = chamferDefault_ / f;
-  }
+  // Square members give the root radius itself; a skew secondary beam the root radius across the skew. The bound is
+  // that length; the default is shown rounded up to the field's decimals, so that OK does not refuse it (21 / cos 10
+  // degrees is 21.32, shown 21 below its bound).
+  chamferBound_ = Conn->ChamferMinimum(chamferDefault_);
+  chamferDefault_ = clZELM_QuistorbenBBW::GapRoundedUp(chamferBound_, uniPrec);
 
   // Stored defaults the dialog cannot use give way to its own, said once on the command line.
   const bool onStored = bindOnUsableDefaults([&] {

@@ -313,6 +313,11 @@ bool mustBuild(const std::string& row) {
       "BCPin_SlopePlus10_Update", "BCPin_SlopePlus10_Create", "BCPin_SlopeMinus10_Update", "BCPin_SlopeMinus10_Create",
       "BCPin_SlopePlus30_Update", "BCPin_SlopePlus30_Create", "BCPin_SlopeMinus30_Update", "BCPin_SlopeMinus30_Create",
       "BCPin_PlanPlus10_Update", "BCPin_PlanPlus10_Create", "BCPin_PlanMinus10_Update", "BCPin_PlanMinus10_Create",
+      // StifCleBBW on a secondary turned in plan, within the turn its stiffener is laid for.
+      "StifCleBBW_PlanPlus10_Update", "StifCleBBW_PlanPlus10_Create", "StifCleBBW_PlanMinus10_Update",
+      "StifCleBBW_PlanMinus10_Create", "StifCleBBW_PlanPlus30_Update", "StifCleBBW_PlanPlus30_Create",
+      "StifCleBBW_PlanMinus30_Update", "StifCleBBW_PlanMinus30_Create", "StifCleBBW_PlanPlus45_Update",
+      "StifCleBBW_PlanPlus45_Create", "StifCleBBW_PlanMinus45_Update", "StifCleBBW_PlanMinus45_Create",
   };
   return std::find(rows.begin(), rows.end(), row) != rows.end();
 }

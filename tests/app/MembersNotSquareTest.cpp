@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::Value
 // The stiffener types on a secondary beam turned in plan: the stored connection's Update and a Create through the
 // dialog. StifAngHor and StifAngFlan build it: the plate's web edge follows the web and the dialog opens with an angle
 // gap that keeps the angle's start out of the main web on the acute side; a stored gap short of that is refused by
-// name with the least gap, as is a turn past the type's limit. StifAngVert and StifCleBBW still refuse the pair.
+// name with the least gap, as is a turn past the type's limit. StifAngVert still refuses the pair.
 const std::string kSkewed = "The secondary beam must meet the main beam square in plan";
 const std::string kHorGap =
     "Stiffener, Gap of the angle: allowed 40 .. 32767 to keep the angle out of the main beam's web";
@@ -218,14 +218,11 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, true, ""},
     {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kFlanGap},
     {"FlanUpdateTurnedPlus40", "stif_ang_flan.json", "S1", turnedInPlan(40), kFlanUpdate, false, kFlanTurn},
-    {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, false, kSkewed},
-    {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, false, kSkewed},
     {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, true, ""},
     {"HorCreateTurnedMinus30", "stif_ang_hor.json", "S4", turnedInPlan(-30), kHorCreate, true, ""},
     {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, false, kSkewed},
     {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, true, ""},
     {"FlanCreateTurnedMinus30", "stif_ang_flan.json", "S4", turnedInPlan(-30), kFlanCreate, true, ""},
-    {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, false, kSkewed},
 };
 INSTANTIATE_TEST_SUITE_P(StiffenerTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStiffenerTurnedInPlan),
                          [](const auto& info) { return info.param.name; });
@@ -260,6 +257,35 @@ const VariantCase kColumnCleatSloped[] = {
      columnCleatCreate("BCF", "dialog choose cboFlAng BFL 8x90\n"), false, kWebCleatsInAFlange},
 };
 INSTANTIATE_TEST_SUITE_P(ColumnCleatSloped, MembersNotSquare, ::testing::ValuesIn(kColumnCleatSloped),
+                         [](const auto& info) { return info.param.name; });
+
+// StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
+// across the turn) up to 60 degrees either way, bolted or welded, by Update of the stored set and by Create on the
+// dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners are refused on a turned pair.
+const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 60 degrees of square in plan";
+const std::string kDoubleTurned =
+    "Stiffener, Double-sided: only on a secondary beam square in plan to the main beam, not one turned";
+const std::string kCleDoubleWeldedUpdate = "connection 11 members M1 B2\nrun Quistorben1.QuistorbenBBWUpdate";
+const std::string kCleWeldedCreate =
+    "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click optWelded\ndialog click btnOK";
+const std::string kCleDoubleCreate =
+    "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog check chkDoubleSideRibs 1\ndialog click btnOK";
+const VariantCase kStifCleBBWTurnedInPlan[] = {
+    {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, true, ""},
+    {"CleUpdateTurnedPlus60", "stifclebbw.json", "B1", turnedInPlan(60), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus61", "stifclebbw.json", "B1", turnedInPlan(-61), kCleUpdate, false, kTurnedTooFar},
+    {"CleDoubleUpdateTurnedMinus30", "stifclebbw.json", "B2", turnedInPlan(-30), kCleDoubleWeldedUpdate, false,
+     kDoubleTurned},
+    {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
+    {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},
+    {"CleCreateTurnedPlus61", "stifclebbw.json", "B5", turnedInPlan(61), kCleCreate, false, kTurnedTooFar},
+    {"CleWeldedCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleWeldedCreate, true, ""},
+    {"CleDoubleCreateTurnedPlus10", "stifclebbw.json", "B5", turnedInPlan(10), kCleDoubleCreate, false,
+     kDoubleTurned},
+};
+INSTANTIATE_TEST_SUITE_P(StifCleBBWTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStifCleBBWTurnedInPlan),
                          [](const auto& info) { return info.param.name; });
 
 // StifCleBBW on a secondary beam sloped or rolled, within its tilt window too: the plate stands square between the main

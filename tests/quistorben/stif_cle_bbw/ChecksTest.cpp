@@ -55,18 +55,21 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     bool accepted;
     int messages;
     double profileAngle;  // < 0: not checked
-    bool skewed = false;  // refused for being turned in plan: the reason is printed
+    bool skewed = false;  // refused for being turned past the limit in plan: the reason is printed
     bool tilted = false;  // refused for being sloped or rolled: the reason is printed
   };
   const double s60 = std::sin(pi / 3) * 3000, c60 = std::cos(pi / 3) * 3000;
+  const double c29 = std::cos(29 * pi / 180) * 3000, s29 = std::sin(29 * pi / 180) * 3000;
   const double t20 = std::tan(20 * pi / 180) * 3000, t45 = 3000;
   const double c80 = std::cos(80 * pi / 180) * 3000, s80 = std::sin(80 * pi / 180) * 3000;
   const Case cases[] = {
       {"square", {2000, -3000, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 2},
-      // Turned in plan: the stiffener and its welds are laid square to the main web.
-      {"60 in plan", {2000 - c60, -4.3 - s60, 3000}, {2000, -4.3, 3000}, 0, false, 1, pi / 6, true},
+      // Turned in plan: taken up to 60 degrees off square, refused further with the reason naming the limit.
+      {"60 in plan", {2000 - c60, -4.3 - s60, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 6},
+      {"30 in plan", {2000 - s60, -4.3 - c60, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 3},
+      {"29 in plan", {2000 - c29, -4.3 - s29, 3000}, {2000, -4.3, 3000}, 0, false, 1, 61 * pi / 180, true},
       {"parallel", {0, -1000, 3000}, {3000, -1000, 3000}, 0, false, 1, -1},
-      {"anti-parallel", {3000, -1000, 3000}, {0, -1000, 3000}, 0, false, 1, -1, true},
+      {"anti-parallel", {3000, -1000, 3000}, {0, -1000, 3000}, 0, false, 1, -1},
       // Sloped or rolled, within the tilt window too: the plate and the fit are laid for a secondary standing
       // alike. A pair also turned in plan fails the plan rule as well: two prompts.
       {"tilted 20 square", {2000, -3000, 3000 + t20}, {2000, -4.3, 3000}, 0, false, 1, pi / 2, false, true},
@@ -83,7 +86,7 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     auto c = connection(mainBeam, s);
     EXPECT_EQ(c->PreGenerate(), k.accepted);
     EXPECT_EQ(prompts(kRefused), k.messages);
-    EXPECT_EQ(lines("must meet the main beam square in plan"), k.skewed ? 1 : 0);
+    EXPECT_EQ(lines("must meet the main beam within 60 degrees of square in plan"), k.skewed ? 1 : 0);
     EXPECT_EQ(lines("must run level with the main beam and stand upright"), k.tilted ? 1 : 0);
     if (k.profileAngle >= 0) { EXPECT_NEAR(c->ProfileAngle, k.profileAngle, 1e-9); }
   }

@@ -107,15 +107,37 @@ TEST_F(DialogTest, RefusedMembersBindNothingAndEndTheCommandInBothKinds) {
   EXPECT_TRUE(connections().empty());
 }
 
-// A secondary beam turned in plan opens no dialog: the reason, then the criteria text.
-TEST_F(DialogTest, ASkewSecondaryBeamIsRefusedWithTheReason) {
+// A secondary beam turned 30 degrees in plan: the chamfer's default and bound are the root radius across the turn,
+// 21 / cos 30 degrees = 24.25, shown rounded up, so that OK builds on the defaults (rounded to 24 it was refused).
+TEST_F(DialogTest, ATurnedSecondaryBeamTakesTheChamferAcrossTheTurn) {
+  metricFrame();
   main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
-  // 60 degrees to the main beam in plan: 30 degrees off square.
   secondary = addMember("IPE 300", {3000 - 1500, -4.3 - 3000 * std::sqrt(3.0) / 2, 0}, {3000, -4.3, 0});
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  EXPECT_NEAR(dlg->Conn->ProfileAngle, std::atan(1.0) * 4 / 6, 1e-9);
+  EXPECT_NEAR(dlg->Conn->ChamferMinimum(21), 21 / std::cos(std::atan(1.0) * 4 / 6), 1e-9);
+  EXPECT_EQ(text(dlg->txtCham), "25");
+  dlg->btnClose->userClick();
+  resetModuleState();
+  host.queuePick(main);
+  host.queuePick(secondary);
+  ASSERT_TRUE(createSync({act::click("btnOK")}).succeeded());
+  EXPECT_EQ(host.transcriptText().find("Incorrect data"), std::string::npos) << host.transcriptText();
+  EXPECT_EQ(connections().size(), 1u);
+}
+
+// A secondary beam turned past 60 degrees from square opens no dialog: the reason naming the limit, then the
+// criteria text.
+TEST_F(DialogTest, ASecondaryBeamTurnedPastTheLimitIsRefusedWithTheReason) {
+  main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
+  // 29 degrees to the main beam in plan: 61 degrees off square.
+  const double a = 29 * std::atan(1.0) * 4 / 180;
+  secondary = addMember("IPE 300", {3000 - 3000 * std::cos(a), -4.3 - 3000 * std::sin(a), 0}, {3000, -4.3, 0});
   EXPECT_FALSE(createAsync());
   EXPECT_FALSE(frmQuistorbenBBW::isLoaded());
   const std::string said = host.transcriptText();
-  const size_t reason = said.find("The secondary beam must meet the main beam square in plan");
+  const size_t reason = said.find("The secondary beam must meet the main beam within 60 degrees of square in plan");
   ASSERT_NE(reason, std::string::npos) << said;
   EXPECT_NE(said.find("Selected profiles does not meet criteria of this type of connection.", reason),
             std::string::npos)
