@@ -39,6 +39,10 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngVert();
 
+  // A secondary beam turned in plan by up to 30 degrees is built, its angle's heel set back from the beam's end on
+  // the acute side (SetBackOfHeel).
+  static constexpr double kLargestPlanTurn = 30;
+
   // The 37 connection parameters, named after the dialog controls that show them.
   VertParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctWidStif, ctLenStif, ctThickStif, ctChamStif,
       ctGapProf, ctLenAng, ctTypAng, ctUpOff, ctLowOff, ctReverse, ctLeft, ctCenter, ctRight, ctOffset, ctOffVal,
@@ -101,6 +105,18 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
   // running from the location plane along the plate's normal) covers the web's end; nothing when it does already
   // or when the web lies flat.
   void coverSecondaryWeb(StiffenerPlacement& placed, double across);
+  // Where the secondary web's two faces stand along the plate's normal from the location plane (main beam's frame):
+  // nearer and farther; nothing when the web lies flat (no face along the plate).
+  std::optional<std::pair<double, double>> secondaryWebFaces(const StiffenerPlacement& placed);
+  // How far the angle's heel stands back from the fit plane along the leg on the plate, towards the main web, so
+  // that the leg across the secondary beam's end (`across` from the location plane along the plate's normal) keeps
+  // out of the end of the web: on a secondary beam turned in plan that leg stands square to the beam while the end
+  // is cut along the main web, and on the acute side it leans into the end by the web's far face's distance times
+  // the tangent of the turn. 0 on a square pair and on the obtuse side.
+  double SetBackOfHeel(const StiffenerPlacement& placed, double across);
+  // The unit vector along the leg on the plate from the heel towards the main web (main beam's frame): square to the
+  // plate's normal, level.
+  static host::Vector3 TowardsMainWebAlongPlate(const StiffenerPlacement& placed);
   // Sets the bolt set from the stored bolt data text when that text names bolt data (a welded connection stores 0).
   void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }

@@ -90,7 +90,13 @@ void clZELM_ConStifAngVert::Generate() {
                                                  : geom->SetPlane(0, 1, 0, mainVPY + gap);
     const Plane4 fit = geom->PlaneToWorld(IDmaster, fitMain);
     const Plane4 locationPlane = geom->PlaneToWorld(IDmaster, placed.location);
-    const Point3 anglePoint = geom->IntersectPlanes(top, fit, locationPlane);
+    // On a secondary beam turned in plan the heel stands back from the fit plane along the plate, so that the leg
+    // across the end keeps out of the web's end on the acute side.
+    const double across = reverse == 0 ? A_vZ + A_vPZ : A_vY + A_vPY;
+    const Vector3 towardsMain = geom->LocalToWorld(IDmaster, TowardsMainWebAlongPlate(placed), -1);
+    const double setBack = SetBackOfHeel(placed, across);
+    Point3 anglePoint = geom->IntersectPlanes(top, fit, locationPlane);
+    for (int k = 0; k < 3; ++k) anglePoint[k] += setBack * towardsMain[k];
 
     // The angle's orientation. Not reversed it turns along the plate's normal: the plate's thickness lies behind
     // its face, so one leg lies on that face from the fit plane towards the main web and the other stands against
@@ -115,12 +121,13 @@ void clZELM_ConStifAngVert::Generate() {
       const Vector3 boltDir = geom->LocalToWorld(IdStif, geom->SetVector(0, 1, 0), -1);
       Plane4 firstRow = top;
       firstRow[3] += stifAngVertNumber(ctDistRowEdgeT);
-      // The bolt line: the leg on the plate, less the left edge distance, nearer the main web than the fit plane.
+      // The bolt line: the leg on the plate, less the left edge distance, from the heel towards the main web, along
+      // the leg (on a turned beam the leg does not run square to the main web).
       const double leg = reverse == 0 ? A_vY + A_vPY : A_vZ + A_vPZ;
       const double edge = stifAngVertNumber(ctDistColEdgeL);
-      const Plane4 columnMain = placed.slaveSide == 1 ? geom->SetPlane(0, 1, 0, -(mainVY + gap - leg + edge))
-                                                      : geom->SetPlane(0, 1, 0, mainVPY + gap - leg + edge);
-      const Plane4 column = geom->PlaneToWorld(IDmaster, columnMain);
+      Point3 onColumn = anglePoint;
+      for (int k = 0; k < 3; ++k) onColumn[k] += (leg - edge) * towardsMain[k];
+      const Plane4 column = geom->PlaneThroughPoint(onColumn, towardsMain);
       const Point3 origin = geom->IntersectPlanes(firstRow, column, locationPlane);
       addBolts(parts, "0", ctDistRows->Text().toString(), origin, boltAxis, boltDir);
     } else {
@@ -138,24 +145,51 @@ void clZELM_ConStifAngVert::Generate() {
   }
 }
 
-void clZELM_ConStifAngVert::coverSecondaryWeb(StiffenerPlacement& placed, double across) {
-  // Where the web's two faces stand along the plate's normal, from the location plane (main beam's frame).
+std::optional<std::pair<double, double>> clZELM_ConStifAngVert::secondaryWebFaces(
+    const StiffenerPlacement& placed) {
   const host::PlaneSet faces = struct_->MemberWebPlanes(IdSlave);
   double nearFace = 0, farFace = 0;
   for (int k : {1, 2}) {
     const Plane4 face = geom->PlaneToLocal(IDmaster, faces.plane(k));
     const double facing = face[0] * placed.normal[0] + face[1] * placed.normal[1] + face[2] * placed.normal[2];
     // A web that lies flat has no faces along the plate: the leg across the end meets it wherever it stands.
-    if (std::abs(facing) < 1 - 1e-9) return;
+    if (std::abs(facing) < 1 - 1e-9) return std::nullopt;
     const Point3& o = placed.origin;
     const double at = -(face[0] * o[0] + face[1] * o[1] + face[2] * o[2] + face[3]) / facing;
     if (k == 1) nearFace = farFace = at;
     nearFace = std::min(nearFace, at);
     farFace = std::max(farFace, at);
   }
+  return std::make_pair(nearFace, farFace);
+}
+
+void clZELM_ConStifAngVert::coverSecondaryWeb(StiffenerPlacement& placed, double across) {
+  const auto web = secondaryWebFaces(placed);
+  if (!web) return;
   // The leg runs from the location plane `across` along the normal: the least move that lays it over both faces.
-  if (farFace > across) placed.moveAlongNormal(farFace - across);
-  else if (nearFace < 0) placed.moveAlongNormal(nearFace);
+  if (web->second > across) placed.moveAlongNormal(web->second - across);
+  else if (web->first < 0) placed.moveAlongNormal(web->first);
+}
+
+Vector3 clZELM_ConStifAngVert::TowardsMainWebAlongPlate(const StiffenerPlacement& placed) {
+  const Vector3& n = placed.normal;
+  const double level = std::hypot(n[0], n[1]);
+  Vector3 towards{-n[1] / level, n[0] / level, 0};
+  if (towards[1] * placed.slaveSide > 0) towards = {-towards[0], -towards[1], 0};
+  return towards;
+}
+
+double clZELM_ConStifAngVert::SetBackOfHeel(const StiffenerPlacement& placed, double across) {
+  const auto web = secondaryWebFaces(placed);
+  if (!web || web->second <= 0) return 0;
+  // The leg across the end touches the web's end where it reaches over the web's far face (or its own tip): on the
+  // acute side that corner leans furthest into the end, which stands along the main web.
+  const double reach = std::min(across, web->second);
+  const Vector3 intoBeam{-placed.normal[0], -placed.normal[1], -placed.normal[2]};
+  const double lean = AngleReachTowardsMainWeb(reach, intoBeam, placed.slaveSide);
+  if (lean <= 0) return 0;
+  // Moved along the leg on the plate, the heel comes nearer the main web by the cosine of the turn.
+  return lean / std::abs(TowardsMainWebAlongPlate(placed)[1]);
 }
 
 void clZELM_ConStifAngVert::addBolts(const std::vector<int32_t>& Parts, const std::string& CLine,

@@ -308,6 +308,11 @@ bool mustBuild(const std::string& row) {
       "StifAngHor_PlanMinus30_Create", "StifAngFlan_PlanPlus10_Create", "StifAngFlan_PlanMinus10_Create",
       "StifAngFlan_PlanPlus30_Create", "StifAngFlan_PlanMinus30_Create", "StifAngHor_PlanPlus10_Update",
       "StifAngFlan_PlanPlus10_Update", "StifAngFlan_PlanMinus10_Update", "StifAngFlan_PlanPlus30_Update",
+      // StifAngVert on a secondary turned in plan: its angle's heel stands back from the beam's end on the acute
+      // side, so every gap builds.
+      "StifAngVert_PlanPlus10_Create", "StifAngVert_PlanMinus10_Create", "StifAngVert_PlanPlus30_Create",
+      "StifAngVert_PlanMinus30_Create", "StifAngVert_PlanPlus10_Update", "StifAngVert_PlanMinus10_Update",
+      "StifAngVert_PlanPlus30_Update", "StifAngVert_PlanMinus30_Update",
       // BCPin: a beam sloped (its end plate shifted by the slope, its height read at it), or turned within 15 degrees
       // in plan.
       "BCPin_SlopePlus10_Update", "BCPin_SlopePlus10_Create", "BCPin_SlopeMinus10_Update", "BCPin_SlopeMinus10_Create",

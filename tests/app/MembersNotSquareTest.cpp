@@ -196,12 +196,13 @@ INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::Value
 // The stiffener types on a secondary beam turned in plan: the stored connection's Update and a Create through the
 // dialog. StifAngHor and StifAngFlan build it: the plate's web edge follows the web and the dialog opens with an angle
 // gap that keeps the angle's start out of the main web on the acute side; a stored gap short of that is refused by
-// name with the least gap, as is a turn past the type's limit. StifAngVert still refuses the pair.
+// name with the least gap, as is a turn past the type's limit. StifAngVert builds it with its angle's heel set back
+// from the beam's end on the acute side.
 const std::string kSkewed = "The secondary beam must meet the main beam square in plan";
 const std::string kHorGap =
     "Stiffener, Gap of the angle: allowed 40 .. 32767 to keep the angle out of the main beam's web";
 const std::string kFlanGap = "Angle, Gap of the angle: allowed 25 .. 32767 to keep the angle out of the main beam's web";
-const std::string kFlanTurn = "The secondary beam may be turned in plan by at most 30 degrees";
+const std::string kTurnPast30 = "The secondary beam may be turned in plan by at most 30 degrees";
 const std::string kHorUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngHorUpdate";
 const std::string kVertUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngVertUpdate";
 const std::string kFlanUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngFlanUpdate";
@@ -213,14 +214,16 @@ const std::string kCleCreate = "pick M4\npick B5\narun Quistorben1.QuistorbenBBW
 const VariantCase kStiffenerTurnedInPlan[] = {
     {"HorUpdateTurnedPlus10", "stif_ang_hor.json", "S1", turnedInPlan(10), kHorUpdate, true, ""},
     {"HorUpdateTurnedMinus30", "stif_ang_hor.json", "S1", turnedInPlan(-30), kHorUpdate, false, kHorGap},
-    {"VertUpdateTurnedPlus30", "stif_ang_vert.json", "S1", turnedInPlan(30), kVertUpdate, false, kSkewed},
-    {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, false, kSkewed},
+    {"VertUpdateTurnedPlus30", "stif_ang_vert.json", "S1", turnedInPlan(30), kVertUpdate, true, ""},
+    {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, true, ""},
+    {"VertUpdateTurnedMinus40", "stif_ang_vert.json", "S1", turnedInPlan(-40), kVertUpdate, false, kTurnPast30},
     {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, true, ""},
     {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kFlanGap},
-    {"FlanUpdateTurnedPlus40", "stif_ang_flan.json", "S1", turnedInPlan(40), kFlanUpdate, false, kFlanTurn},
+    {"FlanUpdateTurnedPlus40", "stif_ang_flan.json", "S1", turnedInPlan(40), kFlanUpdate, false, kTurnPast30},
     {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, true, ""},
     {"HorCreateTurnedMinus30", "stif_ang_hor.json", "S4", turnedInPlan(-30), kHorCreate, true, ""},
-    {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, false, kSkewed},
+    {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, true, ""},
+    {"VertCreateTurnedPlus10", "stif_ang_vert.json", "S3", turnedInPlan(10), kVertCreate, true, ""},
     {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, true, ""},
     {"FlanCreateTurnedMinus30", "stif_ang_flan.json", "S4", turnedInPlan(-30), kFlanCreate, true, ""},
 };
