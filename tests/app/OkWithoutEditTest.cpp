@@ -330,7 +330,8 @@ TEST_P(OkWithoutEditAfterSectionChange, LeavesTheUpdateAsItWas) {
     std::ofstream(dir / "script.txt") << "connection " << change.connection << " members" << members << "\nrun "
                                       << built->type->progId << "Update\n";
     ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile(change.scene), "script.txt"), 0);
-    for (const json& c : tqtest::readModel(dir / "model.json")["connections"])
+    const json updated = tqtest::readModel(dir / "model.json");  // held: the loop reads into it
+    for (const json& c : updated["connections"])
       if (c["id"] == change.connection && c.contains("dimensionSnapshot"))
         for (json& stored : scene["connections"])
           if (stored["members"] == json(built->members)) stored["dimensionSnapshot"] = c["dimensionSnapshot"];
