@@ -19,7 +19,6 @@
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/commands/ModuleState.h"
-#include "tarnovell/dialogs/CleatFieldRanges.h"
 #include "tarnovell/dialogs/DialogReturn.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
@@ -103,18 +102,20 @@ void frmTarnovellBCPin::settleRowsAtOpening() {
 // The two edges share what the angle leaves after the spacings, each figure as its box shows it, so that the three
 // boxes add up to the angle shown: the upper edge takes the lower half at the display precision, the lower edge the
 // rest (330 and "83": 123 and 124). Both rounded to the half would add up to one step more than the angle. The angle
-// and the spacings keep the figures shown (330.35 shown "330" is built 330), so the rows fill the angle built and a
-// later Modify finds them filling it. The events stay off: the edge rules would answer with the unrounded figures
-// behind the boxes.
+// and the spacings are taken as their boxes show them (330.35 shown "330" is built 330), so the rows fill the angle
+// built and a later Modify finds them filling it. The events stay off: the edge rules would answer with the
+// unrounded figures behind the boxes.
 void frmTarnovellBCPin::centreRowsAsShown() {
   common::FlagOnExit<int16_t> free(bRowMidleFree, 0, -1);
   EventsOffForRule off(*this);
+  Conn->cttxtAngleLenght->HoldDisplay(true);
+  Conn->cttxtRowMidle->HoldDisplay(true);
   std::vector<double> d;
   int16_t n = -1;
-  Conn->cttxtRowMidle->ParseSpacingList(Variant(dialogs::ShownParamValue(Conn->cttxtRowMidle).toString()), d, n);
+  Conn->cttxtRowMidle->ParseSpacingList(Conn->cttxtRowMidle->Value(), d, n);
   double S = 0;
   for (int16_t i = 0; i <= n && i < static_cast<int16_t>(d.size()); ++i) S += d[i];
-  const double angle = vb::Val(dialogs::ShownParamValue(Conn->cttxtAngleLenght).toString());
+  const double angle = Conn->cttxtAngleLenght->NumericValue();
   const double rest = angle - S;
   const double step = std::pow(10.0, -uniPrec);
   const double steps = vb::Round(rest / step, 0);
@@ -124,13 +125,10 @@ void frmTarnovellBCPin::centreRowsAsShown() {
     up = vb::Round(std::floor(steps / 2) * step, uniPrec);
     down = vb::Round((steps - std::floor(steps / 2)) * step, uniPrec);
   }
-  pinWrite(Conn->cttxtAngleLenght, angle, uniPrec);
-  Conn->cttxtRowMidle->Text(dialogs::ShownParamValue(Conn->cttxtRowMidle));
   Conn->cttxtRowMidle->Edited(false);
   pinWrite(Conn->cttxtRowUp, up, uniPrec);
   pinWrite(Conn->cttxtRowDown, down, uniPrec);
-  txtRows->setText(vb::Val(dialogs::ShownParamValue(Conn->cttxtRowMidle).toString()) != 0 ? std::to_string(n + 2)
-                                                                                           : "1");
+  txtRows->setText(vb::Val(Conn->cttxtRowMidle->Value().toString()) != 0 ? std::to_string(n + 2) : "1");
 }
 
 // A row edge typed in: the other edge takes what the angle's length leaves after it and the spacings. Only the
