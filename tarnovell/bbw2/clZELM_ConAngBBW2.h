@@ -140,6 +140,10 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   // above the main beam's axis along the main beam's z, as the cleats are placed (lower first). Nothing while the
   // members are not known or their faces cannot be read.
   std::optional<std::array<double, 2>> SecondaryWebSpan(int32_t secondary) const;
+  // How far the second beam's cleats stand beyond the first beam's on the main beam, across their legs there: both
+  // stand on their beam's web face, so a web thicker by 2t puts the second's heel t further out (0 while the members
+  // are not known).
+  double SecondHeelBeyondFirst() const;
 
   // ---- entry commands ----
   void onApply();

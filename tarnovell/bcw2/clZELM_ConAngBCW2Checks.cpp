@@ -8,6 +8,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 
@@ -187,21 +188,36 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedStoredValue() {
     if (auto refusal = common::RefusedHole(place, kBCW2Hole.caption, hole->NumericValue(), bolt->NumericValue()))
       return refusal;
   }
-  return RefusedBoltLayout(StoredParamValue);
+  return std::nullopt;
 }
 
 std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParamReader& read) {
   const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
-  const auto text = [&](int id) { return read(P(id)).toString(); };
   // A column group is laid from beam 1's cleats of its kind (web or flange) and passes through beam 2's as well.
   const auto bothBeams = [&](int left1, int right1, int left2, int right2) {
     return (on(left1) || on(right1)) && (on(left2) || on(right2));
   };
   const bool columnBolted = on(1) || on(3);
+  // The cleats' legs on the column, as they will stand on the members as they are now. Members not yet bound (a
+  // check before the analysis) have none to read.
+  const BCW2RoleSet& roles = gBCW2Roles.current;
+  std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleats;
+  if (roles.Column && roles.FirstBeam && roles.SecondBeam) cleats = CleatsOnColumn(read);
+  if (cleats)
+    if (auto r = RefusedCleatsOnColumn(*cleats, read)) return r;
   if (auto r = common::RefusedBoltsAcrossApart("Site connection", "beams", "column", BeamsApart,
                                                columnBolted && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)),
-                                               "\"Welded to column\" or \"Welded to both\""))
+                                               kWeldedColumnLegs))
     return r;
+  if (auto r = RefusedBeamLegBolts(read)) return r;
+  // The column groups, laid from one beam's cleats through both beams' cleats, once each cleat's own bolts hold.
+  if (cleats && columnBolted) return RefusedColumnBolts(*cleats, read);
+  return std::nullopt;
+}
+
+std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatParamReader& read) {
+  const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
+  const auto text = [&](int id) { return read(P(id)).toString(); };
   // The beam legs are bolted when all is bolted or the cleats are welded to the column.
   if (!on(1) && !on(2)) return std::nullopt;
   // Each beam-side group as the generator reads it: its cleats' switches, section and length, the row edges and
@@ -237,7 +253,5 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParam
   }
   return std::nullopt;
 }
-
-void clZELM_ConAngBCW2::RefuseUnusableStoredValues() { common::RefuseStoredValue(RefusedStoredValue()); }
 
 }  // namespace tarnovell
