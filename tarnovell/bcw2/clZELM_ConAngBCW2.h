@@ -174,6 +174,9 @@ class clZELM_ConAngBCW2 {
   int32_t IdConnection = 0;  // 0: generation makes a new record
   double Pi = 0;
   int16_t bSymmetry = 0;
+  // Whether the last symmetry test read both beams: a failing read counts as beams unlike for the dialog, but tells
+  // the dialog-less commands nothing.
+  bool symmetryRead = false;
   // The derived sizes, written by the dialog's recount (index by BCW2Size).
   std::array<double, 14> sizes{};
   double& size(BCW2Size s) { return sizes[static_cast<std::size_t>(s)]; }
@@ -462,6 +465,9 @@ class clZELM_ConAngBCW2 {
   // another section since the set was stored keeps its cleat centred as stored, and the bolts that are measured
   // from the beam's top follow the cleat.
   void SettleWebCleatPositions();
+  // The symmetry switch cleared where the analysis found the beams unlike (another section, another angle to the
+  // column), as the dialog clears it when it opens on them: side 2 then keeps its own values.
+  void SettleSymmetrySwitch();
   // Copy: the set of updateIdCon (0: the values held) generated on IdConnection and stored with the record built.
   void onCopy(int32_t& NewCon, int32_t& updateIdCon);
 

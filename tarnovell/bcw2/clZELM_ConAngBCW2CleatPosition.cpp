@@ -90,4 +90,11 @@ void clZELM_ConAngBCW2::SettleWebCleatPositions() {
   rn([&] { WriteDerivedLength(P(114), value(beam1HasWebCleat ? 19 : 31) + value(111), imperial); });
 }
 
+void clZELM_ConAngBCW2::SettleSymmetrySwitch() {
+  // Beams the analysis could not read are not known to be unlike: the stored switch stays.
+  if (bSymmetry != 0 || !symmetryRead) return;
+  com::ResumeNext rn;
+  rn([&] { checked(P(140))->Text(com::Variant(std::string("False"))); });
+}
+
 }  // namespace tarnovell

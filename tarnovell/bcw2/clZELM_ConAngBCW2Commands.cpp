@@ -57,6 +57,7 @@ void clZELM_ConAngBCW2::readyStoredSet(int32_t storedId) {
   common::RefuseStoredValue(RefusedStoredValue());
   sectionFlags();
   SettleWebCleatPositions();
+  SettleSymmetrySwitch();
   // The bolts and cleats are judged where the generation will lay them: the web cleats and the column web rows
   // settled on the members as they are now.
   common::RefuseStoredValue(RefusedBoltLayout(StoredParamValue));
