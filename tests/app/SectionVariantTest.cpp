@@ -199,19 +199,6 @@ const char* pending(const std::string& row) {
         "BBW2_SecondaryShallower_MCopy"},
        "a shallower secondary: the recalculated cleat leaves its bolts past its ends, or the stored cleat runs "
        "through the beam's flanges"},
-      {{"BCW2_SecondaryShallower_Update", "BCW2_SecondaryDeeper_Update", "BCW2_SecondaryDeeper_Generate",
-        "BCW2_SecondaryDeeper_Copy", "BCW2_SecondaryDeeper_MCopy", "BCW2_MainSmaller_Update",
-        "BCW2_MainSmaller_Generate", "BCW2_MainSmaller_Copy", "BCW2_MainSmaller_MCopy"},
-       "beams of two depths: the column bolts miss one side's cleats; a smaller column: the cleats run into its "
-       "flanges"},
-      {{"BCPin_MainSmaller_Copy", "BCPin_MainSmaller_MCopy"}, "a smaller column: the copy is refused without a word"},
-      {{"StifAngHor_MainSmaller_Update", "StifAngHor_MainLarger_Update"},
-       "another main beam: Modify and OK store another set than the Update"},
-      {{"StifAngFlan_SecondaryDeeper_Update", "StifAngFlan_SecondaryDeeper_Copy", "StifAngFlan_SecondaryDeeper_MCopy",
-        "StifAngFlan_MainSmaller_Update", "StifAngFlan_MainSmaller_Copy", "StifAngFlan_MainSmaller_MCopy"},
-       "a deeper secondary or a smaller main beam: the angle runs into the main beam"},
-      {{"StifAngBFCF_MainLarger_Update", "StifAngBFCF_MainLarger_Copy", "StifAngBFCF_MainLarger_MCopy"},
-       "a larger column: a beam bolt misses the beam"},
   };
   for (const auto& [names, why] : rows)
     if (std::find(names.begin(), names.end(), row) != names.end()) return why;
