@@ -395,14 +395,10 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
 
   // Apply and OK: nothing is built from a field the code cannot hold ("Incorrect data" with its caption and range
-  // printed). Apply leaves the dialog for the user to mend the field, OK closes it. True when a field was refused.
-  // Bolts that would lie off the plates they hold are refused the same way: a type that lays lines of bolts gives
-  // `refusedBoltLayout()`, its connection class's check fed from the text boxes.
-  bool refuseUnusableFields(bool ok) {
-    if (common::FieldsAllowed(*this, fieldRows()) && !boltLayoutRefused()) return false;
-    if (ok && this->isLoaded()) forms::Unload(*this);
-    return true;
-  }
+  // printed). Bolts that would lie off the plates they hold are refused the same way: a type that lays lines of bolts
+  // gives `refusedBoltLayout()`, its connection class's check fed from the text boxes. True when every field can be
+  // built; a refused Apply or OK leaves the dialog open with the user's values (`common::GenerateIfAllowed`).
+  bool fieldsBuildable() { return common::FieldsAllowed(*this, fieldRows()) && !boltLayoutRefused(); }
   bool boltLayoutRefused() {
     if constexpr (requires(T& d) { d.refusedBoltLayout(); }) {
       try {
@@ -565,8 +561,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // Apply and OK: the shared routine, so a failed generation is taken back as one step of the command (the
   // stiffener generations pass no host failure over in their normal course: one passed over fails the step too).
   void generate(int32_t command, bool ok) {
-    if (refuseUnusableFields(ok)) return;
-    common::GenerateFromDialog(*this, command, ok, gAMacroMode != 0, gMacroCookie, true);
+    common::GenerateIfAllowed(*this, [this](bool) { return fieldsBuildable(); }, command, ok, gAMacroMode != 0,
+                              gMacroCookie, true);
   }
 
   // A host dialog: hide, act (failures skipped), show again.

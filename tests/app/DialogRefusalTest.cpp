@@ -1,6 +1,6 @@
 // The BBW2 and BCPin dialogs refuse, at Apply, OK and Define new, a value the code cannot hold: "Incorrect data" with
-// the field's caption and allowed range, nothing built; Apply and Define new leave the dialog for the user to mend the
-// field, OK closes BCPin's and leaves BBW2's open as well; the type's defaults stay as they were.
+// the field's caption and allowed range, nothing built; Apply, OK and Define new leave the dialog for the user to mend
+// the field; the type's defaults stay as they were.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -44,7 +44,7 @@ TEST_P(DialogRefusal, ApplyAndOkRefuseAndBuildNothing) {
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
   openCreate(t);
-  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t); }, c.apply, std::string(c.type) == kBBW2);
+  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t); }, c.apply);
 }
 
 TEST_P(DialogRefusal, DefineNewRefusesAndTheDefaultsStay) {

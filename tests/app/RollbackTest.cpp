@@ -209,7 +209,7 @@ TEST(FloatingPair, IsRefusedWithTheCriteriaText) {
 namespace {
 
 // A stiffener dialog refuses, at Apply and OK, a value the code cannot hold: "Incorrect data" with the field's
-// caption, nothing built; Apply leaves the dialog for the user to mend the field, OK closes it.
+// caption, nothing built; both leave the dialog for the user to mend the field.
 struct StiffenerRefusalCase {
   const char* name;
   const char* scene;
