@@ -31,6 +31,7 @@
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/dialog/GenerateFromDialog.h"
+#include "common/dialog/ProposedFigure.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
@@ -55,6 +56,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -355,6 +357,36 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   forms::MultiPage* MultiPage1 = nullptr;
   forms::TextBox *txtBoltData = nullptr, *txtHoleDiam = nullptr;
 
+  // ---- the angle gap a type proposes (T's txtAngGap, cboTypAng and optRight; C's ctAngGap and LeastAngleGap) ----
+  // On a secondary beam turned in plan the angle's start stands square to the beam, and on the acute side a gap too
+  // short leaves the angle's outstanding leg in the main web. A new connection's dialog proposes the least gap that
+  // clears the angle chosen on its side (`stiffener_values::ProposedAngleGap`, from the gap bound), and proposes it
+  // again when the user chooses another angle section or moves the angle to the other side, until the user types a
+  // gap (`common::ProposedFigure`); Apply and OK judge a typed gap.
+  // A new connection's opening, once the gap, the angle section and its side are bound: the gap bound (its default
+  // or the stored defaults') is the usual gap, raised where it would leave the angle in the main web.
+  void proposeAngleGap() {
+    if (gEditExisting != 0) return;
+    usualAngleGap_ = com::checked(Conn->ctAngGap)->NumericValue();
+    writeAngleGapProposal();
+  }
+  // The end of a new connection's opening: the gap shown is the dialog's proposal and follows from now on.
+  void angleGapShown() {
+    if (gEditExisting == 0) angleGap_.proposing(*derived().txtAngGap);
+  }
+  // The angle section changed by the user's hand (its handler calls this with the events on).
+  void followAngleGap() {
+    angleGap_.follow(*derived().txtAngGap, [this] { writeAngleGapProposal(); });
+  }
+  // The angle moved to the other side of the secondary web (T's optLeft and optRight): the gap proposed follows.
+  void wireAngleGapProposal() {
+    T& d = derived();
+    for (forms::OptionButton* side : {d.optLeft, d.optRight})
+      side->Click = [this] {
+        if (this->eventsOn()) followAngleGap();
+      };
+  }
+
   // The section list is being refilled: its handler does nothing meanwhile (-1 ready).
   int16_t SecListReady = -1;
 
@@ -577,8 +609,18 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     rn([this] { showForCommand(); });
   }
 
+  void writeAngleGapProposal() {
+    T& d = derived();
+    host::ZeLMParamValue& gap = *com::checked(Conn->ctAngGap);
+    const double least = Conn->LeastAngleGap(d.cboTypAng->Text(), !d.optRight->isSelected());
+    const double proposed = stiffener_values::ProposedAngleGap(usualAngleGap_, least, uniPrec);
+    if (proposed != gap.NumericValue()) gap.SetNumericValue(com::Variant(proposed), uniPrec);
+  }
+
   const char* formName_;
   StiffenerType type_;
+  double usualAngleGap_ = 0;
+  common::ProposedFigure angleGap_;
 };
 
 }  // namespace quistorben
