@@ -143,6 +143,15 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedDoubleSided(bool doubleS
       "Stiffener", "Double-sided: only on a secondary beam square in plan to the main beam, not one turned", "True");
 }
 
+std::optional<std::string> clZELM_QuistorbenBBW::RefusedChamfer(const std::string& text, double least) {
+  if (vb::Val(text) >= least - 1e-9) return std::nullopt;
+  return common::PlacedRefusal(
+      "Stiffener",
+      common::AllowedRangeText({"Chamfer", common::ValueRule::Number, least, stiffener_values::kFieldMax}) +
+          " to keep the stiffener clear of the main beam's root radius",
+      text);
+}
+
 clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const {
   using stiffener_values::StoredText;
   BoltLayout l;

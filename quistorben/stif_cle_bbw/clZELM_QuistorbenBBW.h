@@ -161,6 +161,10 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // The least chamfer that keeps the stiffener clear of the main beam's root radius (`rootRadius`, model units)
   // across the turn: the dialog's default and lower bound, and what Update raises a stored chamfer to.
   double ChamferMinimum(double rootRadius) const { return rootRadius / SkewCosine(); }
+  // A chamfer (the field's text) below that least chamfer (`least`): the refusal line naming the field and the
+  // chamfers that build, in the shared range text; nothing when it clears (a text that is no number is the field
+  // check's).
+  static std::optional<std::string> RefusedChamfer(const std::string& text, double least);
   void CalcHSP();
   void DefSlavePosition();
 

@@ -388,3 +388,36 @@ TEST(AngleGapProposal, FollowsTheAngleAndItsSideUntilTheUserTypesTheGap) {
 }
 
 }  // namespace members_not_square
+
+namespace members_not_square {
+
+// StifCleBBW's one verdict on a stored set whose secondary was turned since it was built (B1 turned 30 degrees; its
+// stored chamfer 21 falls short of the main beam's root radius across the turn, 21 / cos 30 = 24.2): Update raises
+// the chamfer to 25 and builds; Modify + OK raises it by the same rule (the dialog opens showing 25) and builds the
+// same connection. A chamfer typed below the bound is refused naming it, nothing built, the dialog open with the
+// typed chamfer; the chamfer named then builds the same connection again.
+TEST(StifCleBBWTurnedSinceBuilt, UpdateAndModifyOkBuildTheSameRaisedChamfer) {
+  const std::string modify = "select 10\narun Quistorben1.QuistorbenBBWModify\ndialog show txtCham\n";
+  const std::string refusal = "Stiffener, Chamfer: allowed 25 .. 32767 to keep the stiffener clear of the main beam's "
+                              "root radius (value \"22\")";
+  const Played update = play({"CleTurnedSinceUpdate", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""});
+  const Played ok = play({"CleTurnedSinceModifyOk", "stifclebbw.json", "B1", turnedInPlan(30),
+                          modify + "dialog click btnOK", true, ""});
+  const Played mended = play({"CleTurnedSinceModifyMended", "stifclebbw.json", "B1", turnedInPlan(30),
+                              modify + "dialog set txtCham 22\ndialog click btnOK\ndialog show txtCham\n"
+                                       "dialog set txtCham 25\ndialog click btnOK",
+                              true, ""});
+  ASSERT_NE(update.run.out.find("[result] state 1"), std::string::npos) << update.run.out;
+  ASSERT_NE(update.after["parts"], update.before["parts"]) << update.run.out;
+  for (const Played* p : {&ok, &mended}) {
+    EXPECT_NE(p->run.out.find("txtCham TextBox \"25\""), std::string::npos) << p->run.out;
+    for (const char* kind : {"parts", "boltGroups", "welds", "members"})
+      EXPECT_EQ(p->after[kind], update.after[kind]) << kind << "\n" << p->run.out;
+  }
+  EXPECT_EQ(ok.run.out.find("Incorrect data"), std::string::npos) << ok.run.out;
+  EXPECT_EQ(timesSaid(mended.run.out, refusal), 1u) << mended.run.out;
+  EXPECT_NE(mended.run.out.find("txtCham TextBox \"22\""), std::string::npos) << "the typed chamfer stays shown";
+  EXPECT_EQ(timesSaid(mended.run.out, "Generation of connection"), 1u) << "a refused OK builds nothing";
+}
+
+}  // namespace members_not_square
