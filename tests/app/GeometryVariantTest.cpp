@@ -464,6 +464,33 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingThe
     }
 }
 
+// Through the dialog the same refusal keeps the dialog open with the user's values: the welded option it names chosen
+// there, OK builds a connection that holds together.
+TEST(GeometryVariantRefusal, SecondariesApartRefusedInTheDialogBuildOnceTheWeldedOptionIsChosen) {
+  for (const auto& [t, site] : {std::pair{&tqtest::connection_types::kBBW2, &kBBW2WeldedMain},
+                                {&tqtest::connection_types::kBCW2, &kBCW2WeldedColumn}}) {
+    SCOPED_TRACE(t->name);
+    const VariantCase c{std::string(t->name) + "_apart_mended", t, &kMoved500, Command::Create};
+    const PlayedRow row = playWith(c, [&](const std::vector<std::string>& members, const std::filesystem::path& dir) {
+      std::string s = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n";
+      for (const std::string& m : members) s += "pick " + m + "\n";
+      s += std::string("arun ") + t->progId + "Create\ndialog click " + t->ok + "\n";
+      s += "dump " + (dir / "refused.json").string() + "\n";
+      s += std::string("dialog click ") + site->option + "\ndialog click " + t->ok + "\n";
+      return s + "dump " + (dir / "after.json").string() + "\ndialog close\n";
+    });
+    ASSERT_TRUE(row.run.checked) << row.run.out;
+    EXPECT_NE(row.run.out.find("apart along it"), std::string::npos) << row.run.out;
+    EXPECT_EQ(row.refused, row.before) << "nothing built while the bolted legs are refused";
+    EXPECT_NE(row.after["parts"], row.before["parts"]) << "the welded option builds\n" << row.run.out;
+    EXPECT_EQ(row.run.out.find("[failed]"), std::string::npos) << row.run.out;
+    const tqtest::ModelFindings& f = row.run.findings;
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+    EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+  }
+}
+
 // A secondary past the main member's end meets nothing: refused, saying which member does not meet which.
 TEST(GeometryVariantRefusal, MembersThatDoNotMeetAreRefusedSayingSo) {
   const std::pair<const SampleType*, const char*> rows[] = {
