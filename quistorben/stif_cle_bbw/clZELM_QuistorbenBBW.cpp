@@ -128,8 +128,13 @@ const std::vector<common::StoredValueRange<QBBW>>& clZELM_QuistorbenBBW::valueRa
   return rows;
 }
 
+const std::vector<stiffener_values::StoredHole<QBBW>>& clZELM_QuistorbenBBW::holes() {
+  static const std::vector<stiffener_values::StoredHole<QBBW>> rows = {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}};
+  return rows;
+}
+
 void clZELM_QuistorbenBBW::refuseUnusableStoredValues() {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}}, [this] {
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), holes(), [this] {
     auto refusal = RefusedBoltLayout(StoredBoltLayout());
     if (!refusal) refusal = RefusedCope(StoredCopeFields());
     return refusal ? refusal : RefusedDoubleSided(stiffener_values::StoredOn(ctDoubleSideRibs));

@@ -240,7 +240,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   void btnDefNew_Click() {
     auto self = this->enterCall();
     // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-    if (!common::FieldsAllowed(*this, fieldRows())) return;
+    if (!common::FieldsAllowed(*this, fieldRows()) || !holesAllowed()) return;
     const int16_t wasEditing = gEditExisting;
     gEditExisting = 0;
     DefNewPending = -1;
@@ -427,10 +427,37 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
 
   // Apply and OK: nothing is built from a field the code cannot hold ("Incorrect data" with its caption and range
-  // printed). Bolts that would lie off the plates they hold are refused the same way: a type that lays lines of bolts
-  // gives `refusedBoltLayout()`, its connection class's check fed from the text boxes. True when every field can be
-  // built; a refused Apply or OK leaves the dialog open with the user's values (`common::GenerateIfAllowed`).
-  bool fieldsBuildable() { return common::FieldsAllowed(*this, fieldRows()) && !boltLayoutRefused(); }
+  // printed), nor from a hole smaller than its bolt (the class's `holes()`, as its stored set is checked). Bolts that
+  // would lie off the plates they hold are refused the same way: a type that lays lines of bolts gives
+  // `refusedBoltLayout()`, its connection class's check fed from the text boxes. True when every field can be built;
+  // a refused Apply or OK leaves the dialog open with the user's values (`common::GenerateIfAllowed`).
+  bool fieldsBuildable() {
+    return common::FieldsAllowed(*this, fieldRows()) && holesAllowed() && !boltLayoutRefused();
+  }
+  bool holesAllowed() {
+    if constexpr (requires { C::holes(); }) {
+      C& c = *com::checked(Conn);
+      for (const auto& h : C::holes()) {
+        const auto& hole = c.*(h.hole);
+        const auto& bolt = c.*(h.bolt);
+        if (!hole || !bolt) continue;
+        const char* control = nullptr;
+        for (const auto& row : C::valueRanges())
+          if (row.value == h.hole) control = row.control;
+        if (!control) continue;
+        double diameter = 0;
+        try {
+          diameter = bolt->NumericValue();
+        } catch (...) {
+          // A host failure, not the user's value: reported as the dialog's failures are, and nothing is built.
+          common::ReportFailure(com::ComError::fromException(std::current_exception()), this->shared_from_this());
+          return false;
+        }
+        if (!common::HolesAllowed(*this, {{control, diameter}}, fieldRows())) return false;
+      }
+    }
+    return true;
+  }
   bool boltLayoutRefused() {
     if constexpr (requires(T& d) { d.refusedBoltLayout(); }) {
       try {
