@@ -144,9 +144,6 @@ struct VariantCase {
   const Variant* variant;
   Command command;
   const SiteOption* site = nullptr;  // none: the sample's
-  // A Create's dialog, kept open by a refused OK, is closed after the dump: a later run in the same process would
-  // find it still loaded.
-  bool closeDialog = false;
 };
 void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
 
@@ -202,7 +199,9 @@ std::string scriptFor(const VariantCase& c, const std::vector<std::string>& memb
     if (!t.asynchronous) s += create;
   }
   s += "dump " + (dir / "after.json").string() + "\n";
-  if (c.command == Command::Create && c.closeDialog) s += "dialog close\n";
+  // A Create's dialog, kept open by a refused OK, is closed after the dump: a later run in the same process would
+  // find it still loaded.
+  if (c.command == Command::Create) s += "dialog close\n";
   return s;
 }
 
@@ -425,13 +424,40 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingThe
     for (const auto& [command, name] : kCommands) {
       SCOPED_TRACE(std::string(t->name) + " " + name);
       const PlayedRow row =
-          play({std::string(t->name) + "_apart_bolted_" + name, t, &kMoved500, command, nullptr, true});
+          play({std::string(t->name) + "_apart_bolted_" + name, t, &kMoved500, command});
       EXPECT_NE(row.run.out.find(reason), std::string::npos) << row.run.out;
       EXPECT_EQ(row.before, row.after);
       if (command == Command::Update) {
         EXPECT_NE(row.run.out.find("[result] state 0 connection 0"), std::string::npos) << row.run.out;
       }
     }
+}
+
+// Through the dialog the same refusal keeps the dialog open with the user's values: the welded option it names chosen
+// there, OK builds a connection that holds together.
+TEST(GeometryVariantRefusal, SecondariesApartRefusedInTheDialogBuildOnceTheWeldedOptionIsChosen) {
+  for (const auto& [t, site] : {std::pair{&tqtest::connection_types::kBBW2, &kBBW2WeldedMain},
+                                {&tqtest::connection_types::kBCW2, &kBCW2WeldedColumn}}) {
+    SCOPED_TRACE(t->name);
+    const VariantCase c{std::string(t->name) + "_apart_mended", t, &kMoved500, Command::Create};
+    const PlayedRow row = playWith(c, [&](const std::vector<std::string>& members, const std::filesystem::path& dir) {
+      std::string s = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n";
+      for (const std::string& m : members) s += "pick " + m + "\n";
+      s += std::string("arun ") + t->progId + "Create\ndialog click " + t->ok + "\n";
+      s += "dump " + (dir / "refused.json").string() + "\n";
+      s += std::string("dialog click ") + site->option + "\ndialog click " + t->ok + "\n";
+      return s + "dump " + (dir / "after.json").string() + "\ndialog close\n";
+    });
+    ASSERT_TRUE(row.run.checked) << row.run.out;
+    EXPECT_NE(row.run.out.find("apart along it"), std::string::npos) << row.run.out;
+    EXPECT_EQ(row.refused, row.before) << "nothing built while the bolted legs are refused";
+    EXPECT_NE(row.after["parts"], row.before["parts"]) << "the welded option builds\n" << row.run.out;
+    EXPECT_EQ(row.run.out.find("[failed]"), std::string::npos) << row.run.out;
+    const tqtest::ModelFindings& f = row.run.findings;
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+    EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+  }
 }
 
 // A secondary past the main member's end meets nothing: refused, saying which member does not meet which.
