@@ -138,9 +138,6 @@ struct VariantCase {
   const Variant* variant;
   Command command;
   const SiteOption* site = nullptr;  // none: the sample's
-  // A Create's dialog, kept open by a refused OK, is closed after the dump: a later run in the same process would
-  // find it still loaded.
-  bool closeDialog = false;
 };
 void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
 
@@ -219,9 +216,7 @@ std::string scriptFor(const VariantCase& c, const std::vector<std::string>& memb
     s += std::string("dialog click ") + t.ok + "\n";
     if (!t.asynchronous) s += create;
   }
-  s += "dump " + (dir / "after.json").string() + "\n";
-  if (c.command == Command::Create && c.closeDialog) s += "dialog close\n";
-  return s;
+  return s + "dump " + (dir / "after.json").string() + "\n";
 }
 
 struct PlayedRow {
@@ -455,8 +450,7 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingThe
   for (const auto& [t, reason] : rows)
     for (const auto& [command, name] : kCommands) {
       SCOPED_TRACE(std::string(t->name) + " " + name);
-      const PlayedRow row =
-          play({std::string(t->name) + "_apart_bolted_" + name, t, &kMoved500, command, nullptr, true});
+      const PlayedRow row = play({std::string(t->name) + "_apart_bolted_" + name, t, &kMoved500, command});
       EXPECT_NE(row.run.out.find(reason), std::string::npos) << row.run.out;
       EXPECT_EQ(row.before, row.after);
       if (command == Command::Update) {
