@@ -317,6 +317,12 @@ TEST_P(CreateAfterARefusal, BuildsWhatAFreshSessionBuilds) {
     EXPECT_EQ(p->run.out.find("[failed]"), std::string::npos) << p->run.out;
   }
   ASSERT_NE(again.run.out.find("Incorrect data"), std::string::npos) << "the first dialog refuses\n" << again.run.out;
+  // The refused dialog's command ends as the second Create starts, before it opens its own undo step.
+  const std::string second = "[arun Tarnovell1.Tarnovell" + std::string(c.type) + "Create]\n";
+  const std::size_t secondAt = again.run.out.find(second, again.run.out.find(second) + 1);
+  ASSERT_NE(secondAt, std::string::npos) << again.run.out;
+  const std::string ended = "[undomark end]\n[end]\n[undomark start]\n";
+  EXPECT_EQ(again.run.out.compare(secondAt + second.size(), ended.size(), ended), 0) << again.run.out.substr(secondAt);
   EXPECT_NE(fresh.after["parts"], fresh.before["parts"]) << "the fresh Create builds\n" << fresh.run.out;
   // The session's end unloads the dialog and its command ends: its undo step closed, the host told.
   const std::string unloaded = std::string("[dialog frmConAng") + c.type + " unloaded: the run ended]\n";
