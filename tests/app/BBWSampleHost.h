@@ -93,9 +93,14 @@ class TypeSampleHost {
     s1 = aliases.count("S1") ? aliases.at("S1") : 0;
     s2 = aliases.count("S2") ? aliases.at("S2") : 0;
   }
+  // The session ends as dorv-sim's does: a dialog still loaded is unloaded, its command ended while the host lives.
   ~TypeSampleHost() {
     host.stopFaultInjection();
-    closeDialog();
+    try {
+      driver.unloadDialogsLeftOpen();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the dialog left open did not unload: " << e.what();
+    }
   }
 
   // The model as a dump shows it, the type's stored defaults included.

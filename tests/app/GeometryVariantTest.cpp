@@ -198,11 +198,7 @@ std::string scriptFor(const VariantCase& c, const std::vector<std::string>& memb
     s += std::string("dialog click ") + t.ok + "\n";
     if (!t.asynchronous) s += create;
   }
-  s += "dump " + (dir / "after.json").string() + "\n";
-  // A Create's dialog, kept open by a refused OK, is closed after the dump: a later run in the same process would
-  // find it still loaded.
-  if (c.command == Command::Create) s += "dialog close\n";
-  return s;
+  return s + "dump " + (dir / "after.json").string() + "\n";
 }
 
 struct PlayedRow {
@@ -258,7 +254,7 @@ double endFromJoint(const json& model, const std::vector<std::string>& members) 
 constexpr double kNearJoint = 300;
 
 // Rows that must build, not merely refuse with a word: the pairs their type designs for and builds soundly.
-bool mustBuild(const std::string& row) {
+const std::vector<std::string>& rowsThatMustBuild() {
   static const std::vector<std::string> rows = {
       // A beam sloped into the column: BCW folds its flange cleats to the slope and cuts the beam at the column's
       // face; BCF's web cleats clear the sloped flanges at 10 degrees.
@@ -285,7 +281,15 @@ bool mustBuild(const std::string& row) {
       "StifCleBBW_PlanMinus10_Create", "StifCleBBW_PlanPlus30_Update", "StifCleBBW_PlanPlus30_Create",
       "StifCleBBW_PlanMinus30_Update", "StifCleBBW_PlanMinus30_Create", "StifCleBBW_PlanPlus45_Update",
       "StifCleBBW_PlanPlus45_Create", "StifCleBBW_PlanMinus45_Update", "StifCleBBW_PlanMinus45_Create",
+      // BBW2 and BCW2 on secondaries 500 apart along the main member, the legs on it welded (bolted, they refuse).
+      "BBW2_Moved500WeldedMain_Update", "BBW2_Moved500WeldedMain_Create", "BCW2_Moved500WeldedColumn_Update",
+      "BCW2_Moved500WeldedColumn_Create",
   };
+  return rows;
+}
+
+bool mustBuild(const std::string& row) {
+  const std::vector<std::string>& rows = rowsThatMustBuild();
   return std::find(rows.begin(), rows.end(), row) != rows.end();
 }
 
@@ -423,8 +427,7 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsAreRefusedNamingThe
   for (const auto& [t, reason] : rows)
     for (const auto& [command, name] : kCommands) {
       SCOPED_TRACE(std::string(t->name) + " " + name);
-      const PlayedRow row =
-          play({std::string(t->name) + "_apart_bolted_" + name, t, &kMoved500, command});
+      const PlayedRow row = play({std::string(t->name) + "_apart_bolted_" + name, t, &kMoved500, command});
       EXPECT_NE(row.run.out.find(reason), std::string::npos) << row.run.out;
       EXPECT_EQ(row.before, row.after);
       if (command == Command::Update) {
@@ -446,7 +449,7 @@ TEST(GeometryVariantRefusal, SecondariesApartRefusedInTheDialogBuildOnceTheWelde
       s += std::string("arun ") + t->progId + "Create\ndialog click " + t->ok + "\n";
       s += "dump " + (dir / "refused.json").string() + "\n";
       s += std::string("dialog click ") + site->option + "\ndialog click " + t->ok + "\n";
-      return s + "dump " + (dir / "after.json").string() + "\ndialog close\n";
+      return s + "dump " + (dir / "after.json").string() + "\n";
     });
     ASSERT_TRUE(row.run.checked) << row.run.out;
     EXPECT_NE(row.run.out.find("apart along it"), std::string::npos) << row.run.out;
@@ -458,6 +461,31 @@ TEST(GeometryVariantRefusal, SecondariesApartRefusedInTheDialogBuildOnceTheWelde
     EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
     EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
   }
+}
+
+// The tolerance of that refusal: 1 apart, the group laid from the first beam's cleats still passes through the
+// other side's and the connection builds, bolted; 1.01 apart it is refused, naming the distance.
+TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsBuildUpToOneApart) {
+  const Variant oneApart{"OneApart", Change::Along, 1}, pastOne{"PastOneApart", Change::Along, 1.01};
+  const std::pair<const SampleType*, const char*> rows[] = {
+      {&tqtest::connection_types::kBBW2,
+       "Site connection: the secondary beams meet the main beam 1.01 apart along it, and its bolts would pass "
+       "through the cleats of both"},
+      {&tqtest::connection_types::kBCW2,
+       "Site connection: the beams meet the column 1.01 apart along it, and its bolts would pass through the cleats "
+       "of both"}};
+  for (const auto& [t, reason] : rows)
+    for (const auto& [command, name] : kCommands) {
+      SCOPED_TRACE(std::string(t->name) + " " + name);
+      const PlayedRow within = play({std::string(t->name) + "_one_apart_" + name, t, &oneApart, command});
+      EXPECT_NE(within.after, within.before) << within.run.out;
+      for (const char* word : {"[failed]", "Incorrect data", "does not meet criteria"})
+        EXPECT_EQ(within.run.out.find(word), std::string::npos) << word << "\n" << within.run.out;
+      EXPECT_TRUE(within.run.findings.bolts.empty()) << tqtest::listed(within.run.findings.bolts);
+      const PlayedRow past = play({std::string(t->name) + "_past_one_apart_" + name, t, &pastOne, command});
+      EXPECT_NE(past.run.out.find(reason), std::string::npos) << past.run.out;
+      EXPECT_EQ(past.after, past.before);
+    }
 }
 
 // A secondary past the main member's end meets nothing: refused, saying which member does not meet which.
@@ -492,5 +520,12 @@ std::vector<VariantCase> cases() {
 
 INSTANTIATE_TEST_SUITE_P(Types, GeometryVariant, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<VariantCase>& info) { return info.param.name; });
+
+// A row listed as one that must build names a row that is played: a name mistyped would leave its row free to refuse.
+TEST(GeometryVariantRows, EveryRowThatMustBuildIsPlayed) {
+  const std::vector<VariantCase> played = cases();
+  for (const std::string& row : rowsThatMustBuild())
+    EXPECT_TRUE(std::any_of(played.begin(), played.end(), [&](const VariantCase& c) { return c.name == row; })) << row;
+}
 
 }  // namespace geometry_variant

@@ -267,6 +267,83 @@ const VariantCase kColumnCleatSloped[] = {
 INSTANTIATE_TEST_SUITE_P(ColumnCleatSloped, MembersNotSquare, ::testing::ValuesIn(kColumnCleatSloped),
                          [](const auto& info) { return info.param.name; });
 
+// A Create after a refused OK or Apply, on the same pair in the same session or in the next one (a session that ends
+// with the dialog open unloads it, ending its command): the dialog the refusal kept open goes with its command, and
+// the new connection is the one a fresh session's Create builds from the same actions, on the pair square and not
+// (BCW and BCF sloped, BBW turned in plan). (The
+// refused dialog's state reached the new Create: on the beam sloped 30 into BCF's column, the second connection's
+// web cleats were laid as the first dialog had counted them, their bolts off the beam's web.)
+struct AfterRefusalCase {
+  std::string name;
+  const char* scene;
+  const char* members[2];  // picked in this order; the second one is edited
+  MemberEdit edit;
+  const char* type;        // "BCF": Tarnovell1.TarnovellBCFCreate
+  std::string refused;     // dialog actions ending in the refused click
+  std::string builds;      // dialog actions ending in OK
+};
+void PrintTo(const AfterRefusalCase& c, std::ostream* os) { *os << c.name; }
+
+const MemberEdit kAsSampled = [](json&, const char*, const char*) {};
+const std::string kBothFlangeCleats = "dialog check chkUp 1\ndialog check chkDown 1\n";
+
+const AfterRefusalCase kAfterRefusal[] = {
+    {"BBWSquareOk", "bbw.json", {"MB", "S2"}, kAsSampled, "BBW",
+     "dialog choose cboTypAng BFL 8x90\ndialog set txtHoleDiam 10\ndialog click btnOK", "dialog click btnOK"},
+    // BBW takes no sloped beam: turned in plan in its place.
+    {"BBWTurnedApply", "bbw.json", {"MB", "S2"}, turnedInPlan(30), "BBW",
+     "dialog set txtDistAxes 40\ndialog set txtLenAng 0\ndialog click BtnApply", "dialog click btnOK"},
+    {"BCWSquareOk", "bcw.json", {"COL5", "B5"}, kAsSampled, "BCW",
+     kBothFlangeCleats + "dialog set txtGap3 99999\ndialog click btnOK", "dialog click btnOK"},
+    {"BCWSlopedOk", "bcw.json", {"COL5", "B5"}, sloped(30), "BCW",
+     kBothFlangeCleats + "dialog set txtLenAng 0\ndialog click btnOK", kBothFlangeCleats + "dialog click btnOK"},
+    {"BCFSquareApply", "bcf.json", {"COL5", "B5"}, kAsSampled, "BCF",
+     kBothFlangeCleats + "dialog set txtHoleDiamW 10\ndialog click BtnApply", "dialog click btnOK"},
+    // The issue's own: both flange cleats on the sloped beam refuse the web cleats' offset; typed, they build.
+    {"BCFSlopedOk", "bcf.json", {"COL5", "B5"}, sloped(30), "BCF", kBothFlangeCleats + "dialog click btnOK",
+     "dialog set txtDistAxes 14.7\n" + kBothFlangeCleats + "dialog click btnOK"},
+    {"BCFSlopedApply", "bcf.json", {"COL5", "B5"}, sloped(30), "BCF", kBothFlangeCleats + "dialog click BtnApply",
+     "dialog set txtDistAxes 14.7\n" + kBothFlangeCleats + "dialog click btnOK"},
+};
+
+class CreateAfterARefusal : public ::testing::TestWithParam<AfterRefusalCase> {};
+
+TEST_P(CreateAfterARefusal, BuildsWhatAFreshSessionBuilds) {
+  const AfterRefusalCase& c = GetParam();
+  const std::string create = std::string("pick ") + c.members[0] + "\npick " + c.members[1] +
+                             "\narun Tarnovell1.Tarnovell" + c.type + "Create\n";
+  const Played fresh = play({c.name + "Fresh", c.scene, c.members[1], c.edit, create + c.builds, true, ""});
+  const Played again =
+      play({c.name + "Again", c.scene, c.members[1], c.edit, create + c.refused + "\n" + create + c.builds, true, ""});
+  const Played leftOpen = play({c.name + "LeftOpen", c.scene, c.members[1], c.edit, create + c.refused, true, ""});
+  const Played next = play({c.name + "Next", c.scene, c.members[1], c.edit, create + c.builds, true, ""});
+  for (const Played* p : {&fresh, &again, &leftOpen, &next}) {
+    ASSERT_TRUE(p->run.checked) << p->run.out;
+    EXPECT_EQ(p->run.out.find("[failed]"), std::string::npos) << p->run.out;
+  }
+  ASSERT_NE(again.run.out.find("Incorrect data"), std::string::npos) << "the first dialog refuses\n" << again.run.out;
+  // The refused dialog's command ends as the second Create starts, before it opens its own undo step.
+  const std::string second = "[arun Tarnovell1.Tarnovell" + std::string(c.type) + "Create]\n";
+  const std::size_t secondAt = again.run.out.find(second, again.run.out.find(second) + 1);
+  ASSERT_NE(secondAt, std::string::npos) << again.run.out;
+  const std::string ended = "[undomark end]\n[end]\n[undomark start]\n";
+  EXPECT_EQ(again.run.out.compare(secondAt + second.size(), ended.size(), ended), 0) << again.run.out.substr(secondAt);
+  EXPECT_NE(fresh.after["parts"], fresh.before["parts"]) << "the fresh Create builds\n" << fresh.run.out;
+  // The session's end unloads the dialog and its command ends: its undo step closed, the host told.
+  const std::string unloaded = std::string("[dialog frmConAng") + c.type + " unloaded: the run ended]\n";
+  const std::size_t end = leftOpen.run.out.find(unloaded);
+  ASSERT_NE(end, std::string::npos) << leftOpen.run.out;
+  EXPECT_NE(leftOpen.run.out.find("[undomark end]\n[end]\n", end), std::string::npos) << leftOpen.run.out;
+  EXPECT_EQ(leftOpen.after, leftOpen.before);
+  for (const Played* p : {&again, &next})
+    for (const char* kind : {"members", "parts", "boltGroups", "welds"})
+      EXPECT_EQ(p->after[kind], fresh.after[kind]) << kind << "\n" << p->run.out;
+  EXPECT_TRUE(again.run.findings.bolts.empty()) << tqtest::listed(again.run.findings.bolts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CreateAfterARefusal, ::testing::ValuesIn(kAfterRefusal),
+                         [](const auto& info) { return info.param.name; });
+
 // StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
 // across the turn) up to 60 degrees either way, bolted or welded, by Update of the stored set and by Create on the
 // dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners are refused on a turned pair.
