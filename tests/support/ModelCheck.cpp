@@ -35,6 +35,8 @@ struct Piece {
   // A contour plate's outline (its frame's x, y): its material within the box. None for every other body.
   const std::vector<Point3>* outline = nullptr;
   int32_t body = 0;  // which body of its object (a folded plate's leg); with solid.piece, what it is a slice of
+  // How far its end may stand short of the plane a skewed end was cut to: the step between its piece's slices.
+  double slack = 0;
 };
 
 // How far the point (x, y) lies from an outline's area: 0 inside.
@@ -101,6 +103,23 @@ std::vector<Piece> piecesOf(const hostsim::Host& host, int32_t id) {
       }
       out.push_back(std::move(p));
     }
+  }
+  // The slices of a piece end a step apart along the axis: so far each may stand short of the skewed plane.
+  std::map<std::pair<int32_t, int32_t>, std::vector<Piece*>> slices;
+  for (Piece& p : out) slices[{p.body, p.solid.piece}].push_back(&p);
+  for (auto& [piece, members] : slices) {
+    if (members.size() < 2) continue;
+    double step = 0;
+    for (const bool upper : {false, true}) {
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (const Piece* m : members) {
+        const double x = upper ? m->solid.hi[0] : m->solid.lo[0];
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+      step = std::max(step, (hi - lo) / static_cast<double>(members.size() - 1));
+    }
+    for (Piece* m : members) m->slack = step;
   }
   return out;
 }
@@ -190,9 +209,9 @@ void checkWeld(const hostsim::Host& host, int32_t id, const hostsim::WeldRecord&
 
 // ---- welds against the contact of their parts ----
 
-// Two faces touch within this much: the host's touch tolerance and the half unit a skewed end's slices stand short
-// of its plane.
-constexpr double kContactTolerance = 1.0;
+// Two faces touch within this much: the host's touch tolerance (a skewed end's slices stand short of its plane by no
+// more along its normal).
+constexpr double kContactTolerance = 0.5 + 1e-6;
 
 using Flat = std::array<double, 2>;  // a point of a face, in the face's two axes
 
@@ -339,10 +358,13 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
           for (const Piece& o : other)
             if (meets(o.lo, o.hi)) near.push_back(&o);
           if (near.empty()) continue;
-          // Sampled where the other part's pieces near it stand over the face, so that a large face is sampled as
-          // finely as the contact on it.
+          // Each piece of the other part (all its slices) apart, sampled where it stands over the face, so that a
+          // large face is sampled as finely as a narrow contact on it.
+          std::map<std::pair<int32_t, int32_t>, std::vector<const Piece*>> groups;
+          for (const Piece* o : near) groups[{o->body, o->solid.piece}].push_back(o);
+          for (const auto& [group, members] : groups) {
           double u0 = s.hi[u], u1 = s.lo[u], v0 = s.hi[v], v1 = s.lo[v];
-          for (const Piece* o : near)
+          for (const Piece* o : members)
             for (int c = 0; c < 8; ++c) {
               const Point3 q = piece.frame.toLocal(
                   {c & 1 ? o->hi[0] : o->lo[0], c & 2 ? o->hi[1] : o->lo[1], c & 4 ? o->hi[2] : o->lo[2]});
@@ -355,9 +377,9 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
           v0 = std::max(v0, s.lo[v]), v1 = std::min(v1, s.hi[v]);
           const double su = u1 - u0, sv = v1 - v0;
           if (!(su > 0 && sv > 0)) continue;
-          const double step = std::max(std::max(su, sv) / 40, 0.25);
-          const int nu = static_cast<int>(std::clamp(std::ceil(su / step), 1.0, 40.0));
-          const int nv = static_cast<int>(std::clamp(std::ceil(sv / step), 1.0, 40.0));
+          // Forty samples each way, to a tenth of a unit at the finest.
+          const int nu = static_cast<int>(std::clamp(std::ceil(su / 0.1), 1.0, 40.0));
+          const int nv = static_cast<int>(std::clamp(std::ceil(sv / 0.1), 1.0, 40.0));
           const double weight = su / nu * sv / nv;
           for (int i = 0; i < nu; ++i)
             for (int j = 0; j < nv; ++j) {
@@ -368,18 +390,16 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
               // Touched where the other part's material stands over the face within the tolerance: beside a piece's
               // edge is no contact.
               const Piece* touched = nullptr;
-              double nearest = kContactTolerance;
-              for (const Piece* o : near) {
+              for (const Piece* o : members) {
                 double t0, t1;
-                if (!crossing(*o, w, normal, 0, t0, t1) || t1 < 0 || t0 > nearest) continue;
-                const double t = std::max(t0, 0.0);
+                if (!crossing(*o, w, normal, 0, t0, t1) || t1 < 0 || t0 > kContactTolerance + o->slack) continue;
                 if (o->outline) {
-                  const double mid = (t + std::min(t1, kContactTolerance)) / 2;
+                  const double mid = (std::max(t0, 0.0) + std::min(t1, kContactTolerance)) / 2;
                   const Point3 at = o->frame.toLocal(hostsim::geo::add(w, hostsim::geo::scale(normal, mid)));
                   if (offOutline(*o->outline, at[0], at[1]) > 1e-6) continue;
                 }
-                nearest = t;
                 touched = o;
+                break;
               }
               if (!touched) continue;
               // A face between two pieces of one part (a slice's side against the next slice) is no surface.
@@ -387,6 +407,8 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
               out[k] += upper ? 0.01 : -0.01;
               const Point3 beyond = piece.frame.toWorld(out);
               if (std::any_of(own.begin(), own.end(), [&](const Piece& o) {
+                    for (int n = 0; n < 3; ++n)
+                      if (beyond[n] < o.lo[n] || beyond[n] > o.hi[n]) return false;
                     return &o != &piece && offPiece(o, o.frame.toLocal(beyond)) <= 0;
                   }))
                 continue;
@@ -399,6 +421,7 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
               c.weights.push_back(weight);
               c.area += weight;
             }
+          }
         }
   }
   std::vector<FaceContact> out;
@@ -415,27 +438,39 @@ void checkWeldCoverage(const hostsim::Host& host, int32_t a, int32_t b, const st
   if (!model.isLive(a) || !model.isLive(b)) return;
   const std::vector<Piece> pa = piecesOf(host, a), pb = piecesOf(host, b);
   const std::vector<FaceContact> contacts = faceContacts(pa, pb);
-  const auto largest = std::max_element(contacts.begin(), contacts.end(), [](const FaceContact& x, const FaceContact& y) {
-    return x.area < y.area;
-  });
-  if (largest == contacts.end()) return;
-  const FaceContact& c = *largest;
-  const int u = (c.axis + 1) % 3, v = (c.axis + 2) % 3;
-  std::vector<Footprint> prints;
-  for (const int32_t id : welds) {
-    const hostsim::WeldRecord& w = *model.get(id).weld;
-    std::vector<Flat> pts;
-    for (const Point3& p : w.points) {
-      const Point3 l = c.face->frame.toLocal(p);
-      pts.push_back({l[u], l[v]});
+  double most = 0;
+  for (const FaceContact& c : contacts) most = std::max(most, c.area);
+  if (!(most > 0)) return;
+  // How much of a contact the welds cover.
+  const auto coveredOf = [&](const FaceContact& c) {
+    const int u = (c.axis + 1) % 3, v = (c.axis + 2) % 3;
+    std::vector<Footprint> prints;
+    for (const int32_t id : welds) {
+      const hostsim::WeldRecord& w = *model.get(id).weld;
+      std::vector<Flat> pts;
+      for (const Point3& p : w.points) {
+        const Point3 l = c.face->frame.toLocal(p);
+        pts.push_back({l[u], l[v]});
+      }
+      if (!pts.empty()) prints.push_back(footprintOf(w, pts, c));
     }
-    if (!pts.empty()) prints.push_back(footprintOf(w, pts, c));
-  }
+    double covered = 0;
+    for (std::size_t i = 0; i < c.samples.size(); ++i)
+      if (std::any_of(prints.begin(), prints.end(), [&](const Footprint& p) { return p.covers(c.samples[i]); }))
+        covered += c.weights[i];
+    return covered;
+  };
+  // Of contacts as large as the largest (two flanges alike, or one contact measured from either part's face, to a
+  // hundredth), the welds cover one.
+  const FaceContact* shortest = nullptr;
   double covered = 0;
-  for (std::size_t i = 0; i < c.samples.size(); ++i)
-    if (std::any_of(prints.begin(), prints.end(), [&](const Footprint& p) { return p.covers(c.samples[i]); }))
-      covered += c.weights[i];
-  if (covered > c.area / 2) return;
+  for (const FaceContact& c : contacts) {
+    if (c.area < 0.99 * most) continue;
+    const double part = coveredOf(c);
+    if (part > c.area / 2) return;
+    if (!shortest || part / c.area > covered / shortest->area) shortest = &c, covered = part;
+  }
+  const FaceContact& c = *shortest;
   std::string names;
   for (const int32_t id : welds) {
     const hostsim::WeldRecord& w = *model.get(id).weld;
