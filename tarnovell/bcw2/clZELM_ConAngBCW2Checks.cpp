@@ -42,124 +42,124 @@ const std::vector<BCW2ValueRange>& bcw2ValueRanges() {
   // The upper-edge fields (txtFlangeUpSideWeb*, txtEndBotSide*) are not listed: the generator does not read them.
   static const std::vector<BCW2ValueRange> rows = {
       // Cleats of beam 1: web cleats, offsets, flange cleats.
-      {"txtL1AngleSide1", 16, kBCW2Leg, "Cleats"},
-      {"txtL2AngleSide1", 17, kBCW2Leg, "Cleats"},
-      {"txtRAngleSide1", 18, kBCW2Radius, "Cleats"},
-      {"txtUpOff1", 19, kBCW2Offset, "FitType"},
-      {"txtCenterOff1", 20, kBCW2Offset, "FitType"},
-      {"txtLowOff1", 21, kBCW2Offset, "FitType"},
-      {"txtGapCleat1", 22, kBCW2Gap, "FitType"},
-      {"txtL1AngleTop1", 24, kBCW2Leg, "Cleats"},
-      {"txtL2AngleTop1", 25, kBCW2Leg, "Cleats"},
-      {"txtRAngleTop1", 26, kBCW2Radius, "Cleats"},
+      {"txtL1AngleSide1", 16, kBCW2Leg, kBCW2ClipAngles},
+      {"txtL2AngleSide1", 17, kBCW2Leg, kBCW2ClipAngles},
+      {"txtRAngleSide1", 18, kBCW2Radius, kBCW2ClipAngles},
+      {"txtUpOff1", 19, kBCW2Offset, kBCW2ClipAngles},
+      {"txtCenterOff1", 20, kBCW2Offset, kBCW2ClipAngles},
+      {"txtLowOff1", 21, kBCW2Offset, kBCW2ClipAngles},
+      {"txtGapCleat1", 22, kBCW2Gap, kBCW2ClipAngles},
+      {"txtL1AngleTop1", 24, kBCW2Leg, kBCW2ClipAngles},
+      {"txtL2AngleTop1", 25, kBCW2Leg, kBCW2ClipAngles},
+      {"txtRAngleTop1", 26, kBCW2Radius, kBCW2ClipAngles},
       // Cleats of beam 2.
-      {"txtL1AngleSide2", 28, kBCW2Leg, "Cleats"},
-      {"txtL2AngleSide2", 29, kBCW2Leg, "Cleats"},
-      {"txtRAngleSide2", 30, kBCW2Radius, "Cleats"},
-      {"txtUpOff2", 31, kBCW2Offset, "FitType"},
-      {"txtCenterOff2", 32, kBCW2Offset, "FitType"},
-      {"txtLowOff2", 33, kBCW2Offset, "FitType"},
-      {"txtGapCleat2", 34, kBCW2Gap, "FitType"},
-      {"txtL1AngleTop2", 36, kBCW2Leg, "Cleats"},
-      {"txtL2AngleTop2", 37, kBCW2Leg, "Cleats"},
-      {"txtRAngleTop2", 38, kBCW2Radius, "Cleats"},
+      {"txtL1AngleSide2", 28, kBCW2Leg, kBCW2ClipAngles},
+      {"txtL2AngleSide2", 29, kBCW2Leg, kBCW2ClipAngles},
+      {"txtRAngleSide2", 30, kBCW2Radius, kBCW2ClipAngles},
+      {"txtUpOff2", 31, kBCW2Offset, kBCW2ClipAngles},
+      {"txtCenterOff2", 32, kBCW2Offset, kBCW2ClipAngles},
+      {"txtLowOff2", 33, kBCW2Offset, kBCW2ClipAngles},
+      {"txtGapCleat2", 34, kBCW2Gap, kBCW2ClipAngles},
+      {"txtL1AngleTop2", 36, kBCW2Leg, kBCW2ClipAngles},
+      {"txtL2AngleTop2", 37, kBCW2Leg, kBCW2ClipAngles},
+      {"txtRAngleTop2", 38, kBCW2Radius, kBCW2ClipAngles},
       // Fit gaps of both beam ends.
-      {"txtGapFit11", 39, kBCW2Gap, "FitType"},
-      {"txtGapFit21", 40, kBCW2Gap, "FitType"},
-      {"txtGapFit31", 41, kBCW2Gap, "FitType"},
-      {"txtGapFit41", 42, kBCW2Gap, "FitType"},
-      {"txtGapFit51", 43, kBCW2Gap, "FitType"},
-      {"txtGapFit12", 44, kBCW2Gap, "FitType"},
-      {"txtGapFit22", 45, kBCW2Gap, "FitType"},
-      {"txtGapFit32", 46, kBCW2Gap, "FitType"},
-      {"txtGapFit42", 47, kBCW2Gap, "FitType"},
-      {"txtGapFit52", 48, kBCW2Gap, "FitType"},
+      {"txtGapFit11", 39, kBCW2Gap, kBCW2FitType},
+      {"txtGapFit21", 40, kBCW2Gap, kBCW2FitType},
+      {"txtGapFit31", 41, kBCW2Gap, kBCW2FitType},
+      {"txtGapFit41", 42, kBCW2Gap, kBCW2FitType},
+      {"txtGapFit51", 43, kBCW2Gap, kBCW2FitType},
+      {"txtGapFit12", 44, kBCW2Gap, kBCW2FitType},
+      {"txtGapFit22", 45, kBCW2Gap, kBCW2FitType},
+      {"txtGapFit32", 46, kBCW2Gap, kBCW2FitType},
+      {"txtGapFit42", 47, kBCW2Gap, kBCW2FitType},
+      {"txtGapFit52", 48, kBCW2Gap, kBCW2FitType},
       // Web cleats to beam 1's web.
-      {"txtNumColB1", 49, kBCW2Count, "HolesWeb1"},
-      {"txtNumRowsB1", 50, kBCW2Count, "HolesWeb1"},
-      {"txtHoleDiamB1", 51, kBCW2Hole, "HolesWeb1"},
-      {"txtLeftTopWeb1", 52, kBCW2Edge, "HolesWeb1"},
-      {"txtCenterTopWeb1", 53, kBCW2Spacing, "HolesWeb1"},
-      {"txtRightTopWeb1", 54, kBCW2Edge, "HolesWeb1"},
-      {"txtUpSideWeb1", 55, kBCW2Edge, "HolesWeb1"},
-      {"txtCenterSideWeb1", 56, kBCW2Spacing, "HolesWeb1"},
-      {"txtBotSideWeb1", 57, kBCW2Edge, "HolesWeb1"},
-      {"cboBoltDiamB1", 61, kBCW2Bolt, "HolesWeb1"},
+      {"txtNumColB1", 49, kBCW2Count, kBCW2WebBeam1},
+      {"txtNumRowsB1", 50, kBCW2Count, kBCW2WebBeam1},
+      {"txtHoleDiamB1", 51, kBCW2Hole, kBCW2WebBeam1},
+      {"txtLeftTopWeb1", 52, kBCW2Edge, kBCW2WebBeam1},
+      {"txtCenterTopWeb1", 53, kBCW2Spacing, kBCW2WebBeam1},
+      {"txtRightTopWeb1", 54, kBCW2Edge, kBCW2WebBeam1},
+      {"txtUpSideWeb1", 55, kBCW2Edge, kBCW2WebBeam1},
+      {"txtCenterSideWeb1", 56, kBCW2Spacing, kBCW2WebBeam1},
+      {"txtBotSideWeb1", 57, kBCW2Edge, kBCW2WebBeam1},
+      {"cboBoltDiamB1", 61, kBCW2Bolt, kBCW2WebBeam1},
       // Web cleats to beam 2's web.
-      {"txtNumColB2", 63, kBCW2Count, "HolesWeb2"},
-      {"txtNumRowsB2", 64, kBCW2Count, "HolesWeb2"},
-      {"txtHoleDiamB2", 65, kBCW2Hole, "HolesWeb2"},
-      {"txtLeftTopWeb2", 66, kBCW2Edge, "HolesWeb2"},
-      {"txtCenterTopWeb2", 67, kBCW2Spacing, "HolesWeb2"},
-      {"txtRightTopWeb2", 68, kBCW2Edge, "HolesWeb2"},
-      {"txtUpSideWeb2", 69, kBCW2Edge, "HolesWeb2"},
-      {"txtCenterSideWeb2", 70, kBCW2Spacing, "HolesWeb2"},
-      {"txtBotSideWeb2", 71, kBCW2Edge, "HolesWeb2"},
-      {"cboBoltDiamB2", 75, kBCW2Bolt, "HolesWeb2"},
+      {"txtNumColB2", 63, kBCW2Count, kBCW2WebBeam2},
+      {"txtNumRowsB2", 64, kBCW2Count, kBCW2WebBeam2},
+      {"txtHoleDiamB2", 65, kBCW2Hole, kBCW2WebBeam2},
+      {"txtLeftTopWeb2", 66, kBCW2Edge, kBCW2WebBeam2},
+      {"txtCenterTopWeb2", 67, kBCW2Spacing, kBCW2WebBeam2},
+      {"txtRightTopWeb2", 68, kBCW2Edge, kBCW2WebBeam2},
+      {"txtUpSideWeb2", 69, kBCW2Edge, kBCW2WebBeam2},
+      {"txtCenterSideWeb2", 70, kBCW2Spacing, kBCW2WebBeam2},
+      {"txtBotSideWeb2", 71, kBCW2Edge, kBCW2WebBeam2},
+      {"cboBoltDiamB2", 75, kBCW2Bolt, kBCW2WebBeam2},
       // Flange cleats to beam 1's flanges.
-      {"txtNumColF1", 77, kBCW2Count, "HolesFlange1"},
-      {"txtNumRowsF1", 78, kBCW2Count, "HolesFlange1"},
-      {"txtHoleDiamF1", 79, kBCW2Hole, "HolesFlange1"},
-      {"txtLeftTopFlange1", 80, kBCW2Edge, "HolesFlange1"},
-      {"txtCenterTopFlange1", 81, kBCW2Spacing, "HolesFlange1"},
-      {"txtRightTopFlange1", 82, kBCW2Edge, "HolesFlange1"},
-      {"txtUpSideFlange1", 83, kBCW2Edge, "HolesFlange1"},
-      {"txtCenterSideFlange1", 84, kBCW2Spacing, "HolesFlange1"},
-      {"txtBotSideFlange1", 85, kBCW2Edge, "HolesFlange1"},
-      {"cboBoltDiamF1", 88, kBCW2Bolt, "HolesFlange1"},
+      {"txtNumColF1", 77, kBCW2Count, kBCW2FlangeBeam1},
+      {"txtNumRowsF1", 78, kBCW2Count, kBCW2FlangeBeam1},
+      {"txtHoleDiamF1", 79, kBCW2Hole, kBCW2FlangeBeam1},
+      {"txtLeftTopFlange1", 80, kBCW2Edge, kBCW2FlangeBeam1},
+      {"txtCenterTopFlange1", 81, kBCW2Spacing, kBCW2FlangeBeam1},
+      {"txtRightTopFlange1", 82, kBCW2Edge, kBCW2FlangeBeam1},
+      {"txtUpSideFlange1", 83, kBCW2Edge, kBCW2FlangeBeam1},
+      {"txtCenterSideFlange1", 84, kBCW2Spacing, kBCW2FlangeBeam1},
+      {"txtBotSideFlange1", 85, kBCW2Edge, kBCW2FlangeBeam1},
+      {"cboBoltDiamF1", 88, kBCW2Bolt, kBCW2FlangeBeam1},
       // Flange cleats to beam 2's flanges.
-      {"txtNumColF2", 90, kBCW2Count, "HolesFlange2"},
-      {"txtNumRowsF2", 91, kBCW2Count, "HolesFlange2"},
-      {"txtHoleDiamF2", 92, kBCW2Hole, "HolesFlange2"},
-      {"txtLeftTopFlange2", 93, kBCW2Edge, "HolesFlange2"},
-      {"txtCenterTopFlange2", 94, kBCW2Spacing, "HolesFlange2"},
-      {"txtRightTopFlange2", 95, kBCW2Edge, "HolesFlange2"},
-      {"txtUpSideFlange2", 96, kBCW2Edge, "HolesFlange2"},
-      {"txtCenterSideFlange2", 97, kBCW2Spacing, "HolesFlange2"},
-      {"txtBotSideFlange2", 98, kBCW2Edge, "HolesFlange2"},
-      {"cboBoltDiamF2", 101, kBCW2Bolt, "HolesFlange2"},
+      {"txtNumColF2", 90, kBCW2Count, kBCW2FlangeBeam2},
+      {"txtNumRowsF2", 91, kBCW2Count, kBCW2FlangeBeam2},
+      {"txtHoleDiamF2", 92, kBCW2Hole, kBCW2FlangeBeam2},
+      {"txtLeftTopFlange2", 93, kBCW2Edge, kBCW2FlangeBeam2},
+      {"txtCenterTopFlange2", 94, kBCW2Spacing, kBCW2FlangeBeam2},
+      {"txtRightTopFlange2", 95, kBCW2Edge, kBCW2FlangeBeam2},
+      {"txtUpSideFlange2", 96, kBCW2Edge, kBCW2FlangeBeam2},
+      {"txtCenterSideFlange2", 97, kBCW2Spacing, kBCW2FlangeBeam2},
+      {"txtBotSideFlange2", 98, kBCW2Edge, kBCW2FlangeBeam2},
+      {"cboBoltDiamF2", 101, kBCW2Bolt, kBCW2FlangeBeam2},
       // The column group: through the flange cleats, through the web cleats.
-      {"txtNumColU", 103, kBCW2Count, "HolesColumn"},
-      {"txtNumRowsU", 104, kBCW2Count, "HolesColumn"},
-      {"txtColEdgeLU", 105, kBCW2Edge, "HolesColumn"},
-      {"txtColEdgeMU", 106, kBCW2Spacing, "HolesColumn"},
-      {"txtColEdgeRU", 107, kBCW2Edge, "HolesColumn"},
-      {"txtRowEdgeTU", 108, kBCW2Edge, "HolesColumn"},
-      {"txtDistRowsU", 109, kBCW2Spacing, "HolesColumn"},
-      {"txtRowEdgeBU", 110, kBCW2Edge, "HolesColumn"},
-      {"txtRowEdgeT", 111, kBCW2Edge, "HolesColumn"},
-      {"txtDistRows", 112, kBCW2Spacing, "HolesColumn"},
-      {"txtRowEdgeB", 113, kBCW2Edge, "HolesColumn"},
-      {"txtColumnLeftUE", 114, kBCW2Edge, "HolesColumn"},
-      {"txtColEdgeL", 115, kBCW2Edge, "HolesColumn"},
-      {"txtDistColM", 116, kBCW2Spacing, "HolesColumn"},
-      {"txtColEdgeR", 117, kBCW2Edge, "HolesColumn"},
-      {"txtNumCol", 118, kBCW2Count, "HolesColumn"},
-      {"txtNumRows", 119, kBCW2Count, "HolesColumn"},
-      {"txtHoleDiam", 120, kBCW2Hole, "HolesColumn"},
-      {"cboBoltDiam", 122, kBCW2Bolt, "HolesColumn"},
+      {"txtNumColU", 103, kBCW2Count, kBCW2Column},
+      {"txtNumRowsU", 104, kBCW2Count, kBCW2Column},
+      {"txtColEdgeLU", 105, kBCW2Edge, kBCW2Column},
+      {"txtColEdgeMU", 106, kBCW2Spacing, kBCW2Column},
+      {"txtColEdgeRU", 107, kBCW2Edge, kBCW2Column},
+      {"txtRowEdgeTU", 108, kBCW2Edge, kBCW2Column},
+      {"txtDistRowsU", 109, kBCW2Spacing, kBCW2Column},
+      {"txtRowEdgeBU", 110, kBCW2Edge, kBCW2Column},
+      {"txtRowEdgeT", 111, kBCW2Edge, kBCW2Column},
+      {"txtDistRows", 112, kBCW2Spacing, kBCW2Column},
+      {"txtRowEdgeB", 113, kBCW2Edge, kBCW2Column},
+      {"txtColumnLeftUE", 114, kBCW2Edge, kBCW2Column},
+      {"txtColEdgeL", 115, kBCW2Edge, kBCW2Column},
+      {"txtDistColM", 116, kBCW2Spacing, kBCW2Column},
+      {"txtColEdgeR", 117, kBCW2Edge, kBCW2Column},
+      {"txtNumCol", 118, kBCW2Count, kBCW2Column},
+      {"txtNumRows", 119, kBCW2Count, kBCW2Column},
+      {"txtHoleDiam", 120, kBCW2Hole, kBCW2Column},
+      {"cboBoltDiam", 122, kBCW2Bolt, kBCW2Column},
       // Welds.
-      {"txtThWeldColUp1", 124, kBCW2Weld, "Welds"},
-      {"txtThWeldBeamUp1", 126, kBCW2Weld, "Welds"},
-      {"txtThWeldBeamSide1", 128, kBCW2Weld, "Welds"},
-      {"txtThWeldColSide1", 130, kBCW2Weld, "Welds"},
-      {"txtThWeldColUp2", 132, kBCW2Weld, "Welds"},
-      {"txtThWeldBeamUp2", 134, kBCW2Weld, "Welds"},
-      {"txtThWeldBeamSide2", 136, kBCW2Weld, "Welds"},
-      {"txtThWeldColSide2", 138, kBCW2Weld, "Welds"},
+      {"txtThWeldColUp1", 124, kBCW2Weld, kBCW2Welds},
+      {"txtThWeldBeamUp1", 126, kBCW2Weld, kBCW2Welds},
+      {"txtThWeldBeamSide1", 128, kBCW2Weld, kBCW2Welds},
+      {"txtThWeldColSide1", 130, kBCW2Weld, kBCW2Welds},
+      {"txtThWeldColUp2", 132, kBCW2Weld, kBCW2Welds},
+      {"txtThWeldBeamUp2", 134, kBCW2Weld, kBCW2Welds},
+      {"txtThWeldBeamSide2", 136, kBCW2Weld, kBCW2Welds},
+      {"txtThWeldColSide2", 138, kBCW2Weld, kBCW2Welds},
       // Slotted holes.
-      {"txtSlotBeamWeb1", 143, kBCW2Slot, "HolesWeb1"},
-      {"txtRotateBeamWeb1", 144, kBCW2Rotation, "HolesWeb1"},
-      {"txtSlotBeamFlange1", 146, kBCW2Slot, "HolesFlange1"},
-      {"txtRotateBeamFlange1", 147, kBCW2Rotation, "HolesFlange1"},
-      {"txtSlotBeamWeb2", 149, kBCW2Slot, "HolesWeb2"},
-      {"txtRotateBeamWeb2", 150, kBCW2Rotation, "HolesWeb2"},
-      {"txtSlotBeamFlange2", 152, kBCW2Slot, "HolesFlange2"},
-      {"txtRotateBeamFlange2", 153, kBCW2Rotation, "HolesFlange2"},
-      {"txtSlotBeamColF", 155, kBCW2Slot, "HolesColumn"},
-      {"txtRotateBeamColF", 156, kBCW2Rotation, "HolesColumn"},
-      {"txtSlotBeamColW", 158, kBCW2Slot, "HolesColumn"},
-      {"txtRotateBeamColW", 159, kBCW2Rotation, "HolesColumn"},
+      {"txtSlotBeamWeb1", 143, kBCW2Slot, kBCW2WebBeam1},
+      {"txtRotateBeamWeb1", 144, kBCW2Rotation, kBCW2WebBeam1},
+      {"txtSlotBeamFlange1", 146, kBCW2Slot, kBCW2FlangeBeam1},
+      {"txtRotateBeamFlange1", 147, kBCW2Rotation, kBCW2FlangeBeam1},
+      {"txtSlotBeamWeb2", 149, kBCW2Slot, kBCW2WebBeam2},
+      {"txtRotateBeamWeb2", 150, kBCW2Rotation, kBCW2WebBeam2},
+      {"txtSlotBeamFlange2", 152, kBCW2Slot, kBCW2FlangeBeam2},
+      {"txtRotateBeamFlange2", 153, kBCW2Rotation, kBCW2FlangeBeam2},
+      {"txtSlotBeamColF", 155, kBCW2Slot, kBCW2ColumnFlangeSlots},
+      {"txtRotateBeamColF", 156, kBCW2Rotation, kBCW2ColumnFlangeSlots},
+      {"txtSlotBeamColW", 158, kBCW2Slot, kBCW2ColumnWebSlots},
+      {"txtRotateBeamColW", 159, kBCW2Rotation, kBCW2ColumnWebSlots},
   };
   return rows;
 }
@@ -191,6 +191,12 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedStoredValue() {
   return std::nullopt;
 }
 
+const std::string& WeldedColumnLegs() {
+  static const std::string text = std::string("\"") + kBCW2SiteOptions[1].caption + "\" or \"" +
+                                  kBCW2SiteOptions[3].caption + "\"";
+  return text;
+}
+
 std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParamReader& read) {
   const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
   // A column group is laid from beam 1's cleats of its kind (web or flange) and passes through beam 2's as well.
@@ -201,17 +207,25 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParam
   // The cleats' legs on the column, as they will stand on the members as they are now. Members not yet bound (a
   // check before the analysis) have none to read.
   const BCW2RoleSet& roles = gBCW2Roles.current;
+  // The placement and the cleat lengths pass a failing host call over, as the generation does: a cleat or a bolt
+  // placed from what could not be read is nowhere, and a refusal judged there would be for no reason. Such a
+  // refusal gives way to the failure.
+  const uint64_t passedOver = com::PassedOverFailures();
+  const auto trusted = [&](std::optional<std::string> refusal) {
+    if (refusal && com::PassedOverFailures() != passedOver) throw com::LastPassedOverFailure();
+    return refusal;
+  };
   std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleats;
   if (roles.Column && roles.FirstBeam && roles.SecondBeam) cleats = CleatsOnColumn(read);
   if (cleats)
-    if (auto r = RefusedCleatsOnColumn(*cleats, read)) return r;
-  if (auto r = common::RefusedBoltsAcrossApart("Site connection", "beams", "column", BeamsApart,
+    if (auto r = trusted(RefusedCleatsOnColumn(*cleats, read))) return r;
+  if (auto r = common::RefusedBoltsAcrossApart(kBCW2SiteConnection, "beams", "column", BeamsApart,
                                                columnBolted && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)),
-                                               kWeldedColumnLegs))
+                                               WeldedColumnLegs().c_str()))
     return r;
   if (auto r = RefusedBeamLegBolts(read)) return r;
   // The column groups, laid from one beam's cleats through both beams' cleats, once each cleat's own bolts hold.
-  if (cleats && columnBolted) return RefusedColumnBolts(*cleats, read);
+  if (cleats && columnBolted) return trusted(RefusedColumnBolts(*cleats, read));
   return std::nullopt;
 }
 

@@ -158,18 +158,18 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedCleatsOnColumn(
     const auto most = [](double v) { return vb::CStr(common::ShownUpperBound(v, common::DisplayDecimals())); };
     // A web cleat's leg reaches across the web from the beam's web face; a flange cleat stands centred on the beam.
     if (web && c.rolled)
-      return common::PlacedRefusal("Cleats", "Section: " + runs + "; a section whose leg on the column is at most " +
+      return common::PlacedRefusal(kBCW2ClipAngles, "Section: " + runs + "; a section whose leg on the column is at most " +
                                                  most(c.leg - into) + " fits",
                                    read(P(ids.section)).toString());
     if (web)
-      return common::PlacedRefusal("Cleats", "Leg on the column: " + runs + "; at most " + most(c.leg - into) +
+      return common::PlacedRefusal(kBCW2ClipAngles, "Leg on the column: " + runs + "; at most " + most(c.leg - into) +
                                                  " fits",
                                    read(P(ids.l1)).toString());
     if (c.rolled)
-      return common::PlacedRefusal("Cleats", "Cleat length: " + runs + "; at most " + most(2 * (c.half - into)) +
+      return common::PlacedRefusal(kBCW2ClipAngles, "Cleat length: " + runs + "; at most " + most(2 * (c.half - into)) +
                                                  " fits",
                                    read(P(ids.l1)).toString());
-    return common::PlacedRefusal("Cleats", "Section: " + runs + "; a plate at most " + most(2 * (c.half - into)) +
+    return common::PlacedRefusal(kBCW2ClipAngles, "Section: " + runs + "; a plate at most " + most(2 * (c.half - into)) +
                                                " wide fits",
                                  read(P(ids.section)).toString());
   }
@@ -202,7 +202,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     if (missed < 0) continue;
     const int refBeam = f.beam1Ref ? 1 : 2;
     const bool own = (missed < 4 ? 1 : 2) == refBeam;
-    std::string line = std::string("HolesColumn, ") + check.name + ": ";
+    std::string line = std::string(kBCW2Column) + ", " + check.name + ": ";
     if (own)
       line += std::string("Edge distance and Bolt spacing must keep the bolts on ") + kCleatNames[missed] +
               ", which they miss by " + common::MeasuredText(by);
@@ -233,7 +233,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
               " (value \"" + shown + "\")";
       mended = true;
     }
-    if (!own) line += std::string(mended ? "; or choose " : "; choose ") + kWeldedColumnLegs;
+    if (!own) line += std::string(mended ? "; or choose " : "; choose ") + WeldedColumnLegs();
     return line;
   }
   return std::nullopt;

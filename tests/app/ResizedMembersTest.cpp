@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Beam 1 50 deeper: its top flange cleat stands 50 above beam 2's, whose L 90 leg ends 40 above beam 1's
         // flange; the one row, laid 50 above it, misses beam 2's cleat by 10.
         ResizeCase{"BCW2FirstBeamDeeper", &types::kBCW2, {{"B7", "IPE 400"}}, json::object(),
-                   "HolesColumn, column bolts through the top flange cleats: laid from beam 1, the bolts miss beam 2's "
+                   "Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the bolts miss beam 2's "
                    "top flange cleat by 10; Edge distance along the column: allowed 0 .. 40 (value \"50\"); or "
                    "choose \"Welded to column\" or \"Welded to both\""},
         ResizeCase{"BCW2FirstBeamDeeperRowWithinBoth", &types::kBCW2, {{"B7", "IPE 400"}}, json{{"110", 30}},
@@ -145,27 +145,27 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"BCW2SecondBeamDeeper", &types::kBCW2, {{"B8", "IPE 400"}}, json::object(), nullptr},
         // An HEB 200's flanges stand 85 off its web's middle: an L 90x9 on an IPE 300's web reaches 93.55.
         ResizeCase{"BCW2ColumnSmaller", &types::kBCW2, {{"C4", "HEB 200"}}, json::object(),
-                   "Cleats, Section: beam 1's left web cleat runs 8.55 into a flange of the column; a section whose "
+                   "Clip angles, Section: beam 1's left web cleat runs 8.55 into a flange of the column; a section whose "
                    "leg on the column is at most 81 fits (value \"L 90x9\")"},
         ResizeCase{"BCW2ColumnSmallerSmallerWebCleats", &types::kBCW2, {{"C4", "HEB 200"}},
                    json{{"15", "L 80x8"}, {"27", "L 80x8"}}, nullptr},
         // Flange cleats of the same beams 300 long reach past an HEB 300's flanges (262 apart), their length named.
         ResizeCase{"BCW2FlangeCleatsLongerThanTheColumnsWeb", &types::kBCW2, {},
                    json{{"24", 300}, {"36", 300}},
-                   "Cleats, Cleat length: beam 1's top flange cleat runs 19 into a flange of the column; at most 262 "
+                   "Clip angles, Cleat length: beam 1's top flange cleat runs 19 into a flange of the column; at most 262 "
                    "fits (value \"300\")"},
         // Beam 2's web cleats raised 40 above its middle: the column web rows, laid from beam 1's cleats (30 below
         // their top, then 60 on), leave beam 2's cleat by 10; its flange cleats 50 long leave the two columns laid
         // over beam 1's 120, 30 in from its ends, by 5.
         ResizeCase{"BCW2SecondWebCleatsRaised", &types::kBCW2, {}, json{{"32", 40}},
-                   "HolesColumn, column bolts through the left web cleats: laid from beam 1, the bolts miss beam 2's "
+                   "Holes/Bolts-column, column bolts through the left web cleats: laid from beam 1, the bolts miss beam 2's "
                    "left web cleat by 10"},
         ResizeCase{"BCW2SecondFlangeCleatsShorter", &types::kBCW2, {}, kShortFlangeCleats2,
-                   "HolesColumn, column bolts through the top flange cleats: laid from beam 1, the bolts miss beam 2's "
+                   "Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the bolts miss beam 2's "
                    "top flange cleat by 5"},
         // A row beyond beam 1's own leg is beam 1's layout to mend.
         ResizeCase{"BCW2ColumnRowPastTheFlangeCleat", &types::kBCW2, {}, json{{"110", 95}},
-                   "HolesColumn, column bolts through the top flange cleats: Edge distance and Bolt spacing must keep "
+                   "Holes/Bolts-column, column bolts through the top flange cleats: Edge distance and Bolt spacing must keep "
                    "the bolts on beam 1's top flange cleat, which they miss by 5; Edge distance along the column: "
                    "allowed 0 .. 90 (value \"95\")"},
         ResizeCase{"BCW2SecondFlangeCleatsShorterWeldedToColumn", &types::kBCW2, {},
