@@ -71,7 +71,9 @@ void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
   NDSGetProfDim(dHM, dHS, dOf);
   // The thread's snapshot, found once for the three reads and three writes below.
   std::array<com::Variant, 5>& dims = gMemberDims;
-  if (gUpdateMode != 0) {
+  // Update and Generate rebuild this connection on its members as they are now: its own snapshot tells what its
+  // figures were made for. A copy keeps its source's figures (and is refused where they no longer fit).
+  if (gUpdateMode != 0 || gGenerateModeBBW != 0) {
     // The snapshot compared with: the one stored with the connection, or what gMemberDims holds when it cannot be
     // read; no snapshot (a 0 height) compares as the current dimensions. Nothing reads gMemberDims before it takes
     // the current dimensions below, so the comparison works on the numbers and gMemberDims is written once.
