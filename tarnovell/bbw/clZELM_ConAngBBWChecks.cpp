@@ -366,6 +366,8 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedCleatOnPair() const {
+  // A square pair or a curved one takes any stored cleat: nothing of the set is read for it.
+  if (curved() || DisableOldVersion == 0) return std::nullopt;
   return RefusedCleatOnPair(StoredBoltLayout(), common::kOpenInDialog);
 }
 
