@@ -82,6 +82,12 @@ class Player {
       afterCall();
     }
     closeCopyRecordStep();
+    // A dialog left open (an OK its own check refused, a script that never closed it) ends with the run, its command
+    // ended while the host still holds the model, as the host closes its windows at the end of a session.
+    const com::HResult ended = guarded([&] { driver_.unloadDialogsLeftOpen(); });
+    flushTranscript();
+    if (ended.failed()) out_ << "[failed] the end of the run: " << ended.description() << '\n';
+    afterCall();
     if (driver_.pendingDialogActions() > 0)
       out_ << "[note] " << driver_.pendingDialogActions() << " dialog action(s) found no dialog\n";
     if (host_.pendingPicks() > 0) out_ << "[note] " << host_.pendingPicks() << " pick answer(s) were not used\n";

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <optional>
+#include <utility>
 
 #include "hostsim/ZeLMFormParamSetImpl.h"
 #include "platform/forms/CheckBox.h"
@@ -135,6 +137,24 @@ std::shared_ptr<forms::UserForm> SimUiDriver::shownModeless() const {
 std::string SimUiDriver::modelessDialog() const {
   auto f = shownModeless();
   return f ? f->Name() : std::string();
+}
+
+void SimUiDriver::unloadDialogsLeftOpen() {
+  // A later one may go with an earlier one's command: each is asked again before it is unloaded. One that fails to
+  // unload keeps none of the others loaded; the first failure goes to the caller once all are done.
+  const std::vector<std::weak_ptr<forms::UserForm>> shown = std::exchange(modeless_, {});
+  std::exception_ptr first;
+  for (const std::weak_ptr<forms::UserForm>& w : shown) {
+    auto form = w.lock();
+    if (!form || !form->isLoaded()) continue;
+    print("[dialog " + form->Name() + " unloaded: the run ended]");
+    try {
+      forms::Unload(*form);
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
 }
 
 void SimUiDriver::dialogAction(forms::Action action) {

@@ -33,6 +33,11 @@ class SimUiDriver : public forms::ScriptedUiDriver {
   // A shown modeless dialog's name, "" when none.
   std::string modelessDialog() const;
 
+  // The end of the run: every dialog shown modeless that is still loaded is unloaded, as the host closes its windows
+  // when the session ends, so the command it belongs to ends (its End procedure runs) while the host still holds the
+  // model. Each one prints `[dialog FORM unloaded: the run ended]` first.
+  void unloadDialogsLeftOpen();
+
   void runModal(forms::UserForm& form) override;
   void modelessShown(forms::UserForm& form) override;
   void recordMsgBox(const forms::MsgBoxCall& call) override;

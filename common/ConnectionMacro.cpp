@@ -79,6 +79,10 @@ void ReportRunCmdFailure(std::exception_ptr failure) {
   Attempt([&] { LibraryMsgBox("Error in ZelkAMacro_RunCmd: " + e.description()); });
 }
 
+void EndCommandLeftOpen(const std::shared_ptr<forms::UserForm>& dialog) {
+  if (dialog) Attempt([&] { forms::Unload(*dialog); });
+}
+
 bool RunAsyncContinuing(com::ResumeNext& rn, const MacroBinding& b, std::shared_ptr<host::ZelkCommandCookie> cookie,
                         const std::shared_ptr<host::DorvApplication>& objDorv,
                         const std::shared_ptr<host::PvexApplication>& objPvex, const std::function<void()>& driver) {

@@ -13,6 +13,7 @@
 //   static void runDriver(Type, Command);
 //   static MacroBinding binding();            the library's copies of the host objects a command binds
 //   static std::shared_ptr<forms::UserForm> activationDialog(Type);  the dialog a synchronous Activate raises
+//   static std::shared_ptr<forms::UserForm> loadedDialog();  the library's dialog that is loaded, of any type, or null
 //   static int16_t picking(Type);             non-zero while the command picks on the command line
 //   static void activateDialogWindow(Type);   Activate of an asynchronous command that is not picking
 //   static com::HResult runAsync(Type, Command, cookie, dorv, pvex);  ZelkAMacro.Run
@@ -84,6 +85,12 @@ void Attempt(F&& f) {
 }
 // Reports the failure of a RunCmd in progress (the message may itself fail) and clears the pending error.
 void ReportRunCmdFailure(std::exception_ptr failure);
+// A command starts while a dialog of the library is still loaded: an OK or Apply its own check refused left it open,
+// or the host starts a command without the dialog's being closed. The command the dialog belongs to ends first, as
+// its Close would end it (the dialog unloaded, its Terminate running its type's End procedure, which closes that
+// command's undo step, finishes its cookie and releases what it bound), so that nothing of that dialog, its
+// connection object or its command's bindings reaches the new command. `dialog` null: nothing.
+void EndCommandLeftOpen(const std::shared_ptr<forms::UserForm>& dialog);
 
 template <class Library>
 class ConnectionMacro : public host::ZelkMacro {
@@ -99,6 +106,7 @@ class ConnectionMacro : public host::ZelkMacro {
 
   com::HResult ZelkMacro_Run(std::shared_ptr<host::DorvApplication> objDorv,
                              std::shared_ptr<host::PvexApplication> objPvex) override {
+    EndCommandLeftOpen(Library::loadedDialog());
     return RunSynchronous(Library::binding(), interactive(), objDorv, objPvex,
                           [this] { Library::runDriver(type_, command_); });
   }
@@ -150,6 +158,7 @@ class InteractiveConnectionMacro : public ConnectionMacro<Library>, public host:
   com::HResult ZelkAMacro_Run(std::shared_ptr<host::ZelkCommandCookie> ObjCookie,
                               std::shared_ptr<host::DorvApplication> objDorv,
                               std::shared_ptr<host::PvexApplication> objPvex) override {
+    EndCommandLeftOpen(Library::loadedDialog());
     return Library::runAsync(this->type(), this->command(), std::move(ObjCookie), std::move(objDorv),
                              std::move(objPvex));
   }

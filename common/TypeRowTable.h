@@ -22,6 +22,14 @@ class TypeRowTable {
     std::optional<Row>& r = place(type);
     return r ? &*r : nullptr;
   }
+  // The first answer of `f` over the rows that exist, in type order, that is not null (null when none is).
+  template <class F>
+  static auto firstOf(F&& f) -> decltype(f(std::declval<const Row&>())) {
+    for (std::size_t i = 0; i < Count; ++i)
+      if (const Row* r = find(static_cast<Type>(i)))
+        if (auto answer = f(*r)) return answer;
+    return nullptr;
+  }
   // The row; E_FAIL when the type is not available in this library.
   static const Row& row(Type type) {
     if (const Row* r = find(type)) return *r;

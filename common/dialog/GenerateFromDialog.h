@@ -1,8 +1,9 @@
 #pragma once
-// Apply and OK of a connection dialog, the same for every dialog of both libraries: announce the generation; in an
-// asynchronous command hand it to the host (a command the host could not take is reported, not dropped without a
-// word), else run it as one step of the command (a failure takes the drawing back to where the step started) and
-// report what it left pending. OK then closes the dialog, unless the failure already did.
+// Apply and OK of a connection dialog, the same for every dialog of both libraries: the dialog's own check of its
+// fields first, then announce the generation; in an asynchronous command hand it to the host (a command the host
+// could not take is reported, not dropped without a word), else run it as one step of the command (a failure takes
+// the drawing back to where the step started) and report what it left pending. OK then closes the dialog, unless the
+// failure already did.
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +36,19 @@ void GenerateFromDialog(Dialog& dialog, int32_t command, bool ok, bool asynchron
   rn([&] { RunAsStep([&] { ok ? com::checked(conn)->onOk() : com::checked(conn)->onApply(); }, passedOverFails); });
   rn([&] { frmErrors::instance()->CheckError(dialog.shared_from_this()); });
   if (ok && dialog.isLoaded()) rn([&] { forms::Unload(dialog); });
+}
+
+// Apply and OK of a dialog that checks its fields before anything is built: `allowed(true)` is the dialog's own
+// check, which says on the command line what it refuses (the field, and where there is one the value that would
+// build). A refused Apply or OK builds nothing and leaves the dialog open with the user's values: what the check
+// refuses is mended in the dialog, and closing it would lose every edit (and in an asynchronous command end the
+// command). Only OK that builds closes the dialog.
+template <class Dialog, class Allowed>
+void GenerateIfAllowed(Dialog& dialog, Allowed&& allowed, int32_t command, bool ok, bool asynchronous,
+                       const std::shared_ptr<host::ZelkCommandCookie>& cookie, bool passedOverFails = false) {
+  auto self = dialog.enterCall();
+  if (!allowed(true)) return;
+  GenerateFromDialog(dialog, command, ok, asynchronous, cookie, passedOverFails);
 }
 
 }  // namespace common

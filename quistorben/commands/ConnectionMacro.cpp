@@ -38,6 +38,11 @@ std::shared_ptr<forms::UserForm> StiffenerMacros::activationDialog(StiffenerType
   return StiffenerTypeTable::row(type).dialog();
 }
 
+std::shared_ptr<forms::UserForm> StiffenerMacros::loadedDialog() {
+  return StiffenerTypeTable::firstOf(
+      [](const StiffenerTypeRow& row) { return row.loadedDialog ? row.loadedDialog() : nullptr; });
+}
+
 int16_t StiffenerMacros::picking(StiffenerType) { return gPicking; }
 
 void StiffenerMacros::activateDialogWindow(StiffenerType type) {

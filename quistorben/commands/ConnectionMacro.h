@@ -25,6 +25,7 @@ struct StiffenerMacros {
   // Asking the dialog's visibility loads it (invisible) when it does not exist; it stays loaded until an End
   // procedure or a driver unloads it.
   static std::shared_ptr<forms::UserForm> activationDialog(StiffenerType type);
+  static std::shared_ptr<forms::UserForm> loadedDialog();
   static int16_t picking(StiffenerType type);
   static void activateDialogWindow(StiffenerType type);
   static com::HResult runAsync(StiffenerType type, MacroCommand command,

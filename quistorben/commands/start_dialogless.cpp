@@ -1,12 +1,11 @@
 // Copy, MCopy and Update: build or rebuild stiffener connections without a dialog, on the host's command
 // connection. Each runs inside one synchronous Run, which makes it one undo group.
-#include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "common/CommandStep.h"
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
+#include "common/ValueRanges.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMCommandConnection.h"
 #include "host/ZeLMCommandResult.h"
@@ -126,9 +125,9 @@ bool RaiseChamferToMinimum(host::ZeLMParamValue& chamfer, host::ZeLMStructureSer
   const double minimum =
       structure.MemberScaleFactor(mainMember) * structure.MemberCornerSize(mainMember) / skewCosine;
   if (chamfer.NumericValue() >= minimum - 1e-9) return false;
-  const double step = std::pow(10.0, std::max<int16_t>(0, precision));
-  // A hair above a step (the quotient's last bit) is that step.
-  chamfer.SetNumericValue(com::Variant(std::ceil(minimum * step - 1e-6) / step), precision);
+  // Rounded up to the field's decimals as a lower bound is shown (a hair above a step, the quotient's last bit, is
+  // that step), so that the dialog takes what Update builds.
+  chamfer.SetNumericValue(com::Variant(common::ShownLowerBound(minimum, precision)), precision);
   return true;
 }
 

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "common/CommandStep.h"
-#include "common/frmErrors.h"
+#include "common/dialog/GenerateFromDialog.h"
 #include "host/ZeLMBoltDefinition.h"
+#include "host/ZelkAMacro.h"
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
@@ -102,21 +102,12 @@ void frmConStifAngBFCF::UserForm_Terminate() {
 void frmConStifAngBFCF::BtnApply_Click() { generate(false); }
 void frmConStifAngBFCF::btnOK_Click() { generate(true); }
 
-// Apply and OK act on the connection object itself in both command modes: announce the generation, run it as one
-// step of the command (a failure takes the drawing back to where the step started) and report what it left pending.
-// OK then closes the dialog, unless the report already did.
+// Apply and OK act on the connection object itself in both command modes: the fields checked, the generation
+// announced and run as one step of the command (a failure takes the drawing back to where the step started), what it
+// left pending reported. OK then closes the dialog, unless the report already did; a refusal leaves it open.
 void frmConStifAngBFCF::generate(bool ok) {
-  auto self = enterCall();
-  if (refuseUnusableFields(ok)) return;
-  com::ResumeNext rn;
-  rn([] {
-    auto errors = common::frmErrors::instance();
-    errors->SendStr(errors->text("Gen_con"));
-  });
-  auto conn = Conn;
-  rn([&] { common::RunAsStep([&] { ok ? checked(conn)->onOk() : checked(conn)->onApply(); }); });
-  rn([&] { common::frmErrors::instance()->CheckError(shared_from_this()); });
-  if (ok && isLoaded()) rn([&] { forms::Unload(*this); });
+  common::GenerateIfAllowed(*this, [this](bool) { return fieldsBuildable(); },
+                            ok ? host::ZelkAMacro::cmdOK : host::ZelkAMacro::cmdApply, ok, false, nullptr);
 }
 
 std::shared_ptr<host::ZeLMBoltDefinition> frmConStifAngBFCF::boltSetOf(int index) {

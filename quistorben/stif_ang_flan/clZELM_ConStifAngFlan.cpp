@@ -148,9 +148,14 @@ const std::vector<common::StoredValueRange<F>>& clZELM_ConStifAngFlan::valueRang
   return rows;
 }
 
+const std::vector<stiffener_values::StoredHole<F>>& clZELM_ConStifAngFlan::holes() {
+  static const std::vector<stiffener_values::StoredHole<F>> rows = {{&F::ctHoleDiam, &F::ctBoltDiam}, {&F::ctHoleDiam, &F::ctBoltDiamF}};
+  return rows;
+}
+
 void clZELM_ConStifAngFlan::refuseUnusableStoredValues() {
   stiffener_values::RefuseUnusableStoredValues(
-      *this, valueRanges(), {{&F::ctHoleDiam, &F::ctBoltDiam}, {&F::ctHoleDiam, &F::ctBoltDiamF}},
+      *this, valueRanges(), holes(),
       [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
 

@@ -98,6 +98,7 @@ void frmConStifAngFlan::wireEvents() {
   on(optWelded->Click, &frmConStifAngFlan::ShowTab);
   on(optWeldBeam->Click, &frmConStifAngFlan::ShowTab);
   on(optWeldBoth->Click, &frmConStifAngFlan::ShowTab);
+  wireAngleGapProposal();
 
   on(txtRowEdgeB->Change, &frmConStifAngFlan::txtRowEdgeB_Change);
   on(txtRowEdgeT->Change, &frmConStifAngFlan::txtRowEdgeT_Change);

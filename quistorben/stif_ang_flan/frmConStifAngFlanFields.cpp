@@ -145,6 +145,8 @@ void frmConStifAngFlan::cboTypAng_Change() {
   A_vPZ = std::abs(lower[2]);
   LegDist[0] = A_vPZ + A_vZ;
   LegDist[1] = A_vPY + A_vY;
+  // The gap proposed follows the angle first: the web bolts' length and the flange bolt's place count from it.
+  followAngleGap();
   txtRowEdgeB_Change();
   txtDistColumns_Change();
   txtColEdgeAL_Change();

@@ -21,7 +21,6 @@
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
 #include "quistorben/stif_ang_flan/frmConStifAngFlan.h"
-#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -172,11 +171,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
     }
     readAngleDimensions();
     bind(2, 7);
-    // A new connection on a secondary beam turned in plan: the angle's start stands square to the beam, and on the
-    // acute side the gap it opens with (or the stored defaults' gap) would leave its leg in the main web.
-    if (gEditExisting == 0)
-      stiffener_values::ProposeAngleGap(*c.ctAngGap, c.LeastAngleGap(cboTypAng->Text(), !optRight->isSelected()),
-                                        imperial, uniPrec);
+    proposeAngleGap();
     LegDist[2] = c.ctLenAng->NumericValue() -
                  ((M_vY + c.ctGapProf->NumericValue()) - Web / 2 - c.ctAngGap->NumericValue());
     CalcDefaultBoltsSpacing(first, middle, last, LegDist[2]);
@@ -239,6 +234,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
     defaults.LoadBoltDefinition(c.BoltF, 1);
   }
   MultiPage1->setValue(0);
+  angleGapShown();
   checked(EventSwitch)->EventsEnabled(true);
 
   showForCommand();

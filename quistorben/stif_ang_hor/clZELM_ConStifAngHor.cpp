@@ -131,6 +131,11 @@ const std::vector<common::StoredValueRange<C>>& clZELM_ConStifAngHor::valueRange
   return rows;
 }
 
+const std::vector<stiffener_values::StoredHole<C>>& clZELM_ConStifAngHor::holes() {
+  static const std::vector<stiffener_values::StoredHole<C>> rows = {{&C::ctHoleDiam, &C::ctBoltDiam}};
+  return rows;
+}
+
 void clZELM_ConStifAngHor::refuseUnusableStoredValues() {
   // A count of one bolt stores an empty spacing list, as the dialog takes it: that is the one bolt at the edge
   // distance, no unusable value, so a connection made so can be updated and copied.
@@ -142,7 +147,7 @@ void clZELM_ConStifAngHor::refuseUnusableStoredValues() {
   }();
   const bool oneBolt = stiffener_values::StoredText(ctDistColumns).empty();
   stiffener_values::RefuseUnusableStoredValues(*this, oneBolt ? oneBoltRows : valueRanges(),
-                                                {{&C::ctHoleDiam, &C::ctBoltDiam}},
+                                                holes(),
                                                 [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
 

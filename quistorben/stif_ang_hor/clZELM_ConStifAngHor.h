@@ -18,6 +18,7 @@
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace com {
 class ClassRegistry;
@@ -63,6 +64,9 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
   // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
   static const std::vector<common::StoredValueRange<clZELM_ConStifAngHor>>& valueRanges();
+  // Each hole the generation drills with the bolt through it: a hole smaller than its bolt is refused in the stored
+  // set and at Apply and OK.
+  static const std::vector<stiffener_values::StoredHole<clZELM_ConStifAngHor>>& holes();
   void MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
   // Where the bolts go, as the fields read (the dialog's text boxes or the stored set): the site option's bolts, the
   // angle section and length, the first bolt's distance from the angle's end, the spacing list and the row's

@@ -74,6 +74,7 @@ void frmConStifAngHor::wireEvents() {
   optOneFlan->Click = [this] {
     if (eventsOn()) SetFlanges();
   };
+  wireAngleGapProposal();
 
   on(txtDistColumns->Change, &frmConStifAngHor::txtDistColumns_Change);
   wirePlateAngleFields();

@@ -112,8 +112,6 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   void openDialog(bool imperial);
   void bindParameters(bool imperial, int from, int to);
   void readAngleExtents();
-  // Raises the angle gap of a new connection to the least that keeps the angle out of the main web.
-  void proposeAngleGap(bool imperial);
   // The angle length the dialog proposes for the picked members.
   double defaultAngleLength(bool imperial) const;
   // The bolt line along the angle: left edge, spacings and right edge fill the angle's length.

@@ -138,6 +138,7 @@ void frmConStifAngHor::cboTypAng_Change() {
   // The offset edited last stays; the other follows the new height.
   if (LC == 2) txtLowOff_Change();
   else txtUpOff_Change();
+  followAngleGap();
 }
 
 // ---- bolt and hole ----

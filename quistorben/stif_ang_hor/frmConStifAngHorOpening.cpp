@@ -27,7 +27,6 @@
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_ang_hor/stif_ang_hor_offsets.h"
-#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -81,14 +80,6 @@ double frmConStifAngHor::defaultAngleLength(bool imperial) const {
   const std::optional<double> webFrom = Conn->SecondaryWebAlongAngle(gap, opening_.width, angleGap);
   if (!webFrom) return least;
   return std::max(least, std::ceil(2 * *webFrom / step - 1e-9) * step);
-}
-
-void frmConStifAngHor::proposeAngleGap(bool imperial) {
-  // A new connection on a secondary beam turned in plan: the angle's start stands square to the beam, and on the
-  // acute side the gap it opens with (or the stored defaults' gap) would leave its leg in the main web.
-  if (gEditExisting != 0) return;
-  stiffener_values::ProposeAngleGap(*Conn->ctAngGap, Conn->LeastAngleGap(cboTypAng->Text(), !optRight->isSelected()),
-                                    imperial, uniPrec);
 }
 
 void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
@@ -248,7 +239,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
     }
     readAngleExtents();
     bindParameters(imperial, 13, 17);
-    proposeAngleGap(imperial);
+    proposeAngleGap();
     CalcDefaultBoltsSpacing(Variant(Conn->ctLenAng->NumericValue()), opening_.first, opening_.middle, opening_.last);
     bindParameters(imperial, 18, 35);
   });
@@ -301,6 +292,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
   } else {
     checked(EventSwitch)->EventsEnabled(true);
   }
+  angleGapShown();
 
   showForCommand();
 }

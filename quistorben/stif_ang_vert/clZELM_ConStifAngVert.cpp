@@ -123,8 +123,13 @@ const std::vector<common::StoredValueRange<V>>& clZELM_ConStifAngVert::valueRang
   return rows;
 }
 
+const std::vector<stiffener_values::StoredHole<V>>& clZELM_ConStifAngVert::holes() {
+  static const std::vector<stiffener_values::StoredHole<V>> rows = {{&V::ctHoleDiam, &V::ctBoltDiam}};
+  return rows;
+}
+
 void clZELM_ConStifAngVert::refuseUnusableStoredValues() const {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&V::ctHoleDiam, &V::ctBoltDiam}},
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), holes(),
                                                 [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
 

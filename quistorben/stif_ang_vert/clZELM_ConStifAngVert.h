@@ -19,6 +19,7 @@
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace com {
 class ClassRegistry;
@@ -70,6 +71,9 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
   // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
   // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
   static const std::vector<common::StoredValueRange<clZELM_ConStifAngVert>>& valueRanges();
+  // Each hole the generation drills with the bolt through it: a hole smaller than its bolt is refused in the stored
+  // set and at Apply and OK.
+  static const std::vector<stiffener_values::StoredHole<clZELM_ConStifAngVert>>& holes();
   // Takes over the parameters of a StifAngVert connection the user picks; true when one was taken.
   bool MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
   // Where the bolts go, as the fields read (the dialog's text boxes or the stored set): bolted or welded, the angle

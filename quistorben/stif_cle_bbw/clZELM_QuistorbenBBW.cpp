@@ -128,8 +128,13 @@ const std::vector<common::StoredValueRange<QBBW>>& clZELM_QuistorbenBBW::valueRa
   return rows;
 }
 
+const std::vector<stiffener_values::StoredHole<QBBW>>& clZELM_QuistorbenBBW::holes() {
+  static const std::vector<stiffener_values::StoredHole<QBBW>> rows = {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}};
+  return rows;
+}
+
 void clZELM_QuistorbenBBW::refuseUnusableStoredValues() {
-  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}}, [this] {
+  stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), holes(), [this] {
     auto refusal = RefusedBoltLayout(StoredBoltLayout());
     if (!refusal) refusal = RefusedCope(StoredCopeFields());
     return refusal ? refusal : RefusedDoubleSided(stiffener_values::StoredOn(ctDoubleSideRibs));
@@ -141,6 +146,15 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedDoubleSided(bool doubleS
   if (!doubleSided || !SlavePart || ProfileAngle == Pi / 2 || ProfileAngle <= 0.01) return std::nullopt;
   return common::PlacedRefusal(
       "Stiffener", "Double-sided: only on a secondary beam square in plan to the main beam, not one turned", "True");
+}
+
+std::optional<std::string> clZELM_QuistorbenBBW::RefusedChamfer(const std::string& text, double least) {
+  if (vb::Val(text) >= least - 1e-9) return std::nullopt;
+  return common::PlacedRefusal(
+      "Stiffener",
+      common::AllowedRangeText({"Chamfer", common::ValueRule::Number, least, stiffener_values::kFieldMax}) +
+          " to keep the stiffener clear of the main beam's root radius",
+      text);
 }
 
 clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const {

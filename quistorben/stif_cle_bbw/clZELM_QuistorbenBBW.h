@@ -21,6 +21,7 @@
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
 #include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace forms {
 class ComboBox;
@@ -100,6 +101,9 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // The parameters the generation reads, each by the dialog's text box that shows it, with what it may hold: the
   // stored set is checked with it before a dialog-less command clears anything, the dialog's fields at Apply.
   static const std::vector<common::StoredValueRange<clZELM_QuistorbenBBW>>& valueRanges();
+  // Each hole the generation drills with the bolt through it: a hole smaller than its bolt is refused in the stored
+  // set and at Apply and OK.
+  static const std::vector<stiffener_values::StoredHole<clZELM_QuistorbenBBW>>& holes();
   // Takes over a picked StifCleBBW connection's parameters into the dialog's set and its bolt settings into the
   // dialog's bolt combos, reached through `boltCombos` (set by the dialog; the class knows no dialog).
   void MatchProperties(std::string& conn_str, std::string& err_str1, std::string& err_str2);
@@ -161,6 +165,10 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // The least chamfer that keeps the stiffener clear of the main beam's root radius (`rootRadius`, model units)
   // across the turn: the dialog's default and lower bound, and what Update raises a stored chamfer to.
   double ChamferMinimum(double rootRadius) const { return rootRadius / SkewCosine(); }
+  // A chamfer (the field's text) below that least chamfer (`least`): the refusal line naming the field and the
+  // chamfers that build, in the shared range text; nothing when it clears (a text that is no number is the field
+  // check's).
+  static std::optional<std::string> RefusedChamfer(const std::string& text, double least);
   void CalcHSP();
   void DefSlavePosition();
 

@@ -185,6 +185,8 @@ void frmQuistorbenBBW::btnMatchProp_Click() {
 // ---- the type's row ----
 
 std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
+  // The chamfer's bound is the field's own (the host refuses a chamfer below it as well, but without a word of why).
+  if (auto refusal = clZELM_QuistorbenBBW::RefusedChamfer(txtCham->Text(), chamferBound_)) return refusal;
   clZELM_QuistorbenBBW::BoltLayout l;
   l.bolted = optBolted->isSelected();
   l.rowEdge = txtRowEdgeT->Text();

@@ -17,7 +17,9 @@
 #include "host/ZeLMTemplateService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "common/ValueRanges.h"
 #include "quistorben/commands/ModuleState.h"
+#include "quistorben/commands/Start.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
 #include "quistorben/stif_cle_bbw/frmQuistorbenBBW.h"
 
@@ -229,7 +231,7 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
   // that length; the default is shown rounded up to the field's decimals, so that OK does not refuse it (21 / cos 10
   // degrees is 21.32, shown 21 below its bound).
   chamferBound_ = Conn->ChamferMinimum(chamferDefault_);
-  chamferDefault_ = clZELM_QuistorbenBBW::GapRoundedUp(chamferBound_, uniPrec);
+  chamferDefault_ = common::ShownLowerBound(chamferBound_, uniPrec);
 
   // Stored defaults the dialog cannot use give way to its own, said once on the command line.
   const bool onStored = bindOnUsableDefaults([&] {
@@ -270,6 +272,10 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
                                     Variant(int16_t{1}));
   }
   Conn->param->TransferValues(0);
+  // A stored chamfer short of the bound (its secondary turned since it was built, or stored defaults saved on a
+  // square pair) is raised by Update's rule, so that Modify + OK builds what Update builds.
+  Start::RaiseChamferToMinimum(*Conn->ctChamStif, *checked(StructServ), Conn->IDmaster, uniPrec,
+                               Conn->SkewCosine());
   if (gEditExisting == 0) fillMaterialList(*checked(StructServ), *Conn->ctMaterial, 2);
   host::ZeLMDefaultsService& defaults = *checked(Conn->DefServ);
   if (onStored) defaults.LoadBoltDefinition(Conn->bolt, 0);

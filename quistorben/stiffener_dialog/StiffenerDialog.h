@@ -31,6 +31,7 @@
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/dialog/GenerateFromDialog.h"
+#include "common/dialog/ProposedFigure.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
 #include "host/DorvApplication.h"
@@ -55,6 +56,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -238,7 +240,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   void btnDefNew_Click() {
     auto self = this->enterCall();
     // The type's defaults never take a value the code cannot hold: such a definition is refused, the dialog stays.
-    if (!common::FieldsAllowed(*this, fieldRows())) return;
+    if (!common::FieldsAllowed(*this, fieldRows()) || !holesAllowed()) return;
     const int16_t wasEditing = gEditExisting;
     gEditExisting = 0;
     DefNewPending = -1;
@@ -355,6 +357,36 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   forms::MultiPage* MultiPage1 = nullptr;
   forms::TextBox *txtBoltData = nullptr, *txtHoleDiam = nullptr;
 
+  // ---- the angle gap a type proposes (T's txtAngGap, cboTypAng and optRight; C's ctAngGap and LeastAngleGap) ----
+  // On a secondary beam turned in plan the angle's start stands square to the beam, and on the acute side a gap too
+  // short leaves the angle's outstanding leg in the main web. A new connection's dialog proposes the least gap that
+  // clears the angle chosen on its side (`stiffener_values::ProposedAngleGap`, from the gap bound), and proposes it
+  // again when the user chooses another angle section or moves the angle to the other side, until the user types a
+  // gap (`common::ProposedFigure`); Apply and OK judge a typed gap.
+  // A new connection's opening, once the gap, the angle section and its side are bound: the gap bound (its default
+  // or the stored defaults') is the usual gap, raised where it would leave the angle in the main web.
+  void proposeAngleGap() {
+    if (gEditExisting != 0) return;
+    usualAngleGap_ = com::checked(Conn->ctAngGap)->NumericValue();
+    writeAngleGapProposal();
+  }
+  // The end of a new connection's opening: the gap shown is the dialog's proposal and follows from now on.
+  void angleGapShown() {
+    if (gEditExisting == 0) angleGap_.proposing(*derived().txtAngGap);
+  }
+  // The angle section changed by the user's hand (its handler calls this with the events on).
+  void followAngleGap() {
+    angleGap_.follow(*derived().txtAngGap, [this] { writeAngleGapProposal(); });
+  }
+  // The angle moved to the other side of the secondary web (T's optLeft and optRight): the gap proposed follows.
+  void wireAngleGapProposal() {
+    T& d = derived();
+    for (forms::OptionButton* side : {d.optLeft, d.optRight})
+      side->Click = [this] {
+        if (this->eventsOn()) followAngleGap();
+      };
+  }
+
   // The section list is being refilled: its handler does nothing meanwhile (-1 ready).
   int16_t SecListReady = -1;
 
@@ -395,12 +427,35 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
 
   // Apply and OK: nothing is built from a field the code cannot hold ("Incorrect data" with its caption and range
-  // printed). Apply leaves the dialog for the user to mend the field, OK closes it. True when a field was refused.
-  // Bolts that would lie off the plates they hold are refused the same way: a type that lays lines of bolts gives
-  // `refusedBoltLayout()`, its connection class's check fed from the text boxes.
-  bool refuseUnusableFields(bool ok) {
-    if (common::FieldsAllowed(*this, fieldRows()) && !boltLayoutRefused()) return false;
-    if (ok && this->isLoaded()) forms::Unload(*this);
+  // printed), nor from a hole smaller than its bolt (the class's `holes()`, as its stored set is checked). Bolts that
+  // would lie off the plates they hold are refused the same way: a type that lays lines of bolts gives
+  // `refusedBoltLayout()`, its connection class's check fed from the text boxes. True when every field can be built;
+  // a refused Apply or OK leaves the dialog open with the user's values (`common::GenerateIfAllowed`).
+  bool fieldsBuildable() {
+    return common::FieldsAllowed(*this, fieldRows()) && holesAllowed() && !boltLayoutRefused();
+  }
+  bool holesAllowed() {
+    if constexpr (requires { C::holes(); }) {
+      C& c = *com::checked(Conn);
+      for (const auto& h : C::holes()) {
+        const auto& hole = c.*(h.hole);
+        const auto& bolt = c.*(h.bolt);
+        if (!hole || !bolt) continue;
+        const char* control = nullptr;
+        for (const auto& row : C::valueRanges())
+          if (row.value == h.hole) control = row.control;
+        if (!control) continue;
+        double diameter = 0;
+        try {
+          diameter = bolt->NumericValue();
+        } catch (...) {
+          // A host failure, not the user's value: reported as the dialog's failures are, and nothing is built.
+          common::ReportFailure(com::ComError::fromException(std::current_exception()), this->shared_from_this());
+          return false;
+        }
+        if (!common::HolesAllowed(*this, {{control, diameter}}, fieldRows())) return false;
+      }
+    }
     return true;
   }
   bool boltLayoutRefused() {
@@ -565,8 +620,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // Apply and OK: the shared routine, so a failed generation is taken back as one step of the command (the
   // stiffener generations pass no host failure over in their normal course: one passed over fails the step too).
   void generate(int32_t command, bool ok) {
-    if (refuseUnusableFields(ok)) return;
-    common::GenerateFromDialog(*this, command, ok, gAMacroMode != 0, gMacroCookie, true);
+    common::GenerateIfAllowed(*this, [this](bool) { return fieldsBuildable(); }, command, ok, gAMacroMode != 0,
+                              gMacroCookie, true);
   }
 
   // A host dialog: hide, act (failures skipped), show again.
@@ -581,8 +636,18 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     rn([this] { showForCommand(); });
   }
 
+  void writeAngleGapProposal() {
+    T& d = derived();
+    host::ZeLMParamValue& gap = *com::checked(Conn->ctAngGap);
+    const double least = Conn->LeastAngleGap(d.cboTypAng->Text(), !d.optRight->isSelected());
+    const double proposed = stiffener_values::ProposedAngleGap(usualAngleGap_, least, uniPrec);
+    if (proposed != gap.NumericValue()) gap.SetNumericValue(com::Variant(proposed), uniPrec);
+  }
+
   const char* formName_;
   StiffenerType type_;
+  double usualAngleGap_ = 0;
+  common::ProposedFigure angleGap_;
 };
 
 }  // namespace quistorben

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "platform/com/Variant.h"
 #include "platform/com/vb.h"
@@ -36,25 +35,18 @@ std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& l
   return std::nullopt;
 }
 
-double ProposedAngleGap(double usual, double least, double step) {
+double ProposedAngleGap(double usual, double least, int decimals) {
   if (usual >= least) return usual;
-  return std::ceil(least / step - 1e-9) * step;
-}
-
-void ProposeAngleGap(host::ZeLMParamValue& gap, double least, bool imperial, int16_t precision) {
-  const double bound = gap.NumericValue();
-  const double proposed = ProposedAngleGap(bound, least, imperial ? 0.01 : 1);
-  if (proposed != bound) gap.SetNumericValue(com::Variant(proposed), precision);
+  return common::ShownLowerBound(least, decimals);
 }
 
 std::optional<std::string> RefusedAngleGap(const char* place, const std::string& text, double least) {
   if (!(least > 0) || vb::Val(text) >= least - 1e-9) return std::nullopt;
-  // Shown rounded up to the hundredth, so that the value shown clears in either unit.
-  const double shown = ProposedAngleGap(0, least, 0.01);
-  std::ostringstream line;
-  line << "Gap of the angle: allowed " << shown << " .. " << kFieldMax
-       << " to keep the angle out of the main beam's web";
-  return common::PlacedRefusal(place, line.str(), text);
+  return common::PlacedRefusal(
+      place,
+      common::AllowedRangeText({"Gap of the angle", common::ValueRule::Number, least, kFieldMax}) +
+          " to keep the angle out of the main beam's web",
+      text);
 }
 
 }  // namespace quistorben::stiffener_values

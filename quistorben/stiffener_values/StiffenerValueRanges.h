@@ -115,14 +115,13 @@ AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& 
 
 // ---- an angle that would run into a web ----
 
-// The angle gap a dialog proposes: `usual`, or where that leaves the angle in a web, the least gap that clears it
-// (`least`) rounded up to the field's step (1 mm, 0.01 in).
-double ProposedAngleGap(double usual, double least, double step);
-// A new connection's dialog on a secondary beam turned in plan: raises the bound angle gap `gap` (its default or the
-// stored defaults') to the proposal where it would leave the angle's leg in the main web on the acute side.
-void ProposeAngleGap(host::ZeLMParamValue& gap, double least, bool imperial, int16_t precision);
+// The angle gap a dialog proposes: `usual` (the field's default, or the stored defaults' gap), or where that leaves
+// the angle in a web, the least gap that clears it (`least`) rounded up to the field's `decimals`, as the refusal
+// below prints it.
+double ProposedAngleGap(double usual, double least, int decimals);
 // The refusal of an angle gap (the field's text) short of the least gap that keeps the angle out of the main web,
-// naming the field on `place` and the least gap rounded up to the hundredth; nothing when it clears.
+// naming the field on `place` and the range of gaps that clear it in the shared range text (at the drawing's display
+// decimals); nothing when it clears.
 std::optional<std::string> RefusedAngleGap(const char* place, const std::string& text, double least);
 
 // The refusal line of the first line that leaves its plate (a bolt exactly on the edge is on it); nothing when all

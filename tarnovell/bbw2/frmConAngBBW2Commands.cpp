@@ -111,12 +111,8 @@ void frmConAngBBW2::btnApply_Click() {
   dialogs::ApplyIfAllowed(*this, [this](bool generating) { return bbw2FieldsAllowed(*this, generating); });
 }
 
-// The refusals here are the dialog's own checks, not the validation of the parameter set: the user's edits stay in
-// the dialog to be mended, as after Apply.
 void frmConAngBBW2::btnOK_Click() {
-  dialogs::OkIfAllowed(
-      *this, [this](bool generating) { return bbw2FieldsAllowed(*this, generating); }, true,
-      dialogs::OkRefusal::KeepsDialog);
+  dialogs::OkIfAllowed(*this, [this](bool generating) { return bbw2FieldsAllowed(*this, generating); });
 }
 
 void frmConAngBBW2::btnClose_Click() { forms::Unload(*this); }

@@ -112,6 +112,36 @@ struct BCW2ParameterName {
   int16_t id;
   const char* name;
 };
+// Where the dialog shows things, in the words the user reads there: refusals name a field by the caption of its page
+// (and of its frame where one page holds two alike), and a remedy by the caption of the option it asks for. The
+// dialog captions its pages and site options from these; the names are the controls'.
+struct BCW2Caption {
+  const char* name;
+  const char* caption;
+};
+inline constexpr const char* kBCW2ClipAngles = "Clip angles";
+inline constexpr const char* kBCW2FitType = "Fit type";
+inline constexpr const char* kBCW2WebBeam1 = "Holes/Bolts-web of beam 1";
+inline constexpr const char* kBCW2WebBeam2 = "Holes/Bolts-web of beam 2";
+inline constexpr const char* kBCW2FlangeBeam1 = "Holes/Bolts-flange of beam 1";
+inline constexpr const char* kBCW2FlangeBeam2 = "Holes/Bolts-flange of beam 2";
+inline constexpr const char* kBCW2Column = "Holes/Bolts-column";
+inline constexpr const char* kBCW2Welds = "Welds";
+// The multi-page's pages in order.
+inline constexpr BCW2Caption kBCW2Pages[8] = {
+    {"Cleats", kBCW2ClipAngles},         {"FitType", kBCW2FitType},           {"HolesWeb1", kBCW2WebBeam1},
+    {"HolesWeb2", kBCW2WebBeam2},        {"HolesFlange1", kBCW2FlangeBeam1}, {"HolesFlange2", kBCW2FlangeBeam2},
+    {"HolesColumn", kBCW2Column},        {"Welds", kBCW2Welds}};
+// The column page's two slotted-hole frames: the flange cleats' and the web cleats'.
+inline constexpr const char* kBCW2ColumnFlangeSlots = "Holes/Bolts-column, Flange";
+inline constexpr const char* kBCW2ColumnWebSlots = "Holes/Bolts-column, Web";
+// The frame of the four site options and the options in it.
+inline constexpr const char* kBCW2SiteConnection = "Site connection";
+inline constexpr BCW2Caption kBCW2SiteOptions[4] = {{"optBolted", "Bolted"},
+                                                    {"optWeldCol", "Welded to column"},
+                                                    {"optWeldBeam", "Welded to beams"},
+                                                    {"optWelded", "Welded to both"}};
+
 // What a parameter the generator reads may hold for the code to build it, next to the dialog's text box showing it
 // (the box's name is the parameter's less its CT/ct prefix). The type keeps its parameters by persisted id, so a row
 // names the id where other types name a member.
@@ -119,7 +149,7 @@ struct BCW2ValueRange {
   const char* control;
   int16_t id;
   common::ValueRange range;
-  const char* place;  // the caption of the dialog's page showing the box, as a refusal names it
+  const char* place;  // the caption of the dialog's page (and frame) showing the box, as a refusal names it
 };
 // The type's table, in the dialog's order: the dialog checks its fields with it at Apply, OK and Define new, the
 // dialog-less commands the stored set before they clear anything.

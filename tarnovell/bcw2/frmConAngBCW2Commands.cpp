@@ -45,9 +45,8 @@ void frmConAngBCW2::hiddenWhile(const std::function<void()>& work) {
   rn([this] { showAgain(); });
 }
 
-// In an asynchronous command the host is asked to run them; else each runs as one step of the command, so a failed
-// generation takes the drawing back to where the step started. OK closes the dialog also after refused values.
-// Whether a failure the generation passed over fails the step is the type's, as in the host's run of the command.
+// Whether a failure the generation passed over fails the step of Apply and OK is the type's, as in the host's run of
+// the command.
 namespace {
 bool passedOverFails() {
   const ConnectionTypeRow* row = ConnectionTypeTable::find(ConnectionType::BCW2);
@@ -61,41 +60,20 @@ const std::vector<common::FieldRangeRow>& frmConAngBCW2::fieldRanges() {
 }
 
 bool frmConAngBCW2::fieldsAllowed(bool generating) {
-  if (!common::FieldsAllowed(*this, fieldRanges())) return false;
   auto conn = Conn;
-  if (!conn) return true;
-  // A bolt diameter the host cannot give is reported as such, and nothing is built.
-  std::vector<common::HoleRow> holes;
-  try {
-    for (const BCW2HoleForBolt& row : bcw2HolesForBolts())
-      if (const ParamPtr& bolt = conn->P(row.bolt)) holes.push_back({row.control, bolt->NumericValue()});
-  } catch (...) {
-    const com::ComError e = com::ComError::fromException(std::current_exception());
-    common::PrintIncorrectData(std::string("Hole diameter: ") + e.description());
-    return false;
-  }
-  if (!common::HolesAllowed(*this, holes, fieldRanges())) return false;
+  std::vector<dialogs::HoleForBolt> holes;
+  if (conn)
+    for (const BCW2HoleForBolt& row : bcw2HolesForBolts()) holes.push_back({row.control, conn->P(row.bolt)});
+  // A bolt diameter the host cannot give is reported as the dialog's failures are, and nothing is built.
+  if (!dialogs::CleatFieldsAllowed(*this, fieldRanges(), holes)) return false;
   // Bolts off their cleat are refused where something is built; Define new still saves such a layout.
-  return !generating ||
+  return !conn || !generating ||
          dialogs::BoltLayoutAllowed(*this, [&] { return conn->RefusedBoltLayout(dialogs::ShownParamValue); });
 }
 
-void frmConAngBCW2::cmdApply_Click() {
-  auto self = enterCall();
-  // Nothing is built from a field the code cannot hold; the dialog stays for the user to mend it.
-  if (!fieldsAllowed(true)) return;
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdApply, false, passedOverFails());
-}
+void frmConAngBCW2::cmdApply_Click() { dialogs::ApplyClicked(*this, passedOverFails()); }
 
-void frmConAngBCW2::cmdOK_Click() {
-  auto self = enterCall();
-  // OK with a field the code cannot hold builds nothing and closes the dialog.
-  if (!fieldsAllowed(true)) {
-    if (isLoaded()) forms::Unload(*this);
-    return;
-  }
-  dialogs::GenerateFromDialog(*this, host::ZelkAMacro::cmdOK, true, passedOverFails());
-}
+void frmConAngBCW2::cmdOK_Click() { dialogs::OkClicked(*this, passedOverFails()); }
 
 void frmConAngBCW2::cmdClose_Click() { forms::Unload(*this); }
 

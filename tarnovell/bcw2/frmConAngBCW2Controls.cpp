@@ -1,5 +1,7 @@
 // The dialog's controls as a table (name, kind, container, caption), the eight pages of its multi-page, and the
-// wiring of the handlers the dialog has.
+// wiring of the handlers the dialog has. Captions are the stored English texts the host translates; a frame, button
+// or check box without a text of its own is blanked, never left showing its name. The site connection and the long
+// leg switch sit on the form itself, beside the pages.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,18 +19,21 @@ std::vector<common::ControlRow> buildRows() {
   static std::vector<std::string> names;
   std::vector<common::ControlRow> t;
   names.reserve(1024);
+  auto keep = [&](const std::string& text) {
+    names.push_back(text);
+    return names.back().c_str();
+  };
   auto row = [&](const std::string& name, K kind, const char* in, const char* caption = nullptr) {
-    names.push_back(name);
-    t.push_back({names.back().c_str(), kind, in, caption});
+    t.push_back({keep(name), kind, in, caption});
   };
   auto all = [&](K kind, const char* in, std::initializer_list<const char*> list) {
     for (const char* n : list) row(n, kind, in);
   };
   // Templates and commands sit on the form itself.
   row("Tmpl_cbo", K::Combo, "");
-  row("SaveAsTmpl_btn", K::Button, "");
-  row("DB_btn", K::Button, "");
-  row("UseTmpl_chk", K::Check, "");
+  row("SaveAsTmpl_btn", K::Button, "", "Save as template");
+  row("DB_btn", K::Button, "", "...");
+  row("UseTmpl_chk", K::Label, "", "Use template");
   row("cmdOK", K::Button, "", "OK");
   row("cmdApply", K::Button, "", "Apply");
   row("cmdClose", K::Button, "", "Close");
@@ -41,36 +46,59 @@ std::vector<common::ControlRow> buildRows() {
   row("lblHide", K::Label, "", "Hide");
   row("cmdDataBase", K::Button, "", "...");
   row("cmdFamily", K::Button, "", "...");
+  row("frSiteConnection", K::Frame, "", kBCW2SiteConnection);
+  for (const BCW2Caption& option : kBCW2SiteOptions) row(option.name, K::Option, "frSiteConnection", option.caption);
+  row("frLeng", K::Frame, "", "");
+  row("chkLeng", K::Check, "frLeng", "Long leg to column");
   row("MP", K::MultiPage, "");
-  for (const char* page :
-       {"Cleats", "FitType", "HolesWeb1", "HolesWeb2", "HolesFlange1", "HolesFlange2", "HolesColumn", "Welds"})
-    row(page, K::Page, "MP", page);
+  for (const BCW2Caption& page : kBCW2Pages) row(page.name, K::Page, "MP", page.caption);
 
-  // Cleats: site option, material, family, switches, sections and legs, positions and gaps.
-  row("frSiteConnection", K::Frame, "Cleats");
-  all(K::Option, "frSiteConnection", {"optBolted", "optWeldCol", "optWeldBeam", "optWelded"});
+  // Clip angles: material, family, switches, sections and legs, positions and gaps.
   row("lblMaterial", K::Label, "Cleats", "Material:");
   row("cmbMaterial", K::Combo, "Cleats");
-  row("lblFamily", K::Label, "Cleats", "Family:");
+  row("lblFamily", K::Label, "Cleats", "Family");
   row("cmbFamily", K::Combo, "Cleats");
-  all(K::Check, "Cleats",
-      {"chkLeft1", "chkRight1", "chkUp1", "chkDown1", "chkLeft2", "chkRight2", "chkUp2", "chkDown2", "chkSymmetry"});
-  row("frLeng", K::Frame, "Cleats");
-  row("chkLeng", K::Check, "frLeng");
+  for (const char* side : {"1", "2"})
+    for (const auto& [name, caption] : {std::pair{"chkLeft", "Left"}, std::pair{"chkRight", "Right"},
+                                        std::pair{"chkUp", "Up"}, std::pair{"chkDown", "Down"}})
+      row(std::string(name) + side, K::Check, "Cleats", caption);
+  row("chkSymmetry", K::Check, "Cleats", "Symmetry");
   row("imgCleats", K::Image, "Cleats");
   for (const char* pos : {"Side1", "Side2", "Top1", "Top2"}) {
     row(std::string("cmbAngle") + pos, K::Combo, "Cleats");
-    for (const char* field : {"L1", "L2", "R"}) {
+    for (const auto& [field, caption] : {std::pair{"L1", "L1 ="}, std::pair{"L2", "L2 ="}, std::pair{"R", "R ="}}) {
       row(std::string("txt") + field + "Angle" + pos, K::Text, "Cleats");
-      row(std::string("lbl") + field + "Angle" + pos, K::Label, "Cleats", field);
+      row(std::string("lbl") + field + "Angle" + pos, K::Label, "Cleats", caption);
     }
   }
+  for (const char* side : {"1", "2"})
+    for (const char* f : {"txtGapCleat", "txtUpOff", "txtCenterOff", "txtLowOff"})
+      row(std::string(f) + side, K::Text, "Cleats");
+  // Fit type: the ten gaps beside their picture, without labels.
   row("Image3", K::Image, "FitType");
-  for (const char* side : {"1", "2"}) {
-    for (const char* f : {"txtGapCleat", "txtUpOff", "txtCenterOff", "txtLowOff"}) row(std::string(f) + side, K::Text, "FitType");
+  for (const char* side : {"1", "2"})
     for (const char* g : {"1", "2", "3", "4", "5"}) row(std::string("txtGapFit") + g + side, K::Text, "FitType");
-  }
 
+  // A bolt page: the counts and the hole beside the picture, each with its label, the distances on the picture, and
+  // the frame "Bolts" with the bolt data, diameter, grade and settings.
+  auto counts = [&](const char* page, const std::string& suffix) {
+    for (const auto& [count, caption] : {std::pair{"NumCol", "Columns"}, std::pair{"NumRows", "Rows"}}) {
+      row(std::string("lbl") + count + suffix, K::Label, page, caption);
+      row(std::string("txt") + count + suffix, K::Text, page);
+      row(std::string("spn") + count + suffix, K::Spin, page);
+    }
+  };
+  auto bolts = [&](const char* page, const char* frame, const std::string& suffix, const std::string& data) {
+    row("lblHoleDiam" + suffix, K::Label, page, "Hole dia.");
+    row("txtHoleDiam" + suffix, K::Text, page);
+    row(frame, K::Frame, page, "Bolts");
+    row("lblBoltDiam" + suffix, K::Label, frame, "Bolt diam.");
+    row("cboBoltDiam" + suffix, K::Combo, frame);
+    row("lblGrade" + suffix, K::Label, frame, "Grade");
+    row("cboGrade" + suffix, K::Combo, frame);
+    row("btnSettings" + suffix, K::Button, frame, "Settings");
+    row("txtBoltData" + data, K::Text, frame);
+  };
   // The four beam bolt groups.
   struct Group {
     const char* page;
@@ -82,32 +110,17 @@ std::vector<common::ControlRow> buildRows() {
   for (const Group& g : {Group{"HolesWeb1", "frWebBeam1", "B1", "Web", "1"}, Group{"HolesWeb2", "frWebBeam2", "B2", "Web", "2"},
                          Group{"HolesFlange1", "frFlangeBeam1", "F1", "Flange", "1"},
                          Group{"HolesFlange2", "frFlangeBeam2", "F2", "Flange", "2"}}) {
-    row(g.frame, K::Frame, g.page);
-    const std::string s = g.suffix;
-    row("cboBoltDiam" + s, K::Combo, g.frame);
-    row("cboGrade" + s, K::Combo, g.frame);
-    row("btnSettings" + s, K::Button, g.frame, "Settings");
-    row("txtBoltData" + s, K::Text, g.frame);
-    row("txtHoleDiam" + s, K::Text, g.frame);
-    for (const char* c : {"NumCol", "NumRows"}) {
-      row(std::string("txt") + c + s, K::Text, g.frame);
-      row(std::string("spn") + c + s, K::Spin, g.frame);
-    }
+    counts(g.page, g.suffix);
+    bolts(g.page, g.frame, g.suffix, g.suffix);
     for (const char* e : {"LeftTop", "CenterTop", "RightTop", "UpSide", "CenterSide", "BotSide", "EndBotSide"})
-      row(std::string("txt") + e + g.kind + g.side, K::Text, g.frame);
-    if (std::string(g.kind) == "Web") row(std::string("txtFlangeUpSideWeb") + g.side, K::Text, g.frame);
+      row(std::string("txt") + e + g.kind + g.side, K::Text, g.page);
+    if (std::string(g.kind) == "Web") row(std::string("txtFlangeUpSideWeb") + g.side, K::Text, g.page);
   }
-  // The column group: web cleats and flange cleats (U).
-  row("frColumn", K::Frame, "HolesColumn");
-  row("cboBoltDiam", K::Combo, "frColumn");
-  row("cboGrade", K::Combo, "frColumn");
-  row("btnSettings", K::Button, "frColumn", "Settings");
-  all(K::Text, "frColumn", {"txtBoltDataC", "txtHoleDiam"});
-  for (const char* c : {"NumCol", "NumRows", "NumColU", "NumRowsU"}) {
-    row(std::string("txt") + c, K::Text, "frColumn");
-    row(std::string("spn") + c, K::Spin, "frColumn");
-  }
-  all(K::Text, "frColumn",
+  // The column group: web cleats and flange cleats (U), one hole and one bolt for both.
+  counts("HolesColumn", "");
+  counts("HolesColumn", "U");
+  bolts("HolesColumn", "frColumn", "", "C");
+  all(K::Text, "HolesColumn",
       {"txtColEdgeL", "txtDistColM", "txtColEdgeR", "txtRowEdgeT", "txtDistRows", "txtRowEdgeB", "txtColEdgeLU",
        "txtColEdgeMU", "txtColEdgeRU", "txtRowEdgeTU", "txtDistRowsU", "txtRowEdgeBU", "txtColumnLeftUE"});
 
@@ -119,22 +132,23 @@ std::vector<common::ControlRow> buildRows() {
       row(std::string("txtThWeld") + w + side, K::Text, "Welds");
     }
 
-  // Slotted holes, each frame on its group's page.
+  // Slotted holes, each frame on its group's page; the column page's two are told apart by the cleats they serve.
   struct Slot {
     const char* suffix;
     const char* page;
+    const char* caption;
   };
-  for (const Slot& s : {Slot{"BeamWeb1", "HolesWeb1"}, Slot{"BeamWeb2", "HolesWeb2"}, Slot{"BeamFlange1", "HolesFlange1"},
-                        Slot{"BeamFlange2", "HolesFlange2"}, Slot{"BeamColF", "HolesColumn"}, Slot{"BeamColW", "HolesColumn"}}) {
+  for (const Slot& s : {Slot{"BeamWeb1", "HolesWeb1", ""}, Slot{"BeamWeb2", "HolesWeb2", ""},
+                        Slot{"BeamFlange1", "HolesFlange1", ""}, Slot{"BeamFlange2", "HolesFlange2", ""},
+                        Slot{"BeamColF", "HolesColumn", "Flange"}, Slot{"BeamColW", "HolesColumn", "Web"}}) {
     const std::string frame = std::string("frSlot") + s.suffix;
-    row(frame, K::Frame, s.page);
-    names.push_back(frame);
-    const char* in = names.back().c_str();
-    row(std::string("chkSlot") + s.suffix, K::Check, in);
+    row(frame, K::Frame, s.page, s.caption);
+    const char* in = keep(frame);
+    row(std::string("chkSlot") + s.suffix, K::Check, in, "");
+    row(std::string("lblSlot") + s.suffix, K::Label, in, "Slotted");
     row(std::string("txtSlot") + s.suffix, K::Text, in);
-    row(std::string("txtRotate") + s.suffix, K::Text, in);
-    row(std::string("lblSlot") + s.suffix, K::Label, in, "Slot");
     row(std::string("lblRotate") + s.suffix, K::Label, in, "Rotation");
+    row(std::string("txtRotate") + s.suffix, K::Text, in);
   }
   // Each bolt page's plain and slotted pictures (the column page's pair serves both of its switches).
   for (const auto& [plain, slotted, page] :

@@ -36,8 +36,6 @@ const OptionRow kOptions[4] = {
     {"optWelded", {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1},
      {Page::Hide, Page::Hide, Page::Hide, Page::Hide, Page::Hide, Page::Show}},
 };
-const char* const kPages[8] = {"Cleats", "FitType", "HolesWeb1", "HolesWeb2", "HolesFlange1", "HolesFlange2",
-                               "HolesColumn", "Welds"};
 
 // The controls of one cleat kind: the web (side) cleats or the flange (top) cleats.
 struct CleatControls {
@@ -161,7 +159,7 @@ void frmConAngBCW2::updateCleatControls(int kind) {
 
 void frmConAngBCW2::showPage(int index, bool show) {
   com::ResumeNext rn;
-  auto& page = ctl<forms::Page>(kPages[index]);
+  auto& page = ctl<forms::Page>(kBCW2Pages[index].name);
   rn([&] { page.setEnabled(show); });
   rn([&] { page.setVisible(show); });
 }

@@ -85,6 +85,11 @@ std::shared_ptr<forms::UserForm> ConnectionMacros::activationDialog(ConnectionTy
   return loadedDialogOf(type);
 }
 
+std::shared_ptr<forms::UserForm> ConnectionMacros::loadedDialog() {
+  return ConnectionTypeTable::firstOf(
+      [](const ConnectionTypeRow& row) { return row.loadedDialog ? row.loadedDialog() : nullptr; });
+}
+
 int16_t ConnectionMacros::picking(ConnectionType type) {
   return typeInfo(type).usesBCW2Picking ? gBCW2Picking : gPicking;
 }

@@ -26,6 +26,7 @@ struct ConnectionMacros {
   static common::MacroBinding binding();
   // The loaded dialog (none is loaded for the asking).
   static std::shared_ptr<forms::UserForm> activationDialog(ConnectionType type);
+  static std::shared_ptr<forms::UserForm> loadedDialog();
   static int16_t picking(ConnectionType type);
   static void activateDialogWindow(ConnectionType type);
   static com::HResult runAsync(ConnectionType type, MacroCommand command,

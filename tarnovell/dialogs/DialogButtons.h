@@ -1,12 +1,12 @@
 #pragma once
 // What the connection dialogs' buttons and their end share beyond the dialog support.
 //
-// Apply and OK of the connection dialogs that check their fields first: nothing is built from a field the code
-// cannot hold. Apply leaves the dialog for the user to mend the field; OK builds nothing and closes the dialog, or,
-// for a dialog that asks it (`OkRefusal::KeepsDialog`), leaves it open with the user's values as Apply does.
+// Apply and OK of the connection dialogs check their fields first (`common::GenerateIfAllowed`): nothing is built
+// from a field the code cannot hold, and a refused Apply or OK leaves the dialog open with the user's values.
 // `allowed(generating)` is the dialog's own check, which reports what it refuses.
 #include <functional>
 
+#include "common/dialog/GenerateFromDialog.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMInteractionService.h"
 #include "host/ZeLMServiceFactory.h"
@@ -21,37 +21,24 @@ namespace tarnovell::dialogs {
 
 template <class Dialog, class Allowed>
 void ApplyIfAllowed(Dialog& dialog, Allowed&& allowed, bool passedOverFails = true) {
-  auto self = dialog.enterCall();
-  if (!allowed(true)) return;
-  GenerateFromDialog(dialog, host::ZelkAMacro::cmdApply, false, passedOverFails);
+  common::GenerateIfAllowed(dialog, allowed, host::ZelkAMacro::cmdApply, false, gAMacroMode != 0, gMacroCookie,
+                            passedOverFails);
 }
 
-enum class OkRefusal { ClosesDialog, KeepsDialog };
-
 template <class Dialog, class Allowed>
-void OkIfAllowed(Dialog& dialog, Allowed&& allowed, bool passedOverFails = true,
-                 OkRefusal refusal = OkRefusal::ClosesDialog) {
-  auto self = dialog.enterCall();
-  if (!allowed(true)) {
-    if (refusal == OkRefusal::ClosesDialog && dialog.isLoaded()) forms::Unload(dialog);
-    return;
-  }
-  GenerateFromDialog(dialog, host::ZelkAMacro::cmdOK, true, passedOverFails);
+void OkIfAllowed(Dialog& dialog, Allowed&& allowed, bool passedOverFails = true) {
+  common::GenerateIfAllowed(dialog, allowed, host::ZelkAMacro::cmdOK, true, gAMacroMode != 0, gMacroCookie,
+                            passedOverFails);
 }
 
 // Apply and OK of a dialog whose own check is `fieldsAllowed(generating)`.
 template <class Form>
-void ApplyClicked(Form& form) {
-  ApplyIfAllowed(form, [&form](bool generating) { return form.fieldsAllowed(generating); });
+void ApplyClicked(Form& form, bool passedOverFails = true) {
+  ApplyIfAllowed(form, [&form](bool generating) { return form.fieldsAllowed(generating); }, passedOverFails);
 }
-
-// OK refused by that check leaves the dialog open with the user's values, as Apply does: what the check refuses
-// (a value out of range, bolts off their cleat, a cleat the pair cannot take) is what Update would refuse of the
-// stored set, mended in the dialog, and closing would lose every edit.
 template <class Form>
-void OkClicked(Form& form) {
-  OkIfAllowed(
-      form, [&form](bool generating) { return form.fieldsAllowed(generating); }, true, OkRefusal::KeepsDialog);
+void OkClicked(Form& form, bool passedOverFails = true) {
+  OkIfAllowed(form, [&form](bool generating) { return form.fieldsAllowed(generating); }, passedOverFails);
 }
 
 inline void HelpClicked(const forms::UserForm& form) {

@@ -269,9 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"txtRowMidle", "80 80"}, {"txtRowUp", "79"}, {"txtColRight", "99"}}, nullptr}),
     [](const ::testing::TestParamInfo<LayoutFieldCase>& info) { return std::string(info.param.name); });
 
-// OK refuses the same and builds nothing. BCPin closes its dialog; BBW2 keeps it open with the user's values, for
-// the refusal is its own check's, and a later Close ends the command with the model as it was.
-TEST(AccessorFieldBoltLayoutOk, OkRefusesAndBuildsNothing) {
+// OK refuses the same and builds nothing: the dialog stays open with the user's values, for the refusal is its own
+// check's, and a later Close ends the command with the model as it was.
+TEST(AccessorFieldBoltLayoutOk, OkRefusesAndKeepsTheDialog) {
   const LayoutFieldCase cases[] = {
       {"BBW2", kLayoutBBW2, {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "61"}}, kFirstRows},
       {"BCPin", kLayoutPin, {{"txtRowMidle", "80 80"}, {"txtRowUp", "81"}}, kPinRows}};
@@ -284,12 +284,10 @@ TEST(AccessorFieldBoltLayoutOk, OkRefusesAndBuildsNothing) {
     for (const auto& [control, text] : c.fields) t.setText(control, text);
     t.click("btnOK");
     EXPECT_NE(t.transcript().find(c.refusal), std::string::npos) << t.transcript();
-    EXPECT_EQ(t.dialogOpen(), bbw2);
-    if (bbw2) {
-      EXPECT_EQ(t.shownText("txtFirstRowUp"), "61");
-      t.click("btnClose");
-      EXPECT_FALSE(t.dialogOpen());
-    }
+    ASSERT_TRUE(t.dialogOpen());
+    for (const auto& [control, text] : c.fields) EXPECT_EQ(t.shownText(control), text);
+    t.click("btnClose");
+    EXPECT_FALSE(t.dialogOpen());
     EXPECT_EQ(t.host.model().undoDepth(), 0);
     EXPECT_TRUE(t.dump() == before) << "the model changed";
   }

@@ -93,9 +93,14 @@ class TypeSampleHost {
     s1 = aliases.count("S1") ? aliases.at("S1") : 0;
     s2 = aliases.count("S2") ? aliases.at("S2") : 0;
   }
+  // The session ends as dorv-sim's does: a dialog still loaded is unloaded, its command ended while the host lives.
   ~TypeSampleHost() {
     host.stopFaultInjection();
-    closeDialog();
+    try {
+      driver.unloadDialogsLeftOpen();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the dialog left open did not unload: " << e.what();
+    }
   }
 
   // The model as a dump shows it, the type's stored defaults included.
@@ -226,16 +231,18 @@ class TypeSampleHost {
     expectOutcome(*before, refusal);
     closeDialog();
   }
-  // OK on a new connection's dialog with the fields typed in order: the dialog closes, and the model is as
-  // `expectOutcome` says for `refusal`; a refused OK leaves no undo step.
-  // A type whose OK keeps the dialog open on its own check's refusal (`okKeepsDialog`) leaves it for the user to mend.
+  // OK on a new connection's dialog with the fields typed in order: the model is as `expectOutcome` says for
+  // `refusal`. A refused OK leaves the dialog open with the user's values (the last field typed still shows its text)
+  // for the user to mend, and no undo step once Close has ended the command; OK that builds closes the dialog.
   void expectOkOutcome(const std::vector<int32_t>& picks,
-                       const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal,
-                       bool okKeepsDialog = false) {
+                       const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal) {
     const std::optional<std::string> before = openAndFill(picks, fields);
     if (!before) return;
     click("btnOK");
-    EXPECT_EQ(dialogOpen(), refusal != nullptr && okKeepsDialog);
+    EXPECT_EQ(dialogOpen(), refusal != nullptr);
+    if (refusal && dialogOpen() && !fields.empty() && fields.back().second != "click") {
+      EXPECT_EQ(shownText(fields.back().first), fields.back().second);
+    }
     closeDialog();
     expectOutcome(*before, refusal);
     if (refusal) {
@@ -252,18 +259,17 @@ class TypeSampleHost {
     fill(fields);
     return before;
   }
-  // A value the dialog refuses, at Apply (`apply`) and then at OK: Apply leaves the dialog for the user to mend the
-  // field, OK closes it, and neither builds anything. `expectRefused` checks what the command line said.
-  // OK closes the dialog, or, where the type keeps it open on its own check's refusal (`okKeepsDialog`), leaves it
-  // for the user to mend as Apply does; Close then ends the command.
+  // A value the dialog refuses, at Apply (`apply`) and then at OK: neither builds anything, and both leave the dialog
+  // open for the user to mend the field; Close then ends the command. `expectRefused` checks what the command line
+  // said.
   void expectApplyAndOkRefuse(const std::string& before, const std::function<void()>& expectRefused,
-                              const std::string& apply = "BtnApply", bool okKeepsDialog = false) {
+                              const std::string& apply = "BtnApply") {
     click(apply);
     expectRefused();
     EXPECT_TRUE(dialogOpen()) << "Apply leaves the dialog for the user to mend the field";
     EXPECT_EQ(dump(), before);
     click("btnOK");
-    EXPECT_EQ(dialogOpen(), okKeepsDialog) << "OK with a refused field";
+    EXPECT_TRUE(dialogOpen()) << "OK with a refused field leaves the dialog for the user to mend it";
     closeDialog();
     EXPECT_EQ(host.model().undoDepth(), 0);
     EXPECT_EQ(dump(), before);

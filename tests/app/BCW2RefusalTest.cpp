@@ -66,7 +66,9 @@ TEST_P(BCW2FieldRefusal, ApplyAndOkRefuseAndBuildNothing) {
   EXPECT_TRUE(t.dialogOpen()) << "Apply leaves the dialog for the user to mend the field";
   EXPECT_EQ(t.dump(), before);
   t.click("cmdOK");
-  EXPECT_FALSE(t.dialogOpen()) << "OK with a refused field closes the dialog";
+  EXPECT_TRUE(t.dialogOpen()) << "OK with a refused field leaves the dialog for the user to mend it";
+  EXPECT_EQ(t.shownText(GetParam().field), GetParam().value);
+  t.closeDialog();
   EXPECT_EQ(t.host.model().undoDepth(), 0);
   EXPECT_EQ(t.dump(), before);
 }

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldLayoutCommands, OkRefusesAndKeepsTheDialogDefineNewSavesTheLayout) {
   BBWSampleHost t;
   const std::string before = t.dump();
-  t.expectOkOutcome({t.mb, t.s2}, {{"txtRowEdgeT", "61"}}, kSecondaryRows, true);
+  t.expectOkOutcome({t.mb, t.s2}, {{"txtRowEdgeT", "61"}}, kSecondaryRows);
 
   t.host.queuePick(t.mb);
   t.host.queuePick(t.s2);

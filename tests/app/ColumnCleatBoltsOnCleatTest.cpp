@@ -134,7 +134,7 @@ class ColumnCleatFieldLayout : public ::testing::TestWithParam<NewConnectionFiel
 TEST_P(ColumnCleatFieldLayout, OkRefusesAndKeepsTheDialogOrBuildsAndCloses) {
   const NewConnectionFieldsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
-  t.expectOkOutcome(t.ids(c.sample->freshPair), c.fields, c.refusal, true);
+  t.expectOkOutcome(t.ids(c.sample->freshPair), c.fields, c.refusal);
 }
 
 // A new web-cleat connection opens bolted, with its left web cleat and no flange cleat.

@@ -46,7 +46,7 @@ TEST_P(CleatRefusal, ApplyAndOkRefuseAndBuildNothing) {
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.scene), c.type);
   const std::string before = t.dump();
   openCreate(t, c);
-  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t, c); }, "BtnApply", true);
+  t.expectApplyAndOkRefuse(before, [&] { expectRefused(t, c); });
 }
 
 TEST_P(CleatRefusal, DefineNewRefusesAndTheDefaultsStay) {

@@ -12,7 +12,9 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/DorvSim.h"
 #include "tests/support/ModelCheck.h"
@@ -118,7 +120,10 @@ Played play(const VariantCase& c) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << scene.dump(2);
   std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\ndump " << (dir / "before.json").string() << "\n"
-                                    << c.script << "\ndump " << (dir / "after.json").string() << "\n";
+                                    << c.script << "\ndump " << (dir / "after.json").string()
+                                    // A dialog kept open by a refused OK is closed: a later run in this process would
+                                    // find it still loaded.
+                                    << "\ndialog close\n";
   Played p;
   p.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   for (const auto& [file, model] : {std::pair{"before.json", &p.before}, {"after.json", &p.after}}) {
@@ -262,6 +267,83 @@ const VariantCase kColumnCleatSloped[] = {
 INSTANTIATE_TEST_SUITE_P(ColumnCleatSloped, MembersNotSquare, ::testing::ValuesIn(kColumnCleatSloped),
                          [](const auto& info) { return info.param.name; });
 
+// A Create after a refused OK or Apply, on the same pair in the same session or in the next one (a session that ends
+// with the dialog open unloads it, ending its command): the dialog the refusal kept open goes with its command, and
+// the new connection is the one a fresh session's Create builds from the same actions, on the pair square and not
+// (BCW and BCF sloped, BBW turned in plan). (The
+// refused dialog's state reached the new Create: on the beam sloped 30 into BCF's column, the second connection's
+// web cleats were laid as the first dialog had counted them, their bolts off the beam's web.)
+struct AfterRefusalCase {
+  std::string name;
+  const char* scene;
+  const char* members[2];  // picked in this order; the second one is edited
+  MemberEdit edit;
+  const char* type;        // "BCF": Tarnovell1.TarnovellBCFCreate
+  std::string refused;     // dialog actions ending in the refused click
+  std::string builds;      // dialog actions ending in OK
+};
+void PrintTo(const AfterRefusalCase& c, std::ostream* os) { *os << c.name; }
+
+const MemberEdit kAsSampled = [](json&, const char*, const char*) {};
+const std::string kBothFlangeCleats = "dialog check chkUp 1\ndialog check chkDown 1\n";
+
+const AfterRefusalCase kAfterRefusal[] = {
+    {"BBWSquareOk", "bbw.json", {"MB", "S2"}, kAsSampled, "BBW",
+     "dialog choose cboTypAng BFL 8x90\ndialog set txtHoleDiam 10\ndialog click btnOK", "dialog click btnOK"},
+    // BBW takes no sloped beam: turned in plan in its place.
+    {"BBWTurnedApply", "bbw.json", {"MB", "S2"}, turnedInPlan(30), "BBW",
+     "dialog set txtDistAxes 40\ndialog set txtLenAng 0\ndialog click BtnApply", "dialog click btnOK"},
+    {"BCWSquareOk", "bcw.json", {"COL5", "B5"}, kAsSampled, "BCW",
+     kBothFlangeCleats + "dialog set txtGap3 99999\ndialog click btnOK", "dialog click btnOK"},
+    {"BCWSlopedOk", "bcw.json", {"COL5", "B5"}, sloped(30), "BCW",
+     kBothFlangeCleats + "dialog set txtLenAng 0\ndialog click btnOK", kBothFlangeCleats + "dialog click btnOK"},
+    {"BCFSquareApply", "bcf.json", {"COL5", "B5"}, kAsSampled, "BCF",
+     kBothFlangeCleats + "dialog set txtHoleDiamW 10\ndialog click BtnApply", "dialog click btnOK"},
+    // The issue's own: both flange cleats on the sloped beam refuse the web cleats' offset; typed, they build.
+    {"BCFSlopedOk", "bcf.json", {"COL5", "B5"}, sloped(30), "BCF", kBothFlangeCleats + "dialog click btnOK",
+     "dialog set txtDistAxes 14.7\n" + kBothFlangeCleats + "dialog click btnOK"},
+    {"BCFSlopedApply", "bcf.json", {"COL5", "B5"}, sloped(30), "BCF", kBothFlangeCleats + "dialog click BtnApply",
+     "dialog set txtDistAxes 14.7\n" + kBothFlangeCleats + "dialog click btnOK"},
+};
+
+class CreateAfterARefusal : public ::testing::TestWithParam<AfterRefusalCase> {};
+
+TEST_P(CreateAfterARefusal, BuildsWhatAFreshSessionBuilds) {
+  const AfterRefusalCase& c = GetParam();
+  const std::string create = std::string("pick ") + c.members[0] + "\npick " + c.members[1] +
+                             "\narun Tarnovell1.Tarnovell" + c.type + "Create\n";
+  const Played fresh = play({c.name + "Fresh", c.scene, c.members[1], c.edit, create + c.builds, true, ""});
+  const Played again =
+      play({c.name + "Again", c.scene, c.members[1], c.edit, create + c.refused + "\n" + create + c.builds, true, ""});
+  const Played leftOpen = play({c.name + "LeftOpen", c.scene, c.members[1], c.edit, create + c.refused, true, ""});
+  const Played next = play({c.name + "Next", c.scene, c.members[1], c.edit, create + c.builds, true, ""});
+  for (const Played* p : {&fresh, &again, &leftOpen, &next}) {
+    ASSERT_TRUE(p->run.checked) << p->run.out;
+    EXPECT_EQ(p->run.out.find("[failed]"), std::string::npos) << p->run.out;
+  }
+  ASSERT_NE(again.run.out.find("Incorrect data"), std::string::npos) << "the first dialog refuses\n" << again.run.out;
+  // The refused dialog's command ends as the second Create starts, before it opens its own undo step.
+  const std::string second = "[arun Tarnovell1.Tarnovell" + std::string(c.type) + "Create]\n";
+  const std::size_t secondAt = again.run.out.find(second, again.run.out.find(second) + 1);
+  ASSERT_NE(secondAt, std::string::npos) << again.run.out;
+  const std::string ended = "[undomark end]\n[end]\n[undomark start]\n";
+  EXPECT_EQ(again.run.out.compare(secondAt + second.size(), ended.size(), ended), 0) << again.run.out.substr(secondAt);
+  EXPECT_NE(fresh.after["parts"], fresh.before["parts"]) << "the fresh Create builds\n" << fresh.run.out;
+  // The session's end unloads the dialog and its command ends: its undo step closed, the host told.
+  const std::string unloaded = std::string("[dialog frmConAng") + c.type + " unloaded: the run ended]\n";
+  const std::size_t end = leftOpen.run.out.find(unloaded);
+  ASSERT_NE(end, std::string::npos) << leftOpen.run.out;
+  EXPECT_NE(leftOpen.run.out.find("[undomark end]\n[end]\n", end), std::string::npos) << leftOpen.run.out;
+  EXPECT_EQ(leftOpen.after, leftOpen.before);
+  for (const Played* p : {&again, &next})
+    for (const char* kind : {"members", "parts", "boltGroups", "welds"})
+      EXPECT_EQ(p->after[kind], fresh.after[kind]) << kind << "\n" << p->run.out;
+  EXPECT_TRUE(again.run.findings.bolts.empty()) << tqtest::listed(again.run.findings.bolts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CreateAfterARefusal, ::testing::ValuesIn(kAfterRefusal),
+                         [](const auto& info) { return info.param.name; });
+
 // StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
 // across the turn) up to 60 degrees either way, bolted or welded, by Update of the stored set and by Create on the
 // dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners are refused on a turned pair.
@@ -305,5 +387,114 @@ const VariantCase kStifCleBBWNotUpright[] = {
 };
 INSTANTIATE_TEST_SUITE_P(StifCleBBWNotUpright, MembersNotSquare, ::testing::ValuesIn(kStifCleBBWNotUpright),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace members_not_square
+
+namespace members_not_square {
+
+// The angle gap StifAngHor and StifAngFlan propose on a secondary beam turned in plan follows what it depends on: the
+// dialog opens with the least gap that clears its default angle (L 50x5) on the acute side, proposes the usual gap
+// again when the angle moves to the obtuse side and the least gap when it comes back, and the least for a larger angle
+// chosen. A gap the user typed stays when the angle changes again: OK refuses it, naming the least gap in the shared
+// range text (at the field's whole millimetres, 13.9 read as 14), builds nothing and leaves the dialog open with the
+// typed gap; the gap it names then builds.
+struct ProposalCase {
+  const char* name;
+  const char* scene;
+  const char* create;
+  double turn;
+  std::vector<const char*> proposed;  // the gap shown at opening, on the right, on the left again, with an L 100x10
+  std::string refusal;                // the typed 12 with an L 80x8
+  const char* mend;
+};
+
+std::size_t timesSaid(const std::string& out, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + what.size())) ++n;
+  return n;
+}
+
+TEST(AngleGapProposal, FollowsTheAngleAndItsSideUntilTheUserTypesTheGap) {
+  const std::string tail = " to keep the angle out of the main beam's web (value \"12\")";
+  const ProposalCase cases[] = {
+      {"HorMinus30", "stif_ang_hor.json", "Quistorben1.ConStifAngHorCreate", -30, {"25", "10", "25", "50"},
+       "Stiffener, Gap of the angle: allowed 40 .. 32767" + tail, "40"},
+      {"HorMinus10", "stif_ang_hor.json", "Quistorben1.ConStifAngHorCreate", -10, {"10", "10", "10", "18"},
+       "Stiffener, Gap of the angle: allowed 14 .. 32767" + tail, "14"},
+      {"HorPlus30", "stif_ang_hor.json", "Quistorben1.ConStifAngHorCreate", 30, {"10", "25", "10", "10"}, "", "12"},
+      {"FlanMinus30", "stif_ang_flan.json", "Quistorben1.ConStifAngFlanCreate", -30, {"25", "10", "25", "50"},
+       "Angle, Gap of the angle: allowed 40 .. 32767" + tail, "40"},
+      {"FlanMinus10", "stif_ang_flan.json", "Quistorben1.ConStifAngFlanCreate", -10, {"10", "10", "10", "18"},
+       "Angle, Gap of the angle: allowed 14 .. 32767" + tail, "14"},
+  };
+  for (const ProposalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string script = std::string("pick MB\npick S4\narun ") + c.create +
+                               "\ndialog show txtAngGap\ndialog click optRight\ndialog show txtAngGap\n"
+                               "dialog click optLeft\ndialog show txtAngGap\ndialog choose cboTypAng L 100x10\n"
+                               "dialog show txtAngGap\ndialog set txtAngGap 12\ndialog choose cboTypAng L 80x8\n"
+                               "dialog show txtAngGap\ndialog click btnOK\ndialog show txtAngGap\n"
+                               "dialog set txtAngGap " + c.mend + "\ndialog click btnOK";
+    const Played p = play({std::string("AngleGapProposal") + c.name, c.scene, "S4", turnedInPlan(c.turn), script,
+                           true, ""});
+    ASSERT_TRUE(p.run.checked) << p.run.out;
+    std::vector<std::string> shown;
+    std::istringstream lines(p.run.out);
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t at = line.find("] txtAngGap TextBox \"");
+      if (line.rfind("[show ", 0) != 0 || at == std::string::npos) continue;
+      const std::size_t from = at + std::string("] txtAngGap TextBox \"").size();
+      shown.push_back(line.substr(from, line.find('"', from) - from));
+    }
+    std::vector<std::string> expected(c.proposed.begin(), c.proposed.end());
+    expected.push_back("12");  // typed, and kept when the angle changes
+    // OK refused leaves the dialog open with the typed gap; one that clears builds and closes it.
+    if (!c.refusal.empty()) expected.push_back("12");
+    EXPECT_EQ(shown, expected) << p.run.out;
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(timesSaid(p.run.out, c.refusal), 1u) << p.run.out;
+    }
+    EXPECT_EQ(p.run.out.find("Incorrect data") != std::string::npos, !c.refusal.empty()) << p.run.out;
+    EXPECT_EQ(timesSaid(p.run.out, "Generation of connection"), 1u) << "a refused OK builds nothing";
+    EXPECT_NE(p.after["parts"], p.before["parts"]) << "the gap named builds\n" << p.run.out;
+    const tqtest::ModelFindings& f = p.run.findings;
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+    EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+  }
+}
+
+}  // namespace members_not_square
+
+namespace members_not_square {
+
+// StifCleBBW's one verdict on a stored set whose secondary was turned since it was built (B1 turned 30 degrees; its
+// stored chamfer 21 falls short of the main beam's root radius across the turn, 21 / cos 30 = 24.2): Update raises
+// the chamfer to 25 and builds; Modify + OK raises it by the same rule (the dialog opens showing 25) and builds the
+// same connection. A chamfer typed below the bound is refused naming it, nothing built, the dialog open with the
+// typed chamfer; the chamfer named then builds the same connection again.
+TEST(StifCleBBWTurnedSinceBuilt, UpdateAndModifyOkBuildTheSameRaisedChamfer) {
+  const std::string modify = "select 10\narun Quistorben1.QuistorbenBBWModify\ndialog show txtCham\n";
+  const std::string refusal = "Stiffener, Chamfer: allowed 25 .. 32767 to keep the stiffener clear of the main beam's "
+                              "root radius (value \"22\")";
+  const Played update = play({"CleTurnedSinceUpdate", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""});
+  const Played ok = play({"CleTurnedSinceModifyOk", "stifclebbw.json", "B1", turnedInPlan(30),
+                          modify + "dialog click btnOK", true, ""});
+  const Played mended = play({"CleTurnedSinceModifyMended", "stifclebbw.json", "B1", turnedInPlan(30),
+                              modify + "dialog set txtCham 22\ndialog click btnOK\ndialog show txtCham\n"
+                                       "dialog set txtCham 25\ndialog click btnOK",
+                              true, ""});
+  ASSERT_NE(update.run.out.find("[result] state 1"), std::string::npos) << update.run.out;
+  ASSERT_NE(update.after["parts"], update.before["parts"]) << update.run.out;
+  for (const Played* p : {&ok, &mended}) {
+    EXPECT_NE(p->run.out.find("txtCham TextBox \"25\""), std::string::npos) << p->run.out;
+    for (const char* kind : {"parts", "boltGroups", "welds", "members"})
+      EXPECT_EQ(p->after[kind], update.after[kind]) << kind << "\n" << p->run.out;
+  }
+  EXPECT_EQ(ok.run.out.find("Incorrect data"), std::string::npos) << ok.run.out;
+  EXPECT_EQ(timesSaid(mended.run.out, refusal), 1u) << mended.run.out;
+  EXPECT_NE(mended.run.out.find("txtCham TextBox \"22\""), std::string::npos) << "the typed chamfer stays shown";
+  EXPECT_EQ(timesSaid(mended.run.out, "Generation of connection"), 1u) << "a refused OK builds nothing";
+}
 
 }  // namespace members_not_square

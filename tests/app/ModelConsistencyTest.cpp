@@ -1,7 +1,8 @@
 // The final model of every sample script, run with both connection libraries, as a detailer would check it (see
 // tests/support/ModelCheck.h): every bolt passes through every part its group lists, every weld lies on both parts it
 // joins and has length, no fitted secondary member passes through its main member, no two connections join the same
-// members, and no two parts share volume. A test of the host and of all types together; the checks themselves are
+// members, every part and secondary a connection joins is held to its main member by its bolts and welds, and no two
+// parts share volume. A test of the host and of all types together; the checks themselves are
 // shown on small hand-built models first.
 #include <gtest/gtest.h>
 
@@ -112,6 +113,44 @@ TEST_F(ModelCheck, MembersThatOnlyCrossAreTheScenesUntilAConnectionJoinsThem) {
   EXPECT_TRUE(f.crossings.empty()) << tqtest::listed(f.crossings);
 }
 
+// A connection holds what it joins: a secondary beam and its cleat bolted together but to nothing of the main beam
+// hang free, both of them; a weld of the cleat to the main beam holds them; a plate of the connection that no bolt
+// or weld touches is found by itself.
+TEST_F(ModelCheck, APartOrSecondaryNoBoltOrWeldJoinsToTheMainMemberIsFound) {
+  const int32_t secondary = testsupport::addMember(host, "IPE 200", {1000, -1000, 0}, {1000, -10, 0});
+  const int32_t cleat = plate({1000, -20, 0}, {0, 1, 0}, {1, 0, 0}, 100, 100, 8);
+  hostsim::Model& model = host.model();
+  hostsim::Object& bolts = model.create(hostsim::ObjectType::BoltGroup);
+  bolts.owner = connection;
+  bolts.bolts = hostsim::BoltGroupRecord{};
+  bolts.bolts->parts = {secondary, cleat};
+  const int32_t boltGroup = bolts.id;
+  model.editConnection(connection).members = {beam, secondary};
+  model.editConnection(connection).generated = {cleat, boltGroup};
+  tqtest::ModelFindings f = tqtest::checkModel(host, {{beam, "MB"}, {secondary, "S1"}});
+  ASSERT_EQ(f.held.size(), 2u) << tqtest::listed(f.held);
+  EXPECT_EQ(f.held[0], "connection 2 (Test#Cleat): member 3 S1 (IPE 200) is joined to the main member by no bolt "
+                       "or weld");
+  EXPECT_EQ(f.held[1], "connection 2 (Test#Cleat): plate 4 (100 x 100 x 8) is joined to the main member by no bolt or "
+                       "weld");
+
+  hostsim::Object& weld = model.create(hostsim::ObjectType::Weld);
+  weld.owner = connection;
+  weld.weld = hostsim::WeldRecord{};
+  weld.weld->master = beam;
+  weld.weld->slave = cleat;
+  const int32_t weldId = weld.id;
+  model.editConnection(connection).generated.push_back(weldId);
+  f = tqtest::checkModel(host);
+  EXPECT_TRUE(f.held.empty()) << tqtest::listed(f.held);
+
+  const int32_t loose = plate({1500, 500, 500}, {1, 0, 0}, {0, 1, 0}, 100, 100, 10);
+  model.editConnection(connection).generated.push_back(loose);
+  f = tqtest::checkModel(host);
+  ASSERT_EQ(f.held.size(), 1u) << tqtest::listed(f.held);
+  EXPECT_NE(f.held[0].find("plate " + std::to_string(loose) + " "), std::string::npos) << f.held[0];
+}
+
 // A sample script names its scene in its opening comment ("... (bbw.json) ...").
 std::string sceneOf(const fs::path& script) {
   std::ifstream in(script);
@@ -176,6 +215,11 @@ TEST_P(ModelConsistency, NoFittedSecondaryMemberRunsIntoItsMainMember) {
 TEST_P(ModelConsistency, NoTwoConnectionsJoinTheSameMembers) {
   const tqtest::CheckedRun& r = sample();
   EXPECT_TRUE(r.findings.joints.empty()) << tqtest::listed(r.findings.joints);
+}
+
+TEST_P(ModelConsistency, EveryConnectionHoldsWhatItJoins) {
+  const tqtest::CheckedRun& r = sample();
+  EXPECT_TRUE(r.findings.held.empty()) << tqtest::listed(r.findings.held);
 }
 
 TEST_P(ModelConsistency, NoTwoPartsShareVolume) {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/com/vb.h"
 #include "tests/support/BuiltConnection.h"
 #include "tests/support/SampleRun.h"
+#include "tests/support/StoredSet.h"
 
 // A namespace of its own: the test files of this target are compiled as one.
 namespace ok_without_edit {
@@ -122,25 +122,7 @@ std::string scriptFor(const Row& r) {
   return s;
 }
 
-// A stored value as it compares: a text that reads as a whole number is that number (a list "0" and the number 0 are
-// one stored value), numbers to a thousandth.
-json comparableValue(const json& v) {
-  if (v.is_string()) {
-    const std::string text = v.get<std::string>();
-    if (!text.empty() && vb::IsNumeric(text)) return tqtest::rounded(json(vb::CDbl(text)));
-  }
-  return tqtest::rounded(v);
-}
-
-json storedSet(const json& model, int64_t connection) {
-  for (const json& c : model["connections"])
-    if (c["id"] == connection) {
-      json set = json::object();
-      for (const auto& [key, value] : c["parameters"].items()) set[key] = comparableValue(value);
-      return set;
-    }
-  return json();
-}
+using tqtest::storedSet;
 
 // Plays the row on the scene and compares what the Update left with what OK left.
 void expectLeftAsItWas(const Row& r, const std::filesystem::path& dir, const std::string& scene) {

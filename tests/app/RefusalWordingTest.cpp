@@ -77,8 +77,7 @@ TEST_P(RefusalWording, TheStoredSetIsRefusedInTheDialogsWords) {
   EXPECT_EQ(stored, c.line);
 }
 
-// A bolt field of each type (a spacing list where the dialog checks one), on the page that shows it (BCW2 captions
-// its pages by their names).
+// A bolt field of each type (a spacing list where the dialog checks one), on the page that shows it.
 INSTANTIATE_TEST_SUITE_P(
     Types, RefusalWording,
     ::testing::Values(
@@ -98,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Holes/Bolts-beam web, Bolt spacing: allowed 0 .. 32767 (value \"80 x\")"},
         WordingCase{"BCW2", "bcw2.json", "Tarnovell1.TarnovellBCW2", {"C2", "B3", "B4"}, "cmdApply", 50,
                     {"C4", "B7", "B8"}, "txtCenterTopWeb1", 53,
-                    "HolesWeb1, Bolt spacing: allowed 0 .. 32767 (value \"80 x\")"},
+                    "Holes/Bolts-web of beam 1, Bolt spacing: allowed 0 .. 32767 (value \"80 x\")"},
         WordingCase{"StifAngHor", "stif_ang_hor.json", "Quistorben1.ConStifAngHor", {"MB", "S4"}, "BtnApply", 6,
                     {"MB", "S1"}, "txtDistColumns", 24,
                     "Holes/Bolts, Bolt spacing: allowed 0 .. 32767 (value \"80 x\")"},

@@ -209,7 +209,7 @@ TEST(FloatingPair, IsRefusedWithTheCriteriaText) {
 namespace {
 
 // A stiffener dialog refuses, at Apply and OK, a value the code cannot hold: "Incorrect data" with the field's
-// caption, nothing built; Apply leaves the dialog for the user to mend the field, OK closes it.
+// caption, nothing built; both leave the dialog for the user to mend the field.
 struct StiffenerRefusalCase {
   const char* name;
   const char* scene;
@@ -254,7 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
         StiffenerRefusalCase{"StifAngFlanNegativeHole", "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", "MB", "S4",
                              "txtHoleDiam", "-5", "Hole diameter"},
         StiffenerRefusalCase{"StifCleBBWHoleOfNoSize", "stifclebbw.json", "Quistorben1.QuistorbenBBW", "M4", "B5",
-                             "txtHoleDiam", "0", "Hole diameter"}),
+                             "txtHoleDiam", "0", "Hole diameter"},
+        // A hole smaller than its bolt is refused by name, as the stored set is, not by the host's bare word.
+        StiffenerRefusalCase{"StifAngHorHoleSmallerThanItsBolt", "stif_ang_hor.json", "Quistorben1.ConStifAngHor",
+                             "MB", "S4", "txtHoleDiam", "10", "Hole diameter"},
+        StiffenerRefusalCase{"StifAngFlanHoleSmallerThanItsBolt", "stif_ang_flan.json", "Quistorben1.ConStifAngFlan",
+                             "MB", "S4", "txtHoleDiam", "12", "Hole diameter"}),
     [](const ::testing::TestParamInfo<StiffenerRefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

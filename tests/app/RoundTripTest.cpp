@@ -192,8 +192,8 @@ std::vector<RoundTripCase> cases() {
   return out;
 }
 
-// Every bolt through the parts it lists, every weld on both its parts, no fitted member into its main member and
-// no two parts sharing volume: what OK built, regenerated and copied twice, all in one model.
+// Every bolt through the parts it lists, every weld on both its parts, no fitted member into its main member, no
+// two parts sharing volume and every part and secondary joined to the main member: what OK built, regenerated and copied twice, all in one model.
 TEST_P(RoundTrip, TheFinalModelHoldsTogether) {
   const PlayedRow& row = played(GetParam());
   ASSERT_EQ(row.run.status, dorvsim::kExitOk) << row.run.err;
@@ -203,6 +203,7 @@ TEST_P(RoundTrip, TheFinalModelHoldsTogether) {
   EXPECT_TRUE(f.welds.empty()) << "welds:\n" << tqtest::listed(f.welds);
   EXPECT_TRUE(f.fits.empty()) << "fits:\n" << tqtest::listed(f.fits);
   EXPECT_TRUE(f.overlaps.empty()) << "parts sharing volume:\n" << tqtest::listed(f.overlaps);
+  EXPECT_TRUE(f.held.empty()) << "held by nothing:\n" << tqtest::listed(f.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, RoundTrip, ::testing::ValuesIn(cases()),

@@ -19,6 +19,7 @@
 #include "platform/com/vb.h"
 #include "tests/support/BuiltConnection.h"
 #include "tests/support/SampleRun.h"
+#include "tests/support/SampleScene.h"
 #include "tests/support/SampleTypes.h"
 
 // A namespace of its own: the test files of this target are compiled as one.
@@ -34,15 +35,10 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-json sampleOf(const SampleType& t) {
-  std::ifstream in(tqtest::sampleFile(t.scene));
-  return json::parse(in);
-}
-
 // The sample's members alone (no stored connection), in millimetres or turned into an inch drawing: every coordinate
 // over 25.4. Catalogue sections keep their own units; the host scales them into the drawing.
 json sceneFor(const Case& c) {
-  const json sample = sampleOf(*c.type);
+  const json sample = tqtest::sampleOf(*c.type);
   json scene = {{"units", c.inches ? "in" : "mm"}, {"members", sample["members"]}};
   if (sample.contains("settings")) scene["settings"] = sample["settings"];
   scene["settings"]["MEASUREMENT"] = c.inches ? 0 : 1;

@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"CleBBWDefaults", &kAngleCleBBW, {{"optBolted", "click"}}, nullptr}),
     newConnectionFieldsCaseName);
 
-// OK refuses the same and closes the dialog with nothing built.
-TEST(StiffenerFieldAngleLayoutCommands, OkRefusesAndCloses) {
+// OK refuses the same and leaves the dialog open with the user's values, nothing built.
+TEST(StiffenerFieldAngleLayoutCommands, OkRefusesAndKeepsTheDialog) {
   TypeSampleHost t(tqtest::sampleScene(kAngleVert.scene), kAngleVert.type);
   t.expectOkOutcome(t.ids(kAngleVert.freshPair), {{"optBolted", "click"}, {"txtRowEdgeT", "500"}}, kVertRows);
 }

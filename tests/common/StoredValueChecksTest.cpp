@@ -173,3 +173,29 @@ TEST(RefusedValue, FollowsItsTextAndRange) {
   };
   for (const Case& c : cases) EXPECT_EQ(RefusedValue(c.text, *c.range), c.refusal) << c.text;
 }
+
+// Secondaries apart along the main member, a group bolted through the cleats of both: up to 1 apart either way the
+// bolts still pass through both and nothing is refused; further, the line names the distance to the hundredth. A
+// group through one side's cleats only is never refused.
+TEST(BoltsAcrossApart, RefusedPastOneApartNamingTheDistance) {
+  struct Case {
+    double apart;
+    bool throughBoth;
+    const char* distance;  // null: not refused
+  };
+  const Case cases[] = {{0, true, nullptr},       {1, true, nullptr},      {-1, true, nullptr},
+                        {1.01, true, "1.01"},     {-1.01, true, "1.01"},   {2.346, true, "2.35"},
+                        {500, true, "500"},       {500, false, nullptr}};
+  for (const Case& c : cases) {
+    const std::optional<std::string> refusal =
+        common::RefusedBoltsAcrossApart("Site connection", "beams", "column", c.apart, c.throughBoth, "\"Welded\"");
+    if (!c.distance) {
+      EXPECT_FALSE(refusal) << c.apart << " " << *refusal;
+      continue;
+    }
+    EXPECT_EQ(refusal.value_or(""), std::string("Site connection: the beams meet the column ") + c.distance +
+                                        " apart along it, and its bolts would pass through the cleats of both: choose "
+                                        "\"Welded\"")
+        << c.apart;
+  }
+}

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -322,6 +324,47 @@ void checkBodies(const hostsim::Host& host, const ObjectNames& names, ModelFindi
     }
 }
 
+// A connection holds what it joins: its bolt groups join the parts each lists and its welds the two parts each
+// joins, and through chains of these every part it made and each secondary member reach the main member. A built-up
+// member's plates are that member.
+void checkHeld(const hostsim::Host& host, const ObjectNames& names, int32_t idc, const hostsim::ConnectionRecord& c,
+               ModelFindings& f) {
+  const hostsim::Model& model = host.model();
+  if (c.members.size() < 2 || c.generated.empty() || !model.isLive(c.members[0])) return;
+  const auto unitOf = [&](int32_t id) {
+    const int32_t builtUp = hostsim::builtUpRecordOf(model, id);
+    return builtUp != 0 ? builtUp : id;
+  };
+  std::map<int32_t, int32_t> parent;
+  const std::function<int32_t(int32_t)> root = [&](int32_t id) {
+    const auto it = parent.find(id);
+    if (it == parent.end() || it->second == id) return id;
+    return it->second = root(it->second);
+  };
+  const auto join = [&](int32_t a, int32_t b) { parent[root(unitOf(a))] = root(unitOf(b)); };
+  std::vector<int32_t> made;
+  for (const int32_t id : c.generated) {
+    if (!model.isLive(id)) continue;
+    const hostsim::Object& o = model.get(id);
+    if (o.member || o.plate) made.push_back(id);
+    if (o.bolts)
+      for (std::size_t k = 1; k < o.bolts->parts.size(); ++k) join(o.bolts->parts[k - 1], o.bolts->parts[k]);
+    if (o.weld) join(o.weld->master, o.weld->slave);
+  }
+  const int32_t main = root(unitOf(c.members[0]));
+  const std::string where = connectionText(model, idc) + ": ";
+  for (std::size_t i = 1; i < c.members.size(); ++i)
+    if (model.isLive(c.members[i]) && root(unitOf(c.members[i])) != main) {
+      const Body b{c.members[i], unitOf(c.members[i]), 0, {}, {}, {}};
+      f.held.push_back(where + describe(host, names, b) + " is joined to the main member by no bolt or weld");
+    }
+  for (const int32_t part : made)
+    if (root(unitOf(part)) != main) {
+      const Body b{part, unitOf(part), 0, {}, {}, {}};
+      f.held.push_back(where + describe(host, names, b) + " is joined to the main member by no bolt or weld");
+    }
+}
+
 // One joint, one connection: two connections on the same main member and a secondary member they share put their
 // cleats or angles in the same place.
 void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionRecord*>>& connections,
@@ -350,6 +393,7 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
     if (o.bolts) checkBolts(host, id, *o.bolts, f);
     if (o.weld) checkWeld(host, id, *o.weld, f);
     if (o.connection) checkFits(host, id, *o.connection, f);
+    if (o.connection && !o.builtUp) checkHeld(host, names, id, *o.connection, f);
     if (o.connection && !o.builtUp) connections.emplace_back(id, &*o.connection);
   }
   checkJoints(connections, f);
@@ -381,6 +425,15 @@ std::string listed(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += "  " + l + "\n";
   return s;
+}
+
+std::vector<std::string> unsound(const ModelFindings& f) {
+  std::vector<std::string> out;
+  for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds}, {"fits", &f.fits},
+                                    {"connections on one joint", &f.joints}, {"parts sharing volume", &f.overlaps},
+                                    {"held by nothing", &f.held}})
+    if (!lines->empty()) out.push_back(std::string(what) + ":\n" + listed(*lines));
+  return out;
 }
 
 }  // namespace tqtest

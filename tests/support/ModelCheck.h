@@ -5,6 +5,8 @@
 // - every bolt passes through every part its group lists;
 // - every weld lies on both parts it joins and has length;
 // - no fitted secondary member runs along its axis into its main member;
+// - a connection's bolts and welds hold together what it joins: every part it made, and each secondary member, is
+//   joined to the main member through a chain of its bolt groups (each joins the parts it lists) and welds;
 // - no two connections join the same secondary member to the same main member (their cleats or angles would take
 //   the same place);
 // - no two bodies share volume beyond touching faces: a part a connection made against any other body, and the
@@ -33,6 +35,7 @@ inline constexpr double kOverlapTolerance = 0.05;
 // What is wrong with a final model, one list per check; `crossings` only informs.
 struct ModelFindings {
   std::vector<std::string> bolts, welds, fits, joints, overlaps, crossings;
+  std::vector<std::string> held;  // a part or secondary member that no chain of bolts and welds joins to the main one
 };
 
 // Names for the messages: the scene's aliases of member ids ("MB", "S1").
@@ -59,5 +62,9 @@ CheckedRun runAndCheck(const std::string& scene, const std::string& script);
 
 // One finding a line, for a failure message.
 std::string listed(const std::vector<std::string>& lines);
+
+// What makes a built connection unsound, one entry a check that found anything ("bolts:\n  ..."); the scene's own
+// crossings left out. Empty: sound.
+std::vector<std::string> unsound(const ModelFindings& f);
 
 }  // namespace tqtest

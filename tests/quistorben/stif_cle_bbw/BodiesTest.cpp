@@ -106,6 +106,28 @@ TEST_F(StifCleBBWTest, RegionsIntersectAsGeneralPolygons) {
   EXPECT_THROW(a[0]->Boolean(1, b[0]), com::ComError);
 }
 
+// The welded variant on a secondary beam turned 30 degrees in plan, which the stiffener takes: the weld of the
+// stiffener to the secondary's web runs round their contact outline, found through temporary regions of the drawing,
+// and none of those is left behind.
+TEST_F(StifCleBBWTest, ATurnedSecondaryIsWeldedAlongItsContactOutline) {
+  const double pi = 4 * std::atan(1.0);
+  const double c60 = std::cos(pi / 3) * 3000, s60 = std::sin(pi / 3) * 3000;
+  const int32_t skewed = addMember("IPE 300", {3000 - c60, -4.3 - s60, 3000}, {3000, -4.3, 3000});
+  auto c = connection(mainBeam, skewed, false);
+  ASSERT_TRUE(c->PreGenerate());
+  c->pparam->TransferValues(-1);
+  int32_t a = 0, b = 0;
+  c->onCopy(a, b);
+  const auto welds = generated(c->idc, hostsim::ObjectType::Weld);
+  const auto contact = std::find_if(welds.begin(), welds.end(), [](const hostsim::Object* w) {
+    return w->weld->index == 2;
+  });
+  ASSERT_NE(contact, welds.end());
+  EXPECT_GE((*contact)->weld->points.size(), 4u);
+  EXPECT_EQ((*contact)->weld->points.front(), (*contact)->weld->points.back());
+  EXPECT_EQ(modelSpace()->Count(), 0);
+}
+
 // Double-sided stiffeners are refused on a secondary beam turned in plan, by the field, and taken on a square one.
 TEST_F(StifCleBBWTest, DoubleSidedStiffenersAreRefusedOnATurnedSecondary) {
   const double pi = 4 * std::atan(1.0);

@@ -118,6 +118,12 @@ TEST_F(DialogTest, ATurnedSecondaryBeamTakesTheChamferAcrossTheTurn) {
   EXPECT_NEAR(dlg->Conn->ProfileAngle, std::atan(1.0) * 4 / 6, 1e-9);
   EXPECT_NEAR(dlg->Conn->ChamferMinimum(21), 21 / std::cos(std::atan(1.0) * 4 / 6), 1e-9);
   EXPECT_EQ(text(dlg->txtCham), "25");
+  // That least chamfer is the field's bound: below it refused (24, the figure rounded to the field), it taken.
+  const double least = dlg->Conn->ChamferMinimum(21);
+  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(24.0), -1);
+  EXPECT_FALSE(dlg->Conn->ctChamStif->IsValid(-1));
+  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(least), -1);
+  EXPECT_TRUE(dlg->Conn->ctChamStif->IsValid(-1));
   dlg->btnClose->userClick();
   resetModuleState();
   host.queuePick(main);

@@ -13,7 +13,7 @@ namespace act = forms::act;
 
 using CommandsTest = DialogTest;
 
-constexpr tarnovelltest::DialogControls kControls{"BtnApply", "txtLenAng", 6, "12x", true};
+constexpr tarnovelltest::DialogControls kControls{"BtnApply", "txtLenAng", 6, "12x"};
 using BBWCommands = tarnovelltest::DialogCommandsCase<DialogTest, kControls>;
 
 TEST_F(CommandsTest, CloseAfterApplyKeepsTheConnection) {

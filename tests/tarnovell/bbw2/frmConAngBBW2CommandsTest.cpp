@@ -14,7 +14,7 @@ using forms::act::click;
 using tarnovelltest::FailingCope;
 using forms::act::setText;
 
-constexpr tarnovelltest::DialogControls kControls{"btnApply", "txtFirstL1", 17, "abc", true};
+constexpr tarnovelltest::DialogControls kControls{"btnApply", "txtFirstL1", 17, "abc"};
 using BBW2Commands = tarnovelltest::DialogCommandsCase<DialogTest, kControls>;
 
 TEST_F(DialogTest, AFailedGenerationStoresAndSavesNothing) {

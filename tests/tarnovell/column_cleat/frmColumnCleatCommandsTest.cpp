@@ -219,8 +219,8 @@ TYPED_TEST(ColumnCleatDialog, DatabaseReplacesAVanishedSectionAndClosesWhenNoneI
 }  // namespace columncleattest
 
 namespace tarnovelltest {
-constexpr DialogControls kBCWControls{"BtnApply", "txtLenAng", 7, "12x", true};
-constexpr DialogControls kBCFControls{"BtnApply", "txtLenFlAng", 9, "12x", true};
+constexpr DialogControls kBCWControls{"BtnApply", "txtLenAng", 7, "12x"};
+constexpr DialogControls kBCFControls{"BtnApply", "txtLenFlAng", 9, "12x"};
 using BCWCommands = DialogCommandsCase<bcwdlg::DialogTest, kBCWControls>;
 using BCFCommands = DialogCommandsCase<bcfdlg::DialogTest, kBCFControls>;
 INSTANTIATE_TYPED_TEST_SUITE_P(BCW, DialogCommands, BCWCommands);

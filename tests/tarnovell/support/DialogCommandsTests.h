@@ -18,7 +18,6 @@ struct DialogControls {
   const char* lengthBox;      // a box of a cleat length, stored as parameter `lengthId`
   int lengthId;
   const char* invalidLength;  // a text that box refuses
-  bool okRefusalKeepsDialog = false;  // OK refused by the dialog's own check leaves the dialog open
 };
 
 template <class DialogFixture, const DialogControls& Controls>
@@ -28,7 +27,6 @@ struct DialogCommandsCase {
   static constexpr const char* lengthBox = Controls.lengthBox;
   static constexpr int lengthId = Controls.lengthId;
   static constexpr const char* invalidLength = Controls.invalidLength;
-  static constexpr bool okRefusalKeepsDialog = Controls.okRefusalKeepsDialog;
 };
 
 template <class Case>
@@ -64,7 +62,7 @@ TYPED_TEST_P(DialogCommands, SynchronousApplyTwiceThenCloseKeepsOneRecord) {
 }
 
 // Refused before generation begins: "Incorrect data" with the field's caption and range, nothing built; the dialog
-// closes, or stays open with the user's text where the type keeps it for mending.
+// stays open with the user's text for mending.
 TYPED_TEST_P(DialogCommands, OkWithInvalidValuesReportsTheFieldAndBuildsNothing) {
   namespace act = forms::act;
   using Form = typename TestFixture::Form;
@@ -81,10 +79,8 @@ TYPED_TEST_P(DialogCommands, OkWithInvalidValuesReportsTheFieldAndBuildsNothing)
   EXPECT_EQ(this->connectionCount(), 0);
   EXPECT_NE(this->printed().find("Incorrect data"), std::string::npos);
   EXPECT_NE(this->printed().find("Cleat length: allowed"), std::string::npos);
-  EXPECT_EQ(openAfterOk, TypeParam::okRefusalKeepsDialog);
-  if (TypeParam::okRefusalKeepsDialog) {
-    EXPECT_EQ(shown, TypeParam::invalidLength);
-  }
+  EXPECT_TRUE(openAfterOk);
+  EXPECT_EQ(shown, TypeParam::invalidLength);
   EXPECT_FALSE(Form::loadedInstance());
 }
 

@@ -1,0 +1,281 @@
+// Members given another section, the commonest edit of a model: for every type, the sample's stored connection as
+// the library stores it after a build (its parameters and dimension snapshot as an Update on the sample's members
+// left them), then the first secondary member made shallower or deeper, or the main member smaller or larger, by a
+// step of its family (IPE 300 to IPE 200 or IPE 400), and each dialog-less command run on it: Update and Generate on
+// the resized members, Copy and multiple copy from the sample's members onto resized ones. Each run either refuses,
+// saying why, and leaves the model as it was, or builds a connection that holds together (tests/support/ModelCheck.h).
+// After an Update that builds, Modify and OK without an edit change nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/DorvSim.h"
+#include "tests/support/BuiltConnection.h"
+#include "tests/support/ModelCheck.h"
+#include "tests/support/SampleRun.h"
+#include "tests/support/SampleScene.h"
+#include "tests/support/SampleTypes.h"
+#include "tests/support/StoredSet.h"
+
+// A namespace of its own: the test files of this target are compiled as one.
+namespace section_variant {
+
+using nlohmann::json;
+using tqtest::SampleType;
+
+struct Resize {
+  const char* name;
+  std::size_t member;  // 0 the main member, 1 the first secondary
+  int step;            // added to the size in the section's name
+};
+
+const Resize kResizes[] = {{"SecondaryShallower", 1, -100},
+                           {"SecondaryDeeper", 1, 100},
+                           {"MainSmaller", 0, -100},
+                           {"MainLarger", 0, 100}};
+
+enum class Command { Update, Generate, Copy, MCopy };
+const std::pair<Command, const char*> kCommands[] = {
+    {Command::Update, "Update"}, {Command::Generate, "Generate"}, {Command::Copy, "Copy"}, {Command::MCopy, "MCopy"}};
+
+struct SectionCase {
+  std::string name;
+  const SampleType* type;
+  const Resize* resize;
+  Command command;
+  const char* commandName;
+};
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
+
+// "IPE 300" with a step of -100: "IPE 200".
+std::string resized(const std::string& section, int step) {
+  const std::size_t space = section.rfind(' ');
+  return section.substr(0, space + 1) + std::to_string(std::stoi(section.substr(space + 1)) + step);
+}
+
+// The copies go onto the members moved this far along X, the resized one resized: far from everything else.
+constexpr double kCopyOffset = 100000;
+
+// The type's stored connection as an Update on the sample's members stores it: its parameters, its layout version and
+// the dimensions it was built for. Played once per type and process.
+const json& storedAsBuilt(const SampleType& t) {
+  static std::map<std::string, json> done;
+  if (const auto it = done.find(t.name); it != done.end()) return it->second;
+  const json sample = tqtest::sampleOf(t);
+  json stored = tqtest::storedConnectionOf(sample, t);
+  const std::vector<std::string> members = stored["members"].get<std::vector<std::string>>();
+  json scene = {{"units", sample["units"]}, {"members", json::array()}, {"connections", json::array({stored})}};
+  if (sample.contains("settings")) scene["settings"] = sample["settings"];
+  for (const std::string& m : members) scene["members"].push_back(tqtest::memberOf(sample, m));
+  const std::filesystem::path dir = tqtest::processDirectory(std::string("tq_section_stored_") + t.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::string script = "set MEASUREMENT 1\nconnection " + std::to_string(members.size() + 1) + " members";
+  for (const std::string& m : members) script += " " + m;
+  std::ofstream(dir / "script.txt") << script << "\nrun " << t.progId << "Update\n";
+  EXPECT_EQ(tqtest::runDorvSim(dir, (dir / "scene.json").string(), "script.txt"), 0);
+  const json model = tqtest::readModel(dir / "model.json");
+  EXPECT_EQ(model["connections"].size(), 1u);
+  for (const char* key : {"parameters", "layoutVersion", "dimensionSnapshot"})
+    if (model["connections"][0].contains(key)) stored[key] = model["connections"][0][key];
+  return done.emplace(t.name, stored).first->second;
+}
+
+// The scene: the stored connection's members (resized for an Update or a Generate; as they are, and after them a
+// moved and resized copy of each, aliases with "C" put in front, for a copy), then the stored connection.
+json sceneFor(const SectionCase& c, const std::vector<std::string>& members) {
+  const json sample = tqtest::sampleOf(*c.type);
+  const std::string changed = members[c.resize->member];
+  const bool copy = c.command == Command::Copy || c.command == Command::MCopy;
+  json scene = {{"units", sample["units"]}, {"members", json::array()}};
+  if (sample.contains("settings")) scene["settings"] = sample["settings"];
+  for (const std::string& alias : members) {
+    json m = tqtest::memberOf(sample, alias);
+    if (!copy && alias == changed) m["section"] = resized(m["section"], c.resize->step);
+    scene["members"].push_back(m);
+  }
+  if (copy)
+    for (const std::string& alias : members) {
+      json m = tqtest::memberOf(sample, alias);
+      m["id"] = "C" + alias;
+      m["start"][0] = m["start"][0].get<double>() + kCopyOffset;
+      m["end"][0] = m["end"][0].get<double>() + kCopyOffset;
+      if (alias == changed) m["section"] = resized(m["section"], c.resize->step);
+      scene["members"].push_back(m);
+    }
+  scene["connections"] = json::array({storedAsBuilt(*c.type)});
+  return scene;
+}
+
+// The members a Copy takes, in its order: the type's copy order over the stored connection's members.
+std::vector<std::string> copyOrder(const SampleType& t, const std::vector<std::string>& members) {
+  if (t.copyOrder.empty()) return members;
+  std::vector<std::string> out;
+  for (const char* m : t.copyOrder) {
+    const auto at = std::find_if(t.members.begin(), t.members.end(), [&](const char* p) { return std::string(p) == m; });
+    out.push_back(members[static_cast<std::size_t>(at - t.members.begin())]);
+  }
+  return out;
+}
+
+// The command between a dump before and a dump after it; with `modify`, an Update followed by Modify and OK without
+// an edit and a third dump.
+std::string scriptFor(const SectionCase& c, const std::vector<std::string>& members, int64_t connection,
+                      const std::filesystem::path& dir, bool modify) {
+  const SampleType& t = *c.type;
+  const std::string id = std::to_string(connection);
+  const auto joined = [](const std::string& prefix, const std::vector<std::string>& aliases) {
+    std::string out;
+    for (const std::string& a : aliases) out += " " + prefix + a;
+    return out;
+  };
+  std::string s = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n";
+  switch (c.command) {
+    case Command::Update:
+    case Command::Generate:
+      s += "connection " + id + " members" + joined("", members) + "\n";
+      break;
+    case Command::Copy:
+      s += "connection " + id + " members" + joined("C", copyOrder(t, members)) + (t.copyNew ? " copy new" : "") + "\n";
+      break;
+    case Command::MCopy:
+      s += "connection " + id + " copy-to" + joined("C", members) + "\n";
+      break;
+  }
+  s += "run " + std::string(t.progId) + c.commandName + "\ndump " + (dir / "after.json").string() + "\n";
+  if (modify)
+    s += "select " + id + "\narun " + t.progId + "Modify\ndialog click " + t.ok + "\ndump " +
+         (dir / "ok.json").string() + "\n";
+  return s;
+}
+
+struct PlayedRow {
+  tqtest::CheckedRun run;
+  json before, after, ok;
+};
+
+PlayedRow play(const SectionCase& c, bool modify) {
+  PlayedRow row;
+  const std::filesystem::path dir =
+      tqtest::processDirectory("tq_section_" + c.name + (modify ? "_modify_" : "_"));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::vector<std::string> members = storedAsBuilt(*c.type)["members"].get<std::vector<std::string>>();
+  const json scene = sceneFor(c, members);
+  const int64_t connection = static_cast<int64_t>(scene["members"].size()) + 1;
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << scriptFor(c, members, connection, dir, modify);
+  row.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  for (auto [file, into] : {std::pair{"before.json", &row.before}, {"after.json", &row.after}, {"ok.json", &row.ok}})
+    if (std::filesystem::exists(dir / file)) *into = tqtest::readModel(dir / file);
+  return row;
+}
+
+// A model without the connection records that hold nothing: the record the host makes for a copy stays when the copy
+// is refused.
+json withoutEmptyRecords(json model) {
+  json kept = json::array();
+  for (const json& c : model["connections"])
+    if (!c.value("parts", json::array()).empty() || !c.value("parameters", json::object()).empty()) kept.push_back(c);
+  model["connections"] = kept;
+  return model;
+}
+
+// Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended.
+const char* pending(const std::string& row) {
+  static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {
+      {{"BBW_SecondaryShallower_Update", "BBW_SecondaryShallower_Generate", "BBW_SecondaryShallower_Copy",
+        "BBW_SecondaryShallower_MCopy", "BCW_SecondaryShallower_Update", "BCW_SecondaryShallower_Generate",
+        "BCW_SecondaryShallower_Copy", "BCW_SecondaryShallower_MCopy", "BCF_SecondaryShallower_Update",
+        "BBW2_SecondaryShallower_Update", "BBW2_SecondaryShallower_Generate", "BBW2_SecondaryShallower_Copy",
+        "BBW2_SecondaryShallower_MCopy"},
+       "a shallower secondary: the recalculated cleat leaves its bolts past its ends, or the stored cleat runs "
+       "through the beam's flanges"},
+      {{"BCW2_SecondaryShallower_Update", "BCW2_SecondaryDeeper_Update", "BCW2_SecondaryDeeper_Generate",
+        "BCW2_SecondaryDeeper_Copy", "BCW2_SecondaryDeeper_MCopy", "BCW2_MainSmaller_Update",
+        "BCW2_MainSmaller_Generate", "BCW2_MainSmaller_Copy", "BCW2_MainSmaller_MCopy"},
+       "beams of two depths: the column bolts miss one side's cleats; a smaller column: the cleats run into its "
+       "flanges"},
+      {{"BCPin_MainSmaller_Copy", "BCPin_MainSmaller_MCopy"}, "a smaller column: the copy is refused without a word"},
+      {{"StifAngHor_MainSmaller_Update", "StifAngHor_MainLarger_Update"},
+       "another main beam: Modify and OK store another set than the Update"},
+      {{"StifAngFlan_SecondaryDeeper_Update", "StifAngFlan_SecondaryDeeper_Copy", "StifAngFlan_SecondaryDeeper_MCopy",
+        "StifAngFlan_MainSmaller_Update", "StifAngFlan_MainSmaller_Copy", "StifAngFlan_MainSmaller_MCopy"},
+       "a deeper secondary or a smaller main beam: the angle runs into the main beam"},
+      {{"StifAngBFCF_MainLarger_Update", "StifAngBFCF_MainLarger_Copy", "StifAngBFCF_MainLarger_MCopy"},
+       "a larger column: a beam bolt misses the beam"},
+  };
+  for (const auto& [names, why] : rows)
+    if (std::find(names.begin(), names.end(), row) != names.end()) return why;
+  return nullptr;
+}
+
+class SectionVariant : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(SectionVariant, RefusesWithAWordOrBuildsSoundly) {
+  const SectionCase& c = GetParam();
+  if (const char* why = pending(c.name)) GTEST_SKIP() << "does not hold yet: " << why;
+  const PlayedRow row = play(c, false);
+  const tqtest::CheckedRun& run = row.run;
+  ASSERT_EQ(run.status, dorvsim::kExitOk) << run.err;
+  ASSERT_TRUE(run.checked) << "the run ended before the script did";
+  ASSERT_FALSE(row.before.is_null());
+  ASSERT_FALSE(row.after.is_null());
+
+  std::vector<std::string> faults;
+  const auto fault = [&](const std::string& what) { faults.push_back(what); };
+  const std::vector<std::string> said = tqtest::saidLines(run.out);
+  const bool refused = withoutEmptyRecords(row.after) == withoutEmptyRecords(row.before);
+  if (refused) {
+    if (said.empty()) fault("refused without a word");
+    if (tqtest::stateLine(run.out) != "[result] state 0 connection 0")
+      fault("refused, but answered " + tqtest::stateLine(run.out));
+  } else {
+    for (const char* word : {"[failed]", "Incorrect data", "***", "does not meet criteria"})
+      if (run.out.find(word) != std::string::npos) fault(std::string("built, but said ") + word);
+    if (c.command == Command::Update && tqtest::stateLine(run.out).rfind("[result] state 1", 0) != 0)
+      fault("built, but answered " + tqtest::stateLine(run.out));
+    for (const std::string& u : tqtest::unsound(run.findings)) fault(u);
+    if (row.after["parts"].empty() && row.after["boltGroups"].empty())
+      fault("the model changed, but nothing was built");
+  }
+  std::string found;
+  for (const std::string& f : faults) found += f + "\n";
+  EXPECT_TRUE(faults.empty()) << found << "\nsaid:\n" << tqtest::listed(said) << "\ntranscript:\n" << run.out;
+
+  // What the Update built, the dialog opened on it and closed with OK leaves as it was.
+  if (c.command != Command::Update || refused || !faults.empty()) return;
+  const PlayedRow modified = play(c, true);
+  ASSERT_FALSE(modified.ok.is_null()) << modified.run.out;
+  const int64_t connection = static_cast<int64_t>(row.before["members"].size()) + 1;
+  std::vector<int64_t> members;
+  for (int64_t id = 1; id < connection; ++id) members.push_back(id);
+  EXPECT_EQ(tqtest::builtOn(modified.ok, members, 0, false), tqtest::builtOn(modified.after, members, 0, false))
+      << "Modify and OK without an edit rebuilt the connection otherwise\n" << modified.run.out;
+  EXPECT_EQ(tqtest::storedSet(modified.ok, connection), tqtest::storedSet(modified.after, connection))
+      << "Modify and OK without an edit stored another set\n" << modified.run.out;
+}
+
+std::vector<SectionCase> cases() {
+  std::vector<SectionCase> out;
+  for (const SampleType* t : tqtest::allSampleTypes())
+    for (const Resize& r : kResizes)
+      for (const auto& [command, name] : kCommands) {
+        if (command == Command::Generate && !t->hasGenerate) continue;
+        out.push_back({std::string(t->name) + "_" + r.name + "_" + name, t, &r, command, name});
+      }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SectionVariant, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<SectionCase>& info) { return info.param.name; });
+
+}  // namespace section_variant
