@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "hostsim/BuiltUpMembers.h"
@@ -559,7 +560,10 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
   // Section coordinates of the frame: a face position plus the reference line's offset, in model units.
   auto y = [&](int k) { return section.vPos[k] * scale + offsetY; };
   auto z = [&](int k) { return section.hPos[k] * scale + offsetZ; };
-  auto piece = [&](double y0, double y1, double z0, double z1) { return Solid{{x0, y0, z0}, {x1, y1, z1}}; };
+  int32_t pieces = 0;
+  auto piece = [&](double y0, double y1, double z0, double z1) {
+    return Solid{{x0, y0, z0}, {x1, y1, z1}, pieces++};
+  };
   std::vector<Solid> out;
   const SectionShape shape = plate || bent ? SectionShape::Flat : section.shape();
   switch (shape) {
@@ -605,7 +609,8 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
   // A cope takes a corner off each piece it reaches: what stays is the piece short of the cope's bound over its
   // whole length, and the rest of the piece short of the cope along x. A cope whose end follows a skewed flange edge
   // is applied slice by slice across the slope, each slice cut where that edge meets its nearest corner.
-  for (const EndFit::Cope& c : copes) {
+  for (std::size_t ci = 0; ci < copes.size(); ++ci) {
+    const EndFit::Cope& c = copes[ci];
     const auto a = static_cast<std::size_t>(c.axis);
     std::vector<Solid> kept;
     // A piece (or slice) that reaches the cope's bound, cut where the cope's end stands across it (`cx`).
@@ -625,6 +630,8 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
       }
       if (c.end == 1) shortOfX.hi[0] = std::min(p.hi[0], cx);
       else shortOfX.lo[0] = std::max(p.lo[0], cx);
+      // Beyond the bound the piece is a piece of its own: with the part within it, it would not be convex.
+      shortOfX.piece = (p.piece + 1) * 16 + static_cast<int32_t>(ci % 16);
       for (const Solid& q : {whole, shortOfX})
         if (q.hi[0] > q.lo[0] && q.hi[1] > q.lo[1] && q.hi[2] > q.lo[2]) kept.push_back(q);
     };
@@ -657,6 +664,7 @@ struct PlacedSolid {
   const geo::Frame* frame;
   MemberGeometry::Solid s;
   const std::vector<Point3>* outline = nullptr;
+  int32_t body = 0;  // which body of its object (a folded plate's leg); with s.piece, the piece it is a slice of
   Box box() const {
     Box b;
     b.centre = frame->toWorld(geo::scale(add(s.lo, s.hi), 0.5));
@@ -674,13 +682,6 @@ Point3 boxCorner(const Box& b, int c) {
   for (int k = 0; k < 3; ++k) w = add(w, geo::scale(b.axis[k], (c >> k & 1) ? b.half[k] : -b.half[k]));
   return w;
 }
-
-// The contact of a master piece on a slave piece: four corners on the slave's face, the area they span and their
-// longer side.
-struct PieceContact {
-  std::vector<Point3> corners;
-  double area = 0, span = 0;
-};
 
 // The face of a slave piece a contact lies on: `axis` of the slave's frame is its normal, at `side` along it (`sign`
 // +1 the upper face, −1 the lower), and u = axis + 1, v = axis + 2 (mod 3) the face's own two axes. A point of the
@@ -706,6 +707,23 @@ struct ContactFace {
   double standOff(const Point3& w) const { return sign * (frame->toLocal(w)[axis] - side); }
   Point3 normal() const { return geo::scale(axisOf(axis), sign); }
   const Point3& axisOf(int k) const { return k == 0 ? frame->x : k == 1 ? frame->y : frame->z; }
+};
+
+// The face of a piece whose normal is its frame's axis `axis`, the upper one or the lower.
+ContactFace faceOf(const PlacedSolid& p, int axis, bool upper) {
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  return {p.frame, axis, u, v, upper ? p.s.hi[axis] : p.s.lo[axis], upper ? 1.0 : -1.0,
+          p.s.lo[u], p.s.hi[u], p.s.lo[v], p.s.hi[v]};
+}
+
+// The contact of a master piece on a slave piece: four corners on the slave's face, the area they span and their
+// longer side; and what they were taken of: the face and the contact region on it (world points; the corners
+// themselves where the contact is a rectangle).
+struct PieceContact {
+  std::vector<Point3> corners;
+  double area = 0, span = 0;
+  std::vector<Point3> region;
+  ContactFace face{};
 };
 
 // Whether each axis of one frame runs along an axis of the other: a piece laid square on another.
@@ -978,18 +996,22 @@ std::optional<PieceContact> onOutline(PieceContact c, const geo::Frame& f, const
 
 // A contact region on the face cut down to a contour plate's outline, the plate being either piece, `level` the
 // stand-off from the face at which the plate touches it. A plate lying along the face (its side on the face, or the
-// face on its side) keeps the part of the region its outline covers, as the rectangle the weld takes of it; a plate
+// face on its side, or tilted off it so little that its side stays within the tolerance of the face over more than
+// its thickness) keeps the part of the region its outline covers, as the rectangle the weld takes of it; a plate
 // standing across the face keeps the stretch of the region along the line where it meets the face at that level
-// that lies on its outline (the longest). Empty when nothing of the outline touches.
+// that lies on its outline (the longest), and across that line what its outline, seen along the face's normal
+// through the plate's thickness, covers. Empty when nothing of the outline touches.
 std::vector<Point3> onOutline(std::vector<Point3> region, const ContactFace& face, const PlacedSolid& plate,
                               double level, double tolerance) {
   const geo::Frame& pf = *plate.frame;
   const std::vector<Point3>& outline = *plate.outline;
-  const Point3 n = face.normal(), across = cross(n, pf.z);
-  const double sine = norm(across);
-  if (sine < 1e-9) {
+  const Point3 n = face.normal(), across = cross(n, pf.z), nl = pf.toLocal(n, true);
+  const double sine = norm(across), thickness = plate.s.hi[2] - plate.s.lo[2];
+  // The side of the plate's thickness nearer the face.
+  const double z = nl[2] > 0 ? plate.s.lo[2] : plate.s.hi[2];
+  if (sine * thickness <= tolerance) {
     std::vector<Point3> own;
-    for (const Point3& p : outline) own.push_back(face.toFace(pf.toWorld({p[0], p[1], 0.0})));
+    for (const Point3& p : outline) own.push_back(face.toFace(pf.toWorld({p[0], p[1], z})));
     if (region.size() < 3 || std::fabs(twiceArea(region)) <= 1e-12 * std::max(1.0, std::fabs(twiceArea(own)))) {
       // A stretch without width: the part of it on the outline.
       const auto [a, b] = longestStretch(region);
@@ -1000,9 +1022,8 @@ std::vector<Point3> onOutline(std::vector<Point3> region, const ContactFace& fac
     }
     return rectangleIn(clipToConvex(std::move(own), region), true);
   }
-  const Point3 dir = geo::scale(across, 1 / sine), e = pf.toLocal(dir, true), nl = pf.toLocal(n, true);
+  const Point3 dir = geo::scale(across, 1 / sine), e = pf.toLocal(dir, true);
   // The line of the plate's plane nearest the face at the level: on the side of its thickness nearer the face.
-  const double z = nl[2] > 0 ? plate.s.lo[2] : plate.s.hi[2];
   const double g2 = nl[0] * nl[0] + nl[1] * nl[1];
   const double r = (level - face.standOff(pf.origin) - nl[2] * z) / g2;
   const Point3 p0{nl[0] * r, nl[1] * r, z}, base = pf.toWorld(p0);
@@ -1022,6 +1043,12 @@ std::vector<Point3> onOutline(std::vector<Point3> region, const ContactFace& fac
   const double c0 = along({0, 0, 0}), du = along({1, 0, 0}) - c0, dv = along({0, 1, 0}) - c0;
   region = clipOutline(region, -du, -dv, from - c0);
   if (!region.empty()) region = clipOutline(region, du, dv, c0 - to);
+  // Across the line: a plate leaning off square touches along its side too, as far as its outline reaches there.
+  std::vector<Point3> seen;
+  for (const Point3& p : outline)
+    for (const double at : {plate.s.lo[2], plate.s.hi[2]}) seen.push_back(face.toFace(pf.toWorld({p[0], p[1], at})));
+  seen = convexHull(std::move(seen));
+  if (seen.size() > 2 && region.size() > 2) region = clipToConvex(std::move(region), seen);
   return region;
 }
 
@@ -1064,6 +1091,8 @@ std::optional<PieceContact> obliqueContact(const PlacedSolid& master, const Plac
   const std::vector<Point3> rect = rectangleIn(region, true);
   if (rect.empty()) return std::nullopt;
   PieceContact out;
+  out.face = face;
+  for (const Point3& f : region) out.region.push_back(face.toWorld(f));
   for (const Point3& f : rect) out.corners.push_back(face.toWorld(f));
   const double a = distance(rect[0], rect[1]), b = distance(rect[1], rect[2]);
   out.area = a * b;
@@ -1107,8 +1136,7 @@ std::optional<PieceContact> pieceContact(const PlacedSolid& master, const Placed
     }
   }
   const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-  const ContactFace face{&f, axis, u, v, upperSide ? hi[axis] : lo[axis], upperSide ? 1.0 : -1.0,
-                         lo[u], hi[u], lo[v], hi[v]};
+  const ContactFace face = faceOf(slave, axis, upperSide);
   if (!squareTo(*master.frame, f)) return obliqueContact(master, slave, face, tolerance);
   const double uLo = std::max(lo[u], minL[u]), uHi = std::max(uLo, std::min(hi[u], maxL[u]));
   const double vLo = std::max(lo[v], minL[v]), vHi = std::max(vLo, std::min(hi[v], maxL[v]));
@@ -1119,6 +1147,93 @@ std::optional<PieceContact> pieceContact(const PlacedSolid& master, const Placed
   out->span = std::max(uHi - uLo, vHi - vLo);
   for (const PlacedSolid* p : {&master, &slave})
     if (out && p->outline) out = onOutline(std::move(*out), *p->frame, *p->outline, tolerance);
+  if (out) {
+    out->face = face;
+    out->region = out->corners;
+  }
+  return out;
+}
+
+// A polygon (in (x, y), convex) without the corners that lie on the line through their neighbours, to a
+// millionth of its size: the hull of a staircase of slices whose outer corners all lie on the plane that cut them
+// keeps the corners of the contact alone.
+std::vector<Point3> withoutStraightCorners(std::vector<Point3> poly) {
+  double size = 0;
+  for (const Point3& p : poly) size = std::max({size, std::fabs(p[0] - poly[0][0]), std::fabs(p[1] - poly[0][1])});
+  const double eps = 1e-6 * std::max(1.0, size);
+  for (bool removed = true; removed && poly.size() > 3;) {
+    removed = false;
+    for (std::size_t i = 0; i < poly.size() && poly.size() > 3; ++i) {
+      const Point3& a = poly[(i + poly.size() - 1) % poly.size()];
+      const Point3& b = poly[i];
+      const Point3& c = poly[(i + 1) % poly.size()];
+      const double base = std::hypot(c[0] - a[0], c[1] - a[1]);
+      const double height = base > 0 ? std::fabs((c[0] - a[0]) * (b[1] - a[1]) - (c[1] - a[1]) * (b[0] - a[0])) / base
+                                     : std::hypot(b[0] - a[0], b[1] - a[1]);
+      if (height <= eps) {
+        poly.erase(poly.begin() + static_cast<std::ptrdiff_t>(i));
+        removed = true;
+        --i;
+      }
+    }
+  }
+  return poly;
+}
+
+// The contact of a piece that a skewed end (or a cope along a skewed edge) sliced, made of its slices' contacts: the
+// piece is convex, so the convex hull of their regions lies on it. The regions are seen on the face they share (a
+// web face the slices all lie in); where they lie on faces apart (the staggered ends of the slices, against a plate
+// on the skewed end) on the face of the other piece, one piece unsliced, that they lie nearest, cut to its extent.
+// Empty when neither is so (both pieces sliced across faces apart) or the regions stand off that face farther than
+// the tolerance and a slice's step.
+std::optional<PieceContact> unionContact(const std::vector<PieceContact>& parts, const PlacedSolid* partner,
+                                         double tolerance) {
+  ContactFace face = parts.front().face;
+  const bool shared = std::all_of(parts.begin(), parts.end(), [&](const PieceContact& c) {
+    return c.face.frame == face.frame && c.face.axis == face.axis && c.face.sign == face.sign &&
+           std::fabs(c.face.side - face.side) <= 1e-9 * std::max(1.0, std::fabs(face.side));
+  });
+  if (!shared) {
+    if (!partner) return std::nullopt;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int axis = 0; axis < 3; ++axis)
+      for (const bool upper : {false, true}) {
+        const ContactFace f = faceOf(*partner, axis, upper);
+        double farthest = 0;
+        for (const PieceContact& c : parts)
+          for (const Point3& p : c.region) farthest = std::max(farthest, std::fabs(f.standOff(p)));
+        if (farthest < nearest) {
+          nearest = farthest;
+          face = f;
+        }
+      }
+    if (nearest > tolerance + 1.0) return std::nullopt;
+  } else {
+    // The extent of the face is the union of the slices'.
+    for (const PieceContact& c : parts) {
+      face.uLo = std::min(face.uLo, c.face.uLo);
+      face.uHi = std::max(face.uHi, c.face.uHi);
+      face.vLo = std::min(face.vLo, c.face.vLo);
+      face.vHi = std::max(face.vHi, c.face.vHi);
+    }
+  }
+  std::vector<Point3> pts;
+  for (const PieceContact& c : parts)
+    for (const Point3& p : c.region) pts.push_back(face.toFace(p));
+  std::vector<Point3> region = convexHull(std::move(pts));
+  const double sides[4][3] = {{-1, 0, face.uLo}, {1, 0, -face.uHi}, {0, -1, face.vLo}, {0, 1, -face.vHi}};
+  for (const auto& s : sides)
+    if (!region.empty()) region = clipOutline(region, s[0], s[1], s[2]);
+  if (region.size() > 3) region = withoutStraightCorners(std::move(region));
+  const std::vector<Point3> rect = rectangleIn(region, true);
+  if (rect.empty()) return std::nullopt;
+  PieceContact out;
+  out.face = face;
+  for (const Point3& f : region) out.region.push_back(face.toWorld(f));
+  for (const Point3& f : rect) out.corners.push_back(face.toWorld(f));
+  const double a = distance(rect[0], rect[1]), b = distance(rect[1], rect[2]);
+  out.area = a * b;
+  out.span = std::max(a, b);
   return out;
 }
 
@@ -1136,23 +1251,54 @@ std::vector<Point3> weldContactCorners(const Model& model, const SectionTable& t
     const Object* o = model.find(id);
     return o && o->plate && !o->plate->contour.empty() ? &o->plate->contour : nullptr;
   };
-  std::vector<PlacedSolid> mine, theirs;
-  for (const MemberGeometry& g : as)
-    for (const MemberGeometry::Solid& s : g.solids()) mine.push_back({&g.frame, s, outlineOf(master)});
-  for (const MemberGeometry& g : bs)
-    for (const MemberGeometry::Solid& s : g.solids()) theirs.push_back({&g.frame, s, outlineOf(slave)});
-  // Every pair of touching pieces is a candidate; the one with the largest contact area (then the longest, then the
-  // first) is the weld's. A piece's face is real material, so the weld never lies on a face across empty space.
-  std::optional<PieceContact> best;
-  for (const PlacedSolid& a : mine)
-    for (const PlacedSolid& b : theirs) {
+  const auto place = [](const std::vector<MemberGeometry>& bodies, const std::vector<Point3>* outline) {
+    std::vector<PlacedSolid> out;
+    for (std::size_t k = 0; k < bodies.size(); ++k)
+      for (const MemberGeometry::Solid& s : bodies[k].solids())
+        out.push_back({&bodies[k].frame, s, outline, static_cast<int32_t>(k)});
+    return out;
+  };
+  const std::vector<PlacedSolid> mine = place(as, outlineOf(master)), theirs = place(bs, outlineOf(slave));
+  // The contacts of every pair of touching pieces, a piece being all its slices: a skewed end touches slice by slice,
+  // and the slices' contacts together are the piece's.
+  struct Pair {
+    std::array<int32_t, 4> key;  // the master's body and piece, the slave's
+    std::vector<PieceContact> contacts;
+    std::set<std::size_t> masters, slaves;  // the slices that touch
+  };
+  std::vector<Pair> pairs;
+  for (std::size_t i = 0; i < mine.size(); ++i)
+    for (std::size_t j = 0; j < theirs.size(); ++j) {
+      const PlacedSolid &a = mine[i], &b = theirs[j];
       if (boxGap(a.box(), b.box()) > tolerance) continue;
       std::optional<PieceContact> found = pieceContact(a, b, tolerance);
       if (!found) continue;
-      PieceContact c = std::move(*found);
-      if (!best || c.area > best->area + 1e-9 || (c.area >= best->area - 1e-9 && c.span > best->span + 1e-9))
-        best = std::move(c);
+      const std::array<int32_t, 4> key{a.body, a.s.piece, b.body, b.s.piece};
+      auto at = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) { return p.key == key; });
+      if (at == pairs.end()) at = pairs.insert(pairs.end(), Pair{key, {}, {}, {}});
+      at->contacts.push_back(std::move(*found));
+      at->masters.insert(i);
+      at->slaves.insert(j);
     }
+  // Of the pairs, the one with the largest contact area (then the longest, then the first) is the weld's. A piece's
+  // face is real material, so the weld never lies on a face across empty space.
+  std::optional<PieceContact> best;
+  const auto consider = [&](PieceContact c) {
+    if (!best || c.area > best->area + 1e-9 || (c.area >= best->area - 1e-9 && c.span > best->span + 1e-9))
+      best = std::move(c);
+  };
+  for (Pair& p : pairs) {
+    if (p.contacts.size() > 1) {
+      const PlacedSolid* partner = p.masters.size() == 1   ? &mine[*p.masters.begin()]
+                                   : p.slaves.size() == 1 ? &theirs[*p.slaves.begin()]
+                                                          : nullptr;
+      if (std::optional<PieceContact> whole = unionContact(p.contacts, partner, tolerance)) {
+        consider(std::move(*whole));
+        continue;
+      }
+    }
+    for (PieceContact& c : p.contacts) consider(std::move(c));
+  }
   if (!best) return {};
   return std::move(best->corners);
 }

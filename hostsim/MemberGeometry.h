@@ -115,9 +115,13 @@ struct MemberGeometry {
   // The real material of the body as boxes in its frame: an I-section's two flanges and its web, a channel's
   // likewise, an angle's two legs, a tube's four walls, any other section or plate its box. Along x they run between
   // the fitted ends, so a fit that moved an end leaves no material beyond it (an end fitted to a plane not square to
-  // the axis ends on that plane, to within a unit), and lack the corners copes took off.
+  // the axis ends on that plane, to within a unit), and lack the corners copes took off. `piece` names the piece of
+  // the section a box is material of (a flange, the web, a leg; what a cope left beyond its bound a piece of its own):
+  // the slices a skewed end or a skewed cope cuts one piece into share it, and together they are that piece, whose
+  // material is convex.
   struct Solid {
     host::Point3 lo{}, hi{};
+    int32_t piece = 0;
   };
   std::vector<Solid> solids() const;
 };
@@ -134,8 +138,9 @@ double solidOverlap(const geo::Frame& fa, const MemberGeometry::Solid& a, const 
 // cut down to the master's extent across it, world; corners in the order (lo, lo), (hi, lo), (hi, hi), (lo, hi) of
 // the face's two local axes. A master piece at an angle to the face gives the largest rectangle within its real
 // contact (its turned footprint, or the strip along an edge on the face), its axes the rectangle's own (the first
-// nearer the face's first); it lies on both parts. Of the touching pieces the pair with the largest contact area is
-// taken. Empty when no piece of one touches a piece of the other within `tolerance`.
+// nearer the face's first); it lies on both parts. A piece sliced across a skewed end touches by all its slices
+// together (the hull of their contacts). Of the touching pieces the pair with the largest contact area is taken.
+// Empty when no piece of one touches a piece of the other within `tolerance`.
 std::vector<host::Point3> weldContactCorners(const Model& model, const SectionTable& table, int32_t master,
                                              int32_t slave, double tolerance);
 

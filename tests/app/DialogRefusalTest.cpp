@@ -136,7 +136,7 @@ std::string createScript(const SampleType& t, const std::vector<std::string>& mo
   for (const char* line : t.dialog) s += std::string(line) + "\n";
   for (const std::string& line : more) s += line + "\n";
   if (!t.asynchronous) s += create;
-  s += "dump " + (dir / file).string() + "\ndialog close\n";
+  s += "dump " + (dir / file).string() + "\n";
   return s;
 }
 

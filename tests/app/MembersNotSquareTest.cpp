@@ -120,10 +120,7 @@ Played play(const VariantCase& c) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << scene.dump(2);
   std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\ndump " << (dir / "before.json").string() << "\n"
-                                    << c.script << "\ndump " << (dir / "after.json").string()
-                                    // A dialog kept open by a refused OK is closed: a later run in this process would
-                                    // find it still loaded.
-                                    << "\ndialog close\n";
+                                    << c.script << "\ndump " << (dir / "after.json").string() << "\n";
   Played p;
   p.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   for (const auto& [file, model] : {std::pair{"before.json", &p.before}, {"after.json", &p.after}}) {

@@ -1,13 +1,14 @@
 // The final model of every sample script, run with both connection libraries, as a detailer would check it (see
 // tests/support/ModelCheck.h): every bolt passes through every part its group lists, every weld lies on both parts it
-// joins and has length, no fitted secondary member passes through its main member, no two connections join the same
-// members, every part and secondary a connection joins is held to its main member by its bolts and welds, and no two
-// parts share volume. A test of the host and of all types together; the checks themselves are
-// shown on small hand-built models first.
+// joins and has length, the welds of two parts cover the larger part of their contact, no fitted secondary member
+// passes through its main member, no two connections join the same members, every part and secondary a connection
+// joins is held to its main member by its bolts and welds, and no two parts share volume. A test of the host and of
+// all types together; the checks themselves are shown on small hand-built models first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,9 @@
 #include <vector>
 
 #include "app/DorvSim.h"
+#include "host/DorvApplication.h"
+#include "host/DorvProject.h"
+#include "hostsim/MemberGeometry.h"
 #include "hostsim/Host.h"
 #include "tests/support/ModelCheck.h"
 #include "tests/support/ModelFixtures.h"
@@ -151,6 +155,143 @@ TEST_F(ModelCheck, APartOrSecondaryNoBoltOrWeldJoinsToTheMainMemberIsFound) {
   EXPECT_NE(f.held[0].find("plate " + std::to_string(loose) + " "), std::string::npos) << f.held[0];
 }
 
+// A weld of the connection between two parts, through the given points.
+int32_t addWeld(hostsim::Model& model, int32_t connection, int32_t master, int32_t slave,
+                const std::vector<Point3>& points) {
+  hostsim::Object& o = model.create(hostsim::ObjectType::Weld);
+  o.owner = connection;
+  o.weld = hostsim::WeldRecord{};
+  o.weld->creator = "CreateWeld";
+  o.weld->master = master;
+  o.weld->slave = slave;
+  o.weld->thickness = 4;
+  o.weld->points = points;
+  return o.id;
+}
+
+// The four corners of a rectangle on the +y web face (y 3.55) of the fixture's beam, x x0..x1 and z z0..z1.
+std::vector<Point3> onWeb(double x0, double x1, double z0, double z1) {
+  return {{x0, 3.55, z0}, {x1, 3.55, z0}, {x1, 3.55, z1}, {x0, 3.55, z1}};
+}
+
+// The welds of two parts together cover the larger part of their largest face-to-face contact. A cleat 40 x 120
+// lying on the beam's web: welded over its footprint, along its outline or over most of it, it is covered; over a
+// strip along one edge, or over its middle third, it is not. An end plate on the beam's square end touches the web's
+// end (7.1 x 278.6) and each flange's (150 x 10.7): welded on a flange's end alone it leaves the web's, the largest,
+// bare; with the web's end welded too, the pair is covered.
+TEST_F(ModelCheck, WeldsThatCoverLittleOfTheirContactAreFound) {
+  hostsim::Model& model = host.model();
+  const int32_t cleat = plate({500, 3.55 + 4, 0}, {0, 0, 1}, {0, 1, 0}, 120, 40, 8);  // x 480..520, z -60..60
+  const int32_t endPlate = plate({-5, 0, 0}, {0, 0, 1}, {1, 0, 0}, 300, 150, 10);     // x -10..0 on the start
+  struct Case {
+    const char* what;
+    int32_t part;
+    std::vector<std::vector<Point3>> welds;
+    bool covered;
+  };
+  const std::vector<Point3> webEnd{{0, -3.55, -139.3}, {0, 3.55, -139.3}, {0, 3.55, 139.3}, {0, -3.55, 139.3}};
+  const std::vector<Point3> flangeEnd{{0, -75, 139.3}, {0, 75, 139.3}, {0, 75, 150}, {0, -75, 150}};
+  const Case cases[] = {
+      {"the cleat's footprint", cleat, {onWeb(480, 520, -60, 60)}, true},
+      {"along the cleat's outline", cleat,
+       {{{480, 3.55, -60}, {520, 3.55, -60}, {520, 3.55, 60}, {480, 3.55, 60}, {480, 3.55, -60}}},
+       true},
+      {"two thirds of the cleat", cleat, {onWeb(480, 520, -60, 20)}, true},
+      {"a strip 2.8 high", cleat, {onWeb(480, 520, -60, -57.2)}, false},
+      {"the cleat's middle third", cleat, {onWeb(480, 520, -20, 20)}, false},
+      {"a flange's end alone", endPlate, {flangeEnd}, false},
+      {"the web's end and a flange's", endPlate, {webEnd, flangeEnd}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int32_t> made;
+    for (const std::vector<Point3>& w : c.welds) made.push_back(addWeld(model, connection, c.part, beam, w));
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+    EXPECT_EQ(f.contacts.empty(), c.covered) << tqtest::listed(f.contacts);
+    for (const int32_t id : made) model.erase(id);
+  }
+  // What the finding says: the welds, the parts, how much they cover, of what and where.
+  const int32_t strip = addWeld(model, connection, cleat, beam, onWeb(480, 520, -60, -57.2));
+  const tqtest::ModelFindings f = tqtest::checkModel(host);
+  ASSERT_EQ(f.contacts.size(), 1u) << tqtest::listed(f.contacts);
+  const std::string said = f.contacts[0], opening = "weld " + std::to_string(strip) +
+                                                     " (CreateWeld, index 0) of parts 1 and 3 cover ";
+  ASSERT_EQ(said.rfind(opening, 0), 0u) << said;
+  EXPECT_LT(std::stod(said.substr(opening.size())), 5) << said;  // 2.8 of 120, as the samples fall
+  // The contact as the cleat's face or the web's under it measures it: 40 x 120.
+  const std::regex contact(R"(.* % of their largest contact \((4[78]\d\d(\.\d+)?) on the (body of part 3|web of part 1)\): )"
+                           R"(not the larger part)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(said, m, contact)) << said;
+  EXPECT_NEAR(std::stod(m[1]), 4800, 100) << said;
+}
+
+// A beam whose end a fit cut across a slope is sliced there, and its web's slices together are the web: a cleat on
+// the web near the end touches all of them, so a weld over one slice (2.8 high, the host's old weld there) covers a
+// sliver of the contact, and the weld over the cleat's footprint all of it.
+TEST_F(ModelCheck, OnASkewCutEndTheContactIsTheUnionOfTheSlices) {
+  int32_t fitted = -1;
+  // Cut at x 100 on a plane leaning 10 degrees back about y, as a beam sloped 10 degrees meets a column's face.
+  const double a = 10 * 3.141592653589793 / 180;
+  host.dorvApplication()->Project()->FitMemberEndToPlane({100, 0, 0}, {std::cos(a), 0, std::sin(a)}, beam, 0, fitted);
+  ASSERT_EQ(fitted, 0);
+  ASSERT_GT(hostsim::memberGeometry(host.model(), host.sectionTable(), beam).solids().size(), 50u) << "sliced";
+  const int32_t cleat = plate({200, 3.55 + 4, 0}, {0, 0, 1}, {0, 1, 0}, 120, 40, 8);  // x 180..220, z -60..60
+  for (const auto& [z1, covered] : {std::pair{-57.2, false}, {60.0, true}}) {
+    SCOPED_TRACE(z1);
+    const int32_t w = addWeld(host.model(), connection, cleat, beam, onWeb(180, 220, -60, z1));
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+    EXPECT_EQ(f.contacts.empty(), covered) << tqtest::listed(f.contacts);
+    host.model().erase(w);
+  }
+}
+
+// A contour plate is its outline, not its box: a plate 200 x 100 lying on the beam's upper flange with its corner at
+// (1100, 50) chamfered 40 by 40. A weld over its box reaches 28.28 past the chamfer and lies off the plate; one over
+// the outline's part that fills a rectangle (x 900..1060) does not. A bolt through the chamfered corner misses the
+// plate; one through its middle passes.
+TEST_F(ModelCheck, AContourPlateIsItsOutline) {
+  hostsim::Object& o = host.model().create(hostsim::ObjectType::Plate);
+  o.owner = connection;
+  o.plate = hostsim::PlateRecord{};
+  o.plate->origin = {900, -50, 150};
+  o.plate->direction = {1, 0, 0};
+  o.plate->normal = {0, 0, 1};
+  o.plate->thickness = 10;
+  o.plate->contour = {{0, 0, 0}, {200, 0, 0}, {200, 60, 0}, {160, 100, 0}, {0, 100, 0}};
+  o.plate->length = 200;
+  o.plate->width = 100;
+  const int32_t contour = o.id;
+  const auto onFlange = [](double x1) {
+    return std::vector<Point3>{{900, -50, 150}, {x1, -50, 150}, {x1, 50, 150}, {900, 50, 150}};
+  };
+  for (const auto& [x1, within] : {std::pair{1100.0, false}, {1060.0, true}}) {
+    SCOPED_TRACE(x1);
+    const int32_t w = addWeld(host.model(), connection, contour, beam, onFlange(x1));
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_EQ(f.welds.empty(), within) << tqtest::listed(f.welds);
+    if (!within) {
+      ASSERT_FALSE(f.welds.empty());
+      EXPECT_NE(f.welds[0].find("the point (1100, 50, 150) lies 28.28 off part " + std::to_string(contour)),
+                std::string::npos)
+          << f.welds[0];
+    }
+    host.model().erase(w);
+  }
+  hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
+  bolts.owner = connection;
+  bolts.bolts = hostsim::BoltGroupRecord{};
+  bolts.bolts->parts = {contour, beam};
+  bolts.bolts->axis = {0, 0, 1};
+  bolts.bolts->positions = {{1000, 0, 160}, {1095, 45, 160}};
+  const tqtest::ModelFindings f = tqtest::checkModel(host);
+  ASSERT_EQ(f.bolts.size(), 1u) << tqtest::listed(f.bolts);
+  EXPECT_NE(f.bolts[0].find("the bolt at (1095, 45, 160) misses part " + std::to_string(contour)), std::string::npos)
+      << f.bolts[0];
+}
+
 // A sample script names its scene in its opening comment ("... (bbw.json) ...").
 std::string sceneOf(const fs::path& script) {
   std::ifstream in(script);
@@ -205,6 +346,11 @@ TEST_P(ModelConsistency, EveryBoltPassesThroughEveryPartItsGroupLists) {
 TEST_P(ModelConsistency, EveryWeldLiesOnBothPartsAndHasLength) {
   const tqtest::CheckedRun& r = sample();
   EXPECT_TRUE(r.findings.welds.empty()) << tqtest::listed(r.findings.welds);
+}
+
+TEST_P(ModelConsistency, EveryWeldCoversTheLargerPartOfItsContact) {
+  const tqtest::CheckedRun& r = sample();
+  EXPECT_TRUE(r.findings.contacts.empty()) << tqtest::listed(r.findings.contacts);
 }
 
 TEST_P(ModelConsistency, NoFittedSecondaryMemberRunsIntoItsMainMember) {

@@ -29,6 +29,10 @@ namespace section_variant {
 
 using nlohmann::json;
 using tqtest::SampleType;
+using tqtest::copyOrder;
+using tqtest::kCopyOffset;
+using tqtest::storedAsBuilt;
+using tqtest::withoutEmptyRecords;
 
 struct Resize {
   const char* name;
@@ -60,35 +64,6 @@ std::string resized(const std::string& section, int step) {
   return section.substr(0, space + 1) + std::to_string(std::stoi(section.substr(space + 1)) + step);
 }
 
-// The copies go onto the members moved this far along X, the resized one resized: far from everything else.
-constexpr double kCopyOffset = 100000;
-
-// The type's stored connection as an Update on the sample's members stores it: its parameters, its layout version and
-// the dimensions it was built for. Played once per type and process.
-const json& storedAsBuilt(const SampleType& t) {
-  static std::map<std::string, json> done;
-  if (const auto it = done.find(t.name); it != done.end()) return it->second;
-  const json sample = tqtest::sampleOf(t);
-  json stored = tqtest::storedConnectionOf(sample, t);
-  const std::vector<std::string> members = stored["members"].get<std::vector<std::string>>();
-  json scene = {{"units", sample["units"]}, {"members", json::array()}, {"connections", json::array({stored})}};
-  if (sample.contains("settings")) scene["settings"] = sample["settings"];
-  for (const std::string& m : members) scene["members"].push_back(tqtest::memberOf(sample, m));
-  const std::filesystem::path dir = tqtest::processDirectory(std::string("tq_section_stored_") + t.name + "_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "scene.json") << scene.dump(2);
-  std::string script = "set MEASUREMENT 1\nconnection " + std::to_string(members.size() + 1) + " members";
-  for (const std::string& m : members) script += " " + m;
-  std::ofstream(dir / "script.txt") << script << "\nrun " << t.progId << "Update\n";
-  EXPECT_EQ(tqtest::runDorvSim(dir, (dir / "scene.json").string(), "script.txt"), 0);
-  const json model = tqtest::readModel(dir / "model.json");
-  EXPECT_EQ(model["connections"].size(), 1u);
-  for (const char* key : {"parameters", "layoutVersion", "dimensionSnapshot"})
-    if (model["connections"][0].contains(key)) stored[key] = model["connections"][0][key];
-  return done.emplace(t.name, stored).first->second;
-}
-
 // The scene: the stored connection's members (resized for an Update or a Generate; as they are, and after them a
 // moved and resized copy of each, aliases with "C" put in front, for a copy), then the stored connection.
 json sceneFor(const SectionCase& c, const std::vector<std::string>& members) {
@@ -113,17 +88,6 @@ json sceneFor(const SectionCase& c, const std::vector<std::string>& members) {
     }
   scene["connections"] = json::array({storedAsBuilt(*c.type)});
   return scene;
-}
-
-// The members a Copy takes, in its order: the type's copy order over the stored connection's members.
-std::vector<std::string> copyOrder(const SampleType& t, const std::vector<std::string>& members) {
-  if (t.copyOrder.empty()) return members;
-  std::vector<std::string> out;
-  for (const char* m : t.copyOrder) {
-    const auto at = std::find_if(t.members.begin(), t.members.end(), [&](const char* p) { return std::string(p) == m; });
-    out.push_back(members[static_cast<std::size_t>(at - t.members.begin())]);
-  }
-  return out;
 }
 
 // The command between a dump before and a dump after it; with `modify`, an Update followed by Modify and OK without
@@ -177,16 +141,6 @@ PlayedRow play(const SectionCase& c, bool modify) {
   for (auto [file, into] : {std::pair{"before.json", &row.before}, {"after.json", &row.after}, {"ok.json", &row.ok}})
     if (std::filesystem::exists(dir / file)) *into = tqtest::readModel(dir / file);
   return row;
-}
-
-// A model without the connection records that hold nothing: the record the host makes for a copy stays when the copy
-// is refused.
-json withoutEmptyRecords(json model) {
-  json kept = json::array();
-  for (const json& c : model["connections"])
-    if (!c.value("parts", json::array()).empty() || !c.value("parameters", json::object()).empty()) kept.push_back(c);
-  model["connections"] = kept;
-  return model;
 }
 
 // Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended.

@@ -1,6 +1,7 @@
 #include "tests/support/ModelCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iomanip>
@@ -31,7 +32,33 @@ struct Piece {
   MemberGeometry::Solid solid;
   std::string name;
   Point3 lo{}, hi{};
+  // A contour plate's outline (its frame's x, y): its material within the box. None for every other body.
+  const std::vector<Point3>* outline = nullptr;
+  int32_t body = 0;  // which body of its object (a folded plate's leg); with solid.piece, what it is a slice of
+  // How far its end may stand short of the plane a skewed end was cut to: the step between its piece's slices.
+  double slack = 0;
 };
+
+// How far the point (x, y) lies from an outline's area: 0 inside.
+double offOutline(const std::vector<Point3>& outline, double x, double y) {
+  bool inside = false;
+  double nearest = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const Point3 &a = outline[i], &b = outline[j];
+    if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) inside = !inside;
+    const double ex = b[0] - a[0], ey = b[1] - a[1], len2 = ex * ex + ey * ey;
+    const double t = len2 > 0 ? std::clamp(((x - a[0]) * ex + (y - a[1]) * ey) / len2, 0.0, 1.0) : 0.0;
+    nearest = std::min(nearest, std::hypot(x - a[0] - t * ex, y - a[1] - t * ey));
+  }
+  return inside ? 0.0 : nearest;
+}
+
+// How far a point given in a piece's frame lies from its material (0 inside).
+double offPiece(const Piece& piece, const Point3& l) {
+  const auto out = [&](int k) { return std::max({piece.solid.lo[k] - l[k], 0.0, l[k] - piece.solid.hi[k]}); };
+  const double across = piece.outline ? offOutline(*piece.outline, l[0], l[1]) : std::hypot(out(0), out(1));
+  return std::hypot(across, out(2));
+}
 
 // What a piece is within its body, read from its shape alone (a cope may split or shorten pieces): "" when the body
 // is one piece.
@@ -55,11 +82,13 @@ std::string pieceName(const MemberGeometry& g, const MemberGeometry::Solid& s, s
 
 std::vector<Piece> piecesOf(const hostsim::Host& host, int32_t id) {
   std::vector<Piece> out;
+  const hostsim::Object& o = host.model().get(id);
+  const std::vector<Point3>* outline = o.plate && !o.plate->contour.empty() ? &o.plate->contour : nullptr;
   const std::vector<MemberGeometry> bodies = hostsim::memberBodies(host.model(), host.sectionTable(), id);
   for (std::size_t b = 0; b < bodies.size(); ++b) {
     const MemberGeometry& g = bodies[b];
     for (const MemberGeometry::Solid& s : g.solids()) {
-      Piece p{g.frame, s, pieceName(g, s, b, bodies.size()), {}, {}};
+      Piece p{g.frame, s, pieceName(g, s, b, bodies.size()), {}, {}, outline, static_cast<int32_t>(b)};
       for (int k = 0; k < 3; ++k) {
         p.lo[k] = std::numeric_limits<double>::infinity();
         p.hi[k] = -p.lo[k];
@@ -75,21 +104,30 @@ std::vector<Piece> piecesOf(const hostsim::Host& host, int32_t id) {
       out.push_back(std::move(p));
     }
   }
+  // The slices of a piece end a step apart along the axis: so far each may stand short of the skewed plane.
+  std::map<std::pair<int32_t, int32_t>, std::vector<Piece*>> slices;
+  for (Piece& p : out) slices[{p.body, p.solid.piece}].push_back(&p);
+  for (auto& [piece, members] : slices) {
+    if (members.size() < 2) continue;
+    double step = 0;
+    for (const bool upper : {false, true}) {
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      for (const Piece* m : members) {
+        const double x = upper ? m->solid.hi[0] : m->solid.lo[0];
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+      step = std::max(step, (hi - lo) / static_cast<double>(members.size() - 1));
+    }
+    for (Piece* m : members) m->slack = step;
+  }
   return out;
 }
 
 // How far a point lies from a part's material (0 inside).
 double distanceTo(const std::vector<Piece>& pieces, const Point3& p) {
   double best = std::numeric_limits<double>::infinity();
-  for (const Piece& piece : pieces) {
-    const Point3 l = piece.frame.toLocal(p);
-    double d2 = 0;
-    for (int k = 0; k < 3; ++k) {
-      const double out = std::max({piece.solid.lo[k] - l[k], 0.0, l[k] - piece.solid.hi[k]});
-      d2 += out * out;
-    }
-    best = std::min(best, std::sqrt(d2));
-  }
+  for (const Piece& piece : pieces) best = std::min(best, offPiece(piece, piece.frame.toLocal(p)));
   return best;
 }
 
@@ -133,7 +171,13 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
     for (const Point3& p : g.positions) {
       double t0, t1;
       const bool through = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
-        return crossing(piece, p, g.axis, 0.5, t0, t1);
+        if (!crossing(piece, p, g.axis, 0.5, t0, t1)) return false;
+        if (!piece.outline) return true;
+        // Through a contour plate's outline, not its box: where the bolt meets the plate's middle.
+        const Point3 lp = piece.frame.toLocal(p), ld = piece.frame.toLocal(g.axis, true);
+        if (std::fabs(ld[2]) < 1e-9) return true;
+        const double t = ((piece.solid.lo[2] + piece.solid.hi[2]) / 2 - lp[2]) / ld[2];
+        return offOutline(*piece.outline, lp[0] + t * ld[0], lp[1] + t * ld[1]) <= 0.5;
       });
       if (!through)
         f.bolts.push_back("bolt group " + std::to_string(id) + ": the bolt at " + text(p) + " misses part " +
@@ -161,6 +205,284 @@ void checkWeld(const hostsim::Host& host, int32_t id, const hostsim::WeldRecord&
         f.welds.push_back(name + ": the point " + text(p) + " lies " + number(d) + " off part " +
                           std::to_string(part));
   }
+}
+
+// ---- welds against the contact of their parts ----
+
+// Two faces touch within this much: the host's touch tolerance (a skewed end's slices stand short of its plane by no
+// more along its normal).
+constexpr double kContactTolerance = 0.5 + 1e-6;
+
+using Flat = std::array<double, 2>;  // a point of a face, in the face's two axes
+
+double crossOf(const Flat& o, const Flat& a, const Flat& b) {
+  return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+}
+
+// The convex hull, counter-clockwise (Andrew's monotone chain); fewer than three points when they lie on a line.
+std::vector<Flat> hullOf(std::vector<Flat> pts) {
+  std::sort(pts.begin(), pts.end());
+  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+  if (pts.size() < 3) return pts;
+  std::vector<Flat> h(2 * pts.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    while (k >= 2 && crossOf(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+    h[k++] = pts[i];
+  }
+  for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && crossOf(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+    h[k++] = pts[i];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+// How far a point lies from the segment a-b.
+double offSegment(const Flat& p, const Flat& a, const Flat& b) {
+  const double ex = b[0] - a[0], ey = b[1] - a[1], len2 = ex * ex + ey * ey;
+  const double t = len2 > 0 ? std::clamp(((p[0] - a[0]) * ex + (p[1] - a[1]) * ey) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(p[0] - a[0] - t * ex, p[1] - a[1] - t * ey);
+}
+
+// Where the faces of one part touch a piece of the other, sampled: the samples of one face of a piece (all the
+// slices of a piece together) that lie within kContactTolerance of one piece of the other part, with the area each
+// stands for.
+struct FaceContact {
+  const Piece* face = nullptr;  // a piece whose face it is (the frame and axis the samples are given in)
+  int axis = 0;
+  std::vector<Flat> samples;
+  std::vector<double> weights;
+  double area = 0;
+};
+
+// What a weld covers of a face, seen along the face's normal. A weld the host laid on the contact (its rectangle's
+// corners) covers the hull of its points. A weld along a line or a path whose points span no width (a fillet along an
+// edge) covers the stretch of the contact beside it, across the whole contact, while it runs along the contact (each
+// of its ends and its middle within its size of a point of the contact).
+struct Footprint {
+  std::vector<Flat> hull;
+  bool line = false;
+  Flat a{}, b{};
+
+  bool covers(const Flat& p) const {
+    if (line) {
+      const double ex = b[0] - a[0], ey = b[1] - a[1], len = std::hypot(ex, ey);
+      if (!(len > 0)) return false;
+      const double along = ((p[0] - a[0]) * ex + (p[1] - a[1]) * ey) / len;
+      return along >= -kContactTolerance && along <= len + kContactTolerance;
+    }
+    if (hull.size() < 3) return hull.size() == 2 && offSegment(p, hull[0], hull[1]) <= kContactTolerance;
+    bool inside = true;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0, j = hull.size() - 1; i < hull.size(); j = i++) {
+      if (crossOf(hull[j], hull[i], p) < 0) inside = false;
+      nearest = std::min(nearest, offSegment(p, hull[j], hull[i]));
+    }
+    return inside || nearest <= kContactTolerance;
+  }
+};
+
+Footprint footprintOf(const hostsim::WeldRecord& w, const std::vector<Flat>& points, const FaceContact& contact) {
+  Footprint f;
+  f.hull = hullOf(points);
+  double area = 0, across = 0;
+  for (std::size_t i = 0, j = f.hull.size() - 1; f.hull.size() > 2 && i < f.hull.size(); j = i++)
+    area += (f.hull[j][0] * f.hull[i][1] - f.hull[i][0] * f.hull[j][1]) / 2;
+  for (const Flat& p : f.hull)
+    for (const Flat& q : f.hull)
+      if (const double d = std::hypot(p[0] - q[0], p[1] - q[1]); d > across) {
+        across = d;
+        f.a = p;
+        f.b = q;
+      }
+  const bool laidOnContact = w.creator == "CreateWeld" || w.creator.rfind("CreateWeldBy", 0) == 0;
+  if (laidOnContact || area / std::max(across, 1e-12) > kContactTolerance) return f;
+  // Within its size of the contact, and of the samples that stand for it half a sample's width more.
+  const double cell = std::sqrt(*std::max_element(contact.weights.begin(), contact.weights.end()));
+  const double near = std::max(w.thickness, 0.5) + kContactTolerance + cell;
+  for (const Flat& q : {f.a, f.b, Flat{(f.a[0] + f.b[0]) / 2, (f.a[1] + f.b[1]) / 2}})
+    if (std::none_of(contact.samples.begin(), contact.samples.end(),
+                     [&](const Flat& c) { return std::hypot(c[0] - q[0], c[1] - q[1]) <= near; })) {
+      f.hull.clear();  // it runs apart from the contact: it covers none of it
+      return f;
+    }
+  f.line = true;
+  return f;
+}
+
+// The contacts of two parts' faces, each face of a piece (its slices together) against each piece of the other.
+std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::vector<Piece>& b) {
+  std::map<std::array<int32_t, 7>, FaceContact> found;
+  const auto boxOf = [](const std::vector<Piece>& ps, Point3& lo, Point3& hi) {
+    lo = ps.front().lo;
+    hi = ps.front().hi;
+    for (const Piece& p : ps)
+      for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], p.lo[k]), hi[k] = std::max(hi[k], p.hi[k]);
+  };
+  for (int side = 0; side < 2; ++side) {
+    const std::vector<Piece>& own = side == 0 ? a : b;
+    const std::vector<Piece>& other = side == 0 ? b : a;
+    if (own.empty() || other.empty()) continue;
+    Point3 otherLo, otherHi;
+    boxOf(other, otherLo, otherHi);
+    for (const Piece& piece : own)
+      for (int k = 0; k < 3; ++k)
+        for (const bool upper : {false, true}) {
+          const int u = (k + 1) % 3, v = (k + 2) % 3;
+          const MemberGeometry::Solid& s = piece.solid;
+          if (!(s.hi[u] > s.lo[u] && s.hi[v] > s.lo[v])) continue;
+          Point3 axis{};
+          axis[k] = upper ? 1 : -1;
+          const Point3 normal = piece.frame.toWorld(axis, true);
+          Point3 l{};
+          l[k] = upper ? s.hi[k] : s.lo[k];
+          // The face's world box, grown by the tolerance, and the pieces of the other part it meets.
+          Point3 lo{}, hi{};
+          for (int c = 0; c < 4; ++c) {
+            l[u] = c & 1 ? s.hi[u] : s.lo[u];
+            l[v] = c & 2 ? s.hi[v] : s.lo[v];
+            const Point3 w = piece.frame.toWorld(l);
+            for (int i = 0; i < 3; ++i) {
+              lo[i] = c ? std::min(lo[i], w[i] - kContactTolerance) : w[i] - kContactTolerance;
+              hi[i] = c ? std::max(hi[i], w[i] + kContactTolerance) : w[i] + kContactTolerance;
+            }
+          }
+          const auto meets = [&](const Point3& plo, const Point3& phi) {
+            for (int i = 0; i < 3; ++i)
+              if (plo[i] > hi[i] || phi[i] < lo[i]) return false;
+            return true;
+          };
+          if (!meets(otherLo, otherHi)) continue;
+          std::vector<const Piece*> near;
+          for (const Piece& o : other)
+            if (meets(o.lo, o.hi)) near.push_back(&o);
+          if (near.empty()) continue;
+          // Each piece of the other part (all its slices) apart, sampled where it stands over the face, so that a
+          // large face is sampled as finely as a narrow contact on it.
+          std::map<std::pair<int32_t, int32_t>, std::vector<const Piece*>> groups;
+          for (const Piece* o : near) groups[{o->body, o->solid.piece}].push_back(o);
+          for (const auto& [group, members] : groups) {
+          double u0 = s.hi[u], u1 = s.lo[u], v0 = s.hi[v], v1 = s.lo[v];
+          for (const Piece* o : members)
+            for (int c = 0; c < 8; ++c) {
+              const Point3 q = piece.frame.toLocal(
+                  {c & 1 ? o->hi[0] : o->lo[0], c & 2 ? o->hi[1] : o->lo[1], c & 4 ? o->hi[2] : o->lo[2]});
+              u0 = std::min(u0, q[u]);
+              u1 = std::max(u1, q[u]);
+              v0 = std::min(v0, q[v]);
+              v1 = std::max(v1, q[v]);
+            }
+          u0 = std::max(u0, s.lo[u]), u1 = std::min(u1, s.hi[u]);
+          v0 = std::max(v0, s.lo[v]), v1 = std::min(v1, s.hi[v]);
+          const double su = u1 - u0, sv = v1 - v0;
+          if (!(su > 0 && sv > 0)) continue;
+          // Forty samples each way, to a tenth of a unit at the finest.
+          const int nu = static_cast<int>(std::clamp(std::ceil(su / 0.1), 1.0, 40.0));
+          const int nv = static_cast<int>(std::clamp(std::ceil(sv / 0.1), 1.0, 40.0));
+          const double weight = su / nu * sv / nv;
+          for (int i = 0; i < nu; ++i)
+            for (int j = 0; j < nv; ++j) {
+              l[u] = u0 + su * (i + 0.5) / nu;
+              l[v] = v0 + sv * (j + 0.5) / nv;
+              if (piece.outline && offOutline(*piece.outline, l[0], l[1]) > 1e-6) continue;
+              const Point3 w = piece.frame.toWorld(l);
+              // Touched where the other part's material stands over the face within the tolerance: beside a piece's
+              // edge is no contact.
+              const Piece* touched = nullptr;
+              for (const Piece* o : members) {
+                double t0, t1;
+                if (!crossing(*o, w, normal, 0, t0, t1) || t1 < 0 || t0 > kContactTolerance + o->slack) continue;
+                if (o->outline) {
+                  const double mid = (std::max(t0, 0.0) + std::min(t1, kContactTolerance)) / 2;
+                  const Point3 at = o->frame.toLocal(hostsim::geo::add(w, hostsim::geo::scale(normal, mid)));
+                  if (offOutline(*o->outline, at[0], at[1]) > 1e-6) continue;
+                }
+                touched = o;
+                break;
+              }
+              if (!touched) continue;
+              // A face between two pieces of one part (a slice's side against the next slice) is no surface.
+              Point3 out = l;
+              out[k] += upper ? 0.01 : -0.01;
+              const Point3 beyond = piece.frame.toWorld(out);
+              if (std::any_of(own.begin(), own.end(), [&](const Piece& o) {
+                    for (int n = 0; n < 3; ++n)
+                      if (beyond[n] < o.lo[n] || beyond[n] > o.hi[n]) return false;
+                    return &o != &piece && offPiece(o, o.frame.toLocal(beyond)) <= 0;
+                  }))
+                continue;
+              const std::array<int32_t, 7> key{side, piece.body, piece.solid.piece, k, upper,
+                                               touched->body, touched->solid.piece};
+              FaceContact& c = found[key];
+              c.face = &piece;
+              c.axis = k;
+              c.samples.push_back({l[u], l[v]});
+              c.weights.push_back(weight);
+              c.area += weight;
+            }
+          }
+        }
+  }
+  std::vector<FaceContact> out;
+  for (auto& [key, c] : found) out.push_back(std::move(c));
+  return out;
+}
+
+// The welds of two parts together cover the larger part of the largest face-to-face contact of the two: a piece's
+// face against a piece of the other (the slices a skewed end cut a piece into being that piece, so the union of their
+// contacts; a contour plate touching only within its outline).
+void checkWeldCoverage(const hostsim::Host& host, int32_t a, int32_t b, const std::vector<int32_t>& welds,
+                       ModelFindings& f) {
+  const hostsim::Model& model = host.model();
+  if (!model.isLive(a) || !model.isLive(b)) return;
+  const std::vector<Piece> pa = piecesOf(host, a), pb = piecesOf(host, b);
+  const std::vector<FaceContact> contacts = faceContacts(pa, pb);
+  double most = 0;
+  for (const FaceContact& c : contacts) most = std::max(most, c.area);
+  if (!(most > 0)) return;
+  // How much of a contact the welds cover.
+  const auto coveredOf = [&](const FaceContact& c) {
+    const int u = (c.axis + 1) % 3, v = (c.axis + 2) % 3;
+    std::vector<Footprint> prints;
+    for (const int32_t id : welds) {
+      const hostsim::WeldRecord& w = *model.get(id).weld;
+      std::vector<Flat> pts;
+      for (const Point3& p : w.points) {
+        const Point3 l = c.face->frame.toLocal(p);
+        pts.push_back({l[u], l[v]});
+      }
+      if (!pts.empty()) prints.push_back(footprintOf(w, pts, c));
+    }
+    double covered = 0;
+    for (std::size_t i = 0; i < c.samples.size(); ++i)
+      if (std::any_of(prints.begin(), prints.end(), [&](const Footprint& p) { return p.covers(c.samples[i]); }))
+        covered += c.weights[i];
+    return covered;
+  };
+  // Of contacts as large as the largest (two flanges alike, or one contact measured from either part's face, to a
+  // hundredth), the welds cover one.
+  const FaceContact* shortest = nullptr;
+  double covered = 0;
+  for (const FaceContact& c : contacts) {
+    if (c.area < 0.99 * most) continue;
+    const double part = coveredOf(c);
+    if (part > c.area / 2) return;
+    if (!shortest || part / c.area > covered / shortest->area) shortest = &c, covered = part;
+  }
+  const FaceContact& c = *shortest;
+  std::string names;
+  for (const int32_t id : welds) {
+    const hostsim::WeldRecord& w = *model.get(id).weld;
+    names += (names.empty() ? "" : ", ") + std::to_string(id) + " (" + w.creator + ", index " +
+             std::to_string(w.index) + ")";
+  }
+  const int32_t faceOf = std::any_of(pa.begin(), pa.end(), [&](const Piece& p) { return &p == c.face; }) ? a : b;
+  f.contacts.push_back((welds.size() > 1 ? "welds " : "weld ") + names + " of parts " + std::to_string(a) + " and " +
+                       std::to_string(b) + " cover " + number(100 * covered / c.area) +
+                       " % of their largest contact (" + number(c.area) + " on " +
+                       (c.face->name.empty() ? "the body" : "the " + c.face->name) + " of part " +
+                       std::to_string(faceOf) + "): not the larger part");
 }
 
 // A secondary member that a connection fitted does not run into its main member's material: the stretch of its
@@ -388,14 +710,18 @@ void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionR
 ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   ModelFindings f;
   std::vector<std::pair<int32_t, const hostsim::ConnectionRecord*>> connections;
+  std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> welded;  // the welds of each pair of parts
   for (const int32_t id : host.model().ids()) {
     const hostsim::Object& o = host.model().get(id);
     if (o.bolts) checkBolts(host, id, *o.bolts, f);
     if (o.weld) checkWeld(host, id, *o.weld, f);
+    if (o.weld && o.weld->master != o.weld->slave)
+      welded[std::minmax(o.weld->master, o.weld->slave)].push_back(id);
     if (o.connection) checkFits(host, id, *o.connection, f);
     if (o.connection && !o.builtUp) checkHeld(host, names, id, *o.connection, f);
     if (o.connection && !o.builtUp) connections.emplace_back(id, &*o.connection);
   }
+  for (const auto& [parts, welds] : welded) checkWeldCoverage(host, parts.first, parts.second, welds, f);
   checkJoints(connections, f);
   checkBodies(host, names, f);
   return f;
@@ -429,7 +755,8 @@ std::string listed(const std::vector<std::string>& lines) {
 
 std::vector<std::string> unsound(const ModelFindings& f) {
   std::vector<std::string> out;
-  for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds}, {"fits", &f.fits},
+  for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds},
+                                    {"welds short of their contact", &f.contacts}, {"fits", &f.fits},
                                     {"connections on one joint", &f.joints}, {"parts sharing volume", &f.overlaps},
                                     {"held by nothing", &f.held}})
     if (!lines->empty()) out.push_back(std::string(what) + ":\n" + listed(*lines));

@@ -2,8 +2,12 @@
 // A final model checked as a detailer would check it, through the host's own view of each part's material
 // (memberBodies and their solids(): members between their fitted ends and without what their copes took away, plates,
 // angles, the legs of folded plates):
-// - every bolt passes through every part its group lists;
-// - every weld lies on both parts it joins and has length;
+// - every bolt passes through every part its group lists (through a contour plate's outline, not its box);
+// - every weld lies on both parts it joins (a contour plate within its outline) and has length;
+// - the welds of two parts together cover the larger part of their largest face-to-face contact: a face of a piece of
+//   one against a piece of the other, a piece being all the slices a skewed end cut it into (so their union), a
+//   contour plate touching within its outline. A weld covers what its points span seen along the face's normal; a
+//   weld along a line or path that spans no width (a fillet along an edge) the stretch of the contact beside it;
 // - no fitted secondary member runs along its axis into its main member;
 // - a connection's bolts and welds hold together what it joins: every part it made, and each secondary member, is
 //   joined to the main member through a chain of its bolt groups (each joins the parts it lists) and welds;
@@ -35,6 +39,7 @@ inline constexpr double kOverlapTolerance = 0.05;
 // What is wrong with a final model, one list per check; `crossings` only informs.
 struct ModelFindings {
   std::vector<std::string> bolts, welds, fits, joints, overlaps, crossings;
+  std::vector<std::string> contacts;  // two welded parts whose welds cover no more than half their largest contact
   std::vector<std::string> held;  // a part or secondary member that no chain of bolts and welds joins to the main one
 };
 

@@ -1,12 +1,17 @@
 #pragma once
 // What the table tests that play a type's sample connection on changed members share: the sample scene of a type,
-// its members by alias, the stored connection of the type that the tables regenerate, and what a run said.
+// its members by alias, the stored connection of the type that the tables regenerate (as the sample stores it, or as
+// the library stores it after a build), the copies they make, and what a run said.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/BuiltConnection.h"
 #include "tests/support/SampleRun.h"
 #include "tests/support/SampleTypes.h"
 
@@ -54,6 +59,59 @@ inline std::string stateLine(const std::string& transcript) {
   const std::size_t at = transcript.find("[result] state ");
   if (at == std::string::npos) return {};
   return transcript.substr(at, transcript.find('\n', at) - at);
+}
+
+// The copies a table makes go onto the members moved this far along X: far from everything else.
+inline constexpr double kCopyOffset = 100000;
+
+// The type's stored connection as an Update on the sample's members stores it: its parameters, its layout version and
+// the dimensions it was built for. Played once per type and process.
+inline const nlohmann::json& storedAsBuilt(const SampleType& t) {
+  static std::map<std::string, nlohmann::json> done;
+  if (const auto it = done.find(t.name); it != done.end()) return it->second;
+  const nlohmann::json sample = sampleOf(t);
+  nlohmann::json stored = storedConnectionOf(sample, t);
+  const std::vector<std::string> members = stored["members"].get<std::vector<std::string>>();
+  nlohmann::json scene = {{"units", sample["units"]},
+                          {"members", nlohmann::json::array()},
+                          {"connections", nlohmann::json::array({stored})}};
+  if (sample.contains("settings")) scene["settings"] = sample["settings"];
+  for (const std::string& m : members) scene["members"].push_back(memberOf(sample, m));
+  const std::filesystem::path dir = processDirectory(std::string("tq_stored_as_built_") + t.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::string script = "set MEASUREMENT 1\nconnection " + std::to_string(members.size() + 1) + " members";
+  for (const std::string& m : members) script += " " + m;
+  std::ofstream(dir / "script.txt") << script << "\nrun " << t.progId << "Update\n";
+  EXPECT_EQ(runDorvSim(dir, (dir / "scene.json").string(), "script.txt"), 0);
+  const nlohmann::json model = readModel(dir / "model.json");
+  EXPECT_EQ(model["connections"].size(), 1u);
+  for (const char* key : {"parameters", "layoutVersion", "dimensionSnapshot"})
+    if (model["connections"][0].contains(key)) stored[key] = model["connections"][0][key];
+  return done.emplace(t.name, stored).first->second;
+}
+
+// The members a Copy takes, in its order: the type's copy order over the stored connection's members.
+inline std::vector<std::string> copyOrder(const SampleType& t, const std::vector<std::string>& members) {
+  if (t.copyOrder.empty()) return members;
+  std::vector<std::string> out;
+  for (const char* m : t.copyOrder) {
+    const auto at = std::find_if(t.members.begin(), t.members.end(), [&](const char* p) { return std::string(p) == m; });
+    out.push_back(members[static_cast<std::size_t>(at - t.members.begin())]);
+  }
+  return out;
+}
+
+// A model without the connection records that hold nothing: the record the host makes for a copy stays when the copy
+// is refused.
+inline nlohmann::json withoutEmptyRecords(nlohmann::json model) {
+  nlohmann::json kept = nlohmann::json::array();
+  for (const nlohmann::json& c : model["connections"])
+    if (!c.value("parts", nlohmann::json::array()).empty() || !c.value("parameters", nlohmann::json::object()).empty())
+      kept.push_back(c);
+  model["connections"] = kept;
+  return model;
 }
 
 }  // namespace tqtest

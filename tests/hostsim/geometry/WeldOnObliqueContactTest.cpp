@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "host/DorvApplication.h"
+#include "host/DorvProject.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
@@ -162,6 +164,108 @@ TEST_P(WeldOnObliqueContact, EveryCornerLiesOnBothParts) {
   EXPECT_EQ(hostsim::weldContactCorners(host.model(), host.sectionTable(), master, slave, kTolerance), corners);
   const double side = std::max(hostsim::geo::distance(corners[0], corners[1]), hostsim::geo::distance(corners[1], corners[2]));
   EXPECT_GE(side, c.contact->atLeast);
+}
+
+// A beam whose start a fit cut across a slope is sliced there (host conventions §2.6): a part that touches it touches
+// slice by slice, and the weld takes the contact of all the slices of a piece together. Two contacts: a cleat 40 x 120,
+// 8 thick, lying on the web face of an IPE 300 sloped 10° (its web cut into slices 2.8 high), square to the beam or
+// turned 10° in the web's plane as a column's cleat stands; and an end plate on the end of an IPE 300 sloped 30°, where
+// the web's end is 7.1 x 278.6 / cos 30° = 321.7 (2284 mm²). Each weld lies on both parts and takes its contact whole,
+// not one slice's (2.8 x 40 of the cleat, 1.0 x 150 of a flange's end).
+TEST(WeldOnASkewCutEnd, TakesTheContactOfAllTheSlices) {
+  struct Case {
+    const char* what;
+    double slope;  // degrees the cut leans back about the beam's y
+    std::function<int32_t(hostsim::Host&, hostsim::ZeLMStructureServiceImpl&)> part;
+    double area;  // the contact's area
+  };
+  const auto cleat = [](double turn) {
+    return [turn](hostsim::Host& h, hostsim::ZeLMStructureServiceImpl&) {
+      hostsim::Object& o = h.model().create(hostsim::ObjectType::Plate);
+      o.plate = hostsim::PlateRecord{};
+      o.plate->origin = {300, 3.55 + 4, 0};
+      o.plate->direction = turnedDir({0, 0, 1}, 1, turn);
+      o.plate->normal = {0, 1, 0};
+      o.plate->length = 120;
+      o.plate->width = 40;
+      o.plate->thickness = 8;
+      return o.id;
+    };
+  };
+  const Case cases[] = {
+      {"a cleat on the web of a beam sloped 10°", 10, cleat(0), 40 * 120},
+      {"a cleat turned 10° on the web of a beam sloped 10°", 10, cleat(10), 40 * 120},
+      {"an end plate on the end of a beam sloped 30°", 30,
+       [](hostsim::Host& h, hostsim::ZeLMStructureServiceImpl&) {
+         const double a = 30 * std::numbers::pi / 180;
+         hostsim::Object& o = h.model().create(hostsim::ObjectType::Plate);
+         o.plate = hostsim::PlateRecord{};
+         o.plate->origin = {100 - 5 * std::cos(a), 0, -5 * std::sin(a)};
+         o.plate->direction = {-std::sin(a), 0, std::cos(a)};
+         o.plate->normal = {std::cos(a), 0, std::sin(a)};
+         o.plate->length = 400;
+         o.plate->width = 200;
+         o.plate->thickness = 10;
+         return o.id;
+       },
+       7.1 * 278.6 / std::cos(30 * std::numbers::pi / 180)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hostsim::Host host;
+    hostsim::ZeLMStructureServiceImpl s(host);
+    const int32_t beam = testsupport::addMember(host, "IPE 300", {0, 0, 0}, {2000, 0, 0});
+    const double a = c.slope * std::numbers::pi / 180;
+    int32_t r = -1;
+    host.dorvApplication()->Project()->FitMemberEndToPlane({100, 0, 0}, {std::cos(a), 0, std::sin(a)}, beam, 0, r);
+    ASSERT_EQ(r, 0);
+    const int32_t part = c.part(host, s);
+    const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    const int32_t w = s.CreateWeld(part, beam, 1, 5, idc, 0, 7);
+    ASSERT_GT(w, 0) << "the parts touch";
+    const std::vector<Point3>& corners = host.model().get(w).weld->points;
+    ASSERT_EQ(corners.size(), 4u);
+    for (const Point3& p : corners) {
+      EXPECT_LE(offPart(host, part, p), kTolerance + 1e-6) << "(" << p[0] << ", " << p[1] << ", " << p[2] << ")";
+      // The beam's slices stand short of the plane by up to a step: half a unit.
+      EXPECT_LE(offPart(host, beam, p), kTolerance + 0.5) << "(" << p[0] << ", " << p[1] << ", " << p[2] << ")";
+    }
+    const double area = hostsim::geo::distance(corners[0], corners[1]) * hostsim::geo::distance(corners[1], corners[2]);
+    EXPECT_GE(area, 0.97 * c.area);
+    EXPECT_LE(area, 1.001 * c.area);
+  }
+}
+
+// A contour plate lying on a flange but tilted off it a little (1e-4 to 3e-2 rad, about its long edge on the flange)
+// touches along its side, not as a plate standing on an edge: the weld keeps to its outline. The plate: 200 x 100,
+// 10 thick, its four corners chamfered 40 by 40, on the upper flange of an IPE 300 (z 150). Read as standing, the weld
+// took the box across the line it touches along and reached 28.28 past a chamfer.
+TEST(WeldOnATiltedContourPlate, KeepsToItsOutline) {
+  const std::vector<std::array<double, 3>> outline{{40, 0, 0},   {160, 0, 0},   {200, 40, 0}, {200, 60, 0},
+                                                   {160, 100, 0}, {40, 100, 0}, {0, 60, 0},   {0, 40, 0}};
+  for (const double tilt : {1e-4, 1e-3, 1e-2, 3e-2}) {
+    SCOPED_TRACE(tilt);
+    hostsim::Host host;
+    hostsim::ZeLMStructureServiceImpl s(host);
+    const int32_t beam = testsupport::addMember(host, "IPE 300", {0, 0, 0}, {2000, 0, 0});
+    // Its edge y −50 on the flange, its width rising by the tilt towards +y.
+    const int32_t plate = s.CreateContourPlate(outline, 10, 1, {900, -50, 150}, {1, 0, 0},
+                                               {0, -std::sin(tilt), std::cos(tilt)}, 3, "S235", 1, 0);
+    const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
+    for (const auto& [master, slave] : {std::pair{plate, beam}, std::pair{beam, plate}}) {
+      const int32_t w = s.CreateWeld(master, slave, 1, 5, idc, 0, 7);
+      ASSERT_GT(w, 0) << "the parts touch";
+      const std::vector<Point3>& corners = host.model().get(w).weld->points;
+      ASSERT_EQ(corners.size(), 4u);
+      for (const Point3& p : corners) {
+        EXPECT_LE(offPart(host, plate, p), kTolerance + 1e-6) << "(" << p[0] << ", " << p[1] << ", " << p[2] << ")";
+        EXPECT_LE(offPart(host, beam, p), kTolerance + 1e-6) << "(" << p[0] << ", " << p[1] << ", " << p[2] << ")";
+      }
+      const double side =
+          std::max(hostsim::geo::distance(corners[0], corners[1]), hostsim::geo::distance(corners[1], corners[2]));
+      EXPECT_GE(side, 120 - 1e-6) << "along the edge on the flange, between its chamfers";
+    }
+  }
 }
 
 std::vector<ContactCase> cases() {
