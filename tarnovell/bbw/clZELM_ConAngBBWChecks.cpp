@@ -390,7 +390,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedCleatOnPair(const BoltLayout
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedCleatsOffWeb() {
-  if (curved() || !(isOn(ctLeftAng) || isOn(ctRightAng))) return std::nullopt;
+  if (curved()) return std::nullopt;
   // Along the secondary beam's z from its axis, where the generator lays the cleat's middle at the axis distance: the
   // inner faces of its flanges as the pair's check read them (planes 1 and 2 of its depth).
   const auto along = [&](const Plane4& face) {
@@ -408,7 +408,8 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedCleatsOffWeb() {
   w.axis = ctDistAxes->NumericValue() / c;
   w.webMiddle = (a + b) / 2 / c;
   w.halfClear = std::fabs(b - a) / 2 / c;
-  if (CleatsStandInWeb(w)) return std::nullopt;
+  // The figures first: the switches, texts, are read only for cleats that would not stand in the web.
+  if (CleatsStandInWeb(w) || !(isOn(ctLeftAng) || isOn(ctRightAng))) return std::nullopt;
   w.place = "Clip angles";
   w.beam = "secondary beam";
   w.axisScale = c;
