@@ -29,9 +29,12 @@ class COM_INTERFACE ZeLMDefaultsService : public virtual com::Object {
   virtual void SaveDimensionSnapshot(const std::vector<double>& values) = 0;
   // Fills elements 0..count−1 from the stored snapshot (missing elements 0); nothing stored: values unchanged.
   virtual void LoadDimensionSnapshot(std::vector<double>& values, int16_t count) = 0;
-  // Scales both edges and every spacing by newLength/oldLength, rounds half to even at `precision` decimals (0 on
-  // entry: the drawing's length precision, written back), gives the second edge the remainder, writes the three
-  // values and sets oldLength := newLength.
+  // Lays the group (first edge, spacing list, second edge) again over a cleat now newLength long, by the rule the
+  // dialogs lay a line by (common::FitBoltGroup): its spacings centred while they leave both edges wide enough, else
+  // the default group of two, whose count it writes into `count`. The first edge is rounded half to even at
+  // `precision` decimals (0 on entry: the drawing's length precision, written back) and the second takes the rest.
+  // The rule needs no previous length: oldLength is left as it is, so a caller that refits several groups of one
+  // cleat hands each the same one.
   virtual void RefitBoltColumns(const std::shared_ptr<ZeLMParamValue>& middle,
                                 const std::shared_ptr<ZeLMParamValue>& edge1,
                                 const std::shared_ptr<ZeLMParamValue>& edge2, double newLength, double& oldLength,

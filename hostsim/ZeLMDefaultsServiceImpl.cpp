@@ -4,6 +4,7 @@
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "hostsim/ZeLMParamSetImpl.h"
+#include "common/BoltGroupRules.h"
 #include "platform/com/vb.h"
 
 namespace hostsim {
@@ -91,32 +92,28 @@ void ZeLMDefaultsServiceImpl::LoadDimensionSnapshot(std::vector<double>& values,
 void ZeLMDefaultsServiceImpl::RefitBoltColumns(const std::shared_ptr<host::ZeLMParamValue>& middle,
                                                const std::shared_ptr<host::ZeLMParamValue>& edge1,
                                                const std::shared_ptr<host::ZeLMParamValue>& edge2, double newLength,
-                                               double& oldLength, int16_t& precision,
-                                               const std::shared_ptr<host::ZeLMParamValue>&, int16_t) {
+                                               double& /*oldLength*/, int16_t& precision,
+                                               const std::shared_ptr<host::ZeLMParamValue>& count, int16_t) {
   HOSTSIM_CALL();
   if (!middle || !edge1 || !edge2) throwInvalidArg("RefitBoltColumns: missing parameter");
-  // Nothing to scale from: refuse rather than divide by zero, and change nothing.
-  if (oldLength == 0.0) throwInvalidArg("RefitBoltColumns: previous length is 0");
-  const int16_t prec = precision != 0 ? precision : int16_t(host_->metric() ? 0 : 2);
-  const double ratio = newLength / oldLength;
+  const bool imperial = !host_->metric();
+  const int16_t prec = precision != 0 ? precision : int16_t(imperial ? 2 : 0);
   std::vector<double> spacing;
   int16_t k = -1;
   middle->ParseSpacingList(middle->Value(), spacing, k);
+  spacing.resize(static_cast<std::size_t>(k + 1));
+  const common::BoltGroupFit fit =
+      common::FitBoltGroup(edge1->NumericValue(), spacing, edge2->NumericValue(), newLength, prec, imperial);
   std::string list;
-  double sum = 0.0;
-  for (int i = 0; i <= k; ++i) {
-    const double d = vb::Round(spacing[static_cast<std::size_t>(i)] * ratio, prec);
-    sum += d;
+  for (double d : fit.spacings) {
     if (!list.empty()) list += ' ';
     list += vb::CStr(d);
   }
-  const double e1 = vb::Round(edge1->NumericValue() * ratio, prec);
-  const double e2 = newLength - e1 - sum;
   precision = prec;
-  oldLength = newLength;
-  edge1->SetNumericValue(com::Variant(e1), prec);
+  edge1->SetNumericValue(com::Variant(fit.first), prec);
   middle->Text(com::Variant(list));
-  edge2->SetNumericValue(com::Variant(e2), prec);
+  edge2->SetNumericValue(com::Variant(fit.last), prec);
+  if (fit.defaultGroup && count) count->SetNumericValue(com::Variant(int16_t{2}), -1);
 }
 
 }  // namespace hostsim

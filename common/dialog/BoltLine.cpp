@@ -12,29 +12,6 @@
 
 namespace common {
 
-void CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2, double length,
-                             bool imperial) {
-  if (imperial) {
-    const double e1 = length * 0.25;
-    const double s = length * 0.5;
-    edge1 = com::Variant(e1);
-    spacing = com::Variant(s);
-    edge2 = com::Variant((length - e1) - s);
-    return;
-  }
-  const double a = vb::Round(length);
-  const int32_t e1 = static_cast<int32_t>(vb::Round(a * 0.25));
-  int32_t s = static_cast<int32_t>(vb::Round(a * 0.5));
-  const int32_t e2 = static_cast<int32_t>(vb::Round(a * 0.25));
-  if (e1 + s + e2 > a)
-    --s;
-  else if (e1 + s + e2 < a)
-    ++s;
-  edge1 = com::Variant(e1);
-  spacing = com::Variant(s);
-  edge2 = com::Variant(e2);
-}
-
 double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex) {
   std::vector<double> d;
   lastIndex = -1;

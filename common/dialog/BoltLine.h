@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "common/BoltGroupRules.h"
 #include "platform/com/Variant.h"
 
 namespace forms {
@@ -63,12 +64,6 @@ struct BoltLineGates {
   int16_t precision;  // display precision of written lengths
   bool imperial;
 };
-
-// The default group of two bolts over `length`. Imperial: a quarter, a half and the rest. Metric: whole millimetres,
-// edges a rounded quarter of the rounded length, the spacing a rounded half set so that the three sum to the length
-// (150 -> 38 / 74 / 38, 130 -> 32 / 66 / 32). Metric results are Long values, imperial ones Double.
-void CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2, double length,
-                             bool imperial);
 
 // Reads a spacing list through its parameter: the sum of its distances and its last index (-1 when empty).
 double sumSpacingList(host::ZeLMParamValue& list, int16_t& lastIndex);

@@ -144,6 +144,11 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   // plate's width), columns beyond the leg's width; nothing when every bolt lies on the cleat (a bolt exactly on the
   // edge does). The numbers have passed their ranges already.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
+  // The refusal line when the cleats, placed by the axis distance, would run into the secondary beam's flanges (a set
+  // kept on a beam given a shallower section, as a copy keeps it); nothing when they stand within its web, none is
+  // built, or the pair is curved (its solver places the cleats). Reads the cleat's kind as the generation took it
+  // from the section (`IsPlate`, `MainPlateWidth`) and the members as the pair's check read them.
+  std::optional<std::string> RefusedCleatsOffWeb();
 
   // ---- checks before generation and dialog data ----
   // 0 accepted, 1 rejected (error 1 shown on the command line).

@@ -21,6 +21,7 @@
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_in_web.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -365,6 +366,8 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedCleatOnPair() const {
+  // A square pair or a curved one takes any stored cleat: nothing of the set is read for it.
+  if (curved() || DisableOldVersion == 0) return std::nullopt;
   return RefusedCleatOnPair(StoredBoltLayout(), common::kOpenInDialog);
 }
 
@@ -384,6 +387,38 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedCleatOnPair(const BoltLayout
   // The cleat kind as the generator takes it from the section (`cleatKindFromSection`): rolled unless bent plate.
   const int16_t code = cat->SectionTypeCode();
   return common::RefusedRolledCleat({{"Cleat section", true, code != 41 && code != 43, false}}, remedy);
+}
+
+std::optional<std::string> clZELM_ConAngBBW::RefusedCleatsOffWeb() {
+  if (curved()) return std::nullopt;
+  // Along the secondary beam's z from its axis, where the generator lays the cleat's middle at the axis distance: the
+  // inner faces of its flanges as the pair's check read them (planes 1 and 2 of its depth).
+  const auto along = [&](const Plane4& face) {
+    const double n = face[0] * SlaveZ[0] + face[1] * SlaveZ[1] + face[2] * SlaveZ[2];
+    const double atOrigin = face[0] * SlaveOrigin[0] + face[1] * SlaveOrigin[1] + face[2] * SlaveOrigin[2] + face[3];
+    return std::fabs(n) < 1e-9 ? 0.0 : -atOrigin / n;
+  };
+  const double a = along(SlaveHPlanes.plane(1)), b = along(SlaveHPlanes.plane(2));
+  // The cleats stand along the main beam's web: a sloped secondary sees them shortened by the slope's cosine.
+  const double c = std::fabs(MasterZ[0] * SlaveZ[0] + MasterZ[1] * SlaveZ[1] + MasterZ[2] * SlaveZ[2]);
+  if (a == b || c < 1e-9) return std::nullopt;
+  CleatsInWeb w;
+  w.plate = IsPlate != 0;
+  w.extent = w.plate ? MainPlateWidth : ctLenAng->NumericValue();
+  w.axis = ctDistAxes->NumericValue() / c;
+  w.webMiddle = (a + b) / 2 / c;
+  w.halfClear = std::fabs(b - a) / 2 / c;
+  // The figures first: the switches, texts, are read only for cleats that would not stand in the web.
+  if (CleatsStandInWeb(w) || !(isOn(ctLeftAng) || isOn(ctRightAng))) return std::nullopt;
+  w.place = "Clip angles";
+  w.beam = "secondary beam";
+  w.axisScale = c;
+  w.lengthCaption = "Cleat length";
+  w.lengthText = ctLenAng->Value().toString();
+  w.sectionText = ctTypAng->Value().toString();
+  w.axisCaption = "Offset";
+  w.axisText = ctDistAxes->Value().toString();
+  return RefusedCleatsInWeb(w);
 }
 
 void clZELM_ConAngBBW::RefuseUnusableStoredValues() { common::RefuseStoredValue(RefusedStoredValue()); }

@@ -8,6 +8,7 @@
 
 #include "common/GenerationScope.h"
 #include "common/frmErrors.h"
+#include "common/StoredValueChecks.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/ZeLMConnectionSolver.h"
@@ -101,14 +102,11 @@ int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, cons
 
 bool clZELM_ConAngBBW::Generate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
-  GenerationScope scope;
   const bool bent = curved();
 
   // Made straight into its pointer, then checked: checking the call's result first would move it in.
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = env.NewSectionCatalogue();
   checked(cat);
-  scope.session = checked(env.NewRegenSession());
-  struct_->AttachRegenSession(scope.session);
 
   // The cleat's section and material, read once: nothing in the generation changes them.
   const com::Variant sectionValue = ctTypAng->Value(), materialValue = ctMaterial->Value();
@@ -126,6 +124,12 @@ bool clZELM_ConAngBBW::Generate() {
     }
   }
   cat.reset();
+  // Cleats the secondary beam no longer holds between its flanges (a stored set copied onto a shallower beam) are
+  // refused before anything is built.
+  common::RefuseStoredValue(RefusedCleatsOffWeb());
+  GenerationScope scope;
+  scope.session = checked(env.NewRegenSession());
+  struct_->AttachRegenSession(scope.session);
 
   if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
   if (env.IsValidId(idc)) scope.session->StartPass(idc);

@@ -41,12 +41,14 @@ namespace {
 
 // The recalculation of NDSCalc against the stored main height, secondary height and axis difference s0, s1, s2.
 void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) {
+  // Members as they were: nothing to recalculate, and no recalculator (it reads the drawing's units) to make.
+  const bool changed = c.dHM < s0 || c.dHS < s1 || c.dOf != s2;
+  if (!changed) return;
   com::ResumeNext rn;
-  // On the stack: it is made on every command, and only holds the drawing's units.
+  // On the stack: it only holds the drawing's units.
   std::optional<clZELM_NDS> nds;
   rn([&] { nds.emplace(*checked(gActiveDoc)); });
-  const bool changed = c.dHM < s0 || c.dHS < s1 || c.dOf != s2;
-  if (!changed || !nds) return;
+  if (!nds) return;
   double length = 0;
   rn.get(length, [&] { return c.ctLenAng->NumericValue(); });
   rn([&] {
@@ -71,7 +73,9 @@ void clZELM_ConAngBBW::RecheckDimensionSnapshot() {
   NDSGetProfDim(dHM, dHS, dOf);
   // The thread's snapshot, found once for the three reads and three writes below.
   std::array<com::Variant, 5>& dims = gMemberDims;
-  if (gUpdateMode != 0) {
+  // Update and Generate rebuild this connection on its members as they are now: its own snapshot tells what its
+  // figures were made for. A copy keeps its source's figures (and is refused where they no longer fit).
+  if (gUpdateMode != 0 || gGenerateModeBBW != 0) {
     // The snapshot compared with: the one stored with the connection, or what gMemberDims holds when it cannot be
     // read; no snapshot (a 0 height) compares as the current dimensions. Nothing reads gMemberDims before it takes
     // the current dimensions below, so the comparison works on the numbers and gMemberDims is written once.
@@ -146,6 +150,9 @@ void clZELM_ConAngBBW::RefitMainOffsets() {
 }
 
 int32_t clZELM_ConAngBBW::UpperEdgeAxisSign() {
+  // A straight pair its check accepted has had its depth directions read, parallel or opposite: no part is bound
+  // again to read them.
+  if (!curved() && CheckedSlaveZ != Vector3{}) return ZAxisAngle < Pi / 2 ? -1 : 1;
   auto secondary = checked(gMacroEnv)->NewPartGeometry();
   auto main = checked(gMacroEnv)->NewPartGeometry();
   checked(secondary)->BindId(IdSlave, true);
@@ -167,6 +174,9 @@ void clZELM_ConAngBBW::SettleUpperEdges() {
   double extent = 0;
   if (!rn.get(extent, [&] {
         double length = ctLenAng->NumericValue();
+        // The cleat's kind as the command took it from the section (`cleatKindFromSection`): only a bent plate's
+        // width is read from the catalogue.
+        if (flgAngPl != 0) return length;
         const std::string section = ctTypAng->Value().toString();
         if (section.empty()) return length;
         std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();

@@ -144,6 +144,22 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   // stand on their beam's web face, so a web thicker by 2t puts the second's heel t further out (0 while the members
   // are not known).
   double SecondHeelBeyondFirst() const;
+  // Where a main-beam row group (the left or the right one) lies: along the cleat its rows are laid over (the first
+  // beam's on that side whenever it has one there, its rows over the first beam's cleat length; else the second
+  // beam's), `extent` long, and down from that cleat's top the stretch `from` .. `to` the bolts must keep to. With
+  // both beams' cleats on the side (`both`) the second's spans `drop` .. `drop` + `secondLength` below the first's
+  // top (`firstTop`, above the main beam's axis), and the stretch is what both cover. Nothing when no cleat is made
+  // on the side.
+  struct MainRowSpan {
+    double extent = 0, from = 0, to = 0;
+    bool both = false;
+    double drop = 0, secondLength = 0, firstTop = 0;
+  };
+  std::optional<MainRowSpan> MainRowsSpan(const BoltLayout& layout, bool left) const;
+  // The refusal line when a secondary beam's cleats, standing at its axis offset, would run into that beam's flanges
+  // (a set kept on a beam given a shallower section, as a copy keeps it); nothing when every built cleat stands
+  // within its beam's web.
+  std::optional<std::string> RefusedCleatsOffWeb() const;
 
   // ---- entry commands ----
   void onApply();
@@ -194,7 +210,13 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   // Refuses a stored set the generator cannot use ("Incorrect data" and the line, the command fails) before a
   // dialog-less command clears anything.
   void RefuseUnusableStoredValues() const;
-  void RecheckDimensionSnapshot();
+  // Update and Generate rebuild the connection on its members as they are now and compare them with the snapshot
+  // stored with it (`compare`); a copy keeps its source's figures.
+  void RecheckDimensionSnapshot(bool compare);
+  // The main beam's row groups after the recalculation: a group laid over a cleat the recalculation shortened (or
+  // through a second beam's cleat it moved) is laid again over the stretch it must keep to (`MainRowsSpan`), by the
+  // rule the dialogs lay a line by (common::FitBoltGroup); a group that still lies there stays as it is.
+  void FitMainRowsToCleats();
   // The offsets on the secondary beams, the clear distances to the main beam's flanges and the rows' upper edges,
   // from the axis offsets and the members as they are now, as the dialog works them out when it opens.
   void SettleCleatLevels();

@@ -15,6 +15,7 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/AccessorTypeRanges.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_in_web.h"
 
 namespace tarnovell {
 
@@ -172,6 +173,57 @@ clZELM_ConAngBBW2::BoltLayout clZELM_ConAngBBW2::StoredBoltLayout() const {
   return l;
 }
 
+namespace {
+
+// A side's cleat as the generator makes it: a rolled angle L1 long with the section's legs, or a plate folded into an
+// angle, as wide as its section, whose leg on the main beam is L2 and whose leg on the secondary beam L1. A section
+// the catalogue does not know makes no cleat.
+struct SideCleat {
+  bool made = false, plate = false;
+  double width = 0, height = 0, l1 = 0, l2 = 0;
+};
+SideCleat sideCleatOf(const std::string& section, const std::string& l1, const std::string& l2) {
+  SideCleat c;
+  const std::optional<CatalogueSection> s = catalogueSection(*checked(gMacroEnv), section);
+  if (!s) return c;
+  c.plate = s->foldedPlate();
+  c.made = c.plate || s->rolledAngle();
+  c.width = s->width;
+  c.height = s->height;
+  c.l1 = vb::Val(l1);
+  c.l2 = vb::Val(l2);
+  return c;
+}
+
+}  // namespace
+
+std::optional<clZELM_ConAngBBW2::MainRowSpan> clZELM_ConAngBBW2::MainRowsSpan(const BoltLayout& layout,
+                                                                             bool left) const {
+  const SideCleat first = sideCleatOf(layout.firstSection, layout.firstL1, layout.firstL2);
+  const SideCleat second = sideCleatOf(layout.secondSection, layout.secondL1, layout.secondL2);
+  const bool a = (left ? layout.firstLeft : layout.firstRight) && first.made;
+  const bool b = (left ? layout.secondLeft : layout.secondRight) && second.made;
+  if (!a && !b) return std::nullopt;
+  // The rows are laid over the first beam's cleat length whenever that beam has a cleat.
+  const bool firstHasCleats = (layout.firstLeft || layout.firstRight) && first.made;
+  const double rowLength = firstHasCleats ? first.l1 : second.l1;
+  const auto alongWeb = [&](const SideCleat& c) { return c.plate ? c.width : rowLength; };
+  MainRowSpan span;
+  span.extent = alongWeb(a ? first : second);
+  span.to = span.extent;
+  if (a && b) {
+    // Each beam's cleats stand with their middle at its axis offset above the main beam's axis.
+    span.both = true;
+    span.secondLength = second.plate ? second.width : second.l1;
+    span.firstTop = vb::Val(layout.firstAxisOffset) + alongWeb(first) / 2;
+    const double secondTop = vb::Val(layout.secondAxisOffset) + span.secondLength / 2;
+    span.drop = span.firstTop - secondTop;
+    span.from = std::max(0.0, span.drop);
+    span.to = std::min(span.extent, span.drop + span.secondLength);
+  }
+  return span;
+}
+
 std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout& layout) const {
   // A bolt off its cleat passes through no plate of its group but a beam: built, it would stand beside the
   // connection holding nothing.
@@ -179,27 +231,8 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
   const bool mainBolted = layout.bolted || layout.weldSecondary;
   if (!secondaryBolted && !mainBolted) return std::nullopt;
 
-  // Each side's cleat as the generator makes it: a rolled angle L1 long with the section's legs, or a plate folded
-  // into an angle, as wide as its section, whose leg on the main beam is L2 and whose leg on the secondary beam L1.
-  // A section the catalogue does not know makes no cleat.
-  struct Cleat {
-    bool made = false, plate = false;
-    double width = 0, height = 0, l1 = 0, l2 = 0;
-  };
-  const auto cleatOf = [](const std::string& section, const std::string& l1, const std::string& l2) {
-    Cleat c;
-    const std::optional<CatalogueSection> s = catalogueSection(*checked(gMacroEnv), section);
-    if (!s) return c;
-    c.plate = s->foldedPlate();
-    c.made = c.plate || s->rolledAngle();
-    c.width = s->width;
-    c.height = s->height;
-    c.l1 = vb::Val(l1);
-    c.l2 = vb::Val(l2);
-    return c;
-  };
-  const Cleat first = cleatOf(layout.firstSection, layout.firstL1, layout.firstL2);
-  const Cleat second = cleatOf(layout.secondSection, layout.secondL1, layout.secondL2);
+  const SideCleat first = sideCleatOf(layout.firstSection, layout.firstL1, layout.firstL2);
+  const SideCleat second = sideCleatOf(layout.secondSection, layout.secondL1, layout.secondL2);
   const bool FL = layout.firstLeft && first.made, FR = layout.firstRight && first.made;
   const bool SL = layout.secondLeft && second.made, SR = layout.secondRight && second.made;
 
@@ -236,12 +269,12 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     return s;
   };
   // Across a rolled angle's leg: the leg the group's bolts pass through, the other one when the legs are exchanged.
-  const auto legWidth = [&](const Cleat& c, bool mainLeg) {
+  const auto legWidth = [&](const SideCleat& c, bool mainLeg) {
     return (mainLeg != layout.legsExchanged) ? c.width : c.height;
   };
 
   // A secondary beam's group goes through its cleats' secondary legs.
-  const auto secondaryGroup = [&](const char* page, bool a, bool b, const Cleat& c, const BoltLineFields& rows,
+  const auto secondaryGroup = [&](const char* page, bool a, bool b, const SideCleat& c, const BoltLineFields& rows,
                                   const std::string& columnEdge,
                                   const BoltLineFields& columns) -> std::optional<std::string> {
     if (!a && !b) return std::nullopt;
@@ -264,34 +297,28 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     if (auto r = common::RefusedBoltsAcrossApart("Site connection", "secondary beams", "main beam", SecondariesApart,
                                                  (FL && SL) || (FR && SR), kWeldedMainLegs))
       return r;
-    // A main-beam group goes through the first beam's cleat on its side, else the second beam's; its rows are laid
-    // over the first beam's cleat length whenever that beam has a cleat.
-    const double rowLength = (FL || FR) ? first.l1 : second.l1;
-    const auto alongWeb = [&](const Cleat& c) { return c.plate ? c.width : rowLength; };
-    // Each beam's cleats stand with their middle at its axis offset above the main beam's axis.
-    const double secondLength = second.plate ? second.width : second.l1;
-    const double firstTop = vb::Val(layout.firstAxisOffset) + alongWeb(first) / 2;
-    const double secondTop = vb::Val(layout.secondAxisOffset) + secondLength / 2;
-    const auto mainGroup = [&](const char* rowsLine, const char* columnsLine, bool a, bool b,
+    // A main-beam group goes through the first beam's cleat on its side, else the second beam's (`MainRowsSpan`).
+    const auto mainGroup = [&](const char* rowsLine, const char* columnsLine, bool left, bool a,
                                const BoltLineFields& rows, const std::string& columnEdge,
                                const BoltLineFields& columns) -> std::optional<std::string> {
-      if (!a && !b) return std::nullopt;
-      const Cleat& c = a ? first : second;
-      if (auto r = refusedRows(kMainPage, rowsLine, rows, alongWeb(c))) return r;
+      const std::optional<MainRowSpan> along = MainRowsSpan(layout, left);
+      if (!along) return std::nullopt;
+      const SideCleat& c = a ? first : second;
+      if (auto r = refusedRows(kMainPage, rowsLine, rows, along->extent)) return r;
       // With both beams' cleats on this side the rows, laid over the first beam's cleat, pass through the second
       // beam's cleat too: cleats set at other levels leave bolts beside it, holding nothing there. Read from the
       // first cleat's top, the second spans drop .. drop + its length; from its bottom, the rest of the first's.
-      if (a && b) {
-        const double drop = firstTop - secondTop;
-        const double rise = alongWeb(first) - drop - secondLength;
+      if (along->both) {
+        const double drop = along->drop, secondLength = along->secondLength, firstTop = along->firstTop;
+        const double rise = along->extent - drop - secondLength;
         const std::vector<double> d = spacings(rows.spacing);
         const double firstEdge = vb::Val(rows.firstEdge), lastEdge = vb::Val(rows.lastEdge);
         if (!common::BoltLineOnPlate(firstEdge - drop, d, secondLength) ||
             !common::BoltLineOnPlate(lastEdge - rise, d, secondLength)) {
           // The second cleat's drop below the first's top that takes the rows from either end, as its axis offset.
           const double span = sum(d);
-          const double leastDrop = std::max(firstEdge + span - secondLength, alongWeb(first) - lastEdge - secondLength);
-          const double mostDrop = std::min(firstEdge, alongWeb(first) - lastEdge - span);
+          const double leastDrop = std::max(firstEdge + span - secondLength, along->extent - lastEdge - secondLength);
+          const double mostDrop = std::min(firstEdge, along->extent - lastEdge - span);
           return std::string(kMainPage) + ", " + rowsLine +
                  ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat, within " +
                  common::RangeText(drop, drop + secondLength) +
@@ -306,7 +333,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       // With both beams' cleats on this side the columns, laid from the first beam's cleat, pass through the second
       // beam's too: a section of its own gives it another leg on the main beam, and its heel stands on the second
       // beam's web face. Columns past its leg hold nothing there; welded to the main beam, no bolt passes.
-      if (a && b) {
+      if (along->both && (left ? SL : SR)) {
         const double shift = SecondHeelBeyondFirst();
         const double leg = second.plate ? second.l2 : legWidth(second, true);
         if (!common::BoltLineOnPlate(vb::Val(columnEdge) - shift, spacings(columns.spacing), leg))
@@ -316,10 +343,10 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       }
       return std::nullopt;
     };
-    if (auto r = mainGroup("left rows", "left columns", FL, SL, layout.mainRowL, layout.mainColL.firstEdge,
+    if (auto r = mainGroup("left rows", "left columns", true, FL, layout.mainRowL, layout.mainColL.firstEdge,
                            layout.mainColL))
       return r;
-    if (auto r = mainGroup("right rows", "right columns", FR, SR, layout.mainRowR, layout.mainColR.lastEdge,
+    if (auto r = mainGroup("right rows", "right columns", false, FR, layout.mainRowR, layout.mainColR.lastEdge,
                            layout.mainColR))
       return r;
   }
@@ -327,7 +354,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
   // A secondary beam's group passes through that beam's web: its rows, laid over the beam's cleats (those stand with
   // their middle at the side's axis offset above the main beam's axis) from either end, must lie where the web runs
   // between the flanges. Cleats raised or lowered past the beam would leave bolts beside it, holding nothing.
-  const auto offWeb = [&](const char* page, const char* beam, int32_t member, bool a, bool b, const Cleat& c,
+  const auto offWeb = [&](const char* page, const char* beam, int32_t member, bool a, bool b, const SideCleat& c,
                           const BoltLineFields& rows, const std::string& axisOffset) -> std::optional<std::string> {
     if (!a && !b) return std::nullopt;
     const std::optional<std::array<double, 2>> web = SecondaryWebSpan(member);
@@ -393,6 +420,38 @@ std::optional<std::array<double, 2>> clZELM_ConAngBBW2::SecondaryWebSpan(int32_t
   } catch (const com::ComError&) {
     return std::nullopt;
   }
+}
+
+std::optional<std::string> clZELM_ConAngBBW2::RefusedCleatsOffWeb() const {
+  const auto on = [](const ParamPtr& p) { return p && p->Value().toBool(); };
+  const auto beamCleats = [&](const char* beam, int32_t member, bool made, const ParamPtr& section,
+                              const ParamPtr& length, const ParamPtr& axis) -> std::optional<std::string> {
+    if (!made) return std::nullopt;
+    const std::optional<CatalogueSection> s = catalogueSection(*checked(gMacroEnv), section->Value().toString());
+    if (!s || !(s->foldedPlate() || s->rolledAngle())) return std::nullopt;
+    const std::optional<std::array<double, 2>> web = SecondaryWebSpan(member);
+    if (!web) return std::nullopt;
+    CleatsInWeb c;
+    c.plate = s->foldedPlate();
+    c.extent = c.plate ? s->width : length->NumericValue();
+    c.axis = axis->NumericValue();
+    c.webMiddle = ((*web)[0] + (*web)[1]) / 2;
+    c.halfClear = ((*web)[1] - (*web)[0]) / 2;
+    if (CleatsStandInWeb(c)) return std::nullopt;
+    c.place = "Clip angles";
+    c.beam = beam;
+    c.lengthCaption = "Cleat length";
+    c.lengthText = length->Value().toString();
+    c.sectionText = section->Value().toString();
+    c.axisCaption = std::string("Axis offset of the ") + beam;
+    c.axisText = axis->Value().toString();
+    return RefusedCleatsInWeb(c);
+  };
+  if (auto r = beamCleats("first slave beam", FirstSlaveID, on(ctchkFirstSlaveLeft) || on(ctchkFirstSlaveRight),
+                          ctcboFirstProfileType, cttxtFirstL1, cttxtFirstAxisOffset))
+    return r;
+  return beamCleats("second slave beam", SecondSlaveID, on(ctchkSecondSlaveLeft) || on(ctchkSecondSlaveRight),
+                    ctcboSecondProfileType, cttxtSecondL1, cttxtSecondAxisOffset);
 }
 
 void clZELM_ConAngBBW2::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

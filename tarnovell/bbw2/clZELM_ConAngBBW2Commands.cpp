@@ -101,7 +101,7 @@ void clZELM_ConAngBBW2::onGen() {
   RefuseUnusableStoredValues();
   cleatKindsFromSections();
   boltSetsFromStoredTexts();
-  RecheckDimensionSnapshot();
+  RecheckDimensionSnapshot(true);
   SettleCleatLevels();
   Generate();
   exchange(ConnectId, 0, false);
@@ -118,7 +118,7 @@ void clZELM_ConAngBBW2::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   RefuseUnusableStoredValues();
   cleatKindsFromSections();
   checked(pparam)->ApplyValues(0);
-  RecheckDimensionSnapshot();
+  RecheckDimensionSnapshot(false);
   SettleCleatLevels();
   Generate();
   exchange(ConnectId, 0, false);
@@ -132,7 +132,7 @@ void clZELM_ConAngBBW2::onMCopy() {
   RefuseUnusableStoredValues();
   cleatKindsFromSections();
   boltSetsFromStoredTexts();
-  RecheckDimensionSnapshot();
+  RecheckDimensionSnapshot(false);
   SettleCleatLevels();
   ConnectId = 0;
   Generate();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/GenerationScope.h"
+#include "common/StoredValueChecks.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/ZeLMGeometryService.h"
@@ -29,6 +30,9 @@ bool on(const ParamPtr& p) { return p->Value().toBool(); }
 
 void clZELM_ConAngBBW2::Generate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  // Cleats a secondary beam no longer holds between its flanges (a stored set copied onto a shallower beam) are
+  // refused before anything is built.
+  common::RefuseStoredValue(RefusedCleatsOffWeb());
   common::GenerationScope scope;
   scope.session = checked(env.NewRegenSession());
   struct_->AttachRegenSession(scope.session);

@@ -10,7 +10,10 @@
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
+#include "common/BoltGroupRules.h"
+#include "common/StoredValueChecks.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw2/bbw2_cleat_level.h"
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
@@ -44,13 +47,13 @@ void clZELM_ConAngBBW2::NDSGetProfDim(double& hM, double& hS1, double& hS2, doub
   of2 = std::trunc(a->SecondSlaveOffset);
 }
 
-void clZELM_ConAngBBW2::RecheckDimensionSnapshot() {
+void clZELM_ConAngBBW2::RecheckDimensionSnapshot(bool compare) {
   NDSGetProfDim(dHM, dHS1, dHS2, dOf1, dOf2);
   auto current = [&] {
     gMemberDims = {com::Variant(dHM), com::Variant(dHS1), com::Variant(dHS2), com::Variant(dOf1),
                    com::Variant(dOf2)};
   };
-  if (gUpdateMode != 0) {
+  if (compare) {
     com::ResumeNext rn;
     rn([&] {
       std::vector<double> stored = bbw::snapshotValues(gMemberDims);
@@ -60,8 +63,42 @@ void clZELM_ConAngBBW2::RecheckDimensionSnapshot() {
     // A connection stored without a snapshot is rebuilt as it is.
     if (snapshotEntry(gMemberDims, 0) == 0 || snapshotEntry(gMemberDims, 1) == 0 || snapshotEntry(gMemberDims, 2) == 0) current();
     rn([&] { NDSCalc(gMemberDims); });
+    // The recalculator refits each side's main-beam group over that side's cleat, but the generator lays both groups
+    // over the first beam's cleat, through the second's.
+    rn([&] { FitMainRowsToCleats(); });
   }
   current();
+}
+
+void clZELM_ConAngBBW2::FitMainRowsToCleats() {
+  const BoltLayout layout = StoredBoltLayout();
+  if (!(layout.bolted || layout.weldSecondary)) return;
+  const bool imperial = checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0;
+  const int16_t precision = imperial ? 2 : 0;
+  const auto fit = [&](bool left, const ParamPtr& firstEdge, const ParamPtr& list, const ParamPtr& lastEdge,
+                       const ParamPtr& count) {
+    const std::optional<MainRowSpan> span = MainRowsSpan(layout, left);
+    if (!span || !(span->to > span->from)) return;
+    std::vector<double> d;
+    int16_t k = -1;
+    list->ParseSpacingList(list->Value(), d, k);
+    d.resize(static_cast<std::size_t>(std::max<int>(0, k + 1)));
+    const double first = firstEdge->NumericValue(), last = lastEdge->NumericValue();
+    // Laid from either end of the cleat it is laid over, as the generator may lay it.
+    if (common::BoltLineOnPlate(first, d, span->from, span->to) &&
+        common::BoltLineOnPlate(last, d, span->extent - span->to, span->extent - span->from))
+      return;
+    const common::BoltGroupFit f = common::FitBoltGroup(first - span->from, d, last - (span->extent - span->to),
+                                                        span->to - span->from, precision, imperial);
+    std::string text;
+    for (double x : f.spacings) text += (text.empty() ? "" : " ") + vb::CStr(x);
+    firstEdge->SetNumericValue(com::Variant(span->from + f.first), precision);
+    list->Text(com::Variant(text));
+    lastEdge->SetNumericValue(com::Variant(f.last + (span->extent - span->to)), precision);
+    if (f.defaultGroup) count->SetNumericValue(com::Variant(int16_t{2}), -1);
+  };
+  fit(true, cttxtMainRowUpLC, cttxtMainRowMiddleLC, cttxtMainRowLowLC, cttxtRowMain);
+  fit(false, cttxtMainRowUpRC, cttxtMainRowMiddleRC, cttxtMainRowLowRC, cttxtRowMainR);
 }
 
 void clZELM_ConAngBBW2::NDSCalc(const std::array<com::Variant, 5>& vDim) {

@@ -193,7 +193,8 @@ void clZELM_ConAngBCF::NDSGetProfDim(double& dH) {
 void clZELM_ConAngBCF::RunNDSFit() {
   com::ResumeNext rn;
   rn([&] { NDSGetProfDim(dH2); });
-  if (gUpdateMode != 0) {
+  // Update and Generate rebuild this connection on its members as they are now; a copy keeps its source's figures.
+  if (gUpdateMode != 0 || gGenerateModeBCF != 0) {
     rn([&] {
       std::vector<double> stored{snapshotEntry(gMemberDims, 0)};
       struct_->ReadDimensionSnapshot(stored, idc, 1);

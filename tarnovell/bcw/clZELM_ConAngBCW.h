@@ -222,11 +222,15 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   void generateModeSteps() {}
   void prepareCopiedSet();
   void refitToMembers();
-  // The lower offset and the axis distance of the web cleats from the upper offset, the cleat and the beam as it is
-  // now, as the dialog works them out when it opens.
+  // The upper and lower offsets of the web cleats from the axis distance the generator places them by, the cleat and
+  // the beam as it is now, as the dialog works them out when it opens.
   void SettleWebCleatPlace();
   // The height the web cleats are placed over, as the dialog fixes it when it opens.
   double WebCleatHeight();
+  // The refusal line when the web cleats, placed by the axis distance, would run into the beam's flanges (a stored
+  // set kept on a beam given a shallower section); nothing when they stand within its web or none is built. Reads
+  // the cleat's kind as the generation took it from the section (`IsPlate`, `MainPlateWidth`).
+  std::optional<std::string> RefusedWebCleatsInWeb();
   // The four positions shown beside the row and column edges (measured from the beam's top and side), from the
   // edges and the beam as it is now.
   void settleShownPositions();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/GenerationScope.h"
+#include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -58,12 +59,7 @@ bool clZELM_ConAngBCW::Generate() {
     common::frmErrors::instance()->CallErrorPrompt(1);
     return false;
   }
-  common::GenerationScope scope;
-
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
-  scope.session = checked(env.NewRegenSession());
-  struct_->AttachRegenSession(scope.session);
-
   const std::string section = ctTypAng->Value().toString();
   if (!section.empty()) {
     cat->SelectByName(section);
@@ -76,6 +72,12 @@ bool clZELM_ConAngBCW::Generate() {
     }
   }
   cat.reset();
+  // Web cleats the beam no longer holds between its flanges (a stored set copied onto a shallower beam) are refused
+  // before anything is built.
+  common::RefuseStoredValue(RefusedWebCleatsInWeb());
+  common::GenerationScope scope;
+  scope.session = checked(env.NewRegenSession());
+  struct_->AttachRegenSession(scope.session);
 
   if (env.IsValidId(idc)) {
     scope.session->StartPass(idc);

@@ -20,6 +20,7 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_in_web.h"
 
 namespace tarnovell {
 
@@ -67,7 +68,8 @@ void clZELM_ConAngBCW::RecheckDimensionSnapshot() {
     rn([&] { GetConData(dH2); });
     rn.get(dH1, [&] { return struct_->MemberHeight(IDmaster); });
   }
-  if (gUpdateMode != 0) {
+  // Update and Generate rebuild this connection on its members as they are now; a copy keeps its source's figures.
+  if (gUpdateMode != 0 || gGenerateModeBCW != 0) {
     {
       com::ResumeNext rn;
       rn([&] {
@@ -167,25 +169,48 @@ double clZELM_ConAngBCW::WebCleatHeight() {
   return square || measured == 0 ? depth : measured;
 }
 
+std::optional<std::string> clZELM_ConAngBCW::RefusedWebCleatsInWeb() {
+  if (curved() || !(CleatFlagOn(ctLeftAng) || CleatFlagOn(ctRightAng))) return std::nullopt;
+  const double H = WebCleatHeight();
+  const double depth = checked(struct_)->MemberHeight(IdSlave);
+  if (depth <= 0 || H <= 0) return std::nullopt;
+  const double tf = struct_->MemberFlangeThickness(IdSlave) * struct_->MemberScaleFactor(IdSlave);
+  CleatsInWeb c;
+  c.plate = IsPlate != 0;
+  c.extent = c.plate ? MainPlateWidth : ctLenAng->NumericValue();
+  c.axis = ctDistAxes->NumericValue();
+  // Measured along the column, as the connection height is: a sloped beam's flanges stand that much farther apart.
+  c.halfClear = H / 2 - tf * H / depth;
+  if (CleatsStandInWeb(c)) return std::nullopt;
+  c.place = "Clip angles";
+  c.beam = "beam";
+  c.lengthCaption = "Cleat length";
+  c.lengthText = ctLenAng->Value().toString();
+  c.sectionText = ctTypAng->Value().toString();
+  c.axisCaption = "Offset from the beam axis";
+  c.axisText = ctDistAxes->Value().toString();
+  return RefusedCleatsInWeb(c);
+}
+
 void clZELM_ConAngBCW::SettleWebCleatPlace() {
   com::ResumeNext rn;
   bool imperial = false;
   rn.get(imperial, [] { return column_cleat::DrawingInInches(); });
-  double H = 0, L = 0, U = 0;
+  double H = 0, L = 0, D = 0;
   if (!rn.get(H, [&] { return WebCleatHeight(); })) return;
   if (!rn.get(L, [&] {
         return column_cleat::CleatExtent(ctTypAng->Value().toString(), ctLenAng->NumericValue());
       }))
     return;
-  if (!rn.get(U, [&] { return ctUpOff->NumericValue(); })) return;
+  if (!rn.get(D, [&] { return ctDistAxes->NumericValue(); })) return;
   const int16_t precision = imperial ? 2 : -1;
   rn([&] {
-    const double W = column_cleat::offsetFigure(column_cleat::lowerOffsetOf(H, L, U), imperial);
-    ctLowOff->SetNumericValue(com::Variant(W), precision);
+    const double U = column_cleat::offsetFigure(column_cleat::upperOffsetOf(H, L, D), imperial);
+    ctUpOff->SetNumericValue(com::Variant(U), precision);
   });
   rn([&] {
-    const double D = column_cleat::offsetFigure(column_cleat::axisDistanceOf(H, L, U), imperial);
-    ctDistAxes->SetNumericValue(com::Variant(D), precision);
+    const double W = column_cleat::offsetFigure(column_cleat::lowerOffsetFromAxis(H, L, D), imperial);
+    ctLowOff->SetNumericValue(com::Variant(W), precision);
   });
 }
 

@@ -253,7 +253,8 @@ void frmConAngBCW::UserForm_Activate() {
   edgeChanged(Line::ColumnRows, true);
   edgeChanged(Line::UCols, true);
   showSlotBoxes();
-  txtUpOff_Change();
+  // The generator places the web cleats by the axis distance: the offsets shown are worked out of it.
+  txtDistAxes_Change();
   ShowTab();
   UpdateBoltSetFlags();
   ZOrder();

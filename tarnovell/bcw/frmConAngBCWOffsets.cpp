@@ -54,7 +54,7 @@ void frmConAngBCW::offsetRule(int which) {
         case 0: {
           const double D = flaggedRead(c.ctDistAxes);
           put(c.ctUpOff, column_cleat::upperOffsetOf(H, L, D));
-          put(c.ctLowOff, (H - L) / 2 + D);
+          put(c.ctLowOff, column_cleat::lowerOffsetFromAxis(H, L, D));
           break;
         }
         case 1: {
@@ -212,12 +212,12 @@ void frmConAngBCW::ApplyModification() {
   auto& c = *Conn;
   if (c.IsPlate != 0) return;
   const double H = ConnectionHeight();
-  const double U = flaggedRead(c.ctUpOff);
+  const double D = flaggedRead(c.ctDistAxes);
   const double L = flaggedRead(c.ctLenAng);
-  common::writeLength(*c.ctLowOff, vb::Round(H - U - L, 1), -1);
+  common::writeLength(*c.ctUpOff, vb::Round(column_cleat::upperOffsetOf(H, L, D), 1), -1);
+  c.ctUpOff->InputFlag(false);
+  common::writeLength(*c.ctLowOff, vb::Round(column_cleat::lowerOffsetFromAxis(H, L, D), 1), -1);
   c.ctLowOff->InputFlag(false);
-  common::writeLength(*c.ctDistAxes, vb::Round((H - L) / 2 - U, 1), -1);
-  c.ctDistAxes->InputFlag(false);
   double extra = 0;
   checked(c.struct_)->SectionDimensionsByName(cboTypAng->Text(), AL_vY, AL_vPY, AL_vZ, AL_vPZ, extra);
   WidAng = AL_vPZ + AL_vZ;

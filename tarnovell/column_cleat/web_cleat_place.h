@@ -1,9 +1,9 @@
 #pragma once
 // Where a beam to column web connection's web cleats sit along the beam's height: the upper offset U (from the
 // beam's top), the lower offset W and the axis distance D, with U + L + W = H and D = (H − L)/2 − U over the
-// connection height H and the cleats' extent L. The dialog and the dialog-less commands keep the upper offset and
-// work the other two out with this one rule, so that a beam given another section is rebuilt where the dialog then
-// shows it.
+// connection height H and the cleats' extent L. The generator places the cleats by the axis distance, so the dialog
+// and the dialog-less commands keep it and work the two offsets out of it with this one rule: a beam given another
+// section is rebuilt with its cleats where they were about its axis, and the dialog then shows what was built.
 #include "platform/com/vb.h"
 
 namespace tarnovell::column_cleat {
@@ -11,6 +11,7 @@ namespace tarnovell::column_cleat {
 inline double lowerOffsetOf(double H, double L, double U) { return H - U - L; }
 inline double axisDistanceOf(double H, double L, double U) { return (H - L) / 2 - U; }
 inline double upperOffsetOf(double H, double L, double D) { return (H - L) / 2 - D; }
+inline double lowerOffsetFromAxis(double H, double L, double D) { return (H - L) / 2 + D; }
 
 // The figure an offset is written with: millimetres to one decimal (halves to even), inches as computed.
 inline double offsetFigure(double v, bool imperial) { return imperial ? v : vb::Round(v, 1); }

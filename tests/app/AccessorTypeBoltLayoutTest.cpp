@@ -104,15 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Welded to the main beam, the first beam's cleats 100 higher put its rows (30, 100, 170 down from the
         // cleats' top at 200) over S1's web only from 60.7 down (its flanges' inner faces at ±139.3), said at the
         // display's whole millimetres, rounded inward, with the axis offsets that keep these rows on the web;
-        // 69.3 higher the first row lies exactly on the upper flange's inner face; lowered 100 the last row falls
-        // below the web.
+        // 69.3 higher the first row lies exactly on the upper flange's inner face, but the cleats above it run 30
+        // into that flange: refused with the length that fits there; lowered 100 the last row falls below the web.
         StoredSetCase{"BBW2FirstCleatsRaisedLeaveTheRowsOffTheFirstBeamsWeb", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {8, com::Variant(100.0)}},
                       "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on the "
                       "first slave beam's web, within 61 .. 200 down from the cleat's top; or move the cleats: Clip "
                       "angles, Axis offset of the first slave beam: allowed -69 .. 69"},
-        StoredSetCase{"BBW2FirstRowOnTheUpperFlangesInnerFace", &kStoredBBW2,
-                      {{86, com::Variant("False")}, {87, com::Variant("True")}, {8, com::Variant(69.3)}}, nullptr},
+        StoredSetCase{"BBW2FirstRowOnTheUpperFlangesInnerFaceCleatsInTheFlange", &kStoredBBW2,
+                      {{86, com::Variant("False")}, {87, com::Variant("True")}, {8, com::Variant(69.3)}},
+                      "Clip angles, Cleat length: the cleats run into the first slave beam's flanges; at most 140 "
+                      "fits (value \"200\")"},
         StoredSetCase{"BBW2SecondCleatsLoweredLeaveTheRowsOffTheSecondBeamsWeb", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {13, com::Variant(-100.0)}},
                       "Holes/Bolts second slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "

@@ -396,6 +396,12 @@ const char* pendingModify(const std::string& row) {
       {{"BCPin_SlopePlus10_Update", "BCPin_SlopePlus10_Copy", "BCPin_SlopePlus10_MCopy", "BCPin_SlopePlus30_Update",
         "BCPin_SlopePlus30_Copy", "BCPin_SlopePlus30_MCopy"},
        "BCPin on a sloped beam: Modify and OK rebuild the end plate to the length the dialog shows"},
+      {{"StifCleBBW_PlanPlus10_Copy", "StifCleBBW_PlanPlus10_MCopy", "StifCleBBW_PlanMinus10_Copy",
+        "StifCleBBW_PlanMinus10_MCopy", "StifCleBBW_PlanPlus30_Copy", "StifCleBBW_PlanPlus30_MCopy",
+        "StifCleBBW_PlanMinus30_Copy", "StifCleBBW_PlanMinus30_MCopy", "StifCleBBW_PlanPlus45_Copy",
+        "StifCleBBW_PlanPlus45_MCopy", "StifCleBBW_PlanMinus45_Copy", "StifCleBBW_PlanMinus45_MCopy"},
+       "StifCleBBW copied onto a turned pair keeps the stored chamfer, which Update and the dialog raise to its "
+       "bound"},
   };
   for (const auto& [names, why] : rows)
     if (std::find(names.begin(), names.end(), row) != names.end()) return why;

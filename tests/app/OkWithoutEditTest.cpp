@@ -213,6 +213,41 @@ TEST(OkWithoutEditRows, BCW2WebCleatsStayWhereTheirCentreOffsetsPutThem) {
   }
 }
 
+// A BCW set whose stored upper and lower offsets disagree with the axis distance that places its web cleats: the
+// Update builds the cleats where the axis distance puts them, as the consistent set builds them, and writes the
+// offsets that go with it; the dialog then opens on it and OK changes nothing (it used to work the axis distance out
+// of the upper offset and moved the cleats and their bolts 60 up).
+TEST(OkWithoutEditRows, BCWWebCleatsStayWhereTheirAxisDistancePutsThem) {
+  const std::vector<Row> all = rows();
+  const auto stored = std::find_if(all.begin(), all.end(),
+                                   [](const Row& r) { return r.scene == "bcw.json" && r.connection == 12; });
+  ASSERT_NE(stored, all.end());
+  const std::filesystem::path reference = tqtest::testDirectory("tq_ok_without_edit_bcw_reference_");
+  expectLeftAsItWas(*stored, reference, tqtest::sampleFile("bcw.json"));
+  const json asLaid = tqtest::builtOn(tqtest::readModel(reference / "update.json"), stored->memberIds, 0, false);
+  ASSERT_FALSE(asLaid.is_null());
+
+  std::ifstream in(tqtest::sampleFile("bcw.json"));
+  json scene = json::parse(in);
+  json& set = scene["connections"][0]["parameters"];
+  ASSERT_EQ(set["10"], 0);  // the 160 cleats centred on the 300 beam: 70 above and below
+  set["8"] = 10;
+  set["9"] = 130;
+  for (bool match : {false, true}) {
+    SCOPED_TRACE(match ? "Match" : "Ok");
+    Row r = *stored;
+    r.matchItself = match;
+    const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_bcw_offsets_");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump();
+    expectLeftAsItWas(r, dir, (dir / "scene.json").string());
+    EXPECT_EQ(tqtest::builtOn(tqtest::readModel(dir / "update.json"), r.memberIds, 0, false), asLaid);
+    const json updated = storedSet(tqtest::readModel(dir / "update.json"), r.connection);
+    EXPECT_EQ(updated["8"], 70);
+    EXPECT_EQ(updated["9"], 70);
+  }
+}
+
 // A new connection's rows, laid centred as its dialog opened, fill the angle it was built with: Modify and OK without
 // an edit leave them, and every bolt, where they are.
 TEST(OkWithoutEditRows, BCPinNewConnectionsRowsStayAtModify) {
@@ -265,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(StoredConnections, OkWithoutEdit, ::testing::ValuesIn(r
 
 // A stored connection whose secondary beams got the neighbouring size of their family since it was built: the
 // Update rebuilds it on the new section, and the dialog, which works its dependent values out of the members as it
-// opens, must then find nothing to change. One row per type, on a size the type still accepts.
+// opens, must then find nothing to change. One row per type, on a size the type still accepts, and for the cleat types
+// a size low enough that the Update recalculates the cleat.
 struct SectionChange {
   const char* type;
   const char* scene;
@@ -274,7 +310,7 @@ struct SectionChange {
   const char* section;
   const char* unsound = nullptr;  // why the row does not hold yet: its dialog and its Update still disagree
 };
-void PrintTo(const SectionChange& c, std::ostream* os) { *os << c.type; }
+void PrintTo(const SectionChange& c, std::ostream* os) { *os << c.type << " " << c.section; }
 
 const SectionChange kSectionChanges[] = {
     {"BBW", "bbw.json", 4, {"S1"}, "IPE 330"},
@@ -290,6 +326,11 @@ const SectionChange kSectionChanges[] = {
     {"StifAngFlan", "stif_ang_flan.json", 6, {"S1"}, "IPE 270"},
     {"StifCleBBW", "stifclebbw.json", 10, {"B1"}, "IPE 330"},
     {"StifAngBFCF", "stif_ang_bfcf.json", 7, {"B1"}, "IPE 330"},
+    // Made lower, the cleat types' Update recalculates the cleat and lays its bolts again.
+    {"BBW", "bbw.json", 4, {"S1"}, "IPE 200"},
+    {"BCW", "bcw.json", 12, {"B1"}, "IPE 200"},
+    {"BCF", "bcf.json", 10, {"B1"}, "IPE 200"},
+    {"BBW2", "bbw2.json", 13, {"S1"}, "IPE 200"},
 };
 
 class OkWithoutEditAfterSectionChange : public ::testing::TestWithParam<SectionChange> {};
@@ -345,6 +386,8 @@ TEST(OkWithoutEditAfterSectionChangeRows, CoverEveryType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, OkWithoutEditAfterSectionChange, ::testing::ValuesIn(kSectionChanges),
-                         [](const ::testing::TestParamInfo<SectionChange>& info) { return info.param.type; });
+                         [](const ::testing::TestParamInfo<SectionChange>& info) {
+                           return std::string(info.param.type) + "_" + alnum(info.param.section);
+                         });
 
 }  // namespace ok_without_edit

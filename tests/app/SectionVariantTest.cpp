@@ -145,15 +145,7 @@ PlayedRow play(const SectionCase& c, bool modify) {
 
 // Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended.
 const char* pending(const std::string& row) {
-  static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {
-      {{"BBW_SecondaryShallower_Update", "BBW_SecondaryShallower_Generate", "BBW_SecondaryShallower_Copy",
-        "BBW_SecondaryShallower_MCopy", "BCW_SecondaryShallower_Update", "BCW_SecondaryShallower_Generate",
-        "BCW_SecondaryShallower_Copy", "BCW_SecondaryShallower_MCopy", "BCF_SecondaryShallower_Update",
-        "BBW2_SecondaryShallower_Update", "BBW2_SecondaryShallower_Generate", "BBW2_SecondaryShallower_Copy",
-        "BBW2_SecondaryShallower_MCopy"},
-       "a shallower secondary: the recalculated cleat leaves its bolts past its ends, or the stored cleat runs "
-       "through the beam's flanges"},
-  };
+  static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {};
   for (const auto& [names, why] : rows)
     if (std::find(names.begin(), names.end(), row) != names.end()) return why;
   return nullptr;

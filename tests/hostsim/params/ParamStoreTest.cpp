@@ -167,40 +167,52 @@ TEST_F(ParamStoreTest, ExchangeParametersWithNoConnectionFailsAndChangesNothing)
   EXPECT_DOUBLE_EQ(top->NumericValue(), 30);
 }
 
-TEST_F(ParamStoreTest, RefitBoltColumnsScalesRoundsAndGivesTheSecondEdgeTheRemainder) {
-  auto set = std::make_shared<ZeLMParamSetImpl>();
-  auto e1 = std::make_shared<ZeLMParamValueImpl>();
-  auto mid = std::make_shared<ZeLMParamValueImpl>();
-  auto e2 = std::make_shared<ZeLMParamValueImpl>();
-  auto count = std::make_shared<ZeLMParamValueImpl>();
-  set->Register(e1, 30, "mm", 21);
-  set->Register(mid, std::string("30 30"), "mm", 22);
-  set->Register(e2, 30, "mm", 23);
-  set->Register(count, 3, "***", 28);
-  double oldLength = 120;
-  int16_t precision = 0;
-  defaults()->RefitBoltColumns(mid, e1, e2, 150, oldLength, precision, count, 0);
-  EXPECT_DOUBLE_EQ(e1->NumericValue(), 38);  // 37.5 half to even
-  EXPECT_EQ(mid->Value().toString(), "38 38");
-  EXPECT_DOUBLE_EQ(e2->NumericValue(), 150 - 38 - 76);
-  EXPECT_DOUBLE_EQ(oldLength, 150);
-  EXPECT_EQ(precision, 0);
-  EXPECT_DOUBLE_EQ(count->NumericValue(), 3);
-
-  double zero = 0;
-  EXPECT_THROW(defaults()->RefitBoltColumns(mid, e1, e2, 150, zero, precision, count, 0), com::ComError);
-  EXPECT_DOUBLE_EQ(e1->NumericValue(), 38);
-
-  host.setMeasurement(0);  // imperial: two decimals when 0 comes in
-  double oldIn = 4;
-  int16_t precIn = 0;
-  e1->SetNumericValue(1, -1);
-  mid->Text(std::string("2"));
-  defaults()->RefitBoltColumns(mid, e1, e2, 5, oldIn, precIn, count, 0);
-  EXPECT_EQ(precIn, 2);
-  EXPECT_DOUBLE_EQ(e1->NumericValue(), 1.25);
-  EXPECT_EQ(mid->Value().toString(), "2.5");
-  EXPECT_DOUBLE_EQ(e2->NumericValue(), 1.25);
+// A group laid again over a cleat whose length changed: centred with its spacings while both edges stay as wide as
+// the narrower it had (or a quarter of the length), else the default group of two, whose count is written.
+TEST_F(ParamStoreTest, RefitBoltColumnsLaysTheGroupAsTheDialogsDo) {
+  struct Case {
+    const char* name;
+    bool metric;
+    double first;
+    const char* list;
+    double last, length;
+    double firstAfter;
+    const char* listAfter;
+    double lastAfter, countAfter;
+    int16_t precisionAfter;
+  };
+  const Case cases[] = {
+      {"longer: centred", true, 30, "30 30", 30, 150, 45, "30 30", 45, 3, 0},
+      {"shorter, still wide enough: centred", true, 40, "30 30", 40, 120, 30, "30 30", 30, 3, 0},
+      {"half edges rounded to even, the rest the last", true, 30, "30 30", 30, 125, 32, "30 30", 33, 3, 0},
+      {"edges narrower than a quarter and the old: the default two", true, 30, "30 30", 30, 100, 25, "50", 25, 2, 0},
+      {"spacings longer than the cleat: the default two", true, 30, "70 70", 30, 120, 30, "60", 30, 2, 0},
+      {"one bolt stays centred", true, 60, "", 60, 100, 50, "", 50, 1, 0},
+      {"inches: two decimals", false, 1, "2", 1, 5, 1.5, "2", 1.5, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.setMeasurement(c.metric ? 1 : 0);
+    auto set = std::make_shared<ZeLMParamSetImpl>();
+    auto e1 = std::make_shared<ZeLMParamValueImpl>();
+    auto mid = std::make_shared<ZeLMParamValueImpl>();
+    auto e2 = std::make_shared<ZeLMParamValueImpl>();
+    auto count = std::make_shared<ZeLMParamValueImpl>();
+    set->Register(e1, c.first, "mm", 21);
+    set->Register(mid, std::string(c.list), "mm", 22);
+    set->Register(e2, c.last, "mm", 23);
+    const int16_t bolts = c.list[0] == 0 ? 1 : std::string(c.list).find(' ') == std::string::npos ? 2 : 3;
+    set->Register(count, bolts, "***", 28);
+    double oldLength = 7;  // not read: the layout follows from the group and the new length alone
+    int16_t precision = 0;
+    defaults()->RefitBoltColumns(mid, e1, e2, c.length, oldLength, precision, count, 0);
+    EXPECT_DOUBLE_EQ(e1->NumericValue(), c.firstAfter);
+    EXPECT_EQ(mid->Value().toString(), c.listAfter);
+    EXPECT_DOUBLE_EQ(e2->NumericValue(), c.lastAfter);
+    EXPECT_DOUBLE_EQ(count->NumericValue(), c.countAfter);
+    EXPECT_EQ(precision, c.precisionAfter);
+    EXPECT_DOUBLE_EQ(oldLength, 7);
+  }
 }
 
 TEST_F(ParamStoreTest, BoltDefinitionHoleDiameters) {

@@ -221,6 +221,7 @@ TEST_F(BBWTest, ChannelMainBeamCopesWithTheThirdGapOnItsOpenSide) {
     const int32_t sec = back ? addMember("IPE 200", {2000, -2000, 0}, {2000, 990, 0})
                              : addMember("IPE 200", {2000, 4000, 0}, {2000, 1010, 0});
     auto c = connection(channel, sec);
+    c->ctLenAng->SetNumericValue(com::Variant(120.0), -1);  // cleats the IPE 200 holds between its flanges
     c->ctGap1->SetNumericValue(com::Variant(11.0), -1);
     c->ctGap3->SetNumericValue(com::Variant(33.0), -1);
     ASSERT_EQ(c->PreGenerateCheck(), 0);

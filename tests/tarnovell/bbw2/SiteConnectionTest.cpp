@@ -161,6 +161,8 @@ TEST_F(BBW2SiteTest, ChannelMainBeamTakesGapThreeForTheSecondaryOnMinusY) {
   const int32_t s1 = addMember("IPE 200", {3000, -5000, 1000}, {3000, 0, 1000});
   const int32_t s2 = addMember("IPE 200", {3000, 5000, 1000}, {3000, 0, 1000});
   auto c = connection(m, s1, s2, "L 60x6");
+  // Cleats the IPE 200 beams hold between their flanges.
+  for (const auto& length : {c->cttxtFirstL1, c->cttxtSecondL1}) length->SetNumericValue(com::Variant(120.0), -1);
   c->cttxtFitFirstUpWebToMain->SetNumericValue(com::Variant(7.0), -1);
   c->Generate();
   for (auto [member, mode] : {std::pair{s1, 0}, std::pair{s2, 1}}) {

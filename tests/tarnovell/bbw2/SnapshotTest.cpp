@@ -1,5 +1,6 @@
-// The dimension snapshot recheck of an Update: a side is recalculated when the main beam or its secondary beam got
-// smaller or its offset changed since the snapshot; a taller member, or no snapshot, changes nothing.
+// The dimension snapshot recheck of an Update or a Generate: a side is recalculated when the main beam or its
+// secondary beam got smaller or its offset changed since the snapshot; a taller member, or no snapshot, changes
+// nothing. The main beam's rows, laid over the first beam's cleat through the second's, then lie on both.
 #include "BBW2Fixture.h"
 #include <string>
 #include <vector>
@@ -16,18 +17,16 @@ struct SnapshotCase {
 
 class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<SnapshotCase> {
  protected:
-  // What the recalculation may change on one side: its place on both beams, its length and both legs' rows.
+  // What the recalculation may change on one side: its place on both beams, its length and its beam's rows.
   static std::vector<std::string> side(const clZELM_ConAngBBW2& c, int which) {
     const bool first = which == 1;
     std::vector<std::string> out;
     for (const auto& p : first ? std::vector{c.cttxtFirstUpperOffset, c.cttxtFirstLowerOffset, c.cttxtFirstUpperDistU,
                                              c.cttxtFirstUpperDistL, c.cttxtFirstAxisOffset, c.cttxtFirstL1,
-                                             c.cttxtMainRowMiddleLC, c.cttxtMainRowUpLC, c.cttxtMainRowLowLC,
                                              c.cttxtFirstRowMiddle, c.cttxtFirstRowUp, c.cttxtFirstRowDown}
                                : std::vector{c.cttxtSecondUpperOffset, c.cttxtSecondLowerOffset,
                                              c.cttxtSecondUpperDistU, c.cttxtSecondUpperDistL, c.cttxtSecondAxisOffset,
-                                             c.cttxtSecondL1, c.cttxtMainRowMiddleRC, c.cttxtMainRowUpRC,
-                                             c.cttxtMainRowLowRC, c.cttxtSecondRowMiddle, c.cttxtSecondRowUp,
+                                             c.cttxtSecondL1, c.cttxtSecondRowMiddle, c.cttxtSecondRowUp,
                                              c.cttxtSecondRowLow})
       out.push_back(p->Value().toString());
     return out;
@@ -57,6 +56,8 @@ TEST_P(BBW2SnapshotTest, UpdateRecalculatesTheSidesThatChanged) {
   // Left as an Update on unchanged members leaves it unless the side was recalculated.
   EXPECT_EQ(side(*c, 1) != side(*unchanged, 1), k.firstRecalculated);
   EXPECT_EQ(side(*c, 2) != side(*unchanged, 2), k.secondRecalculated);
+  // Every bolt lies on the cleats it passes through, the main beam's through both beams' cleats.
+  EXPECT_EQ(c->RefusedBoltLayout(c->StoredBoltLayout()), std::nullopt);
   // The snapshot stored with the connection describes the members as they are now.
   const auto& snap = host.model().connection(c->ConnectId).dimensionSnapshot;
   ASSERT_EQ(snap.size(), 5u);
@@ -74,13 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
                       SnapshotCase{"NoSnapshot", {0, 0, 0, 0, 0}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BBW2SnapshotTest, WithoutUpdateNothingIsReadOrRecalculated) {
+// Generate rebuilds the connection on its members as they are now, as Update does: it compares them with the
+// snapshot stored with the connection and recalculates what changed the same way.
+TEST_F(BBW2SnapshotTest, GenerateRecalculatesAsUpdateDoes) {
   const auto unchanged = updatedUnchanged();
-  auto c = connection(mainBeam, first, second);
-  c->Generate();
-  c->struct_->StoreDimensionSnapshot({500, 300, 300, 0, 0}, c->ConnectId);
-  c->onGen();
-  EXPECT_EQ(side(*c, 1), side(*unchanged, 1));
+  const auto rebuilt = [&](bool update) {
+    auto c = connection(mainBeam, first, second);
+    c->Generate();
+    c->struct_->StoreDimensionSnapshot({500, 300, 300, 0, 0}, c->ConnectId);
+    if (update) gUpdateMode = -1;
+    c->onGen();
+    gUpdateMode = 0;
+    return c;
+  };
+  const auto updated = rebuilt(true), generated = rebuilt(false);
+  EXPECT_NE(side(*generated, 1), side(*unchanged, 1));
+  for (int which : {1, 2}) EXPECT_EQ(side(*generated, which), side(*updated, which)) << which;
   EXPECT_DOUBLE_EQ(gMemberDims[0].toDouble(), 400);
 }
 

@@ -192,10 +192,11 @@ TEST_F(NDS, WorkedBeamToBeamCaseSetsMainOffsetsAndRefitsBothBoltGroups) {
   EXPECT_EQ(sec.edge2, m.ctDistRowEdgeB.get());
   EXPECT_DOUBLE_EQ(sec.newLength, 115);
   EXPECT_DOUBLE_EQ(sec.oldLength, 120);
-  // The secondary group scaled by 115 / 120: 28.75 → 29, 57.5 → 58 (half to even), remainder 28.
+  // The secondary group laid again over 115: centred, its edges would narrow to 28, below both its own 30 and a
+  // quarter of the length, so the host lays the default two over it: 29 / 57 / 29.
   EXPECT_DOUBLE_EQ(m.ctDistRowEdgeT->NumericValue(), 29);
-  EXPECT_EQ(m.ctDistRows->Text().toString(), "58");
-  EXPECT_DOUBLE_EQ(m.ctDistRowEdgeB->NumericValue(), 28);
+  EXPECT_EQ(m.ctDistRows->Text().toString(), "57");
+  EXPECT_DOUBLE_EQ(m.ctDistRowEdgeB->NumericValue(), 29);
   const auto& main = defaults->calls[1];
   EXPECT_EQ(main.middle, m.ctDistRowsM.get());
   EXPECT_EQ(main.edge1, m.ctDistRowEdgeTM.get());

@@ -1,0 +1,77 @@
+#pragma once
+// How a group of bolts is laid along a cleat: first edge + spacings + last edge fill its length. The rules the
+// connection dialogs lay a line by when nothing the user typed says otherwise, written once for the dialogs and for
+// the host's defaults service, which brings a group in line with a cleat length the recalculator changed. Header
+// only: the host stand-in reaches it without linking a library's code.
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "platform/com/Variant.h"
+#include "platform/com/vb.h"
+
+namespace common {
+
+// The default group of two bolts over `length`. Imperial: a quarter, a half and the rest. Metric: whole millimetres,
+// edges a rounded quarter of the rounded length, the spacing a rounded half set so that the three sum to the length
+// (150 -> 38 / 74 / 38, 130 -> 32 / 66 / 32). Metric results are Long values, imperial ones Double.
+inline void CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2, double length,
+                                    bool imperial) {
+  if (imperial) {
+    const double e1 = length * 0.25;
+    const double s = length * 0.5;
+    edge1 = com::Variant(e1);
+    spacing = com::Variant(s);
+    edge2 = com::Variant((length - e1) - s);
+    return;
+  }
+  const double a = vb::Round(length);
+  const int32_t e1 = static_cast<int32_t>(vb::Round(a * 0.25));
+  int32_t s = static_cast<int32_t>(vb::Round(a * 0.5));
+  const int32_t e2 = static_cast<int32_t>(vb::Round(a * 0.25));
+  if (e1 + s + e2 > a)
+    --s;
+  else if (e1 + s + e2 < a)
+    ++s;
+  edge1 = com::Variant(e1);
+  spacing = com::Variant(s);
+  edge2 = com::Variant(e2);
+}
+
+// A group laid again over a cleat whose length changed.
+struct BoltGroupFit {
+  double first = 0;
+  std::vector<double> spacings;
+  double last = 0;
+  bool defaultGroup = false;  // the group was laid as the default group of two (its count is now 2)
+};
+
+// The group keeps its count and spacings, centred on the new length (the dialogs' rule for a line whose spacings
+// changed with no edge typed), when both edges stay at least as wide as the narrower of the two it had or as the
+// default group's quarter of the length, whichever is less: the spacings the detailer chose with the edges he
+// accepted. Otherwise it no longer fits and is laid as the default group of two over the length (the dialogs' rule for
+// a cleat whose length a new section gave). The first edge is rounded to `precision` decimals and the last takes the
+// rest, so the three add up to the length as stored.
+inline BoltGroupFit FitBoltGroup(double first, const std::vector<double>& spacings, double last, double length,
+                                 int16_t precision, bool imperial) {
+  const double sum = std::accumulate(spacings.begin(), spacings.end(), 0.0);
+  const double narrowest = std::max(0.0, std::min({first, last, length / 4}));
+  BoltGroupFit fit;
+  const double centred = vb::Round((length - sum) / 2, precision);
+  if (length - sum - centred >= narrowest && centred >= narrowest) {
+    fit.first = centred;
+    fit.spacings = spacings;
+    fit.last = (length - sum) - centred;
+    return fit;
+  }
+  com::Variant e1, s, e2;
+  CalcDefaultBoltsSpacing(e1, s, e2, length, imperial);
+  fit.first = e1.toDouble();
+  fit.spacings = {s.toDouble()};
+  fit.last = (length - fit.first) - fit.spacings[0];
+  fit.defaultGroup = true;
+  return fit;
+}
+
+}  // namespace common
