@@ -213,4 +213,45 @@ TEST(ResizedMembersDialog, CleatsOfTwoSectionsOnTheMainBeamAreRefusedAtApply) {
   }
 }
 
+// A new two-beam column connection on beams of two depths (an IPE 400 facing an IPE 300) with flange cleats on all
+// four flanges: the column bolts through the top cleats, laid from beam 1's, miss beam 2's, so OK refuses the bolted
+// connection, naming the options that weld those legs; welded to the column it builds and holds together.
+TEST(ResizedMembersDialog, BeamsOfTwoDepthsTakeTheirFlangeCleatsWeldedToTheColumn) {
+  const json sample = tqtest::sampleOf(types::kBCW2);
+  json scene = {{"units", sample["units"]}, {"settings", sample["settings"]}, {"members", json::array()}};
+  for (const char* alias : {"C2", "B3", "B4"}) {
+    json m = tqtest::memberOf(sample, alias);
+    if (std::string(alias) == "B3") m["section"] = "IPE 400";
+    scene["members"].push_back(m);
+  }
+  for (const bool welded : {false, true}) {
+    SCOPED_TRACE(welded ? "welded to the column" : "bolted");
+    const std::filesystem::path dir =
+        tqtest::processDirectory(std::string("tq_resized_dialog_") + (welded ? "welded" : "bolted") + "_");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump(2);
+    std::ofstream(dir / "script.txt")
+        << "set MEASUREMENT 1\ndump " << (dir / "before.json").string()
+        << "\npick C2\npick B3\npick B4\narun Tarnovell1.TarnovellBCW2Create\n"
+           "dialog check chkUp1 1\ndialog check chkUp2 1\ndialog check chkDown1 1\ndialog check chkDown2 1\n"
+        << (welded ? "dialog click optWeldCol\n" : "") << "dialog click cmdOK\ndump " << (dir / "after.json").string()
+        << "\n";
+    const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+    ASSERT_TRUE(run.checked) << run.out;
+    const bool built = tqtest::readModel(dir / "before.json") != tqtest::readModel(dir / "after.json");
+    if (welded) {
+      EXPECT_TRUE(built) << run.out;
+      EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings));
+    } else {
+      EXPECT_FALSE(built) << run.out;
+      EXPECT_NE(run.out.find("Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the "
+                             "bolts miss beam 2's top flange cleat by"),
+                std::string::npos)
+          << run.out;
+      EXPECT_NE(run.out.find("choose \"Welded to column\" or \"Welded to both\""), std::string::npos) << run.out;
+    }
+  }
+}
+
 }  // namespace resized_members
