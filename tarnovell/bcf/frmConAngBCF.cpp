@@ -158,9 +158,9 @@ void frmConAngBCF::UserForm_Activate() {
   WidUpAng2 = WidLowAng2;
   bool plate = false;
   const double web = plateWidth(cboFlAng->Text(), plate);
-  if (plate) WebPlateWidth = web;
+  if (plate) keepPlateWidth(false, web);
   const double flange = plateWidth(cboLowAng->Text(), plate);
-  if (plate) FlangePlateWidth = flange;
+  if (plate) keepPlateWidth(true, flange);
   SetAxisSign();
   edgeChanged(Line::WRows, true);
   edgeChanged(Line::FRows, true);
@@ -185,6 +185,13 @@ void frmConAngBCF::sectionWidths(const std::string& name, double& first, double&
   const bool longLeg = chkLeng->Value().toBool();
   first = longLeg ? z : y;
   second = longLeg ? y : z;
+}
+
+// The connection places a bent-plate cleat's bolt lines from the beam's edges by the same width the dialog lays them
+// over: a connection reopened (its sections not chosen again) measured the fields from the beam's edges without it.
+void frmConAngBCF::keepPlateWidth(bool flange, double width) {
+  (flange ? FlangePlateWidth : WebPlateWidth) = width;
+  (flange ? Conn->UpPlateWidth : Conn->LeftPlateWidth) = width;
 }
 
 double frmConAngBCF::plateWidth(const std::string& name, bool& plate) {
