@@ -335,12 +335,6 @@ const char* pending(const std::string& row) {
 // why: their Modify step is skipped, saying so, until their type is mended.
 const char* pendingModify(const std::string& row) {
   static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {
-      {{"BCF_PlanPlus10_Create", "BCF_PlanMinus10_Create", "BCF_PlanPlus30_Create", "BCF_PlanMinus30_Create",
-        "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create", "BCF_SlopePlus10_Create", "BCF_SlopeMinus10_Create"},
-       "BCF on a turned or sloped beam: Modify and OK store other offsets than the build"},
-      {{"BCPin_SlopePlus10_Update", "BCPin_SlopePlus10_Copy", "BCPin_SlopePlus10_MCopy", "BCPin_SlopePlus30_Update",
-        "BCPin_SlopePlus30_Copy", "BCPin_SlopePlus30_MCopy"},
-       "BCPin on a sloped beam: Modify and OK rebuild the end plate to the length the dialog shows"},
       {{"StifCleBBW_PlanPlus10_Copy", "StifCleBBW_PlanPlus10_MCopy", "StifCleBBW_PlanMinus10_Copy",
         "StifCleBBW_PlanMinus10_MCopy", "StifCleBBW_PlanPlus30_Copy", "StifCleBBW_PlanPlus30_MCopy",
         "StifCleBBW_PlanMinus30_Copy", "StifCleBBW_PlanMinus30_MCopy", "StifCleBBW_PlanPlus45_Copy",
