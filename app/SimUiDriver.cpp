@@ -89,6 +89,9 @@ std::string describeControl(const forms::Control& control) {
   line += " back " + colour(control.BackColor()) + " fore " + colour(control.ForeColor());
   // The parameter the box is bound to, so a reader can hold what a dialog shows against what it stores.
   if (const std::optional<int32_t> id = hostsim::boundParameterId(control)) line += " param " + std::to_string(*id);
+  // The decimals its binding shows, where the binding gives them: what the box may show and the connection store.
+  if (const std::optional<int16_t> decimals = hostsim::boundDecimals(control))
+    line += " decimals " + std::to_string(*decimals);
   return line;
 }
 

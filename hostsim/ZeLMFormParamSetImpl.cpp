@@ -26,11 +26,25 @@ void noteBinding(const forms::Control* control, const std::shared_ptr<ZeLMParamV
 
 }  // namespace
 
-std::optional<int32_t> boundParameterId(const forms::Control& control) {
+namespace {
+
+std::shared_ptr<ZeLMParamValueImpl> boundValue(const forms::Control& control) {
   const auto& all = bindings();
   for (auto it = all.rbegin(); it != all.rend(); ++it)
     if (it->first == &control)
-      if (auto value = it->second.lock(); value && value->Control() == &control) return value->ParameterId();
+      if (auto value = it->second.lock(); value && value->Control() == &control) return value;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<int32_t> boundParameterId(const forms::Control& control) {
+  if (auto value = boundValue(control)) return value->ParameterId();
+  return std::nullopt;
+}
+
+std::optional<int16_t> boundDecimals(const forms::Control& control) {
+  if (auto value = boundValue(control); value && value->bindingPrecision() >= 0) return value->bindingPrecision();
   return std::nullopt;
 }
 

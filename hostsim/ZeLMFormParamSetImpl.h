@@ -27,5 +27,8 @@ class ZeLMFormParamSetImpl : public host::ZeLMFormParamSet, public ZeLMParamSetI
 // The id of the parameter value a form parameter set last bound to `control`, while that value lives and still holds
 // the control; none for a control no value holds. What `dorv-sim`'s `dialog show` names beside a box.
 std::optional<int32_t> boundParameterId(const forms::Control& control);
+// The decimals that value's binding shows its numbers at; none for a binding at the set's standard precision
+// (general format) and for a control no value holds. What `dialog show` gives beside the parameter.
+std::optional<int16_t> boundDecimals(const forms::Control& control);
 
 }  // namespace hostsim

@@ -169,7 +169,7 @@ void ZeLMParamValueImpl::bind(forms::Control* control, const com::Variant& value
                               const std::string& unit, int32_t id, int16_t precision, bool numberIsLength) {
   id_ = id;
   unit_ = unit;
-  displayPrecision_ = precision < 0 ? int16_t(-1) : precision;
+  displayPrecision_ = bindingPrecision_ = precision < 0 ? int16_t(-1) : precision;
   numberIsLength_ = numberIsLength;
   control_ = control_access::ControlRef(control);
   numeric_ = isNumberType(value);

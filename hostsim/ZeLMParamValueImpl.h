@@ -29,6 +29,8 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
   int32_t ParameterId() override { return id_; }
   std::string Unit() override { return unit_; }
   int16_t DisplayPrecision() override { return displayPrecision_; }
+  // The precision its binding gave (−1: general format; also for a value never bound).
+  int16_t bindingPrecision() const { return bindingPrecision_; }
   forms::Control* Control() override { return control_.get(); }
   int32_t SelectedItemCode() override;
   void LowerBound(const com::Variant& min, int16_t inclusive, int16_t flag) override;
@@ -91,6 +93,7 @@ class ZeLMParamValueImpl final : public host::ZeLMParamValue {
   int32_t id_ = 0;
   std::string unit_;
   int16_t displayPrecision_ = -1;
+  int16_t bindingPrecision_ = -1;
   int16_t valueType_ = 0;
   bool spacingList_ = false;
   bool codedList_ = false;

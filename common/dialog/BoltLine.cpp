@@ -76,6 +76,8 @@ void writeLength(host::ZeLMParamValue& p, double v, int16_t precision) {
   p.SetNumericValue(com::Variant(v), precision);
 }
 
+void writeAtShownPrecision(host::ZeLMParamValue& p, double v) { writeLength(p, v, p.DisplayPrecision()); }
+
 bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates) {
   forms::TextBox& count = *line.count;
   host::ZeLMParamValue& list = *line.list;

@@ -75,6 +75,10 @@ void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t
 
 // Writes a number into a parameter, shown at `precision`; its control's handler runs inside the write.
 void writeLength(host::ZeLMParamValue& p, double v, int16_t precision);
+// Writes a figure a rule worked out (half a leg for a spacing list) at the precision its box shows numbers at (its
+// binding's, or the one the last write gave): the box never shows, nor a take stores, decimals past it. A write at −1
+// shows every decimal of the figure (0.984251968503937 in a box bound to show two).
+void writeAtShownPrecision(host::ZeLMParamValue& p, double v);
 
 // The count rule of a line, after its count box changed: a count outside 1..100 is clamped (the handler then runs
 // again); with an empty spacing list the default group is laid over the line's span, else the list follows the count

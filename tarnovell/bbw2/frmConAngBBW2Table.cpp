@@ -24,6 +24,10 @@ using C = clZELM_ConAngBBW2;
 
 namespace {
 
+// The decimals the column edges of the cleat legs are shown at in a metric drawing: the one the bolt-line rule works
+// them out to.
+constexpr int16_t kColumnEdgeDecimals = 1;
+
 Default num(double v) { return Default{Default::Number, v}; }
 Default txt(const char* t) { return Default{Default::Text, 0, t}; }
 Default flag(bool v) { return Default{Default::Flag, v ? 1.0 : 0.0}; }
@@ -91,6 +95,9 @@ const std::vector<Row>& rows() {
                           double minusImperial = 0) {
       return prec(len(id, p, c, from(k, f, minus), from(k, f, minusImperial)), Precision::Form);
     };
+    const auto edge = [&](int32_t id, ParamPtr C::*p, const char* c, K k, double f) {
+      return prec(share(id, p, c, k, f), Precision::ColumnEdge);
+    };
     const auto offset = [](int32_t id, ParamPtr C::*p, const char* c, K k) {
       Row r = prec(len(id, p, c, from(k), from(k)), Precision::OffsetRow);
       return r;
@@ -147,9 +154,10 @@ const std::vector<Row>& rows() {
     t.push_back(count(34, &C::cttxtColFirst, "txtColFirst"));
     t.push_back(count(35, &C::cttxtRowFirst, "txtRowFirst"));
     t.push_back(len(36, &C::cttxtHoleDiamFirst, "txtHoleDiamFirst", num(18), from(K::HoleFirst)));
-    t.push_back(spacingOn(share(37, &C::cttxtFirstColLeft, "txtFirstColLeft", K::FirstL1, 0.25), &C::cttxtFirstColMidle));
+    t.push_back(
+        spacingOn(edge(37, &C::cttxtFirstColLeft, "txtFirstColLeft", K::FirstL1, 0.25), &C::cttxtFirstColMidle));
     t.push_back(share(38, &C::cttxtFirstColMidle, "txtFirstColMidle", K::FirstL1, 0.5));
-    t.push_back(share(39, &C::cttxtFirstColRight, "txtFirstColRight", K::FirstL1, 0.25));
+    t.push_back(edge(39, &C::cttxtFirstColRight, "txtFirstColRight", K::FirstL1, 0.25));
     t.push_back(spacingOn(share(40, &C::cttxtFirstRowUp, "txtFirstRowUp", K::FirstH, 0.25), &C::cttxtFirstRowMiddle));
     t.push_back(share(41, &C::cttxtFirstRowMiddle, "txtFirstRowMiddle", K::FirstH, 0.5));
     t.push_back(share(42, &C::cttxtFirstRowDown, "txtFirstRowDown", K::FirstH, 0.25));
@@ -157,10 +165,10 @@ const std::vector<Row>& rows() {
     t.push_back(text(44, &C::cttxtFirstBoltData, "txtFirstBoltData", txt(""), txt("")));
     t.push_back(len(45, &C::ctcboFirstBoltDiam, "cboFirstBoltDiam", num(16), num(0.5)));
     t.push_back(text(46, &C::ctcboFirstGrade, "cboFirstGrade", from(K::Grade), from(K::Grade)));
-    t.push_back(spacingOn(share(47, &C::cttxtSecondColLeft, "txtSecondColLeft", K::SecondL1, 0.25),
+    t.push_back(spacingOn(edge(47, &C::cttxtSecondColLeft, "txtSecondColLeft", K::SecondL1, 0.25),
                           &C::cttxtSecondColMiddle));
     t.push_back(share(48, &C::cttxtSecondColMiddle, "txtSecondColMiddle", K::SecondL1, 0.5));
-    t.push_back(share(49, &C::cttxtSecondColRight, "txtSecondColRight", K::SecondL1, 0.25));
+    t.push_back(edge(49, &C::cttxtSecondColRight, "txtSecondColRight", K::SecondL1, 0.25));
     t.push_back(count(50, &C::cttxtColSecond, "txtColSecond"));
     t.push_back(count(51, &C::cttxtRowSecond, "txtRowSecond"));
     t.push_back(len(52, &C::cttxtHoleDiamSecond, "txtHoleDiamSecond", num(18), from(K::HoleSecond)));
@@ -175,10 +183,10 @@ const std::vector<Row>& rows() {
     t.push_back(count(60, &C::cttxtColMain, "txtColMain"));
     t.push_back(count(61, &C::cttxtRowMain, "txtRowMain"));
     t.push_back(len(62, &C::cttxtHoleDiamMain, "txtHoleDiamMain", num(18), from(K::HoleMain)));
-    t.push_back(spacingOn(share(63, &C::cttxtMainColLeftLC, "txtMainColLeftLC", K::FirstL2, 0.25),
+    t.push_back(spacingOn(edge(63, &C::cttxtMainColLeftLC, "txtMainColLeftLC", K::FirstL2, 0.25),
                           &C::cttxtMainColMidleLC));
     t.push_back(share(64, &C::cttxtMainColMidleLC, "txtMainColMidleLC", K::FirstL2, 0.5));
-    t.push_back(share(65, &C::cttxtMainColRightLC, "txtMainColRightLC", K::FirstL2, 0.25));
+    t.push_back(edge(65, &C::cttxtMainColRightLC, "txtMainColRightLC", K::FirstL2, 0.25));
     t.push_back(spacingOn(share(66, &C::cttxtMainRowUpLC, "txtMainRowUpLC", K::FirstH, 0.25),
                           &C::cttxtMainRowMiddleLC));
     t.push_back(share(67, &C::cttxtMainRowMiddleLC, "txtMainRowMiddleLC", K::FirstH, 0.5));
@@ -187,10 +195,10 @@ const std::vector<Row>& rows() {
                           &C::cttxtMainRowMiddleRC));
     t.push_back(share(70, &C::cttxtMainRowMiddleRC, "txtMainRowMiddleRC", K::SecondH, 0.5));
     t.push_back(share(71, &C::cttxtMainRowLowRC, "txtMainRowLowRC", K::SecondH, 0.25));
-    t.push_back(spacingOn(share(72, &C::cttxtMainColLeftRC, "txtMainColLeftRC", K::SecondL2, 0.25),
+    t.push_back(spacingOn(edge(72, &C::cttxtMainColLeftRC, "txtMainColLeftRC", K::SecondL2, 0.25),
                           &C::cttxtMainColMidleRC));
     t.push_back(share(73, &C::cttxtMainColMidleRC, "txtMainColMidleRC", K::SecondL2, 0.5));
-    t.push_back(share(74, &C::cttxtMainColRightRC, "txtMainColRightRC", K::SecondL2, 0.25));
+    t.push_back(edge(74, &C::cttxtMainColRightRC, "txtMainColRightRC", K::SecondL2, 0.25));
     t.push_back(text(75, &C::cttxtMainBoltData, "txtMainBoltData", txt(""), txt("")));
     t.push_back(len(76, &C::ctcboMainBoltDiam, "cboMainBoltDiam", num(16), num(0.5)));
     t.push_back(text(77, &C::ctcboMainGrade, "cboMainGrade", from(K::Grade), from(K::Grade)));
@@ -290,7 +298,8 @@ void frmConAngBBW2::bindParameters(bool imperial) {
     const com::Variant def = defaultValue(imperial ? r.imperial : r.metric, imperial, x);
     const std::string unit = r.length ? (imperial ? "in" : "mm") : "***";
     int16_t precision = -1;
-    if (r.precision == Precision::Form || (r.precision == Precision::OffsetRow && imperial)) precision = uniPrec;
+    if (r.precision == Precision::Form || (r.precision != Precision::Own && imperial)) precision = uniPrec;
+    else if (r.precision == Precision::ColumnEdge) precision = kColumnEdgeDecimals;
     const int16_t ninth = (r.notLengthImperial && imperial) ? 0 : -1;
     set.BindControl(p, findControl(r.control), def, unit, r.id, -1, 0, precision, ninth);
     if (r.weldList) p->ListItemFlag(-1);

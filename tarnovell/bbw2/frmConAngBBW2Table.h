@@ -26,8 +26,10 @@ struct Default {
   double minus = 0;
 };
 
-// −1 always; the form's precision; −1 in metric and the form's precision in imperial.
-enum class Precision { Own, Form, OffsetRow };
+// −1 always; the form's precision; −1 in metric and the form's precision in imperial; one decimal in metric (the
+// column edges of the cleat legs, which the bolt-line rule writes to one decimal so that they share the rest of the
+// leg) and the form's precision in imperial.
+enum class Precision { Own, Form, OffsetRow, ColumnEdge };
 
 struct Row {
   int32_t id = 0;

@@ -12,6 +12,7 @@
 // (…Cleats.cpp), the bolting stage and the cleat-leg bolt groups (…Bolts.cpp), the welds of the three welded
 // options (…Welds.cpp).
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "platform/com/ClassRegistry.h"
@@ -121,6 +122,23 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // naming the offset from the beam axis that lays the cleats clear, or the greatest length that fits where no
   // offset does; nothing when the cleats lie clear or the pair is not yet checked.
   std::optional<std::string> RefusedWebCleatsOnSlope(const CleatParamReader& read) const;
+  // The offset from the beam axis nearest to the one read through `read` that lays the web cleats of a straight pair
+  // clear of a sloped beam's flanges, rounded outwards to the field's decimal; nothing when the cleats lie clear, no
+  // offset lays them clear, or the pair is not yet checked. What the refusal names and a new connection's dialog
+  // proposes.
+  std::optional<double> OffsetClearOfSlope(const CleatParamReader& read) const;
+  // Where the web cleats of a straight pair lie against a sloped beam's flanges: the offset from the beam axis read,
+  // the offsets from `low` to `high` that lay every cleat clear of both flanges, the cleats' extent along the heel
+  // and how far along it one unit of the offset moves them.
+  struct SlopeClearance {
+    double offset = 0;
+    double low = -std::numeric_limits<double>::infinity(), high = std::numeric_limits<double>::infinity();
+    double along = 0, alongHeel = 1;
+    bool folded = false;
+    bool clear() const;
+    std::optional<double> nearestClearOffset() const;
+  };
+  std::optional<SlopeClearance> WebCleatsClearanceOnSlope(const CleatParamReader& read) const;
   // `p` moved onto the mid-plane of a straight beam's web.
   Point3 OnBeamWebMidPlane(const Point3& p) const;
   // The column face and the beam face a cleat of the position codes lies between (the column's face on the side the

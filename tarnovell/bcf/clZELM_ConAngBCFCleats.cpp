@@ -108,7 +108,8 @@ std::string oneDecimal(double v) {
 
 }  // namespace
 
-std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const CleatParamReader& read) const {
+std::optional<clZELM_ConAngBCF::SlopeClearance> clZELM_ConAngBCF::WebCleatsClearanceOnSlope(
+    const CleatParamReader& read) const {
   if (!Qualified || curved()) return std::nullopt;
   const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
   const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
@@ -117,10 +118,12 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const Cleat
   const CleatShape shape = CleatShapeOf(text(ctTypFlAng));
   if (!shape.built) return std::nullopt;
   const CleatSizes sizes{num(ctLenFlAng), num(ctLenFlAng), num(cttxtLen2FlAng), on(CTchkLeng) && flgSide == -1};
+  SlopeClearance c;
+  c.folded = shape.folded;
   // Along the heel: a rolled angle's length, a bent plate's width; across it, the leg on the beam's web.
-  const double along = shape.folded ? shape.width : sizes.length;
+  c.along = shape.folded ? shape.width : sizes.length;
   const double reach = CleatLegsOf(shape, sizes).onBeam;
-  const double offset = num(ctDistAxes);
+  c.offset = num(ctDistAxes);
 
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
@@ -140,8 +143,6 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const Cleat
   for (int k = 0; k < 2; ++k) inside[k] = distanceTo(flanges[k], at) >= 0 ? 1.0 : -1.0;
 
   // The offsets that keep every cleat clear of both flanges, from `low` to `high`.
-  double low = -std::numeric_limits<double>::infinity(), high = std::numeric_limits<double>::infinity();
-  double alongHeel = 1;  // how far along the heel one unit of the offset moves a cleat
   for (int16_t side : {int16_t{1}, int16_t{2}}) {
     if (!on(side == 1 ? ctLeftAng : ctRightAng)) continue;
     const auto faces = CleatFaces(*mainG, *secG, 2, 2, side, 1);
@@ -156,38 +157,57 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const Cleat
     // A rolled angle moves by the offset along its heel, towards the side the beam's plane 2 faces; a bent plate
     // along that plane's normal.
     const Vector3 shift = shape.folded ? n : heel;
-    alongHeel = std::fabs(dotOf(shift, heel));
+    c.alongHeel = std::fabs(dotOf(shift, heel));
     for (int k = 0; k < 2; ++k) {
       double worst = std::numeric_limits<double>::infinity();
-      for (double e : {-along / 2, along / 2})
+      for (double e : {-c.along / 2, c.along / 2})
         for (double d : {0.0, reach}) {
           Point3 p = r[0];
-          for (int i = 0; i < 3; ++i) p[i] += shift[i] * offset + heel[i] * e + out[i] * d;
+          for (int i = 0; i < 3; ++i) p[i] += shift[i] * c.offset + heel[i] * e + out[i] * d;
           worst = std::min(worst, inside[k] * distanceTo(flanges[k], p));
         }
       // How much clearer of the flange each unit of the offset lays the cleat; a flange along the heel (a beam
       // turned on its side, which the check refuses) gives no bound.
       const double rate = inside[k] * dotOf(unitOf(normalOf(flanges[k])), shift);
       if (std::fabs(rate) < 1e-9) continue;
-      const double bound = offset - worst / rate;
-      if (rate > 0) low = std::max(low, bound);
-      else high = std::min(high, bound);
+      const double bound = c.offset - worst / rate;
+      if (rate > 0) c.low = std::max(c.low, bound);
+      else c.high = std::min(c.high, bound);
     }
   }
-  if (low <= offset + kClearance && high >= offset - kClearance) return std::nullopt;
-  if (low <= high) {
-    // The offset nearest to the one given that lays the cleats clear, rounded outwards to the field's decimal.
-    const bool up = low > offset;
-    const double shown = up ? std::ceil(low * 10 - 1e-9) / 10 : std::floor(high * 10 + 1e-9) / 10;
+  return c;
+}
+
+bool clZELM_ConAngBCF::SlopeClearance::clear() const {
+  return low <= offset + kClearance && high >= offset - kClearance;
+}
+
+std::optional<double> clZELM_ConAngBCF::SlopeClearance::nearestClearOffset() const {
+  if (clear() || low > high) return std::nullopt;
+  // Rounded outwards to the field's decimal, so that the figure shown lays the cleats clear.
+  return low > offset ? std::ceil(low * 10 - 1e-9) / 10 : std::floor(high * 10 + 1e-9) / 10;
+}
+
+std::optional<double> clZELM_ConAngBCF::OffsetClearOfSlope(const CleatParamReader& read) const {
+  const std::optional<SlopeClearance> c = WebCleatsClearanceOnSlope(read);
+  if (!c) return std::nullopt;
+  return c->nearestClearOffset();
+}
+
+std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const CleatParamReader& read) const {
+  const std::optional<SlopeClearance> c = WebCleatsClearanceOnSlope(read);
+  if (!c || c->clear()) return std::nullopt;
+  const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
+  if (const std::optional<double> shown = c->nearestClearOffset())
     return common::PlacedRefusal("Clip angles",
                                  std::string("Offset from the beam axis: the web cleats run into a flange of the "
                                              "sloped beam; ") +
-                                     (up ? "at least " : "at most ") + oneDecimal(shown) + " lays them clear",
+                                     (*shown > c->offset ? "at least " : "at most ") + oneDecimal(*shown) +
+                                     " lays them clear",
                                  text(ctDistAxes));
-  }
   // No offset lays them clear: the cleats are longer than the web between the sloped flanges.
-  const double fits = std::floor((along - (low - high) * alongHeel) * 10 + 1e-9) / 10;
-  if (shape.folded)
+  const double fits = std::floor((c->along - (c->low - c->high) * c->alongHeel) * 10 + 1e-9) / 10;
+  if (c->folded)
     return common::PlacedRefusal("Clip angles",
                                  "Web cleat section: the bent plate is wider than the web between the sloped beam's "
                                  "flanges; at most " + oneDecimal(fits) + " wide fits",

@@ -32,9 +32,11 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/column_cleat/ColumnCleatDialog.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
+#include "tarnovell/dialogs/CleatFieldRanges.h"
 
 namespace tarnovell {
 
@@ -158,9 +160,9 @@ void frmConAngBCF::UserForm_Activate() {
   WidUpAng2 = WidLowAng2;
   bool plate = false;
   const double web = plateWidth(cboFlAng->Text(), plate);
-  if (plate) WebPlateWidth = web;
+  if (plate) keepPlateWidth(false, web);
   const double flange = plateWidth(cboLowAng->Text(), plate);
-  if (plate) FlangePlateWidth = flange;
+  if (plate) keepPlateWidth(true, flange);
   SetAxisSign();
   edgeChanged(Line::WRows, true);
   edgeChanged(Line::FRows, true);
@@ -185,6 +187,13 @@ void frmConAngBCF::sectionWidths(const std::string& name, double& first, double&
   const bool longLeg = chkLeng->Value().toBool();
   first = longLeg ? z : y;
   second = longLeg ? y : z;
+}
+
+// The connection places a bent-plate cleat's bolt lines from the beam's edges by the same width the dialog lays them
+// over: a connection reopened (its sections not chosen again) measured the fields from the beam's edges without it.
+void frmConAngBCF::keepPlateWidth(bool flange, double width) {
+  (flange ? FlangePlateWidth : WebPlateWidth) = width;
+  (flange ? Conn->UpPlateWidth : Conn->LeftPlateWidth) = width;
 }
 
 double frmConAngBCF::plateWidth(const std::string& name, bool& plate) {
@@ -282,6 +291,7 @@ com::Variant frmConAngBCF::openDialog(bool imperial) {
   txtLenFlAng_Change();
   txtLenBotAng_Change();
   EnableByCleats();
+  proposeOffsetClearOfSlope();
   if (gFirstSide != 0 || gSecondSide != 0) {
     struct Solve {
       std::shared_ptr<host::ZeLMConnectionSolver> solver;
@@ -302,6 +312,23 @@ com::Variant frmConAngBCF::openDialog(bool imperial) {
   if (cboProfileFamily->Text().empty() && cboProfileFamily->ListCount() > 0) cboProfileFamily->setListIndex(0);
   showAgain();
   return Variant(int16_t{0});
+}
+
+// A new connection on a beam sloped onto the column opens on the offset from the beam axis nearest to the one bound
+// (centred, or the stored defaults') that lays its web cleats clear of the beam's flanges, as Apply would name it, and
+// the two offsets that go with it; a connection being edited keeps its own, and what the user types is checked at
+// Apply and OK.
+void frmConAngBCF::proposeOffsetClearOfSlope() {
+  if (gEditExisting != 0) return;
+  const std::optional<double> axes = Conn->OffsetClearOfSlope(dialogs::ShownParamValue);
+  if (!axes) return;
+  bool plate = false;
+  const double width = plateWidth(cboFlAng->Text(), plate);
+  const double L = plate ? width : Conn->ctLenFlAng->NumericValue();
+  const double H = BeamHeight();
+  writeOffset(Conn->ctDistAxes, *axes);
+  writeOffset(Conn->ctUpOff, column_cleat::upperOffsetOf(H, L, *axes));
+  writeOffset(Conn->ctLowOff, column_cleat::lowerOffsetOf(H, L, Conn->ctUpOff->NumericValue()));
 }
 
 // An edited connection keeps the clear height stored with it (the current one when none was stored); a new one

@@ -181,7 +181,11 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   void writeOffset(const ParamPtr& p, double v);
   void sectionWidths(const std::string& name, double& y, double& z);
   double plateWidth(const std::string& name, bool& plate);
+  // A bent-plate section's width, into the form's field and the connection's alike.
+  void keepPlateWidth(bool flange, double width);
   void offsetRule(int which);
+  // A new connection on a sloped beam: the offsets that lay its web cleats clear, where those bound do not.
+  void proposeOffsetClearOfSlope();
   common::BoltLineGates gates();
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
@@ -117,8 +118,6 @@ struct BcfCleatKind {
   int16_t clZELM_ConAngBCF::*otherFlag;  // keeps "Long leg to column" enabled for a plate
   const char* shown[4];
   int16_t clZELM_ConAngBCF::*plateFlag;
-  double clZELM_ConAngBCF::*connPlateWidth;
-  double* plateWidth;
   std::shared_ptr<host::ZeLMParamValue> clZELM_ConAngBCF::*radius;
   const char* radiusBox;
 };
@@ -142,12 +141,10 @@ void frmConAngBCF::sectionChanged(bool flange) {
   const BcfCleatKind kind =
       flange ? BcfCleatKind{cboLowAng, &clZELM_ConAngBCF::flgUp, &clZELM_ConAngBCF::flgSide,
                             {"txtLen2BotAng", "txtRBotAng", "Label31", "Label32"}, &clZELM_ConAngBCF::UpPlate,
-                            &clZELM_ConAngBCF::UpPlateWidth, &FlangePlateWidth, &clZELM_ConAngBCF::cttxtRBotAng,
-                            "txtRBotAng"}
+                            &clZELM_ConAngBCF::cttxtRBotAng, "txtRBotAng"}
              : BcfCleatKind{cboFlAng, &clZELM_ConAngBCF::flgSide, &clZELM_ConAngBCF::flgUp,
                             {"txtLen2FlAng", "txtRFlAng", "Label29", "Label30"}, &clZELM_ConAngBCF::LeftPlate,
-                            &clZELM_ConAngBCF::LeftPlateWidth, &WebPlateWidth, &clZELM_ConAngBCF::cttxtRFlAng,
-                            "txtRFlAng"};
+                            &clZELM_ConAngBCF::cttxtRFlAng, "txtRFlAng"};
   const std::string name = kind.combo->Text();
   if (name.empty()) return;
   auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
@@ -160,12 +157,12 @@ void frmConAngBCF::sectionChanged(bool flange) {
   for (const char* shown : kind.shown) control(shown).setVisible(plate);
   c.*kind.plateFlag = plate ? -1 : 0;
   if (!eventsOn() || !SectionListsReady) return;
-  auto half = [](const ParamPtr& p, double v) { p->SetNumericValue(Variant(v / 2), -1); };
+  // Half a leg as a spacing list, at the decimals the list's box shows.
+  auto half = [](const ParamPtr& p, double v) { common::writeAtShownPrecision(*p, v / 2); };
   if (plate) {
     const double w = catalogue->ScaleFactor() * catalogue->Width();
     const double t = catalogue->ScaleFactor() * catalogue->Height();
-    *kind.plateWidth = w;
-    c.*kind.connPlateWidth = w;
+    keepPlateWidth(flange, w);
     if (!SecUpdateNow) {
       auto& radius = c.*kind.radius;
       radius->LowerBound(Variant(t), 0, -1);

@@ -20,6 +20,7 @@
 #include "platform/forms/Screen.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
 #include "tarnovell/geometry/row_positions.h"
@@ -228,12 +229,11 @@ void frmConAngBCF::wireLines() {
 
 // H = upper offset + the web cleats' length (a bent plate: its width) + lower offset; the axis distance is the
 // distance between the middle of the available height and the middle of the cleat. Metric offsets are rounded to one
-// decimal (halves to even) and written as they are; imperial ones unrounded at the dialog's precision.
+// decimal (halves to even) and written at the binding's precision, which shows that decimal; imperial ones unrounded
+// at the dialog's precision.
 void frmConAngBCF::writeOffset(const ParamPtr& p, double v) {
-  if (uniPVEX.toDouble() == 0)
-    common::writeLength(*p, v, uniPrec);
-  else
-    common::writeLength(*p, vb::Round(v, 1), -1);
+  const bool imperial = uniPVEX.toDouble() == 0;
+  common::writeLength(*p, column_cleat::offsetFigure(v, imperial), imperial ? uniPrec : int16_t{-1});
   p->ControlEdited(false);
 }
 
@@ -280,8 +280,9 @@ void frmConAngBCF::txtDistAxes_Change() {
 }
 
 // The web cleats' length moves the two offsets about the axis distance it keeps: the upper one rounded to one
-// decimal, the lower one to five, in both unit systems. A bent plate is placed by its width: its length moves no
-// offset.
+// decimal in both unit systems, the lower one the rest of the height by the offset rule (rounded to five decimals it
+// showed and stored figures such as 92.32798 on a sloped beam, where every other rule gives one decimal). A bent plate
+// is placed by its width: its length moves no offset.
 void frmConAngBCF::txtLenFlAng_Change() {
   if (!Conn || Conn->LeftPlate != 0 || !RecountEnabled) return;
   auto self = enterCall();
@@ -292,8 +293,7 @@ void frmConAngBCF::txtLenFlAng_Change() {
   const double L = bcfValue(c.ctLenFlAng);
   common::writeLength(*c.ctUpOff, vb::Round((H - L) / 2 - bcfValue(c.ctDistAxes), 1), -1);
   c.ctUpOff->ControlEdited(false);
-  common::writeLength(*c.ctLowOff, vb::Round((H - L) - bcfValue(c.ctUpOff), 5), -1);
-  c.ctLowOff->ControlEdited(false);
+  writeOffset(c.ctLowOff, (H - L) - bcfValue(c.ctUpOff));
 }
 
 // The bolt lines that run along the web cleats follow a committed length.

@@ -228,8 +228,9 @@ void frmConAngBCF::ApplyModification() {
     p->ControlEdited(false);
   };
   const double H = BeamHeight();
-  write(c.ctLowOff, H - read(c.ctUpOff) - read(c.ctLenFlAng));
-  write(c.ctDistAxes, (H - read(c.ctLenFlAng)) / 2 - read(c.ctUpOff));
+  // The offsets by the rule every offset of this dialog is written by.
+  writeOffset(c.ctLowOff, H - read(c.ctUpOff) - read(c.ctLenFlAng));
+  writeOffset(c.ctDistAxes, (H - read(c.ctLenFlAng)) / 2 - read(c.ctUpOff));
   auto legs = [this, &c](const std::string& name, double& y, double& z) {
     double unused = 0;
     checked(c.struct_)->SectionDimensionsByName(name, AL_vY, AL_vPY, AL_vZ, AL_vPZ, unused);

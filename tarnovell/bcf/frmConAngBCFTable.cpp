@@ -167,8 +167,14 @@ bool bcfIsCount(int32_t id) {
   return id == 27 || id == 28 || id == 40 || id == 41 || id == 52 || id == 53 || id == 61 || id == 62;
 }
 bool bcfIsRotation(int32_t id) { return id == 87 || id == 90 || id == 93 || id == 96; }
-// The imperial lengths shown at the dialog's precision; the bent-plate legs, the slots and the upper edges raw.
+// The imperial lengths and spacing lists shown at the dialog's precision; the bent-plate legs, the slots and the
+// upper edges raw.
 bool bcfShownAtPrecision(int32_t id) { return !(id >= 75 && id <= 78) && !(id >= 80 && id <= 96); }
+// The web cleats' upper and lower offsets and their axis distance: every rule works them out to one decimal in a metric
+// drawing, so their boxes are bound to show that decimal (no more): what is shown and stored is the figure the cleats
+// are placed by.
+bool bcfIsOffset(int32_t id) { return id == 12 || id == 13 || id == 14; }
+constexpr int16_t kMetricOffsetDecimals = 1;
 
 }  // namespace
 
@@ -262,7 +268,11 @@ void frmConAngBCF::bindParameters(bool imperial) {
     if (r->list) p->SpacingListFlag(-1);
     const std::string unit = r->length ? (imperial ? "in" : "mm") : (r->list && imperial ? "in" : "***");
     const int16_t a = (r->id == 13 || r->id == 14) ? 0 : -1;
-    const int16_t precision = imperial && r->length && bcfShownAtPrecision(r->id) ? uniPrec : -1;
+    int16_t precision = -1;
+    if (imperial && (r->length || r->list) && bcfShownAtPrecision(r->id))
+      precision = uniPrec;
+    else if (!imperial && bcfIsOffset(r->id))
+      precision = kMetricOffsetDecimals;
     const int16_t last = imperial && (bcfIsCount(r->id) || bcfIsRotation(r->id)) ? 0 : -1;
     set.BindControl(p, &control(r->control), defaultOf(*r), unit, r->id, a, 0, precision, last);
     if (r->text) p->ValueType(8);

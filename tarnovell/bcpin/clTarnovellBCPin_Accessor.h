@@ -52,6 +52,10 @@ class clTarnovellBCPin_Accessor : public virtual com::Object,
   // host call passes to the caller.
   int16_t PreGenerate();
   void CountCentrePoint();
+  // The beam height rounded in place to the decimals the drawing shows lengths with: the figure the dialog shows the
+  // end plate by and every command builds it from, so a connection rebuilt without its dialog is the one the dialog
+  // shows (on a sloped beam the height over the slope's sine has decimals the dialog rounded away).
+  void RoundBeamHeightAsShown();
   static host::Point3 GetMiddlePoint(const host::Point3& a, const host::Point3& b);
 
  private:

@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMCoordSystem.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bcpin/bcpin_frame.h"
 #include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -30,6 +32,9 @@ bcpin::PinMember pinReader(int32_t id) {
 
 int16_t pinFlag(bool b) { return b ? int16_t{-1} : int16_t{0}; }
 
+// Angles the host works out differ from the angle laid by rounding noise far below this (radians).
+constexpr double kAngleNoise = 1e-9;
+
 // The beam seen along the column must lie within 15 degrees of one of the column's two face directions, and of one
 // only. The end plate stands on that face, shifted along it by the beam's slope; a beam outside the window has no
 // face to stand on. The reason goes to the command line before the caller's criteria text.
@@ -42,6 +47,10 @@ bool beamWithinPlanWindow(bool alongY, bool alongZ) {
 }
 
 }  // namespace
+
+void clTarnovellBCPin_Accessor::RoundBeamHeightAsShown() {
+  RealBeamHeight = vb::Round(RealBeamHeight, common::DisplayDecimals());
+}
 
 int16_t clTarnovellBCPin_Accessor::PreGenerate() {
   host::ZeLMGeometryService& g = *checked(geom_);
@@ -70,7 +79,9 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
     s[0] = 0;
     e[0] = 0;
     d = g.VectorBetween(cs->ToWorld(s, 0), cs->ToWorld(e, 0));
-    const double limit = Pi * 15 / 180;
+    // A beam laid at exactly 15 degrees reads a hair over it (15.0000000000039) through the host's arithmetic: the
+    // window counts it in, as it does every angle up to the limit.
+    const double limit = Pi * 15 / 180 + kAngleNoise;
     const double aY = g.AngleBetween(d, C.LocalAxis(1));
     if (halfPi - std::fabs(halfPi - aY) <= limit) SlavePerpendicularToZ = -1;
     const double aZ = g.AngleBetween(d, C.LocalAxis(2));

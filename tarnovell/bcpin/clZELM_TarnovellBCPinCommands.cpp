@@ -49,10 +49,11 @@ void clZELM_TarnovellBCPin::convertStoredLayout() {
 }
 
 void clZELM_TarnovellBCPin::endPlateLengthFromBeam() {
-  cttxtEndPlateLenght->SetNumericValue(com::Variant(cttxtSupportToLower->NumericValue() +
-                                                    checked(access)->RealBeamHeight -
-                                                    cttxtEndPlateToUpper->NumericValue()),
-                                       -1);
+  // The beam height the dialog shows: the plate an Update builds is the one Modify and OK build again.
+  clTarnovellBCPin_Accessor& a = *checked(access);
+  a.RoundBeamHeightAsShown();
+  cttxtEndPlateLenght->SetNumericValue(
+      com::Variant(cttxtSupportToLower->NumericValue() + a.RealBeamHeight - cttxtEndPlateToUpper->NumericValue()), -1);
 }
 
 void clZELM_TarnovellBCPin::boltDataFromText() {

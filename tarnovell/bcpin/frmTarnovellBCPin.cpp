@@ -2,6 +2,7 @@
 // the type's row in the command layer.
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct PinBindRow {
 };
 
 constexpr int16_t kNoPrec = -1, kP = 100, kP1 = 101;
+// Lengths summed from figures shown at the dialog's precision differ from the figure they make by less than this.
+constexpr double kLengthNoise = 1e-6;
 
 // The row's control of a dialog instance.
 template <auto Member>
@@ -278,7 +281,9 @@ void frmTarnovellBCPin::UserForm_Activate() {
   if (Conn->cttxtHoleDiam->NumericValue() == 0) cboBoltDiamBC_Change();
   const double expected = Conn->cttxtSupportToLower->NumericValue() + checked(Conn->access)->RealBeamHeight -
                           Conn->cttxtEndPlateToUpper->NumericValue();
-  if (expected != Conn->cttxtEndPlateLenght->NumericValue()) {
+  // Compared past the noise of the sum (0.98 + 11.81 + 0.21 is 12.999999999999998): an end plate that already
+  // reaches from one edge distance to the other is no reason to lay the rows again.
+  if (std::abs(expected - Conn->cttxtEndPlateLenght->NumericValue()) > kLengthNoise) {
     txtEndPlateToUpper_Change();
     txtRowMidle_Change();
   }
@@ -318,12 +323,12 @@ void frmTarnovellBCPin::initForm(const std::shared_ptr<clTarnovellBCPin_Accessor
   if (uniPVEX.toDouble() == 0) {
     uniPrec = 2;
     accessor->ImpericConst = 25.4;
-    accessor->RealBeamHeight = vb::Round(accessor->RealBeamHeight, 2);
+    accessor->RoundBeamHeightAsShown();
     initFormImperial(accessor);
   } else {
     uniPrec = 0;
     accessor->ImpericConst = 1.0;
-    accessor->RealBeamHeight = vb::Round(accessor->RealBeamHeight, 0);
+    accessor->RoundBeamHeightAsShown();
     initFormMetric(accessor);
   }
 }

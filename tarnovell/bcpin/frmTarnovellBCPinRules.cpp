@@ -231,8 +231,11 @@ void frmTarnovellBCPin::RecountEdgePair(forms::ComboBox& combo, const ParamPtr& 
     rn.get(a, [&] { return first->NumericValue(); });
     rn.get(b, [&] { return second->NumericValue(); });
     if (a + b > W) put(first, W * 0.5);
+    // The other edge is the rest of the first as its box shows it (half an inch leg, 0.98425, shows "0.98"; the rest
+    // is 0.99): the two add up to the leg in the figures shown and stored, and reopening the connection lays them
+    // the same again.
     double shown = 0;
-    rn.get(shown, [&] { return first->NumericValue(); });
+    rn.get(shown, [&] { return pinRead(first); });
     put(second, W - shown);
   }
 }

@@ -27,6 +27,7 @@
 
 #include "app/DorvSim.h"
 #include "tests/support/BuiltConnection.h"
+#include "tests/support/MemberVariants.h"
 #include "tests/support/ModelCheck.h"
 #include "tests/support/SampleRun.h"
 #include "tests/support/SampleScene.h"
@@ -43,23 +44,18 @@ using tqtest::sampleOf;
 using tqtest::saidLines;
 using tqtest::stateLine;
 using tqtest::storedConnectionOf;
-using Vec = std::array<double, 3>;
-
-Vec vec(const json& p) { return {p[0].get<double>(), p[1].get<double>(), p[2].get<double>()}; }
-Vec operator+(Vec a, Vec b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-Vec operator-(Vec a, Vec b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vec operator*(double k, Vec a) { return {k * a[0], k * a[1], k * a[2]}; }
-double dot(Vec a, Vec b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vec cross(Vec a, Vec b) { return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]}; }
-double length(Vec a) { return std::sqrt(dot(a, a)); }
-Vec unit(Vec a) { return (1 / length(a)) * a; }
-
-// `p` turned by `degrees` about the line through `pivot` along the unit vector `axis` (right hand).
-Vec turned(Vec p, Vec pivot, Vec axis, double degrees) {
-  const double a = degrees * std::numbers::pi / 180;
-  const Vec v = p - pivot;
-  return pivot + (std::cos(a) * v + std::sin(a) * cross(axis, v) + (dot(axis, v) * (1 - std::cos(a))) * axis);
-}
+using tqtest::Change;
+using tqtest::Variant;
+using tqtest::Vec;
+using tqtest::changed;
+using tqtest::dot;
+using tqtest::length;
+using tqtest::nearEnd;
+using tqtest::unit;
+using tqtest::vec;
+using tqtest::operator+;
+using tqtest::operator-;
+using tqtest::operator*;
 
 // The point of line a (through `a0` along unit `da`) nearest line b.
 Vec nearestOnLine(Vec a0, Vec da, Vec b0, Vec db) {
@@ -70,63 +66,12 @@ Vec nearestOnLine(Vec a0, Vec da, Vec b0, Vec db) {
   return a0 + s * da;
 }
 
-enum class Change { None, Plan, Slope, Roll, Along, Short };
-
-struct Variant {
-  const char* name;
-  Change change;
-  double amount;  // degrees, or millimetres
-};
-
 const std::vector<Variant> kVariants = {
     {"AsSampled", Change::None, 0},       {"PlanPlus10", Change::Plan, 10},   {"PlanMinus10", Change::Plan, -10},
     {"PlanPlus30", Change::Plan, 30},     {"PlanMinus30", Change::Plan, -30}, {"PlanPlus45", Change::Plan, 45},
     {"PlanMinus45", Change::Plan, -45},   {"SlopePlus10", Change::Slope, 10}, {"SlopeMinus10", Change::Slope, -10},
     {"SlopePlus30", Change::Slope, 30},   {"SlopeMinus30", Change::Slope, -30}, {"Rolled90", Change::Roll, 90},
     {"Moved500", Change::Along, 500},     {"Short100", Change::Short, 100}};
-
-// The secondary member's end nearer the main member's axis, and its other end ("start"/"end").
-std::pair<const char*, const char*> nearEnd(const json& secondary, Vec mainStart, Vec mainAxis) {
-  const auto off = [&](const char* end) {
-    const Vec p = vec(secondary[end]) - mainStart;
-    return length(p - dot(p, mainAxis) * mainAxis);
-  };
-  return off("start") <= off("end") ? std::pair{"start", "end"} : std::pair{"end", "start"};
-}
-
-// The secondary member as the variant sets it against the main member. Turns and slopes are about its end at the
-// joint; a move along the main member goes towards the main member's middle, so the pair still meets.
-json changed(json secondary, const json& main, const Variant& v) {
-  const Vec mainStart = vec(main["start"]), mainAxis = unit(vec(main["end"]) - mainStart);
-  const auto [near, far] = nearEnd(secondary, mainStart, mainAxis);
-  const Vec pivot = vec(secondary[near]), along = unit(vec(secondary[far]) - pivot);
-  const auto set = [&](const char* end, Vec p) { secondary[end] = {p[0], p[1], p[2]}; };
-  switch (v.change) {
-    case Change::None:
-      break;
-    case Change::Plan:
-      set(far, turned(vec(secondary[far]), pivot, {0, 0, 1}, v.amount));
-      break;
-    case Change::Slope:
-      // Turned about the level line across it: a positive slope raises its far end.
-      set(far, turned(vec(secondary[far]), pivot, unit(cross({0, 0, 1}, along)), v.amount));
-      break;
-    case Change::Roll:
-      secondary["rotation"] = secondary.value("rotation", 0.0) + v.amount;
-      break;
-    case Change::Along: {
-      const Vec middle = 0.5 * (mainStart + vec(main["end"]));
-      const double sign = dot(middle - pivot, mainAxis) >= 0 ? 1 : -1;
-      set("start", vec(secondary["start"]) + (sign * v.amount) * mainAxis);
-      set("end", vec(secondary["end"]) + (sign * v.amount) * mainAxis);
-      break;
-    }
-    case Change::Short:
-      set(near, pivot + v.amount * along);
-      break;
-  }
-  return secondary;
-}
 
 enum class Command { Update, Create, Copy, MCopy };
 
@@ -390,12 +335,6 @@ const char* pending(const std::string& row) {
 // why: their Modify step is skipped, saying so, until their type is mended.
 const char* pendingModify(const std::string& row) {
   static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {
-      {{"BCF_PlanPlus10_Create", "BCF_PlanMinus10_Create", "BCF_PlanPlus30_Create", "BCF_PlanMinus30_Create",
-        "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create", "BCF_SlopePlus10_Create", "BCF_SlopeMinus10_Create"},
-       "BCF on a turned or sloped beam: Modify and OK store other offsets than the build"},
-      {{"BCPin_SlopePlus10_Update", "BCPin_SlopePlus10_Copy", "BCPin_SlopePlus10_MCopy", "BCPin_SlopePlus30_Update",
-        "BCPin_SlopePlus30_Copy", "BCPin_SlopePlus30_MCopy"},
-       "BCPin on a sloped beam: Modify and OK rebuild the end plate to the length the dialog shows"},
       {{"StifCleBBW_PlanPlus10_Copy", "StifCleBBW_PlanPlus10_MCopy", "StifCleBBW_PlanMinus10_Copy",
         "StifCleBBW_PlanMinus10_MCopy", "StifCleBBW_PlanPlus30_Copy", "StifCleBBW_PlanPlus30_MCopy",
         "StifCleBBW_PlanMinus30_Copy", "StifCleBBW_PlanMinus30_MCopy", "StifCleBBW_PlanPlus45_Copy",

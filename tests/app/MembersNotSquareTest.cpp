@@ -119,6 +119,7 @@ Played play(const VariantCase& c) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << scene.dump(2);
+  // A dialog a refused OK kept open is closed after the dump: a later run in this process would find it still loaded.
   std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\ndump " << (dir / "before.json").string() << "\n"
                                     << c.script << "\ndump " << (dir / "after.json").string() << "\n";
   Played p;
@@ -235,8 +236,9 @@ INSTANTIATE_TEST_SUITE_P(StiffenerTurnedInPlan, MembersNotSquare, ::testing::Val
 // BCW and BCF on a beam sloped into the column: a Create through the dialog with both flange cleats as well as the
 // web cleats (bent from plate where the dialog offers only those on such a pair), bolted. BCF lays its web cleats
 // about the column axis at the level of the beam axis, which a slope of 30 degrees puts 87 below or above where the
-// beam's axis meets the flange: the rolled web cleats of its defaults would run 0.8 into a beam flange and the bent
-// flange cleat 2, so OK refuses naming the offset that lays them clear, and with that offset typed they build.
+// beam's axis meets the flange: the rolled web cleats centred on the beam would run 0.8 into a beam flange and the bent
+// flange cleat 2, so a new connection's dialog opens on the offset that lays them clear, and they build; an offset
+// typed over it that does not is refused at OK, naming the one that does.
 std::string columnCleatCreate(const char* type, const std::string& fields) {
   return std::string("pick COL5\npick B5\narun Tarnovell1.Tarnovell") + type + "Create\n" + fields +
          "dialog check chkUp 1\ndialog check chkDown 1\ndialog click btnOK";
@@ -250,9 +252,13 @@ const VariantCase kColumnCleatSloped[] = {
     {"BCWCreateSlopedMinus30", "bcw.json", "B5", sloped(-30), columnCleatCreate("BCW", ""), true, ""},
     {"BCFCreateSlopedPlus10", "bcf.json", "B5", sloped(10), columnCleatCreate("BCF", ""), true, ""},
     {"BCFCreateSlopedMinus10", "bcf.json", "B5", sloped(-10), columnCleatCreate("BCF", ""), true, ""},
-    {"BCFCreateSlopedPlus30", "bcf.json", "B5", sloped(30), columnCleatCreate("BCF", ""), false,
+    {"BCFCreateSlopedPlus30", "bcf.json", "B5", sloped(30), columnCleatCreate("BCF", ""), true, ""},
+    {"BCFCreateSlopedMinus30", "bcf.json", "B5", sloped(-30), columnCleatCreate("BCF", ""), true, ""},
+    {"BCFCreateSlopedPlus30CentredTyped", "bcf.json", "B5", sloped(30),
+     columnCleatCreate("BCF", "dialog set txtDistAxes 0\n"), false,
      kWebCleatsInAFlange + "at least 14.7 lays them clear (value \"0\")"},
-    {"BCFCreateSlopedMinus30", "bcf.json", "B5", sloped(-30), columnCleatCreate("BCF", ""), false,
+    {"BCFCreateSlopedMinus30CentredTyped", "bcf.json", "B5", sloped(-30),
+     columnCleatCreate("BCF", "dialog set txtDistAxes 0\n"), false,
      kWebCleatsInAFlange + "at most -14.7 lays them clear (value \"0\")"},
     {"BCFCreateSlopedPlus30OffsetTyped", "bcf.json", "B5", sloped(30),
      columnCleatCreate("BCF", "dialog set txtDistAxes 14.7\n"), true, ""},
@@ -296,10 +302,13 @@ const AfterRefusalCase kAfterRefusal[] = {
      kBothFlangeCleats + "dialog set txtLenAng 0\ndialog click btnOK", kBothFlangeCleats + "dialog click btnOK"},
     {"BCFSquareApply", "bcf.json", {"COL5", "B5"}, kAsSampled, "BCF",
      kBothFlangeCleats + "dialog set txtHoleDiamW 10\ndialog click BtnApply", "dialog click btnOK"},
-    // The issue's own: both flange cleats on the sloped beam refuse the web cleats' offset; typed, they build.
-    {"BCFSlopedOk", "bcf.json", {"COL5", "B5"}, sloped(30), "BCF", kBothFlangeCleats + "dialog click btnOK",
+    // Both flange cleats on the sloped beam with the web cleats' offset typed 0 (the dialog proposes the 14.7 that
+    // clears): refused; the offset typed that clears, they build.
+    {"BCFSlopedOk", "bcf.json", {"COL5", "B5"}, sloped(30), "BCF",
+     "dialog set txtDistAxes 0\n" + kBothFlangeCleats + "dialog click btnOK",
      "dialog set txtDistAxes 14.7\n" + kBothFlangeCleats + "dialog click btnOK"},
-    {"BCFSlopedApply", "bcf.json", {"COL5", "B5"}, sloped(30), "BCF", kBothFlangeCleats + "dialog click BtnApply",
+    {"BCFSlopedApply", "bcf.json", {"COL5", "B5"}, sloped(30), "BCF",
+     "dialog set txtDistAxes 0\n" + kBothFlangeCleats + "dialog click BtnApply",
      "dialog set txtDistAxes 14.7\n" + kBothFlangeCleats + "dialog click btnOK"},
 };
 
@@ -340,6 +349,28 @@ TEST_P(CreateAfterARefusal, BuildsWhatAFreshSessionBuilds) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, CreateAfterARefusal, ::testing::ValuesIn(kAfterRefusal),
                          [](const auto& info) { return info.param.name; });
+
+
+// The offsets a new BCF connection's dialog opens on, on a beam sloped 30 degrees (its height at the column 300 / cos
+// 30 = 346.4): the offset from the beam axis that OK names for web cleats centred on the beam, and the upper and lower
+// offsets it leaves beside the cleats' 120, each to the one decimal its box shows.
+TEST(BCFSlopedOffset, ANewConnectionOpensOnTheOffsetThatLaysItsWebCleatsClear) {
+  struct Row {
+    double slope;
+    const char *axes, *upper, *lower;
+  };
+  for (const Row& r : {Row{30, "14.7", "98.5", "127.9"}, Row{-30, "-14.7", "127.9", "98.5"}}) {
+    SCOPED_TRACE(r.slope);
+    const Played p = play({"BCFOpensClear", "bcf.json", "B5", sloped(r.slope),
+                           "pick COL5\npick B5\narun Tarnovell1.TarnovellBCFCreate\ndialog show txtDistAxes\n"
+                           "dialog show txtUpOff\ndialog show txtLowOff",
+                           false, ""});
+    for (const auto& [box, shown] : {std::pair{"txtDistAxes", r.axes}, {"txtUpOff", r.upper}, {"txtLowOff", r.lower}})
+      EXPECT_NE(p.run.out.find(std::string("] ") + box + " TextBox \"" + shown + "\""), std::string::npos)
+          << box << " shows " << shown << "\n"
+          << p.run.out;
+  }
+}
 
 // StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
 // across the turn) up to 60 degrees either way, bolted or welded, by Update of the stored set and by Create on the

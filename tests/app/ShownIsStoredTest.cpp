@@ -18,6 +18,7 @@
 
 #include "platform/com/vb.h"
 #include "tests/support/BuiltConnection.h"
+#include "tests/support/MemberVariants.h"
 #include "tests/support/SampleRun.h"
 #include "tests/support/SampleScene.h"
 #include "tests/support/SampleTypes.h"
@@ -35,21 +36,14 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-// The sample's members alone (no stored connection), in millimetres or turned into an inch drawing: every coordinate
-// over 25.4. Catalogue sections keep their own units; the host scales them into the drawing.
+// The sample's members alone (no stored connection), in millimetres or turned into an inch drawing
+// (tests/support/MemberVariants.h).
 json sceneFor(const Case& c) {
   const json sample = tqtest::sampleOf(*c.type);
-  json scene = {{"units", c.inches ? "in" : "mm"}, {"members", sample["members"]}};
+  json scene = {{"units", "mm"}, {"members", sample["members"]}};
   if (sample.contains("settings")) scene["settings"] = sample["settings"];
-  scene["settings"]["MEASUREMENT"] = c.inches ? 0 : 1;
-  if (!c.inches) return scene;
-  for (json& m : scene["members"]) {
-    for (const char* end : {"start", "end"})
-      for (json& x : m[end]) x = x.get<double>() / 25.4;
-    for (const char* dimension : {"h", "b", "tw", "tf", "r"})
-      if (m.contains(dimension) && m[dimension].is_number()) m[dimension] = m[dimension].get<double>() / 25.4;
-  }
-  return scene;
+  scene["settings"]["MEASUREMENT"] = 1;
+  return c.inches ? tqtest::inInches(scene) : scene;
 }
 
 std::string scriptFor(const SampleType& t) {

@@ -48,17 +48,18 @@ TEST_F(BCPinQualificationTest, AnHColumnRefusesABeamIntoItsWebButAChannelTakesIt
 }
 
 // The end plate stands on the column's face the beam meets within 15 degrees in plan: a beam turned up to 15 degrees
-// is taken, its height as it is (the beam stays level); one turned 16 is refused with the reason.
+// is taken, its height as it is (the beam stays level), also one laid at 15 whose angle reads a hair over it through
+// the arithmetic of its points; one turned 15.001 or 16 is refused with the reason.
 TEST_F(BCPinQualificationTest, ABeamTurnedWithinFifteenDegreesIsTakenAndOneBeyondRefusedWithTheReason) {
   const char* reason = "The beam must meet a face of the column within 15 degrees of square in plan";
-  for (const double deg : {0.5, 10.0, -10.0, 15.0}) {
+  for (const double deg : {0.5, 10.0, -10.0, 15.0, 15.0000000000039, -15.0000000000039}) {
     auto a = accessor(column, skewedBeam(deg));
     EXPECT_EQ(a->PreGenerate(), -1) << deg;
     EXPECT_EQ(a->SlavePerpendicularToZ, -1) << deg;
     EXPECT_NEAR(a->RealBeamHeight, 300, 1e-9) << deg;
   }
   EXPECT_EQ(host.transcriptText(hostsim::Channel::PrintLine).find(reason), std::string::npos);
-  EXPECT_EQ(accessor(column, skewedBeam(16))->PreGenerate(), 0);
+  for (const double deg : {15.001, 16.0, -16.0}) EXPECT_EQ(accessor(column, skewedBeam(deg))->PreGenerate(), 0) << deg;
   EXPECT_NE(host.transcriptText(hostsim::Channel::PrintLine).find(reason), std::string::npos);
 }
 
