@@ -104,8 +104,7 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 std::optional<std::string> RefusedBoltsAcrossApart(const char* place, const char* secondaries, const char* main,
                                                    double apart, bool throughBoth, const char* mend) {
   if (!throughBoth || !(std::fabs(apart) > kMeetingApartTolerance)) return std::nullopt;
-  const double distance = std::round(std::fabs(apart) * 100) / 100;
-  return std::string(place) + ": the " + secondaries + " meet the " + main + " " + vb::CStr(distance) +
+  return std::string(place) + ": the " + secondaries + " meet the " + main + " " + MeasuredText(std::fabs(apart)) +
          " apart along it, and its bolts would pass through the cleats of both: choose " + mend;
 }
 

@@ -152,6 +152,8 @@ std::string RangeText(double from, double to) {
   return boundText(low) + " .. " + boundText(high);
 }
 
+std::string MeasuredText(double length) { return boundText(std::round(length * 100) / 100); }
+
 std::string AllowedRangeText(const ValueRange& r) {
   if (r.rule == ValueRule::Positive && r.min <= 0)
     return std::string(r.caption) + ": allowed above 0 .. " + boundText(ShownUpperBound(r.max, DisplayDecimals()));

@@ -55,6 +55,10 @@ double ShownUpperBound(double bound, int decimals);
 // no value at that precision meets, is printed with its bounds rounded to the nearest step.
 std::string RangeText(double from, double to);
 
+// A length the members give (how far apart two faces stand, how far a bolt misses), as a refusal reports it: to the
+// hundredth, whatever the drawing's display decimals, so that a few tenths are not shown as nothing.
+std::string MeasuredText(double length);
+
 // The one refusal both checks print, the dialog's of a field and the stored set's of a value, so a user finds the
 // value in the dialog by what the command line says: "<place>, <line> (value \"<value>\")", where `place` is the
 // caption of the page or frame showing the field (none: the line alone) and `line` the refusal of the field

@@ -92,4 +92,34 @@ Point3 Project_point(host::ZeLMGeometryService& geom, host::ZeLMStructureService
   return copy;
 }
 
+namespace {
+
+// A line's positions from its start: 0, then each distance added in turn, up to the upper index.
+std::vector<double> linePositions(const std::vector<double>& distances, int last) {
+  std::vector<double> out{0.0};
+  double at = 0;
+  for (int i = 0; i <= last && i < static_cast<int>(distances.size()); ++i) out.push_back(at += distances[i]);
+  return out;
+}
+
+Vector3 unitOf(const Vector3& v) {
+  const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  return n > 0 ? Vector3{v[0] / n, v[1] / n, v[2] / n} : v;
+}
+
+}  // namespace
+
+std::vector<Point3> BoltGroupPoints(const Point3& origin, const Vector3& axis, const Vector3& dir,
+                                    const std::vector<double>& list1, int last1, const std::vector<double>& list2,
+                                    int last2) {
+  const Vector3 a = unitOf(axis), d = unitOf(dir);
+  const Vector3 across = unitOf({d[1] * a[2] - d[2] * a[1], d[2] * a[0] - d[0] * a[2], d[0] * a[1] - d[1] * a[0]});
+  std::vector<Point3> out;
+  for (double v : linePositions(list2, last2))
+    for (double u : linePositions(list1, last1))
+      out.push_back({origin[0] + u * d[0] + v * across[0], origin[1] + u * d[1] + v * across[1],
+                     origin[2] + u * d[2] + v * across[2]});
+  return out;
+}
+
 }  // namespace common

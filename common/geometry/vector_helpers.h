@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "common/geometry/library_namespaces.h"
 #include "host/Types.h"
@@ -86,6 +87,14 @@ double memberStandOff(host::ZeLMServiceFactory& env, int32_t memberId);
 // A new vector lying in `plane`, perpendicular to `Vector`: the normal of the plane through a point of `plane`, that
 // point moved 10 along `Vector` and the same point moved 10 along the plane's normal.
 Vector3 FindPerpendicularAtPlane(host::ZeLMGeometryService& geom, const Plane4& plane, const Vector3& Vector);
+
+// The bolts a host bolt group lays (host conventions §4.3): the first at `origin`, list 1 running along `dir` and
+// list 2 along `dir` × `axis` (both taken as unit vectors), each line's positions 0, d0, d0 + d1, … as far as its
+// upper index (`last1`, `last2`: one position for −1), listed by list 2's positions, each with every position of
+// list 1. What a connection class lays, checked before the group is made.
+std::vector<Point3> BoltGroupPoints(const Point3& origin, const Vector3& axis, const Vector3& dir,
+                                    const std::vector<double>& list1, int last1, const std::vector<double>& list2,
+                                    int last2);
 
 // How Project_point meets a failing host call.
 enum class ProjectFailure {

@@ -157,8 +157,7 @@ clZELM_ConStifAngBFCF::BoltLayout clZELM_ConStifAngBFCF::StoredBoltLayout() cons
 }
 
 std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLayout& layout) const {
-  // A bolt off the angle holds nothing: built, it would stand beside the connection in the column or the beam alone.
-  if (!layout.anyAngle || (!layout.columnBolts && !layout.beamBolts) || layout.section.empty()) return std::nullopt;
+  if (!layout.anyAngle || layout.section.empty()) return std::nullopt;
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   const double length = vb::Val(layout.length);
   // The rolled angle's legs: the one on the column across its width, the one under the beam across its height.
@@ -171,6 +170,19 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
       height = cat->Height() * cat->ScaleFactor();
     }
   }
+  // The beam's flange as the members stand now, across the leg on it from the column flange's face: on a column
+  // deeper than the one the set was made for, that flange's edge stands further off, and a leg that falls short of it
+  // holds the beam by neither bolt nor weld.
+  const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
+  if (beam && height > 0 && beam->first > height)
+    return common::PlacedRefusal("Angle",
+                                 "Section: the angle's leg on the beam, " + common::MeasuredText(height) +
+                                     ", does not reach the beam's flange, whose edge stands " +
+                                     common::MeasuredText(beam->first) +
+                                     " off the column flange's face: choose an angle with a longer leg",
+                                 layout.section);
+  // A bolt off the angle holds nothing: built, it would stand beside the connection in the column or the beam alone.
+  if (!layout.columnBolts && !layout.beamBolts) return std::nullopt;
   std::vector<stiffener_values::BoltLineExtent> lines;
   if (layout.columnBolts) {
     lines.push_back({"Column bolt along the angle", "angle", vb::Val(layout.columnEnd), {}, length});
@@ -188,7 +200,13 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
                          vb::Val(layout.beamArm), std::accumulate(spacing.begin(), spacing.end(), 0.0));
       lines.push_back({"Beam bolts along the angle", "angle", places.fromColumnEnd, spacing, length});
     }
-    if (height > 0) lines.push_back({"Beam bolts across the leg", "leg", vb::Val(layout.beamRow), {}, height});
+    if (height > 0) {
+      lines.push_back({"Beam bolts across the leg", "leg", vb::Val(layout.beamRow), {}, height});
+      // Across the leg the bolts must also find the beam's flange under it.
+      if (beam)
+        lines.push_back({"Beam bolts across the leg", "leg where it lies on the beam's flange", vb::Val(layout.beamRow),
+                         {}, std::min(height, beam->second), std::max(0.0, beam->first)});
+    }
   }
   return stiffener_values::RefusedBoltLines(lines);
 }

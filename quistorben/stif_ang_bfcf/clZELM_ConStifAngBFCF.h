@@ -26,6 +26,9 @@
 namespace com {
 class ClassRegistry;
 }
+namespace host {
+class ZeLMProfileGeometry;
+}
 
 namespace quistorben {
 
@@ -151,6 +154,12 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
   // ---- the angle ----
   // One angle along the line where the chosen column face meets the chosen beam face; 0 when no part was made.
   // A rolled angle writes the sign it gave Offset back.
+  // Which of the column's H planes the angles stand on: the flange on the side the beam's end nearer the column's
+  // axis lies towards (1 or 2).
+  int16_t ColumnFlangeSide(int32_t column, host::ZeLMProfileGeometry& beam) const;
+  // Where the beam lies across the angles' leg on it, measured from the column flange's face the heels stand on
+  // along that face's normal (from its near edge to its far one); nothing while the members are not known.
+  std::optional<std::pair<double, double>> BeamAcrossBeamLeg() const;
   int32_t CreateCleat(int32_t IDM, int32_t IDS, const std::string& CleatName, int16_t MainPositionType,
                       int16_t MainLocationType, int16_t SlavePositionType, int16_t SlaveLocationType, double CleatL1,
                       double CleatL2, double CleatR, double& Offset, const std::string& Matirial, int32_t PartIndex);

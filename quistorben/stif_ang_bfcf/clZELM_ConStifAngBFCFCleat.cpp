@@ -2,6 +2,7 @@
 // they meet, and a rolled angle laid along it (or an angle folded from plate); the rolled angle's heel is put on the
 // insertion line. Also the plane and vector helpers the builder and the bolting use.
 #include <cmath>
+#include <limits>
 
 #include "common/geometry/AttributeAccess.h"
 #include "common/geometry/vector_helpers.h"
@@ -63,11 +64,7 @@ int32_t clZELM_ConStifAngBFCF::CreateCleat(int32_t IDM, int32_t IDS, const std::
       chosen = true;
     }
   } else if (MainPositionType != 1 && MainLocationType != 1) {
-    // The column flange on the beam's side: the one the beam end nearer the column's axis lies towards.
-    const Point3 S = geom->ToMemberLocal(IDM, secG->StartPoint(), 0);
-    const Point3 E = geom->ToMemberLocal(IDM, secG->EndPoint(), 0);
-    const Point3 Cn = std::fabs(S[1]) + std::fabs(S[2]) > std::fabs(E[1]) + std::fabs(E[2]) ? E : S;
-    const int16_t side = Cn[2] <= 0 ? 1 : 2;
+    const int16_t side = ColumnFlangeSide(IDM, *secG);
     int16_t secFace = -1;
     if (SlavePositionType == 3 && SlaveLocationType == 2) secFace = 3;
     if (SlavePositionType == 4 && SlaveLocationType == 2) secFace = 0;
@@ -112,6 +109,43 @@ int32_t clZELM_ConStifAngBFCF::CreateCleat(int32_t IDM, int32_t IDS, const std::
     MoveProfileToVpyVpz(id);
   }
   return id;
+}
+
+int16_t clZELM_ConStifAngBFCF::ColumnFlangeSide(int32_t column, host::ZeLMProfileGeometry& beam) const {
+  // The column flange on the beam's side: the one the beam end nearer the column's axis lies towards.
+  const Point3 S = geom->ToMemberLocal(column, beam.StartPoint(), 0);
+  const Point3 E = geom->ToMemberLocal(column, beam.EndPoint(), 0);
+  const Point3 Cn = std::fabs(S[1]) + std::fabs(S[2]) > std::fabs(E[1]) + std::fabs(E[2]) ? E : S;
+  return Cn[2] <= 0 ? 1 : 2;
+}
+
+std::optional<std::pair<double, double>> clZELM_ConStifAngBFCF::BeamAcrossBeamLeg() const {
+  int32_t column = MasterID, beam = SlaveID;
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  if (column == 0 || beam == 0 || !env.IsValidId(column) || !env.IsValidId(beam)) return std::nullopt;
+  std::shared_ptr<host::ZeLMProfileGeometry> mainG = checked(env.NewProfileGeometry());
+  std::shared_ptr<host::ZeLMProfileGeometry> secG = checked(env.NewProfileGeometry());
+  mainG->Load(column, 0);
+  secG->Load(beam, 0);
+  // The face the angles' heels stand on, its normal out of the flange towards the beam; the beam's faces parallel
+  // to it (its flange edges, a tube's sides, in whichever face family a rotation put them) bound the beam across.
+  const Plane4 face = mainG->HPlane(ColumnFlangeSide(column, *secG));
+  const Vector3 n = normalOf(face);
+  const double nn = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (!(nn > 0)) return std::nullopt;
+  double from = std::numeric_limits<double>::infinity(), to = -from;
+  for (bool vertical : {true, false})
+    for (int16_t k = 0; k < 4; ++k) {
+      const Plane4 p = vertical ? secG->VPlane(k) : secG->HPlane(k);
+      const Vector3 m = normalOf(p);
+      const double mm = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+      if (!(mm > 0) || std::fabs(m[0] * n[0] + m[1] * n[1] + m[2] * n[2]) < 0.999 * mm * nn) continue;
+      const double d = geom->PointPlaneDistance(face, geom->PointOnPlane(p));
+      from = std::min(from, d);
+      to = std::max(to, d);
+    }
+  if (!(from <= to)) return std::nullopt;
+  return std::pair{from, to};
 }
 
 void clZELM_ConStifAngBFCF::MoveProfileToVpyVpz(int32_t ProfileID) {

@@ -178,6 +178,14 @@ clZELM_ConStifAngFlan::BoltLayout clZELM_ConStifAngFlan::StoredBoltLayout() cons
 }
 
 std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLayout& layout) {
+  // The angle stands under the secondary beam's flange and is bolted or welded up to the main beam's: a secondary
+  // beam deeper than the set was made for, or a main beam smaller, lifts that flange past the main flange's
+  // underside, and the angle would run through the main flange. No field places the angle otherwise.
+  if (const double high = AngleIntoMainFlange(layout.section, layout.left, vb::Val(layout.angleGap)); high > 0)
+    return "Angle: the secondary beam's upper flange stands " + common::MeasuredText(high) +
+           " above the underside of the main beam's upper flange, and the angle beneath it would run into that "
+           "flange: the angle fits where the secondary beam's upper flange is no higher than that underside, " +
+           common::MeasuredText(high) + " lower";
   if (auto refusal =
           stiffener_values::RefusedAngleGap("Angle", layout.angleGap, LeastAngleGap(layout.section, layout.left)))
     return refusal;

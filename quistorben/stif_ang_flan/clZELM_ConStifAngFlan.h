@@ -94,7 +94,13 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
   // acute side its outstanding leg's corner comes nearer the web than its heel (0 on a square pair and on the
   // obtuse side).
   double LeastAngleGap(const std::string& section, bool left);
-  // An angle gap that leaves the angle in the main web (the refusal naming the field and the least gap), then bolts
+  // How far the angle `section` (on the left or the right, its gap `angleGap` off the main web's face) would run up
+  // into the main beam's upper flange: the angle stands under the secondary beam's upper flange, and where that
+  // flange lies above the main flange's underside the angle's leg passes through the main flange up to the flange's
+  // edge; 0 when it stays clear (the flanges' undersides level, the secondary's lower, the angle past the edge).
+  double AngleIntoMainFlange(const std::string& section, bool left, double angleGap);
+  // The angle running into the main beam's flange (the refusal naming how far the secondary beam stands too high),
+  // an angle gap that leaves the angle in the main web (the refusal naming the field and the least gap), then bolts
   // that would lie off the angle: the refusal line naming the fields and the extent; nothing when every bolt built
   // lies on the angle (one exactly on its edge does).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
@@ -130,6 +136,8 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
   };
   // Read from both members, the secondary beam's reference points (SlaveRefA, SlaveRefB) as last read.
   FlanFrame flanFrame();
+  // The plane the angle's top lies on, world: the underside of the secondary beam's upper flange.
+  host::Plane4 AngleTopPlane(const FlanFrame& f);
   // Both bolt sets from the stored bolt data texts, each only when its text names bolt data ("Welded to beam" the
   // web bolts' stores 0, "Welded to main beam" the flange bolt's, "Welded to both" both).
   void takeStoredBoltData() {

@@ -3,6 +3,7 @@
 // the web bolts and the welds of the site option; it repeats while the host asks. Also the orientation search for a
 // profile part, which nothing in the library calls.
 #include <cmath>
+#include <limits>
 
 #include "common/GenerationScope.h"
 #include "host/DorvApplication.h"
@@ -102,8 +103,6 @@ void clZELM_ConStifAngFlan::Generate() {
     SlaveFromEnd = f.slaveFromEnd;
     const double u = f.u;
     const int16_t s = f.s;
-    const int rot = f.rot;
-    const int16_t zs = f.zs;
     const int q = f.q;
     const double rho = f.rho;
     // Every case but a left-hand angle is placed right-handed.
@@ -116,12 +115,7 @@ void clZELM_ConStifAngFlan::Generate() {
     const Vector3 jn = flanAlongAxis(q, 1);
     Plane4 J = geom->SetPlane(jn[0], jn[1], jn[2], lambda * rho * u * (WebS / 2 + RaS));
     J = geom->PlaneMemberToMember(IdSlave, IDmaster, J);
-    const host::PlaneSet hPlanes = struct_->MemberHorizontalPlanes(IdSlave);
-    const host::PlaneSet vPlanes = struct_->MemberVerticalPlanes(IdSlave);
-    Plane4 K = (rot == 1 ? hPlanes : vPlanes).plane(zs == 1 ? 3 : 0);
-    K = geom->PlaneToLocal(IdSlave, K);
-    K[3] += S_Flange;
-    K = geom->PlaneToWorld(IdSlave, K);
+    Plane4 K = AngleTopPlane(f);
     H[3] -= s * (flanNumber(ctAngGap) + Web / 2);
     H = geom->PlaneToWorld(IDmaster, H);
     J = geom->PlaneToWorld(IDmaster, J);
@@ -226,6 +220,50 @@ clZELM_ConStifAngFlan::FlanFrame clZELM_ConStifAngFlan::flanFrame() {
   f.q = f.rot == 1 ? 1 : 2;
   f.rho = (f.rot == 1 ? 1 : -1) * (f.zs == 1 ? 1 : -1);
   return f;
+}
+
+Plane4 clZELM_ConStifAngFlan::AngleTopPlane(const FlanFrame& f) {
+  const host::PlaneSet hPlanes = struct_->MemberHorizontalPlanes(IdSlave);
+  const host::PlaneSet vPlanes = struct_->MemberVerticalPlanes(IdSlave);
+  Plane4 K = (f.rot == 1 ? hPlanes : vPlanes).plane(f.zs == 1 ? 3 : 0);
+  K = geom->PlaneToLocal(IdSlave, K);
+  K[3] += struct_->MemberFlangeThickness(IdSlave) * struct_->MemberScaleFactor(IdSlave);
+  return geom->PlaneToWorld(IdSlave, K);
+}
+
+double clZELM_ConStifAngFlan::AngleIntoMainFlange(const std::string& section, bool left, double angleGap) {
+  if (IDmaster == 0 || IdSlave == 0 || section.empty()) return 0;
+  Point3 unused{};
+  double mvY = 0, mvPY = 0, d = 0;
+  struct_->MemberSectionGeometry(IdSlave, SlaveRefA, SlaveRefB, unused, unused, d, d, d, d);
+  struct_->MemberSectionGeometry(IDmaster, unused, unused, unused, unused, mvY, mvPY, d, d);
+  const FlanFrame f = flanFrame();
+  // The angle's top, the underside of the secondary beam's flange, as a level of the main beam; a secondary beam
+  // standing otherwise than upright beside it lays its flange across the main beam's levels, and is left alone.
+  const Plane4 K = geom->PlaneToLocal(IDmaster, AngleTopPlane(f));
+  const double kn = std::sqrt(K[0] * K[0] + K[1] * K[1] + K[2] * K[2]);
+  if (!(kn > 0) || std::fabs(K[2]) < 0.999 * kn) return 0;
+  const double top = -K[3] / K[2];
+  // The main beam's upper flange: its outer face the highest of its horizontal faces, its underside a flange
+  // thickness below.
+  const double SF = struct_->MemberScaleFactor(IDmaster);
+  double mainTop = -std::numeric_limits<double>::infinity();
+  const host::PlaneSet mainPlanes = struct_->MemberHorizontalPlanes(IDmaster);
+  for (int16_t k = 0; k < 4; ++k) {
+    const Plane4 p = geom->PlaneToLocal(IDmaster, mainPlanes.plane(k));
+    if (std::fabs(p[2]) > 1e-9) mainTop = std::max(mainTop, -p[3] / p[2]);
+  }
+  const double underside = mainTop - struct_->MemberFlangeThickness(IDmaster) * SF;
+  // The angle runs from its gap off the main web's face along the secondary beam: under the main flange only where
+  // the gap is short of that flange's outstand on the beam's side.
+  const double outstand = (f.s == 1 ? mvY : mvPY) * SF - struct_->MemberWebThickness(IDmaster) * SF / 2;
+  if (!(angleGap < outstand)) return 0;
+  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), section);
+  const double hanging = left ? legs.z : legs.y;
+  // Touching faces are no clash: the angle's top level with the flange's underside, or its foot on the flange.
+  constexpr double kTouch = 0.05;
+  if (top > underside + kTouch && top - hanging < mainTop - kTouch) return top - underside;
+  return 0;
 }
 
 double clZELM_ConStifAngFlan::LeastAngleGap(const std::string& section, bool left) {

@@ -120,8 +120,12 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   void takeMemberGeometry(const StiffenerMemberGeometry& g) override;
 
   // The lower offset the dialog shows, worked out from the upper offset, the angle and the secondary beam as it is
-  // now (the generation does not read it): run by the dialog-less commands after they built the connection.
+  // now (the generation does not read it), and a stiffener between both flanges' length, their clear depth: run by
+  // the dialog-less commands after they built the connection.
   void settleShownValues();
+  // The clear depth between the main beam's flanges, as the dialog shows the stiffener's length (metric drawings as
+  // the host's model length).
+  double StiffenerClearLength(bool imperial);
 
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.

@@ -261,10 +261,25 @@ void clZELM_ConStifAngHor::settleShownValues() {
         return angleHeightOf(catalogue->SectionTypeOfName(section), vY, vPY, vZ, vPZ);
       }))
     return;
+  // A stiffener fitted between both flanges takes their clear depth whatever its stored length (the generation reads
+  // none), and the dialog shows that depth as its length.
+  bool bothFlanges = false;
+  rn.get(bothFlanges, [&] { return ctBothFlan->Value().toBool(); });
+  if (bothFlanges)
+    rn([&] { ctLenStif->SetNumericValue(com::Variant(StiffenerClearLength(imperial)), imperial ? int16_t{2} : int16_t{0}); });
   if (!rn.get(upper, [&] { return ctUpOff->NumericValue(); })) return;
   rn([&] {
     ctLowOff->SetNumericValue(com::Variant(lowerOffsetOf(depth, angle, upper)), imperial ? int16_t{2} : int16_t{0});
   });
+}
+
+double clZELM_ConStifAngHor::StiffenerClearLength(bool imperial) {
+  Point3 p{};
+  double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
+  struct_->MemberSectionGeometry(IDmaster, p, p, p, p, vY, vPY, vZ, vPZ);
+  const double scale = struct_->MemberScaleFactor(IDmaster);
+  const double clear = (vZ + vPZ) * scale - 2 * struct_->MemberFlangeThickness(IDmaster) * scale;
+  return imperial ? clear : checked(utils)->ToModelLength(clear, 0, -1);
 }
 
 }  // namespace quistorben

@@ -204,13 +204,10 @@ void frmConStifAngHor::openDialog(bool imperial) {
     SizeS = (svZ + svPZ) * sS;
     Conn->WebSR = utils.ToModelLength(Conn->WebS, 0, -1);
     opening_ = OpeningValues{};
-    opening_.clearLength = (mvZ + mvPZ) * sM - 2 * structure.MemberFlangeThickness(Conn->IDmaster) * sM;
+    opening_.clearLength = Conn->StiffenerClearLength(imperial);
     opening_.width = mvY * sM;
     opening_.chamfer = structure.MemberRootRadius(Conn->IDmaster) * sM + (imperial ? 0.2 : 5);
-    if (!imperial) {
-      opening_.clearLength = utils.ToModelLength(opening_.clearLength, 0, -1);
-      opening_.width = utils.ToModelLength(opening_.width, 0, -1);
-    }
+    if (!imperial) opening_.width = utils.ToModelLength(opening_.width, 0, -1);
     StifClearLen = opening_.clearLength;
     opening_.thickness = checked(Conn->interf)->PlateThicknessFor(Conn->WebS, uniPVEX.toLong());
     opening_.angleLength = defaultAngleLength(imperial);

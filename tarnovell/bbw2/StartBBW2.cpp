@@ -80,7 +80,7 @@ void CopyConAngBBW2() {
   setMembers(*c, *a, cc->MemberId(2), cc->MemberId(0), cc->MemberId(1));
   // The copy's members are qualified like any others, and the copy is built at their connection point: members
   // that do not qualify get nothing, and the host no state.
-  if (a->PreGenerate() == 0) return;
+  if (!accessor_drivers::qualified(*a)) return;
   takeQualified(*c, *a);
   c->initWithOutForm();
   accessor_drivers::finishCopy(*cc, *c, step);
@@ -100,7 +100,7 @@ void MCopyConAngBBW2() {
   a->MasterID = members[0];
   a->FirstSlaveID = members[1];
   a->SecondSlaveID = members[2];
-  if (a->PreGenerate() != 0) {
+  if (accessor_drivers::qualified(*a)) {
     common::CommandStep step;  // a multiple copy that fails takes back every copy it made
     setMembers(*c, *a, members[0], members[1], members[2]);
     takeQualified(*c, *a);

@@ -140,6 +140,10 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   // above the main beam's axis along the main beam's z, as the cleats are placed (lower first). Nothing while the
   // members are not known or their faces cannot be read.
   std::optional<std::array<double, 2>> SecondaryWebSpan(int32_t secondary) const;
+  // How far the second beam's cleats stand beyond the first beam's on the main beam, across their legs there: both
+  // stand on their beam's web face, so a web thicker by 2t puts the second's heel t further out (0 while the members
+  // are not known).
+  double SecondHeelBeyondFirst() const;
   // Where a main-beam row group (the left or the right one) lies: along the cleat its rows are laid over (the first
   // beam's on that side whenever it has one there, its rows over the first beam's cleat length; else the second
   // beam's), `extent` long, and down from that cleat's top the stretch `from` .. `to` the bolts must keep to. With

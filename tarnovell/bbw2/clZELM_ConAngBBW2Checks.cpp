@@ -9,6 +9,7 @@
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
@@ -34,6 +35,9 @@ constexpr ValueRange kBBW2Offset{"Offset", ValueRule::Number, -kFieldMax, kField
 constexpr ValueRange kBBW2UpperEdge{"Upper edge", ValueRule::Number, -kFieldMax, kFieldMax};
 constexpr ValueRange kBBW2Slot{"Slot length", ValueRule::Number, 0, kFieldMax};
 constexpr ValueRange kBBW2SlotRotation{"Slot rotation", ValueRule::Number, 0, kFieldMax};
+// The site options that weld the cleats' legs on the main beam, as the dialog shows them: no bolt then passes through
+// both beams' cleats.
+constexpr const char* kWeldedMainLegs = "\"Welded to main beam\" or \"Welded\"";
 
 }  // namespace
 
@@ -291,7 +295,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
   if (mainBolted) {
     // A main-beam group with both beams' cleats on its side is laid from the first beam's cleat through the second's.
     if (auto r = common::RefusedBoltsAcrossApart("Site connection", "secondary beams", "main beam", SecondariesApart,
-                                                 (FL && SL) || (FR && SR), "\"Welded to main beam\" or \"Welded\""))
+                                                 (FL && SL) || (FR && SR), kWeldedMainLegs))
       return r;
     // A main-beam group goes through the first beam's cleat on its side, else the second beam's (`MainRowsSpan`).
     const auto mainGroup = [&](const char* rowsLine, const char* columnsLine, bool left, bool a,
@@ -319,11 +323,25 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
                  ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat, within " +
                  common::RangeText(drop, drop + secondLength) +
                  offsetMend("second slave beam", firstTop - mostDrop - secondLength / 2,
-                            firstTop - leastDrop - secondLength / 2);
+                            firstTop - leastDrop - secondLength / 2) +
+                 "; or choose " + kWeldedMainLegs;
         }
       }
-      return refusedLine(kMainPage, columnsLine, "leg", columnEdge, columns.spacing,
-                         c.plate ? c.l2 : legWidth(c, true));
+      if (auto r = refusedLine(kMainPage, columnsLine, "leg", columnEdge, columns.spacing,
+                               c.plate ? c.l2 : legWidth(c, true)))
+        return r;
+      // With both beams' cleats on this side the columns, laid from the first beam's cleat, pass through the second
+      // beam's too: a section of its own gives it another leg on the main beam, and its heel stands on the second
+      // beam's web face. Columns past its leg hold nothing there; welded to the main beam, no bolt passes.
+      if (along->both && (left ? SL : SR)) {
+        const double shift = SecondHeelBeyondFirst();
+        const double leg = second.plate ? second.l2 : legWidth(second, true);
+        if (!common::BoltLineOnPlate(vb::Val(columnEdge) - shift, spacings(columns.spacing), leg))
+          return std::string(kMainPage) + ", " + columnsLine +
+                 ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat as well, "
+                 "within " + common::RangeText(shift, shift + leg) + "; or choose " + kWeldedMainLegs;
+      }
+      return std::nullopt;
     };
     if (auto r = mainGroup("left rows", "left columns", true, FL, layout.mainRowL, layout.mainColL.firstEdge,
                            layout.mainColL))
@@ -368,6 +386,16 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     return r;
   return offWeb(kSecondPage, "second slave beam", SecondSlaveID, SL, SR, second, layout.secondRow,
                 layout.secondAxisOffset);
+}
+
+double clZELM_ConAngBBW2::SecondHeelBeyondFirst() const {
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  int32_t first = FirstSlaveID, second = SecondSlaveID;
+  if (!struct_ || !env.IsValidId(first) || !env.IsValidId(second)) return 0;
+  const auto halfWeb = [&](int32_t beam) {
+    return struct_->MemberWebThickness(beam) * struct_->MemberScaleFactor(beam) / 2;
+  };
+  return halfWeb(second) - halfWeb(first);
 }
 
 std::optional<std::array<double, 2>> clZELM_ConAngBBW2::SecondaryWebSpan(int32_t secondary) const {

@@ -69,7 +69,7 @@ void CopyTarnovellBCPin() {
   c->MasterID = a->MasterID = firstIsColumn ? m0 : m1;
   c->SlaveID = a->SlaveID = firstIsColumn ? m1 : m0;
   c->initWithOutForm();
-  if (a->PreGenerate() == 0) return;
+  if (!accessor_drivers::qualified(*a)) return;
   handOver(*c, a);
   accessor_drivers::finishCopy(*cc, *c, step);
 }

@@ -20,6 +20,7 @@
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
+#include "tarnovell/commands/AccessorDrivers.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -135,7 +136,7 @@ void clZELM_TarnovellBCPin::onMCopy() {
   ConnectId = source;
   a->MasterID = master;
   a->SlaveID = slave;
-  if (a->PreGenerate() == 0) return;
+  if (!Start::accessor_drivers::qualified(*a)) return;
   MasterID = a->MasterID;
   SlaveID = a->SlaveID;
   ConnectionPoint = a->ConnectionPoint;

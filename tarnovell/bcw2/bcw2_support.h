@@ -12,6 +12,7 @@
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 
 namespace tarnovell::bcw2 {
@@ -41,6 +42,14 @@ inline bool isOn(const std::shared_ptr<host::ZeLMParamValue>& p) {
 inline double number(const std::shared_ptr<host::ZeLMParamValue>& p) { return com::checked(p)->NumericValue(); }
 inline std::string text(const std::shared_ptr<host::ZeLMParamValue>& p) {
   return com::checked(p)->Value().toString();
+}
+
+// A parameter's value as a check reads it (the stored value, or what the dialog's field shows), as a number: a text
+// by its leading number, as the host reads a parameter's numeric value; nothing as 0.
+inline double readNumber(const com::Variant& v) {
+  if (v.isEmpty() || v.isNull()) return 0;
+  if (v.isString()) return vb::Val(v.toString());
+  return v.toDouble();
 }
 
 // The cleat id a position's store item holds, 0 when it holds none (the position is off or its cleat was not made).

@@ -141,6 +141,9 @@ inline constexpr BCW2Caption kBCW2SiteOptions[4] = {{"optBolted", "Bolted"},
                                                     {"optWeldCol", "Welded to column"},
                                                     {"optWeldBeam", "Welded to beams"},
                                                     {"optWelded", "Welded to both"}};
+// The options that weld the cleats' legs on the column, as the frame shows them ("Welded to column" or "Welded to
+// both"): no bolt then passes through both beams' cleats.
+const std::string& WeldedColumnLegs();
 
 // What a parameter the generator reads may hold for the code to build it, next to the dialog's text box showing it
 // (the box's name is the parameter's less its CT/ct prefix). The type keeps its parameters by persisted id, so a row
@@ -200,6 +203,9 @@ class clZELM_ConAngBCW2 {
   int32_t IdConnection = 0;  // 0: generation makes a new record
   double Pi = 0;
   int16_t bSymmetry = 0;
+  // Whether the last symmetry test read both beams: a failing read counts as beams unlike for the dialog, but tells
+  // the dialog-less commands nothing.
+  bool symmetryRead = false;
   // The derived sizes, written by the dialog's recount (index by BCW2Size).
   std::array<double, 14> sizes{};
   double& size(BCW2Size s) { return sizes[static_cast<std::size_t>(s)]; }
@@ -342,8 +348,9 @@ class clZELM_ConAngBCW2 {
     host::Plane4 column{}, beam{}, origin{};
     host::Point3 corner{};
   };
-  // Positions 1-8 (Left 1, Right 1, Top 1, Bot 1, Left 2, Right 2, Top 2, Bot 2).
-  std::array<CleatPlanes, 8> PlacementPlanes();
+  // Positions 1-8 (Left 1, Right 1, Top 1, Bot 1, Left 2, Right 2, Top 2, Bot 2), the switches and centre offsets
+  // read through `read` (the stored set, or the dialog's fields when a check asks).
+  std::array<CleatPlanes, 8> PlacementPlanes(const CleatParamReader& read = StoredParamValue);
 
   // ---- bolts ----
   // What one group on a cleat's beam leg is made of.
@@ -385,6 +392,19 @@ class clZELM_ConAngBCW2 {
   virtual void BoltFlangeCleatsToBeam2();
   virtual void BoltFlangeCleatsToColumn();
   virtual void BoltWebCleatsToColumn();
+  // What lays a column group (rows 0-3 of the column-group table: through the top and the bottom flange cleats,
+  // through the left and the right web cleats), as the fields read: which of its cleats are switched on, whether
+  // beam 1's cleats place it, the reference flange cleat's length across the column, the first bolt's distances
+  // across and along the column, and the two spacing lists.
+  struct ColumnGroupFields {
+    bool cleat1 = false, cleat2 = false, beam1Ref = false;
+    double cleatLength = 0, edgeAcross = 0, edgeAlong = 0;
+    std::string columnsText, rowsText;
+  };
+  ColumnGroupFields columnGroupFields(int row, const CleatParamReader& read);
+  // The group as the generator lays it from the members as they are (no parts): its first bolt, bolt axis and
+  // column direction, both lists with the signs they are handed over with. Fails where a face cannot be read.
+  BoltLayout LayColumnGroup(int row, const ColumnGroupFields& fields);
   // The last layouts handed to the host, by group number (tests and the sample read them).
   std::array<BoltLayout, 19> boltLayouts{};
 
@@ -421,17 +441,40 @@ class clZELM_ConAngBCW2 {
   // Generate and Update: the stored set of the role set's connection, regenerated, stored with the record built.
   void onGen();
   // The refusal line of the first value of the parameter set the generator cannot use (a value beyond its range,
-  // a hole smaller than its bolt), nothing when every value can be built.
+  // a hole smaller than its bolt), nothing when every value can be built. The dialog-less commands refuse it before
+  // anything is cleared or built, and then, once the web cleats are settled on the members, the bolt layout.
   std::optional<std::string> RefusedStoredValue();
-  // Fails the command with "Incorrect data" and that line when the set holds such a value, before anything is
-  // cleared or built.
-  void RefuseUnusableStoredValues();
-  // The refusal line when a bolt on a beam leg of a cleat that is switched on and bolted would lie off its cleat (its
-  // rows past the cleat's length or a bent plate's width, a rolled angle's columns past its leg), the parameters read
-  // through `read` (the stored set, or the dialog's fields at Apply and OK); nothing when every such bolt lies on it.
-  // Also the refusal of beams that meet the column apart along it where a column group is bolted through the cleats
-  // of both (`BeamsApart`, from the member analysis).
+  // What the bolt layout cannot build, the parameters read through `read` (the stored set, or the dialog's fields at
+  // Apply and OK), on the members as they are now: a cleat that would run into a column flange; beams that meet the
+  // column apart along it where a column group is bolted through the cleats of both (`BeamsApart`, from the member
+  // analysis); a bolt on a beam leg of a cleat that is switched on and bolted off its cleat (its rows past the
+  // cleat's length or a bent plate's width, a rolled angle's columns past its leg); a column group's bolt off a cleat
+  // it passes through. Nothing when every bolt lies on its cleats.
   std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read);
+  // The beam-side groups' part of that check: a bolt on a cleat's beam leg off its cleat.
+  std::optional<std::string> RefusedBeamLegBolts(const CleatParamReader& read);
+  // A switched-on cleat's leg on the column web, as the generation places it on the members as they are now
+  // (…CleatsOnColumn.cpp): the middle of its heel line, the heel's unit direction and half the cleat's length along
+  // it, the unit direction the leg runs in from the heel across the column face, and the leg's width there.
+  struct CleatOnColumn {
+    host::Point3 heel{};
+    host::Vector3 along{}, out{};
+    double half = 0, leg = 0;
+    bool rolled = true;
+  };
+  // Positions 1-8 as the fields read through `read`; none where the cleat is off or its section builds none. Fails
+  // where a member's face cannot be read.
+  std::array<std::optional<CleatOnColumn>, 8> CleatsOnColumn(const CleatParamReader& read);
+  // A cleat whose leg or length would run into a flange of a rolled column: the refusal naming the field (the
+  // section, the leg or the length) and the most that fits; nothing when every cleat lies between the flanges.
+  std::optional<std::string> RefusedCleatsOnColumn(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                                   const CleatParamReader& read);
+  // A column group (through the flange cleats or the web cleats, laid from one beam's faces through both beams'
+  // cleats) with a bolt off a cleat it lists: the refusal naming the cleat, how far the bolts miss it, the edge
+  // distances that would lay them on every cleat, and, where the other beam's cleat is missed, the site options that
+  // weld the legs on the column instead; nothing when every bolt lies on every cleat it lists.
+  std::optional<std::string> RefusedColumnBolts(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                                const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();
 
@@ -441,6 +484,8 @@ class clZELM_ConAngBCW2 {
   // The length along the column of a cleat of the section named: a rolled angle's entered length (parameter
   // `lengthId`), a bent plate's two sizes together, 0 for no section or one the catalogue does not hold.
   double CleatLength(const std::string& section, int lengthId);
+  // The same with the rolled angle's length as entered.
+  double CleatLength(const std::string& section, double entered);
   // A length the recount derives, written as the dialog shows it (millimetres to one decimal, inches at the drawing's
   // precision), unless the value already is that length (to that rounding). Whether it wrote.
   bool WriteDerivedLength(const ParamPtr& p, double v, bool imperial);
@@ -449,6 +494,9 @@ class clZELM_ConAngBCW2 {
   // another section since the set was stored keeps its cleat centred as stored, and the bolts that are measured
   // from the beam's top follow the cleat.
   void SettleWebCleatPositions();
+  // The symmetry switch cleared where the analysis found the beams unlike (another section, another angle to the
+  // column), as the dialog clears it when it opens on them: side 2 then keeps its own values.
+  void SettleSymmetrySwitch();
   // Copy: the set of updateIdCon (0: the values held) generated on IdConnection and stored with the record built.
   void onCopy(int32_t& NewCon, int32_t& updateIdCon);
 

@@ -364,6 +364,7 @@ bool clZELM_ConAngBCW2::analyse() {
 
 void clZELM_ConAngBCW2::CheckSymmetry() {
   bSymmetry = -1;
+  symmetryRead = true;
   try {
     host::ZeLMPartGeometry& B1 = *checked(gBCW2Roles.current.FirstBeam);
     host::ZeLMPartGeometry& B2 = *checked(gBCW2Roles.current.SecondBeam);
@@ -388,6 +389,7 @@ void clZELM_ConAngBCW2::CheckSymmetry() {
   } catch (...) {
     com::Err().Clear();
     bSymmetry = 0;
+    symmetryRead = false;
   }
 }
 

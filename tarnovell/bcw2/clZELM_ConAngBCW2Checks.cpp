@@ -8,6 +8,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 
@@ -187,24 +188,50 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedStoredValue() {
     if (auto refusal = common::RefusedHole(place, kBCW2Hole.caption, hole->NumericValue(), bolt->NumericValue()))
       return refusal;
   }
-  return RefusedBoltLayout(StoredParamValue);
+  return std::nullopt;
+}
+
+const std::string& WeldedColumnLegs() {
+  static const std::string text = std::string("\"") + kBCW2SiteOptions[1].caption + "\" or \"" +
+                                  kBCW2SiteOptions[3].caption + "\"";
+  return text;
 }
 
 std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParamReader& read) {
   const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
-  const auto text = [&](int id) { return read(P(id)).toString(); };
   // A column group is laid from beam 1's cleats of its kind (web or flange) and passes through beam 2's as well.
   const auto bothBeams = [&](int left1, int right1, int left2, int right2) {
     return (on(left1) || on(right1)) && (on(left2) || on(right2));
   };
   const bool columnBolted = on(1) || on(3);
-  // The options that weld the column legs, as the frame shows them.
-  static const std::string weldColumnLegs = std::string("\"") + kBCW2SiteOptions[1].caption + "\" or \"" +
-                                            kBCW2SiteOptions[3].caption + "\"";
+  // The cleats' legs on the column, as they will stand on the members as they are now. Members not yet bound (a
+  // check before the analysis) have none to read.
+  const BCW2RoleSet& roles = gBCW2Roles.current;
+  // The placement and the cleat lengths pass a failing host call over, as the generation does: a cleat or a bolt
+  // placed from what could not be read is nowhere, and a refusal judged there would be for no reason. Such a
+  // refusal gives way to the failure.
+  const uint64_t passedOver = com::PassedOverFailures();
+  const auto trusted = [&](std::optional<std::string> refusal) {
+    if (refusal && com::PassedOverFailures() != passedOver) throw com::LastPassedOverFailure();
+    return refusal;
+  };
+  std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleats;
+  if (roles.Column && roles.FirstBeam && roles.SecondBeam) cleats = CleatsOnColumn(read);
+  if (cleats)
+    if (auto r = trusted(RefusedCleatsOnColumn(*cleats, read))) return r;
   if (auto r = common::RefusedBoltsAcrossApart(kBCW2SiteConnection, "beams", "column", BeamsApart,
                                                columnBolted && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)),
-                                               weldColumnLegs.c_str()))
+                                               WeldedColumnLegs().c_str()))
     return r;
+  if (auto r = RefusedBeamLegBolts(read)) return r;
+  // The column groups, laid from one beam's cleats through both beams' cleats, once each cleat's own bolts hold.
+  if (cleats && columnBolted) return trusted(RefusedColumnBolts(*cleats, read));
+  return std::nullopt;
+}
+
+std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatParamReader& read) {
+  const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
+  const auto text = [&](int id) { return read(P(id)).toString(); };
   // The beam legs are bolted when all is bolted or the cleats are welded to the column.
   if (!on(1) && !on(2)) return std::nullopt;
   // Each beam-side group as the generator reads it: its cleats' switches, section and length, the row edges and
@@ -240,7 +267,5 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParam
   }
   return std::nullopt;
 }
-
-void clZELM_ConAngBCW2::RefuseUnusableStoredValues() { common::RefuseStoredValue(RefusedStoredValue()); }
 
 }  // namespace tarnovell

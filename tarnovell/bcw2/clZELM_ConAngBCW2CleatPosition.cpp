@@ -30,10 +30,19 @@ int32_t clZELM_ConAngBCW2::SectionTypeCode(const std::string& section) {
 }
 
 double clZELM_ConAngBCW2::CleatLength(const std::string& section, int lengthId) {
+  double entered = 0;
+  {
+    com::ResumeNext rn;
+    rn.get(entered, [&] { return bcw2::number(P(lengthId)); });
+  }
+  return CleatLength(section, entered);
+}
+
+double clZELM_ConAngBCW2::CleatLength(const std::string& section, double entered) {
   const int32_t code = SectionTypeCode(section);
   com::ResumeNext rn;
   double length = 0;
-  if (code >= 1 && code <= 4) rn.get(length, [&] { return bcw2::number(P(lengthId)); });
+  if (code >= 1 && code <= 4) length = entered;
   if (code == 41 || code == 43)
     rn([&] {
       double y = 0, py = 0, z = 0, pz = 0, extra = 0;
@@ -79,6 +88,13 @@ void clZELM_ConAngBCW2::SettleWebCleatPositions() {
   rn.get(beam1HasWebCleat,
          [&] { return checked(P(7))->Value().toBool() || checked(P(8))->Value().toBool(); });
   rn([&] { WriteDerivedLength(P(114), value(beam1HasWebCleat ? 19 : 31) + value(111), imperial); });
+}
+
+void clZELM_ConAngBCW2::SettleSymmetrySwitch() {
+  // Beams the analysis could not read are not known to be unlike: the stored switch stays.
+  if (bSymmetry != 0 || !symmetryRead) return;
+  com::ResumeNext rn;
+  rn([&] { checked(P(140))->Text(com::Variant(std::string("False"))); });
 }
 
 }  // namespace tarnovell

@@ -40,8 +40,15 @@ constexpr PositionRow kPositions[8] = {{7, 0, 31},  {8, 0, 32},  {9, 1, 33},  {1
 
 int32_t clZELM_ConAngBCW2::FamilyId(const std::string& name) { return tarnovell::FamilyId(colFamily, name); }
 
-std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes() {
+std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes(const CleatParamReader& read) {
   std::array<CleatPlanes, 8> out{};
+  const auto on = [&](int id) {
+    try {
+      return CleatFlagValueOn(read(P(id)));
+    } catch (...) {
+      return false;
+    }
+  };
   com::ResumeNext rn;
   const BCW2RoleSet& roles = gBCW2Roles.current;
   host::ZeLMGeometryService* g = geom.get();
@@ -88,7 +95,7 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
     rn.get(p3, [&] { return checked(g)->IntersectThreePlanes(checked(b)->FacePlane(3, 1), cF, M); });
     const Point3 c = Secby2Point(p0, p3);
     rn.get(O, [&] { return checked(g)->PlaneThroughPoint(c, v); });
-    rn([&] { O[3] -= bcw2::number(P(beam == 0 ? 20 : 32)); });
+    rn([&] { O[3] -= bcw2::readNumber(read(P(beam == 0 ? 20 : 32))); });
     // Left and Right: beam 2's web faces follow beam 1's by their normals.
     const int base = beam * 4;
     bool swapWeb = false;
@@ -102,7 +109,7 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
       cp.column = cF;
       cp.origin = O;
       const int16_t item = static_cast<int16_t>((side == 0) != swapWeb ? 1 : 2);
-      if (bcw2::isOn(P(kPositions[base + side].sw))) rn.get(cp.beam, [&] { return checked(b)->FaceItem(item, 1); });
+      if (on(kPositions[base + side].sw)) rn.get(cp.beam, [&] { return checked(b)->FaceItem(item, 1); });
     }
     // 4-5. The flange origin plane: through the middle of the section at the column face, across the column's z.
     rn.get(H, [&] { return checked(b)->FacePlane(3, 1); });
@@ -128,7 +135,7 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
       CleatPlanes& cp = out[base + 2 + side];
       cp.column = cF;
       cp.origin = FO;
-      if (!bcw2::isOn(P(kPositions[base + 2 + side].sw))) continue;
+      if (!on(kPositions[base + 2 + side].sw)) continue;
       // Top on face plane 3, Bot on face plane 0; beam 2's turned over when its plane 0 points against beam 1's.
       const int16_t kind2 = static_cast<int16_t>((side == 0) != swapFlange ? 3 : 0);
       rn.get(cp.beam, [&] { return checked(b)->FacePlane(kind2, 1); });

@@ -53,17 +53,41 @@ constexpr ColumnGroupRow kColumnGroups[4] = {
 
 }  // namespace
 
-void clZELM_ConAngBCW2::columnGroup(int index) {
+clZELM_ConAngBCW2::ColumnGroupFields clZELM_ConAngBCW2::columnGroupFields(int index, const CleatParamReader& read) {
   const ColumnGroupRow& row = kColumnGroups[index];
-  // The cleats of the group that were made; a group with none has nothing to bolt.
-  const int32_t cleat1 = bcw2::isOn(P(row.sw1)) ? bcw2::cleatIdOf(*this, row.item1) : 0;
-  const int32_t cleat2 = bcw2::isOn(P(row.sw2)) ? bcw2::cleatIdOf(*this, row.item2) : 0;
-  if (cleat1 == 0 && cleat2 == 0) return;
-  double slotLength = 0, slotRotation = 0;
-  if (bcw2::isOn(P(row.slotSwitch))) {
-    slotRotation = bcw2::number(P(row.slotRotation));
-    slotLength = bcw2::number(P(row.slotLength));
+  const auto on = [&](int id) {
+    try {
+      return CleatFlagValueOn(read(P(id)));
+    } catch (...) {
+      return false;
+    }
+  };
+  const auto number = [&](int id) { return bcw2::readNumber(read(P(id))); };
+  ColumnGroupFields f;
+  f.cleat1 = on(row.sw1);
+  f.cleat2 = on(row.sw2);
+  f.beam1Ref = on(row.refSw1) || on(row.refSw2);
+  f.columnsText = read(P(row.columnsId)).toString();
+  f.rowsText = read(P(row.rowsId)).toString();
+  if (row.layout == ColumnLayout::Flange) {
+    // The cleat's length along the column's z: an angle's entered length, a flat's full width.
+    com::ResumeNext rn;
+    std::string name;
+    rn.get(name, [&] { return read(P(f.beam1Ref ? 23 : 35)).toString(); });
+    double entered = 0;
+    rn.get(entered, [&] { return number(f.beam1Ref ? 24 : 36); });
+    f.cleatLength = CleatLength(name, entered);
+    f.edgeAcross = number(105);
+    f.edgeAlong = number(110);
+  } else {
+    f.edgeAlong = number(114);
+    f.edgeAcross = number(115);
   }
+  return f;
+}
+
+clZELM_ConAngBCW2::BoltLayout clZELM_ConAngBCW2::LayColumnGroup(int index, const ColumnGroupFields& f) {
+  const ColumnGroupRow& row = kColumnGroups[index];
   const BCW2RoleSet& roles = gBCW2Roles.current;
   host::ZeLMPartGeometry& column = *checked(roles.Column);
   host::ZeLMPartGeometry& b1 = *checked(roles.FirstBeam);
@@ -71,20 +95,15 @@ void clZELM_ConAngBCW2::columnGroup(int index) {
   host::ZeLMGeometryService& G = *checked(geom);
   host::ZeLMStructureService& S = *checked(struct_);
   const double half = Pi / 2;
-  const bool beam1Ref = bcw2::isOn(P(row.refSw1)) || bcw2::isOn(P(row.refSw2));
-  host::ZeLMPartGeometry& ref = beam1Ref ? b1 : b2;
+  host::ZeLMPartGeometry& ref = f.beam1Ref ? b1 : b2;
   const bool start = isStartFirst != 0;
 
   BoltLayout l;
-  if (cleat1) l.parts.push_back(cleat1);
-  l.parts.push_back(bcw2::idItem(GetData(14)));
-  if (cleat2) l.parts.push_back(cleat2);
-  auto parse = [&](int id, std::vector<double>& d, int16_t& k) {
-    const ParamPtr& p = checked(P(id));
-    p->ParseSpacingList(p->Value(), d, k);
+  auto parse = [&](int id, const std::string& text, std::vector<double>& d, int16_t& k) {
+    checked(P(id))->ParseSpacingList(com::Variant(text), d, k);
   };
-  parse(row.columnsId, l.columns, l.columnCount);
-  parse(row.rowsId, l.rows, l.rowCount);
+  parse(row.columnsId, f.columnsText, l.columns, l.columnCount);
+  parse(row.rowsId, f.rowsText, l.rows, l.rowCount);
 
   // y across the column, turned to beam 1's first side.
   l.y = bcw2::vectorItem(GetData(3));
@@ -111,7 +130,7 @@ void clZELM_ConAngBCW2::columnGroup(int index) {
   // The reference beam's flange face S and web face W, beam 2's matched to beam 1's by their normals.
   auto within = [&](const Plane4& p, const Plane4& q) { return G.AngleBetween(normalOf(p), normalOf(q)) < half; };
   Plane4 Sface{}, Wface{};
-  if (beam1Ref) {
+  if (f.beam1Ref) {
     Sface = b1.FacePlane(row.sKind, 1);
     Wface = b1.FaceItem(row.wItem, 1);
   } else {
@@ -123,54 +142,51 @@ void clZELM_ConAngBCW2::columnGroup(int index) {
 
   Point3 O{};
   if (row.layout == ColumnLayout::Flange) {
-    // The cleat's length along the column's z: an angle's entered length, a flat's full width.
-    double L = 0;
-    {
-      com::ResumeNext rn;
-      const int sectionId = beam1Ref ? 23 : 35, lengthId = beam1Ref ? 24 : 36;
-      std::string name;
-      rn.get(name, [&] { return bcw2::text(P(sectionId)); });
-      int16_t code = 0;
-      rn.get(code, [&] {
-        auto cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-        cat->SelectByName(name);
-        return cat->SectionTypeCode();
-      });
-      if (!name.empty() && code >= 1 && code <= 4) rn.get(L, [&] { return bcw2::number(P(lengthId)); });
-      if (!name.empty() && (code == 41 || code == 43))
-        rn([&] {
-          double d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0;
-          S.SectionDimensionsByName(name, d1, d2, d3, d4, d5);
-          L = d1 + d2;
-        });
-    }
     Plane4 M = ref.FaceItem(0, 1);
     M[3] += std::fabs(ref.FaceItem(0, 1)[3] + ref.FaceItem(3, 1)[3]) / 2;
     O = G.IntersectThreePlanes(face, Sface, M);
     Vector3 v = bcw2::vectorItem(GetData(3));
     if (G.AngleBetween(v, normalOf(Wface)) > half) v = negated(v);
-    S.MovePoint(O, v, L / 2 - bcw2::number(P(105)));
+    S.MovePoint(O, v, f.cleatLength / 2 - f.edgeAcross);
     Vector3 up = bcw2::vectorItem(GetData(1));
     if (row.shiftSign > 0) {
       if (G.AngleBetween(up, normalOf(b1.FacePlane(3, 1))) > half) up = negated(up);
-      S.MovePoint(O, up, bcw2::number(P(110)));
+      S.MovePoint(O, up, f.edgeAlong);
     } else {
       if (G.AngleBetween(up, normalOf(b1.FacePlane(0, 1))) < half) up = negated(up);
-      S.MovePoint(O, up, -bcw2::number(P(110)));
+      S.MovePoint(O, up, -f.edgeAlong);
     }
   } else {
     const Vector3 X = G.Normalize(normalOf(Sface));
     O = G.IntersectThreePlanes(face, Wface, Sface);
     Vector3 v = bcw2::vectorItem(GetData(1));
     if (G.AngleBetween(v, X) > half) v = negated(v);
-    S.MovePoint(O, v, -bcw2::number(P(114)));
-    S.MovePoint(O, row.shiftSign > 0 ? l.y : negated(l.y), bcw2::number(P(115)));
+    S.MovePoint(O, v, -f.edgeAlong);
+    S.MovePoint(O, row.shiftSign > 0 ? l.y : negated(l.y), f.edgeAcross);
   }
   l.origin = O;
   if (row.negateColumns)
     for (double& d : l.columns) d = -d;
   if (row.negateRowsWhenStart >= 0 && start == (row.negateRowsWhenStart == 1))
     for (double& d : l.rows) d = -d;
+  return l;
+}
+
+void clZELM_ConAngBCW2::columnGroup(int index) {
+  const ColumnGroupRow& row = kColumnGroups[index];
+  // The cleats of the group that were made; a group with none has nothing to bolt.
+  const int32_t cleat1 = bcw2::isOn(P(row.sw1)) ? bcw2::cleatIdOf(*this, row.item1) : 0;
+  const int32_t cleat2 = bcw2::isOn(P(row.sw2)) ? bcw2::cleatIdOf(*this, row.item2) : 0;
+  if (cleat1 == 0 && cleat2 == 0) return;
+  double slotLength = 0, slotRotation = 0;
+  if (bcw2::isOn(P(row.slotSwitch))) {
+    slotRotation = bcw2::number(P(row.slotRotation));
+    slotLength = bcw2::number(P(row.slotLength));
+  }
+  BoltLayout l = LayColumnGroup(index, columnGroupFields(index, StoredParamValue));
+  if (cleat1) l.parts.push_back(cleat1);
+  l.parts.push_back(bcw2::idItem(GetData(14)));
+  if (cleat2) l.parts.push_back(cleat2);
   makeBoltGroup(BoltC, l, slotLength, slotRotation, bcw2::number(P(120)), row.group, P(121));
 }
 

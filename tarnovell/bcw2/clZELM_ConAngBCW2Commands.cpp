@@ -2,6 +2,7 @@
 // Nothing is stored, saved or finished for a generation that failed; its failure stays pending for the error check.
 #include <string>
 
+#include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -53,9 +54,13 @@ void clZELM_ConAngBCW2::boltSetsOfStoredSet(int32_t storedId) {
 void clZELM_ConAngBCW2::readyStoredSet(int32_t storedId) {
   boltSetsOfStoredSet(storedId);
   // A stored value the generator cannot use is refused before anything of the connection is cleared.
-  RefuseUnusableStoredValues();
+  common::RefuseStoredValue(RefusedStoredValue());
   sectionFlags();
   SettleWebCleatPositions();
+  SettleSymmetrySwitch();
+  // The bolts and cleats are judged where the generation will lay them: the web cleats and the column web rows
+  // settled on the members as they are now.
+  common::RefuseStoredValue(RefusedBoltLayout(StoredParamValue));
 }
 
 void clZELM_ConAngBCW2::storeAfterGeneration(bool dialogSet, bool saveDefaults) {

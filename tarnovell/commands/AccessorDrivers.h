@@ -53,6 +53,15 @@ void rebuild(bool update, const std::function<void()>& body);
 // accessor qualifies them, at the record's connection point, as one rebuild. `setMembers(c, a, cc, id)` gives both
 // objects the record's members; `handOver(c, a)` passes on what the qualified accessor derived. Members that do not
 // qualify get nothing.
+// Whether the accessor's members qualify. Members that do not (no longer, or a copy's) are refused with the criteria
+// text, as a Create is: the command answers no connection.
+template <class Accessor>
+bool qualified(Accessor& a) {
+  if (a.PreGenerate() != 0) return true;
+  common::frmErrors::instance()->CallErrorPrompt(1);
+  return false;
+}
+
 template <class Connection, class Accessor, class SetMembers, class HandOver>
 void regenerate(bool update, SetMembers setMembers, HandOver handOver) {
   rebuild(update, [&] {
@@ -65,12 +74,7 @@ void regenerate(bool update, SetMembers setMembers, HandOver handOver) {
     c->ConnectId = id;
     c->ConnectionPoint = a->ConnectionPoint = checked(cc->Structure())->ConnectionPoint(id);
     c->initWithOutForm();
-    // Members that no longer qualify are refused with the criteria text, as a Create is: the command answers no
-    // connection.
-    if (a->PreGenerate() == 0) {
-      common::frmErrors::instance()->CallErrorPrompt(1);
-      return;
-    }
+    if (!qualified(*a)) return;
     handOver(*c, a);
     c->onGen();
     if (update) {

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{8, com::Variant(100.0)}},
                       "Holes/Bolts main beam, left rows: Edge distance and Bolt spacing must keep the bolts on the "
                       "second slave beam's cleat, within 100 .. 300; or move the cleats: Clip angles, Axis offset of "
-                      "the second slave beam: allowed 70 .. 130"},
+                      "the second slave beam: allowed 70 .. 130; or choose \"Welded to main beam\" or \"Welded\""},
         StoredSetCase{"BBW2CleatLevelsTheMainRowsStillSpan", &kStoredBBW2, {{8, com::Variant(30.0)}}, nullptr},
         StoredSetCase{"BBW2SecondCleatsHigherLoseTheLastMainRow", &kStoredBBW2, {{13, com::Variant(31.0)}},
                       kMainSecondCleatRows},
@@ -126,6 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "Holes/Bolts second slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
                       "the second slave beam's web, which the cleats do not reach; move the cleats: Clip angles, "
                       "Axis offset of the second slave beam: allowed "},
+        // The second beam's cleats of a lighter section: the main beam's column, laid over the first beam's L 90x9
+        // leg, passes through the second's L 50x5 too; 50 from the heel it lies on its edge, 60 misses it.
+        StoredSetCase{"BBW2SecondCleatsLighterKeepTheMainColumnOnTheirEdge", &kStoredBBW2,
+                      {{20, com::Variant("L 50x5")}}, nullptr},
+        StoredSetCase{"BBW2SecondCleatsLighterLeaveTheMainColumnOff", &kStoredBBW2,
+                      {{20, com::Variant("L 50x5")}, {63, com::Variant(60.0)}},
+                      "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the "
+                      "second slave beam's cleat as well, within 0 .. 50; or choose \"Welded to main beam\" or "
+                      "\"Welded\""},
+        StoredSetCase{"BBW2SecondCleatsLighterWeldedToTheMainBeam", &kStoredBBW2,
+                      {{20, com::Variant("L 50x5")}, {63, com::Variant(60.0)}, {86, com::Variant("False")},
+                       {87, com::Variant("True")}},
+                      nullptr},
         StoredSetCase{"BBW2MainLegWeldedIsNotAsked", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {63, com::Variant(200.0)}},
                       nullptr},

@@ -186,10 +186,13 @@ TEST_P(OneOrdinaryEdit, ApplyBuildsWhatTheDialogLaid) {
 INSTANTIATE_TEST_SUITE_P(
     BBW2, OneOrdinaryEdit,
     ::testing::Values(
-        EditCase{"FirstCleatHeavierAndLonger", false, {{"cboFirstProfileType", "L 90x9"}, {"txtFirstL1", "200"}}},
+        // Both beams' cleats alike: the main beam's bolts, laid over the first beam's cleat, pass through both.
+        EditCase{"BothCleatsHeavierAndLonger", false,
+                 {{"cboFirstProfileType", "L 90x9"}, {"cboSecondProfileType", "L 90x9"}, {"txtFirstL1", "200"}}},
         EditCase{"FirstCleatLonger", false, {{"txtFirstL1", "200"}}},
         EditCase{"SecondCleatLonger", false, {{"txtSecondL1", "200"}}},
-        EditCase{"FirstCleatBentFromPlate", false, {{"cboFirstProfileType", "FL 10x120"}}},
+        EditCase{"BothCleatsBentFromPlate", false,
+                 {{"cboFirstProfileType", "FL 10x120"}, {"cboSecondProfileType", "FL 10x120"}}},
         EditCase{"MainRightRowCount", false, {{"txtRowMainR", "3"}}},
         EditCase{"FirstRowCount", false, {{"txtRowFirst", "3"}}},
         EditCase{"FitGapToTheMainBeam", false, {{"txtFitFirstUpWebToMain", "10"}}},

@@ -321,7 +321,9 @@ const SectionChange kSectionChanges[] = {
     {"BCPin", "bcpin.json", 8, {"B7"}, "IPE 330"},
     {"StifAngHor", "stif_ang_hor.json", 6, {"S1"}, "IPE 330"},
     {"StifAngVert", "stif_ang_vert.json", 6, {"S1"}, "IPE 330"},
-    {"StifAngFlan", "stif_ang_flan.json", 6, {"S1"}, "IPE 330"},
+    // The flange angle stands under the secondary's upper flange: a deeper secondary at the sample's level lifts that
+    // flange above the main flange's underside, which the type refuses; a shallower one is the size it takes.
+    {"StifAngFlan", "stif_ang_flan.json", 6, {"S1"}, "IPE 270"},
     {"StifCleBBW", "stifclebbw.json", 10, {"B1"}, "IPE 330"},
     {"StifAngBFCF", "stif_ang_bfcf.json", 7, {"B1"}, "IPE 330"},
     // Made lower, the cleat types' Update recalculates the cleat and lays its bolts again.

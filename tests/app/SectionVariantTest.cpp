@@ -145,21 +145,7 @@ PlayedRow play(const SectionCase& c, bool modify) {
 
 // Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended.
 const char* pending(const std::string& row) {
-  static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {
-      {{"BCW2_SecondaryShallower_Update", "BCW2_SecondaryDeeper_Update", "BCW2_SecondaryDeeper_Generate",
-        "BCW2_SecondaryDeeper_Copy", "BCW2_SecondaryDeeper_MCopy", "BCW2_MainSmaller_Update",
-        "BCW2_MainSmaller_Generate", "BCW2_MainSmaller_Copy", "BCW2_MainSmaller_MCopy"},
-       "beams of two depths: the column bolts miss one side's cleats; a smaller column: the cleats run into its "
-       "flanges"},
-      {{"BCPin_MainSmaller_Copy", "BCPin_MainSmaller_MCopy"}, "a smaller column: the copy is refused without a word"},
-      {{"StifAngHor_MainSmaller_Update", "StifAngHor_MainLarger_Update"},
-       "another main beam: Modify and OK store another set than the Update"},
-      {{"StifAngFlan_SecondaryDeeper_Update", "StifAngFlan_SecondaryDeeper_Copy", "StifAngFlan_SecondaryDeeper_MCopy",
-        "StifAngFlan_MainSmaller_Update", "StifAngFlan_MainSmaller_Copy", "StifAngFlan_MainSmaller_MCopy"},
-       "a deeper secondary or a smaller main beam: the angle runs into the main beam"},
-      {{"StifAngBFCF_MainLarger_Update", "StifAngBFCF_MainLarger_Copy", "StifAngBFCF_MainLarger_MCopy"},
-       "a larger column: a beam bolt misses the beam"},
-  };
+  static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {};
   for (const auto& [names, why] : rows)
     if (std::find(names.begin(), names.end(), row) != names.end()) return why;
   return nullptr;

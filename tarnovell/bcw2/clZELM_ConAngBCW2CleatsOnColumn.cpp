@@ -1,0 +1,242 @@
+// The cleats' legs on the column web and the column bolts through them, as the generation will lay them on the
+// members as they are now: a cleat that would run into a column flange, and a column group whose bolts would miss a
+// cleat they list, are refused before anything is built. The two beams may differ (their depths, their cleat
+// sections, lengths and centre offsets), and the column groups are laid from one beam's cleats through the other's.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/StoredValueChecks.h"
+#include "common/ValueRanges.h"
+#include "common/geometry/vector_helpers.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMPartGeometry.h"
+#include "platform/com/ComError.h"
+#include "platform/com/vb.h"
+#include "tarnovell/bcw2/bcw2_support.h"
+#include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/commands/BCW2Roles.h"
+
+namespace tarnovell {
+
+using com::checked;
+
+namespace {
+
+// Positions 1-8 as a refusal names them.
+constexpr const char* kCleatNames[8] = {
+    "beam 1's left web cleat",  "beam 1's right web cleat",  "beam 1's top flange cleat",  "beam 1's bottom flange cleat",
+    "beam 2's left web cleat",  "beam 2's right web cleat",  "beam 2's top flange cleat",  "beam 2's bottom flange cleat"};
+// Each position's group of parameters: section, first and second leg (web cleats of beam 1, flange cleats of beam 1,
+// web cleats of beam 2, flange cleats of beam 2).
+struct CleatIds {
+  int section, l1;
+};
+constexpr CleatIds kCleatIds[4] = {{15, 16}, {23, 24}, {27, 28}, {35, 36}};
+constexpr int kGroupOfPosition[8] = {0, 0, 1, 1, 2, 2, 3, 3};
+
+// The column groups as the check meets them: the cleat positions of beam 1 and beam 2 they pass through, and the
+// fields that move their first bolt along and across the column (the web rows' level follows the first row's edge
+// below the web cleat's top, which the dialog shows beside it).
+struct ColumnGroupCheck {
+  const char* name;
+  int position1, position2;
+  int alongField, acrossField;
+};
+constexpr ColumnGroupCheck kGroupChecks[4] = {
+    {"column bolts through the top flange cleats", 2, 6, 110, 105},
+    {"column bolts through the bottom flange cleats", 3, 7, 110, 105},
+    {"column bolts through the left web cleats", 0, 4, 111, 115},
+    {"column bolts through the right web cleats", 1, 5, 111, 115},
+};
+
+// A hair past an edge is on it, as a bolt line's check takes it.
+constexpr double kOnEdge = 1e-6;
+
+double dotOf(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vector3 unit(const Vector3& v) {
+  const double n = std::sqrt(dotOf(v, v));
+  return n > 0 ? Vector3{v[0] / n, v[1] / n, v[2] / n} : v;
+}
+Vector3 minus(const Point3& a, const Point3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+
+// A bolt's place on a cleat's leg: along the heel from its middle, and out from the heel across the leg.
+struct OnLeg {
+  double along, out;
+};
+OnLeg onLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const Point3& p) {
+  const Vector3 d = minus(p, c.heel);
+  return {dotOf(d, c.along), dotOf(d, c.out)};
+}
+// How far a bolt there lies off the leg (0 on it).
+double offLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& b) {
+  return std::max({0.0, std::fabs(b.along) - c.half, -b.out, b.out - c.leg});
+}
+
+// The shifts Δ of a field that keep a coordinate x (moving by dx per unit of the field) within lo .. hi, narrowed
+// into [least, most].
+void narrow(double x, double dx, double lo, double hi, double& least, double& most) {
+  if (std::fabs(dx) < 1e-9) {
+    if (x < lo - kOnEdge || x > hi + kOnEdge) {
+      least = std::numeric_limits<double>::infinity();
+      most = -least;
+    }
+    return;
+  }
+  double a = (lo - x) / dx, b = (hi - x) / dx;
+  if (a > b) std::swap(a, b);
+  least = std::max(least, a);
+  most = std::min(most, b);
+}
+
+}  // namespace
+
+std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2::CleatsOnColumn(
+    const CleatParamReader& read) {
+  std::array<std::optional<CleatOnColumn>, 8> out{};
+  const auto on = [&](int id) {
+    try {
+      return CleatFlagValueOn(read(P(id)));
+    } catch (...) {
+      return false;
+    }
+  };
+  const std::array<CleatPlanes, 8> planes = PlacementPlanes(read);
+  host::ZeLMGeometryService& G = *checked(geom);
+  const bool exchanged = on(141);
+  for (int k = 0; k < 8; ++k) {
+    if (!on(7 + k)) continue;
+    const CleatIds& ids = kCleatIds[kGroupOfPosition[k]];
+    const std::string section = read(P(ids.section)).toString();
+    const CleatShape shape = CleatShapeOf(section);
+    if (!shape.built) continue;
+    const double l1 = bcw2::readNumber(read(P(ids.l1)));
+    const CleatPlanes& cp = planes[k];
+    const Vector3 cn = unit(normalOf(cp.column)), bn = normalOf(cp.beam);
+    CleatOnColumn c;
+    c.heel = G.IntersectThreePlanes(cp.column, cp.beam, cp.origin);
+    c.along = unit({bn[1] * cn[2] - bn[2] * cn[1], bn[2] * cn[0] - bn[0] * cn[2], bn[0] * cn[1] - bn[1] * cn[0]});
+    // The leg lies on the column face and runs from the heel away from the beam face it bears on.
+    const double toward = dotOf(bn, cn);
+    c.out = unit({bn[0] - toward * cn[0], bn[1] - toward * cn[1], bn[2] - toward * cn[2]});
+    // A rolled angle: its length along the heel, its leg on the column the section's width (its height with the
+    // long leg to the column); a bent plate: the flat's width along the heel, its first leg on the column.
+    c.half = CleatLength(section, l1) / 2;
+    c.leg = shape.folded ? l1 : (exchanged ? shape.height : shape.width);
+    c.rolled = !shape.folded;
+    out[k] = c;
+  }
+  return out;
+}
+
+std::optional<std::string> clZELM_ConAngBCW2::RefusedCleatsOnColumn(
+    const std::array<std::optional<CleatOnColumn>, 8>& cleats, const CleatParamReader& read) {
+  host::ZeLMPartGeometry& column = *checked(gBCW2Roles.current.Column);
+  // A column built from plates has no rolled flanges to run into.
+  const int32_t kind = column.PartKind();
+  if (kind == 2 || kind == 3) return std::nullopt;
+  host::ZeLMGeometryService& G = *checked(geom);
+  const double flange = column.FlangeThickness() * column.ScaleFactor();
+  const Plane4 faces[2] = {column.FacePlane(0, 1), column.FacePlane(3, 1)};
+  for (int k = 0; k < 8; ++k) {
+    if (!cleats[k]) continue;
+    const CleatOnColumn& c = *cleats[k];
+    // The leg's corners on the column face: each must stand a flange's thickness inside both outer flange faces.
+    double into = 0;
+    for (double a : {-c.half, c.half})
+      for (double o : {0.0, c.leg}) {
+        Point3 p = c.heel;
+        for (int i = 0; i < 3; ++i) p[i] += a * c.along[i] + o * c.out[i];
+        for (const Plane4& f : faces) into = std::max(into, G.PointPlaneDistance(f, p) + flange);
+      }
+    if (!(into > 1e-3)) continue;
+    const bool web = kGroupOfPosition[k] % 2 == 0;
+    const CleatIds& ids = kCleatIds[kGroupOfPosition[k]];
+    const std::string runs = std::string(kCleatNames[k]) + " runs " + common::MeasuredText(into) +
+                             " into a flange of the column";
+    const auto most = [](double v) { return vb::CStr(common::ShownUpperBound(v, common::DisplayDecimals())); };
+    // A web cleat's leg reaches across the web from the beam's web face; a flange cleat stands centred on the beam.
+    if (web && c.rolled)
+      return common::PlacedRefusal(kBCW2ClipAngles, "Section: " + runs + "; a section whose leg on the column is at most " +
+                                                 most(c.leg - into) + " fits",
+                                   read(P(ids.section)).toString());
+    if (web)
+      return common::PlacedRefusal(kBCW2ClipAngles, "Leg on the column: " + runs + "; at most " + most(c.leg - into) +
+                                                 " fits",
+                                   read(P(ids.l1)).toString());
+    if (c.rolled)
+      return common::PlacedRefusal(kBCW2ClipAngles, "Cleat length: " + runs + "; at most " + most(2 * (c.half - into)) +
+                                                 " fits",
+                                   read(P(ids.l1)).toString());
+    return common::PlacedRefusal(kBCW2ClipAngles, "Section: " + runs + "; a plate at most " + most(2 * (c.half - into)) +
+                                               " wide fits",
+                                 read(P(ids.section)).toString());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
+    const std::array<std::optional<CleatOnColumn>, 8>& cleats, const CleatParamReader& read) {
+  for (int g = 0; g < 4; ++g) {
+    const ColumnGroupCheck& check = kGroupChecks[g];
+    const ColumnGroupFields f = columnGroupFields(g, read);
+    std::vector<int> listed;
+    if (f.cleat1 && cleats[check.position1]) listed.push_back(check.position1);
+    if (f.cleat2 && cleats[check.position2]) listed.push_back(check.position2);
+    if (listed.empty()) continue;
+    const auto bolts = [&](const ColumnGroupFields& fields) {
+      const BoltLayout l = LayColumnGroup(g, fields);
+      return common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows, l.rowCount);
+    };
+    const std::vector<Point3> points = bolts(f);
+    // The cleat the bolts miss most, and by how much.
+    int missed = -1;
+    double by = kOnEdge;
+    for (int k : listed)
+      for (const Point3& p : points)
+        if (const double off = offLeg(*cleats[k], onLeg(*cleats[k], p)); off > by) {
+          by = off;
+          missed = k;
+        }
+    if (missed < 0) continue;
+    const int refBeam = f.beam1Ref ? 1 : 2;
+    const bool own = (missed < 4 ? 1 : 2) == refBeam;
+    std::string line = std::string(kBCW2Column) + ", " + check.name + ": ";
+    if (own)
+      line += std::string("Edge distance and Bolt spacing must keep the bolts on ") + kCleatNames[missed] +
+              ", which they miss by " + common::MeasuredText(by);
+    else
+      line += "laid from beam " + std::to_string(refBeam) + ", the bolts miss " + kCleatNames[missed] + " by " +
+              common::MeasuredText(by);
+    // The edge along and the edge across the column that would lay every bolt on every cleat the group lists, the
+    // other held: the bolts move with either field by one per unit.
+    bool mended = false;
+    for (const bool along : {true, false}) {
+      ColumnGroupFields moved = f;
+      (along ? moved.edgeAlong : moved.edgeAcross) += 1;
+      const std::vector<Point3> shifted = bolts(moved);
+      double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+      for (int k : listed)
+        for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i) {
+          const OnLeg a = onLeg(*cleats[k], points[i]), b = onLeg(*cleats[k], shifted[i]);
+          narrow(a.along, b.along - a.along, -cleats[k]->half, cleats[k]->half, least, most);
+          narrow(a.out, b.out - a.out, 0, cleats[k]->leg, least, most);
+        }
+      if (!(least <= most) || (least <= kOnEdge && most >= -kOnEdge)) continue;
+      const int field = along ? check.alongField : check.acrossField;
+      const std::string shown = read(P(field)).toString();
+      const double value = bcw2::readNumber(read(P(field)));
+      const std::string caption = along ? "Edge distance along the column" : "Edge distance across the column";
+      line += std::string(mended ? "; or " : "; ") +
+              common::AllowedRangeText({caption.c_str(), common::ValueRule::Number, value + least, value + most}) +
+              " (value \"" + shown + "\")";
+      mended = true;
+    }
+    if (!own) line += std::string(mended ? "; or choose " : "; choose ") + WeldedColumnLegs();
+    return line;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarnovell
