@@ -66,6 +66,8 @@ void ReportFailedRebuild(std::exception_ptr failure) {
   }
 }
 
+void RefuseUnqualifiedMembers() { frmErrors::instance()->CallErrorPrompt(1); }
+
 void FinishRebuild() {
   try {
     CommandUndo::Close();

@@ -1,7 +1,7 @@
 #pragma once
 // What the command layers of both libraries do alike: starting a command, choosing the main member of a copy,
 // clearing a mode flag with its command, unloading a dialog that stayed hidden, reporting a failed dialog-less
-// rebuild, and letting an End procedure attempt every step and end its command once.
+// rebuild or members it refused, and letting an End procedure attempt every step and end its command once.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -44,6 +44,9 @@ void UnloadHiddenDialog(const std::shared_ptr<forms::UserForm>& loaded, bool dia
 // A failed dialog-less rebuild is reported by the error registry by its mode (an unregistered failure cancels the
 // command, undoing its group) before the caller closes the group and ends the command.
 void ReportFailedRebuild(std::exception_ptr failure);
+// Members the type's qualification refused in a dialog-less command (Update, Generate, Copy, MCopy): the command
+// line says so with the criteria text (error 1), as a Create's pick does, so a refusal is never silent.
+void RefuseUnqualifiedMembers();
 // The end of a dialog-less rebuild, on every path: closes the command's undo group (a failing end is passed over)
 // and ends the host command (`gMacroEnv`).
 void FinishRebuild();

@@ -79,8 +79,8 @@ void CopyConAngBBW2() {
   auto a = std::make_shared<clConAngBBW2_Accessor>();
   setMembers(*c, *a, cc->MemberId(2), cc->MemberId(0), cc->MemberId(1));
   // The copy's members are qualified like any others, and the copy is built at their connection point: members
-  // that do not qualify get nothing, and the host no state.
-  if (a->PreGenerate() == 0) return;
+  // that do not qualify get nothing but the refusal's word, and the host no state.
+  if (a->PreGenerate() == 0) return common::RefuseUnqualifiedMembers();
   takeQualified(*c, *a);
   c->initWithOutForm();
   accessor_drivers::finishCopy(*cc, *c, step);
@@ -108,6 +108,7 @@ void MCopyConAngBBW2() {
     c->onMCopy();
     step.keepUnlessFailed();
   } else {
+    common::RefuseUnqualifiedMembers();
     EndConAngBBW2();
   }
 }

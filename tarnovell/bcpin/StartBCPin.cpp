@@ -69,7 +69,8 @@ void CopyTarnovellBCPin() {
   c->MasterID = a->MasterID = firstIsColumn ? m0 : m1;
   c->SlaveID = a->SlaveID = firstIsColumn ? m1 : m0;
   c->initWithOutForm();
-  if (a->PreGenerate() == 0) return;
+  // Members that do not qualify get nothing but the refusal's word, and the host no state.
+  if (a->PreGenerate() == 0) return common::RefuseUnqualifiedMembers();
   handOver(*c, a);
   accessor_drivers::finishCopy(*cc, *c, step);
 }

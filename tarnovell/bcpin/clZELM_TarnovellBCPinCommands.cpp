@@ -4,6 +4,7 @@
 // (as the end plate's length and a converted layout leave it) before anything is cleared.
 #include <optional>
 
+#include "common/CommandSupport.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -134,7 +135,7 @@ void clZELM_TarnovellBCPin::onMCopy() {
   ConnectId = source;
   a->MasterID = master;
   a->SlaveID = slave;
-  if (a->PreGenerate() == 0) return;
+  if (a->PreGenerate() == 0) return common::RefuseUnqualifiedMembers();
   MasterID = a->MasterID;
   SlaveID = a->SlaveID;
   ConnectionPoint = a->ConnectionPoint;

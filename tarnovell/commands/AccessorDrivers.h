@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/CommandStep.h"
+#include "common/CommandSupport.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMCommandConnection.h"
 #include "host/ZeLMCommandResult.h"
@@ -68,7 +69,7 @@ void regenerate(bool update, SetMembers setMembers, HandOver handOver) {
     // Members that no longer qualify are refused with the criteria text, as a Create is: the command answers no
     // connection.
     if (a->PreGenerate() == 0) {
-      common::frmErrors::instance()->CallErrorPrompt(1);
+      common::RefuseUnqualifiedMembers();
       return;
     }
     handOver(*c, a);
