@@ -373,9 +373,6 @@ const char* pending(const std::string& row) {
        "the angle's leg stands clear of the secondary's end: no bolt or weld joins the secondary to the main beam"},
       {rows("StifAngVert", {"PlanMinus10"}, {"Update", "Create", "Copy", "MCopy"}),
        "the angle is welded to the secondary over half the contact of its leg"},
-      {rows("BCPin", {"SlopeMinus10", "SlopeMinus30"}, {"Update", "Copy", "MCopy"}),
-       "the beam sloped down is welded to the end plate on its web's end, and the check finds a larger contact "
-       "there that the weld leaves bare (the check's measure or the host's contact to be sorted out)"},
   };
   for (const auto& [names, why] : table)
     if (std::find(names.begin(), names.end(), row) != names.end()) return why;
@@ -390,7 +387,9 @@ const char* pendingModify(const std::string& row) {
         "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create", "BCF_SlopePlus10_Create", "BCF_SlopeMinus10_Create"},
        "BCF on a turned or sloped beam: Modify and OK store other offsets than the build"},
       {{"BCPin_SlopePlus10_Update", "BCPin_SlopePlus10_Copy", "BCPin_SlopePlus10_MCopy", "BCPin_SlopePlus30_Update",
-        "BCPin_SlopePlus30_Copy", "BCPin_SlopePlus30_MCopy"},
+        "BCPin_SlopePlus30_Copy", "BCPin_SlopePlus30_MCopy", "BCPin_SlopeMinus10_Update", "BCPin_SlopeMinus10_Copy",
+        "BCPin_SlopeMinus10_MCopy", "BCPin_SlopeMinus30_Update", "BCPin_SlopeMinus30_Copy",
+        "BCPin_SlopeMinus30_MCopy"},
        "BCPin on a sloped beam: Modify and OK rebuild the end plate to the length the dialog shows"},
       {{"StifCleBBW_PlanPlus10_Copy", "StifCleBBW_PlanPlus10_MCopy", "StifCleBBW_PlanMinus10_Copy",
         "StifCleBBW_PlanMinus10_MCopy", "StifCleBBW_PlanPlus30_Copy", "StifCleBBW_PlanPlus30_MCopy",
