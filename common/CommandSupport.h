@@ -1,7 +1,7 @@
 #pragma once
 // What the command layers of both libraries do alike: starting a command, choosing the main member of a copy,
 // clearing a mode flag with its command, unloading a dialog that stayed hidden, reporting a failed dialog-less
-// rebuild, and letting an End procedure attempt every step and end its command once.
+// rebuild or members it refused, and letting an End procedure attempt every step and end its command once.
 #include <cstdint>
 #include <exception>
 #include <functional>

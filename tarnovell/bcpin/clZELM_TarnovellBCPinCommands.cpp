@@ -4,6 +4,7 @@
 // (as the end plate's length and a converted layout leave it) before anything is cleared.
 #include <optional>
 
+#include "common/CommandSupport.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"

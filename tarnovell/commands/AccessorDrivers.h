@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/CommandStep.h"
+#include "common/CommandSupport.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMCommandConnection.h"
 #include "host/ZeLMCommandResult.h"

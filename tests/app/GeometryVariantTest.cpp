@@ -318,13 +318,6 @@ const char* pending(const std::string& row) {
        "the angle's leg stands clear of the secondary's end: no bolt or weld joins the secondary to the main beam"},
       {rows("StifAngVert", {"PlanMinus10"}, {"Update", "Create", "Copy", "MCopy"}),
        "the angle is welded to the secondary over half the contact of its leg"},
-      {rows("BBW2", {"PlanPlus10", "PlanMinus10", "PlanPlus30", "PlanMinus30", "PlanPlus45", "PlanMinus45",
-                     "SlopePlus10", "SlopeMinus10", "SlopePlus30", "SlopeMinus30"},
-            {"Copy", "MCopy"}),
-       "a copy onto a turned or sloped pair is refused without a word"},
-      {rows("BCPin", {"SlopeMinus10", "SlopeMinus30"}, {"Update", "Copy", "MCopy"}),
-       "the beam sloped down is welded to the end plate on its web's end, and the check finds a larger contact "
-       "there that the weld leaves bare (the check's measure or the host's contact to be sorted out)"},
   };
   for (const auto& [names, why] : table)
     if (std::find(names.begin(), names.end(), row) != names.end()) return why;

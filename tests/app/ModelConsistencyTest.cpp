@@ -15,6 +15,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/DorvSim.h"
@@ -244,6 +245,38 @@ TEST_F(ModelCheck, OnASkewCutEndTheContactIsTheUnionOfTheSlices) {
     const tqtest::ModelFindings f = tqtest::checkModel(host);
     EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
     EXPECT_EQ(f.contacts.empty(), covered) << tqtest::listed(f.contacts);
+    host.model().erase(w);
+  }
+}
+
+// An end plate on a beam's end cut 30 degrees across (a beam sloped into a column's face): the web's end is the
+// largest contact, 7.1 x 321.7, measured near its size; a flange's end, 150 x 12.4, is smaller however far along the
+// beam the flange's box reaches over the plate. The web's end welded covers the contact, a flange's alone does not.
+TEST_F(ModelCheck, OnAnEndCutAcrossASlopeTheWebsEndIsTheLargestContact) {
+  int32_t fitted = -1;
+  const double a = 30 * 3.141592653589793 / 180, c = std::cos(a), s = std::sin(a);
+  host.dorvApplication()->Project()->FitMemberEndToPlane({100, 0, 0}, {-c, 0, -s}, beam, 0, fitted);
+  ASSERT_EQ(fitted, 0);
+  // The plate lies against the cut from the beam's far side: 14 thick along the cut's normal, 400 along its slope.
+  const int32_t endPlate = plate({100 - 7 * c, 0, -7 * s}, {-s, 0, c}, {c, 0, s}, 400, 200, 14);
+  // A point of the cut plane at height z, and across it at y.
+  const auto onCut = [&](double y, double z) { return Point3{100 - z * s / c, y, z}; };
+  const std::vector<Point3> webEnd{onCut(-3.55, -139.3), onCut(3.55, -139.3), onCut(3.55, 139.3),
+                                   onCut(-3.55, 139.3)};
+  const std::vector<Point3> flangeEnd{onCut(-75, 139.3), onCut(75, 139.3), onCut(75, 150), onCut(-75, 150)};
+  for (const auto& [what, weld, covered] : {std::tuple{"the web's end", webEnd, true}, {"a flange's end", flangeEnd, false}}) {
+    SCOPED_TRACE(what);
+    const int32_t w = addWeld(host.model(), connection, beam, endPlate, weld);
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+    EXPECT_EQ(f.contacts.empty(), covered) << tqtest::listed(f.contacts);
+    if (!covered && !f.contacts.empty()) {
+      // The contact the finding names is the web's end, measured as the samples fall.
+      const std::regex area(R"(.* % of their largest contact \(([0-9.]+) on .*)");
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(f.contacts[0], m, area)) << f.contacts[0];
+      EXPECT_NEAR(std::stod(m[1]), 7.1 * 278.6 / c, 100) << f.contacts[0];
+    }
     host.model().erase(w);
   }
 }

@@ -375,52 +375,78 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
             }
           u0 = std::max(u0, s.lo[u]), u1 = std::min(u1, s.hi[u]);
           v0 = std::max(v0, s.lo[v]), v1 = std::min(v1, s.hi[v]);
-          const double su = u1 - u0, sv = v1 - v0;
-          if (!(su > 0 && sv > 0)) continue;
-          // Forty samples each way, to a tenth of a unit at the finest.
-          const int nu = static_cast<int>(std::clamp(std::ceil(su / 0.1), 1.0, 40.0));
-          const int nv = static_cast<int>(std::clamp(std::ceil(sv / 0.1), 1.0, 40.0));
-          const double weight = su / nu * sv / nv;
-          for (int i = 0; i < nu; ++i)
-            for (int j = 0; j < nv; ++j) {
-              l[u] = u0 + su * (i + 0.5) / nu;
-              l[v] = v0 + sv * (j + 0.5) / nv;
-              if (piece.outline && offOutline(*piece.outline, l[0], l[1]) > 1e-6) continue;
-              const Point3 w = piece.frame.toWorld(l);
-              // Touched where the other part's material stands over the face within the tolerance: beside a piece's
-              // edge is no contact.
-              const Piece* touched = nullptr;
-              for (const Piece* o : members) {
-                double t0, t1;
-                if (!crossing(*o, w, normal, 0, t0, t1) || t1 < 0 || t0 > kContactTolerance + o->slack) continue;
-                if (o->outline) {
-                  const double mid = (std::max(t0, 0.0) + std::min(t1, kContactTolerance)) / 2;
-                  const Point3 at = o->frame.toLocal(hostsim::geo::add(w, hostsim::geo::scale(normal, mid)));
-                  if (offOutline(*o->outline, at[0], at[1]) > 1e-6) continue;
+          if (!(u1 > u0 && v1 > v0)) continue;
+          // Forty samples each way, to a tenth of a unit at the finest; then again over the cells that touched while
+          // that makes the cells smaller: a piece at an angle stands over much of the face (a sloped flange's box
+          // over a whole end plate), and a narrow contact on it (the flange's end) sampled by cells a fortieth of
+          // the face tall counted whole cells for it.
+          struct Touch {
+            Flat at;
+            const Piece* piece;
+          };
+          std::vector<Touch> touches;
+          double weight = 0, cellU = 0, cellV = 0;
+          for (int pass = 0; pass < 4; ++pass) {
+            const double su = u1 - u0, sv = v1 - v0;
+            const int nu = static_cast<int>(std::clamp(std::ceil(su / 0.1), 1.0, 40.0));
+            const int nv = static_cast<int>(std::clamp(std::ceil(sv / 0.1), 1.0, 40.0));
+            if (pass > 0 && !(su / nu < 0.5 * cellU || sv / nv < 0.5 * cellV)) break;
+            std::vector<Touch> now;
+            for (int i = 0; i < nu; ++i)
+              for (int j = 0; j < nv; ++j) {
+                l[u] = u0 + su * (i + 0.5) / nu;
+                l[v] = v0 + sv * (j + 0.5) / nv;
+                if (piece.outline && offOutline(*piece.outline, l[0], l[1]) > 1e-6) continue;
+                const Point3 w = piece.frame.toWorld(l);
+                // Touched where the other part's material stands over the face within the tolerance: beside a piece's
+                // edge is no contact.
+                const Piece* touched = nullptr;
+                for (const Piece* o : members) {
+                  double t0, t1;
+                  if (!crossing(*o, w, normal, 0, t0, t1) || t1 < 0 || t0 > kContactTolerance + o->slack) continue;
+                  if (o->outline) {
+                    const double mid = (std::max(t0, 0.0) + std::min(t1, kContactTolerance)) / 2;
+                    const Point3 at = o->frame.toLocal(hostsim::geo::add(w, hostsim::geo::scale(normal, mid)));
+                    if (offOutline(*o->outline, at[0], at[1]) > 1e-6) continue;
+                  }
+                  touched = o;
+                  break;
                 }
-                touched = o;
-                break;
+                if (!touched) continue;
+                // A face between two pieces of one part (a slice's side against the next slice) is no surface.
+                Point3 out = l;
+                out[k] += upper ? 0.01 : -0.01;
+                const Point3 beyond = piece.frame.toWorld(out);
+                if (std::any_of(own.begin(), own.end(), [&](const Piece& o) {
+                      for (int n = 0; n < 3; ++n)
+                        if (beyond[n] < o.lo[n] || beyond[n] > o.hi[n]) return false;
+                      return &o != &piece && offPiece(o, o.frame.toLocal(beyond)) <= 0;
+                    }))
+                  continue;
+                now.push_back({{l[u], l[v]}, touched});
               }
-              if (!touched) continue;
-              // A face between two pieces of one part (a slice's side against the next slice) is no surface.
-              Point3 out = l;
-              out[k] += upper ? 0.01 : -0.01;
-              const Point3 beyond = piece.frame.toWorld(out);
-              if (std::any_of(own.begin(), own.end(), [&](const Piece& o) {
-                    for (int n = 0; n < 3; ++n)
-                      if (beyond[n] < o.lo[n] || beyond[n] > o.hi[n]) return false;
-                    return &o != &piece && offPiece(o, o.frame.toLocal(beyond)) <= 0;
-                  }))
-                continue;
-              const std::array<int32_t, 7> key{side, piece.body, piece.solid.piece, k, upper,
-                                               touched->body, touched->solid.piece};
-              FaceContact& c = found[key];
-              c.face = &piece;
-              c.axis = k;
-              c.samples.push_back({l[u], l[v]});
-              c.weights.push_back(weight);
-              c.area += weight;
+            if (now.empty()) break;
+            touches = std::move(now);
+            weight = su / nu * sv / nv;
+            cellU = su / nu, cellV = sv / nv;
+            // The cells that touched, whole, within the face.
+            double nu0 = s.hi[u], nu1 = s.lo[u], nv0 = s.hi[v], nv1 = s.lo[v];
+            for (const Touch& t : touches) {
+              nu0 = std::min(nu0, t.at[0] - cellU / 2), nu1 = std::max(nu1, t.at[0] + cellU / 2);
+              nv0 = std::min(nv0, t.at[1] - cellV / 2), nv1 = std::max(nv1, t.at[1] + cellV / 2);
             }
+            u0 = std::max(nu0, u0), u1 = std::min(nu1, u1), v0 = std::max(nv0, v0), v1 = std::min(nv1, v1);
+          }
+          for (const Touch& t : touches) {
+            const std::array<int32_t, 7> key{side, piece.body, piece.solid.piece, k, upper,
+                                             t.piece->body, t.piece->solid.piece};
+            FaceContact& c = found[key];
+            c.face = &piece;
+            c.axis = k;
+            c.samples.push_back(t.at);
+            c.weights.push_back(weight);
+            c.area += weight;
+          }
           }
         }
   }
