@@ -271,8 +271,8 @@ bool mustBuild(const std::string& row) {
       "StifAngHor_PlanMinus30_Create", "StifAngFlan_PlanPlus10_Create", "StifAngFlan_PlanMinus10_Create",
       "StifAngFlan_PlanPlus30_Create", "StifAngFlan_PlanMinus30_Create", "StifAngHor_PlanPlus10_Update",
       "StifAngFlan_PlanPlus10_Update", "StifAngFlan_PlanMinus10_Update", "StifAngFlan_PlanPlus30_Update",
-      // StifAngVert on a secondary turned in plan: its angle's heel stands back from the beam's end on the acute
-      // side, so every gap builds.
+      // StifAngVert on a secondary turned in plan: its angle stands at the secondary web, the heel where the leg
+      // meets the web's end, on the sample's stored set and the dialog's defaults.
       "StifAngVert_PlanPlus10_Create", "StifAngVert_PlanMinus10_Create", "StifAngVert_PlanPlus30_Create",
       "StifAngVert_PlanMinus30_Create", "StifAngVert_PlanPlus10_Update", "StifAngVert_PlanMinus10_Update",
       "StifAngVert_PlanPlus30_Update", "StifAngVert_PlanMinus30_Update",
@@ -290,14 +290,8 @@ bool mustBuild(const std::string& row) {
   return std::find(rows.begin(), rows.end(), row) != rows.end();
 }
 
-// Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended.
-const char* pending(const std::string& row) {
-  static const std::vector<std::string> heldByNothing = {"StifAngVert_PlanPlus10_Update", "StifAngVert_PlanPlus10_Create",
-                                                         "StifAngVert_PlanPlus30_Update", "StifAngVert_PlanPlus30_Create"};
-  if (std::find(heldByNothing.begin(), heldByNothing.end(), row) != heldByNothing.end())
-    return "the angle's leg stands clear of the secondary's end: no bolt or weld joins the secondary to the main beam";
-  return nullptr;
-}
+// Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended. None at present.
+const char* pending(const std::string& /*row*/) { return nullptr; }
 
 class GeometryVariant : public ::testing::TestWithParam<VariantCase> {};
 

@@ -141,11 +141,9 @@ TEST_P(MembersNotSquare, BuildSoundlyOrRefuseWithTheReason) {
   if (c.builds) {
     EXPECT_EQ(out.find("[result] state 0"), std::string::npos) << out;
     EXPECT_NE(p.after["parts"], p.before["parts"]) << "nothing was built\n" << out;
-    const tqtest::ModelFindings& f = p.run.findings;
-    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
-    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
-    EXPECT_TRUE(f.fits.empty()) << tqtest::listed(f.fits);
-    EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+    std::string unsound;
+    for (const std::string& u : tqtest::unsound(p.run.findings)) unsound += u + "\n";
+    EXPECT_TRUE(unsound.empty()) << unsound;
     return;
   }
   EXPECT_EQ(out.find("[result] state 1"), std::string::npos) << out;
@@ -196,8 +194,10 @@ INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::Value
 // The stiffener types on a secondary beam turned in plan: the stored connection's Update and a Create through the
 // dialog. StifAngHor and StifAngFlan build it: the plate's web edge follows the web and the dialog opens with an angle
 // gap that keeps the angle's start out of the main web on the acute side; a stored gap short of that is refused by
-// name with the least gap, as is a turn past the type's limit. StifAngVert builds it with its angle's heel set back
-// from the beam's end on the acute side.
+// name with the least gap, as is a turn past the type's limit. StifAngVert builds it with its angle at the secondary
+// web, the leg across the beam's end touching the web's end, whatever its location, turn or section; a gap that
+// would put the angle's leg into the main web or the stiffener past the beam's end is refused by name with the gaps
+// that build.
 const std::string kSkewed = "The secondary beam must meet the main beam square in plan";
 const std::string kHorGap =
     "Stiffener, Gap of the angle: allowed 40 .. 32767 to keep the angle out of the main beam's web";
@@ -210,6 +210,26 @@ const std::string kCleUpdate = "connection 10 members M1 B1\nrun Quistorben1.Qui
 const std::string kHorCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog click btnOK";
 const std::string kVertCreate = "pick MB\npick S3\narun Quistorben1.ConStifAngVertCreate\ndialog click btnOK";
 const std::string kFlanCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngFlanCreate\ndialog click btnOK";
+// StifAngVert with a long-legged angle on the gap 0, bolted and welded, reversed, on the right and in the centre.
+std::string vertCreate(const std::string& fields) {
+  return "pick MB\npick S3\narun Quistorben1.ConStifAngVertCreate\n" + fields + "dialog click btnOK";
+}
+const std::string kVertLongLegCreate = vertCreate("dialog choose cboTypAng L 80x8\ndialog set txtGap 0\n");
+const std::string kVertLongLegWeldedCreate =
+    vertCreate("dialog choose cboTypAng L 80x8\ndialog set txtGap 0\ndialog click optWelded\n");
+const std::string kVertReversedCreate = vertCreate("dialog check chkReverse 1\n");
+const std::string kVertRightCreate = vertCreate("dialog click optRight\n");
+const std::string kVertCentreCreate = vertCreate("dialog click optCenter\n");
+const std::string kVertWidestLegCreate = vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 0\n");
+// The gap that lays them: an L 100x10 on the gap 0 ran 8.6 into the main web; on a turn of 10 degrees the
+// stiffener's far corner reaches 0.4 past the beam's end at the gap 0.
+std::string vertGapRefusal(const std::string& range) {
+  return "Stiffener, Gap: allowed " + range +
+         " to lay the stiffener and the angle on it between the main beam's web and the secondary beam's end (value "
+         "\"0\")";
+}
+const std::string kVertLegInTheWeb = vertGapRefusal("11 .. 100");
+const std::string kVertPlateInTheEnd = vertGapRefusal("1 .. 80");
 const std::string kCleCreate = "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click btnOK";
 const VariantCase kStiffenerTurnedInPlan[] = {
     {"HorUpdateTurnedPlus10", "stif_ang_hor.json", "S1", turnedInPlan(10), kHorUpdate, true, ""},
@@ -224,6 +244,23 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"HorCreateTurnedMinus30", "stif_ang_hor.json", "S4", turnedInPlan(-30), kHorCreate, true, ""},
     {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, true, ""},
     {"VertCreateTurnedPlus10", "stif_ang_vert.json", "S3", turnedInPlan(10), kVertCreate, true, ""},
+    {"VertCreateTurnedPlus30", "stif_ang_vert.json", "S3", turnedInPlan(30), kVertCreate, true, ""},
+    {"VertLongLegCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertLongLegCreate, true, ""},
+    {"VertLongLegCreateTurnedMinus10", "stif_ang_vert.json", "S3", turnedInPlan(-10), kVertLongLegCreate, false,
+     kVertPlateInTheEnd},
+    {"VertLongLegGapTypedCreateTurnedMinus10", "stif_ang_vert.json", "S3", turnedInPlan(-10),
+     vertCreate("dialog choose cboTypAng L 80x8\ndialog set txtGap 1\n"), true, ""},
+    {"VertLongLegCreateTurnedPlus30", "stif_ang_vert.json", "S3", turnedInPlan(30), kVertLongLegCreate, true, ""},
+    {"VertLongLegWeldedCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30),
+     kVertLongLegWeldedCreate, true, ""},
+    {"VertReversedCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertReversedCreate, true, ""},
+    {"VertReversedCreateTurnedPlus30", "stif_ang_vert.json", "S3", turnedInPlan(30), kVertReversedCreate, true, ""},
+    {"VertRightCreateTurnedPlus30", "stif_ang_vert.json", "S3", turnedInPlan(30), kVertRightCreate, true, ""},
+    {"VertCentreCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCentreCreate, true, ""},
+    {"VertWidestLegCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0), kVertWidestLegCreate, false,
+     kVertLegInTheWeb},
+    {"VertWidestLegGapTypedCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0),
+     vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 11\n"), true, ""},
     {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, true, ""},
     {"FlanCreateTurnedMinus30", "stif_ang_flan.json", "S4", turnedInPlan(-30), kFlanCreate, true, ""},
 };
