@@ -13,6 +13,8 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/DorvSim.h"
 #include "tests/support/ModelCheck.h"
@@ -74,6 +76,7 @@ struct VariantCase {
   std::string script;
   bool builds;         // true: a sound connection is built; false: the command refuses
   std::string reason;  // refused: a line the command prints
+  std::vector<std::pair<const char*, json>> stored = {};  // the scene's stored parameters changed
 };
 
 void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
@@ -113,6 +116,8 @@ Played play(const VariantCase& c) {
       found = true;
     }
   EXPECT_TRUE(found) << c.member << " is no member of " << c.scene;
+  for (json& connection : scene["connections"])
+    for (const auto& [id, value] : c.stored) connection["parameters"][id] = value;
   const std::filesystem::path dir = tqtest::processDirectory("tq_not_square_" + c.name + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
@@ -241,6 +246,10 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kFlanGap},
     {"FlanUpdateTurnedPlus40", "stif_ang_flan.json", "S1", turnedInPlan(40), kFlanUpdate, false, kTurnPast30},
     {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, true, ""},
+    {"HorUpdateTurnedMinus45LeastGap", "stif_ang_hor.json", "S1", turnedInPlan(-45), kHorUpdate, true, "", {{"17", 56.57}}},
+    {"HorCreateTurnedMinus45LongLeg", "stif_ang_hor.json", "S4", turnedInPlan(-45),
+     "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 80x8\ndialog set txtAngGap 57\n"
+     "dialog click btnOK", true, ""},
     {"HorCreateTurnedMinus30", "stif_ang_hor.json", "S4", turnedInPlan(-30), kHorCreate, true, ""},
     {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, true, ""},
     {"VertCreateTurnedPlus10", "stif_ang_vert.json", "S3", turnedInPlan(10), kVertCreate, true, ""},

@@ -101,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {20, com::Variant(-1.0)},
                       {24, com::Variant("")}},
                       kHorAlong},
+        // The angle 95 from the main web's face starts past the 90 wide stiffener: the bolt through it holds nothing.
+        StoredSetCase{"HorAngleOffTheStiffener", &kAngleHor, {{17, com::Variant(95.0)}},
+                      "Stiffener, Gap of the angle: allowed 0 .. 90 to lay the angle on the stiffener (value \"95\")"},
         StoredSetCase{"VertRowsPastTheAngle", &kAngleVert, {{24, com::Variant("50 26")}},
                       "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the "
                       "angle, within 0 .. 100"},
