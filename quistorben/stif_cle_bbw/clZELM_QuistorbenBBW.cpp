@@ -290,6 +290,7 @@ void clZELM_QuistorbenBBW::onMCopy() {
   refuseUnusableStoredValues();
   takeStoredBoltData();
   idc = 0;
+  if (beforeGenerate) beforeGenerate();
   if (!Generate()) return raisePending();
   exchange(idc, 0, false);
   struct_->FinishConnection(idc);
@@ -303,6 +304,7 @@ void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   // The copy bolts with the copied connection's bolts, as an Update of it would.
   takeStoredBoltData();
   idc = 0;
+  if (beforeGenerate) beforeGenerate();
   if (!Generate()) return raisePending();
   exchange(idc, 0, false);
   struct_->FinishConnection(idc);

@@ -45,7 +45,10 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
 
   double a = geom->AngleBetween(MasterXDir, SlaveXDir);
   if (a > Pi / 2) a = Pi - a;
-  ProfileAngle = (Pi / 2 - a != 0) ? Pi / 2 - a : Pi / 2;
+  // How far the secondary is turned in plan from square: 0 square, π/2 along the main beam (either way). The profile
+  // angle takes π/2 for a square pair as well, so the turn is judged on this.
+  const double offSquare = Pi / 2 - a;
+  ProfileAngle = offSquare != 0 ? offSquare : Pi / 2;
   ZAxisAngle = geom->AngleBetween(MasterZDir, SlaveZDir);
   XAxisAngle = geom->AngleBetween(MasterXDir, SlaveXDir);
 
@@ -63,13 +66,12 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
   }
   const bool level = z == 0 || z == Pi;
   const bool planOk = level ? XAxisAngle != 0 : XAxisAngle == Pi / 2;
-  if (!planOk) {
-    result = false;
-    refuseMembers();
-  } else if (ProfileAngle != Pi / 2 && ProfileAngle > kStifCleBBWMostTurn * Pi / 180 + 1e-9) {
-    // The stiffener turns with the secondary beam (its outline, chamfer and bolt zone laid across the turn) as far
-    // as the limit; further, the plate's edge along the main web would run out past the main flanges' reach.
-    common::frmErrors::instance()->SendStr(kStifCleBBWTurnedTooFar);
+  // The stiffener turns with the secondary beam (its outline, chamfer and bolt zone laid across the turn) as far as
+  // the limit; further, the plate's edge along the main web would run out past the main flanges' reach. A beam lying
+  // along the main beam, either way, is turned furthest of all and is told so too.
+  const bool turnedTooFar = offSquare > kStifCleBBWMostTurn * Pi / 180 + 1e-9;
+  if (turnedTooFar) common::frmErrors::instance()->SendStr(kStifCleBBWTurnedTooFar);
+  if (!planOk || turnedTooFar) {
     result = false;
     refuseMembers();
   }

@@ -19,6 +19,7 @@
 #include "app/DorvSim.h"
 #include "tests/support/ModelCheck.h"
 #include "tests/support/SampleRun.h"
+#include "tests/support/StoredSet.h"
 
 // A namespace of its own: the test files of this target are compiled as one.
 namespace members_not_square {
@@ -331,11 +332,42 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleCreateTurnedPlus61", "stifclebbw.json", "B5", turnedInPlan(61), kCleCreate, false, kTurnedTooFar},
     {"CleWeldedCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedMinus50", "stifclebbw.json", "B5", turnedInPlan(-50), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedPlus45", "stifclebbw.json", "B5", turnedInPlan(45), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedPlus10", "stifclebbw.json", "B5", turnedInPlan(10), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedMinus10", "stifclebbw.json", "B5", turnedInPlan(-10), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedPlus60", "stifclebbw.json", "B5", turnedInPlan(60), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateSquare", "stifclebbw.json", "B5", turnedInPlan(0), kCleWeldedCreate, true, ""},
     {"CleDoubleCreateTurnedPlus10", "stifclebbw.json", "B5", turnedInPlan(10), kCleDoubleCreate, false,
      kDoubleTurned},
 };
 INSTANTIATE_TEST_SUITE_P(StifCleBBWTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStifCleBBWTurnedInPlan),
                          [](const auto& info) { return info.param.name; });
+
+// A StifCleBBW set stored on a square pair (chamfer 21, the main beam's root radius) copied onto a secondary turned
+// 45 degrees, by Copy and by multiple copy: the copy takes the least chamfer across the turn, 21 / cos 45 = 29.7
+// rounded up, as Update does, and builds soundly; kept at 21 its corner cut stood inside the root radius.
+TEST(StifCleBBWCopiedOntoATurnedPair, TakesTheChamferAcrossTheTurn) {
+  // M4 is the eighth member, B5 the ninth; the stored connections 10 and 11 come after them.
+  const std::pair<const char*, std::string> copies[] = {
+      {"Copy", "connection 10 members M4 B5\nrun Quistorben1.QuistorbenBBWCopy"},
+      {"MCopy", "connection 10 copy-to M4 B5\nrun Quistorben1.QuistorbenBBWMCopy"}};
+  for (const auto& [name, script] : copies) {
+    SCOPED_TRACE(name);
+    const Played p = play({std::string("CleCopyTurned") + name, "stifclebbw.json", "B5", turnedInPlan(-45), script,
+                           true, ""});
+    ASSERT_TRUE(p.run.checked) << p.run.out;
+    EXPECT_EQ(p.run.out.find("Incorrect data"), std::string::npos) << p.run.out;
+    ASSERT_EQ(p.after["connections"].size(), 3u) << p.run.out;
+    const int64_t copy = p.after["connections"][2]["id"].get<int64_t>();
+    EXPECT_EQ(tqtest::storedSet(p.after, copy)["9"], 30);
+    std::string unsound;
+    for (const std::string& u : tqtest::unsound(p.run.findings)) unsound += u + "\n";
+    EXPECT_TRUE(unsound.empty()) << unsound;
+  }
+}
 
 // StifCleBBW on a secondary beam sloped or rolled, within its tilt window too: the plate stands square between the main
 // flanges and the beam is fitted to it square, so every road refuses the pair with the reason. Through the dialog

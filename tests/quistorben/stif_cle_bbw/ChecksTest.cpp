@@ -68,8 +68,9 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
       {"60 in plan", {2000 - c60, -4.3 - s60, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 6},
       {"30 in plan", {2000 - s60, -4.3 - c60, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 3},
       {"29 in plan", {2000 - c29, -4.3 - s29, 3000}, {2000, -4.3, 3000}, 0, false, 1, 61 * pi / 180, true},
-      {"parallel", {0, -1000, 3000}, {3000, -1000, 3000}, 0, false, 1, -1},
-      {"anti-parallel", {3000, -1000, 3000}, {0, -1000, 3000}, 0, false, 1, -1},
+      // Along the main beam, either way: turned furthest of all, and told so.
+      {"parallel", {0, -1000, 3000}, {3000, -1000, 3000}, 0, false, 1, -1, true},
+      {"anti-parallel", {3000, -1000, 3000}, {0, -1000, 3000}, 0, false, 1, -1, true},
       // Sloped or rolled, within the tilt window too: the plate and the fit are laid for a secondary standing
       // alike. A pair also turned in plan fails the plan rule as well: two prompts.
       {"tilted 20 square", {2000, -3000, 3000 + t20}, {2000, -4.3, 3000}, 0, false, 1, pi / 2, false, true},
