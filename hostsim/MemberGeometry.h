@@ -199,8 +199,9 @@ struct BodyFace {
   std::vector<Point3> loop;
 };
 // The real faces of a part's body: a member's section outline extruded between its fitted ends (web, flanges, tips,
-// the two ends; I-sections 14 faces, channels 10, other sections their box), a contour plate's two faces and one side
-// face per outline edge, a box plate's six faces.
+// the two ends; I-sections 14 faces, channels 10, other sections their box), less what its copes took and ending on
+// the plane of an end fitted askew, a contour plate's two faces and one side face per outline edge, a box plate's six
+// faces.
 std::vector<BodyFace> bodyFaces(const Object& o, const MemberGeometry& g);
 
 }  // namespace hostsim
