@@ -131,16 +131,8 @@ const std::vector<common::StoredValueRange<QBBW>>& clZELM_QuistorbenBBW::valueRa
 void clZELM_QuistorbenBBW::refuseUnusableStoredValues() {
   stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), {{&QBBW::ctHoleDiam, &QBBW::ctBoltDiam}}, [this] {
     auto refusal = RefusedBoltLayout(StoredBoltLayout());
-    if (!refusal) refusal = RefusedCope(StoredCopeFields());
-    return refusal ? refusal : RefusedDoubleSided(stiffener_values::StoredOn(ctDoubleSideRibs));
+    return refusal ? refusal : RefusedCope(StoredCopeFields());
   });
-}
-
-std::optional<std::string> clZELM_QuistorbenBBW::RefusedDoubleSided(bool doubleSided) const {
-  // Within 0.01 rad of square the pair is laid as a square one, as before the turn was taken.
-  if (!doubleSided || !SlavePart || ProfileAngle == Pi / 2 || ProfileAngle <= 0.01) return std::nullopt;
-  return common::PlacedRefusal(
-      "Stiffener", "Double-sided: only on a secondary beam square in plan to the main beam, not one turned", "True");
 }
 
 clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const {

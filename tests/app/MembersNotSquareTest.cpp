@@ -311,22 +311,22 @@ INSTANTIATE_TEST_SUITE_P(ColumnCleatSloped, MembersNotSquare, ::testing::ValuesI
 
 // StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
 // across the turn) up to 60 degrees either way, bolted or welded, by Update of the stored set and by Create on the
-// dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners are refused on a turned pair.
+// dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners lay their second plate across
+// the turn on the main web's far side, between both flanges or hanging from one.
 const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 60 degrees of square in plan";
-const std::string kDoubleTurned =
-    "Stiffener, Double-sided: only on a secondary beam square in plan to the main beam, not one turned";
 const std::string kCleDoubleWeldedUpdate = "connection 11 members M1 B2\nrun Quistorben1.QuistorbenBBWUpdate";
 const std::string kCleWeldedCreate =
     "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click optWelded\ndialog click btnOK";
 const std::string kCleDoubleCreate =
     "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog check chkDoubleSideRibs 1\ndialog click btnOK";
+const std::string kCleDoubleOneFlangeCreate =
+    "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog check chkDoubleSideRibs 1\n"
+    "dialog click optOneFlan\ndialog click btnOK";
 const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""},
     {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, true, ""},
     {"CleUpdateTurnedPlus60", "stifclebbw.json", "B1", turnedInPlan(60), kCleUpdate, true, ""},
     {"CleUpdateTurnedMinus61", "stifclebbw.json", "B1", turnedInPlan(-61), kCleUpdate, false, kTurnedTooFar},
-    {"CleDoubleUpdateTurnedMinus30", "stifclebbw.json", "B2", turnedInPlan(-30), kCleDoubleWeldedUpdate, false,
-     kDoubleTurned},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
     {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},
     {"CleCreateTurnedPlus61", "stifclebbw.json", "B5", turnedInPlan(61), kCleCreate, false, kTurnedTooFar},
@@ -335,8 +335,18 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleWeldedCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus50", "stifclebbw.json", "B5", turnedInPlan(-50), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus10", "stifclebbw.json", "B5", turnedInPlan(-10), kCleWeldedCreate, true, ""},
-    {"CleDoubleCreateTurnedPlus10", "stifclebbw.json", "B5", turnedInPlan(10), kCleDoubleCreate, false,
-     kDoubleTurned},
+    {"CleDoubleCreateTurnedPlus10", "stifclebbw.json", "B5", turnedInPlan(10), kCleDoubleCreate, true, ""},
+    {"CleDoubleCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleDoubleCreate, true, ""},
+    {"CleDoubleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleDoubleCreate, true, ""},
+    {"CleDoubleCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleDoubleCreate, true, ""},
+    {"CleDoubleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleDoubleCreate, true, ""},
+    {"CleDoubleOneFlangeCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30),
+     kCleDoubleOneFlangeCreate, true, ""},
+    {"CleDoubleOneFlangeCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30),
+     kCleDoubleOneFlangeCreate, true, ""},
+    {"CleDoubleUpdateTurnedMinus30", "stifclebbw.json", "B2", turnedInPlan(-30), kCleDoubleWeldedUpdate, true, ""},
+    {"CleDoubleUpdateTurnedPlus30", "stifclebbw.json", "B2", turnedInPlan(30), kCleDoubleWeldedUpdate, true, ""},
+    {"CleDoubleUpdateTurnedPlus10", "stifclebbw.json", "B2", turnedInPlan(10), kCleDoubleWeldedUpdate, true, ""},
 };
 INSTANTIATE_TEST_SUITE_P(StifCleBBWTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStifCleBBWTurnedInPlan),
                          [](const auto& info) { return info.param.name; });

@@ -372,6 +372,11 @@ const TurnedStiffener kTurnedStiffeners[] = {
     // middle of the angle's short lap.
     {"HorMinus45LeastGap", "StifAngHor", "stif_ang_hor.json", 6, {"MB", "S1"}, {1, 2}, -45, {{"17", 56.57}}},
     {"HorPlus10", "StifAngHor", "stif_ang_hor.json", 6, {"MB", "S1"}, {1, 2}, 10, {}},
+    // The stiffener with ribs, bolted, and double-sided and welded (M1 is the first member, B1 the second, B2 the
+    // third; the connections 10 and 11 come after the nine members).
+    {"CleMinus45", "StifCleBBW", "stifclebbw.json", 10, {"M1", "B1"}, {1, 2}, -45, {}},
+    {"CleDoublePlus30", "StifCleBBW", "stifclebbw.json", 11, {"M1", "B2"}, {1, 3}, 30, {}},
+    {"CleDoubleMinus30", "StifCleBBW", "stifclebbw.json", 11, {"M1", "B2"}, {1, 3}, -30, {}},
 };
 
 class TurnedStiffenerOk : public ::testing::TestWithParam<TurnedStiffener> {};
