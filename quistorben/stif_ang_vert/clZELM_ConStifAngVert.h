@@ -39,9 +39,10 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngVert();
 
-  // A secondary beam turned in plan by up to 30 degrees is built, its angle standing at the secondary web with its
-  // heel where the leg meets the web's end (SeatAngle).
-  static constexpr double kLargestPlanTurn = 30;
+  // A secondary beam turned in plan by up to 40 degrees is built, its angle standing at the secondary web with its
+  // heel where the leg meets the web's end (SeatAngle); turned further, the leg on the plate laps the stiffener by
+  // little more than its toe (see docs/architecture.md).
+  static constexpr double kLargestPlanTurn = 40;
 
   // The 37 connection parameters, named after the dialog controls that show them.
   VertParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctWidStif, ctLenStif, ctThickStif, ctChamStif,

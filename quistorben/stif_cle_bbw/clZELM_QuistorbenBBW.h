@@ -45,9 +45,9 @@ inline constexpr const char* kStifCleBBWRecordName = "C_TEST";
 inline constexpr int32_t kStifCleBBWRegenerationCode = 50;
 // The furthest a secondary beam may be turned in plan from square to the main beam, in degrees, and what the type
 // says of one turned further, before the criteria text.
-inline constexpr double kStifCleBBWMostTurn = 60;
+inline constexpr double kStifCleBBWMostTurn = 75;
 inline constexpr const char* kStifCleBBWTurnedTooFar =
-    "The secondary beam must meet the main beam within 60 degrees of square in plan: the stiffener is not made for "
+    "The secondary beam must meet the main beam within 75 degrees of square in plan: the stiffener is not made for "
     "a beam turned further.";
 
 // A contour vertex: x, y and bulge in the plate's own frame.

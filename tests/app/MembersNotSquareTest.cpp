@@ -209,6 +209,7 @@ const std::string kHorGap =
     "Stiffener, Gap of the angle: allowed 40 .. 32767 to keep the angle out of the main beam's web";
 const std::string kFlanGap = "Angle, Gap of the angle: allowed 25 .. 32767 to keep the angle out of the main beam's web";
 const std::string kTurnPast30 = "The secondary beam may be turned in plan by at most 30 degrees";
+const std::string kTurnPast40 = "The secondary beam may be turned in plan by at most 40 degrees";
 const std::string kHorUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngHorUpdate";
 const std::string kVertUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngVertUpdate";
 const std::string kFlanUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngFlanUpdate";
@@ -242,7 +243,9 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"HorUpdateTurnedMinus30", "stif_ang_hor.json", "S1", turnedInPlan(-30), kHorUpdate, false, kHorGap},
     {"VertUpdateTurnedPlus30", "stif_ang_vert.json", "S1", turnedInPlan(30), kVertUpdate, true, ""},
     {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, true, ""},
-    {"VertUpdateTurnedMinus40", "stif_ang_vert.json", "S1", turnedInPlan(-40), kVertUpdate, false, kTurnPast30},
+    {"VertUpdateTurnedMinus40", "stif_ang_vert.json", "S1", turnedInPlan(-40), kVertUpdate, true, ""},
+    {"VertUpdateTurnedPlus40", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, true, ""},
+    {"VertUpdateTurnedMinus45", "stif_ang_vert.json", "S1", turnedInPlan(-45), kVertUpdate, false, kTurnPast40},
     {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, true, ""},
     {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kFlanGap},
     {"FlanUpdateTurnedPlus40", "stif_ang_flan.json", "S1", turnedInPlan(40), kFlanUpdate, false, kTurnPast30},
@@ -255,6 +258,15 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, true, ""},
     {"VertCreateTurnedPlus10", "stif_ang_vert.json", "S3", turnedInPlan(10), kVertCreate, true, ""},
     {"VertCreateTurnedPlus30", "stif_ang_vert.json", "S3", turnedInPlan(30), kVertCreate, true, ""},
+    {"VertCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCreate, true, ""},
+    {"VertReversedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40), kVertReversedCreate, true, ""},
+    {"VertCentreCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCentreCreate, true, ""},
+    // Turned 40 degrees an L 80x8 laps the 90 wide stiffener by little more than its toe: the column of the
+    // dialog's layout, 10 from the toe, lies off it.
+    {"VertLongLegCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
+     vertCreate("dialog choose cboTypAng L 80x8\n"), false,
+     "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the stiffener where the leg "
+     "laps it, within -88 .. 1"},
     {"VertLongLegCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertLongLegCreate, true, ""},
     {"VertLongLegCreateTurnedMinus10", "stif_ang_vert.json", "S3", turnedInPlan(-10), kVertLongLegCreate, false,
      kVertPlateInTheEnd},
@@ -310,10 +322,10 @@ INSTANTIATE_TEST_SUITE_P(ColumnCleatSloped, MembersNotSquare, ::testing::ValuesI
                          [](const auto& info) { return info.param.name; });
 
 // StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
-// across the turn) up to 60 degrees either way, bolted or welded, by Update of the stored set and by Create on the
+// across the turn) up to 75 degrees either way, bolted or welded, by Update of the stored set and by Create on the
 // dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners lay their second plate across
 // the turn on the main web's far side, between both flanges or hanging from one.
-const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 60 degrees of square in plan";
+const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 75 degrees of square in plan";
 const std::string kCleDoubleWeldedUpdate = "connection 11 members M1 B2\nrun Quistorben1.QuistorbenBBWUpdate";
 const std::string kCleWeldedCreate =
     "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click optWelded\ndialog click btnOK";
@@ -326,10 +338,14 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""},
     {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, true, ""},
     {"CleUpdateTurnedPlus60", "stifclebbw.json", "B1", turnedInPlan(60), kCleUpdate, true, ""},
-    {"CleUpdateTurnedMinus61", "stifclebbw.json", "B1", turnedInPlan(-61), kCleUpdate, false, kTurnedTooFar},
+    {"CleUpdateTurnedMinus75", "stifclebbw.json", "B1", turnedInPlan(-75), kCleUpdate, true, ""},
+    {"CleUpdateTurnedPlus75", "stifclebbw.json", "B1", turnedInPlan(75), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus76", "stifclebbw.json", "B1", turnedInPlan(-76), kCleUpdate, false, kTurnedTooFar},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
     {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},
-    {"CleCreateTurnedPlus61", "stifclebbw.json", "B5", turnedInPlan(61), kCleCreate, false, kTurnedTooFar},
+    {"CleCreateTurnedPlus75", "stifclebbw.json", "B5", turnedInPlan(75), kCleCreate, true, ""},
+    {"CleDoubleCreateTurnedMinus75", "stifclebbw.json", "B5", turnedInPlan(-75), kCleDoubleCreate, true, ""},
+    {"CleCreateTurnedPlus76", "stifclebbw.json", "B5", turnedInPlan(76), kCleCreate, false, kTurnedTooFar},
     {"CleWeldedCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleWeldedCreate, true, ""},
