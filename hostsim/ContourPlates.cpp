@@ -129,7 +129,7 @@ std::optional<int32_t> plateMemberWays(const Model& model, const SectionTable& t
   if (!(oa->plate && !oa->plate->contour.empty()) || !ob->member) return std::nullopt;
   const MemberGeometry plate = plateGeometry(*oa->plate);
   const MemberGeometry member = memberGeometry(model, table, ob->id);
-  const double tolerance = modelIsInch(model) ? 0.02 : 0.5;
+  const double tolerance = touchTolerance(model);
   std::vector<Point3> corners;
   for (const Point3& v : oa->plate->contour)
     for (double z : {0.0, oa->plate->thickness}) corners.push_back(plate.frame.toWorld({v[0], v[1], z}));

@@ -367,6 +367,38 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
 INSTANTIATE_TEST_SUITE_P(StifCleBBWTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStifCleBBWTurnedInPlan),
                          [](const auto& info) { return info.param.name; });
 
+// StifAngVert in an inch drawing, its secondary turned in plan, made through the dialog on its defaults: the angle's
+// leg meets the web's end along one edge, which the host's body of the skew-cut end follows as closely as it judges a
+// touch (the slices of the end had been half an inch, and no weld joined the secondary), and the connection holds.
+TEST(StifAngVertInAnInchDrawing, TheTurnedSecondaryIsWeldedToTheAngle) {
+  for (const double turn : {-30.0, -10.0, 10.0, 30.0}) {
+    SCOPED_TRACE(turn);
+    const double a = turn * std::numbers::pi / 180;
+    const json scene = {
+        {"units", "in"},
+        {"settings", {{"MEASUREMENT", 0}}},
+        {"members",
+         {{{"id", "MB"}, {"section", "W16X40"}, {"start", {0, 0, 0}}, {"end", {240, 0, 0}}, {"family", "Beam"}},
+          {{"id", "S3"},
+           {"section", "W12X26"},
+           {"start", {40 - 200 * std::sin(a), -0.1525 - 200 * std::cos(a), 0}},
+           {"end", {40, -0.1525, 0}},
+           {"family", "Beam"}}}}};
+    const std::filesystem::path dir = tqtest::processDirectory("tq_not_square_inch_");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump(2);
+    std::ofstream(dir / "script.txt")
+        << "set MEASUREMENT 0\npick MB\npick S3\narun Quistorben1.ConStifAngVertCreate\ndialog click btnOK\n";
+    const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+    ASSERT_TRUE(run.checked) << run.out;
+    EXPECT_EQ(run.out.find("Incorrect data"), std::string::npos) << run.out;
+    std::string unsound;
+    for (const std::string& u : tqtest::unsound(run.findings)) unsound += u + "\n";
+    EXPECT_TRUE(unsound.empty()) << unsound;
+  }
+}
+
 // StifCleBBW welded on a secondary turned in plan: the stiffener's weld to the secondary's web runs round their
 // contact and stops at the beam's end, cut along the main web (it ran 1.3-1.9 past it at -30, -45 and -50 degrees,
 // along the web face the host ended square at the axis's fitted point).
