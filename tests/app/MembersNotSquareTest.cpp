@@ -250,7 +250,10 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kFlanGap},
     {"FlanUpdateTurnedPlus40", "stif_ang_flan.json", "S1", turnedInPlan(40), kFlanUpdate, false, kTurnPast30},
     {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, true, ""},
-    {"HorUpdateTurnedMinus45LeastGap", "stif_ang_hor.json", "S1", turnedInPlan(-45), kHorUpdate, true, "", {{"17", 56.57}}},
+    // At the least gap a turn of 45 degrees asks (56.57) the angle laps the 90 wide stiffener by 10: the bolt
+    // through it stands in the middle of that lap (it stood at the edge distance, 20 off the plate).
+    {"HorUpdateTurnedMinus45LeastGap", "stif_ang_hor.json", "S1", turnedInPlan(-45), kHorUpdate, true, "",
+     {{"17", 56.57}}},
     {"HorCreateTurnedMinus45LongLeg", "stif_ang_hor.json", "S4", turnedInPlan(-45),
      "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 80x8\ndialog set txtAngGap 57\n"
      "dialog click btnOK", true, ""},

@@ -393,7 +393,8 @@ TEST_P(TurnedStiffenerOk, LeavesTheConnectionAsItWas) {
   const auto off = [&](const char* end) {
     double d = 0;
     for (int k = 0; k < 2; ++k)
-      if (main["start"][k] == main["end"][k]) d += std::abs(secondary[end][k].get<double>() - main["start"][k].get<double>());
+      if (main["start"][k] == main["end"][k])
+        d += std::abs(secondary[end][k].get<double>() - main["start"][k].get<double>());
     return d;
   };
   const char* joint = off("start") < off("end") ? "start" : "end";
