@@ -129,7 +129,7 @@ std::optional<int32_t> plateMemberWays(const Model& model, const SectionTable& t
   if (!(oa->plate && !oa->plate->contour.empty()) || !ob->member) return std::nullopt;
   const MemberGeometry plate = plateGeometry(*oa->plate);
   const MemberGeometry member = memberGeometry(model, table, ob->id);
-  const double tolerance = modelIsInch(model) ? 0.02 : 0.5;
+  const double tolerance = touchTolerance(model);
   std::vector<Point3> corners;
   for (const Point3& v : oa->plate->contour)
     for (double z : {0.0, oa->plate->thickness}) corners.push_back(plate.frame.toWorld({v[0], v[1], z}));
@@ -392,6 +392,58 @@ void copeFaces(std::vector<BodyFace>& faces, const MemberGeometry& g) {
   }
 }
 
+// A member's end fitted to a plane not square to its axis (`g.endNormals`): where along x the plane stands at (y, z)
+// of the frame.
+struct SkewedEnd {
+  int end;                // 0 the start, 1 the end
+  double x0, sy, sz;      // x = x0 + sy·y + sz·z
+  Point3 normal;          // out of the material
+  double at(double y, double z) const { return x0 + sy * y + sz * z; }
+  // How far a point lies inside the material, along x.
+  double inside(const Point3& p) const { return end == 1 ? at(p[1], p[2]) - p[0] : p[0] - at(p[1], p[2]); }
+};
+
+std::vector<SkewedEnd> skewedEnds(const MemberGeometry& g) {
+  std::vector<SkewedEnd> out;
+  for (int e = 0; e < 2; ++e) {
+    if (!g.endNormals[static_cast<std::size_t>(e)]) continue;
+    Point3 n = *g.endNormals[static_cast<std::size_t>(e)];
+    if ((e == 1) != (n[0] > 0)) n = {-n[0], -n[1], -n[2]};
+    out.push_back({e, e == 0 ? g.fitStart : g.fitEnd, -n[1] / n[0], -n[2] / n[0], n});
+  }
+  return out;
+}
+
+// A face of the body between square ends cut back to a skewed end: the part of its loop inside the material (a side
+// face), or, for the square end's own face, that face laid onto the plane along x.
+void endOnPlane(std::vector<BodyFace>& faces, const SkewedEnd& cut) {
+  std::vector<BodyFace> kept;
+  for (BodyFace f : faces) {
+    if (std::fabs(f.normal[0]) > 1 - 1e-12 && (f.normal[0] > 0) == (cut.end == 1)) {
+      for (Point3& p : f.loop) p[0] = cut.at(p[1], p[2]);
+      f.normal = cut.normal;
+      f.dist = -geo_sp::dot(f.normal, f.loop[0]);
+      kept.push_back(std::move(f));
+      continue;
+    }
+    std::vector<Point3> loop;
+    for (std::size_t i = 0; i < f.loop.size(); ++i) {
+      const Point3& p = f.loop[i];
+      const Point3& q = f.loop[(i + 1) % f.loop.size()];
+      const double dp = cut.inside(p), dq = cut.inside(q);
+      if (dp >= 0) loop.push_back(p);
+      if ((dp < 0) != (dq < 0)) {
+        const double t = dp / (dp - dq);
+        loop.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]), p[2] + t * (q[2] - p[2])});
+      }
+    }
+    if (loop.size() < 3) continue;
+    f.loop = std::move(loop);
+    kept.push_back(std::move(f));
+  }
+  faces = std::move(kept);
+}
+
 }  // namespace
 
 std::vector<BodyFace> bodyFaces(const Object& o, const MemberGeometry& g) {
@@ -422,8 +474,18 @@ std::vector<BodyFace> bodyFaces(const Object& o, const MemberGeometry& g) {
   } else {
     outline = {{y[0], z[0]}, {y[3], z[0]}, {y[3], z[3]}, {y[0], z[3]}};
   }
-  prismFaces(faces, outline, 1, 2, 0, g.fitStart, g.fitEnd);
+  // An end fitted to a skewed plane ends on it: the prism runs out to where the plane stands furthest over the
+  // outline, and each face is cut back to the plane, the end's face laid onto it.
+  const std::vector<SkewedEnd> ends = o.plate ? std::vector<SkewedEnd>{} : skewedEnds(g);
+  double from = g.fitStart, to = g.fitEnd;
+  for (const SkewedEnd& e : ends)
+    for (const auto& [py, pz] : outline) {
+      if (e.end == 1) to = std::max(to, e.at(py, pz));
+      else from = std::min(from, e.at(py, pz));
+    }
+  prismFaces(faces, outline, 1, 2, 0, from, to);
   if (!o.plate) copeFaces(faces, g);
+  for (const SkewedEnd& e : ends) endOnPlane(faces, e);
   return faces;
 }
 

@@ -266,6 +266,7 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   if (obj.plate) return plateGeometry(*obj.plate);
   if (obj.builtUp) return builtUpGeometry(obj);
   MemberGeometry g = designGeometry(table, obj, modelIsInch(model));
+  g.sliceStep = touchTolerance(model);
   // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
   const auto span = fittedSpan(obj, g.startX, g.length);
   g.fitStart = span[0];
@@ -520,18 +521,19 @@ namespace {
 struct SlopedCut {
   double x0, sy, sz;
   int32_t end;
+  double step = 0.5;  // the slices' run of the cut along x
   double at(double y, double z) const { return x0 + sy * y + sz * z; }
   // Of two places along x, the one that keeps less of the member.
   double shallower(double a, double b) const { return end == 1 ? std::min(a, b) : std::max(a, b); }
 };
 
-// The slices of a piece across the cut's slope (half a unit of the cut's run along x each way it leans, at most 128
-// a way), each with where the cut meets its nearest corner: a slice cut there keeps nothing past the plane and lies
-// within half a unit of it for each way it leans. A piece the cut does not lean across is one slice.
+// The slices of a piece across the cut's slope (the cut's `step` of run along x each way it leans, at most 128 a way),
+// each with where the cut meets its nearest corner: a slice cut there keeps nothing past the plane and lies within
+// that step of it for each way it leans. A piece the cut does not lean across is one slice.
 template <class Slice>
 void forEachSlice(const MemberGeometry::Solid& p, const SlopedCut& c, Slice&& slice) {
-  const auto count = [](double slope, double width) {
-    return static_cast<int>(std::clamp(std::ceil(std::fabs(slope) * width / 0.5), 1.0, 128.0));
+  const auto count = [&c](double slope, double width) {
+    return static_cast<int>(std::clamp(std::ceil(std::fabs(slope) * width / c.step), 1.0, 128.0));
   };
   const int ny = count(c.sy, p.hi[1] - p.lo[1]), nz = count(c.sz, p.hi[2] - p.lo[2]);
   for (int i = 0; i < ny; ++i)
@@ -592,11 +594,12 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
   if (out.empty()) out.push_back(piece(lo[1], hi[1], lo[2], hi[2]));
   // An end fitted to a plane not square to the axis ends on that plane: each piece is sliced across the plane's
   // slope, each slice ending where the plane meets its nearest corner, so the body keeps nothing past the plane and
-  // lies within half a unit of it for each way the plane leans (a wide flange steeply turned: what 128 slices give).
+  // lies within the slice step of it for each way the plane leans (a wide flange steeply turned: what 128 slices
+  // give).
   for (std::size_t e = 0; e < 2; ++e) {
     if (!endNormals[e]) continue;
     const Point3& n = *endNormals[e];
-    const SlopedCut plane{e == 0 ? fitStart : fitEnd, -n[1] / n[0], -n[2] / n[0], static_cast<int32_t>(e)};
+    const SlopedCut plane{e == 0 ? fitStart : fitEnd, -n[1] / n[0], -n[2] / n[0], static_cast<int32_t>(e), sliceStep};
     std::vector<Solid> cut;
     for (const Solid& p : out)
       forEachSlice(p, plane, [&](Solid s, double x) {
@@ -635,7 +638,7 @@ std::vector<MemberGeometry::Solid> MemberGeometry::solids() const {
       for (const Solid& q : {whole, shortOfX})
         if (q.hi[0] > q.lo[0] && q.hi[1] > q.lo[1] && q.hi[2] > q.lo[2]) kept.push_back(q);
     };
-    const SlopedCut edge{c.x, c.slopeY, c.slopeZ, c.end};
+    const SlopedCut edge{c.x, c.slopeY, c.slopeZ, c.end, sliceStep};
     for (const Solid& p : out) {
       // A piece the cope reaches nowhere stays whole, unsliced.
       double nearest = edge.at(p.lo[1], p.lo[2]), farthest = nearest;

@@ -30,6 +30,9 @@ inline bool modelIsInch(const Model& model) {
     default: return convertedMeansInch(*v);
   }
 }
+// How near two bodies count as touching (a weld's contact), and how closely the body of an end fitted askew follows
+// its plane: half a millimetre, in an inch model 0.02 in.
+inline double touchTolerance(const Model& model) { return modelIsInch(model) ? 0.02 : 0.5; }
 // Model units per catalogue unit of a section: 1, 25.4 or 1/25.4.
 double scaleFactorFor(const Model& model, const SectionRecord& section);
 inline double scaleFactorFor(bool inchModel, const SectionRecord& section) {
@@ -56,8 +59,9 @@ struct MemberGeometry {
   // The corners copes took off the member (its fits'), in this frame; the body lacks them.
   std::vector<EndFit::Cope> copes;
   // Where a fit made to a plane not square to the axis sets an end, that plane's unit normal in this frame: the body
-  // ends on the plane there, not square at the fitted end's point.
+  // ends on the plane there, not square at the fitted end's point, within `sliceStep` (the model's touch tolerance).
   std::array<std::optional<host::Point3>, 2> endNormals;
+  double sliceStep = 0.5;
   SectionRecord section;   // catalogue values (a plate gets a flat-like record of its own sizes)
   double scale = 1;        // model units per catalogue unit
   double offsetY = 0;      // where the section's reference line lies in the frame's y/z (model units)
@@ -204,8 +208,9 @@ struct BodyFace {
   std::vector<Point3> loop;
 };
 // The real faces of a part's body: a member's section outline extruded between its fitted ends (web, flanges, tips,
-// the two ends; I-sections 14 faces, channels 10, other sections their box), a contour plate's two faces and one side
-// face per outline edge, a box plate's six faces.
+// the two ends; I-sections 14 faces, channels 10, other sections their box), less what its copes took and ending on
+// the plane of an end fitted askew, a contour plate's two faces and one side face per outline edge, a box plate's six
+// faces.
 std::vector<BodyFace> bodyFaces(const Object& o, const MemberGeometry& g);
 
 }  // namespace hostsim

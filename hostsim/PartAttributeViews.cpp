@@ -48,7 +48,7 @@ std::optional<std::vector<Point3>> weldContact(const Host& host, const Object& o
   const Model& model = host.model();
   const WeldRecord& w = *o.weld;
   if (!model.isLive(w.master) || !model.isLive(w.slave)) return std::vector<Point3>{};
-  return weldContactCorners(model, host.sectionTable(), w.master, w.slave, modelIsInch(model) ? 0.02 : 0.5);
+  return weldContactCorners(model, host.sectionTable(), w.master, w.slave, touchTolerance(model));
 }
 
 }  // namespace

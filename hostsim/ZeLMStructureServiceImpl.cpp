@@ -649,7 +649,7 @@ int32_t ZeLMStructureServiceImpl::CreateWeld(int32_t part1, int32_t part2, int32
   HOSTSIM_CALL();
   Model& m = host_.model();
   std::vector<host::Point3> contact =
-      weldContactCorners(m, host_.sectionTable(), part1, part2, modelIsInch(m) ? 0.02 : 0.5);
+      weldContactCorners(m, host_.sectionTable(), part1, part2, touchTolerance(m));
   if (contact.empty()) return 0;
   return addWeld(weldRecord("CreateWeld", part1, part2, type, thickness, flag, index, std::move(contact)), idc);
 }

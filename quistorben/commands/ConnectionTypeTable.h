@@ -47,7 +47,8 @@ class StiffenerConnection : public virtual com::Object {
   virtual int32_t get_idc() = 0;
   virtual void initWithOutForm() = 0;
   virtual void onCopy(int32_t& NewCon, int32_t& updateIdCon) = 0;
-  // Reads the parameters stored with `idc`, runs `beforeGenerate` when set, regenerates `idc` and stores them.
+  // Reads the parameters stored with `idc`, runs `beforeGenerate` when set, regenerates `idc` and stores them. Copy
+  // and multiple copy run `beforeGenerate` alike, on the parameters they copy.
   virtual void onGen() = 0;
   virtual void onMCopy() = 0;
   // The member check of the classes that have one (StifCleBBW's, and the angle types' check that the secondary
@@ -55,8 +56,8 @@ class StiffenerConnection : public virtual com::Object {
   // The others accept every pair.
   virtual bool PreGenerate() { return true; }
 
-  // Run by onGen between its read of the stored parameters and its generation, so a rule of the command acts on the
-  // value that is generated (Update's chamfer minimum).
+  // Run by onGen, onCopy and onMCopy between their read of the stored parameters and the generation, so a rule of
+  // the command acts on the value that is generated (the chamfer minimum of the pair it builds on).
   std::function<void()> beforeGenerate;
 };
 

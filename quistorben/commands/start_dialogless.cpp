@@ -31,6 +31,14 @@ std::shared_ptr<StiffenerConnection> newConnection(const StiffenerTypeRow& row) 
 // The member check of the type's class (it prints error 1 when it refuses the pair).
 bool membersRefused(StiffenerConnection& conn) { return !conn.PreGenerate(); }
 
+// The type's rule on the values it generates, run once the class has read the stored parameters and before it
+// generates: StifCleBBW's chamfer minimum, which follows the turn of the pair the command builds on (Update's own
+// pair, or the pair a copy goes to: a chamfer stored on a square pair lies inside the root radius of a turned one).
+void ruleBeforeGenerating(StiffenerType type, const StiffenerTypeRow& row, StiffenerConnection& conn) {
+  if (type == StiffenerType::StifCleBBW && row.raiseChamferToMinimum)
+    conn.beforeGenerate = [&row, &conn] { row.raiseChamferToMinimum(conn); };
+}
+
 }  // namespace
 
 void copyPicking(StiffenerType type) {
@@ -53,7 +61,9 @@ void copyPicking(StiffenerType type) {
   int32_t source = cc->ConnectionId();
   // A copy that fails takes back what it made before its failure goes on to the caller.
   common::CommandStep step;
+  ruleBeforeGenerating(type, row, *conn);
   conn->onCopy(newCon, source);
+  conn->beforeGenerate = nullptr;
   step.keepUnlessFailed();
   cc->SetState(1);
 }
@@ -74,7 +84,9 @@ void mcopyPicking(StiffenerType type) {
     if (!membersRefused(*conn)) {
       conn->initWithOutForm();
       gEditExisting = 0;
+      ruleBeforeGenerating(type, row, *conn);
       conn->onMCopy();
+      conn->beforeGenerate = nullptr;
     }
     step.keepUnlessFailed();
   } catch (...) {
@@ -102,12 +114,7 @@ void updatePicking(StiffenerType type) {
     conn->set_idc(id);
     conn->initWithOutForm();
     if (!membersRefused(*conn)) {
-      // The chamfer minimum acts on the value that is generated: after the class has read the stored parameters,
-      // before it generates.
-      if (type == StiffenerType::StifCleBBW && row.raiseChamferToMinimum) {
-        StiffenerConnection* raw = conn.get();
-        conn->beforeGenerate = [&row, raw] { row.raiseChamferToMinimum(*raw); };
-      }
+      ruleBeforeGenerating(type, row, *conn);
       conn->onGen();
       conn->beforeGenerate = nullptr;
       cc->SetState(1);

@@ -8,6 +8,7 @@
 
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
+#include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -169,26 +170,54 @@ clZELM_ConStifAngHor::BoltLayout clZELM_ConStifAngHor::StoredBoltLayout() const 
   return l;
 }
 
+StiffenerPlacement clZELM_ConStifAngHor::anglePlacement(bool left) {
+  readSecondarySides();
+  StiffenerPlacement placed = PlaceStiffener(left ? 1 : 0, 4, WebS / 2, 0.0, 0.0);
+  std::shared_ptr<host::ZeLMProfileGeometry> profile = checked(checked(gMacroEnv)->NewProfileGeometry());
+  profile->Load(IdSlave, 0);
+  const int16_t code = profile->SectionTypeCode();
+  const Plane4 plane1 = profile->Plane(1);
+  if ((code == 37 || code == 38 || code == 42) &&
+      geom->AngleBetween({plane1[0], plane1[1], plane1[2]}, placed.normal) < 2 * std::atan(1.0))
+    for (double& c : placed.normal) c = -c;
+  return placed;
+}
+
+double clZELM_ConStifAngHor::cosTurnInPlan() const {
+  return std::abs(checked(geom)->MemberToMember(IdSlave, IDmaster, {1, 0, 0}, -1)[1]);
+}
+
 double clZELM_ConStifAngHor::LeastAngleGap(const std::string& section, bool left) {
   if (IDmaster == 0 || IdSlave == 0 || section.empty()) return 0;
   // The plate's normal as the generation ends with it points away from the secondary web on the angle's side: the
-  // angle's outstanding leg runs along it. A channel turns it where it points the way the channel's flanges do.
-  readSecondarySides();
-  StiffenerPlacement placed = PlaceStiffener(left ? 1 : 0, 4, WebS / 2, 0.0, 0.0);
-  {
-    std::shared_ptr<host::ZeLMProfileGeometry> profile = checked(checked(gMacroEnv)->NewProfileGeometry());
-    profile->Load(IdSlave, 0);
-    const int16_t code = profile->SectionTypeCode();
-    const Plane4 plane1 = profile->Plane(1);
-    if ((code == 37 || code == 38 || code == 42) &&
-        geom->AngleBetween({plane1[0], plane1[1], plane1[2]}, placed.normal) < 2 * std::atan(1.0))
-      for (double& c : placed.normal) c = -c;
-  }
+  // angle's outstanding leg runs along it.
+  const StiffenerPlacement placed = anglePlacement(left);
   const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), section);
   // A rolled angle on the left stands on its z leg with its y leg out; a right one and a bent plate turn their z leg
   // out along the normal.
   const double reach = left && legs.code != 41 && legs.code != 43 ? legs.y : legs.z;
   return AngleReachTowardsMainWeb(reach, placed.normal, placed.slaveSide);
+}
+
+double clZELM_ConStifAngHor::AngleLapOnStiffener(double plateWidth, double angleGap, double length, double halfWeb,
+                                                 double skewOffset, double cosTurn) {
+  return std::min(halfWeb + skewOffset + plateWidth - (halfWeb + angleGap) / cosTurn, length);
+}
+
+clZELM_ConStifAngHor::AngleLap clZELM_ConStifAngHor::LaidAngleLap(const std::string& plateWidth,
+                                                                   const std::string& angleGap,
+                                                                   const std::string& length, bool left) {
+  AngleLap lap;
+  double halfWeb = 0, skewOffset = 0;
+  if (IDmaster != 0 && IdSlave != 0) {
+    const StiffenerPlacement placed = anglePlacement(left);
+    halfWeb = Web / 2;
+    skewOffset = placed.skewOffset;
+    lap.cosTurn = cosTurnInPlan();
+  }
+  lap.along = AngleLapOnStiffener(vb::Val(plateWidth), vb::Val(angleGap), vb::Val(length), halfWeb, skewOffset,
+                                  lap.cosTurn);
+  return lap;
 }
 
 std::optional<double> clZELM_ConStifAngHor::SecondaryWebAlongAngle(double gap, double plateWidth,
@@ -217,8 +246,19 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   // The bolt through the stiffener where the generator puts it; the group's first bolt one spacing past the edge
   // distance (at it when the list is empty: the group's one bolt), the others at the spacings after it.
   if (layout.singleBolt) {
-    const double lap = std::min(vb::Val(layout.plateWidth) - vb::Val(layout.angleGap), length);
-    lines.push_back({"Bolts along the angle", "angle", StiffenerBoltAlong(edge, lap), {}, length});
+    const AngleLap lap = LaidAngleLap(layout.plateWidth, layout.angleGap, layout.length, layout.left);
+    // The angle must lap the stiffener for that bolt to hold it: its start, at the angle gap, before the stiffener's
+    // far edge.
+    if (lap.along < -1e-9) {
+      const double gap = vb::Val(layout.angleGap);
+      return common::PlacedRefusal("Stiffener",
+                                   "Gap of the angle: allowed " +
+                                       common::RangeText(LeastAngleGap(layout.section, layout.left),
+                                                         gap + lap.along * lap.cosTurn) +
+                                       " to lay the angle on the stiffener",
+                                   layout.angleGap);
+    }
+    lines.push_back({"Bolts along the angle", "angle", StiffenerBoltAlong(edge, lap.along), {}, length});
   }
   double first = edge;
   if (!spacing.empty()) {

@@ -80,9 +80,23 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
     bool left = true;                  // the angle on the left of the secondary web
   };
   // Where the bolt through the stiffener stands along the angle: at the edge distance while that lies on the part
-  // of the angle that laps the plate (`lap`: the plate's width less the angle's gap, or the angle's length if
-  // shorter); past it, in the middle of that part, since a bolt beyond the plate holds nothing there.
+  // of the angle that laps the plate (`lap`, AngleLapOnStiffener); past it, in the middle of that part, since a bolt
+  // beyond the plate holds nothing there.
   static double StiffenerBoltAlong(double edge, double lap);
+  // How far the angle laps the stiffener along its length, its `length` at most: from its start, at the angle gap
+  // from the main web's face, to the stiffener's far edge, which stands half the web (`halfWeb`), the plate's skew
+  // offset and its width from the web's middle plane along the plate. The plate and the angle run with the secondary
+  // beam, so along them the angle's start lies its distance across the main web over the cosine of the turn in plan
+  // (`cosTurn`, 1 on a square pair: the plate's width less the angle gap).
+  static double AngleLapOnStiffener(double plateWidth, double angleGap, double length, double halfWeb,
+                                    double skewOffset, double cosTurn);
+  // The lap as the fields and the members lay it (the square pair's before the members are known), and the cosine
+  // of the turn it was worked out with.
+  struct AngleLap {
+    double along = 0, cosTurn = 1;
+  };
+  AngleLap LaidAngleLap(const std::string& plateWidth, const std::string& angleGap, const std::string& length,
+                        bool left);
   BoltLayout StoredBoltLayout() const;
   // The least gap of the angle from the main web's face that keeps the angle `section` (on the left or the right)
   // out of the main web: on a secondary beam turned in plan the angle's start stands square to the beam, and on the
@@ -130,6 +144,12 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
   void refuseUnusableStoredValues();
+  // Where the plate stands for an angle on the left or the right, its normal pointing away from the secondary web
+  // on the angle's side (a channel's turned where it points the way the channel's flanges do), as the generation
+  // ends with it; nothing built.
+  StiffenerPlacement anglePlacement(bool left);
+  // The cosine of the secondary beam's turn in plan from square to the main beam.
+  double cosTurnInPlan() const;
   // Sets the bolt set from the stored bolt data text when that text names bolt data ("Welded to both" stores 0).
   void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }

@@ -191,8 +191,9 @@ void clZELM_ConStifAngHor::Generate() {
         const std::vector<int32_t> parts{IdStif, AngleId};
         // The bolt holds the angle to the stiffener: it stands on the plate, also where the edge distance, laid
         // for the bolts along the whole angle, lies past it.
-        const double lap =
-            std::min(stifAngHorNumber(ctWidStif) - stifAngHorNumber(ctAngGap), stifAngHorNumber(ctLenAng));
+        const double lap = AngleLapOnStiffener(stifAngHorNumber(ctWidStif), stifAngHorNumber(ctAngGap),
+                                               stifAngHorNumber(ctLenAng), Web / 2, placed.skewOffset,
+                                               cosTurnInPlan());
         const Point3 pos =
             geom->IntersectThreePlanes(boltLine, columnPlane(StiffenerBoltAlong(edge, lap)), location);
         SingleBoltId = struct_->CreateSingleBolt(bolt, parts, pos, boltX, boltY, idc, 3, 0.0, 0.0, hole, 2);

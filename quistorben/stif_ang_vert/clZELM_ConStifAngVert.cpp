@@ -2,10 +2,13 @@
 // Copy, multiple copy), the hole-diameter bound and Match properties, and the type's place in the command layer.
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
+#include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -128,7 +131,7 @@ const std::vector<stiffener_values::StoredHole<V>>& clZELM_ConStifAngVert::holes
   return rows;
 }
 
-void clZELM_ConStifAngVert::refuseUnusableStoredValues() const {
+void clZELM_ConStifAngVert::refuseUnusableStoredValues() {
   stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), holes(),
                                                 [this] { return RefusedBoltLayout(StoredBoltLayout()); });
 }
@@ -144,20 +147,50 @@ clZELM_ConStifAngVert::BoltLayout clZELM_ConStifAngVert::StoredBoltLayout() cons
   l.rowEdge = StoredText(ctDistRowEdgeT);
   l.rows = StoredText(ctDistRows);
   l.columnEdge = StoredText(ctDistColEdgeL);
+  l.gap = StoredText(ctGapProf);
+  l.width = StoredText(ctWidStif);
+  l.offset = StoredText(ctOffVal);
+  // As the generation reads the options: a later one on overrides an earlier.
+  const std::pair<const VertParamPtr*, int16_t> locations[] = {
+      {&ctLeft, 1}, {&ctCenter, 2}, {&ctRight, 3}, {&ctOffset, 4}};
+  for (const auto& [option, code] : locations)
+    if (StoredOn(*option)) l.location = code;
   return l;
 }
 
-std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLayout& layout) const {
-  // A bolt off the angle holds nothing: built, it would stand beside the connection in the plate alone.
+std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLayout& layout) {
+  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
+  const std::optional<AngleOnPlate> laid = LaidAngle(layout);
+  if (laid) {
+    // The leg on the plate runs from the heel at the secondary beam's end towards the main web: it must stop at the
+    // web's face and lap the plate it is bolted or welded to, and the plate must stop at the beam's end (on a turned
+    // pair its far corner reaches past the width it counts in the fit). The fit gap moves the beam's end and the heel
+    // across the main web one for one, along the plate by the turn.
+    const double gap = vb::Val(layout.gap);
+    const double least =
+        std::max(gap + laid->halfWeb - laid->toeFromWeb, gap + laid->plateFromWeb - laid->fitFromWeb);
+    const double most = gap + (laid->plateTo - laid->toe) * laid->cosTurn;
+    if (gap < least - 1e-9 || laid->toe >= laid->plateTo - 1e-9)
+      return common::PlacedRefusal(
+          "Stiffener",
+          "Gap: allowed " + common::RangeText(least, std::min(most, stiffener_values::kFieldMax)) +
+              " to lay the stiffener and the angle on it between the main beam's web and the secondary beam's end",
+          layout.gap);
+  }
+  // A bolt off the angle or the plate holds nothing: built, it would stand beside the connection in one of them.
   if (!layout.bolted) return std::nullopt;
   // The rows run down the angle from its top; the one column stands its distance from the toe of the leg on the
-  // plate (the leg along y, or along z when the angle is turned), as the generator lays them.
+  // plate (the leg along y, or along z when the angle is turned), as the generator lays them, and on the stretch of
+  // the leg that laps the plate.
   std::vector<stiffener_values::BoltLineExtent> lines{
       {"Bolt rows along the angle", "angle", vb::Val(layout.rowEdge),
        stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows), vb::Val(layout.length)}};
-  const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
   const double leg = layout.reversed ? legs.z : legs.y;
-  if (leg > 0) lines.push_back({"Bolt column across the leg", "leg", vb::Val(layout.columnEdge), {}, leg});
+  const double edge = vb::Val(layout.columnEdge);
+  if (leg > 0) lines.push_back({"Bolt column across the leg", "leg", edge, {}, leg});
+  if (laid)
+    lines.push_back({"Bolt column across the leg", "stiffener where the leg laps it", edge, {},
+                     laid->plateTo - laid->toe, laid->plateFrom - laid->toe});
   return stiffener_values::RefusedBoltLines(lines);
 }
 

@@ -40,9 +40,10 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
   // Makes every parameter and host service from the command's service factory (gMacroEnv); registers nothing.
   clZELM_ConStifAngVert();
 
-  // A secondary beam turned in plan by up to 30 degrees is built, its angle's heel set back from the beam's end on
-  // the acute side (SetBackOfHeel).
-  static constexpr double kLargestPlanTurn = 30;
+  // A secondary beam turned in plan by up to 40 degrees is built, its angle standing at the secondary web with its
+  // heel where the leg meets the web's end (SeatAngle); turned further, the leg on the plate laps the stiffener by
+  // little more than its toe (see docs/architecture.md).
+  static constexpr double kLargestPlanTurn = 40;
 
   // The 37 connection parameters, named after the dialog controls that show them.
   VertParamPtr ctBolted, ctWelded, ctMaterial, ctBothFlan, ctOneFlan, ctWidStif, ctLenStif, ctThickStif, ctChamStif,
@@ -78,16 +79,21 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
   bool MatchProperties(const std::string& conn_str, const std::string& err_str1, const std::string& err_str2);
   // Where the bolts go, as the fields read (the dialog's text boxes or the stored set): bolted or welded, the angle
   // section, length and turn, the first row's distance from the angle's top, the row spacings and the column's
-  // distance from the toe of the leg on the plate.
+  // distance from the toe of the leg on the plate; and where the angle stands: the gap of the secondary beam's end,
+  // the stiffener's width and the location (1 left, 2 centre, 3 right, 4 offset by `offset`).
   struct BoltLayout {
     bool bolted = false;
     bool reversed = false;
     std::string section, length, rowEdge, rows, columnEdge;
+    std::string gap, width, offset;
+    int16_t location = 0;
   };
   BoltLayout StoredBoltLayout() const;
-  // Bolts that would lie off the angle: the refusal line naming the fields and the angle's extent; nothing when
-  // every bolt built lies on the angle (one exactly on its edge does).
-  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
+  // An angle that would run into the main web, or lie off the stiffener, and bolts that would lie off the angle or
+  // the stiffener: the refusal line naming the field and the values that build; nothing when the angle and every
+  // bolt built lie where they hold (one exactly on an edge does). Where the angle stands is asked once the members
+  // are known (a dialog or a command on them).
+  std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
 
   // ---- generation ----
   // Builds or rebuilds the connection in one regeneration session. Stops at the first failure; the session is
@@ -104,23 +110,38 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
 
  private:
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
-  void refuseUnusableStoredValues() const;
-  // Moves a placement towards the secondary beam's web until the angle's leg across the beam's end (`across` wide,
-  // running from the location plane along the plate's normal) covers the web's end; nothing when it does already
-  // or when the web lies flat.
-  void coverSecondaryWeb(StiffenerPlacement& placed, double across);
+  void refuseUnusableStoredValues();
+  // Where the angle stands against the plate and the secondary beam's end (main beam's frame): the plate's placement,
+  // moved across where the leg across the end meets the web's end; the unit vector along the leg on the plate from
+  // the heel towards the main web (level, square to the plate's normal); how far the heel stands from the fit plane
+  // along it (negative: back from the main web); and the cosine of the turn in plan (that vector's share across the
+  // main web, 1 on a square pair).
+  struct AngleSeat {
+    StiffenerPlacement placed;
+    host::Vector3 towardsMain{};
+    double setBack = 0;
+    double cosTurn = 1;
+  };
+  // The seat of an angle whose leg across the end is `across` long and laid from the location plane along the
+  // plate's normal (PlaceStiffener's placement for the location code). Left and right stand at the edge of the
+  // secondary beam's flange, moved towards its web until the leg covers the web's end; on a secondary turned in plan
+  // they stand at the web's face (see clZELM_ConStifAngVertGenerate.cpp). The heel keeps the leg on the web's end:
+  // it touches the end where the end comes nearest the main web under the leg.
+  AngleSeat SeatAngle(StiffenerPlacement placed, int16_t location, double across);
   // Where the secondary web's two faces stand along the plate's normal from the location plane (main beam's frame):
   // nearer and farther; nothing when the web lies flat (no face along the plate).
   std::optional<std::pair<double, double>> secondaryWebFaces(const StiffenerPlacement& placed);
-  // How far the angle's heel stands back from the fit plane along the leg on the plate, towards the main web, so
-  // that the leg across the secondary beam's end (`across` from the location plane along the plate's normal) keeps
-  // out of the end of the web: on a secondary beam turned in plan that leg stands square to the beam while the end
-  // is cut along the main web, and on the acute side it leans into the end by the web's far face's distance times
-  // the tangent of the turn. 0 on a square pair and on the obtuse side.
-  double SetBackOfHeel(const StiffenerPlacement& placed, double across);
-  // The unit vector along the leg on the plate from the heel towards the main web (main beam's frame): square to the
-  // plate's normal, level.
-  static host::Vector3 TowardsMainWebAlongPlate(const StiffenerPlacement& placed);
+  // The angle as the stored set or the fields lay it, read from the members without building anything: along the
+  // plate from where the location plane meets the main web's middle plane, the heel, the toe of the leg on the plate
+  // and the stiffener's span; across the main web, from the web's middle plane, the toe's corner nearest the main
+  // web, half the web, the stiffener's corner furthest from it and the secondary beam's fitted end. Nothing before
+  // the members are known.
+  struct AngleOnPlate {
+    double heel = 0, toe = 0, plateFrom = 0, plateTo = 0;
+    double toeFromWeb = 0, halfWeb = 0, plateFromWeb = 0, fitFromWeb = 0;
+    double cosTurn = 1;
+  };
+  std::optional<AngleOnPlate> LaidAngle(const BoltLayout& layout);
   // Sets the bolt set from the stored bolt data text when that text names bolt data (a welded connection stores 0).
   void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }

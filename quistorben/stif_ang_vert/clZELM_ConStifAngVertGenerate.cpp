@@ -12,9 +12,11 @@
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMRegenSession.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
@@ -69,12 +71,11 @@ void clZELM_ConStifAngVert::Generate() {
     if (stifAngVertIsOn(ctCenter)) location = 2;
     if (stifAngVertIsOn(ctRight)) location = 3;
     if (stifAngVertIsOn(ctOffset)) location = 4;
-    // Left and right lay the angle's leg across the secondary beam's end from the edge of its flange. Where that leg
-    // falls short of the beam's web, the plate and the angle move towards the web until the leg covers the web's end:
-    // at the edge it would stand before the beam's end in the air beside the web and hold nothing. Not reversed the
-    // leg across the end is the angle's z leg, reversed its y leg.
-    StiffenerPlacement placed = PlaceStiffener(reverse, location, stifAngVertNumber(ctOffVal), A_vZ, A_vPZ);
-    if (location == 1 || location == 3) coverSecondaryWeb(placed, reverse == 0 ? A_vZ + A_vPZ : A_vY + A_vPY);
+    // Not reversed the leg across the secondary beam's end is the angle's z leg, reversed its y leg.
+    const double across = reverse == 0 ? A_vZ + A_vPZ : A_vY + A_vPY;
+    const AngleSeat seat =
+        SeatAngle(PlaceStiffener(reverse, location, stifAngVertNumber(ctOffVal), A_vZ, A_vPZ), location, across);
+    const StiffenerPlacement& placed = seat.placed;
     IdStif = BuildStiffener(reverse, placed);
 
     // The angle's top: the secondary beam's top face lowered by the upper offset.
@@ -90,13 +91,10 @@ void clZELM_ConStifAngVert::Generate() {
                                                  : geom->SetPlane(0, 1, 0, mainVPY + gap);
     const Plane4 fit = geom->PlaneToWorld(IDmaster, fitMain);
     const Plane4 locationPlane = geom->PlaneToWorld(IDmaster, placed.location);
-    // On a secondary beam turned in plan the heel stands back from the fit plane along the plate, so that the leg
-    // across the end keeps out of the web's end on the acute side.
-    const double across = reverse == 0 ? A_vZ + A_vPZ : A_vY + A_vPY;
-    const Vector3 towardsMain = geom->LocalToWorld(IDmaster, TowardsMainWebAlongPlate(placed), -1);
-    const double setBack = SetBackOfHeel(placed, across);
+    // The heel on the fit plane, moved along the plate where the leg meets the web's end.
+    const Vector3 towardsMain = geom->LocalToWorld(IDmaster, seat.towardsMain, -1);
     Point3 anglePoint = geom->IntersectPlanes(top, fit, locationPlane);
-    for (int k = 0; k < 3; ++k) anglePoint[k] += setBack * towardsMain[k];
+    for (int k = 0; k < 3; ++k) anglePoint[k] += seat.setBack * towardsMain[k];
 
     // The angle's orientation. Not reversed it turns along the plate's normal: the plate's thickness lies behind
     // its face, so one leg lies on that face from the fit plane towards the main web and the other stands against
@@ -163,33 +161,87 @@ std::optional<std::pair<double, double>> clZELM_ConStifAngVert::secondaryWebFace
   return std::make_pair(nearFace, farFace);
 }
 
-void clZELM_ConStifAngVert::coverSecondaryWeb(StiffenerPlacement& placed, double across) {
-  const auto web = secondaryWebFaces(placed);
-  if (!web) return;
-  // The leg runs from the location plane `across` along the normal: the least move that lays it over both faces.
-  if (web->second > across) placed.moveAlongNormal(web->second - across);
-  else if (web->first < 0) placed.moveAlongNormal(web->first);
-}
-
-Vector3 clZELM_ConStifAngVert::TowardsMainWebAlongPlate(const StiffenerPlacement& placed) {
+// Left and right lay the leg across the secondary beam's end from the edge of its flange. Where that leg falls short
+// of the web (an L 50x5 on an IPE 300: laid from the flange's edge, 75 out, it stops 21.45 short of it), the plate and
+// the angle move towards the web until the leg covers the web's end: at the edge it would stand in the air beside the
+// web and hold nothing. A web that lies flat meets the leg wherever it stands.
+//
+// On a secondary turned in plan the beam's end is cut along the main web while the angle stands square to the beam,
+// so the leg across the end meets the web's end at the turn: it touches the end along the one edge where the end comes
+// nearest the main web under it, and stands off the rest by up to the turn's tangent times the web's thickness. Laid
+// from the flange's edge, that edge lies a leg's length out: the leg stood 25 clear of the end on the obtuse side
+// (+30 degrees), or its heel had to move 45 towards the main web on the acute side, putting an L 80x8 through the
+// main web. So on a turned pair left and right stand at the face of the web, the leg across the end laid over the web
+// from that face: the leg touches the web's end at its heel on the obtuse side, and across the web's thickness on the
+// acute side, its heel a web's thickness times the tangent of the turn nearer the main web. Centre and offset stay
+// where the location puts them.
+clZELM_ConStifAngVert::AngleSeat clZELM_ConStifAngVert::SeatAngle(StiffenerPlacement placed, int16_t location,
+                                                                  double across) {
+  AngleSeat seat;
   const Vector3& n = placed.normal;
   const double level = std::hypot(n[0], n[1]);
-  Vector3 towards{-n[1] / level, n[0] / level, 0};
-  if (towards[1] * placed.slaveSide > 0) towards = {-towards[0], -towards[1], 0};
-  return towards;
+  seat.towardsMain = {-n[1] / level, n[0] / level, 0};
+  if (seat.towardsMain[1] * placed.slaveSide > 0) seat.towardsMain = {-seat.towardsMain[0], -seat.towardsMain[1], 0};
+  seat.cosTurn = std::abs(seat.towardsMain[1]);
+  // How far a point of the leg `a` along the normal from the heel lies further from the main web than the heel: the
+  // leg leans into the beam's end on the acute side (lean > 0), away from it on the obtuse side.
+  const double lean = placed.slaveSide * n[1] / level;
+  const bool turned = std::abs(lean) > std::sin(kSquareInPlanTolerance);
+  auto web = secondaryWebFaces(placed);
+  if (web && (location == 1 || location == 3)) {
+    const double move = turned ? web->first : web->second > across ? web->second - across : std::min(web->first, 0.0);
+    if (move != 0) {
+      placed.moveAlongNormal(move);
+      web = std::make_pair(web->first - move, web->second - move);
+    }
+  }
+  if (web && turned) {
+    // The stretch of the web's end under the leg; the heel moves along the plate by the lean where it is greatest.
+    const double from = std::max(web->first, 0.0), to = std::min(web->second, across);
+    if (from <= to) seat.setBack = (lean > 0 ? lean * to : lean * from) / seat.cosTurn;
+  }
+  seat.placed = placed;
+  return seat;
 }
 
-double clZELM_ConStifAngVert::SetBackOfHeel(const StiffenerPlacement& placed, double across) {
-  const auto web = secondaryWebFaces(placed);
-  if (!web || web->second <= 0) return 0;
-  // The leg across the end touches the web's end where it reaches over the web's far face (or its own tip): on the
-  // acute side that corner leans furthest into the end, which stands along the main web.
-  const double reach = std::min(across, web->second);
-  const Vector3 intoBeam{-placed.normal[0], -placed.normal[1], -placed.normal[2]};
-  const double lean = AngleReachTowardsMainWeb(reach, intoBeam, placed.slaveSide);
-  if (lean <= 0) return 0;
-  // Moved along the leg on the plate, the heel comes nearer the main web by the cosine of the turn.
-  return lean / std::abs(TowardsMainWebAlongPlate(placed)[1]);
+std::optional<clZELM_ConStifAngVert::AngleOnPlate> clZELM_ConStifAngVert::LaidAngle(const BoltLayout& layout) {
+  if (IDmaster == 0 || IdSlave == 0 || layout.section.empty() || layout.location < 1 || layout.location > 4)
+    return std::nullopt;
+  double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0, unusedExtra = 0;
+  struct_->SectionDimensionsByName(layout.section, A_vY, A_vPY, A_vZ, A_vPZ, unusedExtra);
+  std::shared_ptr<host::ZeLMSectionCatalogue> catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  catalogue->SelectByName(layout.section);
+  const double thickness = catalogue->WebThickness() * catalogue->ScaleFactor();
+  const int16_t reverse = layout.reversed ? 1 : 0;
+  const double across = reverse == 0 ? A_vZ + A_vPZ : A_vY + A_vPY;
+  const double leg = reverse == 0 ? A_vY + A_vPY : A_vZ + A_vPZ;
+
+  readSecondarySides();
+  const StiffenerMemberGeometry g = ReadStiffenerMembers(*this);
+  const AngleSeat seat =
+      SeatAngle(PlaceStiffener(reverse, layout.location, vb::Val(layout.offset), A_vZ, A_vPZ), layout.location, across);
+  // The fit plane stands the flange's edge and the fit gap from the web's middle plane; the heel on it, moved by the
+  // seat along the plate, whose horizontal run crosses the main web's normal at the turn.
+  const double fit = (seat.placed.slaveSide == 1 ? g.mainVY : g.mainVPY) +
+                     StiffenerFitGap(*checked(utils), g.mainVY, g.Web, vb::Val(layout.gap), vb::Val(layout.width));
+  AngleOnPlate laid;
+  laid.cosTurn = seat.cosTurn;
+  laid.heel = fit / seat.cosTurn - seat.setBack;
+  laid.toe = laid.heel - leg;
+  // The leg on the plate is the angle's thickness deep along the normal: its toe's far corner lies nearer the main
+  // web than the near one where the leg leans away from the beam's end.
+  const double lean = seat.placed.slaveSide * seat.placed.normal[1] /
+                      std::hypot(seat.placed.normal[0], seat.placed.normal[1]);
+  laid.toeFromWeb = laid.toe * seat.cosTurn + std::min(0.0, lean * thickness);
+  laid.halfWeb = g.Web / 2;
+  // The plate's web edge stands half the web and the skew offset from the web's middle plane, along its width.
+  laid.plateFrom = g.Web / 2 + seat.placed.skewOffset;
+  laid.plateTo = laid.plateFrom + vb::Val(layout.width);
+  // Its far edge stands square to it, the plate's thickness behind its face: on the obtuse side that edge's back
+  // corner reaches furthest across the main web.
+  laid.plateFromWeb = laid.plateTo * seat.cosTurn + std::max(0.0, -lean * ctThickStif->Value().toDouble());
+  laid.fitFromWeb = fit;
+  return laid;
 }
 
 void clZELM_ConStifAngVert::addBolts(const std::vector<int32_t>& Parts, const std::string& CLine,

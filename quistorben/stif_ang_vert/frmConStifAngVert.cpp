@@ -126,6 +126,13 @@ std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {
   l.rowEdge = txtRowEdgeT->Text();
   l.rows = txtDistRows->Text();
   l.columnEdge = txtColEdgeL->Text();
+  l.gap = txtGap->Text();
+  l.width = txtWidth->Text();
+  l.offset = txtOffVal->Text();
+  const std::pair<forms::OptionButton*, int16_t> locations[] = {
+      {optLeft, 1}, {optCenter, 2}, {optRight, 3}, {optOffset, 4}};
+  for (const auto& [option, code] : locations)
+    if (option->isSelected()) l.location = code;
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
 

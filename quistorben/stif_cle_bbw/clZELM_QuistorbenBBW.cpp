@@ -136,16 +136,8 @@ const std::vector<stiffener_values::StoredHole<QBBW>>& clZELM_QuistorbenBBW::hol
 void clZELM_QuistorbenBBW::refuseUnusableStoredValues() {
   stiffener_values::RefuseUnusableStoredValues(*this, valueRanges(), holes(), [this] {
     auto refusal = RefusedBoltLayout(StoredBoltLayout());
-    if (!refusal) refusal = RefusedCope(StoredCopeFields());
-    return refusal ? refusal : RefusedDoubleSided(stiffener_values::StoredOn(ctDoubleSideRibs));
+    return refusal ? refusal : RefusedCope(StoredCopeFields());
   });
-}
-
-std::optional<std::string> clZELM_QuistorbenBBW::RefusedDoubleSided(bool doubleSided) const {
-  // Within 0.01 rad of square the pair is laid as a square one, as before the turn was taken.
-  if (!doubleSided || !SlavePart || ProfileAngle == Pi / 2 || ProfileAngle <= 0.01) return std::nullopt;
-  return common::PlacedRefusal(
-      "Stiffener", "Double-sided: only on a secondary beam square in plan to the main beam, not one turned", "True");
 }
 
 std::optional<std::string> clZELM_QuistorbenBBW::RefusedChamfer(const std::string& text, double least) {
@@ -304,6 +296,7 @@ void clZELM_QuistorbenBBW::onMCopy() {
   refuseUnusableStoredValues();
   takeStoredBoltData();
   idc = 0;
+  if (beforeGenerate) beforeGenerate();
   if (!Generate()) return raisePending();
   exchange(idc, 0, false);
   struct_->FinishConnection(idc);
@@ -317,6 +310,7 @@ void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   // The copy bolts with the copied connection's bolts, as an Update of it would.
   takeStoredBoltData();
   idc = 0;
+  if (beforeGenerate) beforeGenerate();
   if (!Generate()) return raisePending();
   exchange(idc, 0, false);
   struct_->FinishConnection(idc);

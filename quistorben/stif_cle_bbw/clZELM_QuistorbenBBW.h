@@ -46,9 +46,9 @@ inline constexpr const char* kStifCleBBWRecordName = "C_TEST";
 inline constexpr int32_t kStifCleBBWRegenerationCode = 50;
 // The furthest a secondary beam may be turned in plan from square to the main beam, in degrees, and what the type
 // says of one turned further, before the criteria text.
-inline constexpr double kStifCleBBWMostTurn = 60;
+inline constexpr double kStifCleBBWMostTurn = 75;
 inline constexpr const char* kStifCleBBWTurnedTooFar =
-    "The secondary beam must meet the main beam within 60 degrees of square in plan: the stiffener is not made for "
+    "The secondary beam must meet the main beam within 75 degrees of square in plan: the stiffener is not made for "
     "a beam turned further.";
 
 // A contour vertex: x, y and bulge in the plate's own frame.
@@ -138,10 +138,6 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   static double GapRoundedUp(double gap, int16_t decimals);
   // Gap 2 or Gap 4 as the fit is handed it: half to even at `decimals` places.
   static double GapAsFitted(double gap, int16_t decimals);
-  // Double-sided stiffeners on a secondary beam turned in plan: the second plate is laid across the web for a
-  // square pair only (turned, it ran 5 into the main web or stood 10 off its weld). The refusal line naming the
-  // field; nothing for one stiffener, a square pair, or before the members are bound.
-  std::optional<std::string> RefusedDoubleSided(bool doubleSided) const;
   // The text with each "." and "," replaced by the system's decimal separator.
   std::string ReplaceSeparator(const std::string& strTxt) const;
   static std::string GetDecimalSeparator();
@@ -184,6 +180,12 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
                             int32_t side, double chamfer, double clearance, int32_t, double,
                             const std::string& material, int32_t partIndex, int32_t& plateId, double width,
                             const Vector3& SlaveDir, bool mirror);
+  // Moves the second plate of a double-sided stiffener on a turned pair (its frame `origin`, `xdir`, `zdir`; its web
+  // edge at `webEdge` along its y, z × x; `thickness` on its +z side) along itself until its web edge touches the
+  // main web's far face, the near face being `nearFace` (outward normal): the corner of its thickness that reaches
+  // furthest lies on that face, the other stands off by the thickness times the sine of the turn.
+  void seatOnFarWebFace(Point3& origin, const Vector3& xdir, const Vector3& zdir, double webEdge, double thickness,
+                        const Plane4& nearFace);
   int32_t CreatePlateFromEdges(const Plane4& E1, const Plane4& E2, const Plane4& WebPl, const Plane4& Outer,
                                const Plane4& P, double thickness, double chamfer, int32_t side, double bulge,
                                const std::string& material, int32_t partIndex, bool mirror);

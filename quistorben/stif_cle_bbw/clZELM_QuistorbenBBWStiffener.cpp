@@ -1,5 +1,6 @@
 // StifCleBBW: where the stiffener lies, the plates fitted between the main member's flanges with their chamfers at
 // the web, the one-flange cut, and the projection helpers.
+#include <algorithm>
 #include <cmath>
 
 #include "common/geometry/vector_helpers.h"
@@ -221,6 +222,33 @@ void clZELM_QuistorbenBBW::CreateStiffenerPlate(int32_t idMaster, int32_t idCon,
   plateId = id;
 }
 
+void clZELM_QuistorbenBBW::seatOnFarWebFace(Point3& origin, const Vector3& xdir, const Vector3& zdir, double webEdge,
+                                            double thickness, const Plane4& nearFace) {
+  // The far face: the near one's plane carried across the web, its normal turned round (out of the web again).
+  const double tw = MasterPart->WebThickness() * MasterPart->ScaleFactor();
+  const Vector3 n = PlaneToVect(nearFace);
+  const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  const auto depth = [&](const Point3& p) {  // how far a point lies inside the far face (into the web), > 0 in it
+    return (n[0] * p[0] + n[1] * p[1] + n[2] * p[2] + nearFace[3]) / len + tw;
+  };
+  // The plate's own y (z × x) and the two corners of its web edge: on its contour plane and its thickness off it.
+  const double xl = std::sqrt(xdir[0] * xdir[0] + xdir[1] * xdir[1] + xdir[2] * xdir[2]);
+  const double zl = std::sqrt(zdir[0] * zdir[0] + zdir[1] * zdir[1] + zdir[2] * zdir[2]);
+  const Vector3 x{xdir[0] / xl, xdir[1] / xl, xdir[2] / xl}, z{zdir[0] / zl, zdir[1] / zl, zdir[2] / zl};
+  const Vector3 y{z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+  Point3 onPlane{}, offPlane{};
+  for (int k = 0; k < 3; ++k) {
+    onPlane[k] = origin[k] + webEdge * y[k];
+    offPlane[k] = onPlane[k] + thickness * z[k];
+  }
+  const double deepest = std::max(depth(onPlane), depth(offPlane));
+  // Moved along its own y (in its plane), the edge goes into or out of the far face at this rate.
+  const double rate = (n[0] * y[0] + n[1] * y[1] + n[2] * y[2]) / len;
+  if (std::fabs(deepest) <= 1e-9 || std::fabs(rate) < 1e-12) return;
+  const double by = -deepest / rate;
+  for (int k = 0; k < 3; ++k) origin[k] += by * y[k];
+}
+
 int32_t clZELM_QuistorbenBBW::CreatePlateFromEdges(const Plane4& E1, const Plane4& E2, const Plane4& WebPl,
                                                    const Plane4& Outer, const Plane4& P, double thickness,
                                                    double chamfer, int32_t side, double, const std::string& material,
@@ -283,6 +311,7 @@ int32_t clZELM_QuistorbenBBW::CreatePlateFromEdges(const Plane4& E1, const Plane
     }
     invertVector(zdir);
     DoubleStifContour = contour;
+    if (ProfileAngle != Pi / 2) seatOnFarWebFace(origin, xdir, zdir, contour[2][1], thickness, WebPl);
   }
   return struct_->CreateContourPlate(contour, thickness, side, origin, xdir, zdir, 3, material, partIndex, 0);
 }

@@ -205,8 +205,7 @@ std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
   c.width = txtWidth->Text();
   c.length = txtLength->Text();
   c.oneFlange = optOneFlan->isSelected();
-  refusal = Conn->RefusedCope(c);
-  return refusal ? refusal : Conn->RefusedDoubleSided(chkDoubleSideRibs->Value().toBool());
+  return Conn->RefusedCope(c);
 }
 
 void installStifCleBBWDialog() { InstallStiffenerDialogRow<frmQuistorbenBBW>(StiffenerType::StifCleBBW); }

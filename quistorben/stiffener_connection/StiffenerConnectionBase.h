@@ -39,16 +39,19 @@ namespace quistorben {
 inline constexpr const char* kStiffenerNotSquareInPlan =
     "The secondary beam must meet the main beam square in plan: the stiffener is not made for a skewed beam.";
 
-// Whether the secondary beam meets the main beam square in plan: their axes square to each other within 0.01 rad
-// (bounds included). The stiffener plate is a rectangle with square ends standing across the main web: turned with a
-// secondary beam it crosses the web by its thickness times the turn's tangent, its weld lies along the web off its
-// edge, and the angles laid along the secondary run into the main beam. A pair that is not is refused with the reason
-// on the command line (the caller prompts the criteria text). The check of every stiffener type's members, beside
-// the dialog's picks and every command that builds without the dialog.
+// How far from square, in radians, a secondary beam's axis may lie in plan and still count as square to the main beam.
+inline constexpr double kSquareInPlanTolerance = 0.01;
+
+// Whether the secondary beam meets the main beam square in plan: their axes square to each other within
+// kSquareInPlanTolerance (bounds included). The stiffener plate is a rectangle with square ends standing across the
+// main web: turned with a secondary beam it crosses the web by its thickness times the turn's tangent, its weld lies
+// along the web off its edge, and the angles laid along the secondary run into the main beam. A pair that is not is
+// refused with the reason on the command line (the caller prompts the criteria text). The check of every stiffener
+// type's members, beside the dialog's picks and every command that builds without the dialog.
 inline bool StiffenerSquareInPlan(host::ZeLMGeometryService& geom, const host::Vector3& mainAxis,
                                   const host::Vector3& secondaryAxis) {
   const double pi = 4 * std::atan(1.0);
-  if (std::fabs(geom.AngleBetween(mainAxis, secondaryAxis) - pi / 2) <= 0.01) return true;
+  if (std::fabs(geom.AngleBetween(mainAxis, secondaryAxis) - pi / 2) <= kSquareInPlanTolerance) return true;
   common::frmErrors::instance()->SendStr(kStiffenerNotSquareInPlan);
   return false;
 }
@@ -83,12 +86,13 @@ inline std::string StiffenerTurnedTooFar(double largestTurnDegrees) {
 }
 
 // Whether the secondary beam is turned in plan off square to the main beam by at most `largestTurnDegrees` (0: square
-// within 0.01 rad, bounds included); a pair turned further is refused with the reason on the command line.
+// within kSquareInPlanTolerance, bounds included); a pair turned further is refused with the reason on the command
+// line.
 inline bool StiffenerTurnInPlanAllowed(host::ZeLMGeometryService& geom, const host::Vector3& mainAxis,
                                        const host::Vector3& secondaryAxis, double largestTurnDegrees) {
   const double pi = 4 * std::atan(1.0);
   const double turn = std::fabs(geom.AngleBetween(mainAxis, secondaryAxis) - pi / 2);
-  if (turn <= std::max(0.01, largestTurnDegrees * pi / 180 + 1e-9)) return true;
+  if (turn <= std::max(kSquareInPlanTolerance, largestTurnDegrees * pi / 180 + 1e-9)) return true;
   common::frmErrors::instance()->SendStr(StiffenerTurnedTooFar(largestTurnDegrees));
   return false;
 }

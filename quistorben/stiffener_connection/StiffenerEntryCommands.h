@@ -121,21 +121,19 @@ class StiffenerEntryCommands {
       c.takeStoredBoltData();
     }
     c.pparam->PrepareCopy(0);
+    if (c.beforeGenerate) c.beforeGenerate();
     c.generateAndStore();
   }
 
-  // Update (regenerate = true) and multiple copy: the stored parameters, checked, with their bolts; Update runs the
-  // command's rule before it generates, multiple copy builds a new record.
+  // Update (regenerate = true) and multiple copy: the stored parameters, checked, with their bolts; the command's
+  // rule runs before the generation; multiple copy builds a new record.
   void fromStored(bool regenerate) {
     C& c = self();
     exchange(c.recordId(), -1, false);
     c.refuseUnusableStoredValues();
     c.takeStoredBoltData();
-    if (regenerate) {
-      if (c.beforeGenerate) c.beforeGenerate();
-    } else {
-      c.recordId() = 0;
-    }
+    if (!regenerate) c.recordId() = 0;
+    if (c.beforeGenerate) c.beforeGenerate();
     c.generateAndStore();
   }
 

@@ -272,8 +272,8 @@ const std::vector<std::string>& rowsThatMustBuild() {
       "StifAngHor_PlanMinus30_Create", "StifAngFlan_PlanPlus10_Create", "StifAngFlan_PlanMinus10_Create",
       "StifAngFlan_PlanPlus30_Create", "StifAngFlan_PlanMinus30_Create", "StifAngHor_PlanPlus10_Update",
       "StifAngFlan_PlanPlus10_Update", "StifAngFlan_PlanMinus10_Update", "StifAngFlan_PlanPlus30_Update",
-      // StifAngVert on a secondary turned in plan: its angle's heel stands back from the beam's end on the acute
-      // side, so every gap builds.
+      // StifAngVert on a secondary turned in plan: its angle stands at the secondary web, the heel where the leg
+      // meets the web's end, on the sample's stored set and the dialog's defaults.
       "StifAngVert_PlanPlus10_Create", "StifAngVert_PlanMinus10_Create", "StifAngVert_PlanPlus30_Create",
       "StifAngVert_PlanMinus30_Create", "StifAngVert_PlanPlus10_Update", "StifAngVert_PlanMinus10_Update",
       "StifAngVert_PlanPlus30_Update", "StifAngVert_PlanMinus30_Update",
@@ -312,10 +312,6 @@ const char* pending(const std::string& row) {
     return out;
   };
   static const std::vector<std::pair<std::vector<std::string>, const char*>> table = {
-      {{"StifAngVert_PlanPlus10_Update", "StifAngVert_PlanPlus10_Create", "StifAngVert_PlanPlus30_Update",
-        "StifAngVert_PlanPlus30_Create", "StifAngVert_PlanPlus10_Copy", "StifAngVert_PlanPlus10_MCopy",
-        "StifAngVert_PlanPlus30_Copy", "StifAngVert_PlanPlus30_MCopy"},
-       "the angle's leg stands clear of the secondary's end: no bolt or weld joins the secondary to the main beam"},
       {rows("StifAngVert", {"PlanMinus10"}, {"Update", "Create", "Copy", "MCopy"}),
        "the angle is welded to the secondary over half the contact of its leg"},
   };
@@ -328,12 +324,6 @@ const char* pending(const std::string& row) {
 // why: their Modify step is skipped, saying so, until their type is mended.
 const char* pendingModify(const std::string& row) {
   static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {
-      {{"StifCleBBW_PlanPlus10_Copy", "StifCleBBW_PlanPlus10_MCopy", "StifCleBBW_PlanMinus10_Copy",
-        "StifCleBBW_PlanMinus10_MCopy", "StifCleBBW_PlanPlus30_Copy", "StifCleBBW_PlanPlus30_MCopy",
-        "StifCleBBW_PlanMinus30_Copy", "StifCleBBW_PlanMinus30_MCopy", "StifCleBBW_PlanPlus45_Copy",
-        "StifCleBBW_PlanPlus45_MCopy", "StifCleBBW_PlanMinus45_Copy", "StifCleBBW_PlanMinus45_MCopy"},
-       "StifCleBBW copied onto a turned pair keeps the stored chamfer, which Update and the dialog raise to its "
-       "bound"},
   };
   for (const auto& [names, why] : rows)
     if (std::find(names.begin(), names.end(), row) != names.end()) return why;

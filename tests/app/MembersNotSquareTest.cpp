@@ -14,11 +14,13 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DorvSim.h"
 #include "tests/support/ModelCheck.h"
 #include "tests/support/SampleRun.h"
+#include "tests/support/StoredSet.h"
 
 // A namespace of its own: the test files of this target are compiled as one.
 namespace members_not_square {
@@ -76,6 +78,7 @@ struct VariantCase {
   std::string script;
   bool builds;         // true: a sound connection is built; false: the command refuses
   std::string reason;  // refused: a line the command prints
+  std::vector<std::pair<const char*, json>> stored = {};  // the scene's stored parameters changed
 };
 
 void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
@@ -115,6 +118,8 @@ Played play(const VariantCase& c) {
       found = true;
     }
   EXPECT_TRUE(found) << c.member << " is no member of " << c.scene;
+  for (json& connection : scene["connections"])
+    for (const auto& [id, value] : c.stored) connection["parameters"][id] = value;
   const std::filesystem::path dir = tqtest::processDirectory("tq_not_square_" + c.name + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
@@ -144,11 +149,9 @@ TEST_P(MembersNotSquare, BuildSoundlyOrRefuseWithTheReason) {
   if (c.builds) {
     EXPECT_EQ(out.find("[result] state 0"), std::string::npos) << out;
     EXPECT_NE(p.after["parts"], p.before["parts"]) << "nothing was built\n" << out;
-    const tqtest::ModelFindings& f = p.run.findings;
-    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
-    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
-    EXPECT_TRUE(f.fits.empty()) << tqtest::listed(f.fits);
-    EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+    std::string unsound;
+    for (const std::string& u : tqtest::unsound(p.run.findings)) unsound += u + "\n";
+    EXPECT_TRUE(unsound.empty()) << unsound;
     return;
   }
   EXPECT_EQ(out.find("[result] state 1"), std::string::npos) << out;
@@ -199,13 +202,16 @@ INSTANTIATE_TEST_SUITE_P(PinnedBeamNotSquare, MembersNotSquare, ::testing::Value
 // The stiffener types on a secondary beam turned in plan: the stored connection's Update and a Create through the
 // dialog. StifAngHor and StifAngFlan build it: the plate's web edge follows the web and the dialog opens with an angle
 // gap that keeps the angle's start out of the main web on the acute side; a stored gap short of that is refused by
-// name with the least gap, as is a turn past the type's limit. StifAngVert builds it with its angle's heel set back
-// from the beam's end on the acute side.
+// name with the least gap, as is a turn past the type's limit. StifAngVert builds it with its angle at the secondary
+// web, the leg across the beam's end touching the web's end, whatever its location, turn or section; a gap that
+// would put the angle's leg into the main web or the stiffener past the beam's end is refused by name with the gaps
+// that build.
 const std::string kSkewed = "The secondary beam must meet the main beam square in plan";
 const std::string kHorGap =
     "Stiffener, Gap of the angle: allowed 40 .. 32767 to keep the angle out of the main beam's web";
 const std::string kFlanGap = "Angle, Gap of the angle: allowed 25 .. 32767 to keep the angle out of the main beam's web";
 const std::string kTurnPast30 = "The secondary beam may be turned in plan by at most 30 degrees";
+const std::string kTurnPast40 = "The secondary beam may be turned in plan by at most 40 degrees";
 const std::string kHorUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngHorUpdate";
 const std::string kVertUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngVertUpdate";
 const std::string kFlanUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngFlanUpdate";
@@ -213,20 +219,75 @@ const std::string kCleUpdate = "connection 10 members M1 B1\nrun Quistorben1.Qui
 const std::string kHorCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog click btnOK";
 const std::string kVertCreate = "pick MB\npick S3\narun Quistorben1.ConStifAngVertCreate\ndialog click btnOK";
 const std::string kFlanCreate = "pick MB\npick S4\narun Quistorben1.ConStifAngFlanCreate\ndialog click btnOK";
+// StifAngVert with a long-legged angle on the gap 0, bolted and welded, reversed, on the right and in the centre.
+std::string vertCreate(const std::string& fields) {
+  return "pick MB\npick S3\narun Quistorben1.ConStifAngVertCreate\n" + fields + "dialog click btnOK";
+}
+const std::string kVertLongLegCreate = vertCreate("dialog choose cboTypAng L 80x8\ndialog set txtGap 0\n");
+const std::string kVertLongLegWeldedCreate =
+    vertCreate("dialog choose cboTypAng L 80x8\ndialog set txtGap 0\ndialog click optWelded\n");
+const std::string kVertReversedCreate = vertCreate("dialog check chkReverse 1\n");
+const std::string kVertRightCreate = vertCreate("dialog click optRight\n");
+const std::string kVertCentreCreate = vertCreate("dialog click optCenter\n");
+const std::string kVertWidestLegCreate = vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 0\n");
+// The gap that lays them: an L 100x10 on the gap 0 ran 8.6 into the main web; on a turn of 10 degrees the
+// stiffener's far corner reaches 0.4 past the beam's end at the gap 0.
+std::string vertGapRefusal(const std::string& range) {
+  return "Stiffener, Gap: allowed " + range +
+         " to lay the stiffener and the angle on it between the main beam's web and the secondary beam's end (value "
+         "\"0\")";
+}
+const std::string kVertLegInTheWeb = vertGapRefusal("11 .. 100");
+const std::string kVertPlateInTheEnd = vertGapRefusal("1 .. 80");
 const std::string kCleCreate = "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click btnOK";
 const VariantCase kStiffenerTurnedInPlan[] = {
     {"HorUpdateTurnedPlus10", "stif_ang_hor.json", "S1", turnedInPlan(10), kHorUpdate, true, ""},
     {"HorUpdateTurnedMinus30", "stif_ang_hor.json", "S1", turnedInPlan(-30), kHorUpdate, false, kHorGap},
     {"VertUpdateTurnedPlus30", "stif_ang_vert.json", "S1", turnedInPlan(30), kVertUpdate, true, ""},
     {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, true, ""},
-    {"VertUpdateTurnedMinus40", "stif_ang_vert.json", "S1", turnedInPlan(-40), kVertUpdate, false, kTurnPast30},
+    {"VertUpdateTurnedMinus40", "stif_ang_vert.json", "S1", turnedInPlan(-40), kVertUpdate, true, ""},
+    {"VertUpdateTurnedPlus40", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, true, ""},
+    {"VertUpdateTurnedMinus45", "stif_ang_vert.json", "S1", turnedInPlan(-45), kVertUpdate, false, kTurnPast40},
     {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, true, ""},
     {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kFlanGap},
     {"FlanUpdateTurnedPlus40", "stif_ang_flan.json", "S1", turnedInPlan(40), kFlanUpdate, false, kTurnPast30},
     {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, true, ""},
+    // At the least gap a turn of 45 degrees asks (56.57) the angle laps the 90 wide stiffener by 10: the bolt
+    // through it stands in the middle of that lap (it stood at the edge distance, 20 off the plate).
+    {"HorUpdateTurnedMinus45LeastGap", "stif_ang_hor.json", "S1", turnedInPlan(-45), kHorUpdate, true, "",
+     {{"17", 56.57}}},
+    {"HorCreateTurnedMinus45LongLeg", "stif_ang_hor.json", "S4", turnedInPlan(-45),
+     "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 80x8\ndialog set txtAngGap 57\n"
+     "dialog click btnOK", true, ""},
     {"HorCreateTurnedMinus30", "stif_ang_hor.json", "S4", turnedInPlan(-30), kHorCreate, true, ""},
     {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, true, ""},
     {"VertCreateTurnedPlus10", "stif_ang_vert.json", "S3", turnedInPlan(10), kVertCreate, true, ""},
+    {"VertCreateTurnedPlus30", "stif_ang_vert.json", "S3", turnedInPlan(30), kVertCreate, true, ""},
+    {"VertCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCreate, true, ""},
+    {"VertReversedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40), kVertReversedCreate, true, ""},
+    {"VertCentreCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCentreCreate, true, ""},
+    // Turned 40 degrees an L 80x8 laps the 90 wide stiffener by little more than its toe: the column of the
+    // dialog's layout, 10 from the toe, lies off it.
+    {"VertLongLegCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
+     vertCreate("dialog choose cboTypAng L 80x8\n"), false,
+     "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the stiffener where the leg "
+     "laps it, within -88 .. 1"},
+    {"VertLongLegCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertLongLegCreate, true, ""},
+    {"VertLongLegCreateTurnedMinus10", "stif_ang_vert.json", "S3", turnedInPlan(-10), kVertLongLegCreate, false,
+     kVertPlateInTheEnd},
+    {"VertLongLegGapTypedCreateTurnedMinus10", "stif_ang_vert.json", "S3", turnedInPlan(-10),
+     vertCreate("dialog choose cboTypAng L 80x8\ndialog set txtGap 1\n"), true, ""},
+    {"VertLongLegCreateTurnedPlus30", "stif_ang_vert.json", "S3", turnedInPlan(30), kVertLongLegCreate, true, ""},
+    {"VertLongLegWeldedCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30),
+     kVertLongLegWeldedCreate, true, ""},
+    {"VertReversedCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertReversedCreate, true, ""},
+    {"VertReversedCreateTurnedPlus30", "stif_ang_vert.json", "S3", turnedInPlan(30), kVertReversedCreate, true, ""},
+    {"VertRightCreateTurnedPlus30", "stif_ang_vert.json", "S3", turnedInPlan(30), kVertRightCreate, true, ""},
+    {"VertCentreCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCentreCreate, true, ""},
+    {"VertWidestLegCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0), kVertWidestLegCreate, false,
+     kVertLegInTheWeb},
+    {"VertWidestLegGapTypedCreateSquare", "stif_ang_vert.json", "S3", turnedInPlan(0),
+     vertCreate("dialog choose cboTypAng L 100x10\ndialog set txtGap 11\n"), true, ""},
     {"FlanCreateTurnedPlus10", "stif_ang_flan.json", "S4", turnedInPlan(10), kFlanCreate, true, ""},
     {"FlanCreateTurnedMinus30", "stif_ang_flan.json", "S4", turnedInPlan(-30), kFlanCreate, true, ""},
 };
@@ -373,33 +434,132 @@ TEST(BCFSlopedOffset, ANewConnectionOpensOnTheOffsetThatLaysItsWebCleatsClear) {
 }
 
 // StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
-// across the turn) up to 60 degrees either way, bolted or welded, by Update of the stored set and by Create on the
-// dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners are refused on a turned pair.
-const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 60 degrees of square in plan";
-const std::string kDoubleTurned =
-    "Stiffener, Double-sided: only on a secondary beam square in plan to the main beam, not one turned";
+// across the turn) up to 75 degrees either way, bolted or welded, by Update of the stored set and by Create on the
+// dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners lay their second plate across
+// the turn on the main web's far side, between both flanges or hanging from one.
+const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 75 degrees of square in plan";
 const std::string kCleDoubleWeldedUpdate = "connection 11 members M1 B2\nrun Quistorben1.QuistorbenBBWUpdate";
 const std::string kCleWeldedCreate =
     "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click optWelded\ndialog click btnOK";
 const std::string kCleDoubleCreate =
     "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog check chkDoubleSideRibs 1\ndialog click btnOK";
+const std::string kCleDoubleOneFlangeCreate =
+    "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog check chkDoubleSideRibs 1\n"
+    "dialog click optOneFlan\ndialog click btnOK";
 const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""},
     {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, true, ""},
     {"CleUpdateTurnedPlus60", "stifclebbw.json", "B1", turnedInPlan(60), kCleUpdate, true, ""},
-    {"CleUpdateTurnedMinus61", "stifclebbw.json", "B1", turnedInPlan(-61), kCleUpdate, false, kTurnedTooFar},
-    {"CleDoubleUpdateTurnedMinus30", "stifclebbw.json", "B2", turnedInPlan(-30), kCleDoubleWeldedUpdate, false,
-     kDoubleTurned},
+    {"CleUpdateTurnedMinus75", "stifclebbw.json", "B1", turnedInPlan(-75), kCleUpdate, true, ""},
+    {"CleUpdateTurnedPlus75", "stifclebbw.json", "B1", turnedInPlan(75), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus76", "stifclebbw.json", "B1", turnedInPlan(-76), kCleUpdate, false, kTurnedTooFar},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
     {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},
-    {"CleCreateTurnedPlus61", "stifclebbw.json", "B5", turnedInPlan(61), kCleCreate, false, kTurnedTooFar},
+    {"CleCreateTurnedPlus75", "stifclebbw.json", "B5", turnedInPlan(75), kCleCreate, true, ""},
+    {"CleDoubleCreateTurnedMinus75", "stifclebbw.json", "B5", turnedInPlan(-75), kCleDoubleCreate, true, ""},
+    {"CleCreateTurnedPlus76", "stifclebbw.json", "B5", turnedInPlan(76), kCleCreate, false, kTurnedTooFar},
     {"CleWeldedCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleWeldedCreate, true, ""},
-    {"CleDoubleCreateTurnedPlus10", "stifclebbw.json", "B5", turnedInPlan(10), kCleDoubleCreate, false,
-     kDoubleTurned},
+    {"CleWeldedCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedMinus50", "stifclebbw.json", "B5", turnedInPlan(-50), kCleWeldedCreate, true, ""},
+    {"CleWeldedCreateTurnedMinus10", "stifclebbw.json", "B5", turnedInPlan(-10), kCleWeldedCreate, true, ""},
+    {"CleDoubleCreateTurnedPlus10", "stifclebbw.json", "B5", turnedInPlan(10), kCleDoubleCreate, true, ""},
+    {"CleDoubleCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleDoubleCreate, true, ""},
+    {"CleDoubleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleDoubleCreate, true, ""},
+    {"CleDoubleCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleDoubleCreate, true, ""},
+    {"CleDoubleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleDoubleCreate, true, ""},
+    {"CleDoubleOneFlangeCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30),
+     kCleDoubleOneFlangeCreate, true, ""},
+    {"CleDoubleOneFlangeCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30),
+     kCleDoubleOneFlangeCreate, true, ""},
+    {"CleDoubleUpdateTurnedMinus30", "stifclebbw.json", "B2", turnedInPlan(-30), kCleDoubleWeldedUpdate, true, ""},
+    {"CleDoubleUpdateTurnedPlus30", "stifclebbw.json", "B2", turnedInPlan(30), kCleDoubleWeldedUpdate, true, ""},
+    {"CleDoubleUpdateTurnedPlus10", "stifclebbw.json", "B2", turnedInPlan(10), kCleDoubleWeldedUpdate, true, ""},
 };
 INSTANTIATE_TEST_SUITE_P(StifCleBBWTurnedInPlan, MembersNotSquare, ::testing::ValuesIn(kStifCleBBWTurnedInPlan),
                          [](const auto& info) { return info.param.name; });
+
+// StifAngVert in an inch drawing, its secondary turned in plan, made through the dialog on its defaults: the angle's
+// leg meets the web's end along one edge, which the host's body of the skew-cut end follows as closely as it judges a
+// touch (the slices of the end had been half an inch, and no weld joined the secondary), and the connection holds.
+TEST(StifAngVertInAnInchDrawing, TheTurnedSecondaryIsWeldedToTheAngle) {
+  for (const double turn : {-30.0, -10.0, 10.0, 30.0}) {
+    SCOPED_TRACE(turn);
+    const double a = turn * std::numbers::pi / 180;
+    const json scene = {
+        {"units", "in"},
+        {"settings", {{"MEASUREMENT", 0}}},
+        {"members",
+         {{{"id", "MB"}, {"section", "W16X40"}, {"start", {0, 0, 0}}, {"end", {240, 0, 0}}, {"family", "Beam"}},
+          {{"id", "S3"},
+           {"section", "W12X26"},
+           {"start", {40 - 200 * std::sin(a), -0.1525 - 200 * std::cos(a), 0}},
+           {"end", {40, -0.1525, 0}},
+           {"family", "Beam"}}}}};
+    const std::filesystem::path dir = tqtest::processDirectory("tq_not_square_inch_");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump(2);
+    std::ofstream(dir / "script.txt")
+        << "set MEASUREMENT 0\npick MB\npick S3\narun Quistorben1.ConStifAngVertCreate\ndialog click btnOK\n";
+    const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+    ASSERT_TRUE(run.checked) << run.out;
+    EXPECT_EQ(run.out.find("Incorrect data"), std::string::npos) << run.out;
+    std::string unsound;
+    for (const std::string& u : tqtest::unsound(run.findings)) unsound += u + "\n";
+    EXPECT_TRUE(unsound.empty()) << unsound;
+  }
+}
+
+// StifCleBBW welded on a secondary turned in plan: the stiffener's weld to the secondary's web runs round their
+// contact and stops at the beam's end, cut along the main web (it ran 1.3-1.9 past it at -30, -45 and -50 degrees,
+// along the web face the host ended square at the axis's fitted point).
+TEST(StifCleBBWWeldedOnATurnedPair, TheWeldToTheSecondaryStopsAtItsEnd) {
+  for (const double turn : {-50.0, -45.0, -30.0, -10.0, 10.0, 30.0, 60.0}) {
+    SCOPED_TRACE(turn);
+    const Played p = play({"CleWeldedEnd" + std::to_string(static_cast<int>(turn)), "stifclebbw.json", "B5",
+                           turnedInPlan(turn), kCleWeldedCreate, true, ""});
+    ASSERT_TRUE(p.run.checked) << p.run.out;
+    // B5 comes from -y onto the web of M4, which runs along x: its end stands along the web, square to y.
+    double end = 0;
+    int64_t secondary = 0;
+    for (const json& m : p.after["members"])
+      if (m["alias"] == "B5") {
+        end = m["fittedEnd"][1].get<double>();
+        secondary = m["id"].get<int64_t>();
+      }
+    int welds = 0;
+    for (const json& w : p.after["welds"]) {
+      if (w["parts"][0] != secondary) continue;
+      ++welds;
+      for (const json& point : w["points"]) EXPECT_LE(point[1].get<double>(), end + 1e-6) << w.dump();
+    }
+    EXPECT_EQ(welds, 1) << "the stiffener welded to the secondary";
+  }
+}
+
+// A StifCleBBW set stored on a square pair (chamfer 21, the main beam's root radius) copied onto a secondary turned
+// 45 degrees, by Copy and by multiple copy: the copy takes the least chamfer across the turn, 21 / cos 45 = 29.7
+// rounded up, as Update does, and builds soundly; kept at 21 its corner cut stood inside the root radius.
+TEST(StifCleBBWCopiedOntoATurnedPair, TakesTheChamferAcrossTheTurn) {
+  // M4 is the eighth member, B5 the ninth; the stored connections 10 and 11 come after them.
+  const std::pair<const char*, std::string> copies[] = {
+      {"Copy", "connection 10 members M4 B5\nrun Quistorben1.QuistorbenBBWCopy"},
+      {"MCopy", "connection 10 copy-to M4 B5\nrun Quistorben1.QuistorbenBBWMCopy"}};
+  for (const auto& [name, script] : copies) {
+    SCOPED_TRACE(name);
+    const Played p = play({std::string("CleCopyTurned") + name, "stifclebbw.json", "B5", turnedInPlan(-45), script,
+                           true, ""});
+    ASSERT_TRUE(p.run.checked) << p.run.out;
+    EXPECT_EQ(p.run.out.find("Incorrect data"), std::string::npos) << p.run.out;
+    ASSERT_EQ(p.after["connections"].size(), 3u) << p.run.out;
+    const int64_t copy = p.after["connections"][2]["id"].get<int64_t>();
+    EXPECT_EQ(tqtest::storedSet(p.after, copy)["9"], 30);
+    std::string unsound;
+    for (const std::string& u : tqtest::unsound(p.run.findings)) unsound += u + "\n";
+    EXPECT_TRUE(unsound.empty()) << unsound;
+  }
+}
 
 // StifCleBBW on a secondary beam sloped or rolled, within its tilt window too: the plate stands square between the main
 // flanges and the beam is fitted to it square, so every road refuses the pair with the reason. Through the dialog

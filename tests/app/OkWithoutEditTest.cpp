@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -389,5 +391,80 @@ INSTANTIATE_TEST_SUITE_P(EveryType, OkWithoutEditAfterSectionChange, ::testing::
                          [](const ::testing::TestParamInfo<SectionChange>& info) {
                            return std::string(info.param.type) + "_" + alnum(info.param.section);
                          });
+
+// The stiffener connections on a secondary turned in plan: the stored connection, its secondary turned about its end
+// at the joint (and its stored set changed where the row says), built by an Update; Modify and OK change nothing.
+struct TurnedStiffener {
+  std::string name;
+  const char* type;
+  const char* scene;
+  int64_t connection;
+  std::vector<std::string> members;
+  std::vector<int64_t> memberIds;
+  double degrees;                                  // the secondary's turn in plan, about its end at the joint
+  std::vector<std::pair<const char*, json>> set;   // stored parameters changed
+};
+void PrintTo(const TurnedStiffener& t, std::ostream* os) { *os << t.name; }
+
+const TurnedStiffener kTurnedStiffeners[] = {
+    // MB is the first member, S1 the second; the connection 6 comes after the five members.
+    {"VertPlus30", "StifAngVert", "stif_ang_vert.json", 6, {"MB", "S1"}, {1, 2}, 30, {}},
+    {"VertMinus30", "StifAngVert", "stif_ang_vert.json", 6, {"MB", "S1"}, {1, 2}, -30, {}},
+    {"VertMinus10Welded", "StifAngVert", "stif_ang_vert.json", 6, {"MB", "S1"}, {1, 2}, -10,
+     {{"4", "True"}, {"5", "False"}}},
+    {"VertPlus10Reversed", "StifAngVert", "stif_ang_vert.json", 6, {"MB", "S1"}, {1, 2}, 10, {{"15", "True"}}},
+    // The horizontal angle at the least angle gap of a turn of 45 degrees: its bolt through the stiffener in the
+    // middle of the angle's short lap.
+    {"HorMinus45LeastGap", "StifAngHor", "stif_ang_hor.json", 6, {"MB", "S1"}, {1, 2}, -45, {{"17", 56.57}}},
+    {"HorPlus10", "StifAngHor", "stif_ang_hor.json", 6, {"MB", "S1"}, {1, 2}, 10, {}},
+    // The stiffener with ribs, bolted, and double-sided and welded (M1 is the first member, B1 the second, B2 the
+    // third; the connections 10 and 11 come after the nine members).
+    {"CleMinus45", "StifCleBBW", "stifclebbw.json", 10, {"M1", "B1"}, {1, 2}, -45, {}},
+    {"CleDoublePlus30", "StifCleBBW", "stifclebbw.json", 11, {"M1", "B2"}, {1, 3}, 30, {}},
+    {"CleDoubleMinus30", "StifCleBBW", "stifclebbw.json", 11, {"M1", "B2"}, {1, 3}, -30, {}},
+};
+
+class TurnedStiffenerOk : public ::testing::TestWithParam<TurnedStiffener> {};
+
+TEST_P(TurnedStiffenerOk, LeavesTheConnectionAsItWas) {
+  const TurnedStiffener& t = GetParam();
+  const DialogType& type = *std::find_if(std::begin(kTypes), std::end(kTypes),
+                                         [&](const DialogType& d) { return t.type == std::string(d.name); });
+  std::ifstream in(tqtest::sampleFile(t.scene));
+  json scene = json::parse(in);
+  json& secondary = scene["members"][static_cast<std::size_t>(t.memberIds[1] - 1)];
+  const json& main = scene["members"][static_cast<std::size_t>(t.memberIds[0] - 1)];
+  // The secondary's end at the joint: the one nearer the main member's axis (which runs along x or y).
+  const auto off = [&](const char* end) {
+    double d = 0;
+    for (int k = 0; k < 2; ++k)
+      if (main["start"][k] == main["end"][k])
+        d += std::abs(secondary[end][k].get<double>() - main["start"][k].get<double>());
+    return d;
+  };
+  const char* joint = off("start") < off("end") ? "start" : "end";
+  const char* far = std::string(joint) == "start" ? "end" : "start";
+  const double a = t.degrees * std::numbers::pi / 180;
+  const double ex = secondary[joint][0], ey = secondary[joint][1];
+  const double dx = secondary[far][0].get<double>() - ex, dy = secondary[far][1].get<double>() - ey;
+  secondary[far][0] = ex + dx * std::cos(a) - dy * std::sin(a);
+  secondary[far][1] = ey + dx * std::sin(a) + dy * std::cos(a);
+  for (json& c : scene["connections"])
+    if (c["members"] == json(t.members))
+      for (const auto& [id, value] : t.set) c["parameters"][id] = value;
+  for (bool match : {false, true}) {
+    SCOPED_TRACE(match ? "Match" : "Ok");
+    const Row r{t.name, &type, t.scene, t.connection, t.members, t.memberIds, match};
+    const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_turned_");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump();
+    expectLeftAsItWas(r, dir, (dir / "scene.json").string());
+    EXPECT_FALSE(tqtest::builtOn(tqtest::readModel(dir / "update.json"), t.memberIds, 0, false).is_null())
+        << "the Update built the connection";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turned, TurnedStiffenerOk, ::testing::ValuesIn(kTurnedStiffeners),
+                         [](const ::testing::TestParamInfo<TurnedStiffener>& info) { return info.param.name; });
 
 }  // namespace ok_without_edit

@@ -101,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {20, com::Variant(-1.0)},
                       {24, com::Variant("")}},
                       kHorAlong},
+        // The angle 95 from the main web's face starts past the 90 wide stiffener: the bolt through it holds nothing.
+        StoredSetCase{"HorAngleOffTheStiffener", &kAngleHor, {{17, com::Variant(95.0)}},
+                      "Stiffener, Gap of the angle: allowed 0 .. 90 to lay the angle on the stiffener (value \"95\")"},
         StoredSetCase{"VertRowsPastTheAngle", &kAngleVert, {{24, com::Variant("50 26")}},
                       "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the "
                       "angle, within 0 .. 100"},
@@ -109,6 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
                       "leg, within 0 .. 50"},
         StoredSetCase{"VertLastRowOnTheAngleEnd", &kAngleVert, {{24, com::Variant("50 25")}}, nullptr},
+        // The angle's heel at the beam's end 103 from the main web's middle, its leg on the stiffener (4.3 .. 94.3)
+        // reaching to 53: the column stands on the leg and off the stiffener beyond 41.3 from the toe; an L 100x10
+        // on the gap 0 would reach through the main web.
+        StoredSetCase{"VertColumnOffTheStiffener", &kAngleVert, {{21, com::Variant(45.0)}},
+                      "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
+                      "stiffener where the leg laps it, within -48 .. 41"},
+        StoredSetCase{"VertLegIntoTheMainWeb", &kAngleVert,
+                      {{10, com::Variant("L 100x10")}, {14, com::Variant(0.0)}},
+                      "Stiffener, Gap: allowed 11 .. 100 to lay the stiffener and the angle on it between the main "
+                      "beam's web and the secondary beam's end (value \"0\")"},
         StoredSetCase{"VertRowsOffAWeldedAngle",
                       &kAngleVert,
                       {{4, com::Variant("True")}, {5, com::Variant("False")}, {24, com::Variant("50 26")}},

@@ -97,6 +97,20 @@ TEST_F(MemberFitsTest, AnEndFittedToASkewedPlaneEndsOnThatPlane) {
     // Short of it by no more than a slice's step: half a unit for each way the plane leans (a little more where 128
     // slices cannot give that).
     EXPECT_LE(shortest, 1.0) << "the body stops short of the plane";
+    // The body's faces as a library walks them end on the plane exactly: nothing past it, every face along the
+    // member reaching it, and the end's own face on it.
+    for (const hostsim::BodyFace& f : hostsim::bodyFaces(host.model().get(beam_), g)) {
+      double furthest = -1e9;
+      for (const Point3& p : f.loop) furthest = std::max(furthest, past(g.frame.toWorld(p)));
+      EXPECT_LE(furthest, 1e-9) << "a face past the plane";
+      if (std::fabs(f.normal[0]) < 1e-9) {
+        EXPECT_NEAR(furthest, 0, 1e-9) << "a face along the member short of it";
+      }
+      const Point3 outward = g.frame.toWorld(f.normal, true);
+      if (std::fabs(hostsim::geo::dot(outward, n)) > 1 - 1e-9) {
+        for (const Point3& p : f.loop) EXPECT_NEAR(past(g.frame.toWorld(p)), 0, 1e-9) << "the end's face";
+      }
+    }
   }
 }
 

@@ -128,20 +128,4 @@ TEST_F(StifCleBBWTest, ATurnedSecondaryIsWeldedAlongItsContactOutline) {
   EXPECT_EQ(modelSpace()->Count(), 0);
 }
 
-// Double-sided stiffeners are refused on a secondary beam turned in plan, by the field, and taken on a square one.
-TEST_F(StifCleBBWTest, DoubleSidedStiffenersAreRefusedOnATurnedSecondary) {
-  const double pi = 4 * std::atan(1.0);
-  const double c60 = std::cos(pi / 3) * 3000, s60 = std::sin(pi / 3) * 3000;
-  const int32_t skewed = addMember("IPE 300", {3000 - c60, -4.3 - s60, 3000}, {3000, -4.3, 3000});
-  auto turned = connection(mainBeam, skewed, false);
-  ASSERT_TRUE(turned->PreGenerate());
-  EXPECT_FALSE(turned->RefusedDoubleSided(false));
-  EXPECT_EQ(turned->RefusedDoubleSided(true).value_or(""),
-            "Stiffener, Double-sided: only on a secondary beam square in plan to the main beam, not one turned "
-            "(value \"True\")");
-  auto square = connection(mainBeam, fromMinusY, false);
-  ASSERT_TRUE(square->PreGenerate());
-  EXPECT_FALSE(square->RefusedDoubleSided(true));
-}
-
 }  // namespace stifclebbwtest

@@ -59,15 +59,17 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     bool tilted = false;  // refused for being sloped or rolled: the reason is printed
   };
   const double s60 = std::sin(pi / 3) * 3000, c60 = std::cos(pi / 3) * 3000;
-  const double c29 = std::cos(29 * pi / 180) * 3000, s29 = std::sin(29 * pi / 180) * 3000;
+  const double c15 = std::cos(15 * pi / 180) * 3000, s15 = std::sin(15 * pi / 180) * 3000;
+  const double c14 = std::cos(14 * pi / 180) * 3000, s14 = std::sin(14 * pi / 180) * 3000;
   const double t20 = std::tan(20 * pi / 180) * 3000, t45 = 3000;
   const double c80 = std::cos(80 * pi / 180) * 3000, s80 = std::sin(80 * pi / 180) * 3000;
   const Case cases[] = {
       {"square", {2000, -3000, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 2},
-      // Turned in plan: taken up to 60 degrees off square, refused further with the reason naming the limit.
+      // Turned in plan: taken up to 75 degrees off square, refused further with the reason naming the limit.
       {"60 in plan", {2000 - c60, -4.3 - s60, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 6},
       {"30 in plan", {2000 - s60, -4.3 - c60, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 3},
-      {"29 in plan", {2000 - c29, -4.3 - s29, 3000}, {2000, -4.3, 3000}, 0, false, 1, 61 * pi / 180, true},
+      {"15 in plan", {2000 - c15, -4.3 - s15, 3000}, {2000, -4.3, 3000}, 0, true, 0, 75 * pi / 180},
+      {"14 in plan", {2000 - c14, -4.3 - s14, 3000}, {2000, -4.3, 3000}, 0, false, 1, 76 * pi / 180, true},
       // Along the main beam, either way: turned furthest of all, and told so.
       {"parallel", {0, -1000, 3000}, {3000, -1000, 3000}, 0, false, 1, -1, true},
       {"anti-parallel", {3000, -1000, 3000}, {0, -1000, 3000}, 0, false, 1, -1, true},
@@ -87,7 +89,7 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     auto c = connection(mainBeam, s);
     EXPECT_EQ(c->PreGenerate(), k.accepted);
     EXPECT_EQ(prompts(kRefused), k.messages);
-    EXPECT_EQ(lines("must meet the main beam within 60 degrees of square in plan"), k.skewed ? 1 : 0);
+    EXPECT_EQ(lines("must meet the main beam within 75 degrees of square in plan"), k.skewed ? 1 : 0);
     EXPECT_EQ(lines("must run level with the main beam and stand upright"), k.tilted ? 1 : 0);
     if (k.profileAngle >= 0) { EXPECT_NEAR(c->ProfileAngle, k.profileAngle, 1e-9); }
   }

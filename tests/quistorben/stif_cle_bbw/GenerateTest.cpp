@@ -206,6 +206,38 @@ TEST_F(StifCleBBWGenerateTest, WeldedDoubleSidedMakesTwoPlatesAndWeldsWithoutBol
   EXPECT_TRUE(host.model().get(c->idc).connection->finished);
 }
 
+// Double-sided on a secondary turned in plan, either way, bolted and welded: the second plate lies in the first
+// one's plane on the main web's far side, its web edge against the far face (its thickness, on its own side, touching
+// it at one corner and standing off at the other by the thickness times the sine of the turn), as the first lies
+// against the near face; carried across square to the web it ran 5 into the web at -30 degrees and stood 5 off it at
+// +30, where the host welded it to the flanges alone.
+TEST_F(StifCleBBWGenerateTest, DoubleSidedOnATurnedPairLaysEachPlateAgainstItsWebFace) {
+  const double pi = 4 * std::atan(1.0);
+  for (const double degrees : {-60.0, -30.0, -10.0, 10.0, 30.0, 45.0})
+    for (const bool bolted : {true, false}) {
+      SCOPED_TRACE(std::to_string(degrees) + (bolted ? " bolted" : " welded"));
+      const double a = degrees * pi / 180;
+      const int32_t turned = addMember("IPE 300", {2000 + 3000 * std::sin(a), -4.3 - 3000 * std::cos(a), 3000},
+                                       {2000, -4.3, 3000});
+      auto c = built(turned, bolted, [](clZELM_QuistorbenBBW& k) { flag(k.ctDoubleSideRibs, true); });
+      const auto plates = generated(c->idc, ObjectType::Plate);
+      ASSERT_EQ(indexes(plates), (std::vector<int>{0, 9}));
+      // How near each plate's material comes to the main web's middle plane (y 0), from its own side.
+      for (const hostsim::Object* o : plates) {
+        const hostsim::PlateRecord& p = *o->plate;
+        const double side = p.partIndex == 0 ? -1 : 1;
+        const host::Point3 y{p.normal[1] * p.direction[2] - p.normal[2] * p.direction[1],
+                             p.normal[2] * p.direction[0] - p.normal[0] * p.direction[2],
+                             p.normal[0] * p.direction[1] - p.normal[1] * p.direction[0]};
+        double nearest = 1e9;
+        for (const host::Point3& v : p.contour)
+          for (const double t : {0.0, p.thickness})
+            nearest = std::min(nearest, side * (p.origin[1] + v[0] * p.direction[1] + v[1] * y[1] + t * p.normal[1]));
+        EXPECT_NEAR(nearest, 4.3, 1e-6) << "plate " << p.partIndex.value_or(-1);
+      }
+    }
+}
+
 TEST_F(StifCleBBWGenerateTest, ChannelMainBeamGetsOnePlateOnly) {
   const int32_t channel = addMember("UPE 300", {0, 8000, 3000}, {6000, 8000, 3000});
   const int32_t s = addMember("IPE 200", {2000, 11000, 3000}, {2000, 8000 + 100, 3000});
