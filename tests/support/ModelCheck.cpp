@@ -209,9 +209,9 @@ void checkWeld(const hostsim::Host& host, int32_t id, const hostsim::WeldRecord&
 
 // ---- welds against the contact of their parts ----
 
-// Two faces touch within this much: the host's touch tolerance (a skewed end's slices stand short of its plane by no
-// more along its normal).
-constexpr double kContactTolerance = 0.5 + 1e-6;
+// Two faces touch within this much: the host's touch tolerance in the model's units (a skewed end's slices stand short
+// of its plane by no more along its normal), set from the model each check reads.
+double kContactTolerance = 0.5 + 1e-6;
 
 using Flat = std::array<double, 2>;  // a point of a face, in the face's two axes
 
@@ -735,6 +735,7 @@ void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionR
 
 ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   ModelFindings f;
+  kContactTolerance = hostsim::touchTolerance(host.model()) + 1e-6;
   std::vector<std::pair<int32_t, const hostsim::ConnectionRecord*>> connections;
   std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> welded;  // the welds of each pair of parts
   for (const int32_t id : host.model().ids()) {
