@@ -303,22 +303,8 @@ bool mustBuild(const std::string& row) {
   return false;
 }
 
-// Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended.
-const char* pending(const std::string& row) {
-  const auto rows = [](const char* type, std::vector<const char*> variants, std::vector<const char*> commands) {
-    std::vector<std::string> out;
-    for (const char* v : variants)
-      for (const char* c : commands) out.push_back(std::string(type) + "_" + v + "_" + c);
-    return out;
-  };
-  static const std::vector<std::pair<std::vector<std::string>, const char*>> table = {
-      {rows("StifAngVert", {"PlanMinus10"}, {"Update", "Create", "Copy", "MCopy"}),
-       "the angle is welded to the secondary over half the contact of its leg"},
-  };
-  for (const auto& [names, why] : table)
-    if (std::find(names.begin(), names.end(), row) != names.end()) return why;
-  return nullptr;
-}
+// Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended. None at present.
+const char* pending(const std::string& /*row*/) { return nullptr; }
 
 // Rows that build soundly but whose Modify and OK without an edit do not leave the connection as it was yet, with
 // why: their Modify step is skipped, saying so, until their type is mended.
