@@ -1055,6 +1055,21 @@ std::vector<Point3> onOutline(std::vector<Point3> region, const ContactFace& fac
   return region;
 }
 
+// The contact over a region of a face (in the face's own coordinates): the region and the rectangle a weld takes of
+// it (see rectangleIn), in world coordinates; empty when no rectangle fits.
+std::optional<PieceContact> contactOver(const std::vector<Point3>& region, const ContactFace& face) {
+  const std::vector<Point3> rect = rectangleIn(region, true);
+  if (rect.empty()) return std::nullopt;
+  PieceContact out;
+  out.face = face;
+  for (const Point3& f : region) out.region.push_back(face.toWorld(f));
+  for (const Point3& f : rect) out.corners.push_back(face.toWorld(f));
+  const double a = distance(rect[0], rect[1]), b = distance(rect[1], rect[2]);
+  out.area = a * b;
+  out.span = std::max(a, b);
+  return out;
+}
+
 // The contact of a master piece laid at an angle on the slave's face: the part of the master within the tolerance
 // of the face (from where it comes nearest, or from the face where it reaches into the slave, to the tolerance off
 // it), seen along the face's normal, within the face's extent, cut down to either piece's outline; the rectangle
@@ -1091,16 +1106,7 @@ std::optional<PieceContact> obliqueContact(const PlacedSolid& master, const Plac
     if (!region.empty()) region = clipOutline(region, s[0], s[1], s[2]);
   if (master.outline && !region.empty()) region = onOutline(std::move(region), face, master, from, tolerance);
   if (slave.outline && !region.empty()) region = onOutline(std::move(region), face, slave, 0.0, tolerance);
-  const std::vector<Point3> rect = rectangleIn(region, true);
-  if (rect.empty()) return std::nullopt;
-  PieceContact out;
-  out.face = face;
-  for (const Point3& f : region) out.region.push_back(face.toWorld(f));
-  for (const Point3& f : rect) out.corners.push_back(face.toWorld(f));
-  const double a = distance(rect[0], rect[1]), b = distance(rect[1], rect[2]);
-  out.area = a * b;
-  out.span = std::max(a, b);
-  return out;
+  return contactOver(region, face);
 }
 
 // The contact of a master piece on a slave piece: on the slave's face the master lies against (the one it reaches
@@ -1228,16 +1234,7 @@ std::optional<PieceContact> unionContact(const std::vector<PieceContact>& parts,
   for (const auto& s : sides)
     if (!region.empty()) region = clipOutline(region, s[0], s[1], s[2]);
   if (region.size() > 3) region = withoutStraightCorners(std::move(region));
-  const std::vector<Point3> rect = rectangleIn(region, true);
-  if (rect.empty()) return std::nullopt;
-  PieceContact out;
-  out.face = face;
-  for (const Point3& f : region) out.region.push_back(face.toWorld(f));
-  for (const Point3& f : rect) out.corners.push_back(face.toWorld(f));
-  const double a = distance(rect[0], rect[1]), b = distance(rect[1], rect[2]);
-  out.area = a * b;
-  out.span = std::max(a, b);
-  return out;
+  return contactOver(region, face);
 }
 
 }  // namespace

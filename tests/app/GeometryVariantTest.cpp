@@ -303,24 +303,10 @@ bool mustBuild(const std::string& row) {
   return false;
 }
 
-// Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended. None at present.
-const char* pending(const std::string& /*row*/) { return nullptr; }
-
-// Rows that build soundly but whose Modify and OK without an edit do not leave the connection as it was yet, with
-// why: their Modify step is skipped, saying so, until their type is mended.
-const char* pendingModify(const std::string& row) {
-  static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {
-  };
-  for (const auto& [names, why] : rows)
-    if (std::find(names.begin(), names.end(), row) != names.end()) return why;
-  return nullptr;
-}
-
 class GeometryVariant : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   const VariantCase& c = GetParam();
-  if (const char* why = pending(c.name)) GTEST_SKIP() << "does not hold yet: " << why;
   const PlayedRow row = play(c);
   const tqtest::CheckedRun& run = row.run;
   ASSERT_EQ(run.status, dorvsim::kExitOk) << run.err;
@@ -356,7 +342,6 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
 
   // What the command built, the dialog opened on it and closed with OK leaves as it was.
   if (refused || !faults.empty()) return;
-  if (const char* why = pendingModify(c.name)) GTEST_SKIP() << "built soundly; Modify and OK do not hold yet: " << why;
   const PlayedRow modified = play(c, true);
   ASSERT_FALSE(modified.ok.is_null()) << modified.run.out;
   const int64_t first = isCopy(c) ? static_cast<int64_t>(row.members.size()) + 1 : 1;

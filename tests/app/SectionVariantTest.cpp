@@ -143,19 +143,10 @@ PlayedRow play(const SectionCase& c, bool modify) {
   return row;
 }
 
-// Rows that do not hold yet, with why: each is skipped, saying so, until its type is mended.
-const char* pending(const std::string& row) {
-  static const std::vector<std::pair<std::vector<std::string>, const char*>> rows = {};
-  for (const auto& [names, why] : rows)
-    if (std::find(names.begin(), names.end(), row) != names.end()) return why;
-  return nullptr;
-}
-
 class SectionVariant : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(SectionVariant, RefusesWithAWordOrBuildsSoundly) {
   const SectionCase& c = GetParam();
-  if (const char* why = pending(c.name)) GTEST_SKIP() << "does not hold yet: " << why;
   const PlayedRow row = play(c, false);
   const tqtest::CheckedRun& run = row.run;
   ASSERT_EQ(run.status, dorvsim::kExitOk) << run.err;
