@@ -314,26 +314,17 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   ASSERT_FALSE(row.before.is_null());
   ASSERT_FALSE(row.after.is_null());
 
-  std::vector<std::string> faults;
-  const auto fault = [&](const std::string& what) { faults.push_back(what); };
-  const bool refused = tqtest::withoutEmptyRecords(row.before) == tqtest::withoutEmptyRecords(row.after);
+  tqtest::RowVerdict verdict =
+      tqtest::judgeRow(run, row.before, row.after, c.command != Command::Create, c.command == Command::Update);
+  std::vector<std::string>& faults = verdict.faults;
+  const bool refused = verdict.refused;
   const std::vector<std::string> said = saidLines(run.out);
   if (refused) {
-    if (c.variant->change == Change::None) fault("the pair as the sample has it is refused");
-    if (mustBuild(c.name)) fault("refused, but the type builds this pair");
-    if (said.empty()) fault("refused without a word");
-    if (c.command != Command::Create && stateLine(run.out) != "[result] state 0 connection 0")
-      fault("refused, but answered " + stateLine(run.out));
+    if (c.variant->change == Change::None) faults.push_back("the pair as the sample has it is refused");
+    if (mustBuild(c.name)) faults.push_back("refused, but the type builds this pair");
   } else {
-    for (const char* word : {"[failed]", "Incorrect data", "***", "does not meet criteria"})
-      if (run.out.find(word) != std::string::npos) fault(std::string("built, but said ") + word);
-    if (c.command == Command::Update && stateLine(run.out).rfind("[result] state 1", 0) != 0)
-      fault("built, but answered " + stateLine(run.out));
-    for (const std::string& u : tqtest::unsound(run.findings)) fault(u);
-    if (row.after["parts"].empty() && row.after["boltGroups"].empty())
-      fault("the model changed, but nothing was built");
     const double off = endFromJoint(row.after, row.members);
-    if (!(off <= kNearJoint)) fault("the secondary's end lies " + std::to_string(off) + " from the joint");
+    if (!(off <= kNearJoint)) faults.push_back("the secondary's end lies " + std::to_string(off) + " from the joint");
   }
   std::string found;
   for (const std::string& f : faults) found += f + "\n";

@@ -154,23 +154,10 @@ TEST_P(SectionVariant, RefusesWithAWordOrBuildsSoundly) {
   ASSERT_FALSE(row.before.is_null());
   ASSERT_FALSE(row.after.is_null());
 
-  std::vector<std::string> faults;
-  const auto fault = [&](const std::string& what) { faults.push_back(what); };
+  const tqtest::RowVerdict verdict = tqtest::judgeRow(run, row.before, row.after, true, c.command == Command::Update);
+  const std::vector<std::string>& faults = verdict.faults;
+  const bool refused = verdict.refused;
   const std::vector<std::string> said = tqtest::saidLines(run.out);
-  const bool refused = withoutEmptyRecords(row.after) == withoutEmptyRecords(row.before);
-  if (refused) {
-    if (said.empty()) fault("refused without a word");
-    if (tqtest::stateLine(run.out) != "[result] state 0 connection 0")
-      fault("refused, but answered " + tqtest::stateLine(run.out));
-  } else {
-    for (const char* word : {"[failed]", "Incorrect data", "***", "does not meet criteria"})
-      if (run.out.find(word) != std::string::npos) fault(std::string("built, but said ") + word);
-    if (c.command == Command::Update && tqtest::stateLine(run.out).rfind("[result] state 1", 0) != 0)
-      fault("built, but answered " + tqtest::stateLine(run.out));
-    for (const std::string& u : tqtest::unsound(run.findings)) fault(u);
-    if (row.after["parts"].empty() && row.after["boltGroups"].empty())
-      fault("the model changed, but nothing was built");
-  }
   std::string found;
   for (const std::string& f : faults) found += f + "\n";
   EXPECT_TRUE(faults.empty()) << found << "\nsaid:\n" << tqtest::listed(said) << "\ntranscript:\n" << run.out;

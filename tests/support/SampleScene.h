@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/BuiltConnection.h"
+#include "tests/support/ModelCheck.h"
 #include "tests/support/SampleRun.h"
 #include "tests/support/SampleTypes.h"
 
@@ -112,6 +113,35 @@ inline nlohmann::json withoutEmptyRecords(nlohmann::json model) {
       kept.push_back(c);
   model["connections"] = kept;
   return model;
+}
+
+// How a command played on a table's row went: refused (the model as it was, but for an empty record the host made for
+// a copy) or built, and what is wrong with it either way. A refusal must say why and, from a dialog-less command,
+// answer the host state 0; a build must say none of a refusal's words, answer an Update with state 1, hold together
+// (tests/support/ModelCheck.h) and have built something.
+struct RowVerdict {
+  bool refused = false;
+  std::vector<std::string> faults;
+};
+
+inline RowVerdict judgeRow(const CheckedRun& run, const nlohmann::json& before, const nlohmann::json& after,
+                           bool dialogless, bool update) {
+  RowVerdict v;
+  v.refused = withoutEmptyRecords(before) == withoutEmptyRecords(after);
+  if (v.refused) {
+    if (saidLines(run.out).empty()) v.faults.push_back("refused without a word");
+    if (dialogless && stateLine(run.out) != "[result] state 0 connection 0")
+      v.faults.push_back("refused, but answered " + stateLine(run.out));
+    return v;
+  }
+  for (const char* word : {"[failed]", "Incorrect data", "***", "does not meet criteria"})
+    if (run.out.find(word) != std::string::npos) v.faults.push_back(std::string("built, but said ") + word);
+  if (update && stateLine(run.out).rfind("[result] state 1", 0) != 0)
+    v.faults.push_back("built, but answered " + stateLine(run.out));
+  for (const std::string& u : unsound(run.findings)) v.faults.push_back(u);
+  if (after["parts"].empty() && after["boltGroups"].empty())
+    v.faults.push_back("the model changed, but nothing was built");
+  return v;
 }
 
 }  // namespace tqtest
