@@ -36,11 +36,7 @@ TEST_P(DialogCaptions, NoControlShowsItsOwnName) {
   std::filesystem::create_directories(dir);
   {
     std::ofstream script(dir / "script.txt");
-    for (const char* m : t.members) script << "pick " << m << "\n";
-    const std::string create = std::string(t.asynchronous ? "arun " : "run ") + t.progId + "Create\n";
-    if (t.asynchronous) script << create;
-    script << "dialog show\ndialog close\n";
-    if (!t.asynchronous) script << create;
+    script << tqtest::createThroughDialog(t, "dialog show\ndialog close\n");
   }
   ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile(t.scene), "script.txt"), 0)
       << tqtest::readText(dir / "stderr");

@@ -125,19 +125,13 @@ std::vector<std::string> shownTexts(const std::string& out, const std::string& f
   return texts;
 }
 
-// The sample's Create with its dialog actions, `more` after them, OK and the dump to `dir`/`file`; then the dialog,
-// if still open, closed (a later run in this process would find it loaded).
+// The sample's Create with its dialog actions, `more` after them, and the dump to `dir`/`file`.
 std::string createScript(const SampleType& t, const std::vector<std::string>& more, const std::filesystem::path& dir,
                          const char* file) {
-  std::string s = "set MEASUREMENT 1\n";
-  for (const char* m : t.members) s += std::string("pick ") + m + "\n";
-  const std::string create = std::string(t.asynchronous ? "arun " : "run ") + t.progId + "Create\n";
-  if (t.asynchronous) s += create;
-  for (const char* line : t.dialog) s += std::string(line) + "\n";
-  for (const std::string& line : more) s += line + "\n";
-  if (!t.asynchronous) s += create;
-  s += "dump " + (dir / file).string() + "\n";
-  return s;
+  std::string actions;
+  for (const char* line : t.dialog) actions += std::string(line) + "\n";
+  for (const std::string& line : more) actions += line + "\n";
+  return "set MEASUREMENT 1\n" + tqtest::createThroughDialog(t, actions) + "dump " + (dir / file).string() + "\n";
 }
 
 tqtest::CheckedRun played(const std::filesystem::path& dir, const SampleType& t, const std::string& script) {

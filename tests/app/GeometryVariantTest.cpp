@@ -192,12 +192,8 @@ std::string scriptFor(const VariantCase& c, const std::vector<std::string>& memb
     for (const std::string& m : members) s += " " + m;
     s += "\nrun " + std::string(t.progId) + "Update\n";
   } else {
-    for (const std::string& m : members) s += "pick " + m + "\n";
-    const std::string create = std::string(t.asynchronous ? "arun " : "run ") + t.progId + "Create\n";
-    if (t.asynchronous) s += create;
-    if (c.site) s += std::string("dialog click ") + c.site->option + "\n";
-    s += std::string("dialog click ") + t.ok + "\n";
-    if (!t.asynchronous) s += create;
+    const std::string site = c.site ? std::string("dialog click ") + c.site->option + "\n" : "";
+    s += tqtest::createThroughDialog(t, members, site + "dialog click " + t.ok + "\n");
   }
   s += "dump " + (dir / "after.json").string() + "\n";
   if (modify)

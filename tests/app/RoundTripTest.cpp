@@ -80,14 +80,10 @@ std::string scriptFor(const RoundTripCase& c, int32_t connection, const std::fil
   const auto dump = [&](const char* file) { return "dump " + (dir / file).string() + "\n"; };
   const RoundTripType& t = *c.type;
   std::string s = "set MEASUREMENT 1\n";
-  for (const char* m : t.members) s += std::string("pick ") + m + "\n";
-  const std::string create = std::string(t.asynchronous ? "arun " : "run ") + t.progId + "Create\n";
-  if (t.asynchronous) s += create;
-  for (const char* line : t.dialog) s += std::string(line) + "\n";
-  for (const std::string& line : c.oneBolt) s += line + "\n";
-  s += std::string("dialog click ") + t.ok + "\n";
-  if (!t.asynchronous) s += create;
-  s += dump("ok.json");
+  std::string actions;
+  for (const char* line : t.dialog) actions += std::string(line) + "\n";
+  for (const std::string& line : c.oneBolt) actions += line + "\n";
+  s += tqtest::createThroughDialog(t, actions + "dialog click " + t.ok + "\n") + dump("ok.json");
   const std::string id = std::to_string(connection);
   s += "connection " + id + " members" + joined("", t.members) + "\nrun " + t.progId + "Update\n" + dump("update.json");
   if (t.hasGenerate)

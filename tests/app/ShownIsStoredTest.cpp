@@ -47,13 +47,7 @@ json sceneFor(const Case& c) {
 }
 
 std::string scriptFor(const SampleType& t) {
-  std::string s;
-  for (const char* m : t.members) s += std::string("pick ") + m + "\n";
-  const std::string create = std::string(t.asynchronous ? "arun " : "run ") + t.progId + "Create\n";
-  if (t.asynchronous) s += create;
-  s += std::string("dialog show\ndialog click ") + t.ok + "\n";
-  if (!t.asynchronous) s += create;
-  return s + "dump after.json\n";
+  return tqtest::createThroughDialog(t, std::string("dialog show\ndialog click ") + t.ok + "\n") + "dump after.json\n";
 }
 
 // A bound box as `dialog show` printed it last before OK.

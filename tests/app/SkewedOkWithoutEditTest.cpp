@@ -90,11 +90,7 @@ std::string scriptFor(const Row& r, const std::vector<std::string>& members, int
     for (const std::string& m : members) s += " " + m;
     s += "\nrun " + std::string(t.progId) + "Update\n";
   } else {
-    for (const std::string& m : members) s += "pick " + m + "\n";
-    const std::string create = std::string(t.asynchronous ? "arun " : "run ") + t.progId + "Create\n";
-    if (t.asynchronous) s += create;
-    s += std::string("dialog show\ndialog click ") + t.ok + "\n";
-    if (!t.asynchronous) s += create;
+    s += tqtest::createThroughDialog(t, members, std::string("dialog show\ndialog click ") + t.ok + "\n");
   }
   s += "dump " + (dir / "first.json").string() + "\n";
   s += "select " + std::to_string(connection) + "\narun " + t.progId + "Modify\n";

@@ -106,6 +106,19 @@ const SampleType kBFCF{"StifAngBFCF", "stif_ang_bfcf.json", {"C2", "T1"}, {}, fa
 
 }  // namespace connection_types
 
+// A Create of the type through its dialog: the members picked in this order, the command run and `actions` (lines
+// ending in a line break) played on its dialog; a modal dialog takes them queued before the command that shows it.
+inline std::string createThroughDialog(const SampleType& t, const std::vector<std::string>& members,
+                                       const std::string& actions) {
+  std::string s;
+  for (const std::string& m : members) s += "pick " + m + "\n";
+  const std::string create = std::string(t.asynchronous ? "arun " : "run ") + t.progId + "Create\n";
+  return t.asynchronous ? s + create + actions : s + actions + create;
+}
+inline std::string createThroughDialog(const SampleType& t, const std::string& actions) {
+  return createThroughDialog(t, {t.members.begin(), t.members.end()}, actions);
+}
+
 // Every type, in the order the tables list them.
 inline const std::vector<const SampleType*>& allSampleTypes() {
   using namespace connection_types;
