@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
@@ -65,7 +66,8 @@ double ValOfText(const com::Variant& value) {
 
 std::optional<std::string> RefusedHole(const char* place, const char* caption, double hole, double bolt) {
   if (hole >= bolt) return std::nullopt;
-  return PlacedRefusal(place, AllowedRangeText({caption, ValueRule::Number, bolt, kLargestHole}), vb::CStr(hole));
+  return PlacedRefusal(place, AllowedRangeText({caption, ValueRule::Number, bolt, kLargestHole}, DisplayDecimals()),
+                       vb::CStr(hole));
 }
 
 bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double extent) {
@@ -89,7 +91,7 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
                                            const std::vector<double>& spacing, double from, double to) {
   if (BoltLineOnPlate(first, spacing, from, to)) return std::nullopt;
   return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within " +
-         RangeText(from, to);
+         RangeText(from, to, DisplayDecimals());
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,

@@ -9,8 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/CommonState.h"
-#include "host/PvexDocument.h"
+#include "common/DrawingUnits.h"
 #include "platform/com/vb.h"
 
 namespace common {
@@ -105,16 +104,6 @@ Verdict judge(std::string_view text, const ValueRange& r) {
 
 }  // namespace
 
-int DisplayDecimals() {
-  if (!gActiveDoc) return 0;
-  try {
-    const com::Variant unit = gActiveDoc->GetVariable("MEASUREMENT");
-    return !unit.isEmpty() && unit.toDouble() == 0 ? 2 : 0;
-  } catch (...) {
-    return 0;  // a refusal is still worded when the drawing cannot be asked
-  }
-}
-
 namespace {
 
 // Within this fraction of a display step a bound counts as on the step.
@@ -141,8 +130,7 @@ double ShownUpperBound(double bound, int decimals) {
   return tidy(std::floor(bound * f + kStepNoise) / f);
 }
 
-std::string RangeText(double from, double to) {
-  const int decimals = DisplayDecimals();
+std::string RangeText(double from, double to, int decimals) {
   double low = ShownLowerBound(from, decimals), high = ShownUpperBound(to, decimals);
   if (low > high) {
     const double f = stepOf(decimals);
@@ -154,15 +142,15 @@ std::string RangeText(double from, double to) {
 
 std::string MeasuredText(double length) { return boundText(std::round(length * 100) / 100); }
 
-std::string AllowedRangeText(const ValueRange& r) {
+std::string AllowedRangeText(const ValueRange& r, int decimals) {
   if (r.rule == ValueRule::Positive && r.min <= 0)
-    return std::string(r.caption) + ": allowed above 0 .. " + boundText(ShownUpperBound(r.max, DisplayDecimals()));
-  return std::string(r.caption) + ": allowed " + RangeText(r.min, r.max);
+    return std::string(r.caption) + ": allowed above 0 .. " + boundText(ShownUpperBound(r.max, decimals));
+  return std::string(r.caption) + ": allowed " + RangeText(r.min, r.max, decimals);
 }
 
 std::optional<std::string> RefusedNumber(double value, const ValueRange& r) {
   if (std::isfinite(value) && NumberAllowed(value, r)) return std::nullopt;
-  return AllowedRangeText(r);
+  return AllowedRangeText(r, DisplayDecimals());
 }
 
 std::optional<std::string> RefusedValue(std::string_view text, const ValueRange& r) {
@@ -170,13 +158,14 @@ std::optional<std::string> RefusedValue(std::string_view text, const ValueRange&
     case Verdict::Allowed:
       return std::nullopt;
     case Verdict::TooManyDistances:
-      return AllowedRangeText(r) + ", at most " + std::to_string(kMaxSpacingDistances) + " distances";
+      return AllowedRangeText(r, DisplayDecimals()) + ", at most " + std::to_string(kMaxSpacingDistances) +
+             " distances";
     case Verdict::ZeroBetweenBolts:
-      return AllowedRangeText(r) + ", no distance 0 between two bolts";
+      return AllowedRangeText(r, DisplayDecimals()) + ", no distance 0 between two bolts";
     case Verdict::Refused:
       break;
   }
-  return AllowedRangeText(r);
+  return AllowedRangeText(r, DisplayDecimals());
 }
 
 std::string PlacedRefusal(const char* place, const std::string& line, std::string_view value) {

@@ -29,7 +29,8 @@ inline constexpr double kLargestHeldValue = 32767;
 // The most distances a spacing list may hold: its last index must fit the host's 16-bit index.
 inline constexpr long kMaxSpacingDistances = 32767;
 
-// Nothing when `text` is allowed; otherwise the line that names the field and its allowed range.
+// Nothing when `text` is allowed; otherwise the line that names the field and its allowed range, at the active
+// drawing's display decimals (`DisplayDecimals`), the figures the user reads in the field.
 std::optional<std::string> RefusedValue(std::string_view text, const ValueRange& range);
 // True when a number as it is passes the range, as the text of one finite number would (a spacing list of one
 // distance). Inline: a regeneration judges dozens of stored numbers per connection, nearly all of them allowed.
@@ -40,20 +41,18 @@ inline bool NumberAllowed(double value, const ValueRange& range) {
 // The same as a refusal: nothing when allowed, else the line that names the field and its allowed range.
 std::optional<std::string> RefusedNumber(double value, const ValueRange& range);
 // "<caption>: allowed <min> .. <max>" (a positive rule's minimum reads "above 0"), the bounds as `RangeText` prints
-// them.
-std::string AllowedRangeText(const ValueRange& range);
+// them at `decimals`.
+std::string AllowedRangeText(const ValueRange& range, int decimals);
 
-// The decimals the drawing shows its lengths with, as the dialogs bind them: 2 in an imperial drawing ("MEASUREMENT"
-// 0), else 0 (also with no drawing bound).
-int DisplayDecimals();
 // A bound as the user reads it: at `decimals` places, rounded inward (a lower bound up, an upper bound down) so that a
 // value typed at the field's precision within the printed range is allowed. A hair past a step (floating noise, as in
 // 279.29999999999998) counts as on it.
 double ShownLowerBound(double bound, int decimals);
 double ShownUpperBound(double bound, int decimals);
-// "<from> .. <to>" at the drawing's display decimals, each bound rounded inward. A range narrower than one step, which
-// no value at that precision meets, is printed with its bounds rounded to the nearest step.
-std::string RangeText(double from, double to);
+// "<from> .. <to>" at `decimals` places (the drawing's display decimals, `DisplayDecimals`), each bound rounded
+// inward. A range narrower than one step, which no value at that precision meets, is printed with its bounds rounded
+// to the nearest step.
+std::string RangeText(double from, double to, int decimals);
 
 // A length the members give (how far apart two faces stand, how far a bolt misses), as a refusal reports it: to the
 // hundredth, whatever the drawing's display decimals, so that a few tenths are not shown as nothing.

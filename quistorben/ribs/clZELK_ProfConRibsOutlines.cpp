@@ -3,6 +3,7 @@
 // conversion into each side's local system, and the corner cuts that close each side's vertex list.
 #include <cmath>
 
+#include "common/DrawingUnits.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMCoordSystem.h"
@@ -64,7 +65,7 @@ void clZELK_ProfConRibs::BuildRibOutlines(double& StartD, std::vector<double>& S
     if (isGapUpAuto) GapUp = h - Length - GapLow;
     if (isLengthAuto) {
       const double r = h - GapUp - GapLow;
-      const bool imperial = checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0;
+      const bool imperial = common::DrawingInInches();
       if (GapUp == 0 && GapLow == 0) {
         Length = imperial ? h : std::trunc(r);
       } else {

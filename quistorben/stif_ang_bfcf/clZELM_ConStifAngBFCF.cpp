@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 
+#include "common/DrawingUnits.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -92,8 +93,8 @@ clZELM_ConStifAngBFCF::clZELM_ConStifAngBFCF() {
   DefServ = env.NewDefaultsService();
   checked(DefServ)->InitForType(kStifAngBFCFTypeKey, 2, struct_);
   Pi = 4 * std::atan(1.0);
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  uniPrec = (!uniPVEX.isEmpty() && uniPVEX.isNumber() && uniPVEX.toDouble() == 0) ? 2 : 0;
+  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+  uniPrec = common::InchesMeasurement(uniPVEX) ? 2 : 0;
   checked(param)->AttachDefaults(DefServ, gEditExisting);
 }
 

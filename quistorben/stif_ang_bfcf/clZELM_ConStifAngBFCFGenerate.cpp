@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "common/DrawingUnits.h"
 #include "common/GenerationScope.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/DorvApplication.h"
@@ -197,7 +198,7 @@ void clZELM_ConStifAngBFCF::Generate() {
       cat->SelectByName(section);
       W = cat->Width() * cat->ScaleFactor();
       T = cat->Height() * cat->ScaleFactor();
-      U = checked(gActiveDoc)->GetVariable("MEASUREMENT");
+      U = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
       if (valid(UpperId)) upperG->Load(UpperId, 0);
       if (valid(LowerId)) lowerG->Load(LowerId, 0);
     }

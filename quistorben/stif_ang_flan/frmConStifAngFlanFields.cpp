@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -51,11 +52,11 @@ common::BoltLine frmConStifAngFlan::webColumns() {
 
 common::BoltLineGates frmConStifAngFlan::webColumnGates() {
   return common::BoltLineGates{CountsOn, flagRecount, [this] { return eventsOn(); }, uniPrec,
-                               uniPVEX.toDouble() == 0};
+                               common::InchesMeasurement(uniPVEX)};
 }
 
 void frmConStifAngFlan::CalcDefaultBoltsSpacing(Variant& A, Variant& b, Variant& c, double Dist) {
-  common::CalcDefaultBoltsSpacing(A, b, c, Dist, uniPVEX.toDouble() == 0);
+  common::CalcDefaultBoltsSpacing(A, b, c, Dist, common::InchesMeasurement(uniPVEX));
 }
 
 void frmConStifAngFlan::txtDistColumns_Change() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/DrawingUnits.h"
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
 #include "common/ValueRanges.h"
@@ -254,7 +255,7 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
       return common::PlacedRefusal("Stiffener",
                                    "Gap of the angle: allowed " +
                                        common::RangeText(LeastAngleGap(layout.section, layout.left),
-                                                         gap + lap.along * lap.cosTurn) +
+                                                         gap + lap.along * lap.cosTurn, common::DisplayDecimals()) +
                                        " to lay the angle on the stiffener",
                                    layout.angleGap);
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "common/GenerationScope.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/DorvApplication.h"
@@ -245,7 +246,7 @@ void clZELM_ConStifAngHor::Generate() {
 void clZELM_ConStifAngHor::settleShownValues() {
   com::ResumeNext rn;
   bool imperial = false;
-  rn.get(imperial, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0; });
+  rn.get(imperial, [] { return common::DrawingInInches(); });
   double depth = 0, angle = 0, upper = 0;
   if (!rn.get(depth, [&] {
         Point3 p{};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -41,11 +42,12 @@ common::BoltLine frmConStifAngHor::boltLine() {
 }
 
 common::BoltLineGates frmConStifAngHor::boltLineGates() {
-  return common::BoltLineGates{CountsOn, RecalcOn, [this] { return eventsOn(); }, uniPrec, uniPVEX.toDouble() == 0};
+  return common::BoltLineGates{CountsOn, RecalcOn, [this] { return eventsOn(); }, uniPrec,
+                               common::InchesMeasurement(uniPVEX)};
 }
 
 void frmConStifAngHor::CalcDefaultBoltsSpacing(const Variant& Dist, Variant& A, Variant& b, Variant& c) {
-  common::CalcDefaultBoltsSpacing(A, b, c, Dist.toDouble(), uniPVEX.toDouble() == 0);
+  common::CalcDefaultBoltsSpacing(A, b, c, Dist.toDouble(), common::InchesMeasurement(uniPVEX));
 }
 
 void frmConStifAngHor::txtDistColumns_Change() { (void)common::spacingChanged(boltLine(), boltLineGates()); }

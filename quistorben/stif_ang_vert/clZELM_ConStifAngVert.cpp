@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/DrawingUnits.h"
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
 #include "common/ValueRanges.h"
@@ -173,7 +174,8 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
     if (gap < least - 1e-9 || laid->toe >= laid->plateTo - 1e-9)
       return common::PlacedRefusal(
           "Stiffener",
-          "Gap: allowed " + common::RangeText(least, std::min(most, stiffener_values::kFieldMax)) +
+          "Gap: allowed " +
+              common::RangeText(least, std::min(most, stiffener_values::kFieldMax), common::DisplayDecimals()) +
               " to lay the stiffener and the angle on it between the main beam's web and the secondary beam's end",
           layout.gap);
   }

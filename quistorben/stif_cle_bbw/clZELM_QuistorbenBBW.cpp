@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/DrawingUnits.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -48,8 +49,8 @@ clZELM_QuistorbenBBW::clZELM_QuistorbenBBW() {
     this->*m = checked(env.NewParamValue());
   bolt = checked(env.NewBoltDefinition());
   makeServices(kStifCleBBWDefaultsKey, 1);
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  if (uniPVEX.toDouble() == 0) {
+  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+  if (common::InchesMeasurement(uniPVEX)) {
     uniPrec = 2;
     uniPrecTh = 5;
   } else {
@@ -144,7 +145,8 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedChamfer(const std::strin
   if (vb::Val(text) >= least - 1e-9) return std::nullopt;
   return common::PlacedRefusal(
       "Stiffener",
-      common::AllowedRangeText({"Chamfer", common::ValueRule::Number, least, stiffener_values::kFieldMax}) +
+      common::AllowedRangeText({"Chamfer", common::ValueRule::Number, least, stiffener_values::kFieldMax},
+                               common::DisplayDecimals()) +
           " to keep the stiffener clear of the main beam's root radius",
       text);
 }
@@ -240,14 +242,16 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& f
     if (!(GapAsFitted(vb::Val(f.depth), uniPrec) >= least - 1e-9))
       return common::PlacedRefusal(
           "Fit type",
-          common::AllowedRangeText({f.depthCaption, common::ValueRule::Number, least, kFieldMax}) +
+          common::AllowedRangeText({f.depthCaption, common::ValueRule::Number, least, kFieldMax},
+                                   common::DisplayDecimals()) +
               ", for the cope to take " + flange + " off where the stiffener stands",
           f.depth);
     // A negative gap is none: the cope then starts at the flange's edge.
     const double widest = (outstand + std::max(0.0, vb::Val(f.edge))) / turn;
     if (width > widest + 1e-6)
       return common::PlacedRefusal("Stiffener",
-                                   common::AllowedRangeText({"Width", common::ValueRule::Positive, 0, widest}) +
+                                   common::AllowedRangeText({"Width", common::ValueRule::Positive, 0, widest},
+                                                            common::DisplayDecimals()) +
                                        ", within the cope of " + flange + " (its end, " + f.edgeCaption +
                                        " beyond the main beam's flange edge)",
                                    fields.width);

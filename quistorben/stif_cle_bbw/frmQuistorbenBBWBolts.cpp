@@ -4,6 +4,7 @@
 // hole under the bolt. Every handler gives its guards back on every way out, also when a host call fails.
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -23,7 +24,7 @@ using common::FlagOnExit;
 // metric the length and the spacing in whole millimetres (halves to even), the edges sharing the rest equally, so a
 // length of 101 gives 25.5 / 50 / 25.5.
 void frmQuistorbenBBW::CalcDefaultBoltsSpacing(double& first, double& middle, double& last, double Dist) {
-  if (uniPVEX.toDouble() == 0) {
+  if (common::InchesMeasurement(uniPVEX)) {
     first = 0.25 * Dist;
     middle = 0.5 * Dist;
     last = Dist - first - middle;
@@ -47,7 +48,7 @@ void frmQuistorbenBBW::DistributeBoltRows(int16_t useDefaults) {
   double T = 0, B = 0;
   if (useDefaults == -1) {
     double S = 0;
-    if (uniPVEX.toDouble() == 0) {
+    if (common::InchesMeasurement(uniPVEX)) {
       T = 0.25 * H;
       S = 0.5 * H;
       B = H - T - S;

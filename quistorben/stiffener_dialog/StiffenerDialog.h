@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/DialogOpening.h"
@@ -76,7 +77,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   int16_t DefNewPending = 0;
   int16_t LayoutDone = 0;
 
-  bool imperial() const { return uniPVEX.toDouble() == 0; }
+  bool imperial() const { return common::InchesMeasurement(uniPVEX); }
 
   // Define new in a synchronous command: the next Create runs once the dialog's modal show has ended. Taking the
   // request clears it.
@@ -101,7 +102,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // Reads the drawing's unit system and sets the display precision to match (2 imperial, 0 metric): true when
   // imperial.
   bool readUnits() {
-    uniPVEX = com::checked(gActiveDoc)->GetVariable("MEASUREMENT");
+    uniPVEX = com::checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
     uniPrec = imperial() ? 2 : 0;
     return imperial();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DrawingUnits.h"
 #include "platform/com/Variant.h"
 #include "platform/com/vb.h"
 
@@ -44,7 +45,8 @@ std::optional<std::string> RefusedAngleGap(const char* place, const std::string&
   if (!(least > 0) || vb::Val(text) >= least - 1e-9) return std::nullopt;
   return common::PlacedRefusal(
       place,
-      common::AllowedRangeText({"Gap of the angle", common::ValueRule::Number, least, kFieldMax}) +
+      common::AllowedRangeText({"Gap of the angle", common::ValueRule::Number, least, kFieldMax},
+                               common::DisplayDecimals()) +
           " to keep the angle out of the main beam's web",
       text);
 }

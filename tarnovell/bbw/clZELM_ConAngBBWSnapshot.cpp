@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMGeometryService.h"
@@ -102,7 +103,7 @@ void clZELM_ConAngBBW::RefitMainOffsets() {
   com::ResumeNext rn;
   int16_t precision = 0;
   rn([&] {
-    if (checked(gActiveDoc)->GetVariable(measurementVariable()).toDouble() == 0) precision = 2;
+    if (common::DrawingInInches()) precision = 2;
   });
   double zl = 0, zu = 0, f = 0, tf = 0;
   rn([&] {
@@ -167,7 +168,7 @@ void clZELM_ConAngBBW::SettleUpperEdges() {
   com::ResumeNext rn;
   int16_t precision = 0;
   rn([&] {
-    if (checked(gActiveDoc)->GetVariable(measurementVariable()).toDouble() == 0) precision = 2;
+    if (common::DrawingInInches()) precision = 2;
   });
   int32_t sign = 0;
   if (!rn.get(sign, [&] { return UpperEdgeAxisSign(); })) return;

@@ -1,5 +1,6 @@
 // The five coupled height fields of the cleat (offsets from the secondary beam's top and bottom, distance of axes,
 // clear distances to the main beam's flanges): told which quantity changed, the others are recomputed.
+#include "common/DrawingUnits.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
@@ -18,10 +19,8 @@ void frmConAngBBW::chd(int32_t index) {
 
   auto& c = *Conn;
   auto write = [this](host::ZeLMParamValue& p, double v) {
-    if (uniPVEX.toDouble() == 0)
-      p.SetNumericValue(com::Variant(v), uniPrec);
-    else
-      p.SetNumericValue(com::Variant(vb::Round(v, 1)), -1);
+    const bool inches = common::InchesMeasurement(uniPVEX);
+    p.SetNumericValue(com::Variant(common::DerivedLengthFigure(v, inches)), inches ? uniPrec : int16_t{-1});
   };
   auto length = [&] { return plate ? c.MainPlateWidth : c.ctLenAng->NumericValue(); };
   const double hs = S_vZ + S_vPZ;

@@ -2,6 +2,7 @@
 // the section list, the 61 bindings, stored values, bolt combos and options, and the show.
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
 #include "common/frmTimer.h"
 #include "host/DorvApplication.h"
@@ -32,13 +33,13 @@ using com::checked;
 com::Variant frmConAngBBW::initForm() {
   auto self = enterCall();
   hookKeyTimer();
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
+  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
   Label4->setVisible(false);
   Label5->setVisible(false);
   Label6->setVisible(false);
   btnDASt_IW->setForeColor(0xFFFFFFu);
   btnDASt_IW->setBackColor(0xADADADu);
-  const bool imperial = uniPVEX.toDouble() == 0;
+  const bool imperial = common::InchesMeasurement(uniPVEX);
   if (imperial) btnDASt_IW->setVisible(false);
   gCM66 = checked(checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
   if (imperial) {

@@ -1,5 +1,6 @@
 // Bolt diameters and grades of both legs, the cleat sides, slotted holes and the site-connection options with the
 // option flag they give the two bolt sets.
+#include "common/DrawingUnits.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
@@ -13,11 +14,13 @@ namespace tarnovell {
 
 
 void frmConAngBBW::cboBoltDiamSB_Change() {
-  BoltDiameterChanged(*Conn->BoltSB, *Conn->ctBoltDiam, *Conn->ctHoleDiam, eventsOn(), uniPVEX.toDouble() == 0);
+  BoltDiameterChanged(*Conn->BoltSB, *Conn->ctBoltDiam, *Conn->ctHoleDiam, eventsOn(),
+                      common::InchesMeasurement(uniPVEX));
 }
 
 void frmConAngBBW::cboBoltDiamMB_Change() {
-  BoltDiameterChanged(*Conn->BoltMB, *Conn->ctBoltDiamM, *Conn->ctHoleDiamM, eventsOn(), uniPVEX.toDouble() == 0);
+  BoltDiameterChanged(*Conn->BoltMB, *Conn->ctBoltDiamM, *Conn->ctHoleDiamM, eventsOn(),
+                      common::InchesMeasurement(uniPVEX));
 }
 
 void frmConAngBBW::cboGradeSB_Change() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/ValueRanges.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
@@ -32,7 +33,7 @@ frmConAngBBW::RowLeg frmConAngBBW::rowLeg(bool mainLeg) {
 }
 
 common::BoltLineGates frmConAngBBW::boltLineGates() {
-  return {CountHandlersOn, EdgeHandlersOn, [this] { return eventsOn(); }, uniPrec, uniPVEX.toDouble() == 0};
+  return {CountHandlersOn, EdgeHandlersOn, [this] { return eventsOn(); }, uniPrec, common::InchesMeasurement(uniPVEX)};
 }
 
 double frmConAngBBW::rowExtent() {
@@ -45,7 +46,7 @@ double frmConAngBBW::upperEdgeShift() {
 
 void frmConAngBBW::CalcDefaultBoltsSpacing(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2,
                                            const com::Variant& length) {
-  common::CalcDefaultBoltsSpacing(edge1, spacing, edge2, length.toDouble(), uniPVEX.toDouble() == 0);
+  common::CalcDefaultBoltsSpacing(edge1, spacing, edge2, length.toDouble(), common::InchesMeasurement(uniPVEX));
 }
 
 void frmConAngBBW::writeUpperEdge(const RowLeg& leg) {

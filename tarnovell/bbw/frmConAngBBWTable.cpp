@@ -3,6 +3,7 @@
 // bound before.
 #include <optional>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamValue.h"
@@ -80,10 +81,10 @@ void frmConAngBBW::bindParameters(bool imperial) {
   const double Tf = M_Flange;
   const double Dz = Dif_axis;
   auto L = [&] { return c.ctLenAng->NumericValue(); };
-  auto metricRound = [&](double v) { return imperial ? v : vb::Round(v, 1); };
+  auto metricRound = [&](double v) { return common::DerivedLengthFigure(v, imperial); };
   const double extent = plateWidth ? *plateWidth : L();
 
-  bind(c.ctSecUpOff, txtSecUpOff, Variant(imperial ? (H - L()) / 2 : vb::Round((H - 120) / 2, 1)), len, 8, lenPrec);
+  bind(c.ctSecUpOff, txtSecUpOff, Variant(metricRound(imperial ? (H - L()) / 2 : (H - 120) / 2)), len, 8, lenPrec);
   const double U = c.ctSecUpOff->NumericValue();
   bind(c.ctSecLowOff, txtSecLowOff, Variant(metricRound((H - extent) - U)), len, 9, lenPrec, 0);
   bind(c.ctDistAxes, txtDistAxes, Variant(metricRound((H - extent) / 2 - U)), len, 12, lenPrec, 0);

@@ -4,7 +4,6 @@
 // to the main beam's flanges and the upper edges of the rows hanging on the cleats follow from it and from the
 // members as they are now. One rule for both sides, so that a beam given another section is stored by its Update as
 // the dialog then shows it.
-#include "platform/com/vb.h"
 
 namespace tarnovell::bbw2 {
 
@@ -17,9 +16,5 @@ inline double clearBelow(double MH, double MF, double H, double A) { return (MH 
 // How far a row's upper edge stands below its first row distance: the cleat's level on the beam of depth W where it
 // meets the main beam, with its reference offset O and the direction factor s.
 inline double rowLevel(double s, double A, double W, double C, double O) { return s * A + (W / 2 - C / 2) - O; }
-
-// The figure of a position written by the dialog's rule: millimetres to one decimal (halves to even), inches as
-// computed.
-inline double positionFigure(double v, bool imperial) { return imperial ? v : vb::Round(v, 1); }
 
 }  // namespace tarnovell::bbw2

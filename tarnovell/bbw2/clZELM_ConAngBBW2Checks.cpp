@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
@@ -261,7 +262,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     if (!(least <= most)) return {};
     const std::string caption = std::string("Axis offset of the ") + whose;
     return std::string(only ? "; move the cleats: " : "; or move the cleats: ") + "Clip angles, " +
-           common::AllowedRangeText({caption.c_str(), ValueRule::Number, least, most});
+           common::AllowedRangeText({caption.c_str(), ValueRule::Number, least, most}, common::DisplayDecimals());
   };
   const auto sum = [](const std::vector<double>& d) {
     double s = 0;
@@ -321,7 +322,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
           const double mostDrop = std::min(firstEdge, along->extent - lastEdge - span);
           return std::string(kMainPage) + ", " + rowsLine +
                  ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat, within " +
-                 common::RangeText(drop, drop + secondLength) +
+                 common::RangeText(drop, drop + secondLength, common::DisplayDecimals()) +
                  offsetMend("second slave beam", firstTop - mostDrop - secondLength / 2,
                             firstTop - leastDrop - secondLength / 2) +
                  "; or choose " + kWeldedMainLegs;
@@ -339,7 +340,8 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
         if (!common::BoltLineOnPlate(vb::Val(columnEdge) - shift, spacings(columns.spacing), leg))
           return std::string(kMainPage) + ", " + columnsLine +
                  ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat as well, "
-                 "within " + common::RangeText(shift, shift + leg) + "; or choose " + kWeldedMainLegs;
+                 "within " + common::RangeText(shift, shift + leg, common::DisplayDecimals()) + "; or choose " +
+                 kWeldedMainLegs;
       }
       return std::nullopt;
     };
@@ -375,7 +377,8 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
                        beam + "'s web";
     const double low = std::max(from, 0.0), high = std::min(to, extent);
     const bool reached = low <= high;
-    line += reached ? ", within " + common::RangeText(low, high) + " down from the cleat's top"
+    line += reached ? ", within " + common::RangeText(low, high, common::DisplayDecimals()) +
+                          " down from the cleat's top"
                     : ", which the cleats do not reach";
     const double span = sum(d), half = extent / 2;
     return line + offsetMend(beam, std::max(firstEdge + span + (*web)[0] - half, (*web)[0] + half - lastEdge),

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
@@ -73,7 +74,7 @@ void clZELM_ConAngBBW2::RecheckDimensionSnapshot(bool compare) {
 void clZELM_ConAngBBW2::FitMainRowsToCleats() {
   const BoltLayout layout = StoredBoltLayout();
   if (!(layout.bolted || layout.weldSecondary)) return;
-  const bool imperial = checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0;
+  const bool imperial = common::DrawingInInches();
   const int16_t precision = imperial ? 2 : 0;
   const auto fit = [&](bool left, const ParamPtr& firstEdge, const ParamPtr& list, const ParamPtr& lastEdge,
                        const ParamPtr& count) {
@@ -168,10 +169,12 @@ void clZELM_ConAngBBW2::SettleCleatLevels() {
   if (!a) return;
   com::ResumeNext rn;
   bool imperial = false;
-  rn.get(imperial, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT").toDouble() == 0; });
+  rn.get(imperial, [] { return common::DrawingInInches(); });
   const int16_t shownPrecision = imperial ? 2 : 0;
   auto put = [&](const ParamPtr& p, double v) {
-    rn([&] { p->SetNumericValue(com::Variant(bbw2::positionFigure(v, imperial)), imperial ? int16_t{2} : int16_t{-1}); });
+    rn([&] {
+      p->SetNumericValue(com::Variant(common::DerivedLengthFigure(v, imperial)), imperial ? int16_t{2} : int16_t{-1});
+    });
   };
   auto value = [&](const ParamPtr& p) {
     double v = 0;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/DialogOpening.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -31,19 +32,22 @@ namespace tarnovell {
 using com::checked;
 
 void frmConAngBBW2::writeLength(host::ZeLMParamValue& p, double v, bool ruleW) {
-  // One decimal, a half going to the even neighbour, written at the parameter's own precision.
-  if (ruleW && uniPVEX.toDouble() != 0)
-    p.SetNumericValue(com::Variant(vb::Round(v, 1)), -1);
-  else
+  // By the rule, the figure a derived length is written with; a metric one at the parameter's own precision, which
+  // shows its one decimal.
+  if (ruleW) {
+    const bool inches = common::InchesMeasurement(uniPVEX);
+    p.SetNumericValue(com::Variant(common::DerivedLengthFigure(v, inches)), inches ? uniPrec : int16_t{-1});
+  } else {
     p.SetNumericValue(com::Variant(v), uniPrec);
+  }
 }
 
 void frmConAngBBW2::initForm(const std::shared_ptr<clConAngBBW2_Accessor>& accessor) {
   auto self = enterCall();
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
+  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
   gCM66 = checked(checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
   checked(Conn)->SodirectSlaveY = checked(accessor)->SodirectSlaveY;
-  if (uniPVEX.toDouble() == 0) {
+  if (common::InchesMeasurement(uniPVEX)) {
     uniPrec = 2;
     initFormImperial(accessor);
   } else {

@@ -1,5 +1,6 @@
 // The three bolt sets: the chosen diameter and grade passed on to the set, the hole diameter kept in step with the
 // bolt diameter, and the slotted-hole fields and pictures.
+#include "common/DrawingUnits.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
@@ -33,7 +34,7 @@ void frmConAngBBW2::boltDiameterChanged(int beam) {
   if (!Conn) return;
   auto& c = *Conn;
   const BoltGroup g = BBW2_BOLT_GROUP(beam);
-  BoltDiameterChanged(*checked(g.bolt), *g.diameter, *g.hole, eventsOn(), uniPVEX.toDouble() == 0);
+  BoltDiameterChanged(*checked(g.bolt), *g.diameter, *g.hole, eventsOn(), common::InchesMeasurement(uniPVEX));
 }
 
 void frmConAngBBW2::gradeChanged(int beam) {

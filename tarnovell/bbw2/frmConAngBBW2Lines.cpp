@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "tarnovell/bbw2/bbw2_cleat_level.h"
 #include "host/ZeLMServiceFactory.h"
@@ -156,7 +157,7 @@ double frmConAngBBW2::lineLength(Line which) {
 
 void frmConAngBBW2::CalcDefaultBoltsSpacing(double& left, double& middle, double& right, double L) {
   com::Variant l, m, r;
-  common::CalcDefaultBoltsSpacing(l, m, r, L, uniPVEX.toDouble() == 0);
+  common::CalcDefaultBoltsSpacing(l, m, r, L, common::InchesMeasurement(uniPVEX));
   left = l.toDouble();
   middle = m.toDouble();
   right = r.toDouble();
@@ -182,7 +183,7 @@ void frmConAngBBW2::countChanged(Line which) {
   // default layout is written) a count change writes no default layout and does not call the list handler back.
   int16_t countGate = -1;
   const common::BoltLineGates gates{countGate, bMiddleIdle, [this] { return eventsOn(); }, uniPrec,
-                                    uniPVEX.toDouble() == 0};
+                                    common::InchesMeasurement(uniPVEX)};
   if (common::boltCountChanged(engineLine(l), gates) && bMiddleIdle != 0) middleChanged(which);
 }
 

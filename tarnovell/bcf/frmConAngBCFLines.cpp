@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -232,8 +233,8 @@ void frmConAngBCF::wireLines() {
 // decimal (halves to even) and written at the binding's precision, which shows that decimal; imperial ones unrounded
 // at the dialog's precision.
 void frmConAngBCF::writeOffset(const ParamPtr& p, double v) {
-  const bool imperial = uniPVEX.toDouble() == 0;
-  common::writeLength(*p, column_cleat::offsetFigure(v, imperial), imperial ? uniPrec : int16_t{-1});
+  const bool imperial = common::InchesMeasurement(uniPVEX);
+  common::writeLength(*p, common::DerivedLengthFigure(v, imperial), imperial ? uniPrec : int16_t{-1});
   p->ControlEdited(false);
 }
 

@@ -1,6 +1,7 @@
 // What the user sees follows three choices: the cleat boxes, the site connection and the slotted-hole boxes; the
 // bolt diameters and grades are handed to the three bolt sets, the hole diameters following the bolts; the two fields
 // measured from the beam's upper edge are recounted on every activation.
+#include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMStructureService.h"
@@ -168,7 +169,7 @@ void frmConAngBCF::boltDiameterChanged(int set) {
   const ParamPtr diameters[3] = {c.ctBoltDiamW, c.ctBoltDiamF, c.ctBoltDiamFAng};
   const ParamPtr holes[3] = {c.ctHoleDiamW, c.ctHoleDiamF, c.ctHoleDiamFAng};
   BoltDiameterChanged(*checked(bolts[set]), *checked(diameters[set]), *checked(holes[set]), eventsOn(),
-                      uniPVEX.toDouble() == 0);
+                      common::InchesMeasurement(uniPVEX));
 }
 
 void frmConAngBCF::boltGradeChanged(int set) {

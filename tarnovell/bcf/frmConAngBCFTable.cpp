@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamValue.h"
@@ -192,7 +193,7 @@ void frmConAngBCF::bindParameters(bool imperial) {
     p->ControlEdited(true);
     return p->NumericValue();
   };
-  auto round1 = [&](double v) { return imperial ? v : vb::Round(v, 1); };
+  auto round1 = [&](double v) { return common::DerivedLengthFigure(v, imperial); };
   bool code43 = false;
   double W43 = 0;
   double H = 0;
@@ -239,7 +240,7 @@ void frmConAngBCF::bindParameters(bool imperial) {
     }
     const double L = code43 ? W43 : num(c.ctLenFlAng);
     switch (r.id) {
-      case 12: return Variant(imperial ? (H - num(c.ctLenFlAng)) / 2 : vb::Round((H - 120) / 2, 1));
+      case 12: return Variant(round1(imperial ? (H - num(c.ctLenFlAng)) / 2 : (H - 120) / 2));
       case 14: return Variant(round1((H - L) / 2 - num(c.ctUpOff)));
       case 13: return Variant(round1(H - num(c.ctUpOff) - L));
       case 23: return imperial ? Variant(WidAng / 4 - 0.4) : Variant(vb::CInt(WidAng / 4 - 10));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMCoordSystem.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/DialogOpening.h"
 #include "host/PvexDocument.h"
@@ -319,8 +320,8 @@ bool frmTarnovellBCPin::ComboHasText(const std::string& text, forms::ComboBox& c
 
 void frmTarnovellBCPin::initForm(const std::shared_ptr<clTarnovellBCPin_Accessor>& accessor) {
   auto self = enterCall();
-  uniPVEX = checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  if (uniPVEX.toDouble() == 0) {
+  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+  if (common::InchesMeasurement(uniPVEX)) {
     uniPrec = 2;
     accessor->ImpericConst = 25.4;
     accessor->RoundBeamHeightAsShown();

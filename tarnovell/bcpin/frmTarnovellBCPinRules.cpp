@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -63,7 +64,7 @@ void frmTarnovellBCPin::eventsOnAgain() { checked(EventSwitch)->EventsEnabled(tr
 // ---- bolt rows ----
 
 void frmTarnovellBCPin::CalcDefaultBoltsSpacing(Variant& first, Variant& middle, Variant& last, const Variant& dist) {
-  common::CalcDefaultBoltsSpacing(first, middle, last, dist.toDouble(), uniPVEX.toDouble() == 0);
+  common::CalcDefaultBoltsSpacing(first, middle, last, dist.toDouble(), common::InchesMeasurement(uniPVEX));
 }
 
 void frmTarnovellBCPin::txtRowMidle_Change() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMDefaultsService.h"
@@ -195,7 +196,7 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedWebCleatsInWeb() {
 void clZELM_ConAngBCW::SettleWebCleatPlace() {
   com::ResumeNext rn;
   bool imperial = false;
-  rn.get(imperial, [] { return column_cleat::DrawingInInches(); });
+  rn.get(imperial, [] { return common::DrawingInInches(); });
   double H = 0, L = 0, D = 0;
   if (!rn.get(H, [&] { return WebCleatHeight(); })) return;
   if (!rn.get(L, [&] {
@@ -205,11 +206,11 @@ void clZELM_ConAngBCW::SettleWebCleatPlace() {
   if (!rn.get(D, [&] { return ctDistAxes->NumericValue(); })) return;
   const int16_t precision = imperial ? 2 : -1;
   rn([&] {
-    const double U = column_cleat::offsetFigure(column_cleat::upperOffsetOf(H, L, D), imperial);
+    const double U = common::DerivedLengthFigure(column_cleat::upperOffsetOf(H, L, D), imperial);
     ctUpOff->SetNumericValue(com::Variant(U), precision);
   });
   rn([&] {
-    const double W = column_cleat::offsetFigure(column_cleat::lowerOffsetFromAxis(H, L, D), imperial);
+    const double W = common::DerivedLengthFigure(column_cleat::lowerOffsetFromAxis(H, L, D), imperial);
     ctLowOff->SetNumericValue(com::Variant(W), precision);
   });
 }

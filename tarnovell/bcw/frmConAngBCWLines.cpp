@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
@@ -45,7 +46,7 @@ struct frmConAngBCW::LineSpec {
 
 void frmConAngBCW::CalcDefaultBoltsSpacing(com::Variant& first, com::Variant& spacing, com::Variant& second,
                                            const com::Variant& length) {
-  common::CalcDefaultBoltsSpacing(first, spacing, second, length.toDouble(), uniPVEX.toDouble() == 0);
+  common::CalcDefaultBoltsSpacing(first, spacing, second, length.toDouble(), common::InchesMeasurement(uniPVEX));
 }
 
 namespace {

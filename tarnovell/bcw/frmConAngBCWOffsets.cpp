@@ -5,6 +5,7 @@
 // Relations kept: U + L + W = H and D = (H − L)/2 − U, where H is the connection height fixed at opening and L the
 // web cleats' extent (the web-cleat plate width for a bent plate, else the cleat length). L is what the web-cleat
 // section left, not what a later flange-cleat section change wrote into the connection.
+#include "common/DrawingUnits.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
@@ -35,12 +36,9 @@ void frmConAngBCW::offsetRule(int which) {
   if (!Conn) return;
   auto self = enterCall();
   auto& c = *Conn;
-  const bool imperial = uniPVEX.toDouble() == 0;
+  const bool imperial = common::InchesMeasurement(uniPVEX);
   auto put = [&](const ParamPtr& p, double v) {
-    if (imperial)
-      common::writeLength(*p, v, uniPrec);
-    else
-      common::writeLength(*p, vb::Round(v, 1), -1);
+    common::writeLength(*p, common::DerivedLengthFigure(v, imperial), imperial ? uniPrec : int16_t{-1});
     p->InputFlag(false);
   };
   if (CanUpdate) {

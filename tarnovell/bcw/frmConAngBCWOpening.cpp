@@ -3,6 +3,7 @@
 // sets, dependent lengths, the solvers of curved members, and the show.
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
 #include "common/frmTimer.h"
@@ -53,7 +54,7 @@ void frmConAngBCW::bindParameters(bool imperial) {
   bool plate = false;
   double P = 0;
   const int32_t unitFlag = vb::CInt(uniPVEX.toDouble());
-  auto round1 = [&](double v) { return imperial ? v : vb::Round(v, 1); };
+  auto round1 = [&](double v) { return common::DerivedLengthFigure(v, imperial); };
   auto num = [&](const ParamPtr& p) { return p->NumericValue(); };
 
   auto defaultOf = [&](const BindingRow& r) -> Variant {
@@ -78,7 +79,7 @@ void frmConAngBCW::bindParameters(bool imperial) {
     const double H = ConnectionHeight();
     const double L = num(c.ctLenAng);
     switch (r.id) {
-      case 8: return Variant(imperial ? (H - L) / 2 : vb::Round((H - 120) / 2, 1));
+      case 8: return Variant(round1(imperial ? (H - L) / 2 : (H - 120) / 2));
       case 9: return Variant(round1(plate ? H - num(c.ctUpOff) - P : H - num(c.ctUpOff) - L));
       case 10: return Variant(round1(plate ? (H - P) / 2 - num(c.ctUpOff) : (H - L) / 2 - num(c.ctUpOff)));
       case 22: {

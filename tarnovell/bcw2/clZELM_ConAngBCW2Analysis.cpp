@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -74,7 +75,7 @@ bool clZELM_ConAngBCW2::analyse() {
   // ---- phase 1: sides, ends and reference axes (items 1-13) ----
   {
     com::ResumeNext rn;
-    rn.get(uniPVEX, [&] { return checked(gActiveDoc)->GetVariable("MEASUREMENT"); });
+    rn.get(uniPVEX, [&] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
   }
   store_.reset();
   const BCW2RoleSet& roles = gBCW2Roles.current;

@@ -2,6 +2,7 @@
 // step reading the binding table.
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/PvexDocument.h"
@@ -45,7 +46,7 @@ double clZELM_ConAngBCW2::uni(double v, bool isM) const {
   double result = 0;
   com::ResumeNext rn;
   rn([&] {
-    if (uniPVEX.toDouble() == 0)
+    if (common::InchesMeasurement(uniPVEX))
       result = isM ? vb::Round(v * 0.03937, 2) : vb::Round(v, 2);
     else
       result = vb::Round(v, 0);
@@ -92,7 +93,7 @@ void clZELM_ConAngBCW2::Init() {
 
 void clZELM_ConAngBCW2::InitUnits() {
   com::ResumeNext rn;
-  rn.get(uniPVEX, [&] { return checked(gActiveDoc)->GetVariable("MEASUREMENT"); });
+  rn.get(uniPVEX, [&] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
   // A design code that cannot be read counts as "CM 66".
   if (!rn.get(gCM66, [&] { return designCodeIsCM66(); })) gCM66 = -1;
 }
@@ -100,7 +101,7 @@ void clZELM_ConAngBCW2::InitUnits() {
 void clZELM_ConAngBCW2::BindInUnits() {
   com::ResumeNext rn;
   bool imperial = true;
-  rn.get(imperial, [&] { return uniPVEX.toDouble() == 0; });
+  rn.get(imperial, [&] { return common::InchesMeasurement(uniPVEX); });
   if (imperial) {
     uniPrec = 2;
     uniPrecTh = 5;

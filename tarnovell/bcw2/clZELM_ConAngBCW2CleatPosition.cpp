@@ -2,6 +2,7 @@
 // now, for the dialog-less commands as the dialog works it out when it opens.
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -54,14 +55,14 @@ double clZELM_ConAngBCW2::CleatLength(const std::string& section, double entered
 
 bool clZELM_ConAngBCW2::WriteDerivedLength(const ParamPtr& p, double v, bool imperial) {
   if (bcw2::agreesWithDerived(checked(p)->NumericValue(), v, imperial)) return false;
-  p->SetNumericValue(com::Variant(bcw2::derivedFigure(v, imperial)), imperial ? uniPrec : int16_t{-1});
+  p->SetNumericValue(com::Variant(common::DerivedLengthFigure(v, imperial)), imperial ? uniPrec : int16_t{-1});
   return true;
 }
 
 void clZELM_ConAngBCW2::SettleWebCleatPositions() {
   com::ResumeNext rn;
   bool imperial = false;
-  rn.get(imperial, [&] { return uniPVEX.toDouble() == 0; });
+  rn.get(imperial, [&] { return common::InchesMeasurement(uniPVEX); });
   auto value = [&](int id) {
     double v = 0;
     rn.get(v, [&] { return bcw2::number(P(id)); });

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "common/geometry/vector_helpers.h"
@@ -229,7 +230,8 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
       const double value = bcw2::readNumber(read(P(field)));
       const std::string caption = along ? "Edge distance along the column" : "Edge distance across the column";
       line += std::string(mended ? "; or " : "; ") +
-              common::AllowedRangeText({caption.c_str(), common::ValueRule::Number, value + least, value + most}) +
+              common::AllowedRangeText({caption.c_str(), common::ValueRule::Number, value + least, value + most},
+                                       common::DisplayDecimals()) +
               " (value \"" + shown + "\")";
       mended = true;
     }

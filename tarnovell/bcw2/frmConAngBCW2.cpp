@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMInteractionService.h"
@@ -44,10 +45,10 @@ void frmConAngBCW2::UserForm_Initialize() {
   rn.get(TS, [] { return checked(gMacroEnv)->TemplateService(); });
   rn([this] { checked(EventSwitch)->EventsEnabled(false); });
   gDialogLoaded = -1;
-  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT"); });
+  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
   // A unit setting that cannot be compared counts as inches.
   uniPrecForm = 2;
-  rn([this] { uniPrecForm = uniMeasurement.toDouble() == 0 ? 2 : 0; });
+  rn([this] { uniPrecForm = common::InchesMeasurement(uniMeasurement) ? 2 : 0; });
   rn([this] {
     host::BoltDefinitionList bolts{Conn->BoltW1, Conn->BoltW2, Conn->BoltF1, Conn->BoltF2, Conn->BoltC};
     std::shared_ptr<host::ZeLMFormParamSet> set = checked(Conn)->param;

@@ -2,6 +2,7 @@
 // the bolt diameter, side 1 copied onto side 2 while symmetric, the count spin steps and the slotted-hole switches.
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
@@ -76,7 +77,7 @@ void frmConAngBCW2::boltDiameterChanged(int g) {
   });
   rn([&] { checked(hole)->LowerBound(com::Variant(d), -1, -1); });
   rn([&] {
-    const double h = vb::Round(checked(bolt)->HoleDiameter(d, uniMeasurement.toDouble() == 0 ? 0 : 1), 3);
+    const double h = vb::Round(checked(bolt)->HoleDiameter(d, common::InchesMeasurement(uniMeasurement) ? 0 : 1), 3);
     checked(hole)->SetNumericValue(com::Variant(h), -1);
     hole->FromControl(false);
   });

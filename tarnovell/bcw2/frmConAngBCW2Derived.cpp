@@ -3,6 +3,7 @@
 // the middle), then the default bolt counts. One table of groups and lines, read by one routine.
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
@@ -98,9 +99,9 @@ void frmConAngBCW2::ComputeDerivedValues() {
     rn([&] { checked(c.byName(name))->SetNumericValue(com::Variant(n), -1); });
   };
   if (!stored) {
-    rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT"); });
+    rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
     bool imperial = false;
-    rn.get(imperial, [&] { return uniMeasurement.toDouble() == 0; });
+    rn.get(imperial, [&] { return common::InchesMeasurement(uniMeasurement); });
     const double clearance = imperial ? c.uni(2, true) : 2.0;
     const int16_t prec = uniPrecForm;
     auto param = [&](const char* name) { return checked(c.byName(name)); };

@@ -4,6 +4,7 @@
 // leg, radius and weld-type fields around it; and "Long leg to column".
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMParamValue.h"
@@ -61,7 +62,7 @@ bool channelBeam(int beam) {
 void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSplit, int16_t angleFlag) {
   com::ResumeNext rn;
   if (!rn.test([this] { return eventsOn(); })) return;
-  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT"); });
+  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
   common::FlagOnExit<int16_t> recounting(bRecountOn, 0, -1);
   if (cleat < 1 || cleat > 4) return;
   const CleatRow& k = kCleats[cleat - 1];

@@ -3,6 +3,7 @@
 // half-length spacing; in millimetres three whole numbers that add up to the length exactly, in inches unrounded.
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
@@ -75,7 +76,7 @@ common::BoltLine frmConAngBCW2::boltLine(int i) {
 bool frmConAngBCW2::imperialUnits() {
   bool imperial = true;  // a setting that cannot be compared counts as inches, as the precision does
   com::ResumeNext rn;
-  rn.get(imperial, [this] { return uniMeasurement.toDouble() == 0; });
+  rn.get(imperial, [this] { return common::InchesMeasurement(uniMeasurement); });
   return imperial;
 }
 

@@ -3,6 +3,7 @@
 // derived distances that follow an upper offset, and a bent plate's radius kept above its thickness.
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
@@ -40,7 +41,7 @@ void frmConAngBCW2::writeDerived(const std::string& name, double v) {
   auto p = checked(checked(Conn)->byName(name));
   // Metric to one decimal, inches unrounded at the drawing's precision; a value that already is the figure is left
   // alone, so a stored connection's exact figure survives the recount of its dialog's opening.
-  if (!Conn->WriteDerivedLength(p, v, uniMeasurement.toDouble() == 0)) return;
+  if (!Conn->WriteDerivedLength(p, v, common::InchesMeasurement(uniMeasurement))) return;
   p->FromControl(false);
   p->Refresh();
 }
@@ -60,8 +61,8 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
   if (!eventsOn()) return;
   com::ResumeNext rn;
   auto& c = *checked(Conn);
-  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable("MEASUREMENT"); });
-  const bool imperial = uniMeasurement.toDouble() == 0;
+  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
+  const bool imperial = common::InchesMeasurement(uniMeasurement);
   const std::string s = cleat == 1 ? "Side1" : cleat == 2 ? "Side2" : cleat == 3 ? "Top1" : "Top2";
   auto& list = ctl<forms::ComboBox>("cmbAngle" + s);
   int32_t code = 0;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/DialogOpening.h"
 #include "host/DorvApplication.h"
@@ -119,10 +120,10 @@ class ColumnCleatForm : public common::ConnectionDialog<Form> {
     // nothing.
     this->hookKeyTimer();
     form().keyTimerHooked();
-    uniPVEX = com::checked(gActiveDoc)->GetVariable("MEASUREMENT");
+    uniPVEX = com::checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
     gCM66 = com::checked(com::checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
     com::Variant result;
-    if (uniPVEX.toDouble() == 0) {
+    if (common::InchesMeasurement(uniPVEX)) {
       uniPrec = 2;
       result = initFormImperial();
     } else {

@@ -1,5 +1,6 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 
+#include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/PvexDocument.h"
@@ -101,12 +102,10 @@ double CleatExtent(const std::string& section, double length) {
   return code == 41 || code == 43 ? cat->ScaleFactor() * cat->Width() : length;
 }
 
-bool DrawingInInches() { return com::checked(gActiveDoc)->GetVariable(measurementVariable()).toDouble() == 0; }
-
 void SettleShownPositions(double beamDepth, double beamWidth, const ShownPositions& p) {
   com::ResumeNext rn;
   bool imperial = false;
-  rn.get(imperial, [] { return DrawingInInches(); });
+  rn.get(imperial, [] { return common::DrawingInInches(); });
   const int16_t precision = imperial ? 2 : 0;
   double web = 0, flange = 0;
   const bool haveWeb = rn.get(web, [&] {

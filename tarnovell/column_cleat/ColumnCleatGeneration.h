@@ -94,9 +94,6 @@ int16_t RefuseBeamNotMeetingColumn();
 // cleat's length `length`.
 double CleatExtent(const std::string& section, double length);
 
-// Whether the drawing is in inches (its "MEASUREMENT" is 0).
-bool DrawingInInches();
-
 // The positions a column-cleat dialog shows beside the row and column edges, measured from the beam's top (the web
 // cleats' rows, by the cleat's place along the beam's depth) or from its side (the flange cleats', the cleat centred
 // on the beam's width): each pair is (position, the edge it is measured with).

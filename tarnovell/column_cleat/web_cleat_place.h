@@ -4,7 +4,6 @@
 // connection height H and the cleats' extent L. The generator places the cleats by the axis distance, so the dialog
 // and the dialog-less commands keep it and work the two offsets out of it with this one rule: a beam given another
 // section is rebuilt with its cleats where they were about its axis, and the dialog then shows what was built.
-#include "platform/com/vb.h"
 
 namespace tarnovell::column_cleat {
 
@@ -12,8 +11,5 @@ inline double lowerOffsetOf(double H, double L, double U) { return H - U - L; }
 inline double axisDistanceOf(double H, double L, double U) { return (H - L) / 2 - U; }
 inline double upperOffsetOf(double H, double L, double D) { return (H - L) / 2 - D; }
 inline double lowerOffsetFromAxis(double H, double L, double D) { return (H - L) / 2 + D; }
-
-// The figure an offset is written with: millimetres to one decimal (halves to even), inches as computed.
-inline double offsetFigure(double v, bool imperial) { return imperial ? v : vb::Round(v, 1); }
 
 }  // namespace tarnovell::column_cleat

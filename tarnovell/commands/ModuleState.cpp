@@ -53,11 +53,6 @@ double snapshotEntry(const std::array<com::Variant, 5>& dims, std::size_t i) {
 thread_local std::vector<int32_t> gBCW2SectionCodes;
 thread_local std::array<int16_t, 4> gBCW2AngleAllowed{};
 
-UnitSystem currentUnitSystem() {
-  const com::Variant v = com::checked(gActiveDoc)->GetVariable("MEASUREMENT");
-  return v.toDouble() == 0 ? UnitSystem::Imperial : UnitSystem::Metric;
-}
-
 int16_t designCodeIsCM66() {
   // Compared by length first, with no scan for the literal's end.
   using namespace std::string_view_literals;

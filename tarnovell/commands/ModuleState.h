@@ -48,9 +48,6 @@ double snapshotEntry(const std::array<com::Variant, 5>& dims, std::size_t i);
 extern thread_local std::vector<int32_t> gBCW2SectionCodes;
 extern thread_local std::array<int16_t, 4> gBCW2AngleAllowed;
 
-enum class UnitSystem { Metric, Imperial };
-// The unit rule: "MEASUREMENT" of the active drawing, 0 imperial, any other value metric. Read afresh every time.
-UnitSystem currentUnitSystem();
 // The design-code rule: −1 when the host project's design code is exactly "CM 66", else 0.
 int16_t designCodeIsCM66();
 

@@ -1,5 +1,6 @@
 #include "tarnovell/geometry/clZELM_NDS.h"
 
+#include "common/DrawingUnits.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMDefaultsService.h"
@@ -28,13 +29,8 @@ void setValue(const ParamPtr& p, double v, int16_t precision) {
 
 }  // namespace
 
-const std::string& measurementVariable() {
-  static const std::string name("MEASUREMENT");
-  return name;
-}
-
 clZELM_NDS::clZELM_NDS(host::PvexDocument& doc) {
-  const bool metric = doc.GetVariable(measurementVariable()).toDouble() != 0;
+  const bool metric = !common::InchesMeasurement(doc.GetVariable(common::MeasurementVariable()));
   precision1_ = metric ? 0 : 2;
   precision2_ = metric ? 1 : 2;
 }

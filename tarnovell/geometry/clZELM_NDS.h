@@ -20,10 +20,6 @@ namespace tarnovell {
 
 using ParamPtr = std::shared_ptr<host::ZeLMParamValue>;
 
-// The name of the drawing's variable that tells metric units (non-zero) from others, made once: every rebuild reads
-// it.
-const std::string& measurementVariable();
-
 // The service objects of a connection (`struct`, `utils`, `DefServ`).
 struct NDSServices {
   std::shared_ptr<host::ZeLMStructureService> struct_;

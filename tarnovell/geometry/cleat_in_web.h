@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "common/ValueRanges.h"
 #include "platform/com/vb.h"
 
@@ -58,7 +59,7 @@ inline std::optional<std::string> RefusedCleatsInWeb(const CleatsInWeb& c) {
   return common::PlacedRefusal(c.place,
                                c.axisCaption + ": " + where + "; " +
                                    (most >= 0 ? common::RangeText((c.webMiddle - most) * c.axisScale,
-                                                                  (c.webMiddle + most) * c.axisScale) +
+                                                                  (c.webMiddle + most) * c.axisScale, decimals) +
                                                     " lays them clear"
                                               : std::string("no distance lays them clear")),
                                c.axisText);

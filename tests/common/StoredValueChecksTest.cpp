@@ -156,18 +156,18 @@ TEST(RefusedValue, FollowsItsTextAndRange) {
     const ValueRange* range;
     std::optional<std::string> refusal;
   };
-  const std::string spacing = common::AllowedRangeText(kSpacing);
+  const std::string spacing = common::AllowedRangeText(kSpacing, 0);
   const Case cases[] = {
       {"70 70", &kSpacing, std::nullopt},
-      {"70 70", &kPositiveSpacing, common::AllowedRangeText(kPositiveSpacing)},
+      {"70 70", &kPositiveSpacing, common::AllowedRangeText(kPositiveSpacing, 0)},
       {"70 00", &kSpacing, spacing + ", no distance 0 between two bolts"},
       {"7x 70", &kSpacing, spacing},
-      {"70 70", &kOffset, common::AllowedRangeText(kOffset)},
-      {"70 70", &kNarrowSpacing, common::AllowedRangeText(kNarrowSpacing)},
-      {"70 30", &kSpacingFrom40, common::AllowedRangeText(kSpacingFrom40)},
+      {"70 70", &kOffset, common::AllowedRangeText(kOffset, 0)},
+      {"70 70", &kNarrowSpacing, common::AllowedRangeText(kNarrowSpacing, 0)},
+      {"70 30", &kSpacingFrom40, common::AllowedRangeText(kSpacingFrom40, 0)},
       {"70 30", &kSpacing, std::nullopt},
       {"70", &kPositiveSpacing, std::nullopt},
-      {"70", &kFewBolts, common::AllowedRangeText(kFewBolts)},
+      {"70", &kFewBolts, common::AllowedRangeText(kFewBolts, 0)},
       {"70 70", &kSpacing, std::nullopt},
       {"70 00", &kSpacing, spacing + ", no distance 0 between two bolts"},
   };

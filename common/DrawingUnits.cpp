@@ -1,0 +1,20 @@
+#include "common/DrawingUnits.h"
+
+#include "common/CommonState.h"
+#include "host/PvexDocument.h"
+#include "platform/com/ComError.h"
+
+namespace common {
+
+bool DrawingInInches() { return InchesMeasurement(com::checked(gActiveDoc)->GetVariable(MeasurementVariable())); }
+
+int DisplayDecimals() {
+  if (!gActiveDoc) return 0;
+  try {
+    return DrawingInInches() ? 2 : 0;
+  } catch (...) {
+    return 0;  // a refusal is still worded when the drawing cannot be asked
+  }
+}
+
+}  // namespace common

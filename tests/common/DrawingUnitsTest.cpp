@@ -1,0 +1,94 @@
+// The drawing's units as every caller reads them, the figure a derived length is written with, and the range text,
+// which takes the decimals it prints at from its caller.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/CommonState.h"
+#include "common/DrawingUnits.h"
+#include "common/ValueRanges.h"
+#include "host/PvexApplication.h"
+#include "host/PvexDocument.h"
+#include "hostsim/Host.h"
+#include "platform/com/ComError.h"
+
+namespace {
+
+class DrawingUnitsTest : public ::testing::Test {
+ protected:
+  hostsim::Host host;
+
+  void SetUp() override { common::gActiveDoc = host.pvexApplication()->ActiveDocument(); }
+  void TearDown() override { common::gActiveDoc.reset(); }
+  hostsim::SystemVariables& variables() { return host.model().systemVariables; }
+};
+
+TEST_F(DrawingUnitsTest, MeasurementDecidesInchesAndTheDisplayDecimals) {
+  struct Case {
+    const char* name;
+    std::optional<com::Variant> measurement;  // nothing: the drawing has no such variable
+    bool inches;
+    int decimals;
+  };
+  const Case cases[] = {
+      {"millimetres", com::Variant(int16_t{1}), false, 0},
+      {"inches", com::Variant(int16_t{0}), true, 2},
+      {"inches as a double", com::Variant(0.0), true, 2},
+      {"any other number is millimetres", com::Variant(int32_t{-1}), false, 0},
+      {"numeric text", com::Variant("0"), true, 2},
+      // A drawing without the variable is in inches, as the host reads it and as the dialogs bind their precision:
+      // the range of a refusal used to be printed in whole millimetres there while the fields showed 2 decimals.
+      {"no variable", std::nullopt, true, 2},
+      {"Empty", com::Variant(), true, 2},
+  };
+  for (const Case& c : cases) {
+    if (c.measurement)
+      variables()["MEASUREMENT"] = *c.measurement;
+    else
+      variables().erase("MEASUREMENT");
+    EXPECT_EQ(common::DrawingInInches(), c.inches) << c.name;
+    EXPECT_EQ(host.metric(), !c.inches) << c.name << ": the host reads it alike";
+    EXPECT_EQ(common::DisplayDecimals(), c.decimals) << c.name;
+  }
+}
+
+TEST_F(DrawingUnitsTest, ARefusalIsWordedWhereTheUnitsCannotBeRead) {
+  variables()["MEASUREMENT"] = com::Variant("metric");
+  EXPECT_THROW(common::DrawingInInches(), com::ComError);
+  EXPECT_EQ(common::DisplayDecimals(), 0);
+  common::gActiveDoc.reset();
+  EXPECT_THROW(common::DrawingInInches(), com::ComError);
+  EXPECT_EQ(common::DisplayDecimals(), 0);
+}
+
+TEST(DerivedLengthFigure, OneDecimalInMillimetresAsWorkedOutInInches) {
+  struct Case {
+    double v;
+    bool inches;
+    double figure;
+  };
+  const Case cases[] = {
+      {92.32798, false, 92.3},    // a sloped beam's offset
+      {0.25, false, 0.2},         // a half goes to the even neighbour
+      {0.75, false, 0.8},
+      {-12.25, false, -12.2},
+      {40.0, false, 40.0},
+      {3.63281, true, 3.63281},  // inches keep every digit: the drawing's precision shows them
+      {0.25, true, 0.25},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(common::DerivedLengthFigure(c.v, c.inches), c.figure) << c.v << (c.inches ? " in" : " mm");
+}
+
+TEST_F(DrawingUnitsTest, RangeTextPrintsAtTheDecimalsItIsGiven) {
+  variables()["MEASUREMENT"] = com::Variant(int16_t{0});  // the drawing's own units do not enter
+  EXPECT_EQ(common::RangeText(-279.29999999999998, -0.700000000000003, 0), "-279 .. -1");
+  EXPECT_EQ(common::RangeText(-279.29999999999998, -0.700000000000003, 2), "-279.3 .. -0.7");
+  const common::ValueRange gap{"Gap", common::ValueRule::Positive, 0, 12.345};
+  EXPECT_EQ(common::AllowedRangeText(gap, 0), "Gap: allowed above 0 .. 12");
+  EXPECT_EQ(common::AllowedRangeText(gap, 2), "Gap: allowed above 0 .. 12.34");
+}
+
+}  // namespace
