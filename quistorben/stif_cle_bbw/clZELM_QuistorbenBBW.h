@@ -45,12 +45,6 @@ inline constexpr const char* kStifCleBBWTypeKey = "Quistorben#QuistorbenBBW";
 inline constexpr const char* kStifCleBBWDefaultsKey = "Quistorben#ConStifAngBBW";
 inline constexpr const char* kStifCleBBWRecordName = "C_TEST";
 inline constexpr int32_t kStifCleBBWRegenerationCode = 50;
-// The furthest a secondary beam may be turned in plan from square to the main beam, in degrees, and what the type
-// says of one turned further, before the criteria text.
-inline constexpr double kStifCleBBWMostTurn = 75;
-inline constexpr const char* kStifCleBBWTurnedTooFar =
-    "The secondary beam must meet the main beam within 75 degrees of square in plan: the stiffener is not made for "
-    "a beam turned further.";
 
 // A contour vertex: x, y and bulge in the plate's own frame.
 using StifVertex = std::array<double, 3>;
@@ -62,6 +56,12 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // Makes the parameter objects and host services from the command's service factory (gMacroEnv) and reads the
   // drawing's units; registers no parameter.
   clZELM_QuistorbenBBW();
+
+  // A secondary beam turned in plan by up to 75 degrees off square is built, its stiffener laid across the turn:
+  // further, the plate's edge along the main web runs out past the main flanges' reach.
+  static constexpr double kLargestPlanTurn = 75;
+  // What the type says of a secondary beam turned further, before the criteria text.
+  static std::string TurnedTooFarText();
 
   // ---- public members ----
   com::Variant uniPVEX;
