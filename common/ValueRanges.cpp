@@ -106,10 +106,16 @@ Verdict judge(std::string_view text, const ValueRange& r) {
 
 namespace {
 
-// Within this fraction of a display step a bound counts as on the step.
+// Within this fraction of a step a value counts as on the step: the one tolerance of every rounding to a step here
+// (the noise of a sum of face planes' terms or a quotient of cosines lies far below it).
 constexpr double kStepNoise = 1e-6;
 
 double stepOf(int decimals) { return std::pow(10.0, std::max(0, decimals)); }
+
+// A length counted in steps (`steps`, fractional), taken to the whole step above or below; a hair past a step is on
+// it.
+double stepsUp(double steps) { return std::ceil(steps - kStepNoise); }
+double stepsDown(double steps) { return std::floor(steps + kStepNoise); }
 
 // The number as printed: no "-0".
 double tidy(double v) { return v == 0 ? 0.0 : v; }
@@ -121,13 +127,24 @@ std::string boundText(double v) { return vb::CStr(tidy(v)); }
 double ShownLowerBound(double bound, int decimals) {
   if (!std::isfinite(bound)) return bound;
   const double f = stepOf(decimals);
-  return tidy(std::ceil(bound * f - kStepNoise) / f);
+  return tidy(stepsUp(bound * f) / f);
 }
 
 double ShownUpperBound(double bound, int decimals) {
   if (!std::isfinite(bound)) return bound;
   const double f = stepOf(decimals);
-  return tidy(std::floor(bound * f + kStepNoise) / f);
+  return tidy(stepsDown(bound * f) / f);
+}
+
+double NextStepAbove(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
+  const double f = stepOf(decimals);
+  return tidy((stepsDown(value * f) + 1) / f);
+}
+
+double RoundedUpToStep(double value, double step) {
+  if (!std::isfinite(value)) return value;
+  return tidy(stepsUp(value / step) * step);
 }
 
 std::string RangeText(double from, double to, int decimals) {

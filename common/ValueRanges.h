@@ -49,6 +49,12 @@ std::string AllowedRangeText(const ValueRange& range, int decimals);
 // 279.29999999999998) counts as on it.
 double ShownLowerBound(double bound, int decimals);
 double ShownUpperBound(double bound, int decimals);
+// The least value at `decimals` places above `value`: the next step up from the step `value` lies on or within (a
+// hair either side of a step counting as on it).
+double NextStepAbove(double value, int decimals);
+// `value` rounded up to a whole number of `step`s (a length chosen in steps of 10 mm), a hair past a step counting as
+// on it, as a shown lower bound rounds.
+double RoundedUpToStep(double value, double step);
 // "<from> .. <to>" at `decimals` places (the drawing's display decimals, `DisplayDecimals`), each bound rounded
 // inward. A range narrower than one step, which no value at that precision meets, is printed with its bounds rounded
 // to the nearest step.

@@ -62,9 +62,14 @@ void RunDriver(StiffenerType type, MacroCommand command);
 // The End procedure of a type.
 void End(StiffenerType type);
 
-// The StifCleBBW chamfer rule of Update: a chamfer below the main member's corner size (in model units) across the
-// turn of the secondary beam (divided by `skewCosine`) is raised to it, rounded up to `precision` decimals (rounded
-// to the nearest it could fall below the dialog's bound); one at or above it stays. True when the value was raised.
+// The least StifCleBBW chamfer: the main member's root radius `rootRadius` (model units), which the stiffener keeps
+// clear of, across the turn of the secondary beam (divided by `skewCosine`, the cosine of the turn, 1 on a square
+// pair). The dialog's default and lower bound, and what a stored chamfer is raised to.
+inline double ChamferMinimum(double rootRadius, double skewCosine) { return rootRadius / skewCosine; }
+
+// The StifCleBBW chamfer rule of Update: a chamfer below ChamferMinimum of the main member's corner size (in model
+// units) is raised to it, rounded up to `precision` decimals (rounded to the nearest it could fall below the dialog's
+// bound); one at or above it stays. True when the value was raised.
 bool RaiseChamferToMinimum(host::ZeLMParamValue& chamfer, host::ZeLMStructureService& structure, int32_t mainMember,
                            int16_t precision, double skewCosine = 1);
 

@@ -130,7 +130,7 @@ void updatePicking(StiffenerType type) {
 bool RaiseChamferToMinimum(host::ZeLMParamValue& chamfer, host::ZeLMStructureService& structure, int32_t mainMember,
                            int16_t precision, double skewCosine) {
   const double minimum =
-      structure.MemberScaleFactor(mainMember) * structure.MemberCornerSize(mainMember) / skewCosine;
+      ChamferMinimum(structure.MemberScaleFactor(mainMember) * structure.MemberCornerSize(mainMember), skewCosine);
   if (chamfer.NumericValue() >= minimum - 1e-9) return false;
   // Rounded up to the field's decimals as a lower bound is shown (a hair above a step, the quotient's last bit, is
   // that step), so that the dialog takes what Update builds.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -79,7 +80,7 @@ double frmConStifAngHor::defaultAngleLength(bool imperial) const {
   const double angleGap = imperial ? kAngleGapIn : kAngleGapMm;
   const std::optional<double> webFrom = Conn->SecondaryWebAlongAngle(gap, opening_.width, angleGap);
   if (!webFrom) return least;
-  return std::max(least, std::ceil(2 * *webFrom / step - 1e-9) * step);
+  return std::max(least, common::RoundedUpToStep(2 * *webFrom, step));
 }
 
 void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {

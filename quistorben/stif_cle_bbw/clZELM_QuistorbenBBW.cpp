@@ -194,17 +194,6 @@ clZELM_QuistorbenBBW::CopeFields clZELM_QuistorbenBBW::StoredCopeFields() const 
   return f;
 }
 
-namespace {
-
-// The least value of `decimals` decimals above `depth`: a cope ending exactly at a flange's outer face takes nothing
-// of it. A hair either side of a step (the sum of face planes' terms) is that step.
-double gapStepAbove(double depth, int16_t decimals) {
-  const double f = std::pow(10.0, std::max<int16_t>(0, decimals));
-  return (std::floor(depth * f + 1e-6) + 1) / f;
-}
-
-}  // namespace
-
 std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& fields) {
   using stiffener_values::kFieldMax;
   if (!MasterPart || !SlavePart) return std::nullopt;
@@ -238,7 +227,8 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& f
     const std::string flange = std::string("the secondary beam's ") + f.name + " flange";
     // The host's cope takes a flange it ends inside off whole, so the depth need only reach past the flange's outer
     // face, as the fit takes it (rounded): 47 on 47.2 to the inner face took the flange off, not a 0.2 mm skin of it.
-    const double least = gapStepAbove(f.depths.reaches, uniPrec);
+    // The step above the flange's outer face: a cope ending exactly at it takes nothing of the flange.
+    const double least = common::NextStepAbove(f.depths.reaches, uniPrec);
     if (!(GapAsFitted(vb::Val(f.depth), uniPrec) >= least - 1e-9))
       return common::PlacedRefusal(
           "Fit type",
@@ -257,12 +247,6 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedCope(const CopeFields& f
                                    fields.width);
   }
   return std::nullopt;
-}
-
-double clZELM_QuistorbenBBW::GapRoundedUp(double gap, int16_t decimals) {
-  const double f = std::pow(10.0, std::max<int16_t>(0, decimals));
-  // A hair above a step (the sum of face planes' terms) is that step.
-  return std::ceil(gap * f - 1e-6) / f;
 }
 
 double clZELM_QuistorbenBBW::GapAsFitted(double gap, int16_t decimals) {

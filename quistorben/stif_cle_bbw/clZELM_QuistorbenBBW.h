@@ -20,6 +20,7 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
+#include "quistorben/commands/Start.h"
 #include "quistorben/stiffener_connection/StiffenerConnectionBase.h"
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
@@ -44,12 +45,6 @@ inline constexpr const char* kStifCleBBWTypeKey = "Quistorben#QuistorbenBBW";
 inline constexpr const char* kStifCleBBWDefaultsKey = "Quistorben#ConStifAngBBW";
 inline constexpr const char* kStifCleBBWRecordName = "C_TEST";
 inline constexpr int32_t kStifCleBBWRegenerationCode = 50;
-// The furthest a secondary beam may be turned in plan from square to the main beam, in degrees, and what the type
-// says of one turned further, before the criteria text.
-inline constexpr double kStifCleBBWMostTurn = 75;
-inline constexpr const char* kStifCleBBWTurnedTooFar =
-    "The secondary beam must meet the main beam within 75 degrees of square in plan: the stiffener is not made for "
-    "a beam turned further.";
 
 // A contour vertex: x, y and bulge in the plate's own frame.
 using StifVertex = std::array<double, 3>;
@@ -61,6 +56,12 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // Makes the parameter objects and host services from the command's service factory (gMacroEnv) and reads the
   // drawing's units; registers no parameter.
   clZELM_QuistorbenBBW();
+
+  // A secondary beam turned in plan by up to 75 degrees off square is built, its stiffener laid across the turn:
+  // further, the plate's edge along the main web runs out past the main flanges' reach.
+  static constexpr double kLargestPlanTurn = 75;
+  // What the type says of a secondary beam turned further, before the criteria text.
+  static std::string TurnedTooFarText();
 
   // ---- public members ----
   com::Variant uniPVEX;
@@ -133,9 +134,6 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // and Gap 1 (Gap 5) from the main web's face. The refusal line naming the field and what it may hold; nothing when
   // the stiffener stands clear, or before the members are bound.
   std::optional<std::string> RefusedCope(const CopeFields& fields);
-  // The least value of `decimals` decimals not below `gap`: Gap 2 and Gap 4 reach the fit rounded so, and a default
-  // or a least value shown must not round below what the cope needs.
-  static double GapRoundedUp(double gap, int16_t decimals);
   // Gap 2 or Gap 4 as the fit is handed it: half to even at `decimals` places.
   static double GapAsFitted(double gap, int16_t decimals);
   // The text with each "." and "," replaced by the system's decimal separator.
@@ -159,8 +157,8 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // the cosine of the turn (`ProfileAngle`), 1 for square members. Set by `PreGenerate`.
   double SkewCosine() const;
   // The least chamfer that keeps the stiffener clear of the main beam's root radius (`rootRadius`, model units)
-  // across the turn: the dialog's default and lower bound, and what Update raises a stored chamfer to.
-  double ChamferMinimum(double rootRadius) const { return rootRadius / SkewCosine(); }
+  // across this pair's turn (`Start::ChamferMinimum`).
+  double ChamferMinimum(double rootRadius) const { return Start::ChamferMinimum(rootRadius, SkewCosine()); }
   // A chamfer (the field's text) below that least chamfer (`least`): the refusal line naming the field and the
   // chamfers that build, in the shared range text; nothing when it clears (a text that is no number is the field
   // check's).

@@ -25,6 +25,11 @@ namespace {
 void refuseMembers() { common::frmErrors::instance()->CallErrorPrompt(1); }
 }  // namespace
 
+std::string clZELM_QuistorbenBBW::TurnedTooFarText() {
+  return "The secondary beam must meet the main beam within " + TurnDegreesText(kLargestPlanTurn) +
+         " degrees of square in plan: the stiffener is not made for a beam turned further.";
+}
+
 bool clZELM_QuistorbenBBW::PreGenerate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   MasterPart = checked(env.NewPartGeometry());
@@ -69,8 +74,8 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
   // The stiffener turns with the secondary beam (its outline, chamfer and bolt zone laid across the turn) as far as
   // the limit; further, the plate's edge along the main web would run out past the main flanges' reach. A beam lying
   // along the main beam, either way, is turned furthest of all and is told so too.
-  const bool turnedTooFar = offSquare > kStifCleBBWMostTurn * Pi / 180 + 1e-9;
-  if (turnedTooFar) common::frmErrors::instance()->SendStr(kStifCleBBWTurnedTooFar);
+  const bool turnedTooFar = !TurnInPlanWithin(offSquare, kLargestPlanTurn);
+  if (turnedTooFar) common::frmErrors::instance()->SendStr(TurnedTooFarText());
   if (!planOk || turnedTooFar) {
     result = false;
     refuseMembers();

@@ -84,7 +84,7 @@ void frmQuistorbenBBW::bindRows(bool imperial, int from, int to) {
   // inches, they leave the flanges in the stiffener's way.
   const auto copeGap = [this](std::function<double()> least) {
     return [this, least](bool imp) {
-      const double g = clZELM_QuistorbenBBW::GapRoundedUp(least(), imp ? uniPrec : int16_t{0});
+      const double g = common::ShownLowerBound(least(), imp ? uniPrec : 0);
       return imp ? Variant(g) : Variant(vb::CInt(g));
     };
   };

@@ -77,22 +77,32 @@ inline bool StiffenerMembersUpright(host::ZeLMGeometryService& geom, const host:
   return false;
 }
 
+// A type's largest turn in plan (its kLargestPlanTurn, whole degrees) as its refusal names it.
+inline std::string TurnDegreesText(double largestTurnDegrees) { return std::to_string(int(largestTurnDegrees)); }
+
 // What an angle stiffener connection says of a secondary beam turned in plan further than it builds, before the
 // criteria text.
 inline std::string StiffenerTurnedTooFar(double largestTurnDegrees) {
   if (largestTurnDegrees <= 0) return kStiffenerNotSquareInPlan;
-  return "The secondary beam may be turned in plan by at most " + std::to_string(int(largestTurnDegrees)) +
+  return "The secondary beam may be turned in plan by at most " + TurnDegreesText(largestTurnDegrees) +
          " degrees: the angle's bolts are not laid for a beam turned further.";
 }
 
-// Whether the secondary beam is turned in plan off square to the main beam by at most `largestTurnDegrees` (0: square
-// within kSquareInPlanTolerance, bounds included); a pair turned further is refused with the reason on the command
-// line.
+// Whether a secondary beam turned in plan `turn` radians off square to the main beam is turned by at most
+// `largestTurnDegrees` (0: square within kSquareInPlanTolerance; bounds included, a beam laid at the limit reading a
+// hair over it through the host's arithmetic).
+inline bool TurnInPlanWithin(double turn, double largestTurnDegrees) {
+  const double pi = 4 * std::atan(1.0);
+  return turn <= std::max(kSquareInPlanTolerance, largestTurnDegrees * pi / 180 + 1e-9);
+}
+
+// Whether the secondary beam is turned in plan off square to the main beam by at most `largestTurnDegrees`
+// (TurnInPlanWithin); a pair turned further is refused with the reason on the command line.
 inline bool StiffenerTurnInPlanAllowed(host::ZeLMGeometryService& geom, const host::Vector3& mainAxis,
                                        const host::Vector3& secondaryAxis, double largestTurnDegrees) {
   const double pi = 4 * std::atan(1.0);
   const double turn = std::fabs(geom.AngleBetween(mainAxis, secondaryAxis) - pi / 2);
-  if (turn <= std::max(kSquareInPlanTolerance, largestTurnDegrees * pi / 180 + 1e-9)) return true;
+  if (TurnInPlanWithin(turn, largestTurnDegrees)) return true;
   common::frmErrors::instance()->SendStr(StiffenerTurnedTooFar(largestTurnDegrees));
   return false;
 }

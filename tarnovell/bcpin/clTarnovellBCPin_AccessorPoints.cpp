@@ -36,14 +36,17 @@ int16_t pinFlag(bool b) { return b ? int16_t{-1} : int16_t{0}; }
 // Angles the host works out differ from the angle laid by rounding noise far below this (radians).
 constexpr double kAngleNoise = 1e-9;
 
-// The beam seen along the column must lie within 15 degrees of one of the column's two face directions, and of one
-// only. The end plate stands on that face, shifted along it by the beam's slope; a beam outside the window has no
-// face to stand on. The reason goes to the command line before the caller's criteria text.
+// The beam seen along the column must lie within this many degrees of one of the column's two face directions, and
+// of one only. The end plate stands on that face, shifted along it by the beam's slope; a beam outside the window has
+// no face to stand on.
+constexpr double kLargestPlanTurn = 15;
+
+// The reason goes to the command line before the caller's criteria text.
 bool beamWithinPlanWindow(bool alongY, bool alongZ) {
   if (alongY != alongZ) return true;
-  common::frmErrors::instance()->SendStr(
-      "The beam must meet a face of the column within 15 degrees of square in plan: the end plate stands on that "
-      "face.");
+  common::frmErrors::instance()->SendStr("The beam must meet a face of the column within " +
+                                         vb::CStr(kLargestPlanTurn) +
+                                         " degrees of square in plan: the end plate stands on that face.");
   return false;
 }
 
@@ -80,9 +83,9 @@ int16_t clTarnovellBCPin_Accessor::PreGenerate() {
     s[0] = 0;
     e[0] = 0;
     d = g.VectorBetween(cs->ToWorld(s, 0), cs->ToWorld(e, 0));
-    // A beam laid at exactly 15 degrees reads a hair over it (15.0000000000039) through the host's arithmetic: the
-    // window counts it in, as it does every angle up to the limit.
-    const double limit = Pi * 15 / 180 + kAngleNoise;
+    // A beam laid at exactly the limit reads a hair over it (15.0000000000039 degrees) through the host's
+    // arithmetic: the window counts it in, as it does every angle up to the limit.
+    const double limit = Pi * kLargestPlanTurn / 180 + kAngleNoise;
     const double aY = g.AngleBetween(d, C.LocalAxis(1));
     if (halfPi - std::fabs(halfPi - aY) <= limit) SlavePerpendicularToZ = -1;
     const double aZ = g.AngleBetween(d, C.LocalAxis(2));

@@ -1,6 +1,7 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 
 #include "common/DrawingUnits.h"
+#include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/PvexDocument.h"
@@ -86,9 +87,7 @@ int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point
 
 int16_t RefuseBeamNotMeetingColumn() {
   auto errors = common::frmErrors::instance();
-  errors->SendStr(
-      "The beam does not meet the column: its end must lie at the column, within its length and its section, or "
-      "stop short of the face it runs onto by at most the beam's depth.");
+  errors->SendStr(common::NotMeetingText("beam", "column"));
   errors->CallErrorPrompt(1);
   forms::Screen::setMousePointer(forms::fmMousePointerDefault);
   return 1;

@@ -87,7 +87,8 @@ int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point
                               const host::Point3& secEnd);
 
 // A beam whose end does not meet the column (beside or above it, past its end, stopping far short of it): the reason
-// on the command line, then the criteria text as for any pair that does not qualify; the check's result 1.
+// on the command line (`common::NotMeetingText`), then the criteria text as for any pair that does not qualify; the
+// check's result 1.
 int16_t RefuseBeamNotMeetingColumn();
 
 // A cleat's extent along the beam as the dialog counts it: a bent plate's width from its section (scaled), else the
