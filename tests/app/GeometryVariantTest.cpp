@@ -388,6 +388,35 @@ TEST(GeometryVariantRefusal, BCW2StoredRolledFlangeCleatsOnASlopedBeamAreRefused
   }
 }
 
+// The same stored set opened by Modify: Apply refuses the rolled flange cleats saying what mends it, the model as it
+// was; with the bent plate the list offers chosen for beam 1's flange cleats, OK builds a connection that holds
+// together.
+TEST(GeometryVariantRefusal, BCW2DialogRefusesRolledFlangeCleatsOnASlopedBeamAndBuildsTheBentPlate) {
+  const Variant& sloped = kVariants[7];  // SlopePlus10
+  const SampleType& t = tqtest::connection_types::kBCW2;
+  const VariantCase c{"BCW2_rolled_flange_cleats_modify", &t, &sloped, Command::Update};
+  const PlayedRow row = playWith(c, [&](const std::vector<std::string>& members, const std::filesystem::path& dir) {
+    std::string s = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n";
+    s += "select " + std::to_string(members.size() + 1) + "\narun " + t.progId + "Modify\n";
+    s += "dialog click cmdApply\ndump " + (dir / "refused.json").string() + "\n";
+    s += "dialog choose cmbAngleTop1 FL 8x100\ndialog click " + std::string(t.ok) + "\n";
+    return s + "dump " + (dir / "after.json").string() + "\n";
+  });
+  ASSERT_TRUE(row.run.checked) << row.run.out;
+  EXPECT_NE(row.run.out.find("Clip angles, Flange cleats of beam 1: the stored cleat cannot be laid on a pair that is "
+                             "not square: choose a cleat bent from plate in the section list"),
+            std::string::npos)
+      << row.run.out;
+  EXPECT_EQ(row.refused, row.before) << "nothing built while the rolled cleats are refused";
+  EXPECT_NE(row.after, row.before) << "the bent plates are built\n" << row.run.out;
+  EXPECT_EQ(row.run.out.find("[failed]"), std::string::npos) << row.run.out;
+  const tqtest::ModelFindings& f = row.run.findings;
+  EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+  EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+  EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+  EXPECT_TRUE(f.held.empty()) << tqtest::listed(f.held);
+}
+
 // Modify of the same stored connections: Apply and OK refuse the rolled cleats with Update's reason, saying what mends
 // it, and leave the dialog open and the model as it was; with the bent plate the list offers chosen for the web
 // cleats in the dialog (the flange cleats left off), OK builds a connection that holds together.
