@@ -20,15 +20,13 @@ inline double freeHeight(double clearHeight, double cleatLength, bool imperial) 
 inline double upperOffset(double F, double centre) { return F / 2 - centre; }
 inline double lowerOffset(double F, double centre) { return F / 2 + centre; }
 
-// The figure a derived length is written with: whole millimetres (halves to even), as the fields that show it are
-// bound to show them (written to one decimal, a sloped beam's offsets showed "92.3" in a field that shows whole
-// millimetres and stored what it did not show); inches as computed.
-inline double derivedFigure(double v, bool imperial) { return imperial ? v : vb::Round(v, 0); }
+// The figure a derived length is written with: millimetres to one decimal (halves to even), inches as computed.
+inline double derivedFigure(double v, bool imperial) { return imperial ? v : vb::Round(v, 1); }
 
 // A stored figure that already is the derived length, to the rounding the derived figure is written with, stays as
-// it is: re-deriving it would change a typed 40.3 to 40 and move the bolts placed by it at an OK without an edit.
+// it is: re-deriving it would change a typed 40.33 to 40.3 and move the bolts placed by it at an OK without an edit.
 inline bool agreesWithDerived(double stored, double v, bool imperial) {
-  const double slack = imperial ? 1e-9 : 0.5 + 1e-9;
+  const double slack = imperial ? 1e-9 : 0.05 + 1e-9;
   return std::fabs(stored - v) <= slack;
 }
 

@@ -377,7 +377,8 @@ bool clZELM_ConAngBCW2::analyse() {
   // sides, would miss the far side's cleats; the generation refuses where those legs are bolted (the site option is
   // not known here). Read where each beam's line crosses its own web face, where its cleats are centred: a sloped
   // beam crosses the web mid-plane half the web's thickness times the slope's tangent further along the column.
-  BeamsApart = local(centreOn(B2, isStartSecond, X2, false, web2))[0] - local(centreOn(B1, isStartFirst, X1, false, web1))[0];
+  BeamsApart = local(centreOn(B2, isStartSecond, X2, false, web2))[0] -
+               local(centreOn(B1, isStartFirst, X1, false, web1))[0];
 
   HieghtFirstBeam = g.Distance(g.IntersectThreePlanes(Pz, up1, web1), g.IntersectThreePlanes(Pz, low1, web1));
   HieghtSecondBeam = g.Distance(g.IntersectThreePlanes(Pz, up2, web2), g.IntersectThreePlanes(Pz, low2, web2));

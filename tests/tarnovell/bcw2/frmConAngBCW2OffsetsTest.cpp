@@ -85,11 +85,11 @@ TEST_F(Offsets, ABentPlatesRadiusIsRaisedAboveItsThicknessAnAngleKeepsIt) {
   EXPECT_DOUBLE_EQ(value("CTtxtRAngleTop1"), 8);
 }
 
-TEST_F(Offsets, ADerivedSumIsWrittenInWholeMillimetresAndUnroundedInInches) {
-  set({{"CTtxtUpOff1", 2.26}, {"CTtxtUpSideWeb1", 5.3}});
+TEST_F(Offsets, ADerivedSumIsWrittenToOneDecimalInMillimetresAndUnroundedInInches) {
+  set({{"CTtxtUpOff1", 2.26}, {"CTtxtUpSideWeb1", 5}});
   dlg->CheckGapFit("CTtxtUpOff1", "CTtxtUpSideWeb1", "CTtxtFlangeUpSideWeb1", true);
-  EXPECT_DOUBLE_EQ(value("CTtxtFlangeUpSideWeb1"), 8);
-  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtFlangeUpSideWeb1").Text(), "8");
+  EXPECT_DOUBLE_EQ(value("CTtxtFlangeUpSideWeb1"), 7.3);
+  EXPECT_EQ(dlg->ctl<forms::TextBox>("txtFlangeUpSideWeb1").Text(), "7.3");
   EXPECT_EQ(dlg->bInGapCheck, 0);
   dlg->uniMeasurement = com::Variant(0);
   dlg->Conn->uniPrec = 2;
