@@ -22,6 +22,7 @@
 #include "tarnovell/bcw/bcw_support.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
+#include "tarnovell/column_cleat/column_face_fit.h"
 #include "tarnovell/geometry/cleat_bolting.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
@@ -184,13 +185,10 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
       firstGap = ctGap3->NumericValue();
     }
   }
-  const std::vector<com::Variant> args{
-      com::Variant(fitType), com::Variant(int32_t{2}), com::Variant(firstGap), com::Variant(ctGap2->NumericValue()),
-      com::Variant(ctGap3->NumericValue()), com::Variant(ctGap4->NumericValue()),
-      com::Variant(ctGap5->NumericValue()), com::Variant(-1.0), com::Variant(0.0), com::Variant(0.0),
-      com::Variant(0.0), com::Variant(0.0), com::Variant(0.0), com::Variant(int32_t{0}), com::Variant(int32_t{0}),
-      com::Variant(0.09)};
-  struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, args);
+  struct_->FitSecondaryToMain(IdSlave, IDmaster, idc,
+                              column_cleat::ColumnFaceFitArguments(fitType, firstGap, ctGap2->NumericValue(),
+                                                                   ctGap3->NumericValue(), ctGap4->NumericValue(),
+                                                                   ctGap5->NumericValue()));
 
   CleatMidPlane = geom->PlaneThroughPoint(ConnectionOrigin, MasX);
   CleatMidPlane[3] -= ctDistAxes->NumericValue() * SlaZSign;

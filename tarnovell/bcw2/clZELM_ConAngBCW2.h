@@ -213,8 +213,11 @@ class clZELM_ConAngBCW2 {
   double& HeightOfSecondBeamAngleLength() { return size(BCW2Size::H2); }
   double HieghtFirstBeam = 0, HieghtSecondBeam = 0;
   int16_t isStartFirst = 0, isStartSecond = 0, isStartColumn = 0;
-  // How far along the column beam 2 meets its web mid-plane from where beam 1 does (the member analysis's).
+  // How far along the column beam 2 crosses its web face from where beam 1 crosses its own (the member analysis's).
   double BeamsApart = 0;
+  // Whether each beam (0 beam 1, 1 beam 2) slopes into the column (the member analysis's): its end is fitted to the
+  // column's web face along the slope rather than cut by its outline in plan.
+  bool sloped[2] = {false, false};
   int16_t flgUp1 = 0, flgUp2 = 0, flgSide1 = 0, flgSide2 = 0;
   std::shared_ptr<host::ZeLMConnectionSolver> ConObj;
   std::shared_ptr<FamilyTable> colFamily;
@@ -428,6 +431,9 @@ class clZELM_ConAngBCW2 {
   host::Point3 farCorner(const std::array<std::optional<host::Point3>, 4>& far);
   // Collapses an inverted tongue of the line (in place) and cuts the beam, or its three plates, by it.
   void cutBeamEnd(int beam, std::vector<host::Point3>& line, const host::Point3& reference);
+  // Fits a sloped beam's end (0 beam 1, 1 beam 2) to the column's web face less its web gap along the slope, its
+  // flanges coped clear of the column's flanges by its other fit gaps, as the one-sided web type fits its beam.
+  void fitSlopedBeamEnd(int beam);
   // Cuts a part along six points of `polygon` laid into its own frame; the order follows `start`.
   void CutPlateByPolygon(int32_t partId, const std::vector<host::Point3>& polygon, host::Vector3 cutX,
                          host::Vector3 cutY, bool start);
@@ -451,6 +457,11 @@ class clZELM_ConAngBCW2 {
   // cleat's length or a bent plate's width, a rolled angle's columns past its leg); a column group's bolt off a cleat
   // it passes through. Nothing when every bolt lies on its cleats.
   std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read);
+  // A switched-on cleat rolled from an angle section where the member analysis lets that beam's cleats of its kind
+  // (web or flange) be bent from plate only (a beam turned in plan, or sloped): the refusal line ending with `remedy`
+  // (the dialog-less commands send the user to the dialog, the dialog to its bent-plate sections), read through
+  // `read`; nothing when every such cleat is bent from plate.
+  std::optional<std::string> RefusedCleatOnPair(const CleatParamReader& read, const char* remedy);
   // The beam-side groups' part of that check: a bolt on a cleat's beam leg off its cleat.
   std::optional<std::string> RefusedBeamLegBolts(const CleatParamReader& read);
   // A switched-on cleat's leg on the column web, as the generation places it on the members as they are now
@@ -486,7 +497,7 @@ class clZELM_ConAngBCW2 {
   double CleatLength(const std::string& section, int lengthId);
   // The same with the rolled angle's length as entered.
   double CleatLength(const std::string& section, double entered);
-  // A length the recount derives, written as the dialog shows it (millimetres to one decimal, inches at the drawing's
+  // A length the recount derives, written as the dialog shows it (whole millimetres, inches at the drawing's
   // precision), unless the value already is that length (to that rounding). Whether it wrote.
   bool WriteDerivedLength(const ParamPtr& p, double v, bool imperial);
   // The web cleats' upper and lower offsets, their beams' web rows' upper distances and the column web rows' level

@@ -7,6 +7,7 @@
 
 #include "common/DrawingUnits.h"
 #include "common/MemberMeeting.h"
+#include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMAngleCalculator.h"
@@ -131,7 +132,7 @@ bool clZELM_ConAngBCW2::analyse() {
 
   // Where each beam's line meets the web mid-plane; a beam whose start meets the column is taken on its width
   // mid-plane, one whose end meets it on its raw axis end.
-  auto centre = [&](host::ZeLMPartGeometry& B, int16_t isStart, const Vector3& X, bool raw) {
+  auto centreOn = [&](host::ZeLMPartGeometry& B, int16_t isStart, const Vector3& X, bool raw, const Plane4& plane) {
     Point3 p;
     Vector3 dir = X;
     if (isStart) {
@@ -148,7 +149,10 @@ bool clZELM_ConAngBCW2::analyse() {
     } else {
       p = B.AxisEnd();
     }
-    return C.LinePlanePoint(p, dir, W);
+    return C.LinePlanePoint(p, dir, plane);
+  };
+  auto centre = [&](host::ZeLMPartGeometry& B, int16_t isStart, const Vector3& X, bool raw) {
+    return centreOn(B, isStart, X, raw, W);
   };
   const Point3 c1 = centre(B1, isStartFirst, X1, false);
   store_.append(arrayOf(c1));
@@ -181,14 +185,29 @@ bool clZELM_ConAngBCW2::analyse() {
     if (!meetsColumn(c1)) notMeeting("first beam", 30);
     if (!meetsColumn(c2)) notMeeting("second beam", 31);
   }
-  // How far apart along the column the beams meet its web: the column's bolts, laid once through the cleats of both
-  // sides, would miss the far side's cleats; the generation refuses where those legs are bolted (the site option is
-  // not known here). A beam sloped into the column would run its flanges through the flange cleats, their bolts
-  // landing beside it.
-  BeamsApart = local(c2)[0] - local(c1)[0];
+  // A beam sloped into the column folds its flange cleats to the slope (bent from plate) and is fitted to the
+  // column's web face along the slope; up to 30 degrees, as far as the column takes a beam turned in plan. A beam
+  // built from plates, or one meeting a column built from plates, is cut by its outline in plan only, which a slope
+  // would carry through the column web.
   auto level = [&](const Vector3& X) { return std::fabs(g.AngleBetween(Xc, X) - pi / 2) <= 0.01; };
-  if (!level(X1)) refuse(33);
-  if (!level(X2)) refuse(34);
+  auto slope = [&](const Vector3& X) { return std::fabs(g.AngleBetween(Xc, X) - pi / 2); };
+  sloped[0] = !level(X1);
+  sloped[1] = !level(X2);
+  const char* beamNames[2] = {"first beam", "second beam"};
+  for (int b = 0; b < 2; ++b) {
+    if (!sloped[b]) continue;
+    const double theta = slope(b == 0 ? X1 : X2);
+    const bool plated = columnKind != 0 || (b == 0 ? B1 : B2).PartKind() != 0;
+    if (theta - pi / 6 > 0.053 || plated) {
+      checked(common::frmErrors::instance())
+          ->SendStr(std::string("The ") + beamNames[b] + " slopes " + common::MeasuredText(theta * 180 / pi) +
+                    " degrees into the column: " +
+                    (plated ? "a sloped beam is connected only where the beam and the column are rolled sections"
+                            : "a sloped beam is connected up to 30 degrees") +
+                    ".");
+      refuse(33 + b);
+    }
+  }
 
   // ---- phase 2: plates and end reach (items 14-20) ----
   // A column built from plates: the plate each beam meets must be a web plate of an undivided stretch of web; for
@@ -355,6 +374,12 @@ bool clZELM_ConAngBCW2::analyse() {
   const Plane4 web2 = beam1OnFace2 ? face1 : face2;
   store_.append(arrayOf(web1));
   store_.append(arrayOf(web2));
+  // How far apart along the column the beams meet the web: the column's bolts, laid once through the cleats of both
+  // sides, would miss the far side's cleats; the generation refuses where those legs are bolted (the site option is
+  // not known here). Read where each beam's line crosses its own web face, where its cleats are centred: a sloped
+  // beam crosses the web mid-plane half the web's thickness times the slope's tangent further along the column.
+  BeamsApart = local(centreOn(B2, isStartSecond, X2, false, web2))[0] -
+               local(centreOn(B1, isStartFirst, X1, false, web1))[0];
 
   HieghtFirstBeam = g.Distance(g.IntersectThreePlanes(Pz, up1, web1), g.IntersectThreePlanes(Pz, low1, web1));
   HieghtSecondBeam = g.Distance(g.IntersectThreePlanes(Pz, up2, web2), g.IntersectThreePlanes(Pz, low2, web2));

@@ -194,7 +194,8 @@ void clZELM_ConAngBCW2::bindAll(bool imperial) {
       // parameter unbound.
       forms::Control* control = checked(Dialog)->controlByName(bcw2ParameterName(row.id).substr(2));
       if (!control) throw com::ComError(com::rt::ObjectNotSet);
-      const int16_t precision = row.uniPrecision ? uniPrec : int16_t{-1};
+      const int16_t precision =
+          !row.uniPrecision ? int16_t{-1} : (!imperial && (row.flags & kMetricTenths)) ? int16_t{1} : uniPrec;
       const int16_t lengthFlag = (imperial && (row.flags & kImperialNoLength)) ? int16_t{0} : int16_t{-1};
       checked(param)->BindControl(p, control, def, unitText(row.unit, imperial), row.id, -1, 0, precision,
                                   lengthFlag);

@@ -229,6 +229,21 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParam
   return std::nullopt;
 }
 
+std::optional<std::string> clZELM_ConAngBCW2::RefusedCleatOnPair(const CleatParamReader& read, const char* remedy) {
+  const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
+  const auto rolled = [&](int id) { return CleatRolled(read(P(id)).toString()); };
+  // The permits of the member analysis: web cleats of beam 1, flange cleats of beam 1, web and flange cleats of
+  // beam 2. A beam built from plates answers its flange permit by its flange plate, which a level beam's makes False:
+  // its flange cleats are refused only where it slopes.
+  const auto allowed = [](std::size_t k) { return gBCW2AngleAllowed[k] != 0; };
+  return common::RefusedRolledCleat(
+      {{"Clip angles, Web cleats of beam 1", on(7) || on(8), rolled(15), allowed(0)},
+       {"Clip angles, Flange cleats of beam 1", on(9) || on(10), rolled(23), allowed(1) || !sloped[0]},
+       {"Clip angles, Web cleats of beam 2", on(11) || on(12), rolled(27), allowed(2)},
+       {"Clip angles, Flange cleats of beam 2", on(13) || on(14), rolled(35), allowed(3) || !sloped[1]}},
+      remedy);
+}
+
 std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatParamReader& read) {
   const auto on = [&](int id) { return CleatFlagValueOn(read(P(id))); };
   const auto text = [&](int id) { return read(P(id)).toString(); };

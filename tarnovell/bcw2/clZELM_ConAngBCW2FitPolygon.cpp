@@ -14,6 +14,7 @@
 #include "tarnovell/bcw2/bcw2_fitting.h"
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/column_cleat/column_face_fit.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 
@@ -233,6 +234,14 @@ void clZELM_ConAngBCW2::cutBeamEnd(int b, std::vector<Point3>& line, const Point
     for (int item : b == 0 ? std::array<int, 3>{15, 16, 17} : std::array<int, 3>{18, 19, 20})
       CutPlateByPolygon(bcw2::idItem(GetData(item)), line, cutX, cutY, start);
   }
+}
+
+void clZELM_ConAngBCW2::fitSlopedBeamEnd(int b) {
+  const BCW2RoleSet& roles = gBCW2Roles.current;
+  const int first = b == 0 ? 39 : 44;
+  auto gap = [&](int k) { return bcw2::number(P(first + k - 1)); };
+  checked(struct_)->FitSecondaryToMain(b == 0 ? roles.FirstBeamId : roles.SecondBeamId, roles.ColumnId, IdConnection,
+                                       column_cleat::ColumnFaceFitArguments(1, gap(1), gap(2), gap(3), gap(4), gap(5)));
 }
 
 void clZELM_ConAngBCW2::CutPlateByPolygon(int32_t partId, const std::vector<Point3>& polygon, Vector3 cutX,

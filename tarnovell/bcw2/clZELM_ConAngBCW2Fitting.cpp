@@ -196,7 +196,11 @@ void clZELM_ConAngBCW2::FitBeamEnds() {
         *line = cutLineFromHits(b, h, hits[b].code, candidates);
         reference = h[0];
       }
-      cutBeamEnd(b, *line, reference);
+      // A sloped beam is fitted to the web face along its slope; its cut line stays the outline the welds read.
+      if (sloped[b])
+        fitSlopedBeamEnd(b);
+      else
+        cutBeamEnd(b, *line, reference);
     });
     (b == 0 ? FitOutlineUp1 : FitOutlineUp2) = line;
     (b == 0 ? FitOutlineDown1 : FitOutlineDown2) = line;

@@ -196,9 +196,9 @@ const std::vector<BCW2BindRow>& bcw2BindingTable() {
       {16, D::Mm, 120.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtL1AngleSide1
       {17, D::Mm, 120.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtL2AngleSide1
       {18, D::Mm, 12.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtRAngleSide1
-      {19, D::Frac, 0.5, S::H1, S::None, U::Len, true, M::None, 0},  // CTtxtUpOff1
-      {20, D::Whole, 0.0, S::None, S::None, U::Len, true, M::None, 0},  // CTtxtCenterOff1
-      {21, D::Frac, 0.5, S::H1, S::None, U::Len, true, M::None, 0},  // CTtxtLowOff1
+      {19, D::Frac, 0.5, S::H1, S::None, U::Len, true, M::None, kMetricTenths},  // CTtxtUpOff1
+      {20, D::Whole, 0.0, S::None, S::None, U::Len, true, M::None, kMetricTenths},  // CTtxtCenterOff1
+      {21, D::Frac, 0.5, S::H1, S::None, U::Len, true, M::None, kMetricTenths},  // CTtxtLowOff1
       {22, D::Mm, 2.0, S::None, S::None, U::Len, true, M::From0, 0},  // CTtxtGapCleat1
       {24, D::Mm, 120.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtL1AngleTop1
       {25, D::Mm, 120.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtL2AngleTop1
@@ -208,9 +208,9 @@ const std::vector<BCW2BindRow>& bcw2BindingTable() {
       {28, D::Mm, 120.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtL1AngleSide2
       {29, D::Mm, 120.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtL2AngleSide2
       {30, D::Mm, 12.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtRAngleSide2
-      {31, D::Frac, 0.5, S::H2, S::None, U::Len, true, M::None, 0},  // CTtxtUpOff2
-      {32, D::Whole, 0.0, S::None, S::None, U::Len, true, M::None, 0},  // CTtxtCenterOff2
-      {33, D::Frac, 0.5, S::H2, S::None, U::Len, true, M::None, 0},  // CTtxtLowOff2
+      {31, D::Frac, 0.5, S::H2, S::None, U::Len, true, M::None, kMetricTenths},  // CTtxtUpOff2
+      {32, D::Whole, 0.0, S::None, S::None, U::Len, true, M::None, kMetricTenths},  // CTtxtCenterOff2
+      {33, D::Frac, 0.5, S::H2, S::None, U::Len, true, M::None, kMetricTenths},  // CTtxtLowOff2
       {34, D::Mm, 2.0, S::None, S::None, U::Len, true, M::From0, 0},  // CTtxtGapCleat2
       {36, D::Mm, 120.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtL1AngleTop2
       {37, D::Mm, 120.0, S::None, S::None, U::Len, true, M::Above0, 0},  // CTtxtL2AngleTop2
@@ -235,7 +235,7 @@ const std::vector<BCW2BindRow>& bcw2BindingTable() {
       {55, D::Frac, 0.25, S::HW1, S::None, U::Len, true, M::None, 0},  // CTtxtUpSideWeb1
       {56, D::Frac, 0.5, S::HW1, S::None, U::None, true, M::None, kSpacing},  // CTtxtCenterSideWeb1
       {57, D::Frac, 0.25, S::HW1, S::None, U::Len, true, M::None, 0},  // CTtxtBotSideWeb1
-      {58, D::HalfPlusQuarter, 0.0, S::H1, S::HW1, U::Len, true, M::None, 0},  // CTtxtFlangeUpSideWeb1
+      {58, D::HalfPlusQuarter, 0.0, S::H1, S::HW1, U::Len, true, M::None, kMetricTenths},  // CTtxtFlangeUpSideWeb1
       {59, D::QuarterLessGap, 0.0, S::L2W1, S::None, U::Len, true, M::None, 0},  // CTtxtEndBotSideWeb1
       {60, D::Empty, 0.0, S::None, S::None, U::None, false, M::None, kText},  // CTtxtBoltDataB1
       {61, D::BoltDiam, 0.0, S::None, S::None, U::Len, false, M::From0, 0},  // CTcboBoltDiamB1
@@ -249,7 +249,7 @@ const std::vector<BCW2BindRow>& bcw2BindingTable() {
       {69, D::Frac, 0.25, S::HW2, S::None, U::Len, true, M::None, 0},  // CTtxtUpSideWeb2
       {70, D::Frac, 0.5, S::HW2, S::None, U::None, true, M::None, kSpacing},  // CTtxtCenterSideWeb2
       {71, D::Frac, 0.25, S::HW2, S::None, U::Len, true, M::None, 0},  // CTtxtBotSideWeb2
-      {72, D::HalfPlusQuarter, 0.0, S::H2, S::HW2, U::Len, true, M::None, 0},  // CTtxtFlangeUpSideWeb2
+      {72, D::HalfPlusQuarter, 0.0, S::H2, S::HW2, U::Len, true, M::None, kMetricTenths},  // CTtxtFlangeUpSideWeb2
       {73, D::QuarterLessGap, 0.0, S::L2W2, S::None, U::Len, true, M::None, 0},  // CTtxtEndBotSideWeb2
       {74, D::Empty, 0.0, S::None, S::None, U::None, false, M::None, kText},  // CTtxtBoltDataB2
       {75, D::BoltDiam, 0.0, S::None, S::None, U::Len, false, M::From0, 0},  // CTcboBoltDiamB2
@@ -291,7 +291,7 @@ const std::vector<BCW2BindRow>& bcw2BindingTable() {
       {111, D::Frac, 0.25, S::H1W, S::None, U::Len, true, M::None, 0},  // CTtxtRowEdgeT
       {112, D::Frac, 0.5, S::H1W, S::None, U::None, true, M::None, kSpacing},  // CTtxtDistRows
       {113, D::Frac, 0.25, S::H1W, S::None, U::Len, true, M::None, 0},  // CTtxtRowEdgeB
-      {114, D::HalfPlusQuarter, 0.0, S::H1, S::H1F, U::Len, true, M::None, 0},  // cttxtColumnLeftUE
+      {114, D::HalfPlusQuarter, 0.0, S::H1, S::H1F, U::Len, true, M::None, kMetricTenths},  // cttxtColumnLeftUE
       {115, D::Frac, 0.25, S::L1W, S::None, U::Len, true, M::None, 0},  // CTtxtColEdgeL
       {116, D::Frac, 0.5, S::L1W, S::None, U::None, true, M::None, kSpacing},  // CTtxtDistColM
       {117, D::Frac, 0.25, S::L1W, S::None, U::Len, true, M::None, 0},  // CTtxtColEdgeR

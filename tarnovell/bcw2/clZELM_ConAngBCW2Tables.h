@@ -20,6 +20,10 @@ inline constexpr uint8_t kText = 1;               // ValueType 8 after the bindi
 inline constexpr uint8_t kCoded = 2;              // CodedListFlag True after the value type
 inline constexpr uint8_t kSpacing = 4;            // SpacingListFlag True before the binding
 inline constexpr uint8_t kImperialNoLength = 8;   // the imperial binding passes False as the ninth argument
+// The metric binding shows one decimal: a derived length the dialog's recount writes to one decimal (a web cleat's
+// offsets, the distances from the beam's top worked out from them), so that a box shows what it stores. Bound at
+// whole millimetres, a sloped beam's offset 92.3 showed there and was stored as the box did not show it.
+inline constexpr uint8_t kMetricTenths = 16;
 
 // The default of a row, in the units of the drawing it is bound or registered in (imperial or metric).
 enum class BCW2Default : uint8_t {

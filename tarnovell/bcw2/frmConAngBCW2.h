@@ -148,7 +148,7 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   void offsetChanged(int row);
   void txtUpOff1_Change() { offsetChanged(0); }
   void txtUpOff2_Change() { offsetChanged(3); }
-  // A derived value: metric rounded to one decimal, inches unrounded at the drawing's precision; shown and refreshed.
+  // A derived value: metric rounded to whole millimetres, inches unrounded at the drawing's precision; shown and refreshed.
   // A value that already is that figure is not written again.
   void writeDerived(const std::string& name, double v);
   // What follows an upper offset: its beam's web rows' upper distance and, for the beam that places them, the column
@@ -261,8 +261,18 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
     BCW2Size size;
     int role;
     int governAngle, governPlate;
+    const char* tick3 = nullptr;  // beam 2's two boxes of the kind, for a column line
+    const char* tick4 = nullptr;
   };
   static const LineRow& line(int i);
+  // A column line's extent on beam 1's (`beam2` false) or beam 2's cleat of its kind as the fields show it: the
+  // cleat's length along the heel (role 1: an angle's L1, a plate's two sizes together) or its leg on the column
+  // (role 2: an angle's leg by "Long leg to column", a plate's L1); 0 for a section of neither kind.
+  double columnLineLeg(int i, bool beam2);
+  // The extent column line i is laid on, `own` being that of the cleat it is recounted from: the group is laid once
+  // through both beams' cleats of its kind, so where the other beam has such a cleat too (its boxes as the fields
+  // show them), the shorter of the two, whichever beam's cleat lays it.
+  double columnLineExtent(int i, double own, bool ownBeam2);
   // The engine's row of line i over the connection's parameters.
   common::BoltLine boltLine(int i);
   // Line i fitted to a leg of `length` just recounted (a default split first when asked); the last edge takes the

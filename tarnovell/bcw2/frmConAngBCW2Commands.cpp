@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
@@ -66,9 +67,13 @@ bool frmConAngBCW2::fieldsAllowed(bool generating) {
     for (const BCW2HoleForBolt& row : bcw2HolesForBolts()) holes.push_back({row.control, conn->P(row.bolt)});
   // A bolt diameter the host cannot give is reported as the dialog's failures are, and nothing is built.
   if (!dialogs::CleatFieldsAllowed(*this, fieldRanges(), holes)) return false;
-  // Bolts off their cleat are refused where something is built; Define new still saves such a layout.
-  return !conn || !generating ||
-         dialogs::BoltLayoutAllowed(*this, [&] { return conn->RefusedBoltLayout(dialogs::ShownParamValue); });
+  // Bolts off their cleat are refused where something is built; Define new still saves such a layout. A rolled cleat
+  // the pair cannot take, as Update refuses it: the section lists offer the bent plates that mend it.
+  if (!conn || !generating) return true;
+  if (!dialogs::BoltLayoutAllowed(
+          *this, [&] { return conn->RefusedCleatOnPair(dialogs::ShownParamValue, common::kChooseBentPlate); }))
+    return false;
+  return dialogs::BoltLayoutAllowed(*this, [&] { return conn->RefusedBoltLayout(dialogs::ShownParamValue); });
 }
 
 void frmConAngBCW2::cmdApply_Click() { dialogs::ApplyClicked(*this, passedOverFails()); }

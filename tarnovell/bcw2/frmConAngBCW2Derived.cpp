@@ -186,6 +186,8 @@ void frmConAngBCW2::ComputeDerivedValues() {
         legField = g.legField2;
       }
       c.size(g.store) = legOf(g, list, legField);
+      // A column line passes through both beams' cleats of its kind: laid on the shorter.
+      if (g.tick1) c.size(g.store) = columnLineExtent(g.line, c.size(g.store), list == g.list2);
       const double L = c.size(g.store);
       if (g.line < 0) {
         publish(g.store == BCW2Size::H1 ? "CTtxtUpOff1" : "CTtxtUpOff2", L / 2);

@@ -2,6 +2,7 @@
 // anew, writes them as the derived sizes of the connection and refits the bolt lines that lie on them (the lines are
 // rows of the bolt-line table, whose recount columns say what each lies on and which change refits it); the section,
 // leg, radius and weld-type fields around it; and "Long leg to column".
+#include <cmath>
 #include <string>
 
 #include "common/DrawingUnits.h"
@@ -95,17 +96,18 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
   if (k.freeHeight != BCW2Size::None)
     c.size(k.freeHeight) = (cleat == 1 ? c.HieghtFirstBeam : c.HieghtSecondBeam) - height();
 
+  bool beam1Has = false;
   for (int n = 0; n < 4; ++n) {
-    // Beam 2's cleats reach the column lines only while beam 1 has no cleat of the kind; a box value that cannot be
-    // read counts as beam 1 having it (the lines keep what beam 1's cleats gave them).
+    // Beam 2's cleats reach the column lines while beam 1 has no cleat of the kind, or where theirs is the shorter
+    // (the group passes through both); a box value that cannot be read counts as beam 1 having it (the lines keep
+    // what beam 1's cleats gave them).
     if (n == 2 && k.guard1) {
-      const bool beam1Has = rn.test([&] {
+      beam1Has = rn.test([&] {
         auto a = checked(c.byName(k.guard1)), b = checked(c.byName(k.guard2));
         a->FromControl(true);
         b->FromControl(true);
         return a->Value().toBool() || b->Value().toBool();
       });
-      if (beam1Has) break;
     }
     const LineRow& ln = line(k.lines[n]);
     double L = 0;
@@ -123,6 +125,18 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
           break;
       }
       governed = (angle ? ln.governAngle : ln.governPlate) == changeKind;
+      if (n >= 2) {
+        // Laid on the shorter of both beams' cleats of the kind; beam 2's cleat lays it anew only where that moves
+        // the extent beam 1's left (its own the shorter now, or no longer).
+        const double extent = columnLineExtent(k.lines[n], L, k.guard1 != nullptr);
+        if (beam1Has) {
+          if (std::fabs(c.size(ln.size) - extent) < 1e-9) continue;
+          governed = true;
+        }
+        L = extent;
+      }
+    } else if (beam1Has && n >= 2) {
+      continue;
     }
     if (n == 0) {
       if (angle || plate)

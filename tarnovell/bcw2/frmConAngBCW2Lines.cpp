@@ -1,6 +1,7 @@
 // The dialog's twelve bolt lines as rows of the shared bolt-line engine: the fit of a line to a leg just recounted,
 // and the default split of a line whose spacing list is empty: one bolt centred, more bolts on quarter edges with one
 // half-length spacing; in millimetres three whole numbers that add up to the length exactly, in inches unrounded.
+#include <string>
 #include <vector>
 
 #include "common/DrawingUnits.h"
@@ -45,16 +46,16 @@ const frmConAngBCW2::LineRow kLines[frmConAngBCW2::kLineCount] = {
     // The column group: laid on beam 1's cleats of the kind, on beam 2's when beam 1 has none.
     {"cttxtColEdgeLU", "cttxtColEdgeMU", "cttxtColEdgeRU", "txtNumColU",
      "CTtxtL1AngleTop1", "cmbAngleTop1", false, "CTtxtL1AngleTop2", "cmbAngleTop2", "CTchkUp1", "CTchkDown1",
-     BCW2Size::H1F, 1, 1, 3},
+     BCW2Size::H1F, 1, 1, 3, "CTchkUp2", "CTchkDown2"},
     {"cttxtRowEdgeTU", "cttxtDistRowsU", "cttxtRowEdgeBU", "txtNumRowsU",
      "CTtxtL1AngleTop1", "cmbAngleTop1", true, "CTtxtL1AngleTop2", "cmbAngleTop2", "CTchkUp1", "CTchkDown1",
-     BCW2Size::L1F, 2, 3, 1},
+     BCW2Size::L1F, 2, 3, 1, "CTchkUp2", "CTchkDown2"},
     {"CTtxtRowEdgeT", "CTtxtDistRows", "CTtxtRowEdgeB", "txtNumRows",
      "CTtxtL1AngleSide1", "cmbAngleSide1", false, "CTtxtL1AngleSide2", "cmbAngleSide2", "CTchkLeft1", "CTchkRight1",
-     BCW2Size::H1W, 1, 1, 3},
+     BCW2Size::H1W, 1, 1, 3, "CTchkLeft2", "CTchkRight2"},
     {"CTtxtColEdgeL", "CTtxtDistColM", "CTtxtColEdgeR", "txtNumCol",
      "CTtxtL1AngleSide1", "cmbAngleSide1", true, "CTtxtL1AngleSide2", "cmbAngleSide2", "CTchkLeft1", "CTchkRight1",
-     BCW2Size::L1W, 2, 3, 1},
+     BCW2Size::L1W, 2, 3, 1, "CTchkLeft2", "CTchkRight2"},
 };
 // clang-format on
 
@@ -71,6 +72,53 @@ common::BoltLine frmConAngBCW2::boltLine(int i) {
   l.list = checked(c.byName(r.list));
   l.last = checked(c.byName(r.last));
   return l;
+}
+
+double frmConAngBCW2::columnLineLeg(int i, bool beam2) {
+  const LineRow& r = kLines[i];
+  auto& c = *checked(Conn);
+  com::ResumeNext rn;
+  const std::string section = ctl<forms::ComboBox>(beam2 ? r.section2 : r.section).Text();
+  const int32_t code = sectionTypeCode(section);
+  const bool angle = code >= 1 && code <= 4, plate = code == 41 || code == 43;
+  double v = 0;
+  if (!angle && !plate) return v;
+  const char* l1 = beam2 ? r.leg2 : r.leg;
+  if (r.role == 1) {
+    if (angle)
+      rn.get(v, [&] { return checked(c.byName(l1))->NumericValue(); });
+    else
+      rn.get(v, [&] { return GetAngleSizeSum(section); });
+    return v;
+  }
+  if (plate) {
+    rn.get(v, [&] { return checked(c.byName(l1))->NumericValue(); });
+    return v;
+  }
+  // An angle's leg on the column: its second leg, its first where "Long leg to column" is ticked (a box that cannot
+  // be read counts as clear).
+  const bool longLeg = rn.test([&] { return ctl<forms::CheckBox>("chkLeng").Value().toBool(); });
+  rn.get(v, [&] { return GetAngleLegLength(section, longLeg); });
+  return v;
+}
+
+double frmConAngBCW2::columnLineExtent(int i, double own, bool ownBeam2) {
+  const LineRow& r = kLines[i];
+  if (!r.tick1 || !r.tick3) return own;
+  auto& c = *checked(Conn);
+  com::ResumeNext rn;
+  // A box that cannot be read counts as clear: the line keeps its own cleat's extent.
+  const auto has = [&](const char* a, const char* b) {
+    return rn.test([&] {
+      auto p = checked(c.byName(a)), q = checked(c.byName(b));
+      p->FromControl(true);
+      q->FromControl(true);
+      return p->Value().toBool() || q->Value().toBool();
+    });
+  };
+  if (!has(ownBeam2 ? r.tick1 : r.tick3, ownBeam2 ? r.tick2 : r.tick4)) return own;
+  const double other = columnLineLeg(i, !ownBeam2);
+  return other > 0 && other < own ? other : own;
 }
 
 bool frmConAngBCW2::imperialUnits() {

@@ -39,7 +39,7 @@ const OffsetRow kOffsets[6] = {
 
 void frmConAngBCW2::writeDerived(const std::string& name, double v) {
   auto p = checked(checked(Conn)->byName(name));
-  // Metric to one decimal, inches unrounded at the drawing's precision; a value that already is the figure is left
+  // Metric to whole millimetres, inches unrounded at the drawing's precision; a value that already is the figure is left
   // alone, so a stored connection's exact figure survives the recount of its dialog's opening.
   if (!Conn->WriteDerivedLength(p, v, common::InchesMeasurement(uniMeasurement))) return;
   p->FromControl(false);

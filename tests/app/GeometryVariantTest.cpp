@@ -76,7 +76,7 @@ const std::vector<Variant> kVariants = {
 enum class Command { Update, Create, Copy, MCopy };
 
 // A site option other than the sample's: the stored connection's option parameters for an Update, the dialog's option
-// button clicked before OK for a Create.
+// button clicked before OK for a Create (none: the dialog's own choice stands).
 struct SiteOption {
   const char* name;
   json stored;
@@ -88,6 +88,11 @@ const SiteOption kBBW2WeldedMain{"WeldedMain", {{"86", "False"}, {"87", "True"},
                                  "optWeldMain"};
 const SiteOption kBCW2WeldedColumn{"WeldedColumn", {{"1", "False"}, {"2", "True"}, {"3", "False"}, {"4", "False"}},
                                    "optWeldCol"};
+// BCW2's stored connection with beam 1's flange cleats bent from plate, as its dialog makes them for a sloped beam
+// (the stored rolled angles are refused there): the rest of the stored set, rolled web cleats and beam 2's rolled
+// flange cleats, as the sample has it.
+const SiteOption kBCW2BentFlange1{
+    "BentFlange1", {{"23", "FL 8x100"}, {"24", "120"}, {"25", "120"}, {"26", "12"}}, nullptr};
 
 struct VariantCase {
   std::string name;
@@ -192,7 +197,7 @@ std::string scriptFor(const VariantCase& c, const std::vector<std::string>& memb
     for (const std::string& m : members) s += " " + m;
     s += "\nrun " + std::string(t.progId) + "Update\n";
   } else {
-    const std::string site = c.site ? std::string("dialog click ") + c.site->option + "\n" : "";
+    const std::string site = c.site && c.site->option ? std::string("dialog click ") + c.site->option + "\n" : "";
     s += tqtest::createThroughDialog(t, members, site + "dialog click " + t.ok + "\n");
   }
   s += "dump " + (dir / "after.json").string() + "\n";
@@ -286,6 +291,11 @@ const std::vector<std::string>& rowsThatMustBuild() {
       // BBW2 and BCW2 on secondaries 500 apart along the main member, the legs on it welded (bolted, they refuse).
       "BBW2_Moved500WeldedMain_Update", "BBW2_Moved500WeldedMain_Create", "BCW2_Moved500WeldedColumn_Update",
       "BCW2_Moved500WeldedColumn_Create",
+      // BCW2 with its first beam sloped: its flange cleats bent from plate and folded to the slope, the beam fitted to
+      // the column's web face along it, the column rows laid within both beams' legs; the stored set once beam 1's
+      // flange cleats are bent plates (its rolled ones are refused by name).
+      "BCW2_SlopePlus10_Create", "BCW2_SlopeMinus10_Create", "BCW2_SlopePlus10BentFlange1_Update",
+      "BCW2_SlopeMinus10BentFlange1_Update",
   };
   return rows;
 }
@@ -359,6 +369,52 @@ TEST(GeometryVariantRefusal, StoredRolledCleatsOnATurnedPairAreRefusedByName) {
     EXPECT_EQ(row.before, row.after);
     EXPECT_NE(row.run.out.find("[result] state 0 connection 0"), std::string::npos) << row.run.out;
   }
+}
+
+// BCW2's stored rolled flange cleats on its first beam sloped are refused by name, the model as it was: an angle laid
+// square to the column would run through the sloped flange.
+TEST(GeometryVariantRefusal, BCW2StoredRolledFlangeCleatsOnASlopedBeamAreRefusedByName) {
+  for (const Variant* sloped : {&kVariants[7], &kVariants[8]}) {
+    ASSERT_EQ(sloped->change, Change::Slope);
+    SCOPED_TRACE(sloped->name);
+    const PlayedRow row = play({std::string("BCW2_rolled_flange_cleats_") + sloped->name,
+                                &tqtest::connection_types::kBCW2, sloped, Command::Update});
+    EXPECT_NE(row.run.out.find("Clip angles, Flange cleats of beam 1: the stored cleat cannot be laid on a pair that "
+                               "is not square: open the connection in the dialog"),
+              std::string::npos)
+        << row.run.out;
+    EXPECT_EQ(row.before, row.after);
+    EXPECT_NE(row.run.out.find("[result] state 0 connection 0"), std::string::npos) << row.run.out;
+  }
+}
+
+// The same stored set opened by Modify: Apply refuses the rolled flange cleats saying what mends it, the model as it
+// was; with the bent plate the list offers chosen for beam 1's flange cleats, OK builds a connection that holds
+// together.
+TEST(GeometryVariantRefusal, BCW2DialogRefusesRolledFlangeCleatsOnASlopedBeamAndBuildsTheBentPlate) {
+  const Variant& sloped = kVariants[7];  // SlopePlus10
+  const SampleType& t = tqtest::connection_types::kBCW2;
+  const VariantCase c{"BCW2_rolled_flange_cleats_modify", &t, &sloped, Command::Update};
+  const PlayedRow row = playWith(c, [&](const std::vector<std::string>& members, const std::filesystem::path& dir) {
+    std::string s = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n";
+    s += "select " + std::to_string(members.size() + 1) + "\narun " + t.progId + "Modify\n";
+    s += "dialog click cmdApply\ndump " + (dir / "refused.json").string() + "\n";
+    s += "dialog choose cmbAngleTop1 FL 8x100\ndialog click " + std::string(t.ok) + "\n";
+    return s + "dump " + (dir / "after.json").string() + "\n";
+  });
+  ASSERT_TRUE(row.run.checked) << row.run.out;
+  EXPECT_NE(row.run.out.find("Clip angles, Flange cleats of beam 1: the stored cleat cannot be laid on a pair that is "
+                             "not square: choose a cleat bent from plate in the section list"),
+            std::string::npos)
+      << row.run.out;
+  EXPECT_EQ(row.refused, row.before) << "nothing built while the rolled cleats are refused";
+  EXPECT_NE(row.after, row.before) << "the bent plates are built\n" << row.run.out;
+  EXPECT_EQ(row.run.out.find("[failed]"), std::string::npos) << row.run.out;
+  const tqtest::ModelFindings& f = row.run.findings;
+  EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+  EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+  EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+  EXPECT_TRUE(f.held.empty()) << tqtest::listed(f.held);
 }
 
 // Modify of the same stored connections: Apply and OK refuse the rolled cleats with Update's reason, saying what mends
@@ -522,6 +578,10 @@ std::vector<VariantCase> cases() {
     for (const auto& [command, name] : kCommands)
       out.push_back({std::string(t->name) + "_" + kMoved500.name + site->name + "_" + name, t, &kMoved500, command,
                      site});
+  // BCW2's first beam sloped, its stored flange cleats bent from plate.
+  for (const Variant* v : {&kVariants[7], &kVariants[8]})
+    out.push_back({std::string("BCW2_") + v->name + kBCW2BentFlange1.name + "_Update", &tqtest::connection_types::kBCW2,
+                   v, Command::Update, &kBCW2BentFlange1});
   return out;
 }
 

@@ -115,7 +115,12 @@ TEST_F(BCW2Test, RefusalsOfGeometryTheConnectionCannotServe) {
       {"below the column's foot", "IPE 300", {0, -5000, -600}, {0, -10, -600}, 0, false},
       // Beams apart along the column are analysed: the site option, known at generation, decides.
       {"500 above the other beam", "IPE 300", {0, -5000, 3500}, {0, -10, 3500}, 0, true},
-      {"sloping in the web's plane", "IPE 300", {0, -5000, 3500}, {0, -10, 3000}, 0, false},
+      // A beam sloped in the web's plane, up to 30 degrees and the angle tolerance (0.053 rad) past them: its flange
+      // cleats are folded to the slope.
+      {"sloping 5.7 degrees in the web's plane", "IPE 300", {0, -5000, 3500}, {0, -10, 3000}, 0, true},
+      {"sloping 33 degrees", "IPE 300", {0, -5000, 3000 + 4990 * std::tan(33 * kPi / 180)}, {0, -10, 3000}, 0, true},
+      {"sloping 33.1 degrees", "IPE 300", {0, -5000, 3000 + 4990 * std::tan(33.1 * kPi / 180)}, {0, -10, 3000}, 0,
+       false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

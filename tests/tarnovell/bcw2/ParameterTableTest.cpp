@@ -167,7 +167,8 @@ TEST_F(BCW2Test, TheMetricBindingBindsEveryParameterWithItsMillimetreDefault) {
                        {14, Variant("True"), "***", -1, true},
                        {16, I(120), "mm", 0, true},
                        {18, I(12), "mm", 0, true},
-                       {19, Variant(0.0), "mm", 0, true},
+                       // The derived offsets and distances show the one decimal they are worked out to.
+                       {19, Variant(0.0), "mm", 1, true},
                        {22, I(2), "mm", 0, true},
                        {30, I(12), "mm", 0, true},
                        {41, I(2), "mm", 0, true},
@@ -181,7 +182,7 @@ TEST_F(BCW2Test, TheMetricBindingBindsEveryParameterWithItsMillimetreDefault) {
                        {77, I(2), "mm", 0, true},
                        {103, I(2), "mm", 0, true},
                        {104, I(2), "mm", 0, true},
-                       {114, Variant(0.0), "mm", 0, true},
+                       {114, Variant(0.0), "mm", 1, true},
                        {120, I(18), "mm", 0, true},
                        {122, I(16), "mm", -1, true},
                        {124, I(3), "mm", -1, true},

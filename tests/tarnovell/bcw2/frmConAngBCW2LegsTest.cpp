@@ -7,6 +7,7 @@
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMServiceFactory.h"
+#include "platform/com/vb.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tests/tarnovell/bcw2/frmConAngBCW2Fixture.h"
 
@@ -22,6 +23,11 @@ class Legs : public SidedDialogTest {
     });
   }
   double size(BCW2Size s) { return dlg->Conn->size(s); }
+  // Beam 2 without cleats of a kind: the column lines lie on beam 1's alone.
+  void beam2Without(const char* first, const char* second) {
+    box(first, false);
+    box(second, false);
+  }
 };
 
 TEST_F(Legs, EventsOffChangeNothingAndAnUnknownCleatOnlyRereadsTheUnits) {
@@ -41,6 +47,7 @@ TEST_F(Legs, AnAngleSectionSplitsEveryLineAndAnL1EditRefitsOnlyTheHeightsLastEdg
   set({{"CTtxtL1AngleSide1", 200}});
   dlg->Conn->HieghtFirstBeam = 500;
   box("chkLeft1", true);
+  beam2Without("chkLeft2", "chkRight2");
   dlg->RecountCleatLegs(1, 3, true, -1);
   dlg->RecountCleatLegs(1, 1, true, -1);
   EXPECT_DOUBLE_EQ(size(BCW2Size::H1), 300);  // the free height
@@ -71,6 +78,7 @@ TEST_F(Legs, AnAngleSectionSplitsEveryLineAndAnL1EditRefitsOnlyTheHeightsLastEdg
 TEST_F(Legs, APlateLaysEachLineOnItsOwnChangeAndShowsItsRadius) {
   section("cmbAngleTop1", "BFL 8x90");
   set({{"CTtxtL1AngleTop1", 80}, {"CTtxtL2AngleTop1", 60}, {"CTtxtLeftTopFlange1", 1}, {"cttxtRowEdgeTU", 2}});
+  beam2Without("chkUp2", "chkDown2");
   dlg->RecountCleatLegs(3, 3, true, 0);
   EXPECT_DOUBLE_EQ(size(BCW2Size::HF1), 90);
   EXPECT_DOUBLE_EQ(value("CTtxtUpSideFlange1"), 22.5);
@@ -86,6 +94,7 @@ TEST_F(Legs, APlateLaysEachLineOnItsOwnChangeAndShowsItsRadius) {
 
 TEST_F(Legs, ALongLegToTheColumnSwapsAnAnglesLegsAndASectionOfNeitherKindZeroesTheCleat) {
   section("cmbAngleSide1", "L 100x65x8");
+  beam2Without("chkLeft2", "chkRight2");
   box("chkLeng", false);
   dlg->RecountCleatLegs(1, 3, true, -1);
   EXPECT_DOUBLE_EQ(size(BCW2Size::L2W1), 100);
@@ -121,6 +130,27 @@ TEST_F(Legs, Beam2sCleatsReachTheColumnLinesOnlyWhileBeam1HasNoneOfTheKind) {
   dlg->RecountCleatLegs(2, 3, true, -1);
   EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), 150);
   EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 37.5);
+}
+
+// The column group passes through both beams' cleats of its kind: its lines lie on the shorter, whichever beam's
+// cleat is recounted; beam 2's cleat lays them anew only where that moves their extent.
+TEST_F(Legs, ColumnLinesLieOnTheShorterOfBothBeamsCleats) {
+  section("cmbAngleSide1", "L 100x10");
+  section("cmbAngleSide2", "L 50x5");
+  for (const char* b : {"chkLeft1", "chkRight1", "chkLeft2", "chkRight2"}) box(b, true);
+  box("chkLeng", false);
+  dlg->RecountCleatLegs(1, 3, true, -1);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), 50);  // beam 2's leg on the column, not beam 1's 100
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL") + value("CTtxtColEdgeR") + vb::Val(list("CTtxtDistColM")), 50);
+  // Beam 2 given the longer cleat: the lines go back to beam 1's leg.
+  section("cmbAngleSide2", "L 150x12");
+  dlg->RecountCleatLegs(2, 3, true, -1);
+  EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), 100);
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL") + value("CTtxtColEdgeR") + vb::Val(list("CTtxtDistColM")), 100);
+  // Beam 2's longer cleat recounted again moves nothing: the lines keep what beam 1's cleat gave them.
+  set({{"CTtxtColEdgeL", 9}});
+  dlg->RecountCleatLegs(2, 3, true, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 9);
 }
 
 TEST_F(Legs, SectionFieldsKeepLongLegUsableWhileAnAngleIsChosenAndRecountTheirCleat) {
