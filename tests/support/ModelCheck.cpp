@@ -212,6 +212,10 @@ void checkWeld(const hostsim::Host& host, int32_t id, const hostsim::WeldRecord&
 // Two faces touch within this much: the host's touch tolerance in the model's units (a skewed end's slices stand short
 // of its plane by no more along its normal), set from the model each check reads.
 double kContactTolerance = 0.5 + 1e-6;
+// The finest sample of a contact: a fifth of the touch tolerance, a tenth of a millimetre, in an inch model 0.004 in.
+// Why: a tenth of a unit, 2.54 mm in an inch model, counted the strip where a plate's edge meets a face at an angle
+// (0.05 in wide) as a whole cell twice as wide, and made it the largest contact.
+double kFinestSample = 0.1;
 
 using Flat = std::array<double, 2>;  // a point of a face, in the face's two axes
 
@@ -376,7 +380,7 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
           u0 = std::max(u0, s.lo[u]), u1 = std::min(u1, s.hi[u]);
           v0 = std::max(v0, s.lo[v]), v1 = std::min(v1, s.hi[v]);
           if (!(u1 > u0 && v1 > v0)) continue;
-          // Forty samples each way, to a tenth of a unit at the finest; then again over the cells that touched while
+          // Forty samples each way, to kFinestSample at the finest; then again over the cells that touched while
           // that makes the cells smaller: a piece at an angle stands over much of the face (a sloped flange's box
           // over a whole end plate), and a narrow contact on it (the flange's end) sampled by cells a fortieth of
           // the face tall counted whole cells for it.
@@ -388,8 +392,8 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
           double weight = 0, cellU = 0, cellV = 0;
           for (int pass = 0; pass < 4; ++pass) {
             const double su = u1 - u0, sv = v1 - v0;
-            const int nu = static_cast<int>(std::clamp(std::ceil(su / 0.1), 1.0, 40.0));
-            const int nv = static_cast<int>(std::clamp(std::ceil(sv / 0.1), 1.0, 40.0));
+            const int nu = static_cast<int>(std::clamp(std::ceil(su / kFinestSample), 1.0, 40.0));
+            const int nv = static_cast<int>(std::clamp(std::ceil(sv / kFinestSample), 1.0, 40.0));
             if (pass > 0 && !(su / nu < 0.5 * cellU || sv / nv < 0.5 * cellV)) break;
             std::vector<Touch> now;
             for (int i = 0; i < nu; ++i)
@@ -736,6 +740,7 @@ void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionR
 ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   ModelFindings f;
   kContactTolerance = hostsim::touchTolerance(host.model()) + 1e-6;
+  kFinestSample = hostsim::touchTolerance(host.model()) / 5;
   std::vector<std::pair<int32_t, const hostsim::ConnectionRecord*>> connections;
   std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> welded;  // the welds of each pair of parts
   for (const int32_t id : host.model().ids()) {
