@@ -178,7 +178,11 @@ void frmConStifAngVert::openDialog(bool imperial) {
          return imp ? Variant(checked(c.bolt)->HoleDiameter(0.5, uniPVEX.toInteger())) : Variant(int16_t{18});
        },
        L, nullptr, [&c] { c.ctHoleDiam->LowerBound(Variant(c.ctBoltDiam->NumericValue()), -1, -1); }},
-      {32, &V::ctBoltGrade, "cboGrade", both(Variant(std::string("4.8"))), X, nullptr, text(&V::ctBoltGrade)},
+      // Metric 4.8; in inches the host's own grade: its inch list has no 4.8, and an inch bolt of grade 4.8 names no
+      // bolt data an Update or a Copy could read back ("no bolt data \"0.5in 4.8\"").
+      {32, &V::ctBoltGrade, "cboGrade",
+       [&c](bool imp) { return imp ? Variant(checked(c.struct_)->DefaultBoltGrade()) : Variant(std::string("4.8")); },
+       X, nullptr, text(&V::ctBoltGrade)},
       {33, &V::ctWeldSec, "cboWeldAngSec", both(I(0)), X,
        [this, &c] {
          for (const VertParamPtr& p : {c.ctWeldAngStif, c.ctWeldMain, c.ctWeldSec}) p->ValueType(8);

@@ -506,12 +506,7 @@ TEST(StifAngVertInAnInchDrawing, TheTurnedSecondaryIsWeldedToTheAngle) {
     ASSERT_TRUE(run.checked) << run.out;
     EXPECT_EQ(run.out.find("Incorrect data"), std::string::npos) << run.out;
     std::string unsound;
-    for (const std::string& u : tqtest::unsound(run.findings)) {
-      // Not mended yet: turned 30 degrees in an inch drawing, the stiffener's weld to the main web covers none of
-      // their contact. Every other check holds.
-      if (std::abs(turn) == 30 && u.rfind("welds short of their contact:", 0) == 0) continue;
-      unsound += u + "\n";
-    }
+    for (const std::string& u : tqtest::unsound(run.findings)) unsound += u + "\n";
     EXPECT_TRUE(unsound.empty()) << unsound;
   }
 }

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <numbers>
+#include <optional>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -323,6 +325,55 @@ TEST_F(ModelCheck, AContourPlateIsItsOutline) {
   ASSERT_EQ(f.bolts.size(), 1u) << tqtest::listed(f.bolts);
   EXPECT_NE(f.bolts[0].find("the bolt at (1095, 45, 160) misses part " + std::to_string(contour)), std::string::npos)
       << f.bolts[0];
+}
+
+// In an inch drawing the check measures in inches what it measures in millimetres in a metric one. An IPE 300 in
+// inches (web faces at y ±0.1398, inner flange faces at z ±5.4843) with a stiffener 3.5 x 0.3125 standing between its
+// flanges at 30 degrees to the web, one corner on the web's face, its ends 0.005 off the flanges: it touches the web
+// along a strip about 0.05 wide (0.5 in2), each flange with its end (1.09 in2). Welded on its lower end it is covered;
+// welded along the strip alone it is not. Sampled by cells a tenth of an inch wide, the strip had measured 1.44 and
+// the end's weld was found short. A cleat pressed 0.03 in (0.76 mm) into the web shares volume, as it would in
+// millimetres.
+TEST(ModelCheckInInches, ContactsAndOverlapsAreMeasuredInTheDrawingsUnits) {
+  hostsim::Host host;
+  host.setMeasurement(0);
+  const int32_t beam = testsupport::addMember(host, "IPE 300", {0, 0, 0}, {80, 0, 0});
+  const int32_t connection = host.model().createConnection("C_TEST", "Test#Cleat", {40, 0, 0});
+  const auto plate = [&](const Point3& centre, const Point3& direction, const Point3& normal, double length,
+                         double width, double thickness) {
+    hostsim::Object& o = host.model().create(hostsim::ObjectType::Plate);
+    o.owner = connection;
+    o.plate = hostsim::PlateRecord{centre, direction, normal, length, width, thickness, {}, std::nullopt};
+    return o.id;
+  };
+  const double web = 3.55 / 25.4, inner = 139.3 / 25.4, c = std::cos(std::numbers::pi / 6), s = 0.5;
+  const double width = 3.5, thickness = 0.3125, length = 2 * inner - 0.01;
+  // Its width runs (-s, c) in plan, its thickness along (c, s): the corner nearest the web stands on its face.
+  const Point3 centre{20, web + width / 2 * c + thickness / 2 * s, 0};
+  const int32_t stiffener = plate(centre, {0, 0, 1}, {c, s, 0}, length, width, thickness);
+  // A corner of the stiffener at level z: its width and thickness halves each way (a, b = ±1).
+  const auto corner = [&](double a, double b, double z) {
+    return Point3{centre[0] - a * width / 2 * s + b * thickness / 2 * c,
+                  centre[1] + a * width / 2 * c + b * thickness / 2 * s, z};
+  };
+  const std::vector<Point3> lowerEnd{corner(-1, -1, -inner), corner(-1, 1, -inner), corner(1, 1, -inner),
+                                     corner(1, -1, -inner)};
+  const Point3 edge = corner(-1, -1, 0);
+  const std::vector<Point3> alongTheWeb{{edge[0], web, -inner}, {edge[0], web, inner}};
+  for (const auto& [what, weld, covered] :
+       {std::tuple{"its lower end", lowerEnd, true}, {"the strip on the web", alongTheWeb, false}}) {
+    SCOPED_TRACE(what);
+    const int32_t w = addWeld(host.model(), connection, stiffener, beam, weld);
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+    EXPECT_EQ(f.contacts.empty(), covered) << tqtest::listed(f.contacts);
+    host.model().erase(w);
+  }
+  const int32_t cleat = plate({60, -web - 0.2 + 0.03, 0}, {1, 0, 0}, {0, 1, 0}, 4, 4, 0.4);
+  const std::vector<tqtest::PieceOverlap> shared = tqtest::overlapsBetween(host, cleat, beam);
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0].second, "web");
+  EXPECT_NEAR(shared[0].depth, 0.03, 1e-9);
 }
 
 // A sample script names its scene in its opening comment ("... (bbw.json) ...").

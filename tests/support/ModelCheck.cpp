@@ -25,6 +25,24 @@ namespace {
 using host::Point3;
 using hostsim::MemberGeometry;
 
+// The check's own lengths, in the units of the model it reads (set from that model by readUnits).
+// A millimetre: 1, in an inch model 1 / 25.4. Why: slack given in model units let a bolt miss a part by 12.7 mm and
+// two parts share 1.27 mm of volume unseen in an inch drawing.
+double kMillimetre = 1;
+// Two faces touch within this much: the host's touch tolerance in the model's units (a skewed end's slices stand short
+// of its plane by no more along its normal).
+double kContactTolerance = 0.5 + 1e-6;
+// The finest sample of a contact: a fifth of the touch tolerance, a tenth of a millimetre, in an inch model 0.004 in.
+// Why: a tenth of a unit, 2.54 mm in an inch model, counted the strip where a plate's edge meets a face at an angle
+// (0.05 in wide) as a whole cell twice as wide, and made it the largest contact.
+double kFinestSample = 0.1;
+
+void readUnits(const hostsim::Model& model) {
+  kMillimetre = hostsim::modelIsInch(model) ? 1 / 25.4 : 1.0;
+  kContactTolerance = hostsim::touchTolerance(model) + 1e-6;
+  kFinestSample = hostsim::touchTolerance(model) / 5;
+}
+
 // One solid piece of a part's real material, with the frame it is given in, its name within the part and its box in
 // world coordinates.
 struct Piece {
@@ -171,13 +189,13 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
     for (const Point3& p : g.positions) {
       double t0, t1;
       const bool through = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
-        if (!crossing(piece, p, g.axis, 0.5, t0, t1)) return false;
+        if (!crossing(piece, p, g.axis, 0.5 * kMillimetre, t0, t1)) return false;
         if (!piece.outline) return true;
         // Through a contour plate's outline, not its box: where the bolt meets the plate's middle.
         const Point3 lp = piece.frame.toLocal(p), ld = piece.frame.toLocal(g.axis, true);
         if (std::fabs(ld[2]) < 1e-9) return true;
         const double t = ((piece.solid.lo[2] + piece.solid.hi[2]) / 2 - lp[2]) / ld[2];
-        return offOutline(*piece.outline, lp[0] + t * ld[0], lp[1] + t * ld[1]) <= 0.5;
+        return offOutline(*piece.outline, lp[0] + t * ld[0], lp[1] + t * ld[1]) <= 0.5 * kMillimetre;
       });
       if (!through)
         f.bolts.push_back("bolt group " + std::to_string(id) + ": the bolt at " + text(p) + " misses part " +
@@ -192,8 +210,8 @@ void checkWeld(const hostsim::Host& host, int32_t id, const hostsim::WeldRecord&
   for (const Point3& a : w.points)
     for (const Point3& b : w.points) length = std::max(length, hostsim::geo::norm(hostsim::geo::sub(a, b)));
   if (!(length > 1e-6)) f.welds.push_back(name + " has no length");
-  // Within the weld's size of each part's material (half a millimetre at least: the host's touch tolerance).
-  const double within = std::max(w.thickness, 0.5) + 1e-6;
+  // Within the weld's size of each part's material (the host's touch tolerance at least).
+  const double within = std::max(w.thickness, kContactTolerance) + 1e-6;
   for (const int32_t part : {w.master, w.slave}) {
     if (!host.model().isLive(part)) {
       f.welds.push_back(name + " joins part " + std::to_string(part) + ", gone");
@@ -208,10 +226,6 @@ void checkWeld(const hostsim::Host& host, int32_t id, const hostsim::WeldRecord&
 }
 
 // ---- welds against the contact of their parts ----
-
-// Two faces touch within this much: the host's touch tolerance in the model's units (a skewed end's slices stand short
-// of its plane by no more along its normal), set from the model each check reads.
-double kContactTolerance = 0.5 + 1e-6;
 
 using Flat = std::array<double, 2>;  // a point of a face, in the face's two axes
 
@@ -300,7 +314,7 @@ Footprint footprintOf(const hostsim::WeldRecord& w, const std::vector<Flat>& poi
   if (laidOnContact || area / std::max(across, 1e-12) > kContactTolerance) return f;
   // Within its size of the contact, and of the samples that stand for it half a sample's width more.
   const double cell = std::sqrt(*std::max_element(contact.weights.begin(), contact.weights.end()));
-  const double near = std::max(w.thickness, 0.5) + kContactTolerance + cell;
+  const double near = std::max(w.thickness, kContactTolerance) + kContactTolerance + cell;
   for (const Flat& q : {f.a, f.b, Flat{(f.a[0] + f.b[0]) / 2, (f.a[1] + f.b[1]) / 2}})
     if (std::none_of(contact.samples.begin(), contact.samples.end(),
                      [&](const Flat& c) { return std::hypot(c[0] - q[0], c[1] - q[1]) <= near; })) {
@@ -376,7 +390,7 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
           u0 = std::max(u0, s.lo[u]), u1 = std::min(u1, s.hi[u]);
           v0 = std::max(v0, s.lo[v]), v1 = std::min(v1, s.hi[v]);
           if (!(u1 > u0 && v1 > v0)) continue;
-          // Forty samples each way, to a tenth of a unit at the finest; then again over the cells that touched while
+          // Forty samples each way, to kFinestSample at the finest; then again over the cells that touched while
           // that makes the cells smaller: a piece at an angle stands over much of the face (a sloped flange's box
           // over a whole end plate), and a narrow contact on it (the flange's end) sampled by cells a fortieth of
           // the face tall counted whole cells for it.
@@ -388,8 +402,8 @@ std::vector<FaceContact> faceContacts(const std::vector<Piece>& a, const std::ve
           double weight = 0, cellU = 0, cellV = 0;
           for (int pass = 0; pass < 4; ++pass) {
             const double su = u1 - u0, sv = v1 - v0;
-            const int nu = static_cast<int>(std::clamp(std::ceil(su / 0.1), 1.0, 40.0));
-            const int nv = static_cast<int>(std::clamp(std::ceil(sv / 0.1), 1.0, 40.0));
+            const int nu = static_cast<int>(std::clamp(std::ceil(su / kFinestSample), 1.0, 40.0));
+            const int nv = static_cast<int>(std::clamp(std::ceil(sv / kFinestSample), 1.0, 40.0));
             if (pass > 0 && !(su / nu < 0.5 * cellU || sv / nv < 0.5 * cellV)) break;
             std::vector<Touch> now;
             for (int i = 0; i < nu; ++i)
@@ -532,7 +546,7 @@ void checkFits(const hostsim::Host& host, int32_t idc, const hostsim::Connection
     const Point3 a = g.fittedStart(), dir = g.frame.x;
     for (const Piece& piece : piecesOf(host, main)) {
       double t0, t1;
-      if (crossing(piece, a, dir, -0.01, t0, t1) && t1 > 0 && t0 < g.fittedLength())
+      if (crossing(piece, a, dir, -0.01 * kMillimetre, t0, t1) && t1 > 0 && t0 < g.fittedLength())
         f.fits.push_back("connection " + std::to_string(idc) + ": secondary member " + std::to_string(sec) +
                          ", fitted from " + text(g.fittedStart()) + " to " + text(g.fittedEnd()) +
                          ", runs into main member " + std::to_string(main));
@@ -552,8 +566,9 @@ struct Body {
 };
 
 bool boxesMeet(const Point3& alo, const Point3& ahi, const Point3& blo, const Point3& bhi) {
+  const double grace = kOverlapTolerance * kMillimetre;
   for (int k = 0; k < 3; ++k)
-    if (alo[k] > bhi[k] - kOverlapTolerance || blo[k] > ahi[k] - kOverlapTolerance) return false;
+    if (alo[k] > bhi[k] - grace || blo[k] > ahi[k] - grace) return false;
   return true;
 }
 
@@ -563,7 +578,7 @@ std::vector<PieceOverlap> overlapsOf(const std::vector<Piece>& as, const std::ve
     for (const Piece& b : bs) {
       if (!boxesMeet(a.lo, a.hi, b.lo, b.hi)) continue;
       const double depth = hostsim::solidOverlap(a.frame, a.solid, b.frame, b.solid);
-      if (depth <= kOverlapTolerance) continue;
+      if (depth <= kOverlapTolerance * kMillimetre) continue;
       PieceOverlap o{a.name, b.name, depth, {}, {}};
       for (int k = 0; k < 3; ++k) {
         o.lo[k] = std::max(a.lo[k], b.lo[k]);
@@ -735,7 +750,7 @@ void checkJoints(const std::vector<std::pair<int32_t, const hostsim::ConnectionR
 
 ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   ModelFindings f;
-  kContactTolerance = hostsim::touchTolerance(host.model()) + 1e-6;
+  readUnits(host.model());
   std::vector<std::pair<int32_t, const hostsim::ConnectionRecord*>> connections;
   std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> welded;  // the welds of each pair of parts
   for (const int32_t id : host.model().ids()) {
@@ -755,6 +770,7 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
 }
 
 std::vector<PieceOverlap> overlapsBetween(const hostsim::Host& host, int32_t a, int32_t b) {
+  readUnits(host.model());
   return overlapsOf(piecesOf(host, a), piecesOf(host, b));
 }
 

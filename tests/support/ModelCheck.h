@@ -19,7 +19,8 @@
 //   How deep two bodies share volume is the thickness of the thinnest slab their pieces share (see solidOverlap).
 //   A curved member is not checked: the host stands it in by one box over its chord, which is not its material.
 // Scene members that only cross each other, with no connection between them, are the scene's own; they are listed
-// apart and fail nothing.
+// apart and fail nothing. Every slack and sample size of these checks is a length in the drawing: in an inch drawing
+// the host's touch tolerance and the millimetres of a metric one, in inches.
 //
 // runAndCheck plays a scene and a script in this process with both connection libraries, as dorv-sim does, and
 // checks the model the script leaves; the test target defines TQ_TARNOVELL_LIBRARY and TQ_QUISTORBEN_LIBRARY.
@@ -34,7 +35,8 @@ class Host;
 
 namespace tqtest {
 
-// Two bodies share volume when they reach this far (model units) into each other; less is a touching face.
+// Two bodies share volume when they reach this far (millimetres; in an inch model as much in inches) into each other;
+// less is a touching face.
 inline constexpr double kOverlapTolerance = 0.05;
 
 // What is wrong with a final model, one list per check; `crossings` only informs.
