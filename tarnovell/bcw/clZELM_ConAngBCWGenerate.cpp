@@ -24,6 +24,7 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/geometry/cleat_bolting.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -59,19 +60,12 @@ bool clZELM_ConAngBCW::Generate() {
     common::frmErrors::instance()->CallErrorPrompt(1);
     return false;
   }
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
   const std::string section = ctTypAng->Value().toString();
   if (!section.empty()) {
-    cat->SelectByName(section);
-    const int16_t code = cat->SectionTypeCode();
-    if (code == 41 || code == 43) {
-      IsPlate = -1;
-      MainPlateWidth = cat->ScaleFactor() * cat->Width();
-    } else {
-      IsPlate = 0;
-    }
+    const std::optional<double> width = BentPlateWidth(gMacroEnv, section);
+    IsPlate = width ? -1 : 0;
+    if (width) MainPlateWidth = *width;
   }
-  cat.reset();
   // Web cleats the beam no longer holds between its flanges (a stored set copied onto a shallower beam) are refused
   // before anything is built.
   common::RefuseStoredValue(RefusedWebCleatsInWeb());

@@ -65,8 +65,8 @@ void frmConAngBCW::offsetRule(int which) {
         }
         default: {
           const double W = flaggedRead(c.ctLowOff);
-          put(c.ctUpOff, H - W - L);
-          put(c.ctDistAxes, (H - L) / 2 - flaggedRead(c.ctUpOff));
+          put(c.ctUpOff, column_cleat::upperOffsetFromLower(H, L, W));
+          put(c.ctDistAxes, column_cleat::axisDistanceOf(H, L, flaggedRead(c.ctUpOff)));
           break;
         }
       }
@@ -97,10 +97,10 @@ void frmConAngBCW::txtLenAng_Change() {
       const double H = ConnectionHeight();
       const double L = flaggedRead(c.ctLenAng);
       const double D = flaggedRead(c.ctDistAxes);
-      common::writeLength(*c.ctUpOff, vb::Round((H - L) / 2 - D, 1), -1);
+      common::writeLength(*c.ctUpOff, vb::Round(column_cleat::upperOffsetOf(H, L, D), 1), -1);
       c.ctUpOff->InputFlag(false);
       const double U = flaggedRead(c.ctUpOff);
-      common::writeLength(*c.ctLowOff, vb::Round(H - L - U, 1), -1);
+      common::writeLength(*c.ctLowOff, vb::Round(column_cleat::lowerOffsetOf(H, L, U), 1), -1);
       c.ctLowOff->InputFlag(false);
     }
     edgeChanged(Line::BeamRows, true);

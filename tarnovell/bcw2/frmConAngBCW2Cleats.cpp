@@ -140,14 +140,9 @@ void frmConAngBCW2::columnLevel() {
   if (bInGapCheck != 0) return;
   com::ResumeNext rn;
   auto& c = *checked(Conn);
-  // Beam 1's upper offset while beam 1 has a web cleat; a box value that cannot be read counts as set.
-  const bool beam1 = rn.test([&] {
-    auto left = checked(c.byName("CTchkLeft1")), right = checked(c.byName("CTchkRight1"));
-    left->FromControl(true);
-    right->FromControl(true);
-    return left->Value().toBool() || right->Value().toBool();
-  });
-  rn([&] { CheckGapFit(beam1 ? "CTtxtUpOff1" : "CTtxtUpOff2", "CTtxtRowEdgeT", "cttxtColumnLeftUE", true); });
+  // The ticks as their boxes show them.
+  const char* upper = clZELM_ConAngBCW2::WebCleatFieldsOf(c.ColumnRowsBeam(true)).upper;
+  rn([&] { CheckGapFit(upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true); });
 }
 
 }  // namespace tarnovell

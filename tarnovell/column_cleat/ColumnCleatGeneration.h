@@ -90,10 +90,6 @@ int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point
 // on the command line, then the criteria text as for any pair that does not qualify; the check's result 1.
 int16_t RefuseBeamNotMeetingColumn();
 
-// A cleat's extent along the beam as the dialog counts it: a bent plate's width from its section (scaled), else the
-// cleat's length `length`.
-double CleatExtent(const std::string& section, double length);
-
 // Whether the drawing is in inches (its "MEASUREMENT" is 0).
 bool DrawingInInches();
 
