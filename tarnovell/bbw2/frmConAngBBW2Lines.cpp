@@ -12,6 +12,7 @@
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 
@@ -57,7 +58,7 @@ frmConAngBBW2::CleatSection frmConAngBBW2::cleatSection(int beam) {
     return s;
   }
   const int16_t code = catalogue->SectionTypeCode();
-  s.plate = code == 41 || code == 43;
+  s.plate = IsBentPlateCode(code);
   s.scale = catalogue->ScaleFactor();
   s.height = catalogue->Height();
   s.width = catalogue->Width();

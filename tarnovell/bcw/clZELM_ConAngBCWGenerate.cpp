@@ -214,7 +214,7 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
     std::shared_ptr<host::ZeLMSectionCatalogue> c = checked(env.NewSectionCatalogue());
     c->SelectByName(name);
     const int16_t code = c->SectionTypeCode();
-    const bool plate = code == 41 || code == 43;
+    const bool plate = IsBentPlateCode(code);
     const double l1 = plate ? cttxtLen2AngU->NumericValue() : cttxtLenAngU->NumericValue();
     const double l2 = plate ? cttxtLenAngU->NumericValue() : cttxtLen2AngU->NumericValue();
     double offset = 0.0;

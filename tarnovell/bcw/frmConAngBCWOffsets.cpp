@@ -16,6 +16,7 @@
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 
@@ -121,7 +122,7 @@ void frmConAngBCW::txtLenAngU_Change() {
     auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
     catalogue->SelectByName(cboTypAngU->Text());
     const int16_t code = catalogue->SectionTypeCode();
-    if (code == 43 || code == 41) edgeChanged(Line::URows, false);
+    if (IsBentPlateCode(code)) edgeChanged(Line::URows, false);
   }
   if (eventsOn() && (gFirstSide != 0 || gSecondSide != 0)) {
     const std::string text = (c.cttxtLenAngU->InputFlag(true), c.cttxtLenAngU->Value().toString());

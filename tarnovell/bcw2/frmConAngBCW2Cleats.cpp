@@ -12,6 +12,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -66,7 +67,7 @@ void frmConAngBCW2::cleatShared(int kind) {
     double H = 0;
     if (code >= 1 && code <= 4)
       H = numeric(k.lengths[side]);
-    else if (code == 41 || code == 43)
+    else if (IsBentPlateCode(code))
       rn.get(H, [&] { return GetAngleSizeSum(section); });
     c.size(k.height) = H;
     FitBoltLine(k.heightLine, c.size(k.height), false);
@@ -78,7 +79,7 @@ void frmConAngBCW2::cleatShared(int kind) {
     if (code >= 1 && code <= 4) {
       bAutoLength = rn.test([this] { return ctl<forms::CheckBox>("chkLeng").Value().toBool(); }) ? -1 : 0;
       rn.get(L, [&] { return GetAngleLegLength(section, bAutoLength != 0); });
-    } else if (code == 41 || code == 43) {
+    } else if (IsBentPlateCode(code)) {
       L = numeric(k.lengths[side]);
     }
     c.size(k.length) = L;

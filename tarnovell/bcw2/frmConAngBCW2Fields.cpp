@@ -10,6 +10,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -78,7 +79,7 @@ common::BoltLine frmConAngBCW2::solverLine(int i, int side) {
         rn.get(L, [&] { return GetAngleLegLength(name, bAutoLength != 0); });
       else
         rn.get(L, [&] { return checked(checked(Conn)->byName(leg))->NumericValue(); });
-    } else if (code == 41 || code == 43) {
+    } else if (IsBentPlateCode(code)) {
       if (across)
         rn.get(L, [&] { return checked(checked(Conn)->byName(leg))->NumericValue(); });
       else

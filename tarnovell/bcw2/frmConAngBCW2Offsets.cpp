@@ -14,6 +14,7 @@
 #include "tarnovell/bcw2/bcw2_cleat_position.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -72,7 +73,7 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
     code = catalogue->SectionTypeCode();
     thickness = catalogue->Height() * catalogue->ScaleFactor();
   });
-  const bool plate = code == 41 || code == 43;
+  const bool plate = IsBentPlateCode(code);
   // A bent plate's radius stays above its thickness (1 mm more).
   auto radiusRule = [&] {
     if (kind != 4 || !plate) return;
