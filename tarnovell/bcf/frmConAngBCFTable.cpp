@@ -15,6 +15,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -239,9 +240,12 @@ void frmConAngBCF::bindParameters(bool imperial) {
     }
     const double L = code43 ? W43 : num(c.ctLenFlAng);
     switch (r.id) {
-      case 12: return Variant(imperial ? (H - num(c.ctLenFlAng)) / 2 : vb::Round((H - 120) / 2, 1));
-      case 14: return Variant(round1((H - L) / 2 - num(c.ctUpOff)));
-      case 13: return Variant(round1(H - num(c.ctUpOff) - L));
+      // The upper offset of a cleat centred on the beam's axis (the default length 120 in millimetres).
+      case 12:
+        return Variant(imperial ? column_cleat::upperOffsetOf(H, num(c.ctLenFlAng), 0)
+                                : vb::Round(column_cleat::upperOffsetOf(H, 120, 0), 1));
+      case 14: return Variant(round1(column_cleat::axisDistanceOf(H, L, num(c.ctUpOff))));
+      case 13: return Variant(round1(column_cleat::lowerOffsetOf(H, L, num(c.ctUpOff))));
       case 23: return imperial ? Variant(WidAng / 4 - 0.4) : Variant(vb::CInt(WidAng / 4 - 10));
       default: break;
     }

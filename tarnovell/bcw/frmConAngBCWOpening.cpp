@@ -82,7 +82,10 @@ void frmConAngBCW::bindParameters(bool imperial) {
     const double H = ConnectionHeight();
     const double L = num(c.ctLenAng);
     switch (r.id) {
-      case 8: return Variant(imperial ? (H - L) / 2 : vb::Round((H - 120) / 2, 1));
+      // The upper offset of a cleat centred on the beam's axis (the default length 120 in millimetres).
+      case 8:
+        return Variant(imperial ? column_cleat::upperOffsetOf(H, L, 0)
+                                : vb::Round(column_cleat::upperOffsetOf(H, 120, 0), 1));
       case 9: return Variant(round1(column_cleat::lowerOffsetOf(H, plate ? P : L, num(c.ctUpOff))));
       case 10: return Variant(round1(column_cleat::axisDistanceOf(H, plate ? P : L, num(c.ctUpOff))));
       case 22: {

@@ -210,18 +210,21 @@ void frmConAngBCW2::upperDistanceChanged(int beam) {
   com::ResumeNext rn;
   if (!rn.test([this] { return eventsOn(); })) return;
   if (bInGapCheck != 0) return;
-  const std::string n = beam == 0 ? "1" : "2";
-  rn([&] { checked(checked(Conn)->byName("CTtxtUpSideWeb" + n))->FromControl(true); });
-  rn([&] { CheckGapFit("CTtxtFlangeUpSideWeb" + n, "CTtxtUpOff" + n, "CTtxtUpSideWeb" + n, false); });
+  const clZELM_ConAngBCW2::WebCleatFields& f = clZELM_ConAngBCW2::WebCleatFieldsOf(beam + 1);
+  rn([&] { checked(checked(Conn)->byName(f.rowEdge))->FromControl(true); });
+  rn([&] { CheckGapFit(f.rowUpper, f.upper, f.rowEdge, false); });
 }
 
 void frmConAngBCW2::txtColumnLeftUE_Change() {
   com::ResumeNext rn;
   if (!rn.test([this] { return eventsOn(); })) return;
-  rn([&] { checked(checked(Conn)->byName("cttxtColumnLeftUE"))->FromControl(true); });
+  rn([&] { checked(checked(Conn)->byName(clZELM_ConAngBCW2::kColumnRowLevel))->FromControl(true); });
   const int side = lineSide(kColumnRows);
   if (bInGapCheck != 0) return;
-  rn([&] { CheckGapFit("cttxtColumnLeftUE", side == 0 ? "CTtxtUpOff1" : "CTtxtUpOff2", "CTtxtRowEdgeT", false); });
+  rn([&] {
+    CheckGapFit(clZELM_ConAngBCW2::kColumnRowLevel, clZELM_ConAngBCW2::WebCleatFieldsOf(side + 1).upper,
+                clZELM_ConAngBCW2::kColumnRowEdge, false);
+  });
 }
 
 }  // namespace tarnovell
