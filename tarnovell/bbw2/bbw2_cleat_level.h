@@ -27,6 +27,9 @@ inline int mainRowHangsFrom(bool firstHasCleat, bool secondHasCleat) {
 // On a secondary beam of height SH whose axis lies SO off the main beam's middle, cleats of height H.
 inline double upperOffsetOnBeam(double SH, double SO, double H, double A) { return SO + (SH - H) / 2 - A; }
 inline double lowerOffsetOnBeam(double SH, double SO, double H, double A) { return (SH - H) / 2 + A - SO; }
+// The axis offset the upper offset U (or the lower offset W) gives.
+inline double axisOffsetFromUpper(double SH, double SO, double H, double U) { return SO + (SH - H) / 2 - U; }
+inline double axisOffsetFromLower(double SH, double SO, double H, double W) { return SO + W - (SH - H) / 2; }
 // Clear distances to the main beam's upper and lower flange, on a main beam of height MH and flange MF.
 inline double clearAbove(double MH, double MF, double H, double A) { return (MH - 2 * MF - H) / 2 - A; }
 inline double clearBelow(double MH, double MF, double H, double A) { return (MH - 2 * MF - H) / 2 + A; }

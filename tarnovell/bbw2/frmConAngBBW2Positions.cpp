@@ -29,7 +29,6 @@ void frmConAngBBW2::RecountSlaveCleatPosition(int beam, int16_t index) {
   });
   const double SH = first ? a.FirstSlaveHeight : a.SecondSlaveHeight;
   const double SO = first ? a.FirstSlaveOffset : a.SecondSlaveOffset;
-  const double t = (SH - H) / 2;
   const ParamPtr& upper = first ? c.cttxtFirstUpperOffset : c.cttxtSecondUpperOffset;
   const ParamPtr& axis = first ? c.cttxtFirstAxisOffset : c.cttxtSecondAxisOffset;
   const ParamPtr& lower = first ? c.cttxtFirstLowerOffset : c.cttxtSecondLowerOffset;
@@ -40,8 +39,8 @@ void frmConAngBBW2::RecountSlaveCleatPosition(int beam, int16_t index) {
   switch (index) {
     case 1:
       upper->FromControl(true);
-      write(axis, SO + t - upper->NumericValue());
-      write(lower, t + axis->NumericValue() - SO);
+      write(axis, bbw2::axisOffsetFromUpper(SH, SO, H, upper->NumericValue()));
+      write(lower, bbw2::lowerOffsetOnBeam(SH, SO, H, axis->NumericValue()));
       break;
     case 2:
       axis->FromControl(true);
@@ -50,8 +49,8 @@ void frmConAngBBW2::RecountSlaveCleatPosition(int beam, int16_t index) {
       break;
     case 3:
       lower->FromControl(true);
-      write(axis, SO + lower->NumericValue() - t);
-      write(upper, SO + t - axis->NumericValue());
+      write(axis, bbw2::axisOffsetFromLower(SH, SO, H, lower->NumericValue()));
+      write(upper, bbw2::upperOffsetOnBeam(SH, SO, H, axis->NumericValue()));
       break;
     default: break;
   }
