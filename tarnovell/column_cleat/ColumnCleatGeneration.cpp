@@ -108,7 +108,8 @@ void SettleShownPositions(double beamDepth, double beamWidth, const ShownPositio
     return cleatBelowBeamEdge(beamDepth, L, p.axisDistance->NumericValue(), kWebCleatAxisSign);
   });
   const bool haveFlange = rn.get(flange, [&] {
-    return cleatBesideBeamEdge(beamWidth, CleatExtent(gMacroEnv, p.flangeSection->Value().toString(), p.flangeLength->NumericValue()));
+    const double L = CleatExtent(gMacroEnv, p.flangeSection->Value().toString(), p.flangeLength->NumericValue());
+    return cleatBesideBeamEdge(beamWidth, L);
   });
   auto put = [&](const std::pair<ParamRef, ParamRef>& position, double base) {
     rn([&] { position.first->SetNumericValue(com::Variant(position.second->NumericValue() + base), precision); });
