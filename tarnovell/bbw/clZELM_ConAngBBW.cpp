@@ -35,6 +35,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bbw/bbw_support.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
 
@@ -344,16 +345,9 @@ void clZELM_ConAngBBW::exchange(int32_t id, int16_t dir, bool dialogSet) {
 }
 
 void clZELM_ConAngBBW::cleatKindFromSection() {
-  // Made straight into its pointer, then checked: checking the call's result first would move it in.
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
-  checked(cat);
   const com::Variant value = ctTypAng->Value();
   std::string made;
-  const std::string& name = textIn(value, made);
-  if (name.empty()) return;
-  cat->SelectByName(name);
-  const int16_t code = cat->SectionTypeCode();
-  flgAngPl = (code == 41 || code == 43) ? 0 : -1;
+  CleatKindFromSection(*checked(gMacroEnv), textIn(value, made), flgAngPl);
 }
 
 void clZELM_ConAngBBW::boltSetsFromStoredTexts() {

@@ -22,6 +22,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_in_web.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -329,7 +330,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   const double length = common::ValOfText(layout.length);
   double along = 0;
   LegWidths across{};
-  if (code == 41 || code == 43) {
+  if (IsBentPlateCode(code)) {
     along = cat->ScaleFactor() * cat->Width();
     across = {common::ValOfText(layout.length2), length};
   } else if (code >= 1 && code <= 4) {
@@ -386,7 +387,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedCleatOnPair(const BoltLayout
   }
   // The cleat kind as the generator takes it from the section (`cleatKindFromSection`): rolled unless bent plate.
   const int16_t code = cat->SectionTypeCode();
-  return common::RefusedRolledCleat({{"Cleat section", true, code != 41 && code != 43, false}}, remedy);
+  return common::RefusedRolledCleat({{"Cleat section", true, !IsBentPlateCode(code), false}}, remedy);
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedCleatsOffWeb() {

@@ -19,6 +19,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/geometry/older_builders.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -133,7 +134,7 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   Vector3 mainZ{};
   rn.get(mainZ, [&] { return normalOf(mainG->Plane(int16_t{2})); });
   int32_t id = 0;
-  if (code == 41 || code == 43) {
+  if (IsBentPlateCode(code)) {
     double h = 0;
     rn.get(h, [&] { return cat->Height() * cat->ScaleFactor(); });
     movePointByVector(O, S, h / 2);

@@ -24,6 +24,7 @@
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -104,26 +105,16 @@ bool clZELM_ConAngBBW::Generate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   const bool bent = curved();
 
-  // Made straight into its pointer, then checked: checking the call's result first would move it in.
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = env.NewSectionCatalogue();
-  checked(cat);
-
   // The cleat's section and material, read once: nothing in the generation changes them.
   const com::Variant sectionValue = ctTypAng->Value(), materialValue = ctMaterial->Value();
   std::string madeSection, madeMaterial;
   const std::string& section = textIn(sectionValue, madeSection);
   const std::string& material = textIn(materialValue, madeMaterial);
   if (!section.empty()) {
-    cat->SelectByName(section);
-    const int16_t code = cat->SectionTypeCode();
-    if (code == 43 || code == 41) {
-      IsPlate = -1;
-      MainPlateWidth = cat->ScaleFactor() * cat->Width();
-    } else {
-      IsPlate = 0;
-    }
+    const std::optional<double> width = BentPlateWidth(gMacroEnv, section);
+    IsPlate = width ? -1 : 0;
+    if (width) MainPlateWidth = *width;
   }
-  cat.reset();
   // Cleats the secondary beam no longer holds between its flanges (a stored set copied onto a shallower beam) are
   // refused before anything is built.
   common::RefuseStoredValue(RefusedCleatsOffWeb());

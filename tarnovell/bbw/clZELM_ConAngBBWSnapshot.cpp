@@ -15,7 +15,6 @@
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
-#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
@@ -23,6 +22,7 @@
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell {
@@ -52,14 +52,7 @@ void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) 
   if (!nds) return;
   double length = 0;
   rn.get(length, [&] { return c.ctLenAng->NumericValue(); });
-  rn([&] {
-    // Made straight into its pointer, then checked: checking the call's result first would move it in.
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
-    checked(cat);
-    cat->SelectByName(c.ctTypAng->Value().toString());
-    const int16_t code = cat->SectionTypeCode();
-    if (code == 41 || code == 43) length = cat->LowerExtent() + cat->UpperExtent();
-  });
+  rn.get(length, [&] { return CleatExtent(gMacroEnv, c.ctTypAng->Value().toString(), length); });
   double axes = 0;
   rn.get(axes, [&] { return c.ctDistAxes->NumericValue(); });
   int32_t master = c.IDmaster;
@@ -174,17 +167,11 @@ void clZELM_ConAngBBW::SettleUpperEdges() {
   if (!rn.get(sign, [&] { return UpperEdgeAxisSign(); })) return;
   double extent = 0;
   if (!rn.get(extent, [&] {
-        double length = ctLenAng->NumericValue();
+        const double length = ctLenAng->NumericValue();
         // The cleat's kind as the command took it from the section (`cleatKindFromSection`): only a bent plate's
         // width is read from the catalogue.
         if (flgAngPl != 0) return length;
-        const std::string section = ctTypAng->Value().toString();
-        if (section.empty()) return length;
-        std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(gMacroEnv)->NewSectionCatalogue();
-        checked(cat)->SelectByName(section);
-        const int16_t code = cat->SectionTypeCode();
-        if (code == 41 || code == 43) length = cat->ScaleFactor() * cat->Width();
-        return length;
+        return CleatExtent(gMacroEnv, ctTypAng->Value().toString(), length);
       }))
     return;
   double axes = 0;

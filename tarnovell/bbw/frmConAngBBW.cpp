@@ -14,6 +14,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
 
@@ -142,17 +143,11 @@ void frmConAngBBW::UserForm_Activate() {
     txtLenAng_Change();
   }
   {
-    auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
     const std::string section = Conn->ctTypAng->Value().toString();
     if (!section.empty()) {
-      catalogue->SelectByName(section);
-      const int16_t code = catalogue->SectionTypeCode();
-      if (code == 43 || code == 41) {
-        Conn->IsPlate = -1;
-        Conn->MainPlateWidth = catalogue->ScaleFactor() * catalogue->Width();
-      } else {
-        Conn->IsPlate = 0;
-      }
+      const std::optional<double> width = BentPlateWidth(gMacroEnv, section);
+      Conn->IsPlate = width ? -1 : 0;
+      if (width) Conn->MainPlateWidth = *width;
     }
   }
   AxisSignFromGeometry();

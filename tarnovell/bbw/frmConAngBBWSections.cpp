@@ -21,6 +21,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/geometry/profile_families.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -90,7 +91,7 @@ void frmConAngBBW::cboTypAng_change() {
   catalogue->SelectByName(cboTypAng->Text());
   const int16_t code = catalogue->SectionTypeCode();
   auto& c = *Conn;
-  if (code == 43 || code == 41) {
+  if (IsBentPlateCode(code)) {
     chkLeng->setEnabled(false);
     c.flgAngPl = 0;
     for (forms::Control* ctl : std::initializer_list<forms::Control*>{txtLen2Ang, txtRAng, Label25, Label26})

@@ -220,6 +220,9 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
   // The offsets on the secondary beams, the clear distances to the main beam's flanges and the rows' upper edges,
   // from the axis offsets and the members as they are now, as the dialog works them out when it opens.
   void SettleCleatLevels();
+  // The height of beam `beam`'s cleats (`bbw2::cleatHeight`) by its section and L1 as stored: L1 where the section
+  // cannot be read.
+  double CleatHeight(int beam);
   std::shared_ptr<clConAngBBW2_Accessor> MeasuredMembers();
   void BindSideControls(const std::array<com::Variant, 5>& vDim, int16_t iTyp);
   void cleatKindsFromSections();

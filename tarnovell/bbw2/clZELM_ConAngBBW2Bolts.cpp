@@ -17,6 +17,7 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_bolting.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -125,7 +126,7 @@ void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogu
     com::ResumeNext rn;
     int16_t code = 0;
     rn.get(code, [&] { return cat->SectionTypeCode(); });
-    return code == 41 || code == 43;
+    return IsBentPlateCode(code);
   };
 
   // One group of two cleats A and B: both present through the reference cleat and the other one, one alone through

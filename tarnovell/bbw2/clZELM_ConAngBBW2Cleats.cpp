@@ -13,6 +13,7 @@
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_bolting.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -104,7 +105,7 @@ int32_t clZELM_ConAngBBW2::CreateCleat(int32_t IDM, int32_t IDSec, const std::st
   };
 
   int32_t result = 0;
-  if (code == 41 || code == 43) {
+  if (IsBentPlateCode(code)) {
     double t = 0;
     rn.get(t, [&] { return cat->Height() * cat->ScaleFactor(); });
     movePointByVector(P, Va, t / 2);

@@ -18,6 +18,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
+#include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -26,12 +27,7 @@ using com::checked;
 
 void clZELM_ConAngBBW2::cleatKindsFromSections() {
   auto kind = [&](const ParamPtr& section, int16_t& flag) {
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-    const std::string name = section->Value().toString();
-    if (name.empty()) return;
-    cat->SelectByName(name);
-    const int16_t code = cat->SectionTypeCode();
-    flag = (code == 41 || code == 43) ? 0 : -1;
+    CleatKindFromSection(*checked(gMacroEnv), section->Value().toString(), flag);
   };
   kind(ctcboFirstProfileType, flgAngPlL);
   kind(ctcboSecondProfileType, flgAngPlR);

@@ -20,6 +20,7 @@
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -145,16 +146,11 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
   if (!nds || !ctLen) return;
   const bool changed = dHM < dHMOld || dHS < dHSOld || dOf != dOfOld;
   if (!changed) return;
+  // A side without a section the catalogue knows has no cleat to measure: its extent stays 0.
   double length = 0;
-  rn([&] {
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-    cat->SelectByName(ctProfTyp->Value().toString());
-    const int16_t c1 = cat->SectionTypeCode();
-    const int16_t c2 = cat->SectionTypeCode();
-    if (c1 != 41 && c2 != 43)
-      length = ctLen->NumericValue();
-    else
-      length = cat->DimensionA() + cat->DimensionB();
+  rn.get(length, [&] {
+    const std::string section = ctProfTyp->Value().toString();
+    return section.empty() ? 0.0 : CleatExtent(gMacroEnv, section, ctLen->NumericValue());
   });
   double axis = 0;
   rn.get(axis, [&] { return ctAxisOf->NumericValue(); });
@@ -162,6 +158,20 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
   int16_t kind = 4;
   rn([&] { nds->NDSVerifMasterOffsets(*this, master, ctMainUp, ctMainLo, dHM, length, axis, dOf, kind); });
   rn([&] { nds->NDSRecalcCtrl(*this, true, 4); });
+}
+
+double clZELM_ConAngBBW2::CleatHeight(int beam) {
+  const bool first = beam == 1;
+  com::ResumeNext rn;
+  // L1 stands where the section cannot be read.
+  double height = 0;
+  rn.get(height, [&] { return checked(first ? cttxtFirstL1 : cttxtSecondL1)->NumericValue(); });
+  const double l1 = height;
+  rn.get(height, [&] {
+    const std::string section = (first ? ctcboFirstProfileType : ctcboSecondProfileType)->Value().toString();
+    return bbw2::cleatHeight(BentPlateWidth(gMacroEnv, section), [&] { return l1; });
+  });
+  return height;
 }
 
 void clZELM_ConAngBBW2::SettleCleatLevels() {
@@ -181,19 +191,8 @@ void clZELM_ConAngBBW2::SettleCleatLevels() {
     rn.get(v, [&] { return p->NumericValue(); });
     return v;
   };
-  // The cleats' height on each beam: a bent plate's from its section, an angle's its length L1.
   double H[3] = {0, 0, 0};
-  for (int beam = 1; beam <= 2; ++beam)
-    rn([&] {
-      const bool first = beam == 1;
-      H[beam] = value(first ? cttxtFirstL1 : cttxtSecondL1);
-      const std::string section = (first ? ctcboFirstProfileType : ctcboSecondProfileType)->Value().toString();
-      if (section.empty()) return;
-      auto catalogue = checked(checked(gMacroEnv)->NewSectionCatalogue());
-      catalogue->SelectByName(section);
-      const int16_t code = catalogue->SectionTypeCode();
-      if (code == 41 || code == 43) H[beam] = catalogue->ScaleFactor() * catalogue->Width();
-    });
+  for (int beam = 1; beam <= 2; ++beam) H[beam] = CleatHeight(beam);
   for (int beam = 1; beam <= 2; ++beam) {
     const bool first = beam == 1;
     const double SH = first ? a->FirstSlaveHeight : a->SecondSlaveHeight;
@@ -204,8 +203,7 @@ void clZELM_ConAngBBW2::SettleCleatLevels() {
     put(first ? cttxtFirstUpperDistU : cttxtSecondUpperDistU, bbw2::clearAbove(a->MasterHeight, a->MasterFlange, H[beam], A));
     put(first ? cttxtFirstUpperDistL : cttxtSecondUpperDistL, bbw2::clearBelow(a->MasterHeight, a->MasterFlange, H[beam], A));
   }
-  // The rows' upper edges, each measured on the beam its row line hangs from (the main beam's lines on the first
-  // beam whenever it has a cleat on that side or the second has none there).
+  // The rows' upper edges, each measured on the beam its row line hangs from.
   auto level = [&](int beam) {
     const bool first = beam == 1;
     return bbw2::rowLevel(-1, value(first ? cttxtFirstAxisOffset : cttxtSecondAxisOffset),
@@ -222,8 +220,10 @@ void clZELM_ConAngBBW2::SettleCleatLevels() {
   };
   edge(cttxtUpperEdgeSecond1, cttxtFirstRowUp, 1);
   edge(cttxtUpperEdgeSecond2, cttxtSecondRowUp, 2);
-  edge(cttxtUpperEdgeMainL, cttxtMainRowUpLC, ticked(ctchkFirstSlaveLeft) || !ticked(ctchkSecondSlaveLeft) ? 1 : 2);
-  edge(cttxtUpperEdgeMainR, cttxtMainRowUpRC, ticked(ctchkFirstSlaveRight) || !ticked(ctchkSecondSlaveRight) ? 1 : 2);
+  edge(cttxtUpperEdgeMainL, cttxtMainRowUpLC,
+       bbw2::mainRowHangsFrom(ticked(ctchkFirstSlaveLeft), ticked(ctchkSecondSlaveLeft)));
+  edge(cttxtUpperEdgeMainR, cttxtMainRowUpRC,
+       bbw2::mainRowHangsFrom(ticked(ctchkFirstSlaveRight), ticked(ctchkSecondSlaveRight)));
 }
 
 }  // namespace tarnovell

@@ -26,6 +26,7 @@
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogButtons.h"
 #include "tarnovell/dialogs/DialogReturn.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -99,8 +100,8 @@ void frmConAngBBW2::UserForm_Activate() {
       const int16_t code = catalogue->SectionTypeCode();
       // The cleat kind as the section now gives it: a section that came with events off (Match properties) has run
       // no section handler, and the upper edges take a bent plate's height from the flat, not from L1.
-      (beam == 1 ? FirstCleatIsPlate : SecondCleatIsPlate) = (code == 41 || code == 43) ? -1 : 0;
-      if (code != 41 && code != 43) return;
+      (beam == 1 ? FirstCleatIsPlate : SecondCleatIsPlate) = IsBentPlateCode(code) ? -1 : 0;
+      if (!IsBentPlateCode(code)) return;
       radius->LowerBound(com::Variant(catalogue->Height() * catalogue->ScaleFactor()), 0, -1);
       // Shown again, so that the field checks the radius against the new bound.
       radius->FromControl(true);

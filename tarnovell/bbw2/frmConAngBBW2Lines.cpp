@@ -13,6 +13,7 @@
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 
@@ -58,7 +59,7 @@ frmConAngBBW2::CleatSection frmConAngBBW2::cleatSection(int beam) {
     return s;
   }
   const int16_t code = catalogue->SectionTypeCode();
-  s.plate = code == 41 || code == 43;
+  s.plate = IsBentPlateCode(code);
   s.scale = catalogue->ScaleFactor();
   s.height = catalogue->Height();
   s.width = catalogue->Width();
@@ -266,10 +267,9 @@ void frmConAngBBW2::secondEdgeChanged(Line which) {
 int frmConAngBBW2::levelBeam(Line which) {
   if (which == Line::FirstRow) return 1;
   if (which == Line::SecondRow) return 2;
-  // A main-beam row line hangs on the first beam's cleat of its side whenever there is one, or when the second beam
-  // has none there.
-  if (which == Line::MainRowL) return chkFirstSlaveLeft->isChecked() || !chkSecondSlaveLeft->isChecked() ? 1 : 2;
-  return chkFirstSlaveRight->isChecked() || !chkSecondSlaveRight->isChecked() ? 1 : 2;
+  if (which == Line::MainRowL)
+    return bbw2::mainRowHangsFrom(chkFirstSlaveLeft->isChecked(), chkSecondSlaveLeft->isChecked());
+  return bbw2::mainRowHangsFrom(chkFirstSlaveRight->isChecked(), chkSecondSlaveRight->isChecked());
 }
 
 void frmConAngBBW2::upperEdgeChanged(Line which) {
@@ -316,13 +316,13 @@ double frmConAngBBW2::levelOffset(int beam) {
   const bool first = beam == 1;
   const ParamPtr& l1 = first ? c.cttxtFirstL1 : c.cttxtSecondL1;
   const ParamPtr& axis = first ? c.cttxtFirstAxisOffset : c.cttxtSecondAxisOffset;
-  double C = 0;
-  if ((first ? FirstCleatIsPlate : SecondCleatIsPlate) != 0) {
-    C = first ? FirstCleatHeight : SecondCleatHeight;
-  } else {
+  // A bent plate's height as the last recount of its place took it from the section.
+  std::optional<double> plateHeight;
+  if ((first ? FirstCleatIsPlate : SecondCleatIsPlate) != 0) plateHeight = first ? FirstCleatHeight : SecondCleatHeight;
+  const double C = bbw2::cleatHeight(plateHeight, [&] {
     l1->FromControl(true);
-    C = l1->NumericValue();
-  }
+    return l1->NumericValue();
+  });
   axis->FromControl(true);
   const double A = axis->NumericValue();
   const double s = first ? FirstSlaveDir : SecondSlaveDir;

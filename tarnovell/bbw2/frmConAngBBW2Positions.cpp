@@ -23,16 +23,12 @@ void frmConAngBBW2::RecountSlaveCleatPosition(int beam, int16_t index) {
   auto& a = *checked(Accessor);
   const CleatSection s = cleatSection(beam);
   const ParamPtr& l1 = first ? c.cttxtFirstL1 : c.cttxtSecondL1;
-  double H = 0;
-  if (s.plate) {
-    H = s.scale * s.width;
-  } else {
+  const double H = bbw2::cleatHeight(s.plate ? std::optional<double>(s.scale * s.width) : std::nullopt, [&] {
     l1->FromControl(true);
-    H = l1->NumericValue();
-  }
+    return l1->NumericValue();
+  });
   const double SH = first ? a.FirstSlaveHeight : a.SecondSlaveHeight;
   const double SO = first ? a.FirstSlaveOffset : a.SecondSlaveOffset;
-  const double t = (SH - H) / 2;
   const ParamPtr& upper = first ? c.cttxtFirstUpperOffset : c.cttxtSecondUpperOffset;
   const ParamPtr& axis = first ? c.cttxtFirstAxisOffset : c.cttxtSecondAxisOffset;
   const ParamPtr& lower = first ? c.cttxtFirstLowerOffset : c.cttxtSecondLowerOffset;
@@ -43,8 +39,8 @@ void frmConAngBBW2::RecountSlaveCleatPosition(int beam, int16_t index) {
   switch (index) {
     case 1:
       upper->FromControl(true);
-      write(axis, SO + t - upper->NumericValue());
-      write(lower, t + axis->NumericValue() - SO);
+      write(axis, bbw2::axisOffsetFromUpper(SH, SO, H, upper->NumericValue()));
+      write(lower, bbw2::lowerOffsetOnBeam(SH, SO, H, axis->NumericValue()));
       break;
     case 2:
       axis->FromControl(true);
@@ -53,8 +49,8 @@ void frmConAngBBW2::RecountSlaveCleatPosition(int beam, int16_t index) {
       break;
     case 3:
       lower->FromControl(true);
-      write(axis, SO + lower->NumericValue() - t);
-      write(upper, SO + t - axis->NumericValue());
+      write(axis, bbw2::axisOffsetFromLower(SH, SO, H, lower->NumericValue()));
+      write(upper, bbw2::upperOffsetOnBeam(SH, SO, H, axis->NumericValue()));
       break;
     default: break;
   }
@@ -92,13 +88,11 @@ void frmConAngBBW2::axisOffsetChanged(int beam) {
   };
   if (first) {
     if (fl || fr) follow(c.cttxtUpperEdgeSecond1, c.cttxtFirstRowUp);
-    if (fl || !sl) follow(c.cttxtUpperEdgeMainL, c.cttxtMainRowUpLC);
-    if (fr || !sr) follow(c.cttxtUpperEdgeMainR, c.cttxtMainRowUpRC);
   } else {
     if (sl || sr) follow(c.cttxtUpperEdgeSecond2, c.cttxtSecondRowUp);
-    if (sl && !fl) follow(c.cttxtUpperEdgeMainL, c.cttxtMainRowUpLC);
-    if (sr && !fr) follow(c.cttxtUpperEdgeMainR, c.cttxtMainRowUpRC);
   }
+  if (bbw2::mainRowHangsFrom(fl, sl) == beam) follow(c.cttxtUpperEdgeMainL, c.cttxtMainRowUpLC);
+  if (bbw2::mainRowHangsFrom(fr, sr) == beam) follow(c.cttxtUpperEdgeMainR, c.cttxtMainRowUpRC);
 }
 
 void frmConAngBBW2::RecountDistToLastCol(int beam) {

@@ -18,13 +18,14 @@
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
 using com::checked;
 
 bool frmConAngBBW2::IsCleatSectionAllowed(int16_t code, bool perpendicular) {
-  if (code == 41 || code == 43) return true;
+  if (IsBentPlateCode(code)) return true;
   return perpendicular && code >= 1 && code <= 4;
 }
 
@@ -234,7 +235,7 @@ void frmConAngBBW2::RecountCleatParam(const std::string& firstSection, const std
     try {
       catalogue->SelectByName(name);
       const int16_t code = catalogue->SectionTypeCode();
-      s.plate = code == 41 || code == 43;
+      s.plate = IsBentPlateCode(code);
       s.scale = catalogue->ScaleFactor();
       s.height = catalogue->Height();
       s.width = catalogue->Width();

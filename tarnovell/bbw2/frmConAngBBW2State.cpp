@@ -3,6 +3,7 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "common/dialog/FlagOnExit.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/bbw2/bbw2_cleat_level.h"
 #include "tarnovell/bbw2/frmConAngBBW2Parts.h"
 #include "tarnovell/commands/ModuleState.h"
 
@@ -125,8 +126,8 @@ void frmConAngBBW2::FillNewControl() {
   };
   write(c.cttxtUpperEdgeSecond1, c.cttxtFirstRowUp, 1);
   write(c.cttxtUpperEdgeSecond2, c.cttxtSecondRowUp, 2);
-  const int left = chkFirstSlaveLeft->isChecked() || !chkSecondSlaveLeft->isChecked() ? 1 : 2;
-  const int right = chkFirstSlaveRight->isChecked() || !chkSecondSlaveRight->isChecked() ? 1 : 2;
+  const int left = bbw2::mainRowHangsFrom(chkFirstSlaveLeft->isChecked(), chkSecondSlaveLeft->isChecked());
+  const int right = bbw2::mainRowHangsFrom(chkFirstSlaveRight->isChecked(), chkSecondSlaveRight->isChecked());
   write(c.cttxtUpperEdgeMainL, c.cttxtMainRowUpLC, left);
   write(c.cttxtUpperEdgeMainR, c.cttxtMainRowUpRC, right);
 }

@@ -19,6 +19,7 @@
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -263,7 +264,7 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   int32_t family = 0;
   rn.get(family, [&] { return FamilyId(colFamily, ctcboProfileFamily->Value().toString()); });
   int32_t id = 0;
-  if (code == 41 || code == 43) {
+  if (IsBentPlateCode(code)) {
     double h = 0;
     rn.get(h, [&] { return checked(cat)->Height() * checked(cat)->ScaleFactor(); });
     movePointByVector(C, A, h / 2);

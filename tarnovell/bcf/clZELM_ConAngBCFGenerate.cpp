@@ -20,6 +20,7 @@
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
 #include "tarnovell/geometry/cleat_bolting.h"
 #include "common/geometry/vector_helpers.h"
@@ -62,15 +63,9 @@ bool clZELM_ConAngBCF::Generate() {
   auto kind = [&](const ParamPtr& section, int16_t& plate, double& width) {
     const std::string name = section->Value().toString();
     if (name.empty()) return;
-    std::shared_ptr<host::ZeLMSectionCatalogue> c = checked(env.NewSectionCatalogue());
-    c->SelectByName(name);
-    const int16_t code = c->SectionTypeCode();
-    if (code == 41 || code == 43) {
-      plate = -1;
-      width = c->ScaleFactor() * c->Width();
-    } else {
-      plate = 0;
-    }
+    const std::optional<double> w = BentPlateWidth(gMacroEnv, name);
+    plate = w ? -1 : 0;
+    if (w) width = *w;
   };
   kind(ctTypFlAng, LeftPlate, LeftPlateWidth);
   kind(ctTypLowAng, UpPlate, UpPlateWidth);

@@ -14,6 +14,7 @@
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/older_builders.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -56,7 +57,7 @@ int32_t clZELM_ConAngBCF::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   // A section whose kind cannot be read is taken for a plate.
   const bool bent = rn.test([&] {
     const int16_t code = checked(cat)->SectionTypeCode();
-    return code == 41 || code == 43;
+    return IsBentPlateCode(code);
   });
 
   if (!bent) {

@@ -34,6 +34,7 @@
 #include "tarnovell/column_cleat/ColumnCleatDialog.h"
 #include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
 #include "tarnovell/dialogs/CleatFieldRanges.h"
@@ -197,14 +198,9 @@ void frmConAngBCF::keepPlateWidth(bool flange, double width) {
 }
 
 double frmConAngBCF::plateWidth(const std::string& name, bool& plate) {
-  plate = false;
-  if (name.empty()) return 0;
-  auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
-  catalogue->SelectByName(name);
-  const int16_t code = catalogue->SectionTypeCode();
-  if (code != 41 && code != 43) return 0;
-  plate = true;
-  return catalogue->ScaleFactor() * catalogue->Width();
+  const std::optional<double> width = BentPlateWidth(gMacroEnv, name);
+  plate = width.has_value();
+  return width.value_or(0);
 }
 
 // ---- opening ----
@@ -322,9 +318,7 @@ void frmConAngBCF::proposeOffsetClearOfSlope() {
   if (gEditExisting != 0) return;
   const std::optional<double> axes = Conn->OffsetClearOfSlope(dialogs::ShownParamValue);
   if (!axes) return;
-  bool plate = false;
-  const double width = plateWidth(cboFlAng->Text(), plate);
-  const double L = plate ? width : Conn->ctLenFlAng->NumericValue();
+  const double L = CleatExtent(gMacroEnv, cboFlAng->Text(), Conn->ctLenFlAng->NumericValue());
   const double H = BeamHeight();
   writeOffset(Conn->ctDistAxes, *axes);
   writeOffset(Conn->ctUpOff, column_cleat::upperOffsetOf(H, L, *axes));

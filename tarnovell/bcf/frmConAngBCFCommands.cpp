@@ -32,6 +32,7 @@
 #include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -150,7 +151,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
   auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
   catalogue->SelectByName(name);
   const int16_t code = catalogue->SectionTypeCode();
-  const bool plate = code == 41 || code == 43;
+  const bool plate = IsBentPlateCode(code);
   c.*kind.flag = plate ? 0 : -1;
   if (plate && c.*kind.otherFlag == 0) chkLeng->setEnabled(false);
   if (!plate) chkLeng->setEnabled(true);

@@ -248,12 +248,12 @@ void frmConAngBCF::offsetRule(int which) {
   const double H = BeamHeight();
   const double L = c.LeftPlate != 0 ? WebPlateWidth : bcfValue(c.ctLenFlAng);
   if (which == 1) {
-    writeOffset(c.ctLowOff, H - bcfValue(c.ctUpOff) - L);
+    writeOffset(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, bcfValue(c.ctUpOff)));
   } else {
-    writeOffset(c.ctUpOff, H - bcfValue(c.ctLowOff) - L);
+    writeOffset(c.ctUpOff, column_cleat::upperOffsetFromLower(H, L, bcfValue(c.ctLowOff)));
   }
   // Writing the axis distance runs its handler, which with the recount held only refreshes the derived fields.
-  writeOffset(c.ctDistAxes, (H - L) / 2 - bcfValue(c.ctUpOff));
+  writeOffset(c.ctDistAxes, column_cleat::axisDistanceOf(H, L, bcfValue(c.ctUpOff)));
 }
 
 void frmConAngBCF::txtUpOff_Change() { offsetRule(1); }
@@ -269,13 +269,13 @@ void frmConAngBCF::txtDistAxes_Change() {
       const double H = BeamHeight();
       const double L = c.LeftPlate != 0 ? WebPlateWidth : bcfValue(c.ctLenFlAng);
       const double D = bcfValue(c.ctDistAxes);
-      writeOffset(c.ctUpOff, (H - L) / 2 - D);
-      writeOffset(c.ctLowOff, D + (H - L) / 2);
+      writeOffset(c.ctUpOff, column_cleat::upperOffsetOf(H, L, D));
+      writeOffset(c.ctLowOff, column_cleat::lowerOffsetFromAxis(H, L, D));
     }
   }
   if (!eventsOn()) return;
   const double w = c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng);
-  const double fromAxis = (c.AbsSlaveH / 2 - w / 2) + AxisSign * bcfValue(c.ctDistAxes);
+  const double fromAxis = cleatBelowBeamEdge(c.AbsSlaveH, w, bcfValue(c.ctDistAxes), AxisSign);
   writeEdgeDistance(c.cttxtBWUE, fromAxis + bcfValue(c.ctDistRowEdgeTW));
   writeEdgeDistance(c.cttxtColumnLeftUE, fromAxis + bcfValue(c.ctDistRowTWAng));
 }
@@ -292,9 +292,9 @@ void frmConAngBCF::txtLenFlAng_Change() {
   auto& c = *Conn;
   const double H = BeamHeight();
   const double L = bcfValue(c.ctLenFlAng);
-  common::writeLength(*c.ctUpOff, vb::Round((H - L) / 2 - bcfValue(c.ctDistAxes), 1), -1);
+  common::writeLength(*c.ctUpOff, vb::Round(column_cleat::upperOffsetOf(H, L, bcfValue(c.ctDistAxes)), 1), -1);
   c.ctUpOff->ControlEdited(false);
-  writeOffset(c.ctLowOff, (H - L) - bcfValue(c.ctUpOff));
+  writeOffset(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, bcfValue(c.ctUpOff)));
 }
 
 // The bolt lines that run along the web cleats follow a committed length.
@@ -333,7 +333,8 @@ void frmConAngBCF::beamEdgeFieldTyped(bool web, ParamPtr clZELM_ConAngBCF::*fiel
   // From the beam's edge to the cleat's: across the beam depth (off the axis distance) or the flange width.
   const double w = web ? (c.LeftPlate != 0 ? c.LeftPlateWidth : bcfValue(c.ctLenFlAng))
                        : (c.UpPlate != 0 ? c.UpPlateWidth : bcfValue(c.ctLenLowAng));
-  const double S = web ? AxisSign * bcfValue(c.ctDistAxes) + (c.AbsSlaveH / 2 - w / 2) : c.AbsSlaveW / 2 - w / 2;
+  const double S = web ? cleatBelowBeamEdge(c.AbsSlaveH, w, bcfValue(c.ctDistAxes), AxisSign)
+                       : cleatBesideBeamEdge(c.AbsSlaveW, w);
   std::optional<common::FlagOnExit<bool>> editing;
   if (web) editing.emplace(EdgeEditBusy, true, false);
   common::writeLength(*(c.*edge), bcfValue(c.*field) - S, uniPrec);

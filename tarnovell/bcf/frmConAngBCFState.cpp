@@ -10,6 +10,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
 #include "tarnovell/dialogs/DialogSupport.h"
@@ -230,8 +231,8 @@ void frmConAngBCF::ApplyModification() {
   };
   const double H = BeamHeight();
   // The offsets by the rule every offset of this dialog is written by.
-  writeOffset(c.ctLowOff, H - read(c.ctUpOff) - read(c.ctLenFlAng));
-  writeOffset(c.ctDistAxes, (H - read(c.ctLenFlAng)) / 2 - read(c.ctUpOff));
+  writeOffset(c.ctLowOff, column_cleat::lowerOffsetOf(H, read(c.ctLenFlAng), read(c.ctUpOff)));
+  writeOffset(c.ctDistAxes, column_cleat::axisDistanceOf(H, read(c.ctLenFlAng), read(c.ctUpOff)));
   auto legs = [this, &c](const std::string& name, double& y, double& z) {
     double unused = 0;
     checked(c.struct_)->SectionDimensionsByName(name, AL_vY, AL_vPY, AL_vZ, AL_vPZ, unused);

@@ -16,6 +16,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/bcf/frmConAngBCF.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -240,9 +241,10 @@ void frmConAngBCF::bindParameters(bool imperial) {
     }
     const double L = code43 ? W43 : num(c.ctLenFlAng);
     switch (r.id) {
-      case 12: return Variant(round1(imperial ? (H - num(c.ctLenFlAng)) / 2 : (H - 120) / 2));
-      case 14: return Variant(round1((H - L) / 2 - num(c.ctUpOff)));
-      case 13: return Variant(round1(H - num(c.ctUpOff) - L));
+      // The upper offset of a cleat centred on the beam's axis (the default length 120 in millimetres).
+      case 12: return Variant(round1(column_cleat::upperOffsetOf(H, imperial ? num(c.ctLenFlAng) : 120, 0)));
+      case 14: return Variant(round1(column_cleat::axisDistanceOf(H, L, num(c.ctUpOff))));
+      case 13: return Variant(round1(column_cleat::lowerOffsetOf(H, L, num(c.ctUpOff))));
       case 23: return imperial ? Variant(WidAng / 4 - 0.4) : Variant(vb::CInt(WidAng / 4 - 10));
       default: break;
     }

@@ -225,7 +225,7 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // The upper and lower offsets of the web cleats from the axis distance the generator places them by, the cleat and
   // the beam as it is now, as the dialog works them out when it opens.
   void SettleWebCleatPlace();
-  // The height the web cleats are placed over, as the dialog fixes it when it opens.
+  // The height the web cleats are placed over (`column_cleat::connectionHeight`), read from the members as they are.
   double WebCleatHeight();
   // The refusal line when the web cleats, placed by the axis distance, would run into the beam's flanges (a stored
   // set kept on a beam given a shallower section); nothing when they stand within its web or none is built. Reads

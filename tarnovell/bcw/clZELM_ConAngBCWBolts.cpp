@@ -22,6 +22,7 @@
 #include "common/geometry/attribute_keys.h"
 #include "common/geometry/vector_helpers.h"
 #include "tarnovell/geometry/cleat_bolting.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -59,7 +60,7 @@ void clZELM_ConAngBCW::boltingStage() {
     std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
     checked(cat)->SelectByName(text(ctcboTypAngU));
     const int16_t code = checked(cat)->SectionTypeCode();
-    const bool plate = code == 41 || code == 43;
+    const bool plate = IsBentPlateCode(code);
     FlangeL1 = plate ? num(cttxtLen2AngU) : num(cttxtLenAngU);
     FlangeL2 = plate ? num(cttxtLenAngU) : num(cttxtLen2AngU);
   }

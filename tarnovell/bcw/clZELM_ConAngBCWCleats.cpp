@@ -12,6 +12,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/AttributeAccess.h"
 #include "common/geometry/attribute_keys.h"
 #include "common/geometry/vector_helpers.h"
@@ -236,7 +237,7 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   int32_t family = 0;
   rn.get(family, [&] { return FamilyId(colFamily, ctcboProfileFamily->Value().toString()); });
   int32_t id = 0;
-  if (k == 41 || k == 43) {
+  if (IsBentPlateCode(k)) {
     double h = 0;
     rn.get(h, [&] { return checked(cat)->Height() * checked(cat)->ScaleFactor(); });
     movePointByVector(P, B, h / 2);

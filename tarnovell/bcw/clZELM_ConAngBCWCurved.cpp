@@ -20,6 +20,7 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/curved_cleats.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -30,8 +31,6 @@ namespace {
 
 // Beams whose cleats on curved members take their directions from the members' own axes and faces.
 bool isChannelBeamBCW(int16_t code) { return code == 37 || code == 38 || code == 42; }
-
-bool isPlateCode(int16_t code) { return code == 41 || code == 43; }
 
 Vector3 reversedBCW(const Vector3& v) { return {-v[0], -v[1], -v[2]}; }
 
@@ -125,7 +124,7 @@ std::string clZELM_ConAngBCW::FoldPlateSection(const std::string& section, doubl
     return cat->SectionTypeCode();
   });
   if (code < 0) return {};
-  if (isPlateCode(code)) return section;
+  if (IsBentPlateCode(code)) return section;
   double t = 0;
   rn.get(t, [&] { return cat->WebThickness() * cat->ScaleFactor(); });
   if (!(t > 0)) return {};
@@ -139,7 +138,7 @@ std::string clZELM_ConAngBCW::FoldPlateSection(const std::string& section, doubl
   const double tolerance = 1e-6 * std::max(1.0, t);
   for (int32_t i = 0; i < n; ++i)
     rn([&] {
-      if (!isPlateCode(pool->SectionTypeCode(i))) return;
+      if (!IsBentPlateCode(pool->SectionTypeCode(i))) return;
       const std::string name = pool->Name(i);
       cat->SelectByName(name);
       const double scale = cat->ScaleFactor();

@@ -25,6 +25,7 @@
 #include "tarnovell/column_cleat/column_face_fit.h"
 #include "tarnovell/geometry/cleat_bolting.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -60,19 +61,12 @@ bool clZELM_ConAngBCW::Generate() {
     common::frmErrors::instance()->CallErrorPrompt(1);
     return false;
   }
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
   const std::string section = ctTypAng->Value().toString();
   if (!section.empty()) {
-    cat->SelectByName(section);
-    const int16_t code = cat->SectionTypeCode();
-    if (code == 41 || code == 43) {
-      IsPlate = -1;
-      MainPlateWidth = cat->ScaleFactor() * cat->Width();
-    } else {
-      IsPlate = 0;
-    }
+    const std::optional<double> width = BentPlateWidth(gMacroEnv, section);
+    IsPlate = width ? -1 : 0;
+    if (width) MainPlateWidth = *width;
   }
-  cat.reset();
   // Web cleats the beam no longer holds between its flanges (a stored set copied onto a shallower beam) are refused
   // before anything is built.
   common::RefuseStoredValue(RefusedWebCleatsInWeb());
@@ -218,7 +212,7 @@ void clZELM_ConAngBCW::generationPass(host::ZeLMRegenSession& session) {
     std::shared_ptr<host::ZeLMSectionCatalogue> c = checked(env.NewSectionCatalogue());
     c->SelectByName(name);
     const int16_t code = c->SectionTypeCode();
-    const bool plate = code == 41 || code == 43;
+    const bool plate = IsBentPlateCode(code);
     const double l1 = plate ? cttxtLen2AngU->NumericValue() : cttxtLenAngU->NumericValue();
     const double l2 = plate ? cttxtLenAngU->NumericValue() : cttxtLen2AngU->NumericValue();
     double offset = 0.0;

@@ -3,6 +3,7 @@
 // recalculation when the column or the beam became smaller.
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/DrawingUnits.h"
@@ -21,6 +22,7 @@
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/geometry/cleat_in_web.h"
 
 namespace tarnovell {
@@ -103,21 +105,19 @@ void clZELM_ConAngBCW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   double w = 0;
   rn.get(w, [&] { return ctLenAng->NumericValue(); });
   rn([&] {
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-    cat->SelectByName(ctTypAng->Value().toString());
-    const int16_t code = cat->SectionTypeCode();
-    if (code == 41 || code == 43) {
+    if (const std::optional<double> width = BentPlateWidth(gMacroEnv, ctTypAng->Value().toString())) {
       plate = true;
-      w = (cat->Dimension5() + cat->Dimension3()) * cat->ScaleFactor();
+      w = *width;
     }
   });
   auto offsetsFromBeamHeight = [&] {
     rn([&] {
-      const double v = vb::Round((dH2 - w) / 2 - ctUpOff->NumericValue(), 1);
+      const double v = vb::Round(column_cleat::axisDistanceOf(dH2, w, ctUpOff->NumericValue()), 1);
       ctDistAxes->SetNumericValue(com::Variant(v), -1);
     });
     rn([&] {
-      ctLowOff->SetNumericValue(com::Variant(dH2 - ctUpOff->NumericValue() - ctLenAng->NumericValue()), 2);
+      const double v = column_cleat::lowerOffsetOf(dH2, ctLenAng->NumericValue(), ctUpOff->NumericValue());
+      ctLowOff->SetNumericValue(com::Variant(v), 2);
     });
   };
   if (columnSmaller) {
@@ -159,15 +159,13 @@ void clZELM_ConAngBCW::DistributeBoltColumns(double& oldLength, int16_t& precisi
 }
 
 double clZELM_ConAngBCW::WebCleatHeight() {
-  // As the dialog fixes it when it opens: the beam's section depth where it meets the column square, else the height
-  // the pair's analysis measured (the depth when it measured none).
   double measured = 0;
   const bool square = GetConData(measured) != 0;
   Point3 p1{}, p2{}, p3{}, p4{};
   double y = 0, py = 0, z = 0, pz = 0;
   checked(struct_)->MemberSectionGeometry(IdSlave, p1, p2, p3, p4, y, py, z, pz);
   const double depth = (z + pz) * struct_->MemberScaleFactor(IdSlave);
-  return square || measured == 0 ? depth : measured;
+  return column_cleat::connectionHeight(square, measured, depth);
 }
 
 std::optional<std::string> clZELM_ConAngBCW::RefusedWebCleatsInWeb() {
@@ -200,7 +198,7 @@ void clZELM_ConAngBCW::SettleWebCleatPlace() {
   double H = 0, L = 0, D = 0;
   if (!rn.get(H, [&] { return WebCleatHeight(); })) return;
   if (!rn.get(L, [&] {
-        return column_cleat::CleatExtent(ctTypAng->Value().toString(), ctLenAng->NumericValue());
+        return CleatExtent(gMacroEnv, ctTypAng->Value().toString(), ctLenAng->NumericValue());
       }))
     return;
   if (!rn.get(D, [&] { return ctDistAxes->NumericValue(); })) return;

@@ -14,6 +14,7 @@
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/column_cleat/ColumnCleatDialog.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/commands/Start.h"
 
 namespace tarnovell {
@@ -237,15 +238,9 @@ void frmConAngBCW::UserForm_Activate() {
   }
   const std::string section = c.ctTypAng->Value().toString();
   if (!section.empty()) {
-    auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
-    catalogue->SelectByName(section);
-    const int16_t code = catalogue->SectionTypeCode();
-    if (code == 43 || code == 41) {
-      c.IsPlate = -1;
-      PlateWidth = catalogue->ScaleFactor() * catalogue->Width();
-    } else {
-      c.IsPlate = 0;
-    }
+    const std::optional<double> width = BentPlateWidth(gMacroEnv, section);
+    c.IsPlate = width ? -1 : 0;
+    if (width) PlateWidth = *width;
   }
   SetAxisSign();
   edgeChanged(Line::BeamRows, true);

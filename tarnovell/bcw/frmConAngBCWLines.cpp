@@ -26,6 +26,7 @@
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "tarnovell/geometry/row_positions.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -60,7 +61,7 @@ FlangeSection flangeSection(const std::string& name) {
   auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
   catalogue->SelectByName(name);
   const int16_t code = catalogue->SectionTypeCode();
-  return {code == 43 || code == 41, catalogue->ScaleFactor() * catalogue->Width(),
+  return {IsBentPlateCode(code), catalogue->ScaleFactor() * catalogue->Width(),
           catalogue->ScaleFactor() * catalogue->Height()};
 }
 

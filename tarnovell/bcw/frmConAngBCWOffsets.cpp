@@ -17,6 +17,7 @@
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 
@@ -63,8 +64,8 @@ void frmConAngBCW::offsetRule(int which) {
         }
         default: {
           const double W = flaggedRead(c.ctLowOff);
-          put(c.ctUpOff, H - W - L);
-          put(c.ctDistAxes, (H - L) / 2 - flaggedRead(c.ctUpOff));
+          put(c.ctUpOff, column_cleat::upperOffsetFromLower(H, L, W));
+          put(c.ctDistAxes, column_cleat::axisDistanceOf(H, L, flaggedRead(c.ctUpOff)));
           break;
         }
       }
@@ -95,10 +96,10 @@ void frmConAngBCW::txtLenAng_Change() {
       const double H = ConnectionHeight();
       const double L = flaggedRead(c.ctLenAng);
       const double D = flaggedRead(c.ctDistAxes);
-      common::writeLength(*c.ctUpOff, vb::Round((H - L) / 2 - D, 1), -1);
+      common::writeLength(*c.ctUpOff, vb::Round(column_cleat::upperOffsetOf(H, L, D), 1), -1);
       c.ctUpOff->InputFlag(false);
       const double U = flaggedRead(c.ctUpOff);
-      common::writeLength(*c.ctLowOff, vb::Round(H - L - U, 1), -1);
+      common::writeLength(*c.ctLowOff, vb::Round(column_cleat::lowerOffsetOf(H, L, U), 1), -1);
       c.ctLowOff->InputFlag(false);
     }
     edgeChanged(Line::BeamRows, true);
@@ -119,7 +120,7 @@ void frmConAngBCW::txtLenAngU_Change() {
     auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
     catalogue->SelectByName(cboTypAngU->Text());
     const int16_t code = catalogue->SectionTypeCode();
-    if (code == 43 || code == 41) edgeChanged(Line::URows, false);
+    if (IsBentPlateCode(code)) edgeChanged(Line::URows, false);
   }
   if (eventsOn() && (gFirstSide != 0 || gSecondSide != 0)) {
     const std::string text = (c.cttxtLenAngU->InputFlag(true), c.cttxtLenAngU->Value().toString());

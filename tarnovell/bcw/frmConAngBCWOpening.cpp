@@ -30,16 +30,20 @@
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/bcw/frmConAngBCWTable.h"
 #include "tarnovell/column_cleat/ColumnCleatDialog.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
 using com::checked;
 using com::Variant;
 
-double frmConAngBCW::ConnectionHeight() const { return ConSquare ? BM_vZ + BM_vPZ : ConDataH; }
+double frmConAngBCW::ConnectionHeight() const {
+  return column_cleat::connectionHeight(ConSquare, ConDataH, BM_vZ + BM_vPZ);
+}
 
 void frmConAngBCW::bindParameters(bool imperial) {
   using namespace bcw_binding;
@@ -79,9 +83,10 @@ void frmConAngBCW::bindParameters(bool imperial) {
     const double H = ConnectionHeight();
     const double L = num(c.ctLenAng);
     switch (r.id) {
-      case 8: return Variant(round1(imperial ? (H - L) / 2 : (H - 120) / 2));
-      case 9: return Variant(round1(plate ? H - num(c.ctUpOff) - P : H - num(c.ctUpOff) - L));
-      case 10: return Variant(round1(plate ? (H - P) / 2 - num(c.ctUpOff) : (H - L) / 2 - num(c.ctUpOff)));
+      // The upper offset of a cleat centred on the beam's axis (the default length 120 in millimetres).
+      case 8: return Variant(round1(column_cleat::upperOffsetOf(H, imperial ? L : 120, 0)));
+      case 9: return Variant(round1(column_cleat::lowerOffsetOf(H, plate ? P : L, num(c.ctUpOff))));
+      case 10: return Variant(round1(column_cleat::axisDistanceOf(H, plate ? P : L, num(c.ctUpOff))));
       case 22: {
         const double d = num(c.ctDistColEdgeLB) - num(c.ctGapProf);
         return imperial ? Variant(d) : Variant(vb::CInt(d));
@@ -109,20 +114,16 @@ void frmConAngBCW::bindParameters(bool imperial) {
   // Step 14: the web-cleat section and its kind.
   bind(6);
   {
-    auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
     com::ResumeNext rn;
     rn([&] {
-      catalogue->SelectByName(c.ctTypAng->Value().toString());
-      const int16_t code = catalogue->SectionTypeCode();
-      if (code == 43 || code == 41) {
+      if (const std::optional<double> width = BentPlateWidth(gMacroEnv, c.ctTypAng->Value().toString())) {
         plate = true;
-        P = catalogue->ScaleFactor() * catalogue->Width();
+        P = *width;
       }
     });
   }
   // Step 15: the cleat length, then H.
   bind(7);
-  if (!ConSquare && ConDataH == 0) ConDataH = BM_vZ + BM_vPZ;
   DimH2 = ConnectionHeight();
   // Step 16: offsets, axis distance, gaps.
   bindRange(8, 18);

@@ -17,6 +17,7 @@
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 
@@ -36,7 +37,7 @@ SectionData selectSection(const std::string& name) {
   catalogue->SelectByName(name);
   const int16_t code = catalogue->SectionTypeCode();
   SectionData d;
-  d.plate = code == 43 || code == 41;
+  d.plate = IsBentPlateCode(code);
   d.width = catalogue->ScaleFactor() * catalogue->Width();
   d.height = catalogue->ScaleFactor() * catalogue->Height();
   return d;

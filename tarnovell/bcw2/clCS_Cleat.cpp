@@ -9,6 +9,7 @@
 #include "tarnovell/bcw2/clCS_Cleat_ProfAngle.h"
 #include "tarnovell/bcw2/clCS_Cleat_ProfPlate.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -33,7 +34,7 @@ int32_t clCS_Cleat::SectionTypeCodeOf(const std::string& name) {
 
 uint8_t clCS_Cleat::KindOfCode(int32_t code) {
   if (code >= 1 && code <= 4) return 1;
-  if (code == 41 || code == 43) return 2;
+  if (IsBentPlateCode(code)) return 2;
   if (code == 0) return 3;
   return 0;
 }

@@ -492,9 +492,26 @@ class clZELM_ConAngBCW2 {
   // ---- where the web cleats sit (…CleatPosition.cpp) ----
   // The catalogue's section type code of the section named; 0 for none or one it does not hold.
   int32_t SectionTypeCode(const std::string& section);
-  // The length along the column of a cleat of the section named: a rolled angle's entered length (parameter
-  // `lengthId`), a bent plate's two sizes together, 0 for no section or one the catalogue does not hold.
-  double CleatLength(const std::string& section, int lengthId);
+  // The parameters a beam's web cleat is placed by and those that follow its centre offset, by name: the cleat's
+  // section and length, its upper, centre and lower offsets, its web rows' first edge and their upper distance from
+  // the beam's top (the upper offset and that edge together).
+  struct WebCleatFields {
+    const char *section, *length, *upper, *centre, *lower, *rowEdge, *rowUpper;
+  };
+  static const WebCleatFields& WebCleatFieldsOf(int beam);
+  // The column web rows' first edge and their level from the beam's top: the upper offset of the beam they hang from
+  // (`ColumnRowsBeam`) and that edge together.
+  static constexpr const char* kColumnRowEdge = "CTtxtRowEdgeT";
+  static constexpr const char* kColumnRowLevel = "cttxtColumnLeftUE";
+  // Whether beam 1 has a web cleat (on either side); a tick that cannot be read counts as set. `fromControls`: each
+  // tick first takes what its box shows.
+  bool Beam1HasWebCleat(bool fromControls = false);
+  // The beam (1 or 2) whose upper offset the column web rows hang from: beam 1's, beam 2's only while beam 1 has no
+  // web cleat.
+  int ColumnRowsBeam(bool fromControls = false) { return Beam1HasWebCleat(fromControls) ? 1 : 2; }
+  // The length along the column of a cleat of the section named: a rolled angle's entered length (the parameter
+  // `length`), a bent plate's width, 0 for no section or one the catalogue does not hold.
+  double CleatLength(const std::string& section, const ParamPtr& length);
   // The same with the rolled angle's length as entered.
   double CleatLength(const std::string& section, double entered);
   // A length the recount derives, written as the dialog shows it (whole millimetres, inches at the drawing's

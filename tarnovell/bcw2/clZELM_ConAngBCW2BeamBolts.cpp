@@ -18,6 +18,7 @@
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_bolting.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -89,7 +90,7 @@ int32_t clZELM_ConAngBCW2::AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layoutO
   const double half = Pi / 2;
   BoltLayout l;
   Point3 O = start;
-  if (code == 41 || code == 43) {
+  if (IsBentPlateCode(code)) {
     const double s = cat->ScaleFactor(), a = cat->FirstLegLength(), b = cat->SecondLegLength();
     S.MovePoint(O, N2, -(s * a / 2));
     S.MovePoint(O, N0, g.CleatL2);
@@ -168,7 +169,7 @@ static void buildBeamSide(clZELM_ConAngBCW2& c, const BeamSideIds& ids, const Be
       if (code >= 1 && code <= 4) {
         L1 = l1;
         L2 = l2;
-      } else if (code == 41 || code == 43) {
+      } else if (IsBentPlateCode(code)) {
         L1 = l2;
         L2 = l1;
       }

@@ -12,6 +12,7 @@
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -30,11 +31,32 @@ int32_t clZELM_ConAngBCW2::SectionTypeCode(const std::string& section) {
   return code;
 }
 
-double clZELM_ConAngBCW2::CleatLength(const std::string& section, int lengthId) {
+const clZELM_ConAngBCW2::WebCleatFields& clZELM_ConAngBCW2::WebCleatFieldsOf(int beam) {
+  static const WebCleatFields beams[2] = {
+      {"CTcmbAngleSide1", "CTtxtL1AngleSide1", "CTtxtUpOff1", "CTtxtCenterOff1", "CTtxtLowOff1", "CTtxtUpSideWeb1",
+       "CTtxtFlangeUpSideWeb1"},
+      {"CTcmbAngleSide2", "CTtxtL1AngleSide2", "CTtxtUpOff2", "CTtxtCenterOff2", "CTtxtLowOff2", "CTtxtUpSideWeb2",
+       "CTtxtFlangeUpSideWeb2"}};
+  return beams[beam == 1 ? 0 : 1];
+}
+
+bool clZELM_ConAngBCW2::Beam1HasWebCleat(bool fromControls) {
+  com::ResumeNext rn;
+  return rn.test([&] {
+    auto left = checked(byName("CTchkLeft1")), right = checked(byName("CTchkRight1"));
+    if (fromControls) {
+      left->FromControl(true);
+      right->FromControl(true);
+    }
+    return left->Value().toBool() || right->Value().toBool();
+  });
+}
+
+double clZELM_ConAngBCW2::CleatLength(const std::string& section, const ParamPtr& length) {
   double entered = 0;
   {
     com::ResumeNext rn;
-    rn.get(entered, [&] { return bcw2::number(P(lengthId)); });
+    rn.get(entered, [&] { return bcw2::number(length); });
   }
   return CleatLength(section, entered);
 }
@@ -44,12 +66,7 @@ double clZELM_ConAngBCW2::CleatLength(const std::string& section, double entered
   com::ResumeNext rn;
   double length = 0;
   if (code >= 1 && code <= 4) length = entered;
-  if (code == 41 || code == 43)
-    rn([&] {
-      double y = 0, py = 0, z = 0, pz = 0, extra = 0;
-      checked(struct_)->SectionDimensionsByName(section, y, py, z, pz, extra);
-      length = y + py;
-    });
+  if (IsBentPlateCode(code)) rn.get(length, [&] { return CleatExtent(gMacroEnv, section, entered); });
   return length;
 }
 
@@ -63,32 +80,28 @@ void clZELM_ConAngBCW2::SettleWebCleatPositions() {
   com::ResumeNext rn;
   bool imperial = false;
   rn.get(imperial, [&] { return common::InchesMeasurement(uniPVEX); });
-  auto value = [&](int id) {
+  auto value = [&](const char* name) {
     double v = 0;
-    rn.get(v, [&] { return bcw2::number(P(id)); });
+    rn.get(v, [&] { return bcw2::number(byName(name)); });
     return v;
   };
-  // Beam 1: section 15, length 16, offsets 19 to 21; beam 2: 27, 28 and 31 to 33.
   for (int beam = 1; beam <= 2; ++beam) {
-    const int base = beam == 1 ? 0 : 12;
+    const WebCleatFields& f = WebCleatFieldsOf(beam);
     std::string section;
-    rn.get(section, [&] { return bcw2::text(P(15 + base)); });
-    const double length = CleatLength(section, 16 + base);
+    rn.get(section, [&] { return bcw2::text(byName(f.section)); });
+    const double length = CleatLength(section, byName(f.length));
     const double F = bcw2::freeHeight(beam == 1 ? HieghtFirstBeam : HieghtSecondBeam, length, imperial);
     size(beam == 1 ? BCW2Size::H1 : BCW2Size::H2) = F;
-    const double centre = value(20 + base);
-    rn([&] { WriteDerivedLength(P(19 + base), bcw2::upperOffset(F, centre), imperial); });
-    rn([&] { WriteDerivedLength(P(21 + base), bcw2::lowerOffset(F, centre), imperial); });
+    const double centre = value(f.centre);
+    rn([&] { WriteDerivedLength(byName(f.upper), bcw2::upperOffset(F, centre), imperial); });
+    rn([&] { WriteDerivedLength(byName(f.lower), bcw2::lowerOffset(F, centre), imperial); });
   }
-  // The web rows' upper distances: the upper offset and the first row edge of each beam's group.
-  rn([&] { WriteDerivedLength(P(58), value(19) + value(55), imperial); });
-  rn([&] { WriteDerivedLength(P(72), value(31) + value(69), imperial); });
-  // The column web rows hang from beam 1's upper offset, from beam 2's only while beam 1 has no web cleat; a tick
-  // that cannot be read counts as set, as in the dialog.
-  bool beam1HasWebCleat = true;
-  rn.get(beam1HasWebCleat,
-         [&] { return checked(P(7))->Value().toBool() || checked(P(8))->Value().toBool(); });
-  rn([&] { WriteDerivedLength(P(114), value(beam1HasWebCleat ? 19 : 31) + value(111), imperial); });
+  for (int beam = 1; beam <= 2; ++beam) {
+    const WebCleatFields& f = WebCleatFieldsOf(beam);
+    rn([&] { WriteDerivedLength(byName(f.rowUpper), value(f.upper) + value(f.rowEdge), imperial); });
+  }
+  const char* hangsFrom = WebCleatFieldsOf(ColumnRowsBeam()).upper;
+  rn([&] { WriteDerivedLength(byName(kColumnRowLevel), value(hangsFrom) + value(kColumnRowEdge), imperial); });
 }
 
 void clZELM_ConAngBCW2::SettleSymmetrySwitch() {

@@ -20,6 +20,7 @@
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -42,7 +43,7 @@ void clZELM_ConAngBCW2::sectionFlags() {
       cat->SelectByName(name);
       return cat->SectionTypeCode();
     });
-    *flag = (!read || code == 41 || code == 43) ? 0 : -1;
+    *flag = (!read || IsBentPlateCode(code)) ? 0 : -1;
   }
 }
 

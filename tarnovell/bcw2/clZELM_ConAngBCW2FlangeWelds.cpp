@@ -19,6 +19,7 @@
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -173,7 +174,7 @@ void clZELM_ConAngBCW2::weldFlangeCleatToBeam(const FlangeWeldRow& row, const Fl
     const std::string section = bcw2::text(byName(row.section));
     catalogue.SelectByName(section);
     const int16_t code = catalogue.SectionTypeCode();
-    const bool angle = code >= 1 && code <= 4, bent = code == 41 || code == 43;
+    const bool angle = code >= 1 && code <= 4, bent = IsBentPlateCode(code);
     if (!angle && !bent) return;  // no footprint for another section: no weld
     if (!cornerList || cornerList->empty()) return;
     Point3 origin = cornerList->front();

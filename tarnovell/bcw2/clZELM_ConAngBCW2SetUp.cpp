@@ -12,6 +12,7 @@
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -50,7 +51,7 @@ void FillCleatSectionCombo(forms::ComboBox& combo, int16_t anglesAllowed) {
     const int32_t n = names->Count();
     for (int32_t i = 0; i < n && static_cast<std::size_t>(i) < gBCW2SectionCodes.size(); ++i) {
       const int32_t code = gBCW2SectionCodes[static_cast<std::size_t>(i)];
-      if (code == 41 || code == 43 || (anglesAllowed == -1 && code >= 1 && code <= 4)) combo.AddItem(names->Name(i));
+      if (IsBentPlateCode(code) || (anglesAllowed == -1 && code >= 1 && code <= 4)) combo.AddItem(names->Name(i));
     }
   });
   if (combo.ListCount() == 0) return;

@@ -20,6 +20,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
 #include "tarnovell/dialogs/DialogReturn.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -232,7 +233,7 @@ void frmConAngBCW2::ShowSectionFields(forms::ComboBox& list, const char* suffix)
   bool show = false;
   if (code >= 1 && code <= 4)
     show = false;
-  else if (code == 41 || code == 43)
+  else if (IsBentPlateCode(code))
     show = true;
   else
     return;

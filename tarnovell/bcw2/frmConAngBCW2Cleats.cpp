@@ -12,6 +12,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -66,7 +67,7 @@ void frmConAngBCW2::cleatShared(int kind) {
     double H = 0;
     if (code >= 1 && code <= 4)
       H = numeric(k.lengths[side]);
-    else if (code == 41 || code == 43)
+    else if (IsBentPlateCode(code))
       rn.get(H, [&] { return GetAngleSizeSum(section); });
     c.size(k.height) = H;
     FitBoltLine(k.heightLine, c.size(k.height), false);
@@ -78,7 +79,7 @@ void frmConAngBCW2::cleatShared(int kind) {
     if (code >= 1 && code <= 4) {
       bAutoLength = rn.test([this] { return ctl<forms::CheckBox>("chkLeng").Value().toBool(); }) ? -1 : 0;
       rn.get(L, [&] { return GetAngleLegLength(section, bAutoLength != 0); });
-    } else if (code == 41 || code == 43) {
+    } else if (IsBentPlateCode(code)) {
       L = numeric(k.lengths[side]);
     }
     c.size(k.length) = L;
@@ -140,14 +141,9 @@ void frmConAngBCW2::columnLevel() {
   if (bInGapCheck != 0) return;
   com::ResumeNext rn;
   auto& c = *checked(Conn);
-  // Beam 1's upper offset while beam 1 has a web cleat; a box value that cannot be read counts as set.
-  const bool beam1 = rn.test([&] {
-    auto left = checked(c.byName("CTchkLeft1")), right = checked(c.byName("CTchkRight1"));
-    left->FromControl(true);
-    right->FromControl(true);
-    return left->Value().toBool() || right->Value().toBool();
-  });
-  rn([&] { CheckGapFit(beam1 ? "CTtxtUpOff1" : "CTtxtUpOff2", "CTtxtRowEdgeT", "cttxtColumnLeftUE", true); });
+  // The ticks as their boxes show them.
+  const char* upper = clZELM_ConAngBCW2::WebCleatFieldsOf(c.ColumnRowsBeam(true)).upper;
+  rn([&] { CheckGapFit(upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true); });
 }
 
 }  // namespace tarnovell

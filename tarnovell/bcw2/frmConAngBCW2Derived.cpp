@@ -16,6 +16,7 @@
 #include "tarnovell/bcw2/frmConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -141,7 +142,7 @@ void frmConAngBCW2::ComputeDerivedValues() {
         catalogue->SelectByName(section);
         return static_cast<int32_t>(catalogue->SectionTypeCode());
       });
-      const bool angle = code >= 1 && code <= 4, plate = code == 41 || code == 43;
+      const bool angle = code >= 1 && code <= 4, plate = IsBentPlateCode(code);
       if (!angle && !plate) return 0.0;
       double v = 0;
       switch (g.leg) {

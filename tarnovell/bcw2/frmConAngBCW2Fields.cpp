@@ -10,6 +10,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -78,7 +79,7 @@ common::BoltLine frmConAngBCW2::solverLine(int i, int side) {
         rn.get(L, [&] { return GetAngleLegLength(name, bAutoLength != 0); });
       else
         rn.get(L, [&] { return checked(checked(Conn)->byName(leg))->NumericValue(); });
-    } else if (code == 41 || code == 43) {
+    } else if (IsBentPlateCode(code)) {
       if (across)
         rn.get(L, [&] { return checked(checked(Conn)->byName(leg))->NumericValue(); });
       else
@@ -209,18 +210,21 @@ void frmConAngBCW2::upperDistanceChanged(int beam) {
   com::ResumeNext rn;
   if (!rn.test([this] { return eventsOn(); })) return;
   if (bInGapCheck != 0) return;
-  const std::string n = beam == 0 ? "1" : "2";
-  rn([&] { checked(checked(Conn)->byName("CTtxtUpSideWeb" + n))->FromControl(true); });
-  rn([&] { CheckGapFit("CTtxtFlangeUpSideWeb" + n, "CTtxtUpOff" + n, "CTtxtUpSideWeb" + n, false); });
+  const clZELM_ConAngBCW2::WebCleatFields& f = clZELM_ConAngBCW2::WebCleatFieldsOf(beam + 1);
+  rn([&] { checked(checked(Conn)->byName(f.rowEdge))->FromControl(true); });
+  rn([&] { CheckGapFit(f.rowUpper, f.upper, f.rowEdge, false); });
 }
 
 void frmConAngBCW2::txtColumnLeftUE_Change() {
   com::ResumeNext rn;
   if (!rn.test([this] { return eventsOn(); })) return;
-  rn([&] { checked(checked(Conn)->byName("cttxtColumnLeftUE"))->FromControl(true); });
+  rn([&] { checked(checked(Conn)->byName(clZELM_ConAngBCW2::kColumnRowLevel))->FromControl(true); });
   const int side = lineSide(kColumnRows);
   if (bInGapCheck != 0) return;
-  rn([&] { CheckGapFit("cttxtColumnLeftUE", side == 0 ? "CTtxtUpOff1" : "CTtxtUpOff2", "CTtxtRowEdgeT", false); });
+  rn([&] {
+    CheckGapFit(clZELM_ConAngBCW2::kColumnRowLevel, clZELM_ConAngBCW2::WebCleatFieldsOf(side + 1).upper,
+                clZELM_ConAngBCW2::kColumnRowEdge, false);
+  });
 }
 
 }  // namespace tarnovell

@@ -17,6 +17,7 @@
 #include "tarnovell/bcw2/frmConAngBCW2.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -71,7 +72,7 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
   const std::string s = k.suffix;
   const std::string section = ctl<forms::ComboBox>("cmbAngle" + s).Text();
   const int32_t code = sectionTypeCode(section);
-  const bool angle = code >= 1 && code <= 4, plate = code == 41 || code == 43;
+  const bool angle = code >= 1 && code <= 4, plate = IsBentPlateCode(code);
   auto numeric = [&](const std::string& name) {
     double v = 0;
     rn.get(v, [&] { return checked(c.byName(name))->NumericValue(); });
@@ -181,7 +182,7 @@ void frmConAngBCW2::sectionChanged(int cleat) {
   const std::string own = "CTcmbAngle" + s;
   {
     common::FlagOnExit<int16_t> guard(bInCleatChange, -1, 0);
-    const bool angle = code >= 1 && code <= 4, plate = code == 41 || code == 43;
+    const bool angle = code >= 1 && code <= 4, plate = IsBentPlateCode(code);
     int16_t& flag = flagOf(c, cleat);
     if (angle) {
       flag = -1;
@@ -247,7 +248,7 @@ void frmConAngBCW2::radiusChanged(int cleat) {
     t = catalogue->Height() * catalogue->ScaleFactor();
   });
   double bound = 0;
-  if (code == 41 || code == 43) {
+  if (IsBentPlateCode(code)) {
     double r = 0;
     if (cleat == 1)
       rn([&] { r = vb::Val(ctl<forms::TextBox>("txtRAngleSide1").Text()); });

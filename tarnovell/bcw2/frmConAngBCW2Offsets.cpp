@@ -15,6 +15,7 @@
 #include "tarnovell/bcw2/bcw2_cleat_position.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -73,7 +74,7 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
     code = catalogue->SectionTypeCode();
     thickness = catalogue->Height() * catalogue->ScaleFactor();
   });
-  const bool plate = code == 41 || code == 43;
+  const bool plate = IsBentPlateCode(code);
   // A bent plate's radius stays above its thickness (1 mm more).
   auto radiusRule = [&] {
     if (kind != 4 || !plate) return;
@@ -94,9 +95,9 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
     radiusRule();
     return;
   }
-  const std::string n = cleat == 1 ? "1" : "2";
+  const clZELM_ConAngBCW2::WebCleatFields& f = clZELM_ConAngBCW2::WebCleatFieldsOf(cleat);
   double length = 0;
-  rn.get(length, [&] { return c.CleatLength(list.Text(), cleat == 1 ? 16 : 28); });
+  rn.get(length, [&] { return c.CleatLength(list.Text(), c.byName(f.length)); });
   const double F = bcw2::freeHeight(cleat == 1 ? c.HieghtFirstBeam : c.HieghtSecondBeam, length, imperial);
   c.size(cleat == 1 ? BCW2Size::H1 : BCW2Size::H2) = F;
   auto value = [&](const std::string& name) {
@@ -107,25 +108,25 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
   switch (kind) {
     case 1:
     case 2: {
-      const double centre = value("CTtxtCenterOff" + n);
-      rn([&] { writeDerived("CTtxtUpOff" + n, bcw2::upperOffset(F, centre)); });
-      rn([&] { writeDerived("CTtxtLowOff" + n, bcw2::lowerOffset(F, centre)); });
+      const double centre = value(f.centre);
+      rn([&] { writeDerived(f.upper, bcw2::upperOffset(F, centre)); });
+      rn([&] { writeDerived(f.lower, bcw2::lowerOffset(F, centre)); });
       break;
     }
     case 3: {
-      rn([&] { writeDerived("CTtxtUpOff" + n, F - value("CTtxtLowOff" + n)); });
-      rn([&] { writeDerived("CTtxtCenterOff" + n, F / 2 - value("CTtxtUpOff" + n)); });
+      rn([&] { writeDerived(f.upper, F - value(f.lower)); });
+      rn([&] { writeDerived(f.centre, F / 2 - value(f.upper)); });
       break;
     }
     case 4:
       radiusRule();
       break;
     case 5: {
-      const double upper = value("CTtxtUpOff" + n);
-      rn([&] { writeDerived("CTtxtLowOff" + n, F - upper); });
-      rn([&] { writeDerived("CTtxtCenterOff" + n, F / 2 - upper); });
-      rn([&] { checked(c.byName("CTtxtUpSideWeb" + n))->FromControl(true); });
-      rn([&] { writeDerived("CTtxtFlangeUpSideWeb" + n, upper + value("CTtxtUpSideWeb" + n)); });
+      const double upper = value(f.upper);
+      rn([&] { writeDerived(f.lower, F - upper); });
+      rn([&] { writeDerived(f.centre, F / 2 - upper); });
+      rn([&] { checked(c.byName(f.rowEdge))->FromControl(true); });
+      rn([&] { writeDerived(f.rowUpper, upper + value(f.rowEdge)); });
       break;
     }
     default:
@@ -154,19 +155,12 @@ void frmConAngBCW2::upperOffsetFollowers(int cleat) {
   if (!eventsOn()) return;
   com::ResumeNext rn;
   auto& c = *checked(Conn);
-  const std::string n = cleat == 1 ? "1" : "2";
-  const std::string own = "CTtxtUpOff" + n;
-  if (bInGapCheck == 0) rn([&] { CheckGapFit(own, "CTtxtUpSideWeb" + n, "CTtxtFlangeUpSideWeb" + n, true); });
-  // Beam 2's offset places the column group only while beam 1 has no web cleat; a tick that cannot be read counts
-  // as set, so beam 1 keeps the column group.
-  if (cleat == 2) {
-    bool beam1HasWebCleat = true;
-    rn.get(beam1HasWebCleat, [&] {
-      return checked(c.byName("CTchkLeft1"))->Value().toBool() || checked(c.byName("CTchkRight1"))->Value().toBool();
-    });
-    if (beam1HasWebCleat) return;
-  }
-  if (bInGapCheck == 0) rn([&] { CheckGapFit(own, "CTtxtRowEdgeT", "cttxtColumnLeftUE", true); });
+  const clZELM_ConAngBCW2::WebCleatFields& f = clZELM_ConAngBCW2::WebCleatFieldsOf(cleat);
+  if (bInGapCheck == 0) rn([&] { CheckGapFit(f.upper, f.rowEdge, f.rowUpper, true); });
+  // Beam 2's offset places the column group only while it is the beam the column rows hang from.
+  if (cleat == 2 && c.ColumnRowsBeam() != 2) return;
+  if (bInGapCheck == 0)
+    rn([&] { CheckGapFit(f.upper, clZELM_ConAngBCW2::kColumnRowEdge, clZELM_ConAngBCW2::kColumnRowLevel, true); });
 }
 
 void frmConAngBCW2::settleCleatPosition(int cleat) {
@@ -174,7 +168,8 @@ void frmConAngBCW2::settleCleatPosition(int cleat) {
   com::ResumeNext rn;
   {
     common::FlagOnExit<int16_t> guard(bInCleatChange, -1, 0);
-    rn([&] { checked(checked(Conn)->byName(cleat == 1 ? "CTtxtCenterOff1" : "CTtxtCenterOff2"))->FromControl(true); });
+    const char* centre = clZELM_ConAngBCW2::WebCleatFieldsOf(cleat).centre;
+    rn([&] { checked(checked(Conn)->byName(centre))->FromControl(true); });
     rn([&] { RecountCleatPosition(cleat, 2); });
   }
   // An upper offset the recount left as it was raised no handler: its followers are brought in line here.

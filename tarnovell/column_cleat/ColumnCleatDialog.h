@@ -28,6 +28,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 
 #include "common/StoredValueChecks.h"
@@ -196,7 +197,7 @@ class ColumnCleatForm : public common::ConnectionDialog<Form> {
   bool fieldsAllowed(bool generating) { return FieldsAllowed(form(), Conn, Form::holes(), generating); }
 
   // ---- control state ----
-  void SetAxisSign() { AxisSign = -1; }
+  void SetAxisSign() { AxisSign = kWebCleatAxisSign; }
   // The fields of the four slotted-hole boxes, as their clicks leave them.
   void showSlotBoxes() {
     form().chkSlotBeamWeb_Click();

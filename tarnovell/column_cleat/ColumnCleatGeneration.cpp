@@ -11,8 +11,10 @@
 #include "host/ZeLMServiceFactory.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/Screen.h"
+#include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/clZELM_NDS.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/geometry/row_positions.h"
 
 namespace tarnovell::column_cleat {
@@ -44,7 +46,7 @@ CleatFrame ReadCleatFrame(com::ResumeNext& rn, int32_t cleat) {
   rn([&] { checked(g)->Load(cleat, 0); });
   rn([&] { checked(cat)->SelectByMember(cleat); });
   rn.get(f.code, [&] { return checked(cat)->SectionTypeCode(); });
-  f.plate = f.code == 41 || f.code == 43;
+  f.plate = IsBentPlateCode(f.code);
   rn.get(f.H, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Height(); });
   rn.get(f.B, [&] { return checked(cat)->ScaleFactor() * checked(cat)->Width(); });
   rn.get(f.S, [&] { return checked(g)->StartPoint(); });
@@ -93,14 +95,6 @@ int16_t RefuseBeamNotMeetingColumn() {
   return 1;
 }
 
-double CleatExtent(const std::string& section, double length) {
-  if (section.empty()) return length;
-  std::shared_ptr<host::ZeLMSectionCatalogue> cat = com::checked(com::checked(gMacroEnv)->NewSectionCatalogue());
-  cat->SelectByName(section);
-  const int16_t code = cat->SectionTypeCode();
-  return code == 41 || code == 43 ? cat->ScaleFactor() * cat->Width() : length;
-}
-
 void SettleShownPositions(double beamDepth, double beamWidth, const ShownPositions& p) {
   com::ResumeNext rn;
   bool imperial = false;
@@ -108,11 +102,12 @@ void SettleShownPositions(double beamDepth, double beamWidth, const ShownPositio
   const int16_t precision = imperial ? 2 : 0;
   double web = 0, flange = 0;
   const bool haveWeb = rn.get(web, [&] {
-    const double L = CleatExtent(p.webSection->Value().toString(), p.webLength->NumericValue());
-    return cleatBelowBeamEdge(beamDepth, L, p.axisDistance->NumericValue(), -1);
+    const double L = CleatExtent(gMacroEnv, p.webSection->Value().toString(), p.webLength->NumericValue());
+    return cleatBelowBeamEdge(beamDepth, L, p.axisDistance->NumericValue(), kWebCleatAxisSign);
   });
   const bool haveFlange = rn.get(flange, [&] {
-    return cleatBesideBeamEdge(beamWidth, CleatExtent(p.flangeSection->Value().toString(), p.flangeLength->NumericValue()));
+    const double L = CleatExtent(gMacroEnv, p.flangeSection->Value().toString(), p.flangeLength->NumericValue());
+    return cleatBesideBeamEdge(beamWidth, L);
   });
   auto put = [&](const std::pair<ParamRef, ParamRef>& position, double base) {
     rn([&] { position.first->SetNumericValue(com::Variant(position.second->NumericValue() + base), precision); });

@@ -91,10 +91,6 @@ int16_t SecondaryStartsAtMain(host::ZeLMGeometryService& geom, const host::Point
 // check's result 1.
 int16_t RefuseBeamNotMeetingColumn();
 
-// A cleat's extent along the beam as the dialog counts it: a bent plate's width from its section (scaled), else the
-// cleat's length `length`.
-double CleatExtent(const std::string& section, double length);
-
 // The positions a column-cleat dialog shows beside the row and column edges, measured from the beam's top (the web
 // cleats' rows, by the cleat's place along the beam's depth) or from its side (the flange cleats', the cleat centred
 // on the beam's width): each pair is (position, the edge it is measured with).

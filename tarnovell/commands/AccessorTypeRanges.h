@@ -12,6 +12,7 @@
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "host/ZeLMParamValue.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace host {
 class ZeLMServiceFactory;
@@ -44,7 +45,7 @@ struct StoredSection {
 struct CatalogueSection {
   int16_t code = 0;
   double width = 0, height = 0;
-  bool foldedPlate() const { return code == 41 || code == 43; }
+  bool foldedPlate() const { return IsBentPlateCode(code); }
   bool rolledAngle() const { return code >= 1 && code <= 4; }
 };
 std::optional<CatalogueSection> catalogueSection(host::ZeLMServiceFactory& env, const std::string& name);

@@ -8,6 +8,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -29,7 +30,7 @@ CleatShape CleatShapeOf(const std::string& section) {
     return shape;  // a name the catalogue does not know: the generator reports it
   }
   const int16_t code = cat->SectionTypeCode();
-  shape.folded = code == 41 || code == 43;
+  shape.folded = IsBentPlateCode(code);
   shape.built = shape.folded || (code >= 1 && code <= 4);
   shape.width = cat->ScaleFactor() * cat->Width();
   shape.height = cat->ScaleFactor() * cat->Height();

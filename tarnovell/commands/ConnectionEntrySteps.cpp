@@ -20,6 +20,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -65,8 +66,7 @@ void BoltDataFromText(host::ZeLMStructureService& structure, host::ZeLMBoltDefin
 bool IsBentPlateSection(host::ZeLMServiceFactory& env, const std::string& name) {
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
   cat->SelectByName(name);
-  const int16_t code = cat->SectionTypeCode();
-  return code == 41 || code == 43;
+  return IsBentPlateCode(cat->SectionTypeCode());
 }
 
 void CleatKindFromSection(host::ZeLMServiceFactory& env, const std::string& name, int16_t& flag) {

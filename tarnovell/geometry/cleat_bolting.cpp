@@ -1,4 +1,5 @@
 #include "tarnovell/geometry/cleat_bolting.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +92,7 @@ CleatBoltLayout PlanCleatBoltGroup(const CleatBoltServices& s, CleatBoltGroup& g
   bool columnSign = true;
   int16_t code = 0;
   rn.get(code, [&] { return cat->SectionTypeCode(); });
-  const bool folded = code == 41 || code == 43;
+  const bool folded = IsBentPlateCode(code);
   host::Point3 S{};
   rn.get(S, [&] { return cleat->StartPoint(); });
   host::Vector3 N0{}, N1{}, N2{};

@@ -250,6 +250,28 @@ TEST_F(DialogTest, ImperialOffsets) {
   EXPECT_DOUBLE_EQ(c.ctLowOff->NumericValue(), 2.35);
 }
 
+// Imperial, H 12.5: a new cleat length leaves the lower offset by the rule a typed upper offset writes it by, the
+// height less the upper offset less the length, to the last bit; taking the length off first gave 3.1 here where the
+// rule gives 3.1000000000000005, so the two handlers stored two figures for one place.
+TEST_F(DialogTest, ImperialLengthLeavesTheLowerOffsetAsTheUpperOffsetDoes) {
+  imperialFrame();
+  auto dlg = createAsync();
+  ASSERT_TRUE(dlg);
+  auto& c = *dlg->Conn;
+  dlg->BeamPerpendicular = true;
+  dlg->S_vZ = dlg->S_vPZ = 6.25;
+  dlg->text("txtDistAxes").userReplace("0");
+  dlg->text("txtLenFlAng").userReplace("6.3");
+  const double H = 12.5, L = 6.3;
+  ASSERT_DOUBLE_EQ(c.ctUpOff->NumericValue(), 3.1);
+  const double U = c.ctUpOff->NumericValue();
+  ASSERT_NE((H - L) - U, H - U - L) << "a case that tells the two orders apart";
+  const double byLength = c.ctLowOff->NumericValue();
+  EXPECT_EQ(byLength, H - U - L);
+  dlg->text("txtUpOff").userReplace("3.1");
+  EXPECT_EQ(c.ctLowOff->NumericValue(), byLength);
+}
+
 }  // namespace
 }  // namespace bcfdlg
 
