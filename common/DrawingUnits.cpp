@@ -11,7 +11,7 @@ bool DrawingInInches() { return InchesMeasurement(com::checked(gActiveDoc)->GetV
 int DisplayDecimals() {
   if (!gActiveDoc) return 0;
   try {
-    return DrawingInInches() ? 2 : 0;
+    return LengthDecimals(DrawingInInches());
   } catch (...) {
     return 0;  // a refusal is still worded when the drawing cannot be asked
   }

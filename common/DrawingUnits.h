@@ -1,7 +1,8 @@
 #pragma once
-// The drawing's units, as its "MEASUREMENT" system variable gives them, and the figure a length worked out from
-// others is written with in them. Asked here only, so the dialogs, the connection classes and the refusal lines all
-// read a drawing's units alike.
+// The drawing's units, as its "MEASUREMENT" system variable gives them, the decimals its lengths are shown with, and
+// the figure a length worked out from others is written with in them. Asked here only, so the dialogs, the connection
+// classes and the refusal lines all read a drawing's units alike.
+#include <cstdint>
 #include <string>
 
 #include "platform/com/Variant.h"
@@ -23,8 +24,15 @@ inline bool InchesMeasurement(const com::Variant& measurement) { return measurem
 // Whether the active drawing (`gActiveDoc`) is in inches. Fails with no drawing bound, as asking a drawing does.
 bool DrawingInInches();
 
-// The decimals the drawing shows its lengths with, as the dialogs bind them: 2 in inches, else 0. Also 0 with no
-// drawing bound or one that cannot be asked, so that a refusal is still worded.
+// The decimals a drawing shows its lengths with, as the dialogs bind them: 2 in inches (`inches`), 0 in millimetres.
+inline int16_t LengthDecimals(bool inches) { return inches ? 2 : 0; }
+
+// The precision a length field is written or bound with: the drawing's decimals in inches; in millimetres -1, the
+// binding's own, so that the figure keeps the decimal it was worked out to.
+inline int16_t LengthFieldPrecision(bool inches) { return inches ? LengthDecimals(true) : int16_t{-1}; }
+
+// The active drawing's `LengthDecimals`. Also 0 with no drawing bound or one that cannot be asked, so that a refusal
+// is still worded.
 int DisplayDecimals();
 
 // The figure a length worked out from others (an offset, a position, a clear distance) is written with: millimetres

@@ -9,6 +9,7 @@
 #include "common/DrawingUnits.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
+#include "common/geometry/section_codes.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMCommandConnection.h"
@@ -94,7 +95,7 @@ clZELM_ConStifAngBFCF::clZELM_ConStifAngBFCF() {
   checked(DefServ)->InitForType(kStifAngBFCFTypeKey, 2, struct_);
   Pi = 4 * std::atan(1.0);
   uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
-  uniPrec = common::InchesMeasurement(uniPVEX) ? 2 : 0;
+  uniPrec = common::LengthDecimals(common::InchesMeasurement(uniPVEX));
   checked(param)->AttachDefaults(DefServ, gEditExisting);
 }
 
@@ -166,7 +167,7 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
   {
     std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
     cat->SelectByName(layout.section);
-    if (cat->SectionTypeCode() != 41 && cat->SectionTypeCode() != 43) {
+    if (!common::IsBentPlateCode(cat->SectionTypeCode())) {
       width = cat->Width() * cat->ScaleFactor();
       height = cat->Height() * cat->ScaleFactor();
     }

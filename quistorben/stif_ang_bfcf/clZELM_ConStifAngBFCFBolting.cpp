@@ -2,6 +2,7 @@
 // shaped by the mirror and invert options, the host's group, and the bolt data text written back.
 #include <algorithm>
 
+#include "common/geometry/section_codes.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMGeometryService.h"
@@ -31,7 +32,7 @@ int32_t clZELM_ConStifAngBFCF::BoltCleat(int32_t CleatID, const std::vector<int3
   g->Load(CleatID, 0);
   cat->SelectByMember(CleatID);
   const int16_t code = cat->SectionTypeCode();
-  const bool bent = code == 41 || code == 43;
+  const bool bent = common::IsBentPlateCode(code);
   const Vector3 n0 = normalOf(g->Plane(0)), n1 = normalOf(g->Plane(1)), n2 = normalOf(g->Plane(2));
   Point3 O{};
   VarToDouble(g->StartPoint(), O);

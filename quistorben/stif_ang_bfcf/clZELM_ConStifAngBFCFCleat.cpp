@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/geometry/AttributeAccess.h"
+#include "common/geometry/section_codes.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMProfileGeometry.h"
@@ -86,7 +87,7 @@ int32_t clZELM_ConStifAngBFCF::CreateCleat(int32_t IDM, int32_t IDS, const std::
   cat->SelectByName(CleatName);
   const int16_t t = cat->SectionTypeCode();
   int32_t id = 0;
-  if (t == 41 || t == 43) {
+  if (common::IsBentPlateCode(t)) {
     const double h = cat->Height() * cat->ScaleFactor();
     movePointByVector(P, N1, h / 2);
     const Plane4 PL = geom->PlaneThroughPoint(P, V);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/FieldRanges.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -183,7 +184,7 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
     for (const StifAngBFCFBinding& b : rows) {
       const BFCFParamPtr& p = checked(parameters.at(static_cast<std::size_t>(b.id - 1)).second);
       if (b.spacingList) p->SpacingListFlag(-1);
-      const int16_t precision = imperial && imperialPrecisionId(b.id) ? uniPrec : int16_t{-1};
+      const int16_t precision = imperialPrecisionId(b.id) ? common::LengthFieldPrecision(imperial) : int16_t{-1};
       set->BindControl(p, &control(b.control), b.defaultValue(imperial), b.length ? lengthUnit : "***", b.id, -1, 0,
                        precision, b.length ? -1 : 0);
       if (b.after) b.after(*p);

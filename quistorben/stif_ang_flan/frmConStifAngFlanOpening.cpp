@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -140,7 +141,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   auto bind = [&](int from, int to) {
     for (int r = from; r <= to; ++r) {
       const StifAngFlanBinding& b = rows[r - 1];
-      const int16_t precision = b.length && imperial ? uniPrec : -1;
+      const int16_t precision = b.length ? common::LengthFieldPrecision(imperial) : int16_t{-1};
       set->BindControl(c.parameter(b.id), &control(b.control), b.defaultValue(imperial),
                        b.length ? lengthUnit : b.otherUnit, b.id, -1, 0, precision, b.length ? -1 : 0);
       if (b.after) b.after();

@@ -11,6 +11,7 @@
 #include "common/SelectedConnection.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
+#include "common/geometry/section_codes.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -196,7 +197,7 @@ double clZELM_ConStifAngHor::LeastAngleGap(const std::string& section, bool left
   const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), section);
   // A rolled angle on the left stands on its z leg with its y leg out; a right one and a bent plate turn their z leg
   // out along the normal.
-  const double reach = left && legs.code != 41 && legs.code != 43 ? legs.y : legs.z;
+  const double reach = left && !common::IsBentPlateCode(legs.code) ? legs.y : legs.z;
   return AngleReachTowardsMainWeb(reach, placed.normal, placed.slaveSide);
 }
 
@@ -270,7 +271,7 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   // Across the angle the row lies at its distance from the angle's upper edge, within the section's height (a bent
   // plate's along y).
   const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
-  const double height = legs.code == 41 || legs.code == 43 ? legs.y : legs.z;
+  const double height = common::IsBentPlateCode(legs.code) ? legs.y : legs.z;
   if (height > 0) lines.push_back({"Bolt row across the angle", "angle", vb::Val(layout.rowEdge), {}, height});
   // The group holds the angle to the secondary web: a bolt before the beam's fitted end would pass through the angle
   // alone. Asked once the members are known (a dialog or a command on them).

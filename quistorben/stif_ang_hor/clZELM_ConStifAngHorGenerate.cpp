@@ -8,6 +8,7 @@
 
 #include "common/DrawingUnits.h"
 #include "common/GenerationScope.h"
+#include "common/geometry/section_codes.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -35,7 +36,6 @@ namespace {
 
 bool stifAngHorIsOn(const StifParamPtr& p) { return p->Value().toBool(); }
 double stifAngHorNumber(const StifParamPtr& p) { return p->Value().toDouble(); }
-bool foldedAngleCode(int16_t code) { return code == 41 || code == 43; }
 
 // Whether the secondary beam is a channel, as its profile reader answers it (three readings of one code).
 bool secondaryIsChannel(host::ZeLMProfileGeometry& profile) {
@@ -126,7 +126,7 @@ void clZELM_ConStifAngHor::Generate() {
       cat->SelectByName(section);
       code = cat->SectionTypeOfName(section);
     }
-    const bool folded = foldedAngleCode(code);
+    const bool folded = common::IsBentPlateCode(code);
     // Each angle lies outside the secondary web against its face: the plate normal points away from the web on
     // the angle's side, so a right angle turns along it as a left folded one does; turned against it, the right
     // angle's legs would lie inside the web it laps.
@@ -268,10 +268,12 @@ void clZELM_ConStifAngHor::settleShownValues() {
   bool bothFlanges = false;
   rn.get(bothFlanges, [&] { return ctBothFlan->Value().toBool(); });
   if (bothFlanges)
-    rn([&] { ctLenStif->SetNumericValue(com::Variant(StiffenerClearLength(imperial)), imperial ? int16_t{2} : int16_t{0}); });
+    rn([&] {
+      ctLenStif->SetNumericValue(com::Variant(StiffenerClearLength(imperial)), common::LengthDecimals(imperial));
+    });
   if (!rn.get(upper, [&] { return ctUpOff->NumericValue(); })) return;
   rn([&] {
-    ctLowOff->SetNumericValue(com::Variant(lowerOffsetOf(depth, angle, upper)), imperial ? int16_t{2} : int16_t{0});
+    ctLowOff->SetNumericValue(com::Variant(lowerOffsetOf(depth, angle, upper)), common::LengthDecimals(imperial));
   });
 }
 

@@ -7,6 +7,7 @@
 #include "common/DrawingUnits.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
+#include "common/geometry/section_codes.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -20,6 +21,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
+#include "quistorben/stif_ang_hor/stif_ang_hor_offsets.h"
 
 namespace quistorben {
 
@@ -109,10 +111,7 @@ void frmConStifAngHor::txtRowEdgeB_Change() { deriveRowEdge(false); }
 // ---- the angle section ----
 
 bool frmConStifAngHor::IsAngleSectionType(int16_t code) {
-  switch (code) {
-    case 1: case 2: case 3: case 4: case 41: case 43: return true;
-    default: return false;
-  }
+  return (code >= 1 && code <= 4) || common::IsBentPlateCode(code);
 }
 
 void frmConStifAngHor::cboTypAng_Change() {
@@ -126,7 +125,7 @@ void frmConStifAngHor::cboTypAng_Change() {
   A_vZ = upper[2];
   A_vPZ = std::abs(lower[2]);
   const int16_t code = catalogue->SectionTypeOfName(name);
-  A_Height = (code == 41 || code == 43) ? A_vPY + A_vY : A_vPZ + A_vZ;
+  A_Height = angleHeightOf(code, A_vY, A_vPY, A_vZ, A_vPZ);
   // The bolt line centred across the angle, at one decimal whatever the units; the row-edge handlers these writes
   // fire must not derive the other edge again at the dialog's precision.
   {

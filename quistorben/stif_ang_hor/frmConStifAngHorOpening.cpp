@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -173,7 +174,7 @@ void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
   for (int r = from; r <= to; ++r) {
     const StifAngHorBinding& b = rows[r - 1];
     if (b.before) b.before(imperial);
-    const int16_t precision = b.length && imperial ? uniPrec : -1;
+    const int16_t precision = b.length ? common::LengthFieldPrecision(imperial) : int16_t{-1};
     set.BindControl(c.*(b.param), &control(b.control), b.defaultValue(imperial), b.length ? lengthUnit : "***", b.id,
                     -1, 0, precision, imperial ? b.ninthImperial : b.ninthMetric);
     if (b.after) b.after(imperial);

@@ -5,11 +5,13 @@
 // out with the same rule, so that a beam given another section is stored as the dialog then shows it.
 #include <cstdint>
 
+#include "common/geometry/section_codes.h"
+
 namespace quistorben {
 
-// The angle's height across the beam: a bent plate's (code 41 or 43) along its y extents, an angle's along its z.
+// The angle's height across the beam: a bent plate's along its y extents, an angle's along its z.
 inline double angleHeightOf(int16_t sectionCode, double vY, double vPY, double vZ, double vPZ) {
-  return (sectionCode == 41 || sectionCode == 43) ? vY + vPY : vZ + vPZ;
+  return common::IsBentPlateCode(sectionCode) ? vY + vPY : vZ + vPZ;
 }
 
 inline double lowerOffsetOf(double beamDepth, double angleHeight, double upper) {

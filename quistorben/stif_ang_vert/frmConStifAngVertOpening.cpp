@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -211,6 +212,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
 
   host::ZeLMFormParamSet& set = *checked(c.param);
   const std::string lengthUnit = imperial ? "in" : "mm";
+  const int16_t lengthPrecision = common::LengthFieldPrecision(imperial);
   auto bind = [&](int from, int to) {
     for (int r = from; r < to; ++r) {
       const StifAngVertBinding& b = rows[r];
@@ -218,7 +220,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
       std::string unit = "***";
       int16_t precision = -1, dimension = 0;
       switch (b.kind) {
-        case VertKind::Length: unit = lengthUnit, precision = imperial ? uniPrec : -1, dimension = -1; break;
+        case VertKind::Length: unit = lengthUnit, precision = lengthPrecision, dimension = -1; break;
         case VertKind::Thickness: unit = lengthUnit, precision = imperial ? uniPrecTh : -1, dimension = -1; break;
         case VertKind::OffsetValue: unit = "", dimension = -1; break;
         case VertKind::Other: break;

@@ -50,12 +50,9 @@ clZELM_QuistorbenBBW::clZELM_QuistorbenBBW() {
   bolt = checked(env.NewBoltDefinition());
   makeServices(kStifCleBBWDefaultsKey, 1);
   uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
-  if (common::InchesMeasurement(uniPVEX)) {
-    uniPrec = 2;
-    uniPrecTh = 5;
-  } else {
-    uniPrec = 0;
-  }
+  const bool inches = common::InchesMeasurement(uniPVEX);
+  uniPrec = common::LengthDecimals(inches);
+  if (inches) uniPrecTh = 5;
 }
 
 std::vector<QBBW::ParameterRow> clZELM_QuistorbenBBW::parameterTable() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/DrawingUnits.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -84,7 +85,7 @@ void frmQuistorbenBBW::bindRows(bool imperial, int from, int to) {
   // inches, they leave the flanges in the stiffener's way.
   const auto copeGap = [this](std::function<double()> least) {
     return [this, least](bool imp) {
-      const double g = common::ShownLowerBound(least(), imp ? uniPrec : 0);
+      const double g = common::ShownLowerBound(least(), common::LengthDecimals(imp));
       return imp ? Variant(g) : Variant(vb::CInt(g));
     };
   };

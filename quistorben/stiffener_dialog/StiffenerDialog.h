@@ -103,7 +103,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // imperial.
   bool readUnits() {
     uniPVEX = com::checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
-    uniPrec = imperial() ? 2 : 0;
+    uniPrec = common::LengthDecimals(imperial());
     return imperial();
   }
 

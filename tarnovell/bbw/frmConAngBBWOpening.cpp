@@ -42,11 +42,8 @@ com::Variant frmConAngBBW::initForm() {
   const bool imperial = common::InchesMeasurement(uniPVEX);
   if (imperial) btnDASt_IW->setVisible(false);
   gCM66 = checked(checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
-  if (imperial) {
-    uniPrec = 2;
-    return initFormImperial();
-  }
-  uniPrec = 0;
+  uniPrec = common::LengthDecimals(imperial);
+  if (imperial) return initFormImperial();
   return initFormMetric();
 }
 

@@ -7,7 +7,6 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamValue.h"
-#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
@@ -16,6 +15,7 @@
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -28,7 +28,7 @@ void frmConAngBBW::bindParameters(bool imperial) {
   const std::string len = imperial ? "in" : "mm";
   const std::string none = "***";
   // Lengths carry the dialog's precision in the imperial dialog; the metric dialog keeps the binding's.
-  const int16_t lenPrec = imperial ? uniPrec : -1;
+  const int16_t lenPrec = common::LengthFieldPrecision(imperial);
   using P = std::shared_ptr<host::ZeLMParamValue>;
   auto bind = [&](const P& p, forms::Control* ctl, const Variant& def, const std::string& unit, int32_t id,
                   int16_t prec = -1, int16_t derived = -1, int16_t lengthFlag = -1) {
@@ -65,16 +65,12 @@ void frmConAngBBW::bindParameters(bool imperial) {
   bind(c.ctTypAng, cboTypAng, typAngDefault, none, 7);
   text(c.ctTypAng);
 
-  // The cleat kind decides the default offsets: a bent plate (code 43) spans its width P, anything else counts as
-  // an angle spanning its length.
+  // The cleat kind decides the default offsets: a bent plate spans its width P, anything else counts as an angle
+  // spanning its length.
   std::optional<double> plateWidth;
   {
-    auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
     com::ResumeNext rn;
-    rn([&] {
-      catalogue->SelectByName(c.ctTypAng->Value().toString());
-      if (catalogue->SectionTypeCode() == 43) plateWidth = catalogue->ScaleFactor() * catalogue->Width();
-    });
+    rn([&] { plateWidth = BentPlateWidth(gMacroEnv, c.ctTypAng->Value().toString()); });
   }
   const double H = S_vZ + S_vPZ;
   const double Hm = M_vZ + M_vPZ;

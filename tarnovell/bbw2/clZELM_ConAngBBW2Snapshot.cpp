@@ -76,7 +76,7 @@ void clZELM_ConAngBBW2::FitMainRowsToCleats() {
   const BoltLayout layout = StoredBoltLayout();
   if (!(layout.bolted || layout.weldSecondary)) return;
   const bool imperial = common::DrawingInInches();
-  const int16_t precision = imperial ? 2 : 0;
+  const int16_t precision = common::LengthDecimals(imperial);
   const auto fit = [&](bool left, const ParamPtr& firstEdge, const ParamPtr& list, const ParamPtr& lastEdge,
                        const ParamPtr& count) {
     const std::optional<MainRowSpan> span = MainRowsSpan(layout, left);
@@ -180,10 +180,11 @@ void clZELM_ConAngBBW2::SettleCleatLevels() {
   com::ResumeNext rn;
   bool imperial = false;
   rn.get(imperial, [] { return common::DrawingInInches(); });
-  const int16_t shownPrecision = imperial ? 2 : 0;
+  const int16_t shownPrecision = common::LengthDecimals(imperial);
   auto put = [&](const ParamPtr& p, double v) {
     rn([&] {
-      p->SetNumericValue(com::Variant(common::DerivedLengthFigure(v, imperial)), imperial ? int16_t{2} : int16_t{-1});
+      p->SetNumericValue(com::Variant(common::DerivedLengthFigure(v, imperial)),
+                         common::LengthFieldPrecision(imperial));
     });
   };
   auto value = [&](const ParamPtr& p) {

@@ -37,7 +37,7 @@ void frmConAngBBW2::writeLength(host::ZeLMParamValue& p, double v, bool ruleW) {
   // shows its one decimal.
   if (ruleW) {
     const bool inches = common::InchesMeasurement(uniPVEX);
-    p.SetNumericValue(com::Variant(common::DerivedLengthFigure(v, inches)), inches ? uniPrec : int16_t{-1});
+    p.SetNumericValue(com::Variant(common::DerivedLengthFigure(v, inches)), common::LengthFieldPrecision(inches));
   } else {
     p.SetNumericValue(com::Variant(v), uniPrec);
   }
@@ -48,11 +48,11 @@ void frmConAngBBW2::initForm(const std::shared_ptr<clConAngBBW2_Accessor>& acces
   uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
   gCM66 = checked(checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
   checked(Conn)->SodirectSlaveY = checked(accessor)->SodirectSlaveY;
-  if (common::InchesMeasurement(uniPVEX)) {
-    uniPrec = 2;
+  const bool inches = common::InchesMeasurement(uniPVEX);
+  uniPrec = common::LengthDecimals(inches);
+  if (inches) {
     initFormImperial(accessor);
   } else {
-    uniPrec = 0;
     initFormMetric(accessor);
   }
 }

@@ -234,7 +234,7 @@ void frmConAngBCF::wireLines() {
 // at the dialog's precision.
 void frmConAngBCF::writeOffset(const ParamPtr& p, double v) {
   const bool imperial = common::InchesMeasurement(uniPVEX);
-  common::writeLength(*p, common::DerivedLengthFigure(v, imperial), imperial ? uniPrec : int16_t{-1});
+  common::writeLength(*p, common::DerivedLengthFigure(v, imperial), common::LengthFieldPrecision(imperial));
   p->ControlEdited(false);
 }
 

@@ -3,13 +3,13 @@
 // and the settings made on the value object around it. One routine binds them for either unit system; the imperial
 // binding takes the slot fields (85-96) before the upper-edge fields (80-83), the metric one after.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/DrawingUnits.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamValue.h"
-#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
@@ -18,6 +18,7 @@
 #include "tarnovell/bcf/frmConAngBCF.h"
 #include "tarnovell/column_cleat/web_cleat_place.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
@@ -195,8 +196,7 @@ void frmConAngBCF::bindParameters(bool imperial) {
     return p->NumericValue();
   };
   auto round1 = [&](double v) { return common::DerivedLengthFigure(v, imperial); };
-  bool code43 = false;
-  double W43 = 0;
+  std::optional<double> plateWidth;
   double H = 0;
   // The default group over one length, computed at the first binding of its three.
   com::Variant group[3];
@@ -239,7 +239,7 @@ void frmConAngBCF::bindParameters(bool imperial) {
       }
       case BcfDef::Computed: break;
     }
-    const double L = code43 ? W43 : num(c.ctLenFlAng);
+    const double L = plateWidth ? *plateWidth : num(c.ctLenFlAng);
     switch (r.id) {
       // The upper offset of a cleat centred on the beam's axis (the default length 120 in millimetres).
       case 12: return Variant(round1(column_cleat::upperOffsetOf(H, imperial ? num(c.ctLenFlAng) : 120, 0)));
@@ -285,16 +285,9 @@ void frmConAngBCF::bindParameters(bool imperial) {
       p->LowerBound(m == static_cast<int16_t>(m) ? Variant(static_cast<int16_t>(m)) : Variant(m), first ? -1 : 0, -1);
     }
     if (r->id == 8) {
-      // A bent-plate web-cleat section of code 43 places the cleat by its plate width.
-      auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
+      // A bent-plate web cleat places the cleat by its plate width.
       com::ResumeNext rn;
-      rn([&] {
-        catalogue->SelectByName(c.ctTypFlAng->Value().toString());
-        if (catalogue->SectionTypeCode() == 43) {
-          code43 = true;
-          W43 = catalogue->ScaleFactor() * catalogue->Width();
-        }
-      });
+      rn([&] { plateWidth = BentPlateWidth(gMacroEnv, c.ctTypFlAng->Value().toString()); });
     }
     if (r->id == 11) {
       c.ctMaterial->ValueType(8);

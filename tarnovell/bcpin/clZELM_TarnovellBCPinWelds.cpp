@@ -7,6 +7,7 @@
 
 #include "common/geometry/AttributeAccess.h"
 #include "common/geometry/attribute_keys.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMCoordSystem.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
@@ -44,7 +45,7 @@ bool channelRule(int32_t code, bool yOutside) {
 
 // A rolled column of I shape: not an angle, a flat, a tube or a channel. The angles clasp its flange edges.
 bool iShapeColumn(int32_t code) {
-  if ((code >= 1 && code <= 4) || code == 41 || code == 43 || code == 31 || code == 35) return false;
+  if ((code >= 1 && code <= 4) || common::IsBentPlateCode(code) || code == 31 || code == 35) return false;
   return !(code == 37 || code == 38 || code == 42 || code == 45 || code == 46 || code == 47 || code == 1004 ||
            code == 1005 || code == 1010);
 }

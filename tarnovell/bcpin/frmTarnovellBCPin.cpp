@@ -321,13 +321,13 @@ bool frmTarnovellBCPin::ComboHasText(const std::string& text, forms::ComboBox& c
 void frmTarnovellBCPin::initForm(const std::shared_ptr<clTarnovellBCPin_Accessor>& accessor) {
   auto self = enterCall();
   uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
-  if (common::InchesMeasurement(uniPVEX)) {
-    uniPrec = 2;
+  const bool inches = common::InchesMeasurement(uniPVEX);
+  uniPrec = common::LengthDecimals(inches);
+  if (inches) {
     accessor->ImpericConst = 25.4;
     accessor->RoundBeamHeightAsShown();
     initFormImperial(accessor);
   } else {
-    uniPrec = 0;
     accessor->ImpericConst = 1.0;
     accessor->RoundBeamHeightAsShown();
     initFormMetric(accessor);

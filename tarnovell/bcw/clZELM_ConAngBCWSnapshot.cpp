@@ -202,7 +202,7 @@ void clZELM_ConAngBCW::SettleWebCleatPlace() {
       }))
     return;
   if (!rn.get(D, [&] { return ctDistAxes->NumericValue(); })) return;
-  const int16_t precision = imperial ? 2 : -1;
+  const int16_t precision = common::LengthFieldPrecision(imperial);
   rn([&] {
     const double U = common::DerivedLengthFigure(column_cleat::upperOffsetOf(H, L, D), imperial);
     ctUpOff->SetNumericValue(com::Variant(U), precision);

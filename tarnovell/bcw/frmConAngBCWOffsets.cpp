@@ -39,7 +39,7 @@ void frmConAngBCW::offsetRule(int which) {
   auto& c = *Conn;
   const bool imperial = common::InchesMeasurement(uniPVEX);
   auto put = [&](const ParamPtr& p, double v) {
-    common::writeLength(*p, common::DerivedLengthFigure(v, imperial), imperial ? uniPrec : int16_t{-1});
+    common::writeLength(*p, common::DerivedLengthFigure(v, imperial), common::LengthFieldPrecision(imperial));
     p->InputFlag(false);
   };
   if (CanUpdate) {

@@ -101,7 +101,7 @@ void frmConAngBCW::bindParameters(bool imperial) {
     const auto& p = c.*(r.parameter);
     if (r.setting == Setting::SpacingList) p->SpacingListFlag(-1);
     set.BindControl(p, &control(r.control), defaultOf(r), unitText(r, imperial), r.id, firstFlag(r.id), 0,
-                    precision(r.id, imperial, uniPrec), lastFlag(r.id, imperial));
+                    precision(r.id, imperial), lastFlag(r.id, imperial));
     if (r.setting == Setting::Text) p->ValueType(8);
     if (r.setting == Setting::Lower)
       p->LowerBound(Variant(imperial ? r.lowerImperial : r.lowerMetric), r.lowerFirstFlag ? -1 : 0, -1);

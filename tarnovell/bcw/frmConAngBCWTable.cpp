@@ -4,6 +4,7 @@
 // its parts (frmConAngBCWOpening.cpp).
 #include "tarnovell/bcw/frmConAngBCWTable.h"
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamValue.h"
@@ -152,10 +153,10 @@ std::string unitText(const BindingRow& r, bool imperial) {
   return "***";
 }
 
-int16_t precision(int32_t id, bool imperial, int16_t uniPrec) {
-  if (!imperial) return -1;
-  return inRanges(id, {{7, 11}, {14, 25}, {28, 29}, {32, 37}, {46, 47}, {56, 58}, {62, 64}, {69, 74}}) ? uniPrec
-                                                                                                     : int16_t{-1};
+int16_t precision(int32_t id, bool imperial) {
+  return inRanges(id, {{7, 11}, {14, 25}, {28, 29}, {32, 37}, {46, 47}, {56, 58}, {62, 64}, {69, 74}})
+             ? common::LengthFieldPrecision(imperial)
+             : int16_t{-1};
 }
 
 int16_t lastFlag(int32_t id, bool imperial) {

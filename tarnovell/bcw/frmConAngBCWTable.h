@@ -59,7 +59,7 @@ const std::vector<BindingRow>& bindingTable();
 const BindingRow& row(int32_t id);
 std::string unitText(const BindingRow& r, bool imperial);
 // The display precision of a binding: the dialog's precision for the lengths of the imperial binding, else −1.
-int16_t precision(int32_t id, bool imperial, int16_t uniPrec);
+int16_t precision(int32_t id, bool imperial);
 // The binding's last flag: False for the counts and slot rotations of the imperial binding, else True.
 int16_t lastFlag(int32_t id, bool imperial);
 // False only for the beam-end distance.

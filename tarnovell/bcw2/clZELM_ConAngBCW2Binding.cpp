@@ -102,12 +102,11 @@ void clZELM_ConAngBCW2::BindInUnits() {
   com::ResumeNext rn;
   bool imperial = true;
   rn.get(imperial, [&] { return common::InchesMeasurement(uniPVEX); });
+  uniPrec = common::LengthDecimals(imperial);
   if (imperial) {
-    uniPrec = 2;
     uniPrecTh = 5;
     initImperial();
   } else {
-    uniPrec = 0;
     initMetric();
   }
 }

@@ -72,7 +72,8 @@ double clZELM_ConAngBCW2::CleatLength(const std::string& section, double entered
 
 bool clZELM_ConAngBCW2::WriteDerivedLength(const ParamPtr& p, double v, bool imperial) {
   if (bcw2::agreesWithDerived(checked(p)->NumericValue(), v, imperial)) return false;
-  p->SetNumericValue(com::Variant(common::DerivedLengthFigure(v, imperial)), imperial ? uniPrec : int16_t{-1});
+  p->SetNumericValue(com::Variant(common::DerivedLengthFigure(v, imperial)),
+                     common::LengthFieldPrecision(imperial));
   return true;
 }
 

@@ -48,8 +48,8 @@ void frmConAngBCW2::UserForm_Initialize() {
   gDialogLoaded = -1;
   rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
   // A unit setting that cannot be compared counts as inches.
-  uniPrecForm = 2;
-  rn([this] { uniPrecForm = common::InchesMeasurement(uniMeasurement) ? 2 : 0; });
+  uniPrecForm = common::LengthDecimals(true);
+  rn([this] { uniPrecForm = common::LengthDecimals(common::InchesMeasurement(uniMeasurement)); });
   rn([this] {
     host::BoltDefinitionList bolts{Conn->BoltW1, Conn->BoltW2, Conn->BoltF1, Conn->BoltF2, Conn->BoltC};
     std::shared_ptr<host::ZeLMFormParamSet> set = checked(Conn)->param;

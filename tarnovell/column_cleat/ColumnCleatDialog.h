@@ -124,11 +124,11 @@ class ColumnCleatForm : public common::ConnectionDialog<Form> {
     uniPVEX = com::checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
     gCM66 = com::checked(com::checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
     com::Variant result;
-    if (common::InchesMeasurement(uniPVEX)) {
-      uniPrec = 2;
+    const bool inches = common::InchesMeasurement(uniPVEX);
+    uniPrec = common::LengthDecimals(inches);
+    if (inches) {
       result = initFormImperial();
     } else {
-      uniPrec = 0;
       result = initFormMetric();
     }
     form().afterOpening();

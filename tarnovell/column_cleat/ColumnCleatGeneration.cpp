@@ -99,7 +99,7 @@ void SettleShownPositions(double beamDepth, double beamWidth, const ShownPositio
   com::ResumeNext rn;
   bool imperial = false;
   rn.get(imperial, [] { return common::DrawingInInches(); });
-  const int16_t precision = imperial ? 2 : 0;
+  const int16_t precision = common::LengthDecimals(imperial);
   double web = 0, flange = 0;
   const bool haveWeb = rn.get(web, [&] {
     const double L = CleatExtent(gMacroEnv, p.webSection->Value().toString(), p.webLength->NumericValue());

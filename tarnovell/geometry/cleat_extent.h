@@ -7,14 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "common/geometry/section_codes.h"
+
 namespace host {
 class ZeLMServiceFactory;
 }
 
 namespace tarnovell {
 
-// Whether a section of type code `code` is a plate bent into an angle.
-inline bool IsBentPlateCode(int code) { return code == 41 || code == 43; }
+// Whether a section's type code is a bent plate: the one test both libraries share.
+using common::IsBentPlateCode;
 
 // The width of the named section (scaled) when it is a bent plate; nothing for any other section, and for no name
 // (the catalogue is then not asked). A name the catalogue does not know fails.
