@@ -2,6 +2,7 @@
 // own sizes and the member-dimension snapshot taken at opening.
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
@@ -20,21 +21,13 @@
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/DialogSupport.h"
+#include "tarnovell/dialogs/dialog_lists.h"
 #include "tarnovell/geometry/profile_families.h"
 #include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
 
 using com::checked;
-
-namespace {
-
-bool IsCleatSection(int16_t code, bool anglesAllowed) {
-  return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
-}
-
-
-}  // namespace
 
 int16_t frmConAngBBW::SecUpdate() {
   com::ResumeNext rn;
@@ -51,7 +44,7 @@ int16_t frmConAngBBW::SecUpdate() {
     const bool anglesAllowed = Conn->DisableOldVersion == 0;
     for (int32_t i = 0; i < n; ++i) {
       rn([&] {
-        if (IsCleatSection(pool->SectionTypeCode(i), anglesAllowed)) {
+        if (IsCleatSectionType(pool->SectionTypeCode(i), anglesAllowed)) {
           cboTypAng->AddItem(pool->Name(i));
           listed = true;
         }
@@ -112,7 +105,7 @@ void frmConAngBBW::cboTypAng_change() {
       radius.HoldDisplay(false);
       common::writeLength(radius, r, uniPrec);
     } else {
-      common::writeLength(radius, uniPrec != 2 ? t + 1 : t + 1 / 25.4, uniPrec);
+      common::writeLength(radius, ProposedBendRadius(t, common::InchesMeasurement(uniPVEX)), uniPrec);
     }
     radius.HoldDisplay(false);
     if (SectionHandlersOn == 0) return;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
@@ -174,7 +175,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
         radius->SetNumericValue(Variant(int16_t{0}), -1);
         radius->SetNumericValue(Variant(R), -1);
       } else {
-        radius->SetNumericValue(Variant(t + (uniPrec == 2 ? 1 / 25.4 : 1.0)), -1);
+        radius->SetNumericValue(Variant(ProposedBendRadius(t, common::InchesMeasurement(uniPVEX))), -1);
       }
     }
     if (!eventsOn()) return;

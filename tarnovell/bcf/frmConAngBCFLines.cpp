@@ -40,7 +40,7 @@ double bcfValue(const std::shared_ptr<host::ZeLMParamValue>& p) {
 
 common::BoltLineGates frmConAngBCF::gates() {
   return common::BoltLineGates{CountHandlersOn, EdgeHandlersOn, [this] { return eventsOn(); }, uniPrec,
-                               uniPrec == 2};
+                               common::InchesMeasurement(uniPVEX)};
 }
 
 common::BoltLine frmConAngBCF::boltLine(Line line) {

@@ -18,6 +18,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
 #include "tarnovell/geometry/cleat_extent.h"
+#include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 
@@ -80,8 +81,8 @@ void frmConAngBCW::UpperAngleLegWidths() {
 namespace {
 
 // The bend radius of a bent plate kept above the section's minimum: a larger radius stays (shown again), a smaller
-// one becomes the minimum plus one millimetre.
-void settleRadius(host::ZeLMParamValue& radius, double rmin, int16_t uniPrec) {
+// one becomes the radius proposed for it.
+void settleRadius(host::ZeLMParamValue& radius, double rmin, int16_t uniPrec, bool inches) {
   radius.InputFlag(true);
   const double r = radius.NumericValue();
   if (r > rmin) {
@@ -89,7 +90,7 @@ void settleRadius(host::ZeLMParamValue& radius, double rmin, int16_t uniPrec) {
     radius.InputFlag(false);
     common::writeLength(radius, r, uniPrec);
   } else {
-    common::writeLength(radius, uniPrec == 2 ? rmin + 1 / 25.4 : rmin + 1, uniPrec);
+    common::writeLength(radius, ProposedBendRadius(rmin, inches), uniPrec);
   }
   radius.InputFlag(false);
 }
@@ -117,7 +118,7 @@ void frmConAngBCW::cboTypAng_change() {
     keepWebKind();
     c.cttxtRAng->LowerBound(com::Variant(s.height), 0, -1);
     if (eventsOn()) {
-      settleRadius(*c.cttxtRAng, s.height, uniPrec);
+      settleRadius(*c.cttxtRAng, s.height, uniPrec, common::InchesMeasurement(uniPVEX));
       if (SectionListsReady) {
         LB = 0;
         const double w = PlateWidth;
@@ -193,7 +194,7 @@ void frmConAngBCW::cboTypAngU_Change() {
     keepFlangeKind();
     c.cttxtRAngU->LowerBound(com::Variant(s.height), 0, -1);
     if (eventsOn()) {
-      settleRadius(*c.cttxtRAngU, s.height, uniPrec);
+      settleRadius(*c.cttxtRAngU, s.height, uniPrec, common::InchesMeasurement(uniPVEX));
       if (SectionListsReady) {
         LB = 0;
         if (PlateWidth == 50 && c.cttxtDistRowsF->NumericValue() == 0) PlateWidth = 51;

@@ -25,4 +25,8 @@ std::optional<double> BentPlateWidth(const std::shared_ptr<host::ZeLMServiceFact
 // A cleat's extent along the beam: a bent plate's width, else `length`.
 double CleatExtent(const std::shared_ptr<host::ZeLMServiceFactory>& env, const std::string& section, double length);
 
+// The bend radius a cleat dialog proposes for a bent plate whose radius shown is no more than `least` (the plate's
+// thickness, or the least the cleat allows): one millimetre more, in the drawing's units.
+inline double ProposedBendRadius(double least, bool inches) { return least + (inches ? 1 / 25.4 : 1.0); }
+
 }  // namespace tarnovell
