@@ -353,36 +353,33 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
       << "Modify and OK without an edit stored another set\n" << modified.run.out;
 }
 
-// The stored rolled cleats of a pair turned in plan are refused by name, and the pair's model stays as it was.
-TEST(GeometryVariantRefusal, StoredRolledCleatsOnATurnedPairAreRefusedByName) {
-  const Variant& turned = kVariants[3];  // PlanPlus30
+// Stored rolled cleats on a pair that is not square are refused by name, and the pair's model stays as it was: an
+// angle laid square would run through the turned web (BBW, BCW, BCF) or the sloped flange (BCW2's flange cleats).
+TEST(GeometryVariantRefusal, StoredRolledCleatsOnAPairNotSquareAreRefusedByName) {
+  const std::string kNotSquare =
+      "the stored cleat cannot be laid on a pair that is not square: open the connection in the dialog";
+  struct Row {
+    const SampleType* type;
+    const Variant* variant;
+    std::string said;
+  };
+  const Variant& turned = kVariants[3];
   ASSERT_STREQ(turned.name, "PlanPlus30");
-  for (const SampleType* t : {&tqtest::connection_types::kBBW, &tqtest::connection_types::kBCW,
-                              &tqtest::connection_types::kBCF}) {
-    SCOPED_TRACE(t->name);
-    const PlayedRow row = play({std::string(t->name) + "_rolled_cleats", t, &turned, Command::Update});
+  ASSERT_STREQ(kVariants[7].name, "SlopePlus10");
+  ASSERT_STREQ(kVariants[8].name, "SlopeMinus10");
+  const std::vector<Row> rows = {
+      {&tqtest::connection_types::kBBW, &turned, kNotSquare},
+      {&tqtest::connection_types::kBCW, &turned, kNotSquare},
+      {&tqtest::connection_types::kBCF, &turned, kNotSquare},
+      {&tqtest::connection_types::kBCW2, &kVariants[7], "Clip angles, Flange cleats of beam 1: " + kNotSquare},
+      {&tqtest::connection_types::kBCW2, &kVariants[8], "Clip angles, Flange cleats of beam 1: " + kNotSquare},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.type->name) + " " + r.variant->name);
+    const PlayedRow row = play({std::string(r.type->name) + "_rolled_cleats_" + r.variant->name, r.type, r.variant,
+                                Command::Update});
     EXPECT_NE(row.run.out.find("Incorrect data"), std::string::npos) << row.run.out;
-    EXPECT_NE(row.run.out.find("the stored cleat cannot be laid on a pair that is not square: open the connection "
-                               "in the dialog"),
-              std::string::npos)
-        << row.run.out;
-    EXPECT_EQ(row.before, row.after);
-    EXPECT_NE(row.run.out.find("[result] state 0 connection 0"), std::string::npos) << row.run.out;
-  }
-}
-
-// BCW2's stored rolled flange cleats on its first beam sloped are refused by name, the model as it was: an angle laid
-// square to the column would run through the sloped flange.
-TEST(GeometryVariantRefusal, BCW2StoredRolledFlangeCleatsOnASlopedBeamAreRefusedByName) {
-  for (const Variant* sloped : {&kVariants[7], &kVariants[8]}) {
-    ASSERT_EQ(sloped->change, Change::Slope);
-    SCOPED_TRACE(sloped->name);
-    const PlayedRow row = play({std::string("BCW2_rolled_flange_cleats_") + sloped->name,
-                                &tqtest::connection_types::kBCW2, sloped, Command::Update});
-    EXPECT_NE(row.run.out.find("Clip angles, Flange cleats of beam 1: the stored cleat cannot be laid on a pair that "
-                               "is not square: open the connection in the dialog"),
-              std::string::npos)
-        << row.run.out;
+    EXPECT_NE(row.run.out.find(r.said), std::string::npos) << row.run.out;
     EXPECT_EQ(row.before, row.after);
     EXPECT_NE(row.run.out.find("[result] state 0 connection 0"), std::string::npos) << row.run.out;
   }
