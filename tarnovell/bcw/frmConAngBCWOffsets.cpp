@@ -96,10 +96,10 @@ void frmConAngBCW::txtLenAng_Change() {
       const double H = ConnectionHeight();
       const double L = flaggedRead(c.ctLenAng);
       const double D = flaggedRead(c.ctDistAxes);
-      common::writeLength(*c.ctUpOff, vb::Round(column_cleat::upperOffsetOf(H, L, D), 1), -1);
+      common::writeLength(*c.ctUpOff, common::OneDecimalLengthFigure(column_cleat::upperOffsetOf(H, L, D)), -1);
       c.ctUpOff->InputFlag(false);
       const double U = flaggedRead(c.ctUpOff);
-      common::writeLength(*c.ctLowOff, vb::Round(column_cleat::lowerOffsetOf(H, L, U), 1), -1);
+      common::writeLength(*c.ctLowOff, common::OneDecimalLengthFigure(column_cleat::lowerOffsetOf(H, L, U)), -1);
       c.ctLowOff->InputFlag(false);
     }
     edgeChanged(Line::BeamRows, true);
@@ -213,9 +213,9 @@ void frmConAngBCW::ApplyModification() {
   const double H = ConnectionHeight();
   const double D = flaggedRead(c.ctDistAxes);
   const double L = flaggedRead(c.ctLenAng);
-  common::writeLength(*c.ctUpOff, vb::Round(column_cleat::upperOffsetOf(H, L, D), 1), -1);
+  common::writeLength(*c.ctUpOff, common::OneDecimalLengthFigure(column_cleat::upperOffsetOf(H, L, D)), -1);
   c.ctUpOff->InputFlag(false);
-  common::writeLength(*c.ctLowOff, vb::Round(column_cleat::lowerOffsetFromAxis(H, L, D), 1), -1);
+  common::writeLength(*c.ctLowOff, common::OneDecimalLengthFigure(column_cleat::lowerOffsetFromAxis(H, L, D)), -1);
   c.ctLowOff->InputFlag(false);
   double extra = 0;
   checked(c.struct_)->SectionDimensionsByName(cboTypAng->Text(), AL_vY, AL_vPY, AL_vZ, AL_vPZ, extra);
