@@ -39,4 +39,9 @@ int DisplayDecimals();
 // to one decimal, a half going to the even neighbour; inches as computed, shown at the drawing's precision.
 inline double DerivedLengthFigure(double v, bool inches) { return inches ? v : vb::Round(v, 1); }
 
+// The figure a recount with no unit branch writes a length with (the recalculation after a member changed, the refit
+// of the main-beam offsets, the offsets a typed cleat length moves): one decimal in millimetres and inches alike, a
+// half going to the even neighbour.
+inline double OneDecimalLengthFigure(double v) { return vb::Round(v, 1); }
+
 }  // namespace common

@@ -18,7 +18,6 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
-#include "platform/com/vb.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -112,8 +111,8 @@ void clZELM_ConAngBBW::RefitMainOffsets() {
   rn.get(L, [&] { return ctLenAng->NumericValue(); });
   rn.get(A, [&] { return ctDistAxes->NumericValue(); });
   const double half = (zl + zu) / 2 - tf - L / 2;
-  rn([&] { ctMainUpOff->SetNumericValue(com::Variant(vb::Round(half - A, 1)), precision); });
-  rn([&] { ctMainLowOff->SetNumericValue(com::Variant(vb::Round(half + A, 1)), precision); });
+  rn([&] { ctMainUpOff->SetNumericValue(com::Variant(common::OneDecimalLengthFigure(half - A)), precision); });
+  rn([&] { ctMainLowOff->SetNumericValue(com::Variant(common::OneDecimalLengthFigure(half + A)), precision); });
 
   // The cope gap follows the height of the secondary beam's axis in the main beam's frame. That height is taken
   // into the gap once: a rebuild only moves the gap by how far the axes moved since the connection was stored, so

@@ -292,7 +292,8 @@ void frmConAngBCF::txtLenFlAng_Change() {
   auto& c = *Conn;
   const double H = BeamHeight();
   const double L = bcfValue(c.ctLenFlAng);
-  common::writeLength(*c.ctUpOff, vb::Round(column_cleat::upperOffsetOf(H, L, bcfValue(c.ctDistAxes)), 1), -1);
+  const double U = common::OneDecimalLengthFigure(column_cleat::upperOffsetOf(H, L, bcfValue(c.ctDistAxes)));
+  common::writeLength(*c.ctUpOff, U, -1);
   c.ctUpOff->ControlEdited(false);
   writeOffset(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, bcfValue(c.ctUpOff)));
 }

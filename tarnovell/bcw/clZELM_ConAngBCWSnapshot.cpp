@@ -17,7 +17,6 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
-#include "platform/com/vb.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/column_cleat/web_cleat_place.h"
@@ -112,7 +111,7 @@ void clZELM_ConAngBCW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   });
   auto offsetsFromBeamHeight = [&] {
     rn([&] {
-      const double v = vb::Round(column_cleat::axisDistanceOf(dH2, w, ctUpOff->NumericValue()), 1);
+      const double v = common::OneDecimalLengthFigure(column_cleat::axisDistanceOf(dH2, w, ctUpOff->NumericValue()));
       ctDistAxes->SetNumericValue(com::Variant(v), -1);
     });
     rn([&] {

@@ -200,6 +200,9 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   void flangePositionLink(const ParamPtr& edge, const ParamPtr& position);
   void beamEndDistance();
   void offsetRule(int which);
+  // Writes an offset or the axis distance of the web cleats as the connection settles it
+  // (`common::DerivedLengthFigure`) and clears its input flag.
+  void writeOffset(const ParamPtr& p, double v);
 };
 
 // Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).

@@ -32,16 +32,21 @@ double flaggedRead(const frmConAngBCW::ParamPtr& p) {
 }
 }  // namespace
 
+// Every offset the dialog works out, also those a new cleat length and ApplyModification move, is the figure the
+// connection settles before it builds: an Update, or the dialog opened again, then finds the figure it would write
+// and changes nothing (one decimal in inches stored 2.2 and 2.3 for cleats 2.25 above and below, which they wrote as
+// 2.25).
+void frmConAngBCW::writeOffset(const ParamPtr& p, double v) {
+  const bool imperial = common::InchesMeasurement(uniPVEX);
+  common::writeLength(*p, common::DerivedLengthFigure(v, imperial), common::LengthFieldPrecision(imperial));
+  p->InputFlag(false);
+}
+
 // which: 0 the axis distance, 1 the upper offset, 2 the lower offset.
 void frmConAngBCW::offsetRule(int which) {
   if (!Conn) return;
   auto self = enterCall();
   auto& c = *Conn;
-  const bool imperial = common::InchesMeasurement(uniPVEX);
-  auto put = [&](const ParamPtr& p, double v) {
-    common::writeLength(*p, common::DerivedLengthFigure(v, imperial), common::LengthFieldPrecision(imperial));
-    p->InputFlag(false);
-  };
   if (CanUpdate) {
     CanUpdate = false;
     common::FlagOnExit<bool> reopen(CanUpdate, true);
@@ -52,20 +57,20 @@ void frmConAngBCW::offsetRule(int which) {
       switch (which) {
         case 0: {
           const double D = flaggedRead(c.ctDistAxes);
-          put(c.ctUpOff, column_cleat::upperOffsetOf(H, L, D));
-          put(c.ctLowOff, column_cleat::lowerOffsetFromAxis(H, L, D));
+          writeOffset(c.ctUpOff, column_cleat::upperOffsetOf(H, L, D));
+          writeOffset(c.ctLowOff, column_cleat::lowerOffsetFromAxis(H, L, D));
           break;
         }
         case 1: {
           const double U = flaggedRead(c.ctUpOff);
-          put(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, U));
-          put(c.ctDistAxes, column_cleat::axisDistanceOf(H, L, U));
+          writeOffset(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, U));
+          writeOffset(c.ctDistAxes, column_cleat::axisDistanceOf(H, L, U));
           break;
         }
         default: {
           const double W = flaggedRead(c.ctLowOff);
-          put(c.ctUpOff, column_cleat::upperOffsetFromLower(H, L, W));
-          put(c.ctDistAxes, column_cleat::axisDistanceOf(H, L, flaggedRead(c.ctUpOff)));
+          writeOffset(c.ctUpOff, column_cleat::upperOffsetFromLower(H, L, W));
+          writeOffset(c.ctDistAxes, column_cleat::axisDistanceOf(H, L, flaggedRead(c.ctUpOff)));
           break;
         }
       }
@@ -96,11 +101,8 @@ void frmConAngBCW::txtLenAng_Change() {
       const double H = ConnectionHeight();
       const double L = flaggedRead(c.ctLenAng);
       const double D = flaggedRead(c.ctDistAxes);
-      common::writeLength(*c.ctUpOff, vb::Round(column_cleat::upperOffsetOf(H, L, D), 1), -1);
-      c.ctUpOff->InputFlag(false);
-      const double U = flaggedRead(c.ctUpOff);
-      common::writeLength(*c.ctLowOff, vb::Round(column_cleat::lowerOffsetOf(H, L, U), 1), -1);
-      c.ctLowOff->InputFlag(false);
+      writeOffset(c.ctUpOff, column_cleat::upperOffsetOf(H, L, D));
+      writeOffset(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, flaggedRead(c.ctUpOff)));
     }
     edgeChanged(Line::BeamRows, true);
     edgeChanged(Line::ColumnRows, true);
@@ -213,10 +215,8 @@ void frmConAngBCW::ApplyModification() {
   const double H = ConnectionHeight();
   const double D = flaggedRead(c.ctDistAxes);
   const double L = flaggedRead(c.ctLenAng);
-  common::writeLength(*c.ctUpOff, vb::Round(column_cleat::upperOffsetOf(H, L, D), 1), -1);
-  c.ctUpOff->InputFlag(false);
-  common::writeLength(*c.ctLowOff, vb::Round(column_cleat::lowerOffsetFromAxis(H, L, D), 1), -1);
-  c.ctLowOff->InputFlag(false);
+  writeOffset(c.ctUpOff, column_cleat::upperOffsetOf(H, L, D));
+  writeOffset(c.ctLowOff, column_cleat::lowerOffsetFromAxis(H, L, D));
   double extra = 0;
   checked(c.struct_)->SectionDimensionsByName(cboTypAng->Text(), AL_vY, AL_vPY, AL_vZ, AL_vPZ, extra);
   WidAng = AL_vPZ + AL_vZ;

@@ -6,7 +6,6 @@
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
-#include "platform/com/vb.h"
 
 namespace tarnovell {
 
@@ -61,14 +60,15 @@ void clZELM_NDS::NDSVerifMasterOffsets(NDSConnection& conn, int32_t& idMaster, P
     up = (dHM - 2 * tf - dLen) / 2 - dAxOf;
     lo = (dHM - 2 * tf - dLen) / 2 + dAxOf;
   }
-  rn([&] { setValue(ctMainUp, vb::Round(up, 1), kKeepPrecision); });
-  rn([&] { setValue(ctMainLo, vb::Round(lo, 1), kKeepPrecision); });
+  rn([&] { setValue(ctMainUp, common::OneDecimalLengthFigure(up), kKeepPrecision); });
+  rn([&] { setValue(ctMainLo, common::OneDecimalLengthFigure(lo), kKeepPrecision); });
 }
 
 void clZELM_NDS::NDSVerifAxisOffsets(ParamPtr& ctAx, double& dH, double& dLen, double& dUp, double& dLo,
                                      double& dOf, int16_t& iTyp) {
   com::ResumeNext rn;
-  const double ax = iTyp == 4 ? -vb::Round((dH - dLen) / 2 - dLo - dOf, 1) : vb::Round((dH - dLen) / 2 - dUp, 1);
+  const double ax = iTyp == 4 ? -common::OneDecimalLengthFigure((dH - dLen) / 2 - dLo - dOf)
+                               : common::OneDecimalLengthFigure((dH - dLen) / 2 - dUp);
   rn([&] { setValue(ctAx, ax, kKeepPrecision); });
 }
 
@@ -161,9 +161,9 @@ void clZELM_NDS::NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t i
   // Keep the upper offset and the length; the lower offset takes the change.
   setValue(s.ctLo, (H - Len()) - Up(), kKeepPrecision);
   if (iTyp == 2)
-    setValue(s.ctAx, -vb::Round((H - Len()) / 2 - Lo() + m.dOf, 1), kKeepPrecision);
+    setValue(s.ctAx, -common::OneDecimalLengthFigure((H - Len()) / 2 - Lo() + m.dOf), kKeepPrecision);
   else
-    setValue(s.ctAx, vb::Round((H - Len()) / 2 - Up(), 1), kKeepPrecision);
+    setValue(s.ctAx, common::OneDecimalLengthFigure((H - Len()) / 2 - Up()), kKeepPrecision);
 
   double tf = 0, ra = 0, web = 0;
   NDSGetProfData(conn, s.id, tf, ra, web);

@@ -58,5 +58,28 @@ TEST_F(OffsetsTest, ApplyModificationRederivesTheFarEdgesFromTheFirstOnes) {
   EXPECT_TRUE(dlg->EventSwitch->EventsEnabled());
 }
 
+// In an inch drawing the offsets a new cleat length moves and those ApplyModification works out are written as the
+// axis distance places the cleats, as every other offset of the dialog and the connection's Update store them: an 8
+// beam, cleats 3.5 long, centred, stand 2.25 above and below (one decimal gave 2.2 and 2.3).
+TEST_F(OffsetsTest, InchOffsetsFollowTheAxisDistanceUnrounded) {
+  auto& c = *dlg->Conn;
+  ASSERT_EQ(num(c.ctDistAxes), 0);
+  dlg->uniPVEX = com::Variant(int16_t{0});
+  dlg->uniPrec = 2;
+  dlg->ConSquare = false;
+  dlg->ConDataH = 8;
+  type(dlg->txtLenAng, "3.5");
+  EXPECT_DOUBLE_EQ(num(c.ctUpOff), 2.25);
+  EXPECT_DOUBLE_EQ(num(c.ctLowOff), 2.25);
+  dlg->EventSwitch->EventsEnabled(false);
+  c.ctUpOff->Text(com::Variant("1"));
+  c.ctLowOff->Text(com::Variant("1"));
+  dlg->EventSwitch->EventsEnabled(true);
+  dlg->ApplyModification();
+  EXPECT_DOUBLE_EQ(num(c.ctUpOff), 2.25);
+  EXPECT_DOUBLE_EQ(num(c.ctLowOff), 2.25);
+  EXPECT_DOUBLE_EQ(num(c.ctDistAxes), 0);
+}
+
 }  // namespace
 }  // namespace bcwdlg
