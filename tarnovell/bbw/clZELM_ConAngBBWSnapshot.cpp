@@ -18,6 +18,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/geometry/member_snapshot.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -42,7 +43,7 @@ namespace {
 // The recalculation of NDSCalc against the stored main height, secondary height and axis difference s0, s1, s2.
 void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) {
   // Members as they were: nothing to recalculate, and no recalculator (it reads the drawing's units) to make.
-  const bool changed = c.dHM < s0 || c.dHS < s1 || c.dOf != s2;
+  const bool changed = ShallowerThanSnapshot(c.dHM, s0) || ShallowerThanSnapshot(c.dHS, s1) || MovedFromSnapshot(c.dOf, s2);
   if (!changed) return;
   com::ResumeNext rn;
   // On the stack: it only holds the drawing's units.

@@ -15,6 +15,7 @@
 #include "common/StoredValueChecks.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "tarnovell/geometry/member_snapshot.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw2/bbw2_cleat_level.h"
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
@@ -144,7 +145,8 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
   BindSideControls(vDim, iTyp);
   // A side never bound has nothing to recalculate.
   if (!nds || !ctLen) return;
-  const bool changed = dHM < dHMOld || dHS < dHSOld || dOf != dOfOld;
+  const bool changed =
+      ShallowerThanSnapshot(dHM, dHMOld) || ShallowerThanSnapshot(dHS, dHSOld) || MovedFromSnapshot(dOf, dOfOld);
   if (!changed) return;
   // A side without a section the catalogue knows has no cleat to measure: its extent stays 0.
   double length = 0;

@@ -14,6 +14,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/geometry/member_snapshot.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -213,9 +214,8 @@ void clZELM_ConAngBCF::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   rn.get(stored, [&] { return snapshotEntry(vDim, 0); });
   std::unique_ptr<clZELM_NDS> nds;
   rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
-  // Only a beam that became shallower is refitted. The depth is measured between two intersection points, so an
-  // unchanged beam can come out a rounding error below the stored depth: that is no change.
-  if (dH2 < stored - 1e-6) rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 1); });
+  // Only a beam that became shallower is refitted.
+  if (ShallowerThanSnapshot(dH2, stored)) rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 1); });
 }
 
 void clZELM_ConAngBCF::settleShownPositions() {

@@ -17,6 +17,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/geometry/member_snapshot.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/column_cleat/web_cleat_place.h"
@@ -98,7 +99,7 @@ void clZELM_ConAngBCW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   const double d0 = snapshotEntry(vDim, 0), d1 = snapshotEntry(vDim, 1);
   int16_t lp = 0;
   rn.get(lp, [&] { return checked(utils)->LengthPrecision(); });
-  const bool columnSmaller = dH1 < d0, beamLower = dH2 < d1;
+  const bool columnSmaller = ShallowerThanSnapshot(dH1, d0), beamLower = ShallowerThanSnapshot(dH2, d1);
   if (!columnSmaller && !beamLower) return;
   bool plate = false;
   double w = 0;

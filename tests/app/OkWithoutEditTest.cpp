@@ -250,42 +250,55 @@ TEST(OkWithoutEditRows, BCWWebCleatsStayWhereTheirAxisDistancePutsThem) {
   }
 }
 
-// A BCW connection made in an inch drawing with a typed cleat length: the offsets the length moved are stored as
-// the axis distance places the cleats, to the decimals the dialog shows, so neither an Update nor Modify and OK
-// without an edit changes them (an 8 beam, cleats 3.5 long, centred: 2.25 above and below; the length handler stored
-// 2.2 and 2.3, one decimal, which the Update and the dialog's opening then wrote as 2.25).
-TEST(OkWithoutEditRows, BCWInchOffsetsATypedCleatLengthMovedStay) {
-  const json scene = {
-      {"units", "in"},
-      {"settings", {{"MEASUREMENT", 0}, {"designCode", "AISC"}}},
-      {"members",
-       {{{"id", "COL"}, {"section", "W14X48"}, {"start", {0, 0, 0}}, {"end", {0, 0, 160}}, {"family", "Column"}},
-        {{"id", "B1"}, {"section", "W8X31"}, {"start", {0, -200, 80}}, {"end", {0, -0.17, 80}}, {"family", "Beam"}}}}};
-  const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_bcw_inch_");
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "scene.json") << scene.dump();
-  // The members are 1 and 2, the new connection 3.
-  std::ofstream(dir / "script.txt") << "set MEASUREMENT 0\npick COL\npick B1\narun Tarnovell1.TarnovellBCWCreate\n"
-                                       "dialog choose cboTypAng L3X3X1/4\ndialog set txtLenAng 3.5\n"
-                                       "dialog click btnOK\ndump created.json\n"
-                                       "connection 3 members COL B1\nrun Tarnovell1.TarnovellBCWUpdate\n"
-                                       "dump updated.json\nselect 3\narun Tarnovell1.TarnovellBCWModify\n"
-                                       "dialog click btnOK\ndump ok.json\n";
-  ASSERT_EQ(tqtest::runDorvSim(dir, (dir / "scene.json").string(), "script.txt"), 0)
-      << tqtest::readText(dir / "stderr");
-  const std::string transcript = tqtest::readText(dir / "stdout");
-  SCOPED_TRACE(transcript);
-  EXPECT_EQ(transcript.find("[failed]"), std::string::npos);
-  const json created = storedSet(tqtest::readModel(dir / "created.json"), 3);
-  ASSERT_FALSE(created.is_null());
-  EXPECT_EQ(created["7"], 3.5);
-  EXPECT_EQ(created["8"], 2.25);
-  EXPECT_EQ(created["9"], 2.25);
-  EXPECT_EQ(created["10"], 0);
-  // The cleat's place: its length, the two offsets and the axis distance.
-  for (const char* file : {"updated.json", "ok.json"}) {
-    const json after = storedSet(tqtest::readModel(dir / file), 3);
-    for (const char* id : {"7", "8", "9", "10"}) EXPECT_EQ(after[id], created[id]) << file << " parameter " << id;
+// A BCW connection made in an inch drawing: neither an Update nor Modify and OK without an edit changes where its
+// cleats and bolts stand. Rows: an 8 beam with cleats typed 3.5 long, centred (2.25 above and below; the length handler
+// stored 2.2 and 2.3, one decimal, which the Update and the dialog's opening then wrote as 2.25); a 12.2 beam with the
+// dialog's defaults (its depth measured 12.199999999999989, which Update took for a shallower beam than the stored
+// 12.2 and refitted: cleats 4 long became 10.2, the offsets 4.1 became 1.0, every row edge moved).
+TEST(OkWithoutEditRows, BCWInInchesCleatsAndBoltsStay) {
+  struct Row {
+    const char* beam;
+    const char* edits;
+  };
+  for (const Row& r : {Row{"W8X31", "dialog choose cboTypAng L3X3X1/4\ndialog set txtLenAng 3.5\n"},
+                       Row{"W12X26", ""}}) {
+    SCOPED_TRACE(r.beam);
+    const json scene = {
+        {"units", "in"},
+        {"settings", {{"MEASUREMENT", 0}, {"designCode", "AISC"}}},
+        {"members",
+         {{{"id", "COL"}, {"section", "W14X48"}, {"start", {0, 0, 0}}, {"end", {0, 0, 160}}, {"family", "Column"}},
+          {{"id", "B1"}, {"section", r.beam}, {"start", {0, -200, 80}}, {"end", {0, -0.17, 80}}, {"family", "Beam"}}}}};
+    const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_bcw_inch_");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump();
+    // The members are 1 and 2, the new connection 3.
+    std::ofstream(dir / "script.txt") << "set MEASUREMENT 0\npick COL\npick B1\narun Tarnovell1.TarnovellBCWCreate\n"
+                                      << r.edits
+                                      << "dialog click btnOK\ndump created.json\n"
+                                         "connection 3 members COL B1\nrun Tarnovell1.TarnovellBCWUpdate\n"
+                                         "dump updated.json\nselect 3\narun Tarnovell1.TarnovellBCWModify\n"
+                                         "dialog click btnOK\ndump ok.json\n";
+    ASSERT_EQ(tqtest::runDorvSim(dir, (dir / "scene.json").string(), "script.txt"), 0)
+        << tqtest::readText(dir / "stderr");
+    const std::string transcript = tqtest::readText(dir / "stdout");
+    SCOPED_TRACE(transcript);
+    EXPECT_EQ(transcript.find("[failed]"), std::string::npos);
+    const json created = storedSet(tqtest::readModel(dir / "created.json"), 3);
+    ASSERT_FALSE(created.is_null());
+    if (std::string(r.beam) == "W8X31") {
+      EXPECT_EQ(created["7"], 3.5);
+      EXPECT_EQ(created["8"], 2.25);
+      EXPECT_EQ(created["9"], 2.25);
+      EXPECT_EQ(created["10"], 0);
+    }
+    // The cleat's place (its length, the two offsets and the axis distance) and the bolt rows and columns on it.
+    for (const char* file : {"updated.json", "ok.json"}) {
+      const json after = storedSet(tqtest::readModel(dir / file), 3);
+      for (const char* id : {"7", "8", "9", "10", "19", "20", "21", "23", "24", "25", "32", "33", "34", "35", "36",
+                             "37"})
+        EXPECT_EQ(after[id], created[id]) << file << " parameter " << id;
+    }
   }
 }
 
