@@ -213,6 +213,20 @@ struct PlayedRow {
   std::vector<std::string> members;
 };
 
+// A dialog that refused the stored rolled cleats built nothing while it refused; with the bent plate chosen, OK built
+// a connection that holds together: bolts through their parts, nothing sharing volume, welds over their contact,
+// every part held.
+void expectRefusedThenBuiltSoundly(const PlayedRow& row) {
+  EXPECT_EQ(row.refused, row.before) << "nothing built while the rolled cleats are refused";
+  EXPECT_NE(row.after, row.before) << "the bent plates are built\n" << row.run.out;
+  EXPECT_EQ(row.run.out.find("[failed]"), std::string::npos) << row.run.out;
+  const tqtest::ModelFindings& f = row.run.findings;
+  EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+  EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+  EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
+  EXPECT_TRUE(f.held.empty()) << tqtest::listed(f.held);
+}
+
 using ScriptMaker = std::function<std::string(const std::vector<std::string>& members, const std::filesystem::path&)>;
 
 PlayedRow playWith(const VariantCase& c, const ScriptMaker& script) {
@@ -404,14 +418,7 @@ TEST(GeometryVariantRefusal, BCW2DialogRefusesRolledFlangeCleatsOnASlopedBeamAnd
                              "not square: choose a cleat bent from plate in the section list"),
             std::string::npos)
       << row.run.out;
-  EXPECT_EQ(row.refused, row.before) << "nothing built while the rolled cleats are refused";
-  EXPECT_NE(row.after, row.before) << "the bent plates are built\n" << row.run.out;
-  EXPECT_EQ(row.run.out.find("[failed]"), std::string::npos) << row.run.out;
-  const tqtest::ModelFindings& f = row.run.findings;
-  EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
-  EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
-  EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
-  EXPECT_TRUE(f.held.empty()) << tqtest::listed(f.held);
+  expectRefusedThenBuiltSoundly(row);
 }
 
 // Modify of the same stored connections: Apply and OK refuse the rolled cleats with Update's reason, saying what mends
@@ -453,12 +460,7 @@ TEST(GeometryVariantRefusal, TheDialogRefusesTheStoredRolledCleatsAndBuildsTheBe
     ASSERT_NE(first, std::string::npos) << row.run.out;
     EXPECT_NE(row.run.out.find(reason, first + 1), std::string::npos) << "Apply and OK both refuse\n" << row.run.out;
     EXPECT_NE(row.run.out.find("Incorrect data"), std::string::npos);
-    EXPECT_EQ(row.refused, row.before) << "nothing built while the rolled cleats are refused";
-    EXPECT_NE(row.after, row.before) << "the bent plates are built\n" << row.run.out;
-    EXPECT_EQ(row.run.out.find("[failed]"), std::string::npos) << row.run.out;
-    const tqtest::ModelFindings& f = row.run.findings;
-    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
-    EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+    expectRefusedThenBuiltSoundly(row);
   }
 }
 
