@@ -503,9 +503,11 @@ class clZELM_ConAngBCW2 {
   // (`ColumnRowsBeam`) and that edge together.
   static constexpr const char* kColumnRowEdge = "CTtxtRowEdgeT";
   static constexpr const char* kColumnRowLevel = "cttxtColumnLeftUE";
-  // Whether beam 1 has a web cleat (on either side); a tick that cannot be read counts as set. `fromControls`: each
+  // Whether either of two cleat ticks (named) is set; a tick that cannot be read counts as set. `fromControls`: each
   // tick first takes what its box shows.
-  bool Beam1HasWebCleat(bool fromControls = false);
+  bool EitherTicked(const char* tick1, const char* tick2, bool fromControls);
+  // Whether beam 1 has a web cleat (on either side).
+  bool Beam1HasWebCleat(bool fromControls = false) { return EitherTicked("CTchkLeft1", "CTchkRight1", fromControls); }
   // The beam (1 or 2) whose upper offset the column web rows hang from: beam 1's, beam 2's only while beam 1 has no
   // web cleat.
   int ColumnRowsBeam(bool fromControls = false) { return Beam1HasWebCleat(fromControls) ? 1 : 2; }
@@ -514,8 +516,9 @@ class clZELM_ConAngBCW2 {
   double CleatLength(const std::string& section, const ParamPtr& length);
   // The same with the rolled angle's length as entered.
   double CleatLength(const std::string& section, double entered);
-  // A length the recount derives, written as the dialog shows it (whole millimetres, inches at the drawing's
-  // precision), unless the value already is that length (to that rounding). Whether it wrote.
+  // A length the recount derives, written as the dialog shows it (`common::DerivedLengthFigure`: millimetres to one
+  // decimal, inches at the drawing's precision), unless the value already is that length (to that rounding). Whether
+  // it wrote.
   bool WriteDerivedLength(const ParamPtr& p, double v, bool imperial);
   // The web cleats' upper and lower offsets, their beams' web rows' upper distances and the column web rows' level
   // worked out again from the centre offsets (which place the cleats) and the beams as they are now: a beam given

@@ -189,14 +189,13 @@ bool clZELM_ConAngBCW2::analyse() {
   // column's web face along the slope; up to 30 degrees, as far as the column takes a beam turned in plan. A beam
   // built from plates, or one meeting a column built from plates, is cut by its outline in plan only, which a slope
   // would carry through the column web.
-  auto level = [&](const Vector3& X) { return std::fabs(g.AngleBetween(Xc, X) - pi / 2) <= 0.01; };
   auto slope = [&](const Vector3& X) { return std::fabs(g.AngleBetween(Xc, X) - pi / 2); };
-  sloped[0] = !level(X1);
-  sloped[1] = !level(X2);
+  const double slopes[2] = {slope(X1), slope(X2)};
   const char* beamNames[2] = {"first beam", "second beam"};
   for (int b = 0; b < 2; ++b) {
+    sloped[b] = slopes[b] > 0.01;
     if (!sloped[b]) continue;
-    const double theta = slope(b == 0 ? X1 : X2);
+    const double theta = slopes[b];
     const bool plated = columnKind != 0 || (b == 0 ? B1 : B2).PartKind() != 0;
     if (theta - pi / 6 > 0.053 || plated) {
       checked(common::frmErrors::instance())

@@ -40,15 +40,15 @@ const clZELM_ConAngBCW2::WebCleatFields& clZELM_ConAngBCW2::WebCleatFieldsOf(int
   return beams[beam == 1 ? 0 : 1];
 }
 
-bool clZELM_ConAngBCW2::Beam1HasWebCleat(bool fromControls) {
+bool clZELM_ConAngBCW2::EitherTicked(const char* tick1, const char* tick2, bool fromControls) {
   com::ResumeNext rn;
   return rn.test([&] {
-    auto left = checked(byName("CTchkLeft1")), right = checked(byName("CTchkRight1"));
+    auto a = checked(byName(tick1)), b = checked(byName(tick2));
     if (fromControls) {
-      left->FromControl(true);
-      right->FromControl(true);
+      a->FromControl(true);
+      b->FromControl(true);
     }
-    return left->Value().toBool() || right->Value().toBool();
+    return a->Value().toBool() || b->Value().toBool();
   });
 }
 

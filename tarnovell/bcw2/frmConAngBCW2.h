@@ -148,7 +148,7 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   void offsetChanged(int row);
   void txtUpOff1_Change() { offsetChanged(0); }
   void txtUpOff2_Change() { offsetChanged(3); }
-  // A derived value: metric rounded to whole millimetres, inches unrounded at the drawing's precision; shown and refreshed.
+  // A derived value: metric to one decimal, inches unrounded at the drawing's precision; shown and refreshed.
   // A value that already is that figure is not written again.
   void writeDerived(const std::string& name, double v);
   // What follows an upper offset: its beam's web rows' upper distance and, for the beam that places them, the column

@@ -103,12 +103,7 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
     // (the group passes through both); a box value that cannot be read counts as beam 1 having it (the lines keep
     // what beam 1's cleats gave them).
     if (n == 2 && k.guard1) {
-      beam1Has = rn.test([&] {
-        auto a = checked(c.byName(k.guard1)), b = checked(c.byName(k.guard2));
-        a->FromControl(true);
-        b->FromControl(true);
-        return a->Value().toBool() || b->Value().toBool();
-      });
+      beam1Has = c.EitherTicked(k.guard1, k.guard2, true);
     }
     const LineRow& ln = line(k.lines[n]);
     double L = 0;
@@ -254,7 +249,7 @@ void frmConAngBCW2::radiusChanged(int cleat) {
       rn([&] { r = vb::Val(ctl<forms::TextBox>("txtRAngleSide1").Text()); });
     else
       rn.get(r, [&] { return checked(p)->NumericValue(); });
-    if (r <= t) bound = t + (imperialUnits() ? 1 / 25.4 : 1.0);
+    if (r <= t) bound = ProposedBendRadius(t, imperialUnits());
   }
   rn([&] { checked(p)->LowerBound(com::Variant(bound), -1, -1); });
   rn([&] { checked(p)->FromControl(true); });

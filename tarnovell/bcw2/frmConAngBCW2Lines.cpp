@@ -106,18 +106,8 @@ double frmConAngBCW2::columnLineLeg(int i, bool beam2) {
 double frmConAngBCW2::columnLineExtent(int i, double own, bool ownBeam2) {
   const LineRow& r = kLines[i];
   if (!r.tick1 || !r.tick3) return own;
-  auto& c = *checked(Conn);
-  com::ResumeNext rn;
-  // A box that cannot be read counts as clear: the line keeps its own cleat's extent.
-  const auto has = [&](const char* a, const char* b) {
-    return rn.test([&] {
-      auto p = checked(c.byName(a)), q = checked(c.byName(b));
-      p->FromControl(true);
-      q->FromControl(true);
-      return p->Value().toBool() || q->Value().toBool();
-    });
-  };
-  if (!has(ownBeam2 ? r.tick1 : r.tick3, ownBeam2 ? r.tick2 : r.tick4)) return own;
+  // The other beam's cleats of the kind (a box that cannot be read counts as set).
+  if (!checked(Conn)->EitherTicked(ownBeam2 ? r.tick1 : r.tick3, ownBeam2 ? r.tick2 : r.tick4, true)) return own;
   const double other = columnLineLeg(i, !ownBeam2);
   return other > 0 && other < own ? other : own;
 }

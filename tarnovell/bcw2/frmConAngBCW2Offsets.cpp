@@ -40,7 +40,7 @@ const OffsetRow kOffsets[6] = {
 
 void frmConAngBCW2::writeDerived(const std::string& name, double v) {
   auto p = checked(checked(Conn)->byName(name));
-  // Metric to whole millimetres, inches unrounded at the drawing's precision; a value that already is the figure is left
+  // Metric to one decimal, inches unrounded at the drawing's precision; a value that already is the figure is left
   // alone, so a stored connection's exact figure survives the recount of its dialog's opening.
   if (!Conn->WriteDerivedLength(p, v, common::InchesMeasurement(uniMeasurement))) return;
   p->FromControl(false);
@@ -86,7 +86,7 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
     if (r > thickness) return;
     rn([&] {
       auto p = checked(c.byName("CTtxtRAngle" + s));
-      p->SetNumericValue(com::Variant(thickness + (imperial ? 1 / 25.4 : 1.0)), c.uniPrec);
+      p->SetNumericValue(com::Variant(ProposedBendRadius(thickness, imperial)), c.uniPrec);
       p->FromControl(false);
     });
   };
