@@ -28,6 +28,7 @@
 #include "platform/com/vb.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
+#include "quistorben/stiffener_connection/UprightMemberFrames.h"
 #include "quistorben/stiffener_values/StiffenerValueRanges.h"
 #include "quistorben/stif_ang_bfcf/clConStifAngBFCF_Accessor.h"
 
@@ -90,7 +91,7 @@ clZELM_ConStifAngBFCF::clZELM_ConStifAngBFCF() {
   BoltCol = env.NewBoltDefinition();
   BoltBeam = env.NewBoltDefinition();
   utils = env.NewConnectionUtils();
-  geom = env.NewGeometryService();
+  geom = UprightFramesOf(checked(env.NewGeometryService()), MasterID);
   DefServ = env.NewDefaultsService();
   checked(DefServ)->InitForType(kStifAngBFCFTypeKey, 2, struct_);
   Pi = 4 * std::atan(1.0);

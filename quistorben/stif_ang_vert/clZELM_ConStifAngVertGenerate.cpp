@@ -116,7 +116,9 @@ void clZELM_ConStifAngVert::Generate() {
     if (stifAngVertIsOn(ctBolted)) {
       const std::vector<int32_t> parts{IdStif, AngleId};
       const Vector3 boltAxis = normalWorld;
-      const Vector3 boltDir = geom->LocalToWorld(IdStif, geom->SetVector(0, 1, 0), -1);
+      // Across the plate, square to its normal and to "down": the plate's own y where the main beam's z points up.
+      // Read from the upright frame rather than the plate's axes, which the host lays from the main beam's own z.
+      const Vector3 boltDir = geom->Normalize(geom->CrossProduct(normalWorld, down));
       Plane4 firstRow = top;
       firstRow[3] += stifAngVertNumber(ctDistRowEdgeT);
       // The bolt line: the leg on the plate, less the left edge distance, from the heel towards the main web, along

@@ -37,6 +37,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ModuleState.h"
+#include "quistorben/stiffener_connection/UprightMemberFrames.h"
 
 // The services every stiffener connection class holds beside those its entry commands use.
 namespace host {
@@ -69,7 +70,7 @@ class StiffenerEntryCommands {
     c.param = com::checked(env.NewFormParamSet());
     c.pparam = com::checked(env.NewParamSet());
     c.struct_ = com::checked(env.NewStructureService());
-    c.geom = com::checked(env.NewGeometryService());
+    c.geom = UprightFramesOf(com::checked(env.NewGeometryService()), c.IDmaster);
     if constexpr (requires { c.interf; }) c.interf = com::checked(env.NewInteractionService());
     c.utils = com::checked(env.NewConnectionUtils());
     c.DefServ = com::checked(env.NewDefaultsService());

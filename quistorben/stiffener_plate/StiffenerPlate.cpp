@@ -1,6 +1,7 @@
 // The stiffener plate in the main beam's web and the fit of the secondary beam's end to a plane, shared by the
 // stiffener connection classes.
 #include "quistorben/stiffener_plate/StiffenerPlate.h"
+#include "quistorben/stiffener_connection/UprightMemberFrames.h"
 
 #include <cmath>
 
@@ -160,7 +161,11 @@ int32_t BuildStiffener(StiffenerPlateOwner& owner, int16_t reverse, const Stiffe
   int32_t zero = 0;
   int32_t& slot = owner.stiffenerIdSlot();
   const int16_t sideCode = reverse != 0 ? 10 : 11;
-  utils.CreateStiffenerPlate(owner.stiffenerMainId(), owner.stiffenerConnectionId(), sideCode, at.origin, at.normal,
+  // The host lays the plate in the main member's frame as it reads it.
+  host::ZeLMGeometryService& geom = *checked(owner.stiffenerGeometry());
+  const int32_t main = owner.stiffenerMainId();
+  utils.CreateStiffenerPlate(main, owner.stiffenerConnectionId(), sideCode, InHostMemberFrame(geom, main, at.origin),
+                             InHostMemberFrame(geom, main, at.normal),
                              "Recta", length, p.width->Value().toDouble(), p.thickness->Value().toDouble(),
                              p.material->Value().toString(), sideCode == 10 ? slot : zero,
                              sideCode == 10 ? zero : slot, p.chamfer->Value().toDouble(), at.skewOffset, 0);

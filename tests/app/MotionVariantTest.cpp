@@ -54,7 +54,7 @@ const Motion kMotions[] = {
     {"Turned37Far", 37, {-100000, 105000, 0}},
     {"MainReversed", 0, {0, 0, 0}, 0, true, false, {"StifCleBBW"}},
     {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false, {"BBW2", "BBW_Create", "StifCleBBW"}},
-    {"MainRolled", 0, {0, 0, 0}, 0, false, true, {"StifAngFlan", "StifAngHor", "StifAngVert", "StifCleBBW"}},
+    {"MainRolled", 0, {0, 0, 0}, 0, false, true, {"StifCleBBW"}},
     {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true,
      {"BBW_Create", "BCW_Create", "BCW2_Create", "StifAngBFCF_Create", "StifCleBBW"}},
 };
