@@ -91,9 +91,16 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
                                    LargestPlanTurn<C>());
   }
 
-  // The opening's pre-check of the picked members (see StifPreGen): a refused pair closes the dialog, false then.
+  // The opening's pre-check of the members (see StifPreGen): the picks, or for a Modify the stored connection's
+  // members, checked as Update checks them; a refused pair closes the dialog, false then. Unchecked, a Modify + OK
+  // built on a sloped secondary beam what Update refuses, and the Update after it refused that connection.
   bool picksAccepted() {
     int32_t first = gFirstPickId, second = gSecondPickId;
+    if (gEditExisting != 0) {
+      host::ZeLMStructureService& structure = *com::checked(com::checked(Conn)->struct_);
+      first = structure.MemberOfConnection(gSelConnId, 0);
+      second = structure.MemberOfConnection(gSelConnId, 1);
+    }
     if (StifPreGen(first, second)) return true;
     forms::Unload(*this);
     return false;

@@ -87,10 +87,23 @@ void clZELM_ConAngBBW2::FitMainRowsToCleats() {
     list->ParseSpacingList(list->Value(), d, k);
     d.resize(static_cast<std::size_t>(std::max<int>(0, k + 1)));
     const double first = firstEdge->NumericValue(), last = lastEdge->NumericValue();
-    // Laid from either end of the cleat it is laid over, as the generator may lay it.
-    if (common::BoltLineOnPlate(first, d, span->from, span->to) &&
-        common::BoltLineOnPlate(last, d, span->extent - span->to, span->extent - span->from))
+    // The rows go down from the first edge, as the generator lays a line through both cleats. Their edges on the
+    // stretch the cleats share stay as the line was (or a quarter of the stretch, if less: the refit's own
+    // measure), else the line is laid again over the stretch. A line that keeps its rows takes the rest of the
+    // cleat as its last edge, so that it adds up to the cleat it is laid over: the dialog lays a line that does not
+    // afresh as it opens, and Modify + OK without an edit moved its bolts (3 on an IPE 300 made an IPE 270, 24 on
+    // one made an IPE 330 and then an IPE 270, where the bottom row had been kept on the cleats' very edge).
+    double rows = 0;
+    for (double x : d) rows += x;
+    const double upper = first - span->from, lower = span->to - (first + rows);
+    const double storedLower = last - (span->extent - span->to);
+    const double narrowest = std::max(0.0, std::min({upper, storedLower, (span->to - span->from) / 4}));
+    constexpr double noise = 1e-6;
+    if (upper >= -noise && lower >= narrowest - noise) {
+      const double rest = span->extent - (first + rows);
+      if (std::fabs(rest - last) > noise) lastEdge->SetNumericValue(com::Variant(rest), precision);
       return;
+    }
     const common::BoltGroupFit f = common::FitBoltGroup(first - span->from, d, last - (span->extent - span->to),
                                                         span->to - span->from, precision, imperial);
     std::string text;

@@ -261,6 +261,8 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   // The line as the shared bolt-line engine takes it.
   common::BoltLine engineLine(const BoltLine& l);
   int levelBeam(Line which);
+  // The row line's upper edge, measured from the beam it hangs from, written from its first edge as it is now.
+  void showUpperEdge(Line which);
   CleatSection cleatSection(int beam);
   void buildControls();
   void wireEvents();

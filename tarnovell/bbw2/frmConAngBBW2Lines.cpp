@@ -243,13 +243,7 @@ void frmConAngBBW2::firstEdgeChanged(Line which) {
   {
     EventsOffScope quiet(EventSwitch);
     common::edgeTyped(engineLine(l), true, uniPrec);
-    if (l.upper && bUpperEdgeBusy == 0) {
-      common::FlagOnExit<int16_t> recount(bUpperEdgeRecount, -1, 0);
-      l.first->FromControl(true);
-      const double U = l.first->NumericValue() + levelOffset(levelBeam(which));
-      writeLength(*l.upper, U, l.upperRounded);
-      l.upper->FromControl(false);
-    }
+    showUpperEdge(which);
   }
   if (l.distanceBeam != 0) RecountDistToLastCol(l.distanceBeam);
 }
@@ -260,8 +254,21 @@ void frmConAngBBW2::secondEdgeChanged(Line which) {
   {
     EventsOffScope quiet(EventSwitch);
     common::edgeTyped(engineLine(l), false, uniPrec);
+    // A last edge typed moves the first edge with the events off: the upper edge shown beside it follows here, or
+    // the set stored the position before the edit and the next Update stored another (80, then 60).
+    showUpperEdge(which);
   }
   if (l.distanceBeam != 0) RecountDistToLastCol(l.distanceBeam);
+}
+
+void frmConAngBBW2::showUpperEdge(Line which) {
+  const BoltLine l = line(which);
+  if (!l.upper || bUpperEdgeBusy != 0) return;
+  common::FlagOnExit<int16_t> recount(bUpperEdgeRecount, -1, 0);
+  l.first->FromControl(true);
+  const double U = l.first->NumericValue() + levelOffset(levelBeam(which));
+  writeLength(*l.upper, U, l.upperRounded);
+  l.upper->FromControl(false);
 }
 
 int frmConAngBBW2::levelBeam(Line which) {

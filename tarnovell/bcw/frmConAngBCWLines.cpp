@@ -125,8 +125,11 @@ frmConAngBCW::LineSpec frmConAngBCW::lineSpec(Line line) {
   if (rows)
     return {LineFamily::Flange, txtNumRowsU, c.cttxtRowEdgeTU, c.cttxtDistRowsU, c.cttxtRowEdgeBU, &KeyedEdgeU[0],
             bound, bound, nullptr, nullptr};
+  // Its position is measured from the second edge, which a first edge typed (or the opening's recount) moves too:
+  // left to the second edge's own handler, a new connection stored it empty and the next Update worked it out.
+  const auto columnPosition = [this] { flangePositionLink(Conn->cttxtColEdgeRU, Conn->cttxtColumnUpUE); };
   return {LineFamily::Flange, txtNumColU, c.cttxtColEdgeLU, c.cttxtColEdgeMU, c.cttxtColEdgeRU, &KeyedEdgeU[1],
-          bound, bound, nullptr, [this] { flangePositionLink(Conn->cttxtColEdgeRU, Conn->cttxtColumnUpUE); }};
+          bound, bound, columnPosition, columnPosition};
 }
 
 double frmConAngBCW::lineLength(Line line) { return lineSpec(line).bound(); }

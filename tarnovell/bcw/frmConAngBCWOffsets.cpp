@@ -122,7 +122,17 @@ void frmConAngBCW::txtLenAngU_Change() {
     auto catalogue = checked(gMacroEnv)->NewSectionCatalogue();
     catalogue->SelectByName(cboTypAngU->Text());
     const int16_t code = catalogue->SectionTypeCode();
-    if (IsBentPlateCode(code)) edgeChanged(Line::URows, false);
+    if (IsBentPlateCode(code)) {
+      edgeChanged(Line::URows, false);
+    } else {
+      // A rolled angle's length is the line of the flange rows and of the column bolts through it: each keeps its
+      // first edge and takes the rest as its second, and the positions beside them follow the new length, as the
+      // opening lays them. Left alone, the lines no longer added up, the next opening laid them again and Modify +
+      // OK without an edit moved the bolts by the difference (10 on a cleat typed 130 for 120); the positions
+      // stored were those of the old length.
+      edgeChanged(Line::FRows, true);
+      edgeChanged(Line::UCols, true);
+    }
   }
   if (eventsOn() && (gFirstSide != 0 || gSecondSide != 0)) {
     const std::string text = (c.cttxtLenAngU->InputFlag(true), c.cttxtLenAngU->Value().toString());

@@ -576,6 +576,24 @@ const VariantCase kStifCleBBWNotUpright[] = {
 INSTANTIATE_TEST_SUITE_P(StifCleBBWNotUpright, MembersNotSquare, ::testing::ValuesIn(kStifCleBBWNotUpright),
                          [](const auto& info) { return info.param.name; });
 
+// The angle types on a stored connection whose secondary beam was sloped since: Modify refuses it as Update does,
+// with the same words, before the dialog shows; it had opened, and its OK built what the next Update refused (an
+// angle 5 into the main beam's top flange, a bolt 3.5 off its angle).
+std::string modifyOk(const char* type) {
+  return std::string("select 6\narun Quistorben1.ConStif") + type + "Modify\ndialog click btnOK";
+}
+const VariantCase kAngleTypesSlopedSinceBuilt[] = {
+    {"HorUpdateSloped5", "stif_ang_hor.json", "S1", sloped(5), kHorUpdate, false, kNotUpright},
+    {"HorModifyOkSloped5", "stif_ang_hor.json", "S1", sloped(5), modifyOk("AngHor"), false, kNotUpright},
+    {"VertUpdateSloped5", "stif_ang_vert.json", "S1", sloped(5), kVertUpdate, false, kNotUpright},
+    {"VertModifyOkSloped5", "stif_ang_vert.json", "S1", sloped(5), modifyOk("AngVert"), false, kNotUpright},
+    {"FlanUpdateSloped5", "stif_ang_flan.json", "S1", sloped(5), kFlanUpdate, false, kNotUpright},
+    {"FlanModifyOkSloped5", "stif_ang_flan.json", "S1", sloped(-5), modifyOk("AngFlan"), false, kNotUpright},
+    {"FlanModifyOkRolled20", "stif_ang_flan.json", "S1", rolled(20), modifyOk("AngFlan"), false, kNotUpright},
+};
+INSTANTIATE_TEST_SUITE_P(AngleTypesSlopedSinceBuilt, MembersNotSquare, ::testing::ValuesIn(kAngleTypesSlopedSinceBuilt),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace members_not_square
 
 namespace members_not_square {
