@@ -191,7 +191,7 @@ void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
     return p->NumericValue();
   };
   if (common::fewerUntilHolesClear(*l.count, [&] {
-        return common::HolesClearOfEnds(value(nearEdge), value(farEdge), value(gap), value(hole));
+        return common::HolesClearOfEnds(value(nearEdge), value(farEdge), value(gap), hole->NumericValue());
       }))
     RecountDistToLastCol(beam);
 }

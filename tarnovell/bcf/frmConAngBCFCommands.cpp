@@ -266,7 +266,7 @@ void frmConAngBCF::holesClearOfBeamEnd(bool flange) {
     return p->NumericValue();
   };
   common::fewerUntilHolesClear(*l.count, [&] {
-    return common::HolesClearOfEnds(value(l.first), value(l.last), value(c.ctGapProf), value(hole));
+    return common::HolesClearOfEnds(value(l.first), value(l.last), value(c.ctGapProf), hole->NumericValue());
   });
 }
 

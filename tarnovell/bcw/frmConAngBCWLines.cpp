@@ -325,7 +325,7 @@ void frmConAngBCW::holesClearOfBeamEnd() {
   auto& c = *Conn;
   common::fewerUntilHolesClear(*txtNumColB, [&c] {
     return common::HolesClearOfEnds(flaggedValue(c.ctDistColEdgeLB), flaggedValue(c.ctDistColEdgeRB),
-                                    flaggedValue(c.ctGap3), flaggedValue(c.ctHoleDiamB));
+                                    flaggedValue(c.ctGap3), c.ctHoleDiamB->NumericValue());
   });
 }
 
