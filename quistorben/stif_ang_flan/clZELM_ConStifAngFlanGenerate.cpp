@@ -38,9 +38,20 @@ bool flanIsOn(const FlanParamPtr& p) {
 }
 double flanNumber(const FlanParamPtr& p) { return p->Value().toDouble(); }
 
-// A vector of whole numbers, as the orientation tests compare them.
+// A vector of whole numbers, as the orientation tests compare them (in one member's frame seen from the other).
 Vector3 flanWholeVector(const Vector3& v) {
   return {double(vb::CInt(v[0])), double(vb::CInt(v[1])), double(vb::CInt(v[2]))};
+}
+
+// A member's local axis as a world direction, as it is: the angle and the web bolts lie along the secondary beam's
+// own y or z. Rounded to whole numbers, as the member-to-member frames are (where they are ±1 or 0 on any pair the
+// type takes), it stood 8 degrees off square to the web in a model turned 37 degrees in plan, and a bolt 7.95 off.
+// Components within noise of a whole number take it, so a square model's directions stay exact.
+Vector3 flanWorldAxis(const Vector3& v) {
+  Vector3 out = v;
+  for (double& x : out)
+    if (std::fabs(x - std::round(x)) < 1e-12) x = std::round(x) + 0.0;
+  return out;
 }
 
 // A vector or plane normal with `value` at axis `q` and 0 at the other two.
@@ -124,7 +135,7 @@ void clZELM_ConStifAngFlan::Generate() {
     // The angle: along the secondary beam away from the main beam, its heel on L.
     Vector3 M{};
     if (lambda == 1) M = geom->ToGlobal(IDmaster, geom->SetVector(0, 0, -1), -1);
-    else M = flanWholeVector(geom->ToGlobal(IdSlave, flanAlongAxis(q, rho * u), -1));
+    else M = flanWorldAxis(geom->ToGlobal(IdSlave, flanAlongAxis(q, rho * u), -1));
     const Vector3 P = geom->ToGlobal(IdSlave, geom->SetVector(u, 0, 0), -1);
     AngleId = struct_->CreateProfilePart(section, L, M, P, flanNumber(ctLenAng), 4, ctMaterial->Value().toString(), 0);
     // (vPY, vPZ) puts the heel on the insertion line, for an unequal angle too.
@@ -172,7 +183,7 @@ void clZELM_ConStifAngFlan::Generate() {
         Plane4 V2 = geom->SetPlane(-1, 0, 0, W0s[0] + u * flanNumber(ctDistColEdgeSB));
         V2 = geom->PlaneToWorld(IdSlave, V2);
         const Point3 W = geom->IntersectPlanes(Kb, V2, J);
-        const Vector3 dirX = flanWholeVector(geom->ToGlobal(IdSlave, flanAlongAxis(q, -lambda * rho * u), -1));
+        const Vector3 dirX = flanWorldAxis(geom->ToGlobal(IdSlave, flanAlongAxis(q, -lambda * rho * u), -1));
         std::vector<double> rows;
         int16_t n = -1;
         ctDistColumns->ParseSpacingList(ctDistColumns->Value(), rows, n);

@@ -199,12 +199,17 @@ void clZELM_TarnovellBCPin::EndPlateWelding() {
     }
     if (kC == 0) {
       plateWeld(MasterID, SupportID, S[0], S[1], 0, supportWeld, 13);
-      Point3 R = S[1];
-      struct_->MovePoint(R, column->LocalAxis(0), 10);
-      const double d = vb::Round(checked(geom)->PlaneThroughThreePoints(S[1], S[2], R)[3], 5);
-      auto faceD = [&](int k) { return vb::Round(C.FaceItem(k, 1)[3], 5); };
-      const bool inFace = (columnCode == 37 || columnCode == 38 || columnCode == 42) ? d == faceD(3)
-                                                                                      : d == faceD(0) || d == faceD(3);
+      // The edge S1-S2 lies in a face of the column (then it has no contact to weld) when both its ends lie on the
+      // face's plane. A plane through the edge along the column's axis compared with the face by its distance
+      // term alone depended on which way the column was drawn: drawn top-down, the plane's normal turned and the
+      // edge in the face was welded too.
+      auto onFace = [&](int k) {
+        const host::Plane4 face = C.FaceItem(k, 1);
+        return std::fabs(checked(geom)->PointPlaneDistance(face, S[1])) < 1e-5 &&
+               std::fabs(checked(geom)->PointPlaneDistance(face, S[2])) < 1e-5;
+      };
+      const bool inFace = (columnCode == 37 || columnCode == 38 || columnCode == 42) ? onFace(3)
+                                                                                      : onFace(0) || onFace(3);
       if (!inFace) plateWeld(MasterID, SupportID, S[1], S[2], 0, supportWeld, 14);
       plateWeld(MasterID, SupportID, S[2], S[3], 0, supportWeld, 15);
     }

@@ -1,0 +1,274 @@
+// The same members give the same connection however they are described or wherever the model stands: for every type,
+// its sample's members alone (as the dialog picks them, or with the stored connection as an Update stores it), then
+// the whole model turned about the vertical or moved far from the origin, a member drawn end to start, or a member
+// rolled a half turn (the sample's sections are doubly symmetric: the same body). A Create through the dialog with
+// the sample's edits and an Update of the stored connection each build on the moved model what they build on the
+// sample, carried by the motion: every bolt, part end and weld in the same place, to a hundredth of a millimetre.
+// A secondary drawn otherwise may mirror the build through its web (the side a cleat takes follows its own y).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <numbers>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/DorvSim.h"
+#include "tests/support/ModelCheck.h"
+#include "tests/support/SampleRun.h"
+#include "tests/support/SampleScene.h"
+#include "tests/support/SampleTypes.h"
+
+// A namespace of its own: the test files of this target are compiled as one.
+namespace motion_variant {
+
+using nlohmann::json;
+using tqtest::SampleType;
+using Vec = std::array<double, 3>;
+
+// A rigid motion of the whole model, p -> R p + t with R a turn about the vertical, or a change of one member's
+// description that leaves its body where it was (reversed, rolled a half turn), which moves nothing.
+struct Motion {
+  const char* name;
+  double degrees = 0;  // about the vertical through the origin
+  Vec shift{0, 0, 0};
+  int member = -1;  // the member described otherwise: its index among the type's members (0 the main member)
+  bool reversed = false, rolled = false;
+  // The types and commands ("StifCleBBW", "BBW_Create") whose build still depends on this description: they read
+  // "up" or a side from the member's own axes. Left out of the table until they are mended.
+  std::vector<std::string> dependsOnDescription = {};
+};
+
+const Motion kMotions[] = {
+    {"Turned37", 37},
+    {"Turned90", 90},
+    {"Turned180", 180},
+    {"Far", 0, {120000, -80000, 15000}},
+    {"Turned37Far", 37, {-100000, 105000, 0}},
+    {"MainReversed", 0, {0, 0, 0}, 0, true, false, {"StifCleBBW"}},
+    {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false, {"BBW2", "BBW_Create", "StifCleBBW"}},
+    {"MainRolled", 0, {0, 0, 0}, 0, false, true, {"StifAngFlan", "StifAngHor", "StifAngVert", "StifCleBBW"}},
+    {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true,
+     {"BBW_Create", "BCW_Create", "BCW2_Create", "StifAngBFCF_Create", "StifCleBBW"}},
+};
+
+Vec turned(const Vec& v, double degrees) {
+  const double a = degrees * std::numbers::pi / 180;
+  return {v[0] * std::cos(a) - v[1] * std::sin(a), v[0] * std::sin(a) + v[1] * std::cos(a), v[2]};
+}
+Vec vec(const json& p) { return {p[0].get<double>(), p[1].get<double>(), p[2].get<double>()}; }
+json toJson(const Vec& v) { return json::array({v[0], v[1], v[2]}); }
+
+Vec moved(const Vec& p, const Motion& m) {
+  const Vec r = turned(p, m.degrees);
+  return {r[0] + m.shift[0], r[1] + m.shift[1], r[2] + m.shift[2]};
+}
+Vec carriedBack(const Vec& p, const Motion& m) {
+  return turned({p[0] - m.shift[0], p[1] - m.shift[1], p[2] - m.shift[2]}, -m.degrees);
+}
+
+// The scene with the motion made: every member's ends, every stored connection's origin, or the one member described
+// otherwise.
+json movedScene(json scene, const Motion& m, const std::vector<std::string>& members) {
+  for (json& member : scene["members"]) {
+    const std::string alias = member.value("id", std::string());
+    if (m.member >= 0) {
+      if (alias != members[static_cast<std::size_t>(m.member)]) continue;
+      if (m.reversed) std::swap(member["start"], member["end"]);
+      if (m.rolled) member["rotation"] = member.value("rotation", 0.0) + 180;
+      continue;
+    }
+    // A vertical member's local z defaults to world X, which a turn does not carry: it is given, turned.
+    const Vec axis = {member["end"][0].get<double>() - member["start"][0].get<double>(),
+                      member["end"][1].get<double>() - member["start"][1].get<double>(),
+                      member["end"][2].get<double>() - member["start"][2].get<double>()};
+    const bool vertical = std::hypot(axis[0], axis[1]) <= 1e-9 * std::fabs(axis[2]);
+    if (vertical || member.contains("localZ"))
+      member["localZ"] = toJson(turned(member.contains("localZ") ? vec(member["localZ"]) : Vec{1, 0, 0}, m.degrees));
+    for (const char* end : {"start", "end"}) member[end] = toJson(moved(vec(member[end]), m));
+  }
+  if (m.member < 0 && scene.contains("connections"))
+    for (json& c : scene["connections"])
+      if (c.contains("origin")) c["origin"] = toJson(moved(vec(c["origin"]), m));
+  return scene;
+}
+
+// The mirror through a vertical plane (through `point`, normal `normal`, unit and level), or none.
+struct Mirror {
+  bool on = false;
+  Vec point{0, 0, 0}, normal{1, 0, 0};
+};
+thread_local Mirror tMirror;
+
+// A point carried back (and mirrored, while a mirror is on) and written to a hundredth of a millimetre, as two
+// builds compare.
+std::string at(const json& p, const Motion& m) {
+  Vec q = carriedBack(vec(p), m);
+  if (tMirror.on) {
+    double d = 0;
+    for (int k = 0; k < 3; ++k) d += (q[k] - tMirror.point[k]) * tMirror.normal[k];
+    for (int k = 0; k < 3; ++k) q[k] -= 2 * d * tMirror.normal[k];
+  }
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(2);
+  for (double x : q) s << (std::fabs(x) < 0.005 ? 0.0 : x) << " ";
+  return s.str();
+}
+
+// What the connection built, carried back by the motion, in a form that does not depend on how its objects are
+// described: each bolt by its place and hole, each part by its section (or plate size) and the set of its ends (a
+// plate: its origin), each weld by its ends, each member's fitted ends as a set.
+std::vector<std::string> body(const json& model, const Motion& m) {
+  std::vector<std::string> out;
+  for (const json& g : model["boltGroups"])
+    for (const json& p : g["positions"]) out.push_back("bolt " + at(p, m) + "hole " + g["holeDiameter"].dump());
+  for (const json& p : model["parts"]) {
+    std::vector<std::string> ends;
+    std::string what = "part " + p.value("kind", std::string()) + " " + p.value("section", std::string());
+    if (p.contains("start")) {
+      ends = {at(p["fittedStart"], m), at(p["fittedEnd"], m)};
+    } else if (p.contains("origin")) {
+      ends = {at(p["origin"], m)};
+      for (const char* size : {"length", "width", "thickness"})
+        what += " " + std::to_string(std::lround(p.value(size, 0.0) * 100));
+    }
+    std::sort(ends.begin(), ends.end());
+    for (const std::string& e : ends) what += " | " + e;
+    out.push_back(what);
+  }
+  for (const json& w : model["welds"]) {
+    std::vector<std::string> ends;
+    for (const json& p : w.value("points", json::array())) ends.push_back(at(p, m));
+    std::sort(ends.begin(), ends.end());
+    std::string what = "weld " + w.value("thickness", json()).dump();
+    for (const std::string& e : ends) what += " | " + e;
+    out.push_back(what);
+  }
+  for (const json& member : model["members"]) {
+    if (!member.contains("fittedStart")) continue;
+    std::vector<std::string> ends = {at(member["fittedStart"], m), at(member["fittedEnd"], m)};
+    std::sort(ends.begin(), ends.end());
+    out.push_back("member " + ends[0] + "| " + ends[1]);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+enum class Command { Create, Update };
+
+struct Case {
+  std::string name;
+  const SampleType* type;
+  Command command;
+  const Motion* motion;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// The scene of a row: the type's members alone, with the stored connection as an Update stores it for an Update.
+json sceneOf(const SampleType& t, Command command, std::vector<std::string>& members) {
+  const json sample = tqtest::sampleOf(t);
+  json scene = {{"units", sample["units"]}, {"members", json::array()}};
+  if (sample.contains("settings")) scene["settings"] = sample["settings"];
+  if (command == Command::Update) {
+    const json& stored = tqtest::storedAsBuilt(t);
+    members = stored["members"].get<std::vector<std::string>>();
+    scene["connections"] = json::array({stored});
+  } else {
+    members.assign(t.members.begin(), t.members.end());
+  }
+  for (const std::string& alias : members) scene["members"].push_back(tqtest::memberOf(sample, alias));
+  return scene;
+}
+
+struct Built {
+  tqtest::CheckedRun run;
+  json model;
+};
+
+Built build(const Case& c, const Motion& m) {
+  const SampleType& t = *c.type;
+  std::vector<std::string> members;
+  const json scene = movedScene(sceneOf(t, c.command, members), m, members);
+  const std::filesystem::path dir = tqtest::processDirectory("tq_motion_" + c.name + "_" + m.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(1);
+  std::string script = "set MEASUREMENT 1\n";
+  if (c.command == Command::Update) {
+    script += "connection " + std::to_string(members.size() + 1) + " members";
+    for (const std::string& a : members) script += " " + a;
+    script += std::string("\nrun ") + t.progId + "Update\n";
+  } else {
+    std::string actions;
+    for (const char* a : t.dialog) actions += std::string(a) + "\n";
+    script += tqtest::createThroughDialog(t, actions + "dialog click " + t.ok + "\n");
+  }
+  std::ofstream(dir / "script.txt") << script << "dump " << (dir / "after.json").string() << "\n";
+  Built b;
+  b.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  if (std::filesystem::exists(dir / "after.json")) b.model = tqtest::readModel(dir / "after.json");
+  return b;
+}
+
+class MotionVariant : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
+  const Case& c = GetParam();
+  static const Motion none{"AsSampled"};
+  const Built plain = build(c, none);
+  ASSERT_TRUE(plain.run.checked) << plain.run.out;
+  ASSERT_FALSE(plain.model["boltGroups"].empty() && plain.model["welds"].empty()) << plain.run.out;
+  const Built moved = build(c, *c.motion);
+  ASSERT_TRUE(moved.run.checked) << moved.run.out;
+  const std::vector<std::string> expected = body(plain.model, none);
+  std::vector<std::string> got = body(moved.model, *c.motion);
+  // A secondary drawn end to start or rolled a half turn turns its own y, which decides the side of its web a cleat
+  // takes: the build may be the sample's mirrored through the secondary's web.
+  if (got != expected && c.motion->member == 1) {
+    const json& s = plain.model["members"][1];
+    const Vec a = vec(s["start"]), b = vec(s["end"]);
+    const double run = std::hypot(b[0] - a[0], b[1] - a[1]);
+    tMirror = {true, a, {-(b[1] - a[1]) / run, (b[0] - a[0]) / run, 0}};
+    const std::vector<std::string> mirrored = body(moved.model, *c.motion);
+    tMirror = {};
+    if (mirrored == expected) got = mirrored;
+  }
+  std::string missing, extra;
+  for (const std::string& e : expected)
+    if (!std::binary_search(got.begin(), got.end(), e)) missing += "  " + e + "\n";
+  for (const std::string& g : got)
+    if (!std::binary_search(expected.begin(), expected.end(), g)) extra += "  " + g + "\n";
+  EXPECT_TRUE(missing.empty() && extra.empty() && expected.size() == got.size())
+      << "built on the sample only:\n" << missing << "built on the moved model only:\n" << extra << moved.run.out;
+  std::string unsound;
+  for (const std::string& u : tqtest::unsound(moved.run.findings)) unsound += u + "\n";
+  EXPECT_TRUE(unsound.empty()) << unsound;
+}
+
+std::vector<Case> cases() {
+  std::vector<Case> out;
+  for (const SampleType* t : tqtest::allSampleTypes())
+    for (Command command : {Command::Create, Command::Update})
+      for (const Motion& m : kMotions) {
+        const std::string row = std::string(t->name) + (command == Command::Create ? "_Create" : "_Update");
+        const auto& open = m.dependsOnDescription;
+        if (std::find(open.begin(), open.end(), t->name) != open.end() ||
+            std::find(open.begin(), open.end(), row) != open.end())
+          continue;
+        out.push_back({row + "_" + m.name, t, command, &m});
+      }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, MotionVariant, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace motion_variant
