@@ -1,5 +1,6 @@
 #include "common/CommandStep.h"
 
+#include "common/CommandSupport.h"
 #include "common/CommonState.h"
 #include "host/PvexDocument.h"
 
@@ -20,6 +21,10 @@ CommandStep::~CommandStep() {
 
 bool CommandStep::rollBack() noexcept {
   const int sp = std::exchange(savepoint_, 0);
+  // The generations completed inside the step are taken back with it: a command whose step failed after its
+  // generation completed (a failure passed over on the way, found when the step is kept) built nothing, and must
+  // not answer the host as if it had.
+  if (!kept_) TakeBackGenerationsKept(generationsAtStart_);
   kept_ = true;
   if (sp == 0 || !gActiveDoc) return false;
   try {

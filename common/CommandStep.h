@@ -13,6 +13,9 @@
 
 namespace common {
 
+// The count of generations completed and kept (common/CommandSupport.h): a step remembers it as it starts.
+uint64_t GenerationsKept() noexcept;
+
 class CommandStep {
  public:
   // Takes the savepoint on the active drawing (`gActiveDoc`). Without a drawing or an open undo group there is
@@ -40,6 +43,7 @@ class CommandStep {
   int savepoint_ = 0;
   bool kept_ = false;
   uint64_t passedAtStart_ = com::PassedOverFailures();
+  uint64_t generationsAtStart_ = GenerationsKept();
 };
 
 // Runs `f` as one step: a failure it throws, leaves pending (`com::Err()`, which was clear when it started) or, with

@@ -38,6 +38,9 @@ thread_local uint64_t tGenerationsKept = 0;
 
 uint64_t GenerationsKept() noexcept { return tGenerationsKept; }
 void CountKeptGeneration() noexcept { ++tGenerationsKept; }
+void TakeBackGenerationsKept(uint64_t count) noexcept {
+  if (count < tGenerationsKept) tGenerationsKept = count;
+}
 
 void RunBuildingDriver(const std::function<void()>& driver) {
   const uint64_t before = GenerationsKept();

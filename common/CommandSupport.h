@@ -52,6 +52,8 @@ void FinishRebuild();
 // counted): a dialog-less command that counts none built nothing.
 uint64_t GenerationsKept() noexcept;
 void CountKeptGeneration() noexcept;
+// A step rolled back takes back the generations completed inside it: the count goes back to `count`.
+void TakeBackGenerationsKept(uint64_t count) noexcept;
 
 // Runs the driver of a dialog-less command (Copy, MCopy, Generate, Update). One that built nothing (its members
 // refused, a stored set refused, a copy its class declined, a failure) answers the host with failure, state 0, even

@@ -261,9 +261,36 @@ const MemberGeometry& otherDesignGeometry(const Model& model, int32_t id, Geomet
 
 }  // namespace
 
+namespace {
+
+// A box plate as it stands after the cuts made across its length (CutPartByPlane, normal along its x, in its own
+// frame): the material on the normal's side is gone, as a fit takes an end away. A connection cuts the plates of a
+// member built from plates so, where the host fits the member as a whole and leaves its plates as they are. A cut
+// not square to the length is recorded only.
+MemberGeometry cutPlateGeometry(const Object& obj) {
+  MemberGeometry g = plateGeometry(*obj.plate);
+  if (!obj.plate->contour.empty()) return g;
+  for (const Machining& mc : obj.machinings) {
+    if (mc.operation != "CutPartByPlane" || mc.arguments.size() < 2) continue;
+    const Point3* p = std::get_if<Point3>(&mc.arguments[0]);
+    const Point3* n = std::get_if<Point3>(&mc.arguments[1]);
+    if (!p || !n) continue;
+    const double across = std::hypot((*n)[1], (*n)[2]);
+    if (!(std::fabs((*n)[0]) > 1e6 * across)) continue;
+    const double at = (*p)[0];
+    if ((*n)[0] > 0)
+      g.fitEnd = std::max(g.fitStart, std::min(g.fitEnd, at));
+    else
+      g.fitStart = std::min(g.fitEnd, std::max(g.fitStart, at));
+  }
+  return g;
+}
+
+}  // namespace
+
 MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int32_t id) {
   const Object& obj = geometryObject(model, id);
-  if (obj.plate) return plateGeometry(*obj.plate);
+  if (obj.plate) return cutPlateGeometry(obj);
   if (obj.builtUp) return builtUpGeometry(obj);
   MemberGeometry g = designGeometry(table, obj, modelIsInch(model));
   g.sliceStep = touchTolerance(model);
@@ -285,7 +312,7 @@ const MemberGeometry& designGeometryOf(const Model& model, const SectionTable& t
 
 double fittedLengthOf(const Model& model, const SectionTable& table, int32_t id) {
   const Object& obj = geometryObject(model, id);
-  if (obj.plate) return plateGeometry(*obj.plate).fittedLength();
+  if (obj.plate) return cutPlateGeometry(obj).fittedLength();
   if (obj.builtUp) return builtUpGeometry(obj).fittedLength();
   const MemberGeometry& g = designGeometry(table, obj, modelIsInch(model));
   const auto span = fittedSpan(obj, g.startX, g.length);

@@ -2,6 +2,7 @@
 #include "hostsim/FaultInjection.h"
 
 #include <cmath>
+#include <utility>
 
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMServiceFactoryImpl.h"
@@ -28,14 +29,26 @@ int32_t ZeLMCommandConnectionImpl::ReferenceId(int32_t index) {
   return host_->command.referenceId;
 }
 
+namespace {
+
+// A member's definition points: a rolled member's, or those of a member built from plates (its record).
+std::pair<Point3, Point3> axisOf(const Model& model, int32_t id) {
+  const Object& o = model.get(id);
+  if (o.builtUp) return {o.builtUp->start, o.builtUp->end};
+  const MemberRecord& m = model.member(id);
+  return {m.start, m.end};
+}
+
+}  // namespace
+
 double ZeLMCommandConnectionImpl::MemberAngle(int32_t memberId, int32_t referenceId) {
   HOSTSIM_CALL();
-  const MemberRecord& a = host_->model().member(memberId);
-  const MemberRecord& b = host_->model().member(referenceId);
+  const auto [aStart, aEnd] = axisOf(host_->model(), memberId);
+  const auto [bStart, bEnd] = axisOf(host_->model(), referenceId);
   double u[3], v[3], uu = 0, vv = 0, uv = 0;
   for (int k = 0; k < 3; ++k) {
-    u[k] = a.end[k] - a.start[k];
-    v[k] = b.end[k] - b.start[k];
+    u[k] = aEnd[k] - aStart[k];
+    v[k] = bEnd[k] - bStart[k];
     uu += u[k] * u[k];
     vv += v[k] * v[k];
     uv += u[k] * v[k];

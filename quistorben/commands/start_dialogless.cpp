@@ -113,14 +113,18 @@ void updatePicking(StiffenerType type) {
     conn->set_IdSlave(structure->MemberOfConnection(id, 1));
     conn->set_idc(id);
     conn->initWithOutForm();
-    if (!membersRefused(*conn)) {
+    const bool accepted = !membersRefused(*conn);
+    if (accepted) {
       ruleBeforeGenerating(type, row, *conn);
       conn->onGen();
       conn->beforeGenerate = nullptr;
+    }
+    // The host hears of a result only once the rebuild is kept: one that passed a failure over is taken back.
+    step.keepUnlessFailed();
+    if (accepted) {
       cc->SetState(1);
       checked(cc->Result())->SetConnectionId(conn->get_idc());
     }
-    step.keepUnlessFailed();
   } catch (...) {
     common::ReportFailedRebuild(std::current_exception());
   }

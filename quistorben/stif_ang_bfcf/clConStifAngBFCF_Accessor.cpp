@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
@@ -152,6 +153,7 @@ void clConStifAngBFCF_Accessor::Start() {
 
 bool clConStifAngBFCF_Accessor::PreGenerate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  if (!common::RolledOrRefuse(env, {{"column", MasterID}, {"beam", SlaveID}})) return false;
   std::shared_ptr<host::ZeLMProfileGeometry> column = checked(env.NewProfileGeometry());
   std::shared_ptr<host::ZeLMProfileGeometry> beam = checked(env.NewProfileGeometry());
   column->Load(MasterID, 0);

@@ -2,6 +2,7 @@
 // the axis offset, the stiffener height and the side of the main member the secondary lies on.
 #include <cmath>
 
+#include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
 #include "common/geometry/vector_helpers.h"
@@ -32,6 +33,10 @@ std::string clZELM_QuistorbenBBW::TurnedTooFarText() {
 
 bool clZELM_QuistorbenBBW::PreGenerate() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  if (!common::RolledOrRefuse(env, {{"main beam", IDmaster}, {"secondary beam", IdSlave}})) {
+    refuseMembers();
+    return false;
+  }
   MasterPart = checked(env.NewPartGeometry());
   SlavePart = checked(env.NewPartGeometry());
   {

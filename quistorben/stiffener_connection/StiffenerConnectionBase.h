@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
@@ -121,6 +122,10 @@ constexpr double LargestPlanTurn() {
 // turned since is refused as the dialog refuses them, rather than rebuilt through the members.
 inline bool StiffenerMembersQualify(host::ZeLMGeometryService& geom, host::ZeLMStructureService& structure,
                                     int32_t main, int32_t secondary, double largestTurnDegrees) {
+  if (!common::RolledOrRefuse(*com::checked(common::gMacroEnv), {{"main beam", main}, {"secondary beam", secondary}})) {
+    common::frmErrors::instance()->CallErrorPrompt(1);
+    return false;
+  }
   const host::Axes4x3 m = structure.MemberAxes(main);
   const host::Axes4x3 s = structure.MemberAxes(secondary);
   if (!StiffenerMembersUpright(geom, {m[2][0], m[2][1], m[2][2]}, {s[2][0], s[2][1], s[2][2]}) ||

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/ZeLMParamValue.h"
+#include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
 #include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
@@ -53,6 +54,10 @@ void framesFromPlanes(host::ZeLMGeometryService& geom, host::Axes4x3& axes, cons
 bool clZELM_ConAngBBW::curved() const { return masterBent() != 0 || slaveBent() != 0; }
 
 int16_t clZELM_ConAngBBW::PreGenerateCheck() {
+  if (!common::RolledOrRefuse(*checked(gMacroEnv), {{"main beam", IDmaster}, {"secondary beam", IdSlave}})) {
+    reject();
+    return 1;
+  }
   // Made straight into its pointer, then checked: checking the call's result first would move it in.
   std::shared_ptr<host::ZeLMProfileShape> shape = checked(gMacroEnv)->NewProfileShape();
   checked(shape);

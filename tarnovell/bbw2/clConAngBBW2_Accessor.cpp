@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/BuiltFromPlates.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
@@ -212,6 +213,9 @@ int16_t clConAngBBW2_Accessor::PreGenerate() {
        P2 = checked(env.NewProfileGeometry());
   auto CM = checked(env.NewSectionCatalogue()), C1 = checked(env.NewSectionCatalogue()),
        C2 = checked(env.NewSectionCatalogue());
+  if (!common::RolledOrRefuse(env, {{"main beam", MasterID}, {kFirstSecondary, FirstSlaveID},
+                                     {kSecondSecondary, SecondSlaveID}}))
+    return 0;
   PM->Load(MasterID, 0);
   P1->Load(FirstSlaveID, 0);
   P2->Load(SecondSlaveID, 0);

@@ -18,6 +18,7 @@
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
+#include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
 #include "common/geometry/vector_helpers.h"
 
@@ -64,6 +65,9 @@ int16_t clZELM_ConAngBCF::FaceIndex(double workAngle, bool secStartAtMain, doubl
 
 int16_t clZELM_ConAngBCF::PreGenerateCheck() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  // The column may be built from plates (it is read through the part geometry); the beam's cleats are laid on a
+  // rolled section's faces and fits.
+  if (!common::RolledOrRefuse(env, {{"beam", IdSlave}})) return bcfRejectPair();
   Qualified = false;
   std::shared_ptr<host::ZeLMProfileShape> shape = checked(env.NewProfileShape());
   gFirstSide = shape->BentState(IDmaster) == 1 ? -1 : 0;

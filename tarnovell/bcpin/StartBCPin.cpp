@@ -22,10 +22,11 @@ namespace {
 using com::checked;
 
 // What a qualified accessor hands to the connection object: the point, and the accessor itself, whose derived
-// values the generator reads. The support veto is lifted: the stored parameters decide the support plate.
+// values the generator reads. The support veto of a rolled column is lifted: the stored parameters decide the support
+// plate.
 void handOver(clZELM_TarnovellBCPin& c, const std::shared_ptr<clTarnovellBCPin_Accessor>& a) {
   c.ConnectionPoint = a->ConnectionPoint;
-  a->SupportDisable = 0;
+  a->LiftSupportVeto();
   c.access = a;
 }
 

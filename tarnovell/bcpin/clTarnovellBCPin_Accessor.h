@@ -56,6 +56,12 @@ class clTarnovellBCPin_Accessor : public virtual com::Object,
   // end plate by and every command builds it from, so a connection rebuilt without its dialog is the one the dialog
   // shows (on a sloped beam the height over the slope's sine has decimals the dialog rounded away).
   void RoundBeamHeightAsShown();
+  // Lets the stored parameters decide the support plate of a rolled column, where the classification's veto is a
+  // proposal. A column built from plates or compounded keeps it: it has no face the support is laid and welded to
+  // (the support welds of such a column name plates its record does not hold).
+  void LiftSupportVeto() {
+    if (MasterIsPRS == 0 && MasterIsProComp == 0) SupportDisable = 0;
+  }
   static host::Point3 GetMiddlePoint(const host::Point3& a, const host::Point3& b);
 
  private:

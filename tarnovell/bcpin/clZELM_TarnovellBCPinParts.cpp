@@ -72,6 +72,13 @@ void clZELM_TarnovellBCPin::CreateEndPlate() {
                                     pinText(ctcboPlatesMaterial), bcpin_part::EndPlate);
   struct_->MovePoint(EndPlatePoint, EndPlateNormal, T / 2);
   bg->CutAtPlane(EndPlatePoint, negated(EndPlateNormal), ConnectId);
+  // The host fits a beam built from plates as a whole and leaves its plates as they are: each is cut at the end
+  // plate's face itself, or it runs on through the end plate to the column.
+  if (a.SlaveIsPRS != 0) {
+    for (int32_t plate : bg->BuiltUpPlates().plates)
+      struct_->CutPartByPlane(plate, g.ToMemberLocal(plate, EndPlatePoint, 0),
+                              g.ToMemberLocal(plate, negated(EndPlateNormal), -1), ConnectId);
+  }
   struct_->MovePoint(EndPlatePoint, EndPlateNormal, -T / 2);
   struct_->MovePoint(EndPlatePoint, EndPlateNormal, -G);
   ZeroPoint = EndPlatePoint;

@@ -87,9 +87,21 @@ int32_t clZELM_TarnovellBCPin::GetSubPartForAngle(host::ZeLMPartGeometry& column
   if (!rn.get(kind, [&] { return column.PartKind(); })) return 0;
   std::vector<int32_t> candidates;
   ObjectKindCode candidateKind = ObjectKindCode::Plate;
-  if (kind == 3 || kind == 4) {
-    if (!rn([&] { candidates = column.BuiltUpPlates().plates; })) return 0;
-  } else if ((kind >= 6 && kind <= 15) || kind == 20 || kind == 21) {
+  // A column built from plates, bound to its record (kind 2 or 4) or to one of its plates (3 or 5): the angle is
+  // welded to the plate it touches, not to the record, which has no material of its own. Its box lies against the
+  // plate's face or edge, never inside the plate, so the box test below would find none.
+  if (kind >= 2 && kind <= 5) {
+    int32_t plate = 0;
+    rn([&] {
+      std::shared_ptr<host::ZeLMPartGeometry> angle = bcpin::boundPart(angleId);
+      std::vector<Point3> points;
+      bool found = false;
+      column.FindContactPlates(*angle, points, found);
+      if (found) plate = column.ContactPlates().at(0);
+    });
+    return plate;
+  }
+  if ((kind >= 6 && kind <= 15) || kind == 20 || kind == 21) {
     candidateKind = ObjectKindCode::Profile;
     if (!rn([&] { candidates = column.CompoundParts(); })) return 0;
   } else {
@@ -128,8 +140,9 @@ void clZELM_TarnovellBCPin::EndPlateWelding() {
   const int32_t columnCode = kC == 0 ? column->SectionTypeCode() : 0;
   const bool channel = kC == 0 && channelRule(columnCode, a.MasterYOutSide != 0);
   const double channelShift = channel ? column->ScaleFactor() * column->ChannelWeldOffset() : 0.0;
-  const double flangeEdge =
-      kC == 0 && iShapeColumn(columnCode) ? column->ScaleFactor() * column->FlangeThickness() : 0.0;
+  // A column built from plates is an I of plates: its flange plates' edges carry the angles as a rolled I's do.
+  const bool iShape = (kC == 0 && iShapeColumn(columnCode)) || kC == 2 || kC == 3;
+  const double flangeEdge = iShape ? column->ScaleFactor() * column->FlangeThickness() : 0.0;
   const double angleToCol = cttxtAngleToColWeldTick->NumericValue(), angleWeld = cttxtAngleWeldTick->NumericValue();
   const double supportWeld = cttxtSupportWeldTick->NumericValue(), endWeld = cttxtEndPlateWeldTick->NumericValue();
 
@@ -166,7 +179,7 @@ void clZELM_TarnovellBCPin::EndPlateWelding() {
       return std::array<Point3, 2>{P, Q};
     };
     double c = s * H > a.RealColumnHeight ? a.RealColumnHeight - s * Ez : (H - Ez) * s;
-    // On a rolled I column the leg lies on the flange's edge: past the flange's thickness it spans the space
+    // On an I column the leg lies on the flange's edge: past the flange's thickness it spans the space
     // between the flanges, so the toe line stops at the flange's inner face, where leg and flange still meet.
     if (flangeEdge > 0 && c + s * Ez > flangeEdge) c = flangeEdge - s * Ez;
     const auto toe = line(-s * Ey, c, 0.0);

@@ -292,8 +292,9 @@ void frmTarnovellBCPin::UserForm_Activate() {
   chkSupport_Click();
   RecountEdgePair(*cboAngleSec, Conn->cttxtColLeft, Conn->cttxtColRight, 3, true);
   settleRowsAtOpening();
-  // The support fields stay available whatever the classification found; the parameters decide the support.
-  if (oAccessor) oAccessor->SupportDisable = 0;
+  // The support fields stay available whatever the classification found; the parameters decide the support of a
+  // rolled column.
+  if (oAccessor) oAccessor->LiftSupportVeto();
   bActivated = -1;
 }
 

@@ -3,6 +3,7 @@
 // members' frames, planes and end points for generation and the dialog.
 #include <cmath>
 
+#include "common/BuiltFromPlates.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
@@ -59,6 +60,7 @@ int16_t clZELM_ConAngBCW::AdmissionWindow(double a, double pi) {
 
 int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  if (!common::RolledOrRefuse(env, {{"column", IDmaster}, {"beam", IdSlave}})) return rejectPair();
   std::shared_ptr<host::ZeLMProfileGeometry> colG = checked(env.NewProfileGeometry());
   std::shared_ptr<host::ZeLMProfileGeometry> beamG = checked(env.NewProfileGeometry());
   std::shared_ptr<host::ZeLMProfileShape> shape = checked(env.NewProfileShape());

@@ -557,6 +557,9 @@ class clZELM_ConAngBCW2 {
   // True for a column of build kind 2 whose first web plate's maximum corner lies, along the column axis, at or
   // between the levels of the beam's two flange faces: a web divided within the beam's depth. Never fails.
   bool CheckDivWeb(host::ZeLMPartGeometry& MPart, host::ZeLMPartGeometry& SPart);
+  // The web plate of a column built from plates (a plate whose normal is parallel to the column's y within 0.053
+  // rad) whose stretch along the column's axis holds `point` (world); 0 when none does.
+  int32_t WebPlateAt(host::ZeLMPartGeometry& column, const host::Point3& point);
 
  private:
   // The two welds of each switched-on web cleat to its beam's web (cleat to web, then web to cleat).

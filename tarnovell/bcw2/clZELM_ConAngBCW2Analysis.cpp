@@ -212,31 +212,42 @@ bool clZELM_ConAngBCW2::analyse() {
   // A column built from plates: the plate each beam meets must be a web plate of an undivided stretch of web; for
   // kinds 2 and 3 the web face planes are the column's axis plane moved half that plate's thickness to either side.
   const bool builtUpColumn = columnKind >= 2 && columnKind <= 5;
-  auto contactPlate = [&](host::ZeLMPartGeometry& B, int firstRefusal, std::vector<Point3>& points) {
+  // A beam whose end stops short of the web plate (its fit to the web face closes the gap, as on a rolled column: the
+  // end was found to meet the column above) meets the web plate it stands against. A refusal names the beam.
+  auto contactPlate = [&](host::ZeLMPartGeometry& B, const Point3& centre, int firstRefusal,
+                          std::vector<Point3>& points) {
+    const char* beam = firstRefusal == 8 ? "first beam" : "second beam";
+    auto say = [&](const std::string& why, int n) {
+      checked(common::frmErrors::instance())->SendStr("The " + std::string(beam) + " " + why);
+      refuse(n);
+    };
     int32_t plate = 0;
     if (C.FindContact(B, points)) {
       plate = C.ContactPlates().at(0);
     } else {
-      if (points.empty()) notMeeting(firstRefusal == 8 ? "first beam" : "second beam", firstRefusal);
+      if (points.empty()) notMeeting(beam, firstRefusal);
       points.clear();
       bool found = true;
       C.FindContactPlates(B, points, found);
-      if (!found) refuse(firstRefusal + 1);
-      plate = C.ContactPlates().at(0);
+      plate = found ? C.ContactPlates().at(0) : WebPlateAt(C, centre);
+      if (plate == 0) notMeeting(beam, firstRefusal + 1);
     }
-    if (!parallel(g.AngleBetween(Yc, g.ObjectToWorld(plate, {0, 0, 1}, -1)), 0.053)) refuse(firstRefusal + 2);
-    if (CheckDivWeb(C, B)) refuse(firstRefusal + 3);
+    if (!parallel(g.AngleBetween(Yc, g.ObjectToWorld(plate, {0, 0, 1}, -1)), 0.053))
+      say("meets a plate of the column built from plates that is not its web.", firstRefusal + 2);
+    if (CheckDivWeb(C, B))
+      say("meets the column built from plates where its web is divided: the cleats would span the division.",
+          firstRefusal + 3);
     return plate;
   };
   int32_t plate1 = 0;
   if (builtUpColumn) {
     std::vector<Point3> points;
-    plate1 = contactPlate(B1, 8, points);
+    plate1 = contactPlate(B1, c1, 8, points);
     if (columnKind == 2 || columnKind == 3) {
       const Point3 o = colStart;
       const Plane4 g1 = C.FaceItem(1, 1);
       const std::vector<int32_t> plates = C.Plates().plates;
-      const Point3 ref = points.at(0);
+      const Point3 ref = points.empty() ? c1 : points.at(0);
       const double t = GetPlateBodyTikness(plate1);
       // Through the column axis, moved half the plate's thickness along its normal when the plate is a web plate.
       auto webFace = [&](const Vector3& n, const Plane4& scanned) {
@@ -257,7 +268,7 @@ bool clZELM_ConAngBCW2::analyse() {
       }
     }
     std::vector<Point3> points2;
-    contactPlate(B2, 12, points2);
+    contactPlate(B2, c2, 12, points2);
   }
   const int32_t kind1 = B1.PartKind(), kind2 = B2.PartKind();
   store_.append(Variant(columnKind != 0 && plate1 != 0 ? plate1 : roles.ColumnId));

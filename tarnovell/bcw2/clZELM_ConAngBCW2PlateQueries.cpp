@@ -133,4 +133,20 @@ bool clZELM_ConAngBCW2::CheckDivWeb(host::ZeLMPartGeometry& MPart, host::ZeLMPar
   }
 }
 
+int32_t clZELM_ConAngBCW2::WebPlateAt(host::ZeLMPartGeometry& column, const Point3& point) {
+  host::ZeLMGeometryService& g = *checked(geom);
+  const Vector3 y = column.LocalAxis(1);
+  std::shared_ptr<host::ZeLMCoordSystem> cs = checked(column.CoordSystem());
+  const double at = cs->ToLocal(point, 0)[0];
+  for (int32_t id : column.Plates().plates) {
+    const double a = g.AngleBetween(y, g.ObjectToWorld(id, {0, 0, 1}, -1));
+    if (!((a >= -0.053 && a <= 0.053) || (a >= Pi - 0.053 && a <= Pi + 0.053))) continue;
+    const PlateCorners c = plateCorners(id);
+    const double from = cs->ToLocal(g.ObjectToWorld(id, c.min, 0), 0)[0];
+    const double to = cs->ToLocal(g.ObjectToWorld(id, c.max, 0), 0)[0];
+    if (std::min(from, to) <= at && at <= std::max(from, to)) return id;
+  }
+  return 0;
+}
+
 }  // namespace tarnovell

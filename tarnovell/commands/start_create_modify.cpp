@@ -10,6 +10,7 @@
 #include "host/PvexSelectionSet.h"
 #include "host/ZeLMInteractionService.h"
 #include "host/ZeLMMdlObject.h"
+#include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMProfileShape.h"
 #include "host/ZeLMServiceFactory.h"
@@ -85,6 +86,24 @@ bool pickMember(ConnectionType type, DriverSteps& step, const std::string& promp
       return false;
     }
     bool accepted = false;
+    // The flange-cleat type reads its column through the part geometry, which takes a column built from plates:
+    // picking the member or one of its plates picks the member (its record). The other members, and the other
+    // types' members, are rolled sections; a member built from plates there is asked for again.
+    if (type == ConnectionType::BCF && !second) {
+      int32_t owner = 0, kind = -1;
+      step([&] { kind = checked(checked(gMacroEnv)->NewPartGeometry())->LoadMember(id, owner); });
+      if (kind == 2 || kind == 3) {
+        step([&] {
+          id = owner;
+          pick = checked(gActiveDoc)->ObjectFromId(id);
+          side = 0;
+          checked(pick)->Highlight(-1);
+          accepted = true;
+        });
+        if (accepted) return true;
+        continue;
+      }
+    }
     step([&] {
       pick = checked(gActiveDoc)->ObjectFromId(id);
       auto object = std::dynamic_pointer_cast<host::ZeLMMdlObject>(pick);

@@ -90,7 +90,9 @@ TEST_F(BuiltUp, ABeamThatMeetsNoWebPlateOrAWebDividedWithinItsDepthIsRefusedOnce
     bool accepted;
   };
   const Case cases[] = {
-      {"short of the web, between the flanges", std::nullopt, {0, -5000, 3000}, {0, -20, 3000}, false},
+      // Its end stops short of the web plate between the flanges: it meets the web plate it stands against, as a
+      // rolled column's web (the fit closes the gap).
+      {"short of the web, between the flanges", std::nullopt, {0, -5000, 3000}, {0, -20, 3000}, true},
       {"clear of the column", std::nullopt, {0, -5000, 3000}, {0, -400, 3000}, false},
       {"arriving at a flange", std::nullopt, {140, -5000, 3000}, {140, -5.5, 3000}, false},
       {"the web divided at the beam's axis", 3000.0, {0, -5000, 3000}, {0, -5.5, 3000}, false},
