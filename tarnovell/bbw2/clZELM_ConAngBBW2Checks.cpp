@@ -301,6 +301,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     // A main-beam group goes through the first beam's cleat on its side, else the second beam's (`MainRowsSpan`).
     const auto mainGroup = [&](const char* rowsLine, const char* columnsLine, bool left, bool a,
                                const BoltLineFields& rows, const std::string& columnEdge,
+                               const std::string& farColumnEdge,
                                const BoltLineFields& columns) -> std::optional<std::string> {
       const std::optional<MainRowSpan> along = MainRowsSpan(layout, left);
       if (!along) return std::nullopt;
@@ -328,9 +329,12 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
                  "; or choose " + kWeldedMainLegs;
         }
       }
-      if (auto r = refusedLine(kMainPage, columnsLine, "leg", columnEdge, columns.spacing,
-                               c.plate ? c.l2 : legWidth(c, true)))
-        return r;
+      // On its own leg the line holds from either end, as a row line on its cleat does (a mirrored group lays it
+      // from the other).
+      for (const std::string* edge : {&columnEdge, &farColumnEdge})
+        if (auto r = refusedLine(kMainPage, columnsLine, "leg", *edge, columns.spacing,
+                                 c.plate ? c.l2 : legWidth(c, true)))
+          return r;
       // With both beams' cleats on this side the columns, laid from the first beam's cleat, pass through the second
       // beam's too: a section of its own gives it another leg on the main beam, and its heel stands on the second
       // beam's web face. Columns past its leg hold nothing there; welded to the main beam, no bolt passes.
@@ -345,11 +349,14 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       }
       return std::nullopt;
     };
-    if (auto r = mainGroup("left rows", "left columns", true, FL, layout.mainRowL, layout.mainColL.firstEdge,
-                           layout.mainColL))
+    // The generator hands the left line's last edge, and the right line's first, to the bolting as the edge from
+    // the cleats' heel: read from the other end, a line not centred on the leg (one kept to the band two different
+    // legs cover) passed this check where its bolts stood off the smaller leg.
+    if (auto r = mainGroup("left rows", "left columns", true, FL, layout.mainRowL, layout.mainColL.lastEdge,
+                           layout.mainColL.firstEdge, layout.mainColL))
       return r;
-    if (auto r = mainGroup("right rows", "right columns", false, FR, layout.mainRowR, layout.mainColR.lastEdge,
-                           layout.mainColR))
+    if (auto r = mainGroup("right rows", "right columns", false, FR, layout.mainRowR, layout.mainColR.firstEdge,
+                           layout.mainColR.lastEdge, layout.mainColR))
       return r;
   }
   if (!secondaryBolted) return std::nullopt;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,11 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   void CheckBoltMap();
   // The length over which the line lies, worked out afresh (the line's own rule).
   double lineLength(Line line);
+  // A beam's cleat leg on the main beam: a bent plate's L2, else the angle's leg the long-leg option puts there.
+  double mainLegOf(int beam);
+  // Where both beams' cleats stand on a main-beam column line's side and the second's leg, from the first's heel,
+  // ends short of the first's: how far from that heel both legs reach (nothing otherwise).
+  std::optional<double> mainColumnBand(Line which);
   // Named entries other Parts call.
   void txtFirstColMidle_Change() { middleChanged(Line::FirstCol); }
   void txtSecondColMiddle_Change() { middleChanged(Line::SecondCol); }

@@ -1,6 +1,7 @@
 // The eight bolt lines: a count with its spin button, a first edge, a spacing list and a second edge that fill the
 // length the line lies over. One set of handlers serves all eight; where the lines differ, the difference is a
 // property of the line (see BoltLine), not a handler of its own.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,11 +142,8 @@ double frmConAngBBW2::lineLength(Line which) {
       return take(beam == 1 ? c.cttxtFirstL1 : c.cttxtSecondL1);
     }
     case Line::MainColL:
-    case Line::MainColR: {
-      const CleatSection s = cleatSection(lengthBeam);
-      if (s.plate) return take(lengthBeam == 1 ? c.cttxtFirstL2 : c.cttxtSecondL2);
-      return chkLeng->isChecked() && c.flgAngPlL != 0 ? s.scale * s.height : s.scale * s.width;
-    }
+    case Line::MainColR:
+      return mainLegOf(lengthBeam);
     case Line::MainRowL:
     case Line::MainRowR: {
       const CleatSection s = cleatSection(lengthBeam);
@@ -154,6 +152,30 @@ double frmConAngBBW2::lineLength(Line which) {
     }
   }
   return 0;
+}
+
+double frmConAngBBW2::mainLegOf(int beam) {
+  auto& c = *checked(Conn);
+  const CleatSection s = cleatSection(beam);
+  if (s.plate) {
+    const ParamPtr& l2 = beam == 1 ? c.cttxtFirstL2 : c.cttxtSecondL2;
+    l2->FromControl(true);
+    return l2->NumericValue();
+  }
+  return chkLeng->isChecked() && (beam == 1 ? c.flgAngPlL : c.flgAngPlR) != 0 ? s.scale * s.height
+                                                                              : s.scale * s.width;
+}
+
+std::optional<double> frmConAngBBW2::mainColumnBand(Line which) {
+  if (which != Line::MainColL && which != Line::MainColR) return std::nullopt;
+  const bool left = which == Line::MainColL;
+  if (!(left ? chkFirstSlaveLeft : chkFirstSlaveRight)->isChecked() ||
+      !(left ? chkSecondSlaveLeft : chkSecondSlaveRight)->isChecked())
+    return std::nullopt;
+  const double own = mainLegOf(1);
+  const double band = checked(Conn)->SecondHeelBeyondFirst() + mainLegOf(2);
+  if (!(band > 0 && band < own)) return std::nullopt;
+  return band;
 }
 
 void frmConAngBBW2::CalcDefaultBoltsSpacing(double& left, double& middle, double& right, double L) {
@@ -210,8 +232,10 @@ void frmConAngBBW2::middleChanged(Line which) {
   };
   S += kept();
   const double len = lineLength(which);
+  // Where a main-beam column line must keep to the band both beams' legs cover (below): 0 where it need not.
+  const double band = m != 1 && m != 2 ? mainColumnBand(which).value_or(0.0) : 0.0;
   if (l.column && bSectionChange != 0) {
-    const double mid = vb::Round(0.5 * len, uniPrec);
+    const double mid = vb::Round(0.5 * (band > 0 ? band : len), uniPrec);
     l.list->Text(com::Variant(mid));
     l.list->FromControl(false);
     p.k = 0;
@@ -219,12 +243,23 @@ void frmConAngBBW2::middleChanged(Line which) {
   }
   double R = len - S;
   if (m != 1 && m != 2) R /= 2;
+  // With both beams' cleats on its side a main-beam column line, laid over the first beam's leg from its heel (the
+  // left line by its last edge, the right one by its first, as the generator hands them to the bolting), passes
+  // through the second beam's leg too: its bolts are centred on the band both legs cover, and the far edge takes the
+  // rest of the first leg. Centred on the first leg alone, an L 90x9 beside an L 50x5 put them 2.5 past the smaller
+  // leg's toe.
+  double heelEdge = R, farEdge = R;
+  if (band > 0 && S <= band) {
+    heelEdge = (band - S) / 2;
+    farEdge = len - S - heelEdge;
+  }
+  const bool heelFirst = which == Line::MainColR;
   if (m != 1) {
-    writeLength(*l.first, R, l.column);
+    writeLength(*l.first, heelFirst ? heelEdge : farEdge, l.column);
     l.first->FromControl(false);
   }
   if (m != 2) {
-    writeLength(*l.second, R, l.column);
+    writeLength(*l.second, heelFirst ? farEdge : heelEdge, l.column);
     l.second->FromControl(false);
   }
   const bool oneBolt = l.oneBoltByText ? vb::Val(l.listBox->Text()) == 0 : listIsOneBolt(*l.list);

@@ -149,6 +149,10 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
       txtMainRowMiddleLC_Change();
       txtMainColMidleRC_Change();
       txtMainRowMiddleRC_Change();
+    } else {
+      // The main-beam columns lie over the band both beams' legs cover: the second beam's leg bounds it too.
+      txtMainColMidleLC_Change();
+      txtMainColMidleRC_Change();
     }
   }
   holesClearOfSlaveEnd(beam);
@@ -238,10 +242,10 @@ void frmConAngBBW2::txtFirstL2_Change() {
   txtMainColLeftRC_Change();
 }
 
-// The main beam's columns lie on the second beam's L2 only while the first beam has no cleat: then they are laid
-// again as the first beam's L2 lays them.
+// The main beam's columns lie on the second beam's L2 while the first beam has no cleat, and within it where both
+// beams' cleats stand on a side: they are laid again over the length they now lie on.
 void frmConAngBBW2::txtSecondL2_Change() {
-  if (!eventsOn() || chkFirstSlaveLeft->isChecked() || chkFirstSlaveRight->isChecked()) return;
+  if (!eventsOn()) return;
   txtMainColRightLC_Change();
   txtMainColLeftRC_Change();
 }

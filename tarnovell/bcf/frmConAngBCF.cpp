@@ -316,8 +316,31 @@ com::Variant frmConAngBCF::openDialog(bool imperial) {
 // Apply and OK.
 void frmConAngBCF::proposeOffsetClearOfSlope() {
   if (gEditExisting != 0) return;
-  const std::optional<double> axes = Conn->OffsetClearOfSlope(dialogs::ShownParamValue);
+  Conn->ctDistAxes->ControlEdited(true);
+  usualAxisDistance_ = Conn->ctDistAxes->NumericValue();
+  writeOffsetClearOfSlope(false);
+  offsetProposal_.proposing(text("txtDistAxes"));
+}
+
+// A web cleat's section, length or long leg changed: the offset is proposed again from the usual one, unless the
+// user typed it (a proposal kept for the length it was made for ran the longer cleats into the sloped flange).
+void frmConAngBCF::followOffsetClearOfSlope() {
+  if (!Conn || gEditExisting != 0) return;
+  offsetProposal_.follow(text("txtDistAxes"), [this] { writeOffsetClearOfSlope(true); });
+}
+
+// The offset nearest the usual one that lays the web cleats clear of a sloped beam's flanges, and the two offsets
+// that go with it; `always`: the usual one itself where it lays them clear (or no offset does).
+void frmConAngBCF::writeOffsetClearOfSlope(bool always) {
+  const double usual = usualAxisDistance_;
+  const CleatParamReader fromUsual = [this, usual](const ParamPtr& p) {
+    return p == Conn->ctDistAxes ? Variant(usual) : dialogs::ShownParamValue(p);
+  };
+  std::optional<double> axes = Conn->OffsetClearOfSlope(fromUsual);
+  if (!axes && always) axes = usual;
   if (!axes) return;
+  Conn->ctDistAxes->ControlEdited(true);
+  if (always && Conn->ctDistAxes->NumericValue() == *axes) return;
   const double L = CleatExtent(gMacroEnv, cboFlAng->Text(), Conn->ctLenFlAng->NumericValue());
   const double H = BeamHeight();
   writeOffset(Conn->ctDistAxes, *axes);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/dialog/BoltLine.h"
+#include "common/dialog/ProposedFigure.h"
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 #include "tarnovell/column_cleat/ColumnCleatDialog.h"
 #include "tarnovell/dialogs/SiteOptions.h"
@@ -186,8 +187,16 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   // A bent-plate section's width, into the form's field and the connection's alike.
   void keepPlateWidth(bool flange, double width);
   void offsetRule(int which);
-  // A new connection on a sloped beam: the offsets that lay its web cleats clear, where those bound do not.
+  // A new connection on a sloped beam: the offsets that lay its web cleats clear, where those bound do not. The
+  // proposal follows the rolled web cleats' section, length and long-leg choice (each moves the cleats' corners)
+  // while the offset shows the one proposed last: from the offset bound at the opening (`usualAxisDistance_`), the
+  // nearest that lays the cleats clear, or that one where it does. A bent plate's is not proposed again: laid on a
+  // sloped beam its leg on the column stands in the column's flange whatever the offset, and the refusal stays.
   void proposeOffsetClearOfSlope();
+  void followOffsetClearOfSlope();
+  void writeOffsetClearOfSlope(bool always);
+  common::ProposedFigure offsetProposal_;
+  double usualAxisDistance_ = 0;
   common::BoltLineGates gates();
 };
 

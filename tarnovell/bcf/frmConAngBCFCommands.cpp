@@ -225,6 +225,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
     LG = 0;
     half(c.ctDistRowsWAng, L);
     txtDistAxes_Change();
+    followOffsetClearOfSlope();
     EnableByCleats();
     holesClearOfBeamEnd(false);
   } else {

@@ -296,6 +296,7 @@ void frmConAngBCF::txtLenFlAng_Change() {
   common::writeLength(*c.ctUpOff, U, -1);
   c.ctUpOff->ControlEdited(false);
   writeOffset(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, bcfValue(c.ctUpOff)));
+  followOffsetClearOfSlope();
 }
 
 // The bolt lines that run along the web cleats follow a committed length.

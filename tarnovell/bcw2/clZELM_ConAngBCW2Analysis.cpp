@@ -186,7 +186,8 @@ bool clZELM_ConAngBCW2::analyse() {
     if (!meetsColumn(c2)) notMeeting("second beam", 31);
   }
   // A beam sloped into the column folds its flange cleats to the slope (bent from plate) and is fitted to the
-  // column's web face along the slope; up to 30 degrees, as far as the column takes a beam turned in plan. A beam
+  // column's web face along the slope; up to 30 degrees and the angle tolerance past them (33.04 degrees, the bound
+  // the refusal states: it said 30 while it let 33 in), as far as the column takes a beam turned in plan. A beam
   // built from plates, or one meeting a column built from plates, is cut by its outline in plan only, which a slope
   // would carry through the column web.
   auto slope = [&](const Vector3& X) { return std::fabs(g.AngleBetween(Xc, X) - pi / 2); };
@@ -197,12 +198,14 @@ bool clZELM_ConAngBCW2::analyse() {
     if (!sloped[b]) continue;
     const double theta = slopes[b];
     const bool plated = columnKind != 0 || (b == 0 ? B1 : B2).PartKind() != 0;
+    const double kSteepest = pi / 6 + 0.053;
     if (theta - pi / 6 > 0.053 || plated) {
       checked(common::frmErrors::instance())
           ->SendStr(std::string("The ") + beamNames[b] + " slopes " + common::MeasuredText(theta * 180 / pi) +
                     " degrees into the column: " +
                     (plated ? "a sloped beam is connected only where the beam and the column are rolled sections"
-                            : "a sloped beam is connected up to 30 degrees") +
+                            : "a sloped beam is connected up to " +
+                                  common::MeasuredText(kSteepest * 180 / pi) + " degrees") +
                     ".");
       refuse(33 + b);
     }

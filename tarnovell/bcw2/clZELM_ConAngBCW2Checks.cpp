@@ -219,13 +219,21 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParam
   if (roles.Column && roles.FirstBeam && roles.SecondBeam) cleats = CleatsOnColumn(read);
   if (cleats)
     if (auto r = trusted(RefusedCleatsOnColumn(*cleats, read))) return r;
-  if (auto r = common::RefusedBoltsAcrossApart(kBCW2SiteConnection, "beams", "column", BeamsApart,
-                                               columnBolted && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)),
-                                               WeldedColumnLegs().c_str()))
-    return r;
+  // Beams that meet the column apart along it leave the column groups, laid from one beam's cleats, beside the
+  // other's. Where the cleats can be placed on the members, the groups themselves decide, bolt by bolt: beams a
+  // little apart (a sloped beam's axis crosses the web face beyond its end, 2.6 at 30 degrees, where both ends meet
+  // the column at one point) hold every bolt in both cleats. The distance then only words a refusal it causes, one
+  // no edge distance mends (the bolts would have to leave one of the cleats); an edge that mends it is named.
+  const std::optional<std::string> apart = common::RefusedBoltsAcrossApart(
+      kBCW2SiteConnection, "beams", "column", BeamsApart,
+      columnBolted && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)), WeldedColumnLegs().c_str());
+  if (apart && !cleats) return apart;
   if (auto r = RefusedBeamLegBolts(read)) return r;
   // The column groups, laid from one beam's cleats through both beams' cleats, once each cleat's own bolts hold.
-  if (cleats && columnBolted) return trusted(RefusedColumnBolts(*cleats, read));
+  if (cleats && columnBolted) {
+    std::optional<std::string> r = trusted(RefusedColumnBolts(*cleats, read));
+    return r && apart && r->find("Edge distance") == std::string::npos ? apart : r;
+  }
   return std::nullopt;
 }
 

@@ -131,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BBW2SecondCleatsLighterKeepTheMainColumnOnTheirEdge", &kStoredBBW2,
                       {{20, com::Variant("L 50x5")}}, nullptr},
         StoredSetCase{"BBW2SecondCleatsLighterLeaveTheMainColumnOff", &kStoredBBW2,
-                      {{20, com::Variant("L 50x5")}, {63, com::Variant(60.0)}},
+                      {{20, com::Variant("L 50x5")}, {65, com::Variant(60.0)}},
                       "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the "
                       "second slave beam's cleat as well, within 0 .. 50; or choose \"Welded to main beam\" or "
                       "\"Welded\""},
         StoredSetCase{"BBW2SecondCleatsLighterWeldedToTheMainBeam", &kStoredBBW2,
-                      {{20, com::Variant("L 50x5")}, {63, com::Variant(60.0)}, {86, com::Variant("False")},
+                      {{20, com::Variant("L 50x5")}, {65, com::Variant(60.0)}, {86, com::Variant("False")},
                        {87, com::Variant("True")}},
                       nullptr},
         StoredSetCase{"BBW2MainLegWeldedIsNotAsked", &kStoredBBW2,

@@ -521,16 +521,15 @@ TEST(GeometryVariantRefusal, SecondariesApartRefusedInTheDialogBuildOnceTheWelde
 }
 
 // The tolerance of that refusal: 1 apart, the group laid from the first beam's cleats still passes through the
-// other side's and the connection builds, bolted; 1.01 apart it is refused, naming the distance.
+// other side's and the connection builds, bolted; 1.01 apart it is refused, naming the distance. BCW2 judges its
+// column groups bolt by bolt where its cleats can be placed: 1.01 apart every bolt still lies on both cleats, and it
+// builds (below).
 TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsBuildUpToOneApart) {
   const Variant oneApart{"OneApart", Change::Along, 1}, pastOne{"PastOneApart", Change::Along, 1.01};
   const std::pair<const SampleType*, const char*> rows[] = {
       {&tqtest::connection_types::kBBW2,
        "Site connection: the secondary beams meet the main beam 1.01 apart along it, and its bolts would pass "
-       "through the cleats of both"},
-      {&tqtest::connection_types::kBCW2,
-       "Site connection: the beams meet the column 1.01 apart along it, and its bolts would pass through the cleats "
-       "of both"}};
+       "through the cleats of both"}};
   for (const auto& [t, reason] : rows)
     for (const auto& [command, name] : kCommands) {
       SCOPED_TRACE(std::string(t->name) + " " + name);
@@ -543,6 +542,21 @@ TEST(GeometryVariantRefusal, SecondariesApartOnBoltedMainLegsBuildUpToOneApart) 
       EXPECT_NE(past.run.out.find(reason), std::string::npos) << past.run.out;
       EXPECT_EQ(past.after, past.before);
     }
+}
+
+// BCW2's beams a little apart along the column, bolted to it: the column groups laid from beam 1's cleats pass
+// through beam 2's as well, and the connection builds soundly; no blanket distance refuses it.
+TEST(GeometryVariantRefusal, BCW2BeamsALittleApartBuildWhereEveryBoltHoldsBothCleats) {
+  const Variant pastOne{"PastOneApart", Change::Along, 1.01};
+  for (const auto& [command, name] : kCommands) {
+    SCOPED_TRACE(name);
+    const PlayedRow row = play({std::string("BCW2_past_one_apart_") + name, &tqtest::connection_types::kBCW2,
+                                &pastOne, command});
+    EXPECT_NE(row.after, row.before) << row.run.out;
+    for (const char* word : {"[failed]", "Incorrect data", "does not meet criteria"})
+      EXPECT_EQ(row.run.out.find(word), std::string::npos) << word << "\n" << row.run.out;
+    EXPECT_TRUE(tqtest::unsound(row.run.findings).empty()) << tqtest::listed(tqtest::unsound(row.run.findings));
+  }
 }
 
 // A secondary past the main member's end meets nothing: refused, saying which member does not meet which.

@@ -327,6 +327,11 @@ const VariantCase kColumnCleatSloped[] = {
      columnCleatCreate("BCF", "dialog set txtDistAxes -14.7\n"), true, ""},
     {"BCFCreateSlopedPlus30BentWebCleats", "bcf.json", "B5", sloped(30),
      columnCleatCreate("BCF", "dialog choose cboFlAng BFL 8x90\n"), false, kWebCleatsInAFlange},
+    // The offset the dialog proposed follows the rolled web cleats' length and section.
+    {"BCFCreateSlopedPlus30LongerWebCleats", "bcf.json", "B5", sloped(30),
+     columnCleatCreate("BCF", "dialog set txtLenFlAng 160\n"), true, ""},
+    {"BCFCreateSlopedPlus30HeavierWebCleats", "bcf.json", "B5", sloped(30),
+     columnCleatCreate("BCF", "dialog choose cboFlAng L 90x9\ndialog set txtLenFlAng 180\n"), true, ""},
 };
 INSTANTIATE_TEST_SUITE_P(ColumnCleatSloped, MembersNotSquare, ::testing::ValuesIn(kColumnCleatSloped),
                          [](const auto& info) { return info.param.name; });

@@ -174,23 +174,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });
 
 // A new two-beam connection to a beam web whose first beam's cleats alone are made heavier: the main beam's bolt
-// columns the dialog lays over the first beam's L 90x9 leg (22.5 and 67.5 from the heel) would pass through the
-// second beam's L 50x5 as well and miss it by 17.5. Apply refuses that, saying which columns fit and which options
-// weld those legs, and keeps the dialog; with the second beam's cleats alike, or the legs on the main beam welded, it
-// builds.
-TEST(ResizedMembersDialog, CleatsOfTwoSectionsOnTheMainBeamAreRefusedAtApply) {
+// columns pass through the first beam's L 90x9 leg and the second beam's L 50x5 as well. The dialog lays them on the
+// band both legs cover (12.5 and 37.5 from the heel), and Apply builds. Columns typed past the smaller leg (the heel
+// edge 40: 40 and 65 from the heel) are refused, saying which columns fit and which options weld those legs, and the
+// dialog stays; with the legs on the main beam welded, those build too.
+TEST(ResizedMembersDialog, CleatsOfTwoSectionsOnTheMainBeamBuildOnTheBandBothLegsCover) {
   struct Row {
     const char* name;
     std::vector<std::pair<const char*, const char*>> choices;
-    const char* option;  // a site option clicked, or nullptr
+    const char* heelEdge;  // the left columns' edge from the cleats' heel typed, or nullptr
+    const char* option;    // a site option clicked, or nullptr
     const char* refusal;
   };
   const Row rows[] = {
-      {"FirstHeavier", {{"cboFirstProfileType", "L 90x9"}}, nullptr,
+      {"FirstHeavier", {{"cboFirstProfileType", "L 90x9"}}, nullptr, nullptr, nullptr},
+      {"FirstHeavierColumnsTypedPastTheSecondLeg", {{"cboFirstProfileType", "L 90x9"}}, "40", nullptr,
        "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the second slave "
        "beam's cleat as well, within 0 .. 50; or choose \"Welded to main beam\" or \"Welded\""},
-      {"BothHeavier", {{"cboFirstProfileType", "L 90x9"}, {"cboSecondProfileType", "L 90x9"}}, nullptr, nullptr},
-      {"FirstHeavierWeldedToTheMainBeam", {{"cboFirstProfileType", "L 90x9"}}, "optWeldMain", nullptr},
+      {"BothHeavier", {{"cboFirstProfileType", "L 90x9"}, {"cboSecondProfileType", "L 90x9"}}, nullptr, nullptr,
+       nullptr},
+      {"SecondHeavier", {{"cboSecondProfileType", "L 90x9"}}, nullptr, nullptr, nullptr},
+      {"FirstHeavierColumnsTypedWeldedToTheMainBeam", {{"cboFirstProfileType", "L 90x9"}}, "40", "optWeldMain",
+       nullptr},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -200,6 +205,7 @@ TEST(ResizedMembersDialog, CleatsOfTwoSectionsOnTheMainBeamAreRefusedAtApply) {
     t.arun("Create");
     ASSERT_TRUE(t.dialogOpen()) << t.transcript();
     for (const auto& [list, section] : r.choices) t.uiAction(forms::act::choose(list, section));
+    if (r.heelEdge) t.uiAction(forms::act::setText("txtMainColRightLC", r.heelEdge));
     if (r.option) t.click(r.option);
     t.click("btnApply");
     EXPECT_TRUE(t.dialogOpen());

@@ -1,0 +1,161 @@
+// One edit, as a user makes it: every type's Create dialog on its sample pair (and on the sloped or turned pairs the
+// type builds), one length or one section field changed to another value its dialog offers, then OK on what the
+// dialog proposes for everything else. The dialog either builds a connection that holds together (see
+// tests/support/ModelCheck.h), or, where no sound build exists for that value, refuses with a word and stays open
+// with the user's edit, the model as it was. A refusal of the dialog's own figures after one edit is a fault: each
+// figure it derives from the edited one must follow it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/BuiltConnection.h"
+#include "tests/support/MemberVariants.h"
+#include "tests/support/ModelCheck.h"
+#include "tests/support/SampleRun.h"
+#include "tests/support/SampleScene.h"
+#include "tests/support/SampleTypes.h"
+
+// A namespace of its own: the test files of this target are compiled as one.
+namespace one_edit {
+
+using nlohmann::json;
+using tqtest::Change;
+using tqtest::SampleType;
+using tqtest::Variant;
+namespace types = tqtest::connection_types;
+
+const Variant kSquare{"AsSampled", Change::None, 0};
+const Variant kSlope20{"Slope20", Change::Slope, 20};
+const Variant kSlope30{"Slope30", Change::Slope, 30};
+const Variant kPlan30{"Plan30", Change::Plan, 30};
+
+struct EditCase {
+  std::string name;
+  const SampleType* type;
+  const Variant* variant;  // the first secondary as the row sets it against the main member
+  std::vector<std::string> edit;  // the one edit (a section chosen, or a length typed)
+  bool mustBuild;          // a sound build exists for the value: a refusal is a fault
+};
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+EditCase row(const SampleType& t, const Variant& v, const char* what, std::string edit, bool mustBuild = true) {
+  return {std::string(t.name) + "_" + v.name + "_" + what, &t, &v, {std::move(edit)}, mustBuild};
+}
+
+// One length field and one section field a type's dialog shows, each changed to another value of its list or range,
+// on the sample pair; and the same on the sloped or turned pairs the type builds.
+std::vector<EditCase> cases() {
+  using namespace types;
+  return {
+      row(kBBW, kSquare, "Length", "dialog set txtLenAng 200"),
+      row(kBBW, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
+      row(kBCW, kSquare, "Length", "dialog set txtLenAng 200"),
+      row(kBCW, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
+      row(kBCF, kSquare, "Length", "dialog set txtLenFlAng 200"),
+      row(kBCF, kSquare, "Section", "dialog choose cboFlAng L 90x9"),
+      // On a beam sloped 30 degrees the offset from the beam axis that lays the web cleats clear of the sloped
+      // flanges grows with their length: the dialog proposes it again for the length typed.
+      row(kBCF, kSlope30, "Length", "dialog set txtLenFlAng 160"),
+      row(kBCF, kSlope30, "Section", "dialog choose cboFlAng L 90x9"),
+      // Two different cleats: the main-beam columns lie over the band both legs cover.
+      row(kBBW2, kSquare, "Length", "dialog set txtFirstL1 200"),
+      row(kBBW2, kSquare, "Section", "dialog choose cboFirstProfileType L 90x9"),
+      row(kBBW2, kSquare, "SecondSection", "dialog choose cboSecondProfileType L 90x9"),
+      row(kBCW2, kSquare, "Length", "dialog set txtL1AngleSide1 200"),
+      row(kBCW2, kSquare, "Section", "dialog choose cmbAngleSide1 L 100x10"),
+      // Beam 1 sloped: its axis crosses the web face a little beyond its end, where both ends meet the column.
+      row(kBCW2, kSlope20, "Section", "dialog choose cmbAngleSide1 L 100x10"),
+      row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
+      row(kHor, kSquare, "Length", "dialog set txtLenAng 250"),
+      row(kHor, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
+      row(kHor, kPlan30, "Section", "dialog choose cboTypAng L 90x9"),
+      row(kVert, kSquare, "Length", "dialog set txtLenAng 200"),
+      row(kVert, kSquare, "Section", "dialog choose cboTypAng L 80x8"),
+      row(kVert, kPlan30, "Section", "dialog choose cboTypAng L 80x8"),
+      row(kFlan, kSquare, "Length", "dialog set txtLenAng 200"),
+      row(kFlan, kSquare, "Section", "dialog choose cboTypAng L 80x8"),
+      row(kFlan, kPlan30, "Section", "dialog choose cboTypAng L 80x8"),
+      row(kCleBBW, kSquare, "Length", "dialog set txtWidth 90"),
+      row(kCleBBW, kSquare, "Section", "dialog choose cboThick 15"),
+      row(kCleBBW, kPlan30, "Length", "dialog set txtWidth 90"),
+      row(kBFCF, kSquare, "Length", "dialog set txtLenAng 200"),
+      row(kBFCF, kSquare, "Section", "dialog choose cboTypAng L 100x10"),
+  };
+}
+
+// The scene: the members the type's dialog picks, its first secondary changed as the row says.
+json sceneFor(const EditCase& c) {
+  const json sample = tqtest::sampleOf(*c.type);
+  json scene = {{"units", sample["units"]}, {"members", json::array()}};
+  if (sample.contains("settings")) scene["settings"] = sample["settings"];
+  const json main = tqtest::memberOf(sample, c.type->members[0]);
+  for (std::size_t i = 0; i < c.type->members.size(); ++i) {
+    const json m = tqtest::memberOf(sample, c.type->members[i]);
+    scene["members"].push_back(i == 1 ? tqtest::changed(m, main, *c.variant) : m);
+  }
+  return scene;
+}
+
+class OneEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
+  const EditCase& c = GetParam();
+  const SampleType& t = *c.type;
+  const std::filesystem::path dir = tqtest::processDirectory("tq_one_edit_" + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string actions;
+  for (const std::string& a : c.edit) actions += a + "\n";
+  actions += std::string("dialog click ") + t.ok + "\n";
+  const std::string script = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
+                             tqtest::createThroughDialog(t, actions) + "dump " + (dir / "after.json").string() +
+                             "\n";
+  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
+  std::ofstream(dir / "script.txt") << script;
+  const tqtest::CheckedRun run =
+      tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  const json before = tqtest::readModel(dir / "before.json"), after = tqtest::readModel(dir / "after.json");
+  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
+  if (v.refused) {
+    EXPECT_FALSE(c.mustBuild) << "refused, but a sound build exists for the value\n" << run.out;
+    EXPECT_NE(run.out.find("Incorrect data"), std::string::npos) << run.out;
+    // The refused OK leaves the dialog open with the user's edit: the run's end unloads it.
+    if (t.asynchronous) {
+      EXPECT_NE(run.out.find("unloaded: the run ended"), std::string::npos) << run.out;
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// BCW2's first beam sloped 20 degrees, its column legs bolted as the defaults have them: the sloped beam's axis
+// crosses the web face 1.64 beyond where both beams' ends meet the column, and every column bolt holds both beams'
+// cleats. The dialog's defaults build soundly, without an edit.
+TEST(OneEditSloped, BCW2DefaultsOnABeamSloped20DegreesBuildSoundly) {
+  const EditCase c{"BCW2_Slope20_Defaults", &types::kBCW2, &kSlope20, {}, true};
+  const std::filesystem::path dir = tqtest::processDirectory("tq_one_edit_" + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
+                                           tqtest::createThroughDialog(*c.type, "dialog click cmdOK\n") + "dump " +
+                                           (dir / "after.json").string() + "\n";
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  const tqtest::RowVerdict v = tqtest::judgeRow(run, tqtest::readModel(dir / "before.json"),
+                                                tqtest::readModel(dir / "after.json"), false, false);
+  EXPECT_FALSE(v.refused) << run.out;
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, OneEdit, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
+
+}  // namespace one_edit
