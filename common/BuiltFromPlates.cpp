@@ -7,15 +7,43 @@
 
 namespace common {
 
-bool BuiltFromPlates(host::ZeLMServiceFactory& env, int32_t id) {
+namespace {
+
+struct Classified {
+  int32_t kind = -1;  // 2/3 a column built from plates or its plate, 4/5 a beam, other codes none
+  int32_t record = 0;
+};
+
+Classified classify(host::ZeLMServiceFactory& env, int32_t id) {
+  Classified c;
   try {
     std::shared_ptr<host::ZeLMPartGeometry> part = com::checked(env.NewPartGeometry());
-    int32_t owner = 0;
-    const int32_t kind = part->LoadMember(id, owner);
-    return kind >= 2 && kind <= 5;
+    c.kind = part->LoadMember(id, c.record);
   } catch (const com::ComError&) {
-    return false;
+    c.kind = -1;
   }
+  return c;
+}
+
+bool isBuiltUp(int32_t kind) { return kind >= 2 && kind <= 5; }
+
+PlatesTaken builtUpKind(int32_t kind) { return kind <= 3 ? PlatesTaken::Column : PlatesTaken::Beam; }
+
+}  // namespace
+
+bool BuiltFromPlates(host::ZeLMServiceFactory& env, int32_t id) { return isBuiltUp(classify(env, id).kind); }
+
+int32_t TakenBuiltUpRecord(host::ZeLMServiceFactory& env, int32_t id, PlatesTaken taken) {
+  const Classified c = classify(env, id);
+  if (taken == PlatesTaken::None || !isBuiltUp(c.kind) || builtUpKind(c.kind) != taken) return 0;
+  return c.record;
+}
+
+std::string OtherBuiltUpKindText(const std::string& role, int32_t id, PlatesTaken taken) {
+  const bool column = taken == PlatesTaken::Column;
+  return "The " + role + " (member " + std::to_string(id) + ") is a " + (column ? "beam" : "column") +
+         " built from plates: this connection takes a rolled section or a " + (column ? "column" : "beam") +
+         " built from plates there.";
 }
 
 std::string BuiltFromPlatesText(const std::string& role, int32_t id) {
@@ -25,8 +53,10 @@ std::string BuiltFromPlatesText(const std::string& role, int32_t id) {
 
 bool RolledOrRefuse(host::ZeLMServiceFactory& env, std::initializer_list<MemberInRole> members) {
   for (const MemberInRole& m : members) {
-    if (!BuiltFromPlates(env, m.id)) continue;
-    frmErrors::instance()->SendStr(BuiltFromPlatesText(m.role, m.id));
+    const int32_t kind = classify(env, m.id).kind;
+    if (!isBuiltUp(kind) || builtUpKind(kind) == m.takes) continue;
+    frmErrors::instance()->SendStr(m.takes == PlatesTaken::None ? BuiltFromPlatesText(m.role, m.id)
+                                                                : OtherBuiltUpKindText(m.role, m.id, m.takes));
     return false;
   }
   return true;

@@ -18,17 +18,30 @@ namespace common {
 // the host cannot classify is none: the checks that follow refuse it for what it is.
 bool BuiltFromPlates(host::ZeLMServiceFactory& env, int32_t id);
 
+// The members built from plates a place of a connection takes: where the connection reads the member through the
+// part geometry (which derives a column's and a beam's frame and faces from their plates), the kind it reads there.
+enum class PlatesTaken { None, Column, Beam };
+
+// The record of the member built from plates of kind `taken` that `id` is or is a plate of, else 0: a pick of such
+// a member or of one of its plates picks the member.
+int32_t TakenBuiltUpRecord(host::ZeLMServiceFactory& env, int32_t id, PlatesTaken taken);
+
 // What a refusal says of a member built from plates in a place that takes only a rolled section ("main beam").
 std::string BuiltFromPlatesText(const std::string& role, int32_t id);
 
-// A member of a connection and what it is to the connection ("secondary beam").
+// What a refusal says of a member built from plates of the other kind than the place takes.
+std::string OtherBuiltUpKindText(const std::string& role, int32_t id, PlatesTaken taken);
+
+// A member of a connection, what it is to the connection ("secondary beam") and what built from plates it takes.
 struct MemberInRole {
   const char* role;
   int32_t id;
+  PlatesTaken takes = PlatesTaken::None;
 };
 
-// True when none of `members` is built from plates; else the first that is is refused: BuiltFromPlatesText on the
-// command line, the caller prompting its criteria text as its other refusals do.
+// True when none of `members` is built from plates but as its place takes; else the first that is is refused
+// (BuiltFromPlatesText or OtherBuiltUpKindText on the command line), the caller prompting its criteria text as its
+// other refusals do.
 bool RolledOrRefuse(host::ZeLMServiceFactory& env, std::initializer_list<MemberInRole> members);
 
 }  // namespace common

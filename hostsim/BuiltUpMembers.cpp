@@ -8,6 +8,17 @@
 
 namespace hostsim {
 
+namespace {
+std::string numbered(int32_t k) { return "#" + std::to_string(k); }
+// Points under the numbered keys 3j + 1, 3j + 2, 3j + 3.
+AttrGroup numberedPoints(const std::vector<Point3>& points) {
+  AttrGroup group;
+  for (std::size_t j = 0; j < points.size(); ++j)
+    for (int c = 0; c < 3; ++c) group.values[numbered(static_cast<int32_t>(3 * j + c + 1))] = {points[j][c]};
+  return group;
+}
+}  // namespace
+
 int32_t createBuiltUpMemberRecord(Model& model, const BuiltUpRecord& member) {
   auto positive = [](double v) { return std::isfinite(v) && v > 0; };
   if (!positive(member.h) || !positive(member.b) || !positive(member.tw) || !positive(member.tf))
@@ -71,6 +82,13 @@ void createBuiltUpMemberPlates(Model& model, int32_t id) {
   Object& o = model.edit(id);
   o.builtUp->plates = plates;
   o.connection->generated = plates;
+  // The definition points the record keeps (a column three, a beam five), in the own system of its first plate, as
+  // the part geometry reads them: 0 and 1 the axis ends, the rest the axis middle.
+  const geo::Frame first = plateGeometry(model.get(plates[0]).plate.value()).frame;
+  const Point3 middle = f.toWorld({length / 2, 0, 0});
+  std::vector<Point3> definition{first.toLocal(m.start, false), first.toLocal(m.end, false)};
+  definition.resize(m.beam ? 5 : 3, first.toLocal(middle, false));
+  model.edit(id).attributes.groups[numbered(99)] = {numberedPoints(definition)};
 }
 
 int32_t createBuiltUpMember(Model& model, const BuiltUpRecord& member) {
@@ -92,17 +110,11 @@ SectionRecord builtUpSection(const BuiltUpRecord& member) {
   return makeSection("", kBuiltUpSectionCode, member.h, member.b, member.tw, member.tf, 0, false);
 }
 
-namespace {
-std::string numbered(int32_t k) { return "#" + std::to_string(k); }
-}  // namespace
 
 int32_t createBuiltUpRecord(Model& model, const std::string& typeKey, const std::vector<Point3>& definitionPoints,
                             const std::vector<PlateRecord>& plates) {
   const int32_t idc = model.createConnection("C_PRS", typeKey, definitionPoints.empty() ? Point3{} : definitionPoints[0]);
-  AttrGroup group;
-  for (std::size_t j = 0; j < definitionPoints.size(); ++j)
-    for (int c = 0; c < 3; ++c) group.values[numbered(static_cast<int32_t>(3 * j + c + 1))] = {definitionPoints[j][c]};
-  model.edit(idc).attributes.groups[numbered(99)] = {group};
+  model.edit(idc).attributes.groups[numbered(99)] = {numberedPoints(definitionPoints)};
   for (const PlateRecord& p : plates) {
     Object& o = model.create(ObjectType::Plate);
     o.plate = p;

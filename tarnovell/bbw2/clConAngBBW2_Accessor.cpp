@@ -119,6 +119,20 @@ void clConAngBBW2_Accessor::Start() {
       if (k == 2 && id == FirstSlaveID) continue;
       *p.id = id;
       bool accepted = false;
+      // The main beam may be built from plates: a pick of it or of one of its plates picks the member.
+      if (k == 0) {
+        const int32_t record = common::TakenBuiltUpRecord(*checked(gMacroEnv), id, common::PlatesTaken::Beam);
+        if (record != 0) {
+          *p.id = record;
+          rn([&] {
+            *p.entity = checked(gActiveDoc)->ObjectFromId(record);
+            checked(*p.entity)->Highlight(-1);
+            accepted = true;
+          });
+          if (accepted) break;
+          continue;
+        }
+      }
       rn([&] {
         *p.entity = checked(gActiveDoc)->ObjectFromId(id);
         auto object = std::dynamic_pointer_cast<host::ZeLMMdlObject>(*p.entity);
@@ -213,7 +227,10 @@ int16_t clConAngBBW2_Accessor::PreGenerate() {
        P2 = checked(env.NewProfileGeometry());
   auto CM = checked(env.NewSectionCatalogue()), C1 = checked(env.NewSectionCatalogue()),
        C2 = checked(env.NewSectionCatalogue());
-  if (!common::RolledOrRefuse(env, {{"main beam", MasterID}, {kFirstSecondary, FirstSlaveID},
+  // The main beam is read through the part geometry, which takes a beam built from plates; the secondaries' ends
+  // are fitted to it by the host, which fits only a rolled section's end.
+  if (!common::RolledOrRefuse(env, {{"main beam", MasterID, common::PlatesTaken::Beam},
+                                     {kFirstSecondary, FirstSlaveID},
                                      {kSecondSecondary, SecondSlaveID}}))
     return 0;
   PM->Load(MasterID, 0);

@@ -65,9 +65,10 @@ int16_t clZELM_ConAngBCF::FaceIndex(double workAngle, bool secStartAtMain, doubl
 
 int16_t clZELM_ConAngBCF::PreGenerateCheck() {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
-  // The column may be built from plates (it is read through the part geometry); the beam's cleats are laid on a
-  // rolled section's faces and fits.
-  if (!common::RolledOrRefuse(env, {{"beam", IdSlave}})) return bcfRejectPair();
+  // Both members are read through the part geometry, which takes a column and a beam built from plates.
+  if (!common::RolledOrRefuse(env, {{"column", IDmaster, common::PlatesTaken::Column},
+                                     {"beam", IdSlave, common::PlatesTaken::Beam}}))
+    return bcfRejectPair();
   Qualified = false;
   std::shared_ptr<host::ZeLMProfileShape> shape = checked(env.NewProfileShape());
   gFirstSide = shape->BentState(IDmaster) == 1 ? -1 : 0;

@@ -1,6 +1,7 @@
 // Create and Modify drivers of the one-sided types BBW, BCW and BCF.
 #include <optional>
 
+#include "common/BuiltFromPlates.h"
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/SelectedConnection.h"
@@ -86,15 +87,15 @@ bool pickMember(ConnectionType type, DriverSteps& step, const std::string& promp
       return false;
     }
     bool accepted = false;
-    // The flange-cleat type reads its column through the part geometry, which takes a column built from plates:
-    // picking the member or one of its plates picks the member (its record). The other members, and the other
-    // types' members, are rolled sections; a member built from plates there is asked for again.
-    if (type == ConnectionType::BCF && !second) {
-      int32_t owner = 0, kind = -1;
-      step([&] { kind = checked(checked(gMacroEnv)->NewPartGeometry())->LoadMember(id, owner); });
-      if (kind == 2 || kind == 3) {
+    // The flange-cleat type reads its column and its beam through the part geometry, which takes a column and a
+    // beam built from plates: picking the member or one of its plates picks the member (its record). The other
+    // types' members are rolled sections; a member built from plates there is asked for again.
+    if (type == ConnectionType::BCF) {
+      const int32_t record = common::TakenBuiltUpRecord(
+          *checked(gMacroEnv), id, second ? common::PlatesTaken::Beam : common::PlatesTaken::Column);
+      if (record != 0) {
         step([&] {
-          id = owner;
+          id = record;
           pick = checked(gActiveDoc)->ObjectFromId(id);
           side = 0;
           checked(pick)->Highlight(-1);

@@ -44,12 +44,13 @@ const char* name(Command c) {
   return "";
 }
 
-// Which of a type's members it takes built from plates: the column of the column types that read their members as
-// the host's part geometry gives them (BCF, BCW2, BCPin), and BCPin's and BCW2's beams; none of the other types.
+// Which of a type's members it takes built from plates: the members the types read through the part geometry (BCF's
+// column and beam, BBW2's main beam, BCW2's and BCPin's members); none of the other types, nor BBW2's secondaries,
+// whose ends the host fits only on a rolled section.
 bool takes(const SampleType& t, Plated p) {
   const std::string n = t.name;
-  if (n == "BCPin" || n == "BCW2") return true;
-  if (n == "BCF") return p == Plated::Main;
+  if (n == "BCPin" || n == "BCW2" || n == "BCF") return true;
+  if (n == "BBW2") return p == Plated::Main;
   return false;
 }
 
@@ -57,8 +58,9 @@ struct Row {
   const SampleType* type;
   Plated plated;
   Command command;
+  bool otherKind = false;  // a column's place given a beam built from plates, a beam's a column
   std::string name() const { return std::string(type->name) + "_" + built_from_plates::name(plated) + "_" +
-                                    built_from_plates::name(command); }
+                                    built_from_plates::name(command) + (otherKind ? "_OtherKind" : ""); }
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name(); }
 
@@ -86,11 +88,13 @@ const std::map<std::string, Outline>& catalogue() {
   return sections;
 }
 
-// The member built from plates of the rolled member's outer dimensions, where it lies.
-json builtFromPlates(json member) {
+// The member built from plates of the rolled member's outer dimensions, where it lies: a column's record where it
+// stands for a column, a beam's for a beam (or the other way round).
+json builtFromPlates(json member, bool otherKind) {
   const Outline o = catalogue().at(member["section"].get<std::string>());
   member.erase("section");
-  member["builtUp"] = {{"kind", member.value("family", std::string()) == "Column" ? "column" : "beam"},
+  const bool column = (member.value("family", std::string()) == "Column") != otherKind;
+  member["builtUp"] = {{"kind", column ? "column" : "beam"},
                        {"h", o.h}, {"b", o.b}, {"tw", o.tw}, {"tf", o.tf}};
   return member;
 }
@@ -121,14 +125,14 @@ json sceneFor(const Row& r, bool rolled) {
       json m = tqtest::memberOf(sample, sources[i]);
       for (const char* end : {"start", "end"}) m[end][0] = m[end][0].get<double>() + tqtest::kCopyOffset;
       m["id"] = "C" + sources[i];
-      scene["members"].push_back(!rolled && plated(r, i) ? builtFromPlates(m) : m);
+      scene["members"].push_back(!rolled && plated(r, i) ? builtFromPlates(m, r.otherKind) : m);
     }
     scene["connections"] = json::array({stored});
     return scene;
   }
   for (std::size_t i = 0; i < members.size(); ++i) {
     const json m = tqtest::memberOf(sample, members[i]);
-    scene["members"].push_back(!rolled && plated(r, i) ? builtFromPlates(m) : m);
+    scene["members"].push_back(!rolled && plated(r, i) ? builtFromPlates(m, r.otherKind) : m);
   }
   if (r.command != Command::Create)
     scene["connections"] = json::array({tqtest::storedConnectionOf(sample, *r.type)});
@@ -268,6 +272,42 @@ TEST_P(BuiltFromPlates, BuildsAsOnRolledMembersOrRefusesWithAWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, BuiltFromPlates, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name(); });
+
+// A place that takes a column built from plates given a beam built from plates, or the other way round: the part
+// geometry would read the record's plates as the other kind's (a column's four plates from a beam's three). Every
+// road refuses it naming the member and both kinds, and leaves the model as it was; a pick asks again.
+class BuiltFromPlatesOfTheOtherKind : public ::testing::TestWithParam<Row> {};
+
+TEST_P(BuiltFromPlatesOfTheOtherKind, IsRefusedWithAWord) {
+  const Row& r = GetParam();
+  const Played row = play(r, false);
+  ASSERT_EQ(row.run.status, dorvsim::kExitOk) << row.run.err;
+  ASSERT_FALSE(row.before.is_null());
+  ASSERT_FALSE(row.after.is_null());
+  const bool dialogless = r.command != Command::Create;
+  const tqtest::RowVerdict verdict = tqtest::judgeRow(row.run, row.before, row.after, dialogless, false);
+  EXPECT_TRUE(verdict.refused) << row.run.out;
+  EXPECT_EQ(row.run.out.find("***Error***"), std::string::npos) << row.run.out;
+  if (dialogless)
+    EXPECT_NE(row.run.out.find(" built from plates: this connection takes a rolled section or a "), std::string::npos)
+        << row.run.out;
+  else
+    EXPECT_TRUE(promptRepeated(row.run.out)) << row.run.out;
+}
+
+std::vector<Row> otherKindRows() {
+  using namespace tqtest::connection_types;
+  std::vector<Row> out;
+  for (Command c : {Command::Create, Command::Update}) {
+    out.push_back({&kBCF, Plated::Main, c, true});
+    out.push_back({&kBCF, Plated::Secondary, c, true});
+    out.push_back({&kBBW2, Plated::Main, c, true});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlacesOfOneKind, BuiltFromPlatesOfTheOtherKind, ::testing::ValuesIn(otherKindRows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name(); });
 
 }  // namespace built_from_plates
