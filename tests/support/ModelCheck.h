@@ -35,15 +35,17 @@
 #include <string>
 #include <vector>
 
+#include "common/DrawingUnits.h"
+
 namespace hostsim {
 class Host;
 }
 
 namespace tqtest {
 
-// Two bodies share volume when they reach this far (millimetres; in an inch model as much in inches) into each other;
-// less is a touching face.
-inline constexpr double kOverlapTolerance = 0.05;
+// Two bodies share volume when they reach this many millimetres into each other (in an inch model the same length in
+// inches); less is a touching face. The library's own refusals judge an overlap by the same figure.
+inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres;
 
 // What is wrong with a final model, one list per check; `crossings` only informs.
 struct ModelFindings {
