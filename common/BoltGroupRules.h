@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "platform/com/Variant.h"
@@ -72,6 +73,29 @@ inline BoltGroupFit FitBoltGroup(double first, const std::vector<double>& spacin
   fit.last = (length - fit.first) - fit.spacings[0];
   fit.defaultGroup = true;
   return fit;
+}
+
+// Whether a line's holes lie in the material of a member whose end stands `gap` past the line's near end (a beam's
+// end set back from the cleat's heel) and of the leg that ends at its far end: the near bolt at least the hole's
+// radius beyond the member's end, the far one the radius short of the leg's end. Why: the default group of two over a
+// 50 leg stood its first column 2 beyond a beam's end set back 10, and its 18 hole took 7 out of the end of the web.
+inline bool HolesClearOfEnds(double nearEdge, double farEdge, double gap, double hole) {
+  constexpr double kSlack = 1e-9;
+  return nearEdge - gap >= hole / 2 - kSlack && farEdge >= hole / 2 - kSlack;
+}
+
+// The default group over a leg `length` wide whose columns stand from its heel, with the end of the member they bolt
+// `gap` past the heel: the group of two while its holes lie in material (HolesClearOfEnds), else one bolt in the
+// middle of the leg (whole millimetres in a metric drawing), its spacing list empty. Returns the count.
+inline int16_t CalcDefaultBoltsClearOfEnd(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2,
+                                          double length, bool imperial, double gap, double hole) {
+  CalcDefaultBoltsSpacing(edge1, spacing, edge2, length, imperial);
+  if (HolesClearOfEnds(edge1.toDouble(), edge2.toDouble(), gap, hole)) return 2;
+  const double middle = imperial ? length / 2 : vb::Round(length / 2);
+  edge1 = imperial ? com::Variant(middle) : com::Variant(static_cast<int32_t>(middle));
+  spacing = com::Variant(std::string());
+  edge2 = imperial ? com::Variant(length - middle) : com::Variant(static_cast<int32_t>(vb::Round(length) - middle));
+  return 1;
 }
 
 }  // namespace common

@@ -17,4 +17,14 @@ int DisplayDecimals() {
   }
 }
 
+double OverlapTolerance() {
+  const double inch = kOverlapToleranceMillimetres / 25.4;
+  if (!gActiveDoc) return inch;
+  try {
+    return DrawingInInches() ? inch : kOverlapToleranceMillimetres;
+  } catch (...) {
+    return inch;
+  }
+}
+
 }  // namespace common

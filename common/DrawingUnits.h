@@ -44,4 +44,12 @@ inline double DerivedLengthFigure(double v, bool inches) { return inches ? v : v
 // half going to the even neighbour.
 inline double OneDecimalLengthFigure(double v) { return vb::Round(v, 1); }
 
+// How far two bodies may reach into each other and still only touch, in millimetres (in an inch drawing the same
+// length). A refusal of an overlap and the model check judge it alike: less is no fault to refuse.
+inline constexpr double kOverlapToleranceMillimetres = 0.05;
+
+// `kOverlapToleranceMillimetres` in the active drawing's units; the inch figure, the smaller, when the drawing cannot
+// be asked, so that no overlap it would count passes.
+double OverlapTolerance();
+
 }  // namespace common

@@ -5,7 +5,8 @@ namespace hostsim {
 
 class Host;
 
-// The section pool: the catalogue in its order, from 0.
+// The section pool, from 0: the drawing's own sections first (inch ones in an inch drawing), each kind in the
+// catalogue's order.
 class DorvNameListImpl : public host::DorvNameList {
  public:
   explicit DorvNameListImpl(Host* host) : host_(host) {}

@@ -1,6 +1,7 @@
 // The bolt-line engine: default group, spacing lists and the count rule shared by the connection dialogs.
 #include "common/dialog/BoltLine.h"
 
+#include <string>
 #include <vector>
 
 #include "common/dialog/FlagOnExit.h"
@@ -260,6 +261,15 @@ void spinsBoltCount(forms::SpinButton& spin, forms::TextBox& box) {
 void spinsNumber(forms::SpinButton& spin, forms::TextBox& box) {
   spin.SpinUp = [&box] { stepNumber(box, +1); };
   spin.SpinDown = [&box] { stepNumber(box, -1); };
+}
+
+bool fewerUntilHolesClear(forms::TextBox& count, const std::function<bool()>& clear) {
+  bool fewer = false;
+  for (int n = static_cast<int>(vb::Val(count.Text())); n > 1 && !clear(); --n) {
+    count.setText(std::to_string(n - 1));
+    fewer = true;
+  }
+  return fewer;
 }
 
 }  // namespace common

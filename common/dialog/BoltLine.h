@@ -116,6 +116,12 @@ void balanceEdges(const BoltLine& line, double extent, double sum, int16_t preci
 // default group and the balance.
 void recountLine(const BoltLine& line, int16_t& idle, bool eventsOn, bool edgeTyped, int16_t precision);
 
+// One bolt fewer on a line, as a user would type it, while `clear` (the line's holes as its fields now stand, see
+// HolesClearOfEnds) says no and more than one is left: each count written is answered by the line's own count rule,
+// which lays the group again. The proposal that holds where a narrow leg's default group cuts a hole across the end
+// of the member it bolts. True when the count changed.
+bool fewerUntilHolesClear(forms::TextBox& count, const std::function<bool()>& clear);
+
 // The spin buttons beside a bolt count (clamped to 1..100) and beside a plain number (unclamped).
 void stepBoltCount(forms::TextBox& box, int step);
 void stepNumber(forms::TextBox& box, int step);

@@ -159,6 +159,17 @@ clZELM_ConStifAngBFCF::BoltLayout clZELM_ConStifAngBFCF::StoredBoltLayout() cons
   return l;
 }
 
+double clZELM_ConStifAngBFCF::BeamHoleDiameter() const {
+  if (!BoltBeam || !ctcboBoltDiamF) return 0;
+  try {
+    return BoltBeam->HoleDiameter(ctcboBoltDiamF->NumericValue(), common::DrawingInInches() ? 0 : 1);
+  } catch (const com::ComError&) {
+    // A bolt set the host does not know yet has no hole: the centres alone are bounded.
+    com::Err().Clear();
+    return 0;
+  }
+}
+
 std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLayout& layout) const {
   if (!layout.anyAngle || layout.section.empty()) return std::nullopt;
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
@@ -205,10 +216,11 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
     }
     if (height > 0) {
       lines.push_back({"Beam bolts across the leg", "leg", vb::Val(layout.beamRow), {}, height});
-      // Across the leg the bolts must also find the beam's flange under it.
+      // Across the leg the bolts must also find the beam's flange under it, their holes within its tips (a deeper
+      // column moves the flange across the leg).
       if (beam)
         lines.push_back({"Beam bolts across the leg", "leg where it lies on the beam's flange", vb::Val(layout.beamRow),
-                         {}, std::min(height, beam->second), std::max(0.0, beam->first)});
+                         {}, std::min(height, beam->second), std::max(0.0, beam->first), BeamHoleDiameter()});
     }
   }
   return stiffener_values::RefusedBoltLines(lines);

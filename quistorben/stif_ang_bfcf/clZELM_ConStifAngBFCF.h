@@ -117,6 +117,9 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
   // Bolts that would lie off the angle: the refusal line naming the fields and the extent; nothing when every bolt
   // built lies on its angle (one exactly on its edge does).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
+  // The diameter of the holes the beam bolts are built with, as the host gives it for their bolt set (0 while the
+  // set is not known).
+  double BeamHoleDiameter() const;
   // Run by Match properties with the picked connection once its values are shown: the dialog binds its bolt
   // combos to that connection's bolt sets (the class knows no dialog).
   std::function<void(int32_t)> matchPropertiesRebind;

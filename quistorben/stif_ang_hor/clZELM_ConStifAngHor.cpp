@@ -168,6 +168,7 @@ clZELM_ConStifAngHor::BoltLayout clZELM_ConStifAngHor::StoredBoltLayout() const 
   l.plateWidth = StoredText(ctWidStif);
   l.angleGap = StoredText(ctAngGap);
   l.gap = StoredText(ctGapProf);
+  l.hole = StoredText(ctHoleDiam);
   l.left = StoredOn(ctLeftAng);
   return l;
 }
@@ -274,12 +275,13 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
   const double height = common::IsBentPlateCode(legs.code) ? legs.y : legs.z;
   if (height > 0) lines.push_back({"Bolt row across the angle", "angle", vb::Val(layout.rowEdge), {}, height});
   // The group holds the angle to the secondary web: a bolt before the beam's fitted end would pass through the angle
-  // alone. Asked once the members are known (a dialog or a command on them).
+  // alone, and one within its hole's radius of that end would cut the hole across it (a main beam made deeper moves
+  // the end along the angle). Asked once the members are known (a dialog or a command on them).
   if (layout.group && IDmaster != 0 && IdSlave != 0)
     if (const auto web =
             SecondaryWebAlongAngle(vb::Val(layout.gap), vb::Val(layout.plateWidth), vb::Val(layout.angleGap)))
-      lines.push_back(
-          {"Bolts through the secondary web", "angle where it laps the secondary web", first, spacing, length, *web});
+      lines.push_back({"Bolts through the secondary web", "angle where it laps the secondary web", first, spacing,
+                       length, *web, vb::Val(layout.hole)});
   return stiffener_values::RefusedBoltLines(lines);
 }
 

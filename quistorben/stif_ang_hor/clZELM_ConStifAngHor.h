@@ -77,6 +77,7 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
     std::string section, length, edge, spacing, rowEdge;
     std::string plateWidth, angleGap;  // the stiffener's width from the main web's face, the angle's gap from it
     std::string gap;                   // the secondary beam's gap (its end from the main flange's edge)
+    std::string hole;                  // the holes' diameter
     bool left = true;                  // the angle on the left of the secondary web
   };
   // Where the bolt through the stiffener stands along the angle: at the edge distance while that lies on the part

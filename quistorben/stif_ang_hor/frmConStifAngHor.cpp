@@ -151,6 +151,7 @@ std::optional<std::string> frmConStifAngHor::refusedBoltLayout() {
   l.plateWidth = txtWidth->Text();
   l.angleGap = txtAngGap->Text();
   l.gap = txtGap->Text();
+  l.hole = txtHoleDiam->Text();
   l.left = !optRight->isSelected();
   return com::checked(Conn)->RefusedBoltLayout(l);
 }

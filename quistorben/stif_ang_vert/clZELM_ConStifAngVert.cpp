@@ -171,7 +171,9 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
     const double least =
         std::max(gap + laid->halfWeb - laid->toeFromWeb, gap + laid->plateFromWeb - laid->fitFromWeb);
     const double most = gap + (laid->plateTo - laid->toe) * laid->cosTurn;
-    if (gap < least - 1e-9 || laid->toe >= laid->plateTo - 1e-9)
+    // An overlap within the drawing's touch of bodies is no fault: the plate's far edge may stand that far past the
+    // beam's end.
+    if (gap < least - common::OverlapTolerance() || laid->toe >= laid->plateTo - 1e-9)
       return common::PlacedRefusal(
           "Stiffener",
           "Gap: allowed " +

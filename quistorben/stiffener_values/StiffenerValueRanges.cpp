@@ -32,7 +32,9 @@ AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& 
 
 std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines) {
   for (const BoltLineExtent& l : lines)
-    if (auto refusal = common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from, l.extent)) return refusal;
+    if (auto refusal = common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from + l.hole / 2,
+                                               l.extent - l.hole / 2))
+      return refusal;
   return std::nullopt;
 }
 

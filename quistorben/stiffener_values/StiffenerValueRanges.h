@@ -83,6 +83,9 @@ struct BoltLineExtent {
   std::vector<double> spacing;
   double extent;
   double from = 0;
+  // The holes' diameter where the line's ends are the edges of a member's material (a beam's end, a flange's tip):
+  // the bolts then stand at least its half inside them, their holes wholly in that material.
+  double hole = 0;
 };
 
 // A stored parameter as a layout reads it: its text ("" when the connection has not made it), and whether an option

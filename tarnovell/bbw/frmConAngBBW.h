@@ -52,6 +52,8 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
   int16_t SecUpdate();
   void UpdateFam();
   void cboTypAng_change();
+  // A column fewer while the column nearest the secondary's end would cut its hole across that end.
+  void holesClearOfBeamEnd();
   void chkLeng_Click();
   void cmbProfileFamilyAdd_Click();
   void txtLenAng_Change();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/DrawingUnits.h"
+#include "common/dialog/BoltLine.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
@@ -153,6 +154,19 @@ void frmConAngBBW::cboTypAng_change() {
   common::writeLength(*c.ctDistRowsM, c.ctLenAng->NumericValue() / 2, uniPrec);
   c.ctDistRowsM->HoldDisplay(false);
   txtDistAxes_Change();
+  holesClearOfBeamEnd();
+}
+
+// The columns a new angle proposes on the secondary stand across its leg from the heel, and the secondary's end stands
+// the gap from the heel: on a narrow leg (the inch gap 0.5 with a metric 50 leg's columns 0.49 from the heel, or a
+// 3 in leg's 0.75) the near hole is cut across the secondary's end. One column fewer, centred on the leg, holds.
+void frmConAngBBW::holesClearOfBeamEnd() {
+  auto& c = *Conn;
+  if (c.IsPlate != 0 || !eventsOn()) return;
+  common::fewerUntilHolesClear(*txtColumns, [&c] {
+    return common::HolesClearOfEnds(c.ctDistColEdgeL->NumericValue(), c.ctDistColEdgeR->NumericValue(),
+                                    c.ctGap3->NumericValue(), c.ctHoleDiam->NumericValue());
+  });
 }
 
 void frmConAngBBW::chkLeng_Click() {

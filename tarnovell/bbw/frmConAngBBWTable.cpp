@@ -110,13 +110,19 @@ void frmConAngBBW::bindParameters(bool imperial) {
     bind(p2, c2, d, listUnit, id2, lenPrec);
     bind(p3, c3, e2, len, id3, lenPrec);
   };
-  group(WidAng, c.ctDistColEdgeL, txtColEdgeL, 21, c.ctDistColM, txtDistColM, 22, len, c.ctDistColEdgeR, txtColEdgeR,
-        23);
-  group(L(), c.ctDistRowEdgeT, txtRowEdgeT, 24, c.ctDistRows, txtDistRows, 25, len, c.ctDistRowEdgeB, txtRowEdgeB, 26);
-  bind(c.ctNumRows, txtRows, Variant(int16_t{2}), none, 27, -1, -1, countFlag);
-  bind(c.ctNumColumns, txtColumns, Variant(int16_t{2}), none, 28, -1, -1, countFlag);
+  // The secondary leg's columns stand from its heel, the secondary's end the fit gap past it: on a narrow leg the
+  // proposal is the one column that keeps its hole in the secondary's web.
   const Variant holeSB = imperial ? Variant(checked(c.BoltSB)->HoleDiameter(0.5, vb::CInt(uniPVEX.toDouble())))
                                   : Variant(int16_t{18});
+  const int16_t columns = common::CalcDefaultBoltsClearOfEnd(e1, d, e2, WidAng, imperial, c.ctGap3->NumericValue(),
+                                                             holeSB.toDouble());
+  bind(c.ctDistColEdgeL, txtColEdgeL, e1, len, 21, lenPrec);
+  c.ctDistColM->SpacingListFlag(-1);
+  bind(c.ctDistColM, txtDistColM, d, len, 22, lenPrec);
+  bind(c.ctDistColEdgeR, txtColEdgeR, e2, len, 23, lenPrec);
+  group(L(), c.ctDistRowEdgeT, txtRowEdgeT, 24, c.ctDistRows, txtDistRows, 25, len, c.ctDistRowEdgeB, txtRowEdgeB, 26);
+  bind(c.ctNumRows, txtRows, Variant(int16_t{2}), none, 27, -1, -1, countFlag);
+  bind(c.ctNumColumns, txtColumns, Variant(columns), none, 28, -1, -1, countFlag);
   bind(c.ctHoleDiam, txtHoleDiam, holeSB, len, 29, lenPrec);
   min(c.ctHoleDiam, imperial ? 0.5 : 12);
   bind(c.ctBoltDiam, cboBoltDiamSB, metricOr(16, 0.5), len, 30, lenPrec);

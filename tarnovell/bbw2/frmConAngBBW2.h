@@ -190,6 +190,8 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   // ---- cleat sections and legs ----
   void ChangeSlaveCleat(int beam);
   void profileTypeChanged(int beam);
+  // A column fewer while the column nearest the secondary's end would cut its hole across that end.
+  void holesClearOfSlaveEnd(int beam);
   void cboFirstProfileType_Change() { profileTypeChanged(1); }
   void cboSecondProfileType_Change() { profileTypeChanged(2); }
   void chkLeng_Click();

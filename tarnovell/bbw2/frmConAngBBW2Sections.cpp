@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/BoltGroupRules.h"
+#include "common/dialog/BoltLine.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
@@ -153,6 +155,7 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
       txtMainColMidleRC_Change();
     }
   }
+  holesClearOfSlaveEnd(beam);
   auto& c = *Conn;
   const CleatSection s = cleatSection(beam);
   int16_t& own = first ? c.flgAngPlL : c.flgAngPlR;
@@ -173,6 +176,28 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
     chkLeng->setEnabled(true);
     (first ? FirstCleatIsPlate : SecondCleatIsPlate) = 0;
   }
+}
+
+// The columns a new section proposes on a secondary stand across the leg from its heel, and the secondary's end
+// stands its fit gap from the heel: on a narrow leg (a 50 leg's two columns, 12.5 from the heel, with the gap 5 and
+// an 18 hole) the near hole is cut across the secondary's end. One column fewer, centred on the leg, holds.
+void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
+  if (!eventsOn() || cleatSection(beam).plate) return;
+  auto& c = *Conn;
+  const bool first = beam == 1;
+  const BoltLine l = line(first ? Line::FirstCol : Line::SecondCol);
+  const ParamPtr& nearEdge = first ? c.cttxtFirstColRight : c.cttxtSecondColLeft;
+  const ParamPtr& farEdge = first ? c.cttxtFirstColLeft : c.cttxtSecondColRight;
+  const ParamPtr& gap = first ? c.cttxtFitFirstUpWebToMain : c.cttxtFitSecondUpWebToMain;
+  const ParamPtr& hole = first ? c.cttxtHoleDiamFirst : c.cttxtHoleDiamSecond;
+  auto value = [](const ParamPtr& p) {
+    p->FromControl(true);
+    return p->NumericValue();
+  };
+  if (common::fewerUntilHolesClear(*l.count, [&] {
+        return common::HolesClearOfEnds(value(nearEdge), value(farEdge), value(gap), hole->NumericValue());
+      }))
+    RecountDistToLastCol(beam);
 }
 
 void frmConAngBBW2::chkLeng_Click() {

@@ -227,6 +227,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
     txtDistAxes_Change();
     followOffsetClearOfSlope();
     EnableByCleats();
+    holesClearOfBeamEnd(false);
   } else {
     sectionWidths(name, WidLowAng, WidLowAng2);
     WidUpAng = WidLowAng;
@@ -249,7 +250,25 @@ void frmConAngBCF::sectionChanged(bool flange) {
     half(c.ctDistColFAng, L);
     txtDistAxes_Change();
     EnableByCleats();
+    holesClearOfBeamEnd(true);
   }
+}
+
+// The columns a new section proposes on the beam stand across the leg from its heel, and the beam's end stands the
+// gap from the heel: on a narrow leg (a 50 leg's two columns, 12 and 37 from the heel, with the gap 10 and an 18
+// hole) the first hole is cut across the beam's end. One column fewer, centred on the leg, holds.
+void frmConAngBCF::holesClearOfBeamEnd(bool flange) {
+  auto& c = *Conn;
+  if ((flange ? c.UpPlate : c.LeftPlate) != 0) return;
+  const common::BoltLine l = boltLine(flange ? Line::FCols : Line::WCols);
+  const ParamPtr& hole = flange ? c.ctHoleDiamF : c.ctHoleDiamW;
+  auto value = [](const ParamPtr& p) {
+    p->ControlEdited(true);
+    return p->NumericValue();
+  };
+  common::fewerUntilHolesClear(*l.count, [&] {
+    return common::HolesClearOfEnds(value(l.first), value(l.last), value(c.ctGapProf), hole->NumericValue());
+  });
 }
 
 }  // namespace tarnovell

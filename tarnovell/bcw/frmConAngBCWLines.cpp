@@ -318,6 +318,17 @@ void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& posi
   position->InputFlag(false);
 }
 
+// The columns a new angle proposes on the beam stand across its leg from the heel, and the beam's end stands the gap
+// from the heel: on a narrow leg (the inch gap 0.5 with a metric 50 leg's columns 0.49 from the heel) the near hole is
+// cut across the beam's end. One column fewer, centred on the leg, holds.
+void frmConAngBCW::holesClearOfBeamEnd() {
+  auto& c = *Conn;
+  common::fewerUntilHolesClear(*txtNumColB, [&c] {
+    return common::HolesClearOfEnds(flaggedValue(c.ctDistColEdgeLB), flaggedValue(c.ctDistColEdgeRB),
+                                    flaggedValue(c.ctGap3), c.ctHoleDiamB->NumericValue());
+  });
+}
+
 void frmConAngBCW::beamEndDistance() {
   auto& c = *Conn;
   c.ctGapProf->InputFlag(true);

@@ -167,6 +167,7 @@ void frmConAngBCW::cboTypAng_change() {
       c.ctDistRows->InputFlag(false);
       txtDistAxes_Change();
       EnablePositionFields();
+      holesClearOfBeamEnd();
     }
   }
   keepWebKind();

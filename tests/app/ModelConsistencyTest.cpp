@@ -327,6 +327,45 @@ TEST_F(ModelCheck, AContourPlateIsItsOutline) {
       << f.bolts[0];
 }
 
+// A hole lies wholly in the material of every part its bolt passes: an 18 hole through the web 2 from the beam's end
+// (x 0) breaks 7 out of it, one 10 from the end lies in it; 20 from the end, a slot 30 long along the beam reaches
+// past the end and one turned across the beam does not; near the upper flange the rim runs on into the flange, which
+// is material too.
+TEST_F(ModelCheck, AHoleCutAcrossAPartsEdgeIsFound) {
+  struct Case {
+    Point3 at;
+    double slot, rotation;
+    double breaks;  // how far the rim reaches out of the web; 0 in it
+  };
+  for (const Case& c : {Case{{2, 0, 0}, 0, 0, 7}, Case{{10, 0, 0}, 0, 0, 0}, Case{{20, 0, 0}, 30, 0, 4},
+                        Case{{20, 0, 0}, 30, 90, 0}, Case{{500, 0, 135}, 0, 0, 0}}) {
+    SCOPED_TRACE(c.at[0] + c.slot + c.rotation);
+    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
+    bolts.owner = connection;
+    bolts.bolts = hostsim::BoltGroupRecord{};
+    bolts.bolts->parts = {beam};
+    bolts.bolts->axis = {0, 1, 0};
+    bolts.bolts->direction = {1, 0, 0};
+    bolts.bolts->holeDiameter = 18;
+    bolts.bolts->slotLength = c.slot;
+    bolts.bolts->slotRotation = c.rotation;
+    bolts.bolts->positions = {c.at};
+    const int32_t id = bolts.id;
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    if (c.breaks == 0) {
+      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+    } else {
+      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
+      EXPECT_NE(f.holes[0].find("(diameter 18) breaks " + std::to_string(int(c.breaks)) +
+                                " out of part " + std::to_string(beam)),
+                std::string::npos)
+          << f.holes[0];
+    }
+    host.model().erase(id);
+  }
+}
+
 // In an inch drawing the check measures in inches what it measures in millimetres in a metric one. An IPE 300 in
 // inches (web faces at y ±0.1398, inner flange faces at z ±5.4843) with a stiffener 3.5 x 0.3125 standing between its
 // flanges at 30 degrees to the web, one corner on the web's face, its ends 0.005 off the flanges: it touches the web

@@ -155,6 +155,51 @@ TEST(OneEditSloped, BCW2DefaultsOnABeamSloped20DegreesBuildSoundly) {
   std::filesystem::remove_all(dir);
 }
 
+// A stored set that holds only the stiffener's width and thickness and the angle's section, the class's own defaults
+// filling the rest, with a fit gap a little short of the least that keeps the plate's far edge off the secondary
+// beam's end (0.3 on this pair): an edge reaching less than the model check's overlap tolerance into the end is a
+// touching face, and Copy builds; one reaching further is refused with the gap's real bound.
+struct StoredGapCase {
+  const char* name;
+  double gap;
+  bool builds;
+};
+void PrintTo(const StoredGapCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredStiffenerGap : public ::testing::TestWithParam<StoredGapCase> {};
+
+TEST_P(StoredStiffenerGap, CopyBuildsWithinTheTouchOfBodiesAndRefusesBeyondIt) {
+  const StoredGapCase& c = GetParam();
+  json scene = tqtest::sampleOf(types::kVert);
+  scene["connections"][0]["parameters"] = {{"7", 90}, {"8", 10}, {"10", "L 50x5"}, {"14", c.gap}};
+  const std::filesystem::path dir = tqtest::processDirectory(std::string("tq_stored_gap_") + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nconnection 6 members MB S2\n"
+                                       "run Quistorben1.ConStifAngVertCopy\ndump " +
+                                           (dir / "after.json").string() + "\n";
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
+  const json after = tqtest::readModel(dir / "after.json");
+  size_t parts = 0;
+  for (const json& k : after["connections"]) parts += k["parts"].size();
+  if (c.builds) {
+    EXPECT_GT(parts, 0u) << run.out;
+    EXPECT_EQ(run.out.find("Incorrect data"), std::string::npos) << run.out;
+  } else {
+    EXPECT_EQ(parts, 0u) << run.out;
+    EXPECT_NE(run.out.find("Gap: allowed"), std::string::npos) << run.out;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, StoredStiffenerGap,
+                         ::testing::Values(StoredGapCase{"EdgeInTheEndByLessThanTheTolerance", 0.26, true},
+                                           StoredGapCase{"EdgeInTheEndByMore", 0.2, false}),
+                         [](const ::testing::TestParamInfo<StoredGapCase>& i) { return i.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Types, OneEdit, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
 

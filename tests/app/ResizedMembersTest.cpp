@@ -96,7 +96,7 @@ TEST_P(ResizedMembers, RefuseWhatNoLongerFitsAndBuildWhatDoes) {
     EXPECT_EQ(p.run.out.find("Incorrect data"), std::string::npos) << p.run.out;
     EXPECT_EQ(tqtest::stateLine(p.run.out).rfind("[result] state 1", 0), 0u) << p.run.out;
     EXPECT_FALSE(p.before == p.after) << "nothing was built\n" << p.run.out;
-    EXPECT_TRUE(tqtest::unsound(p.run.findings).empty()) << tqtest::listed(tqtest::unsound(p.run.findings));
+    EXPECT_TRUE(tqtest::unsound(p.run.findings, true).empty()) << tqtest::listed(tqtest::unsound(p.run.findings, true));
   }
 }
 
@@ -120,10 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Lower than the main flange the angle hangs clear of it, its flange bolt still through both.
         ResizeCase{"FlanSecondaryShallower", &types::kFlan, {{"S1", "IPE 270"}}, json::object(), nullptr},
         // An HEB 400 stands its flange's inner face 176 off the column's axis, the beam's flange edge 131: the beam
-        // bolts 40 off the face miss the beam; 45 .. 80 (the leg) lies on both.
+        // bolts 40 off the face miss the beam; 45 .. 80 (the leg) lies on both, and their 18 holes lie in both from
+        // 54 to 71.
         ResizeCase{"BFCFColumnDeeper", &types::kBFCF, {{"C1", "HEB 400"}}, json::object(),
                    "Beam bolts across the leg: Edge distance and Bolt spacing must keep the bolts on the leg where it "
-                   "lies on the beam's flange, within 45 .. 80"},
+                   "lies on the beam's flange, within 54 .. 71"},
         ResizeCase{"BFCFColumnDeeperBoltsFurtherOut", &types::kBFCF, {{"C1", "HEB 400"}}, json{{"16", 60}}, nullptr},
         // An HEB 500: the flange edge 91 off the face, past the angle's 80 leg; welded, it would touch nothing.
         ResizeCase{"BFCFColumnFarDeeper", &types::kBFCF, {{"C1", "HEB 500"}}, json::object(),
@@ -248,7 +249,7 @@ TEST(ResizedMembersDialog, BeamsOfTwoDepthsTakeTheirFlangeCleatsWeldedToTheColum
     const bool built = tqtest::readModel(dir / "before.json") != tqtest::readModel(dir / "after.json");
     if (welded) {
       EXPECT_TRUE(built) << run.out;
-      EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings));
+      EXPECT_TRUE(tqtest::unsound(run.findings, true).empty()) << tqtest::listed(tqtest::unsound(run.findings, true));
     } else {
       EXPECT_FALSE(built) << run.out;
       EXPECT_NE(run.out.find("Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the "

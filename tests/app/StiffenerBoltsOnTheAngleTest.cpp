@@ -38,9 +38,10 @@ const tqtest::StoredConnection kAngleCleBBW{
 
 constexpr const char* kHorAlong = "Bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
 // The secondary beam (IPE 300 on the IPE 400) ends 90 + 9 + 4 = 103 from the main web's middle, the angle starts
-// 4.3 + 10 from it: the web begins 88.7 along the angle.
+// 4.3 + 10 from it: the web begins 88.7 along the angle, and an 18 hole lies in it from 97.7 on (in a 200 angle up
+// to 191).
 constexpr const char* kHorWeb = "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
-                                "on the angle where it laps the secondary web, within 89 .. ";
+                                "on the angle where it laps the secondary web, within 98 .. ";
 constexpr const char* kVertRows = "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the angle";
 
 // The horizontal angle (ids: 6 welded to the stiffener, 7 bolted, 11 length, 20 first bolt's distance from the end,
@@ -65,14 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "Bolt row across the angle: Edge distance and Bolt spacing must keep the bolts on the "
                       "angle, within 0 .. 80"},
         StoredSetCase{"HorSingleBoltBeforeTheEnd", &kAngleHor, {{20, com::Variant(-1.0)}}, kHorAlong},
-        StoredSetCase{"HorLastBoltOnTheAngleEnd", &kAngleHor, {{24, com::Variant("70 100")}}, nullptr},
+        // A bolt on the angle's end would cut its hole across it.
+        StoredSetCase{"HorLastBoltOnTheAngleEnd", &kAngleHor, {{24, com::Variant("70 100")}}, kHorWeb},
+        StoredSetCase{"HorLastHoleWithinTheAngleEnd", &kAngleHor, {{24, com::Variant("70 91")}}, nullptr},
         // Welded to the stiffener there is no bolt at the edge distance itself: the web bolts start one spacing on.
         StoredSetCase{"HorEdgeBeforeTheEndWithoutTheSingleBolt",
                       &kAngleHor,
                       {{6, com::Variant("True")},
                        {7, com::Variant("False")},
                        {20, com::Variant(-1.0)},
-                       {24, com::Variant("90 70")}},
+                       {24, com::Variant("100 70")}},
                       nullptr},
         // A count of one (an empty list, as the dialog stores it) is usable, bolted or welded to the stiffener;
         // welded to the stiffener it is the one web bolt at the edge distance itself.
@@ -85,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {24, com::Variant("")}},
                       nullptr},
         // The web bolts hold the angle to the secondary web: one before the beam's fitted end holds nothing, one on
-        // it does; a count of one at the edge distance, 30 along, stands before it.
-        StoredSetCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}},
-                      "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle where it laps the secondary web, within 89 .. 200"},
-        StoredSetCase{"HorWebBoltOnTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(18.7)}}, nullptr},
+        // it cuts its hole across the end, one its hole's radius past it holds; a count of one at the edge distance,
+        // 30 along, stands before it.
+        StoredSetCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor, {{24, com::Variant("40 70")}}, kHorWeb},
+        StoredSetCase{"HorWebBoltOnTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(18.7)}}, kHorWeb},
+        StoredSetCase{"HorWebHoleClearOfTheSecondaryBeamsEnd", &kAngleHor, {{20, com::Variant(27.7)}}, nullptr},
         StoredSetCase{"HorOneWebBoltBeforeTheSecondaryBeam",
                       &kAngleHor,
                       {{6, com::Variant("True")}, {7, com::Variant("False")}, {24, com::Variant("")}},
@@ -193,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}}, nullptr},
         NewConnectionFieldsCase{"HorDefaultsOnAShortAngle", &kAngleHor, {{"optBolted", "click"}, {"txtLenAng", "100"}, {"txtDistColumns", "50"}},
                                 "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
-                                "on the angle where it laps the secondary web, within 89 .. 100"},
+                                "on the angle where it laps the secondary web, within 98 .. 91"},
         NewConnectionFieldsCase{"HorDefaultsOnALongerAngle", &kAngleHor,
                                 {{"optBolted", "click"}, {"txtLenAng", "300"}}, nullptr},
         NewConnectionFieldsCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor,

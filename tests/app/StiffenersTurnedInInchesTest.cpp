@@ -125,14 +125,17 @@ TEST_P(StiffenerTurnedInInches, RefusesWithAWordOrBuildsSoundly) {
 
 // A beam flange's angles stand on a column flange square to the beam: a beam turned in plan is no pair for them.
 const std::string kNotThisType = "Selected profiles does not meet criteria of this type of connection.";
-// The square pair's angle gap keeps the angle out of the main web only on the obtuse side: at -30 the copy names the
-// least gap that clears.
-const std::string kGapTooSmall = "Gap of the angle: allowed 0.99 .. 32767 to keep the angle out of the main beam's web";
+// The square pair's angle gap (0.4, with the drawing's own first angle, a 3 in leg) keeps the angle out of the main
+// web only on the obtuse side: at -10 and -30 the copy names the least gap that clears.
+std::string gapTooSmall(const char* least) {
+  return std::string("Gap of the angle: allowed ") + least + " .. 32767 to keep the angle out of the main beam's web";
+}
 
 std::string refusalOf(const SampleType& t, const Variant& v, Command command) {
   if (&t == &tqtest::connection_types::kBFCF && v.change != Change::None) return kNotThisType;
   const bool angleGap = &t == &tqtest::connection_types::kHor || &t == &tqtest::connection_types::kFlan;
-  if (angleGap && command == Command::Copy && v.amount == -30) return kGapTooSmall;
+  if (angleGap && command == Command::Copy && v.amount == -30) return gapTooSmall("1.5");
+  if (angleGap && command == Command::Copy && v.amount == -10) return gapTooSmall("0.53");
   return "";
 }
 

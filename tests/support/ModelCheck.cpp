@@ -179,6 +179,56 @@ std::string number(double v) {
 
 std::string text(const Point3& p) { return "(" + number(p[0]) + ", " + number(p[1]) + ", " + number(p[2]) + ")"; }
 
+// How far a hole breaks out of a part's material ("" when it lies wholly in it): its rim (a circle of the hole's
+// radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis at
+// the middle of the piece the bolt passes deepest, each rim point within the part's material (the union of its pieces)
+// to the touch tolerance. Why: a bolt whose centre passed the part was counted through it while its hole was cut
+// across the end of a beam's web or a cleat's toe.
+std::string holeBreakout(const std::vector<Piece>& pieces, const hostsim::BoltGroupRecord& g, const Point3& p) {
+  namespace geo = hostsim::geo;
+  const double axisLength = geo::norm(g.axis);
+  if (!(axisLength > 0) || !(g.holeDiameter > 0)) return "";
+  const Point3 axis = geo::scale(g.axis, 1 / axisLength);
+  // Where the hole is cut: the middle of the deepest crossing of a piece the bolt pierces through its thickness (its
+  // thinnest side nearer along the bolt than across it). A bolt that only runs in a piece's plane (at a bent plate's
+  // bend) pierces nothing here: the centre's check above stands for it.
+  double depth = 0, best = -1;
+  for (const Piece& piece : pieces) {
+    int thin = 0;
+    for (int k = 1; k < 3; ++k)
+      if (piece.solid.hi[k] - piece.solid.lo[k] < piece.solid.hi[thin] - piece.solid.lo[thin]) thin = k;
+    if (std::fabs(piece.frame.toLocal(axis, true)[thin]) < std::sqrt(0.5)) continue;
+    double t0, t1;
+    if (crossing(piece, p, axis, 0, t0, t1) && t1 - t0 > best) best = t1 - t0, depth = (t0 + t1) / 2;
+  }
+  if (best < 0) return "";
+  // Two axes across the bolt: the first along the slot (the group's direction turned by the slot's rotation).
+  Point3 u = geo::sub(g.direction, geo::scale(axis, geo::dot(g.direction, axis)));
+  if (!(geo::norm(u) > 1e-9)) {
+    u = geo::cross(axis, std::fabs(axis[0]) < 0.9 ? Point3{1, 0, 0} : Point3{0, 1, 0});
+  }
+  u = geo::normalize(u);
+  Point3 v = geo::cross(axis, u);
+  const double turn = g.slotLength > 0 ? g.slotRotation * std::acos(-1.0) / 180 : 0.0;
+  const Point3 su = geo::add(geo::scale(u, std::cos(turn)), geo::scale(v, std::sin(turn)));
+  const Point3 sv = geo::cross(axis, su);
+  const double radius = g.holeDiameter / 2, half = std::max(g.slotLength, 0.0) / 2;
+  const Point3 centre = geo::add(p, geo::scale(axis, depth));
+  double worst = 0;
+  constexpr int kRim = 24;
+  for (int k = 0; k < kRim; ++k) {
+    const double a = 2 * std::acos(-1.0) * k / kRim, c = std::cos(a), s = std::sin(a);
+    // A slot's rim: the round ends drawn apart along the slot, and the two straight sides between them.
+    for (const double along : {c >= 0 ? half : -half, 0.0}) {
+      if (along == 0.0 && half > 0 && std::fabs(c) > 1e-9) continue;
+      const Point3 q = geo::add(centre, geo::add(geo::scale(su, along + radius * c), geo::scale(sv, radius * s)));
+      worst = std::max(worst, distanceTo(pieces, q));
+    }
+  }
+  if (worst <= kContactTolerance) return "";
+  return "(diameter " + number(g.holeDiameter) + ") breaks " + number(worst) + " out";
+}
+
 void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g, ModelFindings& f) {
   for (const int32_t part : g.parts) {
     if (!host.model().isLive(part)) {
@@ -197,9 +247,14 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
         const double t = ((piece.solid.lo[2] + piece.solid.hi[2]) / 2 - lp[2]) / ld[2];
         return offOutline(*piece.outline, lp[0] + t * ld[0], lp[1] + t * ld[1]) <= 0.5 * kMillimetre;
       });
-      if (!through)
+      if (!through) {
         f.bolts.push_back("bolt group " + std::to_string(id) + ": the bolt at " + text(p) + " misses part " +
                           std::to_string(part));
+        continue;
+      }
+      if (const std::string out = holeBreakout(pieces, g, p); !out.empty())
+        f.holes.push_back("bolt group " + std::to_string(id) + ": the hole of the bolt at " + text(p) + " " + out +
+                          " of part " + std::to_string(part));
     }
   }
 }
@@ -796,8 +851,9 @@ std::string listed(const std::vector<std::string>& lines) {
   return s;
 }
 
-std::vector<std::string> unsound(const ModelFindings& f) {
+std::vector<std::string> unsound(const ModelFindings& f, bool holes) {
   std::vector<std::string> out;
+  if (holes && !f.holes.empty()) out.push_back("holes across an edge of their part:\n" + listed(f.holes));
   for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds},
                                     {"welds short of their contact", &f.contacts}, {"fits", &f.fits},
                                     {"connections on one joint", &f.joints}, {"parts sharing volume", &f.overlaps},

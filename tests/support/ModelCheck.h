@@ -3,6 +3,12 @@
 // (memberBodies and their solids(): members between their fitted ends and without what their copes took away, plates,
 // angles, the legs of folded plates):
 // - every bolt passes through every part its group lists (through a contour plate's outline, not its box);
+// - every hole lies wholly in the material of each part its bolt passes (`holes`, judged by the tables that ask for
+//   it: the defaults in both units, the resized members; the tables of members turned, sloped or mirrored and of bent
+//   plates still find holes across edges, and judge the bolts' centres only): the rim of the hole (its radius round the bolt; a slot draws it out
+//   by the slot's length along the group's direction turned by the slot's rotation) within the part's pieces, to
+//   the touch tolerance, where the bolt passes the part (a member's end, a flange's tip, a cope's edge, a cleat's
+//   end, toe or heel, a plate's edge all bound it);
 // - every weld lies on both parts it joins (a contour plate within its outline) and has length;
 // - the welds of two parts together cover the larger part of their largest face-to-face contact: a face of a piece of
 //   one against a piece of the other, a piece being all the slices a skewed end cut it into (so their union), a
@@ -29,21 +35,24 @@
 #include <string>
 #include <vector>
 
+#include "common/DrawingUnits.h"
+
 namespace hostsim {
 class Host;
 }
 
 namespace tqtest {
 
-// Two bodies share volume when they reach this far (millimetres; in an inch model as much in inches) into each other;
-// less is a touching face.
-inline constexpr double kOverlapTolerance = 0.05;
+// Two bodies share volume when they reach this many millimetres into each other (in an inch model the same length in
+// inches); less is a touching face. The library's own refusals judge an overlap by the same figure.
+inline constexpr double kOverlapTolerance = common::kOverlapToleranceMillimetres;
 
 // What is wrong with a final model, one list per check; `crossings` only informs.
 struct ModelFindings {
   std::vector<std::string> bolts, welds, fits, joints, overlaps, crossings;
   std::vector<std::string> contacts;  // two welded parts whose welds cover no more than half their largest contact
   std::vector<std::string> held;  // a part or secondary member that no chain of bolts and welds joins to the main one
+  std::vector<std::string> holes;  // a hole that breaks out of the material of a part its bolt passes
 };
 
 // Names for the messages: the scene's aliases of member ids ("MB", "S1").
@@ -72,7 +81,7 @@ CheckedRun runAndCheck(const std::string& scene, const std::string& script);
 std::string listed(const std::vector<std::string>& lines);
 
 // What makes a built connection unsound, one entry a check that found anything ("bolts:\n  ..."); the scene's own
-// crossings left out. Empty: sound.
-std::vector<std::string> unsound(const ModelFindings& f);
+// crossings left out, and the holes across an edge unless `holes`. Empty: sound.
+std::vector<std::string> unsound(const ModelFindings& f, bool holes = false);
 
 }  // namespace tqtest

@@ -218,18 +218,25 @@ TEST_F(DialogTest, DerivedOffsetsFollowTheCleatKind) {
 namespace bbwdlg {
 namespace {
 
-// The default cleat is the metric L 50x5 in both drawings: its legs are 50 mm, or 50/25.4 in in an inch drawing,
-// and the default bolt columns fill each leg, so every bolt of the applied connection passes through its plates.
-void checkDefaultCleat(DialogTest& t, double leg, const std::string& edge, const std::string& spacing) {
+// The default cleat is the drawing's first angle: the metric L 50x5 in a metric drawing, the L3X3X1/4 in an inch
+// one. The default bolt columns fill each leg, so every bolt of the applied connection passes through its plates; on
+// the secondary's leg two columns stand while the near hole clears the secondary's end (12 - 2 from it, hole 18), else
+// one column in the leg's middle (0.75 - 0.5 from it, hole 0.5625).
+struct LegColumns {
+  std::string edge, spacing;
+};
+void checkDefaultCleat(DialogTest& t, const std::string& section, double leg, const LegColumns& secondary,
+                       const LegColumns& main) {
   auto dlg = t.createAsync();
   ASSERT_TRUE(dlg);
-  ASSERT_EQ(dlg->cboTypAng->Text(), "L 50x5");
+  ASSERT_EQ(dlg->cboTypAng->Text(), section);
   EXPECT_NEAR(dlg->WidAng, leg, 1e-9);
   EXPECT_NEAR(dlg->WidAng2, leg, 1e-9);
-  for (const auto& [l, s, r] : {std::tuple{dlg->txtColEdgeL, dlg->txtDistColM, dlg->txtColEdgeR},
-                                std::tuple{dlg->txtColEdgeLM, dlg->txtDistColMM, dlg->txtColEdgeRM}}) {
-    EXPECT_EQ(DialogTest::text(l), edge);
-    EXPECT_EQ(DialogTest::text(s), spacing);
+  for (const auto& [l, s, r, columns] :
+       {std::tuple{dlg->txtColEdgeL, dlg->txtDistColM, dlg->txtColEdgeR, secondary},
+        std::tuple{dlg->txtColEdgeLM, dlg->txtDistColMM, dlg->txtColEdgeRM, main}}) {
+    EXPECT_EQ(DialogTest::text(l), columns.edge);
+    EXPECT_EQ(DialogTest::text(s), columns.spacing);
     EXPECT_NEAR(vb::Val(DialogTest::text(l)) + vb::Val(DialogTest::text(s)) + vb::Val(DialogTest::text(r)), leg, 0.01);
   }
   dlg->BtnApply->userClick();
@@ -257,12 +264,12 @@ void checkDefaultCleat(DialogTest& t, double leg, const std::string& edge, const
 
 TEST_F(DialogTest, DefaultMetricCleatInAMetricDrawing) {
   metricFrame();
-  checkDefaultCleat(*this, 50, "12", "26");
+  checkDefaultCleat(*this, "L 50x5", 50, {"12", "26"}, {"12", "26"});
 }
 
-TEST_F(DialogTest, DefaultMetricCleatInAnInchDrawingHasInchLegs) {
+TEST_F(DialogTest, DefaultCleatInAnInchDrawingIsAnInchAngle) {
   imperialFrame();
-  checkDefaultCleat(*this, 50 / 25.4, "0.49", "0.98");
+  checkDefaultCleat(*this, "L3X3X1/4", 3, {"1.5", ""}, {"0.75", "1.5"});
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ TEST_F(DialogTest, OpensWithTheTablesControlsAndStateAtTheDefaultPosition) {
   for (forms::CheckBox* b : {dlg->chkFirstSlaveLeft, dlg->chkFirstSlaveRight, dlg->chkSecondSlaveLeft,
                              dlg->chkSecondSlaveRight})
     EXPECT_TRUE(b->isChecked()) << b->Name();
-  EXPECT_EQ(dlg->txtColFirst->Text(), "2");
+  // The first beam's columns on the L 50x5: one, in the leg's middle, as two would cut the near hole (18, 12.5 from
+  // the heel) across the beam's end 5 from it.
+  EXPECT_EQ(dlg->txtColFirst->Text(), "1");
   EXPECT_EQ(dlg->txtRowMainR->Text(), "2");
   EXPECT_FALSE(dlg->txtUpperEdgeSecond1->Text().empty());
   // Closing stores the position the next dialog opens at.
