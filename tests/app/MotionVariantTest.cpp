@@ -4,7 +4,8 @@
 // rolled a half turn (the sample's sections are doubly symmetric: the same body). A Create through the dialog with
 // the sample's edits and an Update of the stored connection each build on the moved model what they build on the
 // sample, carried by the motion: every bolt, part end and weld in the same place, to a hundredth of a millimetre.
-// A secondary drawn otherwise may mirror the build through its web (the side a cleat takes follows its own y).
+// A secondary drawn otherwise may mirror the build through its web, and the bolts through its web may be laid from
+// its other face (the side a cleat takes and the face the bolt heads lie on follow its own y).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ const Motion kMotions[] = {
     {"Far", 0, {120000, -80000, 15000}},
     {"Turned37Far", 37, {-100000, 105000, 0}},
     {"MainReversed", 0, {0, 0, 0}, 0, true, false, {"StifCleBBW"}},
-    {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false, {"BBW2", "BBW_Create", "StifCleBBW"}},
+    {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false, {"StifCleBBW"}},
     {"MainRolled", 0, {0, 0, 0}, 0, false, true, {"StifCleBBW"}},
     {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true,
      {"BBW_Create", "BCW_Create", "BCW2_Create", "StifAngBFCF_Create", "StifCleBBW"}},
@@ -107,11 +108,17 @@ struct Mirror {
 };
 thread_local Mirror tMirror;
 
-// A point carried back (and mirrored, while a mirror is on) and written to a hundredth of a millimetre, as two
-// builds compare.
-std::string at(const json& p, const Motion& m) {
+// The middle plane of the web of the secondary described otherwise (through `point`, normal `normal`), or none.
+struct WebPlane {
+  bool on = false;
+  Vec point{0, 0, 0}, normal{1, 0, 0};
+};
+
+// A point carried back (and mirrored, while a mirror is on and `mirrored` asks for it) and written to a hundredth of
+// a millimetre, as two builds compare.
+std::string at(const json& p, const Motion& m, bool mirrored = true) {
   Vec q = carriedBack(vec(p), m);
-  if (tMirror.on) {
+  if (tMirror.on && mirrored) {
     double d = 0;
     for (int k = 0; k < 3; ++k) d += (q[k] - tMirror.point[k]) * tMirror.normal[k];
     for (int k = 0; k < 3; ++k) q[k] -= 2 * d * tMirror.normal[k];
@@ -125,11 +132,28 @@ std::string at(const json& p, const Motion& m) {
 
 // What the connection built, carried back by the motion, in a form that does not depend on how its objects are
 // described: each bolt by its place and hole, each part by its section (or plate size) and the set of its ends (a
-// plate: its origin), each weld by its ends, each member's fitted ends as a set.
-std::vector<std::string> body(const json& model, const Motion& m) {
+// plate: its origin), each weld by its ends, each member's fitted ends as a set (never mirrored: the members are the
+// same bodies). A bolt across the web of `web` is written by its line, where it crosses the web's middle plane: the
+// face its head is laid from follows the secondary's own y, as the side a cleat takes does.
+std::vector<std::string> body(const json& model, const Motion& m, const WebPlane& web = {}) {
   std::vector<std::string> out;
-  for (const json& g : model["boltGroups"])
-    for (const json& p : g["positions"]) out.push_back("bolt " + at(p, m) + "hole " + g["holeDiameter"].dump());
+  for (const json& g : model["boltGroups"]) {
+    const Vec axis = turned(vec(g.value("axis", json::array({0, 0, 0}))), -m.degrees);
+    const bool acrossWeb =
+        web.on && std::fabs(axis[0] * web.normal[0] + axis[1] * web.normal[1] + axis[2] * web.normal[2]) > 0.999;
+    for (const json& p : g["positions"]) {
+      json place = p;
+      if (acrossWeb) {
+        // Onto the middle plane along the bolt's axis, in the moved model's own coordinates.
+        const Vec q = vec(p), n = turned(web.normal, m.degrees), o = moved(web.point, m);
+        double d = 0;
+        for (int k = 0; k < 3; ++k) d += (q[k] - o[k]) * n[k];
+        place = toJson({q[0] - d * n[0], q[1] - d * n[1], q[2] - d * n[2]});
+      }
+      out.push_back(std::string(acrossWeb ? "bolt line " : "bolt ") + at(place, m) + "hole " +
+                    g["holeDiameter"].dump());
+    }
+  }
   for (const json& p : model["parts"]) {
     std::vector<std::string> ends;
     std::string what = "part " + p.value("kind", std::string()) + " " + p.value("section", std::string());
@@ -154,7 +178,7 @@ std::vector<std::string> body(const json& model, const Motion& m) {
   }
   for (const json& member : model["members"]) {
     if (!member.contains("fittedStart")) continue;
-    std::vector<std::string> ends = {at(member["fittedStart"], m), at(member["fittedEnd"], m)};
+    std::vector<std::string> ends = {at(member["fittedStart"], m, false), at(member["fittedEnd"], m, false)};
     std::sort(ends.begin(), ends.end());
     out.push_back("member " + ends[0] + "| " + ends[1]);
   }
@@ -228,16 +252,21 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   ASSERT_FALSE(plain.model["boltGroups"].empty() && plain.model["welds"].empty()) << plain.run.out;
   const Built moved = build(c, *c.motion);
   ASSERT_TRUE(moved.run.checked) << moved.run.out;
-  const std::vector<std::string> expected = body(plain.model, none);
-  std::vector<std::string> got = body(moved.model, *c.motion);
   // A secondary drawn end to start or rolled a half turn turns its own y, which decides the side of its web a cleat
-  // takes: the build may be the sample's mirrored through the secondary's web.
-  if (got != expected && c.motion->member == 1) {
+  // takes and the face the bolts through its web are laid from: those bolts are compared by their lines, and the
+  // build may be the sample's mirrored through the secondary's web.
+  WebPlane web;
+  if (c.motion->member == 1) {
     const json& s = plain.model["members"][1];
     const Vec a = vec(s["start"]), b = vec(s["end"]);
     const double run = std::hypot(b[0] - a[0], b[1] - a[1]);
-    tMirror = {true, a, {-(b[1] - a[1]) / run, (b[0] - a[0]) / run, 0}};
-    const std::vector<std::string> mirrored = body(moved.model, *c.motion);
+    web = {true, a, {-(b[1] - a[1]) / run, (b[0] - a[0]) / run, 0}};
+  }
+  const std::vector<std::string> expected = body(plain.model, none, web);
+  std::vector<std::string> got = body(moved.model, *c.motion, web);
+  if (got != expected && web.on) {
+    tMirror = {true, web.point, web.normal};
+    const std::vector<std::string> mirrored = body(moved.model, *c.motion, web);
     tMirror = {};
     if (mirrored == expected) got = mirrored;
   }
