@@ -241,6 +241,8 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   Plane4 MasterPlaneY{}, MasterPlaneZ{}, SlavePlaneY{}, SlavePlaneZ{};
   double XAxisAngle = 0, ZAxisAngle = 0;
   Vector3 CheckedSlaveZ{};
+  // The secondary beam's z points down in the world: its frame and planes above are read upright (turned over).
+  bool SlaveTurnedOver = false;
 
   // ---- what generation leaves ----
   int16_t SlaveStartConnected = 0;

@@ -22,6 +22,7 @@
 #include "platform/com/vb.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/geometry/cleat_bolting.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
@@ -131,7 +132,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     checked(refG);
     slaveG->Load(IdSlave, 0);
     refG->Load(reference, 0);
-    const double q = vb::Round(geom->AngleBetween(normalOf(slaveG->Plane(int16_t{2})),
+    const double q = vb::Round(geom->AngleBetween(normalOf(UprightAxisPlane(slaveG->Plane(int16_t{2}), SlaveTurnedOver)),
                                                   normalOf(refG->Plane(int16_t{1}))) - Pi / 2, 10);
     const int16_t notBase = base != 0 ? 0 : -1;
     if (!right && left) return q < 0 ? notBase : base;

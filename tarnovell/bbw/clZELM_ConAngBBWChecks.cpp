@@ -24,6 +24,7 @@
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_in_web.h"
 #include "tarnovell/geometry/cleat_extent.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -78,7 +79,11 @@ int16_t clZELM_ConAngBBW::PreGenerateCheck() {
     SlaveVPlanes = struct_->MemberVerticalPlanes(IdSlave);
     MasterAxes = struct_->MemberAxes(IDmaster);
     SlaveAxes = struct_->MemberAxes(IdSlave);
+    // Rows laid from the top and a cleat offset above the axis read the secondary's z: a beam rolled a half turn,
+    // the same body, builds the same connection.
+    SlaveTurnedOver = ReadUpright(SlaveAxes, SlaveVPlanes, SlaveHPlanes);
   } else {
+    SlaveTurnedOver = false;
     const Point3 ref = ConObj->ReferencePoint();
     shape->LocalPlanesAt(ref, ConObj->MainMemberId(), MasterHPlanes, MasterVPlanes);
     shape->LocalPlanesAt(ref, ConObj->SecondaryMemberId(), SlaveHPlanes, SlaveVPlanes);

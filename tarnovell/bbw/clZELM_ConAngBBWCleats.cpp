@@ -17,6 +17,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bbw/bbw_support.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/geometry/older_builders.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_extent.h"
@@ -110,6 +111,11 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     }
   }
   if (!admitted || (secV < 0 && secH < 0)) return 0;
+  // The secondary beam's faces as its frame is read: upright.
+  if (IDS == IdSlave && SlaveTurnedOver) {
+    if (secV >= 0) secV = 3 - secV;
+    if (secH >= 0) secH = 3 - secH;
+  }
   Plane4 mainFace{}, secFace{};
   rn.get(mainFace, [&] { return mainV >= 0 ? mainG->VPlane(static_cast<int16_t>(mainV)) : mainG->HPlane(static_cast<int16_t>(mainH)); });
   rn.get(secFace, [&] { return secV >= 0 ? secG->VPlane(static_cast<int16_t>(secV)) : secG->HPlane(static_cast<int16_t>(secH)); });
@@ -203,10 +209,13 @@ int32_t clZELM_ConAngBBW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
     r2 = geom->ToMemberLocal(IDM, r2, 0);
     if (std::fabs(r1[1]) > std::fabs(r2[1])) theta = Pi - theta;
   });
+  // g2 holds the secondary beam, read upright as its frame is.
   auto alpha = [&](int i, int j) {
     double a = 0;
-    rn.get(a, [&] { return geom->AngleBetween(normalOf(g1->Plane(static_cast<int16_t>(i))),
-                                              normalOf(g2->Plane(static_cast<int16_t>(j)))); });
+    rn.get(a, [&] {
+      return geom->AngleBetween(normalOf(g1->Plane(static_cast<int16_t>(i))),
+                                normalOf(UprightAxisPlane(g2->Plane(static_cast<int16_t>(j)), j != 0 && SlaveTurnedOver)));
+    });
     return a;
   };
   {
