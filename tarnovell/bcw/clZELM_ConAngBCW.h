@@ -184,6 +184,8 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // ---- what qualification keeps for generation (read by tests and the dialog) ----
   PlaneSet MasHPlanes{}, MasVPlanes{}, SlaHPlanes{}, SlaVPlanes{};
   host::Axes4x3 MasCS{}, SlaCS{};
+  // The beam's z points down in the world: its frame and planes above are read upright (turned over).
+  bool SlaTurnedOver = false;
   Vector3 MasX{}, MasY{}, MasZ{}, SlaX{}, SlaY{}, SlaZ{}, SlaZDir{};
   Point3 MasOrigin{}, SlaOrigin{}, MasEnd{}, SlaEnd{};
   double MasLength = 0, SlaLength = 0;

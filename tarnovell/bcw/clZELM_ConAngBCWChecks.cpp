@@ -15,6 +15,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Screen.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/column_cleat/ColumnCleatGeneration.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/MemberMeeting.h"
@@ -93,6 +94,9 @@ int16_t clZELM_ConAngBCW::PreGenerateCheck() {
   }
   MasCS = struct_->MemberCoordSystem(IDmaster);
   SlaCS = struct_->MemberCoordSystem(IdSlave);
+  // Which flange a flange cleat takes and the cleats' offset from the axis read the beam's z: a beam rolled a half
+  // turn, the same body, builds the same connection.
+  SlaTurnedOver = !bent && ReadUpright(SlaCS, SlaVPlanes, SlaHPlanes);
   double width = 0;
   if (bent) {
     width = frameFromPlanes(*geom, MasCS, MasVPlanes, MasHPlanes);

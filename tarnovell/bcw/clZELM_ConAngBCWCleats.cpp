@@ -11,6 +11,7 @@
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_extent.h"
 #include "common/geometry/AttributeAccess.h"
@@ -101,8 +102,8 @@ int32_t clZELM_ConAngBCW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   auto obtuse = [&](int16_t colPlaneIndex, int16_t beamPlane) {
     bool r = true;
     rn.get(r, [&] {
-      return checked(geom)->AngleBetween(normalOf(colPlane(colPlaneIndex)), normalOf(beam->Plane(beamPlane))) >
-             dPi / 2;
+      const Plane4 beamAxisPlane = UprightAxisPlane(beam->Plane(beamPlane), beamPlane != 0 && SlaTurnedOver);
+      return checked(geom)->AngleBetween(normalOf(colPlane(colPlaneIndex)), normalOf(beamAxisPlane)) > dPi / 2;
     });
     return r;
   };
@@ -157,6 +158,9 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   com::ResumeNext rn;
   rn([&] { M->Load(IDM, 0); });
   rn([&] { S->Load(IDS, 0); });
+  // The beam's faces as its frame is read: upright.
+  const bool turnedOver = IDS == IdSlave && SlaTurnedOver;
+  auto beamFaceIndex = [turnedOver](int16_t j) { return static_cast<int16_t>(turnedOver ? 3 - j : j); };
 
   Point3 P{};
   Vector3 L{}, A{}, B{};
@@ -185,7 +189,7 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     }
     if (v >= 0 || h >= 0) {
       Plane4 beamFace{};
-      rn.get(beamFace, [&] { return v >= 0 ? S->VPlane(v) : S->HPlane(h); });
+      rn.get(beamFace, [&] { return v >= 0 ? S->VPlane(beamFaceIndex(v)) : S->HPlane(beamFaceIndex(h)); });
       std::array<Vector3, 4> frame{};
       if (rn([&] { frame = CountPointAndVectors(colFace, beamFace); })) {
         framed = true;
@@ -216,7 +220,7 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     if (SlaveLocationType == 2 && SlavePositionType == 4) h = 0;
     if (h >= 0) {
       Plane4 beamFace{};
-      rn.get(beamFace, [&] { return S->HPlane(h); });
+      rn.get(beamFace, [&] { return S->HPlane(beamFaceIndex(h)); });
       std::array<Vector3, 4> frame{};
       if (rn([&] { frame = CountPointAndVectors(colFace, beamFace); })) {
         framed = true;

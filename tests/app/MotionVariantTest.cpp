@@ -57,7 +57,7 @@ const Motion kMotions[] = {
     {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false, {"StifCleBBW"}},
     {"MainRolled", 0, {0, 0, 0}, 0, false, true, {"StifCleBBW"}},
     {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true,
-     {"BCW_Create", "BCW2_Create", "StifAngBFCF_Create", "StifCleBBW"}},
+     {"BCW2_Create", "StifAngBFCF_Create", "StifCleBBW"}},
 };
 
 Vec turned(const Vec& v, double degrees) {
