@@ -35,9 +35,17 @@ inline int16_t LengthFieldPrecision(bool inches) { return inches ? LengthDecimal
 // is still worded.
 int DisplayDecimals();
 
+// The figure a length is stored with when its box shows it at `precision` decimals (-1: every decimal): the figure
+// the box shows, a half going to the even neighbour. A dialog's OK takes a box's text back, so a rebuild that wrote
+// more decimals than its box shows would store a figure the next OK changes, and a figure the dialog stored would be
+// changed by the next Update (an inch drawing's 4.91 against 4.9055...).
+inline double FigureAsShown(double v, int16_t precision) { return precision >= 0 ? vb::Round(v, precision) : v; }
+
 // The figure a length worked out from others (an offset, a position, a clear distance) is written with: millimetres
-// to one decimal, a half going to the even neighbour; inches as computed, shown at the drawing's precision.
-inline double DerivedLengthFigure(double v, bool inches) { return inches ? v : vb::Round(v, 1); }
+// to one decimal, inches at the drawing's decimals (as its box shows it), a half going to the even neighbour.
+inline double DerivedLengthFigure(double v, bool inches) {
+  return inches ? FigureAsShown(v, LengthDecimals(true)) : vb::Round(v, 1);
+}
 
 // The figure a recount with no unit branch writes a length with (the recalculation after a member changed, the refit
 // of the main-beam offsets, the offsets a typed cleat length moves): one decimal in millimetres and inches alike, a

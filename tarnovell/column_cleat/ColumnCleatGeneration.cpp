@@ -110,7 +110,10 @@ void SettleShownPositions(double beamDepth, double beamWidth, const ShownPositio
     return cleatBesideBeamEdge(beamWidth, L);
   });
   auto put = [&](const std::pair<ParamRef, ParamRef>& position, double base) {
-    rn([&] { position.first->SetNumericValue(com::Variant(position.second->NumericValue() + base), precision); });
+    rn([&] {
+      const double v = common::FigureAsShown(position.second->NumericValue() + base, precision);
+      position.first->SetNumericValue(com::Variant(v), precision);
+    });
   };
   if (haveWeb)
     for (const auto& position : p.web) put(position, web);

@@ -16,6 +16,7 @@
 
 #include "app/DorvSim.h"
 #include "tests/support/BuiltConnection.h"
+#include "tests/support/MemberVariants.h"
 #include "tests/support/ModelCheck.h"
 #include "tests/support/SampleRun.h"
 #include "tests/support/StoredSet.h"
@@ -35,6 +36,9 @@ struct Row {
   std::string build;                 // the first command's lines, the connection's id then `@last`
   std::vector<std::string> members;  // the connection's members in attach order, by alias
   std::string type;                  // "Tarnovell1.TarnovellBBW2"
+  // Sections given to members of the sample before a build that starts from it (a new connection).
+  std::vector<std::pair<std::string, std::string>> sections = {};
+  bool inches = false;  // the scene turned into an inch drawing
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
@@ -59,15 +63,16 @@ json updatedThrough(const char* scene, int64_t connection, const std::vector<std
                     const std::vector<std::pair<std::string, std::string>>& changes);
 
 Played play(const Row& r) {
-  const json scene = r.changes.empty() ? sample(r.scene)
-                                       : updatedThrough(r.scene, 13, r.members, r.type.c_str(), r.changes);
+  json scene = r.changes.empty() ? sample(r.scene) : updatedThrough(r.scene, 13, r.members, r.type.c_str(), r.changes);
+  for (const auto& [alias, section] : r.sections) member(scene, alias)["section"] = section;
+  if (r.inches) scene = tqtest::inInches(scene);
   const std::filesystem::path dir = tqtest::processDirectory("tq_unasked_" + r.name + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "scene.json") << scene.dump(1);
   std::string members;
   for (const std::string& m : r.members) members += " " + m;
-  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\n"
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT " << (r.inches ? 0 : 1) << "\n"
                                     << r.build << "\ndump " << (dir / "1.json").string() << "\nconnection @last members"
                                     << members << "\nrun " << r.type << "Update\ndump " << (dir / "2.json").string()
                                     << "\nselect @last\narun " << r.type << "Modify\ndialog click btnOK\ndump "
@@ -175,6 +180,10 @@ std::vector<Row> rows() {
       // The upper flange cleat's length typed: its lines add up to it and the positions follow it.
       {"BCWUpperFlangeCleatTyped", "bcw.json", {}, bcwCreate("dialog check chkUp 1\ndialog set txtLenAngU 130\n"),
        bcwNew, bcw},
+      // Figures worked out past the decimals their boxes show (the positions beside the edges at 55.5 mm on a beam
+      // 171 deep, 4.9055... in): stored as shown, by the dialog and by the Update alike.
+      {"BCWNewHalfMillimetre", "bcw.json", {}, bcwCreate("dialog check chkUp 1\n"), bcwNew, bcw, {{"B5", "HEA 180"}}},
+      {"BCWNewInInches", "bcw.json", {}, bcwCreate("dialog check chkUp 1\n"), bcwNew, bcw, {}, true},
   };
 }
 

@@ -63,7 +63,7 @@ TEST_F(DrawingUnitsTest, ARefusalIsWordedWhereTheUnitsCannotBeRead) {
   EXPECT_EQ(common::DisplayDecimals(), 0);
 }
 
-TEST(DerivedLengthFigure, OneDecimalInMillimetresAsWorkedOutInInches) {
+TEST(DerivedLengthFigure, OneDecimalInMillimetresTheShownDecimalsInInches) {
   struct Case {
     double v;
     bool inches;
@@ -75,11 +75,20 @@ TEST(DerivedLengthFigure, OneDecimalInMillimetresAsWorkedOutInInches) {
       {0.75, false, 0.8},
       {-12.25, false, -12.2},
       {40.0, false, 40.0},
-      {3.63281, true, 3.63281},  // inches keep every digit: the drawing's precision shows them
+      {3.63281, true, 3.63},  // inches as their box shows them, which a dialog's OK takes back
+      {4.905511811023622, true, 4.91},
+      {0.125, true, 0.12},
       {0.25, true, 0.25},
   };
   for (const Case& c : cases)
     EXPECT_EQ(common::DerivedLengthFigure(c.v, c.inches), c.figure) << c.v << (c.inches ? " in" : " mm");
+}
+
+TEST(FigureAsShown, TheFigureItsBoxShows) {
+  EXPECT_EQ(common::FigureAsShown(55.5, 0), 56.0);
+  EXPECT_EQ(common::FigureAsShown(56.5, 0), 56.0);  // a half to the even neighbour, as the box shows it
+  EXPECT_EQ(common::FigureAsShown(1.952755905511811, 2), 1.95);
+  EXPECT_EQ(common::FigureAsShown(1.952755905511811, -1), 1.952755905511811);
 }
 
 TEST_F(DrawingUnitsTest, RangeTextPrintsAtTheDecimalsItIsGiven) {

@@ -3,6 +3,7 @@
 // measured from the beam's edges.
 #include <cmath>
 
+#include "common/DrawingUnits.h"
 #include "host/ZeLMParamValue.h"
 #include "frmConAngBCFTestFixture.h"
 
@@ -251,8 +252,8 @@ TEST_F(DialogTest, ImperialOffsets) {
 }
 
 // Imperial, H 12.5: a new cleat length leaves the lower offset by the rule a typed upper offset writes it by, the
-// height less the upper offset less the length, to the last bit; taking the length off first gave 3.1 here where the
-// rule gives 3.1000000000000005, so the two handlers stored two figures for one place.
+// height less the upper offset less the length, written as its box shows it; taking the length off first gave 3.1
+// here where the rule gives 3.1000000000000005, so the two handlers had stored two figures for one place.
 TEST_F(DialogTest, ImperialLengthLeavesTheLowerOffsetAsTheUpperOffsetDoes) {
   imperialFrame();
   auto dlg = createAsync();
@@ -267,7 +268,7 @@ TEST_F(DialogTest, ImperialLengthLeavesTheLowerOffsetAsTheUpperOffsetDoes) {
   const double U = c.ctUpOff->NumericValue();
   ASSERT_NE((H - L) - U, H - U - L) << "a case that tells the two orders apart";
   const double byLength = c.ctLowOff->NumericValue();
-  EXPECT_EQ(byLength, H - U - L);
+  EXPECT_EQ(byLength, common::DerivedLengthFigure(H - U - L, true));
   dlg->text("txtUpOff").userReplace("3.1");
   EXPECT_EQ(c.ctLowOff->NumericValue(), byLength);
 }
