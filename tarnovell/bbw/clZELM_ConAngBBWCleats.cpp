@@ -112,9 +112,9 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   }
   if (!admitted || (secV < 0 && secH < 0)) return 0;
   // The secondary beam's faces as its frame is read: upright.
-  if (IDS == IdSlave && SlaveTurnedOver) {
-    if (secV >= 0) secV = 3 - secV;
-    if (secH >= 0) secH = 3 - secH;
+  if (IDS == IdSlave) {
+    if (secV >= 0) secV = common::FaceCountedUpright(static_cast<int16_t>(secV), SlaveTurnedOver);
+    if (secH >= 0) secH = common::FaceCountedUpright(static_cast<int16_t>(secH), SlaveTurnedOver);
   }
   Plane4 mainFace{}, secFace{};
   rn.get(mainFace, [&] { return mainV >= 0 ? mainG->VPlane(static_cast<int16_t>(mainV)) : mainG->HPlane(static_cast<int16_t>(mainH)); });

@@ -160,7 +160,7 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   rn([&] { S->Load(IDS, 0); });
   // The beam's faces as its frame is read: upright.
   const bool turnedOver = IDS == IdSlave && SlaTurnedOver;
-  auto beamFaceIndex = [turnedOver](int16_t j) { return static_cast<int16_t>(turnedOver ? 3 - j : j); };
+  auto beamFaceIndex = [turnedOver](int16_t j) { return common::FaceCountedUpright(j, turnedOver); };
 
   Point3 P{};
   Vector3 L{}, A{}, B{};
