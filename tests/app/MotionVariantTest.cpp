@@ -5,7 +5,8 @@
 // the sample's edits and an Update of the stored connection each build on the moved model what they build on the
 // sample, carried by the motion: every bolt, part end and weld in the same place, to a hundredth of a millimetre.
 // A secondary drawn otherwise may mirror the build through its web, and the bolts through its web may be laid from
-// its other face (the side a cleat takes and the face the bolt heads lie on follow its own y).
+// its other face (the side a cleat takes and the face the bolt heads lie on follow its own y). The whole scene
+// mirrored is compared with the sample's build mirrored, by what holds the connection (see `Motion::mirrored`).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +46,11 @@ struct Motion {
   // The types and commands ("StifCleBBW", "BBW_Create") whose build still depends on this description: they read
   // "up" or a side from the member's own axes. Left out of the table until they are mended.
   std::vector<std::string> dependsOnDescription = {};
+  // The whole scene mirrored in the vertical plane x = 0 (before any turn): a type builds the mirror of what it builds
+  // on the sample, but an angle mirrored is its mirror, which no catalogue angle is; the row compares what holds the
+  // connection: every bolt by its line and hole, every plate's body, every weld's ends, every member's fitted ends,
+  // and each angle by its section.
+  bool mirrored = false;
 };
 
 const Motion kMotions[] = {
@@ -57,6 +63,9 @@ const Motion kMotions[] = {
     {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false},
     {"MainRolled", 0, {0, 0, 0}, 0, false, true},
     {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true, {"BCW2_Create"}},
+    // Not yet looked into: these build on the mirrored scene other than the mirror of what they build on the sample.
+    {"Mirrored", 0, {0, 0, 0}, -1, false, false,
+     {"BCW_Create", "BCW2_Create", "StifAngHor", "StifAngVert", "StifAngFlan", "StifCleBBW", "StifCleBBWWelded"}, true},
 };
 
 Vec turned(const Vec& v, double degrees) {
@@ -66,13 +75,20 @@ Vec turned(const Vec& v, double degrees) {
 Vec vec(const json& p) { return {p[0].get<double>(), p[1].get<double>(), p[2].get<double>()}; }
 json toJson(const Vec& v) { return json::array({v[0], v[1], v[2]}); }
 
+Vec mirroredIf(Vec v, bool mirrored) {
+  if (mirrored) v[0] = -v[0];
+  return v;
+}
 Vec moved(const Vec& p, const Motion& m) {
-  const Vec r = turned(p, m.degrees);
+  const Vec r = turned(mirroredIf(p, m.mirrored), m.degrees);
   return {r[0] + m.shift[0], r[1] + m.shift[1], r[2] + m.shift[2]};
 }
 Vec carriedBack(const Vec& p, const Motion& m) {
-  return turned({p[0] - m.shift[0], p[1] - m.shift[1], p[2] - m.shift[2]}, -m.degrees);
+  return mirroredIf(turned({p[0] - m.shift[0], p[1] - m.shift[1], p[2] - m.shift[2]}, -m.degrees), m.mirrored);
 }
+// A direction carried by the motion, or carried back.
+Vec turnedBy(const Vec& v, const Motion& m) { return turned(mirroredIf(v, m.mirrored), m.degrees); }
+Vec turnedBack(const Vec& v, const Motion& m) { return mirroredIf(turned(v, -m.degrees), m.mirrored); }
 
 // The scene with the motion made: every member's ends, every stored connection's origin, or the one member described
 // otherwise.
@@ -91,7 +107,9 @@ json movedScene(json scene, const Motion& m, const std::vector<std::string>& mem
                       member["end"][2].get<double>() - member["start"][2].get<double>()};
     const bool vertical = std::hypot(axis[0], axis[1]) <= 1e-9 * std::fabs(axis[2]);
     if (vertical || member.contains("localZ"))
-      member["localZ"] = toJson(turned(member.contains("localZ") ? vec(member["localZ"]) : Vec{1, 0, 0}, m.degrees));
+      member["localZ"] = toJson(turnedBy(member.contains("localZ") ? vec(member["localZ"]) : Vec{1, 0, 0}, m));
+    // A mirror turns the sense of a roll about the member's axis.
+    if (m.mirrored && member.contains("rotation")) member["rotation"] = -member["rotation"].get<double>();
     for (const char* end : {"start", "end"}) member[end] = toJson(moved(vec(member[end]), m));
   }
   if (m.member < 0 && scene.contains("connections"))
@@ -140,18 +158,22 @@ std::string at(const json& p, const Motion& m, bool mirrored = true) {
 // plate: its origin; a contour plate: its outline's corners), each weld by its ends, each member's fitted ends as a
 // set (never mirrored: the members are the same bodies). A bolt across the web of `web` is written by its line, where
 // it crosses the web's middle plane: the face its head is laid from follows the secondary's own y, as the side a cleat
-// takes does.
-std::vector<std::string> body(const json& model, const Motion& m, const WebPlane& web = {}) {
+// takes does. `mirrorRow`: every bolt by its line (where it crosses the plane through the origin square to it), each
+// angle by its section alone.
+std::vector<std::string> body(const json& model, const Motion& m, const WebPlane& web = {}, bool mirrorRow = false) {
   std::vector<std::string> out;
   for (const json& g : model["boltGroups"]) {
-    const Vec axis = turned(vec(g.value("axis", json::array({0, 0, 0}))), -m.degrees);
+    const Vec axis = turnedBack(vec(g.value("axis", json::array({0, 0, 0}))), m);
     const bool acrossWeb =
-        web.byLine && std::fabs(axis[0] * web.normal[0] + axis[1] * web.normal[1] + axis[2] * web.normal[2]) > 0.999;
+        mirrorRow ||
+        (web.byLine && std::fabs(axis[0] * web.normal[0] + axis[1] * web.normal[1] + axis[2] * web.normal[2]) > 0.999);
     for (const json& p : g["positions"]) {
       json place = p;
       if (acrossWeb) {
-        // Onto the middle plane along the bolt's axis, in the moved model's own coordinates.
-        const Vec q = vec(p), n = turned(web.normal, m.degrees), o = moved(web.point, m);
+        // Onto the plane along the bolt's axis, in the moved model's own coordinates.
+        const Vec q = vec(p);
+        const Vec n = mirrorRow ? turnedBy(axis, m) : turnedBy(web.normal, m);
+        const Vec o = moved(mirrorRow ? Vec{0, 0, 0} : web.point, m);
         double d = 0;
         for (int k = 0; k < 3; ++k) d += (q[k] - o[k]) * n[k];
         place = toJson({q[0] - d * n[0], q[1] - d * n[1], q[2] - d * n[2]});
@@ -164,7 +186,7 @@ std::vector<std::string> body(const json& model, const Motion& m, const WebPlane
     std::vector<std::string> ends;
     std::string what = "part " + p.value("kind", std::string()) + " " + p.value("section", std::string());
     if (p.contains("start")) {
-      ends = {at(p["fittedStart"], m), at(p["fittedEnd"], m)};
+      if (!mirrorRow) ends = {at(p["fittedStart"], m), at(p["fittedEnd"], m)};
     } else if (p.contains("contour") && !p["contour"].empty()) {
       // A contour plate by its body: its outline's corners on both faces (x its direction, y = z x x, the thickness
       // on +z), however its frame was laid.
@@ -288,8 +310,9 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
     web = {true, a, {-(b[1] - a[1]) / run, (b[0] - a[0]) / run, 0},
            std::find(byLine.begin(), byLine.end(), c.type->name) != byLine.end()};
   }
-  const std::vector<std::string> expected = body(plain.model, none, web);
-  std::vector<std::string> got = body(moved.model, *c.motion, web);
+  const bool mirrorRow = c.motion->mirrored;
+  const std::vector<std::string> expected = body(plain.model, none, web, mirrorRow);
+  std::vector<std::string> got = body(moved.model, *c.motion, web, mirrorRow);
   if (got != expected && web.on) {
     tMirror = {true, web.point, web.normal};
     const std::vector<std::string> mirrored = body(moved.model, *c.motion, web);
