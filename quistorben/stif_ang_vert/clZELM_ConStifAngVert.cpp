@@ -170,6 +170,9 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
     const double gap = vb::Val(layout.gap);
     const double least =
         std::max(gap + laid->halfWeb - laid->toeFromWeb, gap + laid->plateFromWeb - laid->fitFromWeb);
+    // The gap the range starts from moves the beam one for one: a gap under the outstand's rounding, for which the
+    // fit held the beam back further, does not.
+    const double leastShown = least + laid->raised;
     const double most = gap + (laid->plateTo - laid->toe) * laid->cosTurn;
     // An overlap within the drawing's touch of bodies is no fault: the plate's far edge may stand that far past the
     // beam's end.
@@ -177,7 +180,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
       return common::PlacedRefusal(
           "Stiffener",
           "Gap: allowed " +
-              common::RangeText(least, std::min(most, stiffener_values::kFieldMax), common::DisplayDecimals()) +
+              common::RangeText(leastShown, std::min(most, stiffener_values::kFieldMax), common::DisplayDecimals()) +
               " to lay the stiffener and the angle on it between the main beam's web and the secondary beam's end",
           layout.gap);
   }
