@@ -249,7 +249,8 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   EXPECT_TRUE(missing.empty() && extra.empty() && expected.size() == got.size())
       << "built on the sample only:\n" << missing << "built on the moved model only:\n" << extra << moved.run.out;
   std::string unsound;
-  for (const std::string& u : tqtest::unsound(moved.run.findings)) unsound += u + "\n";
+  for (const std::string& u : tqtest::unsound(moved.run.findings, tqtest::holesJudged(*c.type)))
+    unsound += u + "\n";
   EXPECT_TRUE(unsound.empty()) << unsound;
 }
 

@@ -121,7 +121,7 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
       tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   ASSERT_TRUE(run.checked) << run.out << run.err;
   const json before = tqtest::readModel(dir / "before.json"), after = tqtest::readModel(dir / "after.json");
-  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, after, false, false);
+  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, after, false, false, tqtest::holesJudged(t));
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
   if (v.refused) {
     EXPECT_FALSE(c.mustBuild) << "refused, but a sound build exists for the value\n" << run.out;

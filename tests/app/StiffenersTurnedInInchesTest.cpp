@@ -113,7 +113,8 @@ TEST_P(StiffenerTurnedInInches, RefusesWithAWordOrBuildsSoundly) {
   ASSERT_TRUE(std::filesystem::exists(dir / "after.json")) << run.out;
   const json before = tqtest::readModel(dir / "before.json"), after = tqtest::readModel(dir / "after.json");
   const tqtest::RowVerdict verdict =
-      tqtest::judgeRow(run, before, after, r.command != Command::Create, r.command == Command::Update);
+      tqtest::judgeRow(run, before, after, r.command != Command::Create, r.command == Command::Update,
+                       tqtest::holesJudged(*r.type));
   EXPECT_TRUE(verdict.faults.empty()) << tqtest::listed(verdict.faults) << "\ntranscript:\n" << run.out;
   if (r.refusal.empty()) {
     EXPECT_FALSE(verdict.refused) << "refused, but the type builds this pair\n" << run.out;

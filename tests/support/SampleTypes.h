@@ -3,6 +3,7 @@
 // sample's dialog actions and its bolted lines. The table tests that play every type (a round trip through the
 // dialog and the dialog-less commands, members set at other angles) share these rows.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tqtest {
@@ -29,6 +30,14 @@ struct SampleType {
   const char* ok;                       // the OK button
   std::vector<BoltLine> lines;
 };
+
+// The types the variant tables already judge by the hole rule as well (each hole wholly in its material): the angle
+// stiffeners, whose breakouts are mended; the others join as theirs are.
+inline bool holesJudged(const SampleType& t) {
+  for (const char* name : {"StifAngHor", "StifAngVert", "StifAngFlan"})
+    if (std::string_view(t.name) == name) return true;
+  return false;
+}
 
 namespace connection_types {
 
