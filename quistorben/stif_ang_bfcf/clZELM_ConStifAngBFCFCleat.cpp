@@ -15,6 +15,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
+#include "quistorben/stiffener_connection/UprightMemberFrames.h"
 
 namespace quistorben {
 
@@ -72,6 +73,9 @@ int32_t clZELM_ConStifAngBFCF::CreateCleat(int32_t IDM, int32_t IDS, const std::
     if (secFace >= 0) {
       plane1 = mainG->HPlane(side);
       // A quarter-turned tube shows its top and bottom in the other face family.
+      // Upper and lower in the world: a beam drawn upside down (a doubly symmetric one rolled a half turn is the
+      // same body) has its own upper face below.
+      secFace = UprightFace(*geom, IDS, secFace);
       plane2 = SquerProfileIsRotate ? secG->VPlane(secFace) : secG->HPlane(secFace);
       reverse = true;
       chosen = true;

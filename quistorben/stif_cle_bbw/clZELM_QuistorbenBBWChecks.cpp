@@ -110,7 +110,7 @@ void clZELM_QuistorbenBBW::CalcMinDefGaps() {
 
 std::array<clZELM_QuistorbenBBW::FlangeDepths, 2> clZELM_QuistorbenBBW::flangeCopeGaps(double gap3) {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
-  const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
+  const host::PlaneSet MH = UprightPlanes(*geom, IDmaster, struct_->MemberHPlanes(IDmaster));
   host::PlaneSet SH = struct_->MemberHPlanes(IdSlave);
   const host::PlaneSet MV = struct_->MemberVPlanes(IDmaster);
   const host::PlaneSet SV = struct_->MemberVPlanes(IdSlave);
@@ -168,14 +168,16 @@ void clZELM_QuistorbenBBW::CalcHSP() {
   checked(MasterPart->CoordSystem())->PointToLocal(r, 0);
   // Across the web is the main part's y: the web face towards the secondary is chosen by the second coordinate.
   Plane4 W = r[1] < 0 ? MasterPart->FaceItem(1, 1) : MasterPart->FaceItem(2, 1);
-  Plane4 F1 = MasterPart->FacePlane(1, 1);
+  // Gap 2 stands below the upper main flange, Gap 4 above the lower one, upper and lower in the world.
+  const int16_t lower = UprightFace(*geom, IDmaster, 1), upper = UprightFace(*geom, IDmaster, 2);
+  Plane4 F1 = MasterPart->FacePlane(lower, 1);
   for (double& v : F1) v = -v;
   F1[3] += ctGap4->NumericValue();
-  Plane4 F2 = MasterPart->FacePlane(2, 1);
+  Plane4 F2 = MasterPart->FacePlane(upper, 1);
   for (double& v : F2) v = -v;
   F2[3] += ctGap2->NumericValue();
   if (ctOneFlan->Value().toBool()) {
-    Plane4 G = MasterPart->FacePlane(2, 1);
+    Plane4 G = MasterPart->FacePlane(upper, 1);
     G[3] -= ctLenStif->NumericValue();
     if (G[3] > F1[3]) F1 = G;
   }
@@ -202,9 +204,8 @@ void clZELM_QuistorbenBBW::DefSlavePosition() {
   const Point3 M = Secby2Point(slave->StartPosition(), slave->EndPosition());
   const Point3 O = geom->MemberToWorld(IDmaster, {0, 0, 0}, 0);
   const Vector3 D = geom->VectorBetween(O, M);
-  std::shared_ptr<host::ZeLMProfileGeometry> main = checked(env.NewProfileGeometry());
-  main->Load(IDmaster, 0);
-  const Vector3 P = main->LocalFrame(1);
+  // The main member's y as the stiffener's position reads it (upright): the side agrees with the one the pass took.
+  const Vector3 P = geom->MemberToWorld(IDmaster, {0, 1, 0}, -1);
   SlaveSideFlag = !(geom->AngleBetween(D, P) > 2 * std::atan(1.0));
 }
 

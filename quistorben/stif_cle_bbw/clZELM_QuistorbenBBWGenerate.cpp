@@ -290,7 +290,8 @@ void clZELM_QuistorbenBBW::boltGroup() {
       std::vector<double> rows;
       int16_t rowCount = 0;
       ctDistRows->ParseSpacingList(ctDistRows->Text(), rows, rowCount);
-      const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
+      // The rows run down from the upper main flange, upper in the world however the main beam was drawn.
+      const host::PlaneSet MH = UprightPlanes(*geom, IDmaster, struct_->MemberHPlanes(IDmaster));
       const host::PlaneSet MV = struct_->MemberVPlanes(IDmaster);
       const host::PlaneSet SV = struct_->MemberVPlanes(IdSlave);
       CalcHSP();
@@ -307,13 +308,17 @@ void clZELM_QuistorbenBBW::boltGroup() {
               ? geom->PlaneThroughPoint(geom->MemberToWorld(IdStif, {0, c, 0}, 0), n)
               : geom->PlaneThroughPoint(geom->MemberToWorld(IdStif, {0, -c, 0}, 0),
                                         geom->MemberToWorld(IdStif, {0, 1, 0}, -1));
-      const Point3 BoltOrigin = geom->IntersectThreePlanes(TopRowPlane, BoltColumnPlane, SV.plane(1));
       Vector3 xdir{};
       {
         std::shared_ptr<host::ZeLMPartGeometry> stif = checked(checked(gMacroEnv)->NewPartGeometry());
         stif->BindId(IdStif, 0);
         xdir = stif->LocalAxis(2);
       }
+      // The bolts run from the secondary web's face away from the stiffener through the web into the plate (whose
+      // z points away from the web): that face, whichever side of the web the secondary's own y calls A.
+      const Plane4 farWebFace =
+          geom->AngleBetween(PlaneToVect(SV.plane(1)), xdir) > Pi / 2 ? SV.plane(1) : SV.plane(2);
+      const Point3 BoltOrigin = geom->IntersectThreePlanes(TopRowPlane, BoltColumnPlane, farWebFace);
       group = struct_->CreateBoltGroup(bolt, parts, columns, rows, -1, rowCount, BoltOrigin, xdir,
                                        PlaneToVect(BoltColumnPlane), idc, 3, 0.0, 0.0, ctHoleDiam->NumericValue(), 1);
     });

@@ -102,7 +102,8 @@ void clZELM_QuistorbenBBW::cutPlate(int32_t PlID, bool OneFlange) {
   main->BindId(IDmaster, 0);
   if (!OneFlange) return;
   Point3 P = main->ReferencePoint();
-  Vector3 Z = main->LocalAxis(2);
+  // The plate hangs from the upper flange, upper in the world however the main beam was drawn.
+  Vector3 Z = geom->MemberToWorld(IDmaster, {0, 0, 1}, -1);
   const double k = main->ScaleFactor();
   struct_->MovePoint(P, Z, (main->SectionHeight() * k - 2 * main->FlangeThickness() * k) / 2);
   struct_->MovePoint(P, Z, -ctLenStif->NumericValue());

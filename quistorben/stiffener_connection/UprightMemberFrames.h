@@ -80,8 +80,10 @@ class UprightMemberFrames final : public host::ZeLMGeometryService {
   // Whether member `id` is read turned over: one of the connection's members whose own z points down in the world.
   bool turnedOver(int32_t id) {
     if (id == 0 || !readsUpright_(id)) return false;
-    return host_->FromMemberLocal(id, {0, 0, 1}, -1)[2] < -1e-9;
+    return drawnUpsideDown(id);
   }
+  // Whether member `id`'s own z, as the host has it, points down in the world (whether or not this view turns it).
+  bool drawnUpsideDown(int32_t id) { return id != 0 && host_->FromMemberLocal(id, {0, 0, 1}, -1)[2] < -1e-9; }
 
  private:
   template <class V>
@@ -106,6 +108,26 @@ template <class V>
 V InHostMemberFrame(host::ZeLMGeometryService& geom, int32_t id, V v) {
   if (auto* upright = dynamic_cast<UprightMemberFrames*>(&geom)) return upright->inHostFrame(id, v);
   return v;
+}
+
+// Whether member `id`'s own z points down in the world, as the host has it (not as `geom` may read it turned).
+inline bool DrawnUpsideDown(host::ZeLMGeometryService& geom, int32_t id) {
+  if (auto* upright = dynamic_cast<UprightMemberFrames*>(&geom)) return upright->drawnUpsideDown(id);
+  return id != 0 && geom.FromMemberLocal(id, {0, 0, 1}, -1)[2] < -1e-9;
+}
+
+// The host's face planes (its H and V families, the part's `FacePlane` and `FaceItem`, the profile's `HPlane` and
+// `VPlane`) are world planes ordered along the member's own z and y. Counted upright, a member drawn upside down has
+// them in the other order: its face k is the host's face 3 - k (its upper flange the host's lower one, its side A the
+// host's side B). Whichever member a type reads this way, its "upper" is upper in the world.
+inline int16_t UprightFace(host::ZeLMGeometryService& geom, int32_t id, int16_t k) {
+  return DrawnUpsideDown(geom, id) ? static_cast<int16_t>(3 - k) : k;
+}
+inline host::PlaneSet UprightPlanes(host::ZeLMGeometryService& geom, int32_t id, const host::PlaneSet& planes) {
+  if (!DrawnUpsideDown(geom, id)) return planes;
+  host::PlaneSet out;
+  for (int k = 0; k < 4; ++k) out.setPlane(k, planes.plane(3 - k));
+  return out;
 }
 
 // The geometry service a stiffener connection reads its members through: the host's, with its main member (held in

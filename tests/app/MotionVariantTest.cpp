@@ -52,11 +52,11 @@ const Motion kMotions[] = {
     {"Turned180", 180},
     {"Far", 0, {120000, -80000, 15000}},
     {"Turned37Far", 37, {-100000, 105000, 0}},
-    {"MainReversed", 0, {0, 0, 0}, 0, true, false, {"StifCleBBW"}},
-    {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false, {"BBW2", "BBW_Create", "StifCleBBW"}},
-    {"MainRolled", 0, {0, 0, 0}, 0, false, true, {"StifCleBBW"}},
+    {"MainReversed", 0, {0, 0, 0}, 0, true, false},
+    {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false, {"BBW2", "BBW_Create"}},
+    {"MainRolled", 0, {0, 0, 0}, 0, false, true},
     {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true,
-     {"BBW_Create", "BCW_Create", "BCW2_Create", "StifAngBFCF_Create", "StifCleBBW"}},
+     {"BBW_Create", "BCW_Create", "BCW2_Create"}},
 };
 
 Vec turned(const Vec& v, double degrees) {
@@ -125,7 +125,8 @@ std::string at(const json& p, const Motion& m) {
 
 // What the connection built, carried back by the motion, in a form that does not depend on how its objects are
 // described: each bolt by its place and hole, each part by its section (or plate size) and the set of its ends (a
-// plate: its origin), each weld by its ends, each member's fitted ends as a set.
+// plate: its origin; a contour plate: its outline's corners), each weld by its ends, each member's fitted ends as a
+// set.
 std::vector<std::string> body(const json& model, const Motion& m) {
   std::vector<std::string> out;
   for (const json& g : model["boltGroups"])
@@ -135,6 +136,22 @@ std::vector<std::string> body(const json& model, const Motion& m) {
     std::string what = "part " + p.value("kind", std::string()) + " " + p.value("section", std::string());
     if (p.contains("start")) {
       ends = {at(p["fittedStart"], m), at(p["fittedEnd"], m)};
+    } else if (p.contains("contour") && !p["contour"].empty()) {
+      // A contour plate by its body: its outline's corners on both faces (x its direction, y = z x x, the thickness
+      // on +z), however its frame was laid.
+      const Vec o = vec(p["origin"]), x = vec(p["direction"]), z = vec(p["normal"]);
+      const Vec y = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+      const double t = p.value("thickness", 0.0);
+      for (const json& c : p["contour"])
+        for (double across : {0.0, t}) {
+          const double u = c[0].get<double>(), v = c[1].get<double>();
+          const json corner = toJson({o[0] + u * x[0] + v * y[0] + across * z[0],
+                                      o[1] + u * x[1] + v * y[1] + across * z[1],
+                                      o[2] + u * x[2] + v * y[2] + across * z[2]});
+          const std::string e = at(corner, m);
+          if (std::find(ends.begin(), ends.end(), e) == ends.end()) ends.push_back(e);
+        }
+      what += " " + std::to_string(std::lround(t * 100));
     } else if (p.contains("origin")) {
       ends = {at(p["origin"], m)};
       for (const char* size : {"length", "width", "thickness"})
@@ -147,6 +164,8 @@ std::vector<std::string> body(const json& model, const Motion& m) {
   for (const json& w : model["welds"]) {
     std::vector<std::string> ends;
     for (const json& p : w.value("points", json::array())) ends.push_back(at(p, m));
+    // A closed path (back at its first point) is the same weld from whichever corner it starts: its corners once.
+    if (ends.size() > 2 && ends.front() == ends.back()) ends.pop_back();
     std::sort(ends.begin(), ends.end());
     std::string what = "weld " + w.value("thickness", json()).dump();
     for (const std::string& e : ends) what += " | " + e;
@@ -254,11 +273,23 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   EXPECT_TRUE(unsound.empty()) << unsound;
 }
 
+// StifCleBBW welded along its contact outline with a second plate beyond the main web: the weld's path is read from
+// the plate's and the secondary's bodies, the second plate placed along the secondary.
+const SampleType kCleBBWWelded = [] {
+  SampleType t = tqtest::connection_types::kCleBBW;
+  t.name = "StifCleBBWWelded";
+  t.dialog = {"dialog click optWelded", "dialog check chkDoubleSideRibs 1", "dialog set txtGap 10"};
+  return t;
+}();
+
 std::vector<Case> cases() {
   std::vector<Case> out;
-  for (const SampleType* t : tqtest::allSampleTypes())
+  std::vector<const SampleType*> types = tqtest::allSampleTypes();
+  types.push_back(&kCleBBWWelded);
+  for (const SampleType* t : types)
     for (Command command : {Command::Create, Command::Update})
       for (const Motion& m : kMotions) {
+        if (t == &kCleBBWWelded && command == Command::Update) continue;  // the sample stores the bolted set
         const std::string row = std::string(t->name) + (command == Command::Create ? "_Create" : "_Update");
         const auto& open = m.dependsOnDescription;
         if (std::find(open.begin(), open.end(), t->name) != open.end() ||
