@@ -138,17 +138,22 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr},
         StoredSetCase{"FlanWebBoltsPastTheAngle", &kAngleFlan, {{9, com::Variant("57 115")}},
                       "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle, within 0 .. 200"},
+                      "angle, within 9 .. 191"},
         StoredSetCase{"FlanWebRowOffTheLeg", &kAngleFlan, {{11, com::Variant(-1.0)}},
                       "Web bolt row across the leg"},
         StoredSetCase{"FlanFlangeBoltPastTheAngle", &kAngleFlan, {{19, com::Variant(201.0)}},
                       "Flange bolt along the angle"},
         StoredSetCase{"FlanFlangeBoltOffTheLeg", &kAngleFlan, {{20, com::Variant(51.0)}},
                       "Flange bolt across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                      "leg, within 0 .. 50"},
-        StoredSetCase{"FlanWebBoltsAndRowsOnTheEdges",
+                      "leg, within 9 .. 41"},
+        // A bolt on the angle's end or a leg's edge would cut its 18 hole across it; one its radius inside holds.
+        StoredSetCase{"FlanWebBoltOnTheAngleEnd", &kAngleFlan, {{9, com::Variant("171")}}, "Web bolts along the angle"},
+        StoredSetCase{"FlanWebRowOnTheLegEdge", &kAngleFlan, {{11, com::Variant(50.0)}}, "Web bolt row across the leg"},
+        StoredSetCase{"FlanFlangeBoltOnTheLegEdge", &kAngleFlan, {{20, com::Variant(0.0)}},
+                      "Flange bolt across the leg"},
+        StoredSetCase{"FlanHolesWithinTheEdges",
                       &kAngleFlan,
-                      {{9, com::Variant("171")}, {11, com::Variant(50.0)}, {20, com::Variant(0.0)}},
+                      {{9, com::Variant("162")}, {11, com::Variant(41.0)}, {20, com::Variant(9.0)}},
                       nullptr},
         StoredSetCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF, {{9, com::Variant(289.0)}},
                       "Column bolt along the angle: Edge distance and Bolt spacing must keep the bolts on the "
