@@ -4,6 +4,7 @@
 
 #include "common/CommandUndo.h"
 #include "common/CommonState.h"
+#include "common/FailureWords.h"
 #include "common/frmErrors.h"
 #include "host/ZeLMCommandConnection.h"
 #include "host/ZeLMServiceFactory.h"
@@ -14,6 +15,7 @@ namespace common {
 
 void StartCommand() {
   frmErrors::BeginCommand();
+  ForgetCommandSubject();
   CommandEnd::Begin();
   CommandUndo::Begin();
 }
@@ -43,6 +45,7 @@ void TakeBackGenerationsKept(uint64_t count) noexcept {
 }
 
 void RunBuildingDriver(const std::function<void()>& driver) {
+  NoteHostCommandConnection();
   const uint64_t before = GenerationsKept();
   auto answerNothingBuilt = [before] {
     if (GenerationsKept() != before) return;

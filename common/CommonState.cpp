@@ -60,6 +60,7 @@ void resetCommonState() {
   gSecondPick.reset();
   gFirstPickId = gSecondPickId = gSelConnId = 0;
   gParamSourceId = 0;
+  ForgetCommandSubject();
 }
 
 }  // namespace common

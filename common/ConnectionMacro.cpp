@@ -76,7 +76,7 @@ void ReportIgnoredCommand() {
 void ReportRunCmdFailure(std::exception_ptr failure) {
   const com::ComError e = com::ComError::fromException(failure);
   com::Err().Clear();
-  Attempt([&] { LibraryMsgBox("Error in ZelkAMacro_RunCmd: " + e.description()); });
+  Attempt([&] { LibraryMsgBox("Error in ZelkAMacro_RunCmd: " + ReportedDescription(e)); });
 }
 
 void EndCommandLeftOpen(const std::shared_ptr<forms::UserForm>& dialog) {

@@ -1,3 +1,4 @@
+#include "common/FailureWords.h"
 #include "common/SelectedConnection.h"
 
 #include <memory>
@@ -17,7 +18,10 @@ namespace common {
 
 bool ConnectionIsOfType(int32_t idc, const std::string& typeKey) {
   auto structure = com::checked(com::checked(gMacroEnv)->NewStructureService());
-  if (structure->ConnectionTypeName(idc) == typeKey) return true;
+  if (structure->ConnectionTypeName(idc) == typeKey) {
+    NoteCommandConnection(idc);
+    return true;
+  }
   const std::string text = frmStrings::NewInstance()->text("lblErrTypBBW");
   com::checked(com::checked(gActiveDoc)->Utility())->Prompt(text);
   return false;

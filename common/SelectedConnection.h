@@ -7,9 +7,10 @@
 
 namespace common {
 
-// True when the connection `idc` is of the type `typeKey` ("Tarnovell#TarnovellBBW"). Otherwise shows the library's
-// text for a connection of another type ("Type of selected connection is diferent.") as a command-line prompt and
-// answers false. A failing host call goes to the caller.
+// True when the connection `idc` is of the type `typeKey` ("Tarnovell#TarnovellBBW"); the command then works on it, as
+// a failure's report names it (common/FailureWords.h). Otherwise shows the library's text for a connection of another
+// type ("Type of selected connection is diferent.") as a command-line prompt and answers false. A failing host call
+// goes to the caller.
 bool ConnectionIsOfType(int32_t idc, const std::string& typeKey);
 
 // Match properties' pick: prompts `prompt` until the user picks a connection of the type `typeKey` (its id is the

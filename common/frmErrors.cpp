@@ -4,6 +4,7 @@
 
 #include "common/CommandUndo.h"
 #include "common/CommonState.h"
+#include "common/FailureWords.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/PvexDocument.h"
@@ -63,6 +64,12 @@ const std::vector<ErrorTableRow>& ErrorTable() {
       {13, "Incorrect data - no flat profile in pool", ErrorMode::CloseDialog},
   };
   return table;
+}
+
+std::string ReportedDescription(const com::ComError& failure) {
+  for (const ErrorTableRow& row : ErrorTable())
+    if (frmErrors::ToErrorNumber(row.id) == failure.number()) return failure.description();
+  return FailureWords(failure.description());
 }
 
 frmErrors::frmErrors() : SingleInstanceForm("frmErrors") {
@@ -180,17 +187,19 @@ void frmErrors::CheckError(const std::shared_ptr<forms::UserForm>& dialog) {
       break;
     }
   const int16_t mode = rec ? rec->Mode : static_cast<int16_t>(ErrorMode::CancelCommand);
+  // A failure the registry has no record of (a host operation that failed) has no words for the user of its own.
+  const std::string description = rec ? e->description() : FailureWords(e->description());
   switch (mode) {
     case static_cast<int16_t>(ErrorMode::CancelCommand):
-      attempt([&] { printBanner("rError", e->description()); });
+      attempt([&] { printBanner("rError", description); });
       attempt([&] { rExitUndo(); });
       break;
     case static_cast<int16_t>(ErrorMode::CloseDialog):
-      attempt([&] { printBanner("rError", e->description()); });
+      attempt([&] { printBanner("rError", description); });
       attempt([&] { rExit(); });
       break;
     case static_cast<int16_t>(ErrorMode::MessageOnly):
-      attempt([&] { printBanner("rError", e->description()); });
+      attempt([&] { printBanner("rError", description); });
       break;
     default:
       break;

@@ -31,6 +31,9 @@ struct ErrorTableRow {
 };
 // The untranslated error table, ids 1 to 13.
 const std::vector<ErrorTableRow>& ErrorTable();
+// The description a failure is reported with: its own for an error of the table, led by what was not built for any
+// other (a host operation that failed has no words for the user of its own: common/FailureWords.h).
+std::string ReportedDescription(const com::ComError& failure);
 
 class frmErrors : public forms::SingleInstanceForm<frmErrors> {
  public:

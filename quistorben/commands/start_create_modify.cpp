@@ -1,6 +1,7 @@
 // Create and Modify drivers of the four stiffener types that pick their members here, and Define new.
 #include <string>
 
+#include "common/FailureWords.h"
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/SelectedConnection.h"
@@ -141,6 +142,7 @@ void createPicking(StiffenerType type) {
       cancelled = true;
     } else {
       secondTaken = true;
+      common::NoteCommandMembers({gFirstPickId, gSecondPickId});
       rn([] { checked(gSecondPick)->Highlight(-1); });
       rn([] { checked(gFirstPick)->Highlight(0); });
       rn([] { checked(gSecondPick)->Highlight(0); });

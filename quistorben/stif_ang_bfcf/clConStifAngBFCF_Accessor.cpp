@@ -1,5 +1,6 @@
 // The accessor: the two pick loops, the geometric qualification, the Modify road and the read-back of a connection's
 // members.
+#include "common/FailureWords.h"
 #include "quistorben/stif_ang_bfcf/clConStifAngBFCF_Accessor.h"
 
 #include <cmath>
@@ -127,6 +128,7 @@ void clConStifAngBFCF_Accessor::Start() {
     rn([] { checked(gFirstPick)->Highlight(0); });
     rn([] { checked(gSecondPick)->Highlight(0); });
   }
+  common::NoteCommandMembers({MasterID, SlaveID});
   // A failure while qualifying is a refusal: a connection on members never qualified would be a wrong model.
   bool accepted = false;
   try {

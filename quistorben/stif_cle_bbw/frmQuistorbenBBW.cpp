@@ -1,6 +1,7 @@
 // The dialog object: its typed controls and their handlers, its life cycle (load, activation, first layout,
 // unload), the command buttons, the site option's effect on the bolt page and the secondary weld, the unit step; and
 // the dialog side of the type's row in the command layer.
+#include "common/FailureWords.h"
 #include "quistorben/stif_cle_bbw/frmQuistorbenBBW.h"
 
 #include <utility>
@@ -169,7 +170,7 @@ void frmQuistorbenBBW::btnMatchProp_Click() {
     failed = true;
     const com::ComError e = com::ComError::fromException(std::current_exception());
     com::ResumeNext rn;
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+    rn([&] { common::frmErrors::instance()->SendStr(common::MatchPropertiesFailureWords(e.description())); });
   }
   if (EventSwitch) EventSwitch->EventsEnabled(true);
   gPicking = 0;

@@ -1,5 +1,6 @@
 // Picking and read-back, the geometric qualification and the intersection sizes of the two-sided beam to beam web
 // connection's members.
+#include "common/FailureWords.h"
 #include "tarnovell/bbw2/clConAngBBW2_Accessor.h"
 
 #include <cmath>
@@ -155,6 +156,7 @@ void clConAngBBW2_Accessor::Start() {
   for (const Pick& p : picks)
     if (*p.id != -1) rn([&] { checked(*p.entity)->Highlight(0); });
   if (gMultiCopyActive != 0) return;
+  common::NoteCommandMembers({MasterID, FirstSlaveID, SecondSlaveID});
 
   // A host failure inside the qualification is a refusal: the members were not shown to qualify.
   int16_t qualified = 0;

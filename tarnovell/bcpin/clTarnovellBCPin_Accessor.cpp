@@ -1,4 +1,5 @@
 // Picking and read-back of the pinned connection's column and beam.
+#include "common/FailureWords.h"
 #include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
 
 #include <cmath>
@@ -142,6 +143,7 @@ void clTarnovellBCPin_Accessor::Start() {
   if (MasterID != -1) rn([] { checked(gFirstPick)->Highlight(0); });
   if (SlaveID != -1) rn([] { checked(gSecondPick)->Highlight(0); });
   if (gMultiCopyActive != 0) return;
+  common::NoteCommandMembers({MasterID, SlaveID});
 
   // A host failure inside the qualification is a refusal: the members were not shown to qualify.
   int16_t qualified = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/FailureWords.h"
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
 #include "common/SelectedConnection.h"
@@ -155,6 +156,7 @@ void createBCW2() {
   for (int32_t id : ids)
     if (id > 0) rn([&] { checked(shape)->Highlight(id, 0); });
   if (!cancelled) {
+    common::NoteCommandMembers({ids[0], ids[1], ids[2]});
     bindBCW2Members(ids[0], ids[1], ids[2]);
     roles.ConnectionId = 0;
     gBCW2Picking = 0;

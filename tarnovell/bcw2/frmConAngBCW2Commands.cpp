@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/FailureWords.h"
 #include "common/StoredValueChecks.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
@@ -122,7 +123,7 @@ void frmConAngBCW2::cmdMatchProp_Click() {
   } catch (...) {
     // The dialog must come back usable: the failure is reported, the events switched on, the dialog shown again.
     const com::ComError e = com::ComError::fromException(std::current_exception());
-    rn([&] { common::frmErrors::instance()->SendStr(e.description()); });
+    rn([&] { common::frmErrors::instance()->SendStr(common::MatchPropertiesFailureWords(e.description())); });
   }
   gPicking = 0;
   rn([this] { checked(EventSwitch)->EventsEnabled(true); });

@@ -1,6 +1,7 @@
 // Create and Modify drivers of the one-sided types BBW, BCW and BCF.
 #include <optional>
 
+#include "common/FailureWords.h"
 #include "common/BuiltFromPlates.h"
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
@@ -152,6 +153,7 @@ void createOneSided(ConnectionType type) {
   const std::string secondPrompt = prompts->text(bbw ? "lblComLineSecBeam" : "lblComLineBeam");
   if (!pickMember(type, step, firstPrompt, false, gFirstPickId, gFirstPick, gFirstSide, *profile, shape)) return;
   if (!pickMember(type, step, secondPrompt, true, gSecondPickId, gSecondPick, gSecondSide, *profile, shape)) return;
+  common::NoteCommandMembers({gFirstPickId, gSecondPickId});
 
   shape.reset();
   gEditExisting = 0;

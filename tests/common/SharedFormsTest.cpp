@@ -98,7 +98,8 @@ TEST_P(SharedFormsTest, BannerOfARegisteredErrorHasItsExactBytes) {
   EXPECT_FALSE(com::Err().pending());
 }
 
-// What CheckError does with the pending error, by its mode; a number in no record cancels like mode 1.
+// What CheckError does with the pending error, by its mode; a number in no record cancels like mode 1, its text led
+// by what was not built (a failure of the host's has no words of its own for the user).
 TEST_P(SharedFormsTest, CheckErrorActsByTheErrorsMode) {
   struct Case {
     const char* what;
@@ -112,9 +113,9 @@ TEST_P(SharedFormsTest, CheckErrorActsByTheErrorsMode) {
       {"mode 1", [](SharedFormsTest& t) { t.raise(1); },
        "Selected profiles does not meet criteria of this type of connection.", true, true},
       {"host failure", [](SharedFormsTest&) { com::Err().set(com::ComError(com::E_FAIL, "host broke")); },
-       "host broke", true, true},
+       "The connection was not built: host broke", true, true},
       {"positive run-time number", [](SharedFormsTest&) { com::Err().set(com::ComError::typeMismatch()); },
-       com::ComError::typeMismatch().description(), true, true},
+       "The connection was not built: " + com::ComError::typeMismatch().description(), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -92,7 +92,8 @@ TEST_F(MacroTest, AFailingStepStopsRunCmdWithItsBox) {
   behaviour().onApply = [] { throw com::ComError(com::E_FAIL, "boom"); };
   EXPECT_TRUE(m->RunCmd(host::ZelkAMacro::cmdOK, nullptr, nullptr).succeeded());
   ASSERT_EQ(ui.msgBoxes().size(), 1u);
-  EXPECT_EQ(ui.msgBoxes()[0].prompt, "Error in ZelkAMacro_RunCmd: boom");
+  EXPECT_EQ(ui.msgBoxes()[0].prompt,
+            "Error in ZelkAMacro_RunCmd: The connection of members 1 and 2 was not built: boom");
   EXPECT_EQ(ui.msgBoxes()[0].title, "Quistorben1");
   EXPECT_FALSE(com::Err().pending());
   EXPECT_TRUE(loadedDialog(T::StifAngFlan));

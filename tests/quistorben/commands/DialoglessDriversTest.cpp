@@ -184,7 +184,7 @@ TEST_F(DialoglessTest, AFailedUpdateIsReportedUndoneAndEndsTheCommand) {
     throw com::ComError(com::E_FAIL, "regeneration failed");
   };
   EXPECT_TRUE(runSync(T::StifAngHor, MacroCommand::Update).succeeded());
-  EXPECT_EQ(printed(), "\n\r***Error***\n\rregeneration failed\n\rCanceling connection");
+  EXPECT_EQ(printed(), "\n\r***Error***\n\rThe connection was not built: regeneration failed\n\rCanceling connection");
   EXPECT_FALSE(host.model().isLive(before + 1));
   EXPECT_EQ(host.model().undoDepth(), 0);
   EXPECT_EQ(host.command.state, 0);

@@ -79,7 +79,10 @@ TEST_F(EndTest, EveryTypeReportsAPendingError) {
     openCommand(t);
     com::Err().set(com::ComError(com::E_FAIL, "host gave up"));
     Start::End(t);
-    EXPECT_EQ(printed(), "\n\r***Error***\n\rhost gave up\n\rCanceling connection");
+    // The host's text comes led by what was not built (the members, where the command picked them).
+    const std::string said = printed();
+    EXPECT_EQ(said.rfind("\n\r***Error***\n\r", 0), 0u) << said;
+    EXPECT_NE(said.find(" was not built: host gave up\n\rCanceling connection"), std::string::npos) << said;
     EXPECT_FALSE(com::Err().pending());
     EXPECT_TRUE(cookie->finished());
     EXPECT_EQ(host.model().undoDepth(), 0);

@@ -56,7 +56,9 @@ TEST_F(MacroTest, AFailingApplyIsShownInABoxAndLeavesNothingPending) {
   behaviour().onApply = [] { throw com::ComError(com::E_FAIL, "boom"); };
   EXPECT_TRUE(m->RunCmd(host::ZelkAMacro::cmdApply, nullptr, nullptr).succeeded());
   ASSERT_EQ(ui.msgBoxes().size(), 1u);
-  EXPECT_EQ(ui.msgBoxes()[0].prompt, "Error in ZelkAMacro_RunCmd: boom");
+  // The host's text, led by what was not built and where: the members the Create picked.
+  EXPECT_EQ(ui.msgBoxes()[0].prompt,
+            "Error in ZelkAMacro_RunCmd: The connection of members 1 and 2 was not built: boom");
   EXPECT_FALSE(com::Err().pending());
   EXPECT_TRUE(loadedDialog(ConnectionType::BBW));
   EXPECT_TRUE(cookie->running());

@@ -86,7 +86,7 @@ TEST_F(DialoglessTest, FailedRegenerationIsReportedAndEndsTheCommand) {
       throw com::ComError(com::E_FAIL, "regeneration failed");
     };
     EXPECT_TRUE(run(c).succeeded());
-    EXPECT_EQ(printed(), "\n\r***Error***\n\rregeneration failed\n\rCanceling connection");
+    EXPECT_EQ(printed(), "\n\r***Error***\n\rThe connection was not built: regeneration failed\n\rCanceling connection");
     EXPECT_TRUE(hasEvent("SendCommand _u\n\r"));
     EXPECT_FALSE(host.model().isLive(before + 1));  // the half-built record is undone
     EXPECT_EQ(host.model().undoDepth(), 0);

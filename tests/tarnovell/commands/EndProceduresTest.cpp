@@ -66,7 +66,7 @@ TEST_F(EndTest, ReportsAnErrorLeftPendingAndUndoesForItsMode) {
   bindAsyncCommand();
   com::Err().set(com::ComError(com::E_FAIL, "host gave up"));
   Start::EndConAngBBW();
-  EXPECT_EQ(printed(), "\n\r***Error***\n\rhost gave up\n\rCanceling connection");
+  EXPECT_EQ(printed(), "\n\r***Error***\n\rThe connection was not built: host gave up\n\rCanceling connection");
   EXPECT_TRUE(hasEvent("SendCommand _u\n\r"));
   EXPECT_FALSE(com::Err().pending());
   expectCommandOver();
