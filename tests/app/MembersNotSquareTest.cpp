@@ -280,6 +280,17 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"HorCreateTurnedMinus45LongLegWider", "stif_ang_hor.json", "S4", turnedInPlan(-45),
      "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 80x8\ndialog set txtAngGap 57\n"
      "dialog set txtWidth 99\ndialog click btnOK", true, ""},
+    // An L 100x10 needs a gap of 71 there, which leaves it no lap on the 90 wide stiffener (the refusal read the
+    // empty range "71 .. 64"): the width that laps it by the hole is named, and typed it builds.
+    {"HorCreateTurnedMinus45WidestLeg", "stif_ang_hor.json", "S4", turnedInPlan(-45),
+     "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 100x10\ndialog click btnOK",
+     false,
+     "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener beyond the gap that keeps it out of the "
+     "main beam's web, with the hole of its bolt on both (value \"90\")"},
+    {"HorCreateTurnedMinus45WidestLegWider", "stif_ang_hor.json", "S4", turnedInPlan(-45),
+     "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 100x10\n"
+     "dialog set txtWidth 119\ndialog click btnOK",
+     true, ""},
     {"HorCreateTurnedMinus30", "stif_ang_hor.json", "S4", turnedInPlan(-30), kHorCreate, true, ""},
     {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, true, ""},
     {"VertCreateTurnedPlus10", "stif_ang_vert.json", "S3", turnedInPlan(10), kVertCreate, true, ""},
