@@ -70,15 +70,22 @@ void createBuiltUpMemberPlates(Model& model, int32_t id) {
   std::vector<int32_t> plates;
   // Every plate's system is turned as the member's: x along the axis, the flanges' normals local z, the webs' local
   // y; so a flange's stored maximum corner lies towards the member's +x, +y, +z and a web plate's at its far end.
-  plates.push_back(plate(0, length, -m.h / 2 + m.tf / 2, f.z, m.b, m.tf));
-  plates.push_back(plate(0, length, m.h / 2 - m.tf / 2, f.z, m.b, m.tf));
+  // A beam lists its flanges first, then its web; a column a flange, its web, the other flange (as the part geometry
+  // reads each), a divided web's second plate last.
   const double webWidth = m.h - 2 * m.tf;
-  if (m.webSplit) {
-    plates.push_back(plate(0, *m.webSplit, 0, f.y, webWidth, m.tw));
-    plates.push_back(plate(*m.webSplit, length, 0, f.y, webWidth, m.tw));
+  const double webEnd = m.webSplit ? *m.webSplit : length;
+  auto lowerFlange = [&] { plates.push_back(plate(0, length, -m.h / 2 + m.tf / 2, f.z, m.b, m.tf)); };
+  auto upperFlange = [&] { plates.push_back(plate(0, length, m.h / 2 - m.tf / 2, f.z, m.b, m.tf)); };
+  auto web = [&] { plates.push_back(plate(0, webEnd, 0, f.y, webWidth, m.tw)); };
+  lowerFlange();
+  if (m.beam) {
+    upperFlange();
+    web();
   } else {
-    plates.push_back(plate(0, length, 0, f.y, webWidth, m.tw));
+    web();
+    upperFlange();
   }
+  if (m.webSplit) plates.push_back(plate(*m.webSplit, length, 0, f.y, webWidth, m.tw));
   Object& o = model.edit(id);
   o.builtUp->plates = plates;
   o.connection->generated = plates;

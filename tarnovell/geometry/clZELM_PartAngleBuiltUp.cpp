@@ -33,6 +33,18 @@ Point3 midpoint(const Point3& a, const Point3& b) {
   return {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2};
 }
 
+// A flange plate's outer face, with the plate's normal. The host keeps a plate's origin at its centre, as every plate
+// is made (host conventions §2.2): the outer face lies half the plate's thickness from it, on the side away from
+// `inside` (a point of the web).
+Plane4 outerFace(host::ZeLMGeometryService& geom, host::ZeLMStructureService& s, const Point3& origin,
+                 const Vector3& normal, double thickness, const Point3& inside) {
+  double away = 0;
+  for (int c = 0; c < 3; ++c) away += normal[c] * (origin[c] - inside[c]);
+  Point3 face = origin;
+  if (away != 0) s.MovePoint(face, normal, away > 0 ? thickness / 2 : -thickness / 2);
+  return geom.PlaneThroughPoint(face, normal);
+}
+
 }  // namespace
 
 void clZELM_PartAngle::FillPrsArray(int32_t PrsID, PrsArray& array) {
@@ -88,7 +100,8 @@ void clZELM_PartAngle::ReadBuiltUpBeam() {
   s->MovePoint(b, n2, -half);
   VPlaneStore = {geom->PlaneThroughPoint(a, n2), geom->PlaneThroughPoint(o2, n2), geom->PlaneThroughPoint(o2, n2),
                  geom->PlaneThroughPoint(b, n2)};
-  const Plane4 h0 = geom->PlaneThroughPoint(A.origins[p0], n0), h3 = geom->PlaneThroughPoint(A.origins[p1], n1);
+  const Plane4 h0 = outerFace(*geom, *s, A.origins[p0], n0, A.thicknesses[p0], o2),
+               h3 = outerFace(*geom, *s, A.origins[p1], n1, A.thicknesses[p1], o2);
   HPlaneStore = {h0, h0, h3, h3};
   orientOuterPlanes(VPlaneStore[0], VPlaneStore[3], o2);
   orientOuterPlanes(HPlaneStore[0], HPlaneStore[3], o2);
@@ -117,15 +130,15 @@ void clZELM_PartAngle::ReadBuiltUpColumn() {
   PrsMiddlePoint = midpoint(PrsFirstPoint, PrsSecondPoint);
 
   const double half = A.widths[p0] / 2;
-  Point3 a = o1, b = o1, top2 = A.origins[p2], top3 = A.origins[p3];
+  Point3 a = o1, b = o1;
   s->MovePoint(a, n1, half);
   s->MovePoint(b, n1, -half);
-  s->MovePoint(top2, n2, A.thicknesses[p2]);
-  s->MovePoint(top3, n3, A.thicknesses[p3]);
   const Plane4 v0 = geom->PlaneThroughPoint(a, n1), v12 = geom->PlaneThroughPoint(o1, n1),
                v3 = geom->PlaneThroughPoint(b, n1);
   VPlaneStore = {v0, v12, v12, v3};
-  const Plane4 h0 = geom->PlaneThroughPoint(o0, n0), h3 = geom->PlaneThroughPoint(top2, n2);
+  // The outer faces of the flange plates 0 and 2 (and of plate 3, a flange read at the column's first point).
+  const Plane4 h0 = outerFace(*geom, *s, o0, n0, A.thicknesses[p0], o1),
+               h3 = outerFace(*geom, *s, A.origins[p2], n2, A.thicknesses[p2], o1);
   HPlaneStore = {h0, h0, h3, h3};
   orientOuterPlanes(VPlaneStore[0], VPlaneStore[3], o1);
   orientOuterPlanes(HPlaneStore[0], HPlaneStore[3], o0);
@@ -139,7 +152,7 @@ void clZELM_PartAngle::ReadBuiltUpColumn() {
   ScaleFactor = 1;
 
   PRSColPlaneH0Point1 = h0;
-  PRSColPlaneH3Point1 = geom->PlaneThroughPoint(top3, n3);
+  PRSColPlaneH3Point1 = outerFace(*geom, *s, A.origins[p3], n3, A.thicknesses[p3], o1);
   PRSColPlaneH0Point2 = h0;
   PRSColPlaneH3Point2 = h3;
   PRSColPlaneV1Point1 = v12;

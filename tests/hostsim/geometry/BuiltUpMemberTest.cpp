@@ -29,7 +29,8 @@ TEST(BuiltUpMember, TheRecordAndEachOfItsPlatesAnswerForTheWholeMember) {
   const auto& rec = host.model().connection(column);
   EXPECT_EQ(rec.typeKey, hostsim::kBuiltUpColumnType);
   ASSERT_EQ(rec.generated.size(), 3u);
-  const int32_t web = rec.generated[2];
+  // A column's plates: a flange, the web, the other flange.
+  const int32_t web = rec.generated[1];
   EXPECT_DOUBLE_EQ(host.model().get(web).plate->thickness, 11);
 
   hostsim::ZeLMPartGeometryImpl byRecord(host), byPlate(host);
@@ -71,7 +72,7 @@ TEST(BuiltUpMember, TheContactSearchNamesThePlateTheOtherBodyTouches) {
   };
   const Case cases[] = {
       {"upper web plate", {0, -5000, 3000}, {0, -5.5, 3000}, true, true, plates[3]},
-      {"lower web plate, from the other side", {0, 5000, 1000}, {0, 5.5, 1000}, true, true, plates[2]},
+      {"lower web plate, from the other side", {0, 5000, 1000}, {0, 5.5, 1000}, true, true, plates[1]},
       {"short of the web between the flanges", {0, -5000, 3000}, {0, -20, 3000}, false, true, 0},
       {"clear of the column", {0, -5000, 3000}, {0, -400, 3000}, false, false, 0},
   };

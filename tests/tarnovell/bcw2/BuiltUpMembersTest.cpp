@@ -59,7 +59,7 @@ class BuiltUp : public BCW2Test {
 
 TEST_F(BuiltUp, AColumnOfPlatesIsServedOnTheWebPlateEachBeamMeets) {
   const int32_t welded = weldedColumn();
-  const int32_t web = plates(welded)[2];
+  const int32_t web = plates(welded)[1];
   for (int32_t bound : {welded, web}) {
     SCOPED_TRACE(bound == welded ? "the record picked" : "its web plate picked");
     column = bound;
@@ -231,26 +231,27 @@ TEST_F(BuiltUp, GeneratingAgainLeavesOneFitOfTheMemberAndOneCutOfEachPlate) {
 
 TEST_F(BuiltUp, PlateQueriesReadTheStoredCornersAndFindTheWebPlates) {
   const int32_t welded = weldedColumn(2000.0);
+  // A column's plates: the lower flange, the web's lower plate, the upper flange, the web's upper plate.
   const std::vector<int32_t> p = plates(welded);
   auto c = connection();
   EXPECT_DOUBLE_EQ(c->GetPlateBodyTikness(p[0]), 19);
-  const Point3 body = c->GetPlateBodyPoint(p[2]);
+  const Point3 body = c->GetPlateBodyPoint(p[1]);
   for (double v : body) EXPECT_NEAR(v, 0, 1e-9);
-  EXPECT_NEAR(c->GetWebPoint(p[2])[0], 1000, 1e-9);
+  EXPECT_NEAR(c->GetWebPoint(p[1])[0], 1000, 1e-9);
   EXPECT_THROW(c->GetPlateBodyTikness(column), com::ComError);
 
   // Web plates: the first two parallel to the direction, in list order; fewer leave what they do not find.
   const host::Vector3 y{0, 1, 0};
   int32_t a = -1, b = -1;
   EXPECT_TRUE(c->GetWebPlanes2(p, y, a, b));
-  EXPECT_EQ(a, p[2]);
+  EXPECT_EQ(a, p[1]);
   EXPECT_EQ(b, p[3]);
   a = b = -1;
   EXPECT_FALSE(c->GetWebPlanes2({p[0], p[3]}, y, a, b));
   EXPECT_EQ(a, p[3]);
   EXPECT_EQ(b, -1);
   // Of two web plates the one whose body lies nearer the reference point; a flange is none of them.
-  EXPECT_EQ(c->GetWebPlanes(p, y, p[2], {0, 0, 500}), 1);
+  EXPECT_EQ(c->GetWebPlanes(p, y, p[1], {0, 0, 500}), 1);
   EXPECT_EQ(c->GetWebPlanes(p, y, p[3], {0, 0, 3500}), 2);
   EXPECT_EQ(c->GetWebPlanes(p, y, p[0], {0, 0, 500}), 0);
   EXPECT_EQ(c->GetWebPlanes({p[3]}, y, p[3], {0, 0, 500}), 1);
@@ -259,7 +260,7 @@ TEST_F(BuiltUp, PlateQueriesReadTheStoredCornersAndFindTheWebPlates) {
   Point3 lo{}, hi{};
   auto reader = com::checked(gMacroEnv)->NewPartGeometry();
   reader->BindId(welded, 0);
-  c->GetPlateMaxMinPoints(p[0], p[1], lo, hi, *reader->CoordSystem());
+  c->GetPlateMaxMinPoints(p[0], p[2], lo, hi, *reader->CoordSystem());
   EXPECT_NEAR(lo[0], 0, 1e-9);
   EXPECT_NEAR(hi[0], 4000, 1e-9);
   EXPECT_NEAR(lo[1], -150, 1e-9);

@@ -54,7 +54,7 @@ TEST_F(Drivers, TheRoleFinderReadsTheMembersInRoleOrder) {
 
 TEST_F(Drivers, TheRoleFinderTakesTheMemberAListedPlateStandsFor) {
   const int32_t welded = hostsim::createBuiltUpMember(host.model(), testsupport::weldedColumnRecord());
-  const int32_t web = host.model().connection(welded).generated[2];
+  const int32_t web = host.model().connection(welded).generated[1];
   struct Case {
     const char* what;
     std::vector<int32_t> listed;

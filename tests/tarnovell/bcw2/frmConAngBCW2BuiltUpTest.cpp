@@ -26,7 +26,7 @@ class BuiltUpDialog : public DialogTest {
     r.tw = 11;
     r.tf = 19;
     welded = hostsim::createBuiltUpMember(host.model(), r);
-    web = host.model().connection(welded).generated[2];
+    web = host.model().connection(welded).generated[1];
     // The beams reach the web plate's faces: a column of plates is met only where a plate is.
     weldedBeam1 = addMember("IPE 300", {8000, -5000, 3000}, {8000, -5.5, 3000});
     weldedBeam2 = addMember("IPE 300", {8000, 5.5, 3000}, {8000, 5000, 3000});
@@ -92,7 +92,7 @@ TEST_F(BuiltUpDialog, ShowsWhatARolledColumnOfTheSameSizesShowsAndBuildsOnTheRec
       if (!o.bolts) continue;
       for (int32_t part : o.bolts->parts) {
         EXPECT_NE(part, welded) << "bolt group " << g;
-        for (int flange : {0, 1}) EXPECT_NE(part, host.model().connection(welded).generated[flange]) << g;
+        for (int flange : {0, 2}) EXPECT_NE(part, host.model().connection(welded).generated[flange]) << g;
         throughWeb += part == web;
       }
     }

@@ -50,13 +50,14 @@ class PartAngleTest : public ::testing::Test {
 
   // A welded beam along world X: plate 0 the lower flange (z 0..10), plate 1 the upper flange (z 290..300, normal
   // down), plate 2 the web (normal +y); plate origins are plate centres. The definition points are in plate 0's own
-  // system, whose origin is its centre: the beam runs from −500 to 500 in it, world x 0 to 1000.
+  // system, whose origin is its centre: the beam runs from −500 to 500 in it, world x 0 to 1000, at z 0.
   int32_t builtUpBeam(double w0 = 200, double w1 = 200) {
-    PlateRecord f0{{500, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1000, w0, 10, {}, {}};
-    PlateRecord f1{{500, 0, 300}, {1, 0, 0}, {0, 0, -1}, 1000, w1, 10, {}, {}};
+    PlateRecord f0{{500, 0, 5}, {1, 0, 0}, {0, 0, 1}, 1000, w0, 10, {}, {}};
+    PlateRecord f1{{500, 0, 295}, {1, 0, 0}, {0, 0, -1}, 1000, w1, 10, {}, {}};
     PlateRecord web{{500, 0, 150}, {1, 0, 0}, {0, 1, 0}, 1000, 280, 8, {}, {}};
     return hostsim::createBuiltUpRecord(host.model(), "Dorv#PrsBeam",
-                                        {{-500, 0, 0}, {500, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {f0, f1, web});
+                                        {{-500, 0, -5}, {500, 0, -5}, {0, 0, -5}, {0, 0, -5}, {0, 0, -5}},
+                                        {f0, f1, web});
   }
   int32_t builtUpColumn(const std::vector<double>& widths, const Vector3& d3 = {0, 0, 1}) {
     std::vector<PlateRecord> plates;
@@ -291,6 +292,56 @@ TEST_F(PartAngleTest, BuiltUpColumnWidthSkipsPlateOneAndFoldsItsAngle) {
   auto r10 = reader();
   r10->SetID(ten, none2);
   EXPECT_DOUBLE_EQ(r10->PRSColPoint2Height, 1020 + 1060);
+}
+
+// A member built from plates as the host makes one (its plates' origins their centres): the reading's outer faces are
+// the member's own, a flange's outer face and the flange tips, for a beam and for a column (whose web stands second).
+TEST_F(PartAngleTest, AMemberTheHostBuiltFromPlatesReadsItsOuterFacesWhereTheyAre) {
+  struct Case {
+    const char* what;
+    bool beam;
+    Point3 end;
+    // Points of the lower and the upper flange's outer face, and of the two flange-tip planes.
+    Point3 lower, upper, tipA, tipB;
+  };
+  const Case cases[] = {
+      {"beam along X", true, {1000, 0, 0}, {500, 0, -150}, {500, 0, 150}, {500, -75, 0}, {500, 75, 0}},
+      // A standing column's local z is world X.
+      {"standing column", false, {0, 0, 4000}, {-150, 0, 1000}, {150, 0, 1000}, {0, -75, 1000}, {0, 75, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hostsim::BuiltUpRecord m;
+    m.beam = c.beam;
+    m.end = c.end;
+    m.h = 300;
+    m.b = 150;
+    m.tw = 7.1;
+    m.tf = 10.7;
+    // The column's reading takes a fourth plate: its web divided.
+    if (!c.beam) m.webSplit = 2000;
+    int32_t id = hostsim::createBuiltUpMember(host.model(), m), none = 0;
+    auto r = reader();
+    ASSERT_TRUE(r->SetID(id, none));
+    EXPECT_EQ(r->PartType, c.beam ? 4 : 2);
+    auto on = [](const std::optional<Plane4>& plane, const Point3& p, const char* which) {
+      ASSERT_TRUE(plane.has_value()) << which;
+      const Plane4& q = *plane;
+      EXPECT_NEAR(q[0] * p[0] + q[1] * p[1] + q[2] * p[2] + q[3], 0, 1e-9) << which;
+    };
+    on(r->HPlane(0), c.lower, "H0");
+    on(r->HPlane(3), c.upper, "H3");
+    // Either flange tip may be side A.
+    const bool aFirst = std::fabs((*r->Vplane(0))[0] * c.tipA[0] + (*r->Vplane(0))[1] * c.tipA[1] +
+                                  (*r->Vplane(0))[2] * c.tipA[2] + (*r->Vplane(0))[3]) < 1e-6;
+    on(r->Vplane(0), aFirst ? c.tipA : c.tipB, "V0");
+    on(r->Vplane(3), aFirst ? c.tipB : c.tipA, "V3");
+    if (!c.beam) {
+      EXPECT_DOUBLE_EQ(r->d, 300);
+      on(r->PRSColPlaneH0Point1, c.lower, "column H0");
+      on(r->PRSColPlaneH3Point2, c.upper, "column H3 at the second point");
+    }
+  }
 }
 
 TEST_F(PartAngleTest, ARecordWithoutCreatedPartsFailsClearly) {

@@ -79,7 +79,7 @@ TEST(BCW2BuiltUpSample, RolledBeamsMeetTheWebPlateAndBoltsGoThroughIt) {
       if (m["id"] == second) { EXPECT_NEAR(m["fittedStart"][1].get<double>(), 7.5, 1e-9); }
     }
     // The column groups through the flange and side cleats go through the column's web plate, not its record.
-    const json web = members[column]["builtUp"]["plates"][2];
+    const json web = members[column]["builtUp"]["plates"][1];
     int throughWeb = 0;
     for (const json& b : run.model["boltGroups"])
       if (b["owner"] == c["id"] && b["listId"].get<int>() >= 15) {
@@ -142,7 +142,7 @@ TEST(BCW2BuiltUpSample, CleatsWeldedToTheColumnAreWeldedToItsWebPlate) {
   auto members = membersByAlias(run.model);
   const json c = recordOn(run.model, members["WC5"]["id"].get<int>());
   ASSERT_FALSE(c.is_null());
-  const json web = members["WC5"]["builtUp"]["plates"][2];
+  const json web = members["WC5"]["builtUp"]["plates"][1];
   std::vector<int> cleats;
   for (const json& p : run.model["parts"])
     if (p["owner"] == c["id"]) cleats.push_back(p["id"].get<int>());
