@@ -1,8 +1,10 @@
 #include "app/DorvSim.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "app/InputError.h"
@@ -220,6 +222,7 @@ class Player {
         else
           out_ << (host_.model().undoLastGroup() ? "[undo]\n" : "[undo] nothing to undo\n");
         break;
+      case Verb::Member: member(c); break;
       case Verb::Dump: {
         flushTranscript();
         if (c.name.empty()) writeModel(out_, host_, aliases_);
@@ -266,6 +269,38 @@ class Player {
       targets.push_back(std::move(t));
     }
     return targets;
+  }
+
+  // A member changed between commands, as the application's own edit changes one: one undo step of its own, taken
+  // back by `undo` like a command. The connections on it keep what they built until a command rebuilds them.
+  void member(const ScriptCommand& c) {
+    const std::string at = where(script_, c) + ": member: ";
+    hostsim::Model& model = host_.model();
+    const int32_t id = c.ids.front();
+    const hostsim::Object* o = model.find(id);
+    if (!o || !o->member) throw InputError(at + std::to_string(id) + " is no member with a section");
+    if (model.undoDepth() > 0) {
+      out_ << "[member] a command is still open: nothing changed\n";
+      return;
+    }
+    hostsim::MemberRecord changed = *o->member;
+    if (c.name == "section") {
+      if (!host_.sectionTable().find(c.text)) throw InputError(at + "unknown section \"" + c.text + "\"");
+      changed.section = c.text;
+    } else if (c.name == "rotation") {
+      changed.rotation = c.values[0] * std::numbers::pi / 180.0;
+    } else {
+      (c.name == "start" ? changed.start : changed.end) = {c.values[0], c.values[1], c.values[2]};
+      const double dx = changed.end[0] - changed.start[0], dy = changed.end[1] - changed.start[1],
+                   dz = changed.end[2] - changed.start[2];
+      // As a scene's member: longer than the model's length tolerance, its span finite.
+      const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+      if (!std::isfinite(length) || !(length > 1e-9))
+        throw InputError(at + "the member would be shorter than the model's length tolerance (1e-9)");
+    }
+    model.beginUndoGroup();
+    *model.edit(id).member = changed;
+    model.endUndoGroup();
   }
 
   void set(const ScriptCommand& c) {

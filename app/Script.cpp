@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -133,6 +134,8 @@ class LineParser {
     } else if (verb == "undo") {
       count(w, 1, 1, "undo");
       c.verb = Verb::Undo;
+    } else if (verb == "member") {
+      parseMember(w, c);
     } else if (verb == "dump") {
       count(w, 1, 2, "dump [FILE]");
       c.verb = Verb::Dump;
@@ -144,6 +147,29 @@ class LineParser {
   }
 
  private:
+  // A member changed as a detailer changes one between commands: its section, a definition point or its rotation.
+  void parseMember(const Words& w, ScriptCommand& c) const {
+    const char* usage = "member ID section NAME | member ID start|end X Y Z | member ID rotation DEGREES";
+    if (w.size() < 4) fail(std::string("expected: ") + usage);
+    c.verb = Verb::Member;
+    c.ids = {id(w.words[1])};
+    c.name = lower(w.words[2]);
+    if (c.name == "section") {
+      c.text = w.rest(3);
+      return;
+    }
+    const std::size_t numbers = c.name == "rotation" ? 1 : c.name == "start" || c.name == "end" ? 3 : 0;
+    if (numbers == 0 || w.size() != 3 + numbers) fail(std::string("expected: ") + usage);
+    for (std::size_t i = 3; i < w.size(); ++i) {
+      double v = 0;
+      const std::string& word = w.words[i];
+      const auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+      if (ec != std::errc() || p != word.data() + word.size() || !std::isfinite(v))
+        fail("member " + c.name + " takes finite numbers, not \"" + word + "\"");
+      c.values.push_back(v);
+    }
+  }
+
   void parseConnection(const Words& w, ScriptCommand& c) const {
     const char* usage = "connection ID [members ID ID ...] [copy ID|new] [copy-to ID ID ...]";
     if (w.size() < 2) fail(std::string("expected: ") + usage);

@@ -41,19 +41,22 @@ namespace dorvsim {
 // `@last` in `ids` or `copyId`, resolved when the line is played.
 inline constexpr int32_t kLastConnection = INT32_MIN;
 
-enum class Verb { Set, Pick, Select, Run, ARun, Connection, Dialog, MsgBox, Tick, Undo, Dump };
+enum class Verb { Set, Pick, Select, Run, ARun, Connection, Dialog, MsgBox, Tick, Undo, Dump, Member };
 
 struct ScriptCommand {
   int line = 0;
   Verb verb = Verb::Undo;
-  std::string name;              // set: variable; run/arun: ProgID; dialog: action; dump: file ("" = print)
+  std::string name;              // set: variable; run/arun: ProgID; dialog: action; dump: file ("" = print);
+                                 // member: what changes ("section", "start", "end", "rotation")
   std::string control;           // dialog: control name ("" for `dialog show` of every control)
-  std::string text;              // set: value; dialog set/choose: text
-  std::vector<int32_t> ids;      // pick: the answer; select: ids; connection: the connection id then members
+  std::string text;              // set: value; dialog set/choose: text; member section: the section
+  std::vector<int32_t> ids;      // pick: the answer; select: ids; connection: the connection id then members;
+                                 // member: the member
   int32_t copyId = 0;            // connection: copy
   bool copyNew = false;          // connection: copy new (the copy's record is made on these members when played)
   std::vector<int32_t> copyTo;   // connection: the members of every copy-to target, in order
   int64_t number = 0;            // msgbox: answer code; tick: ms; dialog check: 0/1
+  std::vector<double> values;    // member start/end: the point; member rotation: degrees
 };
 
 struct Script {

@@ -219,8 +219,9 @@ void clZELM_ConAngBCF::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   rn.get(stored, [&] { return snapshotEntry(vDim, 0); });
   std::unique_ptr<clZELM_NDS> nds;
   rn([&] { nds = std::make_unique<clZELM_NDS>(*checked(gActiveDoc)); });
-  // Only a beam that became shallower is refitted.
-  if (ShallowerThanSnapshot(dH2, stored)) rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 1); });
+  // A beam of another depth is refitted: the cleat keeps its length and upper offset where it still fits, the lower
+  // offset takes the change, so a beam made deeper or shallower and brought back gets the cleat it had.
+  if (MovedFromSnapshot(dH2, stored)) rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 1); });
 }
 
 void clZELM_ConAngBCF::settleShownPositions() {

@@ -171,7 +171,7 @@ void clZELM_NDS::NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t i
   const auto roundedMinEdge = [&] {
     return com::checked(conn.NDSServiceObjects().utils)->Round(minEdge, 0, int16_t{-1});
   };
-  bool fitted = false;
+  bool fitted = false, needed = false;
   double previousLength = 0;
   int16_t precision = 0;  // shared by every bolt-group refit of this recalculation
 
@@ -179,6 +179,7 @@ void clZELM_NDS::NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t i
   // length takes the change. The lower edge goes first, and the last attempt decides whether anything was fitted.
   const auto fitEdge = [&](ParamPtr& edge, const auto& value, const auto& otherValue) {
     if (value() < minEdge) {
+      needed = true;
       const double m2 = roundedMinEdge();
       fitted = (H - 2 * m2) - otherValue() > 0;
       if (fitted) {
@@ -192,12 +193,15 @@ void clZELM_NDS::NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t i
   fitEdge(s.ctLo, Lo, Up);
   fitEdge(s.ctUp, Up, Lo);
   if (!fitted) {
-    // Nothing could be fitted (or nothing needed it): both offsets take the minimum edge distance.
     previousLength = Len();
-    const double m2 = roundedMinEdge();
-    setValue(s.ctUp, m2, 0);
-    setValue(s.ctLo, m2, 0);
-    setValue(s.ctLen, (H - Up()) - Lo(), precision);
+    // An edge below the minimum with no room to fit it: both offsets take the minimum edge distance. A cleat that
+    // still fits keeps its length and upper offset, so a member made lower and brought back gets the cleat it had.
+    if (needed) {
+      const double m2 = roundedMinEdge();
+      setValue(s.ctUp, m2, 0);
+      setValue(s.ctLo, m2, 0);
+      setValue(s.ctLen, (H - Up()) - Lo(), precision);
+    }
     tail(conn, bVerifMasOff, iTyp, s, m, previousLength, precision);
   }
 }

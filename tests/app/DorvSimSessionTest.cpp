@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/DorvSim.h"
@@ -202,6 +204,47 @@ TEST(DorvSimSession, ALastOrCopyToThatCannotBeMetStopsTheRunWithoutWritingTheMod
     EXPECT_EQ(r.exit, dorvsim::kExitBadInput) << c.script;
     EXPECT_NE(r.err.find(c.problem), std::string::npos) << c.script << " -> " << r.err;
     EXPECT_FALSE(dir.exists("model.json")) << c.script;
+  }
+}
+
+// A member changed between commands is one undo step of its own; one that cannot be changed stops the run.
+TEST(DorvSimSession, MemberChangesAMemberAsOneUndoStep) {
+  tqtest::TempDir dir;
+  const RunResult r = runScript(dir,
+                                "member S1 section IPE 270\n"
+                                "member S1 end 3000 -4.3 120\n"
+                                "member S1 rotation 180\n"
+                                "dump " + dir.file("changed.json") + "\n"
+                                "undo\n",
+                                dir.file("model.json"));
+  ASSERT_EQ(r.exit, 0) << r.err;
+  const auto read = [&](const char* name) {
+    std::ifstream in(dir.file(name));
+    return nlohmann::json::parse(in)["members"][1];
+  };
+  const nlohmann::json changed = read("changed.json"), undone = read("model.json");
+  EXPECT_EQ(changed["section"], "IPE 270");
+  EXPECT_EQ(changed["end"], nlohmann::json::parse("[3000, -4.3, 120]"));
+  EXPECT_DOUBLE_EQ(changed["rotation"].get<double>(), 180);
+  // The undo takes back the rotation alone.
+  EXPECT_EQ(undone["section"], "IPE 270");
+  EXPECT_EQ(undone["end"], nlohmann::json::parse("[3000, -4.3, 120]"));
+  EXPECT_EQ(undone.value("rotation", 0.0), 0.0);
+
+  const struct {
+    const char* script;
+    const char* problem;
+  } refused[] = {
+      {"member S1 section IPE 271\n", "script.txt:1: member: unknown section \"IPE 271\""},
+      {"member S1 end 3000 -5000 50\n", "script.txt:1: member: the member would be shorter"},
+      {"member 3 rotation 5\n", "script.txt:1: member: 3 is no member with a section"},
+  };
+  for (const auto& c : refused) {
+    tqtest::TempDir d;
+    const RunResult bad = runScript(d, c.script, d.file("model.json"));
+    EXPECT_EQ(bad.exit, dorvsim::kExitBadInput) << c.script;
+    EXPECT_NE(bad.err.find(c.problem), std::string::npos) << c.script << " -> " << bad.err;
+    EXPECT_FALSE(d.exists("model.json")) << c.script;
   }
 }
 

@@ -100,6 +100,24 @@ TEST(Script, CopyNewAsksForTheCopysRecordWhenPlayed) {
   EXPECT_EQ(s.commands[1].copyId, 9);
 }
 
+TEST(Script, ReadsAMemberChange) {
+  const Script s = Script::parse("t.txt",
+                                 "member S1 section IPE 270\n"
+                                 "MEMBER S1 End 3000 -4.3 -120.5\n"
+                                 "member 2 rotation -180\n",
+                                 kAliases);
+  ASSERT_EQ(s.commands.size(), 3u);
+  const auto& c = s.commands;
+  EXPECT_EQ(c[0].verb, Verb::Member);
+  EXPECT_EQ(c[0].ids, std::vector<int32_t>{2});
+  EXPECT_EQ(c[0].name, "section");
+  EXPECT_EQ(c[0].text, "IPE 270");
+  EXPECT_EQ(c[1].name, "end");
+  EXPECT_EQ(c[1].values, (std::vector<double>{3000, -4.3, -120.5}));
+  EXPECT_EQ(c[2].ids, std::vector<int32_t>{2});
+  EXPECT_EQ(c[2].values, std::vector<double>{-180});
+}
+
 TEST(Script, RefusesMalformedLinesWithTheirLineNumbers) {
   const struct {
     const char* line;
@@ -121,6 +139,12 @@ TEST(Script, RefusesMalformedLinesWithTheirLineNumbers) {
       {"connection 4 copy-to MB @last", "@last names a connection and cannot stand for a member here"},
       {"connection 4 members MB @last", "@last names a connection"},
       {"connection @lastone", "unknown member id \"@lastone\""},
+      {"member S1 section", "expected: member ID section NAME"},
+      {"member S1 start 1 2", "expected: member ID section NAME"},
+      {"member S1 length 1", "expected: member ID section NAME"},
+      {"member S1 end 1 2 x", "member end takes finite numbers, not \"x\""},
+      {"member S1 rotation inf", "member rotation takes finite numbers"},
+      {"member @last rotation 5", "@last names a connection"},
   };
   for (const auto& c : cases) {
     try {

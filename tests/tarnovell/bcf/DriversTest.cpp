@@ -1,6 +1,7 @@
 // The type's dialog-less commands through the command layer: registration, the refit of an Update to a shallower
 // beam, and the module flags that hold for their own command only.
 #include <map>
+#include <utility>
 
 #include "BCFFixture.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -68,16 +69,18 @@ TEST_F(BCFDriversTest, UpdateAfterTheBeamBecameShallowerRefitsTheWebCleatsAndSto
   EXPECT_NEAR(snapshot(idc), 240, 1e-6);
 }
 
-TEST_F(BCFDriversTest, UpdateWithADeeperOrEqualBeamChangesNothingButTheStoredDepth) {
-  for (const char* section : {"IPE 300", "IPE 360"}) {
+// A deeper beam keeps the cleat, its length and upper offset; the lower offset takes the change, so the figures
+// stored add up to the beam's depth and the beam brought back gets the figures it had.
+TEST_F(BCFDriversTest, UpdateWithADeeperOrEqualBeamKeepsTheCleatAndTheLowerOffsetTakesTheChange) {
+  for (const auto& [section, lower] : {std::pair{"IPE 300", 80}, {"IPE 360", 140}, {"IPE 300", 80}}) {
     SCOPED_TRACE(section);
     host.model().edit(beam).member->section = section;
     run(MacroCommand::Update);
     EXPECT_EQ(stored(idc, 12), 60);
-    EXPECT_EQ(stored(idc, 13), 80);
+    EXPECT_NEAR(stored(idc, 13), lower, 1e-6);
     EXPECT_EQ(stored(idc, 9), 160);
   }
-  EXPECT_NEAR(snapshot(idc), 360, 1e-6);
+  EXPECT_NEAR(snapshot(idc), 300, 1e-6);
 }
 
 TEST_F(BCFDriversTest, CopyAfterAnUpdateReadsNoSnapshotAndGenerateMovesNoLaterPoint) {

@@ -67,12 +67,13 @@ TEST_F(BCWTest, LowerBeamWithAnAngleCleatRefitsTheOffsetsLengthAndRowsToTheNewDe
   struct Case {
     const char* name;
     double upOff, up, low, length, axes;
+    bool rowsFollow;  // the rows on the column leg follow a new length
   };
   const Case cases[] = {
       // The upper offset 20 is raised to 25 and the cleat shortened under it; the lower offset 60 stays.
-      {"upper offset below the flange", 20, 25, 60, 155, 17.5},
-      // Both offsets clear: both take the least edge distance and the cleat fills the depth between them.
-      {"both offsets clear", 40, 25, 25, 190, 0},
+      {"upper offset below the flange", 20, 25, 60, 155, 17.5, true},
+      // Both offsets clear: the cleat keeps its length and upper offset, the lower offset takes the change.
+      {"both offsets clear", 40, 40, 40, 160, 0, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -88,10 +89,10 @@ TEST_F(BCWTest, LowerBeamWithAnAngleCleatRefitsTheOffsetsLengthAndRowsToTheNewDe
     EXPECT_DOUBLE_EQ(c->ctLowOff->NumericValue(), k.low);
     EXPECT_DOUBLE_EQ(c->ctLenAng->NumericValue(), k.length);
     EXPECT_DOUBLE_EQ(c->ctDistAxes->NumericValue(), k.axes);
-    // The rows on the column leg follow the new length.
-    EXPECT_NE(c->ctDistRowEdgeT->Value().toString() + "|" + c->ctDistRows->Value().toString() + "|" +
-                  c->ctDistRowEdgeB->Value().toString(),
-              rows);
+    EXPECT_EQ(c->ctDistRowEdgeT->Value().toString() + "|" + c->ctDistRows->Value().toString() + "|" +
+                      c->ctDistRowEdgeB->Value().toString() !=
+                  rows,
+              k.rowsFollow);
   }
 }
 

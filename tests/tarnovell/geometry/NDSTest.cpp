@@ -156,7 +156,9 @@ TEST_F(NDS, BeamToBeamKindsFitTheCleatBetweenTheMinimumEdgeDistances) {
   };
   const Case cases[] = {
       {"lower edge fitted", 200, 120, 60, 60, 25, 115, 2},
-      {"nothing below the minimum: both offsets reset", 300, 120, 60, 25, 25, 250, 2},
+      // A cleat that still fits keeps its length and upper offset: a member made lower and brought back gets the
+      // cleat it had.
+      {"nothing below the minimum: the cleat kept", 300, 120, 60, 60, 120, 120, 2},
       {"lower edge below but no room", 80, 40, 30, 25, 25, 30, 2},
       {"both edges fitted, lower first", 200, 170, 10, 25, 25, 150, 4},
       {"lower fitted, upper without room", 70, 50, 10, 25, 25, 20, 4},
@@ -229,9 +231,9 @@ TEST_F(NDS, ColumnKindsReadNoMainMemberAndKindOneHandsTheBottomEdgeFirst) {
   boltGroup(w.ctDistRows, w.ctDistRowEdgeT, w.ctDistRowEdgeB, w.ctNumRows);
   boltGroup(w.ctDistRowsB, w.ctDistRowEdgeTB, w.ctDistRowEdgeBB, w.ctNumRowsB);
   nds().NDSRecalcCtrl(bcw, true, 2);
-  EXPECT_DOUBLE_EQ(w.ctUpOff->NumericValue(), 25);
-  EXPECT_DOUBLE_EQ(w.ctLowOff->NumericValue(), 25);
-  EXPECT_DOUBLE_EQ(w.ctLenAng->NumericValue(), 250);
+  EXPECT_DOUBLE_EQ(w.ctUpOff->NumericValue(), 60);
+  EXPECT_DOUBLE_EQ(w.ctLowOff->NumericValue(), 120);
+  EXPECT_DOUBLE_EQ(w.ctLenAng->NumericValue(), 120);
 
   ParamPtr up = param(7.0), lo = param(8.0);
   int32_t id = mainBeam;
@@ -258,14 +260,15 @@ TEST_F(NDS, TwoSidedKindKeepsTheFirstSidesLengthsForTheSecondSidesMainGroup) {
   EXPECT_DOUBLE_EQ(m.ctMainUp->NumericValue(), 89.3);
   EXPECT_DOUBLE_EQ(m.ctMainLo->NumericValue(), 74.3);
 
-  // The second side (another height) refits its main-side group with the first side's kept lengths.
+  // The second side (another height, where its cleat still fits) refits its main-side group with the first side's
+  // kept lengths.
   m.dHS = 300;
   m.ctLen->SetNumericValue(com::Variant(120.0), -1);
   defaults->calls.clear();
   n.NDSRecalcCtrl(conn, true, 4);
   EXPECT_EQ(n.State(), 0);
   ASSERT_EQ(defaults->calls.size(), 2u);
-  EXPECT_DOUBLE_EQ(defaults->calls[0].newLength, 250);
+  EXPECT_DOUBLE_EQ(defaults->calls[0].newLength, 120);
   EXPECT_DOUBLE_EQ(defaults->calls[1].newLength, 115);
 }
 
