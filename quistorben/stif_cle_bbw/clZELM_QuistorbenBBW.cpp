@@ -174,6 +174,23 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
   // gap below 0 widens the zone by an amount that depends on the members' angle: then the width is not the limit).
   if (vb::Val(layout.gap) >= 0)
     lines.push_back({"Bolt column", "stiffener", vb::Val(layout.columnEdge), {}, vb::Val(layout.width)});
+  // The column's holes in the secondary beam's web on both its faces, from the stiffener's outer edge (its holes
+  // in the stiffener's material at that edge as well).
+  if (MasterPart && SlavePart) {
+    const double hole = checked(ctHoleDiam)->NumericValue();
+    const double reach =
+        SecondaryWebReach(vb::Val(layout.width), vb::Val(layout.gap), checked(ctThickStif)->NumericValue());
+    // No column fits: the web's end crosses the stiffener within a hole's width of its outer edge.
+    if (reach < hole - 1e-6)
+      return common::PlacedRefusal(
+          "Holes/Bolts",
+          "Bolt column: no edge distance keeps the holes in the secondary beam's web, " +
+              (reach > 0 ? "whose end crosses the stiffener " + common::MeasuredText(reach) + " from its outer edge"
+                         : std::string("which ends short of the stiffener")) +
+              " on this turn: weld the stiffener to the secondary beam",
+          layout.columnEdge);
+    lines.push_back({"Bolt column", "secondary beam's web", vb::Val(layout.columnEdge), {}, reach, 0, hole});
+  }
   return stiffener_values::RefusedBoltLines(lines);
 }
 

@@ -57,11 +57,19 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // drawing's units; registers no parameter.
   clZELM_QuistorbenBBW();
 
-  // A secondary beam turned in plan by up to 75 degrees off square is built, its stiffener laid across the turn:
-  // further, the plate's edge along the main web runs out past the main flanges' reach.
-  static constexpr double kLargestPlanTurn = 75;
-  // What the type says of a secondary beam turned further, before the criteria text.
-  static std::string TurnedTooFarText();
+  // A secondary beam turned in plan is built with its stiffener laid across the turn as long as the stiffener's two
+  // chamfers, each the least that clears the main beam's root radius across the turn (`ChamferMinimum`), leave an
+  // edge along the main web between them (`LargestTurnForChamfers`), and no further than 81 degrees: turned 81.5
+  // the contact outline of the stiffener and the secondary's skewed end is read off the stiffener (its weld 400-500
+  // mm off it), welded or bolted. Within it the bolts of a bolted set are judged by their own check
+  // (`RefusedBoltLayout`: holes in the stiffener and the secondary's web), welded sets by nothing more.
+  static constexpr double kLargestPlanTurn = 81;
+  // The largest turn off square, in radians, the stiffener is laid for on the bound main beam: where its chamfers
+  // leave an edge between them (the arc cosine of twice its root radius over the height between its flanges), at
+  // most `kLargestPlanTurn`.
+  double LargestTurnForChamfers();
+  // What the type says of a secondary beam turned further (the bound, in radians), before the criteria text.
+  std::string TurnedTooFarText(double largest);
 
   // ---- public members ----
   com::Variant uniPVEX;
@@ -116,6 +124,8 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
     bool bolted = false;
     std::string rowEdge, rows, columnEdge, width, gap;
   };
+  // The column's holes are kept in the secondary beam's web as well (`SecondaryWebReach`): the refusal names the
+  // column's edge distance and the band that keeps them in.
   BoltLayout StoredBoltLayout() const;
   // Bolts that would lie off the stiffener: the refusal line naming the fields and the extent; nothing when every
   // bolt built lies on it (one exactly on its edge does). The rows' height is worked out from the members as the
@@ -165,6 +175,16 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   static std::optional<std::string> RefusedChamfer(const std::string& text, double least);
   void CalcHSP();
   void DefSlavePosition();
+  // The side of the main beam the secondary lies on and which way it runs across it (`SlaveSideFlag`,
+  // `SlaveEndFlag`), read from its section's corners in the main beam's frame: they decide the face of the secondary's
+  // web the stiffener takes.
+  void ReadSlaveSide();
+  // How far from the stiffener's outer edge, along it, the bolt column may stand with its holes (diameter `hole`) in
+  // the secondary beam's web on both its faces: the web's end, cut along the main web `gap3` off it, crosses the
+  // stiffener's width obliquely on a pair turned in plan, and on the face where the turn makes it recede the web ends
+  // its thickness times the tangent of the turn sooner (the stiffener, `thickness` thick, stands on the other face
+  // when the turn makes the web's far face reach further). The stiffener's `width` less `gap3` on a square pair.
+  double SecondaryWebReach(double width, double gap3, double thickness);
 
   // ---- stiffener ----
   // The stiffener's origin and normal in the main member's local coordinates; refreshes the section members.

@@ -1,6 +1,8 @@
 // StifCleBBW: the members' acceptance, the member objects, axes and angles the generation reads, the minimum gaps,
 // the axis offset, the stiffener height and the side of the main member the secondary lies on.
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
@@ -26,9 +28,26 @@ namespace {
 void refuseMembers() { common::frmErrors::instance()->CallErrorPrompt(1); }
 }  // namespace
 
-std::string clZELM_QuistorbenBBW::TurnedTooFarText() {
-  return "The secondary beam must meet the main beam within " + TurnDegreesText(kLargestPlanTurn) +
-         " degrees of square in plan: the stiffener is not made for a beam turned further.";
+double clZELM_QuistorbenBBW::LargestTurnForChamfers() {
+  const double radius = struct_->MemberScaleFactor(IDmaster) * struct_->MemberCornerSize(IDmaster);
+  const host::PlaneSet MH = struct_->MemberHPlanes(IDmaster);
+  const double height = std::fabs(MH.P[3][1] + MH.P[3][2]);
+  if (!(height > 0) || 2 * radius >= height) return 0;
+  return std::min(std::acos(2 * radius / height), kLargestPlanTurn * Pi / 180);
+}
+
+std::string clZELM_QuistorbenBBW::TurnedTooFarText(double largest) {
+  // The bound to the tenth of a degree below it, as a beam turned that far still builds.
+  const double degrees = std::floor(largest * 180 / Pi * 10 + 1e-9) / 10;
+  std::ostringstream bound;
+  bound << degrees;
+  if (largest >= kLargestPlanTurn * Pi / 180 - 1e-9)
+    return "The secondary beam must meet the main beam within " + bound.str() +
+           " degrees of square in plan: turned further, the stiffener's outline against the secondary's skewed end "
+           "is not found.";
+  return "The secondary beam must meet the main beam within " + bound.str() +
+         " degrees of square in plan: turned further, the stiffener's chamfers clearing the main beam's root radius "
+         "(the radius over the cosine of the turn, each) would meet between its flanges.";
 }
 
 bool clZELM_QuistorbenBBW::PreGenerate() {
@@ -76,11 +95,13 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
   }
   const bool level = z == 0 || z == Pi;
   const bool planOk = level ? XAxisAngle != 0 : XAxisAngle == Pi / 2;
-  // The stiffener turns with the secondary beam (its outline, chamfer and bolt zone laid across the turn) as far as
-  // the limit; further, the plate's edge along the main web would run out past the main flanges' reach. A beam lying
-  // along the main beam, either way, is turned furthest of all and is told so too.
-  const bool turnedTooFar = !TurnInPlanWithin(offSquare, kLargestPlanTurn);
-  if (turnedTooFar) common::frmErrors::instance()->SendStr(TurnedTooFarText());
+  // The stiffener turns with the secondary beam (its outline, chamfer and bolt zone laid across the turn) as long as
+  // its chamfers, which grow with the turn, leave an edge along the main web (turned 84 degrees on an IPE 400 they
+  // met, and its outline folded over: the weld to the secondary ran off it). A beam lying along the main beam, either
+  // way, is turned furthest of all and is told so too. A bolted set's column is judged by its bolts' own check.
+  const double largest = LargestTurnForChamfers();
+  const bool turnedTooFar = !TurnInPlanWithin(offSquare, 0) && offSquare > largest + 1e-9;
+  if (turnedTooFar) common::frmErrors::instance()->SendStr(TurnedTooFarText(largest));
   if (!planOk || turnedTooFar) {
     result = false;
     refuseMembers();
@@ -195,6 +216,41 @@ void clZELM_QuistorbenBBW::CalcHSP() {
   HSPPlane0 = limit(F0side, T0);
   HSPPlane3 = limit(F3side, T3);
   HSP = std::fabs(HSPPlane0[3] + HSPPlane3[3]);
+}
+
+void clZELM_QuistorbenBBW::ReadSlaveSide() {
+  Point3 a{}, b{}, P3{}, P4{};
+  double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
+  struct_->MemberSectionGeometry(IdSlave, a, b, P3, P4, vY, vPY, vZ, vPZ);
+  P3 = geom->MemberToMember(IdSlave, IDmaster, P3, 0);
+  P4 = geom->MemberToMember(IdSlave, IDmaster, P4, 0);
+  const Point3 mid = Secby2Point(P3, P4);
+  SlaveSideFlag = mid[1] > 0;
+  SlaveEndFlag = SlaveSideFlag ? P3[1] > P4[1] : !(P3[1] > P4[1]);
+}
+
+double clZELM_QuistorbenBBW::SecondaryWebReach(double width, double gap3, double thickness) {
+  const double c = SkewCosine();
+  const double k = std::sqrt(std::max(0.0, 1 - c * c));  // the sine of the turn
+  if (k < 1e-9) return width - gap3;
+  ReadSlaveSide();
+  // The main web's face towards the secondary, its normal out of the web (as the rows' height reads it).
+  Point3 r = SlavePart->ReferencePoint();
+  checked(MasterPart->CoordSystem())->PointToLocal(r, 0);
+  const Vector3 out = PlaneToVect(r[1] < 0 ? MasterPart->FaceItem(1, 1) : MasterPart->FaceItem(2, 1));
+  // The stiffener stands on the secondary web's face at its own y = -s v tw / 2 (`CreateStiffener`): from the web
+  // into the stiffener is its y times -s v.
+  const double s = SlaveEndFlag ? -1 : 1;
+  const double v = std::nearbyint(geom->MemberToMember(IdSlave, IDmaster, {0, 0, 1}, -1)[2]) < 0 ? -1 : 1;
+  const Vector3 y = geom->MemberToWorld(IdSlave, {0, -s * v, 0}, -1);
+  const double intoStiffener = (y[0] * out[0] + y[1] * out[1] + y[2] * out[2]) /
+                               std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
+  const double tw = SlavePart->WebThickness() * SlavePart->ScaleFactor();
+  // Square to the main web, the stiffener's outer edge stands its width times the cosine off it at the stiffener's
+  // face nearer the main web; a point c along the stiffener from that edge stands c times the cosine nearer, and
+  // across the web the distance changes by the sine per unit of thickness.
+  if (intoStiffener > 0) return width - (gap3 + tw * k) / c;
+  return width + (thickness * k - gap3) / c;
 }
 
 void clZELM_QuistorbenBBW::DefSlavePosition() {

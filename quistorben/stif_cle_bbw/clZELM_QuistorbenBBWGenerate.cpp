@@ -145,21 +145,7 @@ void clZELM_QuistorbenBBW::pass(host::ZeLMRegenSession& session, int32_t& stifWe
         com::Variant(int32_t{0}), com::Variant(int32_t{1}), com::Variant(0.09)};
     struct_->FitSecondaryToMain(IdSlave, IDmaster, idc, args);
   });
-  rn([&] {
-    Point3 a{}, b{}, P3{}, P4{};
-    double vY = 0, vPY = 0, vZ = 0, vPZ = 0;
-    struct_->MemberSectionGeometry(IdSlave, a, b, P3, P4, vY, vPY, vZ, vPZ);
-    P3 = geom->MemberToMember(IdSlave, IDmaster, P3, 0);
-    P4 = geom->MemberToMember(IdSlave, IDmaster, P4, 0);
-    const Point3 mid = Secby2Point(P3, P4);
-    if (mid[1] > 0) {
-      SlaveSideFlag = true;
-      SlaveEndFlag = P3[1] > P4[1];
-    } else {
-      SlaveSideFlag = false;
-      SlaveEndFlag = !(P3[1] > P4[1]);
-    }
-  });
+  rn([&] { ReadSlaveSide(); });
   Plane4 PlatePlane{};
   rn([&] {
     Point3 OriSt{};

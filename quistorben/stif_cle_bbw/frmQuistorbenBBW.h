@@ -50,6 +50,12 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
 
   // ---- stiffener recount ----
   void CalcStiffenerGeometry();
+  // The column's edge distance from the stiffener's outer edge, brought nearer it where the secondary web's end (on
+  // a pair turned in plan) would cut the column's holes (`SecondaryWebReach`), to the field's decimals; as it is
+  // where no column keeps them in (OK then refuses, naming the column).
+  double ColumnInWeb(double column);
+  // A new connection's column kept in the web so (the zone's other edge taking up the difference).
+  void KeepColumnInWeb();
   void SetColumnEdges();
   // Apply and OK: bolts that would lie off the stiffener, or a cope that would leave a flange of the secondary beam
   // in the stiffener's way, as the fields show them (the connection class judges).

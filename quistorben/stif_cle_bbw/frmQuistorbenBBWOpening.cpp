@@ -283,6 +283,7 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
 
   Conn->CalcHSP();
   CalcStiffenerGeometry();
+  if (gEditExisting == 0) KeepColumnInWeb();
   if (gEditExisting == 0) DistributeBoltRows(-1);
   MultiPage1->setValue(0);
   if (imperial) checked(EventSwitch)->EventsEnabled(true);

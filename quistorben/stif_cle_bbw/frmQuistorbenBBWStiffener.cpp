@@ -2,7 +2,9 @@
 // (colZoneWidth) from the members' planes, the gaps, the width and the skew; the column edges halved; the handlers of
 // the gaps, the length, the width and the stiffener options with their pictures. Every handler gives its guards and
 // the events switch back on every way out, also when a host call fails.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
@@ -91,14 +93,50 @@ void frmQuistorbenBBW::CalcStiffenerGeometry() {
     colZoneWidth = W - G / std::cos(c.ProfileAngle) + G * std::sin(c.ProfileAngle);
 }
 
+double frmQuistorbenBBW::ColumnInWeb(double column) {
+  com::ResumeNext rn;
+  rn([&] {
+    clZELM_QuistorbenBBW& c = *Conn;
+    if (!c.MasterPart || !c.SlavePart) return;
+    const double hole = c.ctHoleDiam->NumericValue();
+    const double inWeb =
+        c.SecondaryWebReach(c.ctWidStif->NumericValue(), c.ctGap3->NumericValue(), c.ctThickStif->NumericValue()) -
+        hole / 2;
+    const double step = std::pow(10.0, std::max<int16_t>(edgePrec, 0));
+    if (inWeb >= hole / 2 && inWeb < column) column = std::floor(inWeb * step) / step;
+  });
+  return column;
+}
+
+void frmQuistorbenBBW::KeepColumnInWeb() {
+  com::ResumeNext rn;
+  clZELM_QuistorbenBBW& c = *Conn;
+  double right = 0, left = 0;
+  if (!rn([&] {
+        right = c.ctDistColEdgeR->NumericValue();
+        left = c.ctDistColEdgeL->NumericValue();
+      }))
+    return;
+  const double column = ColumnInWeb(right);
+  if (column == right) return;
+  FlagOnExit<int16_t> holdEdges(flagCanRecount, 0, flagCanRecount);
+  for (auto [edge, value] : {std::pair{c.ctDistColEdgeL, left + right - column}, std::pair{c.ctDistColEdgeR, column}}) {
+    FlagOnExit<int16_t> quiet(flagNoChange, 0, -1);
+    rn([&] { edge->SetNumericValue(Variant(value), edgePrec); });
+    rn([&] { edge->UserEdited(false); });
+  }
+}
+
 void frmQuistorbenBBW::SetColumnEdges() {
   com::ResumeNext rn;
   // Both halves as written: the column-edge handlers stay passive, or each would rewrite the other edge from the
   // first one as shown, and the two would no longer be halves of the zone.
   FlagOnExit<int16_t> holdEdges(flagCanRecount, 0, flagCanRecount);
-  for (StifParam edge : {Conn->ctDistColEdgeL, Conn->ctDistColEdgeR}) {
+  const double column = ColumnInWeb(colZoneWidth / 2);
+  for (auto [edge, value] : {std::pair{Conn->ctDistColEdgeL, colZoneWidth - column},
+                             std::pair{Conn->ctDistColEdgeR, column}}) {
     FlagOnExit<int16_t> quiet(flagNoChange, 0, -1);
-    rn([&] { edge->SetNumericValue(Variant(colZoneWidth / 2), edgePrec); });
+    rn([&] { edge->SetNumericValue(Variant(value), edgePrec); });
     rn([&] { edge->UserEdited(false); });
   }
 }

@@ -471,10 +471,16 @@ TEST(BCFSlopedOffset, ANewConnectionOpensOnTheOffsetThatLaysItsWebCleatsClear) {
 }
 
 // StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
-// across the turn) up to 75 degrees either way, bolted or welded, by Update of the stored set and by Create on the
-// dialog's defaults; further it is refused, naming the limit. Double-sided stiffeners lay their second plate across
-// the turn on the main web's far side, between both flanges or hanging from one.
-const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 75 degrees of square in plan";
+// across the turn) up to 81 degrees either way, by Update of the stored set and by Create on the dialog's defaults;
+// further it is refused, naming the bound. A bolted set is refused within it only by its bolts' check: turned so that
+// the secondary web's end recedes across the stiffener (+75 and beyond here), the stored column (50 from the
+// stiffener's outer edge) would cut its holes across the web's end, and the refusal names the column and the band
+// that keeps them in, or that none does; the dialog proposes a column in that band. Double-sided stiffeners lay their
+// second plate across the turn on the main web's far side, between both flanges or hanging from one.
+const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 81 degrees of square in plan";
+const std::string kColumnOffTheWeb =
+    "Bolt column: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web, within 9 .. 25";
+const std::string kNoColumnInTheWeb = "Bolt column: no edge distance keeps the holes in the secondary beam's web";
 const std::string kCleDoubleWeldedUpdate = "connection 11 members M1 B2\nrun Quistorben1.QuistorbenBBWUpdate";
 const std::string kCleWeldedCreate =
     "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click optWelded\ndialog click btnOK";
@@ -488,13 +494,17 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, true, ""},
     {"CleUpdateTurnedPlus60", "stifclebbw.json", "B1", turnedInPlan(60), kCleUpdate, true, ""},
     {"CleUpdateTurnedMinus75", "stifclebbw.json", "B1", turnedInPlan(-75), kCleUpdate, true, ""},
-    {"CleUpdateTurnedPlus75", "stifclebbw.json", "B1", turnedInPlan(75), kCleUpdate, true, ""},
-    {"CleUpdateTurnedMinus76", "stifclebbw.json", "B1", turnedInPlan(-76), kCleUpdate, false, kTurnedTooFar},
+    {"CleUpdateTurnedPlus75", "stifclebbw.json", "B1", turnedInPlan(75), kCleUpdate, false, kColumnOffTheWeb},
+    {"CleUpdateTurnedPlus80", "stifclebbw.json", "B1", turnedInPlan(80), kCleUpdate, false, kNoColumnInTheWeb},
+    {"CleUpdateTurnedMinus76", "stifclebbw.json", "B1", turnedInPlan(-76), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus81", "stifclebbw.json", "B1", turnedInPlan(-81), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus82", "stifclebbw.json", "B1", turnedInPlan(-82), kCleUpdate, false, kTurnedTooFar},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
     {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},
     {"CleCreateTurnedPlus75", "stifclebbw.json", "B5", turnedInPlan(75), kCleCreate, true, ""},
     {"CleDoubleCreateTurnedMinus75", "stifclebbw.json", "B5", turnedInPlan(-75), kCleDoubleCreate, true, ""},
-    {"CleCreateTurnedPlus76", "stifclebbw.json", "B5", turnedInPlan(76), kCleCreate, false, kTurnedTooFar},
+    {"CleCreateTurnedPlus76", "stifclebbw.json", "B5", turnedInPlan(76), kCleCreate, true, ""},
+    {"CleCreateTurnedPlus82", "stifclebbw.json", "B5", turnedInPlan(82), kCleCreate, false, kTurnedTooFar},
     {"CleWeldedCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleWeldedCreate, true, ""},
@@ -544,6 +554,39 @@ TEST(StifAngVertInAnInchDrawing, TheTurnedSecondaryIsWeldedToTheAngle) {
     EXPECT_EQ(run.out.find("Incorrect data"), std::string::npos) << run.out;
     std::string unsound;
     for (const std::string& u : tqtest::unsound(run.findings)) unsound += u + "\n";
+    EXPECT_TRUE(unsound.empty()) << unsound;
+  }
+}
+
+// StifCleBBW turned beyond 75 degrees, judged with the holes in their material too: welded (no bolts to miss) it
+// builds up to the bound, single- and double-sided, by Create and by Update of the double-sided stored set; bolted,
+// the dialog's column kept in the secondary's web builds where a column fits (+77), and the stored column where it
+// lies in the web (the web's end receding on the other side, -80).
+TEST(StifCleBBWTurnedBeyond75, BuildsSoundlyWithItsHolesInTheirMaterial) {
+  const std::string weldedDouble = "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click optWelded\n"
+                                   "dialog check chkDoubleSideRibs 1\ndialog click btnOK";
+  struct Row {
+    const char* name;
+    const char* member;
+    double turn;
+    std::string script;
+  };
+  const Row rows[] = {{"WeldedPlus76", "B5", 76, kCleWeldedCreate},
+                      {"WeldedMinus78", "B5", -78, kCleWeldedCreate},
+                      {"WeldedPlus81", "B5", 81, kCleWeldedCreate},
+                      {"WeldedDoubleMinus81", "B5", -81, weldedDouble},
+                      {"DoubleUpdatePlus80", "B2", 80, kCleDoubleWeldedUpdate},
+                      {"BoltedCreatePlus77", "B5", 77, kCleCreate},
+                      {"BoltedUpdateMinus80", "B1", -80, kCleUpdate}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const Played p = play(
+        {std::string("Beyond75") + r.name, "stifclebbw.json", r.member, turnedInPlan(r.turn), r.script, true, ""});
+    ASSERT_TRUE(p.run.checked) << p.run.out;
+    EXPECT_EQ(p.run.out.find("Incorrect data"), std::string::npos) << p.run.out;
+    EXPECT_NE(p.after["parts"], p.before["parts"]) << "nothing was built\n" << p.run.out;
+    std::string unsound;
+    for (const std::string& u : tqtest::unsound(p.run.findings, true)) unsound += u + "\n";
     EXPECT_TRUE(unsound.empty()) << unsound;
   }
 }

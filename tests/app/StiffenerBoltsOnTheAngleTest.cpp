@@ -176,7 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"CleBBWColumnPastTheWidth", &kAngleCleBBW, {{17, com::Variant(101.0)}},
                       "Bolt column: Edge distance and Bolt spacing must keep the bolts on the stiffener, "
                       "within 0 .. 100"},
-        StoredSetCase{"CleBBWColumnOnTheEdge", &kAngleCleBBW, {{17, com::Variant(100.0)}}, nullptr},
+        // A column on the stiffener's edge stands past the secondary web's end (Gap 3, 10, in front of the main
+        // web): its holes are kept in the web, a hole's radius inside its end.
+        StoredSetCase{"CleBBWColumnOnTheEdge", &kAngleCleBBW, {{17, com::Variant(100.0)}},
+                      "Bolt column: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web, "
+                      "within 9 .. 81"},
+        StoredSetCase{"CleBBWColumnAtTheWebsEnd", &kAngleCleBBW, {{17, com::Variant(81.0)}}, nullptr},
         StoredSetCase{"CleBBWRowsOffAWeldedStiffener",
                       &kAngleCleBBW,
                       {{4, com::Variant("True")}, {5, com::Variant("False")}, {19, com::Variant("140 500")}},
