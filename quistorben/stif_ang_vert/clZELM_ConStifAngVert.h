@@ -86,6 +86,7 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
     bool reversed = false;
     std::string section, length, rowEdge, rows, columnEdge;
     std::string gap, width, offset;
+    std::string hole;  // the holes' diameter
     int16_t location = 0;
   };
   BoltLayout StoredBoltLayout() const;

@@ -857,10 +857,7 @@ bool holesStillBreakOut(const std::string& row) {
       "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create",
       // One column bolt group through both beams' flange cleats, a bent plate's column leg and a rolled angle's of
       // other extents (0.93 - 7.26); built from plates, 1.5.
-      "BCW2_Slope20_Section", "BCW2_Slope20_Defaults", "BCW2_Secondary_Create", "BCW2_Both_Create",
-      // The stiffener types' turned and edited rows.
-      "StifAngHor_AsSampled_Length", "VertUpdateTurnedPlus40", "HorUpdateTurnedMinus45LeastGap",
-      "HorCreateTurnedMinus45LongLeg", "CleUpdateTurnedPlus75", "CleCreateTurnedPlus75"};
+      "BCW2_Secondary_Create", "BCW2_Both_Create"};
   for (const char* r : rows)
     if (row == r) return true;
   return false;
