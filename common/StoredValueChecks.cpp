@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
 #include "platform/com/ComError.h"
@@ -88,19 +89,35 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
-                                           const std::vector<double>& spacing, double from, double to) {
-  if (BoltLineOnPlate(first, spacing, from, to)) return std::nullopt;
-  return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within " +
-         RangeText(from, to, DisplayDecimals());
+                                           const std::vector<double>& spacing, double from, double to, double hole) {
+  if (!BoltLineOnPlate(first, spacing, from, to))
+    return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within " +
+           RangeText(from, to, DisplayDecimals());
+  double span = 0;
+  for (double d : spacing) span += d;
+  const double last = first + span;
+  if (!(hole > 0) || HolesClearOfEnds(first - from, to - last, 0.0, hole)) return std::nullopt;
+  const int decimals = DisplayDecimals();
+  const std::string cuts = " cuts a hole (diameter " + vb::CStr(hole) + ") across the " + plate + "'s edge: ";
+  if (!HolesClearOfEnds(first - from, first - from, 0.0, hole))
+    return caption + ": Edge distance " + vb::CStr(first) + cuts + "at least " +
+           vb::CStr(ShownLowerBound(from + hole / 2, decimals));
+  // The last bolt stands too near the far edge: with one bolt the edge distance carries it there, else the spacings.
+  if (!(span > 0))
+    return caption + ": Edge distance " + vb::CStr(first) + cuts + "at most " +
+           vb::CStr(ShownUpperBound(to - hole / 2, decimals));
+  return caption + ": Bolt spacing adding up to " + vb::CStr(span) + cuts + "at most " +
+         vb::CStr(ShownUpperBound(to - hole / 2 - first, decimals)) + " in all";
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
-                                           const std::string& spacing, host::ZeLMParamValue& parser, double extent) {
+                                           const std::string& spacing, host::ZeLMParamValue& parser, double extent,
+                                           double hole) {
   std::vector<double> d;
   int16_t last = -1;
   parser.ParseSpacingList(com::Variant(spacing), d, last);
   d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
-  return RefusedBoltLine(caption, plate, first, d, extent);
+  return RefusedBoltLine(caption, plate, first, d, 0.0, extent, hole);
 }
 
 std::optional<std::string> RefusedBoltsAcrossApart(const char* place, const char* secondaries, const char* main,

@@ -81,16 +81,21 @@ bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double fr
 // A line of bolts lies on its plate when its first bolt, `first` from the plate's edge, and its last, the distances of
 // `spacing` after the first, lie within 0 .. `extent` (a bolt exactly on the edge does). Nothing when they do;
 // otherwise the refusal line naming the line (`caption`) and the plate ("cleat", "leg", ...) with its extent.
+// Given the diameter of the line's holes (`hole`), each hole must also lie wholly on the plate, its bolt at least its
+// radius from either edge (HolesClearOfEnds): the refusal then names the field whose figure cuts a hole across the
+// edge, the Edge distance or the Bolt spacing that carries the last bolt too far, and the figure that fits.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent);
 // The same for a plate that lies `from` .. `to` along the line (the distances still counted from where `first` is):
-// the refusal line names that range.
+// the refusal line names that range; given `hole`, each hole kept wholly within it.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
-                                           const std::vector<double>& spacing, double from, double to);
+                                           const std::vector<double>& spacing, double from, double to,
+                                           double hole = 0.0);
 // The same line with its spacings as the list's text, split by `parser` as the generators split it: only the
 // positions the list's last index counts.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
-                                           const std::string& spacing, host::ZeLMParamValue& parser, double extent);
+                                           const std::string& spacing, host::ZeLMParamValue& parser, double extent,
+                                           double hole = 0.0);
 
 // A stored cleat rolled from an angle section where the dialog offers only cleats bent from plate: the generator lays
 // a rolled cleat square to the main member, so on a pair that is not square its leg runs through the secondary

@@ -1,6 +1,8 @@
 // The bolt-line engine: default group, spacing lists and the count rule shared by the connection dialogs.
 #include "common/dialog/BoltLine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,31 @@ void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t
   }
 }
 
+void spreadWhereHolesBreakOut(const BoltLine& line, int16_t kBefore, double firstBefore, double lastBefore,
+                              int16_t precision) {
+  if (!line.hole || !line.extent) return;
+  host::ZeLMParamValue& list = *line.list;
+  int16_t k = -1;
+  const double sum = sumSpacingList(list, k);
+  if (k <= kBefore || kBefore < 0) return;
+  const double hole = line.hole(), extent = line.extent();
+  const int16_t edited = line.edited ? *line.edited : 0;
+  double nearest = (extent - sum) / 2;
+  if (edited == 1 || edited == 2) {
+    const double kept = edited == 1 ? line.first->NumericValue() : line.last->NumericValue();
+    nearest = std::min(kept, (extent - kept) - sum);
+  }
+  if (!(hole > 0) || HolesClearOfEnds(nearest, nearest, 0.0, hole)) return;
+  const double scale = std::pow(10.0, std::max<int16_t>(precision, 0));
+  const double even = std::floor((extent - firstBefore - lastBefore) / (k + 1) * scale + 1e-9) / scale;
+  if (even < hole) return;
+  std::string text;
+  for (int16_t i = 0; i <= k; ++i) text += (i ? " " : "") + vb::CStr(even);
+  list.HoldDisplay(true);
+  list.Text(com::Variant(text));
+  list.HoldDisplay(false);
+}
+
 void writeLength(host::ZeLMParamValue& p, double v, int16_t precision) {
   p.SetNumericValue(com::Variant(v), precision);
 }
@@ -93,7 +120,9 @@ bool boltCountChanged(const BoltLine& line, const BoltLineGates& gates) {
   int16_t k = -1;
   (void)sumSpacingList(list, k);
   if (k != -1) {
+    const double first = line.first->NumericValue(), last = line.last->NumericValue();
     listFollowsCount(count, list, k);
+    spreadWhereHolesBreakOut(line, k, first, last, gates.precision);
     return true;
   }
   if (gates.edgeHandlersOn == 0) return false;
@@ -208,7 +237,9 @@ void recountLine(const BoltLine& line, int16_t& idle, bool eventsOn, bool edgeTy
       idle = -1;
       return;
     }
+    const double first = line.first->NumericValue(), last = line.last->NumericValue();
     listFollowsCount(count, list, k);
+    spreadWhereHolesBreakOut(line, k, first, last, precision);
   }
   if (idle == 0) return;
   FlagOnExit<int16_t> writing(idle, 0, -1);

@@ -52,6 +52,9 @@ struct BoltLine {
       defaultGroup;
   // The solver writes the count back before it balances the edges (its handler may answer, nested), not after.
   bool countBeforeEdges = false;
+  // The diameter of the line's holes; when given, one bolt more keeps every hole in the line's extent (see
+  // spreadWhereHolesBreakOut). May be empty.
+  std::function<double()> hole;
 
   double span() const { return defaultSpan ? defaultSpan() : extent(); }
 };
@@ -72,6 +75,15 @@ std::string spacingListWithoutLast(host::ZeLMParamValue& list);
 // Makes a non-empty spacing list (last index k) follow a count changed by one: one more appends a copy of the last
 // distance, one fewer removes the last one; any other count leaves the list alone.
 void listFollowsCount(forms::TextBox& count, host::ZeLMParamValue& list, int16_t k);
+
+// One bolt more on a line whose list just grew by a copy of its last distance (`kBefore` its last index before, the
+// edges it had `firstBefore` and `lastBefore`): where the edges balanced round the longer list would stand under the
+// hole's radius (the copy took the room the edges had: 30 / 60 / 30 over 120 grew to 0 / 60 60 / 0, and the end holes
+// were cut across the cleat's ends), the distances are made even between the edges the group had, to the display
+// precision (`precision` decimals) and never wider, so the edges stay at least what they were. Distances under a hole's
+// width would cut the holes into each other: the copy then stays, and the line's check on Apply names the edge.
+void spreadWhereHolesBreakOut(const BoltLine& line, int16_t kBefore, double firstBefore, double lastBefore,
+                              int16_t precision);
 
 // Writes a number into a parameter, shown at `precision`; its control's handler runs inside the write.
 void writeLength(host::ZeLMParamValue& p, double v, int16_t precision);

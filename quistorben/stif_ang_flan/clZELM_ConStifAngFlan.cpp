@@ -173,6 +173,7 @@ clZELM_ConStifAngFlan::BoltLayout clZELM_ConStifAngFlan::StoredBoltLayout() cons
   l.flangeEdge = StoredText(ctDistColEdgeAL);
   l.flangeRow = StoredText(ctRowT);
   l.angleGap = StoredText(ctAngGap);
+  l.hole = StoredText(ctHoleDiam);
   l.left = StoredOn(ctLeftAng);
   return l;
 }
@@ -196,15 +197,20 @@ std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLa
   std::vector<stiffener_values::BoltLineExtent> lines;
   // Along the angle, each from its end: the web bolts (which start beyond the main flange's edge, so the whole
   // length is the most they may take) and the flange bolt. Across, the web bolts' row on the web leg (along z) and
-  // the flange bolt on the flange leg (along y).
+  // the flange bolt on the flange leg (along y). The angle's ends and edges are free edges: every hole stands at
+  // least its radius inside them.
+  const double hole = vb::Val(layout.hole);
   if (layout.webBolts) {
     lines.push_back({"Web bolts along the angle", "angle", vb::Val(layout.webEdge),
-                     stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.webSpacing), length});
-    if (legs.z > 0) lines.push_back({"Web bolt row across the leg", "leg", vb::Val(layout.webRow), {}, legs.z});
+                     stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.webSpacing), length, 0,
+                     hole});
+    if (legs.z > 0)
+      lines.push_back({"Web bolt row across the leg", "leg", vb::Val(layout.webRow), {}, legs.z, 0, hole});
   }
   if (layout.flangeBolt) {
-    lines.push_back({"Flange bolt along the angle", "angle", vb::Val(layout.flangeEdge), {}, length});
-    if (legs.y > 0) lines.push_back({"Flange bolt across the leg", "leg", vb::Val(layout.flangeRow), {}, legs.y});
+    lines.push_back({"Flange bolt along the angle", "angle", vb::Val(layout.flangeEdge), {}, length, 0, hole});
+    if (legs.y > 0)
+      lines.push_back({"Flange bolt across the leg", "leg", vb::Val(layout.flangeRow), {}, legs.y, 0, hole});
   }
   return stiffener_values::RefusedBoltLines(lines);
 }

@@ -86,6 +86,7 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
     bool webBolts = false;    // bolted, or welded to the main beam
     std::string section, length, webEdge, webSpacing, webRow, flangeEdge, flangeRow;
     std::string angleGap;  // the angle's gap from the main web's face
+    std::string hole;      // the holes' diameter
     bool left = true;      // the angle on the left of the secondary web
   };
   BoltLayout StoredBoltLayout() const;

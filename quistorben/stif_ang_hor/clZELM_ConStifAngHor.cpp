@@ -231,57 +231,83 @@ std::optional<double> clZELM_ConStifAngHor::SecondaryWebAlongAngle(double gap, d
   return (fittedEndFromMainWebFace(gap, plateWidth) - angleGap) / across;
 }
 
-double clZELM_ConStifAngHor::StiffenerBoltAlong(double edge, double lap) {
-  if (lap <= 0 || edge <= lap) return edge;
+double clZELM_ConStifAngHor::StiffenerBoltAlong(double edge, double lap, double hole) {
+  if (lap <= 0 || edge <= lap - hole / 2) return edge;
   return lap / 2;
 }
 
 std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLayout& layout) {
-  if (auto refusal = stiffener_values::RefusedAngleGap("Stiffener", layout.angleGap,
-                                                       LeastAngleGap(layout.section, layout.left)))
-    return refusal;
+  const double least = LeastAngleGap(layout.section, layout.left);
+  if (auto refusal = stiffener_values::RefusedAngleGap("Stiffener", layout.angleGap, least)) return refusal;
   // A bolt off the angle holds nothing: built, it would stand beside the connection in the stiffener or the web.
   if (!layout.singleBolt && !layout.group) return std::nullopt;
   std::vector<double> spacing = stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.spacing);
   const double edge = vb::Val(layout.edge);
   const double length = vb::Val(layout.length);
+  const double hole = vb::Val(layout.hole);
   std::vector<stiffener_values::BoltLineExtent> lines;
   // The bolt through the stiffener where the generator puts it; the group's first bolt one spacing past the edge
-  // distance (at it when the list is empty: the group's one bolt), the others at the spacings after it.
+  // distance (at it when the list is empty: the group's one bolt), the others at the spacings after it. The angle's
+  // ends are free edges: every hole stands at least its radius inside them.
   if (layout.singleBolt) {
     const AngleLap lap = LaidAngleLap(layout.plateWidth, layout.angleGap, layout.length, layout.left);
-    // The angle must lap the stiffener for that bolt to hold it: its start, at the angle gap, before the stiffener's
-    // far edge.
-    if (lap.along < -1e-9) {
+    // The angle must lap the stiffener by a hole for that bolt to hold it, its hole clear of the angle's start (at
+    // the angle gap) and of the stiffener's far edge. A greater gap shortens the lap along the angle by its share
+    // over the turn's cosine; a wider stiffener lengthens it one for one.
+    if (lap.along < hole - 1e-9) {
       const double gap = vb::Val(layout.angleGap);
-      return common::PlacedRefusal("Stiffener",
-                                   "Gap of the angle: allowed " +
-                                       common::RangeText(LeastAngleGap(layout.section, layout.left),
-                                                         gap + lap.along * lap.cosTurn, common::DisplayDecimals()) +
-                                       " to lay the angle on the stiffener",
-                                   layout.angleGap);
+      const double most = gap + (lap.along - hole) * lap.cosTurn;
+      const int decimals = common::DisplayDecimals();
+      if (common::ShownLowerBound(least, decimals) <= common::ShownUpperBound(most, decimals))
+        return common::PlacedRefusal(
+            "Stiffener",
+            "Gap of the angle: allowed " + common::RangeText(least, most, decimals) +
+                " to lay the angle on the stiffener with the hole of its bolt on both",
+            layout.angleGap);
+      // No gap the field can hold clears the main web and leaves that lap: the stiffener must be wider, by what the
+      // lap lacks at this gap (or at the least one, where this gap is short of it).
+      const double width =
+          vb::Val(layout.plateWidth) + (hole - lap.along) + std::max(0.0, least - gap) / lap.cosTurn;
+      return common::PlacedRefusal(
+          "Stiffener",
+          common::AllowedRangeText({"Width", common::ValueRule::Number, width, stiffener_values::kFieldMax},
+                                   decimals) +
+              " to lay the angle on the stiffener beyond the gap that keeps it out of the main beam's web, with the "
+              "hole of its bolt on both",
+          layout.plateWidth);
     }
-    lines.push_back({"Bolts along the angle", "angle", StiffenerBoltAlong(edge, lap.along), {}, length});
+    lines.push_back(
+        {"Bolts along the angle", "angle", StiffenerBoltAlong(edge, lap.along, hole), {}, length, 0, hole});
   }
   double first = edge;
   if (!spacing.empty()) {
     first += spacing.front();
     spacing.erase(spacing.begin());
   }
-  if (layout.group) lines.push_back({"Bolts along the angle", "angle", first, spacing, length});
+  if (layout.group) lines.push_back({"Bolts along the angle", "angle", first, spacing, length, 0, hole});
   // Across the angle the row lies at its distance from the angle's upper edge, within the section's height (a bent
-  // plate's along y).
+  // plate's along y), its holes clear of both edges.
   const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
   const double height = common::IsBentPlateCode(legs.code) ? legs.y : legs.z;
-  if (height > 0) lines.push_back({"Bolt row across the angle", "angle", vb::Val(layout.rowEdge), {}, height});
+  if (height > 0)
+    lines.push_back({"Bolt row across the angle", "angle", vb::Val(layout.rowEdge), {}, height, 0, hole});
   // The group holds the angle to the secondary web: a bolt before the beam's fitted end would pass through the angle
   // alone, and one within its hole's radius of that end would cut the hole across it (a main beam made deeper moves
   // the end along the angle). Asked once the members are known (a dialog or a command on them).
   if (layout.group && IDmaster != 0 && IdSlave != 0)
     if (const auto web =
             SecondaryWebAlongAngle(vb::Val(layout.gap), vb::Val(layout.plateWidth), vb::Val(layout.angleGap)))
-      lines.push_back({"Bolts through the secondary web", "angle where it laps the secondary web", first, spacing,
-                       length, *web, vb::Val(layout.hole)});
+      // An angle that laps the secondary web by less than a hole holds no bolt there whatever the spacing: its
+      // length is at fault.
+      lines.push_back(
+          {"Bolts through the secondary web", "angle where it laps the secondary web", first, spacing, length, *web,
+           hole,
+           common::PlacedRefusal("Stiffener",
+                                 common::AllowedRangeText({"Length", common::ValueRule::Number, *web + hole,
+                                                           stiffener_values::kFieldMax},
+                                                          common::DisplayDecimals()) +
+                                     " to lap the secondary web by the hole of a bolt",
+                                 layout.length)});
   return stiffener_values::RefusedBoltLines(lines);
 }
 

@@ -80,10 +80,10 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
     std::string hole;                  // the holes' diameter
     bool left = true;                  // the angle on the left of the secondary web
   };
-  // Where the bolt through the stiffener stands along the angle: at the edge distance while that lies on the part
-  // of the angle that laps the plate (`lap`, AngleLapOnStiffener); past it, in the middle of that part, since a bolt
-  // beyond the plate holds nothing there.
-  static double StiffenerBoltAlong(double edge, double lap);
+  // Where the bolt through the stiffener stands along the angle: at the edge distance while its hole (`hole` the
+  // diameter) lies on the part of the angle that laps the plate (`lap`, AngleLapOnStiffener); past it, in the middle
+  // of that part, since a bolt beyond the plate holds nothing there and one on its edge cuts the hole across it.
+  static double StiffenerBoltAlong(double edge, double lap, double hole);
   // How far the angle laps the stiffener along its length, its `length` at most: from its start, at the angle gap
   // from the main web's face, to the stiffener's far edge, which stands half the web (`halfWeb`), the plate's skew
   // offset and its width from the web's middle plane along the plate. The plate and the angle run with the secondary

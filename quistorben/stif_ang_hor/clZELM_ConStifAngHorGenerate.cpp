@@ -196,7 +196,7 @@ void clZELM_ConStifAngHor::Generate() {
                                                stifAngHorNumber(ctLenAng), Web / 2, placed.skewOffset,
                                                cosTurnInPlan());
         const Point3 pos =
-            geom->IntersectThreePlanes(boltLine, columnPlane(StiffenerBoltAlong(edge, lap)), location);
+            geom->IntersectThreePlanes(boltLine, columnPlane(StiffenerBoltAlong(edge, lap, hole)), location);
         SingleBoltId = struct_->CreateSingleBolt(bolt, parts, pos, boltX, boltY, idc, 3, 0.0, 0.0, hole, 2);
         ctBoltData->Text(com::Variant(struct_->BoltDataText(SingleBoltId)));
       }

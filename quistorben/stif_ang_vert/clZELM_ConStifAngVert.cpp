@@ -151,6 +151,7 @@ clZELM_ConStifAngVert::BoltLayout clZELM_ConStifAngVert::StoredBoltLayout() cons
   l.gap = StoredText(ctGapProf);
   l.width = StoredText(ctWidStif);
   l.offset = StoredText(ctOffVal);
+  l.hole = StoredText(ctHoleDiam);
   // As the generation reads the options: a later one on overrides an earlier.
   const std::pair<const VertParamPtr*, int16_t> locations[] = {
       {&ctLeft, 1}, {&ctCenter, 2}, {&ctRight, 3}, {&ctOffset, 4}};
@@ -170,6 +171,9 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
     const double gap = vb::Val(layout.gap);
     const double least =
         std::max(gap + laid->halfWeb - laid->toeFromWeb, gap + laid->plateFromWeb - laid->fitFromWeb);
+    // The gap the range starts from moves the beam one for one: a gap under the outstand's rounding, for which the
+    // fit held the beam back further, does not.
+    const double leastShown = least + laid->raised;
     const double most = gap + (laid->plateTo - laid->toe) * laid->cosTurn;
     // An overlap within the drawing's touch of bodies is no fault: the plate's far edge may stand that far past the
     // beam's end.
@@ -177,7 +181,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
       return common::PlacedRefusal(
           "Stiffener",
           "Gap: allowed " +
-              common::RangeText(least, std::min(most, stiffener_values::kFieldMax), common::DisplayDecimals()) +
+              common::RangeText(leastShown, std::min(most, stiffener_values::kFieldMax), common::DisplayDecimals()) +
               " to lay the stiffener and the angle on it between the main beam's web and the secondary beam's end",
           layout.gap);
   }
@@ -185,16 +189,26 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
   if (!layout.bolted) return std::nullopt;
   // The rows run down the angle from its top; the one column stands its distance from the toe of the leg on the
   // plate (the leg along y, or along z when the angle is turned), as the generator lays them, and on the stretch of
-  // the leg that laps the plate.
+  // the leg that laps the plate. The angle's ends, the leg's toe and the plate's edges are free edges: every hole
+  // stands at least its radius inside them.
+  const double hole = vb::Val(layout.hole);
   std::vector<stiffener_values::BoltLineExtent> lines{
       {"Bolt rows along the angle", "angle", vb::Val(layout.rowEdge),
-       stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows), vb::Val(layout.length)}};
+       stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows), vb::Val(layout.length), 0, hole}};
   const double leg = layout.reversed ? legs.z : legs.y;
   const double edge = vb::Val(layout.columnEdge);
-  if (leg > 0) lines.push_back({"Bolt column across the leg", "leg", edge, {}, leg});
-  if (laid)
-    lines.push_back({"Bolt column across the leg", "stiffener where the leg laps it", edge, {},
-                     laid->plateTo - laid->toe, laid->plateFrom - laid->toe});
+  if (laid) {
+    // One column through both: its hole on the leg and on the stiffener where the leg laps it.
+    const double from = std::max(0.0, laid->plateFrom - laid->toe);
+    const double to = leg > 0 ? std::min(leg, laid->plateTo - laid->toe) : laid->plateTo - laid->toe;
+    lines.push_back({"Bolt column across the leg", "leg where it laps the stiffener", edge, {}, to, from, hole,
+                     "Bolt column across the leg: the leg laps the stiffener by " +
+                         common::MeasuredText(std::max(0.0, to - from)) + ", less than the hole's diameter " +
+                         common::MeasuredText(hole) +
+                         ": no edge distance lays a bolt on both; the angle reversed or welded holds there"});
+  } else if (leg > 0) {
+    lines.push_back({"Bolt column across the leg", "leg", edge, {}, leg, 0, hole});
+  }
   return stiffener_values::RefusedBoltLines(lines);
 }
 

@@ -86,6 +86,7 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
     bool reversed = false;
     std::string section, length, rowEdge, rows, columnEdge;
     std::string gap, width, offset;
+    std::string hole;  // the holes' diameter
     int16_t location = 0;
   };
   BoltLayout StoredBoltLayout() const;
@@ -140,6 +141,7 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
     double heel = 0, toe = 0, plateFrom = 0, plateTo = 0;
     double toeFromWeb = 0, halfWeb = 0, plateFromWeb = 0, fitFromWeb = 0;
     double cosTurn = 1;
+    double raised = 0;  // how far the fit holds the beam back beyond the gap, for a gap under the outstand's rounding
   };
   std::optional<AngleOnPlate> LaidAngle(const BoltLayout& layout);
   // Sets the bolt set from the stored bolt data text when that text names bolt data (a welded connection stores 0).

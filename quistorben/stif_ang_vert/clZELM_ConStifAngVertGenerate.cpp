@@ -224,9 +224,10 @@ std::optional<clZELM_ConStifAngVert::AngleOnPlate> clZELM_ConStifAngVert::LaidAn
       SeatAngle(PlaceStiffener(reverse, layout.location, vb::Val(layout.offset), A_vZ, A_vPZ), layout.location, across);
   // The fit plane stands the flange's edge and the fit gap from the web's middle plane; the heel on it, moved by the
   // seat along the plate, whose horizontal run crosses the main web's normal at the turn.
-  const double fit = (seat.placed.slaveSide == 1 ? g.mainVY : g.mainVPY) +
-                     StiffenerFitGap(*checked(utils), g.mainVY, g.Web, vb::Val(layout.gap), vb::Val(layout.width));
   AngleOnPlate laid;
+  const double fit = (seat.placed.slaveSide == 1 ? g.mainVY : g.mainVPY) +
+                     StiffenerFitGap(*checked(utils), g.mainVY, g.Web, vb::Val(layout.gap), vb::Val(layout.width),
+                                     &laid.raised);
   laid.cosTurn = seat.cosTurn;
   laid.heel = fit / seat.cosTurn - seat.setBack;
   laid.toe = laid.heel - leg;

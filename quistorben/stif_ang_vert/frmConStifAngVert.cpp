@@ -129,6 +129,7 @@ std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {
   l.gap = txtGap->Text();
   l.width = txtWidth->Text();
   l.offset = txtOffVal->Text();
+  l.hole = txtHoleDiam->Text();
   const std::pair<forms::OptionButton*, int16_t> locations[] = {
       {optLeft, 1}, {optCenter, 2}, {optRight, 3}, {optOffset, 4}};
   for (const auto& [option, code] : locations)

@@ -3,6 +3,7 @@
 #include "quistorben/stiffener_plate/StiffenerPlate.h"
 #include "quistorben/stiffener_connection/UprightMemberFrames.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/DorvApplication.h"
@@ -51,9 +52,18 @@ StiffenerMemberGeometry ReadStiffenerMembers(const StiffenerPlateOwner& owner) {
   return g;
 }
 
-double StiffenerFitGap(host::ZeLMConnectionUtils& utils, double mainVY, double web, double gap, double plateWidth) {
-  const double outstand = utils.ToModelLength(mainVY - web / 2, 0, -1);
-  return plateWidth > outstand ? gap + (plateWidth - outstand) : gap;
+double StiffenerFitGap(host::ZeLMConnectionUtils& utils, double mainVY, double web, double gap, double plateWidth,
+                       double* raised) {
+  const double section = mainVY - web / 2;
+  const double outstand = utils.ToModelLength(section, 0, -1);
+  const double held = plateWidth > outstand ? gap + (plateWidth - outstand) : gap;
+  // The outstand as a model length is rounded to the drawing's precision, which may take it past the section's own
+  // (85.7 to 86 on the sample's main beam): the beam is then held back by less than the plate's real excess, and a
+  // gap under that rounding (a stored set's 0) left the plate's edge 0.3 into the secondary beam's end. The beam is
+  // held back at least by the real excess, so the edge at most touches the end.
+  const double fit = plateWidth > section ? std::max(held, plateWidth - section) : held;
+  if (raised) *raised = fit - held;
+  return fit;
 }
 
 bool StiffenerMembersUpright(host::ZeLMGeometryService& geom, int32_t IDmaster, int32_t IdSlave) {

@@ -92,8 +92,11 @@ void TakeStiffenerMembers(C& c, const StiffenerMemberGeometry& g) {
 StiffenerMemberGeometry ReadStiffenerMembers(const StiffenerPlateOwner& owner);
 
 // The gap the secondary beam's end keeps from the main flange's edge: `gap`, and a plate wider than the main
-// flange's outstand (`mainVY` less half the main web, as a model length) holds the beam back by the excess as well.
-double StiffenerFitGap(host::ZeLMConnectionUtils& utils, double mainVY, double web, double gap, double plateWidth);
+// flange's outstand (`mainVY` less half the main web, as a model length) holds the beam back by the excess as well,
+// never by less than the plate's real excess over the section's outstand (the model length is rounded). `raised`, when
+// given, takes how far that held it back beyond the gap and the rounded excess (0 where it did not).
+double StiffenerFitGap(host::ZeLMConnectionUtils& utils, double mainVY, double web, double gap, double plateWidth,
+                       double* raised = nullptr);
 
 // True when the two members stand upright alike: the main member's local z, in the secondary member's frame, has a
 // z component that rounds to ±1 (the secondary beam's web then stands as the main beam's does).

@@ -31,10 +31,18 @@ AngleLegs AngleLegsOf(host::ZeLMStructureService& structure, const std::string& 
 }
 
 std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines) {
-  for (const BoltLineExtent& l : lines)
+  for (const BoltLineExtent& l : lines) {
+    // Less room than one hole: no edge distance or spacing lays a bolt there, and a range would read backwards.
+    if (l.hole > 0 && l.extent - l.from < l.hole - 1e-9) {
+      if (!l.tooShort.empty()) return l.tooShort;
+      return l.caption + ": the " + l.plate + " is " + common::MeasuredText(std::max(0.0, l.extent - l.from)) +
+             " there, less than the hole's diameter " + common::MeasuredText(l.hole) +
+             ": no edge distance lays a bolt on it";
+    }
     if (auto refusal = common::RefusedBoltLine(l.caption, l.plate, l.first, l.spacing, l.from + l.hole / 2,
                                                l.extent - l.hole / 2))
       return refusal;
+  }
   return std::nullopt;
 }
 

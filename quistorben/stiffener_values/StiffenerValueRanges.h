@@ -86,6 +86,9 @@ struct BoltLineExtent {
   // The holes' diameter where the line's ends are the edges of a member's material (a beam's end, a flange's tip):
   // the bolts then stand at least its half inside them, their holes wholly in that material.
   double hole = 0;
+  // The refusal where that stretch is shorter than one hole, naming the field that lengthens it; none: a line
+  // saying that no edge distance lays a bolt there.
+  std::string tooShort = {};
 };
 
 // A stored parameter as a layout reads it: its text ("" when the connection has not made it), and whether an option
@@ -127,8 +130,8 @@ double ProposedAngleGap(double usual, double least, int decimals);
 // decimals); nothing when it clears.
 std::optional<std::string> RefusedAngleGap(const char* place, const std::string& text, double least);
 
-// The refusal line of the first line that leaves its plate (a bolt exactly on the edge is on it); nothing when all
-// lie on their plates.
+// The refusal line of the first line that leaves its plate (a bolt exactly on the edge is on it, a hole on its
+// material's edge too), or whose stretch cannot hold one hole; nothing when all lie on their plates.
 std::optional<std::string> RefusedBoltLines(const std::vector<BoltLineExtent>& lines);
 
 }  // namespace quistorben::stiffener_values

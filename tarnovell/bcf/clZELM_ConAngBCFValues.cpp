@@ -129,12 +129,12 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                                "Web cleat bolts on the column, rows", text(ctDistRowBWAng), text(ctDistRowsWAng),
                                text(ctDistRowTWAng),
                                "Web cleat bolts on the column, columns", text(ctDistColLWAng), text(ctDistColWAng),
-                               text(ctDistColRWAng)};
+                               text(ctDistColRWAng), num(ctHoleDiamWAng)};
     const CleatLegLines beam{true,
                              "Web cleat bolts on the beam, rows", text(ctDistRowEdgeBW), text(ctDistRowsW),
                              text(ctDistRowEdgeTW),
                              "Web cleat bolts on the beam, columns", text(ctDistColEdgeLW), text(ctDistColMW),
-                             text(ctDistColEdgeRW)};
+                             text(ctDistColEdgeRW), num(ctHoleDiamW)};
     if (auto r = sides(CleatShapeOf(text(ctTypFlAng)), sizes, column, beam)) return r;
   }
   if (on(ctUpAng) || on(ctLowAng)) {
@@ -143,12 +143,12 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                                "Flange cleat bolts on the column, columns", text(ctDistColLFAng), text(ctDistColFAng),
                                text(ctDistColRFAng),
                                "Flange cleat bolts on the column, rows", text(ctDistRowTFAng), text(ctDistRowsFAng),
-                               text(ctDistRowBFAng)};
+                               text(ctDistRowBFAng), num(ctHoleDiamFAng)};
     const CleatLegLines beam{true,
                              "Flange cleat bolts on the beam, rows", text(ctDistRowEdgeBF), text(ctDistRowsF),
                              text(ctDistRowEdgeTF),
                              "Flange cleat bolts on the beam, columns", text(ctDistColEdgeLF), text(ctDistColMF),
-                             text(ctDistColEdgeRF)};
+                             text(ctDistColEdgeRF), num(ctHoleDiamF)};
     if (auto r = sides(CleatShapeOf(text(ctTypLowAng)), sizes, column, beam)) return r;
   }
   return std::nullopt;

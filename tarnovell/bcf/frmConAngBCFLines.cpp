@@ -104,6 +104,11 @@ common::BoltLine frmConAngBCF::boltLine(Line line) {
       break;
   }
   l.zeroListIsOneBolt = true;
+  const ParamPtr& hole = line == Line::WRows || line == Line::WCols   ? c.ctHoleDiamW
+                         : line == Line::FRows || line == Line::FCols ? c.ctHoleDiamF
+                         : line == Line::CWRows || line == Line::CWCols ? c.ctHoleDiamWAng
+                                                                        : c.ctHoleDiamFAng;
+  l.hole = [hole] { return hole->NumericValue(); };
   const bool isPlate = web ? c.LeftPlate != 0 : c.UpPlate != 0;
   l.extent = isPlate ? plate : angle;
   // A default group is laid over the angle's span for both kinds; the web cleats' column rows over the plate width.

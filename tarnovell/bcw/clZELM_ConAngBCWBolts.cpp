@@ -33,6 +33,15 @@ namespace {
 using bcw::isOn;
 double num(const ParamPtr& p) { return p->NumericValue(); }
 std::string text(const ParamPtr& p) { return p->Value().toString(); }
+// The distances of a spacing list as the generator lays them: those its last index counts.
+double spacingSum(const ParamPtr& list) {
+  std::vector<double> d;
+  int16_t last = -1;
+  list->ParseSpacingList(list->Value(), d, last);
+  double sum = 0;
+  for (int16_t i = 0; i <= last && i < static_cast<int16_t>(d.size()); ++i) sum += d[static_cast<std::size_t>(i)];
+  return sum;
+}
 
 void reverseList(std::vector<double>& list, int16_t last) {
   if (last < 0) return;
@@ -74,11 +83,21 @@ void clZELM_ConAngBCW::boltingStage() {
                  const ParamPtr& colRight, const ParamPtr& rowUp, const ParamPtr& rowMid, const ParamPtr& rowDown,
                  const ParamPtr& data, const std::shared_ptr<host::ZeLMBoltDefinition>& bolt, double hole,
                  int32_t index, double l1, double l2, bool upLeg, bool colInvert, bool rowInvert, bool mirror,
-                 int16_t kind, const Slot& slot) {
-    if (bent)
-      BoltCleat(cleat, parts, num(colRight), text(colMid), num(colLeft), num(rowDown), text(rowMid), num(rowUp), data,
-                bolt, hole, index, l1, l2, !upLeg, !colInvert, !rowInvert, !mirror, kind, slot.length, slot.rotation);
-    else
+                 int16_t kind, const Slot& slot, bool farByRest) {
+    if (bent) {
+      // A flange cleat's far edges are what its leg leaves after the near edge and the spacings: an angle's layout
+      // keeps them unused (0 on a leg of one row), and read as they stood they laid the column leg's bolts on the
+      // fold's bend and the beam leg's on its free edge, each hole cut in half.
+      double colFar = num(colRight), rowFar = num(rowUp);
+      if (farByRest) {
+        com::ResumeNext rn;
+        const double width = column_cleat::ReadCleatFrame(rn, cleat).B;
+        colFar = (width - num(colLeft)) - spacingSum(colMid);
+        rowFar = (l2 - num(rowDown)) - spacingSum(rowMid);
+      }
+      BoltCleat(cleat, parts, colFar, text(colMid), num(colLeft), num(rowDown), text(rowMid), rowFar, data, bolt, hole,
+                index, l1, l2, !upLeg, !colInvert, !rowInvert, !mirror, kind, slot.length, slot.rotation);
+    } else
       BoltCleat(cleat, parts, num(colLeft), text(colMid), num(colRight), num(rowUp), text(rowMid), num(rowDown), data,
                 bolt, hole, index, l1, l2, upLeg, colInvert, rowInvert, mirror, kind, slot.length, slot.rotation);
   };
@@ -92,7 +111,7 @@ void clZELM_ConAngBCW::boltingStage() {
   auto webColumnLeg = [&](int32_t cleat, int32_t index) {
     const Slot s = slotOf(CTchkSlotBeamColW, CTtxtSlotBeamColW, CTtxtRotateBeamColW);
     leg(cleat, {IDmaster}, ctDistRowEdgeT, ctDistRows, ctDistRowEdgeB, ctDistColEdgeL, ctDistColM, ctDistColEdgeR,
-        ctBoltData, BoltC, num(ctHoleDiam), index, webL1, webL2, false, false, true, index == 2, flgSide, s);
+        ctBoltData, BoltC, num(ctHoleDiam), index, webL1, webL2, false, false, true, index == 2, flgSide, s, false);
   };
   // Beam legs of the web cleats (group 4): through both cleats and the beam web when both stand.
   auto webBeamLegs = [&] {
@@ -102,14 +121,14 @@ void clZELM_ConAngBCW::boltingStage() {
     std::vector<int32_t> parts{IdSlave};
     if (left && right) parts.push_back(RightCleatId);
     leg(cleat, parts, ctDistRowEdgeTB, ctDistRowsB, ctDistRowEdgeBB, ctDistColEdgeRB, ctDistColMB, ctDistColEdgeLB,
-        ctBoltDataB, BoltB, num(ctHoleDiamB), 4, webL1, webL2, true, false, false, left, flgSide, s);
+        ctBoltDataB, BoltB, num(ctHoleDiamB), 4, webL1, webL2, true, false, false, left, flgSide, s, false);
   };
   // Column leg of a flange cleat (groups 11, 13).
   auto flangeColumnLeg = [&](int32_t cleat, int32_t index) {
     const Slot s = slotOf(CTchkSlotBeamColF, CTtxtSlotBeamColF, CTtxtRotateBeamColF);
     leg(cleat, {IDmaster}, cttxtColEdgeRU, cttxtColEdgeMU, cttxtColEdgeLU, cttxtRowEdgeBU, cttxtDistRowsU,
         cttxtRowEdgeTU, ctBoltData, BoltC, num(ctHoleDiam), index, colL1, colL2, false, true, false, index == 13, flgUp,
-        s);
+        s, true);
   };
   // Beam-flange leg of a flange cleat (groups 12, 14); group 14 turns its slots the other way.
   auto flangeBeamLeg = [&](int32_t cleat, int32_t index) {
@@ -117,7 +136,7 @@ void clZELM_ConAngBCW::boltingStage() {
     if (index == 14) s.rotation = 180 - s.rotation;
     leg(cleat, {IdSlave}, cttxtRowEdgeTF, cttxtDistRowsF, cttxtRowEdgeBF, cttxtColEdgeRF, cttxtDistColMF,
         cttxtColEdgeLF, cttxtBoltDataF, BoltF, num(cttxtHoleDiamF), index, beamL1, beamL2, true, false, false,
-        index == 12, flgUp, s);
+        index == 12, flgUp, s, true);
   };
 
   if (isOn(ctBolted)) {

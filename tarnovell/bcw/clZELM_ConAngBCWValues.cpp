@@ -127,12 +127,12 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                                "Web cleat bolts on the column, rows", text(ctDistRowEdgeT), text(ctDistRows),
                                text(ctDistRowEdgeB),
                                "Web cleat bolts on the column, columns", text(ctDistColEdgeL), text(ctDistColM),
-                               text(ctDistColEdgeR)};
+                               text(ctDistColEdgeR), num(ctHoleDiam)};
     const CleatLegLines beam{true,
                              "Web cleat bolts on the beam, rows", text(ctDistRowEdgeTB), text(ctDistRowsB),
                              text(ctDistRowEdgeBB),
                              "Web cleat bolts on the beam, columns", text(ctDistColEdgeLB), text(ctDistColMB),
-                             text(ctDistColEdgeRB)};
+                             text(ctDistColEdgeRB), num(ctHoleDiamB)};
     if (auto r = legs(CleatShapeOf(text(ctTypAng)), sizes, column, beam)) return r;
   }
   if (on(ctchkUp) || on(ctchkDown)) {
@@ -141,12 +141,12 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                                "Flange cleat bolts on the column, columns", text(cttxtColEdgeLU), text(cttxtColEdgeMU),
                                text(cttxtColEdgeRU),
                                "Flange cleat bolts on the column, rows", text(cttxtRowEdgeTU), text(cttxtDistRowsU),
-                               text(cttxtRowEdgeBU)};
+                               text(cttxtRowEdgeBU), num(ctHoleDiam)};
     const CleatLegLines beam{true,
                              "Flange cleat bolts on the beam, rows", text(cttxtRowEdgeTF), text(cttxtDistRowsF),
                              text(cttxtRowEdgeBF),
                              "Flange cleat bolts on the beam, columns", text(cttxtColEdgeLF), text(cttxtDistColMF),
-                             text(cttxtColEdgeRF)};
+                             text(cttxtColEdgeRF), num(cttxtHoleDiamF)};
     if (auto r = legs(CleatShapeOf(text(ctcboTypAngU)), sizes, column, beam)) return r;
   }
   return std::nullopt;

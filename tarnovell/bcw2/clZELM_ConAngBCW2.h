@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ValueRanges.h"
@@ -471,6 +472,7 @@ class clZELM_ConAngBCW2 {
     host::Point3 heel{};
     host::Vector3 along{}, out{};
     double half = 0, leg = 0;
+    double from = 0;  // where the leg's body starts out from the heel: a folded cleat's bend takes the first stretch
     bool rolled = true;
   };
   // Positions 1-8 as the fields read through `read`; none where the cleat is off or its section builds none. Fails
@@ -486,6 +488,13 @@ class clZELM_ConAngBCW2 {
   // weld the legs on the column instead; nothing when every bolt lies on every cleat it lists.
   std::optional<std::string> RefusedColumnBolts(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                 const CleatParamReader& read);
+  // The stretch of the flange column groups' row edge (the first bolt's distance along the column from the cleat's
+  // heel, which the groups through the top and the bottom flange cleats both read) on which that bolt lies on every
+  // flange cleat they list, read through `read` on the members as they are now: where both beams have flange cleats
+  // their heels need not stand level (a sloped beam's stands 12.8 off the level one's at 30 degrees), and the rows
+  // belong on the band both legs cover. Nothing where no group lists two cleats, none lies on both, or a face cannot
+  // be read.
+  std::optional<std::pair<double, double>> FlangeColumnRowBand(const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();
 

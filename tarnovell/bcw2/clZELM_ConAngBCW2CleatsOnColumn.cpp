@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
@@ -91,6 +93,15 @@ void narrow(double x, double dx, double lo, double hi, double& least, double& mo
   most = std::min(most, b);
 }
 
+// The cleat positions a column group passes through: those switched on of its two that are built.
+std::vector<int> listedCleats(const ColumnGroupCheck& check, const clZELM_ConAngBCW2::ColumnGroupFields& f,
+                              const std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8>& cleats) {
+  std::vector<int> listed;
+  if (f.cleat1 && cleats[check.position1]) listed.push_back(check.position1);
+  if (f.cleat2 && cleats[check.position2]) listed.push_back(check.position2);
+  return listed;
+}
+
 }  // namespace
 
 std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2::CleatsOnColumn(
@@ -125,6 +136,12 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
     // long leg to the column); a bent plate: the flat's width along the heel, its first leg on the column.
     c.half = CleatLength(section, l1) / 2;
     c.leg = shape.folded ? l1 : (exchanged ? shape.height : shape.width);
+    // A folded leg's body starts where the two legs' mid-planes meet: its thickness's half, opened by the angle
+    // between the faces (120 degrees over a beam sloped 30 below its top flange, 60 above its bottom one).
+    if (shape.folded) {
+      const double sine = std::sqrt(std::max(0.0, 1 - toward * toward));
+      if (sine > 1e-9) c.from = shape.height / 2 * (1 - toward) / sine;
+    }
     c.rolled = !shape.folded;
     out[k] = c;
   }
@@ -182,9 +199,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
   for (int g = 0; g < 4; ++g) {
     const ColumnGroupCheck& check = kGroupChecks[g];
     const ColumnGroupFields f = columnGroupFields(g, read);
-    std::vector<int> listed;
-    if (f.cleat1 && cleats[check.position1]) listed.push_back(check.position1);
-    if (f.cleat2 && cleats[check.position2]) listed.push_back(check.position2);
+    const std::vector<int> listed = listedCleats(check, f, cleats);
     if (listed.empty()) continue;
     const auto bolts = [&](const ColumnGroupFields& fields) {
       const BoltLayout l = LayColumnGroup(g, fields);
@@ -239,6 +254,38 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     return line;
   }
   return std::nullopt;
+}
+
+std::optional<std::pair<double, double>> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
+  const BCW2RoleSet& roles = gBCW2Roles.current;
+  if (!roles.Column || !roles.FirstBeam || !roles.SecondBeam) return std::nullopt;
+  try {
+    const std::array<std::optional<CleatOnColumn>, 8> cleats = CleatsOnColumn(read);
+    double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+    bool both = false;
+    double edge = 0;
+    for (int g = 0; g < 2; ++g) {
+      const ColumnGroupCheck& check = kGroupChecks[g];
+      const ColumnGroupFields f = columnGroupFields(g, read);
+      const std::vector<int> listed = listedCleats(check, f, cleats);
+      if (listed.empty()) continue;
+      both = both || listed.size() == 2;
+      edge = f.edgeAlong;
+      // The first bolt, and where one more unit of the edge moves it.
+      ColumnGroupFields moved = f;
+      moved.edgeAlong += 1;
+      const Point3 at = LayColumnGroup(g, f).origin, next = LayColumnGroup(g, moved).origin;
+      for (int k : listed) {
+        const OnLeg a = onLeg(*cleats[k], at), b = onLeg(*cleats[k], next);
+        narrow(a.along, b.along - a.along, -cleats[k]->half, cleats[k]->half, least, most);
+        narrow(a.out, b.out - a.out, cleats[k]->from, cleats[k]->leg, least, most);
+      }
+    }
+    if (!both || !(least < most)) return std::nullopt;
+    return std::make_pair(edge + least, edge + most);
+  } catch (...) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace tarnovell

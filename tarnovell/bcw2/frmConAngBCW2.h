@@ -273,6 +273,12 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // through both beams' cleats of its kind, so where the other beam has such a cleat too (its boxes as the fields
   // show them), the shorter of the two, whichever beam's cleat lays it.
   double columnLineExtent(int i, double own, bool ownBeam2);
+  // The column rows through the flange cleats (line 9, laid from its last edge, the one from the cleat's heel) kept
+  // on the band every flange cleat they pass through covers along the column (`FlangeColumnRowBand`): where they
+  // leave it, laid afresh over that band, the first edge taking the rest of the cleat's leg. Beams whose heels stand
+  // apart (a sloped beam's top flange cleat 12.8 off the level beam's at 30 degrees) had the rows laid over the
+  // shorter leg from their own heel, and the bolts missed the other cleat.
+  void keepFlangeColumnRowsOnBand();
   // The engine's row of line i over the connection's parameters.
   common::BoltLine boltLine(int i);
   // Line i fitted to a leg of `length` just recounted (a default split first when asked); the last edge takes the

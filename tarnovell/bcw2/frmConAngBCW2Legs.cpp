@@ -163,6 +163,8 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
     }
     FitBoltLine(k.lines[n], L, defaultSplit);
   }
+  // The column rows through the flange cleats pass through both beams' cleats, whose heels need not stand level.
+  if (cleat >= 3) keepFlangeColumnRowsOnBand();
 }
 
 void frmConAngBCW2::sectionChanged(int cleat) {

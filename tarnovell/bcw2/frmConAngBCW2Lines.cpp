@@ -1,9 +1,12 @@
 // The dialog's twelve bolt lines as rows of the shared bolt-line engine: the fit of a line to a leg just recounted,
 // and the default split of a line whose spacing list is empty: one bolt centred, more bolts on quarter edges with one
 // half-length spacing; in millimetres three whole numbers that add up to the length exactly, in inches unrounded.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
@@ -11,6 +14,7 @@
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "tarnovell/bcw2/frmConAngBCW2.h"
+#include "tarnovell/dialogs/CleatFieldRanges.h"
 
 namespace tarnovell {
 
@@ -110,6 +114,55 @@ double frmConAngBCW2::columnLineExtent(int i, double own, bool ownBeam2) {
   if (!checked(Conn)->EitherTicked(ownBeam2 ? r.tick1 : r.tick3, ownBeam2 ? r.tick2 : r.tick4, true)) return own;
   const double other = columnLineLeg(i, !ownBeam2);
   return other > 0 && other < own ? other : own;
+}
+
+void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
+  constexpr int kFlangeColumnRows = 9;
+  auto& c = *checked(Conn);
+  const std::optional<std::pair<double, double>> band = c.FlangeColumnRowBand(dialogs::ShownParamValue);
+  if (!band) return;
+  com::ResumeNext rn;
+  const common::BoltLine l = boltLine(kFlangeColumnRows);
+  double hole = 0, heel = 0, rows = 0;
+  int16_t k = -1;
+  rn.get(hole, [&] { return checked(c.byName("cttxtHoleDiam"))->NumericValue(); });
+  rn([&] {
+    heel = l.last->NumericValue();
+    rows = common::sumSpacingList(*l.list, k);
+  });
+  // Every hole wholly on the band: its first row a hole's radius past the band's near end, its last as far short of
+  // the far one.
+  constexpr double kHair = 1e-6;
+  if (heel >= band->first + hole / 2 - kHair && heel + rows <= band->second - hole / 2 + kHair) return;
+  // The default group over the band, one row in its middle where two would cut a hole across its ends; the line's
+  // last edge (from the heel) reaches the band's near end too, and its first edge takes the rest of the leg.
+  com::Variant far, spacing, near;
+  const int16_t count = common::CalcDefaultBoltsClearOfEnd(far, spacing, near, band->second - band->first,
+                                                           imperialUnits(), 0, hole);
+  // The spacing as the list shows it, at the connection's precision.
+  const bool oneRow = spacing.toString().empty();
+  const double spanned = oneRow ? 0.0 : vb::Round(spacing.toDouble(), c.uniPrec);
+  const double fromHeel = band->first + near.toDouble();
+  // Written with the events off: each field takes its figure, no handler lays the line again meanwhile.
+  const bool events = eventsOn();
+  if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+  rn([&] {
+    common::writeLength(*l.last, fromHeel, c.uniPrec);
+    l.last->FromControl(false);
+  });
+  rn([&] {
+    l.list->Text(oneRow ? com::Variant(std::string()) : com::Variant(vb::CStr(spanned)));
+    l.list->FromControl(false);
+  });
+  rn([&] {
+    common::writeLength(*l.first, c.size(BCW2Size::L1F) - l.last->NumericValue() - spanned, c.uniPrec);
+    l.first->FromControl(false);
+  });
+  rn([&] {
+    l.count->setText(std::to_string(count));
+    checked(c.byName("cttxtNumRowsU"))->FromControl(true);
+  });
+  if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
 }
 
 bool frmConAngBCW2::imperialUnits() {

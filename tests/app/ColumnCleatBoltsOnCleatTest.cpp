@@ -1,7 +1,8 @@
 // The column-cleat connections (web and flange) never get bolts off their cleats: a stored set whose bolt lines run
 // past a cleat's length or a leg's width is refused before a dialog-less command clears anything, and Apply and OK
-// refuse such fields, with "Incorrect data" and a line naming the line's fields and the extent; a bolt exactly on
-// the edge is still on the cleat, and a leg that is welded has no bolts to check.
+// refuse such fields, with "Incorrect data" and a line naming the line's fields and the extent. Along the cleat every
+// hole lies wholly on it: an edge or spacings that cut a hole across the cleat's end are refused with the field and
+// the figure that fits, a hole exactly a radius from the end is on it; a leg that is welded has no bolts to check.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -58,10 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "Flange cleat bolts on the"},
         StoredSetCase{"FlangeBeamLegRowSpacingsPastTheCleat", &kBCWStored, {{63, com::Variant("91")}},
                       "Flange cleat bolts on the beam, rows"},
-        StoredSetCase{"LastRowAndColumnExactlyOnTheEdges", &kBCWStored,
+        StoredSetCase{"LastRowExactlyOnTheCleatsEndCutsItsHole", &kBCWStored,
                       {{35, com::Variant(80.0)}, {37, com::Variant(0.0)}, {34, com::Variant(80.0)},
                        {71, com::Variant(60.0)}},
-                      nullptr},
+                      "Web cleat bolts on the column, rows: Bolt spacing adding up to 80 cuts a hole (diameter 18) "
+                      "across the cleat's edge: at most 71 in all"},
+        StoredSetCase{"RowsAHolesRadiusFromTheCleatsEnds", &kBCWStored,
+                      {{35, com::Variant(9.0)}, {36, com::Variant("71 71")}, {37, com::Variant(9.0)}}, nullptr},
         StoredSetCase{"RowsOffALegWeldedToTheColumn", &kBCWStored,
                       {{1, com::Variant("False")}, {2, com::Variant("True")}, {35, com::Variant(200.0)}},
                       nullptr}),
@@ -87,10 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "Flange cleat bolts on the beam, rows", "Copy", kCopyOnto},
         StoredSetCase{"FlangeColumnSideColumnBeforeTheEdge", &kBCFStored, {{55, com::Variant(-1.0)}},
                       "Flange cleat bolts on the column, columns", "MCopy", kMultipleCopyOnto},
-        StoredSetCase{"LastRowAndColumnExactlyOnTheEdges", &kBCFStored,
+        StoredSetCase{"LastRowExactlyOnTheCleatsEndCutsItsHole", &kBCFStored,
                       {{49, com::Variant(80.0)}, {51, com::Variant(0.0)}, {22, com::Variant(80.0)},
                        {20, com::Variant(0.0)}},
-                      nullptr},
+                      "Web cleat bolts on the column, rows: Edge distance 0 cuts a hole (diameter 18) across the "
+                      "cleat's edge: at least 9"},
         StoredSetCase{"RowsOffASideWeldedToTheColumn", &kBCFStored,
                       {{1, com::Variant("False")}, {2, com::Variant("True")}, {49, com::Variant(500.0)}},
                       nullptr}),
@@ -149,8 +154,12 @@ const NewConnectionFieldsCase kBCWFields[] = {
      {{"txtBDistCol", "500"}}, "Web cleat bolts on the beam, columns"},
     {"FlangeColumnLegColumnsPastTheCleat", &kBCWStored,
      {{"chkUp", "click"}, {"txtColEdgeMU", "500"}}, "Flange cleat bolts on the column, columns"},
-    {"WebRowsFromEndToEnd", &kBCWStored,
-     {{"txtLenAng", "160"}, {"txtRowEdgeT", "0"}, {"txtDistRows", "80 80"}}, nullptr},
+    {"WebRowsFromEndToEndCutTheEndHoles", &kBCWStored,
+     {{"txtLenAng", "160"}, {"txtRowEdgeT", "0"}, {"txtDistRows", "80 80"}},
+     "Web cleat bolts on the column, rows: Edge distance 0 cuts a hole (diameter 18) across the cleat's edge: at "
+     "least 9"},
+    {"WebRowsAHolesRadiusFromTheEnds", &kBCWStored,
+     {{"txtLenAng", "160"}, {"txtRowEdgeT", "9"}, {"txtDistRows", "71 71"}}, nullptr},
     {"RowsOffALegWeldedToTheColumn", &kBCWStored,
      {{"txtRowEdgeT", "500"}, {"optWeldCol", "click"}}, nullptr}};
 INSTANTIATE_TEST_SUITE_P(BCW, NewConnectionFields, ::testing::ValuesIn(kBCWFields), newConnectionFieldsCaseName);
@@ -166,8 +175,12 @@ const NewConnectionFieldsCase kBCFFields[] = {
     {"FlangeColumnSideColumnsPastTheCleat", &kBCFStored,
      {{"chkUp", "click"}, {"txtDistColFAng", "500"}},
      "Flange cleat bolts on the column, columns"},
-    {"WebRowsFromEndToEnd", &kBCFStored,
-     {{"txtLenFlAng", "160"}, {"txtRowEdgeTWA", "0"}, {"txtDistRowsWAng", "80 80"}}, nullptr},
+    {"WebRowsFromEndToEndCutTheEndHoles", &kBCFStored,
+     {{"txtLenFlAng", "160"}, {"txtRowEdgeTWA", "0"}, {"txtDistRowsWAng", "80 80"}},
+     "Web cleat bolts on the column, rows: Edge distance 0 cuts a hole (diameter 14) across the cleat's edge: at "
+     "least 7"},
+    {"WebRowsAHolesRadiusFromTheEnds", &kBCFStored,
+     {{"txtLenFlAng", "160"}, {"txtRowEdgeTWA", "7"}, {"txtDistRowsWAng", "73 73"}}, nullptr},
     {"RowsOffASideWeldedToTheColumn", &kBCFStored,
      {{"txtRowEdgeTWA", "500"}, {"optWeldCol", "click"}}, nullptr}};
 INSTANTIATE_TEST_SUITE_P(BCF, NewConnectionFields, ::testing::ValuesIn(kBCFFields), newConnectionFieldsCaseName);

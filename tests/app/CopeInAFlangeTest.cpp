@@ -75,6 +75,7 @@ TEST_P(CopeInAFlange, BuildsWithTheFlangeTakenOffWhole) {
   EXPECT_TRUE(f.welds.empty()) << tqtest::listed(f.welds);
   EXPECT_TRUE(f.fits.empty()) << tqtest::listed(f.fits);
   EXPECT_TRUE(f.overlaps.empty()) << tqtest::listed(f.overlaps);
+  EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
 
   const json after = tqtest::readModel(dir / "after.json");
   std::size_t plates = 0, bolts = 0, welds = 0;

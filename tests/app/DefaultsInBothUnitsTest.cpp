@@ -116,7 +116,7 @@ TEST_P(DefaultsInBothUnits, BuildSoundly) {
   ASSERT_TRUE(row.run.checked) << "the run ended before the script did";
   ASSERT_FALSE(row.before.is_null());
   ASSERT_FALSE(row.after.is_null());
-  tqtest::RowVerdict verdict = tqtest::judgeRow(row.run, row.before, row.after, false, false, true);
+  tqtest::RowVerdict verdict = tqtest::judgeRow(row.run, row.before, row.after, false, false);
   if (verdict.refused) verdict.faults.push_back("the dialog's own proposal is refused");
   if (c.inches)
     for (const json& part : row.after["parts"]) {

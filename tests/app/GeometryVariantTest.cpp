@@ -335,7 +335,8 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   ASSERT_FALSE(row.after.is_null());
 
   tqtest::RowVerdict verdict =
-      tqtest::judgeRow(run, row.before, row.after, c.command != Command::Create, c.command == Command::Update);
+      tqtest::judgeRow(run, row.before, row.after, c.command != Command::Create, c.command == Command::Update,
+                       !tqtest::holesStillBreakOut(c.name));
   std::vector<std::string>& faults = verdict.faults;
   const bool refused = verdict.refused;
   const std::vector<std::string> said = saidLines(run.out);

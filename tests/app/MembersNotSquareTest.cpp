@@ -150,7 +150,7 @@ TEST_P(MembersNotSquare, BuildSoundlyOrRefuseWithTheReason) {
     EXPECT_EQ(out.find("[result] state 0"), std::string::npos) << out;
     EXPECT_NE(p.after["parts"], p.before["parts"]) << "nothing was built\n" << out;
     std::string unsound;
-    for (const std::string& u : tqtest::unsound(p.run.findings)) unsound += u + "\n";
+    for (const std::string& u : tqtest::unsound(p.run.findings, !tqtest::holesStillBreakOut(c.name))) unsound += u + "\n";
     EXPECT_TRUE(unsound.empty()) << unsound;
     return;
   }
@@ -210,6 +210,9 @@ const std::string kSkewed = "The secondary beam must meet the main beam square i
 const std::string kHorGap =
     "Stiffener, Gap of the angle: allowed 40 .. 32767 to keep the angle out of the main beam's web";
 const std::string kFlanGap = "Angle, Gap of the angle: allowed 25 .. 32767 to keep the angle out of the main beam's web";
+const std::string kHorNarrowStiffener =
+    "Stiffener, Width: allowed 99 .. 32767 to lay the angle on the stiffener beyond the gap that keeps it out of the "
+    "main beam's web, with the hole of its bolt on both (value \"90\")";
 const std::string kTurnPast30 = "The secondary beam may be turned in plan by at most 30 degrees";
 const std::string kTurnPast40 = "The secondary beam may be turned in plan by at most 40 degrees";
 const std::string kHorUpdate = "connection 6 members MB S1\nrun Quistorben1.ConStifAngHorUpdate";
@@ -246,19 +249,46 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"VertUpdateTurnedPlus30", "stif_ang_vert.json", "S1", turnedInPlan(30), kVertUpdate, true, ""},
     {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, true, ""},
     {"VertUpdateTurnedMinus40", "stif_ang_vert.json", "S1", turnedInPlan(-40), kVertUpdate, true, ""},
-    {"VertUpdateTurnedPlus40", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, true, ""},
+    // Turned 40 degrees the other way the L 50x5 laps the 90 wide stiffener by 11.16, less than the 18 hole of the
+    // column through both: no edge distance lays it, and the refusal says so and what holds; reversed or welded,
+    // the angle builds.
+    {"VertUpdateTurnedPlus40", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, false,
+     "Bolt column across the leg: the leg laps the stiffener by 11.16, less than the hole's diameter 18: no edge "
+     "distance lays a bolt on both; the angle reversed or welded holds there"},
+    {"VertUpdateTurnedPlus40Reversed", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, true, "",
+     {{"15", "True"}}},
+    {"VertUpdateTurnedPlus40Welded", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, true, "",
+     {{"4", "True"}, {"5", "False"}}},
     {"VertUpdateTurnedMinus45", "stif_ang_vert.json", "S1", turnedInPlan(-45), kVertUpdate, false, kTurnPast40},
     {"FlanUpdateTurnedPlus10", "stif_ang_flan.json", "S1", turnedInPlan(10), kFlanUpdate, true, ""},
     {"FlanUpdateTurnedMinus30", "stif_ang_flan.json", "S1", turnedInPlan(-30), kFlanUpdate, false, kFlanGap},
     {"FlanUpdateTurnedPlus40", "stif_ang_flan.json", "S1", turnedInPlan(40), kFlanUpdate, false, kTurnPast30},
     {"HorCreateTurnedPlus30", "stif_ang_hor.json", "S4", turnedInPlan(30), kHorCreate, true, ""},
-    // At the least gap a turn of 45 degrees asks (56.57) the angle laps the 90 wide stiffener by 10: the bolt
-    // through it stands in the middle of that lap (it stood at the edge distance, 20 off the plate).
-    {"HorUpdateTurnedMinus45LeastGap", "stif_ang_hor.json", "S1", turnedInPlan(-45), kHorUpdate, true, "",
-     {{"17", 56.57}}},
+    // At the least gap a turn of 45 degrees asks (56.57) the angle laps the 90 wide stiffener by 10, less than the
+    // 18 hole of the bolt through it: no gap clears the main web and holds that hole, and the stiffener's width that
+    // does is named. 99 wide, the lap holds it: the bolt stands in the middle of that lap (the edge distance, 30,
+    // would cut its hole across the plate's edge).
+    {"HorUpdateTurnedMinus45LeastGap", "stif_ang_hor.json", "S1", turnedInPlan(-45), kHorUpdate, false,
+     kHorNarrowStiffener, {{"17", 56.57}}},
+    {"HorUpdateTurnedMinus45LeastGapWider", "stif_ang_hor.json", "S1", turnedInPlan(-45), kHorUpdate, true, "",
+     {{"17", 56.57}, {"9", 99}}},
     {"HorCreateTurnedMinus45LongLeg", "stif_ang_hor.json", "S4", turnedInPlan(-45),
      "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 80x8\ndialog set txtAngGap 57\n"
-     "dialog click btnOK", true, ""},
+     "dialog click btnOK", false, kHorNarrowStiffener},
+    {"HorCreateTurnedMinus45LongLegWider", "stif_ang_hor.json", "S4", turnedInPlan(-45),
+     "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 80x8\ndialog set txtAngGap 57\n"
+     "dialog set txtWidth 99\ndialog click btnOK", true, ""},
+    // An L 100x10 needs a gap of 71 there, which leaves it no lap on the 90 wide stiffener (the refusal read the
+    // empty range "71 .. 64"): the width that laps it by the hole is named, and typed it builds.
+    {"HorCreateTurnedMinus45WidestLeg", "stif_ang_hor.json", "S4", turnedInPlan(-45),
+     "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 100x10\ndialog click btnOK",
+     false,
+     "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener beyond the gap that keeps it out of the "
+     "main beam's web, with the hole of its bolt on both (value \"90\")"},
+    {"HorCreateTurnedMinus45WidestLegWider", "stif_ang_hor.json", "S4", turnedInPlan(-45),
+     "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 100x10\n"
+     "dialog set txtWidth 119\ndialog click btnOK",
+     true, ""},
     {"HorCreateTurnedMinus30", "stif_ang_hor.json", "S4", turnedInPlan(-30), kHorCreate, true, ""},
     {"VertCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertCreate, true, ""},
     {"VertCreateTurnedPlus10", "stif_ang_vert.json", "S3", turnedInPlan(10), kVertCreate, true, ""},
@@ -266,12 +296,12 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"VertCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCreate, true, ""},
     {"VertReversedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40), kVertReversedCreate, true, ""},
     {"VertCentreCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCentreCreate, true, ""},
-    // Turned 40 degrees an L 80x8 laps the 90 wide stiffener by little more than its toe: the column of the
-    // dialog's layout, 10 from the toe, lies off it.
+    // Turned 40 degrees an L 80x8 laps the 90 wide stiffener by little more than its toe: no column lays its hole
+    // on both.
     {"VertLongLegCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
      vertCreate("dialog choose cboTypAng L 80x8\n"), false,
-     "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the stiffener where the leg "
-     "laps it, within -88 .. 1"},
+     "Bolt column across the leg: the leg laps the stiffener by 1.99, less than the hole's diameter 18: no edge "
+     "distance lays a bolt on both"},
     {"VertLongLegCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertLongLegCreate, true, ""},
     {"VertLongLegCreateTurnedMinus10", "stif_ang_vert.json", "S3", turnedInPlan(-10), kVertLongLegCreate, false,
      kVertPlateInTheEnd},

@@ -491,6 +491,11 @@ TEST_P(ModelConsistency, EveryConnectionHoldsWhatItJoins) {
   EXPECT_TRUE(r.findings.held.empty()) << tqtest::listed(r.findings.held);
 }
 
+TEST_P(ModelConsistency, EveryHoleLiesInItsMaterial) {
+  const tqtest::CheckedRun& r = sample();
+  EXPECT_TRUE(r.findings.holes.empty()) << tqtest::listed(r.findings.holes);
+}
+
 TEST_P(ModelConsistency, NoTwoPartsShareVolume) {
   const tqtest::CheckedRun& r = sample();
   EXPECT_TRUE(r.findings.overlaps.empty())

@@ -465,9 +465,10 @@ const TurnedStiffener kTurnedStiffeners[] = {
     {"VertMinus10Welded", "StifAngVert", "stif_ang_vert.json", 6, {"MB", "S1"}, {1, 2}, -10,
      {{"4", "True"}, {"5", "False"}}},
     {"VertPlus10Reversed", "StifAngVert", "stif_ang_vert.json", 6, {"MB", "S1"}, {1, 2}, 10, {{"15", "True"}}},
-    // The horizontal angle at the least angle gap of a turn of 45 degrees: its bolt through the stiffener in the
-    // middle of the angle's short lap.
-    {"HorMinus45LeastGap", "StifAngHor", "stif_ang_hor.json", 6, {"MB", "S1"}, {1, 2}, -45, {{"17", 56.57}}},
+    // The horizontal angle at the least angle gap of a turn of 45 degrees, on a stiffener 99 wide, the least that
+    // laps the angle by the hole of the bolt through it there: that bolt in the middle of the lap.
+    {"HorMinus45LeastGap", "StifAngHor", "stif_ang_hor.json", 6, {"MB", "S1"}, {1, 2}, -45,
+     {{"17", 56.57}, {"9", 99}}},
     {"HorPlus10", "StifAngHor", "stif_ang_hor.json", 6, {"MB", "S1"}, {1, 2}, 10, {}},
     // The stiffener with ribs, bolted, and double-sided and welded (M1 is the first member, B1 the second, B2 the
     // third; the connections 10 and 11 come after the nine members).

@@ -96,7 +96,7 @@ TEST_P(ResizedMembers, RefuseWhatNoLongerFitsAndBuildWhatDoes) {
     EXPECT_EQ(p.run.out.find("Incorrect data"), std::string::npos) << p.run.out;
     EXPECT_EQ(tqtest::stateLine(p.run.out).rfind("[result] state 1", 0), 0u) << p.run.out;
     EXPECT_FALSE(p.before == p.after) << "nothing was built\n" << p.run.out;
-    EXPECT_TRUE(tqtest::unsound(p.run.findings, true).empty()) << tqtest::listed(tqtest::unsound(p.run.findings, true));
+    EXPECT_TRUE(tqtest::unsound(p.run.findings).empty()) << tqtest::listed(tqtest::unsound(p.run.findings));
   }
 }
 
@@ -249,7 +249,7 @@ TEST(ResizedMembersDialog, BeamsOfTwoDepthsTakeTheirFlangeCleatsWeldedToTheColum
     const bool built = tqtest::readModel(dir / "before.json") != tqtest::readModel(dir / "after.json");
     if (welded) {
       EXPECT_TRUE(built) << run.out;
-      EXPECT_TRUE(tqtest::unsound(run.findings, true).empty()) << tqtest::listed(tqtest::unsound(run.findings, true));
+      EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings));
     } else {
       EXPECT_FALSE(built) << run.out;
       EXPECT_NE(run.out.find("Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the "

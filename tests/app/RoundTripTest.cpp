@@ -200,6 +200,7 @@ TEST_P(RoundTrip, TheFinalModelHoldsTogether) {
   EXPECT_TRUE(f.fits.empty()) << "fits:\n" << tqtest::listed(f.fits);
   EXPECT_TRUE(f.overlaps.empty()) << "parts sharing volume:\n" << tqtest::listed(f.overlaps);
   EXPECT_TRUE(f.held.empty()) << "held by nothing:\n" << tqtest::listed(f.held);
+  EXPECT_TRUE(f.holes.empty()) << "holes across an edge of their part:\n" << tqtest::listed(f.holes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, RoundTrip, ::testing::ValuesIn(cases()),

@@ -154,7 +154,7 @@ TEST_P(SectionVariant, RefusesWithAWordOrBuildsSoundly) {
   ASSERT_FALSE(row.before.is_null());
   ASSERT_FALSE(row.after.is_null());
 
-  const tqtest::RowVerdict verdict = tqtest::judgeRow(run, row.before, row.after, true, c.command == Command::Update, true);
+  const tqtest::RowVerdict verdict = tqtest::judgeRow(run, row.before, row.after, true, c.command == Command::Update);
   const std::vector<std::string>& faults = verdict.faults;
   const bool refused = verdict.refused;
   const std::vector<std::string> said = tqtest::saidLines(run.out);

@@ -103,7 +103,7 @@ void expectSound(const Played& p) {
   ASSERT_TRUE(p.run.checked) << p.run.out;
   EXPECT_NE(p.before, p.after) << "nothing was built\n" << p.run.out;
   EXPECT_EQ(p.run.out.find("Incorrect data"), std::string::npos) << p.run.out;
-  const std::vector<std::string> unsound = tqtest::unsound(p.run.findings, true);
+  const std::vector<std::string> unsound = tqtest::unsound(p.run.findings);
   EXPECT_TRUE(unsound.empty()) << tqtest::listed(unsound);
 }
 

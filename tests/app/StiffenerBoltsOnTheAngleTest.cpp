@@ -60,14 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StoredSetCase{"HorLastBoltPastTheAngle", &kAngleHor, {{24, com::Variant("70 101")}},
                       "Bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, "
-                      "within 0 .. 200"},
+                      "within 9 .. 191"},
         StoredSetCase{"HorAngleShorterThanTheBolts", &kAngleHor, {{11, com::Variant(160.0)}}, kHorAlong},
         StoredSetCase{"HorRowBelowTheAngle", &kAngleHor, {{23, com::Variant(81.0)}},
                       "Bolt row across the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle, within 0 .. 80"},
+                      "angle, within 9 .. 71"},
         StoredSetCase{"HorSingleBoltBeforeTheEnd", &kAngleHor, {{20, com::Variant(-1.0)}}, kHorAlong},
         // A bolt on the angle's end would cut its hole across it.
-        StoredSetCase{"HorLastBoltOnTheAngleEnd", &kAngleHor, {{24, com::Variant("70 100")}}, kHorWeb},
+        StoredSetCase{"HorLastBoltOnTheAngleEnd", &kAngleHor, {{24, com::Variant("70 100")}}, kHorAlong},
         StoredSetCase{"HorLastHoleWithinTheAngleEnd", &kAngleHor, {{24, com::Variant("70 91")}}, nullptr},
         // Welded to the stiffener there is no bolt at the edge distance itself: the web bolts start one spacing on.
         StoredSetCase{"HorEdgeBeforeTheEndWithoutTheSingleBolt",
@@ -105,22 +105,29 @@ INSTANTIATE_TEST_SUITE_P(
                       {24, com::Variant("")}},
                       kHorAlong},
         // The angle 95 from the main web's face starts past the 90 wide stiffener: the bolt through it holds nothing.
+        // Its hole lies on both up to a gap of 90 - 18.
         StoredSetCase{"HorAngleOffTheStiffener", &kAngleHor, {{17, com::Variant(95.0)}},
-                      "Stiffener, Gap of the angle: allowed 0 .. 90 to lay the angle on the stiffener (value \"95\")"},
+                      "Stiffener, Gap of the angle: allowed 0 .. 72 to lay the angle on the stiffener with the hole "
+                      "of its bolt on both (value \"95\")"},
+        StoredSetCase{"HorAngleLapsTheStiffenerByLessThanAHole", &kAngleHor, {{17, com::Variant(73.0)}},
+                      "Stiffener, Gap of the angle: allowed 0 .. 72"},
+        StoredSetCase{"HorAngleLapsTheStiffenerByAHole", &kAngleHor, {{17, com::Variant(72.0)}}, nullptr},
         StoredSetCase{"VertRowsPastTheAngle", &kAngleVert, {{24, com::Variant("50 26")}},
                       "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle, within 0 .. 100"},
+                      "angle, within 9 .. 91"},
         StoredSetCase{"VertFirstRowAboveTheAngle", &kAngleVert, {{23, com::Variant(-1.0)}}, kVertRows},
         StoredSetCase{"VertColumnPastTheLeg", &kAngleVert, {{21, com::Variant(51.0)}},
                       "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                      "leg, within 0 .. 50"},
-        StoredSetCase{"VertLastRowOnTheAngleEnd", &kAngleVert, {{24, com::Variant("50 25")}}, nullptr},
+                      "leg where it laps the stiffener, within 9 .. 32"},
+        // A row on the angle's end would cut its hole across it; one its hole's radius inside holds.
+        StoredSetCase{"VertLastRowOnTheAngleEnd", &kAngleVert, {{24, com::Variant("50 25")}}, kVertRows},
+        StoredSetCase{"VertLastHoleWithinTheAngleEnd", &kAngleVert, {{24, com::Variant("50 16")}}, nullptr},
         // The angle's heel at the beam's end 103 from the main web's middle, its leg on the stiffener (4.3 .. 94.3)
-        // reaching to 53: the column stands on the leg and off the stiffener beyond 41.3 from the toe; an L 100x10
-        // on the gap 0 would reach through the main web.
+        // reaching to 53: the column stands on the leg and off the stiffener beyond 41.3 from the toe, its 18 hole
+        // on both up to 32.3; an L 100x10 on the gap 0 would reach through the main web.
         StoredSetCase{"VertColumnOffTheStiffener", &kAngleVert, {{21, com::Variant(45.0)}},
                       "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                      "stiffener where the leg laps it, within -48 .. 41"},
+                      "leg where it laps the stiffener, within 9 .. 32"},
         StoredSetCase{"VertLegIntoTheMainWeb", &kAngleVert,
                       {{10, com::Variant("L 100x10")}, {14, com::Variant(0.0)}},
                       "Stiffener, Gap: allowed 11 .. 100 to lay the stiffener and the angle on it between the main "
@@ -131,17 +138,22 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr},
         StoredSetCase{"FlanWebBoltsPastTheAngle", &kAngleFlan, {{9, com::Variant("57 115")}},
                       "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle, within 0 .. 200"},
+                      "angle, within 9 .. 191"},
         StoredSetCase{"FlanWebRowOffTheLeg", &kAngleFlan, {{11, com::Variant(-1.0)}},
                       "Web bolt row across the leg"},
         StoredSetCase{"FlanFlangeBoltPastTheAngle", &kAngleFlan, {{19, com::Variant(201.0)}},
                       "Flange bolt along the angle"},
         StoredSetCase{"FlanFlangeBoltOffTheLeg", &kAngleFlan, {{20, com::Variant(51.0)}},
                       "Flange bolt across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                      "leg, within 0 .. 50"},
-        StoredSetCase{"FlanWebBoltsAndRowsOnTheEdges",
+                      "leg, within 9 .. 41"},
+        // A bolt on the angle's end or a leg's edge would cut its 18 hole across it; one its radius inside holds.
+        StoredSetCase{"FlanWebBoltOnTheAngleEnd", &kAngleFlan, {{9, com::Variant("171")}}, "Web bolts along the angle"},
+        StoredSetCase{"FlanWebRowOnTheLegEdge", &kAngleFlan, {{11, com::Variant(50.0)}}, "Web bolt row across the leg"},
+        StoredSetCase{"FlanFlangeBoltOnTheLegEdge", &kAngleFlan, {{20, com::Variant(0.0)}},
+                      "Flange bolt across the leg"},
+        StoredSetCase{"FlanHolesWithinTheEdges",
                       &kAngleFlan,
-                      {{9, com::Variant("171")}, {11, com::Variant(50.0)}, {20, com::Variant(0.0)}},
+                      {{9, com::Variant("162")}, {11, com::Variant(41.0)}, {20, com::Variant(9.0)}},
                       nullptr},
         StoredSetCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF, {{9, com::Variant(289.0)}},
                       "Column bolt along the angle: Edge distance and Bolt spacing must keep the bolts on the "
@@ -188,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A new connection opens on the dialog's defaults, which lay every bolt on the angle. The horizontal angle is
 // proposed 180 long on the sample's beams, whose secondary web starts 88.7 along it; one 100 long reaches 11.3 over
-// the web, and its web bolt, 75 along, misses it.
+// the web, less than a web bolt's 18 hole whatever the spacing: refused naming the length that laps it by one.
 INSTANTIATE_TEST_SUITE_P(
     Stiffener, NewConnectionFields,
     ::testing::Values(
@@ -200,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The proposed angle laps the secondary web as far as the stiffener: its default bolts stand on both.
         NewConnectionFieldsCase{"HorDefaults", &kAngleHor, {{"optBolted", "click"}}, nullptr},
         NewConnectionFieldsCase{"HorDefaultsOnAShortAngle", &kAngleHor, {{"optBolted", "click"}, {"txtLenAng", "100"}, {"txtDistColumns", "50"}},
-                                "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts "
-                                "on the angle where it laps the secondary web, within 98 .. 91"},
+                                "Stiffener, Length: allowed 107 .. 32767 to lap the secondary web by the hole of a "
+                                "bolt (value \"100\")"},
         NewConnectionFieldsCase{"HorDefaultsOnALongerAngle", &kAngleHor,
                                 {{"optBolted", "click"}, {"txtLenAng", "300"}}, nullptr},
         NewConnectionFieldsCase{"HorWebBoltBeforeTheSecondaryBeam", &kAngleHor,

@@ -851,6 +851,18 @@ std::string listed(const std::vector<std::string>& lines) {
   return s;
 }
 
+bool holesStillBreakOut(const std::string& row) {
+  static const char* const rows[] = {
+      // An acute fold of 45 degrees: the main-beam leg's bolts, 30 from the heel, cross the other leg too (2.36).
+      "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create",
+      // One column bolt group through both beams' flange cleats, a bent plate's column leg and a rolled angle's of
+      // other extents (0.93 - 7.26); built from plates, 1.5.
+      "BCW2_Secondary_Create", "BCW2_Both_Create"};
+  for (const char* r : rows)
+    if (row == r) return true;
+  return false;
+}
+
 std::vector<std::string> unsound(const ModelFindings& f, bool holes) {
   std::vector<std::string> out;
   if (holes && !f.holes.empty()) out.push_back("holes across an edge of their part:\n" + listed(f.holes));

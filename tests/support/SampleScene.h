@@ -125,7 +125,7 @@ struct RowVerdict {
 };
 
 inline RowVerdict judgeRow(const CheckedRun& run, const nlohmann::json& before, const nlohmann::json& after,
-                           bool dialogless, bool update, bool holes = false) {
+                           bool dialogless, bool update, bool holes = true) {
   RowVerdict v;
   v.refused = withoutEmptyRecords(before) == withoutEmptyRecords(after);
   if (v.refused) {

@@ -3,6 +3,7 @@
 // sample's dialog actions and its bolted lines. The table tests that play every type (a round trip through the
 // dialog and the dialog-less commands, members set at other angles) share these rows.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tqtest {

@@ -146,6 +146,30 @@ TEST_F(CountRuleTest, ANonEmptyListFollowsTheCountAndTheSpacingRuleMustFollow) {
   EXPECT_EQ(countsOn, -1);
 }
 
+// One bolt more where the copy of the last distance would leave the end holes cut across the cleat's ends: the
+// distances are spread evenly between the edges the group had; where even ones would bring two holes into each
+// other the copy stays (the line's check refuses it), and a line that still has room keeps the copy.
+TEST_F(CountRuleTest, OneMoreBoltSpreadsTheListWhereTheCopyWouldCutTheEndHoles) {
+  struct Case {
+    double hole;
+    const char *before, *count, *after;
+    double firstEdge, lastEdge;
+  };
+  const Case cases[] = {{18, "60", "3", "30 30", 30, 30},  {18, "40", "3", "40 40", 40, 40},
+                        {18, "20", "3", "20 20", 50, 50},  {40, "60", "3", "60 60", 30, 30},
+                        {18, "59", "3", "29 29", 31, 30},  {18, "60", "2", "60", 30, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " -> " + c.count + ", hole " + std::to_string(c.hole));
+    line.hole = [&c] { return c.hole; };
+    list->Text(com::Variant(std::string(c.before)));
+    first->SetNumericValue(com::Variant(c.firstEdge), 0);
+    last->SetNumericValue(com::Variant(c.lastEdge), 0);
+    count.setText(c.count);
+    (void)common::boltCountChanged(line, gates());
+    EXPECT_EQ(listText(), c.after);
+  }
+}
+
 TEST_F(CountRuleTest, CountsOutsideOneToAHundredAreClamped) {
   for (auto [typed, clamped] : {std::pair{"0", "1"}, std::pair{"-4", "1"}, std::pair{"101", "100"}}) {
     count.setText(typed);

@@ -172,8 +172,9 @@ TEST_F(Generate, ACountOfOneBoltsTheAngleToTheSecondaryWeb) {
   }
 }
 
-// The bolt through the stiffener stays at the edge distance while that lies on the part of the angle lapping the
-// plate (90 wide, the angle 10 from the web: 80), on its far edge too; past it, it stands in that part's middle.
+// The bolt through the stiffener stays at the edge distance while its 18 hole lies on the part of the angle lapping
+// the plate (90 wide, the angle 10 from the web: 80, the hole on it up to 71); past that, on the plate's far edge too,
+// it stands in that part's middle.
 TEST_F(Generate, TheBoltThroughTheStiffenerStandsOnThePlate) {
   struct Row {
     const char* section;
@@ -183,8 +184,9 @@ TEST_F(Generate, TheBoltThroughTheStiffenerStandsOnThePlate) {
   };
   const Row rows[] = {
       {"L 50x5", 200, 30, "70 70", 30, 100},
-      {"L 80x8", 300, 80, "140", 80, 220},
-      {"L 80x8", 300, 75, "150", 75, 225},
+      {"L 80x8", 300, 80, "140", 40, 220},
+      {"L 80x8", 300, 75, "150", 40, 225},
+      {"L 80x8", 300, 71, "150", 71, 221},
       {"L 80x8", 300, 115, "70", 40, 185},
       {"L 80x8", 300, 150, "", 40, 150},
       {"L 80x8", 60, 50, "", 50, 50},
@@ -196,6 +198,7 @@ TEST_F(Generate, TheBoltThroughTheStiffenerStandsOnThePlate) {
     c->ctTypAng->Text(com::Variant(std::string(r.section)));
     set(c->ctLenAng, r.length);
     set(c->ctDistColEdgeL, r.edge);
+    set(c->ctHoleDiam, 18);
     c->ctDistColumns->Text(com::Variant(std::string(r.list)));
     c->Generate();
     const hostsim::BoltGroupRecord& single = *object(c->SingleBoltId).bolts;

@@ -57,15 +57,17 @@ TEST_F(DialogTest, RefusedPairEndsTheCommandOnceAndTheNextCreateRuns) {
   EXPECT_TRUE(dlg);
 }
 
-// The eight lines share one engine; here the beam-web rows over the 120 cleat.
+// The eight lines share one engine; here the beam-web rows over the 120 cleat. A third row spreads the rows
+// between the edges the two had: a copy of the 60 would stand the end rows on the cleat's ends.
 TEST_F(OpenDialogTest, BoltCountFollowsTheListAndIsClamped) {
   auto& c = *dlg->Conn;
   dlg->control<forms::SpinButton>("spnNumRowsW").userSpinUp();
-  EXPECT_EQ(c.ctDistRowsW->Value().toString(), "60 60");
+  EXPECT_EQ(c.ctDistRowsW->Value().toString(), "30 30");
   EXPECT_EQ(text("txtNumRowsW"), "3");
-  EXPECT_EQ(num(c.ctDistRowEdgeTW) + num(c.ctDistRowEdgeBW), 0);
+  EXPECT_EQ(num(c.ctDistRowEdgeTW), 30);
+  EXPECT_EQ(num(c.ctDistRowEdgeBW), 30);
   dlg->control<forms::SpinButton>("spnNumRowsW").userSpinDown();
-  EXPECT_EQ(c.ctDistRowsW->Value().toString(), "60");
+  EXPECT_EQ(c.ctDistRowsW->Value().toString(), "30");
   EXPECT_EQ(text("txtNumRowsW"), "2");
   struct Case {
     const char* typed;

@@ -92,7 +92,9 @@ TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
   const json& created = model["connections"][4];
   EXPECT_EQ(created["members"], json::array({8, 9}));
   EXPECT_EQ(created["parameters"]["27"], 3.0);
-  EXPECT_EQ(created["parameters"]["25"], "60 60");
+  // The third row spreads the rows evenly between the edges the two had (30): a copy of the last spacing would have
+  // put the end rows on the cleat's ends.
+  EXPECT_EQ(created["parameters"]["25"], "30 30");
   EXPECT_EQ(created["parameters"]["8"], "L 80x8");
   EXPECT_EQ(created["parameters"]["10"], "L 80x8");
 }
