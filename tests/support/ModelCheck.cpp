@@ -857,7 +857,9 @@ bool holesStillBreakOut(const std::string& row) {
       "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create",
       // One column bolt group through both beams' flange cleats, a bent plate's column leg and a rolled angle's of
       // other extents (0.93 - 7.26); built from plates, 1.5.
-      "BCW2_Secondary_Create", "BCW2_Both_Create"};
+      "BCW2_Secondary_Create", "BCW2_Both_Create",
+      // BCW's upper flange cleat new in an inch drawing: two flange bolts' holes 0.03 in past the cleat's edge.
+      "BCWNewInInches"};
   for (const char* r : rows)
     if (row == r) return true;
   return false;
