@@ -335,7 +335,10 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   };
   std::vector<std::string> expected = body(plain.model, none, web);
   std::vector<std::string> got = mirrorRow ? throughWeb() : body(moved.model, *c.motion, web);
+  std::string compared;
   if (got != expected && mirrorRow) {
+    compared = "compared as the sample's build mirrored once (bolts by line, angles by section); mirrored twice, it "
+               "differs as well\n";
     expected = body(plain.model, none, web, true);
     got = body(moved.model, *c.motion, web, true);
   } else if (got != expected && web.on) {
@@ -347,7 +350,7 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   for (const std::string& g : got)
     if (!std::binary_search(expected.begin(), expected.end(), g)) extra += "  " + g + "\n";
   EXPECT_TRUE(missing.empty() && extra.empty() && expected.size() == got.size())
-      << "built on the sample only:\n" << missing << "built on the moved model only:\n" << extra << moved.run.out;
+      << compared << "built on the sample only:\n" << missing << "built on the moved model only:\n" << extra << moved.run.out;
   std::string unsound;
   for (const std::string& u : tqtest::unsound(moved.run.findings)) unsound += u + "\n";
   EXPECT_TRUE(unsound.empty()) << unsound;
