@@ -329,6 +329,11 @@ void frmConAngBCF::txtGapProf_AfterUpdate() {
   auto& c = *Conn;
   common::writeLength(*c.ctDistColEdgePrW, bcfValue(c.ctDistColEdgeLW) - bcfValue(c.ctGapProf), uniPrec);
   c.ctDistColEdgePrW->ControlEdited(false);
+  // The beam's end moved against the columns proposed on its legs: they follow, as they follow a new section.
+  if (eventsOn()) {
+    holesClearOfBeamEnd(false);
+    holesClearOfBeamEnd(true);
+  }
 }
 
 // ---- the fields measured from the beam's edges ----

@@ -200,6 +200,8 @@ void frmConAngBCW::txtGapProf_AfterUpdate() {
   c.cttxtColEdgePrF->InputFlag(false);
   common::writeLength(*c.ctGap3, g, uniPrec);
   c.ctGap3->InputFlag(false);
+  // The beam's end moved against the columns proposed on its leg: they follow, as they follow a new section.
+  if (c.IsPlate == 0) holesClearOfBeamEnd();
 }
 
 void frmConAngBCW::txtGap3_AfterUpdate() {

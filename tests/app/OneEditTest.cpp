@@ -69,6 +69,9 @@ std::vector<EditCase> cases() {
       // column's flange, 127.45 from the beam's web face.
       refusedRow(kBCW, kSlope30, "Length", "dialog set txtLenAng 160",
                  "Length: the web cleats' legs on the column run into the column's flange; at most 127.45 fits"),
+      // A wider gap sets the beam's end back past the near column the section proposed on its leg (13 from the heel):
+      // the columns follow, one in the leg's middle, as they follow a new section.
+      row(kBCW, kSquare, "Gap", "dialog set txtGapProf 15"),
       row(kBCF, kSquare, "Length", "dialog set txtLenFlAng 200"),
       row(kBCF, kSquare, "Section", "dialog choose cboFlAng L 90x9"),
       // On a beam sloped 30 degrees the offset from the beam axis that lays the web cleats clear of the sloped
