@@ -118,6 +118,17 @@ bool frmConStifAngVert::IsAngleSectionType(int16_t code) { return common::IsRoll
 
 // ---- the type's row ----
 
+void frmConStifAngVert::proposeReversedAngle() {
+  if (gEditExisting != 0 || chkReverse->isChecked()) return;
+  com::ResumeNext rn;
+  bool refused = false;
+  rn.get(refused, [this] { return refusedBoltLayout().has_value(); });
+  if (!refused) return;
+  chkReverse->setChecked(true);
+  rn.get(refused, [this] { return refusedBoltLayout().has_value(); });
+  if (refused) chkReverse->setChecked(false);
+}
+
 std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {
   clZELM_ConStifAngVert::BoltLayout l;
   l.bolted = optBolted->isSelected();

@@ -47,6 +47,9 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
   void ApplyModification();
   // Apply and OK: bolts that would lie off the angle, as the fields show them (the connection class judges).
   std::optional<std::string> refusedBoltLayout();
+  // A new connection whose angle, as the defaults lay it, laps the stiffener by less than its holes need (a secondary
+  // turned +40: 11.16 against an 18 hole) opens on the angle reversed where that lays every bolt on both.
+  void proposeReversedAngle();
 
   // ---- field handlers ----
   void txtUpOff_Change();

@@ -285,6 +285,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
   host::ZeLMDefaultsService& defaults = *checked(c.DefServ);
   if (onStored) defaults.LoadBoltDefinition(c.bolt, 0);
   showFlangeState();
+  proposeReversedAngle();
   MultiPage1->setValue(0);
 
   showForCommand();

@@ -34,6 +34,7 @@ const Variant kSquare{"AsSampled", Change::None, 0};
 const Variant kSlope20{"Slope20", Change::Slope, 20};
 const Variant kSlope30{"Slope30", Change::Slope, 30};
 const Variant kPlan30{"Plan30", Change::Plan, 30};
+const Variant kPlan40{"Plan40", Change::Plan, 40};
 
 struct EditCase {
   std::string name;
@@ -97,6 +98,9 @@ std::vector<EditCase> cases() {
       row(kVert, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kVert, kSquare, "Section", "dialog choose cboTypAng L 80x8"),
       row(kVert, kPlan30, "Section", "dialog choose cboTypAng L 80x8"),
+      // Turned 40 degrees the angle as the defaults lay it laps the stiffener by 11.16, under its 18 holes: the dialog
+      // opens on the angle reversed, which lays them on both.
+      row(kVert, kPlan40, "Length", "dialog set txtLenAng 200"),
       row(kFlan, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kFlan, kSquare, "Section", "dialog choose cboTypAng L 80x8"),
       row(kFlan, kPlan30, "Section", "dialog choose cboTypAng L 80x8"),
