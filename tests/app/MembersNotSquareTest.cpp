@@ -296,11 +296,11 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"VertCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCreate, true, ""},
     {"VertReversedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40), kVertReversedCreate, true, ""},
     {"VertCentreCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCentreCreate, true, ""},
-    // Turned 40 degrees an L 80x8 laps the 90 wide stiffener by little more than its toe: no column lays its hole
-    // on both.
+    // Turned 40 degrees the dialog opens on the angle reversed (the defaults' L 50x5 laps the stiffener only so); an
+    // L 80x8 chosen then, reversed, laps the 90 wide stiffener by 16.34: no column lays its hole on both.
     {"VertLongLegCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
      vertCreate("dialog choose cboTypAng L 80x8\n"), false,
-     "Bolt column across the leg: the leg laps the stiffener by 1.99, less than the hole's diameter 18: no edge "
+     "Bolt column across the leg: the leg laps the stiffener by 16.34, less than the hole's diameter 18: no edge "
      "distance lays a bolt on both"},
     {"VertLongLegCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertLongLegCreate, true, ""},
     {"VertLongLegCreateTurnedMinus10", "stif_ang_vert.json", "S3", turnedInPlan(-10), kVertLongLegCreate, false,
