@@ -525,7 +525,7 @@ class clZELM_ConAngBCW2 {
   double CleatLength(const std::string& section, const ParamPtr& length);
   // The same with the rolled angle's length as entered.
   double CleatLength(const std::string& section, double entered);
-  // A length the recount derives, written as the dialog shows it (`common::DerivedLengthFigure`: millimetres to one
+  // A length the recount derives, written as the dialog shows it (`common::DerivedLengthAsShown`: millimetres to one
   // decimal, inches at the drawing's precision), unless the value already is that length (to that rounding). Whether
   // it wrote.
   bool WriteDerivedLength(const ParamPtr& p, double v, bool imperial);

@@ -47,7 +47,7 @@ void frmConAngBCW2::UserForm_Initialize() {
   rn.get(TS, [] { return checked(gMacroEnv)->TemplateService(); });
   rn([this] { checked(EventSwitch)->EventsEnabled(false); });
   gDialogLoaded = -1;
-  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
+  rn.get(uniMeasurement, [] { return common::DrawingMeasurement(); });
   // A unit setting that cannot be compared counts as inches.
   uniPrecForm = common::LengthDecimals(true);
   rn([this] { uniPrecForm = common::LengthDecimals(common::InchesMeasurement(uniMeasurement)); });
