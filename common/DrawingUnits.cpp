@@ -6,25 +6,23 @@
 
 namespace common {
 
-bool DrawingInInches() { return InchesMeasurement(com::checked(gActiveDoc)->GetVariable(MeasurementVariable())); }
+com::Variant DrawingMeasurement() { return com::checked(gActiveDoc)->GetVariable(kMeasurementVariable); }
 
-int DisplayDecimals() {
-  if (!gActiveDoc) return 0;
+bool DrawingInInches() { return InchesMeasurement(DrawingMeasurement()); }
+
+bool DrawingInInchesOrUnknown() {
+  if (!gActiveDoc) return true;
   try {
-    return LengthDecimals(DrawingInInches());
+    return DrawingInInches();
   } catch (...) {
-    return 0;  // a refusal is still worded when the drawing cannot be asked
+    return true;
   }
 }
 
+int DisplayDecimals() { return LengthDecimals(DrawingInInchesOrUnknown()); }
+
 double OverlapTolerance() {
-  const double inch = kOverlapToleranceMillimetres / 25.4;
-  if (!gActiveDoc) return inch;
-  try {
-    return DrawingInInches() ? inch : kOverlapToleranceMillimetres;
-  } catch (...) {
-    return inch;
-  }
+  return DrawingInInchesOrUnknown() ? kOverlapToleranceMillimetres / 25.4 : kOverlapToleranceMillimetres;
 }
 
 }  // namespace common

@@ -3,18 +3,18 @@
 // the figure a length worked out from others is written with in them. Asked here only, so the dialogs, the connection
 // classes and the refusal lines all read a drawing's units alike.
 #include <cstdint>
-#include <string>
 
 #include "platform/com/Variant.h"
 #include "platform/com/vb.h"
 
 namespace common {
 
-// The name of the drawing's variable that tells inches from millimetres, made once: every rebuild reads it.
-inline const std::string& MeasurementVariable() {
-  static const std::string name("MEASUREMENT");
-  return name;
-}
+// The name of the drawing's variable that tells inches from millimetres.
+inline constexpr char kMeasurementVariable[] = "MEASUREMENT";
+
+// The active drawing's (`gActiveDoc`) "MEASUREMENT" value, as a dialog keeps it from its opening. Fails with no drawing
+// bound, as asking a drawing does.
+com::Variant DrawingMeasurement();
 
 // Whether a "MEASUREMENT" value read from a drawing means inches: 0, or no value at all (Empty reads as 0, as the host
 // itself reads a drawing without the variable); any other value means millimetres. A value that is no number fails
@@ -24,6 +24,11 @@ inline bool InchesMeasurement(const com::Variant& measurement) { return measurem
 // Whether the active drawing (`gActiveDoc`) is in inches. Fails with no drawing bound, as asking a drawing does.
 bool DrawingInInches();
 
+// The active drawing's units where an answer is owed even when they are unknown (no drawing bound, a value that is no
+// number): then inches, as a drawing without the variable reads and as a dialog that could not read it binds its
+// fields. The decimals a refusal prints and the overlap it tolerates both take this answer.
+bool DrawingInInchesOrUnknown();
+
 // The decimals a drawing shows its lengths with, as the dialogs bind them: 2 in inches (`inches`), 0 in millimetres.
 inline int16_t LengthDecimals(bool inches) { return inches ? 2 : 0; }
 
@@ -31,8 +36,8 @@ inline int16_t LengthDecimals(bool inches) { return inches ? 2 : 0; }
 // binding's own, so that the figure keeps the decimal it was worked out to.
 inline int16_t LengthFieldPrecision(bool inches) { return inches ? LengthDecimals(true) : int16_t{-1}; }
 
-// The active drawing's `LengthDecimals`. Also 0 with no drawing bound or one that cannot be asked, so that a refusal
-// is still worded.
+// The active drawing's `LengthDecimals`, read by `DrawingInInchesOrUnknown`: a refusal is still worded where the
+// drawing cannot be asked.
 int DisplayDecimals();
 
 // The figure a length is stored with when its box shows it at `precision` decimals (-1: every decimal): the figure
@@ -41,23 +46,27 @@ int DisplayDecimals();
 // changed by the next Update (an inch drawing's 4.91 against 4.9055...).
 inline double FigureAsShown(double v, int16_t precision) { return precision >= 0 ? vb::Round(v, precision) : v; }
 
-// The figure a length worked out from others (an offset, a position, a clear distance) is written with: millimetres
-// to one decimal, inches at the drawing's decimals (as its box shows it), a half going to the even neighbour.
-inline double DerivedLengthFigure(double v, bool inches) {
+// Two roundings for a length worked out from others (an offset, a position, a clear distance); which one a caller
+// takes depends on where the figure goes:
+//
+// `DerivedLengthAsShown`: a figure a dialog writes into a box, or a connection class settles before it builds so that
+// the box shows what was built. Millimetres to one decimal, inches at the drawing's decimals (as the box shows it), a
+// half going to the even neighbour: the next OK takes the box's text back unchanged.
+inline double DerivedLengthAsShown(double v, bool inches) {
   return inches ? FigureAsShown(v, LengthDecimals(true)) : vb::Round(v, 1);
 }
 
-// The figure a recount with no unit branch writes a length with (the recalculation after a member changed, the refit
-// of the main-beam offsets, the offsets a typed cleat length moves): one decimal in millimetres and inches alike, a
-// half going to the even neighbour.
-inline double OneDecimalLengthFigure(double v) { return vb::Round(v, 1); }
+// `DerivedLengthInRecount`: a figure the recounts that have no unit branch write (the recalculation after a member
+// changed, the refit of the main-beam offsets, the offset a typed web-cleat length moves). One decimal in millimetres
+// and inches alike, a half going to the even neighbour.
+inline double DerivedLengthInRecount(double v) { return vb::Round(v, 1); }
 
 // How far two bodies may reach into each other and still only touch, in millimetres (in an inch drawing the same
 // length). A refusal of an overlap and the model check judge it alike: less is no fault to refuse.
 inline constexpr double kOverlapToleranceMillimetres = 0.05;
 
-// `kOverlapToleranceMillimetres` in the active drawing's units; the inch figure, the smaller, when the drawing cannot
-// be asked, so that no overlap it would count passes.
+// `kOverlapToleranceMillimetres` in the active drawing's units, read by `DrawingInInchesOrUnknown`: the inch figure,
+// the smaller, when the drawing cannot be asked, so that no overlap it would count passes.
 double OverlapTolerance();
 
 }  // namespace common

@@ -64,6 +64,15 @@ double memberStandOff(host::ZeLMServiceFactory& env, int32_t memberId) {
   return v < kOnPlane ? kOnPlane : v;
 }
 
+PointAndVectorsRule MemberStandOffRule(const std::shared_ptr<host::ZeLMServiceFactory>& env, const int32_t& first,
+                                       const int32_t& second) {
+  PointAndVectorsRule rule;
+  rule.steps = PointAndVectorsRule::Steps::Absolute;
+  rule.standOff1 = [&env, &first] { return memberStandOff(*com::checked(env), first); };
+  rule.standOff2 = [&env, &second] { return memberStandOff(*com::checked(env), second); };
+  return rule;
+}
+
 Vector3 FindPerpendicularAtPlane(host::ZeLMGeometryService& geom, const Plane4& plane, const Vector3& Vector) {
   const Point3 P0 = geom.PointOnPlane(plane);
   Point3 P1 = P0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/geometry/library_namespaces.h"
@@ -87,6 +88,11 @@ struct PointAndVectorsRule {
   std::function<double()> standOff1;
   std::function<double()> standOff2;
 };
+
+// The rule of the cleat connections: absolute steps, each plane's member (`first`, `second`) standing off by its
+// `memberStandOff` in `env` (the command's service factory); all three are read when a stand-off is needed.
+PointAndVectorsRule MemberStandOffRule(const std::shared_ptr<host::ZeLMServiceFactory>& env, const int32_t& first,
+                                       const int32_t& second);
 
 // The line where Plane1 and Plane2 meet, as seen from `reference`: element 0 the point of the line nearest to the
 // reference point, 1 a direction of the line (the negated normal of the plane through the three construction

@@ -95,7 +95,7 @@ clZELM_ConStifAngBFCF::clZELM_ConStifAngBFCF() {
   DefServ = env.NewDefaultsService();
   checked(DefServ)->InitForType(kStifAngBFCFTypeKey, 2, struct_);
   Pi = 4 * std::atan(1.0);
-  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+  uniPVEX = common::DrawingMeasurement();
   uniPrec = common::LengthDecimals(common::InchesMeasurement(uniPVEX));
   checked(param)->AttachDefaults(DefServ, gEditExisting);
 }

@@ -198,7 +198,7 @@ void clZELM_ConStifAngBFCF::Generate() {
       cat->SelectByName(section);
       W = cat->Width() * cat->ScaleFactor();
       T = cat->Height() * cat->ScaleFactor();
-      U = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+      U = common::DrawingMeasurement();
       if (valid(UpperId)) upperG->Load(UpperId, 0);
       if (valid(LowerId)) lowerG->Load(LowerId, 0);
     }

@@ -49,7 +49,7 @@ clZELM_QuistorbenBBW::clZELM_QuistorbenBBW() {
     this->*m = checked(env.NewParamValue());
   bolt = checked(env.NewBoltDefinition());
   makeServices(kStifCleBBWDefaultsKey, 1);
-  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+  uniPVEX = common::DrawingMeasurement();
   const bool inches = common::InchesMeasurement(uniPVEX);
   uniPrec = common::LengthDecimals(inches);
   if (inches) uniPrecTh = 5;

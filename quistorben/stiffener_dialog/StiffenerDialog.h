@@ -109,7 +109,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // Reads the drawing's unit system and sets the display precision to match (2 imperial, 0 metric): true when
   // imperial.
   bool readUnits() {
-    uniPVEX = com::checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+    uniPVEX = common::DrawingMeasurement();
     uniPrec = common::LengthDecimals(imperial());
     return imperial();
   }

@@ -34,10 +34,7 @@ int16_t clZELM_ConAngBBW::FamilyIdOf(const ParamPtr& familyParam) {
 }
 
 std::array<Vector3, 4> clZELM_ConAngBBW::CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2) {
-  PointAndVectorsRule rule;
-  rule.steps = PointAndVectorsRule::Steps::Absolute;
-  rule.standOff1 = [this] { return memberStandOff(*checked(gMacroEnv), IDmaster); };
-  rule.standOff2 = [this] { return memberStandOff(*checked(gMacroEnv), IdSlave); };
+  const PointAndVectorsRule rule = MemberStandOffRule(gMacroEnv, IDmaster, IdSlave);
   return tarnovell::CountPointAndVectors(*geom, CleatReferencePoint, Plane1, Plane2, rule);
 }
 

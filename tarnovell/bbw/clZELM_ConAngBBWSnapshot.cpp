@@ -112,8 +112,8 @@ void clZELM_ConAngBBW::RefitMainOffsets() {
   rn.get(L, [&] { return ctLenAng->NumericValue(); });
   rn.get(A, [&] { return ctDistAxes->NumericValue(); });
   const double half = (zl + zu) / 2 - tf - L / 2;
-  rn([&] { ctMainUpOff->SetNumericValue(com::Variant(common::OneDecimalLengthFigure(half - A)), precision); });
-  rn([&] { ctMainLowOff->SetNumericValue(com::Variant(common::OneDecimalLengthFigure(half + A)), precision); });
+  rn([&] { ctMainUpOff->SetNumericValue(com::Variant(common::DerivedLengthInRecount(half - A)), precision); });
+  rn([&] { ctMainLowOff->SetNumericValue(com::Variant(common::DerivedLengthInRecount(half + A)), precision); });
 
   // The cope gap follows the height of the secondary beam's axis in the main beam's frame. That height is taken
   // into the gap once: a rebuild only moves the gap by how far the axes moved since the connection was stored, so

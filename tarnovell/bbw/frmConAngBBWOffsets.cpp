@@ -20,7 +20,7 @@ void frmConAngBBW::chd(int32_t index) {
   auto& c = *Conn;
   auto write = [this](host::ZeLMParamValue& p, double v) {
     const bool inches = common::InchesMeasurement(uniPVEX);
-    p.SetNumericValue(com::Variant(common::DerivedLengthFigure(v, inches)), common::LengthFieldPrecision(inches));
+    p.SetNumericValue(com::Variant(common::DerivedLengthAsShown(v, inches)), common::LengthFieldPrecision(inches));
   };
   auto length = [&] { return plate ? c.MainPlateWidth : c.ctLenAng->NumericValue(); };
   const double hs = S_vZ + S_vPZ;

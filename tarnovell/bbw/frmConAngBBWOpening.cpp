@@ -34,7 +34,7 @@ using com::checked;
 com::Variant frmConAngBBW::initForm() {
   auto self = enterCall();
   hookKeyTimer();
-  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+  uniPVEX = common::DrawingMeasurement();
   Label4->setVisible(false);
   Label5->setVisible(false);
   Label6->setVisible(false);

@@ -77,7 +77,7 @@ void frmConAngBBW::bindParameters(bool imperial) {
   const double Tf = M_Flange;
   const double Dz = Dif_axis;
   auto L = [&] { return c.ctLenAng->NumericValue(); };
-  auto metricRound = [&](double v) { return common::DerivedLengthFigure(v, imperial); };
+  auto metricRound = [&](double v) { return common::DerivedLengthAsShown(v, imperial); };
   const double extent = plateWidth ? *plateWidth : L();
 
   bind(c.ctSecUpOff, txtSecUpOff, Variant(metricRound(imperial ? (H - L()) / 2 : (H - 120) / 2)), len, 8, lenPrec);

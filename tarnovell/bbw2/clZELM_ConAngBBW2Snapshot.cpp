@@ -203,7 +203,7 @@ void clZELM_ConAngBBW2::SettleCleatLevels() {
   const int16_t shownPrecision = common::LengthDecimals(imperial);
   auto put = [&](const ParamPtr& p, double v) {
     rn([&] {
-      p->SetNumericValue(com::Variant(common::DerivedLengthFigure(v, imperial)),
+      p->SetNumericValue(com::Variant(common::DerivedLengthAsShown(v, imperial)),
                          common::LengthFieldPrecision(imperial));
     });
   };

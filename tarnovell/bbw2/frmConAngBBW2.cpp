@@ -38,7 +38,7 @@ void frmConAngBBW2::writeLength(host::ZeLMParamValue& p, double v, bool ruleW) {
   // shows its one decimal.
   if (ruleW) {
     const bool inches = common::InchesMeasurement(uniPVEX);
-    p.SetNumericValue(com::Variant(common::DerivedLengthFigure(v, inches)), common::LengthFieldPrecision(inches));
+    p.SetNumericValue(com::Variant(common::DerivedLengthAsShown(v, inches)), common::LengthFieldPrecision(inches));
   } else {
     p.SetNumericValue(com::Variant(v), uniPrec);
   }
@@ -46,7 +46,7 @@ void frmConAngBBW2::writeLength(host::ZeLMParamValue& p, double v, bool ruleW) {
 
 void frmConAngBBW2::initForm(const std::shared_ptr<clConAngBBW2_Accessor>& accessor) {
   auto self = enterCall();
-  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+  uniPVEX = common::DrawingMeasurement();
   gCM66 = checked(checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
   checked(Conn)->SodirectSlaveY = checked(accessor)->SodirectSlaveY;
   const bool inches = common::InchesMeasurement(uniPVEX);

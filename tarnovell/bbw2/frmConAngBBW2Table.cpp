@@ -239,7 +239,7 @@ const std::vector<Row>& rows() {
 
 com::Variant defaultValue(const Default& d, bool imperial, const Context& x) {
   const double k = imperial ? 5 : 120;  // the clearance the offsets leave, per unit system
-  auto offset = [&](double v) { return com::Variant(common::DerivedLengthFigure(v, imperial)); };
+  auto offset = [&](double v) { return com::Variant(common::DerivedLengthAsShown(v, imperial)); };
   auto shared = [&](double base) { return com::Variant(d.number * base - d.minus); };
   switch (d.kind) {
     case Default::Number: return com::Variant(d.number);

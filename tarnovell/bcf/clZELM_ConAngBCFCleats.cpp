@@ -34,10 +34,7 @@ bool bcfFlagOn(const ParamPtr& p) { return CleatFlagOn(p); }
 }  // namespace
 
 std::array<Vector3, 4> clZELM_ConAngBCF::CountPointAndVectors(const Plane4& masterPlane, const Plane4& slavePlane) {
-  PointAndVectorsRule rule;
-  rule.steps = PointAndVectorsRule::Steps::Absolute;
-  rule.standOff1 = [this] { return memberStandOff(*checked(gMacroEnv), IDmaster); };
-  rule.standOff2 = [this] { return memberStandOff(*checked(gMacroEnv), IdSlave); };
+  const PointAndVectorsRule rule = MemberStandOffRule(gMacroEnv, IDmaster, IdSlave);
   return tarnovell::CountPointAndVectors(*geom, ConnectionPoint, masterPlane, slavePlane, rule);
 }
 
@@ -120,10 +117,7 @@ std::optional<clZELM_ConAngBCF::SlopeClearance> clZELM_ConAngBCF::WebCleatsClear
   mainG->Load(IDmaster, 0);
   secG->Load(IdSlave, 0);
   const Point3 at = OnBeamWebMidPlane(geom->IntersectThreePlanes(MainYPlane, MainZPlane, SecZPlane));
-  PointAndVectorsRule rule;
-  rule.steps = PointAndVectorsRule::Steps::Absolute;
-  rule.standOff1 = [this] { return memberStandOff(*checked(gMacroEnv), IDmaster); };
-  rule.standOff2 = [this] { return memberStandOff(*checked(gMacroEnv), IdSlave); };
+  const PointAndVectorsRule rule = MemberStandOffRule(gMacroEnv, IDmaster, IdSlave);
   const Vector3 n = unitOf(normalOf(secG->Plane(int16_t{2})));
   // The inner faces of the beam's flanges, each with the side the web lies on (the connection point lies on the beam's
   // axis plane, between them).

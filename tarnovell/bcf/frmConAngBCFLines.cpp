@@ -239,7 +239,7 @@ void frmConAngBCF::wireLines() {
 // at the dialog's precision.
 void frmConAngBCF::writeOffset(const ParamPtr& p, double v) {
   const bool imperial = common::InchesMeasurement(uniPVEX);
-  common::writeLength(*p, common::DerivedLengthFigure(v, imperial), common::LengthFieldPrecision(imperial));
+  common::writeLength(*p, common::DerivedLengthAsShown(v, imperial), common::LengthFieldPrecision(imperial));
   p->ControlEdited(false);
 }
 
@@ -297,7 +297,7 @@ void frmConAngBCF::txtLenFlAng_Change() {
   auto& c = *Conn;
   const double H = BeamHeight();
   const double L = bcfValue(c.ctLenFlAng);
-  const double U = common::OneDecimalLengthFigure(column_cleat::upperOffsetOf(H, L, bcfValue(c.ctDistAxes)));
+  const double U = common::DerivedLengthInRecount(column_cleat::upperOffsetOf(H, L, bcfValue(c.ctDistAxes)));
   common::writeLength(*c.ctUpOff, U, -1);
   c.ctUpOff->ControlEdited(false);
   writeOffset(c.ctLowOff, column_cleat::lowerOffsetOf(H, L, bcfValue(c.ctUpOff)));

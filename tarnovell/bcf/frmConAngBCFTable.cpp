@@ -195,7 +195,7 @@ void frmConAngBCF::bindParameters(bool imperial) {
     p->ControlEdited(true);
     return p->NumericValue();
   };
-  auto round1 = [&](double v) { return common::DerivedLengthFigure(v, imperial); };
+  auto round1 = [&](double v) { return common::DerivedLengthAsShown(v, imperial); };
   std::optional<double> plateWidth;
   double H = 0;
   // The default group over one length, computed at the first binding of its three.

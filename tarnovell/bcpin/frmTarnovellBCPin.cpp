@@ -323,7 +323,7 @@ bool frmTarnovellBCPin::ComboHasText(const std::string& text, forms::ComboBox& c
 
 void frmTarnovellBCPin::initForm(const std::shared_ptr<clTarnovellBCPin_Accessor>& accessor) {
   auto self = enterCall();
-  uniPVEX = checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+  uniPVEX = common::DrawingMeasurement();
   const bool inches = common::InchesMeasurement(uniPVEX);
   uniPrec = common::LengthDecimals(inches);
   if (inches) {

@@ -30,10 +30,7 @@ Vector3 scaled(const Vector3& v, double f) { return {v[0] * f, v[1] * f, v[2] * 
 }  // namespace
 
 std::array<Vector3, 4> clZELM_ConAngBCW::CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2) {
-  PointAndVectorsRule rule;
-  rule.steps = PointAndVectorsRule::Steps::Absolute;
-  rule.standOff1 = [this] { return memberStandOff(*checked(gMacroEnv), IDmaster); };
-  rule.standOff2 = [this] { return memberStandOff(*checked(gMacroEnv), IdSlave); };
+  const PointAndVectorsRule rule = MemberStandOffRule(gMacroEnv, IDmaster, IdSlave);
   return tarnovell::CountPointAndVectors(*geom, ConnectionPoint, Plane1, Plane2, rule);
 }
 

@@ -112,7 +112,7 @@ void clZELM_ConAngBCW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   });
   auto offsetsFromBeamHeight = [&] {
     rn([&] {
-      const double v = common::OneDecimalLengthFigure(column_cleat::axisDistanceOf(dH2, w, ctUpOff->NumericValue()));
+      const double v = common::DerivedLengthInRecount(column_cleat::axisDistanceOf(dH2, w, ctUpOff->NumericValue()));
       ctDistAxes->SetNumericValue(com::Variant(v), -1);
     });
     rn([&] {
@@ -204,11 +204,11 @@ void clZELM_ConAngBCW::SettleWebCleatPlace() {
   if (!rn.get(D, [&] { return ctDistAxes->NumericValue(); })) return;
   const int16_t precision = common::LengthFieldPrecision(imperial);
   rn([&] {
-    const double U = common::DerivedLengthFigure(column_cleat::upperOffsetOf(H, L, D), imperial);
+    const double U = common::DerivedLengthAsShown(column_cleat::upperOffsetOf(H, L, D), imperial);
     ctUpOff->SetNumericValue(com::Variant(U), precision);
   });
   rn([&] {
-    const double W = common::DerivedLengthFigure(column_cleat::lowerOffsetFromAxis(H, L, D), imperial);
+    const double W = common::DerivedLengthAsShown(column_cleat::lowerOffsetFromAxis(H, L, D), imperial);
     ctLowOff->SetNumericValue(com::Variant(W), precision);
   });
 }

@@ -204,7 +204,7 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   void beamEndDistance();
   void offsetRule(int which);
   // Writes an offset or the axis distance of the web cleats as the connection settles it
-  // (`common::DerivedLengthFigure`) and clears its input flag.
+  // (`common::DerivedLengthAsShown`) and clears its input flag.
   void writeOffset(const ParamPtr& p, double v);
 };
 

@@ -38,7 +38,7 @@ double flaggedRead(const frmConAngBCW::ParamPtr& p) {
 // 2.25).
 void frmConAngBCW::writeOffset(const ParamPtr& p, double v) {
   const bool imperial = common::InchesMeasurement(uniPVEX);
-  common::writeLength(*p, common::DerivedLengthFigure(v, imperial), common::LengthFieldPrecision(imperial));
+  common::writeLength(*p, common::DerivedLengthAsShown(v, imperial), common::LengthFieldPrecision(imperial));
   p->InputFlag(false);
 }
 

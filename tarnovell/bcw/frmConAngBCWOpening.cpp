@@ -59,7 +59,7 @@ void frmConAngBCW::bindParameters(bool imperial) {
   bool plate = false;
   double P = 0;
   const int32_t unitFlag = vb::CInt(uniPVEX.toDouble());
-  auto round1 = [&](double v) { return common::DerivedLengthFigure(v, imperial); };
+  auto round1 = [&](double v) { return common::DerivedLengthAsShown(v, imperial); };
   auto num = [&](const ParamPtr& p) { return p->NumericValue(); };
 
   auto defaultOf = [&](const BindingRow& r) -> Variant {

@@ -20,7 +20,7 @@ inline double freeHeight(double clearHeight, double cleatLength, bool imperial) 
 inline double upperOffset(double F, double centre) { return F / 2 - centre; }
 inline double lowerOffset(double F, double centre) { return F / 2 + centre; }
 
-// A stored figure that already is the derived length, to the rounding it is written with (`DerivedLengthFigure`),
+// A stored figure that already is the derived length, to the rounding it is written with (`DerivedLengthAsShown`),
 // stays as it is: re-deriving it would change a typed 40.33 to 40.3 and move the bolts placed by it at an OK without
 // an edit.
 inline bool agreesWithDerived(double stored, double v, bool imperial) {

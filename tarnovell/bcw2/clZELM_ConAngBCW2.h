@@ -428,6 +428,12 @@ class clZELM_ConAngBCW2 {
                                               host::Point3& faceOneCorner);
   // The column web face on the side the outward beam direction `out` leaves from.
   host::Plane4 webFaceToward(const host::Vector3& out);
+
+  // How far a beam built from plates (0 beam 1, 1 beam 2) ends from the column's web face its cleats' heels stand on:
+  // its plates keep the end they were drawn with (the fit only cuts them), where a rolled beam is fitted to its gap.
+  // 0 for a rolled beam, or one the analysis has not read.
+  double PlatedBeamEndFromWebFace(int beam);
+
   // The far-bound candidate nearest the connection's centre along the column's z (knock-out order).
   host::Point3 farCorner(const std::array<std::optional<host::Point3>, 4>& far);
   // Collapses an inverted tongue of the line (in place) and cuts the beam, or its three plates, by it.
@@ -525,7 +531,7 @@ class clZELM_ConAngBCW2 {
   double CleatLength(const std::string& section, const ParamPtr& length);
   // The same with the rolled angle's length as entered.
   double CleatLength(const std::string& section, double entered);
-  // A length the recount derives, written as the dialog shows it (`common::DerivedLengthFigure`: millimetres to one
+  // A length the recount derives, written as the dialog shows it (`common::DerivedLengthAsShown`: millimetres to one
   // decimal, inches at the drawing's precision), unless the value already is that length (to that rounding). Whether
   // it wrote.
   bool WriteDerivedLength(const ParamPtr& p, double v, bool imperial);

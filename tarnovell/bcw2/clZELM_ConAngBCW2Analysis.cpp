@@ -76,7 +76,7 @@ bool clZELM_ConAngBCW2::analyse() {
   // ---- phase 1: sides, ends and reference axes (items 1-13) ----
   {
     com::ResumeNext rn;
-    rn.get(uniPVEX, [&] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
+    rn.get(uniPVEX, [&] { return common::DrawingMeasurement(); });
   }
   store_.reset();
   const BCW2RoleSet& roles = gBCW2Roles.current;

@@ -93,7 +93,7 @@ void clZELM_ConAngBCW2::Init() {
 
 void clZELM_ConAngBCW2::InitUnits() {
   com::ResumeNext rn;
-  rn.get(uniPVEX, [&] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
+  rn.get(uniPVEX, [&] { return common::DrawingMeasurement(); });
   // A design code that cannot be read counts as "CM 66".
   if (!rn.get(gCM66, [&] { return designCodeIsCM66(); })) gCM66 = -1;
 }

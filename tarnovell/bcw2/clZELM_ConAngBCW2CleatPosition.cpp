@@ -73,7 +73,7 @@ double clZELM_ConAngBCW2::CleatLength(const std::string& section, double entered
 
 bool clZELM_ConAngBCW2::WriteDerivedLength(const ParamPtr& p, double v, bool imperial) {
   if (bcw2::agreesWithDerived(checked(p)->NumericValue(), v, imperial)) return false;
-  p->SetNumericValue(com::Variant(common::DerivedLengthFigure(v, imperial)),
+  p->SetNumericValue(com::Variant(common::DerivedLengthAsShown(v, imperial)),
                      common::LengthFieldPrecision(imperial));
   return true;
 }

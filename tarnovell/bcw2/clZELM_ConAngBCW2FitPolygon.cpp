@@ -67,6 +67,18 @@ Plane4 clZELM_ConAngBCW2::webFaceToward(const Vector3& out) {
   return column.FaceItem(second ? 2 : 1, 1);
 }
 
+double clZELM_ConAngBCW2::PlatedBeamEndFromWebFace(int beam) {
+  double d = 0;
+  com::ResumeNext rn;
+  rn([&] {
+    const BeamEnd e = readBeamEnd(*this, beam);
+    if (e.beam->PartKind() == 0) return;
+    const Point3 end = e.start ? e.beam->AxisStart() : e.beam->AxisEnd();
+    d = checked(geom)->Distance(end, Project_point(end, webFaceToward(e.out)));
+  });
+  return d;
+}
+
 Point3 clZELM_ConAngBCW2::farCorner(const std::array<std::optional<Point3>, 4>& far) {
   host::ZeLMGeometryService& G = *checked(geom);
   const Plane4 R = G.PlaneThroughPoint(bcw2::itemOf<3>(GetData(13)), bcw2::vectorItem(GetData(3)));

@@ -21,7 +21,7 @@ void clZELM_ConAngBCW2::initWithOutForm() {
   com::ResumeNext rn;
   // The drawing's unit system first: the millimetre defaults go through uni, and with the unit system unread a
   // metric drawing would register inch figures (a 120 mm leg as 4.72) wherever a stored set lacks an id.
-  rn.get(uniPVEX, [&] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
+  rn.get(uniPVEX, [&] { return common::DrawingMeasurement(); });
   for (const BCW2RegisterRow& row : bcw2RegistrationTable()) {
     const ParamPtr& p = P(row.id);
     if (row.flags & kSpacing) rn([&] { checked(p)->SpacingListFlag(-1); });

@@ -47,7 +47,7 @@ void frmConAngBCW2::UserForm_Initialize() {
   rn.get(TS, [] { return checked(gMacroEnv)->TemplateService(); });
   rn([this] { checked(EventSwitch)->EventsEnabled(false); });
   gDialogLoaded = -1;
-  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
+  rn.get(uniMeasurement, [] { return common::DrawingMeasurement(); });
   // A unit setting that cannot be compared counts as inches.
   uniPrecForm = common::LengthDecimals(true);
   rn([this] { uniPrecForm = common::LengthDecimals(common::InchesMeasurement(uniMeasurement)); });
@@ -211,6 +211,7 @@ void frmConAngBCW2::RefreshDialog() {
     rn([this] { RecountCleatPosition(2, 2); });
     for (int cleat = 1; cleat <= 4; ++cleat) rn([&] { sectionChanged(cleat); });
     rn([this] { keepFlangeColumnRowsOnBand(); });
+    rn([this] { holesClearOfBeamEnds(); });
     gEditExisting = -1;
   }
   rn([this] { ShowSectionFieldsSide1(ctl<forms::ComboBox>("cmbAngleSide1")); });

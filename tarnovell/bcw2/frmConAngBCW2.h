@@ -279,6 +279,11 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // apart (a sloped beam's top flange cleat 12.8 off the level beam's at 30 degrees) had the rows laid over the
   // shorter leg from their own heel, and the bolts missed the other cleat.
   void keepFlangeColumnRowsOnBand();
+  // A new connection's columns on each beam stand from the cleats' heel and the beam's end a gap past it: a beam
+  // built from plates keeps the end it was drawn with (4.5 from the heel where a rolled one is fitted 2 from it), and
+  // the default columns 12 from the heel cut their 18 holes 1.5 across it. The near column moves to the edge that
+  // keeps its hole in the beam, the group whole while the far edge still holds its hole; else one column fewer.
+  void holesClearOfBeamEnds();
   // The engine's row of line i over the connection's parameters.
   common::BoltLine boltLine(int i);
   // Line i fitted to a leg of `length` just recounted (a default split first when asked); the last edge takes the

@@ -102,7 +102,7 @@ void frmConAngBCW2::ComputeDerivedValues() {
     rn([&] { checked(c.byName(name))->SetNumericValue(com::Variant(n), -1); });
   };
   if (!stored) {
-    rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
+    rn.get(uniMeasurement, [] { return common::DrawingMeasurement(); });
     bool imperial = false;
     rn.get(imperial, [&] { return common::InchesMeasurement(uniMeasurement); });
     const double clearance = imperial ? c.uni(2, true) : 2.0;

@@ -65,7 +65,7 @@ bool channelBeam(int beam) {
 void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSplit, int16_t angleFlag) {
   com::ResumeNext rn;
   if (!rn.test([this] { return eventsOn(); })) return;
-  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
+  rn.get(uniMeasurement, [] { return common::DrawingMeasurement(); });
   common::FlagOnExit<int16_t> recounting(bRecountOn, 0, -1);
   if (cleat < 1 || cleat > 4) return;
   const CleatRow& k = kCleats[cleat - 1];

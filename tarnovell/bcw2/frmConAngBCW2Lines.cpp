@@ -1,6 +1,8 @@
 // The dialog's twelve bolt lines as rows of the shared bolt-line engine: the fit of a line to a leg just recounted,
 // and the default split of a line whose spacing list is empty: one bolt centred, more bolts on quarter edges with one
 // half-length spacing; in millimetres three whole numbers that add up to the length exactly, in inches unrounded.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,6 +10,7 @@
 
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
+#include "common/dialog/BoltLine.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMStructureService.h"
@@ -163,6 +166,59 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
     checked(c.byName("cttxtNumRowsU"))->FromControl(true);
   });
   if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
+}
+
+void frmConAngBCW2::holesClearOfBeamEnds() {
+  auto& c = *checked(Conn);
+  struct BeamColumns {
+    int beam, line;
+    const char *hole, *gap;
+  };
+  // Beam 1's columns are laid from their last edge (the one at the heel), beam 2's from their first.
+  constexpr BeamColumns kColumns[] = {{0, 0, "CTtxtHoleDiamB1", "CTtxtGapFit31"},
+                                      {0, 4, "CTtxtHoleDiamF1", "CTtxtGapFit31"},
+                                      {1, 2, "CTtxtHoleDiamB2", "CTtxtGapFit32"},
+                                      {1, 6, "CTtxtHoleDiamF2", "CTtxtGapFit32"}};
+  const double beamEnd[2] = {c.PlatedBeamEndFromWebFace(0), c.PlatedBeamEndFromWebFace(1)};
+  com::ResumeNext rn;
+  for (const BeamColumns& k : kColumns) {
+    if (!(beamEnd[k.beam] > 0)) continue;  // a rolled beam is fitted to its gap, which the default group clears
+    const common::BoltLine l = boltLine(k.line);
+    const std::shared_ptr<host::ZeLMParamValue> nearEdge = k.beam == 0 ? l.last : l.first;
+    const std::shared_ptr<host::ZeLMParamValue> farEdge = k.beam == 0 ? l.first : l.last;
+    double hole = 0, gap = 0, nearValue = 0, farValue = 0, span = 0;
+    int16_t last = -1;
+    rn([&] {
+      hole = checked(c.byName(k.hole))->NumericValue();
+      gap = std::max(checked(c.byName(k.gap))->NumericValue(), beamEnd[k.beam]);
+      nearValue = nearEdge->NumericValue();
+      farValue = farEdge->NumericValue();
+      span = common::sumSpacingList(*l.list, last);
+    });
+    if (!(hole > 0) || common::HolesClearOfEnds(nearValue, farValue, gap, hole)) continue;
+    const double scale = std::pow(10.0, std::max<int16_t>(c.uniPrec, 0));
+    const double fits = std::ceil((gap + hole / 2) * scale - 1e-9) / scale;
+    const double rest = (nearValue + span + farValue) - fits - span;
+    if (common::HolesClearOfEnds(fits, rest, gap, hole)) {
+      // Written with the events off: neither edge's handler lays the line again meanwhile.
+      const bool events = eventsOn();
+      if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+      rn([&] {
+        common::writeLength(*nearEdge, fits, c.uniPrec);
+        nearEdge->FromControl(false);
+        common::writeLength(*farEdge, rest, c.uniPrec);
+        farEdge->FromControl(false);
+      });
+      if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
+    } else {
+      rn([&] {
+        common::fewerUntilHolesClear(*l.count, [&] {
+          return common::HolesClearOfEnds(nearEdge->NumericValue(), farEdge->NumericValue(), gap, hole);
+        });
+      });
+    }
+    rn([&] { endDistances(k.beam); });
+  }
 }
 
 bool frmConAngBCW2::imperialUnits() {

@@ -62,7 +62,7 @@ void frmConAngBCW2::RecountCleatPosition(int cleat, int kind) {
   if (!eventsOn()) return;
   com::ResumeNext rn;
   auto& c = *checked(Conn);
-  rn.get(uniMeasurement, [] { return checked(gActiveDoc)->GetVariable(common::MeasurementVariable()); });
+  rn.get(uniMeasurement, [] { return common::DrawingMeasurement(); });
   const bool imperial = common::InchesMeasurement(uniMeasurement);
   const std::string s = cleat == 1 ? "Side1" : cleat == 2 ? "Side2" : cleat == 3 ? "Top1" : "Top2";
   auto& list = ctl<forms::ComboBox>("cmbAngle" + s);

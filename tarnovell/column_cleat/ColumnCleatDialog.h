@@ -121,7 +121,7 @@ class ColumnCleatForm : public common::ConnectionDialog<Form> {
     // nothing.
     this->hookKeyTimer();
     form().keyTimerHooked();
-    uniPVEX = com::checked(gActiveDoc)->GetVariable(common::MeasurementVariable());
+    uniPVEX = common::DrawingMeasurement();
     gCM66 = com::checked(com::checked(gObjDorv)->Project())->DesignCodeName() == "CM 66" ? -1 : 0;
     com::Variant result;
     const bool inches = common::InchesMeasurement(uniPVEX);

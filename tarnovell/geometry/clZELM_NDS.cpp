@@ -29,7 +29,7 @@ void setValue(const ParamPtr& p, double v, int16_t precision) {
 }  // namespace
 
 clZELM_NDS::clZELM_NDS(host::PvexDocument& doc) {
-  const bool metric = !common::InchesMeasurement(doc.GetVariable(common::MeasurementVariable()));
+  const bool metric = !common::InchesMeasurement(doc.GetVariable(common::kMeasurementVariable));
   precision1_ = metric ? 0 : 2;
   precision2_ = metric ? 1 : 2;
 }
@@ -60,15 +60,15 @@ void clZELM_NDS::NDSVerifMasterOffsets(NDSConnection& conn, int32_t& idMaster, P
     up = (dHM - 2 * tf - dLen) / 2 - dAxOf;
     lo = (dHM - 2 * tf - dLen) / 2 + dAxOf;
   }
-  rn([&] { setValue(ctMainUp, common::OneDecimalLengthFigure(up), kKeepPrecision); });
-  rn([&] { setValue(ctMainLo, common::OneDecimalLengthFigure(lo), kKeepPrecision); });
+  rn([&] { setValue(ctMainUp, common::DerivedLengthInRecount(up), kKeepPrecision); });
+  rn([&] { setValue(ctMainLo, common::DerivedLengthInRecount(lo), kKeepPrecision); });
 }
 
 void clZELM_NDS::NDSVerifAxisOffsets(ParamPtr& ctAx, double& dH, double& dLen, double& dUp, double& dLo,
                                      double& dOf, int16_t& iTyp) {
   com::ResumeNext rn;
-  const double ax = iTyp == 4 ? -common::OneDecimalLengthFigure((dH - dLen) / 2 - dLo - dOf)
-                               : common::OneDecimalLengthFigure((dH - dLen) / 2 - dUp);
+  const double ax = iTyp == 4 ? -common::DerivedLengthInRecount((dH - dLen) / 2 - dLo - dOf)
+                               : common::DerivedLengthInRecount((dH - dLen) / 2 - dUp);
   rn([&] { setValue(ctAx, ax, kKeepPrecision); });
 }
 
@@ -161,9 +161,9 @@ void clZELM_NDS::NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t i
   // Keep the upper offset and the length; the lower offset takes the change.
   setValue(s.ctLo, (H - Len()) - Up(), kKeepPrecision);
   if (iTyp == 2)
-    setValue(s.ctAx, -common::OneDecimalLengthFigure((H - Len()) / 2 - Lo() + m.dOf), kKeepPrecision);
+    setValue(s.ctAx, -common::DerivedLengthInRecount((H - Len()) / 2 - Lo() + m.dOf), kKeepPrecision);
   else
-    setValue(s.ctAx, common::OneDecimalLengthFigure((H - Len()) / 2 - Up()), kKeepPrecision);
+    setValue(s.ctAx, common::DerivedLengthInRecount((H - Len()) / 2 - Up()), kKeepPrecision);
 
   double tf = 0, ra = 0, web = 0;
   NDSGetProfData(conn, s.id, tf, ra, web);

@@ -3,8 +3,14 @@
 // refuse such fields, with "Incorrect data" and a line naming the line's fields and the extent. Along the cleat every
 // hole lies wholly on it: an edge or spacings that cut a hole across the cleat's end are refused with the field and
 // the figure that fits, a hole exactly a radius from the end is on it; a leg that is welded has no bolts to check.
+// A web cleat stands along the column as far as the dialog and the Update measure it: a bent plate its section's
+// width, a rolled angle the length typed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -14,6 +20,9 @@
 #include "tests/app/BBWSampleHost.h"
 #include "tests/app/NewConnectionFields.h"
 #include "tests/app/StoredSetCommand.h"
+#include "tests/support/MemberVariants.h"
+#include "tests/support/SampleRun.h"
+#include "tests/support/SampleScene.h"
 
 namespace {
 
@@ -241,5 +250,66 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCleatLostBeamCase{"BCFBeamAboveTheColumn", "bcf.json", kColumnCleatBCF, 10, false,
                                 "does not meet criteria"}),
     [](const ::testing::TestParamInfo<ColumnCleatLostBeamCase>& info) { return std::string(info.param.name); });
+
+// How far a web cleat stands along the column, as the user sees it built: a bent plate stands its section's width
+// whatever length is typed (in an inch drawing, a metric plate its width in inches), a rolled angle the length typed.
+// Made through the dialog, then rebuilt by an Update, which measures the same cleat.
+struct CleatAlongTheColumn {
+  const char* name;
+  const char* section;
+  double typed;  // the length typed into the dialog, in the drawing's units
+  bool inches;
+  double extent;
+};
+void PrintTo(const CleatAlongTheColumn& c, std::ostream* os) { *os << c.name; }
+
+class WebCleatExtent : public ::testing::TestWithParam<CleatAlongTheColumn> {};
+
+TEST_P(WebCleatExtent, IsWhatTheCleatStandsAlongTheColumn) {
+  const CleatAlongTheColumn& c = GetParam();
+  std::ifstream in(tqtest::sampleFile("bcw.json"));
+  const nlohmann::json sample = nlohmann::json::parse(in);
+  nlohmann::json scene = {{"units", "mm"}, {"settings", sample["settings"]}, {"members", nlohmann::json::array()}};
+  for (const char* alias : {"COL", "B1"}) scene["members"].push_back(tqtest::memberOf(sample, alias));
+  if (c.inches) scene = tqtest::inInches(scene);
+  const std::filesystem::path dir = tqtest::testDirectory("tq_web_cleat_extent_");
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump();
+  // COL and B1 are the members 1 and 2, the new connection 3.
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT " << (c.inches ? 0 : 1)
+                                    << "\npick COL\npick B1\narun Tarnovell1.TarnovellBCWCreate\n"
+                                    << "dialog choose cboTypAng " << c.section << "\ndialog set txtLenAng " << c.typed
+                                    << "\ndialog click btnOK\ndump created.json\n"
+                                    << "connection 3 members COL B1\nrun Tarnovell1.TarnovellBCWUpdate\n";
+  ASSERT_EQ(tqtest::runDorvSim(dir, (dir / "scene.json").string(), "script.txt"), 0)
+      << tqtest::readText(dir / "stderr");
+  for (const char* file : {"created.json", "model.json"}) {
+    SCOPED_TRACE(file);
+    const nlohmann::json model = tqtest::readModel(dir / file);
+    int cleats = 0;
+    for (const nlohmann::json& p : model["parts"]) {
+      if (p["section"] != c.section) continue;
+      ++cleats;
+      double along = 0;
+      if (p["kind"] == "bentPlate") {
+        const nlohmann::json& line = p["bendLine"];
+        for (int i = 0; i < 3; ++i) along += std::pow(line[1][i].get<double>() - line[0][i].get<double>(), 2);
+        along = std::sqrt(along);
+      } else {
+        along = p["fittedLength"].get<double>();
+      }
+      EXPECT_NEAR(along, c.extent, 1e-9);
+    }
+    EXPECT_EQ(cleats, 1) << tqtest::linesHolding(tqtest::readText(dir / "stdout"), "***");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BentPlateAndRolledAngle, WebCleatExtent,
+    ::testing::Values(CleatAlongTheColumn{"BentPlate", "BFL 8x160", 120, false, 160},
+                      CleatAlongTheColumn{"BentPlateInInches", "BFL 8x160", 4.72, true, 160 / 25.4},
+                      CleatAlongTheColumn{"RolledAngle", "L 80x8", 150, false, 150},
+                      CleatAlongTheColumn{"RolledAngleInInches", "L 80x8", 5.91, true, 5.91}),
+    [](const ::testing::TestParamInfo<CleatAlongTheColumn>& info) { return std::string(info.param.name); });
 
 }  // namespace

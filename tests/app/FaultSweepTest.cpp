@@ -33,8 +33,6 @@ struct SweepRow {
   std::function<void(BBWSampleHost&)> prepare;
   // The command as the host and the user run it (swept).
   std::function<void(BBWSampleHost&)> command;
-  // What the sweep still finds in the type, when it does: the row is skipped, and says why, until it is mended.
-  const char* holes = nullptr;
 };
 
 void PrintTo(const SweepRow& r, std::ostream* os) { *os << r.name; }
@@ -152,8 +150,6 @@ struct TypeSample {
   bool copyNew;                                 //   onto a record the host made for it
   std::vector<std::string> mcopyTarget;         // a multiple copy of the stored connection onto one target
   bool generate;                                // the type has a Generate
-  const char* holes = nullptr;                  // what the sweep still finds in the type (its rows are skipped)
-  const char* dialogHoles = nullptr;            // ... in its dialog only (the dialog rows are skipped)
   // Typed into a Create's dialog before the sweep, where the dialog's own values build nothing on the picks.
   std::vector<std::pair<const char*, std::string>> createFields = {};
 };
@@ -172,7 +168,7 @@ const TypeSample kSamples[] = {
      {"C2", "B5"}, true, {"C2", "B6"}, true},
     // The horizontal angle's own, 100 long, reaches 11.3 over S4's web and its web bolt misses it.
     {"StifAngHor", "stif_ang_hor.json", "Quistorben1.ConStifAngHor", 6, {"MB", "S1"}, {"MB", "S4"}, "BtnApply",
-     "btnOK", {"MB", "S2"}, false, {"MB", "S3"}, false, nullptr, nullptr, {{"txtLenAng", "200"}}},
+     "btnOK", {"MB", "S2"}, false, {"MB", "S3"}, false, {{"txtLenAng", "200"}}},
     {"StifAngVert", "stif_ang_vert.json", "Quistorben1.ConStifAngVert", 6, {"MB", "S1"}, {"MB", "S3"}, "BtnApply",
      "btnOK", {"MB", "S2"}, false, {"MB", "S4"}, false},
     {"StifAngFlan", "stif_ang_flan.json", "Quistorben1.ConStifAngFlan", 6, {"MB", "S1"}, {"MB", "S4"}, "BtnApply",
@@ -196,9 +192,8 @@ std::vector<SweepRow> rowsOf(const TypeSample& s) {
     t.click(s.ok);
   };
   auto row = [&s](const char* command, std::function<void(TypeSampleHost&)> prepare,
-                  std::function<void(TypeSampleHost&)> run, const char* dialogHoles = nullptr) {
-    return SweepRow{std::string(s.name) + command, s.scene, s.type, s.stored, std::move(prepare), std::move(run),
-                    s.holes ? s.holes : dialogHoles};
+                  std::function<void(TypeSampleHost&)> run) {
+    return SweepRow{std::string(s.name) + command, s.scene, s.type, s.stored, std::move(prepare), std::move(run)};
   };
   std::vector<SweepRow> rows;
   if (!s.createPicks.empty()) {
@@ -209,7 +204,7 @@ std::vector<SweepRow> rowsOf(const TypeSample& s) {
                          ASSERT_TRUE(t.dialogOpen()) << t.transcript();
                          t.fill(s.createFields);
                        },
-                       applyThenOk, s.dialogHoles));
+                       applyThenOk));
     rows.push_back(row("ModifyApplyOk",
                        [update](TypeSampleHost& t) {
                          update(t);
@@ -217,7 +212,7 @@ std::vector<SweepRow> rowsOf(const TypeSample& s) {
                          t.arun("Modify");
                          ASSERT_TRUE(t.dialogOpen()) << t.transcript();
                        },
-                       applyThenOk, s.dialogHoles));
+                       applyThenOk));
   }
   rows.push_back(row("Copy",
                      [s, update](TypeSampleHost& t) {
@@ -283,7 +278,6 @@ int sweepStride(const SweepRow& row, int calls) {
 
 TEST_P(FaultSweep, EveryFailingHostCallLeavesTheModelWholeOrAsItWas) {
   const SweepRow& row = GetParam();
-  if (row.holes) GTEST_SKIP() << "known holes: " << row.holes;
   std::string complete;
   std::vector<std::string> between;  // the model after each completed step of a command of several
   int calls = 0;

@@ -49,7 +49,7 @@ TEST_P(LibraryShell, ExportsOnlyTheFourEntryPoints) {
     std::string address, kind, name;
     if (in >> address >> kind >> name) exported.insert(name);
   }
-  if (exported.empty()) GTEST_SKIP() << "nm gave no symbols";
+  ASSERT_FALSE(exported.empty()) << "nm gave no symbols";
   EXPECT_EQ(exported, (std::set<std::string>{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer",
                                              "DllUnregisterServer"}));
 }

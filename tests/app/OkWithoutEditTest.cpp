@@ -132,9 +132,8 @@ void expectLeftAsItWas(const Row& r, const std::filesystem::path& dir, const std
   std::ofstream(dir / "script.txt") << scriptFor(r);
   ASSERT_EQ(tqtest::runDorvSim(dir, scene, "script.txt"), 0) << tqtest::readText(dir / "stderr");
   const std::string transcript = tqtest::readText(dir / "stdout");
-  SCOPED_TRACE(transcript);
   for (const char* said : {"[failed]", "Incorrect data", "***", "[note]", "[msgbox"})
-    EXPECT_EQ(transcript.find(said), std::string::npos) << said;
+    EXPECT_EQ(transcript.find(said), std::string::npos) << tqtest::linesHolding(transcript, said);
 
   const json updated = tqtest::readModel(dir / "update.json");
   const json ok = tqtest::readModel(dir / "ok.json");
@@ -178,77 +177,68 @@ TEST(OkWithoutEditRows, BCPinRowsOffTheMiddleStay) {
   }
 }
 
-// A two-sided cleat connection whose stored upper offsets (and the distances measured from the beam tops with them)
-// disagree with the centre offsets that place its web cleats: the Update builds the cleats where the centre offsets
-// put them and hangs the column's web rows from the upper offsets that go with them, as the consistent set builds
-// them; the dialog then opens on it and OK changes nothing (it used to work the centre out of the upper offset and
-// move the cleats and their bolts by 90).
-TEST(OkWithoutEditRows, BCW2WebCleatsStayWhereTheirCentreOffsetsPutThem) {
+// A cleat connection whose stored offsets disagree with the figure that places its web cleats (BCW2: its centre
+// offsets, BCW: its axis distance): the Update builds the cleats where that figure puts them, as the consistent set
+// builds them, and writes the offsets that go with it; the dialog then opens on it and OK changes nothing, both ways.
+struct DisagreeingOffsets {
+  const char* name;
+  const char* scene;
+  int64_t connection;            // its model id
+  std::size_t stored;            // its index among the scene's connections
+  const char* placing;           // the parameter that places the cleats, and its stored figure
+  json placed;
+  std::vector<std::pair<std::vector<const char*>, json>> set;  // the stored offsets made to disagree
+  std::vector<std::pair<const char*, json>> updated;           // as the Update writes them
+};
+void PrintTo(const DisagreeingOffsets& c, std::ostream* os) { *os << c.name; }
+
+const DisagreeingOffsets kDisagreeingOffsets[] = {
+    // Both cleats centred on a 300 beam, 120 long: 90 above and below. The upper offsets (and the distances measured
+    // from the beam tops with them) set to 0 and the first row edges 30 below them; the dialog used to work the centre
+    // out of the upper offset and move the cleats and their bolts by 90.
+    {"BCW2CentreOffsets", "bcw2.json", 50, 1, "20", 0,
+     {{{"19", "31"}, 0}, {{"21", "33"}, 180}, {{"58", "72", "114"}, 30}},
+     {{"19", 90}, {"114", 120}}},
+    // The 160 cleats centred on the 300 beam: 70 above and below. The dialog used to work the axis distance out of the
+    // upper offset and move the cleats and their bolts 60 up.
+    {"BCWAxisDistance", "bcw.json", 12, 0, "10", 0, {{{"8"}, 10}, {{"9"}, 130}}, {{"8", 70}, {"9", 70}}},
+};
+
+class OkWithoutEditDisagreeingOffsets : public ::testing::TestWithParam<DisagreeingOffsets> {};
+
+TEST_P(OkWithoutEditDisagreeingOffsets, WebCleatsStayWhereThePlacingFigurePutsThem) {
+  const DisagreeingOffsets& c = GetParam();
   const std::vector<Row> all = rows();
   const auto stored = std::find_if(all.begin(), all.end(),
-                                   [](const Row& r) { return r.scene == "bcw2.json" && r.connection == 50; });
+                                   [&](const Row& r) { return r.scene == c.scene && r.connection == c.connection; });
   ASSERT_NE(stored, all.end());
-  const std::filesystem::path reference = tqtest::testDirectory("tq_ok_without_edit_bcw2_reference_");
-  expectLeftAsItWas(*stored, reference, tqtest::sampleFile("bcw2.json"));
+  const std::filesystem::path reference = tqtest::testDirectory("tq_ok_without_edit_offsets_reference_");
+  expectLeftAsItWas(*stored, reference, tqtest::sampleFile(c.scene));
   const json asLaid = tqtest::builtOn(tqtest::readModel(reference / "update.json"), stored->memberIds, 0, false);
   ASSERT_FALSE(asLaid.is_null());
 
-  std::ifstream in(tqtest::sampleFile("bcw2.json"));
+  std::ifstream in(tqtest::sampleFile(c.scene));
   json scene = json::parse(in);
-  json& set = scene["connections"][1]["parameters"];
-  ASSERT_EQ(set["20"], 0);  // both cleats centred on a 300 beam, 120 long: 90 above and below
-  for (const char* upper : {"19", "31"}) set[upper] = 0;
-  for (const char* lower : {"21", "33"}) set[lower] = 180;
-  for (const char* fromTop : {"58", "72", "114"}) set[fromTop] = 30;  // the first row edges, 30, below an offset 0
+  json& set = scene["connections"][c.stored]["parameters"];
+  ASSERT_EQ(set[c.placing], c.placed);
+  for (const auto& [ids, value] : c.set)
+    for (const char* id : ids) set[id] = value;
   for (bool match : {false, true}) {
     SCOPED_TRACE(match ? "Match" : "Ok");
     Row r = *stored;
     r.matchItself = match;
-    const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_bcw2_offsets_");
+    const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_offsets_");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "scene.json") << scene.dump();
     expectLeftAsItWas(r, dir, (dir / "scene.json").string());
     EXPECT_EQ(tqtest::builtOn(tqtest::readModel(dir / "update.json"), r.memberIds, 0, false), asLaid);
     const json updated = storedSet(tqtest::readModel(dir / "update.json"), r.connection);
-    EXPECT_EQ(updated["19"], 90);
-    EXPECT_EQ(updated["114"], 120);
+    for (const auto& [id, value] : c.updated) EXPECT_EQ(updated[id], value) << "parameter " << id;
   }
 }
 
-// A BCW set whose stored upper and lower offsets disagree with the axis distance that places its web cleats: the
-// Update builds the cleats where the axis distance puts them, as the consistent set builds them, and writes the
-// offsets that go with it; the dialog then opens on it and OK changes nothing (it used to work the axis distance out
-// of the upper offset and moved the cleats and their bolts 60 up).
-TEST(OkWithoutEditRows, BCWWebCleatsStayWhereTheirAxisDistancePutsThem) {
-  const std::vector<Row> all = rows();
-  const auto stored = std::find_if(all.begin(), all.end(),
-                                   [](const Row& r) { return r.scene == "bcw.json" && r.connection == 12; });
-  ASSERT_NE(stored, all.end());
-  const std::filesystem::path reference = tqtest::testDirectory("tq_ok_without_edit_bcw_reference_");
-  expectLeftAsItWas(*stored, reference, tqtest::sampleFile("bcw.json"));
-  const json asLaid = tqtest::builtOn(tqtest::readModel(reference / "update.json"), stored->memberIds, 0, false);
-  ASSERT_FALSE(asLaid.is_null());
-
-  std::ifstream in(tqtest::sampleFile("bcw.json"));
-  json scene = json::parse(in);
-  json& set = scene["connections"][0]["parameters"];
-  ASSERT_EQ(set["10"], 0);  // the 160 cleats centred on the 300 beam: 70 above and below
-  set["8"] = 10;
-  set["9"] = 130;
-  for (bool match : {false, true}) {
-    SCOPED_TRACE(match ? "Match" : "Ok");
-    Row r = *stored;
-    r.matchItself = match;
-    const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_bcw_offsets_");
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "scene.json") << scene.dump();
-    expectLeftAsItWas(r, dir, (dir / "scene.json").string());
-    EXPECT_EQ(tqtest::builtOn(tqtest::readModel(dir / "update.json"), r.memberIds, 0, false), asLaid);
-    const json updated = storedSet(tqtest::readModel(dir / "update.json"), r.connection);
-    EXPECT_EQ(updated["8"], 70);
-    EXPECT_EQ(updated["9"], 70);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(CleatTypes, OkWithoutEditDisagreeingOffsets, ::testing::ValuesIn(kDisagreeingOffsets),
+                         [](const ::testing::TestParamInfo<DisagreeingOffsets>& info) { return info.param.name; });
 
 // A BCW connection made in an inch drawing: neither an Update nor Modify and OK without an edit changes where its
 // cleats and bolts stand. Rows: an 8 beam with cleats typed 3.5 long, centred (2.25 above and below; the length handler
@@ -282,8 +272,7 @@ TEST(OkWithoutEditRows, BCWInInchesCleatsAndBoltsStay) {
     ASSERT_EQ(tqtest::runDorvSim(dir, (dir / "scene.json").string(), "script.txt"), 0)
         << tqtest::readText(dir / "stderr");
     const std::string transcript = tqtest::readText(dir / "stdout");
-    SCOPED_TRACE(transcript);
-    EXPECT_EQ(transcript.find("[failed]"), std::string::npos);
+    EXPECT_EQ(transcript.find("[failed]"), std::string::npos) << tqtest::linesHolding(transcript, "[failed]");
     const json created = storedSet(tqtest::readModel(dir / "created.json"), 3);
     ASSERT_FALSE(created.is_null());
     if (std::string(r.beam) == "W8X31") {
@@ -313,7 +302,6 @@ TEST(OkWithoutEditRows, BCPinNewConnectionsRowsStayAtModify) {
                                        "arun Tarnovell1.TarnovellBCPinModify\ndialog click btnOK\ndump ok.json\n";
   ASSERT_EQ(tqtest::runDorvSim(dir, tqtest::sampleFile("bcpin.json"), "script.txt"), 0)
       << tqtest::readText(dir / "stderr");
-  SCOPED_TRACE(tqtest::readText(dir / "stdout"));
   const json created = tqtest::readModel(dir / "created.json"), ok = tqtest::readModel(dir / "ok.json");
   const json set = storedSet(created, 9);
   ASSERT_FALSE(set.is_null());
@@ -362,7 +350,6 @@ struct SectionChange {
   int64_t connection;
   std::vector<std::string> beams;  // the secondaries, by their scene aliases
   const char* section;
-  const char* unsound = nullptr;  // why the row does not hold yet: its dialog and its Update still disagree
 };
 void PrintTo(const SectionChange& c, std::ostream* os) { *os << c.type << " " << c.section; }
 
@@ -391,7 +378,6 @@ class OkWithoutEditAfterSectionChange : public ::testing::TestWithParam<SectionC
 
 TEST_P(OkWithoutEditAfterSectionChange, LeavesTheUpdateAsItWas) {
   const SectionChange& change = GetParam();
-  if (change.unsound) GTEST_SKIP() << change.type << ": " << change.unsound;
   const std::vector<Row> all = rows();
   const auto built = std::find_if(all.begin(), all.end(), [&](const Row& r) {
     return r.scene == change.scene && r.connection == change.connection && !r.matchItself;

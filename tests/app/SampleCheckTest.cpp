@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/SampleRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -76,8 +77,7 @@ TEST_F(BBWCheckSample, CopiesTheLastConnectionOntoEachTargetAndModifiesTheLastCo
 }
 
 TEST_F(BBWCheckSample, TheModelShowsEachPartsIndexEachBoltGroupsListAndEachWeldsFlag) {
-  std::map<int, json> parts;
-  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
+  std::map<int, json> parts = tqtest::byId(model["parts"]);
   std::map<int, std::map<int, int>> cleatOfIndex;  // connection -> part index -> part
   for (const auto& [id, p] : parts) cleatOfIndex[p["owner"].get<int>()][p["index"].get<int>()] = id;
   ASSERT_EQ(cleatOfIndex.size(), 3u);

@@ -5,7 +5,7 @@
 // what it built and its stored set are as the first command left them. Every text box the dialog shows a number or a
 // spacing list in, at either OK, shows it at no more decimals than its binding gives, and the stored figure is that
 // number at the binding's precision: the figure a connection is built from is the figure its dialog shows. A pair a
-// type refuses is skipped, saying so (the variant table holds what each refusal says).
+// type refuses (kRefusals) builds nothing and says why, in the refusal's words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +55,95 @@ struct Row {
   bool inches;
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+// The command a row plays first, as its name ends: "Update", "Create" or "CreateInch".
+std::string commandOf(const Row& r) {
+  return r.command == Command::Update ? "Update" : r.inches ? "CreateInch" : "Create";
+}
+
+// The pairs a type refuses, and what its refusal says. A row is refused by the first entry that names its type, its
+// kind of change, its degrees (none: every row of that kind) and its command (one of the words of `commands`).
+struct Refusal {
+  const char* type;
+  Change change;
+  std::vector<int> degrees;
+  const char* commands;
+  const char* says;
+};
+
+constexpr const char* kEveryCommand = "Update Create CreateInch";
+constexpr const char* kCriteria = "Selected profiles does not meet criteria of this type of connection.";
+constexpr const char* kNotSquare = "the stored cleat cannot be laid on a pair that is not square";
+constexpr const char* kLevel =
+    "The secondary beam must run level with the main beam and stand upright: the stiffener is not made for a sloped "
+    "or rolled beam.";
+
+const Refusal kRefusals[] = {
+    // A rolled cleat stored for a square pair is not laid on a turned or sloped one (its dialog offers a bent plate).
+    {"BBW", Change::Plan, {}, "Update", kNotSquare},
+    {"BBW", Change::Slope, {}, kEveryCommand, kCriteria},
+    // The two-sided beam type and the stiffener angles between flange and column take square pairs only.
+    {"BBW2", Change::Plan, {}, kEveryCommand, kCriteria},
+    {"BBW2", Change::Slope, {}, kEveryCommand, kCriteria},
+    {"StifAngBFCF", Change::Plan, {}, kEveryCommand, kCriteria},
+    {"StifAngBFCF", Change::Slope, {}, kEveryCommand, kCriteria},
+    {"BCF", Change::Plan, {}, "Update", kNotSquare},
+    {"BCF", Change::Slope, {-30}, "Update",
+     "Clip angles, Offset from the beam axis: the web cleats run into a flange of the sloped beam; at least 52.0 lays "
+     "them clear"},
+    {"BCF", Change::Slope, {30}, "Update",
+     "Clip angles, Offset from the beam axis: the web cleats run into a flange of the sloped beam; at most -52.0 lays "
+     "them clear"},
+    {"BCF", Change::Slope, {-10, 10}, "Update", "Flange cleat section: the stored cleat cannot be laid"},
+    {"BCPin", Change::Plan, {-45, -30, 30, 45}, kEveryCommand,
+     "The beam must meet a face of the column within 15 degrees of square in plan: the end plate stands on that face."},
+    {"BCW", Change::Plan, {-45, 45}, kEveryCommand, kCriteria},
+    {"BCW", Change::Plan, {}, "Update", "Web cleat section: the stored cleat cannot be laid"},
+    {"BCW", Change::Slope, {}, "Update", "Web cleat section: the stored cleat cannot be laid"},
+    {"BCW2", Change::Plan, {}, "Update Create", kCriteria},
+    {"BCW2", Change::Plan, {-45, 45}, "CreateInch", kCriteria},
+    {"BCW2", Change::Slope, {}, "Update", "Clip angles, Flange cleats of beam 1: the stored cleat cannot be laid"},
+    {"StifAngHor", Change::Slope, {}, kEveryCommand, kLevel},
+    {"StifAngHor", Change::Plan, {-10}, "Update",
+     "Stiffener, Gap of the angle: allowed 14 .. 32767 to keep the angle out of the main beam's web"},
+    {"StifAngHor", Change::Plan, {-30}, "Update",
+     "Stiffener, Gap of the angle: allowed 40 .. 32767 to keep the angle out of the main beam's web"},
+    {"StifAngHor", Change::Plan, {-45}, "Update",
+     "Stiffener, Gap of the angle: allowed 57 .. 32767 to keep the angle out of the main beam's web"},
+    {"StifAngHor", Change::Plan, {-45}, "CreateInch",
+     "Stiffener, Width: allowed 3.58 .. 32767 to lay the angle on the stiffener beyond the gap that keeps it out of "
+     "the main beam's web, with the hole of its bolt on both"},
+    {"StifAngHor", Change::Plan, {30}, "Update",
+     "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts on the angle where it laps "
+     "the secondary web, within 112 .. 191"},
+    {"StifAngHor", Change::Plan, {45}, "Update",
+     "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts on the angle where it laps "
+     "the secondary web, within 135 .. 191"},
+    {"StifAngVert", Change::Slope, {}, kEveryCommand, kLevel},
+    {"StifAngVert", Change::Plan, {-45, 45}, kEveryCommand,
+     "The secondary beam may be turned in plan by at most 40 degrees: the angle's bolts are not laid for a beam "
+     "turned further."},
+    {"StifAngFlan", Change::Slope, {}, kEveryCommand, kLevel},
+    {"StifAngFlan", Change::Plan, {-45, 45}, kEveryCommand,
+     "The secondary beam may be turned in plan by at most 30 degrees: the angle's bolts are not laid for a beam "
+     "turned further."},
+    {"StifAngFlan", Change::Plan, {-30}, "Update",
+     "Angle, Gap of the angle: allowed 25 .. 32767 to keep the angle out of the main beam's web"},
+    {"StifCleBBW", Change::Slope, {}, kEveryCommand, kLevel},
+};
+
+// The words the row's first command must refuse with, nothing when it must build.
+const char* refusalOf(const Row& r) {
+  const int degrees = static_cast<int>(r.skew->amount);
+  for (const Refusal& f : kRefusals) {
+    if (r.type->name != std::string(f.type) || r.skew->change != f.change) continue;
+    if (!f.degrees.empty() && std::find(f.degrees.begin(), f.degrees.end(), degrees) == f.degrees.end()) continue;
+    std::istringstream words(f.commands);
+    for (std::string w; words >> w;)
+      if (w == commandOf(r)) return f.says;
+  }
+  return nullptr;
+}
 
 // The row's members: the stored connection's for an Update, those the dialog row picks for a Create; the main member
 // first, then the secondaries.
@@ -182,16 +271,23 @@ TEST_P(SkewedOkWithoutEdit, LeavesTheConnectionAsItWasAndShowsWhatItStores) {
   std::ofstream(dir / "script.txt") << scriptFor(r, members, connection, dir);
   const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   ASSERT_EQ(run.status, dorvsim::kExitOk) << run.err;
-  SCOPED_TRACE(run.out);
   const json first = tqtest::readModel(dir / "first.json");
   const json built = tqtest::builtOn(first, memberIds, 0, false);
-  if (built.is_null()) GTEST_SKIP() << "the type refuses the pair";
-
   const std::size_t modify = run.out.find(std::string(r.type->progId) + "Modify]");
   ASSERT_NE(modify, std::string::npos);
+  const std::vector<std::string> said = tqtest::saidLines(run.out.substr(0, modify));
+  if (const char* refusal = refusalOf(r)) {
+    EXPECT_TRUE(built.is_null()) << "built a pair the type refuses";
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const std::string& l) { return l.find(refusal) != l.npos; }))
+        << "the refusal does not say \"" << refusal << "\"; said:\n" << tqtest::listed(said);
+    return;
+  }
+  ASSERT_FALSE(built.is_null()) << "refused; said:\n" << tqtest::listed(said);
+
   const std::string modified = run.out.substr(modify);
-  for (const char* said : {"[failed]", "Incorrect data", "***", "[msgbox"})
-    EXPECT_EQ(modified.find(said), std::string::npos) << "Modify and OK said " << said;
+  for (const char* word : {"[failed]", "Incorrect data", "***", "[msgbox"})
+    EXPECT_EQ(modified.find(word), std::string::npos)
+        << "Modify and OK said " << word << ":\n" << tqtest::linesHolding(modified, word);
 
   const json ok = tqtest::readModel(dir / "ok.json");
   EXPECT_EQ(tqtest::builtOn(ok, memberIds, 0, false), built) << "what the connection built";

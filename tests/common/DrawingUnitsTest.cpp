@@ -54,16 +54,31 @@ TEST_F(DrawingUnitsTest, MeasurementDecidesInchesAndTheDisplayDecimals) {
   }
 }
 
-TEST_F(DrawingUnitsTest, ARefusalIsWordedWhereTheUnitsCannotBeRead) {
+// Units that cannot be read get the answer of a drawing without the variable, inches, from every rule that must
+// answer: the decimals a refusal is worded with and the overlap tolerated (the decimals used to fall back to
+// millimetres while the tolerance took inches).
+TEST_F(DrawingUnitsTest, UnitsThatCannotBeReadAreInchesEverywhere) {
+  variables().erase("MEASUREMENT");
+  ASSERT_TRUE(common::DrawingInInches());
+  const int decimals = common::DisplayDecimals();
+  const double tolerance = common::OverlapTolerance();
+  EXPECT_EQ(decimals, 2);
+  EXPECT_DOUBLE_EQ(tolerance, common::kOverlapToleranceMillimetres / 25.4);
+
   variables()["MEASUREMENT"] = com::Variant("metric");
   EXPECT_THROW(common::DrawingInInches(), com::ComError);
-  EXPECT_EQ(common::DisplayDecimals(), 0);
+  EXPECT_TRUE(common::DrawingInInchesOrUnknown()) << "a value that is no number";
+  EXPECT_EQ(common::DisplayDecimals(), decimals) << "a value that is no number";
+  EXPECT_EQ(common::OverlapTolerance(), tolerance) << "a value that is no number";
+
   common::gActiveDoc.reset();
   EXPECT_THROW(common::DrawingInInches(), com::ComError);
-  EXPECT_EQ(common::DisplayDecimals(), 0);
+  EXPECT_TRUE(common::DrawingInInchesOrUnknown()) << "no drawing";
+  EXPECT_EQ(common::DisplayDecimals(), decimals) << "no drawing";
+  EXPECT_EQ(common::OverlapTolerance(), tolerance) << "no drawing";
 }
 
-TEST(DerivedLengthFigure, OneDecimalInMillimetresTheShownDecimalsInInches) {
+TEST(DerivedLengthAsShown, OneDecimalInMillimetresTheShownDecimalsInInches) {
   struct Case {
     double v;
     bool inches;
@@ -81,7 +96,7 @@ TEST(DerivedLengthFigure, OneDecimalInMillimetresTheShownDecimalsInInches) {
       {0.25, true, 0.25},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(common::DerivedLengthFigure(c.v, c.inches), c.figure) << c.v << (c.inches ? " in" : " mm");
+    EXPECT_EQ(common::DerivedLengthAsShown(c.v, c.inches), c.figure) << c.v << (c.inches ? " in" : " mm");
 }
 
 TEST(FigureAsShown, TheFigureItsBoxShows) {

@@ -854,10 +854,7 @@ std::string listed(const std::vector<std::string>& lines) {
 bool holesStillBreakOut(const std::string& row) {
   static const char* const rows[] = {
       // An acute fold of 45 degrees: the main-beam leg's bolts, 30 from the heel, cross the other leg too (2.36).
-      "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create",
-      // A beam built from plates keeps the end it was drawn with (4.5 from the web cleats' heel, where a rolled one
-      // is fitted 2 from it): the default web columns 12 from the heel cut their holes (18) 1.5 across that end.
-      "BCW2_Secondary_Create", "BCW2_Both_Create"};
+      "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create"};
   for (const char* r : rows)
     if (row == r) return true;
   return false;

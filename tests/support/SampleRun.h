@@ -4,10 +4,12 @@
 // TQ_SOURCE_DIR (the source tree) and TQ_DORV_SIM (the dorv-sim executable).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -69,6 +71,26 @@ inline SampleRun runSampleVariant(const std::string& name, const std::string& va
 // The same, named after the running test as well: the tests of one file may run at once.
 inline std::filesystem::path testDirectory(const std::string& prefix) {
   return processDirectory(prefix + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_");
+}
+
+// The objects of a dump's list ("parts", "members", "boltGroups", ...) by their ids.
+inline std::map<int, nlohmann::json> byId(const nlohmann::json& list) {
+  std::map<int, nlohmann::json> out;
+  for (const nlohmann::json& o : list) out[o["id"].get<int>()] = o;
+  return out;
+}
+
+// The lines of a transcript that hold `text`, each ended by a newline: what a failure about a word prints, in place of
+// the whole transcript.
+inline std::string linesHolding(const std::string& transcript, const std::string& text) {
+  std::string out;
+  for (std::size_t at = transcript.find(text); at != std::string::npos;) {
+    const std::size_t begin = transcript.rfind('\n', at) == std::string::npos ? 0 : transcript.rfind('\n', at) + 1;
+    const std::size_t end = std::min(transcript.find('\n', at), transcript.size());
+    out += transcript.substr(begin, end - begin) + "\n";
+    at = end < transcript.size() ? transcript.find(text, end) : std::string::npos;
+  }
+  return out;
 }
 
 // The model printed by a script's first `dump`.

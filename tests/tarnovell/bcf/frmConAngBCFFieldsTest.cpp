@@ -268,7 +268,7 @@ TEST_F(DialogTest, ImperialLengthLeavesTheLowerOffsetAsTheUpperOffsetDoes) {
   const double U = c.ctUpOff->NumericValue();
   ASSERT_NE((H - L) - U, H - U - L) << "a case that tells the two orders apart";
   const double byLength = c.ctLowOff->NumericValue();
-  EXPECT_EQ(byLength, common::DerivedLengthFigure(H - U - L, true));
+  EXPECT_EQ(byLength, common::DerivedLengthAsShown(H - U - L, true));
   dlg->text("txtUpOff").userReplace("3.1");
   EXPECT_EQ(c.ctLowOff->NumericValue(), byLength);
 }

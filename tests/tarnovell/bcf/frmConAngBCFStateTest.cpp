@@ -141,7 +141,7 @@ TEST_F(StateTest, ColumnSlotBoxesShareTheirPictures) {
 
 TEST_F(StateTest, LongLegSwapsTheAngleLegsOnlyWithEventsOn) {
   dlg->cboFlAng->userChoose("L 100x50x8");
-  if (dlg->cboFlAng->Text() != "L 100x50x8") GTEST_SKIP() << "no unequal angle in the pool";
+  ASSERT_EQ(dlg->cboFlAng->Text(), "L 100x50x8") << "the unequal angle is offered";
   const double onColumn = dlg->WidAng, onBeam = dlg->WidAng2;
   ASSERT_NE(onColumn, onBeam);
   dlg->EventSwitch->EventsEnabled(false);

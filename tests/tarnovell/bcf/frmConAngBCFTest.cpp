@@ -115,7 +115,7 @@ namespace {
 TEST_F(DialogTest, ImperialDefaults) {
   imperialFrame();
   auto dlg = createAsync();
-  if (!dlg) GTEST_SKIP() << "the imperial pair is not admitted by the stand-in catalogue";
+  ASSERT_TRUE(dlg) << "the imperial pair is not admitted";
   auto& c = *dlg->Conn;
   EXPECT_EQ(dlg->uniPrec, 2);
   EXPECT_EQ(c.ctLenFlAng->NumericValue(), 4);

@@ -57,7 +57,7 @@ TEST_F(DialogTest, ImperialDefaults) {
   column = addMember("W12X26", {0, 0, 0}, {0, 0, 160});
   beam = addMember("W12X26", {0, -120, 80}, {0, -0.115, 80});
   auto dlg = createAsync();
-  if (!dlg) GTEST_SKIP() << "the imperial pair is not admitted by the stand-in catalogue";
+  ASSERT_TRUE(dlg) << "the imperial pair is not admitted";
   EXPECT_EQ(dlg->uniPrec, 2);
   EXPECT_EQ(dlg->Conn->ctLenAng->NumericValue(), 4);
   EXPECT_EQ(dlg->Conn->ctGapProf->NumericValue(), 0.5);

@@ -21,9 +21,8 @@ using json = nlohmann::json;
 TEST(StifCleBBWSample, UpdateCopyAndMultipleCopyGiveTheStiffenersWeldsAndBolts) {
   const json model = tqtest::runNamedSample("stifclebbw").model;
   ASSERT_EQ(model["connections"].size(), 4u);
-  std::map<int, json> parts, members;
-  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
-  for (const json& m : model["members"]) members[m["id"].get<int>()] = m;
+  std::map<int, json> parts = tqtest::byId(model["parts"]);
+  std::map<int, json> members = tqtest::byId(model["members"]);
 
   for (const json& c : model["connections"]) {
     const int id = c["id"].get<int>();

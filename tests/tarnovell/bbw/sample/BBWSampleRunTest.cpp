@@ -15,17 +15,12 @@ namespace bbw_sample_run {
 
 using json = nlohmann::json;
 
-json runSample() {
-  return tqtest::runNamedSample("bbw").model;
-}
-
 TEST(BBWSample, UpdateGenerateAndCopyGiveCleatsAgainstTheWebsAndBoltsThroughTheParts) {
-  const json model = runSample();
+  const json model = tqtest::runNamedSample("bbw").model;
   ASSERT_EQ(model["connections"].size(), 2u);
   EXPECT_EQ(model["connections"][0]["members"], json::array({1, 2}));
   EXPECT_EQ(model["connections"][1]["members"], json::array({1, 3}));
-  std::map<int, json> parts;
-  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
+  std::map<int, json> parts = tqtest::byId(model["parts"]);
   for (const json& c : model["connections"]) {
     int cleats = 0;
     for (const json& id : c["parts"]) {

@@ -19,20 +19,15 @@ namespace bbw2_sample_run {
 
 using json = nlohmann::json;
 
-json runSample() {
-  return tqtest::runNamedSample("bbw2").model;
-}
-
 TEST(BBW2Sample, UpdateGenerateCopyAndMultipleCopyBuildFourCleatsAndFourGroupsPerRecord) {
-  const json model = runSample();
+  const json model = tqtest::runNamedSample("bbw2").model;
   // The stored one, the copy, the multiple copy and the one the dialog made, each on a triple of its own.
   ASSERT_EQ(model["connections"].size(), 4u);
   EXPECT_EQ(model["connections"][0]["members"], json::array({1, 2, 3}));
   EXPECT_EQ(model["connections"][1]["members"], json::array({4, 5, 6}));
   EXPECT_EQ(model["connections"][2]["members"], json::array({10, 11, 12}));
-  std::map<int, json> parts, groups;
-  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
-  for (const json& g : model["boltGroups"]) groups[g["id"].get<int>()] = g;
+  std::map<int, json> parts = tqtest::byId(model["parts"]);
+  std::map<int, json> groups = tqtest::byId(model["boltGroups"]);
   for (int i = 0; i < 3; ++i) {
     const json& c = model["connections"][i];
     EXPECT_EQ(c["name"], "C_TEST");
@@ -70,15 +65,14 @@ TEST(BBW2Sample, UpdateGenerateCopyAndMultipleCopyBuildFourCleatsAndFourGroupsPe
 // Created through the dialog on the third triple (heavier angles 200 long, three rows on the first beam), then
 // modified through it: welded to the main beam, the first beam's cleats 20 higher.
 TEST(BBW2Sample, CreateAndModifyThroughTheDialogBuildWhatTheDialogShows) {
-  const json model = runSample();
+  const json model = tqtest::runNamedSample("bbw2").model;
   ASSERT_EQ(model["connections"].size(), 4u);
   const json& c = model["connections"][3];
   EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBBW2");
   EXPECT_EQ(c["members"], json::array({7, 8, 9}));
-  std::map<int, json> parts, groups, welds;
-  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
-  for (const json& g : model["boltGroups"]) groups[g["id"].get<int>()] = g;
-  for (const json& w : model["welds"]) welds[w["id"].get<int>()] = w;
+  std::map<int, json> parts = tqtest::byId(model["parts"]);
+  std::map<int, json> groups = tqtest::byId(model["boltGroups"]);
+  std::map<int, json> welds = tqtest::byId(model["welds"]);
   int cleats = 0, welded = 0;
   std::vector<size_t> boltCounts;
   for (const json& id : c["parts"]) {

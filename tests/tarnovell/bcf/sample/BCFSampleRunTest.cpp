@@ -18,16 +18,11 @@ namespace bcf_sample_run {
 
 using json = nlohmann::json;
 
-json runSample() {
-  return tqtest::runNamedSample("bcf").model;
-}
-
 TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {
-  const json model = runSample();
+  const json model = tqtest::runNamedSample("bcf").model;
   ASSERT_EQ(model["connections"].size(), 5u);
-  std::map<int, json> members, parts;
-  for (const json& m : model["members"]) members[m["id"].get<int>()] = m;
-  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
+  std::map<int, json> members = tqtest::byId(model["members"]);
+  std::map<int, json> parts = tqtest::byId(model["parts"]);
 
   for (const json& c : model["connections"]) {
     const int id = c["id"].get<int>();

@@ -18,16 +18,11 @@ namespace bcw_sample_run {
 
 using json = nlohmann::json;
 
-json runSample() {
-  return tqtest::runNamedSample("bcw").model;
-}
-
 TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {
-  const json model = runSample();
+  const json model = tqtest::runNamedSample("bcw").model;
   ASSERT_EQ(model["connections"].size(), 6u);
-  std::map<int, json> members, parts;
-  for (const json& m : model["members"]) members[m["id"].get<int>()] = m;
-  for (const json& p : model["parts"]) parts[p["id"].get<int>()] = p;
+  std::map<int, json> members = tqtest::byId(model["members"]);
+  std::map<int, json> parts = tqtest::byId(model["parts"]);
 
   for (const json& c : model["connections"]) {
     const int id = c["id"].get<int>();
@@ -82,7 +77,7 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
 // Create and Modify through the dialog: the cleat length and the row spun up reach the stored parameters; after
 // Modify (welded to both) the left web cleat and the lower flange cleat are welded and no bolt group is left.
 TEST(BCWSample, CreateAndModifyRunThroughTheDialog) {
-  const json model = runSample();
+  const json model = tqtest::runNamedSample("bcw").model;
   ASSERT_EQ(model["connections"].size(), 6u);
   const json& c = model["connections"][4];
   EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCW");
@@ -120,7 +115,7 @@ TEST(BCWSample, CreateAndModifyRunThroughTheDialog) {
 // solver places them, the web cleats either side of the beam web, the flange cleats below and above the beam; the
 // straight pairs' cleats are rolled angles.
 TEST(BCWSample, CopyOntoACurvedPairFoldsTheCleatsWhereTheSolverPlacesThem) {
-  const json model = runSample();
+  const json model = tqtest::runNamedSample("bcw").model;
   ASSERT_EQ(model["connections"].size(), 6u);
   const json& c = model["connections"][5];
   EXPECT_EQ(c["members"], json::array({10, 11}));
