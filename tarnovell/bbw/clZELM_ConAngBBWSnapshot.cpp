@@ -43,13 +43,17 @@ namespace {
 // The recalculation of NDSCalc against the stored main height, secondary height and axis difference s0, s1, s2.
 void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) {
   // Members as they were: nothing to recalculate, and no recalculator (it reads the drawing's units) to make.
-  const bool changed = ShallowerThanSnapshot(c.dHM, s0) || ShallowerThanSnapshot(c.dHS, s1) || MovedFromSnapshot(c.dOf, s2);
-  if (!changed) return;
+  const bool mainChanged = ShallowerThanSnapshot(c.dHM, s0) || MovedFromSnapshot(c.dOf, s2);
+  if (!mainChanged && !ShallowerThanSnapshot(c.dHS, s1)) return;
   com::ResumeNext rn;
   // On the stack: it only holds the drawing's units.
   std::optional<clZELM_NDS> nds;
   rn([&] { nds.emplace(*checked(gActiveDoc)); });
   if (!nds) return;
+  // A secondary made shallower whose cleat still stands clear of its flanges keeps the set as it is, as a deeper
+  // one does (`CleatStandsClear`).
+  bool clear = false;
+  if (!mainChanged && rn.get(clear, [&] { return nds->CleatStandsClear(c, 3); }) && clear) return;
   double length = 0;
   rn.get(length, [&] { return c.ctLenAng->NumericValue(); });
   rn.get(length, [&] { return CleatExtent(gMacroEnv, c.ctTypAng->Value().toString(), length); });

@@ -158,9 +158,11 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
   BindSideControls(vDim, iTyp);
   // A side never bound has nothing to recalculate.
   if (!nds || !ctLen) return;
-  const bool changed =
-      ShallowerThanSnapshot(dHM, dHMOld) || ShallowerThanSnapshot(dHS, dHSOld) || MovedFromSnapshot(dOf, dOfOld);
-  if (!changed) return;
+  const bool mainChanged = ShallowerThanSnapshot(dHM, dHMOld) || MovedFromSnapshot(dOf, dOfOld);
+  if (!mainChanged && !ShallowerThanSnapshot(dHS, dHSOld)) return;
+  // As BBW's: a side whose cleat still stands clear of its shallower beam's flanges keeps its set.
+  bool clear = false;
+  if (!mainChanged && rn.get(clear, [&] { return nds->CleatStandsClear(*this, 4); }) && clear) return;
   // A side without a section the catalogue knows has no cleat to measure: its extent stays 0.
   double length = 0;
   rn.get(length, [&] {

@@ -415,17 +415,8 @@ std::vector<Sequence> days() {
 // fail at the Update on the member brought back, step 6, against the Update of step 1):
 bool leftOut(const SampleType& t, Step change) {
   const std::string type = t.name;
-  if (change == Step::Resize) {
-    // BBW: made deeper (IPE 330) and brought back, the secondary's bolt rows stand 10 mm lower (stored 12: -10 where
-    // it was 0; 9: 40 where 0; 53, 54: 90 where 80); made shallower (IPE 270) and back, the secondary line keeps 2
-    // rows where it had 3 (stored 24: 46 where 30; 12: -17.5).
-    // BCW: made deeper or shallower and back, the beam-side bolts and the web cleats stand 15 mm lower (stored 8: 85
-    // where 70; 9: 55 where 70; 10: -15 where 0; 82, 85: 125 where 110).
-    // BBW2: made deeper and back, the first beam's bolts stand 15 mm lower (stored 6: 101.5 where 86.5; 7: 65 where
-    // 50; 8: -15 where 0; 94, 96, 97: 95 where 80); made shallower and back, its line keeps 2 rows where it had 3.
-    // BCW2: made deeper or shallower and back, stored 140 is False where it was True (the same parts).
-    if (type == "BBW" || type == "BCW" || type == "BBW2" || type == "BCW2") return true;
-  }
+  // BCW2: made deeper or shallower and back, stored 140 is False where it was True (the same parts).
+  if (change == Step::Resize && type == "BCW2") return true;
   // StifCleBBW: turned 10 degrees in plan and brought back, its stiffener plate's stored 9 is 22 where the build
   // before the turn stored 21, and the plate's outline and its welds move 1 mm with it.
   return type == "StifCleBBW" && change == Step::Turn;

@@ -62,7 +62,7 @@ const Motion kMotions[] = {
     {"MainReversed", 0, {0, 0, 0}, 0, true, false},
     {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false},
     {"MainRolled", 0, {0, 0, 0}, 0, false, true},
-    {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true, {"BCW2_Create"}},
+    {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true},
     // Not yet looked into: these build on the mirrored scene other than the mirror of what they build on the sample.
     {"Mirrored", 0, {0, 0, 0}, -1, false, false,
      {"BCW_Create", "BCW2_Create", "StifAngHor", "StifAngVert", "StifAngFlan", "StifCleBBW", "StifCleBBWWelded"}, true},

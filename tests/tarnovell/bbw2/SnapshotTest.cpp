@@ -13,6 +13,7 @@ struct SnapshotCase {
   const char* name;
   std::vector<double> stored;
   bool firstRecalculated, secondRecalculated;
+  double firstLength = 200;  // the first beam's cleat, on an IPE 300 (flange and root radius 25.7)
 };
 
 class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<SnapshotCase> {
@@ -33,8 +34,9 @@ class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<S
   }
   // The connection an Update leaves when its snapshot describes the members as they are: nothing recalculated, the
   // values that follow the members worked out from them.
-  std::shared_ptr<clZELM_ConAngBBW2> updatedUnchanged() {
+  std::shared_ptr<clZELM_ConAngBBW2> updatedUnchanged(double firstLength = 200) {
     auto c = connection(mainBeam, first, second);
+    c->cttxtFirstL1->SetNumericValue(com::Variant(firstLength), -1);
     c->Generate();
     c->struct_->StoreDimensionSnapshot({400, 300, 300, 0, 0}, c->ConnectId);
     gUpdateMode = -1;
@@ -46,8 +48,9 @@ class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<S
 
 TEST_P(BBW2SnapshotTest, UpdateRecalculatesTheSidesThatChanged) {
   const SnapshotCase& k = GetParam();
-  const auto unchanged = updatedUnchanged();
+  const auto unchanged = updatedUnchanged(k.firstLength);
   auto c = connection(mainBeam, first, second);
+  c->cttxtFirstL1->SetNumericValue(com::Variant(k.firstLength), -1);
   c->Generate();
   c->struct_->StoreDimensionSnapshot(k.stored, c->ConnectId);
   gUpdateMode = -1;
@@ -70,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SnapshotCase{"Unchanged", {400, 300, 300, 0, 0}, false, false},
                       SnapshotCase{"MainBeamNowSmaller", {500, 300, 300, 0, 0}, true, true},
                       SnapshotCase{"MainBeamNowTaller", {300, 300, 300, 0, 0}, false, false},
-                      SnapshotCase{"FirstSecondaryNowSmaller", {400, 400, 300, 0, 0}, true, false},
+                      // A cleat 250 long stands 25 from either flange of the IPE 300: refitted.
+                      SnapshotCase{"FirstSecondaryNowSmaller", {400, 400, 300, 0, 0}, true, false, 250},
+                      // One 200 long stands 50 clear: kept as it is, as on a deeper beam, which is not
+                      // recalculated (hung from its upper offset, it came back 15 lower on the beam brought back).
+                      SnapshotCase{"FirstSecondaryNowSmallerCleatClear", {400, 400, 300, 0, 0}, false, false},
                       SnapshotCase{"SecondOffsetChanged", {400, 300, 300, 0, 5}, false, true},
                       SnapshotCase{"NoSnapshot", {0, 0, 0, 0, 0}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
