@@ -6,7 +6,7 @@
 // sample, carried by the motion: every bolt, part end and weld in the same place, to a hundredth of a millimetre.
 // A secondary drawn otherwise may mirror the build through its web, and the bolts through its web may be laid from
 // its other face (the side a cleat takes and the face the bolt heads lie on follow its own y). The whole scene
-// mirrored is compared with the sample's build mirrored, by what holds the connection (see `Motion::mirrored`).
+// mirrored builds the sample's build mirrored twice, or mirrored once as far as a mirror can (see `Motion::mirrored`).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,10 +46,14 @@ struct Motion {
   // The types and commands ("StifCleBBW", "BBW_Create") whose build still depends on this description: they read
   // "up" or a side from the member's own axes. Left out of the table until they are mended.
   std::vector<std::string> dependsOnDescription = {};
-  // The whole scene mirrored in the vertical plane x = 0 (before any turn): a type builds the mirror of what it builds
-  // on the sample, but an angle mirrored is its mirror, which no catalogue angle is; the row compares what holds the
-  // connection: every bolt by its line and hole, every plate's body, every weld's ends, every member's fitted ends,
-  // and each angle by its section.
+  // The whole scene mirrored in the vertical plane x = 0 (before any turn). A mirror turns left into right: a cleat,
+  // stiffener or bolt head on the side of the secondary's web a handed rule picks (its own y, or the side chosen as
+  // left or right) is on that side in the mirrored scene too, where the mirror of the sample's build has it on the
+  // other. Such a build is the sample's mirrored twice, through the scene's mirror and the secondary's web: a motion
+  // (two mirrors make a shift or a turn), compared in full as every row is. A build whose sides follow where the members stand is the
+  // sample's mirrored once, but an angle mirrored is its mirror, which no catalogue angle is, and a bolt's head
+  // follows a face: that build is compared by what holds the connection: every bolt by its line and hole, every
+  // plate's body, every weld's ends, every member's fitted ends, and each angle by its section.
   bool mirrored = false;
 };
 
@@ -63,9 +67,7 @@ const Motion kMotions[] = {
     {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false},
     {"MainRolled", 0, {0, 0, 0}, 0, false, true},
     {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true},
-    // Not yet looked into: these build on the mirrored scene other than the mirror of what they build on the sample.
-    {"Mirrored", 0, {0, 0, 0}, -1, false, false,
-     {"BCW_Create", "BCW2_Create", "StifAngHor", "StifAngVert", "StifAngFlan", "StifCleBBW", "StifCleBBWWelded"}, true},
+    {"Mirrored", 0, {0, 0, 0}, -1, false, false, {}, true},
 };
 
 Vec turned(const Vec& v, double degrees) {
@@ -125,8 +127,8 @@ struct Mirror {
 };
 thread_local Mirror tMirror;
 
-// The middle plane of the web of the secondary described otherwise (through `point`, normal `normal`), or none;
-// `byLine`: the bolts across it are compared by their lines.
+// The middle plane of the web of the secondary described otherwise or mirrored (through `point`, normal `normal`), or
+// none; `byLine`: the bolts across it are compared by their lines.
 struct WebPlane {
   bool on = false;
   Vec point{0, 0, 0}, normal{1, 0, 0};
@@ -300,24 +302,31 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   ASSERT_TRUE(moved.run.checked) << moved.run.out;
   // A secondary drawn end to start or rolled a half turn turns its own y, which decides the side of its web a cleat
   // takes and, for some types, the face the bolts through its web are laid from (those bolts are compared by their
-  // lines): the build may be the sample's mirrored through the secondary's web.
+  // lines): the build may be the sample's mirrored through the secondary's web. The mirrored scene: see
+  // `Motion::mirrored`.
+  const bool mirrorRow = c.motion->mirrored;
   WebPlane web;
-  if (c.motion->member == 1) {
+  if (c.motion->member == 1 || mirrorRow) {
     const json& s = plain.model["members"][1];
     const Vec a = vec(s["start"]), b = vec(s["end"]);
     const double run = std::hypot(b[0] - a[0], b[1] - a[1]);
     const auto& byLine = kHeadsBySecondaryY;
     web = {true, a, {-(b[1] - a[1]) / run, (b[0] - a[0]) / run, 0},
-           std::find(byLine.begin(), byLine.end(), c.type->name) != byLine.end()};
+           !mirrorRow && std::find(byLine.begin(), byLine.end(), c.type->name) != byLine.end()};
   }
-  const bool mirrorRow = c.motion->mirrored;
-  const std::vector<std::string> expected = body(plain.model, none, web, mirrorRow);
-  std::vector<std::string> got = body(moved.model, *c.motion, web, mirrorRow);
-  if (got != expected && web.on) {
+  auto throughWeb = [&] {
     tMirror = {true, web.point, web.normal};
-    const std::vector<std::string> mirrored = body(moved.model, *c.motion, web);
+    std::vector<std::string> mirrored = body(moved.model, *c.motion, web);
     tMirror = {};
-    if (mirrored == expected) got = mirrored;
+    return mirrored;
+  };
+  std::vector<std::string> expected = body(plain.model, none, web);
+  std::vector<std::string> got = mirrorRow ? throughWeb() : body(moved.model, *c.motion, web);
+  if (got != expected && mirrorRow) {
+    expected = body(plain.model, none, web, true);
+    got = body(moved.model, *c.motion, web, true);
+  } else if (got != expected && web.on) {
+    if (std::vector<std::string> mirrored = throughWeb(); mirrored == expected) got = mirrored;
   }
   std::string missing, extra;
   for (const std::string& e : expected)
