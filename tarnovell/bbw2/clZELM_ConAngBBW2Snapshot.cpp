@@ -160,9 +160,11 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
   if (!nds || !ctLen) return;
   const bool mainChanged = ShallowerThanSnapshot(dHM, dHMOld) || MovedFromSnapshot(dOf, dOfOld);
   if (!mainChanged && !ShallowerThanSnapshot(dHS, dHSOld)) return;
-  // As BBW's: a side whose cleat still stands clear of its shallower beam's flanges keeps its set.
+  // As BBW's: a side whose cleat still stands clear of its beam's flanges keeps its set; only the main-beam offsets
+  // follow a main beam that changed.
   bool clear = false;
-  if (!mainChanged && rn.get(clear, [&] { return nds->CleatStandsClear(*this, 4); }) && clear) return;
+  rn.get(clear, [&] { return nds->CleatStandsClear(*this, 4); });
+  if (clear && !mainChanged) return;
   // A side without a section the catalogue knows has no cleat to measure: its extent stays 0.
   double length = 0;
   rn.get(length, [&] {
@@ -174,7 +176,7 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
   int32_t master = MasterID;
   int16_t kind = 4;
   rn([&] { nds->NDSVerifMasterOffsets(*this, master, ctMainUp, ctMainLo, dHM, length, axis, dOf, kind); });
-  rn([&] { nds->NDSRecalcCtrl(*this, true, 4); });
+  if (!clear) rn([&] { nds->NDSRecalcCtrl(*this, true, 4); });
 }
 
 double clZELM_ConAngBBW2::CleatHeight(int beam) {
@@ -234,7 +236,11 @@ void clZELM_ConAngBBW2::SettleCleatLevels() {
     return on;
   };
   auto edge = [&](const ParamPtr& upper, const ParamPtr& firstRow, int beam) {
-    rn([&] { upper->SetNumericValue(com::Variant(value(firstRow) + level(beam)), shownPrecision); });
+    // Stored as the dialog's box shows it in an inch drawing (4.656 is 4.66); millimetres keep their decimal.
+    rn([&] {
+      const double v = common::FigureAsShown(value(firstRow) + level(beam), common::LengthFieldPrecision(imperial));
+      upper->SetNumericValue(com::Variant(v), shownPrecision);
+    });
   };
   edge(cttxtUpperEdgeSecond1, cttxtFirstRowUp, 1);
   edge(cttxtUpperEdgeSecond2, cttxtSecondRowUp, 2);
