@@ -8,4 +8,7 @@ namespace common {
 // Whether a section of type code `code` is a plate bent into an angle (codes 41 and 43).
 inline bool IsBentPlateCode(int code) { return code == 41 || code == 43; }
 
+// Whether a section of type code `code` is a rolled angle (codes 1 to 4: equal or unequal legs, either hand).
+inline bool IsRolledAngleCode(int code) { return code >= 1 && code <= 4; }
+
 }  // namespace common

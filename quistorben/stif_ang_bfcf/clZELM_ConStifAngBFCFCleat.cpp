@@ -102,7 +102,7 @@ int32_t clZELM_ConStifAngBFCF::CreateCleat(int32_t IDM, int32_t IDS, const std::
     W = negated(W);
     const double ang = Pi - geom->AngleBetween(N1, N2);
     id = struct_->CreateFoldedAngle(CleatName, P, N1, W, CleatL1, CleatL2, CleatR, ang, 0, Matirial, "", PartIndex);
-  } else if (t > 0 && t < 5) {
+  } else if (common::IsRolledAngleCode(t)) {
     movePointByVector(P, negated(V), CleatL1 / 2);
     const Point3 s = secG->StartPoint(), e = secG->EndPoint();
     const Point3 m{(s[0] + e[0]) / 2, (s[1] + e[1]) / 2, (s[2] + e[2]) / 2};

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/dialog/GenerateFromDialog.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZelkAMacro.h"
 #include "platform/com/ComError.h"
@@ -118,7 +119,7 @@ std::shared_ptr<host::ZeLMBoltDefinition> frmConStifAngBFCF::boltSetOf(int index
 
 // ---- section list ----
 
-bool frmConStifAngBFCF::IsAngleSectionType(int16_t code, bool flag) { return flag && code >= 1 && code <= 4; }
+bool frmConStifAngBFCF::IsAngleSectionType(int16_t code, bool flag) { return flag && common::IsRolledAngleCode(code); }
 
 bool frmConStifAngBFCF::ListContainsText(const std::string& text, const forms::ComboBox& combo) {
   for (int32_t i = 0; i < combo.ListCount(); ++i)

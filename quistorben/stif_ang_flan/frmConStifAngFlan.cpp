@@ -8,6 +8,7 @@
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
 #include "common/frmStrings.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMEventSwitch.h"
@@ -149,7 +150,7 @@ void frmConStifAngFlan::ShowTab() {
   }
 }
 
-bool frmConStifAngFlan::IsAngleSectionType(int16_t code) { return code >= 1 && code <= 4; }
+bool frmConStifAngFlan::IsAngleSectionType(int16_t code) { return common::IsRolledAngleCode(code); }
 
 // ---- the type's row ----
 

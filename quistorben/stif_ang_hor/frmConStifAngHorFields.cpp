@@ -111,7 +111,7 @@ void frmConStifAngHor::txtRowEdgeB_Change() { deriveRowEdge(false); }
 // ---- the angle section ----
 
 bool frmConStifAngHor::IsAngleSectionType(int16_t code) {
-  return (code >= 1 && code <= 4) || common::IsBentPlateCode(code);
+  return common::IsRolledAngleCode(code) || common::IsBentPlateCode(code);
 }
 
 void frmConStifAngHor::cboTypAng_Change() {

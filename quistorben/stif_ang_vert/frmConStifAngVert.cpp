@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
@@ -113,7 +114,7 @@ void frmConStifAngVert::chkReverse_Click() {
 
 void frmConStifAngVert::optLocation_Click() { switchField(*txtOffVal, optOffset->isSelected()); }
 
-bool frmConStifAngVert::IsAngleSectionType(int16_t code) { return code >= 1 && code <= 4; }
+bool frmConStifAngVert::IsAngleSectionType(int16_t code) { return common::IsRolledAngleCode(code); }
 
 // ---- the type's row ----
 

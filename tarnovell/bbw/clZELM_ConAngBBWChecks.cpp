@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
@@ -343,7 +344,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   if (IsBentPlateCode(code)) {
     along = cat->ScaleFactor() * cat->Width();
     across = {common::ValOfText(layout.length2), length};
-  } else if (code >= 1 && code <= 4) {
+  } else if (common::IsRolledAngleCode(code)) {
     along = length;
     Point3 lower{}, upper{};
     struct_->SectionExtents(section, lower, upper);

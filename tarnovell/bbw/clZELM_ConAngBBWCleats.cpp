@@ -4,6 +4,7 @@
 // projection of a point onto a plane.
 #include <cmath>
 
+#include "common/geometry/section_codes.h"
 #include "host/PvexDocument.h"
 #include "host/PvexUcs.h"
 #include "host/PvexUserCoordinateSystems.h"
@@ -161,7 +162,7 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
       return struct_->CreateFoldedAngle(CleatName, O, S, W, CleatL1, CleatL2, CleatR, opening, family, Matirial, "",
                                         PartIndex);
     });
-  } else if (code >= 1 && code <= 4) {
+  } else if (common::IsRolledAngleCode(code)) {
     movePointByVector(O, D, -(CleatL1 / 2));
     movePointByVector(O, mainZ, Offset);
     rn.get(id, [&] { return struct_->CreateProfilePart(CleatName, O, S, D, CleatL1, family, Matirial, PartIndex); });

@@ -3,6 +3,7 @@
 // the side's axis offset.
 #include <cmath>
 
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMProfileGeometry.h"
@@ -123,7 +124,7 @@ int32_t clZELM_ConAngBBW2::CreateCleat(int32_t IDM, int32_t IDSec, const std::st
       return struct_->CreateFoldedAngle(CleatName, P, Va, W, CleatL1, CleatL2, CleatR, opening, family, Matirial,
                                         "", PartIndex);
     });
-  } else if (code >= 1 && code <= 4) {
+  } else if (common::IsRolledAngleCode(code)) {
     level();
     Vector3 back = V1;
     invertVector(back);

@@ -9,6 +9,7 @@
 #include "common/BoltGroupRules.h"
 #include "common/dialog/BoltLine.h"
 #include "common/frmErrors.h"
+#include "common/geometry/section_codes.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
 #include "host/ZeLMSectionCatalogue.h"
@@ -28,7 +29,7 @@ using com::checked;
 
 bool frmConAngBBW2::IsCleatSectionAllowed(int16_t code, bool perpendicular) {
   if (IsBentPlateCode(code)) return true;
-  return perpendicular && code >= 1 && code <= 4;
+  return perpendicular && common::IsRolledAngleCode(code);
 }
 
 bool frmConAngBBW2::ComboHasText(const std::string& text, const forms::ComboBox& combo) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
@@ -284,7 +285,7 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
       return struct_->CreateFoldedAngle(name, C, A, W, CleatL1, CleatL2, CleatR, opening, family, Matirial, "",
                                         PartIndex);
     });
-  } else if (code >= 1 && code <= 4) {
+  } else if (common::IsRolledAngleCode(code)) {
     movePointByVector(C, H, -CleatL1 / 2);
     // A rolled angle moves along its heel, towards the side the beam's plane 2 faces.
     double toMinusH = 0;

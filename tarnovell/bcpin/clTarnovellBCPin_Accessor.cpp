@@ -1,5 +1,6 @@
 // Picking and read-back of the pinned connection's column and beam.
 #include "common/FailureWords.h"
+#include "common/geometry/section_codes.h"
 #include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ bool pinColumnCode(int32_t c) {
   return (c >= 10 && c <= 15) || (c >= 20 && c <= 25) || c == 30 || c == 31 || c == 35 || c == 37 || c == 38 ||
          c == 39 || c == 40 || c == 42 || c == 45 || c == 47;
 }
-bool pinBeamCode(int32_t c) { return pinColumnCode(c) || (c >= 1 && c <= 4) || c == 6 || c == 8 || c == 9; }
+bool pinBeamCode(int32_t c) { return pinColumnCode(c) || common::IsRolledAngleCode(c) || c == 6 || c == 8 || c == 9; }
 bool builtUpKind(int32_t k) { return k >= 2 && k <= 5; }
 bool compoundKind(int32_t k) { return (k >= 6 && k <= 15) || k == 20 || k == 21; }
 

@@ -45,7 +45,7 @@ bool channelRule(int32_t code, bool yOutside) {
 
 // A rolled column of I shape: not an angle, a flat, a tube or a channel. The angles clasp its flange edges.
 bool iShapeColumn(int32_t code) {
-  if ((code >= 1 && code <= 4) || common::IsBentPlateCode(code) || code == 31 || code == 35) return false;
+  if (common::IsRolledAngleCode(code) || common::IsBentPlateCode(code) || code == 31 || code == 35) return false;
   return !(code == 37 || code == 38 || code == 42 || code == 45 || code == 46 || code == 47 || code == 1004 ||
            code == 1005 || code == 1010);
 }

@@ -9,6 +9,7 @@
 #include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/DialogOpening.h"
+#include "common/geometry/section_codes.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -310,7 +311,7 @@ void frmTarnovellBCPin::UserForm_Terminate() {
 }
 
 bool frmTarnovellBCPin::IsAngleSecType(int16_t code, bool enabled) {
-  return enabled && code >= 1 && code <= 4;
+  return enabled && common::IsRolledAngleCode(code);
 }
 
 bool frmTarnovellBCPin::ComboHasText(const std::string& text, forms::ComboBox& combo) {

@@ -3,6 +3,7 @@
 // flange cleats in the corner between the column web face and an outer beam flange face.
 #include <cmath>
 
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMProfileGeometry.h"
@@ -260,7 +261,7 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
       return struct_->CreateFoldedAngle(name, P, B, W, CleatL1, CleatL2, CleatR, theta, family, Matirial, "",
                                         PartIndex);
     });
-  } else if (k >= 1 && k <= 4) {
+  } else if (common::IsRolledAngleCode(k)) {
     movePointByVector(P, L, -CleatL1 / 2);
     Vector3 G{};
     double side = 0;

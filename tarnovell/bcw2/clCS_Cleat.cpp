@@ -4,6 +4,7 @@
 
 #include "common/geometry/AttributeAccess.h"
 #include "common/geometry/attribute_keys.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMModelDatabase.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/clCS_Cleat_ProfAngle.h"
@@ -33,7 +34,7 @@ int32_t clCS_Cleat::SectionTypeCodeOf(const std::string& name) {
 }
 
 uint8_t clCS_Cleat::KindOfCode(int32_t code) {
-  if (code >= 1 && code <= 4) return 1;
+  if (common::IsRolledAngleCode(code)) return 1;
   if (IsBentPlateCode(code)) return 2;
   if (code == 0) return 3;
   return 0;

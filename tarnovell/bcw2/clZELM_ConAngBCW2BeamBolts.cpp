@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/geometry/section_codes.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMGeometryService.h"
@@ -167,7 +168,7 @@ static void buildBeamSide(clZELM_ConAngBCW2& c, const BeamSideIds& ids, const Be
       double l1 = 0, l2 = 0;
       rn.get(l1, [&] { return bcw2::number(c.P(ids.l1)); });
       rn.get(l2, [&] { return bcw2::number(c.P(ids.l2)); });
-      if (code >= 1 && code <= 4) {
+      if (common::IsRolledAngleCode(code)) {
         L1 = l1;
         L2 = l2;
       } else if (IsBentPlateCode(code)) {

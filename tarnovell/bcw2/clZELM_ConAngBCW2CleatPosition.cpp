@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/DrawingUnits.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -65,7 +66,7 @@ double clZELM_ConAngBCW2::CleatLength(const std::string& section, double entered
   const int32_t code = SectionTypeCode(section);
   com::ResumeNext rn;
   double length = 0;
-  if (code >= 1 && code <= 4) length = entered;
+  if (common::IsRolledAngleCode(code)) length = entered;
   if (IsBentPlateCode(code)) rn.get(length, [&] { return CleatExtent(gMacroEnv, section, entered); });
   return length;
 }

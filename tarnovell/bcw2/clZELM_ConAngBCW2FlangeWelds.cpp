@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/frmErrors.h"
+#include "common/geometry/section_codes.h"
 #include "common/geometry/vector_helpers.h"
 #include "host/PvexModelSpace.h"
 #include "host/ZeLMGeometryService.h"
@@ -175,7 +176,7 @@ void clZELM_ConAngBCW2::weldFlangeCleatToBeam(const FlangeWeldRow& row, const Fl
     const std::string section = bcw2::text(byName(row.section));
     catalogue.SelectByName(section);
     const int16_t code = catalogue.SectionTypeCode();
-    const bool angle = code >= 1 && code <= 4, bent = IsBentPlateCode(code);
+    const bool angle = common::IsRolledAngleCode(code), bent = IsBentPlateCode(code);
     if (!angle && !bent) return;  // no footprint for another section: no weld
     if (!cornerList || cornerList->empty()) return;
     Point3 origin = cornerList->front();

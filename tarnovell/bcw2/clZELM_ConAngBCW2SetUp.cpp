@@ -1,6 +1,7 @@
 // The dialog's set-up after the binding: its lists (materials, weld types, cleat sections, families), the stored
 // values of an edited connection, the five bolt lists, the bolt option of the design code "CM 66", the transfer of the
 // values to the controls, and an entry shown in every cleat-section list.
+#include "common/geometry/section_codes.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -51,7 +52,8 @@ void FillCleatSectionCombo(forms::ComboBox& combo, int16_t anglesAllowed) {
     const int32_t n = names->Count();
     for (int32_t i = 0; i < n && static_cast<std::size_t>(i) < gBCW2SectionCodes.size(); ++i) {
       const int32_t code = gBCW2SectionCodes[static_cast<std::size_t>(i)];
-      if (IsBentPlateCode(code) || (anglesAllowed == -1 && code >= 1 && code <= 4)) combo.AddItem(names->Name(i));
+      if (IsBentPlateCode(code) || (anglesAllowed == -1 && common::IsRolledAngleCode(code)))
+        combo.AddItem(names->Name(i));
     }
   });
   if (combo.ListCount() == 0) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/DrawingUnits.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMInteractionService.h"
@@ -232,7 +233,7 @@ void frmConAngBCW2::ShowSectionFields(forms::ComboBox& list, const char* suffix)
   });
   if (list.Text().empty()) return;
   bool show = false;
-  if (code >= 1 && code <= 4)
+  if (common::IsRolledAngleCode(code))
     show = false;
   else if (IsBentPlateCode(code))
     show = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/dialog/FlagOnExit.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -65,7 +66,7 @@ void frmConAngBCW2::cleatShared(int kind) {
     std::string section = ctl<forms::ComboBox>(k.lists[side]).Text();
     int32_t code = sectionTypeCode(section);
     double H = 0;
-    if (code >= 1 && code <= 4)
+    if (common::IsRolledAngleCode(code))
       H = numeric(k.lengths[side]);
     else if (IsBentPlateCode(code))
       rn.get(H, [&] { return GetAngleSizeSum(section); });
@@ -76,7 +77,7 @@ void frmConAngBCW2::cleatShared(int kind) {
     section = ctl<forms::ComboBox>(k.lists[side]).Text();
     code = sectionTypeCode(section);
     double L = 0;
-    if (code >= 1 && code <= 4) {
+    if (common::IsRolledAngleCode(code)) {
       bAutoLength = rn.test([this] { return ctl<forms::CheckBox>("chkLeng").Value().toBool(); }) ? -1 : 0;
       rn.get(L, [&] { return GetAngleLegLength(section, bAutoLength != 0); });
     } else if (IsBentPlateCode(code)) {

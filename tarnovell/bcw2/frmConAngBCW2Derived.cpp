@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/DrawingUnits.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
@@ -142,7 +143,7 @@ void frmConAngBCW2::ComputeDerivedValues() {
         catalogue->SelectByName(section);
         return static_cast<int32_t>(catalogue->SectionTypeCode());
       });
-      const bool angle = code >= 1 && code <= 4, plate = IsBentPlateCode(code);
+      const bool angle = common::IsRolledAngleCode(code), plate = IsBentPlateCode(code);
       if (!angle && !plate) return 0.0;
       double v = 0;
       switch (g.leg) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/dialog/FlagOnExit.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
@@ -74,7 +75,7 @@ common::BoltLine frmConAngBCW2::solverLine(int i, int side) {
     const std::string name = ctl<forms::ComboBox>(section).Text();
     const int32_t code = sectionTypeCode(name);
     double L = 0;
-    if (code >= 1 && code <= 4) {
+    if (common::IsRolledAngleCode(code)) {
       if (across)
         rn.get(L, [&] { return GetAngleLegLength(name, bAutoLength != 0); });
       else

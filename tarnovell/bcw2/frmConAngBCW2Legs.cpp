@@ -7,6 +7,7 @@
 
 #include "common/DrawingUnits.h"
 #include "common/dialog/FlagOnExit.h"
+#include "common/geometry/section_codes.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
@@ -72,7 +73,7 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
   const std::string s = k.suffix;
   const std::string section = ctl<forms::ComboBox>("cmbAngle" + s).Text();
   const int32_t code = sectionTypeCode(section);
-  const bool angle = code >= 1 && code <= 4, plate = IsBentPlateCode(code);
+  const bool angle = common::IsRolledAngleCode(code), plate = IsBentPlateCode(code);
   auto numeric = [&](const std::string& name) {
     double v = 0;
     rn.get(v, [&] { return checked(c.byName(name))->NumericValue(); });
@@ -179,7 +180,7 @@ void frmConAngBCW2::sectionChanged(int cleat) {
   const std::string own = "CTcmbAngle" + s;
   {
     common::FlagOnExit<int16_t> guard(bInCleatChange, -1, 0);
-    const bool angle = code >= 1 && code <= 4, plate = IsBentPlateCode(code);
+    const bool angle = common::IsRolledAngleCode(code), plate = IsBentPlateCode(code);
     int16_t& flag = flagOf(c, cleat);
     if (angle) {
       flag = -1;

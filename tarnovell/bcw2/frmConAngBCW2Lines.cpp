@@ -85,7 +85,7 @@ double frmConAngBCW2::columnLineLeg(int i, bool beam2) {
   com::ResumeNext rn;
   const std::string section = ctl<forms::ComboBox>(beam2 ? r.section2 : r.section).Text();
   const int32_t code = sectionTypeCode(section);
-  const bool angle = code >= 1 && code <= 4, plate = common::IsBentPlateCode(code);
+  const bool angle = common::IsRolledAngleCode(code), plate = common::IsBentPlateCode(code);
   double v = 0;
   if (!angle && !plate) return v;
   const char* l1 = beam2 ? r.leg2 : r.leg;

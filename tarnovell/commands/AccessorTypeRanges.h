@@ -11,6 +11,7 @@
 
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "tarnovell/geometry/cleat_extent.h"
 
@@ -46,7 +47,7 @@ struct CatalogueSection {
   int16_t code = 0;
   double width = 0, height = 0;
   bool foldedPlate() const { return IsBentPlateCode(code); }
-  bool rolledAngle() const { return code >= 1 && code <= 4; }
+  bool rolledAngle() const { return common::IsRolledAngleCode(code); }
 };
 std::optional<CatalogueSection> catalogueSection(host::ZeLMServiceFactory& env, const std::string& name);
 

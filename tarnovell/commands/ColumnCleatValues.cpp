@@ -1,5 +1,6 @@
 #include "tarnovell/commands/ColumnCleatValues.h"
 
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
@@ -31,7 +32,7 @@ CleatShape CleatShapeOf(const std::string& section) {
   }
   const int16_t code = cat->SectionTypeCode();
   shape.folded = IsBentPlateCode(code);
-  shape.built = shape.folded || (code >= 1 && code <= 4);
+  shape.built = shape.folded || common::IsRolledAngleCode(code);
   shape.width = cat->ScaleFactor() * cat->Width();
   shape.height = cat->ScaleFactor() * cat->Height();
   return shape;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/frmErrors.h"
+#include "common/geometry/section_codes.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
 #include "host/ZeLMInteractionService.h"
@@ -42,7 +43,7 @@ bool RefillSectionList(forms::ComboBox& combo, const std::function<bool(int16_t)
 }
 
 bool IsCleatSectionType(int16_t code, bool anglesAllowed) {
-  return code == 43 || (anglesAllowed && code >= 1 && code <= 4);
+  return code == 43 || (anglesAllowed && common::IsRolledAngleCode(code));
 }
 
 bool RefillCleatSectionLists(const std::vector<CleatSectionList>& lists, bool& listsReady, bool passFailures) {

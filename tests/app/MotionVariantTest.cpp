@@ -2,11 +2,12 @@
 // its sample's members alone (as the dialog picks them, or with the stored connection as an Update stores it), then
 // the whole model turned about the vertical or moved far from the origin, a member drawn end to start, or a member
 // rolled a half turn (the sample's sections are doubly symmetric: the same body). A Create through the dialog with
-// the sample's edits and an Update of the stored connection each build on the moved model what they build on the
-// sample, carried by the motion: every bolt, part end and weld in the same place, to a hundredth of a millimetre.
-// A secondary drawn otherwise may mirror the build through its web, and the bolts through its web may be laid from
-// its other face (the side a cleat takes and the face the bolt heads lie on follow its own y). The whole scene
-// mirrored builds the sample's build mirrored twice, or mirrored once as far as a mirror can (see `Motion::mirrored`).
+// the sample's edits and an Update of the stored connection (on the mirrored scene also an Update of what the Create
+// built) each build on the moved model what they build on the sample, carried by the motion: every bolt, part end and
+// weld in the same place, to a hundredth of a millimetre. A secondary drawn otherwise may mirror the build through its
+// web, and the bolts through its web may be laid from its other face (the side a cleat takes and the face the bolt
+// heads lie on follow its own y). The whole scene mirrored builds the sample's build mirrored twice, or mirrored once
+// as far as a mirror can (see `Motion::mirrored`).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,10 +51,10 @@ struct Motion {
   // stiffener or bolt head on the side of the secondary's web a handed rule picks (its own y, or the side chosen as
   // left or right) is on that side in the mirrored scene too, where the mirror of the sample's build has it on the
   // other. Such a build is the sample's mirrored twice, through the scene's mirror and the secondary's web: a motion
-  // (two mirrors make a shift or a turn), compared in full as every row is. A build whose sides follow where the members stand is the
-  // sample's mirrored once, but an angle mirrored is its mirror, which no catalogue angle is, and a bolt's head
-  // follows a face: that build is compared by what holds the connection: every bolt by its line and hole, every
-  // plate's body, every weld's ends, every member's fitted ends, and each angle by its section.
+  // (two mirrors make a shift or a turn), compared in full as every row is. A build whose sides follow where the
+  // members stand is the sample's mirrored once, but an angle mirrored is its mirror, which no catalogue angle is, and
+  // a bolt's head follows a face: that build is compared by what holds the connection: every bolt by its line and hole,
+  // every plate's body, every weld's ends, every member's fitted ends, and each angle by its section.
   bool mirrored = false;
 };
 
@@ -234,7 +235,9 @@ std::vector<std::string> body(const json& model, const Motion& m, const WebPlane
   return out;
 }
 
-enum class Command { Create, Update };
+// `UpdateAfterCreate`: an Update of what the Create built, right after it; the samples store two-sided sets of BCW and
+// BCW2, so only this Update reads a one-sided set's side back.
+enum class Command { Create, Update, UpdateAfterCreate };
 
 struct Case {
   std::string name;
@@ -282,6 +285,11 @@ Built build(const Case& c, const Motion& m) {
     std::string actions;
     for (const char* a : t.dialog) actions += std::string(a) + "\n";
     script += tqtest::createThroughDialog(t, actions + "dialog click " + t.ok + "\n");
+    if (c.command == Command::UpdateAfterCreate) {
+      script += "connection @last members";
+      for (const std::string& a : members) script += " " + a;
+      script += std::string("\nrun ") + t.progId + "Update\n";
+    }
   }
   std::ofstream(dir / "script.txt") << script << "dump " << (dir / "after.json").string() << "\n";
   Built b;
@@ -300,6 +308,11 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   ASSERT_FALSE(plain.model["boltGroups"].empty() && plain.model["welds"].empty()) << plain.run.out;
   const Built moved = build(c, *c.motion);
   ASSERT_TRUE(moved.run.checked) << moved.run.out;
+  if (c.command == Command::UpdateAfterCreate) {
+    for (const Built* b : {&plain, &moved}) {
+      ASSERT_NE(b->run.out.find("[result] state 1 connection "), std::string::npos) << b->run.out;
+    }
+  }
   // A secondary drawn end to start or rolled a half turn turns its own y, which decides the side of its web a cleat
   // takes and, for some types, the face the bolts through its web are laid from (those bolts are compared by their
   // lines): the build may be the sample's mirrored through the secondary's web. The mirrored scene: see
@@ -322,7 +335,10 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   };
   std::vector<std::string> expected = body(plain.model, none, web);
   std::vector<std::string> got = mirrorRow ? throughWeb() : body(moved.model, *c.motion, web);
+  std::string compared;
   if (got != expected && mirrorRow) {
+    compared = "compared as the sample's build mirrored once (bolts by line, angles by section); mirrored twice, it "
+               "differs as well\n";
     expected = body(plain.model, none, web, true);
     got = body(moved.model, *c.motion, web, true);
   } else if (got != expected && web.on) {
@@ -334,7 +350,7 @@ TEST_P(MotionVariant, BuildsWhatTheSampleBuildsCarriedByTheMotion) {
   for (const std::string& g : got)
     if (!std::binary_search(expected.begin(), expected.end(), g)) extra += "  " + g + "\n";
   EXPECT_TRUE(missing.empty() && extra.empty() && expected.size() == got.size())
-      << "built on the sample only:\n" << missing << "built on the moved model only:\n" << extra << moved.run.out;
+      << compared << "built on the sample only:\n" << missing << "built on the moved model only:\n" << extra << moved.run.out;
   std::string unsound;
   for (const std::string& u : tqtest::unsound(moved.run.findings)) unsound += u + "\n";
   EXPECT_TRUE(unsound.empty()) << unsound;
@@ -354,10 +370,14 @@ std::vector<Case> cases() {
   std::vector<const SampleType*> types = tqtest::allSampleTypes();
   types.push_back(&kCleBBWWelded);
   for (const SampleType* t : types)
-    for (Command command : {Command::Create, Command::Update})
+    for (Command command : {Command::Create, Command::Update, Command::UpdateAfterCreate})
       for (const Motion& m : kMotions) {
         if (t == &kCleBBWWelded && command == Command::Update) continue;  // the sample stores the bolted set
-        const std::string row = std::string(t->name) + (command == Command::Create ? "_Create" : "_Update");
+        // The Update of a left or right set as it reads the side back: on the mirrored scene, where a side turns over.
+        if (command == Command::UpdateAfterCreate && !m.mirrored) continue;
+        const std::string row = std::string(t->name) + (command == Command::Create   ? "_Create"
+                                                        : command == Command::Update ? "_Update"
+                                                                                     : "_UpdateAfterCreate");
         const auto& open = m.dependsOnDescription;
         if (std::find(open.begin(), open.end(), t->name) != open.end() ||
             std::find(open.begin(), open.end(), row) != open.end())
