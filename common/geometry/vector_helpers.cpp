@@ -102,18 +102,13 @@ std::vector<double> linePositions(const std::vector<double>& distances, int last
   return out;
 }
 
-Vector3 unitOf(const Vector3& v) {
-  const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-  return n > 0 ? Vector3{v[0] / n, v[1] / n, v[2] / n} : v;
-}
-
 }  // namespace
 
 std::vector<Point3> BoltGroupPoints(const Point3& origin, const Vector3& axis, const Vector3& dir,
                                     const std::vector<double>& list1, int last1, const std::vector<double>& list2,
                                     int last2) {
   const Vector3 a = unitOf(axis), d = unitOf(dir);
-  const Vector3 across = unitOf({d[1] * a[2] - d[2] * a[1], d[2] * a[0] - d[0] * a[2], d[0] * a[1] - d[1] * a[0]});
+  const Vector3 across = unitOf(crossOf(d, a));
   std::vector<Point3> out;
   for (double v : linePositions(list2, last2))
     for (double u : linePositions(list1, last1))

@@ -51,6 +51,22 @@ inline void movePointByVector(Point3& Point, const Vector3& vect, double Dist) {
   for (int i = 0; i < 3; ++i) Point[i] += vect[i] * Dist;
 }
 
+// The dot and cross products, a vector scaled to unit length (a zero vector stays as it is), the vector from b to a,
+// and a point's signed distance from a plane (its normal taken as a unit; 0 for a plane without one).
+inline double dotOf(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+inline Vector3 crossOf(const Vector3& a, const Vector3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+inline Vector3 unitOf(const Vector3& v) {
+  const double l = std::sqrt(dotOf(v, v));
+  return l > 0 ? Vector3{v[0] / l, v[1] / l, v[2] / l} : v;
+}
+inline Vector3 fromTo(const Point3& b, const Point3& a) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+inline double distanceTo(const Plane4& plane, const Point3& p) {
+  const double l = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+  return l > 0 ? (plane[0] * p[0] + plane[1] * p[1] + plane[2] * p[2] + plane[3]) / l : 0;
+}
+
 // The value rounded to the 15 significant digits of its text form, then snapped: within 1e-10 of 0, 1 or −1 (all
 // bounds inclusive) it becomes exactly 0, 1 or −1. A value that is no number fails (error 13).
 double eps(double value);

@@ -128,12 +128,12 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // proposes.
   std::optional<double> OffsetClearOfSlope(const CleatParamReader& read) const;
   // Where the web cleats of a straight pair lie against a sloped beam's flanges: the offset from the beam axis read,
-  // the offsets from `low` to `high` that lay every cleat clear of both flanges, the cleats' extent along the heel
-  // and how far along it one unit of the offset moves them.
+  // the offsets from `low` to `high` that lay every cleat clear of both flanges and the cleats' extent along the
+  // heel, which the offset moves them along.
   struct SlopeClearance {
     double offset = 0;
     double low = -std::numeric_limits<double>::infinity(), high = std::numeric_limits<double>::infinity();
-    double along = 0, alongHeel = 1;
+    double along = 0;
     bool folded = false;
     bool clear() const;
     std::optional<double> nearestClearOffset() const;

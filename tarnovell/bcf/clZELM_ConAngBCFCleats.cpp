@@ -84,19 +84,6 @@ std::optional<std::pair<Plane4, Plane4>> clZELM_ConAngBCF::CleatFaces(host::ZeLM
 
 namespace {
 
-double dotOf(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vector3 unitOf(const Vector3& v) {
-  const double l = std::sqrt(dotOf(v, v));
-  return l > 0 ? Vector3{v[0] / l, v[1] / l, v[2] / l} : v;
-}
-Vector3 crossOf(const Vector3& a, const Vector3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-// A signed distance of `p` from `plane`, the normal taken as a unit.
-double distanceTo(const Plane4& plane, const Point3& p) {
-  const double l = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
-  return l > 0 ? (plane[0] * p[0] + plane[1] * p[1] + plane[2] * p[2] + plane[3]) / l : 0;
-}
 // Less than this into a flange is a touching face.
 constexpr double kClearance = 0.01;
 
@@ -156,10 +143,8 @@ std::optional<clZELM_ConAngBCF::SlopeClearance> clZELM_ConAngBCF::WebCleatsClear
     // Away from the column's face, along the beam's web.
     Vector3 out = unitOf(crossOf(heel, normalOf(webFace)));
     if (dotOf(out, normalOf(mainFace)) < 0) out = negated(out);
-    // A rolled angle moves by the offset along its heel, towards the side the beam's plane 2 faces; a bent plate
-    // along that plane's normal.
-    const Vector3 shift = shape.folded ? n : heel;
-    c.alongHeel = std::fabs(dotOf(shift, heel));
+    // Either cleat moves by the offset along its heel, towards the side the beam's plane 2 faces.
+    const Vector3 shift = heel;
     for (int k = 0; k < 2; ++k) {
       double worst = std::numeric_limits<double>::infinity();
       for (double e : {-c.along / 2, c.along / 2})
@@ -208,7 +193,7 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedWebCleatsOnSlope(const Cleat
                                      " lays them clear",
                                  text(ctDistAxes));
   // No offset lays them clear: the cleats are longer than the web between the sloped flanges.
-  const double fits = std::floor((c->along - (c->low - c->high) * c->alongHeel) * 10 + 1e-9) / 10;
+  const double fits = std::floor((c->along - (c->low - c->high)) * 10 + 1e-9) / 10;
   if (c->folded)
     return common::PlacedRefusal("Clip angles",
                                  "Web cleat section: the bent plate is wider than the web between the sloped beam's "
@@ -275,8 +260,11 @@ int32_t clZELM_ConAngBCF::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     rn.get(toB, [&] { return checked(geom)->AngleBetween(W, B); });
     if (toB > Pi / 2) invertVector(W);
     movePointByVector(C, W, CleatL2);
-    // The plate cleat moves off the beam axis along the beam's own plane 2.
-    movePointByVector(C, n, Offset);
+    // The plate moves off the beam axis along its bend, as a rolled angle along its heel: moved along the beam's
+    // plane 2 (across a beam sloped 30 degrees) an offset of 34.7 took its leg 17 into the column's flange.
+    double away = 0;
+    rn.get(away, [&] { return checked(geom)->AngleBetween(n, negated(H)); });
+    movePointByVector(C, H, away < Pi / 2 ? -Offset : Offset);
     invertVector(W);
     double ab = 0;
     rn.get(ab, [&] { return checked(geom)->AngleBetween(A, B); });

@@ -191,6 +191,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
       c.ctLenFlAng->ControlEdited(true);
       half(c.ctDistColWAng, c.ctLenFlAng->NumericValue());
       txtDistAxes_Change();
+      followOffsetClearOfSlope();
     } else {
       LD = 0;
       half(c.ctDistRowsF, w);

@@ -319,6 +319,8 @@ void frmConAngBCF::txtLenFlAng_AfterUpdate() {
 void frmConAngBCF::txtLen2FlAng_Change() {
   if (!Conn || !eventsOn() || Conn->LeftPlate == 0) return;
   edgeChanged(Line::WCols, true);
+  // The plate's leg on the beam reaches towards the sloped flanges: the offset clear of them follows it.
+  followOffsetClearOfSlope();
 }
 
 // The gap moves the column edge measured from the beam end, whatever the events switch says.

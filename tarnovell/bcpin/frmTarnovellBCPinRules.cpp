@@ -231,13 +231,19 @@ void frmTarnovellBCPin::RecountEdgePair(forms::ComboBox& combo, const ParamPtr& 
     double a = 0, b = 0;
     rn.get(a, [&] { return first->NumericValue(); });
     rn.get(b, [&] { return second->NumericValue(); });
-    if (a + b > W) put(first, W * 0.5);
-    // The other edge is the rest of the first as its box shows it (half an inch leg, 0.98425, shows "0.98"; the rest
-    // is 0.99): the two add up to the leg in the figures shown and stored, and reopening the connection lays them
-    // the same again.
+    // A leg too narrow for both edges centres the line. Otherwise the line stays where it is, at its edge from the
+    // heel (`second`, the one the bolts are laid by), and the edge from the toe takes the rest: keeping the toe's
+    // edge moved the bolts out with a longer leg (L 50x5 to L 90x9 laid them 65 from the heel, off a 400 end plate).
+    // The other edge is the rest of the kept one as its box shows it (half an inch leg, 0.98425, shows "0.98"; the
+    // rest is 0.99): the two add up to the leg in the figures shown and stored, and reopening the connection lays
+    // them the same again.
+    const bool centred = a + b > W;
+    if (centred) put(first, W * 0.5);
+    const ParamPtr& kept = centred ? first : second;
+    const ParamPtr& rest = centred ? second : first;
     double shown = 0;
-    rn.get(shown, [&] { return pinRead(first); });
-    put(second, W - shown);
+    rn.get(shown, [&] { return pinRead(kept); });
+    put(rest, W - shown);
   }
 }
 

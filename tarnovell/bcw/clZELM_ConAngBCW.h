@@ -84,6 +84,13 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // The refusal line when a bolt of a cleat leg that is built and bolted would lie off its cleat, the parameters read
   // through `read` (the stored set, or the dialog's fields at Apply and OK); nothing when every bolt lies on it.
   std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read) const;
+  // The refusal line when a web cleat's leg on the column would run past the column's flange (a bent plate's leg
+  // typed longer than the web between the beam's web and the flange), naming the longest leg that fits; nothing when
+  // every leg ends within the column's web, or the pair is not yet checked.
+  std::optional<std::string> RefusedWebCleatsPastColumnFlange(const CleatParamReader& read) const;
+  // How far along the column's web each web cleat's leg on the column has room, from the beam's web face to the
+  // column's flange: left, right.
+  std::optional<std::pair<double, double>> ColumnLegRoom() const;
   // The beam's depth on the column web face within the reference plane; the result is XXPerpendicular.
   int16_t GetConData(double& dH);
 

@@ -3,6 +3,13 @@
 // their bolts and the sections a built cleat needs.
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/ValueRanges.h"
+#include "common/geometry/vector_helpers.h"
+#include "host/ZeLMGeometryService.h"
 #include "platform/com/vb.h"
 
 namespace tarnovell {
@@ -135,6 +142,7 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                              text(ctDistColEdgeRB), num(ctHoleDiamB)};
     if (auto r = legs(CleatShapeOf(text(ctTypAng)), sizes, column, beam)) return r;
   }
+  if (auto r = RefusedWebCleatsPastColumnFlange(read)) return r;
   if (on(ctchkUp) || on(ctchkDown)) {
     const CleatSizes sizes{num(cttxtLenAngU), num(cttxtLenAngU), num(cttxtLen2AngU), exchanged && flgUp != 0};
     const CleatLegLines column{false,
@@ -150,6 +158,58 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
     if (auto r = legs(CleatShapeOf(text(ctcboTypAngU)), sizes, column, beam)) return r;
   }
   return std::nullopt;
+}
+
+std::optional<std::pair<double, double>> clZELM_ConAngBCW::ColumnLegRoom() const {
+  if (!Qualified || curved() || !geom) return std::nullopt;
+  // The beam's web faces as generation names them, and where each meets the column's web face across the column.
+  const bool upright = geom->AngleBetween(SlaZDir, SlaZ) <= dPi / 2;
+  const bool start = SlaStartAtMas != 0;
+  const bool s = upright ? start : !start;
+  const Plane4 face = MasVPlanes.plane(ColumnFaceIndex(geom->AngleBetween(MasY, SlaX), start, dPi));
+  const Point3 left = geom->IntersectThreePlanes(face, SlaVPlanes.plane(s ? 2 : 1), MasPlaneX);
+  const Point3 right = geom->IntersectThreePlanes(face, SlaVPlanes.plane(s ? 1 : 2), MasPlaneX);
+  // From each heel away from the beam's web, to the nearest inner face of a column flange ahead.
+  const auto room = [this](const Point3& heel, const Point3& other) {
+    const Vector3 out = unitOf(fromTo(other, heel));
+    double r = std::numeric_limits<double>::infinity();
+    for (int k : {1, 2}) {
+      const Plane4 flange = MasHPlanes.plane(k);
+      const double rate = dotOf(out, unitOf(normalOf(flange)));
+      if (std::fabs(rate) < 1e-9) continue;
+      const double t = -distanceTo(flange, heel) / rate;
+      if (t > 0) r = std::min(r, t);
+    }
+    return r;
+  };
+  return std::pair{room(left, right), room(right, left)};
+}
+
+std::optional<std::string> clZELM_ConAngBCW::RefusedWebCleatsPastColumnFlange(const CleatParamReader& read) const {
+  const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
+  const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
+  const auto num = [&](const ParamPtr& p) { return vb::Val(text(p)); };
+  const bool leftOn = on(ctLeftAng), rightOn = on(ctRightAng);
+  if (!leftOn && !rightOn) return std::nullopt;
+  const CleatShape shape = CleatShapeOf(text(ctTypAng));
+  if (!shape.built) return std::nullopt;
+  const std::optional<std::pair<double, double>> room = ColumnLegRoom();
+  if (!room) return std::nullopt;
+  const double fits = std::min(leftOn ? room->first : std::numeric_limits<double>::infinity(),
+                               rightOn ? room->second : std::numeric_limits<double>::infinity());
+  const CleatSizes sizes{num(ctLenAng), num(ctLenAng), num(cttxtLen2Ang), on(CTchkLeng) && flgSide != 0};
+  // A face that touches the flange is no overlap.
+  if (CleatLegsOf(shape, sizes).onColumn <= fits + 0.01) return std::nullopt;
+  const std::string most = common::MeasuredText(fits);
+  if (shape.folded)
+    return common::PlacedRefusal("Clip angles",
+                                 "Length: the web cleats' legs on the column run into the column's flange; at most " +
+                                     most + " fits",
+                                 text(ctLenAng));
+  return common::PlacedRefusal("Clip angles",
+                               "Web cleat section: the leg on the column runs into the column's flange; a leg of at "
+                               "most " + most + " fits",
+                               text(ctTypAng));
 }
 
 std::optional<std::string> clZELM_ConAngBCW::RefusedCleatOnPair() const {

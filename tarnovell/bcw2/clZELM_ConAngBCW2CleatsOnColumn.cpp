@@ -57,19 +57,13 @@ constexpr ColumnGroupCheck kGroupChecks[4] = {
 // A hair past an edge is on it, as a bolt line's check takes it.
 constexpr double kOnEdge = 1e-6;
 
-double dotOf(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vector3 unit(const Vector3& v) {
-  const double n = std::sqrt(dotOf(v, v));
-  return n > 0 ? Vector3{v[0] / n, v[1] / n, v[2] / n} : v;
-}
-Vector3 minus(const Point3& a, const Point3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
 // A bolt's place on a cleat's leg: along the heel from its middle, and out from the heel across the leg.
 struct OnLeg {
   double along, out;
 };
 OnLeg onLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const Point3& p) {
-  const Vector3 d = minus(p, c.heel);
+  const Vector3 d = fromTo(c.heel, p);
   return {dotOf(d, c.along), dotOf(d, c.out)};
 }
 // How far a bolt there lies off the leg (0 on it).
@@ -125,13 +119,13 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
     if (!shape.built) continue;
     const double l1 = bcw2::readNumber(read(P(ids.l1)));
     const CleatPlanes& cp = planes[k];
-    const Vector3 cn = unit(normalOf(cp.column)), bn = normalOf(cp.beam);
+    const Vector3 cn = unitOf(normalOf(cp.column)), bn = normalOf(cp.beam);
     CleatOnColumn c;
     c.heel = G.IntersectThreePlanes(cp.column, cp.beam, cp.origin);
-    c.along = unit({bn[1] * cn[2] - bn[2] * cn[1], bn[2] * cn[0] - bn[0] * cn[2], bn[0] * cn[1] - bn[1] * cn[0]});
+    c.along = unitOf(crossOf(bn, cn));
     // The leg lies on the column face and runs from the heel away from the beam face it bears on.
     const double toward = dotOf(bn, cn);
-    c.out = unit({bn[0] - toward * cn[0], bn[1] - toward * cn[1], bn[2] - toward * cn[2]});
+    c.out = unitOf({bn[0] - toward * cn[0], bn[1] - toward * cn[1], bn[2] - toward * cn[2]});
     // A rolled angle: its length along the heel, its leg on the column the section's width (its height with the
     // long leg to the column); a bent plate: the flat's width along the heel, its first leg on the column.
     c.half = CleatLength(section, l1) / 2;

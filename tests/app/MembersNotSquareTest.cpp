@@ -355,8 +355,9 @@ const VariantCase kColumnCleatSloped[] = {
      columnCleatCreate("BCF", "dialog set txtDistAxes 14.7\n"), true, ""},
     {"BCFCreateSlopedMinus30OffsetTyped", "bcf.json", "B5", sloped(-30),
      columnCleatCreate("BCF", "dialog set txtDistAxes -14.7\n"), true, ""},
+    // Bent plates move off the axis along their bend, and the offset is proposed anew for them.
     {"BCFCreateSlopedPlus30BentWebCleats", "bcf.json", "B5", sloped(30),
-     columnCleatCreate("BCF", "dialog choose cboFlAng BFL 8x90\n"), false, kWebCleatsInAFlange},
+     columnCleatCreate("BCF", "dialog choose cboFlAng BFL 8x90\n"), true, ""},
     // The offset the dialog proposed follows the rolled web cleats' length and section.
     {"BCFCreateSlopedPlus30LongerWebCleats", "bcf.json", "B5", sloped(30),
      columnCleatCreate("BCF", "dialog set txtLenFlAng 160\n"), true, ""},

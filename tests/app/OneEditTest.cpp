@@ -41,11 +41,19 @@ struct EditCase {
   const Variant* variant;  // the first secondary as the row sets it against the main member
   std::vector<std::string> edit;  // the one edit (a section chosen, or a length typed)
   bool mustBuild;          // a sound build exists for the value: a refusal is a fault
+  std::string refusal;     // where none exists: the words the refusal gives the real bound in
 };
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
-EditCase row(const SampleType& t, const Variant& v, const char* what, std::string edit, bool mustBuild = true) {
-  return {std::string(t.name) + "_" + v.name + "_" + what, &t, &v, {std::move(edit)}, mustBuild};
+EditCase row(const SampleType& t, const Variant& v, const char* what, std::string edit) {
+  return {std::string(t.name) + "_" + v.name + "_" + what, &t, &v, {std::move(edit)}, true, {}};
+}
+// A value no sound build exists for: refused with the bound it passes.
+EditCase refusedRow(const SampleType& t, const Variant& v, const char* what, std::string edit, std::string words) {
+  EditCase c = row(t, v, what, std::move(edit));
+  c.mustBuild = false;
+  c.refusal = std::move(words);
+  return c;
 }
 
 // One length field and one section field a type's dialog shows, each changed to another value of its list or range,
@@ -57,12 +65,18 @@ std::vector<EditCase> cases() {
       row(kBBW, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
       row(kBCW, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBCW, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
+      // On the sloped beam the web cleats are bent plates, the length their leg on the column: 160 runs past the
+      // column's flange, 127.45 from the beam's web face.
+      refusedRow(kBCW, kSlope30, "Length", "dialog set txtLenAng 160",
+                 "Length: the web cleats' legs on the column run into the column's flange; at most 127.45 fits"),
       row(kBCF, kSquare, "Length", "dialog set txtLenFlAng 200"),
       row(kBCF, kSquare, "Section", "dialog choose cboFlAng L 90x9"),
       // On a beam sloped 30 degrees the offset from the beam axis that lays the web cleats clear of the sloped
       // flanges grows with their length: the dialog proposes it again for the length typed.
       row(kBCF, kSlope30, "Length", "dialog set txtLenFlAng 160"),
       row(kBCF, kSlope30, "Section", "dialog choose cboFlAng L 90x9"),
+      // A bent plate moves off the beam axis along its bend, as an angle along its heel: the offset proposed anew.
+      row(kBCF, kSlope30, "BentPlate", "dialog choose cboFlAng BFL 8x90"),
       // Two different cleats: the main-beam columns lie over the band both legs cover.
       row(kBBW2, kSquare, "Length", "dialog set txtFirstL1 200"),
       row(kBBW2, kSquare, "Section", "dialog choose cboFirstProfileType L 90x9"),
@@ -72,6 +86,8 @@ std::vector<EditCase> cases() {
       // Beam 1 sloped: its axis crosses the web face a little beyond its end, where both ends meet the column.
       row(kBCW2, kSlope20, "Section", "dialog choose cmbAngleSide1 L 100x10"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
+      // A longer leg keeps the bolt line at its edge from the heel, on the end plate.
+      row(kBCPin, kSquare, "Section", "dialog choose cboAngleSec L 90x9"),
       row(kHor, kSquare, "Length", "dialog set txtLenAng 250"),
       row(kHor, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
       row(kHor, kPlan30, "Section", "dialog choose cboTypAng L 90x9"),
@@ -127,6 +143,7 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
   if (v.refused) {
     EXPECT_FALSE(c.mustBuild) << "refused, but a sound build exists for the value\n" << run.out;
     EXPECT_NE(run.out.find("Incorrect data"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(c.refusal), std::string::npos) << run.out;
     // The refused OK leaves the dialog open with the user's edit: the run's end unloads it.
     if (t.asynchronous) {
       EXPECT_NE(run.out.find("unloaded: the run ended"), std::string::npos) << run.out;
@@ -142,7 +159,7 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
 class OneEditSloped : public ::testing::TestWithParam<const Variant*> {};
 
 TEST_P(OneEditSloped, BCW2DefaultsBuildSoundly) {
-  const EditCase c{std::string("BCW2_") + GetParam()->name + "_Defaults", &types::kBCW2, GetParam(), {}, true};
+  const EditCase c{std::string("BCW2_") + GetParam()->name + "_Defaults", &types::kBCW2, GetParam(), {}, true, {}};
   const std::filesystem::path dir = tqtest::processDirectory("tq_one_edit_" + c.name + "_");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);

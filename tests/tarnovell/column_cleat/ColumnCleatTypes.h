@@ -137,8 +137,10 @@ struct BCW {
   static void prepareKinds(F&, Conn& c) {
     F::option(c, c.ctBolted);
     F::cleats(c, true, false, false, false);
-    // Rows that lie on the bent plate's width of 90 as well as on the angle's length.
+    // Rows that lie on the bent plate's width of 90 as well as on the angle's length; and a length that, as the bent
+    // plate's leg on the column, ends within the 127.45 the column's web leaves beside the beam's.
     for (const auto& rows : {c.ctDistRows, c.ctDistRowsB}) F::text(rows, "40");
+    F::text(c.ctLenAng, "120");
   }
   template <class F>
   static void readKinds(F&, Conn& c, const KindCase& k) {
