@@ -6,6 +6,7 @@
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
+#include "host/ZeLMDefaultsService.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 
@@ -126,6 +127,16 @@ std::optional<std::string> RefusedBoltsAcrossApart(const char* place, const char
   return std::string(place) + ": the " + secondaries + " meet the " + main + " " + MeasuredText(std::fabs(apart)) +
          " apart along it, and its bolts would pass through the cleats of both: choose " + mend;
 }
+
+namespace {
+thread_local const host::ZeLMDefaultsService* gaveWay = nullptr;
+}  // namespace
+
+bool OpensOnStoredDefaults(host::ZeLMDefaultsService& defaults) {
+  return &defaults != gaveWay && defaults.HasStoredDefaults();
+}
+
+void StoredDefaultsGaveWay(const host::ZeLMDefaultsService* defaults) { gaveWay = defaults; }
 
 void RefuseStoredValue(const std::optional<std::string>& refusal) {
   if (!refusal) return;

@@ -11,6 +11,10 @@
 #include "common/ValueRanges.h"
 #include "host/ZeLMParamValue.h"
 
+namespace host {
+class ZeLMDefaultsService;
+}
+
 namespace common {
 
 template <class Conn>
@@ -121,6 +125,13 @@ std::optional<std::string> RefusedRolledCleat(std::initializer_list<CleatOnPair>
 inline constexpr double kMeetingApartTolerance = 1.0;
 std::optional<std::string> RefusedBoltsAcrossApart(const char* place, const char* secondaries, const char* main,
                                                    double apart, bool throughBoth, const char* mend);
+
+// Whether the dialog being opened stands on the type's stored defaults: the host has them (`defaults`) and the opening
+// did not give them way (common::BindOnUsableDefaults). Why: a dialog that asked the host alone took its own defaults
+// for stored ones after they gave way, laid no bolt line, and OK built a web cleat's rows 0 from the cleat's end.
+bool OpensOnStoredDefaults(host::ZeLMDefaultsService& defaults);
+// Marks the stored defaults an opening gave way (nullptr at the start of every opening); one dialog opens at a time.
+void StoredDefaultsGaveWay(const host::ZeLMDefaultsService* defaults);
 
 // Reports a refused stored value as "Incorrect data" with its line on the command line and fails the command
 // (throws the host error the command layer reports), before anything is cleared or built. Nothing when `refusal` is

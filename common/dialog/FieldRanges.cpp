@@ -1,4 +1,5 @@
 #include "common/dialog/FieldRanges.h"
+#include "common/StoredValueChecks.h"
 
 #include "common/frmErrors.h"
 #include "host/ZeLMDefaultsService.h"
@@ -61,6 +62,7 @@ bool HolesAllowed(const forms::UserForm& dialog, const std::vector<HoleRow>& row
 bool BindOnUsableDefaults(const forms::UserForm& dialog, const std::vector<FieldRangeRow>& rows,
                           host::ZeLMFormParamSet& set, const std::shared_ptr<host::ZeLMDefaultsService>& defaults,
                           int16_t editExisting, const std::function<void()>& bind) {
+  StoredDefaultsGaveWay(nullptr);
   set.AttachDefaults(defaults, editExisting);
   // An edited connection shows its own stored values, which its own validation answers for.
   const bool onStored = editExisting == 0 && defaults && defaults->HasStoredDefaults();
@@ -85,6 +87,7 @@ bool BindOnUsableDefaults(const forms::UserForm& dialog, const std::vector<Field
   frmErrors::instance()->SendStr("The stored defaults cannot be used; the dialog opens on its own defaults\n\r" +
                                  *refusal + "\n\r");
   set.AttachDefaults(nullptr, editExisting);
+  StoredDefaultsGaveWay(defaults.get());
   bind();
   return false;
 }

@@ -19,6 +19,7 @@
 #include "host/ZelkAMacro.h"
 #include "host/ZelkCommandCookie.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bbw/frmConAngBBW.h"
 #include "tarnovell/bbw/clZELM_ConAngBBW.h"
 #include "tarnovell/bbw/frmConAngBBWLegs.h"
@@ -78,6 +79,8 @@ bool frmConAngBBW::fieldsAllowedOrThrow(bool generating) {
   layout.rowsM = txtDistRowsM->Text();
   layout.colEdgeM = txtColEdgeLM->Text();
   layout.colsM = txtDistColMM->Text();
+  layout.hole = vb::Val(txtHoleDiam->Text());
+  layout.holeM = vb::Val(txtHoleDiamM->Text());
   // A rolled cleat the pair cannot take, as Update refuses it: the list offers the bent plates that mend it.
   if (auto refusal = Conn->RefusedCleatOnPair(layout, common::kChooseBentPlate)) {
     common::PrintIncorrectData(*refusal);

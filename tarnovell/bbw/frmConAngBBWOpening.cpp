@@ -2,6 +2,7 @@
 // the section list, the 61 bindings, stored values, bolt combos and options, and the show.
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
 #include "common/frmTimer.h"
@@ -131,7 +132,7 @@ com::Variant frmConAngBBW::openDialog(bool imperial) {
   Conn->BoltMB->Apply();
   Conn->BoltSB->BoltOption(gCM66 == 0);
   Conn->BoltSB->Apply();
-  const bool storedDefaults = checked(Conn->DefServ)->HasStoredDefaults();
+  const bool storedDefaults = common::OpensOnStoredDefaults(*com::checked(Conn->DefServ));
   if (gEditExisting != 0 || storedDefaults) {
     Conn->SetHoleDiamRange();
     structure->FillMaterialCombo(cboMaterial, 2);

@@ -2,6 +2,7 @@
 // own sizes and the member-dimension snapshot taken at opening.
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/frmErrors.h"
@@ -234,7 +235,7 @@ void frmConAngBBW::UpdateDimSnapshot() {
   com::ResumeNext rn;
   auto& c = *Conn;
   bool stored = false;
-  rn.get(stored, [&] { return checked(c.DefServ)->HasStoredDefaults(); });
+  rn.get(stored, [&] { return common::OpensOnStoredDefaults(*com::checked(c.DefServ)); });
   auto setDims = [](double a, double b, double d) {
     gMemberDims[0] = com::Variant(a);
     gMemberDims[1] = com::Variant(b);

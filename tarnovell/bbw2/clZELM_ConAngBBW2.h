@@ -129,9 +129,10 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
     std::string firstSection, firstL1, firstL2, secondSection, secondL1, secondL2;
     std::string firstAxisOffset, secondAxisOffset;  // each beam's cleats' middle above the main beam's axis
     BoltLineFields firstCol, firstRow, secondCol, secondRow, mainColL, mainRowL, mainColR, mainRowR;
+    double firstHole = 0, secondHole = 0, mainHole = 0;  // the holes' diameters of each beam's groups
   };
-  // The refusal line of a line of bolts that would lie off the cleat leg it passes through, nothing when every line
-  // the generator would make lies on its cleat (a bolt exactly on the edge does). Also the refusal of secondary beams
+  // The refusal line of a line of bolts whose holes would be cut across an edge of the cleat leg it passes through,
+  // nothing when every hole of every line the generator would make lies on its cleat. Also the refusal of secondary beams
   // that meet the main beam apart along it where a main-beam group is bolted through the cleats of both
   // (`SecondariesApart`).
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;

@@ -171,6 +171,10 @@ clZELM_ConAngBBW2::BoltLayout clZELM_ConAngBBW2::StoredBoltLayout() const {
   l.mainRowL = fields(cttxtMainRowUpLC, cttxtMainRowMiddleLC, cttxtMainRowLowLC);
   l.mainColR = fields(cttxtMainColLeftRC, cttxtMainColMidleRC, cttxtMainColRightRC);
   l.mainRowR = fields(cttxtMainRowUpRC, cttxtMainRowMiddleRC, cttxtMainRowLowRC);
+  const auto hole = [](const ParamPtr& p) { return p ? p->NumericValue() : 0.0; };
+  l.firstHole = hole(cttxtHoleDiamFirst);
+  l.secondHole = hole(cttxtHoleDiamSecond);
+  l.mainHole = hole(cttxtHoleDiamMain);
   return l;
 }
 
@@ -245,15 +249,17 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     return d;
   };
   const auto refusedLine = [&](const char* page, const char* line, const char* plate, const std::string& edge,
-                               const std::string& spacing, double extent) {
-    return common::RefusedBoltLine(std::string(page) + ", " + line, plate, vb::Val(edge), spacings(spacing), extent);
+                               const std::string& spacing, double extent, double hole) {
+    return common::RefusedBoltLine(std::string(page) + ", " + line, plate, vb::Val(edge), spacings(spacing), 0.0,
+                                   extent, hole);
   };
   // A group lays its rows down from the cleat's upper end by the first edge, or up from its lower end by the last
   // edge, as the cleat stands (the bolting turns the line so that both come out as the fields read). A line that
   // fills its cleat is the same either way; one that does not must hold from both ends.
-  const auto refusedRows = [&](const char* page, const char* line, const BoltLineFields& rows, double extent) {
-    if (auto r = refusedLine(page, line, "cleat", rows.firstEdge, rows.spacing, extent)) return r;
-    return refusedLine(page, line, "cleat", rows.lastEdge, rows.spacing, extent);
+  const auto refusedRows = [&](const char* page, const char* line, const BoltLineFields& rows, double extent,
+                               double hole) {
+    if (auto r = refusedLine(page, line, "cleat", rows.firstEdge, rows.spacing, extent, hole)) return r;
+    return refusedLine(page, line, "cleat", rows.lastEdge, rows.spacing, extent, hole);
   };
   // What mends a line that misses the beam or cleat it must pass through, where the cleats can be moved: the axis
   // offsets (`least` .. `most`) that would carry the cleats, the rows as they are, over it; nothing when no offset
@@ -276,21 +282,22 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
 
   // A secondary beam's group goes through its cleats' secondary legs.
   const auto secondaryGroup = [&](const char* page, bool a, bool b, const SideCleat& c, const BoltLineFields& rows,
-                                  const std::string& columnEdge,
-                                  const BoltLineFields& columns) -> std::optional<std::string> {
+                                  const std::string& columnEdge, const BoltLineFields& columns,
+                                  double hole) -> std::optional<std::string> {
     if (!a && !b) return std::nullopt;
-    if (auto r = refusedRows(page, "rows", rows, c.plate ? c.width : c.l1)) return r;
-    return refusedLine(page, "columns", "leg", columnEdge, columns.spacing, c.plate ? c.l1 : legWidth(c, false));
+    if (auto r = refusedRows(page, "rows", rows, c.plate ? c.width : c.l1, hole)) return r;
+    return refusedLine(page, "columns", "leg", columnEdge, columns.spacing, c.plate ? c.l1 : legWidth(c, false),
+                       hole);
   };
   constexpr const char* kFirstPage = "Holes/Bolts first slave beam";
   constexpr const char* kSecondPage = "Holes/Bolts second slave beam";
   constexpr const char* kMainPage = "Holes/Bolts main beam";
   if (secondaryBolted) {
     if (auto r = secondaryGroup(kFirstPage, FL, FR, first, layout.firstRow, layout.firstCol.lastEdge,
-                                layout.firstCol))
+                                layout.firstCol, layout.firstHole))
       return r;
     if (auto r = secondaryGroup(kSecondPage, SL, SR, second, layout.secondRow, layout.secondCol.firstEdge,
-                                layout.secondCol))
+                                layout.secondCol, layout.secondHole))
       return r;
   }
   if (mainBolted) {
@@ -306,7 +313,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       const std::optional<MainRowSpan> along = MainRowsSpan(layout, left);
       if (!along) return std::nullopt;
       const SideCleat& c = a ? first : second;
-      if (auto r = refusedRows(kMainPage, rowsLine, rows, along->extent)) return r;
+      if (auto r = refusedRows(kMainPage, rowsLine, rows, along->extent, layout.mainHole)) return r;
       // With both beams' cleats on this side the rows, laid over the first beam's cleat, pass through the second
       // beam's cleat too: cleats set at other levels leave bolts beside it, holding nothing there. Read from the
       // first cleat's top, the second spans drop .. drop + its length; from its bottom, the rest of the first's.
@@ -333,7 +340,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       // from the other).
       for (const std::string* edge : {&columnEdge, &farColumnEdge})
         if (auto r = refusedLine(kMainPage, columnsLine, "leg", *edge, columns.spacing,
-                                 c.plate ? c.l2 : legWidth(c, true)))
+                                 c.plate ? c.l2 : legWidth(c, true), layout.mainHole))
           return r;
       // With both beams' cleats on this side the columns, laid from the first beam's cleat, pass through the second
       // beam's too: a section of its own gives it another leg on the main beam, and its heel stands on the second
@@ -341,11 +348,12 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       if (along->both && (left ? SL : SR)) {
         const double shift = SecondHeelBeyondFirst();
         const double leg = second.plate ? second.l2 : legWidth(second, true);
-        if (!common::BoltLineOnPlate(vb::Val(columnEdge) - shift, spacings(columns.spacing), leg))
+        const double radius = layout.mainHole / 2;
+        if (!common::BoltLineOnPlate(vb::Val(columnEdge) - shift, spacings(columns.spacing), radius, leg - radius))
           return std::string(kMainPage) + ", " + columnsLine +
                  ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat as well, "
-                 "within " + common::RangeText(shift, shift + leg, common::DisplayDecimals()) + "; or choose " +
-                 kWeldedMainLegs;
+                 "within " + common::RangeText(shift + radius, shift + leg - radius, common::DisplayDecimals()) +
+                 "; or choose " + kWeldedMainLegs;
       }
       return std::nullopt;
     };

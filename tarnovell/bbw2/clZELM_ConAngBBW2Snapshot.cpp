@@ -97,15 +97,20 @@ void clZELM_ConAngBBW2::FitMainRowsToCleats() {
     for (double x : d) rows += x;
     const double upper = first - span->from, lower = span->to - (first + rows);
     const double storedLower = last - (span->extent - span->to);
-    const double narrowest = std::max(0.0, std::min({upper, storedLower, (span->to - span->from) / 4}));
+    // Every hole kept on the cleats too: a row a hole's radius from their ends at least (the main rows over a
+    // shortened cleat kept 3 from its end with an 18 hole).
+    const double radius = layout.mainHole / 2;
+    const double narrowest =
+        std::max(radius, std::min({upper, storedLower, (span->to - span->from) / 4}));
     constexpr double noise = 1e-6;
-    if (upper >= -noise && lower >= narrowest - noise) {
+    if (upper >= radius - noise && lower >= narrowest - noise) {
       const double rest = span->extent - (first + rows);
       if (std::fabs(rest - last) > noise) lastEdge->SetNumericValue(com::Variant(rest), precision);
       return;
     }
-    const common::BoltGroupFit f = common::FitBoltGroup(first - span->from, d, last - (span->extent - span->to),
-                                                        span->to - span->from, precision, imperial);
+    const common::BoltGroupFit f =
+        common::FitBoltGroup(std::max(first - span->from, radius), d, std::max(storedLower, radius),
+                             span->to - span->from, precision, imperial);
     std::string text;
     for (double x : f.spacings) text += (text.empty() ? "" : " ") + vb::CStr(x);
     firstEdge->SetNumericValue(com::Variant(span->from + f.first), precision);

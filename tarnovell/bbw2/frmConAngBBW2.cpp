@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/DrawingUnits.h"
 #include "common/dialog/DialogOpening.h"
 #include "host/DorvApplication.h"
@@ -169,7 +170,7 @@ void frmConAngBBW2::RecheckDimensions() {
   const std::array<double, 5> record{dimMasterH, dimFirstSlaveH, dimSecondSlaveH, dimFirstSlaveOf, dimSecondSlaveOf};
   auto complete = [](const std::vector<double>& v) { return v.size() >= 3 && v[0] != 0 && v[1] != 0 && v[2] != 0; };
   bool stored = false;
-  rn.get(stored, [&] { return checked(c.DefServ)->HasStoredDefaults(); });
+  rn.get(stored, [&] { return common::OpensOnStoredDefaults(*com::checked(c.DefServ)); });
   if (stored) {
     if (gEditExisting != 0) {
       std::vector<double> snapshot;

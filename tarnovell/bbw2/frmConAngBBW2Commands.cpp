@@ -70,6 +70,9 @@ clZELM_ConAngBBW2::BoltLayout bbw2ShownBoltLayout(const frmConAngBBW2& d) {
   l.mainRowL = fields(d.txtMainRowUpLC, d.txtMainRowMiddleLC, d.txtMainRowLowLC);
   l.mainColR = fields(d.txtMainColLeftRC, d.txtMainColMidleRC, d.txtMainColRightRC);
   l.mainRowR = fields(d.txtMainRowUpRC, d.txtMainRowMiddleRC, d.txtMainRowLowRC);
+  l.firstHole = vb::Val(d.txtHoleDiamFirst->Text());
+  l.secondHole = vb::Val(d.txtHoleDiamSecond->Text());
+  l.mainHole = vb::Val(d.txtHoleDiamMain->Text());
   return l;
 }
 

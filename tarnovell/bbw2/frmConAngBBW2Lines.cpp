@@ -197,6 +197,15 @@ common::BoltLine frmConAngBBW2::engineLine(const BoltLine& l) {
   // The memory is the keys' alone: a computed or typed edge does not set it.
   e.edited = nullptr;
   if (l.column) e.writeEdge = [this](host::ZeLMParamValue& edge, double v) { writeLength(edge, v, true); };
+  // One bolt more spreads the line where a copy of its last distance would cut its end holes across the cleat.
+  auto& c = *checked(Conn);
+  const ParamPtr hole = which == Line::FirstCol || which == Line::FirstRow     ? c.cttxtHoleDiamFirst
+                        : which == Line::SecondCol || which == Line::SecondRow ? c.cttxtHoleDiamSecond
+                                                                               : c.cttxtHoleDiamMain;
+  e.hole = [hole] {
+    hole->FromControl(true);
+    return hole->NumericValue();
+  };
   return e;
 }
 

@@ -3,6 +3,7 @@
 // the events switch and the show.
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMDefaultsService.h"
@@ -138,7 +139,7 @@ void frmConAngBBW2::openDialog(const std::shared_ptr<clConAngBBW2_Accessor>& acc
     option(c.FirstSlaveBolt, false);
   }
 
-  if (checked(c.DefServ)->HasStoredDefaults()) {
+  if (common::OpensOnStoredDefaults(*com::checked(c.DefServ))) {
     c.DefServ->LoadBoltDefinition(c.FirstSlaveBolt, 0);
     c.DefServ->LoadBoltDefinition(c.SecondSlaveBolt, 1);
     c.DefServ->LoadBoltDefinition(c.MainBolt, 2);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
 #include "common/frmTimer.h"
@@ -358,7 +359,7 @@ void frmConAngBCF::writeOffsetClearOfSlope(bool always) {
 void frmConAngBCF::ApplyDimensionSnapshot() {
   com::ResumeNext rn;
   bool stored = false;
-  rn.get(stored, [this] { return checked(Conn->DefServ)->HasStoredDefaults(); });
+  rn.get(stored, [this] { return common::OpensOnStoredDefaults(*com::checked(Conn->DefServ)); });
   if (stored && gEditExisting != 0) {
     rn([this] {
       std::vector<double> dims;

@@ -101,9 +101,10 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   // places of the angles' top and the end plate's below the beam's top with the end plate's length.
   struct BoltLayout {
     std::string angleSection, angleLength, rowEdge, rows, columnEdge, angleToUpper, endPlateToUpper, endPlateLength;
+    double hole = 0;  // the holes' diameter
   };
-  // The refusal line of bolts that would lie off the angles or the end plate they pass through, nothing when every
-  // bolt lies on them (a bolt exactly on the edge does).
+  // The refusal line of bolts whose holes would be cut across an edge of the angles or the end plate they pass
+  // through, nothing when every hole lies on them.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout) const;
   BoltLayout StoredBoltLayout() const;
   void FillFamilies();

@@ -73,7 +73,8 @@ clZELM_TarnovellBCPin::BoltLayout clZELM_TarnovellBCPin::StoredBoltLayout() cons
   const auto text = [](const ParamPtr& p) { return p ? p->Value().toString() : std::string(); };
   return BoltLayout{text(ctcboAngleSec),       text(cttxtAngleLenght),      text(cttxtRowUp),
                     text(cttxtRowMidle),       text(cttxtColRight),         text(cttxtAngleToUpper),
-                    text(cttxtEndPlateToUpper), text(cttxtEndPlateLenght)};
+                    text(cttxtEndPlateToUpper), text(cttxtEndPlateLenght),
+                    cttxtHoleDiam ? cttxtHoleDiam->NumericValue() : 0.0};
 }
 
 std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLayout& layout) const {
@@ -87,8 +88,8 @@ std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLa
   checked(cttxtRowMidle)->ParseSpacingList(com::Variant(layout.rows), d, last);
   d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
   constexpr const char* kPage = "Holes/Bolts";
-  if (auto r = common::RefusedBoltLine(std::string(kPage) + ", rows", "angle", vb::Val(layout.rowEdge), d,
-                                       vb::Val(layout.angleLength)))
+  if (auto r = common::RefusedBoltLine(std::string(kPage) + ", rows", "angle", vb::Val(layout.rowEdge), d, 0.0,
+                                       vb::Val(layout.angleLength), layout.hole))
     return r;
   // The rows bolt the end plate as well: they start the first edge below the angles' top, which stands the
   // difference of the two distances from the beam's top below the end plate's top. A dialog-less command gives the
@@ -96,11 +97,11 @@ std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLa
   // flange's width) can leave the stored rows past the plate's end.
   if (auto r = common::RefusedBoltLine(
           std::string(kPage) + ", rows", "end plate",
-          vb::Val(layout.angleToUpper) - vb::Val(layout.endPlateToUpper) + vb::Val(layout.rowEdge), d,
-          vb::Val(layout.endPlateLength)))
+          vb::Val(layout.angleToUpper) - vb::Val(layout.endPlateToUpper) + vb::Val(layout.rowEdge), d, 0.0,
+          vb::Val(layout.endPlateLength), layout.hole))
     return r;
-  return common::RefusedBoltLine(std::string(kPage) + ", columns", "leg", vb::Val(layout.columnEdge), {},
-                                 angle->width);
+  return common::RefusedBoltLine(std::string(kPage) + ", columns", "leg", vb::Val(layout.columnEdge), {}, 0.0,
+                                 angle->width, layout.hole);
 }
 
 void clZELM_TarnovellBCPin::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/DialogOpening.h"
@@ -379,7 +380,7 @@ void frmTarnovellBCPin::openDialog(bool imperial, const std::shared_ptr<clTarnov
     com::ObjectPtr back = checked(Conn->utils)->ExchangeParameters(Conn->ConnectId, set, -1);
     if (auto p = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) Conn->param = p;
   }
-  const bool stored = checked(Conn->DefServ)->HasStoredDefaults();
+  const bool stored = common::OpensOnStoredDefaults(*com::checked(Conn->DefServ));
   if (gEditExisting != 0 || stored) Conn->SetHoleDiamRange();
   {
     int32_t connId = gSelConnId;

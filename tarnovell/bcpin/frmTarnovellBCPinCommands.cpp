@@ -14,6 +14,7 @@
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
+#include "platform/com/vb.h"
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/bcpin/frmTarnovellBCPin.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -44,7 +45,8 @@ bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
   const clZELM_TarnovellBCPin::BoltLayout shown{dialog.cboAngleSec->Text(),        dialog.txtAngleLenght->Text(),
                                                 dialog.txtRowUp->Text(),            dialog.txtRowMidle->Text(),
                                                 dialog.txtColRight->Text(),         dialog.txtAngleToUpper->Text(),
-                                                dialog.txtEndPlateToUpper->Text(), dialog.txtEndPlateLenght->Text()};
+                                                dialog.txtEndPlateToUpper->Text(), dialog.txtEndPlateLenght->Text(),
+                                                vb::Val(dialog.txtHoleDiam->Text())};
   if (auto refusal = dialog.Conn->RefusedBoltLayout(shown)) {
     common::PrintIncorrectData(*refusal);
     return false;

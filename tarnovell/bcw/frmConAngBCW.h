@@ -57,8 +57,9 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
 
   // ---- cleat sections and bent-plate legs ----
   void cboTypAng_change();
-  // A column fewer while the column nearest the beam's end would cut its hole across that end.
-  void holesClearOfBeamEnd();
+  // A column fewer while the column nearest the beam's end would cut its hole across that end (the web cleats' or,
+  // with `flange`, the flange cleats' columns on the beam).
+  void holesClearOfBeamEnd(bool flange = false);
   void cboTypAngU_Change();
   void chkLeng_Click();
   void txtLen2Ang_Change();

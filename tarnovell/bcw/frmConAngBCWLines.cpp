@@ -319,13 +319,17 @@ void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& posi
 }
 
 // The columns a new angle proposes on the beam stand across its leg from the heel, and the beam's end stands the gap
-// from the heel: on a narrow leg (the inch gap 0.5 with a metric 50 leg's columns 0.49 from the heel) the near hole is
-// cut across the beam's end. One column fewer, centred on the leg, holds.
-void frmConAngBCW::holesClearOfBeamEnd() {
+// from the heel: on a narrow leg (the inch gap 0.5 with a metric 50 leg's columns 0.49 from the heel; an L3X3's flange
+// columns 0.75 from the heel, 0.25 past the beam's end with a 0.56 hole) the near hole is cut across the beam's end.
+// One column fewer, centred on the leg, holds.
+void frmConAngBCW::holesClearOfBeamEnd(bool flange) {
   auto& c = *Conn;
-  common::fewerUntilHolesClear(*txtNumColB, [&c] {
-    return common::HolesClearOfEnds(flaggedValue(c.ctDistColEdgeLB), flaggedValue(c.ctDistColEdgeRB),
-                                    flaggedValue(c.ctGap3), c.ctHoleDiamB->NumericValue());
+  const LineSpec l = lineSpec(flange ? Line::FCols : Line::BeamCols);
+  const ParamPtr& gap = flange ? c.ctGapProf : c.ctGap3;
+  const ParamPtr& hole = flange ? c.cttxtHoleDiamF : c.ctHoleDiamB;
+  common::fewerUntilHolesClear(*l.count, [&] {
+    return common::HolesClearOfEnds(flaggedValue(l.first), flaggedValue(l.second), flaggedValue(gap),
+                                    hole->NumericValue());
   });
 }
 

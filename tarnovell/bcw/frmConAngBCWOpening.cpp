@@ -3,6 +3,7 @@
 // sets, dependent lengths, the solvers of curved members, and the show.
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/DrawingUnits.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/frmErrors.h"
@@ -168,7 +169,7 @@ void frmConAngBCW::rebindBoltCombos(const std::shared_ptr<host::ZeLMStructureSer
 void frmConAngBCW::SyncDimensionSnapshot() {
   com::ResumeNext rn;
   bool stored = false;
-  rn.get(stored, [this] { return checked(Conn->DefServ)->HasStoredDefaults(); });
+  rn.get(stored, [this] { return common::OpensOnStoredDefaults(*com::checked(Conn->DefServ)); });
   if (stored) {
     if (gEditExisting != 0) {
       rn([this] {

@@ -240,6 +240,7 @@ void frmConAngBCW::cboTypAngU_Change() {
       common::writeLength(*c.cttxtColEdgeMU, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
       c.cttxtColEdgeMU->InputFlag(false);
       EnablePositionFields();
+      holesClearOfBeamEnd(true);
     }
   }
   keepFlangeKind();

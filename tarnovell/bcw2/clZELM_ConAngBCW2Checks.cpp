@@ -261,14 +261,14 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
   // spacings along the cleat, the column edge and spacings across the leg, and the cleat kind's flag.
   struct BeamSide {
     const char* caption;
-    int switch1, switch2, section, length, rowEdge1, rows, rowEdge2, columnEdge, columns;
+    int switch1, switch2, section, length, rowEdge1, rows, rowEdge2, columnEdge, columns, hole;
     const int16_t* angleFlag;
   };
   const BeamSide sides[] = {
-      {"Web cleat bolts on beam 1", 7, 8, 15, 16, 55, 56, 57, 54, 53, &flgSide1},
-      {"Web cleat bolts on beam 2", 11, 12, 27, 28, 69, 70, 71, 66, 67, &flgSide2},
-      {"Flange cleat bolts on beam 1", 9, 10, 23, 24, 83, 84, 85, 82, 81, &flgUp1},
-      {"Flange cleat bolts on beam 2", 13, 14, 35, 36, 96, 97, 98, 93, 94, &flgUp2},
+      {"Web cleat bolts on beam 1", 7, 8, 15, 16, 55, 56, 57, 54, 53, 51, &flgSide1},
+      {"Web cleat bolts on beam 2", 11, 12, 27, 28, 69, 70, 71, 66, 67, 65, &flgSide2},
+      {"Flange cleat bolts on beam 1", 9, 10, 23, 24, 83, 84, 85, 82, 81, 79, &flgUp1},
+      {"Flange cleat bolts on beam 2", 13, 14, 35, 36, 96, 97, 98, 93, 94, 92, &flgUp2},
   };
   std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
   for (const BeamSide& side : sides) {
@@ -278,14 +278,15 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     // Rows run along a rolled angle's length or a bent plate's width, laid from either end (a mirrored cleat).
     const double along = shape.folded ? shape.width : vb::Val(text(side.length));
     const std::string rows = std::string(side.caption) + ", rows";
+    const double hole = vb::Val(text(side.hole));
     for (int edge : {side.rowEdge1, side.rowEdge2})
-      if (auto r = common::RefusedBoltLine(rows, "cleat", vb::Val(text(edge)), text(side.rows), *parser, along))
+      if (auto r = common::RefusedBoltLine(rows, "cleat", vb::Val(text(edge)), text(side.rows), *parser, along, hole))
         return r;
     // Columns run across a rolled angle's leg on the beam: its height, its width when its legs are exchanged.
     if (shape.folded) continue;
     const double across = on(141) && *side.angleFlag != 0 ? shape.width : shape.height;
     if (auto r = common::RefusedBoltLine(std::string(side.caption) + ", columns", "leg", vb::Val(text(side.columnEdge)),
-                                         text(side.columns), *parser, across))
+                                         text(side.columns), *parser, across, hole))
       return r;
   }
   return std::nullopt;

@@ -1,6 +1,7 @@
 // The dialog's set-up after the binding: its lists (materials, weld types, cleat sections, families), the stored
 // values of an edited connection, the five bolt lists, the bolt option of the design code "CM 66", the transfer of the
 // values to the controls, and an entry shown in every cleat-section list.
+#include "common/StoredValueChecks.h"
 #include "common/geometry/section_codes.h"
 #include "host/DorvApplication.h"
 #include "host/DorvNameList.h"
@@ -70,7 +71,7 @@ void clZELM_ConAngBCW2::setUp(bool imperial) {
   };
   auto storedDefaults = [&] {
     bool has = false;
-    rn.get(has, [&] { return checked(DefServ)->HasStoredDefaults(); });
+    rn.get(has, [&] { return common::OpensOnStoredDefaults(*com::checked(DefServ)); });
     return has;
   };
   auto lists = [&] {

@@ -3,6 +3,7 @@
 // the middle), then the default bolt counts. One table of groups and lines, read by one routine.
 #include <vector>
 
+#include "common/StoredValueChecks.h"
 #include "common/DrawingUnits.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMDefaultsService.h"
@@ -96,7 +97,7 @@ void frmConAngBCW2::ComputeDerivedValues() {
   com::ResumeNext rn;
   auto& c = *checked(Conn);
   bool stored = false;
-  rn.get(stored, [&] { return checked(c.DefServ)->HasStoredDefaults(); });
+  rn.get(stored, [&] { return common::OpensOnStoredDefaults(*com::checked(c.DefServ)); });
   auto count = [&](const char* name, int16_t n) {
     rn([&] { checked(c.byName(name))->SetNumericValue(com::Variant(n), -1); });
   };

@@ -339,7 +339,7 @@ class ColumnCleatForm : public common::ConnectionDialog<Form> {
                         const std::function<void()>& snapshot,
                         std::initializer_list<std::pair<std::shared_ptr<host::ZeLMBoltDefinition>, forms::TextBox*>>
                             beamSets) {
-    const bool storedDefaults = com::checked(Conn->DefServ)->HasStoredDefaults();
+    const bool storedDefaults = common::OpensOnStoredDefaults(*com::checked(Conn->DefServ));
     if (storedDefaults || gEditExisting != 0) {
       Conn->SetHoleDiamRange();
       structure->FillMaterialCombo(cboMaterial, 2);

@@ -73,9 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BBW2MirroredGroupFromTheUpperEdge", &kStoredBBW2,
                       {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, kFirstRows},
         // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
+        // The main beam's columns 50 from the heel stand on the 50 leg's toe, their holes cut across it; 25 fits.
         StoredSetCase{"BBW2UnequalLegsAsRolled", &kStoredBBW2,
-                      {{16, com::Variant("L 100x50x8")}, {20, com::Variant("L 100x50x8")}, {39, com::Variant(60.0)}},
+                      {{16, com::Variant("L 100x50x8")},
+                       {20, com::Variant("L 100x50x8")},
+                       {39, com::Variant(60.0)},
+                       {63, com::Variant(25.0)},
+                       {65, com::Variant(25.0)},
+                       {72, com::Variant(25.0)},
+                       {74, com::Variant(25.0)}},
                       nullptr},
+        StoredSetCase{"BBW2UnequalLegsMainColumnsAtTheToe", &kStoredBBW2,
+                      {{16, com::Variant("L 100x50x8")}, {20, com::Variant("L 100x50x8")}, {39, com::Variant(60.0)}},
+                      "Holes/Bolts main beam, left columns: Edge distance 50 cuts a hole (diameter 22) across the "
+                      "leg's edge: at most 39"},
         StoredSetCase{"BBW2ExchangedLegsPutTheNarrowLegOnTheSecondaryBeam", &kStoredBBW2,
                       {{16, com::Variant("L 100x50x8")},
                       {20, com::Variant("L 100x50x8")},
@@ -88,8 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {{16, com::Variant("FL 10x120")}, {20, com::Variant("FL 10x120")}},
                       "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing must keep the bolts on "
                       "the cleat, within 0 .. 120"},
+        // Bolts on the cleat's edges cut their holes (22) across them; a hole's radius in, they fit.
         StoredSetCase{"BBW2LastRowAndColumnExactlyOnTheEdges", &kStoredBBW2,
-                      {{40, com::Variant(60.0)}, {39, com::Variant(90.0)}, {63, com::Variant(0.0)}}, nullptr},
+                      {{40, com::Variant(60.0)}, {39, com::Variant(90.0)}, {63, com::Variant(0.0)}},
+                      "Holes/Bolts first slave beam, rows: Bolt spacing adding up to 140 cuts a hole (diameter 22) "
+                      "across the cleat's edge: at most 129 in all"},
+        StoredSetCase{"BBW2LastRowAndColumnHolesOnTheEdges", &kStoredBBW2,
+                      {{40, com::Variant(49.0)}, {39, com::Variant(79.0)}, {63, com::Variant(11.0)}}, nullptr},
         // The main beam's rows run down from the first beam's cleat top through the second beam's cleat too: the
         // first cleats 100 higher leave every row beside the second's (the rows at 30, 100, 170 need it at 100 .. 300);
         // 30 higher, the rows at 30 and 170 fall exactly on its edges; the second cleats 31 higher lose the last row.
@@ -127,17 +143,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "the second slave beam's web, which the cleats do not reach; move the cleats: Clip angles, "
                       "Axis offset of the second slave beam: allowed "},
         // The second beam's cleats of a lighter section: the main beam's column, laid over the first beam's L 90x9
-        // leg, passes through the second's L 50x5 too; 50 from the heel it lies on its edge, 60 misses it.
-        StoredSetCase{"BBW2SecondCleatsLighterKeepTheMainColumnOnTheirEdge", &kStoredBBW2,
-                      {{20, com::Variant("L 50x5")}}, nullptr},
-        StoredSetCase{"BBW2SecondCleatsLighterLeaveTheMainColumnOff", &kStoredBBW2,
-                      {{20, com::Variant("L 50x5")}, {65, com::Variant(60.0)}},
+        // leg, passes through the second's L 50x5 too (the second beam's own column kept 25 from its heel); 39 from
+        // the heel (both sides) its hole (22) reaches the toe, 50 cuts it across the toe, 60 misses the leg.
+        StoredSetCase{"BBW2SecondCleatsLighterTakeTheMainColumnWithin", &kStoredBBW2,
+                      {{20, com::Variant("L 50x5")}, {47, com::Variant(25.0)}, {65, com::Variant(39.0)}, {72, com::Variant(39.0)}},
+                      nullptr},
+        StoredSetCase{"BBW2SecondCleatsLighterCutTheMainColumnsHoleAtTheirEdge", &kStoredBBW2,
+                      {{20, com::Variant("L 50x5")}, {47, com::Variant(25.0)}},
                       "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the "
-                      "second slave beam's cleat as well, within 0 .. 50; or choose \"Welded to main beam\" or "
+                      "second slave beam's cleat as well, within 11 .. 39; or choose \"Welded to main beam\" or "
+                      "\"Welded\""},
+        StoredSetCase{"BBW2SecondCleatsLighterLeaveTheMainColumnOff", &kStoredBBW2,
+                      {{20, com::Variant("L 50x5")}, {47, com::Variant(25.0)}, {65, com::Variant(60.0)}},
+                      "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the "
+                      "second slave beam's cleat as well, within 11 .. 39; or choose \"Welded to main beam\" or "
                       "\"Welded\""},
         StoredSetCase{"BBW2SecondCleatsLighterWeldedToTheMainBeam", &kStoredBBW2,
-                      {{20, com::Variant("L 50x5")}, {65, com::Variant(60.0)}, {86, com::Variant("False")},
-                       {87, com::Variant("True")}},
+                      {{20, com::Variant("L 50x5")}, {47, com::Variant(25.0)}, {65, com::Variant(60.0)},
+                       {86, com::Variant("False")}, {87, com::Variant("True")}},
                       nullptr},
         StoredSetCase{"BBW2MainLegWeldedIsNotAsked", &kStoredBBW2,
                       {{86, com::Variant("False")}, {87, com::Variant("True")}, {63, com::Variant(200.0)}},
@@ -150,7 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BCPinBoltPastTheLeg", &kStoredPin, {{23, com::Variant(101.0)}},
                       "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
                       "0 .. 100"},
+        // The last row and the bolt on the angle's edges cut their holes (18) across them; a radius in, they fit.
         StoredSetCase{"BCPinExactlyOnTheEdges", &kStoredPin, {{24, com::Variant(80.0)}, {23, com::Variant(100.0)}},
+                      "Holes/Bolts, rows: Bolt spacing adding up to 160 cuts a hole (diameter 18) across the angle's "
+                      "edge: at most 151 in all"},
+        StoredSetCase{"BCPinHolesOnTheEdges", &kStoredPin, {{24, com::Variant(71.0)}, {23, com::Variant(91.0)}},
                       nullptr}),
     storedSetCaseName);
 
@@ -257,8 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutFieldCase{"BBW2MainColumnPastTheLeg", kLayoutBBW2, {{"txtMainColRightRC", "91"}},
                       "Holes/Bolts main beam, right columns: Edge distance and Bolt spacing must keep the bolts on "
                       "the leg, within 0 .. 90"},
+        // Rows exactly from edge to edge cut the end holes (18) across the cleat; a radius in, they fit.
         LayoutFieldCase{"BBW2RowsExactlyFromEdgeToEdge", kLayoutBBW2,
-                      {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "60"}}, nullptr},
+                      {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "60"}},
+                      "Holes/Bolts first slave beam, rows: Bolt spacing adding up to 140 cuts a hole (diameter 18) "
+                      "across the cleat's edge: at most 131 in all"},
+        LayoutFieldCase{"BBW2RowHolesFromEdgeToEdge", kLayoutBBW2,
+                      {{"txtFirstRowMiddle", "70 70"}, {"txtFirstRowUp", "51"}}, nullptr},
         LayoutFieldCase{"BBW2FirstCleatsRaisedOffTheSecondCleats", kLayoutBBW2, {{"txtFirstAxisOffset", "100"}},
                       kMainSecondCleatRows},
         // Welded to the main beam, three rows (40 from the top, then 60 and 60) on the first beam's cleats raised
@@ -277,9 +309,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutFieldCase{"BCPinBoltPastTheLeg", kLayoutPin, {{"txtColRight", "101"}},
                       "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
                       "0 .. 100"},
-        // The dialog's own bounds keep the far edge above 0, so its last row and its bolt stop short of the edge.
+        // The last row and the bolt 1 short of the angle's edges cut their holes (18) across them; a radius short,
+        // they fit.
         LayoutFieldCase{"BCPinRowsJustWithinTheAngle", kLayoutPin,
-                      {{"txtRowMidle", "80 80"}, {"txtRowUp", "79"}, {"txtColRight", "99"}}, nullptr}),
+                      {{"txtRowMidle", "80 80"}, {"txtRowUp", "79"}, {"txtColRight", "99"}},
+                      "Holes/Bolts, rows: Bolt spacing adding up to 160 cuts a hole (diameter 18) across the angle's "
+                      "edge: at most 152 in all"},
+        LayoutFieldCase{"BCPinRowHolesWithinTheAngle", kLayoutPin,
+                      {{"txtRowMidle", "80 80"}, {"txtRowUp", "71"}, {"txtColRight", "91"}}, nullptr}),
     [](const ::testing::TestParamInfo<LayoutFieldCase>& info) { return std::string(info.param.name); });
 
 // OK refuses the same and builds nothing: the dialog stays open with the user's values, for the refusal is its own

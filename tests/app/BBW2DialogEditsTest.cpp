@@ -102,15 +102,16 @@ TEST(BBW2DialogEdits, TypedMainRowEdgesAreTakenAndBuiltWhereTheFieldsSay) {
   t.host.selection = {kSample.stored};
   t.arun("Modify");
   ASSERT_TRUE(t.dialogOpen()) << t.transcript();
-  t.setText("txtMainRowUpRC", "50");
-  t.setText("txtMainRowLowLC", "10");
-  EXPECT_EQ(t.shownText("txtMainRowLowRC"), "10");
-  EXPECT_EQ(t.shownText("txtMainRowUpLC"), "50");
+  // Edges that keep the 22 holes on the cleats (an edge of 10 cuts one across the cleat's end, and is refused).
+  t.setText("txtMainRowUpRC", "48");
+  t.setText("txtMainRowLowLC", "12");
+  EXPECT_EQ(t.shownText("txtMainRowLowRC"), "12");
+  EXPECT_EQ(t.shownText("txtMainRowUpLC"), "48");
   t.click("btnOK");
   EXPECT_FALSE(t.dialogOpen());
   const auto groups = rowHeights(modelOf(t), kSample.stored, true);
   ASSERT_EQ(groups.size(), 2u) << t.transcript();
-  for (const auto& rows : groups) EXPECT_EQ(rows, (std::vector<double>{50, -20, -90}));
+  for (const auto& rows : groups) EXPECT_EQ(rows, (std::vector<double>{52, -18, -88}));
 }
 
 // ---- Match properties ----
@@ -196,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"MainRightRowCount", false, {{"txtRowMainR", "3"}}},
         EditCase{"FirstRowCount", false, {{"txtRowFirst", "3"}}},
         EditCase{"FitGapToTheMainBeam", false, {{"txtFitFirstUpWebToMain", "10"}}},
-        EditCase{"StoredFirstCleatShorter", true, {{"txtFirstL1", "150"}}},
-        EditCase{"StoredSecondCleatShorter", true, {{"txtSecondL1", "150"}}},
+        EditCase{"StoredFirstCleatShorter", true, {{"txtFirstL1", "170"}}},
+        EditCase{"StoredSecondCleatShorter", true, {{"txtSecondL1", "170"}}},
         EditCase{"StoredFirstCleatHeavier", true, {{"cboFirstProfileType", "L 100x10"}}}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 

@@ -54,6 +54,18 @@ inline const dorvsim::Scene& sampleScene(const std::string& file) {
 // The sample: MB, S1 with the stored connection 4 (parameters only), S2 free.
 inline const dorvsim::Scene& bbwSampleScene() { return sampleScene("bbw.json"); }
 
+// The sample's stored connection gives each leg's one column by its edges alone (45 and 35 on the 80 leg), without a
+// spacing list or a count; a dialog opened on it takes its own new-connection defaults for those (two columns 26
+// apart), and the second hole (22) would stand 9 from the leg's tip. Stored as the host keeps a set it built: an empty
+// list and one column on each leg.
+inline void storeOneColumnEachLeg(hostsim::Host& host, int32_t connection) {
+  auto& parameters = host.model().editConnection(connection).parameters;
+  for (const auto& [list, count] : {std::pair{22, 28}, std::pair{34, 40}}) {
+    parameters[list] = com::Variant(std::string());
+    parameters[count] = com::Variant(int16_t{1});
+  }
+}
+
 // Both libraries, loaded once for the test program and kept to its end: a library's module state outlives every
 // host.
 inline com::HostRegistry& tarnovellRegistry() {

@@ -75,6 +75,7 @@ class BoltComboBinding : public ::testing::TestWithParam<BindingCase> {
 
   // Modify on the edited connection, as taken from the pick-first selection.
   void openModify(tqtest::TypeSampleHost& t) const {
+    if (std::string(GetParam().name) == "BBW") tqtest::storeOneColumnEachLeg(t.host, own_);
     t.host.selection = {own_};
     t.arun("Modify");
     ASSERT_TRUE(t.dialogOpen()) << t.transcript();

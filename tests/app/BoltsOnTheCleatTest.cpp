@@ -65,11 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {{7, com::Variant("FL 10x120")}, {50, com::Variant(80.0)}},
                       "Holes/Bolts secondary beam, rows: Edge distance and Bolt spacing must keep the bolts on the "
                       "cleat, within 0 .. 120"},
+        // The last row and column on the cleat's edges cut their holes (22) across them; a hole's radius in, they fit.
         StoredSetCase{"LastRowAndColumnExactlyOnTheEdges", &kBBWStored,
                       {{24, com::Variant(60.0)}, {21, com::Variant(80.0)}, {36, com::Variant(0.0)}},
-                      nullptr},
-        StoredSetCase{"UnequalLegsAsRolled", &kBBWStored, {{7, com::Variant("L 100x50x8")}, {22, com::Variant(10.0)}},
-                      nullptr},
+                      "Holes/Bolts secondary beam, rows: Bolt spacing adding up to 140 cuts a hole (diameter 22) "
+                      "across the cleat's edge: at most 129 in all"},
+        StoredSetCase{"LastRowAndColumnHolesOnTheEdges", &kBBWStored,
+                      {{24, com::Variant(49.0)}, {21, com::Variant(69.0)}, {36, com::Variant(11.0)}}, nullptr},
+        // The main beam's column 45 from the heel cuts its hole across the 50 leg's toe; 25 fits.
+        StoredSetCase{"UnequalLegsAsRolled", &kBBWStored,
+                      {{7, com::Variant("L 100x50x8")}, {22, com::Variant(10.0)}, {33, com::Variant(25.0)}}, nullptr},
+        StoredSetCase{"UnequalLegsMainColumnAtTheToe", &kBBWStored,
+                      {{7, com::Variant("L 100x50x8")}, {22, com::Variant(10.0)}},
+                      "Holes/Bolts main beam, columns: Edge distance 45 cuts a hole (diameter 22) across the leg's "
+                      "edge: at most 39"},
         StoredSetCase{"RowsOffAWeldedLeg", &kBBWStored,
                       {{1, com::Variant("False")}, {3, com::Variant("True")}, {24, com::Variant(100.0)}},
                       nullptr},
@@ -100,8 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"MainLegRowBeforeTheCleatsEnd", &kBBWStored, {{"txtRowEdgeTM", "-5"}}, kMainRows},
         NewConnectionFieldsCase{"MainLegColumnSpacingsWiderThanTheLeg", &kBBWStored, {{"txtDistColMM", "90"}},
                                 kMainColumns},
+        // Bolts exactly on the cleat's ends cut their holes across them; holes that reach the ends just fit.
         NewConnectionFieldsCase{"RowsExactlyFromEndToEnd", &kBBWStored,
-                                {{"txtRowEdgeT", "0"}, {"txtDistRows", "40 40 40"}}, nullptr},
+                                {{"txtRowEdgeT", "0"}, {"txtDistRows", "40 40 40"}},
+                                "Holes/Bolts secondary beam, rows: Edge distance 0 cuts a hole (diameter 18) across "
+                                "the cleat's edge: at least 9"},
+        NewConnectionFieldsCase{"RowHolesFromEndToEnd", &kBBWStored,
+                                {{"txtRowEdgeT", "9"}, {"txtDistRows", "34 34 34"}}, nullptr},
         NewConnectionFieldsCase{"RowsOffAWeldedLeg", &kBBWStored, {{"txtRowEdgeT", "100"}, {"optWeldSec", "click"}},
                                 nullptr}),
     newConnectionFieldsCaseName);

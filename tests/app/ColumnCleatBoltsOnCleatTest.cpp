@@ -120,9 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "Flange cleat bolts on beam 1, rows"},
         StoredSetCase{"FlangeRowBeforeTheCleatsEnd", &kBCW2Stored, {{98, com::Variant(-1.0)}},
                       "Flange cleat bolts on beam 2, rows", "Generate"},
+        // The last row and column on the cleat's edges cut their holes (18) across them; a hole's radius in, they fit.
         StoredSetCase{"LastRowAndColumnExactlyOnTheEdges", &kBCW2Stored,
                       {{55, com::Variant(60.0)}, {57, com::Variant(0.0)}, {54, com::Variant(90.0)}},
-                      nullptr},
+                      "Web cleat bolts on beam 1, rows: Bolt spacing adding up to 60 cuts a hole (diameter 18) across "
+                      "the cleat's edge: at most 51 in all"},
+        StoredSetCase{"LastRowAndColumnHolesOnTheEdges", &kBCW2Stored,
+                      {{55, com::Variant(51.0)}, {57, com::Variant(9.0)}, {54, com::Variant(81.0)}}, nullptr},
         StoredSetCase{"RowsOffALegWeldedToTheBeam", &kBCW2Stored,
                       {{1, com::Variant("False")}, {3, com::Variant("True")}, {55, com::Variant(500.0)}},
                       nullptr}),

@@ -106,6 +106,7 @@ const SweepRow kBBWRows[] = {
     // The stored connection holds parameters only: the Modify builds it.
     {"BBWModifyApplyOk", "bbw.json", "Tarnovell1.TarnovellBBW", 4,
      [](BBWSampleHost& t) {
+       tqtest::storeOneColumnEachLeg(t.host, t.stored);
        t.host.selection = {t.stored};
        t.arun("Modify");
      },

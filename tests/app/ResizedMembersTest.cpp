@@ -190,7 +190,7 @@ TEST(ResizedMembersDialog, CleatsOfTwoSectionsOnTheMainBeamBuildOnTheBandBothLeg
       {"FirstHeavier", {{"cboFirstProfileType", "L 90x9"}}, nullptr, nullptr, nullptr},
       {"FirstHeavierColumnsTypedPastTheSecondLeg", {{"cboFirstProfileType", "L 90x9"}}, "40", nullptr,
        "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the second slave "
-       "beam's cleat as well, within 0 .. 50; or choose \"Welded to main beam\" or \"Welded\""},
+       "beam's cleat as well, within 9 .. 41; or choose \"Welded to main beam\" or \"Welded\""},
       {"BothHeavier", {{"cboFirstProfileType", "L 90x9"}, {"cboSecondProfileType", "L 90x9"}}, nullptr, nullptr,
        nullptr},
       {"SecondHeavier", {{"cboSecondProfileType", "L 90x9"}}, nullptr, nullptr, nullptr},

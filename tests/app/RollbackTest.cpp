@@ -37,8 +37,8 @@ TEST_F(Rollback, ModifyWhoseOkFailsKeepsAnUnrelatedEarlierConnection) {
   host.selection = {stored};
   arun("Modify");
   ASSERT_TRUE(dialogOpen());
-  // A cleat the stored bolt rows (170 from its end) still fit on, so that OK generates
-  setText("txtLenAng", "180");
+  // A cleat the stored bolt rows' holes (the last 170 from its end, 22 wide) still fit on, so that OK generates
+  setText("txtLenAng", "190");
   host.failNextCallOf("CreateBoltGroup");
   click("btnOK");
   EXPECT_TRUE(host.faults().raised);

@@ -125,8 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
       Case{"SynchronousModify",
        [](SampleHost& t) {
          t.host.selection = {t.stored};
-         // A cleat the stored bolt rows (170 from its end) still fit on, so that OK generates
-         t.setText("txtLenAng", "180");
+         // A cleat the stored bolt rows' holes (the last 170 from its end, 22 wide) still fit on, so that OK
+         // generates
+         t.setText("txtLenAng", "190");
          t.click("btnOK");
          t.run("Modify");
        }}),

@@ -855,11 +855,9 @@ bool holesStillBreakOut(const std::string& row) {
   static const char* const rows[] = {
       // An acute fold of 45 degrees: the main-beam leg's bolts, 30 from the heel, cross the other leg too (2.36).
       "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create",
-      // One column bolt group through both beams' flange cleats, a bent plate's column leg and a rolled angle's of
-      // other extents (0.93 - 7.26); built from plates, 1.5.
-      "BCW2_Secondary_Create", "BCW2_Both_Create",
-      // BCW's upper flange cleat new in an inch drawing: two flange bolts' holes 0.03 in past the cleat's edge.
-      "BCWNewInInches"};
+      // A beam built from plates keeps the end it was drawn with (4.5 from the web cleats' heel, where a rolled one
+      // is fitted 2 from it): the default web columns 12 from the heel cut their holes (18) 1.5 across that end.
+      "BCW2_Secondary_Create", "BCW2_Both_Create"};
   for (const char* r : rows)
     if (row == r) return true;
   return false;

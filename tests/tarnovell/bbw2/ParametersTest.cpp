@@ -104,7 +104,8 @@ class BBW2MatchTest : public BBW2ParametersTest, public ::testing::WithParamInte
 TEST_P(BBW2MatchTest, MatchPropertiesTakesTheParametersOfAPickedConnectionOfThisTypeOnly) {
   const MatchCase& k = GetParam();
   auto source = connection(mainBeam, first, second);
-  source->cttxtFirstL1->SetNumericValue(com::Variant(180.0), -1);
+  // A cleat the rows (30, then 70 and 70) and their 26 holes fit on.
+  source->cttxtFirstL1->SetNumericValue(com::Variant(190.0), -1);
   source->ctcboFirstBoltDiam->SetNumericValue(com::Variant(24.0), -1);
   source->cttxtHoleDiamFirst->SetNumericValue(com::Variant(26.0), -1);  // a hole the bolt goes through
   source->Generate();
@@ -120,7 +121,7 @@ TEST_P(BBW2MatchTest, MatchPropertiesTakesTheParametersOfAPickedConnectionOfThis
   c->MatchProperties(prompt, e1, e2);
   EXPECT_EQ(prompts().find(e1) != std::string::npos, !k.otherTypeMessage);
   EXPECT_EQ(prompts().find(e2) != std::string::npos, k.otherTypeMessage);
-  EXPECT_DOUBLE_EQ(c->cttxtFirstL1->NumericValue(), 180);
+  EXPECT_DOUBLE_EQ(c->cttxtFirstL1->NumericValue(), 190);
   c->cttxtHoleDiamFirst->SetNumericValue(com::Variant(22.0), -1);
   EXPECT_FALSE(c->cttxtHoleDiamFirst->IsValid(-1));  // bounded by the taken bolt diameter
 }

@@ -16,18 +16,18 @@ class LinesTest : public OpenDialogTest {
 
 TEST_F(LinesTest, SpinUpDuplicatesTheLastSpacingAndSpinDownRemovesItDownToOneBolt) {
   firstColumnsOver100();
-  type(dlg->txtFirstColMidle, "50");
-  EXPECT_EQ(text(dlg->txtFirstColLeft), "25");
-  EXPECT_EQ(text(dlg->txtFirstColRight), "25");
+  type(dlg->txtFirstColMidle, "30");
+  EXPECT_EQ(text(dlg->txtFirstColLeft), "35");
+  EXPECT_EQ(text(dlg->txtFirstColRight), "35");
   dlg->spnFirstSlaveCol->userSpinUp();
-  EXPECT_EQ(text(dlg->txtFirstColMidle), "50 50");
+  EXPECT_EQ(text(dlg->txtFirstColMidle), "30 30");
   EXPECT_EQ(text(dlg->txtColFirst), "3");
-  EXPECT_EQ(text(dlg->txtFirstColLeft), "0");
-  EXPECT_EQ(text(dlg->txtFirstColRight), "0");
+  EXPECT_EQ(text(dlg->txtFirstColLeft), "20");
+  EXPECT_EQ(text(dlg->txtFirstColRight), "20");
   dlg->spnFirstSlaveCol->userSpinDown();
-  EXPECT_EQ(text(dlg->txtFirstColMidle), "50");
+  EXPECT_EQ(text(dlg->txtFirstColMidle), "30");
   EXPECT_EQ(text(dlg->txtColFirst), "2");
-  EXPECT_EQ(text(dlg->txtFirstColLeft), "25");
+  EXPECT_EQ(text(dlg->txtFirstColLeft), "35");
   dlg->spnFirstSlaveCol->userSpinDown();
   EXPECT_EQ(text(dlg->txtFirstColMidle), "");
   EXPECT_EQ(text(dlg->txtColFirst), "1");
@@ -41,6 +41,18 @@ TEST_F(LinesTest, ShorteningRebuildsTheListFromItsSpacingsNotByTheTextLength) {
   type(dlg->txtColFirst, "2");
   EXPECT_EQ(text(dlg->txtFirstColMidle), "50");
   EXPECT_EQ(text(dlg->txtColFirst), "2");
+}
+
+// Where a copy of the last distance would stand the end bolts on the leg's ends (25 / 50 / 25 grown to 0 / 50 50 / 0,
+// the holes cut in half), the distances are made even between the edges the line had.
+TEST_F(LinesTest, SpinUpSpreadsTheLineWhereACopyWouldCutTheEndHoles) {
+  firstColumnsOver100();
+  type(dlg->txtFirstColMidle, "50");
+  dlg->spnFirstSlaveCol->userSpinUp();
+  EXPECT_EQ(text(dlg->txtFirstColMidle), "25 25");
+  EXPECT_EQ(text(dlg->txtColFirst), "3");
+  EXPECT_EQ(text(dlg->txtFirstColLeft), "25");
+  EXPECT_EQ(text(dlg->txtFirstColRight), "25");
 }
 
 TEST_F(LinesTest, CountsTheListCannotFollowInOneStepReturnToTheListsCount) {
@@ -151,13 +163,13 @@ TEST_F(LinesTest, RowsKeepTheKeyedLastRowDistance) {
 TEST_F(LinesTest, MainRowSpinAppendsTheLastSpacing) {
   angles("L 100x10");
   type(dlg->txtFirstL1, "200");
-  type(dlg->txtMainRowMiddleLC, "70 70");
+  type(dlg->txtMainRowMiddleLC, "50 50");
   ASSERT_EQ(text(dlg->txtRowMain), "3");
   dlg->spnMainRow->userSpinUp();
-  EXPECT_EQ(text(dlg->txtMainRowMiddleLC), "70 70 70");
+  EXPECT_EQ(text(dlg->txtMainRowMiddleLC), "50 50 50");
   EXPECT_EQ(text(dlg->txtRowMain), "4");
   dlg->spnMainRow->userSpinDown();
-  EXPECT_EQ(text(dlg->txtMainRowMiddleLC), "70 70");
+  EXPECT_EQ(text(dlg->txtMainRowMiddleLC), "50 50");
 }
 
 TEST_F(LinesTest, CheckBoltMapRelaysAnUnbalancedRightRowLine) {

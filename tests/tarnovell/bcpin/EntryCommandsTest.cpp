@@ -105,7 +105,8 @@ TEST_F(BCPinEntryCommandsTest, ACopyConvertsByTheLayoutOfTheConnectionItsParamet
 }
 
 TEST_F(BCPinEntryCommandsTest, OneCopyOfAMultipleCopyBuildsANewRecordWithTheSourcesParameters) {
-  set(k->cttxtAngleLenght, 200);
+  // Longer than the rows (40 from the top, then 80 and 80) and a hole's radius.
+  set(k->cttxtAngleLenght, 210);
   const int32_t source = stored(2);
   const int32_t other = addMember("IPE 300", {-4000, 0, 2850}, {-150, 0, 2850});
   host.command.connectionId = source;
@@ -115,7 +116,7 @@ TEST_F(BCPinEntryCommandsTest, OneCopyOfAMultipleCopyBuildsANewRecordWithTheSour
   ASSERT_NE(copy->ConnectId, 0);
   EXPECT_NE(copy->ConnectId, source);
   EXPECT_EQ(host.model().connection(copy->ConnectId).members, (std::vector<int32_t>{column, other}));
-  EXPECT_DOUBLE_EQ(storedValue(copy->ConnectId, 10), 200);
+  EXPECT_DOUBLE_EQ(storedValue(copy->ConnectId, 10), 210);
   EXPECT_EQ(gEditExisting, 0);
 }
 

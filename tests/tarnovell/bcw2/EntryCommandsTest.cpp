@@ -21,9 +21,21 @@ class FailingCleats : public clZELM_ConAngBCW2 {
 
 class EntryCommands : public BCW2DialogTest {
  protected:
+  // The dialog here runs no opening rule, so its bolt lines stay at the binding's fractions of sizes it never worked
+  // out (every edge 0: the holes cut across the cleats' ends). Laid to hold on every cleat length these tests give
+  // (70 and more) and on legs of 50: rows 15 / 40 / 15, columns 12 / 25 / 13.
+  static void layLines(clZELM_ConAngBCW2& c) {
+    for (const int first : {52, 55, 66, 69, 80, 83, 93, 96}) {
+      const bool rows = first == 55 || first == 69 || first == 83 || first == 96;
+      c.P(first)->SetNumericValue(Variant(rows ? 15.0 : 12.0), -1);
+      c.P(first + 1)->Text(Variant(std::string(rows ? "40" : "25")));
+      c.P(first + 2)->SetNumericValue(Variant(rows ? 15.0 : 13.0), -1);
+    }
+  }
   // A stored connection made through the dialog's Apply.
   int32_t stored() {
     auto c = dialogConnection();
+    layLines(*c);
     c->onApply();
     return c->IdConnection;
   }
@@ -32,6 +44,7 @@ class EntryCommands : public BCW2DialogTest {
     gBCW2Roles.current.ConnectionId = idc;
     c->IdConnection = idc;
     c->initWithOutForm();
+    if (idc == 0) layLines(*c);
     EXPECT_TRUE(c->PreGenerate());
     return c;
   }
