@@ -267,13 +267,16 @@ void clZELM_ConStifAngHor::settleShownValues() {
   // none), and the dialog shows that depth as its length.
   bool bothFlanges = false;
   rn.get(bothFlanges, [&] { return ctBothFlan->Value().toBool(); });
+  // Stored as the dialog's boxes show them in an inch drawing (14.685 is 14.69), or the Update right after OK
+  // changed them; millimetres keep their decimal.
+  const auto shown = [&](double v) { return common::FigureAsShown(v, common::LengthFieldPrecision(imperial)); };
   if (bothFlanges)
     rn([&] {
-      ctLenStif->SetNumericValue(com::Variant(StiffenerClearLength(imperial)), common::LengthDecimals(imperial));
+      ctLenStif->SetNumericValue(com::Variant(shown(StiffenerClearLength(imperial))), common::LengthDecimals(imperial));
     });
   if (!rn.get(upper, [&] { return ctUpOff->NumericValue(); })) return;
   rn([&] {
-    ctLowOff->SetNumericValue(com::Variant(lowerOffsetOf(depth, angle, upper)), common::LengthDecimals(imperial));
+    ctLowOff->SetNumericValue(com::Variant(shown(lowerOffsetOf(depth, angle, upper))), common::LengthDecimals(imperial));
   });
 }
 

@@ -43,13 +43,18 @@ namespace {
 // The recalculation of NDSCalc against the stored main height, secondary height and axis difference s0, s1, s2.
 void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) {
   // Members as they were: nothing to recalculate, and no recalculator (it reads the drawing's units) to make.
-  const bool changed = ShallowerThanSnapshot(c.dHM, s0) || ShallowerThanSnapshot(c.dHS, s1) || MovedFromSnapshot(c.dOf, s2);
-  if (!changed) return;
+  const bool mainChanged = ShallowerThanSnapshot(c.dHM, s0) || MovedFromSnapshot(c.dOf, s2);
+  if (!mainChanged && !ShallowerThanSnapshot(c.dHS, s1)) return;
   com::ResumeNext rn;
   // On the stack: it only holds the drawing's units.
   std::optional<clZELM_NDS> nds;
   rn([&] { nds.emplace(*checked(gActiveDoc)); });
   if (!nds) return;
+  // A cleat that still stands clear of the secondary's flanges keeps the set as it is, as on a deeper secondary
+  // (`CleatStandsClear`); only the main-beam offsets follow a main beam that changed.
+  bool clear = false;
+  rn.get(clear, [&] { return nds->CleatStandsClear(c, 3); });
+  if (clear && !mainChanged) return;
   double length = 0;
   rn.get(length, [&] { return c.ctLenAng->NumericValue(); });
   rn.get(length, [&] { return CleatExtent(gMacroEnv, c.ctTypAng->Value().toString(), length); });
@@ -58,7 +63,7 @@ void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) 
   int32_t master = c.IDmaster;
   int16_t kind = 3;
   rn([&] { nds->NDSVerifMasterOffsets(c, master, c.ctMainUpOff, c.ctMainLowOff, c.dHM, length, axes, c.dOf, kind); });
-  rn([&] { nds->NDSRecalcCtrl(c, true, 3); });
+  if (!clear) rn([&] { nds->NDSRecalcCtrl(c, true, 3); });
 }
 
 }  // namespace
@@ -177,8 +182,12 @@ void clZELM_ConAngBBW::SettleUpperEdges() {
   double axes = 0;
   if (!rn.get(axes, [&] { return ctDistAxes->NumericValue(); })) return;
   const double shift = cleatBelowBeamEdge(AbsSlaveW, extent, axes, sign);
-  rn([&] { cttxtUpperEdgeSecond->SetNumericValue(com::Variant(ctDistRowEdgeT->NumericValue() + shift), precision); });
-  rn([&] { cttxtUpperEdgeMain->SetNumericValue(com::Variant(ctDistRowEdgeTM->NumericValue() + shift), precision); });
+  // Stored as the dialog's box shows them in an inch drawing (4.906 is 4.91); millimetres keep their decimal.
+  const auto shown = [&](const ParamPtr& edge) {
+    return common::FigureAsShown(edge->NumericValue() + shift, common::LengthFieldPrecision(precision != 0));
+  };
+  rn([&] { cttxtUpperEdgeSecond->SetNumericValue(com::Variant(shown(ctDistRowEdgeT)), precision); });
+  rn([&] { cttxtUpperEdgeMain->SetNumericValue(com::Variant(shown(ctDistRowEdgeTM)), precision); });
 }
 
 }  // namespace tarnovell

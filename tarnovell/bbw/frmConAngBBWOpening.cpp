@@ -137,9 +137,11 @@ com::Variant frmConAngBBW::openDialog(bool imperial) {
     Conn->SetHoleDiamRange();
     structure->FillMaterialCombo(cboMaterial, 2);
   }
-  DimHM = vb::CInt(M_vZ + M_vPZ);
-  DimHS = vb::CInt(S_vZ + S_vPZ);
-  DimOf = vb::CInt(Dif_axis);
+  // As measured, as Update stores them: rounded to whole numbers, an inch drawing's IPE 300 (11.81) was stored 12 and
+  // the Update right after OK took it for a beam made shallower and refitted the cleat.
+  DimHM = M_vZ + M_vPZ;
+  DimHS = S_vZ + S_vPZ;
+  DimOf = Dif_axis;
   UpdateDimSnapshot();
   set->TransferValues(0);
   if (txtBoltDataSB->Text().empty() && Conn->ctWeldMain->Value().toBool() && gCM66 == 0) {

@@ -163,9 +163,13 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
   BindSideControls(vDim, iTyp);
   // A side never bound has nothing to recalculate.
   if (!nds || !ctLen) return;
-  const bool changed =
-      ShallowerThanSnapshot(dHM, dHMOld) || ShallowerThanSnapshot(dHS, dHSOld) || MovedFromSnapshot(dOf, dOfOld);
-  if (!changed) return;
+  const bool mainChanged = ShallowerThanSnapshot(dHM, dHMOld) || MovedFromSnapshot(dOf, dOfOld);
+  if (!mainChanged && !ShallowerThanSnapshot(dHS, dHSOld)) return;
+  // As BBW's: a side whose cleat still stands clear of its beam's flanges keeps its set; only the main-beam offsets
+  // follow a main beam that changed.
+  bool clear = false;
+  rn.get(clear, [&] { return nds->CleatStandsClear(*this, 4); });
+  if (clear && !mainChanged) return;
   // A side without a section the catalogue knows has no cleat to measure: its extent stays 0.
   double length = 0;
   rn.get(length, [&] {
@@ -177,7 +181,7 @@ void clZELM_ConAngBBW2::NDSRecalcControls(const std::array<com::Variant, 5>& vDi
   int32_t master = MasterID;
   int16_t kind = 4;
   rn([&] { nds->NDSVerifMasterOffsets(*this, master, ctMainUp, ctMainLo, dHM, length, axis, dOf, kind); });
-  rn([&] { nds->NDSRecalcCtrl(*this, true, 4); });
+  if (!clear) rn([&] { nds->NDSRecalcCtrl(*this, true, 4); });
 }
 
 double clZELM_ConAngBBW2::CleatHeight(int beam) {
@@ -237,7 +241,11 @@ void clZELM_ConAngBBW2::SettleCleatLevels() {
     return on;
   };
   auto edge = [&](const ParamPtr& upper, const ParamPtr& firstRow, int beam) {
-    rn([&] { upper->SetNumericValue(com::Variant(value(firstRow) + level(beam)), shownPrecision); });
+    // Stored as the dialog's box shows it in an inch drawing (4.656 is 4.66); millimetres keep their decimal.
+    rn([&] {
+      const double v = common::FigureAsShown(value(firstRow) + level(beam), common::LengthFieldPrecision(imperial));
+      upper->SetNumericValue(com::Variant(v), shownPrecision);
+    });
   };
   edge(cttxtUpperEdgeSecond1, cttxtFirstRowUp, 1);
   edge(cttxtUpperEdgeSecond2, cttxtSecondRowUp, 2);

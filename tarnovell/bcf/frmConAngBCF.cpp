@@ -170,6 +170,10 @@ void frmConAngBCF::UserForm_Activate() {
   edgeChanged(Line::FRows, true);
   edgeChanged(Line::CWRows, true);
   edgeChanged(Line::CFCols, true);
+  // The flange cleats' right column from the flange edge is derived from the right edge, which the line above leaves
+  // as it was: shown as the dialog-less commands store it, or a new connection stored it empty and the Update right
+  // after OK stored 45.
+  refreshDerived(Line::CFCols);
   showSlotBoxes();
   RecountNewControls();
   SetBoltOptionFlags();

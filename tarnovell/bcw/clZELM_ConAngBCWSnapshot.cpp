@@ -141,7 +141,11 @@ void clZELM_ConAngBCW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   }
   if (beamLower) {
     if (plate) offsetsFromBeamHeight();
-    else rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 2); });
+    // A cleat that still stands clear of the shallower beam's flanges keeps the set as it is, as on a deeper beam,
+    // which is not recalculated: hung from its upper offset instead, it came back 15 lower on the beam brought
+    // back.
+    else if (bool clear = false; !rn.get(clear, [&] { return checked(nds)->CleatStandsClear(*this, 2); }) || !clear)
+      rn([&] { checked(nds)->NDSRecalcCtrl(*this, false, 2); });
   }
 }
 

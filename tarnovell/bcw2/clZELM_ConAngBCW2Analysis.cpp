@@ -18,6 +18,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "common/geometry/vector_helpers.h"
@@ -85,11 +86,15 @@ bool clZELM_ConAngBCW2::analyse() {
   host::ZeLMPartGeometry& B2 = *checked(roles.SecondBeam);
   host::ZeLMGeometryService& g = *checked(geom);
 
-  for (host::ZeLMPartGeometry* m : {&C, &B1, &B2})
-    for (int16_t k = 0; k < 3; ++k) store_.append(arrayOf(m->LocalAxis(k)));
+  // The beams read upright (`tarnovell/geometry/upright_member.h`): a beam rolled a half turn is the same body, and
+  // its own z pointing down in the world built every cleat of the connection upside down and its web cleats shifted
+  // by twice their centre offset (60 for 30).
+  for (int16_t k = 0; k < 3; ++k) store_.append(arrayOf(C.LocalAxis(k)));
+  for (host::ZeLMPartGeometry* m : {&B1, &B2})
+    for (int16_t k = 0; k < 3; ++k) store_.append(arrayOf(UprightLocalAxis(*m, k)));
   const Vector3 Xc = C.LocalAxis(0), Yc = C.LocalAxis(1), Zc = C.LocalAxis(2);
-  const Vector3 X1 = B1.LocalAxis(0), Z1 = B1.LocalAxis(2);
-  const Vector3 X2 = B2.LocalAxis(0), Z2 = B2.LocalAxis(2);
+  const Vector3 X1 = B1.LocalAxis(0), Z1 = UprightLocalAxis(B1, 2);
+  const Vector3 X2 = B2.LocalAxis(0), Z2 = UprightLocalAxis(B2, 2);
 
   auto csC = checked(C.CoordSystem());
   auto local = [&](const Point3& p) { return csC->ToLocal(p, 0); };
@@ -140,8 +145,8 @@ bool clZELM_ConAngBCW2::analyse() {
       if (raw) {
         p = B.AxisStart();
       } else {
-        Plane4 f0 = B.FaceItem(0, 1);
-        const Plane4 f3 = B.FaceItem(3, 1);
+        Plane4 f0 = UprightFaceItem(B, 0);
+        const Plane4 f3 = UprightFaceItem(B, 3);
         const double w = std::fabs(f3[3] + f0[3]);
         f0[3] = f0[3] + w / 2;
         p = Project_point(B.AxisStart(), f0);
@@ -278,10 +283,11 @@ bool clZELM_ConAngBCW2::analyse() {
 
   // The flange face each beam's top flange cleat bears on: beam 1's kind-3 face; beam 2's the face that looks the
   // same way as beam 1's, as the cleats are placed.
-  const Plane4 topFace1 = B1.FacePlane(3, 1);
+  const Plane4 topFace1 = UprightFacePlane(B1, 3);
   const Plane4 topFace2 =
-      g.AngleBetween(normal(B2.FacePlane(0, 1)), normal(B1.FacePlane(0, 1))) > pi / 2 ? B2.FacePlane(0, 1)
-                                                                                      : B2.FacePlane(3, 1);
+      g.AngleBetween(normal(UprightFacePlane(B2, 0)), normal(UprightFacePlane(B1, 0))) > pi / 2
+          ? UprightFacePlane(B2, 0)
+          : UprightFacePlane(B2, 3);
   auto reach = [&](host::ZeLMPartGeometry& B, int16_t isStart, int32_t kind, int32_t id, const Plane4& topFace,
                    int32_t& lowerPlate, int refusal) {
     const double L = g.Distance(B.AxisStart(), B.AxisEnd());
@@ -371,10 +377,10 @@ bool clZELM_ConAngBCW2::analyse() {
   permits(roles.FirstBeam, X1, lowerPlate1, gBCW2AngleAllowed[0], gBCW2AngleAllowed[1], 28);
   permits(roles.SecondBeam, X2, lowerPlate2, gBCW2AngleAllowed[2], gBCW2AngleAllowed[3], 29);
 
-  const Plane4 up1 = B1.FacePlane(0, 1), low1 = B1.FacePlane(3, 1);
+  const Plane4 up1 = UprightFacePlane(B1, 0), low1 = UprightFacePlane(B1, 3);
   store_.append(arrayOf(up1));
   store_.append(arrayOf(low1));
-  Plane4 up2 = B2.FacePlane(0, 1), low2 = B2.FacePlane(3, 1);
+  Plane4 up2 = UprightFacePlane(B2, 0), low2 = UprightFacePlane(B2, 3);
   if (g.AngleBetween(normal(up1), normal(up2)) > pi / 2) std::swap(up2, low2);
   store_.append(arrayOf(up2));
   store_.append(arrayOf(low2));

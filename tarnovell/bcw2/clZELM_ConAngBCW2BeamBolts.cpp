@@ -16,6 +16,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_bolting.h"
@@ -87,7 +88,7 @@ int32_t clZELM_ConAngBCW2::AddBoltGroupOnLeg(LegBoltGroup g, BoltLayout* layoutO
   });
   const Point3 start = pg->StartPoint();
   const Vector3 N0 = normalOf(pg->Plane(0)), N1 = normalOf(pg->Plane(1)), N2 = normalOf(pg->Plane(2));
-  const Vector3 r = normalOf(checked(gBCW2Roles.current.FirstBeam)->FacePlane(3, 1));
+  const Vector3 r = normalOf(UprightFacePlane(*checked(gBCW2Roles.current.FirstBeam), 3));
   const double half = Pi / 2;
   BoltLayout l;
   Point3 O = start;

@@ -12,6 +12,7 @@
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/clCS_Cleat.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/BCW2Roles.h"
 
 namespace tarnovell {
@@ -83,16 +84,16 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
     cF = start ? (a ? F2 : F1) : (a ? F1 : F2);
     // 2-3. The web origin plane: through the middle of the section at the column face, across the column axis,
     // moved by the centre offset.
-    rn.get(M, [&] { return checked(b)->FaceItem(3, 1); });
-    rn([&] { M[3] += std::fabs(b->FaceItem(0, 1)[3] - b->FaceItem(3, 1)[3]) / 2; });
+    rn.get(M, [&] { return UprightFaceItem(*checked(b), 3); });
+    rn([&] { M[3] += std::fabs(UprightFaceItem(*b, 0)[3] - UprightFaceItem(*b, 3)[3]) / 2; });
     Vector3 v{};
     rn.get(v, [&] { return bcw2::vectorItem(GetData(1)); });
     if (beam == 1) rn.get(v, [&] { return checked(g)->Normalize(v); });
     Vector3 r1{};
-    rn.get(r1, [&] { return normalOf(checked(b1)->FacePlane(3, 1)); });
+    rn.get(r1, [&] { return normalOf(UprightFacePlane(*checked(b1), 3)); });
     if (greater(v, r1)) NegateVector(v);
-    rn.get(p0, [&] { return checked(g)->IntersectThreePlanes(checked(b)->FacePlane(0, 1), cF, M); });
-    rn.get(p3, [&] { return checked(g)->IntersectThreePlanes(checked(b)->FacePlane(3, 1), cF, M); });
+    rn.get(p0, [&] { return checked(g)->IntersectThreePlanes(UprightFacePlane(*checked(b), 0), cF, M); });
+    rn.get(p3, [&] { return checked(g)->IntersectThreePlanes(UprightFacePlane(*checked(b), 3), cF, M); });
     const Point3 c = Secby2Point(p0, p3);
     rn.get(O, [&] { return checked(g)->PlaneThroughPoint(c, v); });
     rn([&] { O[3] -= bcw2::readNumber(read(P(beam == 0 ? 20 : 32))); });
@@ -101,7 +102,8 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
     bool swapWeb = false;
     if (beam == 1)
       swapWeb = rn.test([&] {
-        return checked(g)->AngleBetween(normalOf(checked(b)->FaceItem(1, 1)), normalOf(checked(b1)->FaceItem(1, 1))) >
+        return checked(g)->AngleBetween(normalOf(UprightFaceItem(*checked(b), 1)),
+                                        normalOf(UprightFaceItem(*checked(b1), 1))) >
                half;
       });
     for (int side = 0; side < 2; ++side) {
@@ -109,27 +111,27 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
       cp.column = cF;
       cp.origin = O;
       const int16_t item = static_cast<int16_t>((side == 0) != swapWeb ? 1 : 2);
-      if (on(kPositions[base + side].sw)) rn.get(cp.beam, [&] { return checked(b)->FaceItem(item, 1); });
+      if (on(kPositions[base + side].sw)) rn.get(cp.beam, [&] { return UprightFaceItem(*checked(b), item); });
     }
     // 4-5. The flange origin plane: through the middle of the section at the column face, across the column's z.
-    rn.get(H, [&] { return checked(b)->FacePlane(3, 1); });
-    rn([&] { H[3] += std::fabs(b->FacePlane(0, 1)[3] - b->FacePlane(3, 1)[3]) / 2; });
+    rn.get(H, [&] { return UprightFacePlane(*checked(b), 3); });
+    rn([&] { H[3] += std::fabs(UprightFacePlane(*b, 0)[3] - UprightFacePlane(*b, 3)[3]) / 2; });
     Vector3 w{};
     rn.get(w, [&] { return bcw2::vectorItem(GetData(3)); });
     Vector3 s1{};
-    rn.get(s1, [&] { return normalOf(checked(b1)->FaceItem(0, 1)); });
+    rn.get(s1, [&] { return normalOf(UprightFaceItem(*checked(b1), 0)); });
     if (greater(w, s1)) NegateVector(w);
     Point3 q0{}, q3{};
     // Assigned inside the statements, not through rn.get: GCC then takes the points for uninitialized.
-    rn([&] { q0 = checked(g)->IntersectThreePlanes(checked(b)->FaceItem(0, 1), cF, H); });
-    rn([&] { q3 = checked(g)->IntersectThreePlanes(checked(b)->FaceItem(3, 1), cF, H); });
+    rn([&] { q0 = checked(g)->IntersectThreePlanes(UprightFaceItem(*checked(b), 0), cF, H); });
+    rn([&] { q3 = checked(g)->IntersectThreePlanes(UprightFaceItem(*checked(b), 3), cF, H); });
     const Point3 qc = Secby2Point(q0, q3);
     rn.get(FO, [&] { return checked(g)->PlaneThroughPoint(qc, w); });
     bool swapFlange = false;
     if (beam == 1)
       swapFlange = rn.test([&] {
-        return checked(g)->AngleBetween(normalOf(checked(b)->FacePlane(0, 1)),
-                                        normalOf(checked(b1)->FacePlane(0, 1))) > half;
+        return checked(g)->AngleBetween(normalOf(UprightFacePlane(*checked(b), 0)),
+                                        normalOf(UprightFacePlane(*checked(b1), 0))) > half;
       });
     for (int side = 0; side < 2; ++side) {
       CleatPlanes& cp = out[base + 2 + side];
@@ -138,7 +140,7 @@ std::array<clZELM_ConAngBCW2::CleatPlanes, 8> clZELM_ConAngBCW2::PlacementPlanes
       if (!on(kPositions[base + 2 + side].sw)) continue;
       // Top on face plane 3, Bot on face plane 0; beam 2's turned over when its plane 0 points against beam 1's.
       const int16_t kind2 = static_cast<int16_t>((side == 0) != swapFlange ? 3 : 0);
-      rn.get(cp.beam, [&] { return checked(b)->FacePlane(kind2, 1); });
+      rn.get(cp.beam, [&] { return UprightFacePlane(*checked(b), kind2); });
       rn.get(cp.corner, [&] { return checked(g)->IntersectThreePlanes(cF, cp.beam, FO); });
     }
   }

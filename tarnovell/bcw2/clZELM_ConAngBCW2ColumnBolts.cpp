@@ -13,6 +13,7 @@
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 
@@ -107,7 +108,7 @@ clZELM_ConAngBCW2::BoltLayout clZELM_ConAngBCW2::LayColumnGroup(int index, const
 
   // y across the column, turned to beam 1's first side.
   l.y = bcw2::vectorItem(GetData(3));
-  if (G.AngleBetween(l.y, normalOf(b1.FaceItem(0, 1))) > half) l.y = negated(l.y);
+  if (G.AngleBetween(l.y, normalOf(UprightFaceItem(b1, 0))) > half) l.y = negated(l.y);
   // The column face the group starts from and the bolt axis.
   const Vector3 n = normalOf(column.FaceItem(1, 1));
   const int32_t kind = column.PartKind();
@@ -131,29 +132,30 @@ clZELM_ConAngBCW2::BoltLayout clZELM_ConAngBCW2::LayColumnGroup(int index, const
   auto within = [&](const Plane4& p, const Plane4& q) { return G.AngleBetween(normalOf(p), normalOf(q)) < half; };
   Plane4 Sface{}, Wface{};
   if (f.beam1Ref) {
-    Sface = b1.FacePlane(row.sKind, 1);
-    Wface = b1.FaceItem(row.wItem, 1);
+    Sface = UprightFacePlane(b1, row.sKind);
+    Wface = UprightFaceItem(b1, row.wItem);
   } else {
-    Sface = within(b1.FacePlane(row.sAltKind, 1), b2.FacePlane(row.sAltKind, 1)) ? b2.FacePlane(row.sKind, 1)
-                                                                                 : b2.FacePlane(row.sAltKind, 1);
-    Wface = within(b1.FaceItem(row.wItem, 1), b2.FaceItem(row.wItem, 1)) ? b2.FaceItem(row.wItem, 1)
-                                                                         : b2.FaceItem(row.wAltItem, 1);
+    Sface = within(UprightFacePlane(b1, row.sAltKind), UprightFacePlane(b2, row.sAltKind))
+                ? UprightFacePlane(b2, row.sKind)
+                : UprightFacePlane(b2, row.sAltKind);
+    Wface = within(UprightFaceItem(b1, row.wItem), UprightFaceItem(b2, row.wItem)) ? UprightFaceItem(b2, row.wItem)
+                                                                                   : UprightFaceItem(b2, row.wAltItem);
   }
 
   Point3 O{};
   if (row.layout == ColumnLayout::Flange) {
-    Plane4 M = ref.FaceItem(0, 1);
-    M[3] += std::fabs(ref.FaceItem(0, 1)[3] + ref.FaceItem(3, 1)[3]) / 2;
+    Plane4 M = UprightFaceItem(ref, 0);
+    M[3] += std::fabs(UprightFaceItem(ref, 0)[3] + UprightFaceItem(ref, 3)[3]) / 2;
     O = G.IntersectThreePlanes(face, Sface, M);
     Vector3 v = bcw2::vectorItem(GetData(3));
     if (G.AngleBetween(v, normalOf(Wface)) > half) v = negated(v);
     S.MovePoint(O, v, f.cleatLength / 2 - f.edgeAcross);
     Vector3 up = bcw2::vectorItem(GetData(1));
     if (row.shiftSign > 0) {
-      if (G.AngleBetween(up, normalOf(b1.FacePlane(3, 1))) > half) up = negated(up);
+      if (G.AngleBetween(up, normalOf(UprightFacePlane(b1, 3))) > half) up = negated(up);
       S.MovePoint(O, up, f.edgeAlong);
     } else {
-      if (G.AngleBetween(up, normalOf(b1.FacePlane(0, 1))) < half) up = negated(up);
+      if (G.AngleBetween(up, normalOf(UprightFacePlane(b1, 0))) < half) up = negated(up);
       S.MovePoint(O, up, -f.edgeAlong);
     }
   } else {

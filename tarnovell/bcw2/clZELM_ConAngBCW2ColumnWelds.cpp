@@ -9,6 +9,7 @@
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/bcw2_welds.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "host/DorvApplication.h"
@@ -57,8 +58,8 @@ void clZELM_ConAngBCW2::weldCleatsToColumnWebAlongContact() {
 
       int16_t planeKind = cr.plane, itemKind = cr.item;
       if (cr.beam == 2) {
-        const double b0 = g.AngleBetween(normalOf(beam.FacePlane(0, 1)), normalOf(beam1.FacePlane(0, 1)));
-        const double b1 = g.AngleBetween(normalOf(beam.FaceItem(0, 1)), normalOf(beam1.FaceItem(0, 1)));
+        const double b0 = g.AngleBetween(normalOf(UprightFacePlane(beam, 0)), normalOf(UprightFacePlane(beam1, 0)));
+        const double b1 = g.AngleBetween(normalOf(UprightFaceItem(beam, 0)), normalOf(UprightFaceItem(beam1, 0)));
         if (!(b0 - Pi / 2 < 0)) planeKind = cr.planeTurned;
         if (!(b1 - Pi / 2 < 0)) itemKind = cr.itemTurned;
       }
@@ -66,7 +67,7 @@ void clZELM_ConAngBCW2::weldCleatsToColumnWebAlongContact() {
       if ((cr.beam == 1 ? isStartFirst : isStartSecond) == 0) NegateVector(d);
       const double alpha = g.AngleBetween(normalOf(column.FaceItem(0, 1)), d);
       const Plane4 web = column.FaceItem(alpha - Pi / 2 > 0 ? cr.webAbove : cr.webOther, 1);
-      const Point3 p = g.IntersectThreePlanes(beam.FacePlane(planeKind, 1), beam.FaceItem(itemKind, 1), web);
+      const Point3 p = g.IntersectThreePlanes(UprightFacePlane(beam, planeKind), UprightFaceItem(beam, itemKind), web);
       const Plane4 reference = g.PlaneThroughPoint(p, bcw2::vectorItem(GetData(cr.referenceItem)));
 
       // The trial: weld type 0, marked; a refused trial leaves no way point.

@@ -14,6 +14,7 @@
 #include "tarnovell/bcw2/bcw2_fitting.h"
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/column_cleat/column_face_fit.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -111,9 +112,9 @@ std::vector<Point3> clZELM_ConAngBCW2::cutLineFromHits(int b, const std::vector<
   };
   // The column's z turned to agree with the beam side plane nearer to q.
   auto lateral = [&](const Point3& q) {
-    const Plane4 L0 = e.beam->FaceItem(0, 1);
+    const Plane4 L0 = UprightFaceItem(*e.beam, 0);
     const Plane4 Q = G.PlaneThroughPoint(q, normalOf(L0));
-    const Vector3 ref = std::fabs(L0[3] - Q[3]) < e.width / 2 ? normalOf(L0) : normalOf(e.beam->FaceItem(3, 1));
+    const Vector3 ref = std::fabs(L0[3] - Q[3]) < e.width / 2 ? normalOf(L0) : normalOf(UprightFaceItem(*e.beam, 3));
     return G.AngleBetween(zc, ref) > half ? negated(zc) : zc;
   };
   // The beam's flange plane that holds the hit point (beam 2 tests with its own top-plane normal).

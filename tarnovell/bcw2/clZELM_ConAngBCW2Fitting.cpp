@@ -10,6 +10,7 @@
 #include "tarnovell/bcw2/bcw2_fitting.h"
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/BCW2Roles.h"
 
 namespace tarnovell {
@@ -98,8 +99,8 @@ void clZELM_ConAngBCW2::FitBeamEnds() {
   for (int b = 0; b < 2; ++b) {
     host::ZeLMPartGeometry* beam = beams[b];
     const int base = b == 0 ? 4 : 9;
-    put(base, [&] { return checked(beam)->FacePlane(0, 1); });
-    put(base + 1, [&] { return checked(beam)->FacePlane(3, 1); });
+    put(base, [&] { return UprightFacePlane(*checked(beam), 0); });
+    put(base + 1, [&] { return UprightFacePlane(*checked(beam), 3); });
     // The column's outer side plane toward the beam.
     const int sideItem = b == 0 ? 6 : 13;
     put(sideItem, [&] {
@@ -110,10 +111,10 @@ void clZELM_ConAngBCW2::FitBeamEnds() {
     });
     // The beam's two side planes, the second turned to point the same way as the first.
     const int sides = b == 0 ? 7 : 11;
-    put(sides, [&] { return checked(beam)->FaceItem(0, 1); });
+    put(sides, [&] { return UprightFaceItem(*checked(beam), 0); });
     put(sides + 1, [&] {
-      Plane4 r = checked(beam)->FaceItem(3, 1);
-      if (rn.test([&] { return checked(G)->AngleBetween(normalOf(beam->FaceItem(0, 1)), normalOf(r)) > half; }))
+      Plane4 r = UprightFaceItem(*checked(beam), 3);
+      if (rn.test([&] { return checked(G)->AngleBetween(normalOf(UprightFaceItem(*beam, 0)), normalOf(r)) > half; }))
         for (double& c : r) c = -c;
       return r;
     });
@@ -150,7 +151,7 @@ void clZELM_ConAngBCW2::FitBeamEnds() {
     };
     Plane4 centre{};
     rn([&] {
-      const Plane4 f0 = checked(beam)->FaceItem(0, 1), f3 = beam->FaceItem(3, 1);
+      const Plane4 f0 = UprightFaceItem(*checked(beam), 0), f3 = UprightFaceItem(*beam, 3);
       centre = f0;
       centre[3] += std::fabs(f0[3] + f3[3]) / 2;
     });

@@ -18,6 +18,7 @@
 #include "tarnovell/bcw2/bcw2_support.h"
 #include "tarnovell/bcw2/bcw2_welds.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/BCW2Roles.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_extent.h"
@@ -140,7 +141,7 @@ void clZELM_ConAngBCW2::weldFlangeCleatToBeam(const FlangeWeldRow& row, const Fl
     const Vector3 colX = bcw2::vectorItem(GetData(1)), colY = bcw2::vectorItem(GetData(2)),
                   colZ = bcw2::vectorItem(GetData(3));
     const bool SB = (row.beam == 1 ? isStartFirst : isStartSecond) != 0;
-    auto face = [&](host::ZeLMPartGeometry& b, int16_t kind) { return b.FacePlane(kind, 1); };
+    auto face = [&](host::ZeLMPartGeometry& b, int16_t kind) { return UprightFacePlane(b, kind); };
 
     // The faces of this cleat: beam 1's top on face 3 and bottom on face 0; beam 2's follow its turning.
     const int16_t own = row.top ? 3 : 0;

@@ -12,6 +12,7 @@
 #include "host/ZeLMPartGeometry.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/bcw2/clZELM_ConAngBCW2.h"
+#include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
@@ -115,7 +116,7 @@ bool clZELM_ConAngBCW2::CheckDivWeb(host::ZeLMPartGeometry& MPart, host::ZeLMPar
   try {
     if (MPart.BuildKind() != 2) return false;
     host::ZeLMGeometryService& g = *checked(geom);
-    const Plane4 F0 = SPart.FacePlane(0, 1), F3 = SPart.FacePlane(3, 1);
+    const Plane4 F0 = UprightFacePlane(SPart, 0), F3 = UprightFacePlane(SPart, 3);
     const Plane4 S = g.PlaneThroughPoint(SPart.AxisStart(), SPart.LocalAxis(1));
     const Plane4 M = g.PlaneThroughPoint(MPart.AxisStart(), MPart.LocalAxis(1));
     const Vector3 along = MPart.LocalAxis(0);

@@ -6,6 +6,7 @@
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
+#include "tarnovell/geometry/member_snapshot.h"
 
 namespace tarnovell {
 
@@ -144,6 +145,21 @@ void clZELM_NDS::tail(NDSConnection& conn, bool bVerifMasOff, int16_t iTyp, Slav
   }
   defServ->NDSRecalcBoltSpacingInProp(s.ctBoltMM, s.ctBoltML, s.ctBoltMR, newLength, previousLength, precision,
                                       s.ctBoltMN);
+}
+
+bool clZELM_NDS::CleatStandsClear(NDSConnection& conn, int16_t iTyp) {
+  SlaveParams s;
+  MasterParams m;
+  NDSGetSlaveParams(conn, s, iTyp);
+  if (iTyp == 3 || iTyp == 4) NDSGetMasterParams(conn, m, iTyp);
+  double tf = 0, ra = 0, web = 0;
+  NDSGetProfData(conn, s.id, tf, ra, web);
+  const double len = valueOf(s.ctLen), ax = valueOf(s.ctAx);
+  // The axis offset places the cleat: its middle stands ax above the secondary's axis (the two-sided kind counts it
+  // from the main member's middle, dOf off the secondary's axis), as the recalculation sets it.
+  const double shift = iTyp == 4 ? ax - m.dOf : ax;
+  const double up = (s.height - len) / 2 - shift, lo = (s.height - len) / 2 + shift;
+  return up >= tf + ra - kSnapshotNoise && lo >= tf + ra - kSnapshotNoise;
 }
 
 void clZELM_NDS::NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t iTyp) {

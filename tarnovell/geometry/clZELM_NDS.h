@@ -103,6 +103,11 @@ class clZELM_NDS {
   // unset by the reading step, and its first use fails (error 91).
   void NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t iTyp);
 
+  // Whether the cleat of one secondary side, its length where its axis offset places it on the secondary member as
+  // it is now, stands at least the flange thickness and root radius clear of both flanges: a cleat the recalculation
+  // need not fit. Reads as NDSRecalcCtrl does and fails where it would; sets nothing.
+  bool CleatStandsClear(NDSConnection& conn, int16_t iTyp);
+
   // The cleat's offsets on the main member (kinds 3 and 4; other kinds set nothing). Continues past failures.
   void NDSVerifMasterOffsets(NDSConnection& conn, int32_t& idMaster, ParamPtr& ctMainUp, ParamPtr& ctMainLo,
                              double& dHM, double& dLen, double& dAxOf, double& dOf, int16_t& iTyp);

@@ -8,6 +8,7 @@
 // rolled back a half turn: its y and z turned over, its faces counted upright (`common/geometry/UprightFaces.h`).
 #include "common/geometry/UprightFaces.h"
 #include "host/Types.h"
+#include "host/ZeLMPartGeometry.h"
 
 namespace tarnovell {
 
@@ -28,6 +29,23 @@ inline bool ReadUpright(host::Axes4x3& axes, host::PlaneSet& v, host::PlaneSet& 
 inline host::Plane4 UprightAxisPlane(const host::Plane4& plane, bool turnedOver) {
   if (!turnedOver) return plane;
   return {-plane[0], -plane[1], -plane[2], -plane[3]};
+}
+
+// A member as a part geometry of it reads it, upright by the same rule: whether its own z points down in the world,
+// its axis k (y and z turned over when it does) and its face k of the plane set parallel to its flanges
+// (`FacePlane`) or to its web (`FaceItem`), counted upright.
+inline bool DrawnUpsideDown(host::ZeLMPartGeometry& m) { return common::PointsDown(m.LocalAxis(2)); }
+inline host::Vector3 UprightLocalAxis(host::ZeLMPartGeometry& m, int16_t k) {
+  host::Vector3 v = m.LocalAxis(k);
+  if (k != 0 && DrawnUpsideDown(m))
+    for (double& c : v) c = -c;
+  return v;
+}
+inline host::Plane4 UprightFacePlane(host::ZeLMPartGeometry& m, int16_t k) {
+  return m.FacePlane(common::FaceCountedUpright(k, DrawnUpsideDown(m)), 1);
+}
+inline host::Plane4 UprightFaceItem(host::ZeLMPartGeometry& m, int16_t k) {
+  return m.FaceItem(common::FaceCountedUpright(k, DrawnUpsideDown(m)), 1);
 }
 
 }  // namespace tarnovell

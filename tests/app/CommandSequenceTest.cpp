@@ -35,9 +35,10 @@ namespace command_sequence {
 using nlohmann::json;
 using tqtest::SampleType;
 
-enum class Step { Update, Generate, ModifyOk, ModifyEdit, Undo, Copy, MCopy, Resize, Turn, Slope };
+enum class Step { Create, Update, Generate, ModifyOk, ModifyEdit, Undo, Copy, MCopy, Resize, Turn, Slope };
 const char* nameOf(Step s) {
   switch (s) {
+    case Step::Create: return "Create";
     case Step::Update: return "Update";
     case Step::Generate: return "Generate";
     case Step::ModifyOk: return "ModifyOk";
@@ -77,11 +78,16 @@ struct Sequence {
   std::vector<Step> steps;
   unsigned seed;
   int sectionStep = -30;  // what a Resize adds to the section's size
+  std::size_t changed = 1;  // the member a member step changes, by its place among the connection's (0 the main)
+  // The connection made by the dialog on its defaults (a Create, the first step) on the sample's own members, in an
+  // inch drawing, instead of stored as the sample stores it.
+  bool inches = false;
 };
 void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
 
 std::string described(const Sequence& s) {
-  std::string out = std::string(s.type->name) + " seed " + std::to_string(s.seed) + ", " + s.start->name + ":";
+  std::string out = std::string(s.type->name) + " seed " + std::to_string(s.seed) + ", " + s.start->name +
+                    (s.inches ? " in inches" : "") + ", member " + std::to_string(s.changed) + " changed:";
   for (Step step : s.steps) out += std::string(" ") + nameOf(step);
   return out;
 }
@@ -102,8 +108,12 @@ json sceneOf(const Sequence& s, std::vector<std::string>& members) {
   const SampleType& t = *s.type;
   const json sample = tqtest::sampleOf(t);
   const json& stored = tqtest::storedAsBuilt(t);
-  members = stored["members"].get<std::vector<std::string>>();
-  json scene = {{"units", sample["units"]}, {"members", json::array()}, {"connections", json::array({stored})}};
+  if (s.inches)
+    members.assign(t.members.begin(), t.members.end());
+  else
+    members = stored["members"].get<std::vector<std::string>>();
+  json scene = {{"units", sample["units"]}, {"members", json::array()}};
+  if (!s.inches) scene["connections"] = json::array({stored});
   if (sample.contains("settings")) scene["settings"] = sample["settings"];
   for (std::size_t i = 0; i < members.size(); ++i) {
     json m = tqtest::memberOf(sample, members[i]);
@@ -120,7 +130,7 @@ json sceneOf(const Sequence& s, std::vector<std::string>& members) {
       m["id"] = prefix + alias;
       scene["members"].push_back(m);
     }
-  return scene;
+  return s.inches ? tqtest::inInches(scene) : scene;
 }
 
 json dumpedMember(const json& model, const std::string& alias) {
@@ -133,9 +143,9 @@ json dumpedMember(const json& model, const std::string& alias) {
 // far end, changed from the scene's, or given back the scene's when it differs from it already.
 std::string memberLine(const Sequence& s, Step step, const json& scene, const std::vector<std::string>& members,
                        const json& now) {
-  const std::string& alias = members[1];
+  const std::string& alias = members[s.changed];
   const json& main = scene["members"][0];
-  const json& original = scene["members"][1];
+  const json& original = scene["members"][s.changed];
   const json current = now.is_null() ? original : dumpedMember(now, alias);
   if (step == Step::Resize) {
     const std::string section = current["section"] == original["section"]
@@ -165,6 +175,9 @@ std::string commandLines(const Sequence& s, Step step, const std::vector<std::st
   for (const char* a : t.lines.front().oneColumn.empty() ? t.lines.front().oneRow : t.lines.front().oneColumn)
     edit += std::string(a) + "\n";
   switch (step) {
+    case Step::Create:
+      // The dialog's own defaults: the sample's actions type millimetres.
+      return tqtest::createThroughDialog(t, members, "dialog click " + std::string(t.ok) + "\n");
     case Step::Update:
     case Step::Generate:
       return "connection " + id + " members" + on + "\nrun " + t.progId + nameOf(step) + "\n";
@@ -268,7 +281,7 @@ TEST_P(CommandSequence, EveryStepSoundOrRefusedAndNothingMovesUnasked) {
     std::filesystem::create_directories(dir);
     lines.push_back(changesAMember(step) ? memberLine(s, step, scene, members, count == 1 ? json() : after.back())
                                          : commandLines(s, step, members));
-    std::string script = "set MEASUREMENT 1\n";
+    std::string script = s.inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n";
     for (std::size_t i = 0; i + 1 < count; ++i) script += lines[i];
     script += "dump " + (dir / "before.json").string() + "\n" + lines.back() + "dump " +
               (dir / "after.json").string() + "\n";
@@ -412,28 +425,70 @@ std::vector<Sequence> days() {
 }
 
 // Round trips a type does not come back from yet, left out of the table until the fault named is mended (the rows
-// fail at the Update on the member brought back, step 6, against the Update of step 1):
-bool leftOut(const SampleType& t, Step change) {
-  const std::string type = t.name;
-  if (change == Step::Resize) {
-    // BBW: made deeper (IPE 330) and brought back, the secondary's bolt rows stand 10 mm lower (stored 12: -10 where
-    // it was 0; 9: 40 where 0; 53, 54: 90 where 80); made shallower (IPE 270) and back, the secondary line keeps 2
-    // rows where it had 3 (stored 24: 46 where 30; 12: -17.5).
-    // BCW: made deeper or shallower and back, the beam-side bolts and the web cleats stand 15 mm lower (stored 8: 85
-    // where 70; 9: 55 where 70; 10: -15 where 0; 82, 85: 125 where 110).
-    // BBW2: made deeper and back, the first beam's bolts stand 15 mm lower (stored 6: 101.5 where 86.5; 7: 65 where
-    // 50; 8: -15 where 0; 94, 96, 97: 95 where 80); made shallower and back, its line keeps 2 rows where it had 3.
-    // BCW2: made deeper or shallower and back, stored 140 is False where it was True (the same parts).
-    if (type == "BBW" || type == "BCW" || type == "BBW2" || type == "BCW2") return true;
-  }
-  // StifCleBBW: turned 10 degrees in plan and brought back, its stiffener plate's stored 9 is 22 where the build
-  // before the turn stored 21, and the plate's outline and its welds move 1 mm with it.
-  return type == "StifCleBBW" && change == Step::Turn;
+// fail at the Update on the member brought back, step 6, against the Update of step 1, unless said otherwise). A
+// row is the type, the change, the member changed (0 the main member) and whether in inches.
+bool leftOut(const SampleType& t, Step change, std::size_t member, bool inches) {
+  struct Row {
+    const char* type;
+    Step change;
+    std::size_t member;
+    bool inches;
+  };
+  static const Row rows[] = {
+      // BCW2: a beam made deeper or shallower and back, stored 140 (the symmetry switch) is False where it was True
+      // (the same parts): the Update clears it on beams no longer alike, as the dialog does, and nothing brings it
+      // back.
+      {"BCW2", Step::Resize, 1, false},
+      {"BCW2", Step::Resize, 2, false},
+      // StifCleBBW: turned 10 degrees in plan and brought back, its stiffener plate's stored 9 (the chamfer) is 22
+      // where the build before the turn stored 21 (raised to the root radius over the cosine of the turn, kept on
+      // the square pair), and the plate's outline and its welds move 1 mm with it.
+      {"StifCleBBW", Step::Turn, 1, false},
+      {"StifCleBBW", Step::Turn, 1, true},
+      // BBW: the main beam made larger or smaller and back, stored 10 and 11 (the main-beam offsets, shown only) are
+      // 86.5 or 67.3 where the sample stores 10 (the same parts).
+      {"BBW", Step::Resize, 0, false},
+      // BBW, BCW in inches: the Modify with an edit after the round trip (step 9) lays a
+      // hole 0.03 in. across the edge of the secondary's web.
+      {"BBW", Step::Resize, 1, true},
+      {"BCW", Step::Resize, 1, true},
+      // BCF in inches: the recalculation on the beam brought back stores its lower offset 3.911 where the dialog
+      // stored 3.91 (the figure the dialog shows, from the axis distance; the recalculation keeps the upper offset).
+      {"BCF", Step::Resize, 1, true},
+      // BCW2 in inches: the Update on the beam made deeper (step 4) lays a hole 0.2 in. across the edge of a cleat.
+      {"BCW2", Step::Resize, 1, true},
+  };
+  return std::any_of(std::begin(rows), std::end(rows), [&](const Row& r) {
+    return t.name == std::string(r.type) && r.change == change && r.member == member && r.inches == inches;
+  });
 }
 
-// Every type's first secondary changed and brought back, each change in turn, with Modify + OK without an edit after
-// the rebuild on the changed member, Modify with an edit after the one on the member brought back, and an Update
-// after each: the shortest sequences that show a connection built anew on the members it had.
+// A section a resize gives another size of its family: a family and a size ("IPE 300"), not a tube's dimensions.
+bool resizable(const std::string& section) {
+  const std::string size = section.substr(section.rfind(' ') + 1);
+  return !size.empty() && std::all_of(size.begin(), size.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+std::string memberSection(const SampleType& t, const std::string& alias) {
+  return tqtest::memberOf(tqtest::sampleOf(t), alias)["section"].get<std::string>();
+}
+
+// What a resize adds to a main member's size to give the next section of its family up (`direction` 1) or down (-1):
+// the main members of the samples are rolled I sections whose sizes do not step evenly.
+int nextSizeStep(const std::string& section, int direction) {
+  static const std::vector<int> ipe = {270, 300, 330, 360, 400, 450, 500}, heb = {260, 280, 300, 320, 340, 360, 400};
+  const std::vector<int>& sizes = section.rfind("HEB", 0) == 0 ? heb : ipe;
+  const int size = std::stoi(section.substr(section.rfind(' ') + 1));
+  const auto at = std::find(sizes.begin(), sizes.end(), size);
+  if (at == sizes.end() || at + direction < sizes.begin() || at + direction >= sizes.end()) return 0;
+  return *(at + direction) - size;
+}
+
+// Each type's connection with one member changed and brought back, each change in turn, with Modify + OK without an
+// edit after the rebuild on the changed member, Modify with an edit after the one on the member brought back, and an
+// Update after each: the shortest sequences that show a connection built anew on the members it had. The first
+// secondary takes every change; the main member is resized (to the next size of its family either way), the second
+// secondary of the types that have one takes every change; in an inch drawing the first secondary is resized and
+// turned on a connection the dialog made.
 std::vector<Sequence> roundTrips() {
   struct Change {
     const char* name;
@@ -444,15 +499,34 @@ std::vector<Sequence> roundTrips() {
                             {"Shallower", Step::Resize, -30},
                             {"Turned", Step::Turn, 0},
                             {"Sloped", Step::Slope, 0}};
+  const auto steps = [](Step change, bool created) {
+    std::vector<Step> out = {Step::Update, change, Step::Update, Step::ModifyOk, change, Step::Update, Step::ModifyOk,
+                             Step::ModifyEdit, Step::Update};
+    if (created) out.insert(out.begin(), Step::Create);
+    return out;
+  };
   std::vector<Sequence> out;
-  for (const SampleType* t : tqtest::allSampleTypes())
+  for (const SampleType* t : tqtest::allSampleTypes()) {
+    const json& stored = tqtest::storedAsBuilt(*t);
+    const std::size_t count = stored["members"].size();
     for (const Change& c : changes) {
-      if (leftOut(*t, c.step)) continue;
-      out.push_back({std::string(t->name) + "_" + c.name + "AndBack", t, &kStarts[0],
-                     {Step::Update, c.step, Step::Update, Step::ModifyOk, c.step, Step::Update, Step::ModifyOk,
-                      Step::ModifyEdit, Step::Update},
-                     0, c.sectionStep});
+      if (!leftOut(*t, c.step, 1, false))
+        out.push_back({std::string(t->name) + "_" + c.name + "AndBack", t, &kStarts[0], steps(c.step, false), 0,
+                       c.sectionStep});
+      if (count >= 3 && !leftOut(*t, c.step, 2, false))
+        out.push_back({std::string(t->name) + "_SecondSecondary" + c.name + "AndBack", t, &kStarts[0],
+                       steps(c.step, false), 0, c.sectionStep, 2});
+      if ((c.step == Step::Turn || (c.sectionStep > 0 && resizable(memberSection(*t, t->members[1])))) &&
+          !leftOut(*t, c.step, 1, true))
+        out.push_back({std::string(t->name) + "_" + c.name + "AndBackInInches", t, &kStarts[0], steps(c.step, true), 0,
+                       c.sectionStep, 1, true});
     }
+    const std::string main = memberSection(*t, stored["members"][0].get<std::string>());
+    for (int direction : {1, -1})
+      if (const int step = nextSizeStep(main, direction); step != 0 && !leftOut(*t, Step::Resize, 0, false))
+        out.push_back({std::string(t->name) + (direction > 0 ? "_MainLarger" : "_MainSmaller") + "AndBack", t,
+                       &kStarts[0], steps(Step::Resize, false), 0, step, 0});
+  }
   return out;
 }
 

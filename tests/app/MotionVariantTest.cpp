@@ -67,7 +67,7 @@ const Motion kMotions[] = {
     {"MainReversed", 0, {0, 0, 0}, 0, true, false},
     {"SecondaryReversed", 0, {0, 0, 0}, 1, true, false},
     {"MainRolled", 0, {0, 0, 0}, 0, false, true},
-    {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true, {"BCW2_Create"}},
+    {"SecondaryRolled", 0, {0, 0, 0}, 1, false, true},
     {"Mirrored", 0, {0, 0, 0}, -1, false, false, {}, true},
 };
 

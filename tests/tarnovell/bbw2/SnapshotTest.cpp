@@ -1,6 +1,6 @@
 // The dimension snapshot recheck of an Update or a Generate: a side is recalculated when the main beam or its
-// secondary beam got smaller or its offset changed since the snapshot; a taller member, or no snapshot, changes
-// nothing. The main beam's rows, laid over the first beam's cleat through the second's, then lie on both.
+// secondary beam got smaller or its offset changed since the snapshot and its cleat no longer stands clear of the
+// beam's flanges; a taller member, a cleat still clear, or no snapshot, changes nothing. The main beam's rows, laid over the first beam's cleat through the second's, then lie on both.
 #include "BBW2Fixture.h"
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@ struct SnapshotCase {
   const char* name;
   std::vector<double> stored;
   bool firstRecalculated, secondRecalculated;
+  double firstLength = 200;  // the first beam's cleat, on an IPE 300 (flange and root radius 25.7)
 };
 
 class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<SnapshotCase> {
@@ -33,8 +34,9 @@ class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<S
   }
   // The connection an Update leaves when its snapshot describes the members as they are: nothing recalculated, the
   // values that follow the members worked out from them.
-  std::shared_ptr<clZELM_ConAngBBW2> updatedUnchanged() {
+  std::shared_ptr<clZELM_ConAngBBW2> updatedUnchanged(double firstLength = 200) {
     auto c = connection(mainBeam, first, second);
+    c->cttxtFirstL1->SetNumericValue(com::Variant(firstLength), -1);
     c->Generate();
     c->struct_->StoreDimensionSnapshot({400, 300, 300, 0, 0}, c->ConnectId);
     gUpdateMode = -1;
@@ -46,8 +48,9 @@ class BBW2SnapshotTest : public BBW2Test, public ::testing::WithParamInterface<S
 
 TEST_P(BBW2SnapshotTest, UpdateRecalculatesTheSidesThatChanged) {
   const SnapshotCase& k = GetParam();
-  const auto unchanged = updatedUnchanged();
+  const auto unchanged = updatedUnchanged(k.firstLength);
   auto c = connection(mainBeam, first, second);
+  c->cttxtFirstL1->SetNumericValue(com::Variant(k.firstLength), -1);
   c->Generate();
   c->struct_->StoreDimensionSnapshot(k.stored, c->ConnectId);
   gUpdateMode = -1;
@@ -68,19 +71,29 @@ TEST_P(BBW2SnapshotTest, UpdateRecalculatesTheSidesThatChanged) {
 INSTANTIATE_TEST_SUITE_P(
     Snapshots, BBW2SnapshotTest,
     ::testing::Values(SnapshotCase{"Unchanged", {400, 300, 300, 0, 0}, false, false},
-                      SnapshotCase{"MainBeamNowSmaller", {500, 300, 300, 0, 0}, true, true},
+                      // Cleats that stand clear of their beams' flanges keep their sets; the clear distances to the
+                      // main beam follow it on every Update. One that does not is refitted.
+                      SnapshotCase{"MainBeamNowSmaller", {500, 300, 300, 0, 0}, false, false},
+                      SnapshotCase{"MainBeamNowSmallerFirstCleatNotClear", {500, 300, 300, 0, 0}, true, false, 250},
                       SnapshotCase{"MainBeamNowTaller", {300, 300, 300, 0, 0}, false, false},
-                      SnapshotCase{"FirstSecondaryNowSmaller", {400, 400, 300, 0, 0}, true, false},
-                      SnapshotCase{"SecondOffsetChanged", {400, 300, 300, 0, 5}, false, true},
+                      // A cleat 250 long stands 25 from either flange of the IPE 300: refitted.
+                      SnapshotCase{"FirstSecondaryNowSmaller", {400, 400, 300, 0, 0}, true, false, 250},
+                      // One 200 long stands 50 clear: kept as it is, as on a deeper beam, which is not
+                      // recalculated (hung from its upper offset, it came back 15 lower on the beam brought back).
+                      SnapshotCase{"FirstSecondaryNowSmallerCleatClear", {400, 400, 300, 0, 0}, false, false},
+                      // The second beam's axis 5 off where it stood: its cleat, placed from the main beam's middle,
+                      // still stands clear of the beam's flanges and keeps its set.
+                      SnapshotCase{"SecondOffsetChanged", {400, 300, 300, 0, 5}, false, false},
                       SnapshotCase{"NoSnapshot", {0, 0, 0, 0, 0}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Generate rebuilds the connection on its members as they are now, as Update does: it compares them with the
 // snapshot stored with the connection and recalculates what changed the same way.
 TEST_F(BBW2SnapshotTest, GenerateRecalculatesAsUpdateDoes) {
-  const auto unchanged = updatedUnchanged();
+  const auto unchanged = updatedUnchanged(250);
   const auto rebuilt = [&](bool update) {
     auto c = connection(mainBeam, first, second);
+    c->cttxtFirstL1->SetNumericValue(com::Variant(250.0), -1);
     c->Generate();
     c->struct_->StoreDimensionSnapshot({500, 300, 300, 0, 0}, c->ConnectId);
     if (update) gUpdateMode = -1;

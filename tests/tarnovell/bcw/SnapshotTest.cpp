@@ -69,17 +69,27 @@ TEST_F(BCWTest, LowerBeamWithAnAngleCleatRefitsTheOffsetsLengthAndRowsToTheNewDe
     double upOff, up, low, length, axes;
     bool rowsFollow;  // the rows on the column leg follow a new length
   };
+  // Each set as the dialog makes it on an IPE 300: the upper offset given, the lower offset and the axis offset
+  // (which places the cleat) adding up to its depth with the cleat 160 long.
   const Case cases[] = {
       // The upper offset 20 is raised to 25 and the cleat shortened under it; the lower offset 60 stays.
       {"upper offset below the flange", 20, 25, 60, 155, 17.5, true},
-      // Both offsets clear: the cleat keeps its length and upper offset, the lower offset takes the change.
-      {"both offsets clear", 40, 40, 40, 160, 0, false},
+      // Where its axis offset (30) puts it the cleat stands 10 below the top, inside the flange and root radius: it
+      // keeps its length and upper offset, the lower offset takes the change.
+      {"upper offset clear, the cleat where it stands not", 40, 40, 40, 160, 0, false},
+      // Centred (axis offset 0), it stands 40 from either flange: the set is kept as it is, as on a deeper beam,
+      // which is not recalculated; hung from its upper offset instead, the cleat came back 15 lower on the IPE 300
+      // brought back.
+      {"the cleat clear where it stands", 70, 70, 70, 160, 0, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     auto c = connection(col2, lower);
     ASSERT_EQ(c->PreGenerateCheck(), 0);
+    set(c->ctLenAng, 160);
     set(c->ctUpOff, k.upOff);
+    set(c->ctLowOff, 300 - 160 - k.upOff);
+    set(c->ctDistAxes, (300 - 160) / 2 - k.upOff);
     const std::string rows = c->ctDistRowEdgeT->Value().toString() + "|" + c->ctDistRows->Value().toString() + "|" +
                              c->ctDistRowEdgeB->Value().toString();
     c->dH1 = 300;

@@ -179,6 +179,42 @@ TEST_F(NDS, BeamToBeamKindsFitTheCleatBetweenTheMinimumEdgeDistances) {
   }
 }
 
+// Where its axis offset puts it, whatever the offsets stored beside it say: the cleat clear of both flanges by at
+// least their thickness and root radius (25 on the test beam), the two-sided kind's axis offset counted from the
+// main member's middle, dOf off the secondary's axis. Nothing is set.
+TEST_F(NDS, ACleatStandsClearByWhereItsAxisOffsetPutsIt) {
+  struct Case {
+    const char* what;
+    int16_t kind;
+    double H, len, ax, dOf;
+    bool clear;
+  };
+  const Case cases[] = {
+      {"centred, 40 either side", 3, 200, 120, 0, 0, true},
+      {"15 up: 25 below the top, the minimum itself", 3, 200, 120, 15, 0, true},
+      {"16 up: 24 below the top", 3, 200, 120, 16, 0, false},
+      {"16 down: 24 above the bottom", 3, 200, 120, -16, 0, false},
+      {"two-sided, 15 up from a secondary 10 below the main member's middle", 4, 200, 120, 5, -10, true},
+      {"two-sided, 16 up from it", 4, 200, 120, 6, -10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeBBW2 conn = connection<FakeBBW2>();
+    auto& m = conn.members;
+    side(m.IDS, m.dHS, m.ctSecUp, m.ctSecLo, m.ctLen, m.ctAxisOf, c.H, 60, c.len);
+    m.ctAxisOf->SetNumericValue(com::Variant(c.ax), -1);
+    boltGroup(m.ctMM, m.ctML, m.ctMR, m.ctMN);
+    boltGroup(m.ctSM, m.ctSL, m.ctSR, m.ctSN);
+    mainMember(m.MasterID, m.dHM, m.ctMainUp, m.ctMainLo, m.dOf, c.dOf);
+    FakeBBW bbwConn = bbw(c.H, c.len, 60);
+    bbwConn.members.ctDistAxes->SetNumericValue(com::Variant(c.ax), -1);
+    const bool clear = c.kind == 4 ? nds().CleatStandsClear(conn, 4) : nds().CleatStandsClear(bbwConn, 3);
+    EXPECT_EQ(clear, c.clear);
+    EXPECT_DOUBLE_EQ(m.ctSecUp->NumericValue(), 60);
+    EXPECT_DOUBLE_EQ(bbwConn.members.ctSecLowOff->NumericValue(), 0);
+  }
+}
+
 TEST_F(NDS, WorkedBeamToBeamCaseSetsMainOffsetsAndRefitsBothBoltGroups) {
   FakeBBW conn = bbw(200, 120, 60);
   nds().NDSRecalcCtrl(conn, true, 3);
