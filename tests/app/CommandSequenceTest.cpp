@@ -507,7 +507,9 @@ std::vector<Sequence> roundTrips() {
   };
   std::vector<Sequence> out;
   for (const SampleType* t : tqtest::allSampleTypes()) {
-    const json& stored = tqtest::storedAsBuilt(*t);
+    // The sample's own record names the members: the table is listed when the test program starts, for every test
+    // it runs, so it plays nothing here.
+    const json stored = tqtest::storedConnectionOf(tqtest::sampleOf(*t), *t);
     const std::size_t count = stored["members"].size();
     for (const Change& c : changes) {
       if (!leftOut(*t, c.step, 1, false))
