@@ -111,6 +111,9 @@ class clZELK_ProfConRibs {
  private:
   struct SidePoints;
   void parallelFlanges(const RibPlane& rp, SidePoints& a, SidePoints& b, double& angleUp, double& angleLow);
+  // One side of a section with parallel flanges: its web face `web`, the corner cuts turned by `sigma` (+1 side A,
+  // -1 side B).
+  void parallelSide(const RibPlane& rp, SidePoints& s, const Plane4& web, double sigma);
   void slopedFlanges(const RibPlane& rp, int32_t code, const Plane4& originPlane, SidePoints& a, SidePoints& b,
                      double& angleUp, double& angleLow);
   void slopedChannel(const RibPlane& rp, SidePoints& b, double& angleUp, double& angleLow);

@@ -117,35 +117,8 @@ struct StraightEnds {
 
 }  // namespace
 
-void clZELK_ProfConRibs::parallelFlanges(const RibPlane& rp, SidePoints& a, SidePoints& b, double& angleUp,
-                                         double& angleLow) {
-  isFlangeCutUp = isFlangeCutLow = false;
-  angleUp = angleLow = 0;
+void clZELK_ProfConRibs::parallelSide(const RibPlane& rp, SidePoints& s, const Plane4& web, double sigma) {
   const double C = CornerCutValue;
-  auto side = [&](SidePoints& s, const Plane4& web, double sigma) {
-    const Plane4 outer = ribMoved(web, Width);
-    Plane4 low = ribMoved(ProfParams->HPlane(1), GapLow);
-    Plane4 up = ribReversed(ribMoved(low, Length));
-    if (GapUp == 0 && GapLow == 0) {
-      up = ribMoved(up, Clearance / 2);
-      low = ribMoved(low, Clearance / 2);
-    }
-    s.OuterUp = geom_->IntersectThreePlanes(rp.plane, outer, up);
-    s.InnerUp = geom_->IntersectThreePlanes(rp.plane, web, up);
-    s.CutUpEnd = ribMovedPoint(s.InnerUp, rp.SideVector, sigma * C);
-    s.CutUpWeb = ribMovedPoint(s.InnerUp, rp.UpVector, -C);
-    s.OuterLow = geom_->IntersectThreePlanes(rp.plane, outer, low);
-    s.InnerLow = geom_->IntersectThreePlanes(rp.plane, web, low);
-    s.CutLowEnd = ribMovedPoint(s.InnerLow, rp.SideVector, sigma * C);
-    s.CutLowWeb = ribMovedPoint(s.InnerLow, rp.UpVector, C);
-  };
-  side(b, ProfParams->VPlane(2), -1);
-  side(a, ProfParams->VPlane(1), 1);
-}
-
-void clZELK_ProfConRibs::parallelChannel(const RibPlane& rp, SidePoints& b, double& angleUp, double& angleLow) {
-  const double C = CornerCutValue;
-  const Plane4 web = ProfParams->VPlane(2);
   const Plane4 outer = ribMoved(web, Width);
   Plane4 low = ribMoved(ProfParams->HPlane(1), GapLow);
   Plane4 up = ribReversed(ribMoved(low, Length));
@@ -153,14 +126,26 @@ void clZELK_ProfConRibs::parallelChannel(const RibPlane& rp, SidePoints& b, doub
     up = ribMoved(up, Clearance / 2);
     low = ribMoved(low, Clearance / 2);
   }
-  b.OuterUp = geom_->IntersectThreePlanes(rp.plane, outer, up);
-  b.InnerUp = geom_->IntersectThreePlanes(rp.plane, web, up);
-  b.CutUpEnd = ribMovedPoint(b.InnerUp, rp.SideVector, -C);
-  b.CutUpWeb = ribMovedPoint(b.InnerUp, rp.UpVector, -C);
-  b.OuterLow = geom_->IntersectThreePlanes(rp.plane, outer, low);
-  b.InnerLow = geom_->IntersectThreePlanes(rp.plane, web, low);
-  b.CutLowEnd = ribMovedPoint(b.InnerLow, rp.SideVector, -C);
-  b.CutLowWeb = ribMovedPoint(b.InnerLow, rp.UpVector, C);
+  s.OuterUp = geom_->IntersectThreePlanes(rp.plane, outer, up);
+  s.InnerUp = geom_->IntersectThreePlanes(rp.plane, web, up);
+  s.CutUpEnd = ribMovedPoint(s.InnerUp, rp.SideVector, sigma * C);
+  s.CutUpWeb = ribMovedPoint(s.InnerUp, rp.UpVector, -C);
+  s.OuterLow = geom_->IntersectThreePlanes(rp.plane, outer, low);
+  s.InnerLow = geom_->IntersectThreePlanes(rp.plane, web, low);
+  s.CutLowEnd = ribMovedPoint(s.InnerLow, rp.SideVector, sigma * C);
+  s.CutLowWeb = ribMovedPoint(s.InnerLow, rp.UpVector, C);
+}
+
+void clZELK_ProfConRibs::parallelFlanges(const RibPlane& rp, SidePoints& a, SidePoints& b, double& angleUp,
+                                         double& angleLow) {
+  isFlangeCutUp = isFlangeCutLow = false;
+  angleUp = angleLow = 0;
+  parallelSide(rp, b, ProfParams->VPlane(2), -1);
+  parallelSide(rp, a, ProfParams->VPlane(1), 1);
+}
+
+void clZELK_ProfConRibs::parallelChannel(const RibPlane& rp, SidePoints& b, double& angleUp, double& angleLow) {
+  parallelSide(rp, b, ProfParams->VPlane(2), -1);
   isFlangeCutUp = isFlangeCutLow = false;
   angleUp = angleLow = 0;
 }

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
@@ -38,7 +39,6 @@ using host::Vector3;
 using BFCFParamPtr = std::shared_ptr<host::ZeLMParamValue>;
 
 inline constexpr const char* kStifAngBFCFTypeKey = "Quistorben#ConStifAngBFCF";
-inline constexpr const char* kStifAngBFCFRecordName = "C_TEST";
 inline constexpr int32_t kStifAngBFCFRegenerationCode = 16;
 
 // Part indexes of what one pass makes.

@@ -129,7 +129,7 @@ void clZELM_ConStifAngBFCF::Generate() {
     if (!hasConnectionPoint) throw com::ComError(com::E_INVALIDARG, "The connection has no connection point");
     Point3 origin{};
     VarToDouble(ConnectionPoint, origin);
-    ConnectID = struct_->CreateConnection(kStifAngBFCFRecordName, kStifAngBFCFTypeKey, origin);
+    ConnectID = struct_->CreateConnection(common::kConnectionRecordName, kStifAngBFCFTypeKey, origin);
   }
   scope.begun = true;
   if (!scope.session->Begin(ConnectID, kStifAngBFCFRegenerationCode)) struct_->SetRepeatRequested(true);

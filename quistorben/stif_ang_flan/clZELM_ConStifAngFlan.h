@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
@@ -30,7 +31,6 @@ namespace quistorben {
 using FlanParamPtr = std::shared_ptr<host::ZeLMParamValue>;
 
 inline constexpr const char* kStifAngFlanTypeKey = "Quistorben#ConStifAngFlan";
-inline constexpr const char* kStifAngFlanRecordName = "C_TEST";
 inline constexpr int32_t kStifAngFlanRegenerationCode = 5;
 
 // One row of the dialog-less parameter table.

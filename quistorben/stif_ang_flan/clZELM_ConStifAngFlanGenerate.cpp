@@ -95,7 +95,7 @@ void clZELM_ConStifAngFlan::Generate() {
     scope.session->StartPass(idc);
   }
   utils->ConnectionOrigin(IDmaster, IdSlave, 2, OriPnt, 2);
-  if (idc == 0) idc = struct_->CreateConnection(kStifAngFlanRecordName, kStifAngFlanTypeKey, OriPnt);
+  if (idc == 0) idc = struct_->CreateConnection(common::kConnectionRecordName, kStifAngFlanTypeKey, OriPnt);
   scope.begun = true;
   if (!scope.session->Begin(idc, kStifAngFlanRegenerationCode)) struct_->SetRepeatRequested(true);
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
@@ -32,7 +33,6 @@ using host::Vector3;
 using StifParamPtr = std::shared_ptr<host::ZeLMParamValue>;
 
 inline constexpr const char* kStifAngHorTypeKey = "Quistorben#ConStifAngHor";
-inline constexpr const char* kStifAngHorRecordName = "C_TEST";
 inline constexpr int32_t kStifAngHorRegenerationCode = 7;
 
 class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHor> {

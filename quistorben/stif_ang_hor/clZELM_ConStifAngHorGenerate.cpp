@@ -59,7 +59,7 @@ void clZELM_ConStifAngHor::Generate() {
   double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0, unusedExtra = 0;
   struct_->SectionDimensionsByName(section, A_vY, A_vPY, A_vZ, A_vPZ, unusedExtra);
 
-  beginRegeneration(scope, kStifAngHorRecordName, kStifAngHorTypeKey, kStifAngHorRegenerationCode);
+  beginRegeneration(scope, common::kConnectionRecordName, kStifAngHorTypeKey, kStifAngHorRegenerationCode);
 
   for (;;) {
     startPass(scope);

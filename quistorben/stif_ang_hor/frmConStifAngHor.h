@@ -18,15 +18,6 @@
 #include "quistorben/stiffener_dialog/StiffenerDialog.h"
 #include "quistorben/stiffener_dialog/StiffenerPlateAngleFields.h"
 
-namespace com {
-class ClassRegistry;
-}
-
-namespace host {
-class ZeLMTemplateService;
-class ZeLMTranslator;
-}  // namespace host
-
 namespace quistorben {
 
 class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStifAngHor>,

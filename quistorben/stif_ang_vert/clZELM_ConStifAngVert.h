@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
@@ -28,7 +29,6 @@ class ClassRegistry;
 namespace quistorben {
 
 inline constexpr const char* kStifAngVertTypeKey = "Quistorben#ConStifAngVert";
-inline constexpr const char* kStifAngVertRecordName = "C_TEST";
 inline constexpr int32_t kStifAngVertRegenerationCode = 6;
 
 using VertParamPtr = std::shared_ptr<host::ZeLMParamValue>;

@@ -49,7 +49,7 @@ void clZELM_ConStifAngVert::Generate() {
   double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0, unusedExtra = 0;
   struct_->SectionDimensionsByName(section, A_vY, A_vPY, A_vZ, A_vPZ, unusedExtra);
 
-  beginRegeneration(scope, kStifAngVertRecordName, kStifAngVertTypeKey, kStifAngVertRegenerationCode);
+  beginRegeneration(scope, common::kConnectionRecordName, kStifAngVertTypeKey, kStifAngVertRegenerationCode);
 
   for (;;) {
     startPass(scope);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
@@ -43,7 +44,6 @@ using StifParam = std::shared_ptr<host::ZeLMParamValue>;
 
 inline constexpr const char* kStifCleBBWTypeKey = "Quistorben#QuistorbenBBW";
 inline constexpr const char* kStifCleBBWDefaultsKey = "Quistorben#ConStifAngBBW";
-inline constexpr const char* kStifCleBBWRecordName = "C_TEST";
 inline constexpr int32_t kStifCleBBWRegenerationCode = 50;
 
 // A contour vertex: x, y and bulge in the plate's own frame.

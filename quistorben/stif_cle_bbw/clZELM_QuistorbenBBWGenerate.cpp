@@ -90,7 +90,7 @@ bool clZELM_QuistorbenBBW::Generate() {
       const Plane4 c = geom->PlaneThroughPoint(MasterPart->EndPointA(), MasterPart->LocalAxis(2));
       OriPnt = geom->IntersectThreePlanes(a, b, c);
     });
-    if (idc == 0 && !step([&] { idc = struct_->CreateConnection(kStifCleBBWRecordName, kStifCleBBWTypeKey, OriPnt); }))
+    if (idc == 0 && !step([&] { idc = struct_->CreateConnection(common::kConnectionRecordName, kStifCleBBWTypeKey, OriPnt); }))
       failure = com::Err().error();
     bool recordOk = false;
     rn.get(recordOk, [&] { return idc != 0 && env.IsValidId(idc); });

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
 
 #include "host/MultipleCopyTarget.h"
@@ -50,7 +51,6 @@ using host::Vector3;
 
 // The type's key in the host model and its regeneration code.
 inline constexpr const char* kBBWTypeKey = "Tarnovell#TarnovellBBW";
-inline constexpr const char* kConnectionRecordName = "C_TEST";
 inline constexpr int32_t kBBWRegenerationCode = 15;
 
 class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, public ConnectionServices {

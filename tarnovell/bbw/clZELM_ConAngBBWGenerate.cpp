@@ -156,7 +156,7 @@ bool clZELM_ConAngBBW::Generate() {
     CleatReferencePoint = geom->FromMemberLocal(IdSlave, local, 0);
   }
 
-  if (idc == 0) idc = struct_->CreateConnection(kConnectionRecordName, kBBWTypeKey, origin);
+  if (idc == 0) idc = struct_->CreateConnection(common::kConnectionRecordName, kBBWTypeKey, origin);
   scope.begun = true;
   if (!scope.session->Begin(idc, kBBWRegenerationCode)) struct_->SetRepeatRequested(true);
 

@@ -3,6 +3,7 @@
 // hands over to the site-connection stage, repeating while the host asks.
 #include <cmath>
 
+#include "common/ConnectionRecord.h"
 #include "common/GenerationScope.h"
 #include "common/StoredValueChecks.h"
 #include "host/DorvApplication.h"
@@ -52,7 +53,7 @@ void clZELM_ConAngBBW2::Generate() {
   if (ConnectId != 0) {
     struct_->SetConnectionPoint(ConnectId, ConnectionPoint);
   } else {
-    ConnectId = struct_->CreateConnection(kConnectionRecordName, kBBW2TypeKey, ConnectionPoint);
+    ConnectId = struct_->CreateConnection(common::kConnectionRecordName, kBBW2TypeKey, ConnectionPoint);
   }
   struct_->SetConnectionMode(ConnectId, 2);
   scope.begun = true;

@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/ConnectionRecord.h"
 #include "platform/com/ClassRegistry.h"
 #include "tarnovell/column_cleat/ColumnCleatConnection.h"
 #include "tarnovell/commands/ColumnCleatValues.h"
@@ -26,7 +27,6 @@ class ZeLMProfileGeometry;
 namespace tarnovell {
 
 inline constexpr const char* kBCFTypeKey = "Tarnovell#TarnovellBCF";
-inline constexpr const char* kBCFRecordName = "C_TEST";
 inline constexpr int32_t kBCFRegenerationCode = 27;
 
 class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAngBCF, NDSConnectionBCF> {

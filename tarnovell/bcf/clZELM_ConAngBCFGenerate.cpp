@@ -81,7 +81,7 @@ bool clZELM_ConAngBCF::Generate() {
   if (gSecondSide == 0) ConPoint = OnBeamWebMidPlane(ConPoint);
   ConnectionPoint = ConPoint;
 
-  if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kBCFRecordName, kBCFTypeKey, ConPoint);
+  if (!env.IsValidId(idc)) idc = struct_->CreateConnection(common::kConnectionRecordName, kBCFTypeKey, ConPoint);
   scope.begun = true;
   column_cleat::RunPasses(*scope.session, *struct_, idc, kBCFRegenerationCode,
                           [&] { generationPass(*scope.session); });

@@ -3,6 +3,7 @@
 // the parts, the bolts and the welds, repeating while the host asks.
 #include <cmath>
 
+#include "common/ConnectionRecord.h"
 #include "common/GenerationScope.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
@@ -39,7 +40,7 @@ void clZELM_TarnovellBCPin::Generate() {
   if (ConnectId != 0) {
     struct_->SetConnectionPoint(ConnectId, ConnectionPoint);
   } else {
-    ConnectId = struct_->CreateConnection("C_TEST", kBCPinTypeKey, ConnectionPoint);
+    ConnectId = struct_->CreateConnection(common::kConnectionRecordName, kBCPinTypeKey, ConnectionPoint);
   }
   ExtensionOfMaster(*PartToExtension, *ExtensionToPart);
 

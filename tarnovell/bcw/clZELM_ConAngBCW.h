@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+#include "common/ConnectionRecord.h"
 #include "platform/com/ClassRegistry.h"
 #include "tarnovell/column_cleat/ColumnCleatConnection.h"
 #include "tarnovell/commands/ColumnCleatValues.h"
@@ -18,7 +19,6 @@
 namespace tarnovell {
 
 inline constexpr const char* kBCWTypeKey = "Tarnovell#TarnovellBCW";
-inline constexpr const char* kBCWRecordName = "C_TEST";
 inline constexpr int32_t kBCWRegenerationCode = 27;
 
 class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAngBCW, NDSConnectionBCW> {

@@ -109,7 +109,7 @@ bool clZELM_ConAngBCW::Generate() {
   }
 
   if (env.IsValidId(idc)) idc = checked(checked(gObjDorv)->Project())->MapConnectionId(idc);
-  if (!env.IsValidId(idc)) idc = struct_->CreateConnection(kBCWRecordName, kBCWTypeKey, ConnectionOrigin);
+  if (!env.IsValidId(idc)) idc = struct_->CreateConnection(common::kConnectionRecordName, kBCWTypeKey, ConnectionOrigin);
   scope.begun = true;
   column_cleat::RunPasses(*scope.session, *struct_, idc, kBCWRegenerationCode,
                           [&] { generationPass(*scope.session); });

@@ -166,7 +166,7 @@ TEST_F(Generate, RefusedBeginRepeatsThePassAndTwoRunsKeepOneConnection) {
   auto c = connection(mainBeam, fromMinusY);
   const int32_t idc = generateTwiceAfterARefusedBegin(*c, fromMinusY, [&](int32_t first) {
     EXPECT_EQ(host.model().connection(first).typeKey, kStifAngFlanTypeKey);
-    EXPECT_EQ(host.model().connection(first).name, kStifAngFlanRecordName);
+    EXPECT_EQ(host.model().connection(first).name, common::kConnectionRecordName);
   });
   EXPECT_EQ(generated(idc, hostsim::ObjectType::ProfilePart).size(), 1u);
   EXPECT_EQ(generated(idc, hostsim::ObjectType::BoltGroup).size(), 2u);
