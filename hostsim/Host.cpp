@@ -3,6 +3,7 @@
 #include "host/ZelkAMacro.h"
 #include "hostsim/AttributeQueries.h"
 #include "hostsim/DorvApplicationImpl.h"
+#include "hostsim/MemberGeometry.h"
 #include "hostsim/PartAttributeViews.h"
 #include "hostsim/PvexApplicationImpl.h"
 #include "hostsim/SectionTable.h"
@@ -75,11 +76,7 @@ int Host::deliverPostedCommands() {
 
 void Host::setMeasurement(int16_t value) { model_.systemVariables["MEASUREMENT"] = com::Variant(value); }
 
-bool Host::metric() const {
-  const com::Variant* v = model_.systemVariables.measurement();
-  if (!v || v->isEmpty()) return false;
-  return v->toDouble() != 0;
-}
+bool Host::metric() const { return !modelIsInch(model_); }
 
 std::shared_ptr<host::DorvApplication> Host::dorvApplication() {
   if (!dorv_) dorv_ = std::make_shared<DorvApplicationImpl>(this);

@@ -205,7 +205,8 @@ class Host {
   std::map<std::tuple<int32_t, int32_t, int16_t>, bool> solverCleatSizeAnswers;
 
   // ---- settings and records ----
-  // "MEASUREMENT": 0 imperial, any other value metric (default metric).
+  // "MEASUREMENT": 0 imperial, any other number metric; absent, empty or no number imperial (`modelIsInch`). A new
+  // host starts metric.
   void setMeasurement(int16_t value);
   bool metric() const;
   std::map<std::string, com::Variant> preferences;   // preference group settings by name

@@ -17,7 +17,7 @@ double ZeLMConnectionUtilsImpl::ToModelLength(double value, int32_t, int16_t) {
   return vb::Round(value, LengthPrecision());
 }
 
-int16_t ZeLMConnectionUtilsImpl::LengthPrecision() { HOSTSIM_CALL(); return modelIsInch(host_.model()) ? 2 : 0; }
+int16_t ZeLMConnectionUtilsImpl::LengthPrecision() { HOSTSIM_CALL(); return common::LengthDecimals(modelIsInch(host_.model())); }
 
 void ZeLMConnectionUtilsImpl::CurrentUcs(std::shared_ptr<host::ZeLMCoordSystem>& ucs) {
   HOSTSIM_CALL();

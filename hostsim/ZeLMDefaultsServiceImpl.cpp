@@ -5,6 +5,7 @@
 #include "hostsim/ZeLMBoltDefinitionImpl.h"
 #include "hostsim/ZeLMParamSetImpl.h"
 #include "common/BoltGroupRules.h"
+#include "common/DrawingUnits.h"
 #include "platform/com/vb.h"
 
 namespace hostsim {
@@ -97,7 +98,7 @@ void ZeLMDefaultsServiceImpl::RefitBoltColumns(const std::shared_ptr<host::ZeLMP
   HOSTSIM_CALL();
   if (!middle || !edge1 || !edge2) throwInvalidArg("RefitBoltColumns: missing parameter");
   const bool imperial = !host_->metric();
-  const int16_t prec = precision != 0 ? precision : int16_t(imperial ? 2 : 0);
+  const int16_t prec = precision != 0 ? precision : common::LengthDecimals(imperial);
   std::vector<double> spacing;
   int16_t k = -1;
   middle->ParseSpacingList(middle->Value(), spacing, k);
