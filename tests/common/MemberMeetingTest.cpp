@@ -11,6 +11,7 @@
 #include "host/ZeLMServiceFactory.h"
 #include "hostsim/Host.h"
 #include "common/MemberMeeting.h"
+#include "tests/support/ModelFixtures.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ class SecondaryEnd : public ::testing::TestWithParam<EndCase> {};
 // The main beam: IPE 400 along world X from 0 to 6000, its depth from z -200 to 200, its flange edges at y -90 and 90.
 TEST_P(SecondaryEnd, MeetsTheMainBeamWithinItsLengthAndSectionOrWithinTheReach) {
   hostsim::Host host;
-  hostsim::MemberRecord m;
-  m.section = "IPE 400";
-  m.start = {0, 0, 0};
-  m.end = {6000, 0, 0};
-  const int32_t main = host.model().createMember(m);
+  const int32_t main = testsupport::addMember(host, "IPE 400", {0, 0, 0}, {6000, 0, 0});
   std::shared_ptr<host::ZeLMServiceFactory> env = host.newServiceFactory();
   std::shared_ptr<host::ZeLMProfileGeometry> g = env->NewProfileGeometry();
   g->Load(main, 0);
@@ -78,11 +75,7 @@ namespace {
 // The reach is the secondary's own depth: the distance between its outer flange faces.
 TEST(FitReach, IsTheSecondarysDepth) {
   hostsim::Host host;
-  hostsim::MemberRecord m;
-  m.section = "IPE 300";
-  m.start = {0, 0, 0};
-  m.end = {0, 5000, 1000};
-  const int32_t beam = host.model().createMember(m);
+  const int32_t beam = testsupport::addMember(host, "IPE 300", {0, 0, 0}, {0, 5000, 1000});
   std::shared_ptr<host::ZeLMServiceFactory> env = host.newServiceFactory();
   std::shared_ptr<host::ZeLMProfileGeometry> g = env->NewProfileGeometry();
   g->Load(beam, 0);

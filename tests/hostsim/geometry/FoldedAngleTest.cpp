@@ -29,11 +29,7 @@ class FoldedAngle : public ::testing::Test {
   hostsim::ZeLMStructureServiceImpl s{host};
 
   int32_t addMember(const std::string& section, Point3 a, Point3 b) {
-    hostsim::MemberRecord rec;
-    rec.section = section;
-    rec.start = a;
-    rec.end = b;
-    return host.model().createMember(rec);
+    return testsupport::addMember(host, section, a, b);
   }
   // A BFL 8x90 cleat against the web of a HEA 300 along world X (web face y = 4.25) and the web of an IPE 200
   // along world Y at x 3000 (web face x = 3002.8): created at the free edge of the leg on the main web, at

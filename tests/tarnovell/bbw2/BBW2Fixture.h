@@ -60,8 +60,9 @@ class BBW2Test : public tarnovelltest::BoundCommandTest {
     return a;
   }
 
-  // A registered connection object on a qualified triple, four rolled-angle cleats, bolted on both legs.
-  std::shared_ptr<clZELM_ConAngBBW2> connection(int32_t m, int32_t s1, int32_t s2, const std::string& cleat = "L 90x9") {
+  // A connection object on a triple its accessor qualified, given what the accessor derived as the commands give it;
+  // its parameters not yet registered.
+  std::shared_ptr<clZELM_ConAngBBW2> qualifiedConnection(int32_t m, int32_t s1, int32_t s2) {
     auto a = accessor(m, s1, s2);
     EXPECT_EQ(a->PreGenerate(), -1);
     auto c = std::make_shared<clZELM_ConAngBBW2>();
@@ -72,6 +73,12 @@ class BBW2Test : public tarnovelltest::BoundCommandTest {
     c->SodirectSlaveY = a->SodirectSlaveY;
     c->FirstSlaveIsPerpendicular = a->FirstSlaveIsPerpendicular;
     c->SecondSlaveIsPerpendicular = a->SecondSlaveIsPerpendicular;
+    return c;
+  }
+
+  // A registered connection object on a qualified triple, four rolled-angle cleats, bolted on both legs.
+  std::shared_ptr<clZELM_ConAngBBW2> connection(int32_t m, int32_t s1, int32_t s2, const std::string& cleat = "L 90x9") {
+    auto c = qualifiedConnection(m, s1, s2);
     c->initWithOutForm();
     sections(*c, cleat);
     c->cttxtFirstL1->SetNumericValue(com::Variant(200.0), -1);

@@ -71,14 +71,7 @@ TEST_F(BBW2EntryTest, CopyBoltsWithItsSourcesBolts) {
   const int32_t m2 = addMember("IPE 400", {0, 0, 3000}, {6000, 0, 3000});
   const int32_t a2 = addMember("IPE 300", {3000, -5000, 3000}, {3000, -4.3, 3000});
   const int32_t b2 = addMember("IPE 300", {3000, 4.3, 3000}, {3000, 5000, 3000});
-  auto a = accessor(m2, a2, b2);
-  ASSERT_EQ(a->PreGenerate(), -1);
-  auto c = std::make_shared<clZELM_ConAngBBW2>();
-  c->MasterID = m2;
-  c->FirstSlaveID = a2;
-  c->SecondSlaveID = b2;
-  c->ConnectionPoint = a->ConnectionPoint;
-  c->SodirectSlaveY = a->SodirectSlaveY;
+  auto c = qualifiedConnection(m2, a2, b2);
   c->initWithOutForm();
   int32_t newCon = 0, from = source;
   c->onCopy(newCon, from);

@@ -14,6 +14,7 @@
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "platform/com/vb.h"
 #include "tarnovell/geometry/clZELM_NDS.h"
+#include "tests/support/ModelFixtures.h"
 
 using namespace tarnovell;
 
@@ -80,13 +81,7 @@ class NDS : public ::testing::Test {
     mainBeam = member("IPE 300", 1000);
   }
 
-  int32_t member(const char* section, double y) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = {0, y, 0};
-    m.end = {3000, y, 0};
-    return host.model().createMember(m);
-  }
+  int32_t member(const char* section, double y) { return testsupport::addMember(host, section, {0, y, 0}, {3000, y, 0}); }
 
   ParamPtr param(const com::Variant& v) {
     ParamPtr p = env->NewParamValue();

@@ -14,6 +14,7 @@
 #include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Host.h"
 #include "tarnovell/geometry/clZELM_PartAngle.h"
+#include "tests/support/ModelFixtures.h"
 
 using namespace tarnovell;
 using hostsim::PlateRecord;
@@ -39,13 +40,7 @@ class PartAngleTest : public ::testing::Test {
   }
   std::shared_ptr<clZELM_PartAngle> reader() { return std::make_shared<clZELM_PartAngle>(binding()); }
 
-  int32_t member(const std::string& section, Point3 a, Point3 b) {
-    hostsim::MemberRecord m;
-    m.section = section;
-    m.start = a;
-    m.end = b;
-    return host.model().createMember(m);
-  }
+  int32_t member(const std::string& section, Point3 a, Point3 b) { return testsupport::addMember(host, section, a, b); }
   int32_t ipe300() { return member("IPE 300", {0, 0, 0}, {1000, 0, 0}); }
 
   // A welded beam along world X: plate 0 the lower flange (z 0..10), plate 1 the upper flange (z 290..300, normal
