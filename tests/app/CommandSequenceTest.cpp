@@ -440,11 +440,6 @@ bool leftOut(const SampleType& t, Step change, std::size_t member, bool inches) 
       // back.
       {"BCW2", Step::Resize, 1, false},
       {"BCW2", Step::Resize, 2, false},
-      // StifCleBBW: turned 10 degrees in plan and brought back, its stiffener plate's stored 9 (the chamfer) is 22
-      // where the build before the turn stored 21 (raised to the root radius over the cosine of the turn, kept on
-      // the square pair), and the plate's outline and its welds move 1 mm with it.
-      {"StifCleBBW", Step::Turn, 1, false},
-      {"StifCleBBW", Step::Turn, 1, true},
       // BBW: the main beam made larger or smaller and back, stored 10 and 11 (the main-beam offsets, shown only) are
       // 86.5 or 67.3 where the sample stores 10 (the same parts).
       {"BBW", Step::Resize, 0, false},
