@@ -33,6 +33,7 @@ clZELM_NDS::clZELM_NDS(host::PvexDocument& doc) {
   const bool metric = !common::InchesMeasurement(doc.GetVariable(common::kMeasurementVariable));
   precision1_ = metric ? 0 : 2;
   precision2_ = metric ? 1 : 2;
+  inches_ = !metric;
 }
 
 void clZELM_NDS::NDSGetProfData(NDSConnection& conn, int32_t id, double& dFlTh, double& dRa, double& dWeb) {
@@ -175,7 +176,7 @@ void clZELM_NDS::NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t i
   const auto Len = [&] { return valueOf(s.ctLen); };
 
   // Keep the upper offset and the length; the lower offset takes the change.
-  setValue(s.ctLo, (H - Len()) - Up(), kKeepPrecision);
+  setValue(s.ctLo, common::DerivedLengthAsShown((H - Len()) - Up(), inches_), kKeepPrecision);
   if (iTyp == 2)
     setValue(s.ctAx, -common::DerivedLengthInRecount((H - Len()) / 2 - Lo() + m.dOf), kKeepPrecision);
   else

@@ -447,9 +447,6 @@ bool leftOut(const SampleType& t, Step change, std::size_t member, bool inches) 
       // hole 0.03 in. across the edge of the secondary's web.
       {"BBW", Step::Resize, 1, true},
       {"BCW", Step::Resize, 1, true},
-      // BCF in inches: the recalculation on the beam brought back stores its lower offset 3.911 where the dialog
-      // stored 3.91 (the figure the dialog shows, from the axis distance; the recalculation keeps the upper offset).
-      {"BCF", Step::Resize, 1, true},
       // BCW2 in inches: the Update on the beam made deeper (step 4) lays a hole 0.2 in. across the edge of a cleat.
       {"BCW2", Step::Resize, 1, true},
   };
