@@ -42,19 +42,17 @@ namespace {
 
 // The recalculation of NDSCalc against the stored main height, secondary height and axis difference s0, s1, s2.
 void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) {
-  // Members as they were: nothing to recalculate, and no recalculator (it reads the drawing's units) to make.
   const bool mainChanged = ShallowerThanSnapshot(c.dHM, s0) || MovedFromSnapshot(c.dOf, s2);
-  if (!mainChanged && !ShallowerThanSnapshot(c.dHS, s1)) return;
+  const bool changed = mainChanged || ShallowerThanSnapshot(c.dHS, s1);
   com::ResumeNext rn;
   // On the stack: it only holds the drawing's units.
   std::optional<clZELM_NDS> nds;
   rn([&] { nds.emplace(*checked(gActiveDoc)); });
   if (!nds) return;
   // A cleat that still stands clear of the secondary's flanges keeps the set as it is, as on a deeper secondary
-  // (`CleatStandsClear`); only the main-beam offsets follow a main beam that changed.
-  bool clear = false;
-  rn.get(clear, [&] { return nds->CleatStandsClear(c, 3); });
-  if (clear && !mainChanged) return;
+  // (`CleatStandsClear`).
+  bool clear = true;
+  if (changed) rn.get(clear, [&] { return nds->CleatStandsClear(c, 3); });
   double length = 0;
   rn.get(length, [&] { return c.ctLenAng->NumericValue(); });
   rn.get(length, [&] { return CleatExtent(gMacroEnv, c.ctTypAng->Value().toString(), length); });
@@ -62,6 +60,9 @@ void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) 
   rn.get(axes, [&] { return c.ctDistAxes->NumericValue(); });
   int32_t master = c.IDmaster;
   int16_t kind = 3;
+  // The main-beam offsets are shown figures of the members and the cleat, worked out on every rebuild: worked out
+  // only when the main beam changed, a main beam made larger and brought back kept the larger one's (86.5 where the
+  // set stored 10).
   rn([&] { nds->NDSVerifMasterOffsets(c, master, c.ctMainUpOff, c.ctMainLowOff, c.dHM, length, axes, c.dOf, kind); });
   if (!clear) rn([&] { nds->NDSRecalcCtrl(c, true, 3); });
 }

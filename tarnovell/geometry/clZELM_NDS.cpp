@@ -62,8 +62,9 @@ void clZELM_NDS::NDSVerifMasterOffsets(NDSConnection& conn, int32_t& idMaster, P
     up = (dHM - 2 * tf - dLen) / 2 - dAxOf;
     lo = (dHM - 2 * tf - dLen) / 2 + dAxOf;
   }
-  rn([&] { setValue(ctMainUp, common::DerivedLengthInRecount(up), kKeepPrecision); });
-  rn([&] { setValue(ctMainLo, common::DerivedLengthInRecount(lo), kKeepPrecision); });
+  // Shown figures: written as the dialog writes them, so that an OK and the next rebuild store the same.
+  rn([&] { setValue(ctMainUp, common::DerivedLengthAsShown(up, inches_), kKeepPrecision); });
+  rn([&] { setValue(ctMainLo, common::DerivedLengthAsShown(lo, inches_), kKeepPrecision); });
 }
 
 void clZELM_NDS::NDSVerifAxisOffsets(ParamPtr& ctAx, double& dH, double& dLen, double& dUp, double& dLo,

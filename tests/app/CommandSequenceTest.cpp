@@ -440,9 +440,6 @@ bool leftOut(const SampleType& t, Step change, std::size_t member, bool inches) 
       // back.
       {"BCW2", Step::Resize, 1, false},
       {"BCW2", Step::Resize, 2, false},
-      // BBW: the main beam made larger or smaller and back, stored 10 and 11 (the main-beam offsets, shown only) are
-      // 86.5 or 67.3 where the sample stores 10 (the same parts).
-      {"BBW", Step::Resize, 0, false},
       // BBW, BCW in inches: the Modify with an edit after the round trip (step 9) lays a
       // hole 0.03 in. across the edge of the secondary's web.
       {"BBW", Step::Resize, 1, true},
