@@ -435,11 +435,6 @@ bool leftOut(const SampleType& t, Step change, std::size_t member, bool inches) 
     bool inches;
   };
   static const Row rows[] = {
-      // BCW2: a beam made deeper or shallower and back, stored 140 (the symmetry switch) is False where it was True
-      // (the same parts): the Update clears it on beams no longer alike, as the dialog does, and nothing brings it
-      // back.
-      {"BCW2", Step::Resize, 1, false},
-      {"BCW2", Step::Resize, 2, false},
       // BBW, BCW in inches: the Modify with an edit after the round trip (step 9) lays a
       // hole 0.03 in. across the edge of the secondary's web.
       {"BBW", Step::Resize, 1, true},
