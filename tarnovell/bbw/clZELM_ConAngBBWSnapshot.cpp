@@ -1,6 +1,6 @@
 // The member dimensions stored with a connection and the parameters that depend on them: current heights and axis
 // offset, the comparison with the stored snapshot on Update, the recalculation when a member became lower or the
-// axes moved, and the refit of the main-beam offsets and the cope gap on Generate.
+// axes moved, the main-beam offsets on every rebuild, and the refit of the cope gap on Generate.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -98,28 +98,12 @@ void clZELM_ConAngBBW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   recalculateIfChanged(*this, snapshotEntry(vDim, 0), snapshotEntry(vDim, 1), snapshotEntry(vDim, 2));
 }
 
-void clZELM_ConAngBBW::RefitMainOffsets() {
+void clZELM_ConAngBBW::RefitCopeGap() {
   com::ResumeNext rn;
   int16_t precision = 0;
   rn([&] {
     if (common::DrawingInInches()) precision = 2;
   });
-  double zl = 0, zu = 0, f = 0, tf = 0;
-  rn([&] {
-    Point3 a{}, b{}, c{}, d{};
-    double vY = 0, vPY = 0;
-    struct_->MemberSectionGeometry(IDmaster, a, b, c, d, vY, vPY, zu, zl);
-  });
-  rn.get(f, [&] { return struct_->MemberScaleFactor(IDmaster); });
-  rn.get(tf, [&] { return struct_->MemberFlangeThickness(IDmaster) * f; });
-  zl *= f;
-  zu *= f;
-  double L = 0, A = 0;
-  rn.get(L, [&] { return ctLenAng->NumericValue(); });
-  rn.get(A, [&] { return ctDistAxes->NumericValue(); });
-  const double half = (zl + zu) / 2 - tf - L / 2;
-  rn([&] { ctMainUpOff->SetNumericValue(com::Variant(common::DerivedLengthInRecount(half - A)), precision); });
-  rn([&] { ctMainLowOff->SetNumericValue(com::Variant(common::DerivedLengthInRecount(half + A)), precision); });
 
   // The cope gap follows the height of the secondary beam's axis in the main beam's frame. That height is taken
   // into the gap once: a rebuild only moves the gap by how far the axes moved since the connection was stored, so
