@@ -113,6 +113,7 @@ void frmConStifAngFlan::wireEvents() {
   on(txtColEdgeMB->Change, &frmConStifAngFlan::txtColEdgeMB_Change);
   on(txtLenAng->Change, &frmConStifAngFlan::txtLenAng_Change);
   on(txtAngGap->Change, &frmConStifAngFlan::txtAngGap_Change);
+  on(txtGap->Change, &frmConStifAngFlan::txtGap_Change);
   on(cboTypAng->Change, &frmConStifAngFlan::cboTypAng_Change);
   on(cboBoltDiam->Change, &frmConStifAngFlan::cboBoltDiam_Change);
   on(cboGrade->Change, &frmConStifAngFlan::cboGrade_Change);
