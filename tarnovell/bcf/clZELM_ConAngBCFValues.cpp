@@ -3,7 +3,9 @@
 // their bolts and the sections a built cleat needs.
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 
-#include "platform/com/vb.h"
+#include <cmath>
+#include <vector>
+
 #include "common/BoltGroupRules.h"
 #include "common/StoredValueChecks.h"
 #include "common/geometry/vector_helpers.h"
@@ -12,8 +14,8 @@
 #include "host/ZeLMProfileGeometry.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
+#include "platform/com/vb.h"
 #include "tarnovell/commands/ModuleState.h"
-#include <cmath>
 
 namespace tarnovell {
 
@@ -175,12 +177,22 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedUnderFoldedLegs(const CleatP
   const common::AcuteFold fold = AcuteFoldOfPair();
   if (!(fold.opening < Pi / 2 - common::kFoldSquareTolerance)) return std::nullopt;
   const double onColumn = num(ctLenFlAng), onBeam = num(cttxtLen2FlAng);
-  // Each cleat's column bolts are measured from its own heel; the beam's are one line through both cleats (its hole
-  // as the generator cuts it: the column set's hole for the column bolts).
+  // Each cleat's column bolts are laid from the toe's edge, their spacings back towards its own heel; the beam's from
+  // the heel's edge, one line through both cleats (each hole as the generator cuts it: the column set's hole for the
+  // column bolts).
+  std::shared_ptr<host::ZeLMParamValue> parser = checked(checked(gMacroEnv)->NewParamValue());
+  const auto spacings = [&](const ParamPtr& list) {
+    std::vector<double> d;
+    int16_t last = -1;
+    parser->ParseSpacingList(com::Variant(text(list)), d, last);
+    double sum = 0;
+    for (int16_t i = 0; i <= last && static_cast<std::size_t>(i) < d.size(); ++i) sum += d[static_cast<std::size_t>(i)];
+    return sum;
+  };
   if (columnSides)
-    if (auto r = common::RefusedUnderFoldedLeg("Web cleat bolts on the column, columns", num(ctDistColLWAng),
-                                               common::FoldedLegOverhang(fold.opening, onBeam, shape.height),
-                                               num(ctHoleDiamFAng)))
+    if (auto r = common::RefusedUnderFoldedLeg(
+            "Web cleat bolts on the column, columns", onColumn - num(ctDistColRWAng) - spacings(ctDistColWAng),
+            common::FoldedLegOverhang(fold.opening, onBeam, shape.height), num(ctHoleDiamFAng)))
       return r;
   if (!beamSides) return std::nullopt;
   constexpr const char* kBeamColumns = "Web cleat bolts on the beam, columns";
@@ -188,7 +200,6 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedUnderFoldedLegs(const CleatP
           kBeamColumns, num(ctDistColEdgeLW),
           common::FoldedLegOverhang(fold.opening, onColumn, shape.height) + fold.ahead, num(ctHoleDiamW)))
     return r;
-  std::shared_ptr<host::ZeLMParamValue> parser = checked(checked(gMacroEnv)->NewParamValue());
   return common::RefusedBoltLine(kBeamColumns, "leg", num(ctDistColEdgeLW), text(ctDistColMW), *parser,
                                  onBeam - fold.behind, num(ctHoleDiamW));
 }
