@@ -283,14 +283,18 @@ void raisePending() {
 
 }  // namespace
 
-void clZELM_QuistorbenBBW::onGen() {
-  exchange(idc, -1, false);
-  refuseUnusableStoredValues();
-  takeStoredBoltData();
+void clZELM_QuistorbenBBW::generateAndFinish() {
   if (beforeGenerate) beforeGenerate();
   if (!Generate()) return raisePending();
   exchange(idc, 0, false);
   struct_->FinishConnection(idc);
+}
+
+void clZELM_QuistorbenBBW::onGen() {
+  exchange(idc, -1, false);
+  refuseUnusableStoredValues();
+  takeStoredBoltData();
+  generateAndFinish();
 }
 
 void clZELM_QuistorbenBBW::onMCopy() {
@@ -298,10 +302,7 @@ void clZELM_QuistorbenBBW::onMCopy() {
   refuseUnusableStoredValues();
   takeStoredBoltData();
   idc = 0;
-  if (beforeGenerate) beforeGenerate();
-  if (!Generate()) return raisePending();
-  exchange(idc, 0, false);
-  struct_->FinishConnection(idc);
+  generateAndFinish();
 }
 
 void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
@@ -312,10 +313,7 @@ void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   // The copy bolts with the copied connection's bolts, as an Update of it would.
   takeStoredBoltData();
   idc = 0;
-  if (beforeGenerate) beforeGenerate();
-  if (!Generate()) return raisePending();
-  exchange(idc, 0, false);
-  struct_->FinishConnection(idc);
+  generateAndFinish();
 }
 
 bool clZELM_QuistorbenBBW::generateForDialog(com::ResumeNext& rn, std::optional<com::ComError>& failure) {
