@@ -118,6 +118,8 @@ std::vector<EditCase> cases() {
       row(kCleBBW, kSquare, "Length", "dialog set txtWidth 90"),
       row(kCleBBW, kSquare, "Section", "dialog choose cboThick 15"),
       row(kCleBBW, kPlan30, "Length", "dialog set txtWidth 90"),
+      row(kCleBBW, kPlan30, "Section", "dialog choose cboThick 15"),
+      row(kCleBBW, kPlan30, "Gap", "dialog set txtGap 20"),
       row(kBFCF, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBFCF, kSquare, "Section", "dialog choose cboTypAng L 100x10"),
   };
