@@ -137,12 +137,8 @@ double frmConAngBCW::lineLength(Line line) { return lineSpec(line).bound(); }
 common::BoltLine frmConAngBCW::countedLine(const LineSpec& l, Line line) {
   auto& c = *Conn;
   common::BoltLine counted;
-  counted.count = l.count;
-  counted.first = l.first;
-  counted.list = l.list;
-  counted.last = l.second;
-  counted.extent = l.bound;
-  counted.edited = l.marker;
+  counted.count = l.count, counted.extent = l.bound, counted.edited = l.marker;
+  counted.first = l.first, counted.list = l.list, counted.last = l.second;
   // Each line's holes as the generator cuts them: the web cleats' beam legs and the flange cleats' beam legs have
   // their own, the legs on the column the column set's.
   const ParamPtr& hole = l.family == LineFamily::BeamWeb                          ? c.ctHoleDiamB
