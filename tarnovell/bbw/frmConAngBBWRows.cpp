@@ -29,6 +29,7 @@ frmConAngBBW::RowLeg frmConAngBBW::rowLeg(bool mainLeg) {
   // A default group spans the cleat's length (for a bent plate as well), held still while it is written.
   leg.heldSpan = Conn->ctLenAng.get();
   leg.defaultSpan = [length = Conn->ctLenAng] { return length->NumericValue(); };
+  leg.hole = [hole = mainLeg ? Conn->ctHoleDiamM : Conn->ctHoleDiam] { return hole->NumericValue(); };
   return leg;
 }
 

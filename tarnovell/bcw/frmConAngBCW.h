@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog/BoltLine.h"
 #include "tarnovell/bcw/clZELM_ConAngBCW.h"
 #include "tarnovell/column_cleat/ColumnCleatDialog.h"
 
@@ -184,6 +185,8 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   static void endCommand();
   struct LineSpec;
   LineSpec lineSpec(Line line);
+  // The line as the shared count rule reads it (its edges, extent, the edge typed last and its holes).
+  common::BoltLine countedLine(const LineSpec& l, Line line);
   void buildControls();
   void wireEvents();
   com::Variant openDialog(bool imperial);

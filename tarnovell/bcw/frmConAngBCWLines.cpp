@@ -134,6 +134,20 @@ frmConAngBCW::LineSpec frmConAngBCW::lineSpec(Line line) {
 
 double frmConAngBCW::lineLength(Line line) { return lineSpec(line).bound(); }
 
+common::BoltLine frmConAngBCW::countedLine(const LineSpec& l, Line line) {
+  auto& c = *Conn;
+  common::BoltLine counted;
+  counted.count = l.count, counted.extent = l.bound, counted.edited = l.marker;
+  counted.first = l.first, counted.list = l.list, counted.last = l.second;
+  // Each line's holes as the generator cuts them: the web cleats' beam legs and the flange cleats' beam legs have
+  // their own, the legs on the column the column set's.
+  const ParamPtr& hole = l.family == LineFamily::BeamWeb                          ? c.ctHoleDiamB
+                         : line == Line::FRows || line == Line::FCols ? c.cttxtHoleDiamF
+                                                                      : c.ctHoleDiam;
+  counted.hole = [hole] { return hole->NumericValue(); };
+  return counted;
+}
+
 void frmConAngBCW::countChanged(Line line) {
   if (!Conn) return;
   auto self = enterCall();
@@ -174,7 +188,9 @@ void frmConAngBCW::countChanged(Line line) {
       for (const auto& p : {l.first, l.list, l.second}) p->InputFlag(false);
       return;
     }
+    const double first = l.first->NumericValue(), second = l.second->NumericValue();
     common::listFollowsCount(*l.count, *l.list, n);
+    common::spreadWhereHolesBreakOut(countedLine(l, line), n, first, second, uniPrec);
   }
   if (CanUpdate) listChanged(line);
 }

@@ -99,6 +99,19 @@ common::BoltLine frmConAngBCW2::solverLine(int i, int side) {
   };
   // The count follows the list before the edges are balanced.
   l.countBeforeEdges = true;
+  // Each beam's web and flange lines have their cleats' hole, the column's lines the column set's.
+  static constexpr const char* kHoles[] = {"CTtxtHoleDiamB1", "CTtxtHoleDiamB2", "CTtxtHoleDiamF1", "CTtxtHoleDiamF2"};
+  const std::string hole = i < 8 ? kHoles[i / 2] : "cttxtHoleDiam";
+  l.hole = [this, hole] {
+    com::ResumeNext rn;
+    double d = 0;
+    rn.get(d, [&] {
+      const auto p = checked(checked(Conn)->byName(hole));
+      p->FromControl(true);
+      return p->NumericValue();
+    });
+    return d;
+  };
   return l;
 }
 

@@ -12,6 +12,7 @@
 #include "tests/app/BBWSampleHost.h"
 #include "tests/app/NewConnectionFields.h"
 #include "tests/app/StoredSetCommand.h"
+#include "tests/support/ModelCheck.h"
 
 namespace {
 
@@ -137,6 +138,48 @@ TEST(FieldLayoutCommands, OkRefusesAndKeepsTheDialogDefineNewSavesTheLayout) {
   ASSERT_TRUE(t.dialogOpen());
   EXPECT_TRUE(t.dump() != before) << "the defaults were not saved";
   t.closeDialog();
+}
+
+// ---- one bolt more from the spin button ----
+
+// Every type's count rule is one: a line whose last spacing, copied, would stand its end holes on the cleat's ends
+// (30 / 60 / 30 over a 120 cleat becoming 0 / 60 60 / 0) spreads its distances between the edges it had, and OK
+// builds the three rows soundly.
+struct SpinCase {
+  const char* name;
+  const char* scene;
+  const char* type;
+  std::vector<const char*> picks;
+  std::vector<std::pair<const char*, std::string>> fields;  // a 120 cleat, as the user types it
+  const char* spin;
+  const char *first, *list, *last, *ok;
+};
+
+TEST(SpinUpOnAFullLine, SpreadsTheRowsBetweenTheEdgesTheyHad) {
+  const SpinCase rows[] = {
+      {"BBW", "bbw.json", "Tarnovell1.TarnovellBBW", {"MB", "S2"}, {{"txtLenAng", "120"}}, "spnRows", "txtRowEdgeT",
+       "txtDistRows", "txtRowEdgeB", "btnOK"},
+      {"BCW", "bcw.json", "Tarnovell1.TarnovellBCW", {"COL5", "B5"}, {{"txtLenAng", "120"}}, "spnNumRows",
+       "txtRowEdgeT", "txtDistRows", "txtRowEdgeB", "btnOK"},
+      {"BCW2", "bcw2.json", "Tarnovell1.TarnovellBCW2", {"C2", "B3", "B4"}, {{"txtL1AngleSide1", "120"}},
+       "spnNumRowsB1", "txtUpSideWeb1", "txtCenterSideWeb1", "txtBotSideWeb1", "cmdOK"},
+  };
+  for (const SpinCase& r : rows) {
+    SCOPED_TRACE(r.name);
+    tqtest::TypeSampleHost t(tqtest::sampleScene(r.scene), r.type);
+    t.openCreate(t.ids(r.picks));
+    if (r.type == std::string("Tarnovell1.TarnovellBCW")) t.uiAction(forms::act::choose("cboTypAng", "L 80x8"));
+    t.fill(r.fields);
+    ASSERT_EQ(t.shownText(r.list), "60");
+    t.uiAction(forms::act::spinUp(r.spin));
+    EXPECT_EQ(t.shownText(r.first), "30");
+    EXPECT_EQ(t.shownText(r.list), "30 30");
+    EXPECT_EQ(t.shownText(r.last), "30");
+    t.click(r.ok);
+    EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
+    EXPECT_TRUE(tqtest::unsound(tqtest::checkModel(t.host)).empty())
+        << tqtest::listed(tqtest::unsound(tqtest::checkModel(t.host)));
+  }
 }
 
 }  // namespace

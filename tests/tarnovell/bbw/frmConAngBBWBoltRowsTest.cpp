@@ -38,12 +38,14 @@ TEST_F(BoltRowsTest, DefaultGroupSharesTheLengthAsTheTableSays) {
 }
 
 TEST_F(BoltRowsTest, ListFollowsACountChangedByOne) {
+  // A copy of the 60 would stand the end rows on the cleat's ends (30 / 60 60 / -30): the rows spread between the
+  // edges they had.
   type(dlg->txtRows, "3");
-  EXPECT_EQ(text(dlg->txtDistRows), "60 60");
-  EXPECT_EQ(text(dlg->txtRowEdgeB), "-30") << "the top edge is kept, the bottom takes the remainder unbounded";
-  type(dlg->txtRows, "2");
-  EXPECT_EQ(text(dlg->txtDistRows), "60");
+  EXPECT_EQ(text(dlg->txtDistRows), "30 30");
   EXPECT_EQ(text(dlg->txtRowEdgeB), "30");
+  type(dlg->txtRows, "2");
+  EXPECT_EQ(text(dlg->txtDistRows), "30");
+  EXPECT_EQ(text(dlg->txtRowEdgeB), "60") << "the top edge is kept, the bottom takes the remainder";
   type(dlg->txtRows, "1");
   EXPECT_EQ(text(dlg->txtDistRows), "");
   EXPECT_EQ(text(dlg->txtRowEdgeT), "30");
@@ -69,7 +71,7 @@ TEST_F(BoltRowsTest, CountTextsTheListCannotFollowAreClampedOrWrittenBack) {
     const char* count;
   };
   const Case cases[] = {{"", "", "1"},      {"abc", "", "1"},     {"0", "", "1"},       {"-3", "", "1"},
-                        {"250", "60", "2"}, {"5", "60", "2"},     {"2.5", "60", "2"},   {"3abc", "60 60", "3"}};
+                        {"250", "60", "2"}, {"5", "60", "2"},     {"2.5", "60", "2"},   {"3abc", "30 30", "3"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     type(dlg->txtDistRows, "60");

@@ -112,7 +112,7 @@ TEST_F(OptionsTest, SpinButtonsStepTheirFieldsWithinTheirLimits) {
   type(dlg->txtRowsM, "3");
   dlg->SpinButton5->userSpinUp();
   EXPECT_EQ(text(dlg->txtRowsM), "4");
-  EXPECT_EQ(text(dlg->txtDistRowsM), "60 60 60");
+  EXPECT_EQ(text(dlg->txtDistRowsM), "20 20 20") << "spread between the edges, never past the cleat's ends";
   dlg->spnColumns->userSpinDown();
   EXPECT_EQ(text(dlg->txtColumns), "1");
   EXPECT_EQ(text(dlg->txtDistColM), "");

@@ -100,13 +100,14 @@ TEST_F(BoltLinesTest, BeamWebListFollowsACountOneStepAwayAndSnapsBackOtherwise) 
   auto& c = *dlg->Conn;
   type(dlg->txtBDistRows, "30 30");
   ASSERT_EQ(text(dlg->txtNumRowsB), "3");
+  // A copy of the 30 would cut the end holes across the cleat's ends: the rows spread between the edges they had.
   type(dlg->txtNumRowsB, "4");
-  EXPECT_EQ(c.ctDistRowsB->Value().toString(), "30 30 30");
+  EXPECT_EQ(c.ctDistRowsB->Value().toString(), "20 20 20");
   type(dlg->txtNumRowsB, "6");
-  EXPECT_EQ(c.ctDistRowsB->Value().toString(), "30 30 30");
+  EXPECT_EQ(c.ctDistRowsB->Value().toString(), "20 20 20");
   EXPECT_EQ(text(dlg->txtNumRowsB), "4") << "a count two steps away snaps back to the list";
   type(dlg->txtNumRowsB, "3");
-  EXPECT_EQ(c.ctDistRowsB->Value().toString(), "30 30");
+  EXPECT_EQ(c.ctDistRowsB->Value().toString(), "20 20");
 }
 
 TEST_F(BoltLinesTest, FlangeRowsOfAnEmptyListSplitTheCleatLength) {
