@@ -139,11 +139,15 @@ void frmConStifAngVert::proposeReversedAngle() {
 
 void frmConStifAngVert::followReversedAngle() {
   if (!reverseFollows_ || !eventsOn()) return;
-  {
-    common::FlagOnExit<bool> own(proposingReverse_, true, proposingReverse_);
-    chkReverse->setChecked(false);
-  }
+  const bool before = chkReverse->isChecked();
+  common::FlagOnExit<bool> own(proposingReverse_, true, proposingReverse_);
+  chkReverse->setChecked(false);
   proposeReversedAngle();
+  // Where neither side lays every bolt, the side shown stays: the refusal then names the lap nearest the holes.
+  com::ResumeNext rn;
+  bool refused = false;
+  rn.get(refused, [this] { return refusedBoltLayout().has_value(); });
+  if (refused && chkReverse->isChecked() != before) chkReverse->setChecked(before);
 }
 
 std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {
