@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "common/dialog/FlagOnExit.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
@@ -66,7 +67,10 @@ void frmConStifAngVert::UserForm_Initialize() {
 void frmConStifAngVert::UserForm_Activate() {
   checked(EventSwitch)->EventsEnabled(true);
   ShowTab();
-  chkReverse_Click();
+  {
+    common::FlagOnExit<bool> own(proposingReverse_, true, proposingReverse_);
+    chkReverse_Click();
+  }
   optLocation_Click();
 }
 
@@ -107,6 +111,7 @@ void frmConStifAngVert::optOneFlan_Click() {
 }
 
 void frmConStifAngVert::chkReverse_Click() {
+  if (!proposingReverse_) reverseFollows_ = false;
   const bool reversed = chkReverse->Value().toBool();
   Image7->setVisible(!reversed);
   Image6->setVisible(reversed);
@@ -119,7 +124,10 @@ bool frmConStifAngVert::IsAngleSectionType(int16_t code) { return common::IsRoll
 // ---- the type's row ----
 
 void frmConStifAngVert::proposeReversedAngle() {
-  if (gEditExisting != 0 || chkReverse->isChecked()) return;
+  if (gEditExisting != 0) return;
+  reverseFollows_ = true;
+  if (chkReverse->isChecked()) return;
+  common::FlagOnExit<bool> own(proposingReverse_, true, proposingReverse_);
   com::ResumeNext rn;
   bool refused = false;
   rn.get(refused, [this] { return refusedBoltLayout().has_value(); });
@@ -127,6 +135,19 @@ void frmConStifAngVert::proposeReversedAngle() {
   chkReverse->setChecked(true);
   rn.get(refused, [this] { return refusedBoltLayout().has_value(); });
   if (refused) chkReverse->setChecked(false);
+}
+
+void frmConStifAngVert::followReversedAngle() {
+  if (!reverseFollows_ || !eventsOn()) return;
+  const bool before = chkReverse->isChecked();
+  common::FlagOnExit<bool> own(proposingReverse_, true, proposingReverse_);
+  chkReverse->setChecked(false);
+  proposeReversedAngle();
+  // Where neither side lays every bolt, the side shown stays: the refusal then names the lap nearest the holes.
+  com::ResumeNext rn;
+  bool refused = false;
+  rn.get(refused, [this] { return refusedBoltLayout().has_value(); });
+  if (refused && chkReverse->isChecked() != before) chkReverse->setChecked(before);
 }
 
 std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {

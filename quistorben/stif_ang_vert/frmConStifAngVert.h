@@ -49,6 +49,11 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
   // A new connection whose angle, as the defaults lay it, laps the stiffener by less than its holes need (a secondary
   // turned +40: 11.16 against an 18 hole) opens on the angle reversed where that lays every bolt on both.
   void proposeReversedAngle();
+  // The side proposed follows what moves the angle's lap on the stiffener (the gap, the plate's width) until the user
+  // clicks the reversed angle: the proposal made again from the angle as the defaults lay it.
+  void followReversedAngle();
+  bool reverseFollows_ = false;  // the reversed angle shows the dialog's proposal
+  bool proposingReverse_ = false;  // the dialog itself is setting the reversed angle
 
   // ---- field handlers ----
   void txtUpOff_Change();

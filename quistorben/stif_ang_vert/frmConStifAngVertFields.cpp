@@ -91,6 +91,7 @@ void frmConStifAngVert::deriveGap(bool angleGapTyped) {
     }
   }
   txtColEdgeL_Change();
+  followReversedAngle();
 }
 
 void frmConStifAngVert::txtAngGap_Change() { deriveGap(true); }
@@ -107,6 +108,7 @@ void frmConStifAngVert::txtWidth_Change() {
     c.ctAngGap->ReadFromControl(false);
   }
   txtColEdgeL_Change();
+  followReversedAngle();
 }
 
 // ---- the bolt column across the leg on the plate: left edge + right edge = the leg's width on the plate ----

@@ -105,6 +105,9 @@ std::vector<EditCase> cases() {
       row(kVert, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kVert, kSquare, "Section", "dialog choose cboTypAng L 80x8"),
       row(kVert, kPlan30, "Section", "dialog choose cboTypAng L 80x8"),
+      // A wider gap narrows the angle's lap on the stiffener under its holes (13.33 against 18): the side proposed
+      // follows, the angle reversed as on a pair turned further.
+      row(kVert, kPlan30, "Gap", "dialog set txtGap 20"),
       // Turned 40 degrees the angle as the defaults lay it laps the stiffener by 11.16, under its 18 holes: the dialog
       // opens on the angle reversed, which lays them on both.
       row(kVert, kPlan40, "Length", "dialog set txtLenAng 200"),
