@@ -6,6 +6,10 @@
 #include "common/CommonState.h"
 #include "common/FailureWords.h"
 #include "common/frmErrors.h"
+#include "host/PvexApplication.h"
+#include "host/PvexDocument.h"
+#include "host/PvexPreferenceGroup.h"
+#include "host/PvexPreferences.h"
 #include "host/ZeLMCommandConnection.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
@@ -27,6 +31,20 @@ double FoldedMemberAngle(double angle) {
 
 int MainMemberOfCopy(double angle0, double angle1) {
   return FoldedMemberAngle(angle0) < FoldedMemberAngle(angle1) ? 0 : 1;
+}
+
+CopyMembers MembersOfCopy(host::ZeLMCommandConnection& cc) {
+  const int32_t ref = cc.ReferenceId(0);
+  const int32_t m0 = cc.MemberId(0);
+  const double a0 = cc.MemberAngle(m0, ref);
+  const int32_t m1 = cc.MemberId(1);
+  const double a1 = cc.MemberAngle(m1, ref);
+  return MainMemberOfCopy(a0, a1) == 0 ? CopyMembers{m0, m1} : CopyMembers{m1, m0};
+}
+
+void WritePreference() {
+  com::checked(com::checked(com::checked(com::checked(gActiveDoc)->Application())->Preferences())->PreferenceGroup())
+      ->Setting(com::Variant(int16_t{0}));
 }
 
 void UnloadHiddenDialog(const std::shared_ptr<forms::UserForm>& loaded, bool dialogLoaded, bool cookieBound) {

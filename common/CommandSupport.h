@@ -10,6 +10,9 @@
 namespace forms {
 class UserForm;
 }
+namespace host {
+class ZeLMCommandConnection;
+}
 
 namespace common {
 
@@ -22,6 +25,17 @@ double FoldedMemberAngle(double angle);
 // Which of the two members of a copy is the main member, from the angles each makes with the reference member: the
 // one meeting it at the smaller folded angle; on a tie the second one. 0 or 1.
 int MainMemberOfCopy(double angle0, double angle1);
+
+// The two members a copy goes to, as the host's command names them: the main member first (`MainMemberOfCopy` on
+// the angles each makes with the command's reference member).
+struct CopyMembers {
+  int32_t main;
+  int32_t secondary;
+};
+CopyMembers MembersOfCopy(host::ZeLMCommandConnection& cc);
+
+// Sets the active drawing's preference setting to 0 (`gActiveDoc`), as a command does before it builds.
+void WritePreference();
 
 // Clears a mode flag when the command that set it ends, however it ends: it tells the connection class how to
 // rebuild this command's connection and must not reach the next command.

@@ -13,11 +13,13 @@ bool DrawingInInches() { return InchesMeasurement(DrawingMeasurement()); }
 
 bool DrawingInInchesOrUnknown() {
   if (!gActiveDoc) return true;
+  com::Variant measurement;
   try {
-    return DrawingInInches();
+    measurement = DrawingMeasurement();
   } catch (...) {
     return true;
   }
+  return InchesMeasurementOrUnknown(&measurement);
 }
 
 int DisplayDecimals() { return LengthDecimals(DrawingInInchesOrUnknown()); }

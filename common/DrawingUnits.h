@@ -21,12 +21,24 @@ com::Variant DrawingMeasurement();
 // as reading it does.
 inline bool InchesMeasurement(const com::Variant& measurement) { return measurement.toDouble() == 0; }
 
+// Whether a drawing whose "MEASUREMENT" is `measurement` (null: the drawing has no such variable) is in inches where
+// an answer is owed even when the value cannot be read (a value that is no number): then inches, as a drawing
+// without the variable reads. The host stand-in answers its geometry by this rule too, so that the library and the
+// model it builds in never read one drawing in two units.
+inline bool InchesMeasurementOrUnknown(const com::Variant* measurement) noexcept {
+  if (!measurement) return true;
+  try {
+    return InchesMeasurement(*measurement);
+  } catch (...) {
+    return true;
+  }
+}
+
 // Whether the active drawing (`gActiveDoc`) is in inches. Fails with no drawing bound, as asking a drawing does.
 bool DrawingInInches();
 
 // The active drawing's units where an answer is owed even when they are unknown (no drawing bound, a value that is no
-// number): then inches, as a drawing without the variable reads and as a dialog that could not read it binds its
-// fields. The decimals a refusal prints and the overlap it tolerates both take this answer.
+// number): `InchesMeasurementOrUnknown`, as a dialog that could not read it binds its fields. The decimals a refusal prints and the overlap it tolerates both take this answer.
 bool DrawingInInchesOrUnknown();
 
 // The decimals a drawing shows its lengths with, as the dialogs bind them: 2 in inches (`inches`), 0 in millimetres.

@@ -21,14 +21,6 @@ using host::Plane4;
 using host::Point3;
 using namespace geo;
 
-bool convertedMeansInch(const com::Variant& v) {
-  try {
-    return v.toDouble() == 0.0;
-  } catch (const com::ComError&) {
-    return false;
-  }
-}
-
 double scaleFactorFor(const Model& model, const SectionRecord& section) {
   return scaleFactorFor(modelIsInch(model), section);
 }
@@ -232,6 +224,16 @@ const Object& geometryObject(const Model& model, int32_t id) {
   return *obj;
 }
 
+// The member's fits as they stand on `g`: the span its end fits leave, its copes and its ends fitted askew. Read
+// afresh each time: they are the member's machinings, kept by their own index (fitPositions).
+void withFits(MemberGeometry& g, const Object& obj) {
+  const auto span = fittedSpan(obj, g.startX, g.length);
+  g.fitStart = span[0];
+  g.fitEnd = span[1];
+  g.copes = copesOf(obj);
+  g.endNormals = skewedEndNormals(obj, g.frame, span);
+}
+
 MemberGeometry builtUpGeometry(const Object& obj) {
   // A member built from plates: its axis and frame as a member's, its body the outline of its plates.
   const BuiltUpRecord& b = *obj.builtUp;
@@ -241,11 +243,7 @@ MemberGeometry builtUpGeometry(const Object& obj) {
   axis.localZ = b.localZ;
   axis.rotation = b.rotation;
   MemberGeometry g = memberGeometry(axis, builtUpSection(b), 1.0);
-  const auto span = fittedSpan(obj, g.startX, g.length);
-  g.fitStart = span[0];
-  g.fitEnd = span[1];
-  g.copes = copesOf(obj);
-  g.endNormals = skewedEndNormals(obj, g.frame, span);
+  withFits(g, obj);
   return g;
 }
 
@@ -294,12 +292,7 @@ MemberGeometry memberGeometry(const Model& model, const SectionTable& table, int
   if (obj.builtUp) return builtUpGeometry(obj);
   MemberGeometry g = designGeometry(table, obj, modelIsInch(model));
   g.sliceStep = touchTolerance(model);
-  // The fits are read afresh each time: they are the member's machinings, kept by their own index (fitPositions).
-  const auto span = fittedSpan(obj, g.startX, g.length);
-  g.fitStart = span[0];
-  g.fitEnd = span[1];
-  g.copes = copesOf(obj);
-  g.endNormals = skewedEndNormals(obj, g.frame, span);
+  withFits(g, obj);
   return g;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/TouchTolerance.h"
 #include "host/Types.h"
 #include "hostsim/Geometry.h"
@@ -16,20 +17,10 @@
 
 namespace hostsim {
 
-// True when the model's lengths are inches ("MEASUREMENT" = 0); absent or any other value: millimetres.
-// Asked on every geometry query, so a number is answered here; any other value is converted by convertedMeansInch.
-bool convertedMeansInch(const com::Variant& v);
+// True when the model's lengths are inches, as the libraries read a drawing (`common::InchesMeasurementOrUnknown`):
+// "MEASUREMENT" 0, absent, empty or no number.
 inline bool modelIsInch(const Model& model) {
-  const com::Variant* v = model.systemVariables.measurement();
-  if (!v) return false;
-  switch (v->vartype()) {
-    case com::VarType::Empty: return false;
-    case com::VarType::Integer:
-    case com::VarType::Long:
-    case com::VarType::Double:
-    case com::VarType::Boolean: return v->toDouble() == 0.0;
-    default: return convertedMeansInch(*v);
-  }
+  return common::InchesMeasurementOrUnknown(model.systemVariables.measurement());
 }
 // How near two bodies count as touching (a weld's contact), and how closely the body of an end fitted askew follows
 // its plane: the one touch tolerance the libraries judge members by too.

@@ -1,5 +1,7 @@
 #include "hostsim/SectionTable.h"
 
+#include "common/geometry/section_codes.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -15,8 +17,8 @@
 namespace hostsim {
 
 SectionShape shapeOfTypeCode(int c) {
-  if (c >= 1 && c <= 4) return SectionShape::Angle;
-  if (c == 41 || c == 43) return SectionShape::Flat;
+  if (common::IsRolledAngleCode(c)) return SectionShape::Angle;
+  if (common::IsBentPlateCode(c)) return SectionShape::Flat;
   if (c == 31 || c == 35) return SectionShape::Tube;
   if (isChannelLikeCode(c)) return SectionShape::Channel;
   return SectionShape::IShape;

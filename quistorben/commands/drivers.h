@@ -4,9 +4,6 @@
 
 namespace quistorben::Start {
 
-// Puts the CAD preference the stiffener commands write to 0 (nothing reads it back).
-void writePreference();
-
 // The drivers of the four picking types, by type.
 void createPicking(StiffenerType type);
 void modifyPicking(StiffenerType type);

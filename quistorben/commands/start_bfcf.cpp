@@ -117,12 +117,12 @@ void MCopyConStifAngBFCF() {
 
 void UpdateConStifAngBFCF() {
   std::shared_ptr<StifAngBFCFAccessor> accessor = newAccessor();
-  writePreference();
+  common::WritePreference();
   common::CommandUndo::Open();
   try {
     std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
     std::shared_ptr<StifAngBFCFConnection> conn = newConnection();
-    writePreference();
+    common::WritePreference();
     gEditExisting = -1;
     const int32_t id = cc->ConnectionId();
     auto structure = checked(cc->StructureService());

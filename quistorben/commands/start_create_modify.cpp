@@ -110,18 +110,13 @@ bool usableSelection(std::shared_ptr<host::PvexSelectionSet>& selection, std::sh
 
 }  // namespace
 
-void writePreference() {
-  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->PreferenceGroup())
-      ->Setting(com::Variant(int16_t{0}));
-}
-
 void createPicking(StiffenerType type) {
   const StiffenerTypeRow& row = StiffenerTypeTable::row(type);
   const StiffenerTypeInfo& info = typeInfo(type);
   com::ResumeNext rn;
   std::shared_ptr<host::ZeLMProfileGeometry> profile;
   rn.get(profile, [] { return checked(gMacroEnv)->NewProfileGeometry(); });
-  rn([] { writePreference(); });
+  rn([] { common::WritePreference(); });
   // The command's undo group (begun by the macro already; a Create run on its own opens it here).
   rn([] { common::CommandUndo::Open(); });
   gPicking = -1;
@@ -169,7 +164,7 @@ void createPicking(StiffenerType type) {
 void modifyPicking(StiffenerType type) {
   const StiffenerTypeRow& row = StiffenerTypeTable::row(type);
   com::ResumeNext rn;
-  rn([] { writePreference(); });
+  rn([] { common::WritePreference(); });
   rn([] { common::CommandUndo::Open(); });
   rn([] { gPicker = checked(gMacroEnv)->NewInteractionService(); });
   gEditExisting = -1;

@@ -5,6 +5,7 @@
 #include "common/CommandStep.h"
 #include "common/CommandSupport.h"
 #include "common/CommandUndo.h"
+#include "common/StoredRebuild.h"
 #include "common/ValueRanges.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMCommandConnection.h"
@@ -45,15 +46,10 @@ void copyPicking(StiffenerType type) {
   const StiffenerTypeRow& row = StiffenerTypeTable::row(type);
   std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
   std::shared_ptr<StiffenerConnection> conn = newConnection(row);
-  writePreference();
-  const int32_t ref = cc->ReferenceMemberId(0);
-  const int32_t m0 = cc->MemberId(0);
-  const double a0 = cc->MemberAngle(m0, ref);
-  const int32_t m1 = cc->MemberId(1);
-  const double a1 = cc->MemberAngle(m1, ref);
-  const bool firstIsMain = common::MainMemberOfCopy(a0, a1) == 0;
-  conn->set_IDmaster(firstIsMain ? m0 : m1);
-  conn->set_IdSlave(firstIsMain ? m1 : m0);
+  common::WritePreference();
+  const common::CopyMembers members = common::MembersOfCopy(*cc);
+  conn->set_IDmaster(members.main);
+  conn->set_IdSlave(members.secondary);
   // A connection built on members the type refuses is a wrong model: such a copy builds nothing (error 1 printed).
   if (membersRefused(*conn)) return;
   conn->initWithOutForm();
@@ -98,37 +94,19 @@ void mcopyPicking(StiffenerType type) {
 
 void updatePicking(StiffenerType type) {
   const StiffenerTypeRow& row = StiffenerTypeTable::row(type);
-  writePreference();
-  common::CommandUndo::Open();
-  try {
-    // A rebuild that fails leaves the connection as it was.
-    common::CommandStep step;
-    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
-    std::shared_ptr<StiffenerConnection> conn = newConnection(row);
-    writePreference();
-    gEditExisting = -1;
-    const int32_t id = cc->ConnectionId();
-    auto structure = checked(cc->StructureService());
-    conn->set_IDmaster(structure->MemberOfConnection(id, 0));
-    conn->set_IdSlave(structure->MemberOfConnection(id, 1));
-    conn->set_idc(id);
-    conn->initWithOutForm();
-    const bool accepted = !membersRefused(*conn);
-    if (accepted) {
-      ruleBeforeGenerating(type, row, *conn);
-      conn->onGen();
-      conn->beforeGenerate = nullptr;
-    }
-    // The host hears of a result only once the rebuild is kept: one that passed a failure over is taken back.
-    step.keepUnlessFailed();
-    if (accepted) {
-      cc->SetState(1);
-      checked(cc->Result())->SetConnectionId(conn->get_idc());
-    }
-  } catch (...) {
-    common::ReportFailedRebuild(std::current_exception());
-  }
-  common::FinishRebuild();
+  // The host hears of a result only once the rebuild is kept: one that passed a failure over is taken back.
+  common::UpdateStoredConnection<StiffenerConnection>({
+      [&row] { return newConnection(row); },
+      nullptr,
+      [type, &row](StiffenerConnection& conn) {
+        if (membersRefused(conn)) return false;
+        ruleBeforeGenerating(type, row, conn);
+        conn.onGen();
+        conn.beforeGenerate = nullptr;
+        return true;
+      },
+      [](common::CommandStep& step) { step.keepUnlessFailed(); },
+  });
 }
 
 bool RaiseChamferToMinimum(host::ZeLMParamValue& chamfer, host::ZeLMStructureService& structure, int32_t mainMember,

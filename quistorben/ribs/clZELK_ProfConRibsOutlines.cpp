@@ -213,43 +213,24 @@ static void ribSlopedSide(host::ZeLMGeometryService& geom, host::ZeLMProfileGeom
     upFace = ribMoved(upFace, ribs.Clearance / 2);
     lowFace = ribMoved(lowFace, ribs.Clearance / 2);
   }
-  // pts: OuterUp, InnerUp, CutUpEnd, CutUpWeb, OuterLow, InnerLow, CutLowEnd, CutLowWeb
-  if (ribs.GapUp > upRise) {
-    pts[0] = geom.IntersectThreePlanes(rp.plane, outer, upEnd);
-    pts[1] = geom.IntersectThreePlanes(rp.plane, side.web, upEnd);
-    pts[2] = ribMovedPoint(pts[1], rp.SideVector, side.sigma * C);
+  // pts: OuterUp, InnerUp, CutUpEnd, CutUpWeb, OuterLow, InnerLow, CutLowEnd, CutLowWeb. One flange's four from
+  // `first`: straight at the flange's end where its gap stands above the face's rise, else following the face; the
+  // cut at the web `alongWeb` up the web.
+  const auto flangeEnd = [&](int first, double gap, double rise, const Plane4& end, const Plane4& face,
+                             const Vector3& slope, double alongWeb, bool& flag, double& angle) {
+    const bool straight = gap > rise;
+    pts[first] = geom.IntersectThreePlanes(rp.plane, outer, straight ? end : face);
+    pts[first + 1] = geom.IntersectThreePlanes(rp.plane, side.web, straight ? end : face);
+    pts[first + 2] = straight ? ribMovedPoint(pts[first + 1], rp.SideVector, side.sigma * C)
+                              : ribMovedPoint(pts[first + 1], slope, C);
     if (side.sideB) {
-      flagUp = false;
-      angleUp = 0;
+      flag = !straight && gap > 0;
+      angle = straight ? 0 : slopeAngle;
     }
-  } else {
-    pts[0] = geom.IntersectThreePlanes(rp.plane, outer, upFace);
-    pts[1] = geom.IntersectThreePlanes(rp.plane, side.web, upFace);
-    pts[2] = ribMovedPoint(pts[1], upSlope, C);
-    if (side.sideB) {
-      flagUp = ribs.GapUp > 0;
-      angleUp = slopeAngle;
-    }
-  }
-  pts[3] = ribMovedPoint(pts[1], rp.UpVector, -C);
-  if (ribs.GapLow > lowRise) {
-    pts[4] = geom.IntersectThreePlanes(rp.plane, outer, lowEnd);
-    pts[5] = geom.IntersectThreePlanes(rp.plane, side.web, lowEnd);
-    pts[6] = ribMovedPoint(pts[5], rp.SideVector, side.sigma * C);
-    if (side.sideB) {
-      flagLow = false;
-      angleLow = 0;
-    }
-  } else {
-    pts[4] = geom.IntersectThreePlanes(rp.plane, outer, lowFace);
-    pts[5] = geom.IntersectThreePlanes(rp.plane, side.web, lowFace);
-    pts[6] = ribMovedPoint(pts[5], lowSlope, C);
-    if (side.sideB) {
-      flagLow = ribs.GapLow > 0;
-      angleLow = slopeAngle;
-    }
-  }
-  pts[7] = ribMovedPoint(pts[5], rp.UpVector, C);
+    pts[first + 3] = ribMovedPoint(pts[first + 1], rp.UpVector, alongWeb);
+  };
+  flangeEnd(0, ribs.GapUp, upRise, upEnd, upFace, upSlope, -C, flagUp, angleUp);
+  flangeEnd(4, ribs.GapLow, lowRise, lowEnd, lowFace, lowSlope, C, flagLow, angleLow);
 }
 
 namespace {

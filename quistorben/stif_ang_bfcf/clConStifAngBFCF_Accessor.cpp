@@ -26,6 +26,7 @@
 #include "platform/com/ComError.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
+#include "common/CommandSupport.h"
 #include "quistorben/commands/drivers.h"
 
 namespace quistorben {
@@ -108,7 +109,7 @@ void clConStifAngBFCF_Accessor::openDialog() {
 }
 
 void clConStifAngBFCF_Accessor::Start() {
-  Start::writePreference();
+  common::WritePreference();
   // The Create driver has opened the command's undo group; a second one here would nest and spoil every later undo.
   gPicker = checked(checked(gMacroEnv)->NewInteractionService());
   MasterID = 0;

@@ -66,11 +66,7 @@ void frmConStifAngBFCF::wireEvents() {
   on(chkUpperAng->Click, &frmConStifAngBFCF::chkUpperAng_Click);
   on(chkLowerAng->Click, &frmConStifAngBFCF::chkLowerAng_Click);
   on(chkMountingHole->Click, &frmConStifAngBFCF::chkMountingHole_Click);
-  on(cboBoltDiam->Change, &frmConStifAngBFCF::cboBoltDiam_Change);
-  on(cboGrade->Change, &frmConStifAngBFCF::cboGrade_Change);
-  on(cboBoltDiamF->Change, &frmConStifAngBFCF::cboBoltDiamF_Change);
-  on(cboGradeF->Change, &frmConStifAngBFCF::cboGradeF_Change);
-  on(cboTypAng->Change, &frmConStifAngBFCF::cboTypAng_Change);
+  wireSectionAndBoltCombos();
 
   on(txtAngGap->Change, &frmConStifAngBFCF::txtAngGap_Change);
   on(txtBoltDistAngEnd->Change, &frmConStifAngBFCF::txtBoltDistAngEnd_Change);

@@ -24,6 +24,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_bfcf/frmConStifAngBFCF.h"
+#include "quistorben/stiffener_dialog/BindingDefaults.h"
 
 namespace quistorben {
 
@@ -112,11 +113,7 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
 
   const double flangeWeb = acc.FlangeWeb;
   const double colR = acc.ColR;
-  const auto I = [](int v) { return Variant(static_cast<int16_t>(v)); };
-  const auto both = [](Variant v) { return [v](bool) { return v; }; };
-  const auto byUnit = [](Variant metric, Variant imperialValue) {
-    return [metric, imperialValue](bool imp) { return imp ? imperialValue : metric; };
-  };
+  using namespace binding_defaults;
   const auto text = [](host::ZeLMParamValue& p) { p.ValueType(8); };
   const auto atLeast = [](Variant min, int16_t inclusive) {
     return [min, inclusive](host::ZeLMParamValue& p) { p.LowerBound(min, inclusive, -1); };

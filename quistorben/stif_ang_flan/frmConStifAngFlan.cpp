@@ -113,11 +113,7 @@ void frmConStifAngFlan::wireEvents() {
   on(txtColEdgeMB->Change, &frmConStifAngFlan::txtColEdgeMB_Change);
   on(txtLenAng->Change, &frmConStifAngFlan::txtLenAng_Change);
   on(txtAngGap->Change, &frmConStifAngFlan::txtAngGap_Change);
-  on(cboTypAng->Change, &frmConStifAngFlan::cboTypAng_Change);
-  on(cboBoltDiam->Change, &frmConStifAngFlan::cboBoltDiam_Change);
-  on(cboGrade->Change, &frmConStifAngFlan::cboGrade_Change);
-  on(cboBoltDiamF->Change, &frmConStifAngFlan::cboBoltDiamF_Change);
-  on(cboGradeF->Change, &frmConStifAngFlan::cboGradeF_Change);
+  wireSectionAndBoltCombos();
   common::spinsBoltCount(*spnColumns, *txtColumns);
   spnHoleDiam->SpinUp = [this] { StepHoleDiamUp(); };
   spnHoleDiam->SpinDown = [this] { StepHoleDiamDown(); };

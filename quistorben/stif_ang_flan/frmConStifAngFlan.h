@@ -33,10 +33,9 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
   // flange bolt's pair splits), 2: the part of the angle length given to the web bolt columns.
   std::array<double, 3> LegDist{};
 
-  // ---- opening ----
-  void initForm();
-  void initFormMetric();
-  void initFormImperial();
+  // ---- opening (the frame's initForm, by the drawing's units) ----
+  static constexpr bool kFineImperialThickness = false;
+  void openDialog(bool imperial);
 
   // ---- control state ----
   void ShowTab();
@@ -94,7 +93,6 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
 
  private:
   void wireEvents();
-  void openDialog(bool imperial);
   void readAngleDimensions();
   // The web bolt columns along the angle: first edge (SB), spacings, last edge (AR) fill LegDist(2).
   common::BoltLine webColumns();

@@ -22,6 +22,7 @@
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
 #include "quistorben/stif_ang_flan/frmConStifAngFlan.h"
+#include "quistorben/stiffener_dialog/BindingDefaults.h"
 
 namespace quistorben {
 
@@ -42,13 +43,6 @@ struct StifAngFlanBinding {
 };
 
 }  // namespace
-
-void frmConStifAngFlan::initForm() {
-  openByUnits(false);
-}
-
-void frmConStifAngFlan::initFormMetric() { openDialog(false); }
-void frmConStifAngFlan::initFormImperial() { openDialog(true); }
 
 void frmConStifAngFlan::readAngleDimensions() {
   double extra = 0;
@@ -77,15 +71,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
     Web = s * structure->MemberWebThickness(c.IDmaster);
   }
 
-  const auto I = [](int v) { return Variant(static_cast<int16_t>(v)); };
-  const auto both = [](Variant v) { return [v](bool) { return v; }; };
-  const auto byUnit = [](Variant metric, Variant imperialValue) {
-    return [metric, imperialValue](bool imp) { return imp ? imperialValue : metric; };
-  };
-  // Metric defaults computed from other values are whole numbers (halves to even), imperial ones are not rounded.
-  const auto computed = [](std::function<double()> f) {
-    return [f](bool imp) { return imp ? Variant(f()) : Variant(vb::CInt(f())); };
-  };
+  using namespace binding_defaults;
   const auto text = [&c](int32_t id) { return [&c, id] { c.parameter(id)->ValueType(8); }; };
   const auto atLeastZero = [&c](int32_t id, int16_t inclusive) {
     return [&c, id, inclusive] { c.parameter(id)->LowerBound(Variant(int16_t{0}), inclusive, -1); };

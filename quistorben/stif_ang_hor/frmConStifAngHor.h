@@ -41,10 +41,9 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   double SizeS = 0;  // the secondary beam's depth: upper offset + angle height + lower offset
   double A_vY = 0, A_vPY = 0, A_vZ = 0, A_vPZ = 0;
 
-  // ---- opening ----
-  void initForm();
-  void initFormMetric();
-  void initFormImperial();
+  // ---- opening (the frame's initForm, by the drawing's units) ----
+  static constexpr bool kFineImperialThickness = true;
+  void openDialog(bool imperial);
 
   // ---- control state ----
   void ShowTab();
@@ -109,7 +108,6 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   OpeningValues opening_;
 
   void wireEvents();
-  void openDialog(bool imperial);
   void bindParameters(bool imperial, int from, int to);
   void readAngleExtents();
   // The angle length the dialog proposes for the picked members.

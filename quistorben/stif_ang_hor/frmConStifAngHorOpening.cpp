@@ -29,6 +29,7 @@
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stif_ang_hor/frmConStifAngHor.h"
 #include "quistorben/stif_ang_hor/stif_ang_hor_offsets.h"
+#include "quistorben/stiffener_dialog/BindingDefaults.h"
 
 namespace quistorben {
 
@@ -56,13 +57,6 @@ constexpr double kAngleGapIn = 0.4;
 
 }  // namespace
 
-void frmConStifAngHor::initForm() {
-  openByUnits(true);
-}
-
-void frmConStifAngHor::initFormMetric() { openDialog(false); }
-void frmConStifAngHor::initFormImperial() { openDialog(true); }
-
 void frmConStifAngHor::readAngleExtents() {
   double extra = 0;
   checked(Conn->struct_)->SectionDimensionsByName(cboTypAng->Text(), A_vY, A_vPY, A_vZ, A_vPZ, extra);
@@ -87,15 +81,7 @@ double frmConStifAngHor::defaultAngleLength(bool imperial) const {
 void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
   using C = clZELM_ConStifAngHor;
   auto& c = *Conn;
-  const auto I = [](int v) { return Variant(static_cast<int16_t>(v)); };
-  const auto both = [](Variant v) { return [v](bool) { return v; }; };
-  const auto byUnit = [](Variant metric, Variant imperialValue) {
-    return [metric, imperialValue](bool imp) { return imp ? imperialValue : metric; };
-  };
-  // Metric defaults computed from other values are rounded to whole numbers (halves to even), imperial ones not.
-  const auto computed = [](std::function<double()> f) {
-    return [f](bool imp) { return imp ? Variant(f()) : Variant(vb::CInt(f())); };
-  };
+  using namespace binding_defaults;
   const auto text = [&c](StifParamPtr C::*p) { return [&c, p](bool) { (c.*p)->ValueType(8); }; };
   const auto atLeastZero = [&c](StifParamPtr C::*p, int16_t inclusive) {
     return [&c, p, inclusive](bool) { (c.*p)->LowerBound(Variant(int16_t{0}), inclusive, -1); };

@@ -27,10 +27,9 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
   frmConStifAngVert();
   ~frmConStifAngVert() override;
 
-  // ---- opening ----
-  void initForm();
-  void initFormMetric();
-  void initFormImperial();
+  // ---- opening (the frame's initForm, by the drawing's units) ----
+  static constexpr bool kFineImperialThickness = true;
+  void openDialog(bool imperial);
 
   // ---- control state ----
   void ShowTab();
@@ -94,7 +93,6 @@ class frmConStifAngVert : public StiffenerDialog<frmConStifAngVert, clZELM_ConSt
 
  private:
   void wireEvents();
-  void openDialog(bool imperial);
   void readAngleExtents();
   void showFlangeState();
   common::BoltLine rowLine();

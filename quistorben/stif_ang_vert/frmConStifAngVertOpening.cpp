@@ -23,6 +23,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_ang_vert/frmConStifAngVert.h"
+#include "quistorben/stiffener_dialog/BindingDefaults.h"
 
 namespace quistorben {
 
@@ -52,13 +53,6 @@ struct StifAngVertBinding {
 };
 
 }  // namespace
-
-void frmConStifAngVert::initForm() {
-  openByUnits(true);
-}
-
-void frmConStifAngVert::initFormMetric() { openDialog(false); }
-void frmConStifAngVert::initFormImperial() { openDialog(true); }
 
 void frmConStifAngVert::readAngleExtents() {
   double extra = 0;
@@ -126,15 +120,7 @@ void frmConStifAngVert::openDialog(bool imperial) {
   o.thickness = Variant(checked(c.interf)->PlateThicknessFor(c.Web, uniPVEX.toLong()));
 
   using V = clZELM_ConStifAngVert;
-  const auto I = [](int v) { return Variant(static_cast<int16_t>(v)); };
-  const auto both = [](Variant v) { return [v](bool) { return v; }; };
-  const auto byUnit = [](Variant metric, Variant imperialValue) {
-    return [metric, imperialValue](bool imp) { return imp ? imperialValue : metric; };
-  };
-  // Metric defaults computed from other values are whole numbers (halves to even), imperial ones not.
-  const auto computed = [](std::function<double()> f) {
-    return [f](bool imp) { return imp ? Variant(f()) : Variant(vb::CInt(f())); };
-  };
+  using namespace binding_defaults;
   const auto text = [&c](VertParamPtr V::*p) { return [&c, p] { (c.*p)->ValueType(8); }; };
   const auto atLeastZero = [&c](VertParamPtr V::*p, int16_t inclusive) {
     return [&c, p, inclusive] { (c.*p)->LowerBound(Variant(int16_t{0}), inclusive, -1); };

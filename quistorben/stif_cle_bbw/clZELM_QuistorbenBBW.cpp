@@ -324,14 +324,18 @@ void raisePending() {
 
 }  // namespace
 
-void clZELM_QuistorbenBBW::onGen() {
-  exchange(idc, -1, false);
-  refuseUnusableStoredValues();
-  takeStoredBoltData();
+void clZELM_QuistorbenBBW::generateAndFinish() {
   if (beforeGenerate) beforeGenerate();
   if (!Generate()) return raisePending();
   exchange(idc, 0, false);
   struct_->FinishConnection(idc);
+}
+
+void clZELM_QuistorbenBBW::onGen() {
+  exchange(idc, -1, false);
+  refuseUnusableStoredValues();
+  takeStoredBoltData();
+  generateAndFinish();
 }
 
 void clZELM_QuistorbenBBW::onMCopy() {
@@ -339,10 +343,7 @@ void clZELM_QuistorbenBBW::onMCopy() {
   refuseUnusableStoredValues();
   takeStoredBoltData();
   idc = 0;
-  if (beforeGenerate) beforeGenerate();
-  if (!Generate()) return raisePending();
-  exchange(idc, 0, false);
-  struct_->FinishConnection(idc);
+  generateAndFinish();
 }
 
 void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
@@ -353,10 +354,7 @@ void clZELM_QuistorbenBBW::onCopy(int32_t& NewCon, int32_t& updateIdCon) {
   // The copy bolts with the copied connection's bolts, as an Update of it would.
   takeStoredBoltData();
   idc = 0;
-  if (beforeGenerate) beforeGenerate();
-  if (!Generate()) return raisePending();
-  exchange(idc, 0, false);
-  struct_->FinishConnection(idc);
+  generateAndFinish();
 }
 
 bool clZELM_QuistorbenBBW::generateForDialog(com::ResumeNext& rn, std::optional<com::ComError>& failure) {

@@ -275,6 +275,9 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // Fails the command with "Incorrect data" when the stored set read last cannot be built.
   void refuseUnusableStoredValues();
   void takeStoredBoltData();
+  // The dialog-less commands' build: the rule before generating, the generation, the record finished; a generation
+  // that built nothing raises its pending failure.
+  void generateAndFinish();
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }
   // Generate reports a connection it could not build by its result, the failure left pending.
   bool generateForDialog(com::ResumeNext& rn, std::optional<com::ComError>& failure);

@@ -42,8 +42,7 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
 
   // ---- opening ----
   void initForm();
-  void initFormMetric();
-  void initFormImperial();
+  void openDialog(bool imperial);
 
   // ---- control state ----
   void ShowTab();
@@ -124,7 +123,6 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
 
  private:
   void wireEvents();
-  void openDialog(bool imperial);
   void bindRows(bool imperial, int from, int to);
   void hookBoltCombos();
   // The row edges' shared handler: `code` 1 top, 3 bottom.

@@ -23,6 +23,7 @@
 #include "quistorben/commands/Start.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
 #include "quistorben/stif_cle_bbw/frmQuistorbenBBW.h"
+#include "quistorben/stiffener_dialog/BindingDefaults.h"
 
 namespace quistorben {
 
@@ -63,17 +64,10 @@ void frmQuistorbenBBW::initForm() {
   prevEdited = 0;
 }
 
-void frmQuistorbenBBW::initFormMetric() { openDialog(false); }
-void frmQuistorbenBBW::initFormImperial() { openDialog(true); }
-
 void frmQuistorbenBBW::bindRows(bool imperial, int from, int to) {
   using C = clZELM_QuistorbenBBW;
   auto& c = *Conn;
-  const auto I = [](int v) { return Variant(static_cast<int16_t>(v)); };
-  const auto both = [](Variant v) { return [v](bool) { return v; }; };
-  const auto byUnit = [](Variant metric, Variant imperialValue) {
-    return [metric, imperialValue](bool imp) { return imp ? imperialValue : metric; };
-  };
+  using namespace binding_defaults;
   // Metric gaps are whole millimetres (halves to even); imperial ones the web as it is.
   const auto gap = [](std::function<double()> metric, std::function<double()> imperialValue) {
     return [metric, imperialValue](bool imp) {

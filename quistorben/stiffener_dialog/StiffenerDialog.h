@@ -127,6 +127,12 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     return EventsOffGuard{this->EventSwitch};
   }
 
+  // The opening of a type that opens by the drawing's units alone: `openByUnits` with T::kFineImperialThickness.
+  void initForm() { openByUnits(T::kFineImperialThickness); }
+  // The binding of each unit system: T's openDialog.
+  void initFormMetric() { derived().openDialog(false); }
+  void initFormImperial() { derived().openDialog(true); }
+
   // The opening: a refused pair of picks closes the dialog; otherwise the binding of the drawing's unit system
   // (imperial shows plate thicknesses to five decimals when `fineImperialThickness`).
   void openByUnits(bool fineImperialThickness) {
@@ -534,10 +540,21 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
     this->on(d.txtRowEdgeT->Change, &T::txtRowEdgeT_Change);
     this->on(d.txtRowEdgeB->Change, &T::txtRowEdgeB_Change);
     this->on(d.txtRows->Change, &T::txtRows_Change);
+    wireSectionAndBoltCombos();
+    common::spinsBoltCount(*d.spnRows, *d.txtRows);
+  }
+
+  // Wires the angle section list and the bolt combos (and the second bolt set's, where T has them) to T's handlers
+  // of the same names.
+  void wireSectionAndBoltCombos() {
+    T& d = derived();
     this->on(d.cboTypAng->Change, &T::cboTypAng_Change);
     this->on(d.cboBoltDiam->Change, &T::cboBoltDiam_Change);
     this->on(d.cboGrade->Change, &T::cboGrade_Change);
-    common::spinsBoltCount(*d.spnRows, *d.txtRows);
+    if constexpr (requires { d.cboBoltDiamF; }) {
+      this->on(d.cboBoltDiamF->Change, &T::cboBoltDiamF_Change);
+      this->on(d.cboGradeF->Change, &T::cboGradeF_Change);
+    }
   }
 
   // Finds the frame's command buttons, and the fields every stiffener form has, among the controls it has built.

@@ -67,15 +67,10 @@ inline std::vector<double> snapshotValues(const std::array<com::Variant, 5>& dim
   return out;
 }
 
-// The widths of a rolled angle's two legs from its section's extents (the lower and upper corner, y and z in the
-// section's frame): the leg on the secondary beam spans z, the leg on the main beam y; exchanged legs swap them.
+// The widths of a cleat's two legs: the leg on the secondary beam and the leg on the main beam.
 struct LegWidths {
   double secondary, main;
 };
-inline LegWidths legWidths(const host::Point3& lower, const host::Point3& upper, bool exchanged) {
-  const double y = upper[1] + std::abs(lower[1]), z = upper[2] + std::abs(lower[2]);
-  return exchanged ? LegWidths{y, z} : LegWidths{z, y};
-}
 
 // The registry's text of the "Incorrect data" error, as the command line shows it.
 std::string incorrectDataText();

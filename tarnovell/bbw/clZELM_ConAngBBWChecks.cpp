@@ -348,9 +348,8 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     across = {common::ValOfText(layout.length2), length};
   } else if (common::IsRolledAngleCode(code)) {
     along = length;
-    Point3 lower{}, upper{};
-    struct_->SectionExtents(section, lower, upper);
-    across = legWidths(lower, upper, layout.legsExchanged);
+    const AngleLegs legs = AngleLegsOf(*checked(struct_), section, layout.legsExchanged);
+    across = {legs.secondary, legs.main};
   } else {
     return std::nullopt;  // no cleat of this section is built
   }

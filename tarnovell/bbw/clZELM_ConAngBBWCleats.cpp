@@ -22,6 +22,7 @@
 #include "tarnovell/geometry/older_builders.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_extent.h"
+#include "tarnovell/geometry/cleat_faces.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -88,27 +89,14 @@ int32_t clZELM_ConAngBBW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
   }
 
   // The main member's face, then the secondary member's; a pairing the tables do not list chooses nothing.
-  int mainV = -1, mainH = -1;
-  bool admitted = true;
-  if (MainPositionType == 1) mainV = MainLocationType == 1 ? (low ? 1 : 2) : (low ? 0 : 3);
-  else if (MainLocationType == 1) {
-    mainH = low ? 1 : 2;
-    admitted = SlavePositionType == 3 || SlavePositionType == 4;
-  } else {
-    mainH = low ? 0 : 3;
-  }
-  int secV = -1, secH = -1;
-  if (SlaveLocationType == 1 || SlaveLocationType == 2) {
-    const bool inner = SlaveLocationType == 1;
-    switch (SlavePositionType) {
-      case 1: secV = inner ? 1 : 0; break;
-      case 2: secV = inner ? 2 : 3; break;
-      case 3: secH = inner ? 2 : 3; break;
-      case 4: secH = inner ? 1 : 0; break;
-      default: break;
-    }
-  }
-  if (!admitted || (secV < 0 && secH < 0)) return 0;
+  // On an inner horizontal face of the main member only a cleat on the secondary's flange is listed.
+  const bool admitted =
+      MainPositionType == 1 || MainLocationType != 1 || SlavePositionType == 3 || SlavePositionType == 4;
+  const CleatFace mainAt = MainCleatFace(MainPositionType, MainLocationType, low);
+  const CleatFace secAt = SecondaryCleatFace(SlavePositionType, SlaveLocationType);
+  if (!admitted || !secAt.any()) return 0;
+  const int mainV = mainAt.v, mainH = mainAt.h;
+  int secV = secAt.v, secH = secAt.h;
   // The secondary beam's faces as its frame is read: upright.
   if (IDS == IdSlave) {
     if (secV >= 0) secV = common::FaceCountedUpright(static_cast<int16_t>(secV), SlaveTurnedOver);

@@ -69,15 +69,8 @@ int16_t frmConAngBBW::SecUpdate() {
 }
 
 void frmConAngBBW::UpdateLegWidths() {
-  host::Point3 lower{}, upper{};
-  checked(Conn->struct_)->SectionExtents(cboTypAng->Text(), lower, upper);
-  AL_vY = upper[1];
-  AL_vPY = std::abs(lower[1]);
-  AL_vZ = upper[2];
-  AL_vPZ = std::abs(lower[2]);
-  const bbw::LegWidths widths = bbw::legWidths(lower, upper, Conn->flgAngPl != 0 && chkLeng->isChecked());
-  WidAng = widths.secondary;
-  WidAng2 = widths.main;
+  std::tie(AL_vY, AL_vPY, AL_vZ, AL_vPZ, WidAng, WidAng2) =
+      AngleLegsOf(*checked(Conn->struct_), cboTypAng->Text(), Conn->flgAngPl != 0 && chkLeng->isChecked()).values();
 }
 
 void frmConAngBBW::cboTypAng_change() {
@@ -97,19 +90,7 @@ void frmConAngBBW::cboTypAng_change() {
     const double t = catalogue->ScaleFactor() * catalogue->Height();
     c.cttxtRAng->LowerBound(com::Variant(t), 0, -1);
     if (!eventsOn()) return;
-    auto& radius = *c.cttxtRAng;
-    // The radius the field shows is the one to keep: showing the stored value again would throw away what the
-    // user typed since the last take.
-    radius.HoldDisplay(true);
-    const double r = radius.NumericValue();
-    if (r > t) {
-      radius.SetNumericValue(com::Variant(int16_t{0}), uniPrec);
-      radius.HoldDisplay(false);
-      common::writeLength(radius, r, uniPrec);
-    } else {
-      common::writeLength(radius, ProposedBendRadius(t, common::InchesMeasurement(uniPVEX)), uniPrec);
-    }
-    radius.HoldDisplay(false);
+    dialogs::SettleBendRadius(*c.cttxtRAng, t, uniPrec, common::InchesMeasurement(uniPVEX));
     if (SectionHandlersOn == 0) return;
     if (eventsOn()) {
       RowEdgeEdited = 0;

@@ -191,13 +191,7 @@ void clConAngBBW2_Accessor::Modify() {
   if (checked(gMacroEnv)->IsValidId(ConnectId) && common::ConnectionIsOfType(ConnectId, kBBW2TypeKey)) {
     selection->Clear();
     if (GetData(ConnectId)) {
-      int16_t qualified = 0;
-      try {
-        qualified = PreGenerate();
-      } catch (...) {
-        qualified = 0;
-      }
-      if (qualified != 0)
+      if (Start::accessor_drivers::qualifiesOrFails(*this))
         opened = openDialog();
       else
         sendError1();

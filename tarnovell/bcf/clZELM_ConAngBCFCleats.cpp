@@ -21,6 +21,7 @@
 #include "tarnovell/commands/ConnectionEntrySteps.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_extent.h"
+#include "tarnovell/geometry/cleat_faces.h"
 #include "common/geometry/vector_helpers.h"
 
 namespace tarnovell {
@@ -57,25 +58,13 @@ std::optional<std::pair<Plane4, Plane4>> clZELM_ConAngBCF::CleatFaces(host::ZeLM
   const Point3 f = std::fabs(e1[1]) + std::fabs(e1[2]) > std::fabs(e2[1]) + std::fabs(e2[2]) ? e2 : e1;
   const bool low = f[2] <= 0;
 
-  int mainV = -1, mainH = -1;
-  if (MainPositionType == 1) mainV = MainLocationType == 1 ? (low ? 1 : 2) : (low ? 0 : 3);
-  else mainH = MainLocationType == 1 ? (low ? 1 : 2) : (low ? 0 : 3);
-  int secV = -1, secH = -1;
-  if (SlaveLocationType == 1 || SlaveLocationType == 2) {
-    const bool inner = SlaveLocationType == 1;
-    switch (SlavePositionType) {
-      case 1: secV = inner ? 1 : 0; break;
-      case 2: secV = inner ? 2 : 3; break;
-      case 3: secH = inner ? 2 : 3; break;
-      case 4: secH = inner ? 1 : 0; break;
-      default: break;
-    }
-  }
-  if (secV < 0 && secH < 0) return std::nullopt;
+  const CleatFace mainAt = MainCleatFace(MainPositionType, MainLocationType, low);
+  const CleatFace secAt = SecondaryCleatFace(SlavePositionType, SlaveLocationType);
+  if (!secAt.any()) return std::nullopt;
   const Plane4 mainFace =
-      mainV >= 0 ? mainG.VPlane(static_cast<int16_t>(mainV)) : mainG.HPlane(static_cast<int16_t>(mainH));
+      mainAt.v >= 0 ? mainG.VPlane(static_cast<int16_t>(mainAt.v)) : mainG.HPlane(static_cast<int16_t>(mainAt.h));
   const Plane4 secFace =
-      secV >= 0 ? secG.VPlane(static_cast<int16_t>(secV)) : secG.HPlane(static_cast<int16_t>(secH));
+      secAt.v >= 0 ? secG.VPlane(static_cast<int16_t>(secAt.v)) : secG.HPlane(static_cast<int16_t>(secAt.h));
   return std::pair{mainFace, secFace};
 }
 

@@ -62,13 +62,10 @@ void CopyTarnovellBCPin() {
   common::CommandStep step;
   std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
   auto c = std::make_shared<clZELM_TarnovellBCPin>();
-  const int32_t ref = cc->ReferenceId(0);
-  const int32_t m0 = cc->MemberId(0), m1 = cc->MemberId(1);
-  const double a0 = cc->MemberAngle(m0, ref), a1 = cc->MemberAngle(m1, ref);
-  const bool firstIsColumn = common::MainMemberOfCopy(a0, a1) == 0;
+  const common::CopyMembers members = common::MembersOfCopy(*cc);
   auto a = std::make_shared<clTarnovellBCPin_Accessor>();
-  c->MasterID = a->MasterID = firstIsColumn ? m0 : m1;
-  c->SlaveID = a->SlaveID = firstIsColumn ? m1 : m0;
+  c->MasterID = a->MasterID = members.main;
+  c->SlaveID = a->SlaveID = members.secondary;
   c->initWithOutForm();
   if (!accessor_drivers::qualified(*a)) return;
   handOver(*c, a);

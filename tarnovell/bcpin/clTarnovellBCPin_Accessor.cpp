@@ -179,13 +179,7 @@ void clTarnovellBCPin_Accessor::Modify() {
   if (!checked(gMacroEnv)->IsValidId(ConnectId) || !common::ConnectionIsOfType(ConnectId, kBCPinTypeKey)) return;
   selection->Clear();
   if (!GetData(ConnectId)) return;
-  int16_t qualified = 0;
-  try {
-    qualified = PreGenerate();
-  } catch (...) {
-    qualified = 0;
-  }
-  if (qualified != 0)
+  if (Start::accessor_drivers::qualifiesOrFails(*this))
     openDialog();
   else
     sendCriteriaText();

@@ -15,6 +15,7 @@
 #include "tarnovell/geometry/upright_member.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/geometry/cleat_extent.h"
+#include "tarnovell/geometry/cleat_faces.h"
 #include "common/geometry/AttributeAccess.h"
 #include "common/geometry/attribute_keys.h"
 #include "common/geometry/vector_helpers.h"
@@ -174,18 +175,9 @@ int32_t clZELM_ConAngBCW::CreateCleat(int32_t IDM, int32_t IDS, const std::strin
     });
     Plane4 colFace{};
     rn.get(colFace, [&] { return M->VPlane(alpha > dPi / 2 ? 1 : 2); });
-    int16_t v = -1, h = -1;
-    if (SlaveLocationType == 1 || SlaveLocationType == 2) {
-      const bool inner = SlaveLocationType == 1;
-      switch (SlavePositionType) {
-        case 1: v = inner ? 1 : 0; break;
-        case 2: v = inner ? 2 : 3; break;
-        case 3: h = inner ? 2 : 3; break;
-        case 4: h = inner ? 1 : 0; break;
-        default: break;
-      }
-    }
-    if (v >= 0 || h >= 0) {
+    const CleatFace at = SecondaryCleatFace(SlavePositionType, SlaveLocationType);
+    const auto v = static_cast<int16_t>(at.v), h = static_cast<int16_t>(at.h);
+    if (at.any()) {
       Plane4 beamFace{};
       rn.get(beamFace, [&] { return v >= 0 ? S->VPlane(beamFaceIndex(v)) : S->HPlane(beamFaceIndex(h)); });
       std::array<Vector3, 4> frame{};

@@ -17,6 +17,7 @@
 #include "tarnovell/bcw/frmConAngBCW.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/dialogs/BoltSetFields.h"
+#include "tarnovell/dialogs/DialogSupport.h"
 #include "tarnovell/geometry/cleat_extent.h"
 #include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
@@ -47,55 +48,14 @@ SectionData selectSection(const std::string& name) {
 }  // namespace
 
 void frmConAngBCW::AngleLegWidths() {
-  host::Point3 lower{}, upper{};
-  checked(Conn->struct_)->SectionExtents(cboTypAng->Text(), lower, upper);
-  AL_vY = upper[1];
-  AL_vPY = std::abs(lower[1]);
-  AL_vZ = upper[2];
-  AL_vPZ = std::abs(lower[2]);
-  if (Conn->flgSide != 0 && chkLeng->isChecked()) {
-    WidAng = AL_vY + AL_vPY;
-    WidAng2 = AL_vZ + AL_vPZ;
-  } else {
-    WidAng = AL_vZ + AL_vPZ;
-    WidAng2 = AL_vY + AL_vPY;
-  }
+  std::tie(AL_vY, AL_vPY, AL_vZ, AL_vPZ, WidAng, WidAng2) =
+      AngleLegsOf(*checked(Conn->struct_), cboTypAng->Text(), Conn->flgSide != 0 && chkLeng->isChecked()).values();
 }
 
 void frmConAngBCW::UpperAngleLegWidths() {
-  host::Point3 lower{}, upper{};
-  checked(Conn->struct_)->SectionExtents(cboTypAngU->Text(), lower, upper);
-  AL_vYU = upper[1];
-  AL_vPYU = std::abs(lower[1]);
-  AL_vZU = upper[2];
-  AL_vPZU = std::abs(lower[2]);
-  if (Conn->flgUp == -1 && chkLeng->isChecked()) {
-    WidAng2U = AL_vZU + AL_vPZU;
-    WidAngU = AL_vYU + AL_vPYU;
-  } else {
-    WidAngU = AL_vZU + AL_vPZU;
-    WidAng2U = AL_vYU + AL_vPYU;
-  }
+  std::tie(AL_vYU, AL_vPYU, AL_vZU, AL_vPZU, WidAngU, WidAng2U) =
+      AngleLegsOf(*checked(Conn->struct_), cboTypAngU->Text(), Conn->flgUp == -1 && chkLeng->isChecked()).values();
 }
-
-namespace {
-
-// The bend radius of a bent plate kept above the section's minimum: a larger radius stays (shown again), a smaller
-// one becomes the radius proposed for it.
-void settleRadius(host::ZeLMParamValue& radius, double rmin, int16_t uniPrec, bool inches) {
-  radius.InputFlag(true);
-  const double r = radius.NumericValue();
-  if (r > rmin) {
-    radius.SetNumericValue(com::Variant(int16_t{0}), uniPrec);
-    radius.InputFlag(false);
-    common::writeLength(radius, r, uniPrec);
-  } else {
-    common::writeLength(radius, ProposedBendRadius(rmin, inches), uniPrec);
-  }
-  radius.InputFlag(false);
-}
-
-}  // namespace
 
 void frmConAngBCW::cboTypAng_change() {
   auto self = enterCall();
@@ -118,7 +78,7 @@ void frmConAngBCW::cboTypAng_change() {
     keepWebKind();
     c.cttxtRAng->LowerBound(com::Variant(s.height), 0, -1);
     if (eventsOn()) {
-      settleRadius(*c.cttxtRAng, s.height, uniPrec, common::InchesMeasurement(uniPVEX));
+      dialogs::SettleBendRadius(*c.cttxtRAng, s.height, uniPrec, common::InchesMeasurement(uniPVEX));
       if (SectionListsReady) {
         LB = 0;
         const double w = PlateWidth;
@@ -195,7 +155,7 @@ void frmConAngBCW::cboTypAngU_Change() {
     keepFlangeKind();
     c.cttxtRAngU->LowerBound(com::Variant(s.height), 0, -1);
     if (eventsOn()) {
-      settleRadius(*c.cttxtRAngU, s.height, uniPrec, common::InchesMeasurement(uniPVEX));
+      dialogs::SettleBendRadius(*c.cttxtRAngU, s.height, uniPrec, common::InchesMeasurement(uniPVEX));
       if (SectionListsReady) {
         LB = 0;
         if (PlateWidth == 50 && c.cttxtDistRowsF->NumericValue() == 0) PlateWidth = 51;

@@ -509,6 +509,9 @@ class clZELM_ConAngBCW2 {
   // a face cannot be read.
   std::optional<double> ColumnEdgeShiftOntoBothCleats(bool flangeGroups, bool along, double hole,
                                                       const CleatParamReader& read);
+  // The cleats on the column (`CleatsOnColumn`) where the column and both beams are bound; nothing where one is not
+  // or a face cannot be read.
+  std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleatsOfBothBeams(const CleatParamReader& read);
   // Of group `g`, the shifts of its edge along or across the column that keep every bolt at least `inset` inside
   // every cleat it lists (all shifts where it lists none).
   std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double inset,

@@ -264,34 +264,44 @@ std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
   return {least, most};
 }
 
-std::optional<double> clZELM_ConAngBCW2::ColumnEdgeShiftOntoBothCleats(bool flangeGroups, bool along, double hole,
-                                                                       const CleatParamReader& read) {
+std::optional<std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8>> clZELM_ConAngBCW2::cleatsOfBothBeams(
+    const CleatParamReader& read) {
   const BCW2RoleSet& roles = gBCW2Roles.current;
   if (!roles.Column || !roles.FirstBeam || !roles.SecondBeam) return std::nullopt;
   try {
-    const std::array<std::optional<CleatOnColumn>, 8> cleats = CleatsOnColumn(read);
-    double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
-    bool both = false;
-    for (int g = flangeGroups ? 0 : 2, end = g + 2; g < end; ++g) {
-      const ColumnGroupFields f = columnGroupFields(g, read);
-      both = both || listedCleats(kGroupChecks[g], f, cleats).size() == 2;
-      const auto [lo, hi] = edgeShiftKeepingBolts(g, along, hole / 2, cleats, read);
-      least = std::max(least, lo);
-      most = std::min(most, hi);
-    }
-    // Nothing to move where no group passes two cleats, the bolts already lie in both, or no shift lays them there.
-    if (!both || !(least <= most) || (least <= kOnEdge && most >= -kOnEdge)) return std::nullopt;
-    return least > 0 ? least : most;
+    return CleatsOnColumn(read);
   } catch (...) {
     return std::nullopt;
   }
 }
 
-std::optional<std::pair<double, double>> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
-  const BCW2RoleSet& roles = gBCW2Roles.current;
-  if (!roles.Column || !roles.FirstBeam || !roles.SecondBeam) return std::nullopt;
+std::optional<double> clZELM_ConAngBCW2::ColumnEdgeShiftOntoBothCleats(bool flangeGroups, bool along, double hole,
+                                                                       const CleatParamReader& read) {
+  const auto cleats = cleatsOfBothBeams(read);
+  if (!cleats) return std::nullopt;
+  // The shifts that suit both groups of the kind, which read the same edge.
+  std::pair<double, double> band{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  bool both = false;
   try {
-    const std::array<std::optional<CleatOnColumn>, 8> cleats = CleatsOnColumn(read);
+    for (int g = flangeGroups ? 0 : 2, end = g + 2; g < end; ++g) {
+      both = both || listedCleats(kGroupChecks[g], columnGroupFields(g, read), *cleats).size() == 2;
+      const std::pair<double, double> group = edgeShiftKeepingBolts(g, along, hole / 2, *cleats, read);
+      band = {std::max(band.first, group.first), std::min(band.second, group.second)};
+    }
+  } catch (...) {
+    return std::nullopt;
+  }
+  const auto [least, most] = band;
+  // Nothing to move where no group passes two cleats, the bolts already lie in both, or no shift lays them there.
+  if (!both || !(least <= most) || (least <= kOnEdge && most >= -kOnEdge)) return std::nullopt;
+  return least > 0 ? least : most;
+}
+
+std::optional<std::pair<double, double>> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
+  const auto found = cleatsOfBothBeams(read);
+  if (!found) return std::nullopt;
+  const std::array<std::optional<CleatOnColumn>, 8>& cleats = *found;
+  try {
     double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
     bool both = false;
     double edge = 0;

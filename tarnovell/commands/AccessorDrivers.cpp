@@ -21,11 +21,6 @@ namespace tarnovell::Start::accessor_drivers {
 
 using com::checked;
 
-void writePreference() {
-  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->PreferenceGroup())
-      ->Setting(com::Variant(int16_t{0}));
-}
-
 void commandOptionOff() {
   checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->Group())
       ->CommandOption(com::Variant(int16_t{0}));
@@ -92,7 +87,7 @@ void modify(ConnectionType type, const std::function<void()>& modifyAccessor) {
 
 void rebuild(bool update, const std::function<void()>& body) {
   common::CommandFlag updateMode(gUpdateMode);
-  writePreference();
+  common::WritePreference();
   common::CommandUndo::Open();
   try {
     // A rebuild that fails, or passes a host failure over on the way, leaves the connection as it was.

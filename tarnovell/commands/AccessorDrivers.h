@@ -25,8 +25,6 @@ class UserForm;
 
 namespace tarnovell::Start::accessor_drivers {
 
-// The CAD preference the dialog-less rebuilds set to 0 before they begin.
-void writePreference();
 // The type's dialog when it is loaded, else null.
 std::shared_ptr<forms::UserForm> loadedDialog(ConnectionType type);
 
@@ -61,6 +59,17 @@ bool qualified(Accessor& a) {
   if (a.PreGenerate() != 0) return true;
   common::frmErrors::instance()->CallErrorPrompt(1);
   return false;
+}
+
+// Whether the accessor's members qualify, a check that fails read as members that do not: the selected connection a
+// Modify opens is then refused in the accessor's own words.
+template <class Accessor>
+bool qualifiesOrFails(Accessor& a) {
+  try {
+    return a.PreGenerate() != 0;
+  } catch (...) {
+    return false;
+  }
 }
 
 template <class Connection, class Accessor, class SetMembers, class HandOver>

@@ -3,13 +3,9 @@
 #include "common/CommandSupport.h"
 #include "common/CommandStep.h"
 #include "common/CommandUndo.h"
+#include "common/StoredRebuild.h"
 #include "common/frmErrors.h"
-#include "host/PvexApplication.h"
-#include "host/PvexDocument.h"
-#include "host/PvexPreferenceGroup.h"
-#include "host/PvexPreferences.h"
 #include "host/ZeLMCommandConnection.h"
-#include "host/ZeLMCommandResult.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ComError.h"
@@ -38,11 +34,6 @@ int16_t& generateFlag(ConnectionType type) {
   }
 }
 
-void writePreference() {
-  checked(checked(checked(checked(gActiveDoc)->Application())->Preferences())->PreferenceGroup())
-      ->Setting(com::Variant(int16_t{0}));
-}
-
 std::shared_ptr<OneSidedConnection> newConnection(ConnectionType type) {
   const ConnectionTypeRow& row = ConnectionTypeTable::row(type);
   if (!row.newConnection) throw com::ComError(com::E_FAIL, "The connection type has no connection class");
@@ -61,51 +52,29 @@ void keepStep(common::CommandStep& step, ConnectionType type) {
 
 void updateOneSided(ConnectionType type) {
   common::CommandFlag updateMode(gUpdateMode);
-  writePreference();
-  common::CommandUndo::Open();
-  try {
-    // A rebuild that fails leaves the connection as it was: its parts, its stored values, its finished mark.
-    common::CommandStep step;
-    std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
-    std::shared_ptr<OneSidedConnection> conn = newConnection(type);
-    writePreference();
-    gEditExisting = -1;
-    gUpdateMode = -1;
-    const int32_t id = cc->ConnectionId();
-    auto structure = checked(cc->Structure());
-    conn->set_IDmaster(structure->MemberOfConnection(id, 0));
-    conn->set_IdSlave(structure->MemberOfConnection(id, 1));
-    conn->set_idc(id);
-    conn->initWithOutForm();
-    // The host hears of a result only once the rebuild is kept: one taken back is no result.
-    const bool accepted = !rejected(*conn);
-    if (accepted) conn->onGen();
-    keepStep(step, type);
-    if (accepted) {
-      cc->SetState(1);
-      checked(cc->Result())->SetConnectionId(conn->get_idc());
-    }
-  } catch (...) {
-    common::ReportFailedRebuild(std::current_exception());
-  }
-  common::FinishRebuild();
+  common::UpdateStoredConnection<OneSidedConnection>({
+      [type] { return newConnection(type); },
+      [] { gUpdateMode = -1; },
+      [](OneSidedConnection& conn) {
+        if (rejected(conn)) return false;
+        conn.onGen();
+        return true;
+      },
+      [type](common::CommandStep& step) { keepStep(step, type); },
+  });
 }
 
 void generateOneSided(ConnectionType type) {
   common::CommandFlag generateMode(generateFlag(type));
-  writePreference();
+  common::WritePreference();
   common::CommandUndo::Open();
   try {
     common::CommandStep step;
     std::shared_ptr<OneSidedConnection> conn = newConnection(type);
     std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
-    const int32_t id = cc->ConnectionId();
-    auto structure = checked(conn->get_struct());
-    conn->set_IDmaster(structure->MemberOfConnection(id, 0));
-    conn->set_IdSlave(structure->MemberOfConnection(id, 1));
+    common::BindToStoredConnection(*cc, *checked(conn->get_struct()), *conn);
     generateFlag(type) = -1;
     gEditExisting = -1;
-    conn->set_idc(id);
     conn->initWithOutForm();
     if (rejected(*conn)) {
       step.keep();
@@ -125,14 +94,9 @@ void generateOneSided(ConnectionType type) {
 void copyOneSidedStep(ConnectionType type, common::CommandStep& step) {
   std::shared_ptr<host::ZeLMCommandConnection> cc = checked(checked(gMacroEnv)->CommandConnection());
   std::shared_ptr<OneSidedConnection> conn = newConnection(type);
-  const int32_t ref = cc->ReferenceId(0);
-  const int32_t m0 = cc->MemberId(0);
-  const double a0 = cc->MemberAngle(m0, ref);
-  const int32_t m1 = cc->MemberId(1);
-  const double a1 = cc->MemberAngle(m1, ref);
-  const bool firstIsMain = common::MainMemberOfCopy(a0, a1) == 0;
-  conn->set_IDmaster(firstIsMain ? m0 : m1);
-  conn->set_IdSlave(firstIsMain ? m1 : m0);
+  const common::CopyMembers members = common::MembersOfCopy(*cc);
+  conn->set_IDmaster(members.main);
+  conn->set_IdSlave(members.secondary);
   conn->initWithOutForm();
   int32_t newCon = 0;
   cc->CopyId(newCon);

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "common/dialog/BoltLine.h"
 #include "host/ZeLMInteractionService.h"
+#include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 #include "platform/forms/Constants.h"
+#include "tarnovell/geometry/cleat_extent.h"
 #include "tarnovell/geometry/profile_families.h"
 
 namespace tarnovell {
@@ -15,6 +18,21 @@ namespace tarnovell {
 using com::checked;
 
 namespace dialogs {
+
+void SettleBendRadius(host::ZeLMParamValue& radius, double least, int16_t precision, bool inches) {
+  // The radius the field shows is the one to keep: showing the stored value again would throw away what the user
+  // typed since the last take.
+  radius.HoldDisplay(true);
+  const double r = radius.NumericValue();
+  if (r > least) {
+    radius.SetNumericValue(com::Variant(int16_t{0}), precision);
+    radius.HoldDisplay(false);
+    common::writeLength(radius, r, precision);
+  } else {
+    common::writeLength(radius, ProposedBendRadius(least, inches), precision);
+  }
+  radius.HoldDisplay(false);
+}
 
 void FillFamilyList(const std::shared_ptr<forms::UserForm>& form, forms::ComboBox& list,
                     const std::shared_ptr<host::ZeLMInteractionService>& interf,

@@ -21,13 +21,18 @@
 
 namespace host {
 class ZeLMInteractionService;
-}
+class ZeLMParamValue;
+}  // namespace host
 
 namespace tarnovell {
 
 class FamilyTable;
 
 namespace dialogs {
+
+// A bent plate's bend radius field once its section is chosen, `least` the plate's thickness: a larger radius stays
+// (shown again at `precision`), a smaller one becomes the radius proposed for it (`ProposedBendRadius`).
+void SettleBendRadius(host::ZeLMParamValue& radius, double least, int16_t precision, bool inches);
 
 // The family list: the "Profile" families, then the "Sub parts" families; the table maps each to its code (0, or 4
 // for a "Sub parts" family, also when a "Profile" family has the same name). Selects nothing; continues past

@@ -12,6 +12,7 @@
 #include "host/PvexApplication.h"
 #include "host/PvexDocument.h"
 #include "hostsim/Host.h"
+#include "hostsim/MemberGeometry.h"
 #include "platform/com/ComError.h"
 
 namespace {
@@ -50,6 +51,7 @@ TEST_F(DrawingUnitsTest, MeasurementDecidesInchesAndTheDisplayDecimals) {
       variables().erase("MEASUREMENT");
     EXPECT_EQ(common::DrawingInInches(), c.inches) << c.name;
     EXPECT_EQ(host.metric(), !c.inches) << c.name << ": the host reads it alike";
+    EXPECT_EQ(hostsim::modelIsInch(host.model()), c.inches) << c.name << ": and builds its geometry in those units";
     EXPECT_EQ(common::DisplayDecimals(), c.decimals) << c.name;
   }
 }
@@ -68,6 +70,7 @@ TEST_F(DrawingUnitsTest, UnitsThatCannotBeReadAreInchesEverywhere) {
   variables()["MEASUREMENT"] = com::Variant("metric");
   EXPECT_THROW(common::DrawingInInches(), com::ComError);
   EXPECT_TRUE(common::DrawingInInchesOrUnknown()) << "a value that is no number";
+  EXPECT_TRUE(hostsim::modelIsInch(host.model())) << "a value that is no number: the host's geometry alike";
   EXPECT_EQ(common::DisplayDecimals(), decimals) << "a value that is no number";
   EXPECT_EQ(common::OverlapTolerance(), tolerance) << "a value that is no number";
 

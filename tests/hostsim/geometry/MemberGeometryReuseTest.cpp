@@ -285,13 +285,14 @@ TEST_P(MemberGeometryReuseTest, TheUnitsFollowTheSystemVariableThroughEveryPath)
       {"null", [&] { vars["MEASUREMENT"] = com::Variant::null(); }},
   };
   // Worked out from the variable without anything kept.
+  // Inches for 0, and where the value cannot be read (absent, empty, no number), as a drawing without the variable.
   auto inchNow = [&] {
     auto it = vars.find("MEASUREMENT");
-    if (it == vars.end() || it->second.isEmpty()) return false;
+    if (it == vars.end()) return true;
     try {
       return it->second.toDouble() == 0.0;
     } catch (const com::ComError&) {
-      return false;
+      return true;
     }
   };
   for (const auto& [what, change] : steps) {
@@ -302,6 +303,7 @@ TEST_P(MemberGeometryReuseTest, TheUnitsFollowTheSystemVariableThroughEveryPath)
   }
   // A write through a reference to the entry, made after a read, is seen at the next read.
   com::Variant& held = vars["MEASUREMENT"];
+  held = com::Variant(int16_t{1});
   EXPECT_FALSE(hostsim::modelIsInch(host.model()));
   held = com::Variant(int16_t{0});
   EXPECT_TRUE(hostsim::modelIsInch(host.model()));

@@ -146,8 +146,9 @@ TEST_F(DialogTest, NoAngleInThePoolEndsTheCommandOnceAndShowsNothing) {
 }
 
 TEST(StifAngBFCFDialogHelpers, AngleCodesListMatchAndUnitStep) {
-  for (int16_t code : {0, 1, 2, 3, 4, 5, 10, 43})
-    EXPECT_EQ(frmConStifAngBFCF::IsAngleSectionType(code), code >= 1 && code <= 4) << code;
+  const std::pair<int16_t, bool> listed[] = {{0, false}, {1, true},   {2, true},   {3, true},
+                                             {4, true},  {5, false}, {10, false}, {43, false}};
+  for (const auto& [code, angle] : listed) EXPECT_EQ(frmConStifAngBFCF::IsAngleSectionType(code), angle) << code;
   EXPECT_FALSE(frmConStifAngBFCF::IsAngleSectionType(1, false));
 }
 

@@ -1,6 +1,7 @@
 // Opening the dialog: unit systems, defaults, refused members, the section pool and the curved-member stop.
 #include "common/frmErrors.h"
 #include "host/ZeLMBoltDefinition.h"
+#include "common/geometry/section_codes.h"
 #include "hostsim/SectionTable.h"
 #include "hostsim/ZeLMConnectionSolverImpl.h"
 #include "hostsim/ZeLMPartGeometryImpl.h"
@@ -79,9 +80,9 @@ TEST_F(DialogTest, RefusedMembersPrintErrorOneOnceAndShowNothing) {
 hostsim::SectionTable poolOf(const std::vector<std::pair<std::string, int16_t>>& entries) {
   hostsim::SectionTable table;
   for (const auto& s : hostsim::SectionTable::standard().sections())
-    if (s.typeCode >= 10 && s.typeCode != 41 && s.typeCode != 43) table.add(s);  // the members' sections
+    if (s.typeCode >= 10 && !common::IsBentPlateCode(s.typeCode)) table.add(s);  // the members' sections
   for (const auto& [name, code] : entries) {
-    hostsim::SectionRecord r = *hostsim::SectionTable::standard().find(code == 43 || code == 41 ? "BFL 8x90"
+    hostsim::SectionRecord r = *hostsim::SectionTable::standard().find(common::IsBentPlateCode(code) ? "BFL 8x90"
                                                                                                : "L 90x9");
     r.name = name;
     r.typeCode = code;

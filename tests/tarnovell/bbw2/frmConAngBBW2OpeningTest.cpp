@@ -4,6 +4,7 @@
 
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
+#include "common/geometry/section_codes.h"
 #include "hostsim/SectionTable.h"
 #include "tarnovell/bbw2/frmConAngBBW2Table.h"
 #include "tests/tarnovell/bbw2/frmConAngBBW2Fixture.h"
@@ -112,10 +113,10 @@ TEST_F(DialogTest, OpensWithTheTablesControlsAndStateAtTheDefaultPosition) {
 hostsim::SectionTable poolWith(const std::vector<std::pair<std::string, int16_t>>& entries) {
   hostsim::SectionTable table;
   for (const auto& s : hostsim::SectionTable::standard().sections())
-    if (s.typeCode >= 10 && s.typeCode != 41 && s.typeCode != 43) table.add(s);  // the members' sections
+    if (s.typeCode >= 10 && !common::IsBentPlateCode(s.typeCode)) table.add(s);  // the members' sections
   for (const auto& [name, code] : entries) {
     hostsim::SectionRecord r =
-        *hostsim::SectionTable::standard().find(code == 43 || code == 41 ? "BFL 8x90" : "L 90x9");
+        *hostsim::SectionTable::standard().find(common::IsBentPlateCode(code) ? "BFL 8x90" : "L 90x9");
     r.name = name;
     r.typeCode = code;
     table.add(r);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BCW2Fixture.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMParamSet.h"
@@ -62,10 +63,10 @@ TEST_F(DialogSetUp, ACleatListOffersRolledAnglesOnlyWhereTheAnalysisAllowsThem) 
   dialogConnection(0);
   for (const std::string& name : combo("cmbAngleSide1").items()) {
     const int32_t code = codeOf(name);
-    EXPECT_TRUE(code == 41 || code == 43) << name;
+    EXPECT_TRUE(common::IsBentPlateCode(code)) << name;
   }
   bool angle = false;
-  for (const std::string& name : combo("cmbAngleTop1").items()) angle = angle || (codeOf(name) >= 1 && codeOf(name) <= 4);
+  for (const std::string& name : combo("cmbAngleTop1").items()) angle = angle || common::IsRolledAngleCode(codeOf(name));
   EXPECT_EQ(angle, gBCW2AngleAllowed[1] == -1);
 }
 
