@@ -64,13 +64,20 @@ void End(StiffenerType type);
 
 // The least StifCleBBW chamfer: the main member's root radius `rootRadius` (model units), which the stiffener keeps
 // clear of, across the turn of the secondary beam (divided by `skewCosine`, the cosine of the turn, 1 on a square
-// pair). The dialog's default and lower bound, and what a stored chamfer is raised to.
+// pair). On a square pair it is the dialog's lower bound and what a stored chamfer is raised to; across a turn the
+// plate is cut with at least it (`ChamferToBuild`).
 inline double ChamferMinimum(double rootRadius, double skewCosine) { return rootRadius / skewCosine; }
 
-// The StifCleBBW chamfer rule of Update: a chamfer below ChamferMinimum of the main member's corner size (in model
-// units) is raised to it, rounded up to `precision` decimals (rounded to the nearest it could fall below the dialog's
-// bound); one at or above it stays. True when the value was raised.
+// The chamfer a StifCleBBW plate is cut with from the chamfer stored (`chamfer`): at least ChamferMinimum, rounded up
+// to `precision` decimals as a lower bound is shown (a hair above a step, the quotient's last bit, is that step). The
+// stored figure stays the detailer's: raised in the store on a turned pair, it would stay raised when the pair is
+// turned back (22 where the square pair was built with 21).
+double ChamferToBuild(double chamfer, double rootRadius, int16_t precision, double skewCosine);
+
+// The StifCleBBW chamfer rule of Update: a stored chamfer below the main member's corner size (in model units, the
+// least chamfer on a square pair) is raised to it, rounded up to `precision` decimals; one at or above it stays. The
+// turn is the build's (`ChamferToBuild`), never the store's. True when the value was raised.
 bool RaiseChamferToMinimum(host::ZeLMParamValue& chamfer, host::ZeLMStructureService& structure, int32_t mainMember,
-                           int16_t precision, double skewCosine = 1);
+                           int16_t precision);
 
 }  // namespace quistorben::Start

@@ -33,8 +33,8 @@ std::shared_ptr<StiffenerConnection> newConnection(const StiffenerTypeRow& row) 
 bool membersRefused(StiffenerConnection& conn) { return !conn.PreGenerate(); }
 
 // The type's rule on the values it generates, run once the class has read the stored parameters and before it
-// generates: StifCleBBW's chamfer minimum, which follows the turn of the pair the command builds on (Update's own
-// pair, or the pair a copy goes to: a chamfer stored on a square pair lies inside the root radius of a turned one).
+// generates: StifCleBBW's chamfer minimum on a square pair (the class cuts its plate clear of the root radius across
+// the turn of the pair the command builds on, Update's own or the one a copy goes to).
 void ruleBeforeGenerating(StiffenerType type, const StiffenerTypeRow& row, StiffenerConnection& conn) {
   if (type == StiffenerType::StifCleBBW && row.raiseChamferToMinimum)
     conn.beforeGenerate = [&row, &conn] { row.raiseChamferToMinimum(conn); };
@@ -109,14 +109,19 @@ void updatePicking(StiffenerType type) {
   });
 }
 
+double ChamferToBuild(double chamfer, double rootRadius, int16_t precision, double skewCosine) {
+  const double minimum = ChamferMinimum(rootRadius, skewCosine);
+  return chamfer >= minimum - 1e-9 ? chamfer : common::ShownLowerBound(minimum, precision);
+}
+
 bool RaiseChamferToMinimum(host::ZeLMParamValue& chamfer, host::ZeLMStructureService& structure, int32_t mainMember,
-                           int16_t precision, double skewCosine) {
-  const double minimum =
-      ChamferMinimum(structure.MemberScaleFactor(mainMember) * structure.MemberCornerSize(mainMember), skewCosine);
-  if (chamfer.NumericValue() >= minimum - 1e-9) return false;
-  // Rounded up to the field's decimals as a lower bound is shown (a hair above a step, the quotient's last bit, is
-  // that step), so that the dialog takes what Update builds.
-  chamfer.SetNumericValue(com::Variant(common::ShownLowerBound(minimum, precision)), precision);
+                           int16_t precision) {
+  const double stored = chamfer.NumericValue();
+  const double raised =
+      ChamferToBuild(stored, structure.MemberScaleFactor(mainMember) * structure.MemberCornerSize(mainMember), precision, 1);
+  if (raised == stored) return false;
+  // Rounded up, so that the dialog takes what Update builds.
+  chamfer.SetNumericValue(com::Variant(raised), precision);
   return true;
 }
 

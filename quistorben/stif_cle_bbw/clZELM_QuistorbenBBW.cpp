@@ -401,7 +401,7 @@ void installStifCleBBWConnectionClass() {
   InstallStiffenerConnectionClass<clZELM_QuistorbenBBW>(StiffenerType::StifCleBBW, [](StiffenerTypeRow& row) {
     row.raiseChamferToMinimum = [](StiffenerConnection& conn) {
       auto& c = dynamic_cast<clZELM_QuistorbenBBW&>(conn);
-      Start::RaiseChamferToMinimum(*c.ctChamStif, *c.struct_, c.IDmaster, c.uniPrec, c.SkewCosine());
+      Start::RaiseChamferToMinimum(*c.ctChamStif, *c.struct_, c.IDmaster, c.uniPrec);
     };
   });
 }

@@ -175,6 +175,10 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // The least chamfer that keeps the stiffener clear of the main beam's root radius (`rootRadius`, model units)
   // across this pair's turn (`Start::ChamferMinimum`).
   double ChamferMinimum(double rootRadius) const { return Start::ChamferMinimum(rootRadius, SkewCosine()); }
+  // The chamfer the stiffener plate is cut with: the stored figure, raised where it would cut into the main beam's
+  // root radius across this pair's turn (`Start::ChamferToBuild`). Read by every part of the build (outline, welds,
+  // ribs, the plate's record) and never written back; fails as reading the main beam's corner fails: a pair turned and turned back gets the plate it had.
+  double BuiltChamfer();
   // A chamfer (the field's text) below that least chamfer (`least`): the refusal line naming the field and the
   // chamfers that build, in the shared range text; nothing when it clears (a text that is no number is the field
   // check's).

@@ -167,7 +167,7 @@ void clZELM_QuistorbenBBW::outlinePoints(double Gap2Use, double Gap4Use) {
     wid = ctWidStif->NumericValue();
     len = ctLenStif->NumericValue();
     thick = ctThickStif->NumericValue();
-    cham = ctChamStif->NumericValue();
+    cham = BuiltChamfer();
     gap3 = ctGap3->NumericValue();
   });
   Vector3 px{}, nx{}, py{}, ny{};

@@ -171,6 +171,11 @@ double clZELM_QuistorbenBBW::SkewCosine() const {
   return ProfileAngle != Pi / 2 ? std::cos(ProfileAngle) : std::sin(ProfileAngle);
 }
 
+double clZELM_QuistorbenBBW::BuiltChamfer() {
+  const double radius = struct_->MemberScaleFactor(IDmaster) * struct_->MemberCornerSize(IDmaster);
+  return Start::ChamferToBuild(ctChamStif->NumericValue(), radius, uniPrec, SkewCosine());
+}
+
 void clZELM_QuistorbenBBW::GetConData(double& Dif_Axis) {
   Vector3 Zm = MasterZDir, Zs = SlaveZDir;
   if (geom->AngleBetween(Zm, UpDir) > Pi / 2) invertVector(Zm);

@@ -163,7 +163,7 @@ void clZELM_QuistorbenBBW::pass(host::ZeLMRegenSession& session, int32_t& stifWe
   });
   const std::string material = ctMaterial->Value().toString();
   const double thickness = ctThickStif->NumericValue();
-  const double chamfer = ctChamStif->NumericValue();
+  const double chamfer = BuiltChamfer();
   const double width = ctWidStif->NumericValue();
   int32_t weldCode = 0;
   double weldThick = 0;
@@ -222,7 +222,7 @@ void clZELM_QuistorbenBBW::ribsAndWelds(int32_t& stifWeldId, int32_t doubleStifW
       ribs.Length = ctLenStif->NumericValue();
       ribs.GapUp = 0;
       ribs.Clearance = 0;
-      ribs.CornerCutValue = ctChamStif->NumericValue();
+      ribs.CornerCutValue = BuiltChamfer();
       ribs.StifID = IdStif;
       ribs.IDmaster = IDmaster;
       ribs.StifDistType = 1;
@@ -241,7 +241,7 @@ void clZELM_QuistorbenBBW::ribsAndWelds(int32_t& stifWeldId, int32_t doubleStifW
   };
   auto unweldedRule = [&] {
     if (XAxisAngle != Pi / 2) return true;
-    return test([&] { return ctChamStif->NumericValue() >= MainRootRadius; });
+    return test([&] { return BuiltChamfer() >= MainRootRadius; });
   };
   if (test([&] { return env.IsValidId(stifWeldId); })) {
     if (test([&] { return userWeldTest(stifWeldId); }))

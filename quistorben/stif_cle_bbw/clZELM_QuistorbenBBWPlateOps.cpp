@@ -95,7 +95,7 @@ void clZELM_QuistorbenBBW::CreateRibs(const Plane4& RibPlane, int32_t& IdRightRi
   set("Width", [&] { return ctWidStif->NumericValue(); });
   set("Thickness", [&] { return ctThickStif->NumericValue(); });
   set("#15", [] { return int32_t{0}; });
-  set("Chamfer", [&] { return ctChamStif->NumericValue(); });
+  set("Chamfer", [&] { return BuiltChamfer(); });
   set("#17", [] { return int32_t{0}; });
   set("ConnectionId", [&] { return gSelConnId; });
   set("#19", [] { return int32_t{15}; });

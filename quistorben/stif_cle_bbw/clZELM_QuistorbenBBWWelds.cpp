@@ -45,7 +45,7 @@ void clZELM_QuistorbenBBW::UserDefStifWeld(int32_t StifID, int32_t WeldType, dou
     struct_->MovePoint(P1, axes[2], t * StifOffsetSign);
     struct_->MovePoint(P2, axes[2], t * StifOffsetSign);
   }
-  const double len = ctLenStif->NumericValue(), cham = ctChamStif->NumericValue();
+  const double len = ctLenStif->NumericValue(), cham = BuiltChamfer();
   struct_->MovePoint(P1, axes[0], cham);
   double toP2 = len - cham;
   if (!ctBothFlan->Value().toBool()) toP2 = len > LenShStif ? len - cham : len;

@@ -222,11 +222,12 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
     forms::Unload(*this);
     return;
   }
-  // Square members give the root radius itself; a skew secondary beam the root radius across the skew. The bound is
-  // that length; the default is shown rounded up to the field's decimals, so that OK does not refuse it (21 / cos 10
-  // degrees is 21.32, shown 21 below its bound).
-  chamferBound_ = Conn->ChamferMinimum(chamferDefault_);
-  chamferDefault_ = common::ShownLowerBound(chamferBound_, uniPrec);
+  // The bound is the root radius, the least chamfer on a square pair; a skew secondary beam's plate is cut with at
+  // least the root radius across the skew whatever the field holds (`BuiltChamfer`), so that a figure stored on the
+  // pair square stays usable turned and builds the same plate turned back. The default is that length across the
+  // skew, rounded up to the field's decimals as a lower bound is shown (21 / cos 10 degrees is 21.32: 22).
+  chamferBound_ = chamferDefault_;
+  chamferDefault_ = common::ShownLowerBound(Conn->ChamferMinimum(chamferDefault_), uniPrec);
 
   // Stored defaults the dialog cannot use give way to its own, said once on the command line.
   const bool onStored = bindOnUsableDefaults([&] {
@@ -267,10 +268,8 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
                                     Variant(int16_t{1}));
   }
   Conn->param->TransferValues(0);
-  // A stored chamfer short of the bound (its secondary turned since it was built, or stored defaults saved on a
-  // square pair) is raised by Update's rule, so that Modify + OK builds what Update builds.
-  Start::RaiseChamferToMinimum(*Conn->ctChamStif, *checked(StructServ), Conn->IDmaster, uniPrec,
-                               Conn->SkewCosine());
+  // A stored chamfer short of the bound is raised by Update's rule, so that Modify + OK builds what Update builds.
+  Start::RaiseChamferToMinimum(*Conn->ctChamStif, *checked(StructServ), Conn->IDmaster, uniPrec);
   if (gEditExisting == 0) fillMaterialList(*checked(StructServ), *Conn->ctMaterial, 2);
   host::ZeLMDefaultsService& defaults = *checked(Conn->DefServ);
   if (onStored) defaults.LoadBoltDefinition(Conn->bolt, 0);

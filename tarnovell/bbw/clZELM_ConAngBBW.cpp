@@ -424,7 +424,7 @@ void clZELM_ConAngBBW::onGen() {
   // The driver has checked the pair.
   common::RefuseStoredValue(RefusedCleatOnPair());
   boltSetsFromStoredTexts();
-  if (gGenerateModeBBW != 0) RefitMainOffsets();
+  if (gGenerateModeBBW != 0) RefitCopeGap();
   RecheckDimensionSnapshot();
   SettleUpperEdges();
   if (!Generate()) return;

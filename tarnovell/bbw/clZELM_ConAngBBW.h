@@ -214,7 +214,9 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   void NDSGetProfDim(double& dHM, double& dHS, double& dOf);
   void RecheckDimensionSnapshot();
   void NDSCalc(const std::array<com::Variant, 5>& vDim);
-  void RefitMainOffsets();
+  // Generate: the cope gap moved by how far the secondary's axis moved since the connection was stored. (The
+  // main-beam offsets are worked out on every rebuild, `RecheckDimensionSnapshot`.)
+  void RefitCopeGap();
   // -1 when the two members' depth directions run the same way, else 1: the sign the distance of axes takes in the
   // level of the cleat below the secondary beam's top.
   int32_t UpperEdgeAxisSign();

@@ -1,6 +1,6 @@
 // The member dimensions stored with a connection and the parameters that depend on them: current heights and axis
 // offset, the comparison with the stored snapshot on Update, the recalculation when a member became lower or the
-// axes moved, and the refit of the main-beam offsets and the cope gap on Generate.
+// axes moved, the main-beam offsets on every rebuild, and the refit of the cope gap on Generate.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,19 +42,17 @@ namespace {
 
 // The recalculation of NDSCalc against the stored main height, secondary height and axis difference s0, s1, s2.
 void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) {
-  // Members as they were: nothing to recalculate, and no recalculator (it reads the drawing's units) to make.
   const bool mainChanged = ShallowerThanSnapshot(c.dHM, s0) || MovedFromSnapshot(c.dOf, s2);
-  if (!mainChanged && !ShallowerThanSnapshot(c.dHS, s1)) return;
+  const bool changed = mainChanged || ShallowerThanSnapshot(c.dHS, s1);
   com::ResumeNext rn;
   // On the stack: it only holds the drawing's units.
   std::optional<clZELM_NDS> nds;
   rn([&] { nds.emplace(*checked(gActiveDoc)); });
   if (!nds) return;
   // A cleat that still stands clear of the secondary's flanges keeps the set as it is, as on a deeper secondary
-  // (`CleatStandsClear`); only the main-beam offsets follow a main beam that changed.
-  bool clear = false;
-  rn.get(clear, [&] { return nds->CleatStandsClear(c, 3); });
-  if (clear && !mainChanged) return;
+  // (`CleatStandsClear`).
+  bool clear = true;
+  if (changed) rn.get(clear, [&] { return nds->CleatStandsClear(c, 3); });
   double length = 0;
   rn.get(length, [&] { return c.ctLenAng->NumericValue(); });
   rn.get(length, [&] { return CleatExtent(gMacroEnv, c.ctTypAng->Value().toString(), length); });
@@ -62,6 +60,9 @@ void recalculateIfChanged(clZELM_ConAngBBW& c, double s0, double s1, double s2) 
   rn.get(axes, [&] { return c.ctDistAxes->NumericValue(); });
   int32_t master = c.IDmaster;
   int16_t kind = 3;
+  // The main-beam offsets are shown figures of the members and the cleat, worked out on every rebuild: worked out
+  // only when the main beam changed, a main beam made larger and brought back kept the larger one's (86.5 where the
+  // set stored 10).
   rn([&] { nds->NDSVerifMasterOffsets(c, master, c.ctMainUpOff, c.ctMainLowOff, c.dHM, length, axes, c.dOf, kind); });
   if (!clear) rn([&] { nds->NDSRecalcCtrl(c, true, 3); });
 }
@@ -97,28 +98,12 @@ void clZELM_ConAngBBW::NDSCalc(const std::array<com::Variant, 5>& vDim) {
   recalculateIfChanged(*this, snapshotEntry(vDim, 0), snapshotEntry(vDim, 1), snapshotEntry(vDim, 2));
 }
 
-void clZELM_ConAngBBW::RefitMainOffsets() {
+void clZELM_ConAngBBW::RefitCopeGap() {
   com::ResumeNext rn;
   int16_t precision = 0;
   rn([&] {
     if (common::DrawingInInches()) precision = 2;
   });
-  double zl = 0, zu = 0, f = 0, tf = 0;
-  rn([&] {
-    Point3 a{}, b{}, c{}, d{};
-    double vY = 0, vPY = 0;
-    struct_->MemberSectionGeometry(IDmaster, a, b, c, d, vY, vPY, zu, zl);
-  });
-  rn.get(f, [&] { return struct_->MemberScaleFactor(IDmaster); });
-  rn.get(tf, [&] { return struct_->MemberFlangeThickness(IDmaster) * f; });
-  zl *= f;
-  zu *= f;
-  double L = 0, A = 0;
-  rn.get(L, [&] { return ctLenAng->NumericValue(); });
-  rn.get(A, [&] { return ctDistAxes->NumericValue(); });
-  const double half = (zl + zu) / 2 - tf - L / 2;
-  rn([&] { ctMainUpOff->SetNumericValue(com::Variant(common::DerivedLengthInRecount(half - A)), precision); });
-  rn([&] { ctMainLowOff->SetNumericValue(com::Variant(common::DerivedLengthInRecount(half + A)), precision); });
 
   // The cope gap follows the height of the secondary beam's axis in the main beam's frame. That height is taken
   // into the gap once: a rebuild only moves the gap by how far the axes moved since the connection was stored, so

@@ -556,9 +556,10 @@ class clZELM_ConAngBCW2 {
   // another section since the set was stored keeps its cleat centred as stored, and the bolts that are measured
   // from the beam's top follow the cleat.
   void SettleWebCleatPositions();
-  // The symmetry switch cleared where the analysis found the beams unlike (another section, another angle to the
-  // column), as the dialog clears it when it opens on them: side 2 then keeps its own values.
-  void SettleSymmetrySwitch();
+  // Whether beam 2 takes beam 1's slotted holes: the symmetry switch on, and the beams alike as the analysis found
+  // them (or not read). The switch is the detailer's choice and stays stored on beams not alike (another section,
+  // another angle to the column): side 2 then keeps its own values, and beams alike again follow it again.
+  bool SymmetryApplies();
   // Copy: the set of updateIdCon (0: the values held) generated on IdConnection and stored with the record built.
   void onCopy(int32_t& NewCon, int32_t& updateIdCon);
 

@@ -236,7 +236,7 @@ void clZELM_ConAngBCW2::BoltWebCleatsToBeam1() {
 
 void clZELM_ConAngBCW2::BoltWebCleatsToBeam2() {
   // With symmetry beam 2 takes beam 1's slotted holes.
-  const bool symmetric = bcw2::isOn(P(140));
+  const bool symmetric = SymmetryApplies();
   buildBeamSide(*this, kWeb2, symmetric ? kWeb1 : kWeb2, BoltW2, flgSide2 != 0,
                 webCase(*this, 11, 12, 35, 36, 19, 10, true));
 }
@@ -246,7 +246,7 @@ void clZELM_ConAngBCW2::BoltFlangeCleatsToBeam1() {
 }
 
 void clZELM_ConAngBCW2::BoltFlangeCleatsToBeam2() {
-  const bool symmetric = bcw2::isOn(P(140));
+  const bool symmetric = SymmetryApplies();
   buildBeamSide(*this, kFlange2, symmetric ? kFlange1 : kFlange2, BoltF2, flgUp2 != 0,
                 flangeCases(*this, 13, 14, 37, 38, 18, 20, false, 13));
 }

@@ -106,11 +106,9 @@ void clZELM_ConAngBCW2::SettleWebCleatPositions() {
   rn([&] { WriteDerivedLength(byName(kColumnRowLevel), value(hangsFrom) + value(kColumnRowEdge), imperial); });
 }
 
-void clZELM_ConAngBCW2::SettleSymmetrySwitch() {
-  // Beams the analysis could not read are not known to be unlike: the stored switch stays.
-  if (bSymmetry != 0 || !symmetryRead) return;
-  com::ResumeNext rn;
-  rn([&] { checked(P(140))->Text(com::Variant(std::string("False"))); });
+bool clZELM_ConAngBCW2::SymmetryApplies() {
+  // Beams the analysis could not read are not known to be unlike: the switch holds.
+  return bcw2::isOn(P(140)) && (bSymmetry != 0 || !symmetryRead);
 }
 
 }  // namespace tarnovell

@@ -60,7 +60,6 @@ void clZELM_ConAngBCW2::readyStoredSet(int32_t storedId) {
   // A rolled cleat is laid square to the column: on a beam turned or sloped its leg runs through the beam.
   common::RefuseStoredValue(RefusedCleatOnPair(StoredParamValue, common::kOpenInDialog));
   SettleWebCleatPositions();
-  SettleSymmetrySwitch();
   // The bolts and cleats are judged where the generation will lay them: the web cleats and the column web rows
   // settled on the members as they are now.
   common::RefuseStoredValue(RefusedBoltLayout(StoredParamValue));

@@ -189,17 +189,10 @@ void frmConAngBCW2::RefreshDialog() {
   // beam's top follow a beam given another section since.
   rn([this] { settleCleatPosition(1); });
   rn([this] { settleCleatPosition(2); });
-  // The symmetry switch is offered only where the analysis found the beams symmetric.
-  rn([&] {
-    auto& symmetry = ctl<forms::CheckBox>("chkSymmetry");
-    if (conn.bSymmetry != 0) {
-      symmetry.setEnabled(true);
-    } else {
-      symmetry.setEnabled(false);
-      symmetry.setValue(com::Variant(false));
-      checked(conn.byName("CTchkSymmetry"))->FromControl(true);
-    }
-  });
+  // The symmetry switch is offered only where the analysis found the beams symmetric. Elsewhere it keeps the
+  // detailer's tick, greyed and without effect (`symmetricTicked`), as the generation keeps it: cleared, a beam made
+  // deeper and brought back lost the symmetry it was built with.
+  rn([&] { ctl<forms::CheckBox>("chkSymmetry").setEnabled(conn.bSymmetry != 0); });
   // A new connection's first refresh replays the cleat switches, flange kind first.
   if (bInCheckChange == 0 && E == 0) {
     rn([this] { UpdateCleatCheckBoxes(); });

@@ -202,7 +202,7 @@ void frmConAngBCW2::UpdateSiteConnectionState() {
           // Only pages: a failed read keeps the page shown.
           bool symmetric = false;
           rn.get(symmetric, [&] { return checked(c.byName("CTchkSymmetry"))->Value().toBool(); });
-          if (!symmetric) showPage(p + 2, true);
+          if (!symmetric || !symmetricTicked()) showPage(p + 2, true);
           break;
         }
       }

@@ -125,7 +125,10 @@ std::shared_ptr<host::ZeLMBoltDefinition> boltSet(clZELM_ConAngBCW2& c, const st
 
 bool frmConAngBCW2::symmetricTicked() {
   com::ResumeNext rn;
-  return rn.test_or(false, [this] { return ctl<forms::CheckBox>("chkSymmetry").Value().toBool(); });
+  return rn.test_or(false, [this] {
+    auto& symmetry = ctl<forms::CheckBox>("chkSymmetry");
+    return symmetry.Enabled() && symmetry.Value().toBool();
+  });
 }
 
 void frmConAngBCW2::chkSymmetry_Click() {
@@ -135,8 +138,9 @@ void frmConAngBCW2::chkSymmetry_Click() {
   auto& c = *checked(Conn);
   auto param = [&](const std::string& control) { return checked(c.byName("CT" + control)); };
   rn([&] { param("chkSymmetry")->FromControl(true); });
-  // Mended: a tick that cannot be read counts as not ticked (the ticked branch overwrites side 2).
-  const bool ticked = rn.test_or(false, [&] { return param("chkSymmetry")->Value().toBool(); });
+  // Mended: a tick that cannot be read counts as not ticked (the ticked branch overwrites side 2); so does one the
+  // switch keeps on beams not alike.
+  const bool ticked = symmetricTicked() && rn.test_or(false, [&] { return param("chkSymmetry")->Value().toBool(); });
 
   auto boxOn = [&](const char* name) { return rn.test_or(false, [&] { return ctl<forms::CheckBox>(name).Value().toBool(); }); };
   auto windowColour = [&](forms::Control& control, bool visibleOnly) {

@@ -33,6 +33,7 @@ clZELM_NDS::clZELM_NDS(host::PvexDocument& doc) {
   const bool metric = !common::InchesMeasurement(doc.GetVariable(common::kMeasurementVariable));
   precision1_ = metric ? 0 : 2;
   precision2_ = metric ? 1 : 2;
+  inches_ = !metric;
 }
 
 void clZELM_NDS::NDSGetProfData(NDSConnection& conn, int32_t id, double& dFlTh, double& dRa, double& dWeb) {
@@ -61,8 +62,9 @@ void clZELM_NDS::NDSVerifMasterOffsets(NDSConnection& conn, int32_t& idMaster, P
     up = (dHM - 2 * tf - dLen) / 2 - dAxOf;
     lo = (dHM - 2 * tf - dLen) / 2 + dAxOf;
   }
-  rn([&] { setValue(ctMainUp, common::DerivedLengthInRecount(up), kKeepPrecision); });
-  rn([&] { setValue(ctMainLo, common::DerivedLengthInRecount(lo), kKeepPrecision); });
+  // Shown figures: written as the dialog writes them, so that an OK and the next rebuild store the same.
+  rn([&] { setValue(ctMainUp, common::DerivedLengthAsShown(up, inches_), kKeepPrecision); });
+  rn([&] { setValue(ctMainLo, common::DerivedLengthAsShown(lo, inches_), kKeepPrecision); });
 }
 
 void clZELM_NDS::NDSVerifAxisOffsets(ParamPtr& ctAx, double& dH, double& dLen, double& dUp, double& dLo,
@@ -175,7 +177,7 @@ void clZELM_NDS::NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t i
   const auto Len = [&] { return valueOf(s.ctLen); };
 
   // Keep the upper offset and the length; the lower offset takes the change.
-  setValue(s.ctLo, (H - Len()) - Up(), kKeepPrecision);
+  setValue(s.ctLo, common::DerivedLengthAsShown((H - Len()) - Up(), inches_), kKeepPrecision);
   if (iTyp == 2)
     setValue(s.ctAx, -common::DerivedLengthInRecount((H - Len()) / 2 - Lo() + m.dOf), kKeepPrecision);
   else

@@ -98,7 +98,9 @@ class clZELM_NDS {
   // failures: an output whose read failed stays as it was; an unreadable scale factor counts as 0.
   void NDSGetProfData(NDSConnection& conn, int32_t id, double& dFlTh, double& dRa, double& dWeb);
 
-  // The whole recalculation of one secondary side. Stops at the first failure, which passes to the caller; values
+  // The whole recalculation of one secondary side: the lower offset takes the change, written as the dialog shows it
+  // (`DerivedLengthAsShown`), so that a beam brought back gets the figure the dialog stored (3.91 in inches, not
+  // 3.911). Stops at the first failure, which passes to the caller; values
   // already set stay set. A member the connection does not offer for kind iTyp (or a kind other than 1-4) is left
   // unset by the reading step, and its first use fails (error 91).
   void NDSRecalcCtrl(NDSConnection& conn, bool bVerifMasOff, int16_t iTyp);
@@ -150,6 +152,7 @@ class clZELM_NDS {
   double keptPrevious_ = 0;
   int16_t precision1_ = 0;
   int16_t precision2_ = 0;
+  bool inches_ = false;
 };
 
 }  // namespace tarnovell

@@ -435,26 +435,10 @@ bool leftOut(const SampleType& t, Step change, std::size_t member, bool inches) 
     bool inches;
   };
   static const Row rows[] = {
-      // BCW2: a beam made deeper or shallower and back, stored 140 (the symmetry switch) is False where it was True
-      // (the same parts): the Update clears it on beams no longer alike, as the dialog does, and nothing brings it
-      // back.
-      {"BCW2", Step::Resize, 1, false},
-      {"BCW2", Step::Resize, 2, false},
-      // StifCleBBW: turned 10 degrees in plan and brought back, its stiffener plate's stored 9 (the chamfer) is 22
-      // where the build before the turn stored 21 (raised to the root radius over the cosine of the turn, kept on
-      // the square pair), and the plate's outline and its welds move 1 mm with it.
-      {"StifCleBBW", Step::Turn, 1, false},
-      {"StifCleBBW", Step::Turn, 1, true},
-      // BBW: the main beam made larger or smaller and back, stored 10 and 11 (the main-beam offsets, shown only) are
-      // 86.5 or 67.3 where the sample stores 10 (the same parts).
-      {"BBW", Step::Resize, 0, false},
       // BBW, BCW in inches: the Modify with an edit after the round trip (step 9) lays a
       // hole 0.03 in. across the edge of the secondary's web.
       {"BBW", Step::Resize, 1, true},
       {"BCW", Step::Resize, 1, true},
-      // BCF in inches: the recalculation on the beam brought back stores its lower offset 3.911 where the dialog
-      // stored 3.91 (the figure the dialog shows, from the axis distance; the recalculation keeps the upper offset).
-      {"BCF", Step::Resize, 1, true},
       // BCW2 in inches: the Update on the beam made deeper (step 4) lays a hole 0.2 in. across the edge of a cleat.
       {"BCW2", Step::Resize, 1, true},
   };

@@ -635,8 +635,9 @@ TEST(StifCleBBWWeldedOnATurnedPair, TheWeldToTheSecondaryStopsAtItsEnd) {
 }
 
 // A StifCleBBW set stored on a square pair (chamfer 21, the main beam's root radius) copied onto a secondary turned
-// 45 degrees, by Copy and by multiple copy: the copy takes the least chamfer across the turn, 21 / cos 45 = 29.7
-// rounded up, as Update does, and builds soundly; kept at 21 its corner cut stood inside the root radius.
+// 45 degrees, by Copy and by multiple copy: the copy's plate is cut with the least chamfer across the turn, 21 / cos
+// 45 = 29.7 rounded up, as Update cuts it, and builds soundly; cut at 21 its corner stood inside the root radius. The
+// copy stores the figure it was given: brought onto a square pair it cuts 21 again.
 TEST(StifCleBBWCopiedOntoATurnedPair, TakesTheChamferAcrossTheTurn) {
   // M4 is the eighth member, B5 the ninth; the stored connections 10 and 11 come after them.
   const std::pair<const char*, std::string> copies[] = {
@@ -650,7 +651,14 @@ TEST(StifCleBBWCopiedOntoATurnedPair, TakesTheChamferAcrossTheTurn) {
     EXPECT_EQ(p.run.out.find("Incorrect data"), std::string::npos) << p.run.out;
     ASSERT_EQ(p.after["connections"].size(), 3u) << p.run.out;
     const int64_t copy = p.after["connections"][2]["id"].get<int64_t>();
-    EXPECT_EQ(tqtest::storedSet(p.after, copy)["9"], 30);
+    EXPECT_EQ(tqtest::storedSet(p.after, copy)["9"], 21);
+    // The plate's corner cut: the least distance along it from its end to a corner of its outline.
+    double cut = 1e9;
+    for (const json& part : p.after["parts"])
+      if (part["owner"] == copy && part["kind"] == "plate")
+        for (const json& corner : part["contour"])
+          if (const double along = corner[0].get<double>(); along > 1e-6) cut = std::min(cut, along);
+    EXPECT_NEAR(cut, 30, 1e-6) << p.after["parts"].dump();
     std::string unsound;
     for (const std::string& u : tqtest::unsound(p.run.findings)) unsound += u + "\n";
     EXPECT_TRUE(unsound.empty()) << unsound;
@@ -771,31 +779,32 @@ TEST(AngleGapProposal, FollowsTheAngleAndItsSideUntilTheUserTypesTheGap) {
 namespace members_not_square {
 
 // StifCleBBW's one verdict on a stored set whose secondary was turned since it was built (B1 turned 30 degrees; its
-// stored chamfer 21 falls short of the main beam's root radius across the turn, 21 / cos 30 = 24.2): Update raises
-// the chamfer to 25 and builds; Modify + OK raises it by the same rule (the dialog opens showing 25) and builds the
-// same connection. A chamfer typed below the bound is refused naming it, nothing built, the dialog open with the
-// typed chamfer; the chamfer named then builds the same connection again.
-TEST(StifCleBBWTurnedSinceBuilt, UpdateAndModifyOkBuildTheSameRaisedChamfer) {
+// stored chamfer 21 falls short of the main beam's root radius across the turn, 21 / cos 30 = 24.2): Update cuts the
+// plate with 25 and builds; Modify + OK opens showing the stored 21 and builds the same connection; a chamfer typed
+// below the root radius is refused naming it, nothing built, the dialog open with the typed chamfer; one at or above
+// it builds (22 the same connection again, cut with 25). The store keeps the figure given: 21 after the Update.
+TEST(StifCleBBWTurnedSinceBuilt, UpdateAndModifyOkCutTheSameChamfer) {
   const std::string modify = "select 10\narun Quistorben1.QuistorbenBBWModify\ndialog show txtCham\n";
-  const std::string refusal = "Stiffener, Chamfer: allowed 25 .. 32767 to keep the stiffener clear of the main beam's "
-                              "root radius (value \"22\")";
+  const std::string refusal = "Stiffener, Chamfer: allowed 21 .. 32767 to keep the stiffener clear of the main beam's "
+                              "root radius (value \"15\")";
   const Played update = play({"CleTurnedSinceUpdate", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""});
   const Played ok = play({"CleTurnedSinceModifyOk", "stifclebbw.json", "B1", turnedInPlan(30),
                           modify + "dialog click btnOK", true, ""});
   const Played mended = play({"CleTurnedSinceModifyMended", "stifclebbw.json", "B1", turnedInPlan(30),
-                              modify + "dialog set txtCham 22\ndialog click btnOK\ndialog show txtCham\n"
-                                       "dialog set txtCham 25\ndialog click btnOK",
+                              modify + "dialog set txtCham 15\ndialog click btnOK\ndialog show txtCham\n"
+                                       "dialog set txtCham 22\ndialog click btnOK",
                               true, ""});
   ASSERT_NE(update.run.out.find("[result] state 1"), std::string::npos) << update.run.out;
   ASSERT_NE(update.after["parts"], update.before["parts"]) << update.run.out;
+  EXPECT_EQ(tqtest::storedSet(update.after, 10)["9"], 21);
   for (const Played* p : {&ok, &mended}) {
-    EXPECT_NE(p->run.out.find("txtCham TextBox \"25\""), std::string::npos) << p->run.out;
+    EXPECT_NE(p->run.out.find("txtCham TextBox \"21\""), std::string::npos) << p->run.out;
     for (const char* kind : {"parts", "boltGroups", "welds", "members"})
       EXPECT_EQ(p->after[kind], update.after[kind]) << kind << "\n" << p->run.out;
   }
   EXPECT_EQ(ok.run.out.find("Incorrect data"), std::string::npos) << ok.run.out;
   EXPECT_EQ(timesSaid(mended.run.out, refusal), 1u) << mended.run.out;
-  EXPECT_NE(mended.run.out.find("txtCham TextBox \"22\""), std::string::npos) << "the typed chamfer stays shown";
+  EXPECT_NE(mended.run.out.find("txtCham TextBox \"15\""), std::string::npos) << "the typed chamfer stays shown";
   EXPECT_EQ(timesSaid(mended.run.out, "Generation of connection"), 1u) << "a refused OK builds nothing";
 }
 

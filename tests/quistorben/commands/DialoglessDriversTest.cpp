@@ -207,16 +207,11 @@ TEST(ChamferRule, RaisesOnlyAValueBelowTheMinimum) {
     EXPECT_EQ(Start::RaiseChamferToMinimum(*value, *s, id, 2), v < minimum) << v;
     EXPECT_DOUBLE_EQ(value->NumericValue(), std::max(v, minimum)) << v;
   }
-  // Across a turn of 30 degrees the minimum is 27 / cos 30 degrees = 31.18, raised to rounded up: to the nearest it
-  // would fall below it (31 in a millimetre drawing).
-  const double turned = minimum / std::cos(std::atan(1.0) * 4 / 6);
-  for (const auto& [v, precision, raised] : {std::tuple{minimum, 0, 32.0}, {minimum, 2, 31.18}, {31.5, 0, 31.5}}) {
-    auto value = factory->NewParamValue();
-    value->SetNumericValue(com::Variant(v), precision);
-    EXPECT_EQ(Start::RaiseChamferToMinimum(*value, *s, id, static_cast<int16_t>(precision),
-                                           std::cos(std::atan(1.0) * 4 / 6)),
-              v < turned)
-        << v;
-    EXPECT_DOUBLE_EQ(value->NumericValue(), raised) << v << " " << precision;
-  }
+  // What the plate is cut with across a turn of 30 degrees: at least 27 / cos 30 degrees = 31.18, rounded up (to the
+  // nearest it would fall below it: 31 in a millimetre drawing); a larger figure as it is.
+  const double turn = std::cos(std::atan(1.0) * 4 / 6);
+  for (const auto& [v, precision, built] :
+       {std::tuple{27.0, 0, 32.0}, {27.0, 2, 31.18}, {31.5, 0, 31.5}, {40.0, 2, 40.0}})
+    EXPECT_DOUBLE_EQ(Start::ChamferToBuild(v, 27, static_cast<int16_t>(precision), turn), built)
+        << v << " " << precision;
 }

@@ -107,8 +107,10 @@ TEST_F(DialogTest, RefusedMembersBindNothingAndEndTheCommandInBothKinds) {
   EXPECT_TRUE(connections().empty());
 }
 
-// A secondary beam turned 30 degrees in plan: the chamfer's default and bound are the root radius across the turn,
-// 21 / cos 30 degrees = 24.25, shown rounded up, so that OK builds on the defaults (rounded to 24 it was refused).
+// A secondary beam turned 30 degrees in plan: the chamfer's default is the root radius across the turn, 21 / cos 30
+// degrees = 24.25, shown rounded up, so that OK builds on the defaults (rounded to 24 it was refused); its bound is the
+// root radius, the least chamfer of the pair square, so that a figure stored square stays usable turned (the plate
+// is cut with the least across the turn whatever the field holds).
 TEST_F(DialogTest, ATurnedSecondaryBeamTakesTheChamferAcrossTheTurn) {
   metricFrame();
   main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
@@ -118,11 +120,10 @@ TEST_F(DialogTest, ATurnedSecondaryBeamTakesTheChamferAcrossTheTurn) {
   EXPECT_NEAR(dlg->Conn->ProfileAngle, std::atan(1.0) * 4 / 6, 1e-9);
   EXPECT_NEAR(dlg->Conn->ChamferMinimum(21), 21 / std::cos(std::atan(1.0) * 4 / 6), 1e-9);
   EXPECT_EQ(text(dlg->txtCham), "25");
-  // That least chamfer is the field's bound: below it refused (24, the figure rounded to the field), it taken.
-  const double least = dlg->Conn->ChamferMinimum(21);
-  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(24.0), -1);
+  // The root radius is the field's bound: below it refused, it taken.
+  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(20.5), -1);
   EXPECT_FALSE(dlg->Conn->ctChamStif->IsValid(-1));
-  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(least), -1);
+  dlg->Conn->ctChamStif->SetNumericValue(com::Variant(21.0), -1);
   EXPECT_TRUE(dlg->Conn->ctChamStif->IsValid(-1));
   dlg->btnClose->userClick();
   resetModuleState();

@@ -91,9 +91,10 @@ TEST_F(EntryCommands, GenerateTwiceGivesTheSameConnection) {
     auto g = fresh(mainBeam, upper, idc);
     ASSERT_EQ(g->PreGenerateCheck(), 0);
     g->onGen();
-    // The main-beam offsets follow the main section: (400/2 − 13.5 − 200/2) ∓ 0.
-    EXPECT_EQ(storedValue(idc, 10).toDouble(), 86.5);
-    EXPECT_EQ(storedValue(idc, 11).toDouble(), 86.5);
+    // The main-beam offsets follow the main section and the secondary's axis, 50 above the main's middle:
+    // 400/2 − 13.5 − 200/2 ∓ 50, as the cleat stands between the flanges.
+    EXPECT_EQ(storedValue(idc, 10).toDouble(), 36.5);
+    EXPECT_EQ(storedValue(idc, 11).toDouble(), 136.5);
     if (round == 0) {
       first = modelPicture(idc);
       gap = storedValue(idc, 17).toDouble();

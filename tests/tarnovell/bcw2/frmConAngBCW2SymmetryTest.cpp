@@ -172,5 +172,29 @@ TEST_F(Symmetry, TheSectionDatabaseAppliesTheSwitchToTheRefilledLists) {
   EXPECT_EQ(dlg->ctl<forms::ComboBox>("cmbAngleSide2").Text(), dlg->ctl<forms::ComboBox>("cmbAngleSide1").Text());
 }
 
+
+// A connection made symmetric whose second beam took another section since: Modify opens with the switch greyed and
+// still ticked; side-1 edits stay on side 1, side 2 is free; OK keeps the tick stored, so that the beams made alike
+// again follow it again (cleared, a beam made deeper and brought back lost the symmetry it was built with).
+TEST_F(DialogTest, OnBeamsNoLongerAlikeTheSwitchKeepsItsTickWithoutEffect) {
+  const int32_t id = createdConnection();
+  ASSERT_NE(id, 0);
+  const int32_t symmetry = 140;  // the switch's persisted id
+  ASSERT_EQ(host.model().connection(id).parameters.at(symmetry).toString(), "True");
+  host.model().edit(beam2).member->section = "IPE 270";
+  auto dlg = modifyAsync(id);
+  ASSERT_TRUE(dlg);
+  auto& box = dlg->ctl<forms::CheckBox>("chkSymmetry");
+  EXPECT_FALSE(box.Enabled());
+  EXPECT_TRUE(box.Value().toBool());
+  const double side2 = dlg->Conn->byName("CTtxtUpOff2")->NumericValue();
+  dlg->ctl<forms::TextBox>("txtUpOff1").userReplace(std::to_string(static_cast<int>(side2) + 7));
+  EXPECT_DOUBLE_EQ(dlg->Conn->byName("CTtxtUpOff2")->NumericValue(), side2);
+  EXPECT_FALSE(dlg->ctl<forms::TextBox>("txtUpOff2").Locked());
+  dlg->ctl<forms::CommandButton>("cmdOK").userClick();
+  deliver();
+  EXPECT_EQ(host.model().connection(id).parameters.at(symmetry).toString(), "True");
+}
+
 }  // namespace
 }  // namespace bcw2dlg
