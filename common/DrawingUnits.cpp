@@ -1,6 +1,7 @@
 #include "common/DrawingUnits.h"
 
 #include "common/CommonState.h"
+#include "common/TouchTolerance.h"
 #include "host/PvexDocument.h"
 #include "platform/com/ComError.h"
 
@@ -22,6 +23,8 @@ bool DrawingInInchesOrUnknown() {
 }
 
 int DisplayDecimals() { return LengthDecimals(DrawingInInchesOrUnknown()); }
+
+double TouchTolerance() { return TouchToleranceIn(DrawingInInchesOrUnknown()); }
 
 double OverlapTolerance() {
   return DrawingInInchesOrUnknown() ? kOverlapToleranceMillimetres / 25.4 : kOverlapToleranceMillimetres;

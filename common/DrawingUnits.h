@@ -77,6 +77,9 @@ inline double DerivedLengthInRecount(double v) { return vb::Round(v, 1); }
 // length). A refusal of an overlap and the model check judge it alike: less is no fault to refuse.
 inline constexpr double kOverlapToleranceMillimetres = 0.05;
 
+// The touch tolerance (`TouchToleranceIn`) in the active drawing's units, read by `DrawingInInchesOrUnknown`.
+double TouchTolerance();
+
 // `kOverlapToleranceMillimetres` in the active drawing's units, read by `DrawingInInchesOrUnknown`: the inch figure,
 // the smaller, when the drawing cannot be asked, so that no overlap it would count passes.
 double OverlapTolerance();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/DrawingUnits.h"
+#include "common/TouchTolerance.h"
 #include "host/Types.h"
 #include "hostsim/Geometry.h"
 #include "hostsim/Model.h"
@@ -22,8 +23,8 @@ inline bool modelIsInch(const Model& model) {
   return common::InchesMeasurementOrUnknown(model.systemVariables.measurement());
 }
 // How near two bodies count as touching (a weld's contact), and how closely the body of an end fitted askew follows
-// its plane: half a millimetre, in an inch model 0.02 in.
-inline double touchTolerance(const Model& model) { return modelIsInch(model) ? 0.02 : 0.5; }
+// its plane: the one touch tolerance the libraries judge members by too.
+inline double touchTolerance(const Model& model) { return common::TouchToleranceIn(modelIsInch(model)); }
 // Model units per catalogue unit of a section: 1, 25.4 or 1/25.4.
 double scaleFactorFor(const Model& model, const SectionRecord& section);
 inline double scaleFactorFor(bool inchModel, const SectionRecord& section) {

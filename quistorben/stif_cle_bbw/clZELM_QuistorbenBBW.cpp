@@ -157,6 +157,9 @@ clZELM_QuistorbenBBW::BoltLayout clZELM_QuistorbenBBW::StoredBoltLayout() const 
   l.columnEdge = StoredText(ctDistColEdgeR);
   l.width = StoredText(ctWidStif);
   l.gap = StoredText(ctGap3);
+  l.chamfer = StoredText(ctChamStif);
+  l.length = StoredText(ctLenStif);
+  l.oneFlange = stiffener_values::StoredOn(ctOneFlan);
   return l;
 }
 
@@ -190,8 +193,46 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
               " on this turn: weld the stiffener to the secondary beam",
           layout.columnEdge);
     lines.push_back({"Bolt column", "secondary beam's web", vb::Val(layout.columnEdge), {}, reach, 0, hole});
+    // Turned far, a chamfer (its legs along the plate as long as the field) reaches the column: there the plate's
+    // material starts that much lower than the chamfer's end at the outer edge, and the rows' holes must clear the
+    // cut's 45-degree edge (their centres the radius times the root of two below it). The chamfer as built: a stored
+    // one below the least across the turn is raised to it before the generation.
+    const double chamfer = std::max(
+        vb::Val(layout.chamfer),
+        ChamferMinimum(struct_->MemberScaleFactor(IDmaster) * struct_->MemberCornerSize(IDmaster)));
+    const double cut = vb::Val(layout.columnEdge) + chamfer - vb::Val(layout.width);
+    if (cut > 0 && !layout.chamfer.empty()) {
+      const auto [top, bottom] = RowBandInsetFromPlateEnds(vb::Val(layout.length), layout.oneFlange);
+      const double slack = hole / 2 * (std::sqrt(2.0) - 1);
+      lines.push_back({"Bolt rows", "stiffener beside its chamfers", vb::Val(layout.rowEdge),
+                       stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows),
+                       HSP + bottom - cut - slack, cut - top + slack, hole});
+    }
   }
   return stiffener_values::RefusedBoltLines(lines);
+}
+
+std::pair<double, double> clZELM_QuistorbenBBW::RowBandInsetFromPlateEnds(double length, bool oneFlange) {
+  CalcHSP();
+  const int16_t lower = UprightFace(*geom, IDmaster, 1), upper = UprightFace(*geom, IDmaster, 2);
+  const Plane4 up = MasterPart->FacePlane(upper, 1), low = MasterPart->FacePlane(lower, 1);
+  const auto distance = [&](const Plane4& f, const Plane4& on) {
+    const Point3 p = geom->PlanePoint(on);
+    const double n = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+    return std::fabs(f[0] * p[0] + f[1] * p[1] + f[2] * p[2] + f[3]) / n;
+  };
+  // The band's upper plane is the one nearer the upper flange.
+  const bool zeroOnTop = distance(up, HSPPlane0) <= distance(up, HSPPlane3);
+  const Plane4& topPlane = zeroOnTop ? HSPPlane0 : HSPPlane3;
+  const Plane4& bottomPlane = zeroOnTop ? HSPPlane3 : HSPPlane0;
+  const double top = distance(up, topPlane);
+  double bottom = distance(low, bottomPlane);
+  // Hung from one flange, the plate ends its length below the upper one where that is above the lower flange.
+  if (oneFlange) {
+    const double clear = distance(up, topPlane) + HSP + bottom;
+    if (length < clear) bottom -= clear - length;
+  }
+  return {top, bottom};
 }
 
 clZELM_QuistorbenBBW::CopeFields clZELM_QuistorbenBBW::StoredCopeFields() const {

@@ -59,14 +59,13 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
 
   // A secondary beam turned in plan is built with its stiffener laid across the turn as long as the stiffener's two
   // chamfers, each the least that clears the main beam's root radius across the turn (`ChamferMinimum`), leave an
-  // edge along the main web between them (`LargestTurnForChamfers`), and no further than 81 degrees: turned 81.5
-  // the contact outline of the stiffener and the secondary's skewed end is read off the stiffener (its weld 400-500
-  // mm off it), welded or bolted. Within it the bolts of a bolted set are judged by their own check
-  // (`RefusedBoltLayout`: holes in the stiffener and the secondary's web), welded sets by nothing more.
-  static constexpr double kLargestPlanTurn = 81;
+  // edge along the main web between them (`LargestTurnForChamfers`); a chamfer longer than the plate is wide is ended
+  // at its outer edge (`ClipChamfersAtOuterEdge`). The bolts of a bolted set are judged by their own check
+  // (`RefusedBoltLayout`: holes in the stiffener and the secondary's web), welded sets by nothing more. The type has
+  // no bound of its own short of a beam lying along the main beam (the dialog's check of the picks reads this).
+  static constexpr double kLargestPlanTurn = 90;
   // The largest turn off square, in radians, the stiffener is laid for on the bound main beam: where its chamfers
-  // leave an edge between them (the arc cosine of twice its root radius over the height between its flanges), at
-  // most `kLargestPlanTurn`.
+  // leave an edge between them, the arc cosine of twice its root radius over the height between its flanges.
   double LargestTurnForChamfers();
   // What the type says of a secondary beam turned further (the bound, in radians), before the criteria text.
   std::string TurnedTooFarText(double largest);
@@ -123,7 +122,14 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   struct BoltLayout {
     bool bolted = false;
     std::string rowEdge, rows, columnEdge, width, gap;
+    // The stiffener's chamfer and length, and whether it hangs from one flange: a chamfer reaching the column
+    // shortens the rows' band there. No chamfer: not judged.
+    std::string chamfer, length;
+    bool oneFlange = false;
   };
+  // How far the rows' band (`CalcHSP`, which this runs) stands inside the plate's upper and lower ends: below the
+  // upper main flange's inner face, and above the lower one's or the end of a plate of `length` hung from one flange.
+  std::pair<double, double> RowBandInsetFromPlateEnds(double length, bool oneFlange);
   // The column's holes are kept in the secondary beam's web as well (`SecondaryWebReach`): the refusal names the
   // column's edge distance and the band that keeps them in.
   BoltLayout StoredBoltLayout() const;
@@ -208,6 +214,13 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // furthest lies on that face, the other stands off by the thickness times the sine of the turn.
   void seatOnFarWebFace(Point3& origin, const Vector3& xdir, const Vector3& zdir, double webEdge, double thickness,
                         const Plane4& nearFace);
+  // Turned far, the chamfer that clears the main beam's root radius across the turn (its leg along the plate the
+  // radius over the cosine of the turn) is longer than the plate is wide, and its corner cut, laid from the web edge,
+  // ran past the outer edge: the outline crossed itself (turned 82 degrees on an IPE 400 a bow-tie whose weld to the
+  // secondary took 3300 mm of its web). The cut is ended where it leaves the plate, the same line, so the plate still
+  // clears the radius and has no top or bottom edge left; its outer corner (the contour's first or last vertex) is
+  // then that end. Contour: the six vertices outer-top, chamfer ends, web ends, chamfer end, outer-bottom.
+  static void ClipChamfersAtOuterEdge(std::vector<StifVertex>& contour);
   int32_t CreatePlateFromEdges(const Plane4& E1, const Plane4& E2, const Plane4& WebPl, const Plane4& Outer,
                                const Plane4& P, double thickness, double chamfer, int32_t side, double bulge,
                                const std::string& material, int32_t partIndex, bool mirror);

@@ -41,10 +41,6 @@ std::string clZELM_QuistorbenBBW::TurnedTooFarText(double largest) {
   const double degrees = std::floor(largest * 180 / Pi * 10 + 1e-9) / 10;
   std::ostringstream bound;
   bound << degrees;
-  if (largest >= kLargestPlanTurn * Pi / 180 - 1e-9)
-    return "The secondary beam must meet the main beam within " + bound.str() +
-           " degrees of square in plan: turned further, the stiffener's outline against the secondary's skewed end "
-           "is not found.";
   return "The secondary beam must meet the main beam within " + bound.str() +
          " degrees of square in plan: turned further, the stiffener's chamfers clearing the main beam's root radius "
          "(the radius over the cosine of the turn, each) would meet between its flanges.";
@@ -97,8 +93,9 @@ bool clZELM_QuistorbenBBW::PreGenerate() {
   const bool planOk = level ? XAxisAngle != 0 : XAxisAngle == Pi / 2;
   // The stiffener turns with the secondary beam (its outline, chamfer and bolt zone laid across the turn) as long as
   // its chamfers, which grow with the turn, leave an edge along the main web (turned 84 degrees on an IPE 400 they
-  // met, and its outline folded over: the weld to the secondary ran off it). A beam lying along the main beam, either
-  // way, is turned furthest of all and is told so too. A bolted set's column is judged by its bolts' own check.
+  // met, and its outline folded over: the weld to the secondary ran off it); a chamfer longer than the plate is wide
+  // ends at its outer edge. A beam lying along the main beam, either way, is turned furthest of all and is told so
+  // too. A bolted set's column is judged by its bolts' own check.
   const double largest = LargestTurnForChamfers();
   const bool turnedTooFar = !TurnInPlanWithin(offSquare, 0) && offSquare > largest + 1e-9;
   if (turnedTooFar) common::frmErrors::instance()->SendStr(TurnedTooFarText(largest));

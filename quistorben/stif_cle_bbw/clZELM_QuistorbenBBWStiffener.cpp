@@ -30,6 +30,9 @@ Plane4 stifMoved(Plane4 p, double s) {
 
 bool stifChannelCode(int32_t c) { return c == 37 || c == 38 || c == 42 || c == 1004; }
 
+// Two outline vertices closer than this are one: a chamfer clipped at the outer edge meets its corner there.
+constexpr double kSameVertex = 1e-9;
+
 }  // namespace
 
 int32_t clZELM_QuistorbenBBW::CreateStiffener(int16_t reverse, int16_t LocA, double OffVal, Point3* OriSt,
@@ -270,6 +273,7 @@ int32_t clZELM_QuistorbenBBW::CreatePlateFromEdges(const Plane4& E1, const Plane
     cs->PointToLocal(v, 0);
     contour.push_back({v[0], v[2], 0});
   }
+  ClipChamfersAtOuterEdge(contour);
   contour.push_back(contour.front());
 
   if (MainIsChannel) StifSkewShift = !StifSkewShift;
@@ -314,7 +318,26 @@ int32_t clZELM_QuistorbenBBW::CreatePlateFromEdges(const Plane4& E1, const Plane
     DoubleStifContour = contour;
     if (ProfileAngle != Pi / 2) seatOnFarWebFace(origin, xdir, zdir, contour[2][1], thickness, WebPl);
   }
-  return struct_->CreateContourPlate(contour, thickness, side, origin, xdir, zdir, 3, material, partIndex, 0);
+  // The plate's outline: a chamfer run out through the outer edge leaves no top or bottom edge to draw.
+  std::vector<StifVertex> outline;
+  for (const StifVertex& v : contour)
+    if (outline.empty() || std::hypot(v[0] - outline.back()[0], v[1] - outline.back()[1]) > kSameVertex)
+      outline.push_back(v);
+  return struct_->CreateContourPlate(outline, thickness, side, origin, xdir, zdir, 3, material, partIndex, 0);
+}
+
+void clZELM_QuistorbenBBW::ClipChamfersAtOuterEdge(std::vector<StifVertex>& contour) {
+  if (contour.size() != 6) return;
+  // The outer edge runs along the plate's x (second coordinate 0), the web edge on the far side of it.
+  const auto clip = [&](int edge, int web, int outer) {
+    const StifVertex e = contour[edge], w = contour[web];
+    if (!(e[1] * w[1] < 0)) return;  // the chamfer starts on the plate's edge within its width
+    const double t = e[1] / (e[1] - w[1]);
+    contour[edge] = {e[0] + t * (w[0] - e[0]), 0, 0};
+    contour[outer] = contour[edge];
+  };
+  clip(1, 2, 0);
+  clip(4, 3, 5);
 }
 
 }  // namespace quistorben

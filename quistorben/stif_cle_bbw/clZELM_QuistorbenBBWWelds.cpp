@@ -77,6 +77,8 @@ void clZELM_QuistorbenBBW::WeldUnweldedStiff(int32_t StifID, int32_t WeldType, d
     }
   });
   auto weld = [&](const Point3& a, const Point3& b, int32_t index) {
+    // A plate whose chamfer ran out through its outer edge has no edge on that flange to weld.
+    if (geom->Distance(a, b) <= 1e-9) return;
     rn([&] { struct_->CreatePlateWeld(StifID, IDmaster, a, b, WeldType, WeldThick, ConID, 0, index); });
   };
   bool both = true;

@@ -195,6 +195,9 @@ std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
   l.columnEdge = txtColEdgeR->Text();
   l.width = txtWidth->Text();
   l.gap = txtGap3->Text();
+  l.chamfer = txtCham->Text();
+  l.length = txtLength->Text();
+  l.oneFlange = optOneFlan->isSelected();
   auto refusal = com::checked(Conn)->RefusedBoltLayout(l);
   if (refusal) return refusal;
   clZELM_QuistorbenBBW::CopeFields c;

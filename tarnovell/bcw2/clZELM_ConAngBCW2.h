@@ -501,6 +501,22 @@ class clZELM_ConAngBCW2 {
   // belong on the band both legs cover. Nothing where no group lists two cleats, none lies on both, or a face cannot
   // be read.
   std::optional<std::pair<double, double>> FlangeColumnRowBand(const CleatParamReader& read);
+  // The column groups through the flange cleats (`flangeGroups`) or the web cleats, laid from one beam's faces over
+  // the shorter of both beams' cleats, need not lie on the other beam's: its cleat of another section, length or
+  // slope stands elsewhere along and across the column. The least shift of their edge along the column (`along`) or
+  // across it, both groups of the kind read alike, that lays every hole (of diameter `hole`) wholly on every cleat
+  // they list, read through `read`; nothing where they already lie on them, none lists two cleats, no shift does, or
+  // a face cannot be read.
+  std::optional<double> ColumnEdgeShiftOntoBothCleats(bool flangeGroups, bool along, double hole,
+                                                      const CleatParamReader& read);
+  // The cleats on the column (`CleatsOnColumn`) where the column and both beams are bound; nothing where one is not
+  // or a face cannot be read.
+  std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleatsOfBothBeams(const CleatParamReader& read);
+  // Of group `g`, the shifts of its edge along or across the column that keep every bolt at least `inset` inside
+  // every cleat it lists (all shifts where it lists none).
+  std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double inset,
+                                                  const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                                  const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();
 

@@ -165,15 +165,29 @@ bool clZELM_ConAngBCW2::analyse() {
 
   const int32_t columnKind = C.PartKind();
   if (columnKind == 0) {
-    auto offCentre = [&](const Point3& c) { return std::fabs(local(c)[2]) > 1.0; };
+    // Judged by the touch tolerance in the drawing's units: a tolerance of one model unit let a beam turned 10
+    // degrees in plan (its axis 1.76 mm off the centre) in at an inch drawing, its flanges 0.42 in into the column's
+    // web, and refused it in millimetres without a word.
+    const double tolerance = common::TouchTolerance();
+    auto offCentre = [&](const Point3& c) { return std::fabs(local(c)[2]) > tolerance; };
     auto channel = [](int16_t code) { return code == 37 || code == 38 || code == 42; };
+    auto refuseOffCentre = [&](const char* beam, const Point3& c, int n) {
+      checked(common::frmErrors::instance())
+          ->SendStr(std::string("The ") + beam + "'s axis meets the column's web " +
+                    common::MeasuredText(std::fabs(local(c)[2])) + " off the column's centre line, beyond " +
+                    common::MeasuredText(tolerance) +
+                    ": a beam turned in plan would run its end into the column's web.");
+      refuse(n);
+    };
     if (offCentre(c1)) {
-      if (!channel(B1.SectionTypeCode())) refuse(4);
-      if (offCentre(centre(B1, isStartFirst, X1, true))) refuse(5);
+      if (!channel(B1.SectionTypeCode())) refuseOffCentre("first beam", c1, 4);
+      const Point3 raw = centre(B1, isStartFirst, X1, true);
+      if (offCentre(raw)) refuseOffCentre("first beam", raw, 5);
     }
     if (offCentre(c2)) {
-      if (!channel(B2.SectionTypeCode())) refuse(6);
-      if (offCentre(centre(B2, isStartSecond, X2, true))) refuse(7);
+      if (!channel(B2.SectionTypeCode())) refuseOffCentre("second beam", c2, 6);
+      const Point3 raw = centre(B2, isStartSecond, X2, true);
+      if (offCentre(raw)) refuseOffCentre("second beam", raw, 7);
     }
   }
 

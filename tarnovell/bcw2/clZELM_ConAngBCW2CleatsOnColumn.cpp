@@ -223,16 +223,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     // other held: the bolts move with either field by one per unit.
     bool mended = false;
     for (const bool along : {true, false}) {
-      ColumnGroupFields moved = f;
-      (along ? moved.edgeAlong : moved.edgeAcross) += 1;
-      const std::vector<Point3> shifted = bolts(moved);
-      double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
-      for (int k : listed)
-        for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i) {
-          const OnLeg a = onLeg(*cleats[k], points[i]), b = onLeg(*cleats[k], shifted[i]);
-          narrow(a.along, b.along - a.along, -cleats[k]->half, cleats[k]->half, least, most);
-          narrow(a.out, b.out - a.out, 0, cleats[k]->leg, least, most);
-        }
+      const auto [least, most] = edgeShiftKeepingBolts(g, along, 0, cleats, read);
       if (!(least <= most) || (least <= kOnEdge && most >= -kOnEdge)) continue;
       const int field = along ? check.alongField : check.acrossField;
       const std::string shown = read(P(field)).toString();
@@ -250,11 +241,67 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
   return std::nullopt;
 }
 
-std::optional<std::pair<double, double>> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
+std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
+    int g, bool along, double inset, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+    const CleatParamReader& read) {
+  double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+  const ColumnGroupFields f = columnGroupFields(g, read);
+  const std::vector<int> listed = listedCleats(kGroupChecks[g], f, cleats);
+  if (listed.empty()) return {least, most};
+  const auto bolts = [&](const ColumnGroupFields& fields) {
+    const BoltLayout l = LayColumnGroup(g, fields);
+    return common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows, l.rowCount);
+  };
+  ColumnGroupFields moved = f;
+  (along ? moved.edgeAlong : moved.edgeAcross) += 1;
+  const std::vector<Point3> points = bolts(f), shifted = bolts(moved);
+  for (int k : listed)
+    for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i) {
+      const OnLeg a = onLeg(*cleats[k], points[i]), b = onLeg(*cleats[k], shifted[i]);
+      narrow(a.along, b.along - a.along, -cleats[k]->half + inset, cleats[k]->half - inset, least, most);
+      narrow(a.out, b.out - a.out, cleats[k]->from + inset, cleats[k]->leg - inset, least, most);
+    }
+  return {least, most};
+}
+
+std::optional<std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8>> clZELM_ConAngBCW2::cleatsOfBothBeams(
+    const CleatParamReader& read) {
   const BCW2RoleSet& roles = gBCW2Roles.current;
   if (!roles.Column || !roles.FirstBeam || !roles.SecondBeam) return std::nullopt;
   try {
-    const std::array<std::optional<CleatOnColumn>, 8> cleats = CleatsOnColumn(read);
+    return CleatsOnColumn(read);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::optional<double> clZELM_ConAngBCW2::ColumnEdgeShiftOntoBothCleats(bool flangeGroups, bool along, double hole,
+                                                                       const CleatParamReader& read) {
+  const auto cleats = cleatsOfBothBeams(read);
+  if (!cleats) return std::nullopt;
+  // The shifts that suit both groups of the kind, which read the same edge.
+  std::pair<double, double> band{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  bool both = false;
+  try {
+    for (int g = flangeGroups ? 0 : 2, end = g + 2; g < end; ++g) {
+      both = both || listedCleats(kGroupChecks[g], columnGroupFields(g, read), *cleats).size() == 2;
+      const std::pair<double, double> group = edgeShiftKeepingBolts(g, along, hole / 2, *cleats, read);
+      band = {std::max(band.first, group.first), std::min(band.second, group.second)};
+    }
+  } catch (...) {
+    return std::nullopt;
+  }
+  const auto [least, most] = band;
+  // Nothing to move where no group passes two cleats, the bolts already lie in both, or no shift lays them there.
+  if (!both || !(least <= most) || (least <= kOnEdge && most >= -kOnEdge)) return std::nullopt;
+  return least > 0 ? least : most;
+}
+
+std::optional<std::pair<double, double>> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
+  const auto found = cleatsOfBothBeams(read);
+  if (!found) return std::nullopt;
+  const std::array<std::optional<CleatOnColumn>, 8>& cleats = *found;
+  try {
     double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
     bool both = false;
     double edge = 0;

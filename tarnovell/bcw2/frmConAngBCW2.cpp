@@ -204,6 +204,7 @@ void frmConAngBCW2::RefreshDialog() {
     rn([this] { RecountCleatPosition(2, 2); });
     for (int cleat = 1; cleat <= 4; ++cleat) rn([&] { sectionChanged(cleat); });
     rn([this] { keepFlangeColumnRowsOnBand(); });
+    rn([this] { keepColumnLinesOnBothCleats(); });
     rn([this] { holesClearOfBeamEnds(); });
     gEditExisting = -1;
   }

@@ -279,6 +279,12 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // apart (a sloped beam's top flange cleat 12.8 off the level beam's at 30 degrees) had the rows laid over the
   // shorter leg from their own heel, and the bolts missed the other cleat.
   void keepFlangeColumnRowsOnBand();
+  // The column lines through the flange cleats across the column (line 8) and through the web cleats along and across
+  // it (lines 10, 11), laid over the shorter of both beams' cleats from one beam's faces: where their holes leave the
+  // other beam's cleat (a sloped beam's web cleat 200 long stands 15.67 off the level one's along the column), their
+  // first edge moves by the least that lays every hole on both (`ColumnEdgeShiftOntoBothCleats`), the last edge
+  // taking it back, so the line keeps its extent.
+  void keepColumnLinesOnBothCleats();
   // A new connection's columns on each beam stand from the cleats' heel and the beam's end a gap past it: a beam
   // built from plates keeps the end it was drawn with (4.5 from the heel where a rolled one is fitted 2 from it), and
   // the default columns 12 from the heel cut their 18 holes 1.5 across it. The near column moves to the edge that

@@ -166,6 +166,7 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
   }
   // The column rows through the flange cleats pass through both beams' cleats, whose heels need not stand level.
   if (cleat >= 3) keepFlangeColumnRowsOnBand();
+  keepColumnLinesOnBothCleats();
 }
 
 void frmConAngBCW2::sectionChanged(int cleat) {
@@ -222,7 +223,11 @@ void frmConAngBCW2::legChanged(int cleat, int changeKind) {
     rn([&] { checked(c.byName(own))->FromControl(true); });
     const int16_t flag = flagOf(c, cleat);
     rn([&] { RecountCleatLegs(cleat, changeKind, false, flag); });
-    if (changeKind == 1 && cleat <= 2) rn([&] { RecountCleatPosition(cleat, 1); });
+    if (changeKind == 1 && cleat <= 2) {
+      rn([&] { RecountCleatPosition(cleat, 1); });
+      // The cleat moved along the column: the column lines through both beams' cleats follow it.
+      rn([&] { keepColumnLinesOnBothCleats(); });
+    }
   }
   if (k.twin)
     rn([&] { MirrorNumberIfSymmetric(own, std::string(changeKind == 1 ? "CTtxtL1Angle" : "CTtxtL2Angle") + k.twin); });

@@ -168,6 +168,41 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
   if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
 }
 
+void frmConAngBCW2::keepColumnLinesOnBothCleats() {
+  auto& c = *checked(Conn);
+  struct ColumnLine {
+    bool flange, along;
+    const char *first, *last, *level;  // the edges moved the same way and the opposite way; a level that follows
+  };
+  constexpr ColumnLine kColumnLines[] = {{true, false, "cttxtColEdgeLU", "cttxtColEdgeRU", nullptr},
+                                         {false, true, clZELM_ConAngBCW2::kColumnRowEdge, "CTtxtRowEdgeB",
+                                          clZELM_ConAngBCW2::kColumnRowLevel},
+                                         {false, false, "CTtxtColEdgeL", "CTtxtColEdgeR", nullptr}};
+  com::ResumeNext rn;
+  double hole = 0;
+  rn.get(hole, [&] { return checked(c.byName("cttxtHoleDiam"))->NumericValue(); });
+  const double scale = std::pow(10.0, std::max<int16_t>(c.uniPrec, 0));
+  for (const ColumnLine& k : kColumnLines) {
+    const std::optional<double> shift =
+        c.ColumnEdgeShiftOntoBothCleats(k.flange, k.along, hole, dialogs::ShownParamValue);
+    if (!shift) continue;
+    // At the field's decimals, rounded away from where the bolts stood so that they land on the cleats.
+    const double by = *shift > 0 ? std::ceil(*shift * scale - 1e-9) / scale : std::floor(*shift * scale + 1e-9) / scale;
+    // Written with the events off: no handler lays the line again meanwhile.
+    const bool events = eventsOn();
+    if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+    for (const auto& [name, sign] : {std::pair{k.first, 1.0}, {k.last, -1.0}, {k.level, 1.0}}) {
+      if (!name) continue;
+      rn([&] {
+        const std::shared_ptr<host::ZeLMParamValue> field = checked(c.byName(name));
+        common::writeLength(*field, field->NumericValue() + sign * by, c.uniPrec);
+        field->FromControl(false);
+      });
+    }
+    if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
+  }
+}
+
 void frmConAngBCW2::holesClearOfBeamEnds() {
   auto& c = *checked(Conn);
   struct BeamColumns {

@@ -4,6 +4,8 @@
 // in inches every angle it builds is an inch section: the host lists the drawing's own sections first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -139,5 +141,85 @@ std::vector<DefaultsCase> cases() {
 
 INSTANTIATE_TEST_SUITE_P(EveryType, DefaultsInBothUnits, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<DefaultsCase>& info) { return info.param.name; });
+
+// The same members, metric sections and all, in a metric drawing and in an inch one (every coordinate over 25.4):
+// Create through the dialog on its own proposal, the first secondary turned in plan. Both drawings build soundly, or
+// both refuse in the same words: a tolerance taken in the drawing's units judged a beam 1.76 mm off the column's
+// centre off in millimetres (1.0) and on it in inches (an inch), where its flanges ran 0.42 in into the column's web.
+struct SameMembersCase {
+  std::string name;
+  const SampleType* type;
+  tqtest::Variant turn;
+};
+void PrintTo(const SameMembersCase& c, std::ostream* os) { *os << c.name; }
+
+struct UnitRun {
+  tqtest::CheckedRun run;
+  tqtest::RowVerdict verdict;
+};
+
+UnitRun playIn(const SameMembersCase& c, bool inches) {
+  const json sample = tqtest::sampleOf(*c.type);
+  json scene = {{"units", sample["units"]}, {"members", json::array()}};
+  if (sample.contains("settings")) scene["settings"] = sample["settings"];
+  const json main = tqtest::memberOf(sample, c.type->members.front());
+  for (std::size_t i = 0; i < c.type->members.size(); ++i) {
+    const json m = tqtest::memberOf(sample, c.type->members[i]);
+    scene["members"].push_back(i == 1 ? tqtest::changed(m, main, c.turn) : m);
+  }
+  if (inches) scene = tqtest::inInches(scene);
+  const std::filesystem::path dir = tqtest::processDirectory("tq_same_members_" + c.name + (inches ? "_in_" : "_mm_"));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  const SampleType& t = *c.type;
+  std::ofstream(dir / "script.txt") << std::string(inches ? "set MEASUREMENT 0\n" : "set MEASUREMENT 1\n") + "dump " +
+                                           (dir / "before.json").string() + "\n" +
+                                           tqtest::createThroughDialog(t, "dialog click " + std::string(t.ok) + "\n") +
+                                           "dump " + (dir / "after.json").string() + "\n";
+  UnitRun r;
+  r.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  if (std::filesystem::exists(dir / "after.json"))
+    r.verdict = tqtest::judgeRow(r.run, tqtest::readModel(dir / "before.json"), tqtest::readModel(dir / "after.json"),
+                                 false, false);
+  std::filesystem::remove_all(dir);
+  return r;
+}
+
+// What a run says on the command line, its figures left out (they are in each drawing's units).
+std::string refusalWords(const std::string& out) {
+  std::string words;
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t end = std::min(out.find('\n', at), out.size());
+    const std::string line = out.substr(at, end - at);
+    at = end + 1;
+    if (line.empty() || line[0] == '[' || line[0] == '>') continue;
+    for (const char ch : line)
+      if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '.') words += ch;
+    words += "\n";
+  }
+  return words;
+}
+
+class SameMembersInBothUnits : public ::testing::TestWithParam<SameMembersCase> {};
+
+TEST_P(SameMembersInBothUnits, BuildOrRefuseAlike) {
+  const UnitRun mm = playIn(GetParam(), false), in = playIn(GetParam(), true);
+  for (const UnitRun* r : {&mm, &in}) {
+    ASSERT_TRUE(r->run.checked) << r->run.out;
+    EXPECT_TRUE(r->verdict.faults.empty()) << tqtest::listed(r->verdict.faults) << "\n" << r->run.out;
+  }
+  EXPECT_EQ(mm.verdict.refused, in.verdict.refused) << "millimetres:\n" << mm.run.out << "\ninches:\n" << in.run.out;
+  if (mm.verdict.refused && in.verdict.refused) {
+    EXPECT_EQ(refusalWords(mm.run.out), refusalWords(in.run.out));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turned, SameMembersInBothUnits,
+                         ::testing::Values(SameMembersCase{"BCW2_Plan10", &tqtest::connection_types::kBCW2,
+                                                           {"Plan10", tqtest::Change::Plan, 10}},
+                                           SameMembersCase{"BCW2_Plan30", &tqtest::connection_types::kBCW2,
+                                                           {"Plan30", tqtest::Change::Plan, 30}}),
+                         [](const ::testing::TestParamInfo<SameMembersCase>& info) { return info.param.name; });
 
 }  // namespace defaults_in_both_units

@@ -470,13 +470,16 @@ TEST(BCFSlopedOffset, ANewConnectionOpensOnTheOffsetThatLaysItsWebCleatsClear) {
 }
 
 // StifCleBBW on a secondary beam turned in plan: the stiffener turns with it (its chamfer, outline and bolt zone laid
-// across the turn) up to 81 degrees either way, by Update of the stored set and by Create on the dialog's defaults;
-// further it is refused, naming the bound. A bolted set is refused within it only by its bolts' check: turned so that
-// the secondary web's end recedes across the stiffener (+75 and beyond here), the stored column (50 from the
-// stiffener's outer edge) would cut its holes across the web's end, and the refusal names the column and the band
-// that keeps them in, or that none does; the dialog proposes a column in that band. Double-sided stiffeners lay their
+// across the turn) as long as its two chamfers leave an edge along the main web (83.5 degrees either way on the IPE
+// 400), by Update of the stored set and by Create on the dialog's defaults; further it is refused, naming the bound.
+// A bolted set is refused within it only by its bolts' check: turned so that the secondary web's end recedes across
+// the stiffener (+75 and beyond here), the stored column (50 from the stiffener's outer edge) would cut its holes
+// across the web's end, and the refusal names the column and the band that keeps them in, or that none does; the
+// dialog proposes a column in that band. Double-sided stiffeners lay their
 // second plate across the turn on the main web's far side, between both flanges or hanging from one.
-const std::string kTurnedTooFar = "The secondary beam must meet the main beam within 81 degrees of square in plan";
+const std::string kTurnedTooFar =
+    "The secondary beam must meet the main beam within 83.5 degrees of square in plan: turned further, the "
+    "stiffener's chamfers clearing the main beam's root radius";
 const std::string kColumnOffTheWeb =
     "Bolt column: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web, within 9 .. 25";
 const std::string kNoColumnInTheWeb = "Bolt column: no edge distance keeps the holes in the secondary beam's web";
@@ -497,13 +500,21 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleUpdateTurnedPlus80", "stifclebbw.json", "B1", turnedInPlan(80), kCleUpdate, false, kNoColumnInTheWeb},
     {"CleUpdateTurnedMinus76", "stifclebbw.json", "B1", turnedInPlan(-76), kCleUpdate, true, ""},
     {"CleUpdateTurnedMinus81", "stifclebbw.json", "B1", turnedInPlan(-81), kCleUpdate, true, ""},
-    {"CleUpdateTurnedMinus82", "stifclebbw.json", "B1", turnedInPlan(-82), kCleUpdate, false, kTurnedTooFar},
+    // The stored column (50) stands where the chamfer across the turn (151, longer than the plate's 100 width) cuts the
+    // plate's corner away: the rows must clear its cut there.
+    {"CleUpdateTurnedMinus82", "stifclebbw.json", "B1", turnedInPlan(-82), kCleUpdate, false,
+     "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener beside its chamfers, within "
+     "66 .. 211"},
+    {"CleCreateTurnedMinus82", "stifclebbw.json", "B5", turnedInPlan(-82), kCleCreate, true, ""},
+    {"CleUpdateTurnedMinus84", "stifclebbw.json", "B1", turnedInPlan(-84), kCleUpdate, false, kTurnedTooFar},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
     {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},
     {"CleCreateTurnedPlus75", "stifclebbw.json", "B5", turnedInPlan(75), kCleCreate, true, ""},
     {"CleDoubleCreateTurnedMinus75", "stifclebbw.json", "B5", turnedInPlan(-75), kCleDoubleCreate, true, ""},
     {"CleCreateTurnedPlus76", "stifclebbw.json", "B5", turnedInPlan(76), kCleCreate, true, ""},
-    {"CleCreateTurnedPlus82", "stifclebbw.json", "B5", turnedInPlan(82), kCleCreate, false, kTurnedTooFar},
+    {"CleCreateTurnedPlus82", "stifclebbw.json", "B5", turnedInPlan(82), kCleCreate, false, kNoColumnInTheWeb},
+    {"CleWeldedCreateTurnedPlus84", "stifclebbw.json", "B5", turnedInPlan(84), kCleWeldedCreate, false,
+     kTurnedTooFar},
     {"CleWeldedCreateTurnedPlus30", "stifclebbw.json", "B5", turnedInPlan(30), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus45", "stifclebbw.json", "B5", turnedInPlan(-45), kCleWeldedCreate, true, ""},
     {"CleWeldedCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleWeldedCreate, true, ""},
@@ -558,9 +569,10 @@ TEST(StifAngVertInAnInchDrawing, TheTurnedSecondaryIsWeldedToTheAngle) {
 }
 
 // StifCleBBW turned beyond 75 degrees, judged with the holes in their material too: welded (no bolts to miss) it
-// builds up to the bound, single- and double-sided, by Create and by Update of the double-sided stored set; bolted,
-// the dialog's column kept in the secondary's web builds where a column fits (+77), and the stored column where it
-// lies in the web (the web's end receding on the other side, -80).
+// builds up to the bound (past 77 degrees the chamfer's leg along the plate is longer than the plate is wide), single-
+// and double-sided, by Create and by Update of the double-sided stored set; bolted, the dialog's column kept in the
+// secondary's web builds where a column fits (+77), and the stored column where it lies in the web (the web's end
+// receding on the other side, -80).
 TEST(StifCleBBWTurnedBeyond75, BuildsSoundlyWithItsHolesInTheirMaterial) {
   const std::string weldedDouble = "pick M4\npick B5\narun Quistorben1.QuistorbenBBWCreate\ndialog click optWelded\n"
                                    "dialog check chkDoubleSideRibs 1\ndialog click btnOK";
@@ -574,6 +586,11 @@ TEST(StifCleBBWTurnedBeyond75, BuildsSoundlyWithItsHolesInTheirMaterial) {
                       {"WeldedMinus78", "B5", -78, kCleWeldedCreate},
                       {"WeldedPlus81", "B5", 81, kCleWeldedCreate},
                       {"WeldedDoubleMinus81", "B5", -81, weldedDouble},
+                      // The chamfer across the turn longer than the plate is wide: cut where it leaves the plate.
+                      {"WeldedPlus82", "B5", 82, kCleWeldedCreate},
+                      {"WeldedMinus83", "B5", -83, kCleWeldedCreate},
+                      {"WeldedDoublePlus83", "B5", 83, weldedDouble},
+                      {"DoubleUpdateMinus83", "B2", -83, kCleDoubleWeldedUpdate},
                       {"DoubleUpdatePlus80", "B2", 80, kCleDoubleWeldedUpdate},
                       {"BoltedCreatePlus77", "B5", 77, kCleCreate},
                       {"BoltedUpdateMinus80", "B1", -80, kCleUpdate}};

@@ -96,6 +96,12 @@ std::vector<EditCase> cases() {
       row(kBCW2, kSquare, "Section", "dialog choose cmbAngleSide1 L 100x10"),
       // Beam 1 sloped: its axis crosses the web face a little beyond its end, where both ends meet the column.
       row(kBCW2, kSlope20, "Section", "dialog choose cmbAngleSide1 L 100x10"),
+      row(kBCW2, kSquare, "LargerSection", "dialog choose cmbAngleSide1 L 120x12"),
+      row(kBCW2, kSquare, "FlangeSection", "dialog choose cmbAngleTop1 L 100x10"),
+      row(kBCW2, kSquare, "LargerFlangeSection", "dialog choose cmbAngleTop1 L 120x12"),
+      // Beam 1's web cleat 200 long on the sloped beam stands 15.67 off beam 2's along the column: the column rows
+      // move onto both.
+      row(kBCW2, kSlope20, "Length", "dialog set txtL1AngleSide1 200"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
       // A longer leg keeps the bolt line at its edge from the heel, on the end plate.
       row(kBCPin, kSquare, "Section", "dialog choose cboAngleSec L 90x9"),

@@ -100,8 +100,8 @@ const Refusal kRefusals[] = {
     {"BCW", Change::Plan, {-45, 45}, kEveryCommand, kCriteria},
     {"BCW", Change::Plan, {}, "Update", "Web cleat section: the stored cleat cannot be laid"},
     {"BCW", Change::Slope, {}, "Update", "Web cleat section: the stored cleat cannot be laid"},
-    {"BCW2", Change::Plan, {}, "Update Create", kCriteria},
-    {"BCW2", Change::Plan, {-45, 45}, "CreateInch", kCriteria},
+    // A beam turned in plan meets the column's web off its centre, beyond the touch tolerance in either unit.
+    {"BCW2", Change::Plan, {}, kEveryCommand, kCriteria},
     {"BCW2", Change::Slope, {}, "Update", "Clip angles, Flange cleats of beam 1: the stored cleat cannot be laid"},
     {"StifAngHor", Change::Slope, {}, kEveryCommand, kLevel},
     {"StifAngHor", Change::Plan, {-10}, "Update",

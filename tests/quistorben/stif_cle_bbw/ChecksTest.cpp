@@ -62,17 +62,19 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
   const double c15 = std::cos(15 * pi / 180) * 3000, s15 = std::sin(15 * pi / 180) * 3000;
   const double c14 = std::cos(14 * pi / 180) * 3000, s14 = std::sin(14 * pi / 180) * 3000;
   const double c8 = std::cos(8 * pi / 180) * 3000, s8 = std::sin(8 * pi / 180) * 3000;
+  const double c6 = std::cos(6 * pi / 180) * 3000, s6 = std::sin(6 * pi / 180) * 3000;
   const double t20 = std::tan(20 * pi / 180) * 3000, t45 = 3000;
   const double c80 = std::cos(80 * pi / 180) * 3000, s80 = std::sin(80 * pi / 180) * 3000;
   const Case cases[] = {
       {"square", {2000, -3000, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 2},
-      // Turned in plan: taken up to 81 degrees off square (the bound of the stiffener's outline on the secondary's
-      // skewed end; its chamfers would meet only past 83.5 on this main beam), refused further naming the bound.
+      // Turned in plan: taken as long as the stiffener's chamfers leave an edge along the main web (83.5 degrees off
+      // square on this main beam), refused further naming the bound.
       {"60 in plan", {2000 - c60, -4.3 - s60, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 6},
       {"30 in plan", {2000 - s60, -4.3 - c60, 3000}, {2000, -4.3, 3000}, 0, true, 0, pi / 3},
       {"15 in plan", {2000 - c15, -4.3 - s15, 3000}, {2000, -4.3, 3000}, 0, true, 0, 75 * pi / 180},
       {"14 in plan", {2000 - c14, -4.3 - s14, 3000}, {2000, -4.3, 3000}, 0, true, 0, 76 * pi / 180},
-      {"8 in plan", {2000 - c8, -4.3 - s8, 3000}, {2000, -4.3, 3000}, 0, false, 1, 82 * pi / 180, true},
+      {"8 in plan", {2000 - c8, -4.3 - s8, 3000}, {2000, -4.3, 3000}, 0, true, 0, 82 * pi / 180},
+      {"6 in plan", {2000 - c6, -4.3 - s6, 3000}, {2000, -4.3, 3000}, 0, false, 1, 84 * pi / 180, true},
       // Along the main beam, either way: turned furthest of all, and told so.
       {"parallel", {0, -1000, 3000}, {3000, -1000, 3000}, 0, false, 1, -1, true},
       {"anti-parallel", {3000, -1000, 3000}, {0, -1000, 3000}, 0, false, 1, -1, true},
@@ -92,7 +94,7 @@ TEST_F(StifCleBBWTest, PreGenerateAcceptsAndRefusesByTiltAndPlanAngle) {
     auto c = connection(mainBeam, s);
     EXPECT_EQ(c->PreGenerate(), k.accepted);
     EXPECT_EQ(prompts(kRefused), k.messages);
-    EXPECT_EQ(lines("must meet the main beam within 81 degrees of square in plan"), k.skewed ? 1 : 0);
+    EXPECT_EQ(lines("must meet the main beam within 83.5 degrees of square in plan"), k.skewed ? 1 : 0);
     EXPECT_EQ(lines("must run level with the main beam and stand upright"), k.tilted ? 1 : 0);
     if (k.profileAngle >= 0) { EXPECT_NEAR(c->ProfileAngle, k.profileAngle, 1e-9); }
   }

@@ -134,17 +134,17 @@ TEST_F(DialogTest, ATurnedSecondaryBeamTakesTheChamferAcrossTheTurn) {
   EXPECT_EQ(connections().size(), 1u);
 }
 
-// A secondary beam turned past 81 degrees from square opens no dialog: the reason naming the bound, then the
-// criteria text.
+// A secondary beam turned past 83.5 degrees from square (its chamfers meet) opens no dialog: the reason naming the
+// bound, then the criteria text.
 TEST_F(DialogTest, ASecondaryBeamTurnedPastTheLimitIsRefusedWithTheReason) {
   main = addMember("IPE 400", {0, 0, 0}, {6000, 0, 0});
-  // 8 degrees to the main beam in plan: 82 degrees off square.
-  const double a = 8 * std::atan(1.0) * 4 / 180;
+  // 6 degrees to the main beam in plan: 84 degrees off square.
+  const double a = 6 * std::atan(1.0) * 4 / 180;
   secondary = addMember("IPE 300", {3000 - 3000 * std::cos(a), -4.3 - 3000 * std::sin(a), 0}, {3000, -4.3, 0});
   EXPECT_FALSE(createAsync());
   EXPECT_FALSE(frmQuistorbenBBW::isLoaded());
   const std::string said = host.transcriptText();
-  const size_t reason = said.find("The secondary beam must meet the main beam within 81 degrees of square in plan");
+  const size_t reason = said.find("The secondary beam must meet the main beam within 83.5 degrees of square in plan");
   ASSERT_NE(reason, std::string::npos) << said;
   EXPECT_NE(said.find("Selected profiles does not meet criteria of this type of connection.", reason),
             std::string::npos)

@@ -101,8 +101,9 @@ TEST_F(BCW2Test, RefusalsOfGeometryTheConnectionCannotServe) {
   };
   const std::vector<Case> cases{
       {"rolled about its axis", "IPE 300", {0, -5000, 3000}, {0, -10, 3000}, kPi / 2, false},
-      {"off centre by 1.0", "IPE 300", {1.0, -5000, 3000}, {1.0, -10, 3000}, 0, true},
-      {"off centre by 1.01", "IPE 300", {1.01, -5000, 3000}, {1.01, -10, 3000}, 0, false},
+      // Off the column's centre by the touch tolerance (half a millimetre) at most.
+      {"off centre by 0.5", "IPE 300", {0.5, -5000, 3000}, {0.5, -10, 3000}, 0, true},
+      {"off centre by 0.51", "IPE 300", {0.51, -5000, 3000}, {0.51, -10, 3000}, 0, false},
       {"a channel off centre by 1.01", "UPN 200", {1.01, -5000, 3000}, {1.01, -10, 3000}, 0, false},
       {"a channel centred", "UPN 200", {0, -5000, 3000}, {0, -10, 3000}, 0, true},
       {"end within L + 0.0005", "IPE 300", {0, -5000, 3000}, {0, -2500.0002, 3000}, 0, true},
@@ -171,7 +172,10 @@ TEST_F(BCW2Test, SymmetryNeedsTheSameSectionAndAgreeingAngles) {
   };
   for (const Case& k : std::vector<Case>{{"IPE 300", 0.05, -1}, {"IPE 300", 0.06, 0}, {"IPE 270", 0, 0}}) {
     SCOPED_TRACE(std::string(k.section2) + " " + std::to_string(k.skew2));
-    beam2 = addMember(k.section2, {0, 10, 3000}, {5000 * std::sin(k.skew2), 10 + 5000 * std::cos(k.skew2), 3000});
+    // Its axis through the column's centre, as a beam turned about the centre meets it.
+    const double x0 = 10 * std::tan(k.skew2);
+    beam2 = addMember(k.section2, {x0, 10, 3000},
+                      {x0 + 5000 * std::sin(k.skew2), 10 + 5000 * std::cos(k.skew2), 3000});
     auto c = connection();
     ASSERT_TRUE(c->PreGenerate());
     EXPECT_EQ(c->bSymmetry, k.symmetric);
