@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,14 +85,29 @@ inline bool HolesClearOfEnds(double nearEdge, double farEdge, double gap, double
   return nearEdge - gap >= hole / 2 - kSlack && farEdge >= hole / 2 - kSlack;
 }
 
+// Where one bolt stands, from the heel, on a leg `length` wide whose columns stand from its heel, the end of the
+// member it bolts `gap` past the heel: in the middle of the leg while its hole lies in material (HolesClearOfEnds),
+// else in the middle of the member's part of the leg (whole millimetres in a metric drawing). Why: with the end 20
+// past the heel of a 50 leg the middle's 25 took 4 of an 18 hole out of the member's end; 35 keeps 6 of web beyond
+// the hole on both sides. Nothing where the hole fits in neither.
+inline std::optional<double> LoneBoltClearOfEnd(double length, double gap, double hole, bool imperial) {
+  const double middle = imperial ? length / 2 : vb::Round(length / 2);
+  if (HolesClearOfEnds(middle, length - middle, gap, hole)) return middle;
+  const double inMember = imperial ? (length + gap) / 2 : vb::Round((length + gap) / 2);
+  if (HolesClearOfEnds(inMember, length - inMember, gap, hole)) return inMember;
+  return std::nullopt;
+}
+
 // The default group over a leg `length` wide whose columns stand from its heel, with the end of the member they bolt
-// `gap` past the heel: the group of two while its holes lie in material (HolesClearOfEnds), else one bolt in the
-// middle of the leg (whole millimetres in a metric drawing), its spacing list empty. Returns the count.
+// `gap` past the heel: the group of two while its holes lie in material (HolesClearOfEnds), else one bolt where its
+// hole lies in the member (LoneBoltClearOfEnd; the leg's middle where none does), its spacing list empty. Returns the
+// count.
 inline int16_t CalcDefaultBoltsClearOfEnd(com::Variant& edge1, com::Variant& spacing, com::Variant& edge2,
                                           double length, bool imperial, double gap, double hole) {
   CalcDefaultBoltsSpacing(edge1, spacing, edge2, length, imperial);
   if (HolesClearOfEnds(edge1.toDouble(), edge2.toDouble(), gap, hole)) return 2;
-  const double middle = imperial ? length / 2 : vb::Round(length / 2);
+  const double middle =
+      LoneBoltClearOfEnd(length, gap, hole, imperial).value_or(imperial ? length / 2 : vb::Round(length / 2));
   edge1 = imperial ? com::Variant(middle) : com::Variant(static_cast<int32_t>(middle));
   spacing = com::Variant(std::string());
   edge2 = imperial ? com::Variant(length - middle) : com::Variant(static_cast<int32_t>(vb::Round(length) - middle));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,27 @@ bool fewerUntilHolesClear(forms::TextBox& count, const std::function<bool()>& cl
     fewer = true;
   }
   return fewer;
+}
+
+bool holesClearOfMemberEnd(forms::TextBox& count, const std::function<LineAtMemberEnd()>& read,
+                           const std::function<void(double)>& writeNear, bool imperial, bool edgeTyped) {
+  if (edgeTyped) return false;
+  auto clear = [&read] {
+    const LineAtMemberEnd l = read();
+    return HolesClearOfEnds(l.nearEdge, l.farEdge, l.gap, l.hole);
+  };
+  if (clear()) return false;
+  {
+    const LineAtMemberEnd l = read();
+    if (!LoneBoltClearOfEnd(l.extent, l.gap, l.hole, imperial)) return false;
+  }
+  const bool fewer = fewerUntilHolesClear(count, clear);
+  if (vb::Val(count.Text()) != 1 || clear()) return fewer;
+  const LineAtMemberEnd l = read();
+  const std::optional<double> lone = LoneBoltClearOfEnd(l.nearEdge + l.farEdge, l.gap, l.hole, imperial);
+  if (!lone) return fewer;
+  writeNear(*lone);
+  return true;
 }
 
 }  // namespace common

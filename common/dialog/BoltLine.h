@@ -139,6 +139,22 @@ bool fewerUntilHolesClear(forms::TextBox& count, const std::function<bool()>& cl
 // handler answers every text written into it, and a line given 0 bolts lays its default group of two, so a step down
 // from one that wrote 0 first gave two (on a 3 in. leg their first hole cut 0.03 in. across the secondary's end).
 double SteppedBoltCount(double count, int step, bool inItsDirection = false);
+
+// A line whose columns stand from a leg's heel, the end of the member they bolt `gap` past the heel, as its fields
+// now stand: its edges from the heel and from the leg's far end, and the leg's width they fill.
+struct LineAtMemberEnd {
+  double nearEdge = 0, farEdge = 0, gap = 0, hole = 0, extent = 0;
+};
+// The proposal of a line whose member's end moved against it (a new section, a gap typed): one bolt fewer while a
+// hole is cut across an end (fewerUntilHolesClear); where the lone bolt left still is, it is set where its hole lies
+// in the member (LoneBoltClearOfEnd) by `writeNear`, which writes the near edge as a user would type it (the line's
+// edge rule gives the far one the rest). Where no bolt's hole fits in the member's part of the leg at all, nothing is
+// changed: the line stays for Apply and OK to refuse, and a gap typed back gives the line it had. A line with an edge the user set (`edgeTyped`) is the user's and stays as
+// it is, for Apply and OK to judge; the lone bolt's place is the dialog's proposal, so `writeNear` clears the line's
+// memory of a typed edge after it writes. True when the line changed.
+bool holesClearOfMemberEnd(forms::TextBox& count, const std::function<LineAtMemberEnd()>& read,
+                           const std::function<void(double)>& writeNear, bool imperial, bool edgeTyped);
+
 // The spin buttons beside a bolt count (clamped to 1..100) and beside a plain number (unclamped).
 void stepBoltCount(forms::TextBox& box, int step);
 void stepNumber(forms::TextBox& box, int step);

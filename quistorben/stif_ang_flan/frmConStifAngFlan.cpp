@@ -113,6 +113,7 @@ void frmConStifAngFlan::wireEvents() {
   on(txtColEdgeMB->Change, &frmConStifAngFlan::txtColEdgeMB_Change);
   on(txtLenAng->Change, &frmConStifAngFlan::txtLenAng_Change);
   on(txtAngGap->Change, &frmConStifAngFlan::txtAngGap_Change);
+  on(txtGap->Change, &frmConStifAngFlan::txtGap_Change);
   wireSectionAndBoltCombos();
   common::spinsBoltCount(*spnColumns, *txtColumns);
   spnHoleDiam->SpinUp = [this] { StepHoleDiamUp(); };

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/dialog/BoltLine.h"
+#include "common/dialog/ProposedFigure.h"
 #include "platform/com/Variant.h"
 #include "quistorben/stif_ang_flan/clZELM_ConStifAngFlan.h"
 #include "quistorben/stiffener_dialog/StiffenerDialog.h"
@@ -62,6 +63,7 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
   void txtColEdgeMB_Change();
   void txtLenAng_Change();
   void txtAngGap_Change();
+  void txtGap_Change();
   void cboTypAng_Change();
   void cboBoltDiam_Change();
   void cboGrade_Change();
@@ -98,6 +100,13 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
   common::BoltLine webColumns();
   common::BoltLineGates webColumnGates();
   double webBoltLength();
+  // The same from the values as they stand, not taken from their boxes first (the opening's figures, unrounded).
+  double webBoltLengthOfValues();
+  // The web columns a new connection proposes (the default group over the web bolts' length) follow what moves the
+  // secondary's end or the angle's start along the angle (the gap, the angle gap) while the spacing list still shows
+  // the proposal; a list the user typed, or a count that changed it, keeps its spacings and the edges follow.
+  void webColumnsFollow();
+  common::ProposedFigure webColumnsProposal_;
   // The two-part rules: `derived` := total − the inputs.
   void derivePair(const std::shared_ptr<host::ZeLMParamValue>& typed,
                   const std::shared_ptr<host::ZeLMParamValue>& derived, double total, bool guarded);

@@ -29,13 +29,27 @@ using common::FlagOnExit;
 
 // ---- the web bolt columns along the angle ----
 
+// The web bolts lie on the angle beyond the secondary's cut end, which stands across the main web's face: on a
+// secondary turned in plan the angle reaches that end further along itself, by the turn's cosine (30 degrees and a
+// gap of 20: 110.5 where the square figure gave 95.7, and the last hole was cut 0.5 across the angle's end).
 double frmConStifAngFlan::webBoltLength() {
   auto& c = *Conn;
   checked(c.ctLenAng)->EditedFlag(true);
   checked(c.ctGapProf)->EditedFlag(true);
   checked(c.ctAngGap)->EditedFlag(true);
+  return webBoltLengthOfValues();
+}
+
+double frmConStifAngFlan::webBoltLengthOfValues() {
+  auto& c = *Conn;
+  double cosTurn = 1;
+  if (c.IDmaster != 0 && c.IdSlave != 0) {
+    com::ResumeNext rn;
+    rn.get(cosTurn, [&c] { return c.cosTurnInPlan(); });
+    if (!(cosTurn > 0)) cosTurn = 1;
+  }
   LegDist[2] = c.ctLenAng->NumericValue() -
-               ((M_vY + c.ctGapProf->NumericValue()) - Web / 2 - c.ctAngGap->NumericValue());
+               ((M_vY + c.ctGapProf->NumericValue()) - Web / 2 - c.ctAngGap->NumericValue()) / cosTurn;
   return LegDist[2];
 }
 
@@ -130,7 +144,27 @@ void frmConStifAngFlan::txtLenAng_Change() {
 }
 
 void frmConStifAngFlan::txtAngGap_Change() {
-  if (eventsOn()) txtColEdgeAL_Change();
+  if (!eventsOn()) return;
+  txtColEdgeAL_Change();
+  webColumnsFollow();
+}
+
+// The gap sets the secondary's end against the angle: the web columns' length along the angle follows it, or their
+// last edge keeps the old length and its hole is cut across the end of the web (5.5 with a gap of 20 on a secondary
+// turned 30 degrees).
+void frmConStifAngFlan::txtGap_Change() {
+  if (eventsOn()) webColumnsFollow();
+}
+
+void frmConStifAngFlan::webColumnsFollow() {
+  webColumnsProposal_.follow(*txtDistColumns, [this] {
+    Variant first, spacing, last;
+    CalcDefaultBoltsSpacing(first, spacing, last, webBoltLength());
+    lastEdgeEdited = 0;
+    // The list written as the proposal shows it; its handler centres the edges round it over the new length.
+    checked(Conn->ctDistColumns)->Text(Variant(vb::CStr(spacing.toDouble())));
+  });
+  txtDistColumns_Change();
 }
 
 // ---- the angle section ----

@@ -159,9 +159,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
     readAngleDimensions();
     bind(2, 7);
     proposeAngleGap();
-    LegDist[2] = c.ctLenAng->NumericValue() -
-                 ((M_vY + c.ctGapProf->NumericValue()) - Web / 2 - c.ctAngGap->NumericValue());
-    CalcDefaultBoltsSpacing(first, middle, last, LegDist[2]);
+    CalcDefaultBoltsSpacing(first, middle, last, webBoltLengthOfValues());
     bind(8, 8);
     c.ctDistColumns->SpacingListFlag(-1);
     bind(9, 17);
@@ -222,6 +220,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   }
   MultiPage1->setValue(0);
   angleGapShown();
+  if (gEditExisting == 0) webColumnsProposal_.proposing(*txtDistColumns);
   checked(EventSwitch)->EventsEnabled(true);
 
   showForCommand();

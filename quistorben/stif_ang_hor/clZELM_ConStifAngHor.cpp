@@ -186,10 +186,6 @@ StiffenerPlacement clZELM_ConStifAngHor::anglePlacement(bool left) {
   return placed;
 }
 
-double clZELM_ConStifAngHor::cosTurnInPlan() const {
-  return std::abs(checked(geom)->MemberToMember(IdSlave, IDmaster, {1, 0, 0}, -1)[1]);
-}
-
 double clZELM_ConStifAngHor::LeastAngleGap(const std::string& section, bool left) {
   if (IDmaster == 0 || IdSlave == 0 || section.empty()) return 0;
   // The plate's normal as the generation ends with it points away from the secondary web on the angle's side: the

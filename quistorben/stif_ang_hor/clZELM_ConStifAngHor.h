@@ -149,8 +149,6 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   // on the angle's side (a channel's turned where it points the way the channel's flanges do), as the generation
   // ends with it; nothing built.
   StiffenerPlacement anglePlacement(bool left);
-  // The cosine of the secondary beam's turn in plan from square to the main beam.
-  double cosTurnInPlan() const;
   // Sets the bolt set from the stored bolt data text when that text names bolt data ("Welded to both" stores 0).
   void takeStoredBoltData() { takeNamedBoltData(ctBoltData, bolt); }
   BoltSets savedBoltSets() const { return {{bolt, 0}}; }

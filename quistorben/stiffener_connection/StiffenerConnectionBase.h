@@ -189,6 +189,11 @@ class StiffenerConnectionBase : public StiffenerConnection,
                                    LargestPlanTurn<C>());
   }
   void onApply() { this->applyOrOk(true); }
+  // The cosine of the secondary beam's turn in plan from square to the main beam: a stretch across the main web's
+  // face (a gap, a flange's outstand) runs this much longer along the secondary beam.
+  double cosTurnInPlan() const {
+    return std::abs(com::checked(geom)->MemberToMember(IdSlave, IDmaster, {1, 0, 0}, -1)[1]);
+  }
   // The hole may not be narrower than the bolt.
   void SetHoleDiamRange() {
     C& c = static_cast<C&>(*this);

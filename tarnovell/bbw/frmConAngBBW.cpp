@@ -153,7 +153,13 @@ void frmConAngBBW::UserForm_Activate() {
   AxisSignFromGeometry();
   txtRowEdgeT_Change();
   txtRowEdgeTM_Change();
-  txtColEdgeL_Change();
+  {
+    // The recount of the edges as shown is no edge the user set: the secondary's columns still follow what moves the
+    // secondary's end (a gap typed) until the user sets one.
+    const int16_t edited = ColEdgeEdited;
+    txtColEdgeL_Change();
+    ColEdgeEdited = edited;
+  }
   txtColEdgeLM_Change();
   chkSlotMainBeam_Click();
   chkSlotSecBeam_Click();

@@ -141,14 +141,24 @@ void frmConAngBBW::cboTypAng_change() {
 
 // The columns a new angle proposes on the secondary stand across its leg from the heel, and the secondary's end stands
 // the gap from the heel: on a narrow leg (the inch gap 0.5 with a metric 50 leg's columns 0.49 from the heel, or a
-// 3 in leg's 0.75) the near hole is cut across the secondary's end. One column fewer, centred on the leg, holds.
+// 3 in leg's 0.75) the near hole is cut across the secondary's end. One column fewer, centred on the leg, holds; where
+// a wide gap leaves even that one across the end (20 on a 50 leg), it stands in the middle of the web's part of the
+// leg.
 void frmConAngBBW::holesClearOfBeamEnd() {
   auto& c = *Conn;
   if (c.IsPlate != 0 || !eventsOn()) return;
-  common::fewerUntilHolesClear(*txtColumns, [&c] {
-    return common::HolesClearOfEnds(c.ctDistColEdgeL->NumericValue(), c.ctDistColEdgeR->NumericValue(),
-                                    c.ctGap3->NumericValue(), c.ctHoleDiam->NumericValue());
-  });
+  common::holesClearOfMemberEnd(
+      *txtColumns,
+      [this, &c] {
+        return common::LineAtMemberEnd{c.ctDistColEdgeL->NumericValue(), c.ctDistColEdgeR->NumericValue(),
+                                       c.ctGap3->NumericValue(), c.ctHoleDiam->NumericValue(), WidAng};
+      },
+      [this, &c](double nearEdge) {
+        common::writeLength(*c.ctDistColEdgeL, nearEdge, uniPrec);
+        c.ctDistColEdgeL->HoldDisplay(false);
+        ColEdgeEdited = 0;
+      },
+      common::InchesMeasurement(uniPVEX), ColEdgeEdited != 0);
 }
 
 void frmConAngBBW::chkLeng_Click() {
@@ -206,6 +216,8 @@ void frmConAngBBW::txtGap_AfterUpdate() {
   com::ResumeNext rn;
   rn([this] { Conn->ctDistColEdgeL->HoldDisplay(true); });
   rn([this] { Conn->ctGap3->HoldDisplay(true); });
+  // The secondary's end moved against the columns proposed on its leg: they follow, as they follow a new section.
+  rn([this] { holesClearOfBeamEnd(); });
   rn([this] {
     txtColEdgeProf->setValue(
         com::Variant(Conn->ctDistColEdgeL->NumericValue() - Conn->ctGap3->NumericValue()));

@@ -312,6 +312,10 @@ void frmConAngBBW2::wireEvents() {
     on((beam == 1 ? txtFirstLowerOffset : txtSecondLowerOffset)->Change, [this, beam] { lowerOffsetChanged(beam); });
     on((beam == 1 ? txtFitFirstUpWebToMain : txtFitSecondUpWebToMain)->Change,
        [this, beam] { RecountDistToLastCol(beam); });
+    // The secondary's end moved against the columns proposed on its leg: once the gap is typed, they follow it, as
+    // they follow a new section.
+    on((beam == 1 ? txtFitFirstUpWebToMain : txtFitSecondUpWebToMain)->AfterUpdate,
+       [this, beam] { holesClearOfSlaveEnd(beam); });
   }
 
   // The eight bolt lines: count, spin, both edges, list, upper edge of the row lines, the edge memory.

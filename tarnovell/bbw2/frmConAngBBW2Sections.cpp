@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DrawingUnits.h"
 #include "common/BoltGroupRules.h"
 #include "common/dialog/BoltLine.h"
 #include "common/frmErrors.h"
@@ -181,7 +182,8 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
 
 // The columns a new section proposes on a secondary stand across the leg from its heel, and the secondary's end
 // stands its fit gap from the heel: on a narrow leg (a 50 leg's two columns, 12.5 from the heel, with the gap 5 and
-// an 18 hole) the near hole is cut across the secondary's end. One column fewer, centred on the leg, holds.
+// an 18 hole) the near hole is cut across the secondary's end. One column fewer, centred on the leg, holds; where a
+// wide gap leaves even that one across the end, it stands in the middle of the secondary's part of the leg.
 void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
   if (!eventsOn() || cleatSection(beam).plate) return;
   auto& c = *Conn;
@@ -195,9 +197,18 @@ void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
     p->FromControl(true);
     return p->NumericValue();
   };
-  if (common::fewerUntilHolesClear(*l.count, [&] {
-        return common::HolesClearOfEnds(value(nearEdge), value(farEdge), value(gap), hole->NumericValue());
-      }))
+  if (common::holesClearOfMemberEnd(
+          *l.count,
+          [&] {
+            return common::LineAtMemberEnd{value(nearEdge), value(farEdge), value(gap), hole->NumericValue(),
+                                           lineLength(l.which)};
+          },
+          [&](double at) {
+            common::writeLength(*nearEdge, at, uniPrec);
+            nearEdge->FromControl(false);
+            *l.memory = 0;
+          },
+          common::InchesMeasurement(uniPVEX), *l.memory != 0))
     RecountDistToLastCol(beam);
 }
 

@@ -257,7 +257,8 @@ void frmConAngBCF::sectionChanged(bool flange) {
 
 // The columns a new section proposes on the beam stand across the leg from its heel, and the beam's end stands the
 // gap from the heel: on a narrow leg (a 50 leg's two columns, 12 and 37 from the heel, with the gap 10 and an 18
-// hole) the first hole is cut across the beam's end. One column fewer, centred on the leg, holds.
+// hole) the first hole is cut across the beam's end. One column fewer, centred on the leg, holds; where a wide gap
+// leaves even that one across the end (20 on a 50 leg), it stands in the middle of the beam's part of the leg.
 void frmConAngBCF::holesClearOfBeamEnd(bool flange) {
   auto& c = *Conn;
   if ((flange ? c.UpPlate : c.LeftPlate) != 0) return;
@@ -267,9 +268,18 @@ void frmConAngBCF::holesClearOfBeamEnd(bool flange) {
     p->ControlEdited(true);
     return p->NumericValue();
   };
-  common::fewerUntilHolesClear(*l.count, [&] {
-    return common::HolesClearOfEnds(value(l.first), value(l.last), value(c.ctGapProf), hole->NumericValue());
-  });
+  common::holesClearOfMemberEnd(
+      *l.count,
+      [&] {
+        return common::LineAtMemberEnd{value(l.first), value(l.last), value(c.ctGapProf), hole->NumericValue(),
+                                       l.extent()};
+      },
+      [&](double nearEdge) {
+        common::writeLength(*l.first, nearEdge, uniPrec);
+        l.first->ControlEdited(false);
+        *l.edited = 0;
+      },
+      common::InchesMeasurement(uniPVEX), *l.edited != 0);
 }
 
 }  // namespace tarnovell

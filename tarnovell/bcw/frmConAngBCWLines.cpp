@@ -318,16 +318,25 @@ void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& posi
 // The columns a new angle proposes on the beam stand across its leg from the heel, and the beam's end stands the gap
 // from the heel: on a narrow leg (the inch gap 0.5 with a metric 50 leg's columns 0.49 from the heel; an L3X3's flange
 // columns 0.75 from the heel, 0.25 past the beam's end with a 0.56 hole) the near hole is cut across the beam's end.
-// One column fewer, centred on the leg, holds.
+// One column fewer, centred on the leg, holds; where a wide gap leaves even that one across the end (20 on a 50 leg),
+// it stands in the middle of the beam's part of the leg.
 void frmConAngBCW::holesClearOfBeamEnd(bool flange) {
   auto& c = *Conn;
   const LineSpec l = lineSpec(flange ? Line::FCols : Line::BeamCols);
   const ParamPtr& gap = flange ? c.ctGapProf : c.ctGap3;
   const ParamPtr& hole = flange ? c.cttxtHoleDiamF : c.ctHoleDiamB;
-  common::fewerUntilHolesClear(*l.count, [&] {
-    return common::HolesClearOfEnds(flaggedValue(l.first), flaggedValue(l.second), flaggedValue(gap),
-                                    hole->NumericValue());
-  });
+  common::holesClearOfMemberEnd(
+      *l.count,
+      [&] {
+        return common::LineAtMemberEnd{flaggedValue(l.first), flaggedValue(l.second), flaggedValue(gap),
+                                       hole->NumericValue(), l.bound()};
+      },
+      [&](double nearEdge) {
+        common::writeLength(*l.first, nearEdge, uniPrec);
+        l.first->InputFlag(false);
+        *l.marker = 0;
+      },
+      common::InchesMeasurement(uniPVEX), *l.marker != 0);
 }
 
 void frmConAngBCW::beamEndDistance() {

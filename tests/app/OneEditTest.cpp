@@ -64,6 +64,10 @@ std::vector<EditCase> cases() {
   return {
       row(kBBW, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBBW, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
+      // A wider gap sets the secondary's end back past the columns proposed on its leg: they follow the gap, one
+      // column in the leg's middle, or in the middle of the web's part of the leg where the gap passes the middle.
+      row(kBBW, kSquare, "Gap", "dialog set txtGap 10"),
+      row(kBBW, kSquare, "WideGap", "dialog set txtGap 20"),
       row(kBCW, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBCW, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
       // On the sloped beam the web cleats are bent plates, the length their leg on the column: 160 runs past the
@@ -73,8 +77,10 @@ std::vector<EditCase> cases() {
       // A wider gap sets the beam's end back past the near column the section proposed on its leg (13 from the heel):
       // the columns follow, one in the leg's middle, as they follow a new section.
       row(kBCW, kSquare, "Gap", "dialog set txtGapProf 15"),
+      row(kBCW, kSquare, "WideGap", "dialog set txtGapProf 20"),
       row(kBCF, kSquare, "Length", "dialog set txtLenFlAng 200"),
       row(kBCF, kSquare, "Section", "dialog choose cboFlAng L 90x9"),
+      row(kBCF, kSquare, "WideGap", "dialog set txtGapProf 20"),
       // On a beam sloped 30 degrees the offset from the beam axis that lays the web cleats clear of the sloped
       // flanges grows with their length: the dialog proposes it again for the length typed.
       row(kBCF, kSlope30, "Length", "dialog set txtLenFlAng 160"),
@@ -85,6 +91,7 @@ std::vector<EditCase> cases() {
       row(kBBW2, kSquare, "Length", "dialog set txtFirstL1 200"),
       row(kBBW2, kSquare, "Section", "dialog choose cboFirstProfileType L 90x9"),
       row(kBBW2, kSquare, "SecondSection", "dialog choose cboSecondProfileType L 90x9"),
+      row(kBBW2, kSquare, "Gap", "dialog set txtFitFirstUpWebToMain 20"),
       row(kBCW2, kSquare, "Length", "dialog set txtL1AngleSide1 200"),
       row(kBCW2, kSquare, "Section", "dialog choose cmbAngleSide1 L 100x10"),
       // Beam 1 sloped: its axis crosses the web face a little beyond its end, where both ends meet the column.
@@ -104,6 +111,10 @@ std::vector<EditCase> cases() {
       row(kFlan, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kFlan, kSquare, "Section", "dialog choose cboTypAng L 80x8"),
       row(kFlan, kPlan30, "Section", "dialog choose cboTypAng L 80x8"),
+      // The gap sets the beam's end against the angle: the web columns' length along the angle follows it, measured
+      // along the turned beam.
+      row(kFlan, kPlan30, "Gap", "dialog set txtGap 20"),
+      row(kFlan, kPlan30, "AngleGap", "dialog set txtAngGap 20"),
       row(kCleBBW, kSquare, "Length", "dialog set txtWidth 90"),
       row(kCleBBW, kSquare, "Section", "dialog choose cboThick 15"),
       row(kCleBBW, kPlan30, "Length", "dialog set txtWidth 90"),

@@ -17,10 +17,10 @@ class BoltColumnsTest : public OpenDialogTest {
 
 TEST_F(BoltColumnsTest, TheTypedEdgeStaysAndTheOtherTakesTheRemainder) {
   type(dlg->txtDistColM, "30");
-  type(dlg->txtColEdgeL, "25");
-  EXPECT_EQ(text(dlg->txtColEdgeR), "25");
+  type(dlg->txtColEdgeL, "24");
+  EXPECT_EQ(text(dlg->txtColEdgeR), "26");
   EXPECT_EQ(dlg->ColEdgeEdited, 1);
-  EXPECT_EQ(text(dlg->txtColEdgeProf), "23") << "25 minus the fit gap 2";
+  EXPECT_EQ(text(dlg->txtColEdgeProf), "22") << "24 minus the fit gap 2";
 
   type(dlg->txtColEdgeR, "20");
   EXPECT_EQ(text(dlg->txtColEdgeL), "30");
