@@ -126,9 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"txtRowEdgeT", "9"}, {"txtDistRows", "34 34 34"}}, nullptr},
         NewConnectionFieldsCase{"RowsOffAWeldedLeg", &kBBWStored, {{"txtRowEdgeT", "100"}, {"optWeldSec", "click"}},
                                 nullptr},
-        // The fit gap made 10: the first column proposed for the gap of 2 cuts its hole (18) across the secondary's
+        // The fit gap made 10, the first column typed 12 from the heel: its hole (18) is cut across the secondary's
         // end.
-        NewConnectionFieldsCase{"ColumnHoleAcrossTheSecondarysEnd", &kBBWStored, {{"txtGap", "10"}},
+        NewConnectionFieldsCase{"ColumnHoleAcrossTheSecondarysEnd", &kBBWStored,
+                                {{"txtGap", "10"}, {"txtColEdgeL", "12"}},
                                 "Holes/Bolts secondary beam, columns: Edge distance 12 cuts a hole (diameter 18) "
                                 "across the secondary beam's web's edge: at least 19"}),
     newConnectionFieldsCaseName);
