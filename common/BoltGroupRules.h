@@ -4,7 +4,10 @@
 // the host's defaults service, which brings a group in line with a cleat length the recalculator changed. Header
 // only: the host stand-in reaches it without linking a library's code.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -83,6 +86,56 @@ inline BoltGroupFit FitBoltGroup(double first, const std::vector<double>& spacin
 inline bool HolesClearOfEnds(double nearEdge, double farEdge, double gap, double hole) {
   constexpr double kSlack = 1e-9;
   return nearEdge - gap >= hole / 2 - kSlack && farEdge >= hole / 2 - kSlack;
+}
+
+// Plates folded between a main member's face and a secondary web that meet at a skew: the cleat on the acute side is
+// folded to less than a right angle, and each of its legs leans over the other. `opening` is that cleat's angle
+// (radians; a right angle where the faces meet square). A line of bolts through both cleats' legs on the web is
+// measured from the heel on one face of the web; the other heel lies on the other face, the web's thickness seen along
+// the skew away (`shift`), and the acute cleat's heel always the farther out along the web. So the acute cleat's heel
+// stands `ahead` of the measuring heel along the line (0 when it is the measuring one) and the obtuse cleat's `behind`
+// it (0 when that one is): a line that just fits one cleat cut its hole 5.1 across the other's toe.
+struct AcuteFold {
+  double opening = std::numbers::pi / 2;
+  double ahead = 0, behind = 0;
+};
+// The faces meet square within the pair's own square tolerance (0.01 rad): no leg leans over the other.
+inline constexpr double kFoldSquareTolerance = 0.01;
+// `measuredSide` points from the web's middle to the face the line is measured from, `away` along the secondary
+// member away from the main one; the normals in either sense.
+inline AcuteFold AcuteFoldBetween(const std::array<double, 3>& mainFaceNormal, const std::array<double, 3>& webNormal,
+                                  double webThickness, const std::array<double, 3>& measuredSide,
+                                  const std::array<double, 3>& away) {
+  const auto dot = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+  };
+  const double lengths = std::sqrt(dot(mainFaceNormal, mainFaceNormal) * dot(webNormal, webNormal));
+  if (!(lengths > 0)) return {};
+  const double c = std::min(1.0, std::fabs(dot(mainFaceNormal, webNormal)) / lengths);
+  AcuteFold fold;
+  fold.opening = std::acos(c);
+  if (!(fold.opening < std::numbers::pi / 2 - kFoldSquareTolerance)) return fold;
+  const double shift = webThickness * c / std::sin(fold.opening);
+  // The measuring cleat's main leg runs along the main face away from the web, towards the measured side: acute where
+  // that leans towards the secondary member.
+  const double n2 = dot(mainFaceNormal, mainFaceNormal);
+  const double k = dot(measuredSide, mainFaceNormal) / n2;
+  std::array<double, 3> leg{};
+  for (int i = 0; i < 3; ++i) leg[i] = measuredSide[i] - k * mainFaceNormal[i];
+  if (dot(leg, away) > 0) fold.behind = shift;
+  else fold.ahead = shift;
+  return fold;
+}
+
+// How far from a folded cleat's heel (its outer corner) the other leg stands over a leg: folded to an acute `opening`
+// the other leg, `otherLeg` long and `thickness` thick, leans over this one out to the inner corner of its free end.
+// A bolt under it could neither be put in nor its nut turned, and its hole's line runs through that leg: at 45
+// degrees a 120 leg of 8 plate stands over the first 90.5 of the other, where the default columns stood 30 and 90 from
+// the heel. Square or wider nothing leans over (0). Holes clear it as they clear a member's end set back from the heel
+// (HolesClearOfEnds, its `gap`).
+inline double FoldedLegOverhang(double opening, double otherLeg, double thickness) {
+  if (!(opening < std::numbers::pi / 2 - kFoldSquareTolerance)) return 0.0;
+  return otherLeg * std::cos(opening) + thickness * std::sin(opening);
 }
 
 // Where one bolt stands, from the heel, on a leg `length` wide whose columns stand from its heel, the end of the

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/BoltGroupRules.h"
 #include "common/StoredValueChecks.h"
 
 #include "host/MultipleCopyTarget.h"
@@ -148,6 +149,9 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   // secondary column's hole across the secondary's end (the fit gap past the heel); nothing when every hole lies on
   // the cleat and in the secondary's web. The numbers have passed their ranges already.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
+  // The cleat folded acute on a straight pair turned in plan, and the shift of the secondary legs' columns towards
+  // its heel (common::AcuteFoldBetween); a right angle on a square or curved pair. Read after the pair's check.
+  common::AcuteFold AcuteFoldOfPair() const;
   // The refusal line when the cleats, placed by the axis distance, would run into the secondary beam's flanges (a set
   // kept on a beam given a shallower section, as a copy keeps it); nothing when they stand within its web, none is
   // built, or the pair is curved (its solver places the cleats). Reads the cleat's kind as the generation took it

@@ -342,10 +342,11 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   cat->SelectByName(section);
   const int16_t code = cat->SectionTypeCode();
   const double length = common::ValOfText(layout.length);
-  double along = 0;
+  double along = 0, thickness = 0;
   LegWidths across{};
   if (IsBentPlateCode(code)) {
     along = cat->ScaleFactor() * cat->Width();
+    thickness = cat->ScaleFactor() * cat->Height();
     across = {common::ValOfText(layout.length2), length};
   } else if (common::IsRolledAngleCode(code)) {
     along = length;
@@ -369,19 +370,57 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   };
   constexpr const char* kSecondary = "Holes/Bolts secondary beam";
   constexpr const char* kMain = "Holes/Bolts main beam";
+  // A plate folded on a pair turned in plan: the secondary legs' columns are one line through both cleats, measured
+  // from one heel (common::AcuteFold).
+  const common::AcuteFold fold = thickness > 0 ? AcuteFoldOfPair() : common::AcuteFold{};
   if (layout.secondaryBolted) {
     if (auto r = refusedLine(kSecondary, "rows", "cleat", layout.rowEdge, layout.rows, along, layout.hole)) return r;
-    if (auto r = refusedLine(kSecondary, "columns", "leg", layout.colEdge, layout.cols, across.secondary, layout.hole)) return r;
+    if (auto r = refusedLine(kSecondary, "columns", "leg", layout.colEdge, layout.cols, across.secondary - fold.behind,
+                             layout.hole))
+      return r;
     // The columns also pass through the secondary's web, which ends the fit gap past the heel.
     if (auto r = refusedLine(kSecondary, "columns", "secondary beam's web", layout.colEdge, layout.cols,
-                             across.secondary, layout.hole, layout.gap))
+                             across.secondary - fold.behind, layout.hole, layout.gap))
       return r;
   }
   if (layout.mainBolted) {
     if (auto r = refusedLine(kMain, "rows", "cleat", layout.rowEdgeM, layout.rowsM, along, layout.holeM)) return r;
     if (auto r = refusedLine(kMain, "columns", "leg", layout.colEdgeM, layout.colsM, across.main, layout.holeM)) return r;
   }
+  // A plate folded acute leans each leg over the other: the columns stand beyond it (the secondary legs' from the
+  // nearer heel).
+  if (layout.secondaryBolted)
+    if (auto r = common::RefusedUnderFoldedLeg(
+            std::string(kSecondary) + ", columns", common::ValOfText(layout.colEdge),
+            common::FoldedLegOverhang(fold.opening, across.main, thickness) + fold.ahead, layout.hole))
+      return r;
+  if (layout.mainBolted)
+    return common::RefusedUnderFoldedLeg(std::string(kMain) + ", columns", common::ValOfText(layout.colEdgeM),
+                                         common::FoldedLegOverhang(fold.opening, across.secondary, thickness),
+                                         layout.holeM);
   return std::nullopt;
+}
+
+common::AcuteFold clZELM_ConAngBBW::AcuteFoldOfPair() const {
+  // A curved pair's solver folds each cleat to the members where it stands; a square pair folds none acute.
+  if (curved() || DisableOldVersion == 0) return {};
+  // The secondary legs' line is measured from the heel on the web's face 1 (the generator's right face); the
+  // secondary member runs away from the main one towards its end farther from the main web.
+  const Plane4& face = SlaveVPlanes.plane(1);
+  const double n2 = face[0] * face[0] + face[1] * face[1] + face[2] * face[2];
+  if (!(n2 > 0)) return {};
+  const double atOrigin = face[0] * SlaveOrigin[0] + face[1] * SlaveOrigin[1] + face[2] * SlaveOrigin[2] + face[3];
+  // The face's foot from the secondary's axis, seen across the web.
+  const Vector3 foot{-atOrigin * face[0] / n2, -atOrigin * face[1] / n2, -atOrigin * face[2] / n2};
+  const double side = foot[0] * SlaveY[0] + foot[1] * SlaveY[1] + foot[2] * SlaveY[2] < 0 ? -1.0 : 1.0;
+  const auto fromMainWeb = [&](const Point3& p) {
+    return std::fabs(MasterPlaneY[0] * p[0] + MasterPlaneY[1] * p[1] + MasterPlaneY[2] * p[2] + MasterPlaneY[3]);
+  };
+  const double away = fromMainWeb(SlaveEnd) >= fromMainWeb(SlaveOrigin) ? 1.0 : -1.0;
+  return common::AcuteFoldBetween(MasterY, SlaveY,
+                                  struct_->MemberWebThickness(IdSlave) * struct_->MemberScaleFactor(IdSlave),
+                                  {side * SlaveY[0], side * SlaveY[1], side * SlaveY[2]},
+                                  {away * SlaveX[0], away * SlaveX[1], away * SlaveX[2]});
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedCleatOnPair() const {

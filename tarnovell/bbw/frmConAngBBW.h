@@ -54,6 +54,7 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
   void cboTypAng_change();
   // A column fewer while the column nearest the secondary's end would cut its hole across that end.
   void holesClearOfBeamEnd();
+  void holesClearOfFoldedLegs(double thickness);
   void chkLeng_Click();
   void cmbProfileFamilyAdd_Click();
   void txtLenAng_Change();

@@ -108,6 +108,7 @@ void frmConAngBBW::cboTypAng_change() {
       common::writeLength(*c.ctDistColMM, c.ctLenAng->NumericValue() / 2, uniPrec);
       c.ctDistColMM->HoldDisplay(false);
       txtDistAxes_Change();
+      holesClearOfFoldedLegs(t);
     }
     chd(2);
     return;
@@ -159,6 +160,37 @@ void frmConAngBBW::holesClearOfBeamEnd() {
         ColEdgeEdited = 0;
       },
       common::InchesMeasurement(uniPVEX), ColEdgeEdited != 0);
+}
+
+// On a pair turned in plan the cleat on the acute side is folded acute and each leg leans over the other: the
+// columns a new plate proposes, a quarter of the leg from the heel, stand under it (45 degrees, 120 legs: the other
+// leg over the first 90.5, the columns at 30 and 90). Columns fewer while the near hole is under it, and the one left
+// in the middle of what the other leg leaves clear (the secondary legs' line: of both cleats).
+void frmConAngBBW::holesClearOfFoldedLegs(double thickness) {
+  auto& c = *Conn;
+  const common::AcuteFold fold = c.AcuteFoldOfPair();
+  struct Leg {
+    forms::TextBox* count;
+    ParamPtr first, last, hole, length, other;
+    double ahead, behind;
+  };
+  const Leg legs[] = {
+      {txtColumnsM, c.ctDistColEdgeLM, c.ctDistColEdgeRM, c.ctHoleDiamM, c.ctLenAng, c.cttxtLen2Ang, 0, 0},
+      {txtColumns, c.ctDistColEdgeL, c.ctDistColEdgeR, c.ctHoleDiam, c.cttxtLen2Ang, c.ctLenAng, fold.ahead,
+       fold.behind}};
+  for (const Leg& leg : legs) {
+    const double gap = common::FoldedLegOverhang(fold.opening, leg.other->NumericValue(), thickness) + leg.ahead;
+    if (!(gap > 0)) continue;
+    const auto clear = [&] {
+      return common::HolesClearOfEnds(leg.first->NumericValue(), leg.last->NumericValue() - leg.behind, gap,
+                                      leg.hole->NumericValue());
+    };
+    common::fewerUntilHolesClear(*leg.count, clear);
+    if (clear()) continue;
+    const double middle = vb::Round((gap + leg.length->NumericValue() - leg.behind) / 2, uniPrec);
+    common::writeLength(*leg.first, middle, uniPrec);
+    leg.first->HoldDisplay(false);
+  }
 }
 
 void frmConAngBBW::chkLeng_Click() {

@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/BoltGroupRules.h"
 #include "platform/com/ClassRegistry.h"
 #include "tarnovell/column_cleat/ColumnCleatConnection.h"
 #include "tarnovell/commands/ColumnCleatValues.h"
@@ -117,6 +118,13 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // of a cleat side that is built and bolted would lie off its cleat, the parameters read through `read` (the stored
   // set, or the dialog's fields at Apply and OK); nothing when every cleat lies clear and every bolt on it.
   std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read) const;
+  // The web cleats folded acute on a beam turned in plan: the refusal line when a column of bolts would stand under
+  // the other leg, or the beam's columns past the other cleat's toe (common::AcuteFold); nothing otherwise.
+  std::optional<std::string> RefusedUnderFoldedLegs(const CleatParamReader& read, const CleatShape& shape,
+                                                    bool columnSides, bool beamSides) const;
+  // The web cleat folded acute on a straight pair turned in plan (common::AcuteFoldBetween); a right angle on a square
+  // or curved pair. Read after the pair's check.
+  common::AcuteFold AcuteFoldOfPair() const;
   // The refusal line when a web cleat of a straight pair, laid as the generator lays it, would run into a flange of a
   // beam sloped onto the column (the heel stands along the column's face, the beam's flanges cross it at the slope),
   // naming the offset from the beam axis that lays the cleats clear, or the greatest length that fits where no

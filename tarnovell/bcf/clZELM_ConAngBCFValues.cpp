@@ -3,7 +3,19 @@
 // their bolts and the sections a built cleat needs.
 #include "tarnovell/bcf/clZELM_ConAngBCF.h"
 
+#include <cmath>
+#include <vector>
+
+#include "common/BoltGroupRules.h"
+#include "common/StoredValueChecks.h"
+#include "common/geometry/vector_helpers.h"
+#include "host/ZeLMGeometryService.h"
+#include "host/ZeLMParamValue.h"
+#include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMServiceFactory.h"
+#include "host/ZeLMStructureService.h"
 #include "platform/com/vb.h"
+#include "tarnovell/commands/ModuleState.h"
 
 namespace tarnovell {
 
@@ -135,7 +147,9 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                              text(ctDistRowEdgeTW),
                              "Web cleat bolts on the beam, columns", text(ctDistColEdgeLW), text(ctDistColMW),
                              text(ctDistColEdgeRW), num(ctHoleDiamW)};
-    if (auto r = sides(CleatShapeOf(text(ctTypFlAng)), sizes, column, beam)) return r;
+    const CleatShape shape = CleatShapeOf(text(ctTypFlAng));
+    if (auto r = sides(shape, sizes, column, beam)) return r;
+    if (auto r = RefusedUnderFoldedLegs(read, shape, columnSides, beamSides)) return r;
   }
   if (on(ctUpAng) || on(ctLowAng)) {
     const CleatSizes sizes{num(ctLenLowAng), num(ctLenLowAng), num(cttxtLen2BotAng), exchanged && flgUp == -1};
@@ -152,6 +166,66 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
     if (auto r = sides(CleatShapeOf(text(ctTypLowAng)), sizes, column, beam)) return r;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> clZELM_ConAngBCF::RefusedUnderFoldedLegs(const CleatParamReader& read,
+                                                                    const CleatShape& shape, bool columnSides,
+                                                                    bool beamSides) const {
+  if (!shape.folded) return std::nullopt;
+  const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
+  const auto num = [&](const ParamPtr& p) { return vb::Val(text(p)); };
+  const common::AcuteFold fold = AcuteFoldOfPair();
+  if (!(fold.opening < Pi / 2 - common::kFoldSquareTolerance)) return std::nullopt;
+  const double onColumn = num(ctLenFlAng), onBeam = num(cttxtLen2FlAng);
+  // Each cleat's column bolts are laid from the toe's edge, their spacings back towards its own heel; the beam's from
+  // the heel's edge, one line through both cleats (each hole as the generator cuts it: the column set's hole for the
+  // column bolts).
+  std::shared_ptr<host::ZeLMParamValue> parser = checked(checked(gMacroEnv)->NewParamValue());
+  const auto spacings = [&](const ParamPtr& list) {
+    std::vector<double> d;
+    int16_t last = -1;
+    parser->ParseSpacingList(com::Variant(text(list)), d, last);
+    double sum = 0;
+    for (int16_t i = 0; i <= last && static_cast<std::size_t>(i) < d.size(); ++i) sum += d[static_cast<std::size_t>(i)];
+    return sum;
+  };
+  if (columnSides)
+    if (auto r = common::RefusedUnderFoldedLeg(
+            "Web cleat bolts on the column, columns", onColumn - num(ctDistColRWAng) - spacings(ctDistColWAng),
+            common::FoldedLegOverhang(fold.opening, onBeam, shape.height), num(ctHoleDiamFAng)))
+      return r;
+  if (!beamSides) return std::nullopt;
+  constexpr const char* kBeamColumns = "Web cleat bolts on the beam, columns";
+  if (auto r = common::RefusedUnderFoldedLeg(
+          kBeamColumns, num(ctDistColEdgeLW),
+          common::FoldedLegOverhang(fold.opening, onColumn, shape.height) + fold.ahead, num(ctHoleDiamW)))
+    return r;
+  return common::RefusedBoltLine(kBeamColumns, "leg", num(ctDistColEdgeLW), text(ctDistColMW), *parser,
+                                 onBeam - fold.behind, num(ctHoleDiamW));
+}
+
+common::AcuteFold clZELM_ConAngBCF::AcuteFoldOfPair() const {
+  // A curved pair's solver folds each cleat to the members where it stands; a square pair folds none acute.
+  if (curved() || DisableOldVersion == 0) return {};
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  std::shared_ptr<host::ZeLMProfileGeometry> secG = checked(env.NewProfileGeometry());
+  secG->Load(IdSlave, 0);
+  // The beam's end nearer the column's axis, and its other end: the beam runs away from the column towards it.
+  Point3 p1{}, p2{};
+  secG->FirstEndPoint(p1);
+  secG->SecondEndPoint(p2);
+  const Point3 e1 = checked(geom)->ToMemberLocal(IDmaster, p1, 0);
+  const Point3 e2 = checked(geom)->ToMemberLocal(IDmaster, p2, 0);
+  const bool firstNear = std::fabs(e1[1]) + std::fabs(e1[2]) <= std::fabs(e2[1]) + std::fabs(e2[2]);
+  const Point3& nearEnd = firstNear ? p1 : p2;
+  const Vector3 away = fromTo(nearEnd, firstNear ? p2 : p1);
+  // The beam's bolts through both web cleats are measured from the left cleat's heel, on the web's face 1.
+  const Plane4 face = secG->VPlane(int16_t{1});
+  const double at = distanceTo(face, nearEnd);
+  const Vector3 side{-at * face[0], -at * face[1], -at * face[2]};
+  return common::AcuteFoldBetween(MainZ, normalOf(face),
+                                  struct_->MemberWebThickness(IdSlave) * struct_->MemberScaleFactor(IdSlave), side,
+                                  away);
 }
 
 std::optional<std::string> clZELM_ConAngBCF::RefusedCleatOnPair() const {

@@ -170,6 +170,7 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   void sectionChanged(bool flange);
   // A column fewer while the column nearest the beam's end would cut its hole across that end.
   void holesClearOfBeamEnd(bool flange);
+  void holesClearOfFoldedLegs(double thickness);
   // The bolt set of a diameter or grade combo: W 0, F 1, C 2.
   void boltDiameterChanged(int set);
   void boltGradeChanged(int set);

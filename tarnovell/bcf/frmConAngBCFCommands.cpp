@@ -192,6 +192,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
       half(c.ctDistColWAng, c.ctLenFlAng->NumericValue());
       txtDistAxes_Change();
       followOffsetClearOfSlope();
+      holesClearOfFoldedLegs(t);
     } else {
       LD = 0;
       half(c.ctDistRowsF, w);
@@ -280,6 +281,42 @@ void frmConAngBCF::holesClearOfBeamEnd(bool flange) {
         *l.edited = 0;
       },
       common::InchesMeasurement(uniPVEX), *l.edited != 0);
+}
+
+}  // namespace tarnovell
+
+namespace tarnovell {
+
+// On a beam turned in plan the web cleat on the acute side is folded acute and each leg leans over the other: the
+// columns a new plate proposes, a quarter of the leg from the heel, stand under it (45 degrees, 120 legs: the other
+// leg over the first 90.5, the columns at 30 and 90). Columns fewer while the near hole is under it, and the one left
+// in the middle of what the other leg leaves clear (the beam's line: of both cleats).
+void frmConAngBCF::holesClearOfFoldedLegs(double thickness) {
+  auto& c = *Conn;
+  const common::AcuteFold fold = c.AcuteFoldOfPair();
+  struct Leg {
+    Line line;
+    ParamPtr hole, length, other;
+    double ahead, behind;
+  };
+  const Leg legs[] = {{Line::CWCols, c.ctHoleDiamFAng, c.ctLenFlAng, c.cttxtLen2FlAng, 0, 0},
+                      {Line::WCols, c.ctHoleDiamW, c.cttxtLen2FlAng, c.ctLenFlAng, fold.ahead, fold.behind}};
+  auto value = [](const ParamPtr& p) {
+    p->ControlEdited(true);
+    return p->NumericValue();
+  };
+  for (const Leg& leg : legs) {
+    const double gap = common::FoldedLegOverhang(fold.opening, value(leg.other), thickness) + leg.ahead;
+    if (!(gap > 0)) continue;
+    const common::BoltLine l = boltLine(leg.line);
+    const auto clear = [&] {
+      return common::HolesClearOfEnds(value(l.first), value(l.last) - leg.behind, gap, value(leg.hole));
+    };
+    common::fewerUntilHolesClear(*l.count, clear);
+    if (clear()) continue;
+    common::writeLength(*l.first, vb::Round((gap + value(leg.length) - leg.behind) / 2, uniPrec), uniPrec);
+    l.first->ControlEdited(false);
+  }
 }
 
 }  // namespace tarnovell

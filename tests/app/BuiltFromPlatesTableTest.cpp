@@ -267,8 +267,7 @@ TEST_P(BuiltFromPlates, BuildsAsOnRolledMembersOrRefusesWithAWord) {
   ASSERT_FALSE(row.after.is_null());
   const bool dialogless = !r.throughDialog();
   const tqtest::RowVerdict verdict =
-      tqtest::judgeRow(row.run, row.before, row.after, dialogless, r.command == Command::Update,
-                       !tqtest::holesStillBreakOut(r.name()));
+      tqtest::judgeRow(row.run, row.before, row.after, dialogless, r.command == Command::Update);
   std::string faults;
   for (const std::string& f : verdict.faults)
     // A pick of a member the type does not take asks again, as every refused pick does.

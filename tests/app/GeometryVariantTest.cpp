@@ -335,8 +335,7 @@ TEST_P(GeometryVariant, RefusesWithAWordOrBuildsSoundly) {
   ASSERT_FALSE(row.after.is_null());
 
   tqtest::RowVerdict verdict =
-      tqtest::judgeRow(run, row.before, row.after, c.command != Command::Create, c.command == Command::Update,
-                       !tqtest::holesStillBreakOut(c.name));
+      tqtest::judgeRow(run, row.before, row.after, c.command != Command::Create, c.command == Command::Update);
   std::vector<std::string>& faults = verdict.faults;
   const bool refused = verdict.refused;
   const std::vector<std::string> said = saidLines(run.out);
@@ -573,6 +572,67 @@ TEST(GeometryVariantRefusal, MembersThatDoNotMeetAreRefusedSayingSo) {
       EXPECT_NE(row.run.out.find("does not meet criteria"), std::string::npos) << row.run.out;
       EXPECT_EQ(row.before, row.after);
     }
+}
+
+// On a secondary turned 45 degrees in plan the cleat on the acute side is folded to 45 degrees, and each of its 120
+// legs stands over the first 90.5 of the other: a column typed under the other leg is refused, naming the field and
+// the figure that clears it, and one that clears it builds soundly. The secondary's columns are one line through both
+// cleats, measured from one heel: turned the other way the acute cleat's heel stands the web's thickness (7.1 seen
+// along the skew) ahead of it.
+struct TypedUnderTheFold {
+  const char* name;
+  const SampleType* type;
+  const Variant* variant;
+  std::string edit, refusal;  // no refusal: builds soundly
+};
+
+// The refusal of an edge `figure` under the other leg, with the least that clears it.
+std::string underTheFold(const char* line, const char* figure, const char* least) {
+  return std::string(line) + ", columns: Edge distance " + figure +
+         " puts a hole (diameter 18) under the cleat's other leg, folded over it: at least " + least;
+}
+
+TEST(GeometryVariantRefusal, AColumnTypedUnderTheOtherLegOfAnAcuteFoldIsRefusedByName) {
+  using tqtest::connection_types::kBBW;
+  using tqtest::connection_types::kBCF;
+  const Variant* plus45 = &kVariants[5];
+  const Variant* minus45 = &kVariants[6];
+  const char* main = "Holes/Bolts main beam";
+  const char* secondary = "Holes/Bolts secondary beam";
+  const char* column = "Web cleat bolts on the column";
+  const char* beam = "Web cleat bolts on the beam";
+  const TypedUnderTheFold rows[] = {
+      {"BBWMainLeg", &kBBW, plus45, "txtColEdgeLM 30", underTheFold(main, "30", "100")},
+      {"BBWMainLegClear", &kBBW, plus45, "txtColEdgeLM 100", ""},
+      {"BBWSecondaryLegAcuteAhead", &kBBW, minus45, "txtColEdgeL 100", underTheFold(secondary, "100", "107")},
+      {"BBWSecondaryLegAcuteAheadClear", &kBBW, minus45, "txtColEdgeL 108", ""},
+      {"BBWSecondaryLegPastTheObtuseToe", &kBBW, plus45, "txtColEdgeL 108",
+       std::string(secondary) + ", columns: Edge distance 108 cuts a hole (diameter 18) across the leg's edge: at most "
+                                "103"},
+      {"BCFColumnLeg", &kBCF, plus45, "txtColLWA 30", underTheFold(column, "30", "100")},
+      {"BCFColumnLegClear", &kBCF, minus45, "txtColLWA 105", ""},
+      {"BCFBeamLegAcuteAhead", &kBCF, minus45, "txtColEdgeLW 100", underTheFold(beam, "100", "107")},
+      {"BCFBeamLegAcuteAheadClear", &kBCF, minus45, "txtColEdgeLW 108", ""},
+  };
+  for (const TypedUnderTheFold& r : rows) {
+    SCOPED_TRACE(r.name);
+    const VariantCase c{std::string("folded_") + r.name, r.type, r.variant, Command::Create};
+    const PlayedRow row = playWith(c, [&](const std::vector<std::string>& members, const std::filesystem::path& dir) {
+      return "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
+             tqtest::createThroughDialog(*r.type, members,
+                                         "dialog set " + r.edit + "\ndialog click " + r.type->ok + "\n") +
+             "dump " + (dir / "after.json").string() + "\n";
+    });
+    ASSERT_FALSE(row.after.is_null()) << row.run.out;
+    if (!r.refusal.empty()) {
+      EXPECT_NE(row.run.out.find(r.refusal), std::string::npos) << row.run.out;
+      EXPECT_EQ(row.after, row.before);
+      continue;
+    }
+    EXPECT_NE(row.after, row.before) << row.run.out;
+    EXPECT_EQ(row.run.out.find("Incorrect data"), std::string::npos) << row.run.out;
+    EXPECT_TRUE(tqtest::unsound(row.run.findings).empty()) << tqtest::listed(tqtest::unsound(row.run.findings));
+  }
 }
 
 std::vector<VariantCase> cases() {

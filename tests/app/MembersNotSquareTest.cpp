@@ -150,7 +150,7 @@ TEST_P(MembersNotSquare, BuildSoundlyOrRefuseWithTheReason) {
     EXPECT_EQ(out.find("[result] state 0"), std::string::npos) << out;
     EXPECT_NE(p.after["parts"], p.before["parts"]) << "nothing was built\n" << out;
     std::string unsound;
-    for (const std::string& u : tqtest::unsound(p.run.findings, !tqtest::holesStillBreakOut(c.name))) unsound += u + "\n";
+    for (const std::string& u : tqtest::unsound(p.run.findings)) unsound += u + "\n";
     EXPECT_TRUE(unsound.empty()) << unsound;
     return;
   }
@@ -585,7 +585,7 @@ TEST(StifCleBBWTurnedBeyond75, BuildsSoundlyWithItsHolesInTheirMaterial) {
     EXPECT_EQ(p.run.out.find("Incorrect data"), std::string::npos) << p.run.out;
     EXPECT_NE(p.after["parts"], p.before["parts"]) << "nothing was built\n" << p.run.out;
     std::string unsound;
-    for (const std::string& u : tqtest::unsound(p.run.findings, true)) unsound += u + "\n";
+    for (const std::string& u : tqtest::unsound(p.run.findings)) unsound += u + "\n";
     EXPECT_TRUE(unsound.empty()) << unsound;
   }
 }

@@ -107,7 +107,7 @@ TEST_P(NothingMovesUnasked, UpdateAndOkWithoutAnEditChangeNothing) {
   EXPECT_EQ(p.run.out.find("[failed]"), std::string::npos) << p.run.out;
   EXPECT_EQ(p.run.out.find("Incorrect data"), std::string::npos) << p.run.out;
   std::string unsound;
-  for (const std::string& u : tqtest::unsound(p.run.findings, !tqtest::holesStillBreakOut(r.name)))
+  for (const std::string& u : tqtest::unsound(p.run.findings))
     unsound += u + "\n";
   EXPECT_TRUE(unsound.empty()) << unsound;
   const int64_t id = lastConnection(p.models[0]);

@@ -118,6 +118,8 @@ std::vector<EditCase> cases() {
       row(kCleBBW, kSquare, "Length", "dialog set txtWidth 90"),
       row(kCleBBW, kSquare, "Section", "dialog choose cboThick 15"),
       row(kCleBBW, kPlan30, "Length", "dialog set txtWidth 90"),
+      row(kCleBBW, kPlan30, "Section", "dialog choose cboThick 15"),
+      row(kCleBBW, kPlan30, "Gap", "dialog set txtGap 20"),
       row(kBFCF, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBFCF, kSquare, "Section", "dialog choose cboTypAng L 100x10"),
   };
@@ -156,7 +158,7 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
       tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   ASSERT_TRUE(run.checked) << run.out << run.err;
   const json before = tqtest::readModel(dir / "before.json"), after = tqtest::readModel(dir / "after.json");
-  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, after, false, false, !tqtest::holesStillBreakOut(c.name));
+  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, after, false, false);
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
   if (v.refused) {
     EXPECT_FALSE(c.mustBuild) << "refused, but a sound build exists for the value\n" << run.out;
@@ -188,7 +190,7 @@ TEST_P(OneEditSloped, BCW2DefaultsBuildSoundly) {
   const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   ASSERT_TRUE(run.checked) << run.out << run.err;
   const tqtest::RowVerdict v = tqtest::judgeRow(run, tqtest::readModel(dir / "before.json"),
-                                                tqtest::readModel(dir / "after.json"), false, false, true);
+                                                tqtest::readModel(dir / "after.json"), false, false);
   EXPECT_FALSE(v.refused) << run.out;
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
   std::filesystem::remove_all(dir);
@@ -224,8 +226,8 @@ TEST_P(StoredStiffenerGap, CopyBuildsWithThePlateClearOfTheBeamsEnd) {
                                            (dir / "after.json").string() + "\n";
   const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
   ASSERT_TRUE(run.checked) << run.out << run.err;
-  EXPECT_TRUE(tqtest::unsound(run.findings, true).empty())
-      << tqtest::listed(tqtest::unsound(run.findings, true)) << run.out;
+  EXPECT_TRUE(tqtest::unsound(run.findings).empty())
+      << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
   const json after = tqtest::readModel(dir / "after.json");
   size_t parts = 0;
   for (const json& k : after["connections"]) parts += k["parts"].size();

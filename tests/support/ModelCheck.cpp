@@ -851,18 +851,9 @@ std::string listed(const std::vector<std::string>& lines) {
   return s;
 }
 
-bool holesStillBreakOut(const std::string& row) {
-  static const char* const rows[] = {
-      // An acute fold of 45 degrees: the main-beam leg's bolts, 30 from the heel, cross the other leg too (2.36).
-      "BBW_PlanPlus45_Create", "BBW_PlanMinus45_Create", "BCF_PlanPlus45_Create", "BCF_PlanMinus45_Create"};
-  for (const char* r : rows)
-    if (row == r) return true;
-  return false;
-}
-
-std::vector<std::string> unsound(const ModelFindings& f, bool holes) {
+std::vector<std::string> unsound(const ModelFindings& f) {
   std::vector<std::string> out;
-  if (holes && !f.holes.empty()) out.push_back("holes across an edge of their part:\n" + listed(f.holes));
+  if (!f.holes.empty()) out.push_back("holes across an edge of their part:\n" + listed(f.holes));
   for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds},
                                     {"welds short of their contact", &f.contacts}, {"fits", &f.fits},
                                     {"connections on one joint", &f.joints}, {"parts sharing volume", &f.overlaps},

@@ -3,8 +3,7 @@
 // (memberBodies and their solids(): members between their fitted ends and without what their copes took away, plates,
 // angles, the legs of folded plates):
 // - every bolt passes through every part its group lists (through a contour plate's outline, not its box);
-// - every hole lies wholly in the material of each part its bolt passes (`holes`; every table and sample judges it but
-//   the rows `holesStillBreakOut` names): the rim of the hole (its radius round the bolt; a slot draws it out
+// - every hole lies wholly in the material of each part its bolt passes (`holes`): the rim of the hole (its radius round the bolt; a slot draws it out
 //   by the slot's length along the group's direction turned by the slot's rotation) within the part's pieces, to
 //   the touch tolerance, where the bolt passes the part (a member's end, a flange's tip, a cope's edge, a cleat's
 //   end, toe or heel, a plate's edge all bound it);
@@ -80,11 +79,7 @@ CheckedRun runAndCheck(const std::string& scene, const std::string& script);
 std::string listed(const std::vector<std::string>& lines);
 
 // What makes a built connection unsound, one entry a check that found anything ("bolts:\n  ..."); the scene's own
-// crossings left out, and the holes across an edge only for a row that `holes` is false for. Empty: sound.
-std::vector<std::string> unsound(const ModelFindings& f, bool holes = true);
-
-// The table rows (by their names) whose holes still break out of their material: judged by every check but the holes
-// until they are mended. Every other row and every sample is judged with the holes.
-bool holesStillBreakOut(const std::string& row);
+// crossings left out. Empty: sound.
+std::vector<std::string> unsound(const ModelFindings& f);
 
 }  // namespace tqtest

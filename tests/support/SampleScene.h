@@ -125,7 +125,7 @@ struct RowVerdict {
 };
 
 inline RowVerdict judgeRow(const CheckedRun& run, const nlohmann::json& before, const nlohmann::json& after,
-                           bool dialogless, bool update, bool holes = true) {
+                           bool dialogless, bool update) {
   RowVerdict v;
   v.refused = withoutEmptyRecords(before) == withoutEmptyRecords(after);
   if (v.refused) {
@@ -138,7 +138,7 @@ inline RowVerdict judgeRow(const CheckedRun& run, const nlohmann::json& before, 
     if (run.out.find(word) != std::string::npos) v.faults.push_back(std::string("built, but said ") + word);
   if (update && stateLine(run.out).rfind("[result] state 1", 0) != 0)
     v.faults.push_back("built, but answered " + stateLine(run.out));
-  for (const std::string& u : unsound(run.findings, holes)) v.faults.push_back(u);
+  for (const std::string& u : unsound(run.findings)) v.faults.push_back(u);
   if (after["parts"].empty() && after["boltGroups"].empty())
     v.faults.push_back("the model changed, but nothing was built");
   return v;
