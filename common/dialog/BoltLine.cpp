@@ -276,12 +276,14 @@ void fitToExtent(const BoltLine& line, double length, bool defaultSplit, int16_t
   });
 }
 
-void stepBoltCount(forms::TextBox& box, int step) {
-  box.setText(vb::CStr(vb::Val(box.Text()) + step));
-  const double v = vb::Val(box.Text());
-  if (v > 100) box.setText("100");
-  if (v < 1) box.setText("1");
+double SteppedBoltCount(double count, int step, bool inItsDirection) {
+  const double next = count + step;
+  if (!inItsDirection) return std::clamp(next, 1.0, 100.0);
+  if (step > 0) return std::min(next, 100.0);
+  return step < 0 ? std::max(next, 1.0) : next;
 }
+
+void stepBoltCount(forms::TextBox& box, int step) { box.setText(vb::CStr(SteppedBoltCount(vb::Val(box.Text()), step))); }
 
 void stepNumber(forms::TextBox& box, int step) { box.setText(vb::CStr(vb::Val(box.Text()) + step)); }
 

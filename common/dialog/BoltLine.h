@@ -134,6 +134,12 @@ void recountLine(const BoltLine& line, int16_t& idle, bool eventsOn, bool edgeTy
 // of the member it bolts. True when the count changed.
 bool fewerUntilHolesClear(forms::TextBox& count, const std::function<bool()>& clear);
 
+// The count a spin step gives a bolt count `count`: `count` + `step` clamped to 1..100 (`inItsDirection`: only at the
+// bound the step runs towards, so -5 stepped up gives -4). Worked out before anything is written: a count's own
+// handler answers every text written into it, and a line given 0 bolts lays its default group of two, so a step down
+// from one that wrote 0 first gave two (on a 3 in. leg their first hole cut 0.03 in. across the secondary's end).
+double SteppedBoltCount(double count, int step, bool inItsDirection = false);
+
 // A line whose columns stand from a leg's heel, the end of the member they bolt `gap` past the heel, as its fields
 // now stand: its edges from the heel and from the leg's far end, and the leg's width they fill.
 struct LineAtMemberEnd {

@@ -139,12 +139,15 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
     com::Variant rowEdge, rows, colEdge, cols;      // the legs on the secondary beam
     com::Variant rowEdgeM, rowsM, colEdgeM, colsM;  // the legs on the main beam
     double hole = 0, holeM = 0;  // the holes' diameters on the secondary beam's legs and on the main beam's
+    // The fit gap: the secondary's end stands this far past the heel of its legs, its columns' first hole beyond it.
+    double gap = 0;
   };
   BoltLayout StoredBoltLayout() const;
   std::optional<std::string> RefusedCleatOnPair(const BoltLayout& layout, const char* remedy) const;
   // The refusal line when a bolted leg's bolts would lie off its cleat: rows beyond the cleat's length (a bent
-  // plate's width), columns beyond the leg's width, or a hole cut across the cleat's end or the leg's edge; nothing
-  // when every hole lies on the cleat. The numbers have passed their ranges already.
+  // plate's width), columns beyond the leg's width, or a hole cut across the cleat's end or the leg's edge, or a
+  // secondary column's hole across the secondary's end (the fit gap past the heel); nothing when every hole lies on
+  // the cleat and in the secondary's web. The numbers have passed their ranges already.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
   // The cleat folded acute on a straight pair turned in plan, and the shift of the secondary legs' columns towards
   // its heel (common::AcuteFoldBetween); a right angle on a square or curved pair. Read after the pair's check.

@@ -323,7 +323,8 @@ clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {
                     .colEdgeM = value(ctDistColEdgeLM),
                     .colsM = value(ctDistColMM),
                     .hole = ctHoleDiam ? ctHoleDiam->NumericValue() : 0.0,
-                    .holeM = ctHoleDiamM ? ctHoleDiamM->NumericValue() : 0.0};
+                    .holeM = ctHoleDiamM ? ctHoleDiamM->NumericValue() : 0.0,
+                    .gap = ctGap3 ? ctGap3->NumericValue() : 0.0};
 }
 
 std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout& layout) {
@@ -358,14 +359,14 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   // generator reads them. The caption is made only for a line that is refused.
   std::vector<double> d;
   const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const com::Variant& first,
-                               const com::Variant& spacing, double extent,
-                               double hole) -> std::optional<std::string> {
+                               const com::Variant& spacing, double extent, double hole,
+                               double from = 0.0) -> std::optional<std::string> {
     int16_t last = -1;
     checked(ctDistRows)->ParseSpacingList(spacing, d, last);
     d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
     const double firstDistance = common::ValOfText(first);
-    if (common::BoltLineOnPlate(firstDistance, d, hole / 2, extent - hole / 2)) return std::nullopt;
-    return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, firstDistance, d, 0.0, extent, hole);
+    if (common::BoltLineOnPlate(firstDistance, d, from + hole / 2, extent - hole / 2)) return std::nullopt;
+    return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, firstDistance, d, from, extent, hole);
   };
   constexpr const char* kSecondary = "Holes/Bolts secondary beam";
   constexpr const char* kMain = "Holes/Bolts main beam";
@@ -376,6 +377,10 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     if (auto r = refusedLine(kSecondary, "rows", "cleat", layout.rowEdge, layout.rows, along, layout.hole)) return r;
     if (auto r = refusedLine(kSecondary, "columns", "leg", layout.colEdge, layout.cols, across.secondary - fold.behind,
                              layout.hole))
+      return r;
+    // The columns also pass through the secondary's web, which ends the fit gap past the heel.
+    if (auto r = refusedLine(kSecondary, "columns", "secondary beam's web", layout.colEdge, layout.cols,
+                             across.secondary - fold.behind, layout.hole, layout.gap))
       return r;
   }
   if (layout.mainBolted) {

@@ -81,6 +81,7 @@ bool frmConAngBBW::fieldsAllowedOrThrow(bool generating) {
   layout.colsM = txtDistColMM->Text();
   layout.hole = vb::Val(txtHoleDiam->Text());
   layout.holeM = vb::Val(txtHoleDiamM->Text());
+  layout.gap = vb::Val(txtGap->Text());
   // A rolled cleat the pair cannot take, as Update refuses it: the list offers the bent plates that mend it.
   if (auto refusal = Conn->RefusedCleatOnPair(layout, common::kChooseBentPlate)) {
     common::PrintIncorrectData(*refusal);

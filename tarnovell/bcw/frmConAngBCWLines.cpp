@@ -295,10 +295,7 @@ void frmConAngBCW::spinCount(Line line, int step) {
   if (!Conn) return;
   auto self = enterCall();
   forms::TextBox& box = *lineSpec(line).count;
-  box.setText(vb::CStr(vb::Val(box.Text()) + step));
-  const double v = vb::Val(box.Text());
-  if (step > 0 && v > 100) box.setValue(com::Variant(int16_t{100}));
-  if (step < 0 && v < 1) box.setValue(com::Variant(int16_t{1}));
+  box.setText(vb::CStr(common::SteppedBoltCount(vb::Val(box.Text()), step, true)));
 }
 
 void frmConAngBCW::spinHole(forms::TextBox& box, int step) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/DrawingUnits.h"
+#include "common/dialog/BoltLine.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
@@ -103,9 +104,7 @@ void frmConAngBCW2::SpinDownText(forms::TextBox& box) {
     box.setText("1");
     return;
   }
-  const double v = vb::Val(t) - 1;
-  box.setText(vb::CStr(v));
-  if (v < 1) box.setText("1");
+  box.setText(vb::CStr(common::SteppedBoltCount(vb::Val(t), -1, true)));
 }
 
 void frmConAngBCW2::SpinUpText(forms::TextBox& box) {
@@ -114,9 +113,7 @@ void frmConAngBCW2::SpinUpText(forms::TextBox& box) {
     box.setText("100");
     return;
   }
-  const double v = vb::Val(t) + 1;
-  box.setText(vb::CStr(v));
-  if (v > 100) box.setText("100");
+  box.setText(vb::CStr(common::SteppedBoltCount(vb::Val(t), 1, true)));
 }
 
 const char* frmConAngBCW2::slotSwitch(int s) {

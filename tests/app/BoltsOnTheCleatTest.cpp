@@ -83,6 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"RowsOffAWeldedLeg", &kBBWStored,
                       {{1, com::Variant("False")}, {3, com::Variant("True")}, {24, com::Variant(100.0)}},
                       nullptr},
+        // The secondary's end stands the fit gap (18) past the heel: a column's hole (22) must lie beyond it, in the
+        // secondary's web, its bolt at least 11 past the end.
+        StoredSetCase{"ColumnHoleAcrossTheSecondarysEnd", &kBBWStored,
+                      {{18, com::Variant(10.0)}, {21, com::Variant(20.0)}},
+                      "Holes/Bolts secondary beam, columns: Edge distance 20 cuts a hole (diameter 22) across the "
+                      "secondary beam's web's edge: at least 21"},
+        StoredSetCase{"ColumnHoleJustPastTheSecondarysEnd", &kBBWStored,
+                      {{18, com::Variant(10.0)}, {21, com::Variant(21.0)}}, nullptr},
         // Copy and Generate meet the same stored set: refused before the copy is made or the connection cleared.
         StoredSetCase{"CopyRefusesTheRowBeyondTheCleatLength", &kBBWStored, {{24, com::Variant(61.0)}},
                       kSecondaryRows, "Copy", {"MB", "S2"}},
@@ -118,7 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"RowHolesFromEndToEnd", &kBBWStored,
                                 {{"txtRowEdgeT", "9"}, {"txtDistRows", "34 34 34"}}, nullptr},
         NewConnectionFieldsCase{"RowsOffAWeldedLeg", &kBBWStored, {{"txtRowEdgeT", "100"}, {"optWeldSec", "click"}},
-                                nullptr}),
+                                nullptr},
+        // The fit gap made 10, the first column typed 12 from the heel: its hole (18) is cut across the secondary's
+        // end.
+        NewConnectionFieldsCase{"ColumnHoleAcrossTheSecondarysEnd", &kBBWStored,
+                                {{"txtGap", "10"}, {"txtColEdgeL", "12"}},
+                                "Holes/Bolts secondary beam, columns: Edge distance 12 cuts a hole (diameter 18) "
+                                "across the secondary beam's web's edge: at least 19"}),
     newConnectionFieldsCaseName);
 
 // OK refuses the same and leaves the dialog open with nothing built; Define new still saves such a layout as the

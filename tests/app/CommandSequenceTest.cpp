@@ -435,10 +435,6 @@ bool leftOut(const SampleType& t, Step change, std::size_t member, bool inches) 
     bool inches;
   };
   static const Row rows[] = {
-      // BBW, BCW in inches: the Modify with an edit after the round trip (step 9) lays a
-      // hole 0.03 in. across the edge of the secondary's web.
-      {"BBW", Step::Resize, 1, true},
-      {"BCW", Step::Resize, 1, true},
       // BCW2 in inches: the Update on the beam made deeper (step 4) lays a hole 0.2 in. across the edge of a cleat.
       {"BCW2", Step::Resize, 1, true},
   };

@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/dialog/BoltLine.h"
 #include "hostsim/ZeLMParamValueImpl.h"
@@ -294,6 +296,27 @@ TEST(SpinTest, CountsStayWithinOneToAHundredNumbersDoNot) {
   f->spnHole->userSpinUp();
   f->spnHole->userSpinUp();
   EXPECT_EQ(f->hole->Text(), "1");
+}
+
+// A count's own handler answers every text written into it (a line given 0 bolts lays its default group of two): a
+// step past the bound writes nothing beyond it, so a step down from one never gave two.
+TEST(SpinTest, AStepPastTheBoundWritesNoCountBeyondIt) {
+  auto f = forms::New<SpinForm>();
+  std::vector<std::string> written;
+  f->count->Change = [&] {
+    written.push_back(f->count->Text());
+    if (f->count->Text() == "0") f->count->setText("2");
+  };
+  for (const auto& [from, up] : {std::pair{"1", false}, {"100", true}}) {
+    f->count->setText(from);
+    written.clear();
+    if (up)
+      f->spnCount->userSpinUp();
+    else
+      f->spnCount->userSpinDown();
+    EXPECT_EQ(f->count->Text(), from);
+    EXPECT_EQ(written, std::vector<std::string>{}) << from;
+  }
 }
 
 }  // namespace
