@@ -138,15 +138,19 @@ inline double FoldedLegOverhang(double opening, double otherLeg, double thicknes
   return otherLeg * std::cos(opening) + thickness * std::sin(opening);
 }
 
+// A lone bolt's distance from the heel as the default layouts lay it: whole millimetres in a metric drawing (as the
+// group of two lays its edges), as worked out in an inch one.
+inline double LoneBoltPosition(double v, bool imperial) { return imperial ? v : vb::Round(v); }
+
 // Where one bolt stands, from the heel, on a leg `length` wide whose columns stand from its heel, the end of the
 // member it bolts `gap` past the heel: in the middle of the leg while its hole lies in material (HolesClearOfEnds),
 // else in the middle of the member's part of the leg (whole millimetres in a metric drawing). Why: with the end 20
 // past the heel of a 50 leg the middle's 25 took 4 of an 18 hole out of the member's end; 35 keeps 6 of web beyond
 // the hole on both sides. Nothing where the hole fits in neither.
 inline std::optional<double> LoneBoltClearOfEnd(double length, double gap, double hole, bool imperial) {
-  const double middle = imperial ? length / 2 : vb::Round(length / 2);
+  const double middle = LoneBoltPosition(length / 2, imperial);
   if (HolesClearOfEnds(middle, length - middle, gap, hole)) return middle;
-  const double inMember = imperial ? (length + gap) / 2 : vb::Round((length + gap) / 2);
+  const double inMember = LoneBoltPosition((length + gap) / 2, imperial);
   if (HolesClearOfEnds(inMember, length - inMember, gap, hole)) return inMember;
   return std::nullopt;
 }
@@ -160,7 +164,7 @@ inline int16_t CalcDefaultBoltsClearOfEnd(com::Variant& edge1, com::Variant& spa
   CalcDefaultBoltsSpacing(edge1, spacing, edge2, length, imperial);
   if (HolesClearOfEnds(edge1.toDouble(), edge2.toDouble(), gap, hole)) return 2;
   const double middle =
-      LoneBoltClearOfEnd(length, gap, hole, imperial).value_or(imperial ? length / 2 : vb::Round(length / 2));
+      LoneBoltClearOfEnd(length, gap, hole, imperial).value_or(LoneBoltPosition(length / 2, imperial));
   edge1 = imperial ? com::Variant(middle) : com::Variant(static_cast<int32_t>(middle));
   spacing = com::Variant(std::string());
   edge2 = imperial ? com::Variant(length - middle) : com::Variant(static_cast<int32_t>(vb::Round(length) - middle));
