@@ -114,11 +114,17 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double extent,
                                            double hole) {
+  return RefusedBoltLine(caption, plate, first, spacing, parser, 0.0, extent, hole);
+}
+
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::string& spacing, host::ZeLMParamValue& parser, double from,
+                                           double to, double hole) {
   std::vector<double> d;
   int16_t last = -1;
   parser.ParseSpacingList(com::Variant(spacing), d, last);
   d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
-  return RefusedBoltLine(caption, plate, first, d, 0.0, extent, hole);
+  return RefusedBoltLine(caption, plate, first, d, from, to, hole);
 }
 
 std::optional<std::string> RefusedUnderFoldedLeg(const std::string& caption, double first, double overhang,

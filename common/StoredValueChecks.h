@@ -100,6 +100,10 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double extent,
                                            double hole = 0.0);
+// The same for a plate that lies `from` .. `to` along the line.
+std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
+                                           const std::string& spacing, host::ZeLMParamValue& parser, double from,
+                                           double to, double hole);
 
 // A line of bolts on a leg of a cleat folded acute, its first bolt `first` from the heel, where the cleat's other leg
 // stands over the leg out to `overhang` from that heel (FoldedLegOverhang, plus the line's shift when it is measured

@@ -469,8 +469,13 @@ class clZELM_ConAngBCW2 {
   // (the dialog-less commands send the user to the dialog, the dialog to its bent-plate sections), read through
   // `read`; nothing when every such cleat is bent from plate.
   std::optional<std::string> RefusedCleatOnPair(const CleatParamReader& read, const char* remedy);
-  // The beam-side groups' part of that check: a bolt on a cleat's beam leg off its cleat.
+  // The beam-side groups' part of that check: a hole on a cleat's beam leg not wholly on its cleat, or on a flange
+  // cleat not wholly on the beam's flange.
   std::optional<std::string> RefusedBeamLegBolts(const CleatParamReader& read);
+  // The stretch of a flange cleat `length` long that lies on beam `beam`'s (1 or 2) flange, from the cleat's end: the
+  // cleat stands centred on the beam, and one longer than the flange is wide overhangs it on both sides. The whole
+  // cleat where the flange's width cannot be read or the beam is built from plates.
+  std::pair<double, double> FlangeCleatOnFlange(int beam, double length);
   // A switched-on cleat's leg on the column web, as the generation places it on the members as they are now
   // (…CleatsOnColumn.cpp): the middle of its heel line, the heel's unit direction and half the cleat's length along
   // it, the unit direction the leg runs in from the heel across the column face, and the leg's width there.

@@ -2,9 +2,11 @@
 // checked at Apply, OK and Define new (the dialog's fields) and before a dialog-less command clears anything (the
 // stored set); and the hole-versus-bolt check of the five bolt groups.
 #include <string>
+#include <utility>
 
 #include "common/StoredValueChecks.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
@@ -263,24 +265,28 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     const char* caption;
     int switch1, switch2, section, length, rowEdge1, rows, rowEdge2, columnEdge, columns, hole;
     const int16_t* angleFlag;
+    int beam;  // the beam whose flange a flange cleat's bolts pass (0 for web cleats)
   };
   const BeamSide sides[] = {
-      {"Web cleat bolts on beam 1", 7, 8, 15, 16, 55, 56, 57, 54, 53, 51, &flgSide1},
-      {"Web cleat bolts on beam 2", 11, 12, 27, 28, 69, 70, 71, 66, 67, 65, &flgSide2},
-      {"Flange cleat bolts on beam 1", 9, 10, 23, 24, 83, 84, 85, 82, 81, 79, &flgUp1},
-      {"Flange cleat bolts on beam 2", 13, 14, 35, 36, 96, 97, 98, 93, 94, 92, &flgUp2},
+      {"Web cleat bolts on beam 1", 7, 8, 15, 16, 55, 56, 57, 54, 53, 51, &flgSide1, 0},
+      {"Web cleat bolts on beam 2", 11, 12, 27, 28, 69, 70, 71, 66, 67, 65, &flgSide2, 0},
+      {"Flange cleat bolts on beam 1", 9, 10, 23, 24, 83, 84, 85, 82, 81, 79, &flgUp1, 1},
+      {"Flange cleat bolts on beam 2", 13, 14, 35, 36, 96, 97, 98, 93, 94, 92, &flgUp2, 2},
   };
   std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
   for (const BeamSide& side : sides) {
     if (!on(side.switch1) && !on(side.switch2)) continue;
     const CleatShape shape = CleatShapeOf(text(side.section));
     if (!shape.built) continue;
-    // Rows run along a rolled angle's length or a bent plate's width, laid from either end (a mirrored cleat).
+    // Rows run along a rolled angle's length or a bent plate's width, laid from either end (a mirrored cleat); a
+    // flange cleat's bolts pass its beam's flange as well, which may be narrower than the cleat is long.
     const double along = shape.folded ? shape.width : vb::Val(text(side.length));
+    const auto [from, to] = side.beam != 0 ? FlangeCleatOnFlange(side.beam, along) : std::pair{0.0, along};
+    const char* plate = from > 0 ? "beam's flange" : "cleat";
     const std::string rows = std::string(side.caption) + ", rows";
     const double hole = vb::Val(text(side.hole));
     for (int edge : {side.rowEdge1, side.rowEdge2})
-      if (auto r = common::RefusedBoltLine(rows, "cleat", vb::Val(text(edge)), text(side.rows), *parser, along, hole))
+      if (auto r = common::RefusedBoltLine(rows, plate, vb::Val(text(edge)), text(side.rows), *parser, from, to, hole))
         return r;
     // Columns run across a rolled angle's leg on the beam: its height, its width when its legs are exchanged.
     if (shape.folded) continue;
@@ -290,6 +296,18 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
       return r;
   }
   return std::nullopt;
+}
+
+std::pair<double, double> clZELM_ConAngBCW2::FlangeCleatOnFlange(int beam, double length) {
+  double width = 0;
+  com::ResumeNext rn;
+  rn([&] {
+    const BCW2RoleSet& roles = gBCW2Roles.current;
+    host::ZeLMPartGeometry& b = *com::checked(beam == 1 ? roles.FirstBeam : roles.SecondBeam);
+    if (b.PartKind() == 0) width = b.SectionWidth() * b.ScaleFactor();
+  });
+  if (!(width > 0) || !(width < length)) return {0.0, length};
+  return {(length - width) / 2, (length + width) / 2};
 }
 
 }  // namespace tarnovell

@@ -295,6 +295,10 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // Line i fitted to a leg of `length` just recounted (a default split first when asked); the last edge takes the
   // rest. Written at the connection's precision.
   void FitBoltLine(int i, double length, bool defaultSplit);
+  // Line `i`, the rows along flange cleat of beam `beam` (1 or 2) `length` long, fitted as FitBoltLine fits it to the
+  // stretch of the cleat that lies on the beam's flange (`FlangeCleatOnFlange`): a cleat longer than the flange is
+  // wide has its end edges take the overhang as well, so that every hole passes the flange.
+  void FitBoltLineOnFlange(int i, int beam, double length, bool defaultSplit);
   // A bent plate cleat's height along its bend: the sum of its section's first two dimensions; 0 for an empty name.
   double GetAngleSizeSum(const std::string& section);
   bool imperialUnits();

@@ -162,7 +162,11 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
       write(ln.last, com::Variant(k.channelBeam == 1 ? L - L * 0.5 : L - numeric(ln.first)));
       continue;
     }
-    FitBoltLine(k.lines[n], L, defaultSplit);
+    // A flange cleat's rows along it pass its beam's flange too.
+    if (n == 1 && cleat >= 3)
+      FitBoltLineOnFlange(k.lines[n], cleat - 2, L, defaultSplit);
+    else
+      FitBoltLine(k.lines[n], L, defaultSplit);
   }
   // The column rows through the flange cleats pass through both beams' cleats, whose heels need not stand level.
   if (cleat >= 3) keepFlangeColumnRowsOnBand();

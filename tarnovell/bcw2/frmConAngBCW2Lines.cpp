@@ -256,6 +256,34 @@ void frmConAngBCW2::holesClearOfBeamEnds() {
   }
 }
 
+void frmConAngBCW2::FitBoltLineOnFlange(int i, int beam, double length, bool defaultSplit) {
+  auto& c = *checked(Conn);
+  const auto [from, to] = c.FlangeCleatOnFlange(beam, length);
+  FitBoltLine(i, to - from, defaultSplit);
+  if (!(from > 0)) return;
+  com::ResumeNext rn;
+  const common::BoltLine l = boltLine(i);
+  double first = 0, span = 0;
+  int16_t k = -1;
+  rn([&] {
+    first = l.first->NumericValue();
+    span = common::sumSpacingList(*l.list, k);
+  });
+  // At the field's decimals, rounded onto the flange; the last edge takes the rest of the cleat.
+  const double scale = std::pow(10.0, std::max<int16_t>(c.uniPrec, 0));
+  const double onFlange = std::ceil((first + from) * scale - 1e-9) / scale;
+  // Written with the events off: neither edge's handler lays the line again meanwhile.
+  const bool events = eventsOn();
+  if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+  rn([&] {
+    common::writeLength(*l.first, onFlange, c.uniPrec);
+    l.first->FromControl(false);
+    common::writeLength(*l.last, length - onFlange - span, c.uniPrec);
+    l.last->FromControl(false);
+  });
+  if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
+}
+
 bool frmConAngBCW2::imperialUnits() {
   bool imperial = true;  // a setting that cannot be compared counts as inches, as the precision does
   com::ResumeNext rn;

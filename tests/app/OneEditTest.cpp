@@ -98,6 +98,8 @@ std::vector<EditCase> cases() {
       row(kBCW2, kSlope20, "Section", "dialog choose cmbAngleSide1 L 100x10"),
       row(kBCW2, kSquare, "LargerSection", "dialog choose cmbAngleSide1 L 120x12"),
       row(kBCW2, kSquare, "FlangeSection", "dialog choose cmbAngleTop1 L 100x10"),
+      // A flange cleat 200 long on the IPE 300's 150 flange: its beam-side holes follow the length onto the flange.
+      row(kBCW2, kSquare, "FlangeLength", "dialog set txtL1AngleTop1 200"),
       row(kBCW2, kSquare, "LargerFlangeSection", "dialog choose cmbAngleTop1 L 120x12"),
       // Beam 1's web cleat 200 long on the sloped beam stands 15.67 off beam 2's along the column: the column rows
       // move onto both.

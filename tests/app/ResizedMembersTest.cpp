@@ -167,6 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"BCW2SecondWebCleatsRaised", &types::kBCW2, {}, json{{"32", 40}},
                    "Holes/Bolts-column, column bolts through the left web cleats: laid from beam 1, the bolts miss beam 2's "
                    "left web cleat by 10"},
+        // Beam 1's flange cleats 200 long on its 150 flange: the rows 30 from the cleat's end cut their 18 holes across
+        // the flange's edge, 25 in from that end.
+        ResizeCase{"BCW2FirstFlangeCleatsLongerThanTheFlangeIsWide", &types::kBCW2, {}, json{{"24", 200}},
+                   "Flange cleat bolts on beam 1, rows: Edge distance 30 cuts a hole (diameter 18) across the beam's "
+                   "flange's edge: at least 34"},
         ResizeCase{"BCW2SecondFlangeCleatsShorter", &types::kBCW2, {}, kShortFlangeCleats2,
                    "Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the bolts miss beam 2's "
                    "top flange cleat by 5"},
