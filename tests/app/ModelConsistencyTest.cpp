@@ -366,6 +366,39 @@ TEST_F(ModelCheck, AHoleCutAcrossAPartsEdgeIsFound) {
   }
 }
 
+// A hole is judged where its bolt passes the part, not where the bolt's line drawn on crosses it again: the beam's
+// end cut 30 degrees across (its top flange reaching to 13.4 and its bottom one to 186.6), an 18 hole through the top
+// flange 190 from the beam's start lies in it though the line meets the bottom flange across its cut end; one 20
+// from the start is cut across the top flange's end.
+TEST_F(ModelCheck, AHoleIsJudgedWhereItsBoltPassesThePart) {
+  int32_t fitted = -1;
+  const double a = 30 * 3.141592653589793 / 180;
+  host.dorvApplication()->Project()->FitMemberEndToPlane({100, 0, 0}, {-std::cos(a), 0, -std::sin(a)}, beam, 0,
+                                                         fitted);
+  ASSERT_EQ(fitted, 0);
+  for (const auto& [along, breaksOut] : {std::pair{190.0, false}, {20.0, true}}) {
+    SCOPED_TRACE(along);
+    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
+    bolts.owner = connection;
+    bolts.bolts = hostsim::BoltGroupRecord{};
+    bolts.bolts->parts = {beam};
+    bolts.bolts->axis = {0, 0, 1};
+    bolts.bolts->direction = {1, 0, 0};
+    bolts.bolts->holeDiameter = 18;
+    bolts.bolts->positions = {{along, 40, 150}};
+    const int32_t id = bolts.id;
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    if (breaksOut) {
+      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
+      EXPECT_NE(f.holes[0].find("out of part " + std::to_string(beam)), std::string::npos) << f.holes[0];
+    } else {
+      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+    }
+    host.model().erase(id);
+  }
+}
+
 // In an inch drawing the check measures in inches what it measures in millimetres in a metric one. An IPE 300 in
 // inches (web faces at y ±0.1398, inner flange faces at z ±5.4843) with a stiffener 3.5 x 0.3125 standing between its
 // flanges at 30 degrees to the web, one corner on the web's face, its ends 0.005 off the flanges: it touches the web

@@ -31,6 +31,7 @@ using tqtest::Variant;
 namespace types = tqtest::connection_types;
 
 const Variant kSquare{"AsSampled", Change::None, 0};
+const Variant kSlope15{"Slope15", Change::Slope, 15};
 const Variant kSlope20{"Slope20", Change::Slope, 20};
 const Variant kSlope30{"Slope30", Change::Slope, 30};
 const Variant kPlan30{"Plan30", Change::Plan, 30};
@@ -183,10 +184,12 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
   std::filesystem::remove_all(dir);
 }
 
-// BCW2's first beam sloped 20 and 30 degrees, its column legs bolted as the defaults have them: the sloped beam's
+// BCW2's first beam sloped 15, 20 and 30 degrees, its column legs bolted as the defaults have them: the sloped beam's
 // axis crosses the web face beyond where both beams' ends meet the column (1.64 at 20 degrees), and its top flange
 // cleat's heel stands off the level beam's along the column (12.8 at 30 degrees). The column bolts lie on the band
-// both cleats cover; the dialog's defaults build soundly, without an edit.
+// both cleats cover; the dialog's defaults build soundly, without an edit. At 15 degrees the top flange cleat's beam
+// bolts, square to the sloped flange, have their line meet the bottom flange where the beam's end is cut across it:
+// their holes are judged in the top flange they pass.
 class OneEditSloped : public ::testing::TestWithParam<const Variant*> {};
 
 TEST_P(OneEditSloped, BCW2DefaultsBuildSoundly) {
@@ -207,7 +210,7 @@ TEST_P(OneEditSloped, BCW2DefaultsBuildSoundly) {
   std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped, ::testing::Values(&kSlope20, &kSlope30),
+INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped, ::testing::Values(&kSlope15, &kSlope20, &kSlope30),
                          [](const ::testing::TestParamInfo<const Variant*>& i) { return std::string(i.param->name); });
 
 // A stored set that holds only the stiffener's width and thickness and the angle's section, the class's own defaults

@@ -181,25 +181,33 @@ std::string text(const Point3& p) { return "(" + number(p[0]) + ", " + number(p[
 
 // How far a hole breaks out of a part's material ("" when it lies wholly in it): its rim (a circle of the hole's
 // radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis at
-// the middle of the piece the bolt passes deepest, each rim point within the part's material (the union of its pieces)
-// to the touch tolerance. Why: a bolt whose centre passed the part was counted through it while its hole was cut
-// across the end of a beam's web or a cleat's toe.
+// the middle of the piece the bolt passes deepest where it passes the part nearest its position, each rim point within
+// the part's material (the union of its pieces) to the touch tolerance. Why: a bolt whose centre passed the part was
+// counted through it while its hole was cut across the end of a beam's web or a cleat's toe. Nearest: a bolt through
+// a sloped beam's top flange, its line drawn on, crosses the bottom flange where the beam's end is cut across it.
 std::string holeBreakout(const std::vector<Piece>& pieces, const hostsim::BoltGroupRecord& g, const Point3& p) {
   namespace geo = hostsim::geo;
   const double axisLength = geo::norm(g.axis);
   if (!(axisLength > 0) || !(g.holeDiameter > 0)) return "";
   const Point3 axis = geo::scale(g.axis, 1 / axisLength);
-  // Where the hole is cut: the middle of the deepest crossing of a piece the bolt pierces through its thickness (its
-  // thinnest side nearer along the bolt than across it). A bolt that only runs in a piece's plane (at a bent plate's
+  // Where the hole is cut: the middle of the deepest crossing, of those nearest the bolt's position, of a piece the
+  // bolt pierces through its thickness (its thinnest side nearer along the bolt than across it). A bolt that only runs in a piece's plane (at a bent plate's
   // bend) pierces nothing here: the centre's check above stands for it.
-  double depth = 0, best = -1;
+  double depth = 0, best = -1, nearest = std::numeric_limits<double>::infinity();
   for (const Piece& piece : pieces) {
     int thin = 0;
     for (int k = 1; k < 3; ++k)
       if (piece.solid.hi[k] - piece.solid.lo[k] < piece.solid.hi[thin] - piece.solid.lo[thin]) thin = k;
     if (std::fabs(piece.frame.toLocal(axis, true)[thin]) < std::sqrt(0.5)) continue;
     double t0, t1;
-    if (crossing(piece, p, axis, 0, t0, t1) && t1 - t0 > best) best = t1 - t0, depth = (t0 + t1) / 2;
+    if (!crossing(piece, p, axis, 0, t0, t1)) continue;
+    // How far along the bolt's line from its position the crossing lies (0 where it spans the position), to a
+    // hair: the slices of one plate all count as near.
+    const double away = std::max({0.0, t0, -t1});
+    if (away < nearest - kContactTolerance || (away <= nearest + kContactTolerance && t1 - t0 > best)) {
+      nearest = std::min(nearest, away);
+      best = t1 - t0, depth = (t0 + t1) / 2;
+    }
   }
   if (best < 0) return "";
   // Two axes across the bolt: the first along the slot (the group's direction turned by the slot's rotation).
