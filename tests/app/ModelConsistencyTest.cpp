@@ -57,6 +57,21 @@ class ModelCheck : public ::testing::Test {
     o.plate->thickness = thickness;
     return o.id;
   }
+  // A bolt of the connection through the beam alone at `at`, along `axis`, its hole 18 (slotted `slot` long, turned
+  // `rotation` degrees from along the beam).
+  int32_t boltThroughTheBeam(const Point3& at, const Point3& axis, double slot = 0, double rotation = 0) {
+    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
+    bolts.owner = connection;
+    bolts.bolts = hostsim::BoltGroupRecord{};
+    bolts.bolts->parts = {beam};
+    bolts.bolts->axis = axis;
+    bolts.bolts->direction = {1, 0, 0};
+    bolts.bolts->holeDiameter = 18;
+    bolts.bolts->slotLength = slot;
+    bolts.bolts->slotRotation = rotation;
+    bolts.bolts->positions = {at};
+    return bolts.id;
+  }
 };
 
 // A cleat lying on the web with a bolt through both, a plate against a flange's inner face without a weld, and a
@@ -340,17 +355,7 @@ TEST_F(ModelCheck, AHoleCutAcrossAPartsEdgeIsFound) {
   for (const Case& c : {Case{{2, 0, 0}, 0, 0, 7}, Case{{10, 0, 0}, 0, 0, 0}, Case{{20, 0, 0}, 30, 0, 4},
                         Case{{20, 0, 0}, 30, 90, 0}, Case{{500, 0, 135}, 0, 0, 0}}) {
     SCOPED_TRACE(c.at[0] + c.slot + c.rotation);
-    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
-    bolts.owner = connection;
-    bolts.bolts = hostsim::BoltGroupRecord{};
-    bolts.bolts->parts = {beam};
-    bolts.bolts->axis = {0, 1, 0};
-    bolts.bolts->direction = {1, 0, 0};
-    bolts.bolts->holeDiameter = 18;
-    bolts.bolts->slotLength = c.slot;
-    bolts.bolts->slotRotation = c.rotation;
-    bolts.bolts->positions = {c.at};
-    const int32_t id = bolts.id;
+    const int32_t id = boltThroughTheBeam(c.at, {0, 1, 0}, c.slot, c.rotation);
     const tqtest::ModelFindings f = tqtest::checkModel(host);
     EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
     if (c.breaks == 0) {
@@ -378,15 +383,7 @@ TEST_F(ModelCheck, AHoleIsJudgedWhereItsBoltPassesThePart) {
   ASSERT_EQ(fitted, 0);
   for (const auto& [along, breaksOut] : {std::pair{190.0, false}, {20.0, true}}) {
     SCOPED_TRACE(along);
-    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
-    bolts.owner = connection;
-    bolts.bolts = hostsim::BoltGroupRecord{};
-    bolts.bolts->parts = {beam};
-    bolts.bolts->axis = {0, 0, 1};
-    bolts.bolts->direction = {1, 0, 0};
-    bolts.bolts->holeDiameter = 18;
-    bolts.bolts->positions = {{along, 40, 150}};
-    const int32_t id = bolts.id;
+    const int32_t id = boltThroughTheBeam({along, 40, 150}, {0, 0, 1});
     const tqtest::ModelFindings f = tqtest::checkModel(host);
     EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
     if (breaksOut) {
