@@ -297,9 +297,9 @@ void frmConAngBCF::holesClearOfFoldedLegs(double thickness) {
   column_cleat::HolesClearOfFoldedLegs(
       fold, thickness,
       {{*column.count, column.first, column.last, c.ctHoleDiamFAng, c.ctLenFlAng, c.cttxtLen2FlAng, 0, 0,
-        column.edited ? *column.edited : none},
+        column.edited ? *column.edited : none, heldBackFolded_[0]},
        {*beam.count, beam.first, beam.last, c.ctHoleDiamW, c.cttxtLen2FlAng, c.ctLenFlAng, fold.ahead, fold.behind,
-        beam.edited ? *beam.edited : none}},
+        beam.edited ? *beam.edited : none, heldBackFolded_[1]}},
       uniPrec, common::InchesMeasurement(uniPVEX));
 }
 

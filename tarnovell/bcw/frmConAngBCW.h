@@ -217,6 +217,9 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   // The beam columns (web, flange) the beam's end held back (holesClearOfBeamEnd), kept until the line changes
   // otherwise.
   common::HeldBackBolts heldBackColumns_[2];
+  // The web cleats' columns (on the column, on the beam) a fold leaning over them held back
+  // (holesClearOfFoldedLegs).
+  common::HeldBackBolts heldBackFolded_[2];
 };
 
 // Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).

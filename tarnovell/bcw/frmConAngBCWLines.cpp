@@ -365,9 +365,10 @@ void frmConAngBCW::holesClearOfFoldedLegs() {
   const LineSpec column = lineSpec(Line::ColumnCols), beam = lineSpec(Line::BeamCols);
   column_cleat::HolesClearOfFoldedLegs(
       fold, thickness,
-      {{*column.count, column.first, column.second, c.ctHoleDiam, c.ctLenAng, c.cttxtLen2Ang, 0, 0, *column.marker},
+      {{*column.count, column.first, column.second, c.ctHoleDiam, c.ctLenAng, c.cttxtLen2Ang, 0, 0, *column.marker,
+        heldBackFolded_[0]},
        {*beam.count, beam.first, beam.second, c.ctHoleDiamB, c.cttxtLen2Ang, c.ctLenAng, fold.ahead, fold.behind,
-        *beam.marker}},
+        *beam.marker, heldBackFolded_[1]}},
       uniPrec, common::InchesMeasurement(uniPVEX));
 }
 
