@@ -184,7 +184,7 @@ const VariantCase kTubeRolled[] = {
     {"BFCFTubeRolled10", "stif_ang_bfcf.json", "T1", rolled(10), kBFCFCreateOnTube, false, kTubeRolled10},
     {"BFCFTubeRolled80", "stif_ang_bfcf.json", "T1", rolled(80), kBFCFCreateOnTube, false, kTubeRolled10},
     {"BFCFTubeRolledMinus90", "stif_ang_bfcf.json", "T1", rolled(-90), kBFCFCreateOnTube, true, ""},
-    {"BFCFTubeRolledHalfATenth", "stif_ang_bfcf.json", "T1", rolled(0.5), kBFCFCreateOnTube, true, ""},
+    {"BFCFTubeRolledHalfADegree", "stif_ang_bfcf.json", "T1", rolled(0.5), kBFCFCreateOnTube, true, ""},
 };
 INSTANTIATE_TEST_SUITE_P(TubeRolled, MembersNotSquare, ::testing::ValuesIn(kTubeRolled),
                          [](const auto& info) { return info.param.name; });
