@@ -115,6 +115,29 @@ std::vector<EditCase> cases() {
       // A width typed is the user's: it stays, and a plate too narrow for that lap is refused with the least width.
       refusedRow(kHor, kPlanMinus45, "Width", "dialog set txtWidth 60",
                  "Width: allowed 69 .. 32767 to lay the angle on the stiffener"),
+      // Each refusal names the field and the bound it applies. The angle hangs on the stiffener below the main
+      // beam's flange: an upper offset of -100 stood it 64 into that flange, its top bolts off the plate.
+      refusedRow(kVert, kSquare, "UpperOffset", "dialog set txtUpOff -100",
+                 "Offset: allowed -36 .. 236 from the secondary beam's top to the angle's, to hang the angle on the "
+                 "stiffener below the main beam's flange (value \"-100\")"),
+      refusedRow(kVert, kSquare, "LowerOffset", "dialog set txtLowOff -50",
+                 "Offset: allowed -36 .. 236 from the secondary beam's top to the angle's"),
+      refusedRow(kVert, kSquare, "LongAngle", "dialog set txtLenAng 400",
+                 "Length: allowed above 0 .. 373 to hang the angle on the stiffener"),
+      refusedRow(kVert, kSquare, "WideGap", "dialog set txtGap 200",
+                 "Gap: allowed 1 .. 50 to lay the stiffener and the angle on it between the main beam's web and the "
+                 "secondary beam's end"),
+      refusedRow(kVert, kSquare, "RowEdge", "dialog set txtRowEdgeT 0",
+                 "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, within "
+                 "9 .. 91"),
+      refusedRow(kVert, kSquare, "ColumnEdge", "dialog set txtColEdgeL 100",
+                 "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the leg where it "
+                 "laps the stiffener, within 9 .. 32"),
+      refusedRow(kVert, kSquare, "Hole", "dialog set txtHoleDiam 10", "Hole diameter: allowed 16 .. 32767"),
+      // Values that build soundly stay allowed: no blanket bound stands in for the check.
+      row(kVert, kSquare, "NegativeGap", "dialog set txtGap -20"),
+      row(kVert, kSquare, "WidePlate", "dialog set txtWidth 300"),
+      row(kVert, kSquare, "AngleAtTheTop", "dialog set txtUpOff 0"),
       row(kVert, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kVert, kSquare, "Section", "dialog choose cboTypAng L 80x8"),
       row(kVert, kPlan30, "Section", "dialog choose cboTypAng L 80x8"),
