@@ -99,6 +99,8 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   double MinSlaveH = 0, MinMasterH = 0;
   double dHM = 0, dHS = 0, dOf = 0;
   int16_t flgAngPl = 0;
+  // The dialog's family table; a dialog-less command makes none and asks the catalogue for the one name it builds in
+  // (FamilyIdOfName).
   std::shared_ptr<FamilyTable> colFamily;
   std::shared_ptr<host::ZeLMTypifiedConnection> dastObjIW;
 
@@ -297,6 +299,9 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   int32_t makeCleat(bool right, const std::string& section, const std::string& material, const std::string& family,
                     std::optional<CleatSizes>& sizes);
   int16_t FamilyIdOf(const ParamPtr& familyParam);
+  // The family code of a family name: from the dialog's table where it made one, else from the catalogue as the
+  // table would give it.
+  int16_t FamilyIdOfName(const std::string& name);
   // The services and value objects made straight into their members from the command's service factory.
   explicit clZELM_ConAngBBW(host::ZeLMServiceFactory& env);
 };
