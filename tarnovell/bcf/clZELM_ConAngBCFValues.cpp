@@ -191,17 +191,17 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedUnderFoldedLegs(const CleatP
   };
   if (columnSides)
     if (auto r = common::RefusedUnderFoldedLeg(
-            "Web cleat bolts on the column, columns", onColumn - num(ctDistColRWAng) - spacings(ctDistColWAng),
+            "Web cleat bolts on the column", "columns", onColumn - num(ctDistColRWAng) - spacings(ctDistColWAng),
             common::FoldedLegOverhang(fold.opening, onBeam, shape.height), num(ctHoleDiamFAng)))
       return r;
   if (!beamSides) return std::nullopt;
-  constexpr const char* kBeamColumns = "Web cleat bolts on the beam, columns";
+  constexpr const char* kBeamBolts = "Web cleat bolts on the beam";
   if (auto r = common::RefusedUnderFoldedLeg(
-          kBeamColumns, num(ctDistColEdgeLW),
+          kBeamBolts, "columns", num(ctDistColEdgeLW),
           common::FoldedLegOverhang(fold.opening, onColumn, shape.height) + fold.ahead, num(ctHoleDiamW)))
     return r;
-  return common::RefusedBoltLine(kBeamColumns, "leg", num(ctDistColEdgeLW), text(ctDistColMW), *parser,
-                                 onBeam - fold.behind, num(ctHoleDiamW));
+  return common::RefusedBoltLine(std::string(kBeamBolts) + ", columns", "leg", num(ctDistColEdgeLW),
+                                 text(ctDistColMW), *parser, onBeam - fold.behind, num(ctHoleDiamW));
 }
 
 common::AcuteFold clZELM_ConAngBCF::AcuteFoldOfPair() const {
