@@ -312,9 +312,10 @@ int32_t clZELM_ConAngBBW::FitPrfToPlane(host::ZeLMGeometryService& g, int32_t Id
 }
 
 void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
-  // The attribute keys as the host takes them: the loop below reads and writes them for every machining.
-  const com::Variant kMachinings("ZELM_PART_A_MACH"), kCount("ZELM_MACH_P_COUNT"), kActive("ZELM_MACH_P_ACTIVE"),
-      kType("ZELM_MACH_P_TYPE"), kRemove("ZELM_MACH_P_REMOVE");
+  // The attribute keys as the host takes them, made once: each is longer than a text held in place, so making them
+  // on every call allocated and freed five texts, twice an Update.
+  static const com::Variant kMachinings("ZELM_PART_A_MACH"), kCount("ZELM_MACH_P_COUNT"),
+      kActive("ZELM_MACH_P_ACTIVE"), kType("ZELM_MACH_P_TYPE"), kRemove("ZELM_MACH_P_REMOVE");
   std::shared_ptr<host::ZeLMObjectData> data = checked(gProfileDB)->NewObjectData(1, 0);
   checked(data);
   data->Open(partId);
