@@ -479,6 +479,9 @@ class clZELM_ConAngBCW2 {
     host::Vector3 along{}, out{};
     double half = 0, leg = 0;
     double from = 0;  // where the leg's body starts out from the heel: a folded cleat's bend takes the first stretch
+    // Where the material a hole through the leg is cut in starts, out from the heel, at the leg's mid-thickness: the
+    // heel itself on a rolled angle; on a folded cleat its other leg, bent towards the column leg, reaches there first.
+    double material = 0;
     bool rolled = true;
   };
   // Positions 1-8 as the fields read through `read`; none where the cleat is off or its section builds none. Fails
@@ -489,9 +492,10 @@ class clZELM_ConAngBCW2 {
   std::optional<std::string> RefusedCleatsOnColumn(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                    const CleatParamReader& read);
   // A column group (through the flange cleats or the web cleats, laid from one beam's faces through both beams'
-  // cleats) with a bolt off a cleat it lists: the refusal naming the cleat, how far the bolts miss it, the edge
-  // distances that would lay them on every cleat, and, where the other beam's cleat is missed, the site options that
-  // weld the legs on the column instead; nothing when every bolt lies on every cleat it lists.
+  // cleats) with a hole not wholly in a cleat its bolt lists: the refusal naming the cleat, how far the bolts miss it
+  // or their holes break out of it, the edge distances that would lay every hole in every cleat, and, where the other
+  // beam's cleat is missed, the site options that weld the legs on the column instead; nothing when every hole lies
+  // in every cleat it lists, to the drawing's touch tolerance.
   std::optional<std::string> RefusedColumnBolts(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                 const CleatParamReader& read);
   // The stretch of the flange column groups' row edge (the first bolt's distance along the column from the cleat's

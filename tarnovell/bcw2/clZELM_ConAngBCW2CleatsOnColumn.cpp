@@ -66,9 +66,13 @@ OnLeg onLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const Point3& p) {
   const Vector3 d = fromTo(c.heel, p);
   return {dotOf(d, c.along), dotOf(d, c.out)};
 }
-// How far a bolt there lies off the leg (0 on it).
-double offLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& b) {
-  return std::max({0.0, std::fabs(b.along) - c.half, -b.out, b.out - c.leg});
+// The least a bolt's place out from the heel may be: on the leg's body, and its hole, of `radius`, in material.
+double leastOut(const clZELM_ConAngBCW2::CleatOnColumn& c, double radius) {
+  return radius > 0 ? std::max(c.from, c.material + radius) : c.from;
+}
+// How far a bolt there lies off the leg (0 on it), or with `radius` how far its hole breaks out of the leg's material.
+double offLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& b, double radius = 0) {
+  return std::max({0.0, std::fabs(b.along) + radius - c.half, leastOut(c, radius) - b.out, b.out + radius - c.leg});
 }
 
 // The shifts Δ of a field that keep a coordinate x (moving by dx per unit of the field) within lo .. hi, narrowed
@@ -134,7 +138,12 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
     // between the faces (120 degrees over a beam sloped 30 below its top flange, 60 above its bottom one).
     if (shape.folded) {
       const double sine = std::sqrt(std::max(0.0, 1 - toward * toward));
-      if (sine > 1e-9) c.from = shape.height / 2 * (1 - toward) / sine;
+      if (sine > 1e-9) {
+        c.from = shape.height / 2 * (1 - toward) / sine;
+        // The other leg's outer face, bearing on the beam, crosses the column leg's mid-thickness there (before the
+        // heel where the legs open wider than square).
+        c.material = -shape.height / 2 * toward / sine;
+      }
     }
     c.rolled = !shape.folded;
     out[k] = c;
@@ -190,6 +199,15 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedCleatsOnColumn(
 
 std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     const std::array<std::optional<CleatOnColumn>, 8>& cleats, const CleatParamReader& read) {
+  // Each hole lies wholly in every cleat its bolt lists, to the drawing's touch tolerance: its centre a hole's radius
+  // inside the leg's edges.
+  double radius = 0;
+  try {
+    radius = std::max(0.0, bcw2::readNumber(read(P(120)))) / 2;
+  } catch (...) {
+    radius = 0;
+  }
+  const double tolerance = common::TouchTolerance();
   for (int g = 0; g < 4; ++g) {
     const ColumnGroupCheck& check = kGroupChecks[g];
     const ColumnGroupFields f = columnGroupFields(g, read);
@@ -200,30 +218,44 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
       return common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows, l.rowCount);
     };
     const std::vector<Point3> points = bolts(f);
-    // The cleat the bolts miss most, and by how much.
-    int missed = -1;
-    double by = kOnEdge;
+    // The cleat the bolts miss most, and by how much; else the one their holes break out of most.
+    int missed = -1, broken = -1;
+    double by = kOnEdge, breaks = tolerance;
     for (int k : listed)
-      for (const Point3& p : points)
-        if (const double off = offLeg(*cleats[k], onLeg(*cleats[k], p)); off > by) {
+      for (const Point3& p : points) {
+        const OnLeg b = onLeg(*cleats[k], p);
+        if (const double off = offLeg(*cleats[k], b); off > by) {
           by = off;
           missed = k;
         }
-    if (missed < 0) continue;
+        if (const double out = offLeg(*cleats[k], b, radius); out > breaks) {
+          breaks = out;
+          broken = k;
+        }
+      }
+    if (missed < 0 && broken < 0) continue;
+    const int cleat = missed >= 0 ? missed : broken;
     const int refBeam = f.beam1Ref ? 1 : 2;
-    const bool own = (missed < 4 ? 1 : 2) == refBeam;
+    const bool own = (cleat < 4 ? 1 : 2) == refBeam;
+    const std::string name = kCleatNames[cleat];
     std::string line = std::string(kBCW2Column) + ", " + check.name + ": ";
-    if (own)
-      line += std::string("Edge distance and Bolt spacing must keep the bolts on ") + kCleatNames[missed] +
-              ", which they miss by " + common::MeasuredText(by);
-    else
-      line += "laid from beam " + std::to_string(refBeam) + ", the bolts miss " + kCleatNames[missed] + " by " +
+    if (own && missed >= 0)
+      line += "Edge distance and Bolt spacing must keep the bolts on " + name + ", which they miss by " +
               common::MeasuredText(by);
-    // The edge along and the edge across the column that would lay every bolt on every cleat the group lists, the
+    else if (own)
+      line += "Edge distance and Bolt spacing must keep the holes in " + name + ", which they break " +
+              common::MeasuredText(breaks) + " out of";
+    else if (missed >= 0)
+      line += "laid from beam " + std::to_string(refBeam) + ", the bolts miss " + name + " by " +
+              common::MeasuredText(by);
+    else
+      line += "laid from beam " + std::to_string(refBeam) + ", the holes break " + common::MeasuredText(breaks) +
+              " out of " + name;
+    // The edge along and the edge across the column that would lay every hole on every cleat the group lists, the
     // other held: the bolts move with either field by one per unit.
     bool mended = false;
     for (const bool along : {true, false}) {
-      const auto [least, most] = edgeShiftKeepingBolts(g, along, 0, cleats, read);
+      const auto [least, most] = edgeShiftKeepingBolts(g, along, radius, cleats, read);
       if (!(least <= most) || (least <= kOnEdge && most >= -kOnEdge)) continue;
       const int field = along ? check.alongField : check.acrossField;
       const std::string shown = read(P(field)).toString();
@@ -259,7 +291,7 @@ std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
     for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i) {
       const OnLeg a = onLeg(*cleats[k], points[i]), b = onLeg(*cleats[k], shifted[i]);
       narrow(a.along, b.along - a.along, -cleats[k]->half + inset, cleats[k]->half - inset, least, most);
-      narrow(a.out, b.out - a.out, cleats[k]->from + inset, cleats[k]->leg - inset, least, most);
+      narrow(a.out, b.out - a.out, leastOut(*cleats[k], inset), cleats[k]->leg - inset, least, most);
     }
   return {least, most};
 }

@@ -87,6 +87,26 @@ void RegisterRow(host::ZeLMParamSet& set, const ParamPtr& value, const com::Vari
 template <class Derived, class NDS>
 class ColumnCleatConnection : public OneSidedConnection, public NDS, public ConnectionServices {
  public:
+  // Each registered value (the family's aside) that the connection `id` does not store, or stores as an empty
+  // text, given its default from the table by a program write (shown in its control where it is bound): what a
+  // regeneration of a set that lacks the value builds. A value stored empty is read over it from the connection.
+  void showRegisteredDefaultsOfUnstored(int32_t id) {
+    const auto& t = Derived::parameterRows();
+    Derived& d = self();
+    host::ZeLMStructureService& store = *com::checked(struct_);
+    for (const auto* rows : {&t.before, &t.after})
+      for (const auto& r : *rows) {
+        std::string stored;
+        store.StoredValueText(id, r.id, stored, 0);
+        if (!stored.empty()) continue;
+        host::ZeLMParamValue& value = *com::checked(d.*(r.member));
+        if (r.setting == RowSetting::Text || r.setting == RowSetting::Spacing || r.defaultValue.isString())
+          value.Text(r.defaultValue);
+        else
+          value.SetNumericValue(r.defaultValue, value.DisplayPrecision());
+      }
+  }
+
   int32_t IDmaster = 0;  // the column
   int32_t IdSlave = 0;   // the beam
   int32_t idc = 0;

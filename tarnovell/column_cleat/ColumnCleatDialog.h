@@ -58,9 +58,14 @@ bool FieldsAllowed(const Form& form, const std::shared_ptr<Conn>& conn, const st
 
 // The dialog's set takes the parameters stored with the connection being edited (the host may hand back a set of its
 // own, which the dialog then uses) and those of a connection a command named as the source of its values.
+// A value the edited connection does not store first takes the type's registered default, as a regeneration of the
+// connection reads it: else the dialog's own default stood in its place and Modify + OK without an edit rebuilt
+// another connection (a set without the beam-web columns' first edge built them 40 from the heel, the dialog showed 0
+// and OK put them on the heel).
 template <class Conn>
 void TakeStoredParameters(Conn& conn, std::shared_ptr<host::ZeLMFormParamSet>& set) {
   if (gEditExisting != 0) {
+    conn.showRegisteredDefaultsOfUnstored(conn.idc);
     int32_t idc = conn.idc;
     com::ObjectPtr p = set;
     com::ObjectPtr back = com::checked(conn.utils)->ExchangeParameters(idc, p, -1);

@@ -72,7 +72,7 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
   for (std::size_t i = 0; i < count; ++i)
     for (const std::string* edge : {&lines[i].first, &lines[i].second})
       if (auto refusal = common::RefusedBoltLine(lines[i].caption, lines[i].plate, vb::Val(*edge), lines[i].spacing,
-                                                 *parser, lines[i].extent, i == 0 ? leg.hole : 0.0))
+                                                 *parser, lines[i].extent, leg.hole))
         return refusal;
   return std::nullopt;
 }

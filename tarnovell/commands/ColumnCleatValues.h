@@ -152,15 +152,16 @@ struct CleatLegLines {
   bool onBeam = false;  // the leg lies on the beam
   std::string alongCaption, alongFirst, alongSpacing, alongSecond;
   std::string acrossCaption, acrossFirst, acrossSpacing, acrossSecond;
-  // The diameter of the leg's holes: the line along the cleat keeps each hole wholly on it. Across the leg a rolled
-  // angle's layout keeps a far edge it does not use (0 on a leg of one row), so only the bolts' centres are bounded.
+  // The diameter of the leg's holes: both lines keep each hole wholly on the cleat, from either edge (a curved pair
+  // lays the line across the leg from the edge a square one leaves aside: a far edge stored 0 put its bolts on the
+  // bend).
   double hole = 0;
 };
 
 // The refusal line when a bolt of the leg's group would lie off its cleat: along it, past a rolled angle's length or
 // a bent plate's width; across it, past a rolled angle's leg (its width or height as the legs lie) or a bent plate's
 // leg length. The generators lay a line from either of its edges (a mirrored cleat, a curved pair), so each line is
-// checked from both; a bolt exactly on the edge is on the cleat, but a hole along the cleat is not cut across its end.
+// checked from both; a bolt exactly on the edge is on the cleat, but no hole is cut across an end or a leg's edge.
 // Nothing when every bolt lies on it, or the section builds no cleat.
 std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const CleatShape& shape, const CleatSizes& sizes);
 

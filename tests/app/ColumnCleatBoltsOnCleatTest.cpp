@@ -2,7 +2,8 @@
 // past a cleat's length or a leg's width is refused before a dialog-less command clears anything, and Apply and OK
 // refuse such fields, with "Incorrect data" and a line naming the line's fields and the extent. Along the cleat every
 // hole lies wholly on it: an edge or spacings that cut a hole across the cleat's end are refused with the field and
-// the figure that fits, a hole exactly a radius from the end is on it; a leg that is welded has no bolts to check.
+// the figure that fits, a hole exactly a radius from the end is on it, and so across a leg from either of its edges;
+// a leg that is welded has no bolts to check.
 // A web cleat stands along the column as far as the dialog and the Update measure it: a bent plate its section's
 // width, a rolled angle the length typed.
 #include <gtest/gtest.h>
@@ -77,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {{35, com::Variant(9.0)}, {36, com::Variant("71 71")}, {37, com::Variant(9.0)}}, nullptr},
         StoredSetCase{"RowsOffALegWeldedToTheColumn", &kBCWStored,
                       {{1, com::Variant("False")}, {2, com::Variant("True")}, {35, com::Variant(200.0)}},
+                      nullptr},
+        // Across the leg each hole lies wholly on it too, laid from either edge.
+        StoredSetCase{"WebColumnLegEdgeCutsItsHoleAcrossTheLegsToe", &kBCWStored, {{34, com::Variant(75.0)}},
+                      "Web cleat bolts on the column, columns: Edge distance 75 cuts a hole (diameter 18) across the "
+                      "leg's edge: at most 71"},
+        StoredSetCase{"WebColumnLegHoleAHolesRadiusFromTheLegsToe", &kBCWStored, {{34, com::Variant(71.0)}},
                       nullptr}),
     storedSetCaseName);
 
@@ -107,6 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "cleat's edge: at least 9"},
         StoredSetCase{"RowsOffASideWeldedToTheColumn", &kBCFStored,
                       {{1, com::Variant("False")}, {2, com::Variant("True")}, {49, com::Variant(500.0)}},
+                      nullptr},
+        StoredSetCase{"WebBeamSideEdgeCutsItsHoleAcrossTheLegsToe", &kBCFStored, {{20, com::Variant(75.0)}},
+                      "Web cleat bolts on the beam, columns: Edge distance 75 cuts a hole (diameter 14) across the "
+                      "leg's edge: at most 73"},
+        StoredSetCase{"WebBeamSideHoleAHolesRadiusFromTheLegsToe", &kBCFStored, {{20, com::Variant(73.0)}},
                       nullptr}),
     storedSetCaseName);
 
@@ -174,7 +186,14 @@ const NewConnectionFieldsCase kBCWFields[] = {
     {"WebRowsAHolesRadiusFromTheEnds", &kBCWStored,
      {{"txtLenAng", "160"}, {"txtRowEdgeT", "9"}, {"txtDistRows", "71 71"}}, nullptr},
     {"RowsOffALegWeldedToTheColumn", &kBCWStored,
-     {{"txtRowEdgeT", "500"}, {"optWeldCol", "click"}}, nullptr}};
+     {{"txtRowEdgeT", "500"}, {"optWeldCol", "click"}}, nullptr},
+    // The second column edge typed: the first becomes the rest of the 80 leg, and the last hole must lie on it.
+    {"SecondColumnEdgeCutsTheLastHoleAcrossTheLegsToe", &kBCWStored,
+     {{"cboTypAng", "L 80x8"}, {"txtColEdgeR", "8"}},
+     "Web cleat bolts on the column, columns: Bolt spacing adding up to 40 cuts a hole (diameter 18) across the "
+     "leg's edge: at most 39 in all"},
+    {"SecondColumnEdgeAHolesRadiusFromTheLegsToe", &kBCWStored, {{"cboTypAng", "L 80x8"}, {"txtColEdgeR", "9"}},
+     nullptr}};
 INSTANTIATE_TEST_SUITE_P(BCW, NewConnectionFields, ::testing::ValuesIn(kBCWFields), newConnectionFieldsCaseName);
 INSTANTIATE_TEST_SUITE_P(BCW, ColumnCleatFieldLayout, ::testing::ValuesIn(kBCWFields), newConnectionFieldsCaseName);
 

@@ -390,8 +390,7 @@ INSTANTIATE_TEST_SUITE_P(Types, CommandSequence, ::testing::ValuesIn(sequences()
 // A detailer's day: the connection as stored built by an Update, then seven steps drawn from every command the type has, copies onto
 // other members among them, and the first secondary changed (resized, turned, sloped, or given back what it had)
 // between them; most member changes are followed by an Update or Generate, as a detailer rebuilds after one.
-// Swept over 25 seeds a type when written (about 20 s): only StifCleBBW's seed 1617 failed, with the fault its
-// turned round trip is left out for (below). A few seeds a type stay in the table.
+// Swept over 25 seeds a type when written (about 20 s). A few seeds a type stay in the table.
 constexpr int kDaysPerType = 6;
 std::vector<Sequence> days() {
   std::vector<Sequence> out;
@@ -422,25 +421,6 @@ std::vector<Sequence> days() {
     }
   }
   return out;
-}
-
-// Round trips a type does not come back from yet, left out of the table until the fault named is mended (the rows
-// fail at the Update on the member brought back, step 6, against the Update of step 1, unless said otherwise). A
-// row is the type, the change, the member changed (0 the main member) and whether in inches.
-bool leftOut(const SampleType& t, Step change, std::size_t member, bool inches) {
-  struct Row {
-    const char* type;
-    Step change;
-    std::size_t member;
-    bool inches;
-  };
-  static const Row rows[] = {
-      // BCW2 in inches: the Update on the beam made deeper (step 4) lays a hole 0.2 in. across the edge of a cleat.
-      {"BCW2", Step::Resize, 1, true},
-  };
-  return std::any_of(std::begin(rows), std::end(rows), [&](const Row& r) {
-    return t.name == std::string(r.type) && r.change == change && r.member == member && r.inches == inches;
-  });
 }
 
 // A section a resize gives another size of its family: a family and a size ("IPE 300"), not a tube's dimensions.
@@ -492,20 +472,18 @@ std::vector<Sequence> roundTrips() {
     const json stored = tqtest::storedConnectionOf(tqtest::sampleOf(*t), *t);
     const std::size_t count = stored["members"].size();
     for (const Change& c : changes) {
-      if (!leftOut(*t, c.step, 1, false))
-        out.push_back({std::string(t->name) + "_" + c.name + "AndBack", t, &kStarts[0], steps(c.step, false), 0,
-                       c.sectionStep});
-      if (count >= 3 && !leftOut(*t, c.step, 2, false))
+      out.push_back({std::string(t->name) + "_" + c.name + "AndBack", t, &kStarts[0], steps(c.step, false), 0,
+                     c.sectionStep});
+      if (count >= 3)
         out.push_back({std::string(t->name) + "_SecondSecondary" + c.name + "AndBack", t, &kStarts[0],
                        steps(c.step, false), 0, c.sectionStep, 2});
-      if ((c.step == Step::Turn || (c.sectionStep > 0 && resizable(memberSection(*t, t->members[1])))) &&
-          !leftOut(*t, c.step, 1, true))
+      if (c.step == Step::Turn || (c.sectionStep > 0 && resizable(memberSection(*t, t->members[1]))))
         out.push_back({std::string(t->name) + "_" + c.name + "AndBackInInches", t, &kStarts[0], steps(c.step, true), 0,
                        c.sectionStep, 1, true});
     }
     const std::string main = memberSection(*t, stored["members"][0].get<std::string>());
     for (int direction : {1, -1})
-      if (const int step = nextSizeStep(main, direction); step != 0 && !leftOut(*t, Step::Resize, 0, false))
+      if (const int step = nextSizeStep(main, direction); step != 0)
         out.push_back({std::string(t->name) + (direction > 0 ? "_MainLarger" : "_MainSmaller") + "AndBack", t,
                        &kStarts[0], steps(Step::Resize, false), 0, step, 0});
   }

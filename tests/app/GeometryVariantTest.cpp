@@ -436,9 +436,12 @@ TEST(GeometryVariantRefusal, TheDialogRefusesTheStoredRolledCleatsAndBuildsTheBe
     return actions;
   };
   for (const Row& r : {Row{&tqtest::connection_types::kBBW, {"dialog choose cboTypAng BFL 8x90"}},
-                       // The bent plate's leg on the column kept within the flanges' outstand.
+                       // The bent plate's leg on the column kept within the flanges' outstand, its columns
+                       // spaced to keep their holes on it (the 80 kept from the angle leaves the far edge 0).
                        Row{&tqtest::connection_types::kBCW,
-                           with(with(flangeCleatsOff, "dialog choose cboTypAng BFL 8x90"), "dialog set txtLenAng 120")},
+                           with(with(with(flangeCleatsOff, "dialog choose cboTypAng BFL 8x90"),
+                                     "dialog set txtLenAng 120"),
+                                "dialog set txtDistColM 60")},
                        Row{&tqtest::connection_types::kBCF, with(flangeCleatsOff, "dialog choose cboFlAng BFL 8x90")}}) {
     const SampleType& t = *r.type;
     SCOPED_TRACE(t.name);

@@ -177,6 +177,28 @@ TEST(OkWithoutEditRows, BCPinRowsOffTheMiddleStay) {
   }
 }
 
+// A stored set that lacks values (the web-cleat sample's connection 12 stores neither the beam-web columns' first
+// edge, 19, nor the gaps, 11 and 14..18): Modify + OK without an edit, with no Update before it, builds what the
+// Update builds from the type's registered defaults (bolts 40 from the heel, the beam 10 off the column) and stores
+// the same set. The dialog showed its own defaults there: OK put the bolts on the heel and the beam 2 off.
+TEST(OkWithoutEditRows, BCWSetLackingValuesBuildsWhatTheUpdateBuilds) {
+  const std::filesystem::path dir = tqtest::testDirectory("tq_ok_without_edit_lacking_");
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "update.txt") << "connection 12 members COL B1\nrun Tarnovell1.TarnovellBCWUpdate\n"
+                                       "dump update.json\n";
+  std::ofstream(dir / "ok.txt") << "select 12\narun Tarnovell1.TarnovellBCWModify\ndialog click btnOK\n"
+                                   "dump ok.json\n";
+  const std::string scene = tqtest::sampleFile("bcw.json");
+  ASSERT_EQ(tqtest::runDorvSim(dir, scene, "update.txt"), 0) << tqtest::readText(dir / "stderr");
+  ASSERT_EQ(tqtest::runDorvSim(dir, scene, "ok.txt"), 0) << tqtest::readText(dir / "stderr");
+  EXPECT_EQ(tqtest::readText(dir / "stdout").find("Incorrect data"), std::string::npos);
+  const json updated = tqtest::readModel(dir / "update.json"), ok = tqtest::readModel(dir / "ok.json");
+  const std::vector<int64_t> pair{1, 2};  // COL and B1, the scene's first two members
+  EXPECT_EQ(tqtest::builtOn(ok, pair, 0, false), tqtest::builtOn(updated, pair, 0, false));
+  const json before = storedSet(updated, 12), after = storedSet(ok, 12);
+  for (const char* key : {"11", "16", "19"}) EXPECT_EQ(after.value(key, json()), before.value(key, json())) << key;
+}
+
 // A cleat connection whose stored offsets disagree with the figure that places its web cleats (BCW2: its centre
 // offsets, BCW: its axis distance): the Update builds the cleats where that figure puts them, as the consistent set
 // builds them, and writes the offsets that go with it; the dialog then opens on it and OK changes nothing, both ways.
