@@ -307,24 +307,49 @@ bool fewerUntilHolesClear(forms::TextBox& count, const std::function<bool()>& cl
 }
 
 bool holesClearOfMemberEnd(forms::TextBox& count, const std::function<LineAtMemberEnd()>& read,
-                           const std::function<void(double)>& writeNear, bool imperial, bool edgeTyped) {
+                           const std::function<void(double)>& writeNear, bool imperial, bool edgeTyped,
+                           HeldBackBolts& held) {
+  const auto countNow = [&count] { return static_cast<int>(vb::Val(count.Text())); };
+  {
+    const LineAtMemberEnd l = read();
+    const bool asLeft = held.leftCount != 0 && countNow() == held.leftCount && l.nearEdge == held.leftNear &&
+                        l.farEdge == held.leftFar;
+    if (!asLeft) held = HeldBackBolts{countNow(), 0, 0, 0};
+  }
   if (edgeTyped) return false;
+  // The line as this routine leaves it: what it holds back stays held while the line stands so.
+  const auto leave = [&](bool changed) {
+    const LineAtMemberEnd l = read();
+    if (countNow() < held.wanted) held = HeldBackBolts{held.wanted, countNow(), l.nearEdge, l.farEdge};
+    else held = HeldBackBolts{countNow(), 0, 0, 0};
+    return changed;
+  };
   auto clear = [&read] {
     const LineAtMemberEnd l = read();
     return HolesClearOfEnds(l.nearEdge, l.farEdge, l.gap, l.hole);
   };
-  if (clear()) return false;
+  bool changed = false;
+  if (held.leftCount != 0 && held.wanted > held.leftCount) {
+    // Worth trying only where the count wanted, laid as the line lays it, keeps its holes clear; else the line
+    // stays as it was left.
+    const int before = countNow();
+    count.setText(std::to_string(held.wanted));
+    if (clear()) return leave(true);
+    fewerUntilHolesClear(count, clear);
+    changed = countNow() != before;
+  }
+  if (clear()) return leave(changed);
   {
     const LineAtMemberEnd l = read();
-    if (!LoneBoltClearOfEnd(l.extent, l.gap, l.hole, imperial)) return false;
+    if (!LoneBoltClearOfEnd(l.extent, l.gap, l.hole, imperial)) return leave(changed);
   }
   const bool fewer = fewerUntilHolesClear(count, clear);
-  if (vb::Val(count.Text()) != 1 || clear()) return fewer;
+  if (countNow() != 1 || clear()) return leave(changed || fewer);
   const LineAtMemberEnd l = read();
   const std::optional<double> lone = LoneBoltClearOfEnd(l.nearEdge + l.farEdge, l.gap, l.hole, imperial);
-  if (!lone) return fewer;
+  if (!lone) return leave(changed || fewer);
   writeNear(*lone);
-  return true;
+  return leave(true);
 }
 
 }  // namespace common

@@ -145,15 +145,28 @@ double SteppedBoltCount(double count, int step, bool inItsDirection = false);
 struct LineAtMemberEnd {
   double nearEdge = 0, farEdge = 0, gap = 0, hole = 0, extent = 0;
 };
+// What a line's count was before its member's end took bolts from it, kept by the dialog per line: the count the
+// dialog proposed or the user gave (`wanted`) and the line as the routine below left it. While the line still stands
+// as left, the bolts taken are only held back, and come back as far as they fit again; any other change of the line
+// (a count or an edge typed, a new section laid) makes what it then holds the count wanted.
+struct HeldBackBolts {
+  int wanted = 0;
+  int leftCount = 0;  // 0: nothing held back
+  double leftNear = 0, leftFar = 0;
+};
 // The proposal of a line whose member's end moved against it (a new section, a gap typed): one bolt fewer while a
 // hole is cut across an end (fewerUntilHolesClear); where the lone bolt left still is, it is set where its hole lies
 // in the member (LoneBoltClearOfEnd) by `writeNear`, which writes the near edge as a user would type it (the line's
-// edge rule gives the far one the rest). Where no bolt's hole fits in the member's part of the leg at all, nothing is
-// changed: the line stays for Apply and OK to refuse, and a gap typed back gives the line it had. A line with an edge the user set (`edgeTyped`) is the user's and stays as
-// it is, for Apply and OK to judge; the lone bolt's place is the dialog's proposal, so `writeNear` clears the line's
-// memory of a typed edge after it writes. True when the line changed.
+// edge rule gives the far one the rest). Bolts held back for an end that has moved away again (a wide gap typed
+// smaller) come back first: the count wanted is written again, as a user would type it, and taken down only as far
+// as the holes need (a 50 leg's two columns, one left for the gap 20, are two again for the gap 5). Where no bolt's
+// hole fits in the member's part of the leg at all, nothing is changed: the line stays for Apply and OK to refuse. A
+// line with an edge the user set (`edgeTyped`) is the user's and stays as it is, for Apply and OK to judge; the lone
+// bolt's place is the dialog's proposal, so `writeNear` clears the line's memory of a typed edge after it writes.
+// True when the line changed.
 bool holesClearOfMemberEnd(forms::TextBox& count, const std::function<LineAtMemberEnd()>& read,
-                           const std::function<void(double)>& writeNear, bool imperial, bool edgeTyped);
+                           const std::function<void(double)>& writeNear, bool imperial, bool edgeTyped,
+                           HeldBackBolts& held);
 
 // The spin buttons beside a bolt count (clamped to 1..100) and beside a plain number (unclamped).
 void stepBoltCount(forms::TextBox& box, int step);

@@ -206,6 +206,11 @@ double clZELM_ConStifAngHor::AngleLapOnStiffener(double plateWidth, double angle
 clZELM_ConStifAngHor::AngleLap clZELM_ConStifAngHor::LaidAngleLap(const std::string& plateWidth,
                                                                    const std::string& angleGap,
                                                                    const std::string& length, bool left) {
+  return LaidAngleLap(vb::Val(plateWidth), vb::Val(angleGap), vb::Val(length), left);
+}
+
+clZELM_ConStifAngHor::AngleLap clZELM_ConStifAngHor::LaidAngleLap(double plateWidth, double angleGap, double length,
+                                                                   bool left) {
   AngleLap lap;
   double halfWeb = 0, skewOffset = 0;
   if (IDmaster != 0 && IdSlave != 0) {
@@ -214,9 +219,13 @@ clZELM_ConStifAngHor::AngleLap clZELM_ConStifAngHor::LaidAngleLap(const std::str
     skewOffset = placed.skewOffset;
     lap.cosTurn = cosTurnInPlan();
   }
-  lap.along = AngleLapOnStiffener(vb::Val(plateWidth), vb::Val(angleGap), vb::Val(length), halfWeb, skewOffset,
-                                  lap.cosTurn);
+  lap.along = AngleLapOnStiffener(plateWidth, angleGap, length, halfWeb, skewOffset, lap.cosTurn);
   return lap;
+}
+
+double clZELM_ConStifAngHor::LeastWidthForStiffenerBolt(double angleGap, double hole, bool left) {
+  const AngleLap lap = LaidAngleLap(0.0, angleGap, stiffener_values::kFieldMax, left);
+  return hole - lap.along;
 }
 
 std::optional<double> clZELM_ConStifAngHor::SecondaryWebAlongAngle(double gap, double plateWidth,

@@ -98,6 +98,10 @@ class clZELM_ConStifAngHor : public StiffenerPlateConnection<clZELM_ConStifAngHo
   };
   AngleLap LaidAngleLap(const std::string& plateWidth, const std::string& angleGap, const std::string& length,
                         bool left);
+  AngleLap LaidAngleLap(double plateWidth, double angleGap, double length, bool left);
+  // The least stiffener width on which the angle, at `angleGap` from the main web's face on its side, laps the plate
+  // by the hole of the bolt through both (`hole` its diameter): the lap grows one for one with the width.
+  double LeastWidthForStiffenerBolt(double angleGap, double hole, bool left);
   BoltLayout StoredBoltLayout() const;
   // The least gap of the angle from the main web's face that keeps the angle `section` (on the left or the right)
   // out of the main web: on a secondary beam turned in plan the angle's start stands square to the beam, and on the

@@ -75,6 +75,10 @@ void frmConStifAngHor::wireEvents() {
     if (eventsOn()) SetFlanges();
   };
   wireAngleGapProposal();
+  for (forms::OptionButton* site : {optBolted, optWelded, optWeldBeam, optWeldBoth})
+    site->Click.subscribe([this] { followPlateAndAngle(); });
+  for (forms::TextBox* field : {txtAngGap, txtGap, txtWidth, txtHoleDiam})
+    field->Change.subscribe([this] { followPlateAndAngle(); });
 
   on(txtDistColumns->Change, &frmConStifAngHor::txtDistColumns_Change);
   wirePlateAngleFields();

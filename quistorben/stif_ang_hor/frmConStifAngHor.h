@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/dialog/BoltLine.h"
+#include "common/dialog/ProposedFigure.h"
 #include "platform/com/Variant.h"
 #include "quistorben/stif_ang_hor/clZELM_ConStifAngHor.h"
 #include "quistorben/stiffener_dialog/StiffenerDialog.h"
@@ -64,6 +65,12 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   void cboGrade_Change();
   void StepHoleDiamUp();
   void StepHoleDiamDown();
+  // The stiffener's width and the angle's length the dialog proposes follow what they are worked out from (the
+  // angle gap, the angle's section and side, the hole, the site option, the secondary beam's gap and the width),
+  // for as long as the user has not typed them; run by those fields' handlers with the events on.
+  void followPlateAndAngle();
+  // The angle gap proposed anew (a new section, the other side): the width and the length follow it.
+  void angleGapFollowed() { followPlateAndAngle(); }
 
   // ---- private state, open for the tests ----
   // Handler state: RecalcOn is lowered while a handler writes derived fields (-1 open); the others as named.
@@ -103,6 +110,20 @@ class frmConStifAngHor : public StiffenerDialog<frmConStifAngHor, clZELM_ConStif
   void readAngleExtents();
   // The angle length the dialog proposes for the picked members.
   double defaultAngleLength(bool imperial) const;
+  // A new connection's opening, once every field is bound: the width and the length proposed from the fields as
+  // they stand (the bound values are the usual ones), and from then on following them. A length proposed longer
+  // takes the default bolt layout along it where the line still has the one of the bound length.
+  void proposePlateAndAngle();
+  // Where the site option puts a bolt through the stiffener, the least width on which the angle laps the plate by
+  // its hole at the angle gap shown (rounded up to the field's precision), and never under the usual width.
+  void writeWidthProposal();
+  // The usual length, longer by what a stiffener proposed wider than the usual width asks of it: that plate holds
+  // the secondary beam's end back, and the angle laps the web as much further again as the end moved along it
+  // (defaultAngleLength's rule). A length the user gave (stored defaults) stays where the plate keeps its width.
+  void writeAngleLengthProposal();
+  double usualWidth_ = 0, usualAngleLength_ = 0;
+  common::ProposedFigure widthProposal_, angleLengthProposal_;
+  int16_t Following = 0;
   // The bolt line along the angle: left edge, spacings and right edge fill the angle's length.
   common::BoltLine boltLine();
   common::BoltLineGates boltLineGates();

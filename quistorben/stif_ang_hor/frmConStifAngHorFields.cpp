@@ -142,6 +142,16 @@ void frmConStifAngHor::cboTypAng_Change() {
   followAngleGap();
 }
 
+// ---- the proposals of the stiffener's width and the angle's length ----
+
+void frmConStifAngHor::followPlateAndAngle() {
+  if (!eventsOn() || Following != 0) return;
+  // Writing the width answers through its own handler: the length follows it once, here.
+  FlagOnExit<int16_t> once(Following, -1, 0);
+  widthProposal_.follow(*txtWidth, [this] { writeWidthProposal(); });
+  angleLengthProposal_.follow(*txtLenAng, [this] { writeAngleLengthProposal(); });
+}
+
 // ---- bolt and hole ----
 
 void frmConStifAngHor::cboBoltDiam_Change() {

@@ -10,6 +10,7 @@
 #include "common/DrawingUnits.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
+#include "common/dialog/FlagOnExit.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -63,19 +64,82 @@ void frmConStifAngHor::readAngleExtents() {
   A_Height = A_vZ + A_vPZ;
 }
 
+namespace {
+
+// 100 mm (4 in) reaches past the stiffener only on a narrow main beam: the secondary beam stops beyond the main
+// flange's edge, and on a wide flange the web bolt of such an angle would stand in the gap with nothing to hold. The
+// angle proposed laps the secondary web (from `webFrom` along it) at least as far as the stiffener, so that the
+// default bolt layout (a quarter of the length at each edge) puts the stiffener bolt on the stiffener and the web
+// bolt on the web.
+double AngleLengthLappingWeb(std::optional<double> webFrom, double least, bool imperial) {
+  if (!webFrom) return least;
+  return std::max(least, common::RoundedUpToStep(2 * *webFrom, imperial ? 0.5 : 10));
+}
+
+}  // namespace
+
 double frmConStifAngHor::defaultAngleLength(bool imperial) const {
-  // 100 mm (4 in) reaches past the stiffener only on a narrow main beam: the secondary beam stops beyond the main
-  // flange's edge, and on a wide flange the web bolt of such an angle would stand in the gap with nothing to hold.
-  // The default angle laps the secondary web at least as far as the stiffener, so that the default bolt layout
-  // (a quarter of the length at each edge) puts the stiffener bolt on the stiffener and the web bolt on the web.
-  const double least = imperial ? 4 : 100;
-  const double step = imperial ? 0.5 : 10;
   // The defaults of the gap rows that the fit and the angle's start read, as the bindings give them.
   const double gap = imperial ? Conn->Web : vb::CInt(Conn->Web);
   const double angleGap = imperial ? kAngleGapIn : kAngleGapMm;
-  const std::optional<double> webFrom = Conn->SecondaryWebAlongAngle(gap, opening_.width, angleGap);
-  if (!webFrom) return least;
-  return std::max(least, common::RoundedUpToStep(2 * *webFrom, step));
+  return AngleLengthLappingWeb(Conn->SecondaryWebAlongAngle(gap, opening_.width, angleGap), imperial ? 4 : 100,
+                               imperial);
+}
+
+void frmConStifAngHor::writeWidthProposal() {
+  double proposed = usualWidth_;
+  if (optBolted->isSelected() || optWeldBeam->isSelected()) {
+    const double least = Conn->LeastWidthForStiffenerBolt(vb::Val(txtAngGap->Text()), vb::Val(txtHoleDiam->Text()),
+                                                          !optRight->isSelected());
+    proposed = std::max(proposed, common::ShownLowerBound(least, uniPrec));
+  }
+  if (proposed == Conn->ctWidStif->NumericValue()) return;
+  Conn->ctWidStif->SetNumericValue(Variant(proposed), uniPrec);
+  Conn->ctWidStif->UserEdited(false);
+}
+
+void frmConStifAngHor::writeAngleLengthProposal() {
+  const double gap = vb::Val(txtGap->Text()), angleGap = vb::Val(txtAngGap->Text());
+  const std::optional<double> webFrom = Conn->SecondaryWebAlongAngle(gap, vb::Val(txtWidth->Text()), angleGap);
+  const std::optional<double> usualWebFrom = Conn->SecondaryWebAlongAngle(gap, usualWidth_, angleGap);
+  double proposed = usualAngleLength_;
+  if (webFrom && usualWebFrom && *webFrom > *usualWebFrom)
+    proposed += AngleLengthLappingWeb(*webFrom - *usualWebFrom, 0, imperial());
+  if (proposed == Conn->ctLenAng->NumericValue()) return;
+  Conn->ctLenAng->SetNumericValue(Variant(proposed), uniPrec);
+  Conn->ctLenAng->UserEdited(false);
+}
+
+void frmConStifAngHor::proposePlateAndAngle() {
+  if (gEditExisting != 0) return;
+  auto& c = *Conn;
+  // Written quietly: the bolt line is laid below as the opening lays it, whatever the events switch says now.
+  const bool wasOn = eventsOn();
+  checked(EventSwitch)->EventsEnabled(false);
+  struct Back {
+    std::shared_ptr<host::ZeLMEventSwitch> gate;
+    bool on;
+    ~Back() { gate->EventsEnabled(on); }
+  } back{EventSwitch, wasOn};
+  usualWidth_ = c.ctWidStif->NumericValue();
+  usualAngleLength_ = c.ctLenAng->NumericValue();
+  Variant first, middle, last;
+  CalcDefaultBoltsSpacing(Variant(usualAngleLength_), first, middle, last);
+  const bool defaultLine = txtRows->Text() == "2" && c.ctDistColEdgeL->NumericValue() == first.toDouble() &&
+                           c.ctDistColEdgeR->NumericValue() == last.toDouble() &&
+                           vb::Val(txtDistColumns->Text()) == middle.toDouble();
+  writeWidthProposal();
+  writeAngleLengthProposal();
+  if (defaultLine && c.ctLenAng->NumericValue() != usualAngleLength_) {
+    CalcDefaultBoltsSpacing(Variant(c.ctLenAng->NumericValue()), first, middle, last);
+    for (const auto& [p, v] : {std::pair{c.ctDistColEdgeL, first}, std::pair{c.ctDistColumns, middle},
+                               std::pair{c.ctDistColEdgeR, last}}) {
+      p->SetNumericValue(v, uniPrec);
+      p->UserEdited(false);
+    }
+  }
+  widthProposal_.proposing(*txtWidth);
+  angleLengthProposal_.proposing(*txtLenAng);
 }
 
 void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
@@ -278,6 +342,7 @@ void frmConStifAngHor::openDialog(bool imperial) {
     checked(EventSwitch)->EventsEnabled(true);
   }
   angleGapShown();
+  proposePlateAndAngle();
 
   showForCommand();
 }

@@ -391,6 +391,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // The angle section changed by the user's hand (its handler calls this with the events on).
   void followAngleGap() {
     angleGap_.follow(*derived().txtAngGap, [this] { writeAngleGapProposal(); });
+    // What T proposes from the gap follows it.
+    if constexpr (requires(T& t) { t.angleGapFollowed(); }) derived().angleGapFollowed();
   }
   // The angle moved to the other side of the secondary web (T's optLeft and optRight): the gap proposed follows.
   void wireAngleGapProposal() {

@@ -242,6 +242,9 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
   double rowExtent();
   double upperEdgeShift();
   void matchBoltCombos();
+
+  // The secondary columns the secondary's end held back (holesClearOfBeamEnd), kept until the line changes otherwise.
+  common::HeldBackBolts heldBackColumns_;
 };
 
 // Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).

@@ -159,7 +159,7 @@ void frmConAngBBW::holesClearOfBeamEnd() {
         c.ctDistColEdgeL->HoldDisplay(false);
         ColEdgeEdited = 0;
       },
-      common::InchesMeasurement(uniPVEX), ColEdgeEdited != 0);
+      common::InchesMeasurement(uniPVEX), ColEdgeEdited != 0, heldBackColumns_);
 }
 
 // On a pair turned in plan the cleat on the acute side is folded acute and each leg leans over the other: the

@@ -284,6 +284,9 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   // that the next activation lays that beam's lines afresh; a listed one clears the flag.
   void settleCleatSections();
   void writeLength(host::ZeLMParamValue& p, double v, bool ruleW);
+
+  // The columns each secondary's end held back (holesClearOfSlaveEnd), kept until the line changes otherwise.
+  common::HeldBackBolts heldBackColumns_[2];
 };
 
 // Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).

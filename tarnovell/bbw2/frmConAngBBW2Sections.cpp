@@ -208,7 +208,7 @@ void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
             nearEdge->FromControl(false);
             *l.memory = 0;
           },
-          common::InchesMeasurement(uniPVEX), *l.memory != 0))
+          common::InchesMeasurement(uniPVEX), *l.memory != 0, heldBackColumns_[first ? 0 : 1]))
     RecountDistToLastCol(beam);
 }
 

@@ -199,6 +199,10 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   common::ProposedFigure offsetProposal_;
   double usualAxisDistance_ = 0;
   common::BoltLineGates gates();
+
+  // The beam columns (web, flange) the beam's end held back (holesClearOfBeamEnd), kept until the line changes
+  // otherwise.
+  common::HeldBackBolts heldBackColumns_[2];
 };
 
 void installBCFDialog();

@@ -280,7 +280,7 @@ void frmConAngBCF::holesClearOfBeamEnd(bool flange) {
         l.first->ControlEdited(false);
         *l.edited = 0;
       },
-      common::InchesMeasurement(uniPVEX), *l.edited != 0);
+      common::InchesMeasurement(uniPVEX), *l.edited != 0, heldBackColumns_[flange ? 1 : 0]);
 }
 
 }  // namespace tarnovell

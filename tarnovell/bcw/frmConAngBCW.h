@@ -209,6 +209,10 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   // Writes an offset or the axis distance of the web cleats as the connection settles it
   // (`common::DerivedLengthAsShown`) and clears its input flag.
   void writeOffset(const ParamPtr& p, double v);
+
+  // The beam columns (web, flange) the beam's end held back (holesClearOfBeamEnd), kept until the line changes
+  // otherwise.
+  common::HeldBackBolts heldBackColumns_[2];
 };
 
 // Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).

@@ -352,7 +352,7 @@ void frmConAngBCW::holesClearOfBeamEnd(bool flange) {
         l.first->InputFlag(false);
         *l.marker = 0;
       },
-      common::InchesMeasurement(uniPVEX), *l.marker != 0);
+      common::InchesMeasurement(uniPVEX), *l.marker != 0, heldBackColumns_[flange ? 1 : 0]);
 }
 
 void frmConAngBCW::beamEndDistance() {

@@ -219,7 +219,15 @@ INSTANTIATE_TEST_SUITE_P(Turned, SameMembersInBothUnits,
                          ::testing::Values(SameMembersCase{"BCW2_Plan10", &tqtest::connection_types::kBCW2,
                                                            {"Plan10", tqtest::Change::Plan, 10}},
                                            SameMembersCase{"BCW2_Plan30", &tqtest::connection_types::kBCW2,
-                                                           {"Plan30", tqtest::Change::Plan, 30}}),
+                                                           {"Plan30", tqtest::Change::Plan, 30}},
+                                           // Each drawing lists its own angles first: an L3X3X1/4 in inches, whose
+                                           // leg needs the angle 2.13 from the web on the acute side, where the
+                                           // width of the main flange's outstand left it lapping the stiffener by
+                                           // less than the stiffener bolt's hole. The width proposed follows it.
+                                           SameMembersCase{"StifAngHor_PlanMinus45", &tqtest::connection_types::kHor,
+                                                           {"PlanMinus45", tqtest::Change::Plan, -45}},
+                                           SameMembersCase{"StifAngHor_Plan45", &tqtest::connection_types::kHor,
+                                                           {"Plan45", tqtest::Change::Plan, 45}}),
                          [](const ::testing::TestParamInfo<SameMembersCase>& info) { return info.param.name; });
 
 }  // namespace defaults_in_both_units

@@ -272,19 +272,30 @@ const VariantCase kStiffenerTurnedInPlan[] = {
      kHorNarrowStiffener, {{"17", 56.57}}},
     {"HorUpdateTurnedMinus45LeastGapWider", "stif_ang_hor.json", "S1", turnedInPlan(-45), kHorUpdate, true, "",
      {{"17", 56.57}, {"9", 99}}},
+    // Through the dialog the stiffener's width proposed follows the gap typed (99 for 57) until a width is typed.
     {"HorCreateTurnedMinus45LongLeg", "stif_ang_hor.json", "S4", turnedInPlan(-45),
      "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 80x8\ndialog set txtAngGap 57\n"
-     "dialog click btnOK", false, kHorNarrowStiffener},
+     "dialog click btnOK", true, ""},
+    {"HorCreateTurnedMinus45LongLegTypedWidth", "stif_ang_hor.json", "S4", turnedInPlan(-45),
+     "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 80x8\ndialog set txtWidth 95\n"
+     "dialog set txtAngGap 57\ndialog click btnOK", false,
+     "Stiffener, Width: allowed 99 .. 32767 to lay the angle on the stiffener beyond the gap that keeps it out of the "
+     "main beam's web, with the hole of its bolt on both (value \"95\")"},
     {"HorCreateTurnedMinus45LongLegWider", "stif_ang_hor.json", "S4", turnedInPlan(-45),
      "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 80x8\ndialog set txtAngGap 57\n"
      "dialog set txtWidth 99\ndialog click btnOK", true, ""},
     // An L 100x10 needs a gap of 71 there, which leaves it no lap on the 90 wide stiffener (the refusal read the
-    // empty range "71 .. 64"): the width that laps it by the hole is named, and typed it builds.
+    // empty range "71 .. 64"): the dialog proposes the width that laps it by the hole (119); a 95 typed is refused
+    // naming that width, and 119 typed builds.
     {"HorCreateTurnedMinus45WidestLeg", "stif_ang_hor.json", "S4", turnedInPlan(-45),
      "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 100x10\ndialog click btnOK",
+     true, ""},
+    {"HorCreateTurnedMinus45WidestLegTypedWidth", "stif_ang_hor.json", "S4", turnedInPlan(-45),
+     "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog set txtWidth 95\ndialog choose cboTypAng L 100x10\n"
+     "dialog click btnOK",
      false,
      "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener beyond the gap that keeps it out of the "
-     "main beam's web, with the hole of its bolt on both (value \"90\")"},
+     "main beam's web, with the hole of its bolt on both (value \"95\")"},
     {"HorCreateTurnedMinus45WidestLegWider", "stif_ang_hor.json", "S4", turnedInPlan(-45),
      "pick MB\npick S4\narun Quistorben1.ConStifAngHorCreate\ndialog choose cboTypAng L 100x10\n"
      "dialog set txtWidth 119\ndialog click btnOK",

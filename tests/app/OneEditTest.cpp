@@ -35,6 +35,7 @@ const Variant kSlope20{"Slope20", Change::Slope, 20};
 const Variant kSlope30{"Slope30", Change::Slope, 30};
 const Variant kPlan30{"Plan30", Change::Plan, 30};
 const Variant kPlan40{"Plan40", Change::Plan, 40};
+const Variant kPlanMinus45{"PlanMinus45", Change::Plan, -45};
 
 struct EditCase {
   std::string name;
@@ -108,6 +109,12 @@ std::vector<EditCase> cases() {
       row(kHor, kSquare, "Length", "dialog set txtLenAng 250"),
       row(kHor, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
       row(kHor, kPlan30, "Section", "dialog choose cboTypAng L 90x9"),
+      // On the acute side a larger angle stands 71 from the web: the stiffener proposed widens with the gap (119),
+      // so that the angle still laps it by the hole of the bolt through both.
+      row(kHor, kPlanMinus45, "Section", "dialog choose cboTypAng L 100x10"),
+      // A width typed is the user's: it stays, and a plate too narrow for that lap is refused with the least width.
+      refusedRow(kHor, kPlanMinus45, "Width", "dialog set txtWidth 60",
+                 "Width: allowed 69 .. 32767 to lay the angle on the stiffener"),
       row(kVert, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kVert, kSquare, "Section", "dialog choose cboTypAng L 80x8"),
       row(kVert, kPlan30, "Section", "dialog choose cboTypAng L 80x8"),
@@ -147,27 +154,41 @@ json sceneFor(const EditCase& c) {
   return scene;
 }
 
+// The dialog played on the row's scene: Create, the actions, OK; the model before and after.
+struct PlayedEdit {
+  tqtest::CheckedRun run;
+  json before, after;
+};
+PlayedEdit playEdits(const SampleType& t, const json& scene, const std::vector<std::string>& edits,
+                     const std::string& tag) {
+  const std::filesystem::path dir = tqtest::processDirectory("tq_one_edit_" + tag + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string actions;
+  for (const std::string& a : edits) actions += a + "\n";
+  actions += std::string("dialog click ") + t.ok + "\n";
+  const std::string script = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
+                             tqtest::createThroughDialog(t, actions) + "dump " + (dir / "after.json").string() +
+                             "\n";
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << script;
+  PlayedEdit p;
+  p.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  if (std::filesystem::exists(dir / "before.json")) p.before = tqtest::readModel(dir / "before.json");
+  if (std::filesystem::exists(dir / "after.json")) p.after = tqtest::readModel(dir / "after.json");
+  std::filesystem::remove_all(dir);
+  return p;
+}
+
 class OneEdit : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
   const EditCase& c = GetParam();
   const SampleType& t = *c.type;
-  const std::filesystem::path dir = tqtest::processDirectory("tq_one_edit_" + c.name + "_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::string actions;
-  for (const std::string& a : c.edit) actions += a + "\n";
-  actions += std::string("dialog click ") + t.ok + "\n";
-  const std::string script = "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
-                             tqtest::createThroughDialog(t, actions) + "dump " + (dir / "after.json").string() +
-                             "\n";
-  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
-  std::ofstream(dir / "script.txt") << script;
-  const tqtest::CheckedRun run =
-      tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  const PlayedEdit p = playEdits(t, sceneFor(c), c.edit, c.name);
+  const tqtest::CheckedRun& run = p.run;
   ASSERT_TRUE(run.checked) << run.out << run.err;
-  const json before = tqtest::readModel(dir / "before.json"), after = tqtest::readModel(dir / "after.json");
-  const tqtest::RowVerdict v = tqtest::judgeRow(run, before, after, false, false);
+  const tqtest::RowVerdict v = tqtest::judgeRow(run, p.before, p.after, false, false);
   EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
   if (v.refused) {
     EXPECT_FALSE(c.mustBuild) << "refused, but a sound build exists for the value\n" << run.out;
@@ -178,8 +199,68 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
       EXPECT_NE(run.out.find("unloaded: the run ended"), std::string::npos) << run.out;
     }
   }
-  std::filesystem::remove_all(dir);
 }
+
+// A gap typed wide, then small again: the bolt columns the wide gap held back on the member's leg (their holes would
+// have been cut across its end) come back as far as they fit, and OK builds the bolts the small gap alone builds,
+// soundly: the count the dialog proposed is not lost to an edit taken back. (The columns come back as the line's
+// count rule lays them, which may place them a millimetre off the section's own proposal.)
+struct GapBackCase {
+  const char* name;
+  const SampleType* type;
+  const char* section;  // chosen first where the dialog's own leg holds one column only: "" none
+  const char* field;
+  const char* wide;
+  const char* small;
+};
+void PrintTo(const GapBackCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<int> boltCounts(const json& model) {
+  std::vector<int> n;
+  for (const json& g : model["boltGroups"]) n.push_back(g.value("count", 0));
+  return n;
+}
+int boltsBuilt(const json& model) {
+  int n = 0;
+  for (int c : boltCounts(model)) n += c;
+  return n;
+}
+
+class GapTypedBack : public ::testing::TestWithParam<GapBackCase> {};
+
+TEST_P(GapTypedBack, BuildsWhatTheSmallGapAloneBuilds) {
+  const GapBackCase& c = GetParam();
+  const EditCase square = row(*c.type, kSquare, "GapBack", "");
+  const auto edits = [&c](std::vector<const char*> gaps) {
+    std::vector<std::string> out;
+    if (*c.section) out.push_back(c.section);
+    for (const char* g : gaps) out.push_back(std::string("dialog set ") + c.field + " " + g);
+    return out;
+  };
+  const PlayedEdit wide = playEdits(*c.type, sceneFor(square), edits({c.wide}), std::string(c.name) + "_wide");
+  const PlayedEdit small = playEdits(*c.type, sceneFor(square), edits({c.small}), std::string(c.name) + "_small");
+  const PlayedEdit back =
+      playEdits(*c.type, sceneFor(square), edits({c.wide, c.small}), std::string(c.name) + "_back");
+  for (const PlayedEdit* p : {&wide, &small, &back}) {
+    ASSERT_TRUE(p->run.checked) << p->run.out << p->run.err;
+    const tqtest::RowVerdict v = tqtest::judgeRow(p->run, p->before, p->after, false, false);
+    EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p->run.out;
+    ASSERT_FALSE(v.refused) << p->run.out;
+  }
+  // The wide gap holds bolts back, or the row shows nothing.
+  ASSERT_LT(boltsBuilt(wide.after), boltsBuilt(small.after));
+  EXPECT_EQ(boltCounts(back.after), boltCounts(small.after)) << back.run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
+                         ::testing::Values(GapBackCase{"BBW", &types::kBBW, "", "txtGap", "20", "2"},
+                                           GapBackCase{"BCW", &types::kBCW, "", "txtGapProf", "20", "2"},
+                                           GapBackCase{"BCF", &types::kBCF, "dialog choose cboFlAng L 90x9",
+                                                       "txtGapProf", "30", "10"},
+                                           GapBackCase{"BBW2", &types::kBBW2,
+                                                       "dialog choose cboFirstProfileType L 90x9",
+                                                       "txtFitFirstUpWebToMain", "30", "5"}),
+                         [](const ::testing::TestParamInfo<GapBackCase>& i) { return i.param.name; });
 
 // BCW2's first beam sloped 20 and 30 degrees, its column legs bolted as the defaults have them: the sloped beam's
 // axis crosses the web face beyond where both beams' ends meet the column (1.64 at 20 degrees), and its top flange

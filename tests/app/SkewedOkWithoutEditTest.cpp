@@ -110,9 +110,6 @@ const Refusal kRefusals[] = {
      "Stiffener, Gap of the angle: allowed 40 .. 32767 to keep the angle out of the main beam's web"},
     {"StifAngHor", Change::Plan, {-45}, "Update",
      "Stiffener, Gap of the angle: allowed 57 .. 32767 to keep the angle out of the main beam's web"},
-    {"StifAngHor", Change::Plan, {-45}, "CreateInch",
-     "Stiffener, Width: allowed 3.58 .. 32767 to lay the angle on the stiffener beyond the gap that keeps it out of "
-     "the main beam's web, with the hole of its bolt on both"},
     {"StifAngHor", Change::Plan, {30}, "Update",
      "Bolts through the secondary web: Edge distance and Bolt spacing must keep the bolts on the angle where it laps "
      "the secondary web, within 112 .. 191"},
