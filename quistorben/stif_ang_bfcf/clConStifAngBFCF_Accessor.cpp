@@ -3,6 +3,7 @@
 #include "common/FailureWords.h"
 #include "quistorben/stif_ang_bfcf/clConStifAngBFCF_Accessor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/BuiltFromPlates.h"
@@ -27,6 +28,7 @@
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
 #include "common/CommandSupport.h"
+#include "common/ValueRanges.h"
 #include "quistorben/commands/drivers.h"
 
 namespace quistorben {
@@ -178,6 +180,19 @@ bool clConStifAngBFCF_Accessor::PreGenerate() {
   const bool upright = squareTo(column->Plane(0), beam->Plane(1));
   if (isTube(code)) {
     // A square or rectangular tube may lie a quarter turn round: its faces are then taken from the other family.
+    // Rolled in between, no face lies square to the column flange: an angle's legs, square to each other, cannot lie
+    // on the column flange and on the beam both (10 degrees over a 50 leg stands 8.7 off the face, or in the wall).
+    const double a = g.AngleBetween(normalOf(column->Plane(0)), normalOf(beam->Plane(1)));
+    const double offQuarterTurn = std::min(a, Pi - a);
+    if (!upright && offQuarterTurn > kAngleTolerance) {
+      const double off = std::min(std::fabs(a - Pi / 2), offQuarterTurn) * 180 / Pi;
+      common::frmErrors::instance()->SendStr(
+          "The beam, a tube, is rolled " + common::MeasuredText(off) +
+          " degrees off square about its axis: the angles lie on its faces only with the tube square or a quarter "
+          "turn round, within " +
+          common::MeasuredText(kAngleTolerance * 180 / Pi) + " degrees.");
+      return false;
+    }
     SquerProfileIsRotate = !upright;
   } else if (!upright) {
     return false;

@@ -159,15 +159,53 @@ clZELM_ConStifAngBFCF::BoltLayout clZELM_ConStifAngBFCF::StoredBoltLayout() cons
   return l;
 }
 
-double clZELM_ConStifAngBFCF::BeamHoleDiameter() const {
-  if (!BoltBeam || !ctcboBoltDiamF) return 0;
+namespace {
+
+// The holes a bolt set is built with for the diameter `diameter` names, as the host gives them (0 while the set is
+// not known: the centres alone are bounded then).
+double HoleDiameterOf(const std::shared_ptr<host::ZeLMBoltDefinition>& bolt, const BFCFParamPtr& diameter) {
+  if (!bolt || !diameter) return 0;
   try {
-    return BoltBeam->HoleDiameter(ctcboBoltDiamF->NumericValue(), common::DrawingInInches() ? 0 : 1);
+    return bolt->HoleDiameter(diameter->NumericValue(), common::DrawingInInches() ? 0 : 1);
   } catch (const com::ComError&) {
-    // A bolt set the host does not know yet has no hole: the centres alone are bounded.
     com::Err().Clear();
     return 0;
   }
+}
+
+}  // namespace
+
+double clZELM_ConStifAngBFCF::BeamHoleDiameter() const { return HoleDiameterOf(BoltBeam, ctcboBoltDiamF); }
+
+double clZELM_ConStifAngBFCF::ColumnHoleDiameter() const { return HoleDiameterOf(BoltCol, ctcboBoltDiam); }
+
+double clZELM_ConStifAngBFCF::columnRootRadius() const {
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByMember(MasterID);
+  return cat->RootRadius() * cat->ScaleFactor();
+}
+
+std::optional<std::string> clZELM_ConStifAngBFCF::RefusedAngleGap(const std::string& gapText, double columnEnd,
+                                                                   bool columnBolts) const {
+  int32_t column = MasterID;
+  if (column == 0 || !checked(gMacroEnv)->IsValidId(column)) return std::nullopt;
+  // The angles stand on the column flange beside its web: nearer the web than the root radius, their ends lie in the
+  // fillet between web and flange.
+  const double least = columnRootRadius();
+  // The column bolts go through the flange: the gap leaves room on it for the end distance and half a hole (the
+  // hole wholly on the angle too). An end distance no gap makes room for is the end distance's fault, which the
+  // check of the bolt line names.
+  const double hole = ColumnHoleDiameter();
+  const double most = columnFlangeOutstand() - std::max(columnEnd, hole / 2) - hole / 2;
+  const bool bounded = columnBolts && most >= least;
+  const double gap = vb::Val(gapText);
+  if (gap >= least - 1e-9 && (!bounded || gap <= most + 1e-9)) return std::nullopt;
+  const common::ValueRange range{"Gap", common::ValueRule::Number, least,
+                                 bounded ? most : stiffener_values::kFieldMax};
+  const std::string line = common::AllowedRangeText(range, common::DisplayDecimals()) +
+                           (gap < least ? " to keep the angles off the column's root fillet"
+                                        : " to keep the column bolts' holes on the column's flange");
+  return common::PlacedRefusal("Angle", line, gapText);
 }
 
 std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLayout& layout) const {
@@ -195,11 +233,18 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
                                      common::MeasuredText(beam->first) +
                                      " off the column flange's face: choose an angle with a longer leg",
                                  layout.section);
+  if (auto refusal = RefusedAngleGap(layout.angleGap, vb::Val(layout.columnEnd), layout.columnBolts)) return refusal;
   // A bolt off the angle holds nothing: built, it would stand beside the connection in the column or the beam alone.
   if (!layout.columnBolts && !layout.beamBolts) return std::nullopt;
   std::vector<stiffener_values::BoltLineExtent> lines;
   if (layout.columnBolts) {
     lines.push_back({"Column bolt along the angle", "angle", vb::Val(layout.columnEnd), {}, length});
+    // Along the angle the column bolt must also find the column's flange, its hole within the flange's edge.
+    int32_t column = MasterID;
+    if (column != 0 && env.IsValidId(column))
+      lines.push_back({"Column bolt along the angle", "angle where it lies on the column's flange",
+                       vb::Val(layout.columnEnd), {},
+                       std::min(length, columnFlangeOutstand() - vb::Val(layout.angleGap)), 0, ColumnHoleDiameter()});
     if (width > 0) lines.push_back({"Column bolt across the leg", "leg", vb::Val(layout.columnArm), {}, width});
   }
   if (layout.beamBolts) {

@@ -120,6 +120,14 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
   // The diameter of the holes the beam bolts are built with, as the host gives it for their bolt set (0 while the
   // set is not known).
   double BeamHoleDiameter() const;
+  // The same for the column bolts.
+  double ColumnHoleDiameter() const;
+  // The angle gap (the field's text) that puts the angles in the column's root fillet, or, with column bolts
+  // `columnEnd` from the angles' end, their holes past the flange's edge: the refusal line with the range of gaps
+  // that clear both; nothing when it does.
+  std::optional<std::string> RefusedAngleGap(const std::string& gapText, double columnEnd, bool columnBolts) const;
+  // The root radius of the column's section, model units.
+  double columnRootRadius() const;
   // Run by Match properties with the picked connection once its values are shown: the dialog binds its bolt
   // combos to that connection's bolt sets (the class knows no dialog).
   std::function<void(int32_t)> matchPropertiesRebind;

@@ -1,6 +1,7 @@
 // The angle builder: one column face and one beam face chosen by the position and location types, the line where
 // they meet, and a rolled angle laid along it (or an angle folded from plate); the rolled angle's heel is put on the
 // insertion line. Also the plane and vector helpers the builder and the bolting use.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -110,6 +111,19 @@ int32_t clZELM_ConStifAngBFCF::CreateCleat(int32_t IDM, int32_t IDS, const std::
     const Plane4 mainPlane1 = mainG->Plane(1);
     Offset = geom->AngleBetween(normalOf(mainPlane1), v) > Pi / 2 ? -std::fabs(Offset) : std::fabs(Offset);
     movePointByVector(P, normalOf(mainPlane1), Offset);
+    // A beam rolled a hair off square (within the members' tolerance): its face under the beam leg is not square to
+    // the column flange, and the leg, square to the column leg, would reach into the beam towards its far edge (0.44
+    // over a 50 leg at half a degree). The angle moves along the column flange until that edge rests on the face.
+    const Vector3 intoBeam = fromTo(P, m);
+    const Vector3 D = unitOf(dotOf(intoBeam, N1) < 0 ? negated(N1) : N1);
+    const double inside = distanceTo(plane2, m) < 0 ? -1 : 1;  // the sign of a point inside the beam
+    Point3 far = P;
+    movePointByVector(far, D, cat->Height() * cat->ScaleFactor());
+    const double depth = std::max(0.0, std::max(inside * distanceTo(plane2, far), inside * distanceTo(plane2, P)));
+    Vector3 U = unitOf(crossOf(V, D));
+    const double out = -inside * dotOf(U, unitOf(normalOf(plane2)));
+    if (out < 0) U = negated(U);
+    if (depth > 1e-9 && std::fabs(out) > 1e-9) movePointByVector(P, U, depth / std::fabs(out));
     id = struct_->CreateProfilePart(CleatName, P, N1, V, CleatL1, 0, Matirial, PartIndex);
     MoveProfileToVpyVpz(id);
   }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "common/dialog/ProposedFigure.h"
 #include "platform/com/Variant.h"
 #include "quistorben/stif_ang_bfcf/clConStifAngBFCF_Accessor.h"
 #include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
@@ -85,7 +86,14 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // + beam gap).
   double AngleRemainder();
 
+  // The column bolts' end distance a new connection proposes: the usual one (the field's default, or the stored
+  // defaults'), or where its hole would pass the column flange's edge beyond the angle gap, the middle of what the
+  // flange leaves beside the angle, never nearer the angle's end than half a hole.
+  void writeColumnEndProposal();
+
   // ---- private state, open for the tests ----
+  double usualColumnEnd_ = 0;
+  common::ProposedFigure columnEndProposal_;
   uint8_t LastEditedVertDist = 0;  // 1 the arm distance, 2 the end distance was typed into last, 0 neither
   int16_t flagLimitUpdate = 0;     // raised while a gap-pair handler rewrites the other field
 

@@ -1,7 +1,10 @@
 // The bolt-distance rules while the user edits: the leg limits of the angle section by site option, the gap pair
 // (angle gap and column-leg end distance together below the column flange's outstand) and the chain of beam-leg
 // distances (end distance, first-to-second distance and arm distance share what the angle length leaves free).
+#include <algorithm>
 #include <vector>
+
+#include "common/ValueRanges.h"
 
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMParamValue.h"
@@ -75,15 +78,15 @@ void frmConStifAngBFCF::SetBoltDistanceLimits(uint8_t& code) {
   const bool columnBolted = code == 1 || code == 3;
   rn([&] {
     if (beamBolted)
-      c->cttxtBoltDistBeam->UpperBound(Variant(height), 0, -1);
+      fieldBounds.upper(*c->cttxtBoltDistBeam, height, false);
     else
-      c->cttxtBoltDistBeam->ClearUpperBound();
+      fieldBounds.clearUpper(*c->cttxtBoltDistBeam);
   });
   rn([&] {
     if (columnBolted)
-      c->cttxtBoltDistAngArm->UpperBound(Variant(width), 0, -1);
+      fieldBounds.upper(*c->cttxtBoltDistAngArm, width, false);
     else
-      c->cttxtBoltDistAngArm->ClearUpperBound();
+      fieldBounds.clearUpper(*c->cttxtBoltDistAngArm);
   });
 }
 
@@ -100,8 +103,21 @@ void frmConStifAngBFCF::txtAngGap_Change() {
   clZELM_ConStifAngBFCF& c = *checked(Conn);
   c.cttxtAngGap->Changed(true);
   const double limit = ColumnOutstand() - c.cttxtAngGap->NumericValue();
-  c.cttxtBoltDistAngEnd->UpperBound(Variant(limit), 0, -1);
+  fieldBounds.upper(*c.cttxtBoltDistAngEnd, limit, false);
+  // The end distance the dialog proposed follows the gap, so its bolt stays on the flange.
+  columnEndProposal_.follow(*txtBoltDistAngEnd, [this] { writeColumnEndProposal(); });
   rewrite(*txtBoltDistAngEnd);
+}
+
+void frmConStifAngBFCF::writeColumnEndProposal() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const double hole = c.ColumnHoleDiameter();
+  const double room = ColumnOutstand() - c.cttxtAngGap->NumericValue();
+  double proposed = usualColumnEnd_;
+  if (proposed + hole / 2 > room + 1e-9 || proposed < hole / 2 - 1e-9)
+    proposed = std::max(vb::Round(room / 2, uniPrec), common::ShownLowerBound(hole / 2, uniPrec));
+  if (proposed != c.cttxtBoltDistAngEnd->NumericValue())
+    c.cttxtBoltDistAngEnd->SetNumericValue(Variant(proposed), uniPrec);
 }
 
 void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {
@@ -110,7 +126,7 @@ void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {
   clZELM_ConStifAngBFCF& c = *checked(Conn);
   c.cttxtBoltDistAngEnd->Changed(true);
   const double limit = ColumnOutstand() - c.cttxtBoltDistAngEnd->NumericValue();
-  c.cttxtAngGap->UpperBound(Variant(limit), 0, -1);
+  fieldBounds.upper(*c.cttxtAngGap, limit, false);
   rewrite(*txtAngGap);
 }
 

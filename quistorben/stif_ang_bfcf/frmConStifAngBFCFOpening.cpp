@@ -115,8 +115,8 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   const double colR = acc.ColR;
   using namespace binding_defaults;
   const auto text = [](host::ZeLMParamValue& p) { p.ValueType(8); };
-  const auto atLeast = [](Variant min, int16_t inclusive) {
-    return [min, inclusive](host::ZeLMParamValue& p) { p.LowerBound(min, inclusive, -1); };
+  const auto atLeast = [this](Variant min, int16_t inclusive) {
+    return [this, min, inclusive](host::ZeLMParamValue& p) { fieldBounds.lower(p, min.toDouble(), inclusive != 0); };
   };
   const auto atLeastZero = atLeast(I(0), 0);
   const auto weldType = [structure](forms::ComboBox* combo) {
@@ -137,7 +137,8 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
        }},
       {2, "chkUpperAng", both(T), false, text},
       {3, "chkLowerAng", both(T), false, text},
-      {4, "txtAngGap", byUnit(Variant(vb::CInt(flangeWeb)), Variant(flangeWeb)), true, atLeast(Variant(colR), 0)},
+      // A gap of the root radius sets the angles' ends where the fillet ends: they touch it, which is sound.
+      {4, "txtAngGap", byUnit(Variant(vb::CInt(flangeWeb)), Variant(flangeWeb)), true, atLeast(Variant(colR), -1)},
       {5, "cboTypAng", both(empty), false, text},
       {6, "txtLenAng",
        [flangeWeb](bool imp) {
@@ -261,6 +262,12 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   {
     uint8_t code = 0;
     SetBoltDistanceLimits(code);
+  }
+  // A new connection's column bolts: the end distance bound shows the dialog's proposal, which follows the gap.
+  if (gEditExisting == 0) {
+    usualColumnEnd_ = c.cttxtBoltDistAngEnd->NumericValue();
+    writeColumnEndProposal();
+    columnEndProposal_.proposing(*txtBoltDistAngEnd);
   }
   checked(EventSwitch)->EventsEnabled(true);
 

@@ -139,9 +139,9 @@ void frmConStifAngBFCF::cboTypAng_Change() {
     beamLimit = cat->Height() * cat->ScaleFactor();
     legLimit = cat->Width() * cat->ScaleFactor();
   }
-  c.cttxtBoltDistBeam->UpperBound(com::Variant(beamLimit), 0, -1);
+  fieldBounds.upper(*c.cttxtBoltDistBeam, beamLimit, false);
   rewrite(*txtBoltDistBeam);
-  c.cttxtBoltDistAngArm->UpperBound(com::Variant(legLimit), 0, -1);
+  fieldBounds.upper(*c.cttxtBoltDistAngArm, legLimit, false);
   rewrite(*txtBoltDistAngArm);
   uint8_t code = 0;
   SetBoltDistanceLimits(code);

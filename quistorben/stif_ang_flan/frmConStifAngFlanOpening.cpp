@@ -73,8 +73,8 @@ void frmConStifAngFlan::openDialog(bool imperial) {
 
   using namespace binding_defaults;
   const auto text = [&c](int32_t id) { return [&c, id] { c.parameter(id)->ValueType(8); }; };
-  const auto atLeastZero = [&c](int32_t id, int16_t inclusive) {
-    return [&c, id, inclusive] { c.parameter(id)->LowerBound(Variant(int16_t{0}), inclusive, -1); };
+  const auto atLeastZero = [this, &c](int32_t id, int16_t inclusive) {
+    return [this, &c, id, inclusive] { fieldBounds.lower(*c.parameter(id), 0, inclusive != 0); };
   };
   Variant first, middle, last;  // the default web columns over LegDist(2)
   // The flange bolt's place along the angle: the span from the angle's end to the main flange's edge, halved.
@@ -83,7 +83,7 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   const StifAngFlanBinding rows[] = {
       {3, "cboTypAng", both(Variant(std::string())), false, "***", text(3)},
       {1, "cboMaterial", both(I(0)), false, "", text(1)},
-      {2, "txtLenAng", byUnit(I(200), I(8)), true, "", [&c] { c.ctLenAng->LowerBound(Variant(int16_t{0}), 0, -1); }},
+      {2, "txtLenAng", byUnit(I(200), I(8)), true, "", [this, &c] { fieldBounds.lower(*c.ctLenAng, 0, false); }},
       {4, "txtGap", computed([this] { return Web; }), true, "", nullptr},
       {5, "txtAngGap", byUnit(I(10), Variant(0.4)), true, "", atLeastZero(5, -1)},
       {6, "optLeft", both(Variant(true)), false, "***", text(6)},

@@ -147,8 +147,8 @@ void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
   auto& c = *Conn;
   using namespace binding_defaults;
   const auto text = [&c](StifParamPtr C::*p) { return [&c, p](bool) { (c.*p)->ValueType(8); }; };
-  const auto atLeastZero = [&c](StifParamPtr C::*p, int16_t inclusive) {
-    return [&c, p, inclusive](bool) { (c.*p)->LowerBound(Variant(int16_t{0}), inclusive, -1); };
+  const auto atLeastZero = [this, &c](StifParamPtr C::*p, int16_t inclusive) {
+    return [this, &c, p, inclusive](bool) { fieldBounds.lower(*(c.*p), 0, inclusive != 0); };
   };
   const OpeningValues& v = opening_;
 
@@ -161,8 +161,8 @@ void frmConStifAngHor::bindParameters(bool imperial, int from, int to) {
       {6, &C::ctWelded, "optWelded", both(Variant(false)), false, 0, 0, nullptr, text(&C::ctWelded)},
       {7, &C::ctBolted, "optBolted", both(Variant(true)), false, 0, 0, nullptr, text(&C::ctBolted)},
       {8, &C::ctLenStif, "txtLenStif", both(Variant(v.clearLength)), true, -1, -1, nullptr,
-       [&c](bool) {
-         c.ctLenStif->LowerBound(Variant(int16_t{0}), 0, -1);
+       [this, &c](bool) {
+         fieldBounds.lower(*c.ctLenStif, 0, false);
          c.ctLenStif->AuxFlag(0);
        }},
       {9, &C::ctWidStif, "txtWidth", both(Variant(v.width)), true, -1, -1, nullptr, atLeastZero(&C::ctWidStif, 0)},

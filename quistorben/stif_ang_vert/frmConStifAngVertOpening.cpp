@@ -122,8 +122,8 @@ void frmConStifAngVert::openDialog(bool imperial) {
   using V = clZELM_ConStifAngVert;
   using namespace binding_defaults;
   const auto text = [&c](VertParamPtr V::*p) { return [&c, p] { (c.*p)->ValueType(8); }; };
-  const auto atLeastZero = [&c](VertParamPtr V::*p, int16_t inclusive) {
-    return [&c, p, inclusive] { (c.*p)->LowerBound(Variant(int16_t{0}), inclusive, -1); };
+  const auto atLeastZero = [this, &c](VertParamPtr V::*p, int16_t inclusive) {
+    return [this, &c, p, inclusive] { fieldBounds.lower(*(c.*p), 0, inclusive != 0); };
   };
   const auto number = [&c](VertParamPtr V::*p) { return (c.*p)->NumericValue(); };
   const auto L = VertKind::Length;

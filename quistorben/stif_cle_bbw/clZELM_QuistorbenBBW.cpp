@@ -193,23 +193,32 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
               " on this turn: weld the stiffener to the secondary beam",
           layout.columnEdge);
     lines.push_back({"Bolt column", "secondary beam's web", vb::Val(layout.columnEdge), {}, reach, 0, hole});
-    // Turned far, a chamfer (its legs along the plate as long as the field) reaches the column: there the plate's
-    // material starts that much lower than the chamfer's end at the outer edge, and the rows' holes must clear the
-    // cut's 45-degree edge (their centres the radius times the root of two below it). The chamfer as built: a stored
-    // one below the least across the turn is raised to it before the generation.
-    const double chamfer = std::max(
-        vb::Val(layout.chamfer),
-        ChamferMinimum(struct_->MemberScaleFactor(IDmaster) * struct_->MemberCornerSize(IDmaster)));
-    const double cut = vb::Val(layout.columnEdge) + chamfer - vb::Val(layout.width);
-    if (cut > 0 && !layout.chamfer.empty()) {
-      const auto [top, bottom] = RowBandInsetFromPlateEnds(vb::Val(layout.length), layout.oneFlange);
-      const double slack = hole / 2 * (std::sqrt(2.0) - 1);
-      lines.push_back({"Bolt rows", "stiffener beside its chamfers", vb::Val(layout.rowEdge),
-                       stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows),
-                       HSP + bottom - cut - slack, cut - top + slack, hole});
-    }
+    if (auto band = RowsBesideChamfers(layout)) lines.push_back(*band);
   }
   return stiffener_values::RefusedBoltLines(lines);
+}
+
+std::optional<stiffener_values::BoltLineExtent> clZELM_QuistorbenBBW::RowsBesideChamfers(const BoltLayout& layout) {
+  if (!MasterPart || !SlavePart || layout.chamfer.empty()) return std::nullopt;
+  // Turned far, a chamfer (its legs along the plate as long as the field) reaches the column: there the plate's
+  // material starts that much lower than the chamfer's end at the outer edge, and the rows' holes must clear the
+  // cut's 45-degree edge (their centres the radius times the root of two below it). The chamfer as built: a stored
+  // one below the least across the turn is raised to it before the generation.
+  const double hole = checked(ctHoleDiam)->NumericValue();
+  const double chamfer =
+      std::max(vb::Val(layout.chamfer),
+               ChamferMinimum(struct_->MemberScaleFactor(IDmaster) * struct_->MemberCornerSize(IDmaster)));
+  const double cut = vb::Val(layout.columnEdge) + chamfer - vb::Val(layout.width);
+  if (!(cut > 0)) return std::nullopt;
+  const auto [top, bottom] = RowBandInsetFromPlateEnds(vb::Val(layout.length), layout.oneFlange);
+  const double slack = hole / 2 * (std::sqrt(2.0) - 1);
+  return stiffener_values::BoltLineExtent{"Bolt rows",
+                                          "stiffener beside its chamfers",
+                                          vb::Val(layout.rowEdge),
+                                          stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows),
+                                          HSP + bottom - cut - slack,
+                                          cut - top + slack,
+                                          hole};
 }
 
 std::pair<double, double> clZELM_QuistorbenBBW::RowBandInsetFromPlateEnds(double length, bool oneFlange) {

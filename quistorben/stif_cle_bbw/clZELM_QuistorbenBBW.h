@@ -137,6 +137,10 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // bolt built lies on it (one exactly on its edge does). The rows' height is worked out from the members as the
   // generator does (`CalcHSP`), once the members are bound; before that only the column is judged.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
+  // Where a chamfer reaches the bolt column (a secondary beam turned far), the line of rows beside the chamfers: the
+  // rows' holes between the two cuts' edges (`from` .. `extent` from the top of the rows' height). Nothing where no
+  // chamfer reaches the column, or before the members are bound.
+  std::optional<stiffener_values::BoltLineExtent> RowsBesideChamfers(const BoltLayout& layout);
   // The fields the cope and the stiffener's extent read (the dialog's text boxes or the stored set): the five gaps,
   // the stiffener's width and length, and whether it hangs from one flange.
   struct CopeFields {

@@ -185,9 +185,7 @@ void frmQuistorbenBBW::btnMatchProp_Click() {
 
 // ---- the type's row ----
 
-std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
-  // The chamfer's bound is the field's own (the host refuses a chamfer below it as well, but without a word of why).
-  if (auto refusal = clZELM_QuistorbenBBW::RefusedChamfer(txtCham->Text(), chamferBound_)) return refusal;
+clZELM_QuistorbenBBW::BoltLayout frmQuistorbenBBW::shownBoltLayout() {
   clZELM_QuistorbenBBW::BoltLayout l;
   l.bolted = optBolted->isSelected();
   l.rowEdge = txtRowEdgeT->Text();
@@ -198,7 +196,13 @@ std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
   l.chamfer = txtCham->Text();
   l.length = txtLength->Text();
   l.oneFlange = optOneFlan->isSelected();
-  auto refusal = com::checked(Conn)->RefusedBoltLayout(l);
+  return l;
+}
+
+std::optional<std::string> frmQuistorbenBBW::refusedBoltLayout() {
+  // The chamfer's bound is the field's own (the host refuses a chamfer below it as well, but without a word of why).
+  if (auto refusal = clZELM_QuistorbenBBW::RefusedChamfer(txtCham->Text(), chamferBound_)) return refusal;
+  auto refusal = com::checked(Conn)->RefusedBoltLayout(shownBoltLayout());
   if (refusal) return refusal;
   clZELM_QuistorbenBBW::CopeFields c;
   c.gap1 = txtGap1->Text();

@@ -59,6 +59,12 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   // Apply and OK: bolts that would lie off the stiffener, or a cope that would leave a flange of the secondary beam
   // in the stiffener's way, as the fields show them (the connection class judges).
   std::optional<std::string> refusedBoltLayout();
+  // The bolts as the fields show them, for the connection class's checks.
+  clZELM_QuistorbenBBW::BoltLayout shownBoltLayout();
+  // The rows proposed for a new connection (first edge, spacing of two rows, last edge on a height `height`) moved
+  // into the band the chamfers leave where they reach the bolt column; where that band holds no two rows, the
+  // command line says so.
+  void keepRowsBesideChamfers(double height, double& first, double& spacing, double& last);
   void ApplyModification();
   // The one of the four stiffener pictures that fits the double-sided and flange options.
   void ShowStiffenerPicture();

@@ -2,11 +2,14 @@
 // row edges (the field edited last and the one before it keep their values, the third takes the rest), the row
 // count following the spacing list by one distance at a time, the column edges summing to the stiffener zone, the
 // hole under the bolt. Every handler gives its guards back on every way out, also when a host call fails.
+#include <algorithm>
 #include <string>
 
 #include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
+#include "common/ValueRanges.h"
 #include "common/dialog/FlagOnExit.h"
+#include "common/frmErrors.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMParamValue.h"
 #include "platform/com/ComError.h"
@@ -58,6 +61,7 @@ void frmQuistorbenBBW::DistributeBoltRows(int16_t useDefaults) {
       B = (H - S) / 2;
     }
     haveT = haveB = true;
+    rn([&] { keepRowsBesideChamfers(H, T, S, B); });
     rn([&] { c.ctDistRows->SetNumericValue(Variant(S), uniPrec); });
     FlagOnExit<int16_t> quiet(flagNoChange, 0, -1);
     rn([&] { c.ctDistRows->UserEdited(false); });
@@ -109,6 +113,28 @@ void frmQuistorbenBBW::DistributeBoltRows(int16_t useDefaults) {
     rn([&] { c.ctDistRowEdgeB->SetNumericValue(Variant(B), edgePrec); });
     rn([&] { c.ctDistRowEdgeB->UserEdited(false); });
   }
+}
+
+void frmQuistorbenBBW::keepRowsBesideChamfers(double height, double& first, double& spacing, double& last) {
+  clZELM_QuistorbenBBW& c = *checked(Conn);
+  if (!optBolted->isSelected()) return;
+  const auto band = c.RowsBesideChamfers(shownBoltLayout());
+  if (!band) return;
+  // The rows' centres: their holes between the two cuts.
+  const double from = band->from + band->hole / 2, to = band->extent - band->hole / 2;
+  if (first >= from - 1e-9 && first + spacing <= to + 1e-9) return;
+  // Two rows at least a hole apart, spread over the band and centred in it.
+  const double room = common::ShownUpperBound(to - from, uniPrec);
+  if (room < band->hole - 1e-9) {
+    common::frmErrors::instance()->SendStr(
+        "Bolt rows: beside its chamfers the stiffener has room for the rows' centres over " +
+        common::MeasuredText(std::max(0.0, to - from)) + " only on this turn, less than the hole's diameter " +
+        common::MeasuredText(band->hole) + " two rows stand apart: give it one row, or weld it to the secondary beam");
+    return;
+  }
+  first = common::ShownLowerBound(from + (to - from - room) / 2, edgePrec);
+  spacing = std::min(room, common::ShownUpperBound(to - first, uniPrec));
+  last = height - first - spacing;
 }
 
 void frmQuistorbenBBW::noteEdited(uint8_t code) {

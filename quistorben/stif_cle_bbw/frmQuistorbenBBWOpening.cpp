@@ -85,8 +85,8 @@ void frmQuistorbenBBW::bindRows(bool imperial, int from, int to) {
   };
   const auto web = [&c] { return c.Web; };
   const auto text = [&c](StifParam C::*p) { return [&c, p] { (c.*p)->ValueType(8); }; };
-  const auto atLeastZero = [&c](StifParam C::*p) {
-    return [&c, p] { (c.*p)->LowerBound(Variant(int16_t{0}), -1, -1); };
+  const auto atLeastZero = [this, &c](StifParam C::*p) {
+    return [this, &c, p] { fieldBounds.lower(*(c.*p), 0, true); };
   };
   // Precisions: metric lengths unrounded (−1) but where a row says otherwise; imperial `uniPrec` on every length.
   const auto lengthPrec = [this](int16_t metric) {
@@ -111,7 +111,7 @@ void frmQuistorbenBBW::bindRows(bool imperial, int from, int to) {
        Shown::Length, -1, -1, [this](bool imp) { return imp ? uniPrecTh : int16_t{-1}; }, nullptr},
       {9, &C::ctChamStif, "txtCham", [this](bool) { return Variant(chamferDefault_); }, Shown::Length, 0, 0,
        [this](bool) { return uniPrec; },
-       [this, &c] { c.ctChamStif->LowerBound(Variant(chamferBound_), -1, -1); }},
+       [this, &c] { fieldBounds.lower(*c.ctChamStif, chamferBound_, true); }},
       {10, &C::ctGapProf, "txtGap", gap(web, web), Shown::Length, -1, -1, lengthPrec(-1), nullptr},
       {11, &C::ctGap1, "txtGap1", gap(web, web), Shown::Length, -1, -1, lengthPrec(-1), nullptr},
       {12, &C::ctGap2, "txtGap2", copeGap([&c] { return c.MinDefGap2; }), Shown::Length, -1, -1, lengthPrec(-1),

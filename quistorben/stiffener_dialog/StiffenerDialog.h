@@ -29,6 +29,7 @@
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/DialogOpening.h"
+#include "common/dialog/FieldBounds.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/dialog/GenerateFromDialog.h"
@@ -76,6 +77,8 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   std::shared_ptr<host::ZeLMTemplateService> TemplateServ;
   int16_t DefNewPending = 0;
   int16_t LayoutDone = 0;
+  // The bounds the dialog sets on its fields, set through here so that Apply and OK name the one a value passes.
+  common::FieldBounds fieldBounds;
 
   bool imperial() const { return common::InchesMeasurement(uniPVEX); }
 
@@ -448,7 +451,30 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   // `refusedBoltLayout()`, its connection class's check fed from the text boxes. True when every field can be built;
   // a refused Apply or OK leaves the dialog open with the user's values (`common::GenerateIfAllowed`).
   bool fieldsBuildable() {
-    return common::FieldsAllowed(*this, fieldRows()) && holesAllowed() && !boltLayoutRefused();
+    return common::FieldsAllowed(*this, fieldRows()) && holesAllowed() && !boltLayoutRefused() && boundsAllowed();
+  }
+  // Last, the bounds the dialog set on its fields (`fieldBounds`): the host's validation would refuse a value past
+  // one with a bare "Incorrect data" and nothing built; refused here, the words name the field and its bound.
+  bool boundsAllowed() {
+    C& c = *com::checked(Conn);
+    try {
+      for (const auto& row : C::valueRanges()) {
+        const auto& p = c.*(row.value);
+        if (!p || p->IsValid(-1)) continue;
+        const auto* box = dynamic_cast<const forms::TextBox*>(this->findControl(row.control));
+        const std::string text = box ? box->Text() : p->Text().toString();
+        // The value as the field shows it, as OK would take it.
+        p->FromControl(true);
+        const std::string line = fieldBounds.refused(*p, row.range.caption, p->NumericValue())
+                                     .value_or(std::string(row.range.caption) + ": outside its field's bounds");
+        common::PrintIncorrectData(common::PlacedRefusal(row.place, line, text));
+        return false;
+      }
+    } catch (...) {
+      common::ReportFailure(com::ComError::fromException(std::current_exception()), this->shared_from_this());
+      return false;
+    }
+    return true;
   }
   bool holesAllowed() {
     if constexpr (requires { C::holes(); }) {
@@ -604,6 +630,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
 
   // Life cycle pieces the dialog's own events call.
   void initializeFrame() {
+    fieldBounds.clear();
     common::OpenAtStoredPosition(*this, Translator, "Quistorben", formName_);
     com::ResumeNext rn;
     rn.get(this->EventSwitch, [] { return com::checked(gMacroEnv)->NewEventSwitch(); });

@@ -373,6 +373,9 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   };
   constexpr const char* kSecondary = "Holes/Bolts secondary beam";
   constexpr const char* kMain = "Holes/Bolts main beam";
+  // The columns' captions whole, for the checks that take them so.
+  constexpr const char* kSecondaryColumns = "Holes/Bolts secondary beam, columns";
+  constexpr const char* kMainColumns = "Holes/Bolts main beam, columns";
   constexpr const com::Variant* kParsed = nullptr;
   // A plate folded on a pair turned in plan: the secondary legs' columns are one line through both cleats, measured
   // from one heel (common::AcuteFold).
@@ -396,11 +399,11 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   // nearer heel).
   if (layout.secondaryBolted)
     if (auto r = common::RefusedUnderFoldedLeg(
-            kSecondary, "columns", common::ValOfText(layout.colEdge),
+            kSecondaryColumns, common::ValOfText(layout.colEdge),
             common::FoldedLegOverhang(fold.opening, across.main, thickness) + fold.ahead, layout.hole))
       return r;
   if (layout.mainBolted)
-    return common::RefusedUnderFoldedLeg(kMain, "columns", common::ValOfText(layout.colEdgeM),
+    return common::RefusedUnderFoldedLeg(kMainColumns, common::ValOfText(layout.colEdgeM),
                                          common::FoldedLegOverhang(fold.opening, across.secondary, thickness),
                                          layout.holeM);
   return std::nullopt;

@@ -174,6 +174,21 @@ const VariantCase kBeamMovedAlongTheColumn[] = {
 INSTANTIATE_TEST_SUITE_P(BeamMovedAlongTheColumn, MembersNotSquare, ::testing::ValuesIn(kBeamMovedAlongTheColumn),
                          [](const auto& info) { return info.param.name; });
 
+// The top-and-seat angles on a tube beam rolled about its axis. Square or a quarter turn round, a face of the tube
+// lies square to the column flange and the angles' legs lie on both; rolled in between none does, and an angle's
+// legs, square to each other, would stand off the beam or in its wall (8.7 over a 50 leg at 10 degrees).
+const std::string kBFCFCreateOnTube = "pick C2\npick T1\ndialog click btnOK\nrun Quistorben1.ConStifAngBFCFCreate";
+const std::string kTubeRolled10 = "The beam, a tube, is rolled 10 degrees off square about its axis: the angles lie on "
+                                  "its faces only with the tube square or a quarter turn round, within 0.57 degrees.";
+const VariantCase kTubeRolled[] = {
+    {"BFCFTubeRolled10", "stif_ang_bfcf.json", "T1", rolled(10), kBFCFCreateOnTube, false, kTubeRolled10},
+    {"BFCFTubeRolled80", "stif_ang_bfcf.json", "T1", rolled(80), kBFCFCreateOnTube, false, kTubeRolled10},
+    {"BFCFTubeRolledMinus90", "stif_ang_bfcf.json", "T1", rolled(-90), kBFCFCreateOnTube, true, ""},
+    {"BFCFTubeRolledHalfADegree", "stif_ang_bfcf.json", "T1", rolled(0.5), kBFCFCreateOnTube, true, ""},
+};
+INSTANTIATE_TEST_SUITE_P(TubeRolled, MembersNotSquare, ::testing::ValuesIn(kTubeRolled),
+                         [](const auto& info) { return info.param.name; });
+
 // BCPin on a beam turned in plan, sloped or rolled: the stored connection's Update and a Create through the dialog.
 // The end plate stands on the column's face the beam meets within 15 degrees in plan, shifted by the beam's slope:
 // a beam sloped or turned within the window builds, one turned beyond it is refused with the reason; a rolled one
@@ -517,6 +532,9 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
      "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener beside its chamfers, within "
      "66 .. 211"},
     {"CleCreateTurnedMinus82", "stifclebbw.json", "B5", turnedInPlan(-82), kCleCreate, true, ""},
+    // Turned 83 degrees the chamfers leave the rows 89 .. 188 beside them, short of the two rows the height gives
+    // (69.5 and 207.5): the dialog proposes its rows within that band.
+    {"CleCreateTurnedMinus83", "stifclebbw.json", "B5", turnedInPlan(-83), kCleCreate, true, ""},
     {"CleUpdateTurnedMinus84", "stifclebbw.json", "B1", turnedInPlan(-84), kCleUpdate, false, kTurnedTooFar},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
     {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},

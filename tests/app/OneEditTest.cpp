@@ -138,6 +138,15 @@ std::vector<EditCase> cases() {
       row(kCleBBW, kPlan30, "Gap", "dialog set txtGap 20"),
       row(kBFCF, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBFCF, kSquare, "Section", "dialog choose cboTypAng L 100x10"),
+      // A wider gap leaves the column flange 24.5 beside the angles, short of the column bolt's end distance and half
+      // its hole (18 + 9): the end distance proposed follows, the bolt in the middle of what is left.
+      row(kBFCF, kSquare, "WideAngleGap", "dialog set txtAngGap 120"),
+      // Nearer the web than the root radius (27) the angles stand in the fillet; past 126 no column bolt's hole fits
+      // on the flange beside them.
+      refusedRow(kBFCF, kSquare, "AngleGapInTheFillet", "dialog set txtAngGap 20",
+                 "Angle, Gap: allowed 27 .. 117 to keep the angles off the column's root fillet"),
+      refusedRow(kBFCF, kSquare, "AngleGapPastTheFlange", "dialog set txtAngGap 130",
+                 "Angle, Gap: allowed 27 .. 126 to keep the column bolts' holes on the column's flange"),
   };
 }
 

@@ -56,10 +56,10 @@ TEST_F(OpenDialogTest, MetricOpeningDerivesFromTheBeamAndTheAngle) {
   EXPECT_EQ(text(dlg->txtHoleLength), "105");
   EXPECT_TRUE(dlg->eventsOn());
   EXPECT_EQ(dlg->uniPrec, 0);
-  // The angle gap stays above the column's root radius (27).
-  type(dlg->txtAngGap, "27");
+  // The angle gap keeps the angles off the column's root fillet (radius 27): at 27 they touch its end.
+  type(dlg->txtAngGap, "26");
   EXPECT_FALSE(conn().cttxtAngGap->IsValid(-1));
-  type(dlg->txtAngGap, "28");
+  type(dlg->txtAngGap, "27");
   EXPECT_TRUE(conn().cttxtAngGap->IsValid(-1));
   // The beam bolts without stored bolt data carry the option flag.
   EXPECT_TRUE(conn().BoltBeam->DesignCodeOption());
