@@ -174,34 +174,13 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedUnderFoldedLegs(const CleatP
   if (!shape.folded) return std::nullopt;
   const auto text = [&](const ParamPtr& p) { return read(p).toString(); };
   const auto num = [&](const ParamPtr& p) { return vb::Val(text(p)); };
-  const common::AcuteFold fold = AcuteFoldOfPair();
-  if (!(fold.opening < Pi / 2 - common::kFoldSquareTolerance)) return std::nullopt;
-  const double onColumn = num(ctLenFlAng), onBeam = num(cttxtLen2FlAng);
-  // Each cleat's column bolts are laid from the toe's edge, their spacings back towards its own heel; the beam's from
-  // the heel's edge, one line through both cleats (each hole as the generator cuts it: the column set's hole for the
-  // column bolts).
-  std::shared_ptr<host::ZeLMParamValue> parser = checked(checked(gMacroEnv)->NewParamValue());
-  const auto spacings = [&](const ParamPtr& list) {
-    std::vector<double> d;
-    int16_t last = -1;
-    parser->ParseSpacingList(com::Variant(text(list)), d, last);
-    double sum = 0;
-    for (int16_t i = 0; i <= last && static_cast<std::size_t>(i) < d.size(); ++i) sum += d[static_cast<std::size_t>(i)];
-    return sum;
-  };
-  if (columnSides)
-    if (auto r = common::RefusedUnderFoldedLeg(
-            "Web cleat bolts on the column, columns", onColumn - num(ctDistColRWAng) - spacings(ctDistColWAng),
-            common::FoldedLegOverhang(fold.opening, onBeam, shape.height), num(ctHoleDiamFAng)))
-      return r;
-  if (!beamSides) return std::nullopt;
-  constexpr const char* kBeamColumns = "Web cleat bolts on the beam, columns";
-  if (auto r = common::RefusedUnderFoldedLeg(
-          kBeamColumns, num(ctDistColEdgeLW),
-          common::FoldedLegOverhang(fold.opening, onColumn, shape.height) + fold.ahead, num(ctHoleDiamW)))
-    return r;
-  return common::RefusedBoltLine(kBeamColumns, "leg", num(ctDistColEdgeLW), text(ctDistColMW), *parser,
-                                 onBeam - fold.behind, num(ctHoleDiamW));
+  // Each hole as the generator cuts it: the column set's hole for the column bolts.
+  const FoldedWebLine column{"Web cleat bolts on the column, columns", num(ctDistColRWAng), text(ctDistColWAng),
+                             num(ctHoleDiamFAng)};
+  const FoldedWebLine beam{"Web cleat bolts on the beam, columns", num(ctDistColEdgeLW), text(ctDistColMW),
+                           num(ctHoleDiamW)};
+  return RefusedUnderFoldedWebLegs(AcuteFoldOfPair(), {num(ctLenFlAng), num(cttxtLen2FlAng), shape.height},
+                                   columnSides ? &column : nullptr, beamSides ? &beam : nullptr);
 }
 
 common::AcuteFold clZELM_ConAngBCF::AcuteFoldOfPair() const {

@@ -203,6 +203,9 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   // The beam columns (web, flange) the beam's end held back (holesClearOfBeamEnd), kept until the line changes
   // otherwise.
   common::HeldBackBolts heldBackColumns_[2];
+  // The web cleats' columns (on the column, on the beam) a fold leaning over them held back
+  // (holesClearOfFoldedLegs).
+  common::HeldBackBolts heldBackFolded_[2];
 };
 
 void installBCFDialog();

@@ -287,36 +287,20 @@ void frmConAngBCF::holesClearOfBeamEnd(bool flange) {
 
 namespace tarnovell {
 
-// On a beam turned in plan the web cleat on the acute side is folded acute and each leg leans over the other: the
-// columns a new plate proposes, a quarter of the leg from the heel, stand under it (45 degrees, 120 legs: the other
-// leg over the first 90.5, the columns at 30 and 90). Columns fewer while the near hole is under it, and the one left
-// in the middle of what the other leg leaves clear (the beam's line: of both cleats).
+// The columns of both web-cleat legs clear of the other leg where the web cleat is folded acute (the beam's line: of
+// both cleats).
 void frmConAngBCF::holesClearOfFoldedLegs(double thickness) {
   auto& c = *Conn;
   const common::AcuteFold fold = c.AcuteFoldOfPair();
-  struct Leg {
-    Line line;
-    ParamPtr hole, length, other;
-    double ahead, behind;
-  };
-  const Leg legs[] = {{Line::CWCols, c.ctHoleDiamFAng, c.ctLenFlAng, c.cttxtLen2FlAng, 0, 0},
-                      {Line::WCols, c.ctHoleDiamW, c.cttxtLen2FlAng, c.ctLenFlAng, fold.ahead, fold.behind}};
-  auto value = [](const ParamPtr& p) {
-    p->ControlEdited(true);
-    return p->NumericValue();
-  };
-  for (const Leg& leg : legs) {
-    const double gap = common::FoldedLegOverhang(fold.opening, value(leg.other), thickness) + leg.ahead;
-    if (!(gap > 0)) continue;
-    const common::BoltLine l = boltLine(leg.line);
-    const auto clear = [&] {
-      return common::HolesClearOfEnds(value(l.first), value(l.last) - leg.behind, gap, value(leg.hole));
-    };
-    common::fewerUntilHolesClear(*l.count, clear);
-    if (clear()) continue;
-    common::writeLength(*l.first, vb::Round((gap + value(leg.length) - leg.behind) / 2, uniPrec), uniPrec);
-    l.first->ControlEdited(false);
-  }
+  const common::BoltLine column = boltLine(Line::CWCols), beam = boltLine(Line::WCols);
+  int16_t none = 0;
+  column_cleat::HolesClearOfFoldedLegs(
+      fold, thickness,
+      {{*column.count, column.first, column.last, c.ctHoleDiamFAng, c.ctLenFlAng, c.cttxtLen2FlAng, 0, 0,
+        column.edited ? *column.edited : none, heldBackFolded_[0]},
+       {*beam.count, beam.first, beam.last, c.ctHoleDiamW, c.cttxtLen2FlAng, c.ctLenFlAng, fold.ahead, fold.behind,
+        beam.edited ? *beam.edited : none, heldBackFolded_[1]}},
+      uniPrec, common::InchesMeasurement(uniPVEX));
 }
 
 }  // namespace tarnovell

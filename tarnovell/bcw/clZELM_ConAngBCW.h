@@ -91,6 +91,10 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // How far along the column's web each web cleat's leg on the column has room, from the beam's web face to the
   // column's flange: left, right.
   std::optional<std::pair<double, double>> ColumnLegRoom() const;
+  // The web cleats folded from plate on a straight pair turned in plan: the one on the acute side, with the beam's line
+  // measured from the heel of the cleat it is laid on (the left when built, else the right; `leftLaid`)
+  // (common::AcuteFoldBetween); a right angle on a square or curved pair, or before the pair's check.
+  common::AcuteFold AcuteFoldOfPair(bool leftLaid) const;
   // The beam's depth on the column web face within the reference plane; the result is XXPerpendicular.
   int16_t GetConData(double& dH);
 

@@ -140,7 +140,20 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                              text(ctDistRowEdgeBB),
                              "Web cleat bolts on the beam, columns", text(ctDistColEdgeLB), text(ctDistColMB),
                              text(ctDistColEdgeRB), num(ctHoleDiamB)};
-    if (auto r = legs(CleatShapeOf(text(ctTypAng)), sizes, column, beam)) return r;
+    const CleatShape shape = CleatShapeOf(text(ctTypAng));
+    if (auto r = legs(shape, sizes, column, beam)) return r;
+    if (shape.folded) {
+      // On a pair turned in plan the cleat on the acute side leans each leg over the other; the column bolts stand
+      // from its toe, the beam's from the heel of the cleat they are laid on.
+      const FoldedWebLine columnLine{column.acrossCaption.c_str(), num(ctDistColEdgeR), text(ctDistColM),
+                                     num(ctHoleDiam)};
+      const FoldedWebLine beamLine{beam.acrossCaption.c_str(), num(ctDistColEdgeLB), text(ctDistColMB),
+                                   num(ctHoleDiamB)};
+      if (auto r = RefusedUnderFoldedWebLegs(AcuteFoldOfPair(on(ctLeftAng)),
+                                             {num(ctLenAng), num(cttxtLen2Ang), shape.height},
+                                             columnLegs ? &columnLine : nullptr, beamLegs ? &beamLine : nullptr))
+        return r;
+    }
   }
   if (auto r = RefusedWebCleatsPastColumnFlange(read)) return r;
   if (on(ctchkUp) || on(ctchkDown)) {
@@ -183,6 +196,23 @@ std::optional<std::pair<double, double>> clZELM_ConAngBCW::ColumnLegRoom() const
     return r;
   };
   return std::pair{room(left, right), room(right, left)};
+}
+
+common::AcuteFold clZELM_ConAngBCW::AcuteFoldOfPair(bool leftLaid) const {
+  if (!Qualified || curved() || DisableOldVersion == 0 || !geom) return {};
+  // The faces as generation names them: the column's web face the beam meets, the beam's web face of each cleat.
+  const bool start = SlaStartAtMas != 0;
+  const bool s = geom->AngleBetween(SlaZDir, SlaZ) <= dPi / 2 ? start : !start;
+  const Plane4 face = MasVPlanes.plane(ColumnFaceIndex(geom->AngleBetween(MasY, SlaX), start, dPi));
+  const Plane4 measured = SlaVPlanes.plane(leftLaid == s ? 2 : 1);
+  const Plane4 other = SlaVPlanes.plane(leftLaid == s ? 1 : 2);
+  // From the other face to the measured one: the side of the web the beam's line is measured on.
+  const Point3 onOther = geom->IntersectThreePlanes(face, other, MasPlaneX);
+  const double at = distanceTo(measured, onOther);
+  const Vector3 side{-at * measured[0], -at * measured[1], -at * measured[2]};
+  return common::AcuteFoldBetween(normalOf(face), normalOf(measured),
+                                  struct_->MemberWebThickness(IdSlave) * struct_->MemberScaleFactor(IdSlave), side,
+                                  start ? SlaX : negated(SlaX));
 }
 
 std::optional<std::string> clZELM_ConAngBCW::RefusedWebCleatsPastColumnFlange(const CleatParamReader& read) const {

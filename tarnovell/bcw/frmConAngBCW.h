@@ -61,6 +61,10 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   // A column fewer while the column nearest the beam's end would cut its hole across that end (the web cleats' or,
   // with `flange`, the flange cleats' columns on the beam).
   void holesClearOfBeamEnd(bool flange = false);
+  // On a beam turned in plan the web cleat on the acute side is folded acute and each leg leans over the other: the
+  // columns of each leg a column fewer while the nearest hole stands under the other leg, the one left where its hole
+  // stays clear (a new plate, a leg's length typed).
+  void holesClearOfFoldedLegs();
   void cboTypAngU_Change();
   void chkLeng_Click();
   void txtLen2Ang_Change();
@@ -213,6 +217,9 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   // The beam columns (web, flange) the beam's end held back (holesClearOfBeamEnd), kept until the line changes
   // otherwise.
   common::HeldBackBolts heldBackColumns_[2];
+  // The web cleats' columns (on the column, on the beam) a fold leaning over them held back
+  // (holesClearOfFoldedLegs).
+  common::HeldBackBolts heldBackFolded_[2];
 };
 
 // Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).

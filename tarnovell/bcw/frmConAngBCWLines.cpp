@@ -355,6 +355,23 @@ void frmConAngBCW::holesClearOfBeamEnd(bool flange) {
       common::InchesMeasurement(uniPVEX), *l.marker != 0, heldBackColumns_[flange ? 1 : 0]);
 }
 
+void frmConAngBCW::holesClearOfFoldedLegs() {
+  auto& c = *Conn;
+  const CleatShape shape = CleatShapeOf(cboTypAng->Text());
+  if (!shape.folded) return;
+  const double thickness = shape.height;
+  const common::AcuteFold fold = c.AcuteFoldOfPair(chkLeft->isChecked());
+  // The column bolts of each cleat from its own heel; the beam's through both from the heel of the cleat laid on.
+  const LineSpec column = lineSpec(Line::ColumnCols), beam = lineSpec(Line::BeamCols);
+  column_cleat::HolesClearOfFoldedLegs(
+      fold, thickness,
+      {{*column.count, column.first, column.second, c.ctHoleDiam, c.ctLenAng, c.cttxtLen2Ang, 0, 0, *column.marker,
+        heldBackFolded_[0]},
+       {*beam.count, beam.first, beam.second, c.ctHoleDiamB, c.cttxtLen2Ang, c.ctLenAng, fold.ahead, fold.behind,
+        *beam.marker, heldBackFolded_[1]}},
+      uniPrec, common::InchesMeasurement(uniPVEX));
+}
+
 void frmConAngBCW::beamEndDistance() {
   auto& c = *Conn;
   c.ctGapProf->InputFlag(true);

@@ -93,7 +93,10 @@ void frmConAngBCW::txtLenAng_Change() {
   KeyTimerField = 1;
   auto& c = *Conn;
   if (MainIsPlate) {
-    if (eventsOn()) edgeChanged(Line::ColumnCols, true);
+    if (eventsOn()) {
+      edgeChanged(Line::ColumnCols, true);
+      holesClearOfFoldedLegs();
+    }
   } else if (eventsOn()) {
     if (CanUpdate) {
       CanUpdate = false;

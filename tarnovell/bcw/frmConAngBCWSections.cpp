@@ -97,6 +97,7 @@ void frmConAngBCW::cboTypAng_change() {
         common::writeLength(*c.ctDistColM, c.ctLenAng->NumericValue() / 2, uniPrec);
         c.ctDistColM->InputFlag(false);
         txtDistAxes_Change();
+        holesClearOfFoldedLegs();
       }
     }
   } else {
@@ -230,7 +231,10 @@ void frmConAngBCW::txtLen2Ang_Change() {
   // The value is read without flagging it first.
   if (KeyTimerBusy) return;
   KeyTimerField = 2;
-  if (eventsOn() && MainIsPlate) edgeChanged(Line::BeamCols, true);
+  if (eventsOn() && MainIsPlate) {
+    edgeChanged(Line::BeamCols, true);
+    holesClearOfFoldedLegs();
+  }
   if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;
   const std::string text = Conn->cttxtLen2Ang->Value().toString();
   if (vb::IsNumeric(text) && vb::Val(text) != 0) restartKeyTimer();

@@ -1,5 +1,7 @@
 #include "tarnovell/commands/ColumnCleatValues.h"
 
+#include <numbers>
+
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
@@ -75,6 +77,32 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
                                                  *parser, lines[i].extent, leg.hole))
         return refusal;
   return std::nullopt;
+}
+
+std::optional<std::string> RefusedUnderFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,
+                                                     const FoldedWebLine* column, const FoldedWebLine* beam) {
+  if (!(fold.opening < std::numbers::pi / 2 - common::kFoldSquareTolerance)) return std::nullopt;
+  std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
+  const auto spacings = [&](const std::string& list) {
+    std::vector<double> d;
+    int16_t last = -1;
+    parser->ParseSpacingList(com::Variant(list), d, last);
+    double sum = 0;
+    for (int16_t i = 0; i <= last && static_cast<std::size_t>(i) < d.size(); ++i) sum += d[static_cast<std::size_t>(i)];
+    return sum;
+  };
+  if (column)
+    if (auto r = common::RefusedUnderFoldedLeg(column->caption, legs.onColumn - column->edge - spacings(column->spacing),
+                                               common::FoldedLegOverhang(fold.opening, legs.onBeam, legs.thickness),
+                                               column->hole))
+      return r;
+  if (!beam) return std::nullopt;
+  if (auto r = common::RefusedUnderFoldedLeg(
+          beam->caption, beam->edge,
+          common::FoldedLegOverhang(fold.opening, legs.onColumn, legs.thickness) + fold.ahead, beam->hole))
+    return r;
+  return common::RefusedBoltLine(beam->caption, "leg", beam->edge, beam->spacing, *parser, legs.onBeam - fold.behind,
+                                 beam->hole);
 }
 
 }  // namespace tarnovell

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/BoltGroupRules.h"
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "host/ZeLMParamValue.h"
@@ -164,5 +165,26 @@ struct CleatLegLines {
 // checked from both; a bolt exactly on the edge is on the cleat, but no hole is cut across an end or a leg's edge.
 // Nothing when every bolt lies on it, or the section builds no cleat.
 std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const CleatShape& shape, const CleatSizes& sizes);
+
+// ---- web cleats folded acute on a pair turned in plan ----
+
+// One bolted line of the folded web cleats: its caption, the figures that place it (an edge, the spacing list's text)
+// and its hole.
+struct FoldedWebLine {
+  const char* caption;
+  double edge = 0;
+  std::string spacing;
+  double hole = 0;
+};
+// The web cleats' legs folded from plate (the leg on the column, the leg on the beam, the plate's thickness), the acute
+// fold between them (common::AcuteFold) and the lines each type's generator lays: each cleat's column bolts from its
+// toe, their spacings back towards its own heel (`column`), the beam's from the measuring cleat's heel, one line
+// through both cleats (`beam`); a line left out (nullptr) is welded. The refusal line when a hole would stand under the
+// other leg leaning over it, or the beam's last hole past the obtuse cleat's toe; nothing otherwise.
+struct FoldedWebLegs {
+  double onColumn = 0, onBeam = 0, thickness = 0;
+};
+std::optional<std::string> RefusedUnderFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,
+                                                     const FoldedWebLine* column, const FoldedWebLine* beam);
 
 }  // namespace tarnovell

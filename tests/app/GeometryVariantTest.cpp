@@ -436,12 +436,9 @@ TEST(GeometryVariantRefusal, TheDialogRefusesTheStoredRolledCleatsAndBuildsTheBe
     return actions;
   };
   for (const Row& r : {Row{&tqtest::connection_types::kBBW, {"dialog choose cboTypAng BFL 8x90"}},
-                       // The bent plate's leg on the column kept within the flanges' outstand, its columns
-                       // spaced to keep their holes on it (the 80 kept from the angle leaves the far edge 0).
+                       // The bent plate's leg on the column kept within the flanges' outstand.
                        Row{&tqtest::connection_types::kBCW,
-                           with(with(with(flangeCleatsOff, "dialog choose cboTypAng BFL 8x90"),
-                                     "dialog set txtLenAng 120"),
-                                "dialog set txtDistColM 60")},
+                           with(with(flangeCleatsOff, "dialog choose cboTypAng BFL 8x90"), "dialog set txtLenAng 120")},
                        Row{&tqtest::connection_types::kBCF, with(flangeCleatsOff, "dialog choose cboFlAng BFL 8x90")}}) {
     const SampleType& t = *r.type;
     SCOPED_TRACE(t.name);
@@ -598,6 +595,9 @@ std::string underTheFold(const char* line, const char* figure, const char* least
 TEST(GeometryVariantRefusal, AColumnTypedUnderTheOtherLegOfAnAcuteFoldIsRefusedByName) {
   using tqtest::connection_types::kBBW;
   using tqtest::connection_types::kBCF;
+  using tqtest::connection_types::kBCW;
+  const Variant* plus30 = &kVariants[3];
+  const Variant* minus30 = &kVariants[4];
   const Variant* plus45 = &kVariants[5];
   const Variant* minus45 = &kVariants[6];
   const char* main = "Holes/Bolts main beam";
@@ -616,6 +616,11 @@ TEST(GeometryVariantRefusal, AColumnTypedUnderTheOtherLegOfAnAcuteFoldIsRefusedB
       {"BCFColumnLegClear", &kBCF, minus45, "txtColLWA 105", ""},
       {"BCFBeamLegAcuteAhead", &kBCF, minus45, "txtColEdgeLW 100", underTheFold(beam, "100", "107")},
       {"BCFBeamLegAcuteAheadClear", &kBCF, minus45, "txtColEdgeLW 108", ""},
+      // BCW admits a turn short of 45: at 30 the other leg of 120 (8 plate) stands over the first 66.93.
+      {"BCWColumnLeg", &kBCW, plus30, "txtColEdgeL 30", underTheFold(column, "30", "76")},
+      {"BCWColumnLegClear", &kBCW, plus30, "txtColEdgeL 76", ""},
+      {"BCWBeamLeg", &kBCW, plus30, "txtBColEdgeL 30", underTheFold(beam, "30", "76")},
+      {"BCWBeamLegClear", &kBCW, minus30, "txtBColEdgeL 90", ""},
   };
   for (const TypedUnderTheFold& r : rows) {
     SCOPED_TRACE(r.name);
