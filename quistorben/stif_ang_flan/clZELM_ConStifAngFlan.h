@@ -151,6 +151,9 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
     int q = 1;
     double rho = 1;
   };
+  // The members read as the generator reads them (`f` their frame): the main flange's outstand beside the web on the
+  // secondary's side. Nothing before the members are bound.
+  std::optional<double> mainOutstandOnSecondarysSide(FlanFrame& f);
   // Read from both members, the secondary beam's reference points (SlaveRefA, SlaveRefB) as last read.
   FlanFrame flanFrame();
   // The plane the angle's top lies on, world: the underside of the secondary beam's upper flange.

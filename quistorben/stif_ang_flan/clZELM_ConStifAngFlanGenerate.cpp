@@ -277,13 +277,21 @@ double clZELM_ConStifAngFlan::AngleIntoMainFlange(const std::string& section, bo
   return 0;
 }
 
-std::optional<double> clZELM_ConStifAngFlan::FlangeBoltReach(bool left, double angleGap, double across, double hole) {
+std::optional<double> clZELM_ConStifAngFlan::mainOutstandOnSecondarysSide(FlanFrame& f) {
   if (IDmaster == 0 || IdSlave == 0) return std::nullopt;
   Point3 unused{};
   double mvY = 0, mvPY = 0, d = 0;
   struct_->MemberSectionGeometry(IdSlave, SlaveRefA, SlaveRefB, unused, unused, d, d, d, d);
   struct_->MemberSectionGeometry(IDmaster, unused, unused, unused, unused, mvY, mvPY, d, d);
-  const FlanFrame f = flanFrame();
+  f = flanFrame();
+  const double SF = struct_->MemberScaleFactor(IDmaster);
+  return (f.s == 1 ? mvY : mvPY) * SF - struct_->MemberWebThickness(IDmaster) * SF / 2;
+}
+
+std::optional<double> clZELM_ConStifAngFlan::FlangeBoltReach(bool left, double angleGap, double across, double hole) {
+  FlanFrame f;
+  const std::optional<double> outstand = mainOutstandOnSecondarysSide(f);
+  if (!outstand) return std::nullopt;
   // The flange bolt stands off the heel the way the outstanding leg does (the generator's plane X), and the
   // secondary's side of the main web is f.s along the main beam's y.
   const double lambda = left ? 1 : -1;
@@ -292,26 +300,22 @@ std::optional<double> clZELM_ConStifAngFlan::FlangeBoltReach(bool left, double a
   const double sideways = outLength > 0 ? f.s * out[1] / outLength : 0;
   const double along = cosTurnInPlan();
   if (!(along > 0)) return std::nullopt;
-  const double SF = struct_->MemberScaleFactor(IDmaster);
-  const double outstand = (f.s == 1 ? mvY : mvPY) * SF - struct_->MemberWebThickness(IDmaster) * SF / 2;
-  return (outstand - angleGap - across * sideways - hole / 2) / along;
+  return (*outstand - angleGap - across * sideways - hole / 2) / along;
 }
 
 std::optional<clZELM_ConStifAngFlan::WebBoltStretch> clZELM_ConStifAngFlan::WebBoltsAlongAngle(bool left, double gap,
                                                                                            double angleGap,
                                                                                            double length) {
-  if (IDmaster == 0 || IdSlave == 0) return std::nullopt;
-  Point3 unused{};
-  double mvY = 0, mvPY = 0, d = 0;
-  struct_->MemberSectionGeometry(IdSlave, SlaveRefA, SlaveRefB, unused, unused, d, d, d, d);
-  struct_->MemberSectionGeometry(IDmaster, unused, unused, unused, unused, mvY, mvPY, d, d);
-  const FlanFrame f = flanFrame();
+  FlanFrame f;
+  const std::optional<double> outstand = mainOutstandOnSecondarysSide(f);
+  if (!outstand) return std::nullopt;
   const double lambda = left ? 1 : -1;
   const double SFM = struct_->MemberScaleFactor(IDmaster), SFS = struct_->MemberScaleFactor(IdSlave);
   const double webS = struct_->MemberWebThickness(IdSlave) * SFS;
   const double raS = struct_->MemberRootRadius(IdSlave) * SFS;
   // The planes the generator lays the web bolts by: the secondary's end (X2), and beside its web the heel's (J).
-  Plane4 X2 = geom->SetPlane(0, 1, 0, f.s == 1 ? -(mvY * SFM + gap) : mvPY * SFM + gap);
+  const double endFromAxis = *outstand + struct_->MemberWebThickness(IDmaster) * SFM / 2 + gap;
+  Plane4 X2 = geom->SetPlane(0, 1, 0, f.s == 1 ? -endFromAxis : endFromAxis);
   X2 = geom->PlaneToWorld(IDmaster, X2);
   const Vector3 jn = flanAlongAxis(f.q, 1);
   const auto besideWeb = [&](double offset) {
@@ -333,7 +337,7 @@ std::optional<clZELM_ConStifAngFlan::WebBoltStretch> clZELM_ConStifAngFlan::WebB
   // The angle starts its gap off the main web's face; the end stands the gap beyond the main flange's edge.
   const double cosTurn = cosTurnInPlan();
   if (!(cosTurn > 0)) return std::nullopt;
-  const double edge = (f.s == 1 ? mvY : mvPY) * SFM + gap - struct_->MemberWebThickness(IDmaster) * SFM / 2;
+  const double edge = *outstand + gap;
   return WebBoltStretch{past, length - (edge - angleGap) / cosTurn};
 }
 
