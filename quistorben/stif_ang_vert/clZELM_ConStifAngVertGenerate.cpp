@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/GenerationScope.h"
+#include "common/geometry/GeometryNames.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -24,9 +25,6 @@
 namespace quistorben {
 
 using com::checked;
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 namespace {
 

@@ -18,7 +18,9 @@
 #include "common/BoltGroupRules.h"
 #include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
+#include "common/geometry/GeometryNames.h"
 
+#include "host/Forward.h"
 #include "host/MultipleCopyTarget.h"
 #include "platform/com/ClassRegistry.h"
 #include "host/Types.h"
@@ -28,27 +30,9 @@
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
 
-namespace host {
-class DorvAuxObject;
-class ZeLMBoltDefinition;
-class ZeLMConnectionSolver;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMServiceFactory;
-class ZeLMStructureService;
-class ZeLMTypifiedConnection;
-}  // namespace host
-
 namespace tarnovell {
 
-using host::Plane4;
 using host::PlaneSet;
-using host::Point3;
-using host::Vector3;
 
 // The type's key in the host model and its regeneration code.
 inline constexpr const char* kBBWTypeKey = "Tarnovell#TarnovellBBW";
