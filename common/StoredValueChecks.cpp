@@ -121,10 +121,10 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   return RefusedBoltLine(caption, plate, first, d, 0.0, extent, hole);
 }
 
-std::optional<std::string> RefusedUnderFoldedLeg(const std::string& caption, double first, double overhang,
+std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,
                                                  double hole) {
   if (!(overhang > 0) || HolesClearOfEnds(first, first, overhang, hole)) return std::nullopt;
-  return caption + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
+  return std::string(caption) + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
          ") under the cleat's other leg, folded over it: at least " +
          vb::CStr(ShownLowerBound(overhang + hole / 2, DisplayDecimals()));
 }
