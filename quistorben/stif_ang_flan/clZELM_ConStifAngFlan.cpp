@@ -173,6 +173,7 @@ clZELM_ConStifAngFlan::BoltLayout clZELM_ConStifAngFlan::StoredBoltLayout() cons
   l.flangeEdge = StoredText(ctDistColEdgeAL);
   l.flangeRow = StoredText(ctRowT);
   l.angleGap = StoredText(ctAngGap);
+  l.gap = StoredText(ctGapProf);
   l.hole = StoredText(ctHoleDiam);
   l.left = StoredOn(ctLeftAng);
   return l;
@@ -204,11 +205,24 @@ std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLa
     lines.push_back({"Web bolts along the angle", "angle", vb::Val(layout.webEdge),
                      stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.webSpacing), length, 0,
                      hole});
+    // They count from the secondary beam's cut end at the heel and go through its web: their holes beyond the end
+    // on both the web's faces (a turned beam's web reaches further along the angle on one of them), and on the angle
+    // up to its far end.
+    if (const auto web = WebBoltsAlongAngle(layout.left, vb::Val(layout.gap), vb::Val(layout.angleGap), length))
+      lines.push_back({"Web bolts along the angle", "secondary beam's web beyond its end, on the angle",
+                       vb::Val(layout.webEdge),
+                       stiffener_values::SpacingDistances(*checked(ctDistColumns), layout.webSpacing), web->to,
+                       web->from, hole});
     if (legs.z > 0)
       lines.push_back({"Web bolt row across the leg", "leg", vb::Val(layout.webRow), {}, legs.z, 0, hole});
   }
   if (layout.flangeBolt) {
     lines.push_back({"Flange bolt along the angle", "angle", vb::Val(layout.flangeEdge), {}, length, 0, hole});
+    // It holds the angle to the main beam's flange: its hole within that flange's edge, which a turned secondary
+    // reaches sooner or later along the angle by the bolt's place across its leg.
+    if (const auto reach = FlangeBoltReach(layout.left, vb::Val(layout.angleGap), vb::Val(layout.flangeRow), hole))
+      lines.push_back({"Flange bolt along the angle", "angle where it lies under the main beam's flange",
+                       vb::Val(layout.flangeEdge), {}, *reach + hole / 2, 0, hole});
     if (legs.y > 0)
       lines.push_back({"Flange bolt across the leg", "leg", vb::Val(layout.flangeRow), {}, legs.y, 0, hole});
   }

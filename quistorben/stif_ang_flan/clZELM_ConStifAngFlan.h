@@ -86,6 +86,7 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
     bool webBolts = false;    // bolted, or welded to the main beam
     std::string section, length, webEdge, webSpacing, webRow, flangeEdge, flangeRow;
     std::string angleGap;  // the angle's gap from the main web's face
+    std::string gap;       // the gap of the secondary beam's end
     std::string hole;      // the holes' diameter
     bool left = true;      // the angle on the left of the secondary web
   };
@@ -100,6 +101,21 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
   // flange lies above the main flange's underside the angle's leg passes through the main flange up to the flange's
   // edge; 0 when it stays clear (the flanges' undersides level, the secondary's lower, the angle past the edge).
   double AngleIntoMainFlange(const std::string& section, bool left, double angleGap);
+  // The most the flange bolt may stand along the angle from its start (the angle `left` or right, `angleGap` off the
+  // main web's face, the bolt `across` from the heel on the flange leg) for its hole (`hole`) to stay under the main
+  // beam's flange, on the members as they stand: along the angle it leaves the web by the cosine of the turn in plan,
+  // across by its sine, towards the web or away from it by the side the leg stands out to. Nothing before the members
+  // are bound.
+  std::optional<double> FlangeBoltReach(bool left, double angleGap, double across, double hole);
+  // Where the web bolts may stand along the angle, from the secondary's cut end at the heel's plane, where the
+  // generator lays them from: from how much further the web's end reaches on either of its faces (0 on a square
+  // pair; turned, the end square to the main web runs obliquely across the web's thickness and the heel's offset
+  // from it) to the angle's far end. `gap` is the gap of the beam's end, `angleGap` the angle's, `length` the angle's.
+  // Nothing before the members are bound.
+  struct WebBoltStretch {
+    double from = 0, to = 0;
+  };
+  std::optional<WebBoltStretch> WebBoltsAlongAngle(bool left, double gap, double angleGap, double length);
   // The angle running into the main beam's flange (the refusal naming how far the secondary beam stands too high),
   // an angle gap that leaves the angle in the main web (the refusal naming the field and the least gap), then bolts
   // that would lie off the angle: the refusal line naming the fields and the extent; nothing when every bolt built
@@ -135,6 +151,9 @@ class clZELM_ConStifAngFlan : public StiffenerConnectionBase<clZELM_ConStifAngFl
     int q = 1;
     double rho = 1;
   };
+  // The members read as the generator reads them (`f` their frame): the main flange's outstand beside the web on the
+  // secondary's side. Nothing before the members are bound.
+  std::optional<double> mainOutstandOnSecondarysSide(FlanFrame& f);
   // Read from both members, the secondary beam's reference points (SlaveRefA, SlaveRefB) as last read.
   FlanFrame flanFrame();
   // The plane the angle's top lies on, world: the underside of the secondary beam's upper flange.

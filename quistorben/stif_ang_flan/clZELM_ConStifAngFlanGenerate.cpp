@@ -275,6 +275,70 @@ double clZELM_ConStifAngFlan::AngleIntoMainFlange(const std::string& section, bo
   return 0;
 }
 
+std::optional<double> clZELM_ConStifAngFlan::mainOutstandOnSecondarysSide(FlanFrame& f) {
+  if (IDmaster == 0 || IdSlave == 0) return std::nullopt;
+  Point3 unused{};
+  double mvY = 0, mvPY = 0, d = 0;
+  struct_->MemberSectionGeometry(IdSlave, SlaveRefA, SlaveRefB, unused, unused, d, d, d, d);
+  struct_->MemberSectionGeometry(IDmaster, unused, unused, unused, unused, mvY, mvPY, d, d);
+  f = flanFrame();
+  const double SF = struct_->MemberScaleFactor(IDmaster);
+  return (f.s == 1 ? mvY : mvPY) * SF - struct_->MemberWebThickness(IDmaster) * SF / 2;
+}
+
+std::optional<double> clZELM_ConStifAngFlan::FlangeBoltReach(bool left, double angleGap, double across, double hole) {
+  FlanFrame f;
+  const std::optional<double> outstand = mainOutstandOnSecondarysSide(f);
+  if (!outstand) return std::nullopt;
+  // The flange bolt stands off the heel the way the outstanding leg does (the generator's plane X), and the
+  // secondary's side of the main web is f.s along the main beam's y.
+  const double lambda = left ? 1 : -1;
+  const Vector3 out = geom->MemberToMember(IdSlave, IDmaster, flanAlongAxis(f.q, -lambda * f.rho * f.u), -1);
+  const double outLength = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
+  const double sideways = outLength > 0 ? f.s * out[1] / outLength : 0;
+  const double along = cosTurnInPlan();
+  if (!(along > 0)) return std::nullopt;
+  return (*outstand - angleGap - across * sideways - hole / 2) / along;
+}
+
+std::optional<clZELM_ConStifAngFlan::WebBoltStretch> clZELM_ConStifAngFlan::WebBoltsAlongAngle(bool left, double gap,
+                                                                                           double angleGap,
+                                                                                           double length) {
+  FlanFrame f;
+  const std::optional<double> outstand = mainOutstandOnSecondarysSide(f);
+  if (!outstand) return std::nullopt;
+  const double lambda = left ? 1 : -1;
+  const double SFM = struct_->MemberScaleFactor(IDmaster), SFS = struct_->MemberScaleFactor(IdSlave);
+  const double webS = struct_->MemberWebThickness(IdSlave) * SFS;
+  const double raS = struct_->MemberRootRadius(IdSlave) * SFS;
+  // The planes the generator lays the web bolts by: the secondary's end (X2), and beside its web the heel's (J).
+  const double endFromAxis = *outstand + struct_->MemberWebThickness(IDmaster) * SFM / 2 + gap;
+  Plane4 X2 = geom->SetPlane(0, 1, 0, f.s == 1 ? -endFromAxis : endFromAxis);
+  X2 = geom->PlaneToWorld(IDmaster, X2);
+  const Vector3 jn = flanAlongAxis(f.q, 1);
+  const auto besideWeb = [&](double offset) {
+    Plane4 p = geom->SetPlane(jn[0], jn[1], jn[2], offset);
+    p = geom->PlaneMemberToMember(IdSlave, IDmaster, p);
+    return geom->PlaneToWorld(IDmaster, p);
+  };
+  const Plane4 K = AngleTopPlane(f);
+  const Point3 heel = geom->IntersectPlanes(K, X2, besideWeb(lambda * f.rho * f.u * (webS / 2 + raS)));
+  const Vector3 along = geom->ToGlobal(IdSlave, geom->SetVector(f.u, 0, 0), -1);
+  const double n = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
+  if (!(n > 0)) return std::nullopt;
+  double past = 0;
+  for (double face : {webS / 2, -webS / 2}) {
+    const Point3 end = geom->IntersectPlanes(K, X2, besideWeb(face));
+    past = std::max(past, ((end[0] - heel[0]) * along[0] + (end[1] - heel[1]) * along[1] +
+                           (end[2] - heel[2]) * along[2]) / n);
+  }
+  // The angle starts its gap off the main web's face; the end stands the gap beyond the main flange's edge.
+  const double cosTurn = cosTurnInPlan();
+  if (!(cosTurn > 0)) return std::nullopt;
+  const double edge = *outstand + gap;
+  return WebBoltStretch{past, length - (edge - angleGap) / cosTurn};
+}
+
 double clZELM_ConStifAngFlan::LeastAngleGap(const std::string& section, bool left) {
   if (IDmaster == 0 || IdSlave == 0 || section.empty()) return 0;
   Point3 unused{};

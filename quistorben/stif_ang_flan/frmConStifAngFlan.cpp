@@ -163,6 +163,7 @@ std::optional<std::string> frmConStifAngFlan::refusedBoltLayout() {
   l.flangeEdge = txtColEdgeAL->Text();
   l.flangeRow = txtRowT->Text();
   l.angleGap = txtAngGap->Text();
+  l.gap = txtGap->Text();
   l.hole = txtHoleDiam->Text();
   l.left = !optRight->isSelected();
   return com::checked(Conn)->RefusedBoltLayout(l);

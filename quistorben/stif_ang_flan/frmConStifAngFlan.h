@@ -106,7 +106,18 @@ class frmConStifAngFlan : public StiffenerDialog<frmConStifAngFlan, clZELM_ConSt
   // secondary's end or the angle's start along the angle (the gap, the angle gap) while the spacing list still shows
   // the proposal; a list the user typed, or a count that changed it, keeps its spacings and the edges follow.
   void webColumnsFollow();
+  // How much further than at the angle's heel the turned secondary's web end reaches (`WebBoltsAlongAngle`): the
+  // columns proposed are laid over the web bolts' length less that at either end, so their near holes stay in the
+  // web on both its faces; a count changed moves them up as far (`keepWebColumnsOnTheWeb`).
+  double webEndPastHeel();
+  void keepWebColumnsOnTheWeb();
   common::ProposedFigure webColumnsProposal_;
+  // The flange bolt's place a new connection proposes along the angle: the usual one (the opening's), or where its
+  // hole would pass the main flange's edge (a wider angle gap, a turned secondary), the middle of what the flange
+  // leaves under the angle. It follows the angle gap while its box still shows the proposal.
+  void writeFlangeEdgeProposal();
+  common::ProposedFigure flangeEdgeProposal_;
+  double usualFlangeEdge_ = 0;
   // The two-part rules: `derived` := total − the inputs.
   void derivePair(const std::shared_ptr<host::ZeLMParamValue>& typed,
                   const std::shared_ptr<host::ZeLMParamValue>& derived, double total, bool guarded);

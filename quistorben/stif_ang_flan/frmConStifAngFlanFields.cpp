@@ -2,10 +2,13 @@
 // web leg, the flange bolt's place along and across the flange leg, the angle section (its list and extents), the
 // bolt and hole diameters, the unit step and the full recount. Every handler gives its guards back on every way out,
 // also when a host call fails.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/DrawingUnits.h"
+#include "common/ValueRanges.h"
 #include "common/dialog/FlagOnExit.h"
 #include "common/frmErrors.h"
 #include "host/DorvApplication.h"
@@ -81,6 +84,28 @@ void frmConStifAngFlan::txtDistColumns_Change() {
 
 void frmConStifAngFlan::txtColumns_Change() {
   if (common::boltCountChanged(webColumns(), webColumnGates()) && flagRecount != 0) txtDistColumns_Change();
+  keepWebColumnsOnTheWeb();
+}
+
+// A count changed lays the columns centred on their length: on a turned secondary the near hole may then reach the
+// web's end on its far face, so unless the user set an edge the columns move up to clear it, the last edge taking
+// the rest.
+void frmConStifAngFlan::keepWebColumnsOnTheWeb() {
+  if (!eventsOn() || flagRecount == 0 || lastEdgeEdited != 0) return;
+  auto& c = *Conn;
+  const double past = webEndPastHeel();
+  const double hole = c.ctHoleDiam->NumericValue();
+  const double first = c.ctDistColEdgeSB->NumericValue();
+  if (!(past > 0) || first >= past + hole / 2 - 1e-9) return;
+  FlagOnExit<int16_t> reopen(flagRecount, 0, -1);
+  int16_t k = -1;
+  const double sum = common::sumSpacingList(*c.ctDistColumns, k);
+  const double length = webBoltLength();
+  const double moved = common::ShownLowerBound(past + (length - past - sum) / 2, uniPrec);
+  c.ctDistColEdgeSB->SetNumericValue(Variant(moved), uniPrec);
+  c.ctDistColEdgeSB->EditedFlag(false);
+  c.ctDistColEdgeAR->SetNumericValue(Variant(length - moved - sum), uniPrec);
+  c.ctDistColEdgeAR->EditedFlag(false);
 }
 
 void frmConStifAngFlan::txtColEdgeSB_Change() {
@@ -145,8 +170,37 @@ void frmConStifAngFlan::txtLenAng_Change() {
 
 void frmConStifAngFlan::txtAngGap_Change() {
   if (!eventsOn()) return;
+  flangeEdgeProposal_.follow(*txtColEdgeAL, [this] { writeFlangeEdgeProposal(); });
   txtColEdgeAL_Change();
   webColumnsFollow();
+}
+
+void frmConStifAngFlan::writeFlangeEdgeProposal() {
+  auto& c = *Conn;
+  // The angle gap as its box shows it: the proposal follows an edit of it.
+  c.ctAngGap->EditedFlag(true);
+  const double hole = c.ctHoleDiam->NumericValue();
+  // A host failure reading the members proposes nothing new: OK's check judges the figure shown.
+  bool known = false;
+  double most = 0;
+  {
+    com::ResumeNext rn;
+    rn([&] {
+      const auto r =
+          c.FlangeBoltReach(!optRight->isSelected(), c.ctAngGap->NumericValue(), c.ctRowT->NumericValue(), hole);
+      known = r.has_value();
+      most = r.value_or(0);
+    });
+  }
+  if (!known) return;
+  const double* reach = &most;
+  double proposed = usualFlangeEdge_;
+  if (proposed > *reach + 1e-9 || proposed < hole / 2 - 1e-9)
+    proposed = std::max(vb::Round((hole / 2 + *reach) / 2, uniPrec), common::ShownLowerBound(hole / 2, uniPrec));
+  if (proposed == c.ctDistColEdgeAL->NumericValue()) return;
+  c.ctDistColEdgeAL->SetNumericValue(Variant(proposed), uniPrec);
+  // Its partner, as the pair's rule has it (the opening writes with the events off).
+  c.ctDistColEdgeMB->SetNumericValue(Variant((M_vY - Web / 2) - c.ctAngGap->NumericValue() - proposed), uniPrec);
 }
 
 // The gap sets the secondary's end against the angle: the web columns' length along the angle follows it, or their
@@ -156,10 +210,23 @@ void frmConStifAngFlan::txtGap_Change() {
   if (eventsOn()) webColumnsFollow();
 }
 
+double frmConStifAngFlan::webEndPastHeel() {
+  auto& c = *Conn;
+  if (c.IDmaster == 0 || c.IdSlave == 0) return 0;
+  double past = 0;
+  com::ResumeNext rn;
+  rn([&] {
+    const auto web = c.WebBoltsAlongAngle(!optRight->isSelected(), c.ctGapProf->NumericValue(),
+                                          c.ctAngGap->NumericValue(), c.ctLenAng->NumericValue());
+    past = web ? web->from : 0;
+  });
+  return past;
+}
+
 void frmConStifAngFlan::webColumnsFollow() {
   webColumnsProposal_.follow(*txtDistColumns, [this] {
     Variant first, spacing, last;
-    CalcDefaultBoltsSpacing(first, spacing, last, webBoltLength());
+    CalcDefaultBoltsSpacing(first, spacing, last, webBoltLength() - 2 * webEndPastHeel());
     lastEdgeEdited = 0;
     // The list written as the proposal shows it; its handler centres the edges round it over the new length.
     checked(Conn->ctDistColumns)->Text(Variant(vb::CStr(spacing.toDouble())));

@@ -156,7 +156,16 @@ void frmConStifAngFlan::openDialog(bool imperial) {
     readAngleDimensions();
     bind(2, 7);
     proposeAngleGap();
-    CalcDefaultBoltsSpacing(first, middle, last, webBoltLengthOfValues());
+    {
+      // The default group over the web bolts' length less, at either end, the turned web end's reach past the heel,
+      // that reach then given back to both edges.
+      const double past = webEndPastHeel();
+      CalcDefaultBoltsSpacing(first, middle, last, webBoltLengthOfValues() - 2 * past);
+      if (past > 0) {
+        first = Variant(first.toDouble() + past);
+        last = Variant(last.toDouble() + past);
+      }
+    }
     bind(8, 8);
     c.ctDistColumns->SpacingListFlag(-1);
     bind(9, 17);
@@ -208,7 +217,12 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   }
   MultiPage1->setValue(0);
   angleGapShown();
-  if (gEditExisting == 0) webColumnsProposal_.proposing(*txtDistColumns);
+  if (gEditExisting == 0) {
+    webColumnsProposal_.proposing(*txtDistColumns);
+    usualFlangeEdge_ = c.ctDistColEdgeAL->NumericValue();
+    writeFlangeEdgeProposal();
+    flangeEdgeProposal_.proposing(*txtColEdgeAL);
+  }
   checked(EventSwitch)->EventsEnabled(true);
 
   showForCommand();

@@ -35,6 +35,7 @@ const Variant kSlope15{"Slope15", Change::Slope, 15};
 const Variant kSlope20{"Slope20", Change::Slope, 20};
 const Variant kSlope30{"Slope30", Change::Slope, 30};
 const Variant kPlan30{"Plan30", Change::Plan, 30};
+const Variant kPlanMinus30{"PlanMinus30", Change::Plan, -30};
 const Variant kPlan40{"Plan40", Change::Plan, 40};
 const Variant kPlanMinus45{"PlanMinus45", Change::Plan, -45};
 
@@ -138,6 +139,14 @@ std::vector<EditCase> cases() {
       // along the turned beam.
       row(kFlan, kPlan30, "Gap", "dialog set txtGap 20"),
       row(kFlan, kPlan30, "AngleGap", "dialog set txtAngGap 20"),
+      row(kFlan, kPlan30, "Gap25", "dialog set txtGap 25"),
+      row(kFlan, kPlan30, "Gap40", "dialog set txtGap 40"),
+      row(kFlan, kPlan30, "AngleGap25", "dialog set txtAngGap 25"),
+      row(kFlan, kPlan30, "AngleGap40", "dialog set txtAngGap 40"),
+      row(kFlan, kPlanMinus30, "Gap25", "dialog set txtGap 25"),
+      row(kFlan, kPlanMinus30, "Gap40", "dialog set txtGap 40"),
+      row(kFlan, kPlanMinus30, "AngleGap25", "dialog set txtAngGap 25"),
+      row(kFlan, kPlanMinus30, "AngleGap40", "dialog set txtAngGap 40"),
       row(kCleBBW, kSquare, "Length", "dialog set txtWidth 90"),
       row(kCleBBW, kSquare, "Section", "dialog choose cboThick 15"),
       row(kCleBBW, kPlan30, "Length", "dialog set txtWidth 90"),

@@ -151,10 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"FlanWebRowOnTheLegEdge", &kAngleFlan, {{11, com::Variant(50.0)}}, "Web bolt row across the leg"},
         StoredSetCase{"FlanFlangeBoltOnTheLegEdge", &kAngleFlan, {{20, com::Variant(0.0)}},
                       "Flange bolt across the leg"},
+        // The web bolts count from the secondary's end, 84.7 along the angle: 115.3 of it beyond, 29 + 77 + 9.
         StoredSetCase{"FlanHolesWithinTheEdges",
                       &kAngleFlan,
-                      {{9, com::Variant("162")}, {11, com::Variant(41.0)}, {20, com::Variant(9.0)}},
+                      {{9, com::Variant("77")}, {11, com::Variant(41.0)}, {20, com::Variant(9.0)}},
                       nullptr},
+        StoredSetCase{"FlanWebBoltsPastTheAngleBeyondTheBeamsEnd", &kAngleFlan, {{9, com::Variant("78")}},
+                      "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "
+                      "secondary beam's web beyond its end, on the angle, within 9 .. 106"},
         StoredSetCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF, {{9, com::Variant(289.0)}},
                       "Column bolt along the angle: Edge distance and Bolt spacing must keep the bolts on the "
                       "angle, within 0 .. 288"},
