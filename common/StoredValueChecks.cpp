@@ -6,7 +6,9 @@
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 
@@ -119,6 +121,21 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   parser.ParseSpacingList(com::Variant(spacing), d, last);
   d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));
   return RefusedBoltLine(caption, plate, first, d, 0.0, extent, hole);
+}
+
+double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section) {
+  if (section.empty()) return 0.0;
+  catalogue.SelectByName(section);
+  if (!IsRolledAngleCode(catalogue.SectionTypeCode())) return 0.0;
+  return catalogue.ScaleFactor() *
+         AngleFlatFromHeel(std::max(catalogue.WebThickness(), catalogue.FlangeThickness()), catalogue.RootRadius());
+}
+
+std::optional<std::string> RefusedInAngleRoot(const std::string& caption, double first, double flat, double hole) {
+  if (!(flat > 0) || !(hole > 0) || HolesClearOfEnds(first, first, flat, hole)) return std::nullopt;
+  return caption + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
+         ") into the angle's root, beside its other leg: at least " +
+         vb::CStr(ShownLowerBound(flat + hole / 2, DisplayDecimals()));
 }
 
 std::optional<std::string> RefusedUnderFoldedLeg(const std::string& caption, double first, double overhang,
