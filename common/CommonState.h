@@ -5,17 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace host {
-class DorvApplication;
-class DorvSessionObject;
-class PvexApplication;
-class PvexDocument;
-class ZeLMInteractionService;
-class ZeLMModelDatabase;
-class ZeLMServiceFactory;
-class ZelkCommandCookie;
-class ZelkEntity;
-}  // namespace host
+#include "host/Forward.h"
 
 namespace common {
 

@@ -73,6 +73,14 @@ inline double DerivedLengthAsShown(double v, bool inches) {
 // and inches alike, a half going to the even neighbour.
 inline double DerivedLengthInRecount(double v) { return vb::Round(v, 1); }
 
+// A length for a dialog's default, given in millimetres (`millimetres`) or already in the drawing's units, in the
+// drawing's units: in inches converted (× 0.03937) and rounded to 2 decimals, in millimetres rounded whole; a half
+// goes to the even neighbour.
+inline double DefaultLengthInDrawingUnits(double v, bool millimetres, bool inches) {
+  if (inches) return vb::Round(millimetres ? v * 0.03937 : v, 2);
+  return vb::Round(v);
+}
+
 // How far two bodies may reach into each other and still only touch, in millimetres (in an inch drawing the same
 // length). A refusal of an overlap and the model check judge it alike: less is no fault to refuse.
 inline constexpr double kOverlapToleranceMillimetres = 0.05;

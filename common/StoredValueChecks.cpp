@@ -131,19 +131,24 @@ double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& sec
          AngleFlatFromHeel(std::max(catalogue.WebThickness(), catalogue.FlangeThickness()), catalogue.RootRadius());
 }
 
-std::optional<std::string> RefusedInAngleRoot(const std::string& caption, double first, double flat, double hole) {
-  if (!(flat > 0) || !(hole > 0) || HolesClearOfEnds(first, first, flat, hole)) return std::nullopt;
-  return caption + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
-         ") into the angle's root, beside its other leg: at least " +
-         vb::CStr(ShownLowerBound(flat + hole / 2, DisplayDecimals()));
+namespace {
+// A line's first hole nearer a leg's heel than `clear` lets it stand (HolesClearOfEnds, its gap): the refusal naming
+// the line, the hole, where it reaches (`into`) and the least Edge distance that keeps it out.
+std::optional<std::string> RefusedNearHeel(std::string_view caption, double first, double clear, double hole,
+                                           const char* into) {
+  if (!(clear > 0) || !(hole > 0) || HolesClearOfEnds(first, first, clear, hole)) return std::nullopt;
+  return std::string(caption) + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
+         ") " + into + ": at least " + vb::CStr(ShownLowerBound(clear + hole / 2, DisplayDecimals()));
+}
+}  // namespace
+
+std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole) {
+  return RefusedNearHeel(caption, first, flat, hole, "into the angle's root, beside its other leg");
 }
 
-std::optional<std::string> RefusedUnderFoldedLeg(const std::string& caption, double first, double overhang,
+std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,
                                                  double hole) {
-  if (!(overhang > 0) || HolesClearOfEnds(first, first, overhang, hole)) return std::nullopt;
-  return caption + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
-         ") under the cleat's other leg, folded over it: at least " +
-         vb::CStr(ShownLowerBound(overhang + hole / 2, DisplayDecimals()));
+  return RefusedNearHeel(caption, first, overhang, hole, "under the cleat's other leg, folded over it");
 }
 
 std::optional<std::string> RefusedBoltsAcrossApart(const char* place, const char* secondaries, const char* main,

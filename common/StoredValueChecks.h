@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ValueRanges.h"
@@ -110,13 +111,14 @@ double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& sec
 // A line of bolts on a rolled angle's leg, its first bolt `first` from the heel, the leg flat from `flat` on
 // (AngleFlatOf): nothing when every hole lies on the flat (HolesClearOfEnds); otherwise the refusal line naming the
 // line (`caption`), the hole and the least Edge distance that keeps it out of the root.
-std::optional<std::string> RefusedInAngleRoot(const std::string& caption, double first, double flat, double hole);
+std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole);
 
 // A line of bolts on a leg of a cleat folded acute, its first bolt `first` from the heel, where the cleat's other leg
 // stands over the leg out to `overhang` from that heel (FoldedLegOverhang, plus the line's shift when it is measured
 // from the other cleat's heel): nothing when every hole lies beyond it (HolesClearOfEnds); otherwise the refusal line
-// naming the line (`caption`), the hole and the least Edge distance that clears the other leg.
-std::optional<std::string> RefusedUnderFoldedLeg(const std::string& caption, double first, double overhang,
+// naming the line (`caption`), the hole and the least Edge distance that clears the other leg. The caption is taken as
+// a view and made into text only for a refusal: nearly every check passes.
+std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,
                                                  double hole);
 
 // A stored cleat rolled from an angle section where the dialog offers only cleats bent from plate: the generator lays

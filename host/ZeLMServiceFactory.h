@@ -5,37 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "host/Forward.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 
 namespace host {
-
-class DorvApplication;
-class PvexApplication;
-class ZeLMBoltDefinition;
-class ZeLMCommandConnection;
-class ZeLMConnectionSolver;
-class ZeLMConnectionUtils;
-class ZeLMCoordSystem;
-class ZeLMDefaultsService;
-class ZeLMDialogAux;
-class ZeLMErrorRecord;
-class ZeLMEventSwitch;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMParamValue;
-class ZeLMPartGeometry;
-class ZeLMProfileGeometry;
-class ZeLMProfileShape;
-class ZeLMAngleCalculator;
-class ZeLMRegenSession;
-class ZeLMSectionCatalogue;
-class ZeLMStructureService;
-class ZeLMTemplateService;
-class ZeLMTranslator;
-class ZeLMTypifiedConnection;
 
 class COM_INTERFACE ZeLMServiceFactory : public virtual com::Object {
  public:

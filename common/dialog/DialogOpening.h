@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/CommonState.h"
+#include "host/ZeLMConnectionUtils.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMTranslator.h"
 #include "platform/com/ComError.h"
@@ -31,6 +32,22 @@ inline void OpenAtStoredPosition(forms::UserForm& form, std::shared_ptr<host::Ze
     form.setTag(
         com::checked(translator)->TranslateForm(library, form.shared_from_this(), formName, form.Tag(), "ZELM"));
   });
+}
+
+// Reads the parameters stored with connection `id` into the dialog's parameter set `set`: the set the host hands back
+// (it may give a set of its own, which the dialog then uses).
+inline com::ObjectPtr ReadStoredParameters(const std::shared_ptr<host::ZeLMConnectionUtils>& utils, int32_t id,
+                                           com::ObjectPtr set) {
+  return com::checked(utils)->ExchangeParameters(id, set, -1);
+}
+
+// Reads in the parameters of the connection the next opening takes its values from (`gParamSourceId`, set by Match
+// properties through the host), once: the opening clears it.
+inline void ReadParamSource(const std::shared_ptr<host::ZeLMConnectionUtils>& utils, const com::ObjectPtr& set) {
+  int32_t source = gParamSourceId;
+  if (!com::checked(gMacroEnv)->IsValidId(source)) return;
+  ReadStoredParameters(utils, source, set);
+  gParamSourceId = 0;
 }
 
 }  // namespace common

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/geometry/GeometryNames.h"
 #include "common/geometry/library_namespaces.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
@@ -19,10 +20,6 @@ class ZeLMStructureService;
 }  // namespace host
 
 namespace common {
-
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 // A plane's normal: its first three coefficients, as they stand (unit for the host's planes).
 inline Vector3 normalOf(const Plane4& plane) { return {plane[0], plane[1], plane[2]}; }

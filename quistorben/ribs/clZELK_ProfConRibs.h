@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/GeometryNames.h"
 #include "host/Types.h"
 
 namespace host {
@@ -23,10 +24,6 @@ class ZeLMStructureService;
 }  // namespace host
 
 namespace quistorben {
-
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 // One vertex of a rib outline: x and y in the outline's local system and the bulge of the segment to the next vertex
 // (0 straight, else tan of a quarter of the arc's included angle, positive counter-clockwise).

@@ -19,6 +19,7 @@
 
 #include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
+#include "common/geometry/GeometryNames.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
@@ -33,9 +34,6 @@ class ZeLMProfileGeometry;
 
 namespace quistorben {
 
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 using BFCFParamPtr = std::shared_ptr<host::ZeLMParamValue>;
 
 inline constexpr const char* kStifAngBFCFTypeKey = "Quistorben#ConStifAngBFCF";

@@ -35,10 +35,7 @@ namespace {
 
 // One binding: the parameter's id and control, the default in each unit system, whether it is a length ("mm" or
 // "in"; else "***"), and what comes right before and after it on the parameter.
-struct StifAngBFCFBinding {
-  int32_t id;
-  const char* control;
-  std::function<Variant(bool imperial)> defaultValue;
+struct StifAngBFCFBinding : binding_defaults::Binding {
   bool length;
   std::function<void(host::ZeLMParamValue&)> after;
   bool spacingList = false;

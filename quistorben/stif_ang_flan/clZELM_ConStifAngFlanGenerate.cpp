@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/GenerationScope.h"
+#include "common/geometry/GeometryNames.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -23,9 +24,6 @@
 namespace quistorben {
 
 using com::checked;
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 namespace {
 

@@ -33,10 +33,7 @@ namespace {
 
 // One binding: the parameter's id, its control, the default in each unit system, whether it is a length ("mm" or
 // "in", at the imperial precision in an imperial drawing), its unit text when it is no length, and what follows it.
-struct StifAngFlanBinding {
-  int32_t id;
-  const char* control;
-  std::function<Variant(bool imperial)> defaultValue;
+struct StifAngFlanBinding : binding_defaults::Binding {
   bool length;
   const char* otherUnit;
   std::function<void()> after;
@@ -186,19 +183,10 @@ void frmConStifAngFlan::openDialog(bool imperial) {
   }
 
   if (gEditExisting != 0) {
-    int32_t idc = c.idc;
-    com::ObjectPtr stored = c.param;
-    checked(c.utils)->ExchangeParameters(idc, stored, -1);
+    common::ReadStoredParameters(c.utils, c.idc, c.param);
     readAngleDimensions();
   }
-  {
-    int32_t source = gParamSourceId;
-    if (checked(gMacroEnv)->IsValidId(source)) {
-      com::ObjectPtr stored = c.param;
-      checked(c.utils)->ExchangeParameters(source, stored, -1);
-      gParamSourceId = 0;
-    }
-  }
+  common::ReadParamSource(c.utils, c.param);
   if (onStored || gEditExisting != 0) {
     fillMaterialList(*structure, *c.ctMaterial, 2);
     c.SetHoleDiamRange();

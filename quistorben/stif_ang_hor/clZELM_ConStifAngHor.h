@@ -15,6 +15,7 @@
 
 #include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
+#include "common/geometry/GeometryNames.h"
 #include "host/Types.h"
 #include "platform/com/Variant.h"
 #include "quistorben/commands/ConnectionTypeTable.h"
@@ -27,9 +28,6 @@ class ClassRegistry;
 
 namespace quistorben {
 
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 using StifParamPtr = std::shared_ptr<host::ZeLMParamValue>;
 
 inline constexpr const char* kStifAngHorTypeKey = "Quistorben#ConStifAngHor";

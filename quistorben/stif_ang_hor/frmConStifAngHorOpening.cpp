@@ -41,11 +41,7 @@ namespace {
 
 // One binding: the parameter, its control, the default in each unit system, whether it is a length ("mm"/"in" with
 // the imperial precision; else "***" at −1), the ninth flag in each system, and what goes with the row.
-struct StifAngHorBinding {
-  int32_t id;
-  StifParamPtr clZELM_ConStifAngHor::*param;
-  const char* control;
-  std::function<Variant(bool imperial)> defaultValue;
+struct StifAngHorBinding : binding_defaults::MemberBinding<StifParamPtr clZELM_ConStifAngHor::*> {
   bool length;
   int16_t ninthMetric, ninthImperial;
   std::function<void(bool imperial)> before, after;
@@ -303,20 +299,11 @@ void frmConStifAngHor::openDialog(bool imperial) {
     for (int32_t i = list.lbound(); i <= list.ubound(); ++i) cboThick->AddItem(list.get(i).toString());
   }
   if (gEditExisting != 0) {
-    int32_t idc = Conn->idc;
-    com::ObjectPtr set = Conn->param;
-    checked(Conn->utils)->ExchangeParameters(idc, set, -1);
+    common::ReadStoredParameters(Conn->utils, Conn->idc, Conn->param);
     readAngleExtents();
     Conn->SetHoleDiamRange();
   }
-  {
-    int32_t source = gParamSourceId;
-    if (checked(gMacroEnv)->IsValidId(source)) {
-      com::ObjectPtr set = Conn->param;
-      checked(Conn->utils)->ExchangeParameters(source, set, -1);
-      gParamSourceId = 0;
-    }
-  }
+  common::ReadParamSource(Conn->utils, Conn->param);
   if (gEditExisting != 0) {
     fillMaterialList(structure, *Conn->ctMaterial, 2);
     Conn->SetHoleDiamRange();

@@ -152,6 +152,9 @@ clZELM_ConStifAngVert::BoltLayout clZELM_ConStifAngVert::StoredBoltLayout() cons
   l.width = StoredText(ctWidStif);
   l.offset = StoredText(ctOffVal);
   l.hole = StoredText(ctHoleDiam);
+  l.upperOffset = StoredText(ctUpOff);
+  l.plateLength = StoredText(ctLenStif);
+  l.bothFlanges = StoredOn(ctBothFlan);
   // As the generation reads the options: a later one on overrides an earlier.
   const std::pair<const VertParamPtr*, int16_t> locations[] = {
       {&ctLeft, 1}, {&ctCenter, 2}, {&ctRight, 3}, {&ctOffset, 4}};
@@ -184,6 +187,27 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
               common::RangeText(leastShown, std::min(most, stiffener_values::kFieldMax), common::DisplayDecimals()) +
               " to lay the stiffener and the angle on it between the main beam's web and the secondary beam's end",
           layout.gap);
+    // The angle hangs on the plate: above the plate's top it runs into the main beam's flange, below its bottom it
+    // (and the bolts the rows lay down it) would stand off the plate. The upper offset moves it one for one.
+    const double slack = common::OverlapTolerance();
+    if (laid->angleTop > laid->plateTop + slack || laid->angleBottom < laid->plateBottom - slack) {
+      const double upper = vb::Val(layout.upperOffset);
+      const double least = upper + (laid->angleTop - laid->plateTop);
+      const double most = upper + (laid->angleBottom - laid->plateBottom);
+      const int decimals = common::DisplayDecimals();
+      if (common::ShownLowerBound(least, decimals) <= common::ShownUpperBound(most, decimals))
+        return common::PlacedRefusal("Stiffener",
+                                     "Offset: allowed " + common::RangeText(least, most, decimals) +
+                                         " from the secondary beam's top to the angle's, to hang the angle on the stiffener "
+                                             "below the main beam's flange",
+                                     layout.upperOffset);
+      return common::PlacedRefusal(
+          "Stiffener",
+          common::AllowedRangeText({"Length", common::ValueRule::Positive, 0, laid->plateTop - laid->plateBottom},
+                                   decimals) +
+              " to hang the angle on the stiffener, below the main beam's flange",
+          layout.length);
+    }
   }
   // A bolt off the angle or the plate holds nothing: built, it would stand beside the connection in one of them.
   if (!layout.bolted) return std::nullopt;

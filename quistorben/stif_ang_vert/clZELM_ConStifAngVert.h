@@ -88,6 +88,9 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
     std::string gap, width, offset;
     std::string hole;  // the holes' diameter
     int16_t location = 0;
+    // The angle's top from the secondary beam's top face, and the plate's length (0: between both flanges).
+    std::string upperOffset, plateLength;
+    bool bothFlanges = true;
   };
   BoltLayout StoredBoltLayout() const;
   // An angle that would run into the main web, or lie off the stiffener, and bolts that would lie off the angle or
@@ -142,6 +145,9 @@ class clZELM_ConStifAngVert : public StiffenerPlateConnection<clZELM_ConStifAngV
     double toeFromWeb = 0, halfWeb = 0, plateFromWeb = 0, fitFromWeb = 0;
     double cosTurn = 1;
     double raised = 0;  // how far the fit holds the beam back beyond the gap, for a gap under the outstand's rounding
+    // Heights in the main beam's frame: the angle's top and bottom, and the plate's, which hangs from the underside
+    // of the main beam's flange.
+    double angleTop = 0, angleBottom = 0, plateTop = 0, plateBottom = 0;
   };
   std::optional<AngleOnPlate> LaidAngle(const BoltLayout& layout);
   // Sets the bolt set from the stored bolt data text when that text names bolt data (a welded connection stores 0).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/GenerationScope.h"
+#include "common/geometry/GeometryNames.h"
 #include "host/DorvApplication.h"
 #include "host/DorvProject.h"
 #include "host/ZeLMConnectionUtils.h"
@@ -24,9 +25,6 @@
 namespace quistorben {
 
 using com::checked;
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 namespace {
 
@@ -244,6 +242,22 @@ std::optional<clZELM_ConStifAngVert::AngleOnPlate> clZELM_ConStifAngVert::LaidAn
   // corner reaches furthest across the main web.
   laid.plateFromWeb = laid.plateTo * seat.cosTurn + std::max(0.0, -lean * ctThickStif->Value().toDouble());
   laid.fitFromWeb = fit;
+  // Heights as the generation lays them: the angle's top on the secondary beam's top face lowered by the upper
+  // offset, its length down from there; the plate from the flange's underside down by its length, or to the other
+  // flange's.
+  const host::PlaneSet faces =
+      seat.placed.parallel == 1 ? struct_->MemberHPlanes(IdSlave) : struct_->MemberVPlanes(IdSlave);
+  Plane4 top = geom->PlaneToLocal(IdSlave, seat.placed.flagV == 1 ? faces.plane(3) : faces.plane(0));
+  top[3] += vb::Val(layout.upperOffset);
+  const Plane4 topInMain = geom->PlaneToLocal(IDmaster, geom->PlaneToWorld(IdSlave, top));
+  if (std::abs(topInMain[2]) > 1e-9) {
+    laid.angleTop = -topInMain[3] / topInMain[2];
+    laid.angleBottom = laid.angleTop - vb::Val(layout.length);
+    laid.plateTop = g.mainVZ - g.M_Flange;
+    laid.plateBottom = layout.bothFlanges ? -(g.mainVPZ - g.M_Flange) : laid.plateTop - vb::Val(layout.plateLength);
+  } else {
+    laid.plateBottom = laid.angleBottom = -(laid.plateTop = laid.angleTop = stiffener_values::kFieldMax);
+  }
   return laid;
 }
 

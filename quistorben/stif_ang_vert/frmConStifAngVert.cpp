@@ -163,6 +163,9 @@ std::optional<std::string> frmConStifAngVert::refusedBoltLayout() {
   l.width = txtWidth->Text();
   l.offset = txtOffVal->Text();
   l.hole = txtHoleDiam->Text();
+  l.upperOffset = txtUpOff->Text();
+  l.plateLength = txtLenStif->Text();
+  l.bothFlanges = optBothFlan->isSelected();
   const std::pair<forms::OptionButton*, int16_t> locations[] = {
       {optLeft, 1}, {optCenter, 2}, {optRight, 3}, {optOffset, 4}};
   for (const auto& [option, code] : locations)

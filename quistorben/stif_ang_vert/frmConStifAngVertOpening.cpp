@@ -43,11 +43,7 @@ struct VertOpening {
 enum class VertKind { Length, Thickness, OffsetValue, Other };
 
 // One binding: the parameter, its control, the default by unit system, its kind, what goes before and after it.
-struct StifAngVertBinding {
-  int32_t id;
-  VertParamPtr clZELM_ConStifAngVert::*param;
-  const char* control;
-  std::function<Variant(bool imperial)> defaultValue;
+struct StifAngVertBinding : binding_defaults::MemberBinding<VertParamPtr clZELM_ConStifAngVert::*> {
   VertKind kind;
   std::function<void()> before, after;
 };
@@ -244,19 +240,8 @@ void frmConStifAngVert::openDialog(bool imperial) {
     const com::SafeArray& list = thicknesses.array();
     for (int32_t i = list.lbound(); i <= list.ubound(); ++i) cboThick->AddItem(list.get(i).toString());
   }
-  if (gEditExisting != 0) {
-    int32_t idc = c.idc;
-    com::ObjectPtr stored = c.param;
-    checked(c.utils)->ExchangeParameters(idc, stored, -1);
-  }
-  {
-    int32_t source = gParamSourceId;
-    if (checked(gMacroEnv)->IsValidId(source)) {
-      com::ObjectPtr stored = c.param;
-      checked(c.utils)->ExchangeParameters(source, stored, -1);
-      gParamSourceId = 0;
-    }
-  }
+  if (gEditExisting != 0) common::ReadStoredParameters(c.utils, c.idc, c.param);
+  common::ReadParamSource(c.utils, c.param);
   if (gEditExisting != 0) {
     fillMaterialList(structure, *c.ctMaterial, 2);
     c.SetHoleDiamRange();

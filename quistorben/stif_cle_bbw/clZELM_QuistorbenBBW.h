@@ -17,6 +17,7 @@
 
 #include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
+#include "common/geometry/GeometryNames.h"
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Variant.h"
@@ -37,9 +38,6 @@ class ZeLMRegenSession;
 
 namespace quistorben {
 
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 using StifParam = std::shared_ptr<host::ZeLMParamValue>;
 
 inline constexpr const char* kStifCleBBWTypeKey = "Quistorben#QuistorbenBBW";

@@ -37,11 +37,7 @@ enum class Shown { Length, Plain };
 
 // One binding: the parameter, its control, the default in each unit system, the constant-default flag in each, the
 // precision in each (lengths only) and what follows the row.
-struct StifCleBBWBinding {
-  int32_t id;
-  StifParam clZELM_QuistorbenBBW::*param;
-  const char* control;
-  std::function<Variant(bool imperial)> defaultValue;
+struct StifCleBBWBinding : binding_defaults::MemberBinding<StifParam clZELM_QuistorbenBBW::*> {
   Shown shown;
   int16_t constantMetric, constantImperial;
   std::function<int16_t(bool imperial)> precision;
@@ -244,19 +240,8 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
     auto* thick = dynamic_cast<forms::ComboBox*>(Conn->ctThickStif->Control());
     for (int32_t i = list.lbound(); i <= list.ubound(); ++i) checked(thick)->AddItem(list.get(i).toString());
   }
-  if (gEditExisting != 0) {
-    int32_t idc = Conn->idc;
-    com::ObjectPtr set = Conn->param;
-    checked(Conn->utils)->ExchangeParameters(idc, set, -1);
-  }
-  {
-    int32_t source = gParamSourceId;
-    if (checked(gMacroEnv)->IsValidId(source)) {
-      com::ObjectPtr set = Conn->param;
-      checked(Conn->utils)->ExchangeParameters(source, set, -1);
-      gParamSourceId = 0;
-    }
-  }
+  if (gEditExisting != 0) common::ReadStoredParameters(Conn->utils, Conn->idc, Conn->param);
+  common::ReadParamSource(Conn->utils, Conn->param);
   for (const StifParam& p : {Conn->ctWeldMain, Conn->ctWeldSec, Conn->ctMaterial, Conn->ctBoltGrade}) p->ValueType(8);
   if (gEditExisting != 0) {
     fillMaterialList(*checked(StructServ), *Conn->ctMaterial, 2);

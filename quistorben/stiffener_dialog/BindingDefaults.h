@@ -26,6 +26,22 @@ inline Default byUnit(com::Variant metric, com::Variant imperialValue) {
   return [metric, imperialValue](bool imp) { return imp ? imperialValue : metric; };
 }
 
+// What every binding row of a stiffener dialog starts with: the parameter's id, the control bound to it and its
+// default by unit system. A dialog whose rows name the connection class's member of the parameter as well (`param`,
+// a pointer to member) starts them with `MemberBinding`; each dialog adds what its rows say beyond.
+struct Binding {
+  int32_t id;
+  const char* control;
+  Default defaultValue;
+};
+template <class Member>
+struct MemberBinding {
+  int32_t id;
+  Member param;
+  const char* control;
+  Default defaultValue;
+};
+
 // A default worked out from other values: a whole number in millimetres (halves to even), unrounded in inches.
 inline Default computed(std::function<double()> f) {
   return [f](bool imp) { return imp ? com::Variant(f()) : com::Variant(vb::CInt(f())); };

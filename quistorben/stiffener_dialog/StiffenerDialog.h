@@ -231,10 +231,7 @@ class StiffenerDialog : public common::ConnectionDialog<T> {
   }
 
   // A millimetre quantity in the dialog's units, rounded for display (halves to even).
-  double uni(double v, bool isM) const {
-    if (imperial()) return isM ? vb::Round(v * 0.03937, 2) : vb::Round(v, 2);
-    return vb::Round(v);
-  }
+  double uni(double v, bool isM) const { return common::DefaultLengthInDrawingUnits(v, isM, imperial()); }
 
   // The material list: the host's materials of a kind (2 profiles, 1 plates). A new connection whose material names
   // none of them (the binding's 0 or empty text, shown before the list existed, or stored defaults saved with it)

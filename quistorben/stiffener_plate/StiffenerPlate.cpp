@@ -1,5 +1,6 @@
 // The stiffener plate in the main beam's web and the fit of the secondary beam's end to a plane, shared by the
 // stiffener connection classes.
+#include "common/geometry/GeometryNames.h"
 #include "quistorben/stiffener_plate/StiffenerPlate.h"
 #include "quistorben/stiffener_connection/UprightMemberFrames.h"
 
@@ -20,9 +21,6 @@
 namespace quistorben {
 
 using com::checked;
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 StiffenerMemberGeometry ReadStiffenerMembers(const StiffenerPlateOwner& owner) {
   host::ZeLMStructureService& st = *checked(owner.stiffenerStructure());

@@ -289,11 +289,10 @@ void clZELM_ConAngBBW::initWithOutForm() {
     const std::string& unit = values.units[r.unit];
     if (r.kind == RowKind::Family) {
       // The default is the first name of the catalogue's "Profile" group, read as the row is registered.
-      std::vector<std::string> names;
-      FillFamilies(*checked(gObjDorv), colFamily, names);
+      std::optional<std::string> first = FirstProfileFamily(*checked(gObjDorv));
       // An empty "Profile" group offers no first name; the family then starts empty rather than leaving the rest
       // of the table and the bolt sets unregistered.
-      set.Register(v, names.empty() ? com::Variant(std::string()) : com::Variant(names.front()), unit, r.id);
+      set.Register(v, com::Variant(first ? std::move(*first) : std::string()), unit, r.id);
       continue;
     }
     set.Register(v, values.defaults[i], unit, r.id);

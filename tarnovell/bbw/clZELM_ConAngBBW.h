@@ -18,7 +18,9 @@
 #include "common/BoltGroupRules.h"
 #include "common/ConnectionRecord.h"
 #include "common/StoredValueChecks.h"
+#include "common/geometry/GeometryNames.h"
 
+#include "host/Forward.h"
 #include "host/MultipleCopyTarget.h"
 #include "platform/com/ClassRegistry.h"
 #include "host/Types.h"
@@ -28,27 +30,9 @@
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
 
-namespace host {
-class DorvAuxObject;
-class ZeLMBoltDefinition;
-class ZeLMConnectionSolver;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMServiceFactory;
-class ZeLMStructureService;
-class ZeLMTypifiedConnection;
-}  // namespace host
-
 namespace tarnovell {
 
-using host::Plane4;
 using host::PlaneSet;
-using host::Point3;
-using host::Vector3;
 
 // The type's key in the host model and its regeneration code.
 inline constexpr const char* kBBWTypeKey = "Tarnovell#TarnovellBBW";
@@ -99,6 +83,8 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   double MinSlaveH = 0, MinMasterH = 0;
   double dHM = 0, dHS = 0, dOf = 0;
   int16_t flgAngPl = 0;
+  // The dialog's family table; a dialog-less command makes none and asks the catalogue for the one name it builds in
+  // (FamilyIdOfName).
   std::shared_ptr<FamilyTable> colFamily;
   std::shared_ptr<host::ZeLMTypifiedConnection> dastObjIW;
 
@@ -176,13 +162,21 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   Vector3 FindPerpendicularAtPlane(const Plane4& plane, const Vector3& Vector);
 
   // ---- bolts, end fit, drill removal ----
+  // The move that takes a group's origin from the main beam's axis level to the secondary beam's: by `d` along `v`,
+  // the vector from the main beam's start point taken onto the secondary's axis to the secondary's start point.
+  struct LevelShift {
+    Vector3 v{};
+    double d = 0;
+  };
   // The spacing lists as the host parses them: a stored text as it is, any other value as its text. `cols` and
   // `rows` are the lists their distances are read into (what they held goes), the caller's for all the groups of
-  // its stage.
+  // its stage. `shift` is read from the members for the stage's first group and kept for the others: a bolt group,
+  // its holes and the welds of the stage move no member, so every group of the stage moves by the same vector.
   int32_t addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& objBolt, ParamPtr& bData, std::vector<int32_t>& Parts,
                    const com::Variant& CLine, const com::Variant& RLine, Point3& orB, Vector3& noB, Vector3& dirB,
                    int16_t& IsInvert, double& HoleD, int32_t& ListID, double& dSlotLen, double& dSlotRotate,
-                   std::vector<double>& cols, std::vector<double>& rows);
+                   std::vector<double>& cols, std::vector<double>& rows, std::optional<LevelShift>& shift);
+  LevelShift secondaryLevelShift();
   int32_t FitPrfToPlane(host::ZeLMGeometryService& geom, int32_t IdPrf, const Plane4& FitPlane, int32_t IdConn,
                         int16_t IsStart2);
 
@@ -289,6 +283,9 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
   int32_t makeCleat(bool right, const std::string& section, const std::string& material, const std::string& family,
                     std::optional<CleatSizes>& sizes);
   int16_t FamilyIdOf(const ParamPtr& familyParam);
+  // The family code of a family name: from the dialog's table where it made one, else from the catalogue as the
+  // table would give it.
+  int16_t FamilyIdOfName(const std::string& name);
   // The services and value objects made straight into their members from the command's service factory.
   explicit clZELM_ConAngBBW(host::ZeLMServiceFactory& env);
 };

@@ -158,6 +158,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   std::vector<int32_t> parts;
   parts.reserve(3);
   std::vector<double> colsBuffer, rowsBuffer;
+  std::optional<LevelShift> shift;
   auto secondaryGroup = [&] {
     parts.assign(1, IdSlave);
     if (right) parts.push_back(RightCleatId);
@@ -169,7 +170,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     slots(isOn(ctchkSlotSecBeam), cttxtSlotSecBeam, cttxtRotateSecBeam, slot, rot);
     writeBoltData(ctBoltData,
                   addBolts(BoltSB, ctBoltData, parts, cols, rows, oSec, noSec, dirSec, inv, hole, list, slot, rot,
-                           colsBuffer, rowsBuffer));
+                           colsBuffer, rowsBuffer, shift));
   };
   // The main-beam legs' spacing lists, slot switch and hole diameter are read for the first of their groups and kept
   // for the other: making a group or writing its bolt data text changes none of them.
@@ -191,7 +192,7 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
     slots(mainLists->slotted, cttxtSlotMainBeam, cttxtRotateMainBeam, slot, rot);
     writeBoltData(ctBoltDataM,
                   addBolts(BoltMB, ctBoltDataM, parts, cols, rows, o, no, dir, inv, hole, list, slot, rot, colsBuffer,
-                           rowsBuffer));
+                           rowsBuffer, shift));
   };
 
   if (isOn(ctBolted)) {
@@ -236,27 +237,11 @@ void clZELM_ConAngBBW::boltsAndWelds(bool right, bool left) {
   }
 }
 
-int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& objBolt, ParamPtr& /*bData*/,
-                                   std::vector<int32_t>& Parts, const com::Variant& CLine,
-                                   const com::Variant& RLine, Point3& orB,
-                                   Vector3& noB, Vector3& dirB, int16_t& IsInvert, double& HoleD, int32_t& ListID,
-                                   double& dSlotLen, double& dSlotRotate, std::vector<double>& cols,
-                                   std::vector<double>& rows) {
+clZELM_ConAngBBW::LevelShift clZELM_ConAngBBW::secondaryLevelShift() {
+  // Continues past a failing read, as the group it is read for does: what was not read stays 0.
   com::ResumeNext rn;
-  const Vector3 normal = noB, direction = dirB;
-  cols.clear();
-  rows.clear();
-  int16_t colCount = 0, rowCount = 0;
-  // The thread's service factory, found once for the three objects made below.
+  // The thread's service factory, found once for both objects.
   const std::shared_ptr<host::ZeLMServiceFactory>& env = gMacroEnv;
-  {
-    std::shared_ptr<host::ZeLMParamValue> parser;
-    rn.get(parser, [&] { return checked(env)->NewParamValue(); });
-    // The lists are indexed up to the counts they give: a list the host could not read (one too long for its
-    // 16-bit index) stops the bolt stage instead of leaving counts that point past the distances.
-    checked(parser)->ParseSpacingList(CLine, cols, colCount);
-    checked(parser)->ParseSpacingList(RLine, rows, rowCount);
-  }
   std::shared_ptr<host::ZeLMProfileGeometry> mainG, slaveG;
   rn.get(mainG, [&] { return checked(env)->NewProfileGeometry(); });
   rn.get(slaveG, [&] { return checked(env)->NewProfileGeometry(); });
@@ -272,11 +257,33 @@ int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& ob
     local[1] = 0;
     P = geom->FromMemberLocal(IdSlave, local, 0);
   });
-  double d = 0;
-  Vector3 v{};
-  rn.get(d, [&] { return geom->Distance(S, P); });
-  rn.get(v, [&] { return geom->VectorBetween(P, S); });
-  rn([&] { struct_->MovePoint(orB, v, d); });
+  LevelShift shift;
+  rn.get(shift.d, [&] { return geom->Distance(S, P); });
+  rn.get(shift.v, [&] { return geom->VectorBetween(P, S); });
+  return shift;
+}
+
+int32_t clZELM_ConAngBBW::addBolts(std::shared_ptr<host::ZeLMBoltDefinition>& objBolt, ParamPtr& /*bData*/,
+                                   std::vector<int32_t>& Parts, const com::Variant& CLine,
+                                   const com::Variant& RLine, Point3& orB,
+                                   Vector3& noB, Vector3& dirB, int16_t& IsInvert, double& HoleD, int32_t& ListID,
+                                   double& dSlotLen, double& dSlotRotate, std::vector<double>& cols,
+                                   std::vector<double>& rows, std::optional<LevelShift>& shift) {
+  com::ResumeNext rn;
+  const Vector3 normal = noB, direction = dirB;
+  cols.clear();
+  rows.clear();
+  int16_t colCount = 0, rowCount = 0;
+  {
+    std::shared_ptr<host::ZeLMParamValue> parser;
+    rn.get(parser, [&] { return checked(gMacroEnv)->NewParamValue(); });
+    // The lists are indexed up to the counts they give: a list the host could not read (one too long for its
+    // 16-bit index) stops the bolt stage instead of leaving counts that point past the distances.
+    checked(parser)->ParseSpacingList(CLine, cols, colCount);
+    checked(parser)->ParseSpacingList(RLine, rows, rowCount);
+  }
+  if (!shift) shift = secondaryLevelShift();
+  rn([&] { struct_->MovePoint(orB, shift->v, shift->d); });
   const Point3 origin = orB;
   if (IsInvert == 0)
     for (int i = 0; i <= rowCount && i < static_cast<int>(rows.size()); ++i) rows[static_cast<std::size_t>(i)] = -rows[static_cast<std::size_t>(i)];
@@ -305,9 +312,10 @@ int32_t clZELM_ConAngBBW::FitPrfToPlane(host::ZeLMGeometryService& g, int32_t Id
 }
 
 void clZELM_ConAngBBW::RemoveDrillMachinings(int32_t& partId) {
-  // The attribute keys as the host takes them: the loop below reads and writes them for every machining.
-  const com::Variant kMachinings("ZELM_PART_A_MACH"), kCount("ZELM_MACH_P_COUNT"), kActive("ZELM_MACH_P_ACTIVE"),
-      kType("ZELM_MACH_P_TYPE"), kRemove("ZELM_MACH_P_REMOVE");
+  // The attribute keys as the host takes them, made once: each is longer than a text held in place, so making them
+  // on every call allocated and freed five texts, twice an Update.
+  static const com::Variant kMachinings("ZELM_PART_A_MACH"), kCount("ZELM_MACH_P_COUNT"),
+      kActive("ZELM_MACH_P_ACTIVE"), kType("ZELM_MACH_P_TYPE"), kRemove("ZELM_MACH_P_REMOVE");
   std::shared_ptr<host::ZeLMObjectData> data = checked(gProfileDB)->NewObjectData(1, 0);
   checked(data);
   data->Open(partId);

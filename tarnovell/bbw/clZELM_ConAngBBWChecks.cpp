@@ -357,36 +357,44 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     return std::nullopt;  // no cleat of this section is built
   }
   // One line of bolts: its first bolt `first` from the plate's edge, the others at the distances of `spacing`, as the
-  // generator reads them. The caption is made only for a line that is refused.
+  // generator reads them (`parsed` when the list was read for the line before). The caption is made only for a line
+  // that is refused.
   std::vector<double> d;
   const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const com::Variant& first,
-                               const com::Variant& spacing, double extent, double hole,
+                               const com::Variant* spacing, double extent, double hole,
                                double from = 0.0) -> std::optional<std::string> {
-    int16_t last = -1;
-    checked(ctDistRows)->ParseSpacingList(spacing, d, last);
-    d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
+    if (spacing) {
+      int16_t last = -1;
+      checked(ctDistRows)->ParseSpacingList(*spacing, d, last);
+      d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
+    }
     const double firstDistance = common::ValOfText(first);
     if (common::BoltLineOnPlate(firstDistance, d, from + hole / 2, extent - hole / 2)) return std::nullopt;
     return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, firstDistance, d, from, extent, hole);
   };
   constexpr const char* kSecondary = "Holes/Bolts secondary beam";
   constexpr const char* kMain = "Holes/Bolts main beam";
+  // The columns' captions whole, for the checks that take them so.
+  constexpr const char* kSecondaryColumns = "Holes/Bolts secondary beam, columns";
+  constexpr const char* kMainColumns = "Holes/Bolts main beam, columns";
+  constexpr const com::Variant* kParsed = nullptr;
   // A plate folded on a pair turned in plan: the secondary legs' columns are one line through both cleats, measured
   // from one heel (common::AcuteFold).
   const common::AcuteFold fold = thickness > 0 ? AcuteFoldOfPair() : common::AcuteFold{};
   if (layout.secondaryBolted) {
-    if (auto r = refusedLine(kSecondary, "rows", "cleat", layout.rowEdge, layout.rows, along, layout.hole)) return r;
-    if (auto r = refusedLine(kSecondary, "columns", "leg", layout.colEdge, layout.cols, across.secondary - fold.behind,
-                             layout.hole))
+    if (auto r = refusedLine(kSecondary, "rows", "cleat", layout.rowEdge, &layout.rows, along, layout.hole)) return r;
+    if (auto r = refusedLine(kSecondary, "columns", "leg", layout.colEdge, &layout.cols,
+                             across.secondary - fold.behind, layout.hole))
       return r;
     // The columns also pass through the secondary's web, which ends the fit gap past the heel.
-    if (auto r = refusedLine(kSecondary, "columns", "secondary beam's web", layout.colEdge, layout.cols,
+    if (auto r = refusedLine(kSecondary, "columns", "secondary beam's web", layout.colEdge, kParsed,
                              across.secondary - fold.behind, layout.hole, layout.gap))
       return r;
   }
   if (layout.mainBolted) {
-    if (auto r = refusedLine(kMain, "rows", "cleat", layout.rowEdgeM, layout.rowsM, along, layout.holeM)) return r;
-    if (auto r = refusedLine(kMain, "columns", "leg", layout.colEdgeM, layout.colsM, across.main, layout.holeM)) return r;
+    if (auto r = refusedLine(kMain, "rows", "cleat", layout.rowEdgeM, &layout.rowsM, along, layout.holeM)) return r;
+    if (auto r = refusedLine(kMain, "columns", "leg", layout.colEdgeM, &layout.colsM, across.main, layout.holeM))
+      return r;
   }
   // A rolled angle's columns stand off its root, beside the other leg.
   if (layout.secondaryBolted)
@@ -401,11 +409,11 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   // nearer heel).
   if (layout.secondaryBolted)
     if (auto r = common::RefusedUnderFoldedLeg(
-            std::string(kSecondary) + ", columns", common::ValOfText(layout.colEdge),
+            kSecondaryColumns, common::ValOfText(layout.colEdge),
             common::FoldedLegOverhang(fold.opening, across.main, thickness) + fold.ahead, layout.hole))
       return r;
   if (layout.mainBolted)
-    return common::RefusedUnderFoldedLeg(std::string(kMain) + ", columns", common::ValOfText(layout.colEdgeM),
+    return common::RefusedUnderFoldedLeg(kMainColumns, common::ValOfText(layout.colEdgeM),
                                          common::FoldedLegOverhang(fold.opening, across.secondary, thickness),
                                          layout.holeM);
   return std::nullopt;

@@ -31,7 +31,12 @@ using com::checked;
 using namespace bbw;
 
 int16_t clZELM_ConAngBBW::FamilyIdOf(const ParamPtr& familyParam) {
-  return static_cast<int16_t>(FamilyId(colFamily, familyParam->Value().toString()));
+  return FamilyIdOfName(familyParam->Value().toString());
+}
+
+int16_t clZELM_ConAngBBW::FamilyIdOfName(const std::string& name) {
+  if (colFamily) return static_cast<int16_t>(FamilyId(colFamily, name));
+  return static_cast<int16_t>(CatalogueFamilyId(*checked(gObjDorv), name));
 }
 
 std::array<Vector3, 4> clZELM_ConAngBBW::CountPointAndVectors(const Plane4& Plane1, const Plane4& Plane2) {
@@ -176,7 +181,7 @@ int32_t clZELM_ConAngBBW::addCleat(const Plane4& Plane1, const Plane4& Plane2, c
   std::string material, familyName;
   rn.get(material, [&] { return ctMaterial->Value().toString(); });
   rn.get(familyName, [&] { return ctcboProfileFamily->Value().toString(); });
-  const int16_t family = static_cast<int16_t>(FamilyId(colFamily, familyName));
+  const int16_t family = FamilyIdOfName(familyName);
   int32_t id = 0;
 
   if (IsPlate == 0)

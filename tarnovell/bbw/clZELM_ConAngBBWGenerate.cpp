@@ -92,7 +92,7 @@ int32_t clZELM_ConAngBBW::makeCleat(bool right, const std::string& section, cons
   // The family text is the field's value as the pass read it, so its code is the one FamilyIdOf would find.
   if (!sizes)
     sizes = CleatSizes{ctLenAng->NumericValue(), cttxtLen2Ang->NumericValue(), cttxtRAng->NumericValue(),
-                       ctDistAxes->NumericValue(), static_cast<int16_t>(FamilyId(colFamily, family))};
+                       ctDistAxes->NumericValue(), FamilyIdOfName(family)};
   const CleatSizes& z = *sizes;
   if (IsPlate != 0)
     return CreateCleat(IDmaster, IdSlave, section, 1, 1, slavePosition, 1, z.length2, z.length, z.radius, z.axes,

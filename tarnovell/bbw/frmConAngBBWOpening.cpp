@@ -12,6 +12,7 @@
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMConnectionUtils.h"
+#include "common/dialog/DialogOpening.h"
 #include "common/dialog/FieldRanges.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMFormParamSet.h"
@@ -106,19 +107,8 @@ com::Variant frmConAngBBW::openDialog(bool imperial) {
   common::BindOnUsableDefaults(*this, fieldRanges(), *checked(set), Conn->DefServ, gEditExisting,
                                [&] { bindParameters(imperial); });
 
-  if (gEditExisting != 0) {
-    int32_t idc = Conn->idc;
-    com::ObjectPtr p = set;
-    checked(Conn->utils)->ExchangeParameters(idc, p, -1);
-  }
-  {
-    int32_t source = gParamSourceId;
-    if (checked(gMacroEnv)->IsValidId(source)) {
-      com::ObjectPtr p = set;
-      checked(Conn->utils)->ExchangeParameters(source, p, -1);
-      gParamSourceId = 0;
-    }
-  }
+  if (gEditExisting != 0) common::ReadStoredParameters(Conn->utils, Conn->idc, set);
+  common::ReadParamSource(Conn->utils, set);
   {
     int32_t connId = gSelConnId;
     std::vector<com::Variant> mainExtra{com::Variant(int16_t{4}), com::Variant(int16_t{5})};

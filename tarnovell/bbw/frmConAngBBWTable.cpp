@@ -103,6 +103,21 @@ void frmConAngBBW::bindParameters(bool imperial) {
   bind(c.ctGap4, txtBGap2, Variant(int16_t{0}), len, 19, lenPrec);
   bind(c.ctGap5, txtBGap1, Variant(int16_t{0}), len, 20, lenPrec);
 
+  // A leg's bolt set from the id of its hole on: the hole (at least the smallest bolt), the bolt's diameter, its
+  // grade and its bolt data.
+  struct Field {
+    const P& p;
+    forms::Control* control;
+  };
+  auto boltSet = [&](Field hole, const Variant& holeDefault, Field diameter, Field boltGrade, Field data, int32_t id) {
+    bind(hole.p, hole.control, holeDefault, len, id, lenPrec);
+    min(hole.p, imperial ? 0.5 : 12);
+    bind(diameter.p, diameter.control, metricOr(16, 0.5), len, id + 1, lenPrec);
+    bind(boltGrade.p, boltGrade.control, Variant(grade), none, id + 2);
+    text(boltGrade.p);
+    bind(data.p, data.control, Variant(std::string()), none, id + 3);
+    text(data.p);
+  };
   Variant e1, d, e2;
   auto group = [&](double length, const P& p1, forms::Control* c1, int32_t id1, const P& p2, forms::Control* c2,
                    int32_t id2, const std::string& listUnit, const P& p3, forms::Control* c3, int32_t id3) {
@@ -132,13 +147,8 @@ void frmConAngBBW::bindParameters(bool imperial) {
   group(L(), c.ctDistRowEdgeT, txtRowEdgeT, 24, c.ctDistRows, txtDistRows, 25, len, c.ctDistRowEdgeB, txtRowEdgeB, 26);
   bind(c.ctNumRows, txtRows, Variant(int16_t{2}), none, 27, -1, -1, countFlag);
   bind(c.ctNumColumns, txtColumns, Variant(columns), none, 28, -1, -1, countFlag);
-  bind(c.ctHoleDiam, txtHoleDiam, holeSB, len, 29, lenPrec);
-  min(c.ctHoleDiam, imperial ? 0.5 : 12);
-  bind(c.ctBoltDiam, cboBoltDiamSB, metricOr(16, 0.5), len, 30, lenPrec);
-  bind(c.ctBoltGrade, cboGradeSB, Variant(grade), none, 31);
-  text(c.ctBoltGrade);
-  bind(c.ctBoltData, txtBoltDataSB, Variant(std::string()), none, 32);
-  text(c.ctBoltData);
+  boltSet({c.ctHoleDiam, txtHoleDiam}, holeSB, {c.ctBoltDiam, cboBoltDiamSB}, {c.ctBoltGrade, cboGradeSB},
+          {c.ctBoltData, txtBoltDataSB}, 29);
   const std::string mainListUnit = imperial ? len : none;
   const Variant holeMB = imperial ? Variant(checked(c.BoltMB)->HoleDiameter(0.5, vb::CInt(uniPVEX.toDouble())))
                                   : Variant(int16_t{18});
@@ -152,13 +162,8 @@ void frmConAngBBW::bindParameters(bool imperial) {
         txtRowEdgeBM, 38);
   bind(c.ctNumRowsM, txtRowsM, Variant(int16_t{2}), none, 39, -1, -1, countFlag);
   bind(c.ctNumColumnsM, txtColumnsM, Variant(columnsM), none, 40, -1, -1, countFlag);
-  bind(c.ctHoleDiamM, txtHoleDiamM, holeMB, len, 41, lenPrec);
-  min(c.ctHoleDiamM, imperial ? 0.5 : 12);
-  bind(c.ctBoltDiamM, cboBoltDiamMB, metricOr(16, 0.5), len, 42, lenPrec);
-  bind(c.ctBoltGradeM, cboGradeMB, Variant(grade), none, 43);
-  text(c.ctBoltGradeM);
-  bind(c.ctBoltDataM, txtBoltDataMB, Variant(std::string()), none, 44);
-  text(c.ctBoltDataM);
+  boltSet({c.ctHoleDiamM, txtHoleDiamM}, holeMB, {c.ctBoltDiamM, cboBoltDiamMB}, {c.ctBoltGradeM, cboGradeMB},
+          {c.ctBoltDataM, txtBoltDataMB}, 41);
 
   c.ctTypWeldSec->ValueType(8);
   c.ctTypWeldSec->CodedListFlag(-1);
@@ -183,18 +188,19 @@ void frmConAngBBW::bindParameters(bool imperial) {
   text(c.ctcboProfileFamily);
   bind(c.cttxtUpperEdgeSecond, txtUpperEdgeSecond, Variant(std::string()), len, 53);
   bind(c.cttxtUpperEdgeMain, txtUpperEdgeMain, Variant(std::string()), len, 54);
-  bind(c.ctchkSlotSecBeam, chkSlotSecBeam, Variant(false), none, 56);
-  text(c.ctchkSlotSecBeam);
-  bind(c.cttxtSlotSecBeam, txtSlotSecBeam, Variant(int16_t{0}), len, 57);
-  min(c.cttxtSlotSecBeam, 0);
-  bind(c.cttxtRotateSecBeam, txtRotateSecBeam, Variant(int16_t{0}), len, 58, -1, -1, countFlag);
-  min(c.cttxtRotateSecBeam, 0);
-  bind(c.ctchkSlotMainBeam, chkSlotMainBeam, Variant(false), none, 59);
-  text(c.ctchkSlotMainBeam);
-  bind(c.cttxtSlotMainBeam, txtSlotMainBeam, Variant(int16_t{0}), len, 60);
-  min(c.cttxtSlotMainBeam, 0);
-  bind(c.cttxtRotateMainBeam, txtRotateMainBeam, Variant(int16_t{0}), len, 61, -1, -1, countFlag);
-  min(c.cttxtRotateMainBeam, 0);
+  // A leg's slotted holes from the id of its switch on: the switch, the slot's length and its rotation.
+  auto slots = [&](Field slotted, Field length, Field rotation, int32_t id) {
+    bind(slotted.p, slotted.control, Variant(false), none, id);
+    text(slotted.p);
+    bind(length.p, length.control, Variant(int16_t{0}), len, id + 1);
+    min(length.p, 0);
+    bind(rotation.p, rotation.control, Variant(int16_t{0}), len, id + 2, -1, -1, countFlag);
+    min(rotation.p, 0);
+  };
+  slots({c.ctchkSlotSecBeam, chkSlotSecBeam}, {c.cttxtSlotSecBeam, txtSlotSecBeam},
+        {c.cttxtRotateSecBeam, txtRotateSecBeam}, 56);
+  slots({c.ctchkSlotMainBeam, chkSlotMainBeam}, {c.cttxtSlotMainBeam, txtSlotMainBeam},
+        {c.cttxtRotateMainBeam, txtRotateMainBeam}, 59);
 }
 
 }  // namespace tarnovell

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "common/StoredValueChecks.h"
+#include "common/geometry/GeometryNames.h"
+#include "host/Forward.h"
 #include "host/MultipleCopyTarget.h"
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
@@ -23,25 +25,10 @@
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
 
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMSectionCatalogue;
-class ZeLMStructureService;
-}  // namespace host
-
 namespace tarnovell {
 
 class clConAngBBW2_Accessor;
 
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 inline constexpr const char* kBBW2TypeKey = "Tarnovell#TarnovellBBW2";
 inline constexpr int32_t kBBW2RegenerationCode = 16;

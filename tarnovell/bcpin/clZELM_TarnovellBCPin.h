@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "common/StoredValueChecks.h"
+#include "common/geometry/GeometryNames.h"
+#include "host/Forward.h"
 #include "host/Types.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Object.h"
@@ -25,22 +27,7 @@
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
 
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionUtils;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMParamSet;
-class ZeLMPartGeometry;
-class ZeLMStructureService;
-}  // namespace host
-
 namespace tarnovell {
-
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 class clTarnovellBCPin_Accessor;
 

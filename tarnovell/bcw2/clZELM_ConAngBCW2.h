@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "common/ValueRanges.h"
+#include "common/geometry/GeometryNames.h"
+#include "host/Forward.h"
 #include "host/Types.h"
 #include "tarnovell/commands/ColumnCleatValues.h"
 #include "platform/com/Variant.h"
@@ -31,33 +33,11 @@ class ComboBox;
 class Control;
 }
 
-namespace host {
-class PvexLine;
-class PvexPolyline;
-class ZeLMBoltDefinition;
-class ZeLMConnectionSolver;
-class ZeLMConnectionUtils;
-class ZeLMCoordSystem;
-class ZeLMDefaultsService;
-class ZeLMFormParamSet;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMParamSet;
-class ZeLMPartGeometry;
-class ZeLMRegenSession;
-class ZeLMSectionCatalogue;
-class ZeLMStructureService;
-}  // namespace host
-
 namespace com {
 class ResumeNext;
 }  // namespace com
 
 namespace tarnovell {
-
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 // The type's key in the host model and in the defaults service; the defaults service keeps five bolt sets for it.
 inline constexpr const char* kBCW2TypeKey = "Tarnovell#TarnovellBCW2";

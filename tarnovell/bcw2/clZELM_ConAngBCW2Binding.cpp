@@ -45,12 +45,7 @@ std::string unitText(BCW2Unit u, bool imperial) {
 double clZELM_ConAngBCW2::uni(double v, bool isM) const {
   double result = 0;
   com::ResumeNext rn;
-  rn([&] {
-    if (common::InchesMeasurement(uniPVEX))
-      result = isM ? vb::Round(v * 0.03937, 2) : vb::Round(v, 2);
-    else
-      result = vb::Round(v, 0);
-  });
+  rn([&] { result = common::DefaultLengthInDrawingUnits(v, isM, common::InchesMeasurement(uniPVEX)); });
   return result;
 }
 

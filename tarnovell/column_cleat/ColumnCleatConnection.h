@@ -12,7 +12,9 @@
 
 #include "common/SelectedConnection.h"
 #include "common/StoredValueChecks.h"
+#include "common/geometry/GeometryNames.h"
 #include "host/DorvApplication.h"
+#include "host/Forward.h"
 #include "host/PvexDocument.h"
 #include "host/Types.h"
 #include "host/ZeLMDefaultsService.h"
@@ -29,20 +31,8 @@
 #include "tarnovell/geometry/clZELM_NDS.h"
 #include "tarnovell/geometry/profile_families.h"
 
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMConnectionSolver;
-class ZeLMConnectionUtils;
-class ZeLMGeometryService;
-class ZeLMInteractionService;
-class ZeLMRegenSession;
-}  // namespace host
-
 namespace tarnovell {
-using host::Plane4;
 using host::PlaneSet;
-using host::Point3;
-using host::Vector3;
 }  // namespace tarnovell
 
 namespace tarnovell::column_cleat {

@@ -68,17 +68,10 @@ template <class Conn>
 void TakeStoredParameters(Conn& conn, std::shared_ptr<host::ZeLMFormParamSet>& set) {
   if (gEditExisting != 0) {
     conn.showRegisteredDefaultsOfUnstored(conn.idc);
-    int32_t idc = conn.idc;
-    com::ObjectPtr p = set;
-    com::ObjectPtr back = com::checked(conn.utils)->ExchangeParameters(idc, p, -1);
+    com::ObjectPtr back = common::ReadStoredParameters(conn.utils, conn.idc, set);
     if (auto handedSet = std::dynamic_pointer_cast<host::ZeLMFormParamSet>(back)) set = handedSet;
   }
-  int32_t source = gParamSourceId;
-  if (com::checked(gMacroEnv)->IsValidId(source)) {
-    com::ObjectPtr p = conn.param;
-    com::checked(conn.utils)->ExchangeParameters(source, p, -1);
-    gParamSourceId = 0;
-  }
+  common::ReadParamSource(conn.utils, conn.param);
 }
 
 // Closing the dialog on a curved pair: a solver left holding another pair of live members is cleared.

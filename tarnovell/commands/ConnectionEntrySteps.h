@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/SelectedConnection.h"
+#include "host/Forward.h"
 #include "host/ZeLMFormParamSet.h"
 #include "platform/com/ComError.h"
 #include "tarnovell/commands/ConnectionMacro.h"  // RegisterDialoglessCommands
@@ -18,17 +19,6 @@ namespace com {
 class ClassRegistry;
 class ResumeNext;
 }  // namespace com
-namespace host {
-class PvexSelectionSet;
-class ZeLMBoltDefinition;
-class ZeLMMdlObject;
-class ZeLMConnectionUtils;
-class ZeLMFormParamSet;
-class ZeLMParamSet;
-class ZeLMParamValue;
-class ZeLMServiceFactory;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace tarnovell {
 

@@ -14,18 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/GeometryNames.h"
+#include "host/Forward.h"
 #include "host/Types.h"
 #include "platform/com/Object.h"
-
-namespace host {
-class DorvApplication;
-class PvexDocument;
-class ZeLMCoordSystem;
-class ZeLMGeometryService;
-class ZeLMModelDatabase;
-class ZeLMServiceFactory;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace common {
 class AttributeGroup;
@@ -34,9 +26,6 @@ class AttributeGroup;
 namespace tarnovell {
 
 using host::Matrix4;
-using host::Plane4;
-using host::Point3;
-using host::Vector3;
 
 // The host objects an instance works with: the command's service factory, the model database, the detailing
 // application (its project maps ids) and the active drawing (it hands out model objects).

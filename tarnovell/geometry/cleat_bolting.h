@@ -8,16 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/Forward.h"
 #include "host/Types.h"
-
-namespace host {
-class ZeLMBoltDefinition;
-class ZeLMGeometryService;
-class ZeLMModelDatabase;
-class ZeLMParamValue;
-class ZeLMServiceFactory;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace tarnovell {
 

@@ -7,16 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/Forward.h"
 #include "host/Types.h"
-
-namespace host {
-class PvexDocument;
-class ZeLMBoltDefinition;
-class ZeLMServiceFactory;
-class ZeLMGeometryService;
-class ZeLMSectionCatalogue;
-class ZeLMStructureService;
-}  // namespace host
 
 namespace tarnovell {
 

@@ -51,6 +51,16 @@ int32_t FamilyId(const std::shared_ptr<FamilyTable>& colFamily, const std::strin
 // an unknown group appends nothing, an item that cannot be read is left out.
 void ListFamilyGroup(host::DorvApplication& dorv, std::vector<std::string>& names, const std::string& group);
 
+// The first name of the "Profile" group that can be read, read alone; nothing when the group gives none. The name
+// FillFamilies leaves first in `names`: a family field's default, for a command that needs no table of both groups.
+std::optional<std::string> FirstProfileFamily(host::DorvApplication& dorv);
+
+// The family code FamilyId gives `name` in the table FillFamilies would build from the catalogue as it reads now,
+// read without building it: only the "Sub parts" names are compared (the "Profile" group is read only when "Sub
+// parts" gives none, to tell an empty table). A dialog-less generation looks up one name, where the table takes
+// every name of both groups. Never fails.
+int32_t CatalogueFamilyId(host::DorvApplication& dorv, const std::string& name);
+
 // Rebuilds the table from the catalogue: the "Sub parts" families with code 4, then the "Profile" families with
 // code 0 (a name already present keeps its first code). `names` ends holding the "Profile" names. Never fails.
 void FillFamilies(host::DorvApplication& dorv, std::shared_ptr<FamilyTable>& colFamily,

@@ -13,6 +13,7 @@
 #include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Host.h"
 #include "hostsim/ZeLMStructureServiceImpl.h"
+#include "tests/support/ModelFixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -27,16 +28,14 @@ struct RunResult {
   std::string err;
 };
 
-RunResult runOnScene(const tqtest::TempDir& dir, const char* scene, const std::string& script, const std::string& out) {
+// Plays `script` on `scene` in `dir`, the model written to `out` where one is named.
+RunResult runScript(const tqtest::TempDir& dir, const std::string& script, const std::string& out = {},
+                    const char* scene = kScene) {
   std::ostringstream o, e;
   dorvsim::Options options{dir.write("scene.json", scene), dir.write("script.txt", script), out,
                            {TQ_SIMTEST_LIBRARY}};
   const int status = dorvsim::DorvSim(o, e).run(options);
   return {status, o.str(), e.str()};
-}
-
-RunResult runScript(const tqtest::TempDir& dir, const std::string& script, const std::string& out = {}) {
-  return runOnScene(dir, kScene, script, out);
 }
 
 TEST(DorvSimSession, PlaysEveryKindOfCommandAndPrintsWhatHappensInOrder) {
@@ -111,10 +110,6 @@ const char* const kSceneWithConnections = R"({"units": "mm", "members": [
     {"type": "SimTest#OneSided", "members": ["MB", "S1"]},
     {"type": "SimTest#TwoSided", "members": ["MB", "S1", "S2"]}]})";
 
-RunResult runWithConnections(const tqtest::TempDir& dir, const std::string& script, const std::string& out = {}) {
-  return runOnScene(dir, kSceneWithConnections, script, out);
-}
-
 TEST(DorvSimSession, DialogShowPrintsControlsOfTheModalAndTheModelessDialog) {
   tqtest::TempDir dir;
   const RunResult r = runScript(dir,
@@ -148,11 +143,12 @@ TEST(DorvSimSession, DialogShowPrintsControlsOfTheModalAndTheModelessDialog) {
 TEST(DorvSimSession, LastNamesTheConnectionWithTheHighestIdWhenTheLineIsPlayed) {
   tqtest::TempDir dir;
   // Members 1..5, the stored connections 6 and 7.
-  const RunResult r = runWithConnections(dir,
-                                         "select @last S1\n"
-                                         "run SimTest1.Echo\n"
-                                         "connection @last copy-to MB S3 S4\n"
-                                         "run SimTest1.CopyEcho\n");
+  const RunResult r = runScript(dir,
+                                "select @last S1\n"
+                                "run SimTest1.Echo\n"
+                                "connection @last copy-to MB S3 S4\n"
+                                "run SimTest1.CopyEcho\n",
+                                {}, kSceneWithConnections);
   ASSERT_EQ(r.exit, 0) << r.err;
   EXPECT_NE(r.out.find("[@last 7]\n[run SimTest1.Echo]"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("2 selected"), std::string::npos) << r.out;
@@ -175,7 +171,7 @@ TEST(DorvSimSession, CopyToCutsTheMembersIntoTargetsAsLargeAsTheCopiedConnection
   };
   for (const auto& c : cases) {
     tqtest::TempDir dir;
-    const RunResult r = runWithConnections(dir, std::string(c.line) + "\nrun SimTest1.CopyEcho\n");
+    const RunResult r = runScript(dir, std::string(c.line) + "\nrun SimTest1.CopyEcho\n", {}, kSceneWithConnections);
     ASSERT_EQ(r.exit, 0) << r.err;
     std::string expected = "[run SimTest1.CopyEcho]\n";
     for (const auto& copy : c.copies) expected += copy + "\n";
@@ -199,7 +195,7 @@ TEST(DorvSimSession, ALastOrCopyToThatCannotBeMetStopsTheRunWithoutWritingTheMod
   };
   for (const auto& c : cases) {
     tqtest::TempDir dir;
-    const RunResult r = c.connections ? runWithConnections(dir, c.script, dir.file("model.json"))
+    const RunResult r = c.connections ? runScript(dir, c.script, dir.file("model.json"), kSceneWithConnections)
                                       : runScript(dir, c.script, dir.file("model.json"));
     EXPECT_EQ(r.exit, dorvsim::kExitBadInput) << c.script;
     EXPECT_NE(r.err.find(c.problem), std::string::npos) << c.script << " -> " << r.err;
@@ -251,14 +247,8 @@ TEST(DorvSimSession, MemberChangesAMemberAsOneUndoStep) {
 TEST(ModelJson, WritesConnectionsPartsBoltsAndWeldsWithTheirLinks) {
   hostsim::Host host;
   auto& m = host.model();
-  hostsim::MemberRecord beam;
-  beam.section = "IPE 400";
-  beam.end = {6000, 0, 0};
-  const int32_t main = m.createMember(beam);
-  beam.section = "IPE 300";
-  beam.start = {3000, -5000, 0};
-  beam.end = {3000, -4.3, 0};
-  const int32_t sec = m.createMember(beam);
+  const int32_t main = testsupport::addMember(host, "IPE 400", {0, 0, 0}, {6000, 0, 0});
+  const int32_t sec = testsupport::addMember(host, "IPE 300", {3000, -5000, 0}, {3000, -4.3, 0});
   const int32_t idc = m.createConnection("C_TEST", "Tarnovell#TarnovellBBW", {3000, 0, 0});
 
   hostsim::Object& plate = m.create(hostsim::ObjectType::Plate);
@@ -368,14 +358,8 @@ TEST(DorvSimModel, WritesAFoldedPlateAsABentPlateWithItsHeelLineAndLegs) {
 TEST(ModelJson, WritesTheIndexListIdCodeAndFlagTheLibraryGaveTheCreators) {
   hostsim::Host host;
   hostsim::ZeLMStructureServiceImpl s{host};
-  hostsim::MemberRecord beam;
-  beam.section = "HEB 300";
-  beam.end = {0, 4000, 0};
-  const int32_t main = host.model().createMember(beam);
-  beam.section = "IPE 300";
-  beam.start = {150, 2000, 0};
-  beam.end = {5000, 2000, 0};
-  const int32_t sec = host.model().createMember(beam);
+  const int32_t main = testsupport::addMember(host, "HEB 300", {0, 0, 0}, {0, 4000, 0});
+  const int32_t sec = testsupport::addMember(host, "IPE 300", {150, 2000, 0}, {5000, 2000, 0});
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
   const int32_t cleat = s.CreateProfilePart("L 80x8", {150, 2000, 0}, {0, 0, 1}, {0, 1, 0}, 200, 0, "S235", 3);
   const int32_t bolts = s.CreateBoltGroup(nullptr, {sec, cleat}, {70}, {0.0}, 0, 0, {160, 2000, 0}, {1, 0, 0},
@@ -401,15 +385,8 @@ TEST(ModelJson, WritesTheIndexListIdCodeAndFlagTheLibraryGaveTheCreators) {
 TEST(ModelJson, WritesDesignAndFittedEndsTheCutFaceAndCopeArgumentsByName) {
   hostsim::Host host;
   hostsim::ZeLMStructureServiceImpl s{host};
-  auto& m = host.model();
-  hostsim::MemberRecord beam;
-  beam.section = "IPE 400";
-  beam.end = {6000, 0, 0};
-  const int32_t main = m.createMember(beam);
-  beam.section = "IPE 300";
-  beam.start = {3000, -5000, 0};
-  beam.end = {3000, 0, 0};
-  const int32_t sec = m.createMember(beam);
+  const int32_t main = testsupport::addMember(host, "IPE 400", {0, 0, 0}, {6000, 0, 0});
+  const int32_t sec = testsupport::addMember(host, "IPE 300", {3000, -5000, 0}, {3000, 0, 0});
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {3000, 0, 0});
   s.CutSecondaryForTee(nullptr, sec, {0, 1, 0, 4.3}, idc);  // the main web face y = −4.3
   s.FitSecondaryToMain(sec, main, idc,

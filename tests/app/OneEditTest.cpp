@@ -62,7 +62,7 @@ EditCase refusedRow(const SampleType& t, const Variant& v, const char* what, std
 // on the sample pair; and the same on the sloped or turned pairs the type builds.
 std::vector<EditCase> cases() {
   using namespace types;
-  return {
+  std::vector<EditCase> out = {
       row(kBBW, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBBW, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
       // A wider gap sets the secondary's end back past the columns proposed on its leg: they follow the gap, one
@@ -115,6 +115,10 @@ std::vector<EditCase> cases() {
       // A width typed is the user's: it stays, and a plate too narrow for that lap is refused with the least width.
       refusedRow(kHor, kPlanMinus45, "Width", "dialog set txtWidth 60",
                  "Width: allowed 69 .. 32767 to lay the angle on the stiffener"),
+      // Values that build soundly stay allowed: no blanket bound stands in for the check.
+      row(kVert, kSquare, "NegativeGap", "dialog set txtGap -20"),
+      row(kVert, kSquare, "WidePlate", "dialog set txtWidth 300"),
+      row(kVert, kSquare, "AngleAtTheTop", "dialog set txtUpOff 0"),
       row(kVert, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kVert, kSquare, "Section", "dialog choose cboTypAng L 80x8"),
       row(kVert, kPlan30, "Section", "dialog choose cboTypAng L 80x8"),
@@ -148,6 +152,27 @@ std::vector<EditCase> cases() {
       refusedRow(kBFCF, kSquare, "AngleGapPastTheFlange", "dialog set txtAngGap 130",
                  "Angle, Gap: allowed 27 .. 126 to keep the column bolts' holes on the column's flange"),
   };
+  // Each StifAngVert refusal names the field and the bound it applies (what it is about, the edit, its words). The
+  // angle hangs on the stiffener below the main beam's flange: an upper offset of -100 stood it 64 above the plate,
+  // through that flange, its top bolts off the plate.
+  const char* const vertWords[][3] = {
+      {"UpperOffset", "dialog set txtUpOff -100",
+       "Offset: allowed -36 .. 236 from the secondary beam's top to the angle's, to hang the angle on the stiffener "
+       "below the main beam's flange (value \"-100\")"},
+      {"LowerOffset", "dialog set txtLowOff -50", "Offset: allowed -36 .. 236 from the secondary beam's top"},
+      {"LongAngle", "dialog set txtLenAng 400", "Length: allowed above 0 .. 373 to hang the angle on the stiffener"},
+      {"WideGap", "dialog set txtGap 200",
+       "Gap: allowed 1 .. 50 to lay the stiffener and the angle on it between the main beam's web and the secondary "
+       "beam's end"},
+      {"RowEdge", "dialog set txtRowEdgeT 0",
+       "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, within 9 .. 91"},
+      {"ColumnEdge", "dialog set txtColEdgeL 100",
+       "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the leg where it laps the "
+       "stiffener, within 9 .. 32"},
+      {"Hole", "dialog set txtHoleDiam 10", "Hole diameter: allowed 16 .. 32767"},
+  };
+  for (const auto& w : vertWords) out.push_back(refusedRow(kVert, kSquare, w[0], w[1], w[2]));
+  return out;
 }
 
 // The scene: the members the type's dialog picks, its first secondary changed as the row says.

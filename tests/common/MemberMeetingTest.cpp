@@ -15,6 +15,19 @@
 
 namespace {
 
+// A host with one member, and its profile geometry loaded.
+struct OneMember {
+  hostsim::Host host;
+  int32_t id;
+  std::shared_ptr<host::ZeLMServiceFactory> env = host.newServiceFactory();
+  std::shared_ptr<host::ZeLMProfileGeometry> g = env->NewProfileGeometry();
+
+  OneMember(const char* section, const host::Point3& start, const host::Point3& end)
+      : id(testsupport::addMember(host, section, start, end)) {
+    g->Load(id, 0);
+  }
+};
+
 struct EndCase {
   const char* name;
   host::Point3 start, end;  // the secondary beam's axis ends
@@ -26,15 +39,11 @@ class SecondaryEnd : public ::testing::TestWithParam<EndCase> {};
 
 // The main beam: IPE 400 along world X from 0 to 6000, its depth from z -200 to 200, its flange edges at y -90 and 90.
 TEST_P(SecondaryEnd, MeetsTheMainBeamWithinItsLengthAndSectionOrWithinTheReach) {
-  hostsim::Host host;
-  const int32_t main = testsupport::addMember(host, "IPE 400", {0, 0, 0}, {6000, 0, 0});
-  std::shared_ptr<host::ZeLMServiceFactory> env = host.newServiceFactory();
-  std::shared_ptr<host::ZeLMProfileGeometry> g = env->NewProfileGeometry();
-  g->Load(main, 0);
+  OneMember main("IPE 400", {0, 0, 0}, {6000, 0, 0});
+  host::ZeLMProfileGeometry& g = *main.g;
   const EndCase& c = GetParam();
-  EXPECT_EQ(common::SecondaryEndMeetsMain(*env->NewGeometryService(), main, g->Length(),
-                                          {g->HPlane(0), g->HPlane(3), g->VPlane(0), g->VPlane(3)}, c.start, c.end,
-                                          300),
+  EXPECT_EQ(common::SecondaryEndMeetsMain(*main.env->NewGeometryService(), main.id, g.Length(),
+                                          {g.HPlane(0), g.HPlane(3), g.VPlane(0), g.VPlane(3)}, c.start, c.end, 300),
             c.meets);
 }
 
@@ -68,18 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"ThroughAndPastTheFarSide", {3000, -5000, 0}, {3000, 100, 0}, false}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
-
-namespace {
-
 // The reach is the secondary's own depth: the distance between its outer flange faces.
 TEST(FitReach, IsTheSecondarysDepth) {
-  hostsim::Host host;
-  const int32_t beam = testsupport::addMember(host, "IPE 300", {0, 0, 0}, {0, 5000, 1000});
-  std::shared_ptr<host::ZeLMServiceFactory> env = host.newServiceFactory();
-  std::shared_ptr<host::ZeLMProfileGeometry> g = env->NewProfileGeometry();
-  g->Load(beam, 0);
-  EXPECT_NEAR(common::FitReach(*env->NewGeometryService(), g->HPlane(0), g->HPlane(3)), 300, 1e-9);
+  OneMember beam("IPE 300", {0, 0, 0}, {0, 5000, 1000});
+  EXPECT_NEAR(common::FitReach(*beam.env->NewGeometryService(), beam.g->HPlane(0), beam.g->HPlane(3)), 300, 1e-9);
 }
 
 }  // namespace

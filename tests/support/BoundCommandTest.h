@@ -84,6 +84,14 @@ class BoundCommandTest : public ::testing::Test {
     c->initWithOutForm();
     return c;
   }
+  // A new accessor of class `Accessor` on the pair (`MasterID`, `SlaveID`), as a command hands it its picks.
+  template <class Accessor>
+  static std::shared_ptr<Accessor> accessorOn(int32_t master, int32_t slave) {
+    auto a = std::make_shared<Accessor>();
+    a->MasterID = master;
+    a->SlaveID = slave;
+    return a;
+  }
   // Writes to a connection object's parameter: a number, a text, a switch as the dialog stores it.
   template <class Param>
   static void set(const Param& p, double v) {

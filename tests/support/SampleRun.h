@@ -80,6 +80,34 @@ inline std::map<int, nlohmann::json> byId(const nlohmann::json& list) {
   return out;
 }
 
+// A type's sample as its run test reads it: the dump with its members and parts by their ids, its connections
+// counted (`connections`).
+struct SampleDump {
+  nlohmann::json model;
+  std::map<int, nlohmann::json> members, parts;
+};
+inline SampleDump sampleDump(const std::string& name, std::size_t connections) {
+  SampleDump d;
+  d.model = runNamedSample(name).model;
+  EXPECT_EQ(d.model["connections"].size(), connections);
+  d.members = byId(d.model["members"]);
+  d.parts = byId(d.model["parts"]);
+  return d;
+}
+
+// Runs `check(connection, id)` on each connection of `model`, its id in the trace of a failure: each of the type
+// `typeKey` and finished.
+template <class Check>
+void forEachConnection(const nlohmann::json& model, const char* typeKey, Check check) {
+  for (const nlohmann::json& c : model["connections"]) {
+    const int id = c["id"].get<int>();
+    SCOPED_TRACE(id);
+    EXPECT_EQ(c["typeKey"], typeKey);
+    EXPECT_TRUE(c["finished"].get<bool>());
+    check(c, id);
+  }
+}
+
 // The lines of a transcript that hold `text`, each ended by a newline: what a failure about a word prints, in place of
 // the whole transcript.
 inline std::string linesHolding(const std::string& transcript, const std::string& text) {

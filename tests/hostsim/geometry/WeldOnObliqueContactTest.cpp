@@ -73,6 +73,30 @@ double offPart(const hostsim::Host& host, int32_t id, const Point3& p) {
   return best;
 }
 
+// Welds `first` to `second` in the connection `idc`: the weld's four corners, each checked to lie on both parts'
+// material within the touch tolerance (and `secondSlack` more on `second`); none when the weld fails.
+std::vector<Point3> weldCornersOnBoth(hostsim::Host& host, hostsim::ZeLMStructureServiceImpl& s, int32_t idc,
+                                      int32_t first, int32_t second, double secondSlack = 0) {
+  const int32_t w = s.CreateWeld(first, second, 1, 5, idc, 0, 7);
+  EXPECT_GT(w, 0) << "the parts touch";
+  if (w <= 0) return {};
+  const std::vector<Point3> corners = host.model().get(w).weld->points;
+  EXPECT_EQ(corners.size(), 4u);
+  if (corners.size() != 4) return {};
+  for (const Point3& p : corners) {
+    EXPECT_LE(offPart(host, first, p), kTolerance + 1e-6)
+        << "(" << p[0] << ", " << p[1] << ", " << p[2] << ") off the first part";
+    EXPECT_LE(offPart(host, second, p), kTolerance + 1e-6 + secondSlack)
+        << "(" << p[0] << ", " << p[1] << ", " << p[2] << ") off the second part";
+  }
+  return corners;
+}
+
+// The longer of a weld's two sides.
+double longerSide(const std::vector<Point3>& corners) {
+  return std::max(hostsim::geo::distance(corners[0], corners[1]), hostsim::geo::distance(corners[1], corners[2]));
+}
+
 // A chamfered stiffener 200 long and 60 wide, 10 thick, standing with its long edge on the +y web face of an IPE 300
 // (y 3.55) at x 1000..1010, turned in the web's plane about its middle: its corners at the web chamfered 15 by 15,
 // so it touches the web between its chamfers, 170 long.
@@ -150,20 +174,11 @@ TEST_P(WeldOnObliqueContact, EveryCornerLiesOnBothParts) {
   hostsim::ZeLMStructureServiceImpl s(host);
   const auto [master, slave] = c.contact->make(host, s, c.degrees);
   const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
-  const int32_t w = s.CreateWeld(master, slave, 1, 5, idc, 0, 7);
-  ASSERT_GT(w, 0) << "the parts touch";
-  const std::vector<Point3>& corners = host.model().get(w).weld->points;
-  ASSERT_EQ(corners.size(), 4u);
-  for (const Point3& p : corners) {
-    EXPECT_LE(offPart(host, master, p), kTolerance + 1e-6)
-        << "(" << p[0] << ", " << p[1] << ", " << p[2] << ") off the master";
-    EXPECT_LE(offPart(host, slave, p), kTolerance + 1e-6)
-        << "(" << p[0] << ", " << p[1] << ", " << p[2] << ") off the slave";
-  }
+  const std::vector<Point3> corners = weldCornersOnBoth(host, s, idc, master, slave);
+  if (corners.empty()) return;
   // The trial weld answers the same rectangle.
   EXPECT_EQ(hostsim::weldContactCorners(host.model(), host.sectionTable(), master, slave, kTolerance), corners);
-  const double side = std::max(hostsim::geo::distance(corners[0], corners[1]), hostsim::geo::distance(corners[1], corners[2]));
-  EXPECT_GE(side, c.contact->atLeast);
+  EXPECT_GE(longerSide(corners), c.contact->atLeast);
 }
 
 // A beam whose start a fit cut across a slope is sliced there (host conventions §2.6): a part that touches it touches
@@ -221,15 +236,9 @@ TEST(WeldOnASkewCutEnd, TakesTheContactOfAllTheSlices) {
     ASSERT_EQ(r, 0);
     const int32_t part = c.part(host, s);
     const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
-    const int32_t w = s.CreateWeld(part, beam, 1, 5, idc, 0, 7);
-    ASSERT_GT(w, 0) << "the parts touch";
-    const std::vector<Point3>& corners = host.model().get(w).weld->points;
-    ASSERT_EQ(corners.size(), 4u);
-    for (const Point3& p : corners) {
-      EXPECT_LE(offPart(host, part, p), kTolerance + 1e-6) << "(" << p[0] << ", " << p[1] << ", " << p[2] << ")";
-      // The beam's slices stand short of the plane by up to a step: half a unit.
-      EXPECT_LE(offPart(host, beam, p), kTolerance + 0.5) << "(" << p[0] << ", " << p[1] << ", " << p[2] << ")";
-    }
+    // The beam's slices stand short of the plane by up to a step: half a unit.
+    const std::vector<Point3> corners = weldCornersOnBoth(host, s, idc, part, beam, 0.5);
+    if (corners.empty()) continue;
     const double area = hostsim::geo::distance(corners[0], corners[1]) * hostsim::geo::distance(corners[1], corners[2]);
     EXPECT_GE(area, 0.97 * c.area);
     EXPECT_LE(area, 1.001 * c.area);
@@ -253,17 +262,9 @@ TEST(WeldOnATiltedContourPlate, KeepsToItsOutline) {
                                                {0, -std::sin(tilt), std::cos(tilt)}, 3, "S235", 1, 0);
     const int32_t idc = s.CreateConnection("C_TEST", "Tarnovell#TarnovellBBW", {0, 0, 0});
     for (const auto& [master, slave] : {std::pair{plate, beam}, std::pair{beam, plate}}) {
-      const int32_t w = s.CreateWeld(master, slave, 1, 5, idc, 0, 7);
-      ASSERT_GT(w, 0) << "the parts touch";
-      const std::vector<Point3>& corners = host.model().get(w).weld->points;
-      ASSERT_EQ(corners.size(), 4u);
-      for (const Point3& p : corners) {
-        EXPECT_LE(offPart(host, plate, p), kTolerance + 1e-6) << "(" << p[0] << ", " << p[1] << ", " << p[2] << ")";
-        EXPECT_LE(offPart(host, beam, p), kTolerance + 1e-6) << "(" << p[0] << ", " << p[1] << ", " << p[2] << ")";
-      }
-      const double side =
-          std::max(hostsim::geo::distance(corners[0], corners[1]), hostsim::geo::distance(corners[1], corners[2]));
-      EXPECT_GE(side, 120 - 1e-6) << "along the edge on the flange, between its chamfers";
+      const std::vector<Point3> corners = weldCornersOnBoth(host, s, idc, master, slave);
+      if (corners.empty()) continue;
+      EXPECT_GE(longerSide(corners), 120 - 1e-6) << "along the edge on the flange, between its chamfers";
     }
   }
 }

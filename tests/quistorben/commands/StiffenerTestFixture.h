@@ -26,6 +26,7 @@
 #include "hostsim/ZelkCommandCookieImpl.h"
 #include "platform/forms/ScriptedUiDriver.h"
 #include "platform/forms/SingleInstanceForm.h"
+#include "tests/support/FakeDialog.h"
 #include "quistorben/commands/ConnectionMacro.h"
 #include "quistorben/commands/ModuleState.h"
 #include "quistorben/commands/Start.h"
@@ -83,18 +84,15 @@ inline const char* dialogName(T t) {
 // The fake dialog of a type: its Terminate ends an asynchronous command as a real dialog's does, unless it is
 // closing for Define new.
 template <T Type>
-class FakeDialog : public forms::SingleInstanceForm<FakeDialog<Type>> {
+class FakeDialog : public testsupport::FakeDialogForm<FakeDialog<Type>> {
  public:
-  FakeDialog() : forms::SingleInstanceForm<FakeDialog<Type>>(dialogName(Type)) { this->setHelpContextID(4200 + static_cast<int>(Type)); }
+  FakeDialog() : testsupport::FakeDialogForm<FakeDialog<Type>>(dialogName(Type)) {
+    this->setHelpContextID(4200 + static_cast<int>(Type));
+  }
 
   bool definingNew = false;
 
-  void initForm() {
-    calls().push_back("initForm edit=" + std::to_string(gEditExisting) + " members=" + std::to_string(gFirstPickId) +
-                      "," + std::to_string(gSecondPickId) + " conn=" + std::to_string(gSelConnId));
-    if (behaviour().rejectMembers) return;
-    this->Show(gAMacroMode == 0 ? forms::vbModal : forms::vbModeless);
-  }
+  void initForm() { this->open(calls(), behaviour().rejectMembers); }
   // The Define new button: unloads the dialog without ending the command, then asks for a new Create.
   void defineNew() {
     definingNew = true;
@@ -106,14 +104,7 @@ class FakeDialog : public forms::SingleInstanceForm<FakeDialog<Type>> {
     else
       Start::DefineNew(Type);
   }
-
- protected:
-  void UserForm_Initialize() override {
-    gDialogLoaded = -1;
-    gPicking = 0;
-  }
-  void UserForm_Terminate() override {
-    gDialogLoaded = 0;
+  void terminated() {
     calls().push_back("Terminate");
     if (gAMacroMode != 0 && !definingNew) Start::End(Type);
   }

@@ -35,10 +35,7 @@ class StifAngBFCFTest : public quistorbentest::QuistorbenBoundTest {
   }
 
   std::shared_ptr<clConStifAngBFCF_Accessor> accessor(int32_t c, int32_t b) {
-    auto a = std::make_shared<clConStifAngBFCF_Accessor>();
-    a->MasterID = c;
-    a->SlaveID = b;
-    return a;
+    return accessorOn<clConStifAngBFCF_Accessor>(c, b);
   }
 
   static void option(clZELM_ConStifAngBFCF& c, const BFCFParamPtr& chosen) {

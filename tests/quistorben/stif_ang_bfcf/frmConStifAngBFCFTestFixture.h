@@ -35,9 +35,7 @@ class DialogTest : public quistorbentest::StiffenerDialogTest<frmConStifAngBFCF,
     bind();
     gAMacroMode = -1;
     gPicker = gMacroEnv->NewInteractionService();
-    auto accessor = std::make_shared<clConStifAngBFCF_Accessor>();
-    accessor->MasterID = main;
-    accessor->SlaveID = secondary;
+    auto accessor = accessorOn<clConStifAngBFCF_Accessor>(main, secondary);
     accessor->FlangeWeb = flangeWeb;
     accessor->ColR = colR;
     auto dlg = frmConStifAngBFCF::instance();

@@ -39,10 +39,7 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
   }
 
   std::shared_ptr<clTarnovellBCPin_Accessor> accessor(int32_t c, int32_t b) {
-    auto a = std::make_shared<clTarnovellBCPin_Accessor>();
-    a->MasterID = c;
-    a->SlaveID = b;
-    return a;
+    return accessorOn<clTarnovellBCPin_Accessor>(c, b);
   }
 
   // A registered connection object on a qualified pair, with the values the sample uses.

@@ -23,6 +23,7 @@
 #include "hostsim/ZelkCommandCookieImpl.h"
 #include "platform/forms/ScriptedUiDriver.h"
 #include "platform/forms/SingleInstanceForm.h"
+#include "tests/support/FakeDialog.h"
 #include "tarnovell/commands/ConnectionMacro.h"
 #include "tarnovell/commands/ModuleState.h"
 #include "tarnovell/commands/Start.h"
@@ -53,26 +54,16 @@ inline FakeBehaviour& behaviour() {
 
 // The fake dialog of a type: its Terminate ends an asynchronous command as a real dialog's does.
 template <ConnectionType T>
-class FakeDialog : public forms::SingleInstanceForm<FakeDialog<T>> {
+class FakeDialog : public testsupport::FakeDialogForm<FakeDialog<T>> {
  public:
-  FakeDialog() : forms::SingleInstanceForm<FakeDialog<T>>(T == ConnectionType::BBW ? "frmConAngBBW" : "frmConAngBCW") {}
+  FakeDialog()
+      : testsupport::FakeDialogForm<FakeDialog<T>>(T == ConnectionType::BBW ? "frmConAngBBW" : "frmConAngBCW") {}
 
   com::Variant initForm() {
-    calls().push_back("initForm edit=" + std::to_string(gEditExisting) + " members=" +
-                      std::to_string(gFirstPickId) + "," + std::to_string(gSecondPickId) +
-                      " conn=" + std::to_string(gSelConnId));
-    if (behaviour().rejectMembers) return {};
-    this->Show(gAMacroMode == 0 ? forms::vbModal : forms::vbModeless);
+    this->open(calls(), behaviour().rejectMembers);
     return {};
   }
-
- protected:
-  void UserForm_Initialize() override {
-    gDialogLoaded = -1;
-    gPicking = 0;
-  }
-  void UserForm_Terminate() override {
-    gDialogLoaded = 0;
+  void terminated() {
     calls().push_back("Terminate");
     if (gAMacroMode == -1) Start::End(T);
   }

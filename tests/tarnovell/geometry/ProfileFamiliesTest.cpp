@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "host/DorvApplication.h"
 #include "hostsim/Host.h"
@@ -105,6 +107,45 @@ TEST_F(ProfileFamilies, ANextFillMatchesAFreshBuildWhateverHappenedToTheLastTabl
   std::vector<std::string> otherNames;
   FillFamilies(*host.dorvApplication(), other, otherNames);
   EXPECT_NE(other, colFamily);
+}
+
+// A dialog-less generation asks the catalogue for one name's code and the family's default without building the
+// table: both must be what the table and its fill give, for every catalogue.
+TEST_F(ProfileFamilies, TheCatalogueGivesEachNameTheTablesCodeAndTheFirstProfileName) {
+  using Groups = std::map<std::string, std::vector<std::string>>;
+  const Groups catalogues[] = {
+      {{"Profile", {"Beam", "Column", "CLEAT", "Beam"}}, {"Sub parts", {"Plate", "Cleat"}}},
+      {{"Profile", {"Beam", "Column"}}, {"Sub parts", {}}},
+      {{"Profile", {}}, {"Sub parts", {"Plate"}}},
+      {{"Profile", {}}, {"Sub parts", {}}},
+      {{"Profile", {"Beam"}}},  // no "Sub parts" group
+      {{"Sub parts", {"Plate"}}},  // no "Profile" group
+      {},
+  };
+  const char* asked[] = {"Plate", "plate", "Cleat", "cLEAT", "Beam", "COLUMN", "Brace", ""};
+  for (const Groups& groups : catalogues) {
+    host.familyGroups = groups;
+    fill();
+    const std::string what =
+        std::to_string(colFamily->Count()) + " entries, first profile " + (names.empty() ? "none" : names.front());
+    for (const char* name : asked)
+      EXPECT_EQ(CatalogueFamilyId(*host.dorvApplication(), name), FamilyId(colFamily, name))
+          << '"' << name << "\" in a table of " << what;
+    const std::optional<std::string> first = FirstProfileFamily(*host.dorvApplication());
+    EXPECT_EQ(first, names.empty() ? std::nullopt : std::optional<std::string>(names.front())) << what;
+  }
+}
+
+// A name the catalogue fails to give is left out of the table; the catalogue's answers leave it out alike.
+TEST_F(ProfileFamilies, ANameThatCannotBeReadIsLeftOutOfTheCataloguesAnswersToo) {
+  for (const char* operation : {"ItemAt", "ItemName"}) {
+    host.failNextCallOf(operation);  // the first "Sub parts" item: "Plate"
+    EXPECT_EQ(CatalogueFamilyId(*host.dorvApplication(), "Plate"), 0) << operation;
+    host.failNextCallOf(operation);  // the first "Profile" item: "Beam"
+    EXPECT_EQ(FirstProfileFamily(*host.dorvApplication()), std::optional<std::string>("Column")) << operation;
+    host.stopFaultInjection();
+  }
+  EXPECT_EQ(CatalogueFamilyId(*host.dorvApplication(), "Plate"), 4);
 }
 
 TEST(FindListItemTest, MatchesOnlyTheExactText) {

@@ -19,16 +19,8 @@ namespace stif_cle_bbw_sample_run {
 using json = nlohmann::json;
 
 TEST(StifCleBBWSample, UpdateCopyAndMultipleCopyGiveTheStiffenersWeldsAndBolts) {
-  const json model = tqtest::runNamedSample("stifclebbw").model;
-  ASSERT_EQ(model["connections"].size(), 4u);
-  std::map<int, json> parts = tqtest::byId(model["parts"]);
-  std::map<int, json> members = tqtest::byId(model["members"]);
-
-  for (const json& c : model["connections"]) {
-    const int id = c["id"].get<int>();
-    SCOPED_TRACE(id);
-    EXPECT_EQ(c["typeKey"], "Quistorben#QuistorbenBBW");
-    EXPECT_TRUE(c["finished"].get<bool>());
+  auto [model, members, parts] = tqtest::sampleDump("stifclebbw", 4u);
+  tqtest::forEachConnection(model, "Quistorben#QuistorbenBBW", [&](const json& c, int id) {
     const bool bolted = c["parameters"]["5"] == "True";
     std::vector<int> plateIndexes, weldIndexes, lists;
     std::vector<json> plates;
@@ -71,7 +63,7 @@ TEST(StifCleBBWSample, UpdateCopyAndMultipleCopyGiveTheStiffenersWeldsAndBolts) 
       EXPECT_TRUE(lists.empty());
       EXPECT_EQ(c["parameters"]["25"], "");
     }
-  }
+  });
   // The copy and the multiple copy sit on their own pairs.
   EXPECT_EQ(model["connections"][2]["members"], json::array({4, 5}));
   EXPECT_EQ(model["connections"][3]["members"], json::array({6, 7}));

@@ -19,16 +19,8 @@ namespace bcf_sample_run {
 using json = nlohmann::json;
 
 TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {
-  const json model = tqtest::runNamedSample("bcf").model;
-  ASSERT_EQ(model["connections"].size(), 5u);
-  std::map<int, json> members = tqtest::byId(model["members"]);
-  std::map<int, json> parts = tqtest::byId(model["parts"]);
-
-  for (const json& c : model["connections"]) {
-    const int id = c["id"].get<int>();
-    SCOPED_TRACE(id);
-    EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCF");
-    EXPECT_TRUE(c["finished"].get<bool>());
+  auto [model, members, parts] = tqtest::sampleDump("bcf", 5u);
+  tqtest::forEachConnection(model, "Tarnovell#TarnovellBCF", [&](const json& c, int id) {
     std::vector<int> indexes;
     for (const json& p : c["parts"])
       if (parts.count(p.get<int>())) indexes.push_back(parts[p.get<int>()]["index"].get<int>());
@@ -70,7 +62,7 @@ TEST(BCFSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
     // The beam end is cut back to 10 from the flange face.
     const json& beam = members[c["members"][1].get<int>()];
     EXPECT_NEAR(std::fabs(beam["fittedEnd"][0].get<double>()), 160.0, 1e-9);
-  }
+  });
   // The copy and the multiple copy sit on their own pairs and bolt with the copied connection's bolts.
   EXPECT_EQ(model["connections"][2]["members"], json::array({4, 5}));
   EXPECT_EQ(model["connections"][3]["members"], json::array({6, 7}));

@@ -19,17 +19,9 @@ namespace bcw_sample_run {
 using json = nlohmann::json;
 
 TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTheirOptions) {
-  const json model = tqtest::runNamedSample("bcw").model;
-  ASSERT_EQ(model["connections"].size(), 6u);
-  std::map<int, json> members = tqtest::byId(model["members"]);
-  std::map<int, json> parts = tqtest::byId(model["parts"]);
-
-  for (const json& c : model["connections"]) {
-    const int id = c["id"].get<int>();
-    if (c["members"] == json::array({8, 9})) continue;  // the dialog's connection, below
-    SCOPED_TRACE(id);
-    EXPECT_EQ(c["typeKey"], "Tarnovell#TarnovellBCW");
-    EXPECT_TRUE(c["finished"].get<bool>());
+  auto [model, members, parts] = tqtest::sampleDump("bcw", 6u);
+  tqtest::forEachConnection(model, "Tarnovell#TarnovellBCW", [&](const json& c, int id) {
+    if (c["members"] == json::array({8, 9})) return;  // the dialog's connection, below
     std::vector<int> indexes;
     for (const json& p : c["parts"])
       if (parts.count(p.get<int>())) indexes.push_back(parts[p.get<int>()]["index"].get<int>());
@@ -63,7 +55,7 @@ TEST(BCWSample, UpdateGenerateCopyAndMultipleCopyGiveTheCleatsGroupsAndWeldsOfTh
       EXPECT_EQ(lists, (std::vector<int>{11, 12, 13, 14, 2, 3, 4}));
       EXPECT_TRUE(welds.empty());
     }
-  }
+  });
   // The copy and the multiple copy sit on their own pairs.
   EXPECT_EQ(model["connections"][2]["members"], json::array({4, 5}));
   EXPECT_EQ(model["connections"][3]["members"], json::array({6, 7}));
