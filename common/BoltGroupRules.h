@@ -88,6 +88,15 @@ inline bool HolesClearOfEnds(double nearEdge, double farEdge, double gap, double
   return nearEdge - gap >= hole / 2 - kSlack && farEdge >= hole / 2 - kSlack;
 }
 
+// Where a rolled angle's leg turns flat, measured from its heel: past the other leg's thickness and the root's radius
+// (the section's figures, in the drawing). A hole's centre stands at least its radius further out, as a hole stands
+// off a member's end set back from the heel (HolesClearOfEnds, its `gap`). Why: the default group of two over the
+// 50 leg of an L 50x5 (thickness 5, root 7) stood its first column 13 from the heel, and its 18 hole reached 8 into
+// the root and the other leg; the flat begins at 12, so the centre belongs 21 or more from the heel.
+inline double AngleFlatFromHeel(double otherLegThickness, double rootRadius) {
+  return std::max(otherLegThickness, 0.0) + std::max(rootRadius, 0.0);
+}
+
 // Plates folded between a main member's face and a secondary web that meet at a skew: the cleat on the acute side is
 // folded to less than a right angle, and each of its legs leans over the other. `opening` is that cleat's angle
 // (radians; a right angle where the faces meet square). A line of bolts through both cleats' legs on the web is

@@ -6,7 +6,9 @@
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/frmErrors.h"
+#include "common/geometry/section_codes.h"
 #include "host/ZeLMDefaultsService.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 
@@ -127,12 +129,32 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
   return RefusedBoltLine(caption, plate, first, d, from, to, hole);
 }
 
+double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section) {
+  if (section.empty()) return 0.0;
+  catalogue.SelectByName(section);
+  if (!IsRolledAngleCode(catalogue.SectionTypeCode())) return 0.0;
+  return catalogue.ScaleFactor() *
+         AngleFlatFromHeel(std::max(catalogue.WebThickness(), catalogue.FlangeThickness()), catalogue.RootRadius());
+}
+
+namespace {
+// A line's first hole nearer a leg's heel than `clear` lets it stand (HolesClearOfEnds, its gap): the refusal naming
+// the line, the hole, where it reaches (`into`) and the least Edge distance that keeps it out.
+std::optional<std::string> RefusedNearHeel(std::string_view caption, double first, double clear, double hole,
+                                           const char* into) {
+  if (!(clear > 0) || !(hole > 0) || HolesClearOfEnds(first, first, clear, hole)) return std::nullopt;
+  return std::string(caption) + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
+         ") " + into + ": at least " + vb::CStr(ShownLowerBound(clear + hole / 2, DisplayDecimals()));
+}
+}  // namespace
+
+std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole) {
+  return RefusedNearHeel(caption, first, flat, hole, "into the angle's root, beside its other leg");
+}
+
 std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,
                                                  double hole) {
-  if (!(overhang > 0) || HolesClearOfEnds(first, first, overhang, hole)) return std::nullopt;
-  return std::string(caption) + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
-         ") under the cleat's other leg, folded over it: at least " +
-         vb::CStr(ShownLowerBound(overhang + hole / 2, DisplayDecimals()));
+  return RefusedNearHeel(caption, first, overhang, hole, "under the cleat's other leg, folded over it");
 }
 
 std::optional<std::string> RefusedBoltsAcrossApart(const char* place, const char* secondaries, const char* main,

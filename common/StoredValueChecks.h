@@ -14,6 +14,7 @@
 
 namespace host {
 class ZeLMDefaultsService;
+class ZeLMSectionCatalogue;
 }
 
 namespace common {
@@ -105,6 +106,16 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double from,
                                            double to, double hole);
+
+// Where the named section's legs turn flat from its heel (AngleFlatFromHeel), read from the section catalogue and
+// scaled into the drawing; 0 for any section but a rolled angle (a bent plate's bend is judged by its own rules) and
+// for no name. Its legs are one thickness: the thicker figure the catalogue holds is taken.
+double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section);
+
+// A line of bolts on a rolled angle's leg, its first bolt `first` from the heel, the leg flat from `flat` on
+// (AngleFlatOf): nothing when every hole lies on the flat (HolesClearOfEnds); otherwise the refusal line naming the
+// line (`caption`), the hole and the least Edge distance that keeps it out of the root.
+std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole);
 
 // A line of bolts on a leg of a cleat folded acute, its first bolt `first` from the heel, where the cleat's other leg
 // stands over the leg out to `overhang` from that heel (FoldedLegOverhang, plus the line's shift when it is measured

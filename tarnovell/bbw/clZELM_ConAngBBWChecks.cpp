@@ -342,7 +342,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   cat->SelectByName(section);
   const int16_t code = cat->SectionTypeCode();
   const double length = common::ValOfText(layout.length);
-  double along = 0, thickness = 0;
+  double along = 0, thickness = 0, flat = 0;
   LegWidths across{};
   if (IsBentPlateCode(code)) {
     along = cat->ScaleFactor() * cat->Width();
@@ -352,6 +352,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     along = length;
     const AngleLegs legs = AngleLegsOf(*checked(struct_), section, layout.legsExchanged);
     across = {legs.secondary, legs.main};
+    flat = common::AngleFlatOf(*cat, section);
   } else {
     return std::nullopt;  // no cleat of this section is built
   }
@@ -395,6 +396,15 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
     if (auto r = refusedLine(kMain, "columns", "leg", layout.colEdgeM, &layout.colsM, across.main, layout.holeM))
       return r;
   }
+  // A rolled angle's columns stand off its root, beside the other leg.
+  if (layout.secondaryBolted)
+    if (auto r = common::RefusedInAngleRoot(std::string(kSecondary) + ", columns", common::ValOfText(layout.colEdge),
+                                            flat, layout.hole))
+      return r;
+  if (layout.mainBolted)
+    if (auto r = common::RefusedInAngleRoot(std::string(kMain) + ", columns", common::ValOfText(layout.colEdgeM), flat,
+                                            layout.holeM))
+      return r;
   // A plate folded acute leans each leg over the other: the columns stand beyond it (the secondary legs' from the
   // nearer heel).
   if (layout.secondaryBolted)

@@ -245,6 +245,10 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
 
   // The secondary columns the secondary's end held back (holesClearOfBeamEnd), kept until the line changes otherwise.
   common::HeldBackBolts heldBackColumns_;
+  // The main leg's columns held back by the angle's root (holesClearOfBeamEnd).
+  common::HeldBackBolts heldBackColumnsM_;
+  // Where the named rolled angle's legs turn flat from the heel (common::AngleFlatOf); 0 for a bent plate.
+  double angleFlat(const std::string& section);
 };
 
 // Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).

@@ -1,5 +1,6 @@
 // The cleat section and its kind (rolled angle or bent plate), the leg widths, the profile families, the cleat's
 // own sizes and the member-dimension snapshot taken at opening.
+#include <algorithm>
 #include <vector>
 
 #include "common/StoredValueChecks.h"
@@ -144,15 +145,25 @@ void frmConAngBBW::cboTypAng_change() {
 // the gap from the heel: on a narrow leg (the inch gap 0.5 with a metric 50 leg's columns 0.49 from the heel, or a
 // 3 in leg's 0.75) the near hole is cut across the secondary's end. One column fewer, centred on the leg, holds; where
 // a wide gap leaves even that one across the end (20 on a 50 leg), it stands in the middle of the web's part of the
-// leg.
+// leg. Either leg's columns also stay out of the angle's root, beside the other leg (an L 50x5's flat begins 12 from
+// the heel: the default columns 13 and 37 become one at 25).
+double frmConAngBBW::angleFlat(const std::string& section) {
+  double flat = 0.0;
+  com::ResumeNext rn;  // a name the catalogue does not know has no root to keep clear of
+  rn([&] { flat = common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), section); });
+  return flat;
+}
+
 void frmConAngBBW::holesClearOfBeamEnd() {
   auto& c = *Conn;
   if (c.IsPlate != 0 || !eventsOn()) return;
+  const double flat = angleFlat(cboTypAng->Text());
   common::holesClearOfMemberEnd(
       *txtColumns,
-      [this, &c] {
+      [this, &c, flat] {
         return common::LineAtMemberEnd{c.ctDistColEdgeL->NumericValue(), c.ctDistColEdgeR->NumericValue(),
-                                       c.ctGap3->NumericValue(), c.ctHoleDiam->NumericValue(), WidAng};
+                                       std::max(c.ctGap3->NumericValue(), flat), c.ctHoleDiam->NumericValue(),
+                                       WidAng};
       },
       [this, &c](double nearEdge) {
         common::writeLength(*c.ctDistColEdgeL, nearEdge, uniPrec);
@@ -160,6 +171,18 @@ void frmConAngBBW::holesClearOfBeamEnd() {
         ColEdgeEdited = 0;
       },
       common::InchesMeasurement(uniPVEX), ColEdgeEdited != 0, heldBackColumns_);
+  common::holesClearOfMemberEnd(
+      *txtColumnsM,
+      [this, &c, flat] {
+        return common::LineAtMemberEnd{c.ctDistColEdgeLM->NumericValue(), c.ctDistColEdgeRM->NumericValue(), flat,
+                                       c.ctHoleDiamM->NumericValue(), WidAng2};
+      },
+      [this, &c](double nearEdge) {
+        common::writeLength(*c.ctDistColEdgeLM, nearEdge, uniPrec);
+        c.ctDistColEdgeLM->HoldDisplay(false);
+        ColEdgeEditedM = 0;
+      },
+      common::InchesMeasurement(uniPVEX), ColEdgeEditedM != 0, heldBackColumnsM_);
 }
 
 // On a pair turned in plan the cleat on the acute side is folded acute and each leg leans over the other: the

@@ -1,9 +1,11 @@
 // The 61 bindings of the connection's parameters to the dialog's controls, in binding order, with the metric and the
 // imperial defaults, unit texts and precisions, and the defaults worked out from the members and from parameters
 // bound before.
+#include <algorithm>
 #include <optional>
 
 #include "common/DrawingUnits.h"
+#include "common/StoredValueChecks.h"
 #include "host/ZeLMBoltDefinition.h"
 #include "host/ZeLMFormParamSet.h"
 #include "host/ZeLMParamValue.h"
@@ -129,8 +131,15 @@ void frmConAngBBW::bindParameters(bool imperial) {
   // proposal is the one column that keeps its hole in the secondary's web.
   const Variant holeSB = imperial ? Variant(checked(c.BoltSB)->HoleDiameter(0.5, vb::CInt(uniPVEX.toDouble())))
                                   : Variant(int16_t{18});
-  const int16_t columns = common::CalcDefaultBoltsClearOfEnd(e1, d, e2, WidAng, imperial, c.ctGap3->NumericValue(),
-                                                             holeSB.toDouble());
+  // Both legs' columns stand off the angle's root, beside the other leg.
+  // The section the dialog opens on: the one bound, else the one the list shows (an inch drawing binds none and
+  // opens on the list's first).
+  std::string opening = c.ctTypAng->Value().toString();
+  if (opening.empty()) opening = cboTypAng->Text();
+  if (opening.empty() && cboTypAng->ListCount() > 0) opening = cboTypAng->List(0);
+  const double flat = plateWidth ? 0.0 : angleFlat(opening);
+  const int16_t columns = common::CalcDefaultBoltsClearOfEnd(
+      e1, d, e2, WidAng, imperial, std::max(c.ctGap3->NumericValue(), flat), holeSB.toDouble());
   bind(c.ctDistColEdgeL, txtColEdgeL, e1, len, 21, lenPrec);
   c.ctDistColM->SpacingListFlag(-1);
   bind(c.ctDistColM, txtDistColM, d, len, 22, lenPrec);
@@ -141,14 +150,18 @@ void frmConAngBBW::bindParameters(bool imperial) {
   boltSet({c.ctHoleDiam, txtHoleDiam}, holeSB, {c.ctBoltDiam, cboBoltDiamSB}, {c.ctBoltGrade, cboGradeSB},
           {c.ctBoltData, txtBoltDataSB}, 29);
   const std::string mainListUnit = imperial ? len : none;
-  group(WidAng2, c.ctDistColEdgeLM, txtColEdgeLM, 33, c.ctDistColMM, txtDistColMM, 34, mainListUnit,
-        c.ctDistColEdgeRM, txtColEdgeRM, 35);
+  const Variant holeMB = imperial ? Variant(checked(c.BoltMB)->HoleDiameter(0.5, vb::CInt(uniPVEX.toDouble())))
+                                  : Variant(int16_t{18});
+  const int16_t columnsM =
+      common::CalcDefaultBoltsClearOfEnd(e1, d, e2, WidAng2, imperial, flat, holeMB.toDouble());
+  bind(c.ctDistColEdgeLM, txtColEdgeLM, e1, len, 33, lenPrec);
+  c.ctDistColMM->SpacingListFlag(-1);
+  bind(c.ctDistColMM, txtDistColMM, d, mainListUnit, 34, lenPrec);
+  bind(c.ctDistColEdgeRM, txtColEdgeRM, e2, len, 35, lenPrec);
   group(L(), c.ctDistRowEdgeTM, txtRowEdgeTM, 36, c.ctDistRowsM, txtDistRowsM, 37, mainListUnit, c.ctDistRowEdgeBM,
         txtRowEdgeBM, 38);
   bind(c.ctNumRowsM, txtRowsM, Variant(int16_t{2}), none, 39, -1, -1, countFlag);
-  bind(c.ctNumColumnsM, txtColumnsM, Variant(int16_t{2}), none, 40, -1, -1, countFlag);
-  const Variant holeMB = imperial ? Variant(checked(c.BoltMB)->HoleDiameter(0.5, vb::CInt(uniPVEX.toDouble())))
-                                  : Variant(int16_t{18});
+  bind(c.ctNumColumnsM, txtColumnsM, Variant(columnsM), none, 40, -1, -1, countFlag);
   boltSet({c.ctHoleDiamM, txtHoleDiamM}, holeMB, {c.ctBoltDiamM, cboBoltDiamMB}, {c.ctBoltGradeM, cboGradeMB},
           {c.ctBoltDataM, txtBoltDataMB}, 41);
 

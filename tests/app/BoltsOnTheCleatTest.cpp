@@ -73,9 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "across the cleat's edge: at most 129 in all"},
         StoredSetCase{"LastRowAndColumnHolesOnTheEdges", &kBBWStored,
                       {{24, com::Variant(49.0)}, {21, com::Variant(69.0)}, {36, com::Variant(11.0)}}, nullptr},
-        // The main beam's column 45 from the heel cuts its hole across the 50 leg's toe; 25 fits.
+        // The main beam's column 45 from the heel cuts its hole across the 50 leg's toe; 28 fits, clear of the root
+        // (the leg is flat from 17 on: thickness 8, root 9).
         StoredSetCase{"UnequalLegsAsRolled", &kBBWStored,
-                      {{7, com::Variant("L 100x50x8")}, {22, com::Variant(10.0)}, {33, com::Variant(25.0)}}, nullptr},
+                      {{7, com::Variant("L 100x50x8")}, {22, com::Variant(10.0)}, {33, com::Variant(28.0)}}, nullptr},
         StoredSetCase{"UnequalLegsMainColumnAtTheToe", &kBBWStored,
                       {{7, com::Variant("L 100x50x8")}, {22, com::Variant(10.0)}},
                       "Holes/Bolts main beam, columns: Edge distance 45 cuts a hole (diameter 22) across the leg's "
@@ -83,14 +84,25 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"RowsOffAWeldedLeg", &kBBWStored,
                       {{1, com::Variant("False")}, {3, com::Variant("True")}, {24, com::Variant(100.0)}},
                       nullptr},
-        // The secondary's end stands the fit gap (18) past the heel: a column's hole (22) must lie beyond it, in the
-        // secondary's web, its bolt at least 11 past the end.
+        // The secondary's end stands the fit gap past the heel: a column's hole (22) must lie beyond it, in the
+        // secondary's web, its bolt at least 11 past the end (the gap 20: 31).
         StoredSetCase{"ColumnHoleAcrossTheSecondarysEnd", &kBBWStored,
-                      {{18, com::Variant(10.0)}, {21, com::Variant(20.0)}},
-                      "Holes/Bolts secondary beam, columns: Edge distance 20 cuts a hole (diameter 22) across the "
-                      "secondary beam's web's edge: at least 21"},
+                      {{18, com::Variant(20.0)}, {21, com::Variant(30.0)}},
+                      "Holes/Bolts secondary beam, columns: Edge distance 30 cuts a hole (diameter 22) across the "
+                      "secondary beam's web's edge: at least 31"},
         StoredSetCase{"ColumnHoleJustPastTheSecondarysEnd", &kBBWStored,
-                      {{18, com::Variant(10.0)}, {21, com::Variant(21.0)}}, nullptr},
+                      {{18, com::Variant(20.0)}, {21, com::Variant(31.0)}}, nullptr},
+        // Either leg of the L 80x8 is flat from 18 from the heel (thickness 8, root 10): a hole (22) nearer than 29
+        // reaches into the root, beside the other leg, though the secondary's end (gap 10) is cleared.
+        StoredSetCase{"SecondaryColumnInTheAnglesRoot", &kBBWStored,
+                      {{18, com::Variant(10.0)}, {21, com::Variant(28.0)}},
+                      "Holes/Bolts secondary beam, columns: Edge distance 28 puts a hole (diameter 22) into the "
+                      "angle's root, beside its other leg: at least 29"},
+        StoredSetCase{"MainColumnInTheAnglesRoot", &kBBWStored, {{33, com::Variant(20.0)}},
+                      "Holes/Bolts main beam, columns: Edge distance 20 puts a hole (diameter 22) into the angle's "
+                      "root, beside its other leg: at least 29"},
+        StoredSetCase{"ColumnsJustOnTheAnglesFlat", &kBBWStored,
+                      {{18, com::Variant(10.0)}, {21, com::Variant(29.0)}, {33, com::Variant(29.0)}}, nullptr},
         // Copy and Generate meet the same stored set: refused before the copy is made or the connection cleared.
         StoredSetCase{"CopyRefusesTheRowBeyondTheCleatLength", &kBBWStored, {{24, com::Variant(61.0)}},
                       kSecondaryRows, "Copy", {"MB", "S2"}},
@@ -101,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- the dialog, at Apply and OK ----
 
 // A new connection on S2 opens on the dialog's defaults: a rolled cleat 120 long with legs 50 wide, rows 30 from the
-// end and 60 apart, two columns 50 wide in all.
+// end and 60 apart, one column in the middle of each leg (two would put the near hole in the angle's root).
 INSTANTIATE_TEST_SUITE_P(
     BBW, NewConnectionFields,
     ::testing::Values(
@@ -112,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 kSecondaryRows},
         NewConnectionFieldsCase{"CleatShortenedUnderTheRows", &kBBWStored, {{"txtRowEdgeT", "30"}, {"txtLenAng", "80"}},
                                 kSecondaryRows},
-        NewConnectionFieldsCase{"ColumnBeyondTheLeg", &kBBWStored, {{"txtColEdgeL", "26"}},
+        NewConnectionFieldsCase{"ColumnBeyondTheLeg", &kBBWStored, {{"txtColEdgeL", "51"}},
                                 "Holes/Bolts secondary beam, columns: Edge distance and Bolt spacing must keep the "
                                 "bolts on the leg, within 0 .. 50"},
         NewConnectionFieldsCase{"MainLegRowBeforeTheCleatsEnd", &kBBWStored, {{"txtRowEdgeTM", "-5"}}, kMainRows},
@@ -132,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"ColumnHoleAcrossTheSecondarysEnd", &kBBWStored,
                                 {{"txtGap", "10"}, {"txtColEdgeL", "12"}},
                                 "Holes/Bolts secondary beam, columns: Edge distance 12 cuts a hole (diameter 18) "
-                                "across the secondary beam's web's edge: at least 19"}),
+                                "across the secondary beam's web's edge: at least 19"},
+        // The L 50x5 is flat from 12 from the heel (thickness 5, root 7): a column typed 20 from it, clear of the
+        // secondary's end (gap 2), reaches into the root.
+        NewConnectionFieldsCase{"ColumnTypedIntoTheAnglesRoot", &kBBWStored, {{"txtColEdgeL", "20"}},
+                                "Holes/Bolts secondary beam, columns: Edge distance 20 puts a hole (diameter 18) "
+                                "into the angle's root, beside its other leg: at least 21"}),
     newConnectionFieldsCaseName);
 
 // OK refuses the same and leaves the dialog open with nothing built; Define new still saves such a layout as the

@@ -299,7 +299,7 @@ TEST_P(GapTypedBack, BuildsWhatTheSmallGapAloneBuilds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
-                         ::testing::Values(GapBackCase{"BBW", &types::kBBW, "", "txtGap", "20", "2"},
+                         ::testing::Values(GapBackCase{"BBW", &types::kBBW, "dialog choose cboTypAng L 150x12", "txtGap", "30", "2"},
                                            GapBackCase{"BCW", &types::kBCW, "", "txtGapProf", "20", "2"},
                                            GapBackCase{"BCF", &types::kBCF, "dialog choose cboFlAng L 90x9",
                                                        "txtGapProf", "30", "10"},

@@ -26,7 +26,8 @@ TEST_F(DialogTest, MetricOpeningShowsTheDefaultsOfTheMembers) {
   const double mu = vb::Round(200 - 13.5 + dlg->Dif_axis - 60, 1);
   EXPECT_EQ(text(dlg->txtMainUpOff), vb::CStr(mu));
   EXPECT_EQ(text(dlg->txtRows), "2");
-  EXPECT_EQ(text(dlg->txtColumnsM), "2");
+  // The L 50x5's leg is flat from 12 from the heel: the group of two's near hole (13) would reach into the root.
+  EXPECT_EQ(text(dlg->txtColumnsM), "1");
   EXPECT_EQ(text(dlg->txtHoleDiam), "18");
   EXPECT_TRUE(dlg->optBolted->isSelected());
   EXPECT_FALSE(dlg->cboTypAng->Text().empty());
@@ -221,8 +222,9 @@ namespace {
 
 // The default cleat is the drawing's first angle: the metric L 50x5 in a metric drawing, the L3X3X1/4 in an inch
 // one. The default bolt columns fill each leg, so every bolt of the applied connection passes through its plates; on
-// the secondary's leg two columns stand while the near hole clears the secondary's end (12 - 2 from it, hole 18), else
-// one column in the leg's middle (0.75 - 0.5 from it, hole 0.5625).
+// either leg two columns stand while the near hole clears the angle's root and, on the secondary's, the secondary's
+// end, else one column in the leg's middle: the L 50x5 is flat from 12 (a hole 18 needs 21), the L3X3X1/4 from 0.5
+// (a hole 0.5625 needs 0.78), and the quarter of the leg is 12 and 0.75.
 struct LegColumns {
   std::string edge, spacing;
 };
@@ -265,12 +267,12 @@ void checkDefaultCleat(DialogTest& t, const std::string& section, double leg, co
 
 TEST_F(DialogTest, DefaultMetricCleatInAMetricDrawing) {
   metricFrame();
-  checkDefaultCleat(*this, "L 50x5", 50, {"12", "26"}, {"12", "26"});
+  checkDefaultCleat(*this, "L 50x5", 50, {"25", ""}, {"25", ""});
 }
 
 TEST_F(DialogTest, DefaultCleatInAnInchDrawingIsAnInchAngle) {
   imperialFrame();
-  checkDefaultCleat(*this, "L3X3X1/4", 3, {"1.5", ""}, {"0.75", "1.5"});
+  checkDefaultCleat(*this, "L3X3X1/4", 3, {"1.5", ""}, {"1.5", ""});
 }
 
 }  // namespace
