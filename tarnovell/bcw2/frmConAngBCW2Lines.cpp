@@ -10,6 +10,7 @@
 
 #include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
+#include "common/ValueRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
@@ -181,13 +182,13 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
   com::ResumeNext rn;
   double hole = 0;
   rn.get(hole, [&] { return checked(c.byName("cttxtHoleDiam"))->NumericValue(); });
-  const double scale = std::pow(10.0, std::max<int16_t>(c.uniPrec, 0));
   for (const ColumnLine& k : kColumnLines) {
     const std::optional<double> shift =
         c.ColumnEdgeShiftOntoBothCleats(k.flange, k.along, hole, dialogs::ShownParamValue);
     if (!shift) continue;
     // At the field's decimals, rounded away from where the bolts stood so that they land on the cleats.
-    const double by = *shift > 0 ? std::ceil(*shift * scale - 1e-9) / scale : std::floor(*shift * scale + 1e-9) / scale;
+    const double by =
+        *shift > 0 ? common::ShownLowerBound(*shift, c.uniPrec) : common::ShownUpperBound(*shift, c.uniPrec);
     // Written with the events off: no handler lays the line again meanwhile.
     const bool events = eventsOn();
     if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
@@ -231,8 +232,7 @@ void frmConAngBCW2::holesClearOfBeamEnds() {
       span = common::sumSpacingList(*l.list, last);
     });
     if (!(hole > 0) || common::HolesClearOfEnds(nearValue, farValue, gap, hole)) continue;
-    const double scale = std::pow(10.0, std::max<int16_t>(c.uniPrec, 0));
-    const double fits = std::ceil((gap + hole / 2) * scale - 1e-9) / scale;
+    const double fits = common::ShownLowerBound(gap + hole / 2, c.uniPrec);
     const double rest = (nearValue + span + farValue) - fits - span;
     if (common::HolesClearOfEnds(fits, rest, gap, hole)) {
       // Written with the events off: neither edge's handler lays the line again meanwhile.
@@ -270,8 +270,7 @@ void frmConAngBCW2::FitBoltLineOnFlange(int i, int beam, double length, bool def
     span = common::sumSpacingList(*l.list, k);
   });
   // At the field's decimals, rounded onto the flange; the last edge takes the rest of the cleat.
-  const double scale = std::pow(10.0, std::max<int16_t>(c.uniPrec, 0));
-  const double onFlange = std::ceil((first + from) * scale - 1e-9) / scale;
+  const double onFlange = common::ShownLowerBound(first + from, c.uniPrec);
   // Written with the events off: neither edge's handler lays the line again meanwhile.
   const bool events = eventsOn();
   if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
