@@ -396,6 +396,53 @@ TEST_F(ModelCheck, AHoleIsJudgedWhereItsBoltPassesThePart) {
   }
 }
 
+// A rolled angle's hole lies on its own leg's flat, clear of the other leg's thickness and the root: in an L 50x5
+// (thickness 5, root 7) an 18 hole 12.5 from the heel has its edge 3.5 from it, 8.5 short of where the flat begins
+// at 12; 21 from the heel it lies on the flat, and so it does 9 from the toe. Either leg alike.
+TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
+  const int32_t angle = testsupport::addMember(host, "L 50x5", {0, 1000, 0}, {1000, 1000, 0});
+  const std::vector<hostsim::MemberGeometry> bodies =
+      hostsim::memberBodies(host.model(), host.sectionTable(), angle);
+  ASSERT_EQ(bodies.size(), 1u);
+  const hostsim::MemberGeometry& g = bodies.front();
+  const std::vector<hostsim::MemberGeometry::Solid> legs = g.solids();
+  ASSERT_EQ(legs.size(), 2u);
+  // Leg 0 stands along local z through the heel, leg 1 along local y; the heel is where leg 1 meets leg 0.
+  const bool heelLowZ = std::fabs(legs[1].lo[2] - legs[0].lo[2]) < 1e-9;
+  const bool beyondY = legs[1].lo[1] >= legs[0].hi[1] - 1e-9;
+  const double heelZ = heelLowZ ? legs[0].lo[2] : legs[0].hi[2], towardsToeZ = heelLowZ ? 1 : -1;
+  const double heelY = beyondY ? legs[0].lo[1] : legs[0].hi[1], towardsToeY = beyondY ? 1 : -1;
+  struct Case {
+    int leg;
+    double fromHeel, breaks;
+  };
+  for (const Case& c : {Case{0, 12.5, 8.5}, Case{0, 21, 0}, Case{0, 41, 0}, Case{1, 12.5, 8.5}, Case{1, 21, 0}}) {
+    SCOPED_TRACE(std::to_string(c.leg) + " " + std::to_string(c.fromHeel));
+    const hostsim::MemberGeometry::Solid& s = legs[static_cast<std::size_t>(c.leg)];
+    const Point3 local = c.leg == 0 ? Point3{500, (s.lo[1] + s.hi[1]) / 2, heelZ + towardsToeZ * c.fromHeel}
+                                    : Point3{500, heelY + towardsToeY * c.fromHeel, (s.lo[2] + s.hi[2]) / 2};
+    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
+    bolts.owner = connection;
+    bolts.bolts = hostsim::BoltGroupRecord{};
+    bolts.bolts->parts = {angle};
+    bolts.bolts->axis = g.frame.toWorld(c.leg == 0 ? Point3{0, 1, 0} : Point3{0, 0, 1}, true);
+    bolts.bolts->direction = g.frame.toWorld(Point3{1, 0, 0}, true);
+    bolts.bolts->holeDiameter = 18;
+    bolts.bolts->positions = {g.frame.toWorld(local)};
+    const int32_t id = bolts.id;
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    if (c.breaks == 0) {
+      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+    } else {
+      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
+      EXPECT_NE(f.holes[0].find("(diameter 18) breaks 8.5 out of part " + std::to_string(angle)), std::string::npos)
+          << f.holes[0];
+    }
+    host.model().erase(id);
+  }
+}
+
 // In an inch drawing the check measures in inches what it measures in millimetres in a metric one. An IPE 300 in
 // inches (web faces at y ±0.1398, inner flange faces at z ±5.4843) with a stiffener 3.5 x 0.3125 standing between its
 // flanges at 30 degrees to the web, one corner on the web's face, its ends 0.005 off the flanges: it touches the web

@@ -142,6 +142,48 @@ std::vector<Piece> piecesOf(const hostsim::Host& host, int32_t id) {
   return out;
 }
 
+// Where a hole may be cut in a part: its pieces, but of a rolled angle each leg only on its flat, outside the other
+// leg's thickness and the root's radius (the section's figure, in the drawing). Why: taken as the union of its legs, a
+// hole 18 whose centre stood 12.5 from the heel of an L 50x5 had its edge 3.5 from the heel, in the other leg and
+// its root, and no check saw it.
+std::vector<Piece> holeMaterialOf(const hostsim::Host& host, int32_t id, const std::vector<Piece>& pieces) {
+  const std::vector<MemberGeometry> bodies = hostsim::memberBodies(host.model(), host.sectionTable(), id);
+  if (bodies.size() != 1) return pieces;
+  const MemberGeometry& g = bodies.front();
+  if (g.plate || g.bent || g.section.shape() != hostsim::SectionShape::Angle) return pieces;
+  // Leg 0 runs along z from the heel through the corner, leg 1 along y from leg 0's inner face; each may be sliced.
+  double lo[2][3], hi[2][3];
+  for (int leg = 0; leg < 2; ++leg)
+    for (int k = 0; k < 3; ++k) {
+      lo[leg][k] = std::numeric_limits<double>::infinity();
+      hi[leg][k] = -lo[leg][k];
+    }
+  for (const Piece& p : pieces) {
+    if (p.solid.piece < 0 || p.solid.piece > 1) return pieces;
+    for (int k = 0; k < 3; ++k) {
+      lo[p.solid.piece][k] = std::min(lo[p.solid.piece][k], p.solid.lo[k]);
+      hi[p.solid.piece][k] = std::max(hi[p.solid.piece][k], p.solid.hi[k]);
+    }
+  }
+  if (!(hi[0][2] > lo[0][2]) || !(hi[1][1] > lo[1][1])) return pieces;
+  const double root = std::max(g.section.r, 0.0) * g.scale;
+  // Which side the heel is on: where leg 1 lies along z within leg 0, and beside leg 0 along y.
+  const bool heelLowZ = std::fabs(lo[1][2] - lo[0][2]) <= std::fabs(hi[1][2] - hi[0][2]);
+  const bool legBeyondY = lo[1][1] >= (lo[0][1] + hi[0][1]) / 2;
+  std::vector<Piece> flats;
+  for (Piece p : pieces) {
+    if (p.solid.piece == 0) {
+      if (heelLowZ) p.solid.lo[2] = std::max(p.solid.lo[2], hi[1][2] + root);
+      else p.solid.hi[2] = std::min(p.solid.hi[2], lo[1][2] - root);
+    } else {
+      if (legBeyondY) p.solid.lo[1] = std::max(p.solid.lo[1], hi[0][1] + root);
+      else p.solid.hi[1] = std::min(p.solid.hi[1], lo[0][1] - root);
+    }
+    if (p.solid.hi[1] > p.solid.lo[1] && p.solid.hi[2] > p.solid.lo[2]) flats.push_back(p);
+  }
+  return flats;
+}
+
 // How far a point lies from a part's material (0 inside).
 double distanceTo(const std::vector<Piece>& pieces, const Point3& p) {
   double best = std::numeric_limits<double>::infinity();
@@ -182,10 +224,12 @@ std::string text(const Point3& p) { return "(" + number(p[0]) + ", " + number(p[
 // How far a hole breaks out of a part's material ("" when it lies wholly in it): its rim (a circle of the hole's
 // radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis at
 // the middle of the piece the bolt passes deepest where it passes the part nearest its position, each rim point within
-// the part's material (the union of its pieces) to the touch tolerance. Why: a bolt whose centre passed the part was
-// counted through it while its hole was cut across the end of a beam's web or a cleat's toe. Nearest: a bolt through
-// a sloped beam's top flange, its line drawn on, crosses the bottom flange where the beam's end is cut across it.
-std::string holeBreakout(const std::vector<Piece>& pieces, const hostsim::BoltGroupRecord& g, const Point3& p) {
+// the part's material (its pieces; of a rolled angle, a leg's flat) to the touch tolerance. Why: a bolt whose centre
+// passed the part was counted through it while its hole was cut across the end of a beam's web or a cleat's toe.
+// Nearest: a bolt through a sloped beam's top flange, its line drawn on, crosses the bottom flange where the beam's
+// end is cut across it.
+std::string holeBreakout(const std::vector<Piece>& pieces, const std::vector<Piece>& material,
+                         const hostsim::BoltGroupRecord& g, const Point3& p) {
   namespace geo = hostsim::geo;
   const double axisLength = geo::norm(g.axis);
   if (!(axisLength > 0) || !(g.holeDiameter > 0)) return "";
@@ -230,7 +274,7 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const hostsim::BoltGr
     for (const double along : {c >= 0 ? half : -half, 0.0}) {
       if (along == 0.0 && half > 0 && std::fabs(c) > 1e-9) continue;
       const Point3 q = geo::add(centre, geo::add(geo::scale(su, along + radius * c), geo::scale(sv, radius * s)));
-      worst = std::max(worst, distanceTo(pieces, q));
+      worst = std::max(worst, distanceTo(material, q));
     }
   }
   if (worst <= kContactTolerance) return "";
@@ -244,6 +288,7 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
       continue;
     }
     const std::vector<Piece> pieces = piecesOf(host, part);
+    const std::vector<Piece> material = holeMaterialOf(host, part, pieces);
     for (const Point3& p : g.positions) {
       double t0, t1;
       const bool through = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
@@ -260,7 +305,7 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
                           std::to_string(part));
         continue;
       }
-      if (const std::string out = holeBreakout(pieces, g, p); !out.empty())
+      if (const std::string out = holeBreakout(pieces, material, g, p); !out.empty())
         f.holes.push_back("bolt group " + std::to_string(id) + ": the hole of the bolt at " + text(p) + " " + out +
                           " of part " + std::to_string(part));
     }
