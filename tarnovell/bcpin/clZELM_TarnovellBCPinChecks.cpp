@@ -100,8 +100,13 @@ std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLa
           vb::Val(layout.angleToUpper) - vb::Val(layout.endPlateToUpper) + vb::Val(layout.rowEdge), d, 0.0,
           vb::Val(layout.endPlateLength), layout.hole))
     return r;
-  return common::RefusedBoltLine(std::string(kPage) + ", columns", "leg", vb::Val(layout.columnEdge), {}, 0.0,
-                                 angle->width, layout.hole);
+  if (auto r = common::RefusedBoltLine(std::string(kPage) + ", columns", "leg", vb::Val(layout.columnEdge), {}, 0.0,
+                                       angle->width, layout.hole))
+    return r;
+  // The bolt across the leg stands from the heel: its hole lies on the leg's flat, clear of the root beside the leg
+  // on the column.
+  return common::RefusedInAngleRoot(std::string(kPage) + ", columns", vb::Val(layout.columnEdge), angle->flat,
+                                    layout.hole);
 }
 
 void clZELM_TarnovellBCPin::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

@@ -255,6 +255,7 @@ void frmTarnovellBCPin::wireEvents() {
   on(txtAngleLenght->Change, &PinD::txtAngleLenght_Change);
   on(txtColLeft->Change, &PinD::txtColLeft_Change);
   on(txtColRight->Change, &PinD::txtColRight_Change);
+  on(txtHoleDiam->Change, &PinD::txtHoleDiam_Change);
   on(txtEndPlateLenght->Change, &PinD::txtEndPlateLenght_Change);
   on(txtEndPlateToUpper->Change, &PinD::txtEndPlateToUpper_Change);
   on(txtSupportToLower->Change, &PinD::txtSupportToLower_Change);

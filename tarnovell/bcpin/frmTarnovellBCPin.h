@@ -84,6 +84,7 @@ class frmTarnovellBCPin : public common::ConnectionDialog<frmTarnovellBCPin> {
   void txtAngleLenght_Change();
   void txtColLeft_Change();
   void txtColRight_Change();
+  void txtHoleDiam_Change();
   void txtEndPlateLenght_Change();
   void txtEndPlateToUpper_Change();
   void txtSupportToLower_Change();
