@@ -46,7 +46,9 @@ bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
                                                 dialog.txtRowUp->Text(),            dialog.txtRowMidle->Text(),
                                                 dialog.txtColRight->Text(),         dialog.txtAngleToUpper->Text(),
                                                 dialog.txtEndPlateToUpper->Text(), dialog.txtEndPlateLenght->Text(),
-                                                vb::Val(dialog.txtHoleDiam->Text())};
+                                                vb::Val(dialog.txtHoleDiam->Text()),
+                                                dialog.txtEndPlateWidth->Text(),    dialog.txtSpacerWidth->Text(),
+                                                dialog.chkSpacer->Value().toBool()};
   if (auto refusal = dialog.Conn->RefusedBoltLayout(shown)) {
     common::PrintIncorrectData(*refusal);
     return false;

@@ -175,11 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BCPinBoltPastTheLeg", &kStoredPin, {{23, com::Variant(101.0)}},
                       "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
                       "0 .. 100"},
-        // The last row and the bolt on the angle's edges cut their holes (18) across them; a radius in, they fit.
+        // The last row and the bolt on the angle's edges cut their holes (18) across them; a radius in, they fit
+        // (on an end plate wide enough to reach the bolt: 300 for the column, twice 91 and the hole).
         StoredSetCase{"BCPinExactlyOnTheEdges", &kStoredPin, {{24, com::Variant(80.0)}, {23, com::Variant(100.0)}},
                       "Holes/Bolts, rows: Bolt spacing adding up to 160 cuts a hole (diameter 18) across the angle's "
                       "edge: at most 151 in all"},
-        StoredSetCase{"BCPinHolesOnTheEdges", &kStoredPin, {{24, com::Variant(71.0)}, {23, com::Variant(91.0)}},
+        StoredSetCase{"BCPinHolesOnTheEdges", &kStoredPin,
+                      {{24, com::Variant(71.0)}, {23, com::Variant(91.0)}, {7, com::Variant(500.0)}}, nullptr},
+        // The bolt passes the end plate (400 wide, centred between the angles' heels 300 apart) and a spacer too.
+        StoredSetCase{"BCPinBoltPastTheEndPlate", &kStoredPin, {{23, com::Variant(42.0)}},
+                      "Holes/Bolts, columns: Edge distance 42 cuts a hole (diameter 18) across the end plate's edge: "
+                      "at most 41; or widen the end plate (Geometry, Width): at least 402"},
+        StoredSetCase{"BCPinBoltPastTheSpacer", &kStoredPin, {{11, com::Variant("True")}, {13, com::Variant(380.0)}},
+                      "Holes/Bolts, columns: Edge distance 35 cuts a hole (diameter 18) across the spacer's edge: at "
+                      "most 31; or widen the spacer (Geometry, Width): at least 388"},
+        StoredSetCase{"BCPinBoltOnTheSpacer", &kStoredPin, {{11, com::Variant("True")}, {13, com::Variant(388.0)}},
                       nullptr},
         // Beside the heel the leg is the other leg and the root: a hole reaching in is refused, one a radius out
         // of it built.
@@ -325,7 +335,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "Holes/Bolts, rows: Bolt spacing adding up to 160 cuts a hole (diameter 18) across the angle's "
                       "edge: at most 152 in all"},
         LayoutFieldCase{"BCPinRowHolesWithinTheAngle", kLayoutPin,
-                      {{"txtRowMidle", "80 80"}, {"txtRowUp", "71"}, {"txtColRight", "91"}}, nullptr},
+                      {{"txtRowMidle", "80 80"}, {"txtRowUp", "71"}, {"txtColRight", "91"}, {"txtEndPlateWidth", "500"}},
+                      nullptr},
+        // The end plate (400 wide by default beside the 300 column) holds the bolt 41 from the heel, no more.
+        LayoutFieldCase{"BCPinBoltPastTheEndPlate", kLayoutPin, {{"txtColRight", "45"}},
+                      "Holes/Bolts, columns: Edge distance 45 cuts a hole (diameter 18) across the end plate's edge: "
+                      "at most 41; or widen the end plate (Geometry, Width): at least 408"},
+        LayoutFieldCase{"BCPinBoltOnTheWidenedEndPlate", kLayoutPin,
+                      {{"txtColRight", "45"}, {"txtEndPlateWidth", "408"}}, nullptr},
         // The L 100x10's flat begins 22 from the heel: a typed line whose hole reaches into the root is refused.
         LayoutFieldCase{"BCPinBoltTypedIntoTheAnglesRoot", kLayoutPin, {{"txtColRight", "30"}},
                       "Holes/Bolts, columns: Edge distance 30 puts a hole (diameter 18) into the angle's root, beside "
