@@ -195,6 +195,8 @@ frmTarnovellBCPin::frmTarnovellBCPin() : ConnectionDialog("frmTarnovellBCPin") {
   buildControls(controlTable());
   lookupControls();
   wireEvents();
+  boltLineTyped_.watch(*txtColLeft);
+  boltLineTyped_.watch(*txtColRight);
 }
 
 frmTarnovellBCPin::~frmTarnovellBCPin() = default;
@@ -345,6 +347,7 @@ void frmTarnovellBCPin::openDialog(bool imperial, const std::shared_ptr<clTarnov
   auto self = enterCall();
   StructSrv = Conn->struct_;
   oAccessor = accessor;
+  boltLineTyped_.setTyped(gEditExisting != 0);  // a stored connection's line is the user's
   TS = checked(gMacroEnv)->TemplateService();
   host::BoltDefinitionList bolts{Conn->EndPlateBolt};
   forms::ComboBox* templateCombo = Tmpl_cbo;

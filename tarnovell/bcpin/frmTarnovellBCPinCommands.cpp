@@ -131,6 +131,7 @@ void frmTarnovellBCPin::btnMatchProp_Click() {
                 otherType = strings->text("lblErrTypBBW");
     try {
       checked(Conn)->MatchProperties(prompt, notConnection, otherType);
+      boltLineTyped_.setTyped(true);  // the matched connection's line is the user's
       int32_t connId = gSelConnId;
       std::vector<com::Variant> codes{com::Variant(int16_t{6}), com::Variant(int16_t{7}), com::Variant(int16_t{8})};
       checked(Conn->EndPlateBolt)

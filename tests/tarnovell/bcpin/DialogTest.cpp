@@ -338,6 +338,14 @@ TEST_F(BCPinOpenDialogTest, ANewSectionOrHoleMovesTheBoltLineOffTheAnglesRoot) {
   }
 }
 
+// A line typed is the user's: a new section keeps it where it was typed, in the root or not, and OK judges it.
+TEST_F(BCPinOpenDialogTest, ATypedBoltLineStaysWhereTyped) {
+  type(dlg->txtColRight, "25");
+  dlg->cboAngleSec->userReplace("L 100x10");
+  EXPECT_EQ(text(dlg->txtColRight), "25");
+  EXPECT_EQ(text(dlg->txtColLeft), "75");
+}
+
 // In inches the least edge is rounded up to the hundredth: an L6X6X1/2 (flat from 1) keeps the 1.5 of an L3X3X1/4
 // for the 0.69 hole of a 5/8 bolt, and a 1 in bolt's 1.06 hole moves it to 1.54 (1 + 0.53125).
 TEST_F(BCPinDialogTest, InInchesTheBoltLineLeavesTheRootAtTheHundredth) {
