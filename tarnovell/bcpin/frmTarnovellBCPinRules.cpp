@@ -248,10 +248,10 @@ void frmTarnovellBCPin::RecountEdgePair(forms::ComboBox& combo, const ParamPtr& 
     rn.get(shown, [&] { return pinRead(kept); });
     put(rest, W - shown);
     // The bolts are laid from the heel, and a rolled angle's leg is flat only past the other leg and the root: a
-    // proposed line kept (or centred) where its hole reaches into the root moves out to the least edge that clears
-    // it, the edge from the toe taking the rest (L 50x5 to L 100x10 kept the line 25 from the heel, its 18 hole 6
-    // into the root, where the flat begins at 22). A typed or stored line stays, and so does one whose hole fits
-    // between the root and the toe nowhere: OK names the edge that fits.
+    // proposed line kept (or centred) where its hole is not wholly on the flat (into the root, or across the toe)
+    // moves to the least edge that clears the root, the edge from the toe taking the rest (L 50x5 to L 100x10 kept
+    // the line 25 from the heel, its 18 hole 6 into the root, where the flat begins at 22). A typed or stored line
+    // stays, and so does one whose hole fits between the root and the toe nowhere: OK names the edge that fits.
     double hole = 0, edge = 0;
     rn.get(hole, [&] { return Conn->cttxtHoleDiam->NumericValue(); });
     rn.get(edge, [&] { return pinRead(second); });
