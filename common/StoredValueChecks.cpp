@@ -132,6 +132,10 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section) {
   if (section.empty()) return 0.0;
   catalogue.SelectByName(section);
+  return SelectedAngleFlat(catalogue);
+}
+
+double SelectedAngleFlat(host::ZeLMSectionCatalogue& catalogue) {
   if (!IsRolledAngleCode(catalogue.SectionTypeCode())) return 0.0;
   return catalogue.ScaleFactor() *
          AngleFlatFromHeel(std::max(catalogue.WebThickness(), catalogue.FlangeThickness()), catalogue.RootRadius());
@@ -144,9 +148,11 @@ std::optional<std::string> RefusedNearHeel(std::string_view caption, double firs
                                            const char* into) {
   if (!(clear > 0) || !(hole > 0) || HolesClearOfEnds(first, first, clear, hole)) return std::nullopt;
   return std::string(caption) + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
-         ") " + into + ": at least " + vb::CStr(ShownLowerBound(clear + hole / 2, DisplayDecimals()));
+         ") " + into + ": at least " + vb::CStr(LeastEdgeBeyond(clear, hole));
 }
 }  // namespace
+
+double LeastEdgeBeyond(double clear, double hole) { return ShownLowerBound(clear + hole / 2, DisplayDecimals()); }
 
 std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole) {
   return RefusedNearHeel(caption, first, flat, hole, "into the angle's root, beside its other leg");

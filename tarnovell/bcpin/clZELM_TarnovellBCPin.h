@@ -89,6 +89,8 @@ class clZELM_TarnovellBCPin : public virtual com::Object {
   struct BoltLayout {
     std::string angleSection, angleLength, rowEdge, rows, columnEdge, angleToUpper, endPlateToUpper, endPlateLength;
     double hole = 0;  // the holes' diameter
+    std::string endPlateWidth, spacerWidth;
+    bool spacer = false;  // the bolts pass a spacer too
   };
   // The refusal line of bolts whose holes would be cut across an edge of the angles or the end plate they pass
   // through, nothing when every hole lies on them.

@@ -3,11 +3,15 @@
 // stored set).
 #include <algorithm>
 
+#include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
+#include "common/ValueRanges.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
+#include "tarnovell/bcpin/bcpin_support.h"
+#include "tarnovell/bcpin/clTarnovellBCPin_Accessor.h"
 #include "tarnovell/bcpin/clZELM_TarnovellBCPin.h"
 #include "tarnovell/commands/AccessorTypeRanges.h"
 #include "tarnovell/commands/ModuleState.h"
@@ -74,7 +78,9 @@ clZELM_TarnovellBCPin::BoltLayout clZELM_TarnovellBCPin::StoredBoltLayout() cons
   return BoltLayout{text(ctcboAngleSec),       text(cttxtAngleLenght),      text(cttxtRowUp),
                     text(cttxtRowMidle),       text(cttxtColRight),         text(cttxtAngleToUpper),
                     text(cttxtEndPlateToUpper), text(cttxtEndPlateLenght),
-                    cttxtHoleDiam ? cttxtHoleDiam->NumericValue() : 0.0};
+                    cttxtHoleDiam ? cttxtHoleDiam->NumericValue() : 0.0,
+                    text(cttxtEndPlateWidth),   text(cttxtSpacerWidth),
+                    ctchkSpacer && bcpin::isChecked(ctchkSpacer)};
 }
 
 std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLayout& layout) const {
@@ -100,8 +106,27 @@ std::optional<std::string> clZELM_TarnovellBCPin::RefusedBoltLayout(const BoltLa
           vb::Val(layout.angleToUpper) - vb::Val(layout.endPlateToUpper) + vb::Val(layout.rowEdge), d, 0.0,
           vb::Val(layout.endPlateLength), layout.hole))
     return r;
-  return common::RefusedBoltLine(std::string(kPage) + ", columns", "leg", vb::Val(layout.columnEdge), {}, 0.0,
-                                 angle->width, layout.hole);
+  const std::string columns = std::string(kPage) + ", columns";
+  if (auto r = common::RefusedBoltLine(columns, "leg", vb::Val(layout.columnEdge), {}, 0.0, angle->width, layout.hole))
+    return r;
+  // The bolt across the leg stands from the heel: its hole lies on the leg's flat, clear of the root beside the
+  // other leg.
+  if (auto r = common::RefusedInAngleRoot(columns, vb::Val(layout.columnEdge), angle->flat, layout.hole)) return r;
+  // The same bolt passes the end plate (and the spacer), centred on the angles' middle, where each angle's heel stands
+  // half the column's width out: measured from that heel the plate reaches (width - column) / 2 out. The line cannot
+  // move in past the root, so the plate's width is named as the other mend. Why: an L 150x15 on the default plate
+  // 400 wide, beside a column 300 wide, with M20 bolts (hole 22) kept off its root 42 from the heel cut each hole 3
+  // across the plate's edge.
+  if (!access) return std::nullopt;  // no column to stand beside: nothing is built
+  const double column = access->ColumnWidth, edge = vb::Val(layout.columnEdge);
+  const auto acrossPlate = [&](const char* plate, const std::string& width) -> std::optional<std::string> {
+    auto r = common::RefusedBoltLine(columns, plate, edge, {}, 0.0, (vb::Val(width) - column) / 2, layout.hole);
+    if (!r) return r;
+    return *r + "; or widen the " + plate + " (Geometry, Width): at least " +
+           vb::CStr(common::ShownLowerBound(column + 2 * edge + layout.hole, common::DisplayDecimals()));
+  };
+  if (auto r = acrossPlate("end plate", layout.endPlateWidth)) return r;
+  return layout.spacer ? acrossPlate("spacer", layout.spacerWidth) : std::nullopt;
 }
 
 void clZELM_TarnovellBCPin::RefuseUnusableStoredValues() const { common::RefuseStoredValue(RefusedStoredValue()); }

@@ -195,6 +195,8 @@ frmTarnovellBCPin::frmTarnovellBCPin() : ConnectionDialog("frmTarnovellBCPin") {
   buildControls(controlTable());
   lookupControls();
   wireEvents();
+  boltLineTyped_.watch(*txtColLeft);
+  boltLineTyped_.watch(*txtColRight);
 }
 
 frmTarnovellBCPin::~frmTarnovellBCPin() = default;
@@ -255,6 +257,7 @@ void frmTarnovellBCPin::wireEvents() {
   on(txtAngleLenght->Change, &PinD::txtAngleLenght_Change);
   on(txtColLeft->Change, &PinD::txtColLeft_Change);
   on(txtColRight->Change, &PinD::txtColRight_Change);
+  on(txtHoleDiam->Change, &PinD::txtHoleDiam_Change);
   on(txtEndPlateLenght->Change, &PinD::txtEndPlateLenght_Change);
   on(txtEndPlateToUpper->Change, &PinD::txtEndPlateToUpper_Change);
   on(txtSupportToLower->Change, &PinD::txtSupportToLower_Change);
@@ -344,6 +347,7 @@ void frmTarnovellBCPin::openDialog(bool imperial, const std::shared_ptr<clTarnov
   auto self = enterCall();
   StructSrv = Conn->struct_;
   oAccessor = accessor;
+  boltLineTyped_.setTyped(gEditExisting != 0);  // a stored connection's line is the user's
   TS = checked(gMacroEnv)->TemplateService();
   host::BoltDefinitionList bolts{Conn->EndPlateBolt};
   forms::ComboBox* templateCombo = Tmpl_cbo;

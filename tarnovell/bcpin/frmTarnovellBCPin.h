@@ -15,6 +15,7 @@
 
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/FieldRanges.h"
+#include "common/dialog/ProposedFigure.h"
 #include "platform/com/Variant.h"
 #include "platform/forms/Forms.h"
 #include "tarnovell/dialogs/DialogServices.h"
@@ -46,6 +47,9 @@ class frmTarnovellBCPin : public common::ConnectionDialog<frmTarnovellBCPin> {
   int16_t bRowsDone = 0;
   int16_t bActivated = 0;
   double DefAngleWidth = 0;
+  // The bolt line across the leg is the dialog's proposal until its edges are typed (common::TypedFields), or come
+  // from a stored connection or Match properties: only a proposal moves off the angle's root by itself.
+  common::TypedFields boltLineTyped_;
 
   // ---- opening ----
   void initForm(const std::shared_ptr<clTarnovellBCPin_Accessor>& accessor);
@@ -84,6 +88,7 @@ class frmTarnovellBCPin : public common::ConnectionDialog<frmTarnovellBCPin> {
   void txtAngleLenght_Change();
   void txtColLeft_Change();
   void txtColRight_Change();
+  void txtHoleDiam_Change();
   void txtEndPlateLenght_Change();
   void txtEndPlateToUpper_Change();
   void txtSupportToLower_Change();

@@ -46,7 +46,9 @@ bool pinFieldsAllowedOrThrow(frmTarnovellBCPin& dialog, bool generating) {
                                                 dialog.txtRowUp->Text(),            dialog.txtRowMidle->Text(),
                                                 dialog.txtColRight->Text(),         dialog.txtAngleToUpper->Text(),
                                                 dialog.txtEndPlateToUpper->Text(), dialog.txtEndPlateLenght->Text(),
-                                                vb::Val(dialog.txtHoleDiam->Text())};
+                                                vb::Val(dialog.txtHoleDiam->Text()),
+                                                dialog.txtEndPlateWidth->Text(),    dialog.txtSpacerWidth->Text(),
+                                                dialog.chkSpacer->Value().toBool()};
   if (auto refusal = dialog.Conn->RefusedBoltLayout(shown)) {
     common::PrintIncorrectData(*refusal);
     return false;
@@ -129,6 +131,7 @@ void frmTarnovellBCPin::btnMatchProp_Click() {
                 otherType = strings->text("lblErrTypBBW");
     try {
       checked(Conn)->MatchProperties(prompt, notConnection, otherType);
+      boltLineTyped_.setTyped(true);  // the matched connection's line is the user's
       int32_t connId = gSelConnId;
       std::vector<com::Variant> codes{com::Variant(int16_t{6}), com::Variant(int16_t{7}), com::Variant(int16_t{8})};
       checked(Conn->EndPlateBolt)

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
+#include "common/StoredValueChecks.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -213,11 +215,12 @@ void frmTarnovellBCPin::RecountEdgePair(forms::ComboBox& combo, const ParamPtr& 
                                         int mode, bool) {
   com::ResumeNext rn;
   if (combo.Text().empty()) return;
-  double W = 0;
+  double W = 0, flat = 0;
   rn([&] {
     auto cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
     cat->SelectByName(combo.Text());
     W = cat->ScaleFactor() * cat->Width();
+    flat = common::SelectedAngleFlat(*cat);
   });
   rn([&] { first->UpperBound(Variant(W), -1, -1); });
   rn([&] { second->UpperBound(Variant(W), -1, -1); });
@@ -244,6 +247,21 @@ void frmTarnovellBCPin::RecountEdgePair(forms::ComboBox& combo, const ParamPtr& 
     double shown = 0;
     rn.get(shown, [&] { return pinRead(kept); });
     put(rest, W - shown);
+    // The bolts are laid from the heel, and a rolled angle's leg is flat only past the other leg and the root: a
+    // proposed line kept (or centred) where its hole is not wholly on the flat (into the root, or across the toe)
+    // moves to the least edge that clears the root, the edge from the toe taking the rest (L 50x5 to L 100x10 kept
+    // the line 25 from the heel, its 18 hole 6 into the root, where the flat begins at 22). A typed or stored line
+    // stays, and so does one whose hole fits between the root and the toe nowhere: OK names the edge that fits.
+    double hole = 0, edge = 0;
+    rn.get(hole, [&] { return Conn->cttxtHoleDiam->NumericValue(); });
+    rn.get(edge, [&] { return pinRead(second); });
+    if (!boltLineTyped_.typed() && !common::HolesClearOfEnds(edge, W - edge, flat, hole)) {
+      const double least = common::LeastEdgeBeyond(flat, hole);
+      if (common::HolesClearOfEnds(least, W - least, flat, hole)) {
+        put(second, least);
+        put(first, W - least);
+      }
+    }
   }
 }
 
@@ -257,6 +275,14 @@ void frmTarnovellBCPin::txtColLeft_Change() {
   EventsOffForRule off(*this);
   Conn->cttxtColLeft->Edited(true);
   RecountEdgePair(*cboAngleSec, Conn->cttxtColLeft, Conn->cttxtColRight, 1, true);
+}
+
+// A new hole moves the bolt line across the leg off the angle's root, as a new section does.
+void frmTarnovellBCPin::txtHoleDiam_Change() {
+  if (!eventsOn()) return;
+  EventsOffForRule off(*this);
+  Conn->cttxtHoleDiam->Edited(true);
+  RecountEdgePair(*cboAngleSec, Conn->cttxtColLeft, Conn->cttxtColRight, 3, true);
 }
 
 void frmTarnovellBCPin::txtColRight_Change() {

@@ -41,11 +41,12 @@ struct StoredSection {
   std::shared_ptr<host::ZeLMParamValue> name;
 };
 
-// A cleat or angle section as the generator reads it from the catalogue: its kind and its width and height in model
-// units. Nothing for an empty name or one the catalogue does not know (the generator makes no part of it).
+// A cleat or angle section as the generator reads it from the catalogue: its kind, its width and height in model
+// units and, of a rolled angle, where its legs turn flat from the heel (common::SelectedAngleFlat; 0 for any other).
+// Nothing for an empty name or one the catalogue does not know (the generator makes no part of it).
 struct CatalogueSection {
   int16_t code = 0;
-  double width = 0, height = 0;
+  double width = 0, height = 0, flat = 0;
   bool foldedPlate() const { return IsBentPlateCode(code); }
   bool rolledAngle() const { return common::IsRolledAngleCode(code); }
 };

@@ -39,14 +39,16 @@ constexpr const char* kMainSecondCleatRows =
     "Holes/Bolts main beam, left rows: Edge distance and Bolt spacing must keep the bolts on the second slave beam's "
     "cleat";
 constexpr const char* kPinRows = "Holes/Bolts, rows: Edge distance and Bolt spacing";
+constexpr const char* kPinRoot =
+    "Holes/Bolts, columns: Edge distance 25 puts a hole (diameter 18) into the angle's root";
 
 // BBW2's sample: four L 90x9 cleats 200 long, on each line of rows 30 from the edge then 70 and 70 (the last at 170),
 // one column 50 from the leg's edge. Ids: 2-5 the cleats made (first left, first right, second left, second right),
 // 16/20 the sections, 17/21 the lengths L1, 39 the first beam's column edge, 40/41/42 its rows' upper edge, spacing
 // and lower edge, 54 the second beam's row spacing, 63 the main beam's left column edge, 69/71 its right rows' upper
 // and lower edges, 86/87 bolted / welded to the main beam, 98 legs exchanged.
-// BCPin's sample, once updated: angles L 100x10 240 long, rows 30 from the top then 80 and 80, the bolt 25 from the
-// leg's edge.
+// BCPin's sample, once updated: angles L 100x10 240 long, rows 30 from the top then 80 and 80, the bolt 35 from the
+// leg's heel (its flat begins 22 from the heel: an 18 hole needs 31 or more).
 // Ids: 10 the angle length, 18 its section, 23 the bolt's edge across the leg, 24/25 the rows' edge and spacing.
 INSTANTIATE_TEST_SUITE_P(
     Accessor, StoredSetCommand,
@@ -173,18 +175,35 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BCPinBoltPastTheLeg", &kStoredPin, {{23, com::Variant(101.0)}},
                       "Holes/Bolts, columns: Edge distance and Bolt spacing must keep the bolts on the leg, within "
                       "0 .. 100"},
-        // The last row and the bolt on the angle's edges cut their holes (18) across them; a radius in, they fit.
+        // The last row and the bolt on the angle's edges cut their holes (18) across them; a radius in, they fit
+        // (on an end plate wide enough to reach the bolt: 300 for the column, twice 91 and the hole).
         StoredSetCase{"BCPinExactlyOnTheEdges", &kStoredPin, {{24, com::Variant(80.0)}, {23, com::Variant(100.0)}},
                       "Holes/Bolts, rows: Bolt spacing adding up to 160 cuts a hole (diameter 18) across the angle's "
                       "edge: at most 151 in all"},
-        StoredSetCase{"BCPinHolesOnTheEdges", &kStoredPin, {{24, com::Variant(71.0)}, {23, com::Variant(91.0)}},
-                      nullptr}),
+        StoredSetCase{"BCPinHolesOnTheEdges", &kStoredPin,
+                      {{24, com::Variant(71.0)}, {23, com::Variant(91.0)}, {7, com::Variant(500.0)}}, nullptr},
+        // The bolt passes the end plate (400 wide, centred between the angles' heels 300 apart) and a spacer too.
+        StoredSetCase{"BCPinBoltPastTheEndPlate", &kStoredPin, {{23, com::Variant(42.0)}},
+                      "Holes/Bolts, columns: Edge distance 42 cuts a hole (diameter 18) across the end plate's edge: "
+                      "at most 41; or widen the end plate (Geometry, Width): at least 402"},
+        StoredSetCase{"BCPinBoltPastTheSpacer", &kStoredPin, {{11, com::Variant("True")}, {13, com::Variant(380.0)}},
+                      "Holes/Bolts, columns: Edge distance 35 cuts a hole (diameter 18) across the spacer's edge: at "
+                      "most 31; or widen the spacer (Geometry, Width): at least 388"},
+        StoredSetCase{"BCPinBoltOnTheSpacer", &kStoredPin, {{11, com::Variant("True")}, {13, com::Variant(388.0)}},
+                      nullptr},
+        // Beside the heel the leg is the other leg and the root: a hole reaching in is refused, one a radius out
+        // of it built.
+        StoredSetCase{"BCPinBoltInTheAnglesRoot", &kStoredPin, {{23, com::Variant(30.0)}},
+                      "Holes/Bolts, columns: Edge distance 30 puts a hole (diameter 18) into the angle's root, beside "
+                      "its other leg: at least 31"},
+        StoredSetCase{"BCPinBoltJustOffTheAnglesRoot", &kStoredPin, {{23, com::Variant(31.0)}}, nullptr}),
     storedSetCaseName);
 
 // Generate, Copy and MCopy meet the same stored set: refused before anything is cleared or made.
 TEST(AccessorStoredBoltLayoutCommands, GenerateCopyAndMCopyRefuseBoltsOffThePlate) {
   const StoredSetCase cases[] = {{"BBW2", &kStoredBBW2, {{40, com::Variant(61.0)}}, kFirstRows},
-                                    {"BCPin", &kStoredPin, {{24, com::Variant(81.0)}}, kPinRows}};
+                                    {"BCPin", &kStoredPin, {{24, com::Variant(81.0)}}, kPinRows},
+                                    {"BCPinRoot", &kStoredPin, {{23, com::Variant(25.0)}}, kPinRoot}};
   for (const StoredSetCase& c : cases) {
     const bool bbw2 = c.sample == &kStoredBBW2;
     for (const char* command : {"Generate", "Copy", "MCopy"}) {
@@ -316,7 +335,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "Holes/Bolts, rows: Bolt spacing adding up to 160 cuts a hole (diameter 18) across the angle's "
                       "edge: at most 152 in all"},
         LayoutFieldCase{"BCPinRowHolesWithinTheAngle", kLayoutPin,
-                      {{"txtRowMidle", "80 80"}, {"txtRowUp", "71"}, {"txtColRight", "91"}}, nullptr}),
+                      {{"txtRowMidle", "80 80"}, {"txtRowUp", "71"}, {"txtColRight", "91"}, {"txtEndPlateWidth", "500"}},
+                      nullptr},
+        // The end plate (400 wide by default beside the 300 column) holds the bolt 41 from the heel, no more.
+        LayoutFieldCase{"BCPinBoltPastTheEndPlate", kLayoutPin, {{"txtColRight", "45"}},
+                      "Holes/Bolts, columns: Edge distance 45 cuts a hole (diameter 18) across the end plate's edge: "
+                      "at most 41; or widen the end plate (Geometry, Width): at least 408"},
+        LayoutFieldCase{"BCPinBoltOnTheWidenedEndPlate", kLayoutPin,
+                      {{"txtColRight", "45"}, {"txtEndPlateWidth", "408"}}, nullptr},
+        // The L 100x10's flat begins 22 from the heel: a typed line whose hole reaches into the root is refused.
+        LayoutFieldCase{"BCPinBoltTypedIntoTheAnglesRoot", kLayoutPin, {{"txtColRight", "30"}},
+                      "Holes/Bolts, columns: Edge distance 30 puts a hole (diameter 18) into the angle's root, beside "
+                      "its other leg: at least 31"},
+        LayoutFieldCase{"BCPinBoltTypedJustOffTheAnglesRoot", kLayoutPin, {{"txtColRight", "31"}}, nullptr}),
     [](const ::testing::TestParamInfo<LayoutFieldCase>& info) { return std::string(info.param.name); });
 
 // OK refuses the same and builds nothing: the dialog stays open with the user's values, for the refusal is its own

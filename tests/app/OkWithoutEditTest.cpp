@@ -160,8 +160,8 @@ TEST(OkWithoutEditRows, BCPinRowsOffTheMiddleStay) {
   json scene = json::parse(in);
   scene["connections"][0]["layoutVersion"] = 2;  // stored as the library stores it now: nothing to convert
   json& stored = scene["connections"][0]["parameters"];
-  stored["21"] = 75;  // one column: 75 + 25 = 100, the angle's leg
-  stored["23"] = 25;
+  stored["21"] = 65;  // one column: 65 + 35 = 100, the angle's leg, its hole clear of the root (22 + 9)
+  stored["23"] = 35;
   stored["24"] = 55;  // 55 + 80 + 80 + 25 = 240, the angle's length
   stored["26"] = 25;
   const DialogType& pin = *std::find_if(std::begin(kTypes), std::end(kTypes),

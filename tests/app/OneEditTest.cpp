@@ -110,8 +110,10 @@ std::vector<EditCase> cases() {
       // move onto both.
       row(kBCW2, kSlope20, "Length", "dialog set txtL1AngleSide1 200"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
-      // A longer leg keeps the bolt line at its edge from the heel, on the end plate.
+      // A longer leg keeps the bolt line at its edge from the heel, on the end plate, as far out as its hole clears
+      // the leg's root: 25 from the heel on the L 90x9 (flat from 20) becomes 29, on the L 120x12 (25) 34.
       row(kBCPin, kSquare, "Section", "dialog choose cboAngleSec L 90x9"),
+      row(kBCPin, kSquare, "LargerSection", "dialog choose cboAngleSec L 120x12"),
       row(kHor, kSquare, "Length", "dialog set txtLenAng 250"),
       row(kHor, kSquare, "Section", "dialog choose cboTypAng L 90x9"),
       row(kHor, kPlan30, "Section", "dialog choose cboTypAng L 90x9"),

@@ -42,7 +42,8 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
     return accessorOn<clTarnovellBCPin_Accessor>(c, b);
   }
 
-  // A registered connection object on a qualified pair, with the values the sample uses.
+  // A registered connection object on a qualified pair, with the values the sample uses: the end plate and the spacer
+  // reach past the bolts, 40 out from the angles' heels beside the column (150 + 40 + 9 within 200).
   std::shared_ptr<clZELM_TarnovellBCPin> connection(int32_t c, int32_t b) {
     auto a = accessor(c, b);
     EXPECT_EQ(a->PreGenerate(), -1);
@@ -54,8 +55,8 @@ class BCPinTest : public tarnovelltest::BoundCommandTest {
     k->initWithOutForm();
     const std::pair<ParamPtr, double> numbers[] = {
         {k->cttxtAngleToUpper, 30},   {k->cttxtEndPlateGap, 10},    {k->cttxtEndPlateToUpper, 20},
-        {k->ctcboEndPlateTick, 14},   {k->cttxtEndPlateWidth, 200}, {k->cttxtSpacerToUpper, 20},
-        {k->cttxtAngleLenght, 240},   {k->ctcboSpacerTick, 10},     {k->cttxtSpacerWidth, 150},
+        {k->ctcboEndPlateTick, 14},   {k->cttxtEndPlateWidth, 400}, {k->cttxtSpacerToUpper, 20},
+        {k->cttxtAngleLenght, 240},   {k->ctcboSpacerTick, 10},     {k->cttxtSpacerWidth, 400},
         {k->cttxtSupportToLower, 10}, {k->cttxtSupportHeight, 100}, {k->ctcboSupportTick, 12},
         {k->cttxtSupportWidth, 200},  {k->cttxtColRight, 40},       {k->cttxtRowUp, 40}};
     for (const auto& [p, v] : numbers) set(p, v);

@@ -20,6 +20,14 @@ class BCPinDialogTest
                                                  &installBCPinConnectionClass, &installBCPinDialog> {
  public:
   BCPinDialogTest() : ColumnBeamDialogTest({-4000, 0, 3800}, {-150, 0, 3800}) {}
+
+  // A Create in an inch drawing: a W12X26 onto a W10X33's flange.
+  std::shared_ptr<frmTarnovellBCPin> createInInches() {
+    host.setMeasurement(0);
+    column = addMember("W10X33", {0, 0, 0}, {0, 0, 160});
+    beam = addMember("W12X26", {-100, 0, 150}, {-4.865, 0, 150});
+    return createAsync();
+  }
 };
 
 using BCPinOpenDialogTest = tarnovelltest::OpenedDialogTest<BCPinDialogTest>;
@@ -92,10 +100,7 @@ TEST_F(BCPinDialogTest, AThinFlangeGivesTheEndPlateFiveBelowTheTop) {
 }
 
 TEST_F(BCPinDialogTest, TheImperialDialogShowsInchesWithTwoDecimalsAndTheHoleOfAFiveEighthBolt) {
-  host.setMeasurement(0);
-  column = addMember("W10X33", {0, 0, 0}, {0, 0, 160});
-  beam = addMember("W12X26", {-100, 0, 150}, {-4.865, 0, 150});
-  auto dlg = createAsync();
+  auto dlg = createInInches();
   ASSERT_TRUE(dlg);
   EXPECT_EQ(dlg->uniPrec, 2);
   EXPECT_DOUBLE_EQ(dlg->oAccessor->ImpericConst, 25.4);
@@ -136,10 +141,7 @@ TEST_F(BCPinOpenDialogTest, ANewConnectionsRowsAreCentredOnTheAngleAsShown) {
 // Imperial: the same at two decimals; the three boxes add up to the angle's box and the edges lie a step apart at
 // most.
 TEST_F(BCPinDialogTest, ANewImperialConnectionsRowsAddUpToTheAngleShown) {
-  host.setMeasurement(0);
-  column = addMember("W10X33", {0, 0, 0}, {0, 0, 160});
-  beam = addMember("W12X26", {-100, 0, 150}, {-4.865, 0, 150});
-  auto dlg = createAsync();
+  auto dlg = createInInches();
   ASSERT_TRUE(dlg);
   const double up = std::stod(text(dlg->txtRowUp)), down = std::stod(text(dlg->txtRowDown));
   EXPECT_NEAR(up + std::stod(text(dlg->txtRowMidle)) + down, std::stod(text(dlg->txtAngleLenght)), 1e-9);
@@ -308,6 +310,55 @@ TEST_F(BCPinOpenDialogTest, TheRowEdgeKeyedLastIsKept) {
   type(dlg->txtRowMidle, "80");
   EXPECT_EQ(text(dlg->txtRowUp), "50");
   EXPECT_EQ(text(dlg->txtRowDown), "110");
+}
+
+// The bolt line across the leg stands from the heel, and a rolled angle's leg is flat only past the other leg and the
+// root. The default line (25 on the L 50x5, whose flat begins at 12) holds; a new section or hole that leaves the line
+// with its hole in the root moves it to the least edge that clears (flat + half the hole, at the display step), the
+// edge from the toe taking the rest.
+TEST_F(BCPinOpenDialogTest, ANewSectionOrHoleMovesTheBoltLineOffTheAnglesRoot) {
+  struct Step {
+    forms::Control* field;
+    const char* value;
+    const char* fromHeel;
+    const char* fromToe;
+  };
+  const Step steps[] = {
+      {dlg->cboAngleSec, "L 100x10", "31", "69"},  // flat 10 + 12: 22 + 9
+      {dlg->cboBoltDiamBC, "20", "33", "67"},      // hole 22: 22 + 11
+      {dlg->txtHoleDiam, "26", "35", "65"},        // typed: 22 + 13
+      {dlg->cboAngleSec, "L 90x9", "45", "45"},    // too narrow for 35 + 65: centred, clear of 9 + 11 + 13
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.value);
+    if (auto* box = dynamic_cast<forms::TextBox*>(s.field)) box->userReplace(s.value);
+    if (auto* combo = dynamic_cast<forms::ComboBox*>(s.field)) combo->userReplace(s.value);
+    EXPECT_EQ(text(dlg->txtColRight), s.fromHeel);
+    EXPECT_EQ(text(dlg->txtColLeft), s.fromToe);
+  }
+}
+
+// A line typed is the user's: a new section keeps it where it was typed, in the root or not, and OK judges it.
+TEST_F(BCPinOpenDialogTest, ATypedBoltLineStaysWhereTyped) {
+  type(dlg->txtColRight, "25");
+  dlg->cboAngleSec->userReplace("L 100x10");
+  EXPECT_EQ(text(dlg->txtColRight), "25");
+  EXPECT_EQ(text(dlg->txtColLeft), "75");
+}
+
+// In inches the least edge is rounded up to the hundredth: an L6X6X1/2 (flat from 1) keeps the 1.5 of an L3X3X1/4
+// for the 0.69 hole of a 5/8 bolt, and a 1 in bolt's 1.06 hole moves it to 1.54 (1 + 0.53125).
+TEST_F(BCPinDialogTest, InInchesTheBoltLineLeavesTheRootAtTheHundredth) {
+  auto dlg = createInInches();
+  ASSERT_TRUE(dlg);
+  ASSERT_EQ(dlg->cboAngleSec->Text(), "L3X3X1/4");
+  ASSERT_EQ(text(dlg->txtColRight), "1.5");
+  dlg->cboAngleSec->userReplace("L6X6X1/2");
+  EXPECT_EQ(text(dlg->txtColRight), "1.5");
+  EXPECT_EQ(text(dlg->txtColLeft), "4.5");
+  dlg->cboBoltDiamBC->userReplace("1");
+  EXPECT_EQ(text(dlg->txtColRight), "1.54");
+  EXPECT_EQ(text(dlg->txtColLeft), "4.46");
 }
 
 }  // namespace bcpindlg

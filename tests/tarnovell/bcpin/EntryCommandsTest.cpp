@@ -67,16 +67,16 @@ TEST_F(BCPinEntryCommandsTest, AFailedGenerationStoresNothingAndLeavesTheFailure
 
 TEST_F(BCPinEntryCommandsTest, AnEarlierLayoutIsConvertedOnceAndTheEndPlateTakesTheBeamsHeight) {
   set(k->cttxtRowUp, 40);
-  set(k->cttxtColLeft, 25);
-  set(k->cttxtEndPlateWidth, 400);  // wide enough for the converted bolt to stay on the angle's leg
+  set(k->cttxtColLeft, 15);
+  set(k->cttxtEndPlateWidth, 400);  // wide enough for the converted bolt to stay on the angle's leg, off its root
   set(k->cttxtEndPlateLenght, 999);
   const int32_t idc = stored(0);
   auto again = connection(column, beam);
   again->ConnectId = idc;
   again->onGen();
-  // RowUp 40 + (20 − 30); ColRight 400/2 − 300/2 − 25; the length 10 + 300 − 20.
+  // RowUp 40 + (20 − 30); ColRight 400/2 − 300/2 − 15; the length 10 + 300 − 20.
   EXPECT_DOUBLE_EQ(storedValue(idc, 24), 30);
-  EXPECT_DOUBLE_EQ(storedValue(idc, 23), 25);
+  EXPECT_DOUBLE_EQ(storedValue(idc, 23), 35);
   EXPECT_DOUBLE_EQ(storedValue(idc, 9), 290);
   EXPECT_EQ(host.model().connection(idc).layoutVersion, 2);
   EXPECT_FALSE(host.model().connection(idc).finished) << "Update leaves the record unfinished";
@@ -84,13 +84,13 @@ TEST_F(BCPinEntryCommandsTest, AnEarlierLayoutIsConvertedOnceAndTheEndPlateTakes
   third->ConnectId = idc;
   third->onGen();
   EXPECT_DOUBLE_EQ(storedValue(idc, 24), 30);
-  EXPECT_DOUBLE_EQ(storedValue(idc, 23), 25);
+  EXPECT_DOUBLE_EQ(storedValue(idc, 23), 35);
 }
 
 TEST_F(BCPinEntryCommandsTest, ACopyConvertsByTheLayoutOfTheConnectionItsParametersComeFrom) {
   set(k->cttxtRowUp, 40);
-  set(k->cttxtColLeft, 25);
-  set(k->cttxtEndPlateWidth, 400);  // wide enough for the converted bolt to stay on the angle's leg
+  set(k->cttxtColLeft, 15);
+  set(k->cttxtEndPlateWidth, 400);  // wide enough for the converted bolt to stay on the angle's leg, off its root
   const int32_t source = stored(2);
   const int32_t other = addMember("IPE 300", {-4000, 0, 2850}, {-150, 0, 2850});
   for (int32_t sourceLayout : {2, 0}) {

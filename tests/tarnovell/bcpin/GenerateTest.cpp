@@ -46,8 +46,8 @@ TEST_F(BCPinGenerateTest, TheEndPlateLiesAcrossTheFlangeFaceAndTheBeamEndsAtIt) 
   EXPECT_NEAR(p.normal[0], -1, 1e-12);
   EXPECT_NEAR(p.direction[2], 1, 1e-12);
   EXPECT_DOUBLE_EQ(p.length, 290);
-  // The width runs along the face (world Y), within the flange's 300.
-  EXPECT_LE(p.width, 300);
+  // The width runs along the face (world Y, across the normal X and the length Z), as wide as set.
+  EXPECT_DOUBLE_EQ(p.width, 400);
   // The plate's centre moved the gap toward the column.
   EXPECT_NEAR(k->ZeroPoint[0], -157, 1e-9);
   // The beam is cut at the plate's beam-side face.
