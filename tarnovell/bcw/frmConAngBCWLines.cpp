@@ -10,10 +10,12 @@
 //     txtBFUE and its first column edge the profile distance, U's second column edge txtColumnUpUE.
 // The web cleats' lines take the cleat kind and width the web-cleat section left (MainIsPlate, PlateWidthMain), not
 // what a later flange-cleat section change wrote into the connection.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "common/DrawingUnits.h"
+#include "common/StoredValueChecks.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
@@ -335,17 +337,26 @@ void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& posi
 // from the heel: on a narrow leg (the inch gap 0.5 with a metric 50 leg's columns 0.49 from the heel; an L3X3's flange
 // columns 0.75 from the heel, 0.25 past the beam's end with a 0.56 hole) the near hole is cut across the beam's end.
 // One column fewer, centred on the leg, holds; where a wide gap leaves even that one across the end (20 on a 50 leg),
-// it stands in the middle of the beam's part of the leg.
+// it stands in the middle of the beam's part of the leg. A rolled angle's columns also stay off its root, beside the
+// other leg (an L 50x5 is flat from 12 from the heel: an 18 hole's centre needs 21).
 void frmConAngBCW::holesClearOfBeamEnd(bool flange) {
   auto& c = *Conn;
   const LineSpec l = lineSpec(flange ? Line::FCols : Line::BeamCols);
   const ParamPtr& gap = flange ? c.ctGapProf : c.ctGap3;
   const ParamPtr& hole = flange ? c.cttxtHoleDiamF : c.ctHoleDiamB;
+  double flat = 0.0;
+  {
+    com::ResumeNext rn;  // a name the catalogue does not know has no root to keep clear of
+    rn([&] {
+      flat = common::AngleFlatOf(*com::checked(com::checked(gMacroEnv)->NewSectionCatalogue()),
+                                 (flange ? cboTypAngU : cboTypAng)->Text());
+    });
+  }
   common::holesClearOfMemberEnd(
       *l.count,
       [&] {
-        return common::LineAtMemberEnd{flaggedValue(l.first), flaggedValue(l.second), flaggedValue(gap),
-                                       hole->NumericValue(), l.bound()};
+        return common::LineAtMemberEnd{flaggedValue(l.first), flaggedValue(l.second),
+                                       std::max(flaggedValue(gap), flat), hole->NumericValue(), l.bound()};
       },
       [&](double nearEdge) {
         common::writeLength(*l.first, nearEdge, uniPrec);
