@@ -157,7 +157,7 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                                "Flange cleat bolts on the column, columns", text(ctDistColLFAng), text(ctDistColFAng),
                                text(ctDistColRFAng),
                                "Flange cleat bolts on the column, rows", text(ctDistRowTFAng), text(ctDistRowsFAng),
-                               text(ctDistRowBFAng), num(ctHoleDiamFAng)};
+                               text(ctDistRowBFAng), num(ctHoleDiamFAng), false};
     const CleatLegLines beam{true,
                              "Flange cleat bolts on the beam, rows", text(ctDistRowEdgeBF), text(ctDistRowsF),
                              text(ctDistRowEdgeTF),

@@ -254,7 +254,9 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
 struct GapBackCase {
   const char* name;
   const SampleType* type;
-  const char* section;  // chosen first where the dialog's own leg holds one column only: "" none
+  // Chosen first where the dialog's own leg holds one column only (a rolled angle's root leaves the default L 50x5
+  // one column at any gap): a section, or cleats that take one.
+  std::vector<const char*> setup;
   const char* field;
   const char* wide;
   const char* small;
@@ -279,7 +281,7 @@ TEST_P(GapTypedBack, BuildsWhatTheSmallGapAloneBuilds) {
   const EditCase square = row(*c.type, kSquare, "GapBack", "");
   const auto edits = [&c](std::vector<const char*> gaps) {
     std::vector<std::string> out;
-    if (*c.section) out.push_back(c.section);
+    for (const char* a : c.setup) out.push_back(a);
     for (const char* g : gaps) out.push_back(std::string("dialog set ") + c.field + " " + g);
     return out;
   };
@@ -299,12 +301,16 @@ TEST_P(GapTypedBack, BuildsWhatTheSmallGapAloneBuilds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
-                         ::testing::Values(GapBackCase{"BBW", &types::kBBW, "dialog choose cboTypAng L 150x12", "txtGap", "30", "2"},
-                                           GapBackCase{"BCW", &types::kBCW, "", "txtGapProf", "20", "2"},
-                                           GapBackCase{"BCF", &types::kBCF, "dialog choose cboFlAng L 90x9",
+                         ::testing::Values(GapBackCase{"BBW", &types::kBBW, {"dialog choose cboTypAng L 150x12"}, "txtGap", "30", "2"},
+                                           // The web cleats' legs take no angle with two columns off its root whose
+                                           // leg on the column clears the column's flanges: the flange cleats' do.
+                                           GapBackCase{"BCW", &types::kBCW,
+                                                       {"dialog check chkUp 1", "dialog choose cboTypAngU L 150x12"},
+                                                       "txtGapProf", "30", "2"},
+                                           GapBackCase{"BCF", &types::kBCF, {"dialog choose cboFlAng L 90x9"},
                                                        "txtGapProf", "30", "10"},
                                            GapBackCase{"BBW2", &types::kBBW2,
-                                                       "dialog choose cboFirstProfileType L 90x9",
+                                                       {"dialog choose cboFirstProfileType L 90x9"},
                                                        "txtFitFirstUpWebToMain", "30", "5"}),
                          [](const ::testing::TestParamInfo<GapBackCase>& i) { return i.param.name; });
 
