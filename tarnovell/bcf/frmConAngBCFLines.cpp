@@ -331,8 +331,8 @@ void frmConAngBCF::txtGapProf_AfterUpdate() {
   c.ctDistColEdgePrW->ControlEdited(false);
   // The beam's end moved against the columns proposed on its legs: they follow, as they follow a new section.
   if (eventsOn()) {
-    holesClearOfBeamEnd(false);
-    holesClearOfBeamEnd(true);
+    holesClearOfHeels(false);
+    holesClearOfHeels(true);
   }
 }
 

@@ -302,12 +302,14 @@ TEST_P(GapTypedBack, BuildsWhatTheSmallGapAloneBuilds) {
 
 INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
                          ::testing::Values(GapBackCase{"BBW", &types::kBBW, {"dialog choose cboTypAng L 150x12"}, "txtGap", "30", "2"},
-                                           // The web cleats' legs take no angle with two columns off its root whose
-                                           // leg on the column clears the column's flanges: the flange cleats' do.
+                                           // The web cleats take no angle that keeps two columns off its root and
+                                           // stays within the column (its flanges, its flange's width): the flange
+                                           // cleats do.
                                            GapBackCase{"BCW", &types::kBCW,
                                                        {"dialog check chkUp 1", "dialog choose cboTypAngU L 150x12"},
                                                        "txtGapProf", "30", "2"},
-                                           GapBackCase{"BCF", &types::kBCF, {"dialog choose cboFlAng L 90x9"},
+                                           GapBackCase{"BCF", &types::kBCF,
+                                                       {"dialog check chkUp 1", "dialog choose cboLowAng L 150x12"},
                                                        "txtGapProf", "30", "10"},
                                            GapBackCase{"BBW2", &types::kBBW2,
                                                        {"dialog choose cboFirstProfileType L 90x9"},
