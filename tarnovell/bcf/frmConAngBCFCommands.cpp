@@ -274,17 +274,11 @@ void frmConAngBCF::holesClearOfHeels(bool flange) {
   struct Leg {
     Line line;
     bool onBeam;  // the beam's end stands the gap from the heel
-    double hole;
     bool firstAtHeel;
     common::HeldBackBolts& held;
   };
-  const Leg legs[] = {
-      {flange ? Line::FCols : Line::WCols, true, (flange ? c.ctHoleDiamF : c.ctHoleDiamW)->NumericValue(), true,
-       heldBackColumns_[flange ? 1 : 0]},
-      {flange ? Line::CFRows : Line::CWCols, false,
-       flange ? c.ctHoleDiamFAng->NumericValue() : c.WebColumnHole(c.ctHoleDiamWAng->NumericValue(),
-                                                                    c.ctHoleDiamFAng->NumericValue()),
-       !flange, heldBackColumnLeg_[flange ? 1 : 0]}};
+  const Leg legs[] = {{flange ? Line::FCols : Line::WCols, true, true, heldBackColumns_[flange ? 1 : 0]},
+                      {flange ? Line::CFRows : Line::CWCols, false, !flange, heldBackColumnLeg_[flange ? 1 : 0]}};
   for (const Leg& leg : legs) {
     const common::BoltLine l = boltLine(leg.line);
     const ParamPtr& heel = leg.firstAtHeel ? l.first : l.last;
@@ -295,7 +289,7 @@ void frmConAngBCF::holesClearOfHeels(bool flange) {
         *l.count,
         [&] {
           return common::LineAtMemberEnd{value(heel), value(toe),
-                                         std::max(leg.onBeam ? value(c.ctGapProf) : 0.0, flat), leg.hole,
+                                         std::max(leg.onBeam ? value(c.ctGapProf) : 0.0, flat), l.hole(),
                                          l.extent()};
         },
         [&](double nearEdge) {

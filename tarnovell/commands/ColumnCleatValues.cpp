@@ -1,6 +1,5 @@
 #include "tarnovell/commands/ColumnCleatValues.h"
 
-#include <algorithm>
 #include <numbers>
 #include <vector>
 
@@ -92,12 +91,14 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
                                                  *parser, lines[i].extent, leg.hole))
         return refusal;
   if (!(shape.flat > 0)) return std::nullopt;
-  // The hole nearest the heel: the heel's edge, or what the toe's edge and the spacings leave (a set whose edges do
-  // not add up to the leg is laid from either).
+  // The hole nearest the heel, read from the heel's edge or from the toe's and the spacings (a set whose edges do not
+  // add up to the leg is laid from either): each reading names its own edge.
   const std::string& heel = leg.acrossFirstAtHeel ? leg.acrossFirst : leg.acrossSecond;
   const std::string& toe = leg.acrossFirstAtHeel ? leg.acrossSecond : leg.acrossFirst;
-  const double near = std::min(vb::Val(heel), across - vb::Val(toe) - spacingSpan(*parser, leg.acrossSpacing));
-  return common::RefusedInAngleRoot(leg.acrossCaption, near, shape.flat, leg.hole);
+  if (auto refusal = common::RefusedInAngleRoot(leg.acrossCaption, vb::Val(heel), shape.flat, leg.hole))
+    return refusal;
+  return common::RefusedInAngleRootFromToe(leg.acrossCaption, vb::Val(toe), spacingSpan(*parser, leg.acrossSpacing),
+                                           across, shape.flat, leg.hole);
 }
 
 std::optional<std::string> RefusedUnderFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,
