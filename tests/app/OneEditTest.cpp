@@ -302,9 +302,8 @@ TEST_P(GapTypedBack, BuildsWhatTheSmallGapAloneBuilds) {
 
 INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
                          ::testing::Values(GapBackCase{"BBW", &types::kBBW, {"dialog choose cboTypAng L 150x12"}, "txtGap", "30", "2"},
-                                           // The web cleats take no angle that keeps two columns off its root and
-                                           // stays within the column (its flanges, its flange's width): the flange
-                                           // cleats do.
+                                           // The default web cleat keeps one column off its root at any gap:
+                                           // flange cleats of L 150x12 keep two on the small gap.
                                            GapBackCase{"BCW", &types::kBCW,
                                                        {"dialog check chkUp 1", "dialog choose cboTypAngU L 150x12"},
                                                        "txtGapProf", "30", "2"},
