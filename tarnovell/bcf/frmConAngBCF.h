@@ -109,6 +109,9 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   void txtLowOff_Change();
   void txtDistAxes_Change();
   void txtGapProf_AfterUpdate();
+  // A hole typed, or a bolt chosen that brings its own (0 the web cleats' on the beam, 1 the flange cleats' on the
+  // beam, 2 the column set's): the columns proposed across the legs it is cut in follow it (holesClearOfHeels).
+  void holeEdited(int which);
   // The four fields measured from the beam's edges, typed: the edge they stand for follows.
   void txtBWUE_Change();
   void txtColumnLeftUE_Change();

@@ -343,6 +343,14 @@ void frmConAngBCF::txtGapProf_AfterUpdate() {
   }
 }
 
+void frmConAngBCF::holeEdited(int which) {
+  if (!Conn || !eventsOn()) return;
+  auto self = enterCall();
+  // The column set's hole is cut in both cleats' legs on the column, each other set's in one cleat's leg on the beam.
+  if (which != 1) holesClearOfHeels(false);
+  if (which != 0) holesClearOfHeels(true);
+}
+
 // ---- the fields measured from the beam's edges ----
 
 // Typed: the edge it stands for is written back, and that edge's recount must not overwrite what is being typed

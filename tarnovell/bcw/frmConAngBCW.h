@@ -129,6 +129,9 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   void txtBFUE_Change();
   void txtColumnUpUE_Change();
   void txtGapProf_AfterUpdate();
+  // A hole typed, or a bolt chosen that brings its own (0 the column set's, 1 the web cleats' on the beam, 2 the
+  // flange cleats' on the beam): the columns proposed across the legs it is cut in follow it (holesClearOfHeels).
+  void holeEdited(int which);
   void txtGap3_AfterUpdate();
   void ApplyModification();
   // The height over which the web cleats are placed, fixed at opening.

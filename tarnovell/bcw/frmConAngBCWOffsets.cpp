@@ -210,6 +210,14 @@ void frmConAngBCW::txtGapProf_AfterUpdate() {
   if (!UpIsPlate) holesClearOfHeels(true);
 }
 
+void frmConAngBCW::holeEdited(int which) {
+  if (!Conn || !eventsOn()) return;
+  auto self = enterCall();
+  // The column set's hole is cut in both cleats' legs on the column, each other set's in one cleat's leg on the beam.
+  if (which != 2 && !MainIsPlate) holesClearOfHeels();
+  if (which != 1 && !UpIsPlate) holesClearOfHeels(true);
+}
+
 void frmConAngBCW::txtGap3_AfterUpdate() {
   if (!Conn) return;
   auto& c = *Conn;

@@ -77,13 +77,19 @@ std::vector<EditCase> cases() {
       // column's flange, 127.45 from the beam's web face.
       refusedRow(kBCW, kSlope30, "Length", "dialog set txtLenAng 160",
                  "Length: the web cleats' legs on the column run into the column's flange; at most 127.45 fits"),
-      // A wider gap sets the beam's end back past the near column the section proposed on its leg (13 from the heel):
-      // the columns follow, one in the leg's middle, as they follow a new section.
+      // A wider gap sets the beam's end back towards the column the section proposed on its leg (25 from the heel,
+      // one: the angle's root leaves no room for two): it follows, into the middle of the beam's part of the leg.
       row(kBCW, kSquare, "Gap", "dialog set txtGapProf 15"),
       row(kBCW, kSquare, "WideGap", "dialog set txtGapProf 20"),
+      // A larger hole reaches from the column proposed 25 from the heel into the L 50x5's root (flat from 12): the
+      // column follows it onto the flat, on the column's leg as on the beam's.
+      row(kBCW, kSquare, "LargerColumnHole", "dialog set txtHoleDiam 30"),
+      row(kBCW, kSquare, "LargerBeamHole", "dialog set txtHoleDiamB 30"),
       row(kBCF, kSquare, "Length", "dialog set txtLenFlAng 200"),
       row(kBCF, kSquare, "Section", "dialog choose cboFlAng L 90x9"),
       row(kBCF, kSquare, "WideGap", "dialog set txtGapProf 20"),
+      row(kBCF, kSquare, "LargerColumnHole", "dialog set txtHoleDiamC 30"),
+      row(kBCF, kSquare, "LargerBeamHole", "dialog set txtHoleDiamW 30"),
       // On a beam sloped 30 degrees the offset from the beam axis that lays the web cleats clear of the sloped
       // flanges grows with their length: the dialog proposes it again for the length typed.
       row(kBCF, kSlope30, "Length", "dialog set txtLenFlAng 160"),
