@@ -87,13 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr},
         // A rolled angle's hole lies on its leg's flat, off the root beside the other leg (L 80x8: flat from 18, an
         // 18 hole's centre 27 from the heel), read from the heel's edge or from the toe's.
-        StoredSetCase{"FlangeColumnLegRowInTheAnglesRoot", &kBCWStored,
-                      {{72, com::Variant(55.0)}, {74, com::Variant(25.0)}},
+        StoredSetCase{"FlangeColumnLegRowInTheAnglesRoot", &kBCWStored, {{74, com::Variant(25.0)}},
                       "Flange cleat bolts on the column, rows: Edge distance 25 puts a hole (diameter 18) into the "
                       "angle's root, beside its other leg: at least 27",
                       "Generate"},
-        StoredSetCase{"FlangeColumnLegRowOnTheAnglesFlat", &kBCWStored,
-                      {{72, com::Variant(53.0)}, {74, com::Variant(27.0)}}, nullptr},
+        StoredSetCase{"FlangeColumnLegRowOnTheAnglesFlat", &kBCWStored, {{74, com::Variant(27.0)}}, nullptr},
         StoredSetCase{"WebColumnLegColumnFromTheToeInTheAnglesRoot", &kBCWStored, {{34, com::Variant(71.0)}},
                       "Web cleat bolts on the column, columns: Edge distance 71 puts a hole (diameter 18) into the "
                       "angle's root, beside its other leg: at most 53"},
@@ -135,16 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "leg's edge: at most 73"},
         StoredSetCase{"WebBeamSideHoleAHolesRadiusFromTheLegsToe", &kBCFStored, {{20, com::Variant(73.0)}},
                       nullptr},
+        StoredSetCase{"FlangeBeamSideColumnInTheAnglesRoot", &kBCFStored, {{33, com::Variant(20.0)}},
+                      "Flange cleat bolts on the beam, columns: Edge distance 20 puts a hole (diameter 18) into the "
+                      "angle's root, beside its other leg: at least 27"},
         // The web cleats' column holes are cut 18 (the column set's), whatever the hidden web hole (14) says.
-        StoredSetCase{"WebColumnSideColumnInTheAnglesRoot", &kBCFStored,
-                      {{46, com::Variant(26.0)}, {48, com::Variant(54.0)}},
+        StoredSetCase{"WebColumnSideColumnInTheAnglesRoot", &kBCFStored, {{46, com::Variant(26.0)}},
                       "Web cleat bolts on the column, columns: Edge distance 26 puts a hole (diameter 18) into the "
                       "angle's root, beside its other leg: at least 27",
-                      "Generate"},
-        StoredSetCase{"FlangeBeamSideColumnInTheAnglesRoot", &kBCFStored,
-                      {{33, com::Variant(20.0)}, {35, com::Variant(60.0)}},
-                      "Flange cleat bolts on the beam, columns: Edge distance 20 puts a hole (diameter 18) into the "
-                      "angle's root, beside its other leg: at least 27"}),
+                      "Generate"}),
     storedSetCaseName);
 
 // The two-beam column connection keeps its parameters by persisted id: its sample's stored connection 50 (C4, B7,
