@@ -277,9 +277,6 @@ void frmConAngBCF::holesClearOfHeels(bool flange) {
     bool firstAtHeel;
     common::HeldBackBolts& held;
   };
-  // The holes as their boxes show them: a hole just typed is read before anything takes it.
-  for (const ParamPtr& hole : {c.ctHoleDiamW, c.ctHoleDiamF, c.ctHoleDiamFAng, c.ctHoleDiamWAng})
-    hole->ControlEdited(true);
   const Leg legs[] = {{flange ? Line::FCols : Line::WCols, true, true, heldBackColumns_[flange ? 1 : 0]},
                       {flange ? Line::CFRows : Line::CWCols, false, !flange, heldBackColumnLeg_[flange ? 1 : 0]}};
   for (const Leg& leg : legs) {

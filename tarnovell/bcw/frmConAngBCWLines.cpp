@@ -363,7 +363,7 @@ void frmConAngBCW::holesClearOfHeels(bool flange) {
         [&] {
           return common::LineAtMemberEnd{flaggedValue(heel), flaggedValue(toe),
                                          std::max(leg.gap ? flaggedValue(*leg.gap) : 0.0, flat),
-                                         flaggedValue(leg.hole), l.bound()};
+                                         leg.hole->NumericValue(), l.bound()};
         },
         [&](double nearEdge) {
           common::writeLength(*heel, nearEdge, uniPrec);

@@ -23,7 +23,8 @@ double spacingSpan(host::ZeLMParamValue& parser, const std::string& list) {
   int16_t last = -1;
   parser.ParseSpacingList(com::Variant(list), d, last);
   double sum = 0;
-  for (int16_t i = 0; i <= last && static_cast<std::size_t>(i) < d.size(); ++i) sum += d[static_cast<std::size_t>(i)];
+  for (int16_t i = 0; i <= last && static_cast<std::size_t>(i) < d.size(); ++i)
+    sum += d[static_cast<std::size_t>(i)];
   return sum;
 }
 }  // namespace
