@@ -153,9 +153,19 @@ std::optional<std::string> RefusedNearHeel(std::string_view caption, double firs
 }  // namespace
 
 double LeastEdgeBeyond(double clear, double hole) { return ShownLowerBound(clear + hole / 2, DisplayDecimals()); }
+constexpr const char* kIntoAngleRoot = "into the angle's root, beside its other leg";
 
 std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole) {
-  return RefusedNearHeel(caption, first, flat, hole, "into the angle's root, beside its other leg");
+  return RefusedNearHeel(caption, first, flat, hole, kIntoAngleRoot);
+}
+
+std::optional<std::string> RefusedInAngleRootFromToe(std::string_view caption, double toeEdge, double span,
+                                                     double leg, double flat, double hole) {
+  const double fromHeel = leg - toeEdge - span;
+  if (!(flat > 0) || !(hole > 0) || HolesClearOfEnds(fromHeel, fromHeel, flat, hole)) return std::nullopt;
+  return std::string(caption) + ": Edge distance " + vb::CStr(toeEdge) + " puts a hole (diameter " +
+         vb::CStr(hole) + ") " + kIntoAngleRoot + ": at most " +
+         vb::CStr(ShownUpperBound(leg - span - flat - hole / 2, DisplayDecimals()));
 }
 
 std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,

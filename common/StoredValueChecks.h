@@ -122,6 +122,10 @@ double LeastEdgeBeyond(double clear, double hole);
 // (AngleFlatOf): nothing when every hole lies on the flat (HolesClearOfEnds); otherwise the refusal line naming the
 // line (`caption`), the hole and the least Edge distance that keeps it out of the root.
 std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole);
+// The same for a line laid from the leg's toe, `toeEdge` from it, its spacings adding up to `span`, on a leg `leg`
+// wide: the refusal names the toe's Edge distance and the most it may be.
+std::optional<std::string> RefusedInAngleRootFromToe(std::string_view caption, double toeEdge, double span,
+                                                     double leg, double flat, double hole);
 
 // A line of bolts on a leg of a cleat folded acute, its first bolt `first` from the heel, where the cleat's other leg
 // stands over the leg out to `overhang` from that heel (FoldedLegOverhang, plus the line's shift when it is measured

@@ -11,6 +11,7 @@
 // the generation driver, member analysis, beam-end cut and column extension (…Generate.cpp), the cleats
 // (…Cleats.cpp), the bolting stage and the cleat-leg bolt groups (…Bolts.cpp), the welds of the three welded
 // options (…Welds.cpp).
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -118,6 +119,10 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // of a cleat side that is built and bolted would lie off its cleat, the parameters read through `read` (the stored
   // set, or the dialog's fields at Apply and OK); nothing when every cleat lies clear and every bolt on it.
   std::optional<std::string> RefusedBoltLayout(const CleatParamReader& read) const;
+  // The hole the web cleats' column bolts are cut with, from the web cleats' own column hole and the column set's:
+  // the column set's, which a Generate takes over from the web cleats' own where their bolt fits it, so the larger
+  // of the two is the one a check keeps in the material.
+  static double WebColumnHole(double webOwn, double columnSet) { return std::max(webOwn, columnSet); }
   // The web cleats folded acute on a beam turned in plan: the refusal line when a column of bolts would stand under
   // the other leg, or the beam's columns past the other cleat's toe (common::AcuteFold); nothing otherwise.
   std::optional<std::string> RefusedUnderFoldedLegs(const CleatParamReader& read, const CleatShape& shape,

@@ -141,7 +141,7 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                                "Web cleat bolts on the column, rows", text(ctDistRowBWAng), text(ctDistRowsWAng),
                                text(ctDistRowTWAng),
                                "Web cleat bolts on the column, columns", text(ctDistColLWAng), text(ctDistColWAng),
-                               text(ctDistColRWAng), num(ctHoleDiamWAng)};
+                               text(ctDistColRWAng), WebColumnHole(num(ctHoleDiamWAng), num(ctHoleDiamFAng))};
     const CleatLegLines beam{true,
                              "Web cleat bolts on the beam, rows", text(ctDistRowEdgeBW), text(ctDistRowsW),
                              text(ctDistRowEdgeTW),
@@ -157,7 +157,7 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                                "Flange cleat bolts on the column, columns", text(ctDistColLFAng), text(ctDistColFAng),
                                text(ctDistColRFAng),
                                "Flange cleat bolts on the column, rows", text(ctDistRowTFAng), text(ctDistRowsFAng),
-                               text(ctDistRowBFAng), num(ctHoleDiamFAng)};
+                               text(ctDistRowBFAng), num(ctHoleDiamFAng), false};
     const CleatLegLines beam{true,
                              "Flange cleat bolts on the beam, rows", text(ctDistRowEdgeBF), text(ctDistRowsF),
                              text(ctDistRowEdgeTF),

@@ -100,6 +100,17 @@ void frmConAngBCF::wireEvents() {
   on(text("txtLen2BotAng").Change, &frmConAngBCF::txtLen2BotAng_Change);
   on(text("txtRBotAng").Change, &frmConAngBCF::txtRBotAng_Change);
   on(text("txtGapProf").AfterUpdate, &frmConAngBCF::txtGapProf_AfterUpdate);
+  // A hole typed is taken as typed before the columns follow it; a bolt chosen has written its own.
+  const std::pair<const char*, forms::ComboBox*> holeControls[] = {
+      {"txtHoleDiamW", cboBoltDiamW}, {"txtHoleDiamF", cboBoltDiamF}, {"txtHoleDiamC", cboBoltDiamC}};
+  for (int which = 0; which < 3; ++which) {
+    text(holeControls[which].first).AfterUpdate = [this, which] {
+      if (Conn)
+        (which == 0 ? Conn->ctHoleDiamW : which == 1 ? Conn->ctHoleDiamF : Conn->ctHoleDiamFAng)->ControlEdited(true);
+      holeEdited(which);
+    };
+    holeControls[which].second->AfterUpdate = [this, which] { holeEdited(which); };
+  }
   on(chkLeft->Click, &frmConAngBCF::chkLeft_Click);
   on(chkRight->Click, &frmConAngBCF::chkRight_Click);
   on(chkUp->Click, &frmConAngBCF::chkUp_Click);

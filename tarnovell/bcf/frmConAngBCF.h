@@ -109,6 +109,9 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   void txtLowOff_Change();
   void txtDistAxes_Change();
   void txtGapProf_AfterUpdate();
+  // A hole typed, or a bolt chosen that brings its own (0 the web cleats' on the beam, 1 the flange cleats' on the
+  // beam, 2 the column set's): the columns proposed across the legs it is cut in follow it (holesClearOfHeels).
+  void holeEdited(int which);
   // The four fields measured from the beam's edges, typed: the edge they stand for follows.
   void txtBWUE_Change();
   void txtColumnLeftUE_Change();
@@ -168,8 +171,9 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   void rebindBoltCombos();
   void wireLines();
   void sectionChanged(bool flange);
-  // A column fewer while the column nearest the beam's end would cut its hole across that end.
-  void holesClearOfBeamEnd(bool flange);
+  // A column fewer while the column nearest a leg's heel would cut its hole across the beam's end or into a rolled
+  // angle's root (both legs of the web cleats or, with `flange`, of the flange cleats).
+  void holesClearOfHeels(bool flange);
   void holesClearOfFoldedLegs(double thickness);
   // The bolt set of a diameter or grade combo: W 0, F 1, C 2.
   void boltDiameterChanged(int set);
@@ -200,9 +204,12 @@ class frmConAngBCF : public column_cleat::ColumnCleatForm<frmConAngBCF, clZELM_C
   double usualAxisDistance_ = 0;
   common::BoltLineGates gates();
 
-  // The beam columns (web, flange) the beam's end held back (holesClearOfBeamEnd), kept until the line changes
+  // The beam columns (web, flange) the beam's end held back (holesClearOfHeels), kept until the line changes
   // otherwise.
   common::HeldBackBolts heldBackColumns_[2];
+  // The columns across the legs on the column (web cleats' columns, flange cleats' rows) a rolled angle's root held
+  // back (holesClearOfHeels).
+  common::HeldBackBolts heldBackColumnLeg_[2];
   // The web cleats' columns (on the column, on the beam) a fold leaning over them held back
   // (holesClearOfFoldedLegs).
   common::HeldBackBolts heldBackFolded_[2];

@@ -229,7 +229,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
     txtDistAxes_Change();
     followOffsetClearOfSlope();
     EnableByCleats();
-    holesClearOfBeamEnd(false);
+    holesClearOfHeels(false);
   } else {
     sectionWidths(name, WidLowAng, WidLowAng2);
     WidUpAng = WidLowAng;
@@ -252,35 +252,53 @@ void frmConAngBCF::sectionChanged(bool flange) {
     half(c.ctDistColFAng, L);
     txtDistAxes_Change();
     EnableByCleats();
-    holesClearOfBeamEnd(true);
+    holesClearOfHeels(true);
   }
 }
 
 // The columns a new section proposes on the beam stand across the leg from its heel, and the beam's end stands the
 // gap from the heel: on a narrow leg (a 50 leg's two columns, 12 and 37 from the heel, with the gap 10 and an 18
 // hole) the first hole is cut across the beam's end. One column fewer, centred on the leg, holds; where a wide gap
-// leaves even that one across the end (20 on a 50 leg), it stands in the middle of the beam's part of the leg.
-void frmConAngBCF::holesClearOfBeamEnd(bool flange) {
+// leaves even that one across the end (20 on a 50 leg), it stands in the middle of the beam's part of the leg. A
+// rolled angle's columns on either leg also stay off its root, beside the other leg (an L 50x5 is flat from 12 from
+// the heel: an 18 hole's centre needs 21, where the default columns stand 12 or 13 from it). The flange cleats' rows
+// on the column are measured from the toe first: their last edge stands at the heel.
+void frmConAngBCF::holesClearOfHeels(bool flange) {
   auto& c = *Conn;
   if ((flange ? c.UpPlate : c.LeftPlate) != 0) return;
-  const common::BoltLine l = boltLine(flange ? Line::FCols : Line::WCols);
-  const ParamPtr& hole = flange ? c.ctHoleDiamF : c.ctHoleDiamW;
+  const double flat = CleatShapeOf((flange ? cboLowAng : cboFlAng)->Text()).flat;
   auto value = [](const ParamPtr& p) {
     p->ControlEdited(true);
     return p->NumericValue();
   };
-  common::holesClearOfMemberEnd(
-      *l.count,
-      [&] {
-        return common::LineAtMemberEnd{value(l.first), value(l.last), value(c.ctGapProf), hole->NumericValue(),
-                                       l.extent()};
-      },
-      [&](double nearEdge) {
-        common::writeLength(*l.first, nearEdge, uniPrec);
-        l.first->ControlEdited(false);
-        *l.edited = 0;
-      },
-      common::InchesMeasurement(uniPVEX), *l.edited != 0, heldBackColumns_[flange ? 1 : 0]);
+  struct Leg {
+    Line line;
+    bool onBeam;  // the beam's end stands the gap from the heel
+    bool firstAtHeel;
+    common::HeldBackBolts& held;
+  };
+  const Leg legs[] = {{flange ? Line::FCols : Line::WCols, true, true, heldBackColumns_[flange ? 1 : 0]},
+                      {flange ? Line::CFRows : Line::CWCols, false, !flange, heldBackColumnLeg_[flange ? 1 : 0]}};
+  for (const Leg& leg : legs) {
+    const common::BoltLine l = boltLine(leg.line);
+    const ParamPtr& heel = leg.firstAtHeel ? l.first : l.last;
+    const ParamPtr& toe = leg.firstAtHeel ? l.last : l.first;
+    int16_t none = 0;
+    int16_t& edited = l.edited ? *l.edited : none;
+    common::holesClearOfMemberEnd(
+        *l.count,
+        [&] {
+          return common::LineAtMemberEnd{value(heel), value(toe),
+                                         std::max(leg.onBeam ? value(c.ctGapProf) : 0.0, flat), l.hole(),
+                                         l.extent()};
+        },
+        [&](double nearEdge) {
+          common::writeLength(*heel, nearEdge, uniPrec);
+          heel->ControlEdited(false);
+          edited = 0;
+        },
+        common::InchesMeasurement(uniPVEX), edited != 0, leg.held);
+  }
 }
 
 }  // namespace tarnovell

@@ -104,11 +104,18 @@ common::BoltLine frmConAngBCF::boltLine(Line line) {
       break;
   }
   l.zeroListIsOneBolt = true;
-  const ParamPtr& hole = line == Line::WRows || line == Line::WCols   ? c.ctHoleDiamW
-                         : line == Line::FRows || line == Line::FCols ? c.ctHoleDiamF
-                         : line == Line::CWRows || line == Line::CWCols ? c.ctHoleDiamWAng
+  // Each line's holes as the generator cuts them: the web cleats' column bolts the larger of their own hole and the
+  // column set's (WebColumnHole).
+  if (line == Line::CWRows || line == Line::CWCols)
+    l.hole = [&c] {
+      return clZELM_ConAngBCF::WebColumnHole(c.ctHoleDiamWAng->NumericValue(), c.ctHoleDiamFAng->NumericValue());
+    };
+  else {
+    const ParamPtr& hole = line == Line::WRows || line == Line::WCols   ? c.ctHoleDiamW
+                           : line == Line::FRows || line == Line::FCols ? c.ctHoleDiamF
                                                                         : c.ctHoleDiamFAng;
-  l.hole = [hole] { return hole->NumericValue(); };
+    l.hole = [hole] { return hole->NumericValue(); };
+  }
   const bool isPlate = web ? c.LeftPlate != 0 : c.UpPlate != 0;
   l.extent = isPlate ? plate : angle;
   // A default group is laid over the angle's span for both kinds; the web cleats' column rows over the plate width.
@@ -331,9 +338,17 @@ void frmConAngBCF::txtGapProf_AfterUpdate() {
   c.ctDistColEdgePrW->ControlEdited(false);
   // The beam's end moved against the columns proposed on its legs: they follow, as they follow a new section.
   if (eventsOn()) {
-    holesClearOfBeamEnd(false);
-    holesClearOfBeamEnd(true);
+    holesClearOfHeels(false);
+    holesClearOfHeels(true);
   }
+}
+
+void frmConAngBCF::holeEdited(int which) {
+  if (!Conn || !eventsOn()) return;
+  auto self = enterCall();
+  // The column set's hole is cut in both cleats' legs on the column, each other set's in one cleat's leg on the beam.
+  if (which != 1) holesClearOfHeels(false);
+  if (which != 0) holesClearOfHeels(true);
 }
 
 // ---- the fields measured from the beam's edges ----

@@ -162,7 +162,7 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                                "Flange cleat bolts on the column, columns", text(cttxtColEdgeLU), text(cttxtColEdgeMU),
                                text(cttxtColEdgeRU),
                                "Flange cleat bolts on the column, rows", text(cttxtRowEdgeTU), text(cttxtDistRowsU),
-                               text(cttxtRowEdgeBU), num(ctHoleDiam)};
+                               text(cttxtRowEdgeBU), num(ctHoleDiam), false};
     const CleatLegLines beam{true,
                              "Flange cleat bolts on the beam, rows", text(cttxtRowEdgeTF), text(cttxtDistRowsF),
                              text(cttxtRowEdgeBF),

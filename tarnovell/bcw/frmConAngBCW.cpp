@@ -164,6 +164,17 @@ void frmConAngBCW::wireEvents() {
   on(txtColumnUpUE->Change, &frmConAngBCW::txtColumnUpUE_Change);
   on(txtGapProf->AfterUpdate, &frmConAngBCW::txtGapProf_AfterUpdate);
   on(txtGap3->AfterUpdate, &frmConAngBCW::txtGap3_AfterUpdate);
+  // A hole typed is taken as typed before the columns follow it; a bolt chosen has written its own.
+  const std::pair<forms::TextBox*, forms::ComboBox*> holeControls[] = {
+      {txtHoleDiam, cboBoltDiam}, {txtHoleDiamB, cboBoltDiamB}, {txtHoleDiamF, cboBoltDiamF}};
+  for (int which = 0; which < 3; ++which) {
+    holeControls[which].first->AfterUpdate = [this, which] {
+      if (Conn)
+        (which == 0 ? Conn->ctHoleDiam : which == 1 ? Conn->ctHoleDiamB : Conn->cttxtHoleDiamF)->InputFlag(true);
+      holeEdited(which);
+    };
+    holeControls[which].second->AfterUpdate = [this, which] { holeEdited(which); };
+  }
 
   // The eight bolt lines: count, list, two edges and the count's spin button each.
   struct LineControls {

@@ -58,9 +58,9 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
 
   // ---- cleat sections and bent-plate legs ----
   void cboTypAng_change();
-  // A column fewer while the column nearest the beam's end would cut its hole across that end (the web cleats' or,
-  // with `flange`, the flange cleats' columns on the beam).
-  void holesClearOfBeamEnd(bool flange = false);
+  // A column fewer while the column nearest a leg's heel would cut its hole across the beam's end or into a rolled
+  // angle's root (both legs of the web cleats or, with `flange`, of the flange cleats).
+  void holesClearOfHeels(bool flange = false);
   // On a beam turned in plan the web cleat on the acute side is folded acute and each leg leans over the other: the
   // columns of each leg a column fewer while the nearest hole stands under the other leg, the one left where its hole
   // stays clear (a new plate, a leg's length typed).
@@ -129,6 +129,9 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   void txtBFUE_Change();
   void txtColumnUpUE_Change();
   void txtGapProf_AfterUpdate();
+  // A hole typed, or a bolt chosen that brings its own (0 the column set's, 1 the web cleats' on the beam, 2 the
+  // flange cleats' on the beam): the columns proposed across the legs it is cut in follow it (holesClearOfHeels).
+  void holeEdited(int which);
   void txtGap3_AfterUpdate();
   void ApplyModification();
   // The height over which the web cleats are placed, fixed at opening.
@@ -214,9 +217,12 @@ class frmConAngBCW : public column_cleat::ColumnCleatForm<frmConAngBCW, clZELM_C
   // (`common::DerivedLengthAsShown`) and clears its input flag.
   void writeOffset(const ParamPtr& p, double v);
 
-  // The beam columns (web, flange) the beam's end held back (holesClearOfBeamEnd), kept until the line changes
+  // The beam columns (web, flange) the beam's end held back (holesClearOfHeels), kept until the line changes
   // otherwise.
   common::HeldBackBolts heldBackColumns_[2];
+  // The columns across the legs on the column (web cleats' columns, flange cleats' rows) a rolled angle's root held
+  // back (holesClearOfHeels).
+  common::HeldBackBolts heldBackColumnLeg_[2];
   // The web cleats' columns (on the column, on the beam) a fold leaning over them held back
   // (holesClearOfFoldedLegs).
   common::HeldBackBolts heldBackFolded_[2];

@@ -10,6 +10,7 @@
 //     txtBFUE and its first column edge the profile distance, U's second column edge txtColumnUpUE.
 // The web cleats' lines take the cleat kind and width the web-cleat section left (MainIsPlate, PlateWidthMain), not
 // what a later flange-cleat section change wrote into the connection.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -335,24 +336,42 @@ void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& posi
 // from the heel: on a narrow leg (the inch gap 0.5 with a metric 50 leg's columns 0.49 from the heel; an L3X3's flange
 // columns 0.75 from the heel, 0.25 past the beam's end with a 0.56 hole) the near hole is cut across the beam's end.
 // One column fewer, centred on the leg, holds; where a wide gap leaves even that one across the end (20 on a 50 leg),
-// it stands in the middle of the beam's part of the leg.
-void frmConAngBCW::holesClearOfBeamEnd(bool flange) {
+// it stands in the middle of the beam's part of the leg. A rolled angle's columns on either leg also stay off its
+// root, beside the other leg (an L 50x5 is flat from 12 from the heel: an 18 hole's centre needs 21, where the
+// default columns stand 13 and 37 from it). The flange cleats' rows on the column are measured from the toe first:
+// their second edge stands at the heel.
+void frmConAngBCW::holesClearOfHeels(bool flange) {
   auto& c = *Conn;
-  const LineSpec l = lineSpec(flange ? Line::FCols : Line::BeamCols);
-  const ParamPtr& gap = flange ? c.ctGapProf : c.ctGap3;
-  const ParamPtr& hole = flange ? c.cttxtHoleDiamF : c.ctHoleDiamB;
-  common::holesClearOfMemberEnd(
-      *l.count,
-      [&] {
-        return common::LineAtMemberEnd{flaggedValue(l.first), flaggedValue(l.second), flaggedValue(gap),
-                                       hole->NumericValue(), l.bound()};
-      },
-      [&](double nearEdge) {
-        common::writeLength(*l.first, nearEdge, uniPrec);
-        l.first->InputFlag(false);
-        *l.marker = 0;
-      },
-      common::InchesMeasurement(uniPVEX), *l.marker != 0, heldBackColumns_[flange ? 1 : 0]);
+  const double flat = CleatShapeOf((flange ? cboTypAngU : cboTypAng)->Text()).flat;
+  struct Leg {
+    Line line;
+    const ParamPtr* gap;  // the beam's end; none on the column
+    const ParamPtr& hole;
+    bool firstAtHeel;
+    common::HeldBackBolts& held;
+  };
+  const Leg legs[] = {
+      {flange ? Line::FCols : Line::BeamCols, flange ? &c.ctGapProf : &c.ctGap3,
+       flange ? c.cttxtHoleDiamF : c.ctHoleDiamB, true, heldBackColumns_[flange ? 1 : 0]},
+      {flange ? Line::URows : Line::ColumnCols, nullptr, c.ctHoleDiam, !flange, heldBackColumnLeg_[flange ? 1 : 0]}};
+  for (const Leg& leg : legs) {
+    const LineSpec l = lineSpec(leg.line);
+    const ParamPtr& heel = leg.firstAtHeel ? l.first : l.second;
+    const ParamPtr& toe = leg.firstAtHeel ? l.second : l.first;
+    common::holesClearOfMemberEnd(
+        *l.count,
+        [&] {
+          return common::LineAtMemberEnd{flaggedValue(heel), flaggedValue(toe),
+                                         std::max(leg.gap ? flaggedValue(*leg.gap) : 0.0, flat),
+                                         leg.hole->NumericValue(), l.bound()};
+        },
+        [&](double nearEdge) {
+          common::writeLength(*heel, nearEdge, uniPrec);
+          heel->InputFlag(false);
+          *l.marker = 0;
+        },
+        common::InchesMeasurement(uniPVEX), *l.marker != 0, leg.held);
+  }
 }
 
 void frmConAngBCW::holesClearOfFoldedLegs() {

@@ -203,8 +203,19 @@ void frmConAngBCW::txtGapProf_AfterUpdate() {
   c.cttxtColEdgePrF->InputFlag(false);
   common::writeLength(*c.ctGap3, g, uniPrec);
   c.ctGap3->InputFlag(false);
-  // The beam's end moved against the columns proposed on its leg: they follow, as they follow a new section.
-  if (c.IsPlate == 0) holesClearOfBeamEnd();
+  // The beam's end moved against the columns proposed on the cleats' legs on the beam: they follow, as they follow a
+  // new section (the flange cleats' as the web cleats': an L 150x12's columns 37.5 from the heel were cut 1.5 across
+  // the beam's end by the gap 30).
+  if (!MainIsPlate) holesClearOfHeels();
+  if (!UpIsPlate) holesClearOfHeels(true);
+}
+
+void frmConAngBCW::holeEdited(int which) {
+  if (!Conn || !eventsOn()) return;
+  auto self = enterCall();
+  // The column set's hole is cut in both cleats' legs on the column, each other set's in one cleat's leg on the beam.
+  if (which != 2 && !MainIsPlate) holesClearOfHeels();
+  if (which != 1 && !UpIsPlate) holesClearOfHeels(true);
 }
 
 void frmConAngBCW::txtGap3_AfterUpdate() {

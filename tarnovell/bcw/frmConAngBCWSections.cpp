@@ -128,7 +128,7 @@ void frmConAngBCW::cboTypAng_change() {
       c.ctDistRows->InputFlag(false);
       txtDistAxes_Change();
       EnablePositionFields();
-      holesClearOfBeamEnd();
+      holesClearOfHeels();
     }
   }
   keepWebKind();
@@ -201,7 +201,7 @@ void frmConAngBCW::cboTypAngU_Change() {
       common::writeLength(*c.cttxtColEdgeMU, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
       c.cttxtColEdgeMU->InputFlag(false);
       EnablePositionFields();
-      holesClearOfBeamEnd(true);
+      holesClearOfHeels(true);
     }
   }
   keepFlangeKind();

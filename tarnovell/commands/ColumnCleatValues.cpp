@@ -1,6 +1,7 @@
 #include "tarnovell/commands/ColumnCleatValues.h"
 
 #include <numbers>
+#include <vector>
 
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
@@ -14,6 +15,19 @@
 #include "tarnovell/geometry/cleat_extent.h"
 
 namespace tarnovell {
+
+namespace {
+// What a spacing list's distances add up to, as the generators lay them: those its last index counts.
+double spacingSpan(host::ZeLMParamValue& parser, const std::string& list) {
+  std::vector<double> d;
+  int16_t last = -1;
+  parser.ParseSpacingList(com::Variant(list), d, last);
+  double sum = 0;
+  for (int16_t i = 0; i <= last && static_cast<std::size_t>(i) < d.size(); ++i)
+    sum += d[static_cast<std::size_t>(i)];
+  return sum;
+}
+}  // namespace
 
 bool CleatFlagOn(const std::shared_ptr<host::ZeLMParamValue>& flag) {
   return flag && CleatFlagValueOn(flag->Value());
@@ -37,6 +51,7 @@ CleatShape CleatShapeOf(const std::string& section) {
   shape.built = shape.folded || common::IsRolledAngleCode(code);
   shape.width = cat->ScaleFactor() * cat->Width();
   shape.height = cat->ScaleFactor() * cat->Height();
+  if (!shape.folded && shape.built) shape.flat = common::SelectedAngleFlat(*cat);
   return shape;
 }
 
@@ -76,21 +91,22 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
       if (auto refusal = common::RefusedBoltLine(lines[i].caption, lines[i].plate, vb::Val(*edge), lines[i].spacing,
                                                  *parser, lines[i].extent, leg.hole))
         return refusal;
-  return std::nullopt;
+  if (!(shape.flat > 0)) return std::nullopt;
+  // The hole nearest the heel, read from the heel's edge or from the toe's and the spacings (a set whose edges do not
+  // add up to the leg is laid from either): each reading names its own edge.
+  const std::string& heel = leg.acrossFirstAtHeel ? leg.acrossFirst : leg.acrossSecond;
+  const std::string& toe = leg.acrossFirstAtHeel ? leg.acrossSecond : leg.acrossFirst;
+  if (auto refusal = common::RefusedInAngleRoot(leg.acrossCaption, vb::Val(heel), shape.flat, leg.hole))
+    return refusal;
+  return common::RefusedInAngleRootFromToe(leg.acrossCaption, vb::Val(toe), spacingSpan(*parser, leg.acrossSpacing),
+                                           across, shape.flat, leg.hole);
 }
 
 std::optional<std::string> RefusedUnderFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,
                                                      const FoldedWebLine* column, const FoldedWebLine* beam) {
   if (!(fold.opening < std::numbers::pi / 2 - common::kFoldSquareTolerance)) return std::nullopt;
   std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
-  const auto spacings = [&](const std::string& list) {
-    std::vector<double> d;
-    int16_t last = -1;
-    parser->ParseSpacingList(com::Variant(list), d, last);
-    double sum = 0;
-    for (int16_t i = 0; i <= last && static_cast<std::size_t>(i) < d.size(); ++i) sum += d[static_cast<std::size_t>(i)];
-    return sum;
-  };
+  const auto spacings = [&](const std::string& list) { return spacingSpan(*parser, list); };
   if (column)
     if (auto r = common::RefusedUnderFoldedLeg(column->caption, legs.onColumn - column->edge - spacings(column->spacing),
                                                common::FoldedLegOverhang(fold.opening, legs.onBeam, legs.thickness),

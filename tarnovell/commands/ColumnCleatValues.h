@@ -125,6 +125,8 @@ bool CleatFlagValueOn(const com::Variant& v);
 struct CleatShape {
   bool built = false, folded = false;
   double width = 0, height = 0;
+  // Where a rolled angle's legs turn flat from the heel (common::SelectedAngleFlat); 0 for a bent plate.
+  double flat = 0;
 };
 CleatShape CleatShapeOf(const std::string& section);
 // Whether the generator lays a cleat of the section as a rolled angle: a section the catalogue knows that is not a
@@ -157,13 +159,18 @@ struct CleatLegLines {
   // lays the line across the leg from the edge a square one leaves aside: a far edge stored 0 put its bolts on the
   // bend).
   double hole = 0;
+  // Whether the line across the leg has its first edge at the leg's heel (else its second): a rolled angle's hole
+  // nearest the heel stays off the root.
+  bool acrossFirstAtHeel = true;
 };
 
 // The refusal line when a bolt of the leg's group would lie off its cleat: along it, past a rolled angle's length or
 // a bent plate's width; across it, past a rolled angle's leg (its width or height as the legs lie) or a bent plate's
 // leg length. The generators lay a line from either of its edges (a mirrored cleat, a curved pair), so each line is
 // checked from both; a bolt exactly on the edge is on the cleat, but no hole is cut across an end or a leg's edge.
-// Nothing when every bolt lies on it, or the section builds no cleat.
+// On a rolled angle the hole nearest the heel, read from either edge, also lies on the leg's flat, off the root
+// beside the other leg (common::RefusedInAngleRoot). Nothing when every bolt lies on it, or the section builds no
+// cleat.
 std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const CleatShape& shape, const CleatSizes& sizes);
 
 // ---- web cleats folded acute on a pair turned in plan ----

@@ -83,8 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"WebColumnLegEdgeCutsItsHoleAcrossTheLegsToe", &kBCWStored, {{34, com::Variant(75.0)}},
                       "Web cleat bolts on the column, columns: Edge distance 75 cuts a hole (diameter 18) across the "
                       "leg's edge: at most 71"},
-        StoredSetCase{"WebColumnLegHoleAHolesRadiusFromTheLegsToe", &kBCWStored, {{34, com::Variant(71.0)}},
-                      nullptr}),
+        StoredSetCase{"WebColumnLegHoleAHolesRadiusFromTheLegsToe", &kBCWStored, {{32, com::Variant(71.0)}},
+                      nullptr},
+        // A rolled angle's hole lies on its leg's flat, off the root beside the other leg (L 80x8: flat from 18, an
+        // 18 hole's centre 27 from the heel), read from the heel's edge or from the toe's.
+        StoredSetCase{"FlangeColumnLegRowInTheAnglesRoot", &kBCWStored, {{74, com::Variant(25.0)}},
+                      "Flange cleat bolts on the column, rows: Edge distance 25 puts a hole (diameter 18) into the "
+                      "angle's root, beside its other leg: at least 27",
+                      "Generate"},
+        StoredSetCase{"FlangeColumnLegRowOnTheAnglesFlat", &kBCWStored, {{74, com::Variant(27.0)}}, nullptr},
+        StoredSetCase{"WebColumnLegColumnFromTheToeInTheAnglesRoot", &kBCWStored, {{34, com::Variant(71.0)}},
+                      "Web cleat bolts on the column, columns: Edge distance 71 puts a hole (diameter 18) into the "
+                      "angle's root, beside its other leg: at most 53"},
+        StoredSetCase{"WebBeamLegColumnInTheAnglesRoot", &kBCWStored, {{19, com::Variant(20.0)}},
+                      "Web cleat bolts on the beam, columns: Edge distance 20 puts a hole (diameter 18) into the "
+                      "angle's root, beside its other leg: at least 27"}),
     storedSetCaseName);
 
 // The flange-cleat sample's connection 10: both web cleats L 80x8 160 long, on each side rows 40 from the end then
@@ -119,7 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "Web cleat bolts on the beam, columns: Edge distance 75 cuts a hole (diameter 14) across the "
                       "leg's edge: at most 73"},
         StoredSetCase{"WebBeamSideHoleAHolesRadiusFromTheLegsToe", &kBCFStored, {{20, com::Variant(73.0)}},
-                      nullptr}),
+                      nullptr},
+        StoredSetCase{"FlangeBeamSideColumnInTheAnglesRoot", &kBCFStored, {{33, com::Variant(20.0)}},
+                      "Flange cleat bolts on the beam, columns: Edge distance 20 puts a hole (diameter 18) into the "
+                      "angle's root, beside its other leg: at least 27"},
+        // The web cleats' column holes are cut 18 (the column set's), whatever the hidden web hole (14) says.
+        StoredSetCase{"WebColumnSideColumnInTheAnglesRoot", &kBCFStored, {{46, com::Variant(26.0)}},
+                      "Web cleat bolts on the column, columns: Edge distance 26 puts a hole (diameter 18) into the "
+                      "angle's root, beside its other leg: at least 27",
+                      "Generate"}),
     storedSetCaseName);
 
 // The two-beam column connection keeps its parameters by persisted id: its sample's stored connection 50 (C4, B7,
@@ -188,12 +209,18 @@ const NewConnectionFieldsCase kBCWFields[] = {
     {"RowsOffALegWeldedToTheColumn", &kBCWStored,
      {{"txtRowEdgeT", "500"}, {"optWeldCol", "click"}}, nullptr},
     // The second column edge typed: the first becomes the rest of the 80 leg, and the last hole must lie on it.
+    // Two columns typed: the angle's root leaves the L 80x8 one column of its own.
     {"SecondColumnEdgeCutsTheLastHoleAcrossTheLegsToe", &kBCWStored,
-     {{"cboTypAng", "L 80x8"}, {"txtColEdgeR", "8"}},
+     {{"cboTypAng", "L 80x8"}, {"txtNumCol", "2"}, {"txtColEdgeR", "8"}},
      "Web cleat bolts on the column, columns: Bolt spacing adding up to 40 cuts a hole (diameter 18) across the "
      "leg's edge: at most 39 in all"},
-    {"SecondColumnEdgeAHolesRadiusFromTheLegsToe", &kBCWStored, {{"cboTypAng", "L 80x8"}, {"txtColEdgeR", "9"}},
-     nullptr}};
+    {"SecondColumnEdgeAHolesRadiusFromTheLegsToe", &kBCWStored,
+     {{"cboTypAng", "L 80x8"}, {"txtNumCol", "2"}, {"txtColEdgeR", "9"}}, nullptr},
+    // The first column typed into the angle's root (L 80x8: an 18 hole's centre 27 or more from the heel).
+    {"FirstColumnEdgeInTheAnglesRoot", &kBCWStored, {{"cboTypAng", "L 80x8"}, {"txtColEdgeL", "26"}},
+     "Web cleat bolts on the column, columns: Edge distance 26 puts a hole (diameter 18) into the angle's root, "
+     "beside its other leg: at least 27"},
+    {"FirstColumnEdgeOnTheAnglesFlat", &kBCWStored, {{"cboTypAng", "L 80x8"}, {"txtColEdgeL", "27"}}, nullptr}};
 INSTANTIATE_TEST_SUITE_P(BCW, NewConnectionFields, ::testing::ValuesIn(kBCWFields), newConnectionFieldsCaseName);
 INSTANTIATE_TEST_SUITE_P(BCW, ColumnCleatFieldLayout, ::testing::ValuesIn(kBCWFields), newConnectionFieldsCaseName);
 
@@ -207,12 +234,13 @@ const NewConnectionFieldsCase kBCFFields[] = {
     {"FlangeColumnSideColumnsPastTheCleat", &kBCFStored,
      {{"chkUp", "click"}, {"txtDistColFAng", "500"}},
      "Flange cleat bolts on the column, columns"},
+    // The web cleats' column holes are cut 18 (the column set's), whatever the hidden web hole (14) says.
     {"WebRowsFromEndToEndCutTheEndHoles", &kBCFStored,
      {{"txtLenFlAng", "160"}, {"txtRowEdgeTWA", "0"}, {"txtDistRowsWAng", "80 80"}},
-     "Web cleat bolts on the column, rows: Edge distance 0 cuts a hole (diameter 14) across the cleat's edge: at "
-     "least 7"},
+     "Web cleat bolts on the column, rows: Edge distance 0 cuts a hole (diameter 18) across the cleat's edge: at "
+     "least 9"},
     {"WebRowsAHolesRadiusFromTheEnds", &kBCFStored,
-     {{"txtLenFlAng", "160"}, {"txtRowEdgeTWA", "7"}, {"txtDistRowsWAng", "73 73"}}, nullptr},
+     {{"txtLenFlAng", "160"}, {"txtRowEdgeTWA", "9"}, {"txtDistRowsWAng", "71 71"}}, nullptr},
     {"RowsOffASideWeldedToTheColumn", &kBCFStored,
      {{"txtRowEdgeTWA", "500"}, {"optWeldCol", "click"}}, nullptr}};
 INSTANTIATE_TEST_SUITE_P(BCF, NewConnectionFields, ::testing::ValuesIn(kBCFFields), newConnectionFieldsCaseName);

@@ -79,13 +79,19 @@ std::vector<EditCase> cases() {
       // column's flange, 127.45 from the beam's web face.
       refusedRow(kBCW, kSlope30, "Length", "dialog set txtLenAng 160",
                  "Length: the web cleats' legs on the column run into the column's flange; at most 127.45 fits"),
-      // A wider gap sets the beam's end back past the near column the section proposed on its leg (13 from the heel):
-      // the columns follow, one in the leg's middle, as they follow a new section.
+      // A wider gap sets the beam's end back towards the column the section proposed on its leg (25 from the heel,
+      // one: the angle's root leaves no room for two): it follows, into the middle of the beam's part of the leg.
       row(kBCW, kSquare, "Gap", "dialog set txtGapProf 15"),
       row(kBCW, kSquare, "WideGap", "dialog set txtGapProf 20"),
+      // A larger hole reaches from the column proposed 25 from the heel into the L 50x5's root (flat from 12): the
+      // column follows it onto the flat, on the column's leg as on the beam's.
+      row(kBCW, kSquare, "LargerColumnHole", "dialog set txtHoleDiam 30"),
+      row(kBCW, kSquare, "LargerBeamHole", "dialog set txtHoleDiamB 30"),
       row(kBCF, kSquare, "Length", "dialog set txtLenFlAng 200"),
       row(kBCF, kSquare, "Section", "dialog choose cboFlAng L 90x9"),
       row(kBCF, kSquare, "WideGap", "dialog set txtGapProf 20"),
+      row(kBCF, kSquare, "LargerColumnHole", "dialog set txtHoleDiamC 30"),
+      row(kBCF, kSquare, "LargerBeamHole", "dialog set txtHoleDiamW 30"),
       // On a beam sloped 30 degrees the offset from the beam axis that lays the web cleats clear of the sloped
       // flanges grows with their length: the dialog proposes it again for the length typed.
       row(kBCF, kSlope30, "Length", "dialog set txtLenFlAng 160"),
@@ -282,7 +288,9 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
 struct GapBackCase {
   const char* name;
   const SampleType* type;
-  const char* section;  // chosen first where the dialog's own leg holds one column only: "" none
+  // Chosen first where the dialog's own leg holds one column only (a rolled angle's root leaves the default L 50x5
+  // one column at any gap): a section, or cleats that take one.
+  std::vector<const char*> setup;
   const char* field;
   const char* wide;
   const char* small;
@@ -307,7 +315,7 @@ TEST_P(GapTypedBack, BuildsWhatTheSmallGapAloneBuilds) {
   const EditCase square = row(*c.type, kSquare, "GapBack", "");
   const auto edits = [&c](std::vector<const char*> gaps) {
     std::vector<std::string> out;
-    if (*c.section) out.push_back(c.section);
+    for (const char* a : c.setup) out.push_back(a);
     for (const char* g : gaps) out.push_back(std::string("dialog set ") + c.field + " " + g);
     return out;
   };
@@ -327,12 +335,17 @@ TEST_P(GapTypedBack, BuildsWhatTheSmallGapAloneBuilds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
-                         ::testing::Values(GapBackCase{"BBW", &types::kBBW, "dialog choose cboTypAng L 150x12", "txtGap", "30", "2"},
-                                           GapBackCase{"BCW", &types::kBCW, "", "txtGapProf", "20", "2"},
-                                           GapBackCase{"BCF", &types::kBCF, "dialog choose cboFlAng L 90x9",
+                         ::testing::Values(GapBackCase{"BBW", &types::kBBW, {"dialog choose cboTypAng L 150x12"}, "txtGap", "30", "2"},
+                                           // The default web cleat keeps one column off its root at any gap:
+                                           // flange cleats of L 150x12 keep two on the small gap.
+                                           GapBackCase{"BCW", &types::kBCW,
+                                                       {"dialog check chkUp 1", "dialog choose cboTypAngU L 150x12"},
+                                                       "txtGapProf", "30", "2"},
+                                           GapBackCase{"BCF", &types::kBCF,
+                                                       {"dialog check chkUp 1", "dialog choose cboLowAng L 150x12"},
                                                        "txtGapProf", "30", "10"},
                                            GapBackCase{"BBW2", &types::kBBW2,
-                                                       "dialog choose cboFirstProfileType L 90x9",
+                                                       {"dialog choose cboFirstProfileType L 90x9"},
                                                        "txtFitFirstUpWebToMain", "30", "5"}),
                          [](const ::testing::TestParamInfo<GapBackCase>& i) { return i.param.name; });
 

@@ -309,7 +309,8 @@ TEST_F(StateTest, StraightMembersNeverStartTheCheck) {
 }
 
 // A new rolled-angle section for the flange cleats seeds the flange lines along the cleat from half its length, as
-// well as the lines across its legs from the section.
+// well as the lines across its legs from the section: on these angles one column each, in the middle of the leg (two
+// at a quarter of it would cut their near holes into the root, beside the other leg).
 TEST_F(StateTest, NewFlangeAngleSectionReseedsTheLinesAlongTheCleat) {
   auto& c = *dlg->Conn;
   dlg->chkUp->userSet(true);
@@ -325,8 +326,10 @@ TEST_F(StateTest, NewFlangeAngleSectionReseedsTheLinesAlongTheCleat) {
     EXPECT_EQ(num(c.ctLenLowAng), 200);
     EXPECT_EQ(num(c.ctDistRowsF), 100);
     EXPECT_EQ(num(c.ctDistColFAng), 100);
-    EXPECT_EQ(num(c.ctDistColMF), dlg->WidUpAng2 / 2);
-    EXPECT_EQ(num(c.ctDistRowsFAng), dlg->WidLowAng / 2);
+    EXPECT_EQ(text("txtNumColF"), "1");
+    EXPECT_EQ(num(c.ctDistColEdgeLF), dlg->WidUpAng2 / 2);
+    EXPECT_EQ(text("txtNumRowsCF"), "1");
+    EXPECT_EQ(num(c.ctDistRowBFAng), dlg->WidLowAng / 2);
   }
 }
 

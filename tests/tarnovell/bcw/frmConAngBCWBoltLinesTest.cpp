@@ -166,15 +166,17 @@ TEST_F(BoltLinesTest, HoleSpinStepsOneUnitWithoutBound) {
 }
 
 // The rules write edges at the dialog's precision (0 in metric) and read them back as shown, so the edges share the
-// rest in the figures the boxes show: the L 50x5 leg of 50 with the one spacing 25 is laid out 13 / 25 / 12.
+// rest in the figures the boxes show: the L 150x12 leg of 150 with the one spacing 75 is laid out 37 / 75 / 38 (an
+// angle whose quarter leg clears its root: the L 50x5's root leaves it one column).
 TEST_F(BoltLinesTest, TheEdgesShareTheRestExactly) {
   auto& c = *dlg->Conn;
-  ASSERT_EQ(dlg->cboTypAng->Text(), "L 50x5");
-  EXPECT_EQ(c.ctDistColMB->Value().toString(), "25");
-  EXPECT_EQ(text(dlg->txtBColEdgeL), "13");
-  EXPECT_EQ(text(dlg->txtBColEdgeR), "12");
-  EXPECT_DOUBLE_EQ(num(c.ctDistColEdgeLB), 13);
-  EXPECT_DOUBLE_EQ(num(c.ctDistColEdgeRB), 12);
+  dlg->cboTypAng->userChoose("L 150x12");
+  ASSERT_EQ(dlg->cboTypAng->Text(), "L 150x12");
+  EXPECT_EQ(c.ctDistColMB->Value().toString(), "75");
+  EXPECT_EQ(text(dlg->txtBColEdgeL), "37");
+  EXPECT_EQ(text(dlg->txtBColEdgeR), "38");
+  EXPECT_DOUBLE_EQ(num(c.ctDistColEdgeLB), 37);
+  EXPECT_DOUBLE_EQ(num(c.ctDistColEdgeRB), 38);
 }
 
 // The shrink rebuilds the list from its parsed values: a last value written "60.0" goes as a whole.

@@ -19,9 +19,12 @@ TEST_F(OpeningTest, MetricDefaultsWithoutStoredValues) {
   const std::vector<std::string> gaps{text(dlg->txtGap1), text(dlg->txtGap2), text(dlg->txtGap3),
                                       text(dlg->txtGap4), text(dlg->txtGap5)};
   EXPECT_EQ(gaps, (std::vector<std::string>{"0", "0", "2", "0", "0"}));
-  for (forms::TextBox* count : {dlg->txtNumRows, dlg->txtNumCol, dlg->txtNumRowsB, dlg->txtNumColB,
-                                dlg->txtNumRowsF, dlg->txtNumColF, dlg->txtNumRowsU, dlg->txtNumColU})
+  // Two bolts along the cleats; across the L 50x5's legs one, in the middle (two at a quarter of the leg would cut
+  // their near holes into the root, beside the other leg).
+  for (forms::TextBox* count : {dlg->txtNumRows, dlg->txtNumRowsB, dlg->txtNumRowsF, dlg->txtNumColU})
     EXPECT_EQ(text(count), "2") << count->Name();
+  for (forms::TextBox* count : {dlg->txtNumCol, dlg->txtNumColB, dlg->txtNumColF, dlg->txtNumRowsU})
+    EXPECT_EQ(text(count), "1") << count->Name();
   EXPECT_EQ(text(dlg->txtHoleDiam), "18");
   EXPECT_EQ(dlg->cboBoltDiam->Text(), "16");
   EXPECT_EQ(text(dlg->txtThWeldBeam), "3");
