@@ -15,6 +15,7 @@
 namespace host {
 class ZeLMDefaultsService;
 class ZeLMSectionCatalogue;
+class ZeLMServiceFactory;
 }
 
 namespace common {
@@ -111,6 +112,9 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 // scaled into the drawing; 0 for any section but a rolled angle (a bent plate's bend is judged by its own rules) and
 // for no name. Its legs are one thickness: the thicker figure the catalogue holds is taken.
 double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section);
+// The same for a name a dialog's section list shows, which the catalogue may not know (an empty list, a section no
+// longer listed): 0 then, as for no name.
+double AngleFlatOf(host::ZeLMServiceFactory& env, const std::string& section);
 
 // A line of bolts on a rolled angle's leg, its first bolt `first` from the heel, the leg flat from `flat` on
 // (AngleFlatOf): nothing when every hole lies on the flat (HolesClearOfEnds); otherwise the refusal line naming the

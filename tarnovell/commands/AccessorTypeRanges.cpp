@@ -1,5 +1,6 @@
 #include "tarnovell/commands/AccessorTypeRanges.h"
 
+#include "common/StoredValueChecks.h"
 #include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
@@ -15,6 +16,7 @@ std::optional<CatalogueSection> catalogueSection(host::ZeLMServiceFactory& env, 
     s.code = cat->SectionTypeCode();
     s.width = cat->ScaleFactor() * cat->Width();
     s.height = cat->ScaleFactor() * cat->Height();
+    if (s.rolledAngle()) s.flat = common::AngleFlatOf(*cat, name);
     return s;
   } catch (const com::ComError&) {
     // The host refuses a name its catalogue does not know.

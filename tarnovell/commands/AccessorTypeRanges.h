@@ -42,10 +42,11 @@ struct StoredSection {
 };
 
 // A cleat or angle section as the generator reads it from the catalogue: its kind and its width and height in model
-// units. Nothing for an empty name or one the catalogue does not know (the generator makes no part of it).
+// units, and where a rolled angle's legs turn flat from its heel (common::AngleFlatOf; 0 for any other section).
+// Nothing for an empty name or one the catalogue does not know (the generator makes no part of it).
 struct CatalogueSection {
   int16_t code = 0;
-  double width = 0, height = 0;
+  double width = 0, height = 0, flat = 0;
   bool foldedPlate() const { return IsBentPlateCode(code); }
   bool rolledAngle() const { return common::IsRolledAngleCode(code); }
 };

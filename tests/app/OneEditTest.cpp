@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
                                            GapBackCase{"BCF", &types::kBCF, "dialog choose cboFlAng L 90x9",
                                                        "txtGapProf", "30", "10"},
                                            GapBackCase{"BBW2", &types::kBBW2,
-                                                       "dialog choose cboFirstProfileType L 90x9",
+                                                       "dialog choose cboFirstProfileType L 150x12",
                                                        "txtFitFirstUpWebToMain", "30", "5"}),
                          [](const ::testing::TestParamInfo<GapBackCase>& i) { return i.param.name; });
 
