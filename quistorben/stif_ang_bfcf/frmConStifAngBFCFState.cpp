@@ -145,6 +145,7 @@ void frmConStifAngBFCF::cboTypAng_Change() {
   rewrite(*txtBoltDistAngArm);
   uint8_t code = 0;
   SetBoltDistanceLimits(code);
+  followLegProposals();
 }
 
 void frmConStifAngBFCF::rewrite(forms::TextBox& box) {
