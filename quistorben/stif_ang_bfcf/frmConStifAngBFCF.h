@@ -94,6 +94,12 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // middle of the leg while its hole lies on the leg's flat (past the root, beside the other leg) and short of the
   // toe, else the middle of the flat (common::LoneBoltClearOfEnd); the middle where nothing fits (OK names it).
   double proposedAcrossLeg(double leg, double hole);
+  // The legs of the angle the list shows, in the drawing: the one on the column (its width) and the one under the
+  // beam (its height).
+  struct AngleLegs {
+    double onColumn = 0, underBeam = 0;
+  };
+  AngleLegs shownAngleLegs();
   // The bolt distances across the legs a new connection proposes follow a new angle section while their boxes show
   // the proposal: a distance whose hole no longer lies on the new leg's flat is proposed again (proposedAcrossLeg).
   void followLegProposals();

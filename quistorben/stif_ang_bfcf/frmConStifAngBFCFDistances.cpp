@@ -129,15 +129,15 @@ double frmConStifAngBFCF::proposedAcrossLeg(double leg, double hole) {
   return common::LoneBoltClearOfEnd(leg, flat, hole, common::InchesMeasurement(uniPVEX)).value_or(leg / 2);
 }
 
+frmConStifAngBFCF::AngleLegs frmConStifAngBFCF::shownAngleLegs() {
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(cboTypAng->Text());
+  return {cat->Width() * cat->ScaleFactor(), cat->Height() * cat->ScaleFactor()};
+}
+
 void frmConStifAngBFCF::followLegProposals() {
   clZELM_ConStifAngBFCF& c = *checked(Conn);
-  double width = 0, height = 0;
-  {
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-    cat->SelectByName(cboTypAng->Text());
-    width = cat->Width() * cat->ScaleFactor();
-    height = cat->Height() * cat->ScaleFactor();
-  }
+  const AngleLegs legs = shownAngleLegs();
   const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
   const auto follow = [&](common::ProposedFigure& proposal, forms::TextBox& box, const BFCFParamPtr& p, double leg,
                           double hole) {
@@ -148,8 +148,8 @@ void frmConStifAngBFCF::followLegProposals() {
       p->Changed(false);
     });
   };
-  follow(columnArmProposal_, *txtBoltDistAngArm, c.cttxtBoltDistAngArm, width, c.ColumnHoleDiameter());
-  follow(beamRowProposal_, *txtBoltDistBeam, c.cttxtBoltDistBeam, height, c.BeamHoleDiameter());
+  follow(columnArmProposal_, *txtBoltDistAngArm, c.cttxtBoltDistAngArm, legs.onColumn, c.ColumnHoleDiameter());
+  follow(beamRowProposal_, *txtBoltDistBeam, c.cttxtBoltDistBeam, legs.underBeam, c.BeamHoleDiameter());
 }
 
 void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {

@@ -132,16 +132,10 @@ void frmConStifAngBFCF::cboGradeF_Change() {
 void frmConStifAngBFCF::cboTypAng_Change() {
   if (!eventsOn()) return;
   clZELM_ConStifAngBFCF& c = *checked(Conn);
-  double beamLimit = 0, legLimit = 0;
-  {
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-    cat->SelectByName(cboTypAng->Text());
-    beamLimit = cat->Height() * cat->ScaleFactor();
-    legLimit = cat->Width() * cat->ScaleFactor();
-  }
-  fieldBounds.upper(*c.cttxtBoltDistBeam, beamLimit, false);
+  const AngleLegs legs = shownAngleLegs();
+  fieldBounds.upper(*c.cttxtBoltDistBeam, legs.underBeam, false);
   rewrite(*txtBoltDistBeam);
-  fieldBounds.upper(*c.cttxtBoltDistAngArm, legLimit, false);
+  fieldBounds.upper(*c.cttxtBoltDistAngArm, legs.onColumn, false);
   rewrite(*txtBoltDistAngArm);
   uint8_t code = 0;
   SetBoltDistanceLimits(code);
