@@ -100,8 +100,8 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
     double onColumn = 0, underBeam = 0;
   };
   AngleLegs shownAngleLegs();
-  // The bolt distances across the legs a new connection proposes follow a new angle section while their boxes show
-  // the proposal: a distance whose hole no longer lies on the new leg's flat is proposed again (proposedAcrossLeg).
+  // The bolt distances across the legs a new connection proposes follow a new angle section or bolt while their boxes
+  // show the proposal: a distance whose hole no longer lies on the leg's flat is proposed again (proposedAcrossLeg).
   void followLegProposals();
 
   // ---- private state, open for the tests ----

@@ -136,6 +136,7 @@ frmConStifAngBFCF::AngleLegs frmConStifAngBFCF::shownAngleLegs() {
 }
 
 void frmConStifAngBFCF::followLegProposals() {
+  if (!eventsOn()) return;
   clZELM_ConStifAngBFCF& c = *checked(Conn);
   const AngleLegs legs = shownAngleLegs();
   const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());

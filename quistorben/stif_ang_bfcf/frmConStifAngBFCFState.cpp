@@ -118,10 +118,15 @@ void frmConStifAngBFCF::ShowMountingHoleControls() {
 
 // ---- bolt combos ----
 
-void frmConStifAngBFCF::cboBoltDiam_Change() { takeBoltDiameter(*checked(Conn->BoltCol), *Conn->ctcboBoltDiam); }
+// A bolt of another size cuts another hole: the distances across the legs proposed follow it off the root.
+void frmConStifAngBFCF::cboBoltDiam_Change() {
+  takeBoltDiameter(*checked(Conn->BoltCol), *Conn->ctcboBoltDiam);
+  followLegProposals();
+}
 void frmConStifAngBFCF::cboGrade_Change() { takeBoltGrade(*checked(Conn->BoltCol), *cboGrade, Conn->ctcboGrade.get()); }
 void frmConStifAngBFCF::cboBoltDiamF_Change() {
   takeBoltDiameter(*checked(Conn->BoltBeam), *Conn->ctcboBoltDiamF);
+  followLegProposals();
 }
 void frmConStifAngBFCF::cboGradeF_Change() {
   takeBoltGrade(*checked(Conn->BoltBeam), *cboGradeF, Conn->ctcboGradeF.get());
