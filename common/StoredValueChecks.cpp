@@ -9,6 +9,7 @@
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMDefaultsService.h"
 #include "host/ZeLMSectionCatalogue.h"
+#include "host/ZeLMServiceFactory.h"
 #include "platform/com/ComError.h"
 #include "platform/com/vb.h"
 
@@ -154,6 +155,16 @@ std::optional<std::string> RefusedNearHeel(std::string_view caption, double firs
 
 double LeastEdgeBeyond(double clear, double hole) { return ShownLowerBound(clear + hole / 2, DisplayDecimals()); }
 constexpr const char* kIntoAngleRoot = "into the angle's root, beside its other leg";
+
+double AngleFlatOf(host::ZeLMServiceFactory& env, const std::string& section) {
+  if (section.empty()) return 0.0;
+  try {
+    return AngleFlatOf(*com::checked(env.NewSectionCatalogue()), section);
+  } catch (const com::ComError&) {
+    com::Err().Clear();  // a name the catalogue does not know has no root to keep clear of
+    return 0.0;
+  }
+}
 
 std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole) {
   return RefusedNearHeel(caption, first, flat, hole, kIntoAngleRoot);

@@ -15,6 +15,7 @@
 namespace host {
 class ZeLMDefaultsService;
 class ZeLMSectionCatalogue;
+class ZeLMServiceFactory;
 }
 
 namespace common {
@@ -117,6 +118,10 @@ double SelectedAngleFlat(host::ZeLMSectionCatalogue& catalogue);
 // The least Edge distance from the heel that keeps a hole beyond `clear` (a leg's flat, a leg folded over it), as the
 // drawing shows lengths: the figure a refusal names and a proposal writes.
 double LeastEdgeBeyond(double clear, double hole);
+
+// The same for a name a dialog's section list shows, which the catalogue may not know (an empty list, a section no
+// longer listed): 0 then, as for no name.
+double AngleFlatOf(host::ZeLMServiceFactory& env, const std::string& section);
 
 // A line of bolts on a rolled angle's leg, its first bolt `first` from the heel, the leg flat from `flat` on
 // (AngleFlatOf): nothing when every hole lies on the flat (HolesClearOfEnds); otherwise the refusal line naming the

@@ -8,6 +8,7 @@
 
 #include "common/DrawingUnits.h"
 #include "common/SelectedConnection.h"
+#include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "common/geometry/section_codes.h"
 #include "host/PvexDocument.h"
@@ -223,13 +224,14 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   const double length = vb::Val(layout.length);
   // The rolled angle's legs: the one on the column across its width, the one under the beam across its height.
-  double width = 0, height = 0;
+  double width = 0, height = 0, flat = 0;
   {
     std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
     cat->SelectByName(layout.section);
     if (!common::IsBentPlateCode(cat->SectionTypeCode())) {
       width = cat->Width() * cat->ScaleFactor();
       height = cat->Height() * cat->ScaleFactor();
+      flat = common::AngleFlatOf(*cat, layout.section);
     }
   }
   // The beam's flange as the members stand now, across the leg on it from the column flange's face: on a column
@@ -278,7 +280,15 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
                          {}, std::min(height, beam->second), std::max(0.0, beam->first), BeamHoleDiameter()});
     }
   }
-  return stiffener_values::RefusedBoltLines(lines);
+  if (auto refusal = stiffener_values::RefusedBoltLines(lines)) return refusal;
+  // Across either leg a bolt stands off the angle's root, beside the other leg.
+  if (layout.columnBolts && width > 0)
+    if (auto r = common::RefusedInAngleRoot("Column bolt across the leg", vb::Val(layout.columnArm), flat,
+                                            ColumnHoleDiameter()))
+      return r;
+  if (layout.beamBolts && height > 0)
+    return common::RefusedInAngleRoot("Beam bolts across the leg", vb::Val(layout.beamRow), flat, BeamHoleDiameter());
+  return std::nullopt;
 }
 
 bool clZELM_ConStifAngBFCF::qualifyMembers() {

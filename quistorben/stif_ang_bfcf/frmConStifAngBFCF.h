@@ -90,10 +90,24 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // defaults'), or where its hole would pass the column flange's edge beyond the angle gap, the middle of what the
   // flange leaves beside the angle, never nearer the angle's end than half a hole.
   void writeColumnEndProposal();
+  // Where a bolt stands across a leg `leg` wide, from the heel of the angle the list shows, its hole `hole`: the
+  // middle of the leg while its hole lies on the leg's flat (past the root, beside the other leg) and short of the
+  // toe, else the middle of the flat (common::LoneBoltClearOfEnd); the middle where nothing fits (OK names it).
+  double proposedAcrossLeg(double leg, double hole);
+  // The legs of the angle the list shows, in the drawing: the one on the column (its width) and the one under the
+  // beam (its height).
+  struct AngleLegs {
+    double onColumn = 0, underBeam = 0;
+  };
+  AngleLegs shownAngleLegs();
+  // The bolt distances across the legs a new connection proposes follow a new angle section or bolt while their boxes
+  // show the proposal: a distance whose hole no longer lies on the leg's flat is proposed again (proposedAcrossLeg).
+  void followLegProposals();
 
   // ---- private state, open for the tests ----
   double usualColumnEnd_ = 0;
   common::ProposedFigure columnEndProposal_;
+  common::ProposedFigure columnArmProposal_, beamRowProposal_;
   uint8_t LastEditedVertDist = 0;  // 1 the arm distance, 2 the end distance was typed into last, 0 neither
   int16_t flagLimitUpdate = 0;     // raised while a gap-pair handler rewrites the other field
 

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/BoltGroupRules.h"
+#include "common/DrawingUnits.h"
+#include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 
 #include "common/dialog/FlagOnExit.h"
@@ -118,6 +121,36 @@ void frmConStifAngBFCF::writeColumnEndProposal() {
     proposed = std::max(vb::Round(room / 2, uniPrec), common::ShownLowerBound(hole / 2, uniPrec));
   if (proposed != c.cttxtBoltDistAngEnd->NumericValue())
     c.cttxtBoltDistAngEnd->SetNumericValue(Variant(proposed), uniPrec);
+}
+
+double frmConStifAngBFCF::proposedAcrossLeg(double leg, double hole) {
+  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
+  if (common::HolesClearOfEnds(leg / 2, leg / 2, flat, hole)) return leg / 2;
+  return common::LoneBoltClearOfEnd(leg, flat, hole, common::InchesMeasurement(uniPVEX)).value_or(leg / 2);
+}
+
+frmConStifAngBFCF::AngleLegs frmConStifAngBFCF::shownAngleLegs() {
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(cboTypAng->Text());
+  return {cat->Width() * cat->ScaleFactor(), cat->Height() * cat->ScaleFactor()};
+}
+
+void frmConStifAngBFCF::followLegProposals() {
+  if (!eventsOn()) return;
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const AngleLegs legs = shownAngleLegs();
+  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
+  const auto follow = [&](common::ProposedFigure& proposal, forms::TextBox& box, const BFCFParamPtr& p, double leg,
+                          double hole) {
+    proposal.follow(box, [&] {
+      const double at = p->NumericValue();
+      if (common::HolesClearOfEnds(at, leg - at, flat, hole)) return;
+      p->SetNumericValue(Variant(proposedAcrossLeg(leg, hole)), uniPrec);
+      p->Changed(false);
+    });
+  };
+  follow(columnArmProposal_, *txtBoltDistAngArm, c.cttxtBoltDistAngArm, legs.onColumn, c.ColumnHoleDiameter());
+  follow(beamRowProposal_, *txtBoltDistBeam, c.cttxtBoltDistBeam, legs.underBeam, c.BeamHoleDiameter());
 }
 
 void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {

@@ -239,19 +239,21 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   if (cboGradeF->Text().empty() && cboGradeF->ListCount() > 0) cboGradeF->setListIndex(0);
   if (!ListContainsText(cboTypAng->Text(), *cboTypAng)) cboTypAng->setListIndex(0);
 
-  // A bolt distance left at 0 is half the angle's leg.
+  // A bolt distance left at 0 is half the angle's leg, or where its hole would reach into the root the middle of
+  // the leg's flat (proposedAcrossLeg).
   {
     std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
     cat->SelectByName(cboTypAng->Text());
+    const double width = cat->Width() * cat->ScaleFactor(), height = cat->Height() * cat->ScaleFactor();
     const auto isZero = [imperial](forms::TextBox* box, const BFCFParamPtr& p) {
       return imperial ? p->NumericValue() == 0 : box->Text() == "0";
     };
     if (isZero(txtBoltDistAngArm, c.cttxtBoltDistAngArm)) {
-      c.cttxtBoltDistAngArm->SetNumericValue(Variant(cat->Width() * cat->ScaleFactor() / 2), uniPrec);
+      c.cttxtBoltDistAngArm->SetNumericValue(Variant(proposedAcrossLeg(width, c.ColumnHoleDiameter())), uniPrec);
       c.cttxtBoltDistAngArm->Changed(false);
     }
     if (isZero(txtBoltDistBeam, c.cttxtBoltDistBeam)) {
-      c.cttxtBoltDistBeam->SetNumericValue(Variant(cat->Height() * cat->ScaleFactor() / 2), uniPrec);
+      c.cttxtBoltDistBeam->SetNumericValue(Variant(proposedAcrossLeg(height, c.BeamHoleDiameter())), uniPrec);
       c.cttxtBoltDistBeam->Changed(false);
     }
   }
@@ -265,6 +267,8 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
     usualColumnEnd_ = c.cttxtBoltDistAngEnd->NumericValue();
     writeColumnEndProposal();
     columnEndProposal_.proposing(*txtBoltDistAngEnd);
+    columnArmProposal_.proposing(*txtBoltDistAngArm);
+    beamRowProposal_.proposing(*txtBoltDistBeam);
   }
   checked(EventSwitch)->EventsEnabled(true);
 

@@ -118,10 +118,15 @@ void frmConStifAngBFCF::ShowMountingHoleControls() {
 
 // ---- bolt combos ----
 
-void frmConStifAngBFCF::cboBoltDiam_Change() { takeBoltDiameter(*checked(Conn->BoltCol), *Conn->ctcboBoltDiam); }
+// A bolt of another size cuts another hole: the distances across the legs proposed follow it off the root.
+void frmConStifAngBFCF::cboBoltDiam_Change() {
+  takeBoltDiameter(*checked(Conn->BoltCol), *Conn->ctcboBoltDiam);
+  followLegProposals();
+}
 void frmConStifAngBFCF::cboGrade_Change() { takeBoltGrade(*checked(Conn->BoltCol), *cboGrade, Conn->ctcboGrade.get()); }
 void frmConStifAngBFCF::cboBoltDiamF_Change() {
   takeBoltDiameter(*checked(Conn->BoltBeam), *Conn->ctcboBoltDiamF);
+  followLegProposals();
 }
 void frmConStifAngBFCF::cboGradeF_Change() {
   takeBoltGrade(*checked(Conn->BoltBeam), *cboGradeF, Conn->ctcboGradeF.get());
@@ -132,19 +137,14 @@ void frmConStifAngBFCF::cboGradeF_Change() {
 void frmConStifAngBFCF::cboTypAng_Change() {
   if (!eventsOn()) return;
   clZELM_ConStifAngBFCF& c = *checked(Conn);
-  double beamLimit = 0, legLimit = 0;
-  {
-    std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
-    cat->SelectByName(cboTypAng->Text());
-    beamLimit = cat->Height() * cat->ScaleFactor();
-    legLimit = cat->Width() * cat->ScaleFactor();
-  }
-  fieldBounds.upper(*c.cttxtBoltDistBeam, beamLimit, false);
+  const AngleLegs legs = shownAngleLegs();
+  fieldBounds.upper(*c.cttxtBoltDistBeam, legs.underBeam, false);
   rewrite(*txtBoltDistBeam);
-  fieldBounds.upper(*c.cttxtBoltDistAngArm, legLimit, false);
+  fieldBounds.upper(*c.cttxtBoltDistAngArm, legs.onColumn, false);
   rewrite(*txtBoltDistAngArm);
   uint8_t code = 0;
   SetBoltDistanceLimits(code);
+  followLegProposals();
 }
 
 void frmConStifAngBFCF::rewrite(forms::TextBox& box) {

@@ -147,12 +147,7 @@ void frmConAngBBW::cboTypAng_change() {
 // a wide gap leaves even that one across the end (20 on a 50 leg), it stands in the middle of the web's part of the
 // leg. Either leg's columns also stay out of the angle's root, beside the other leg (an L 50x5's flat begins 12 from
 // the heel: the default columns 13 and 37 become one at 25).
-double frmConAngBBW::angleFlat(const std::string& section) {
-  double flat = 0.0;
-  com::ResumeNext rn;  // a name the catalogue does not know has no root to keep clear of
-  rn([&] { flat = common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), section); });
-  return flat;
-}
+double frmConAngBBW::angleFlat(const std::string& section) { return common::AngleFlatOf(*checked(gMacroEnv), section); }
 
 void frmConAngBBW::holesClearOfBeamEnd() {
   auto& c = *Conn;

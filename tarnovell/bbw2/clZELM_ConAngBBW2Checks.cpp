@@ -186,6 +186,7 @@ namespace {
 struct SideCleat {
   bool made = false, plate = false;
   double width = 0, height = 0, l1 = 0, l2 = 0;
+  double flat = 0;  // a rolled angle's legs are flat from this far from the heel on
 };
 SideCleat sideCleatOf(const std::string& section, const std::string& l1, const std::string& l2) {
   SideCleat c;
@@ -195,6 +196,7 @@ SideCleat sideCleatOf(const std::string& section, const std::string& l1, const s
   c.made = c.plate || s->rolledAngle();
   c.width = s->width;
   c.height = s->height;
+  c.flat = s->flat;
   c.l1 = vb::Val(l1);
   c.l2 = vb::Val(l2);
   return c;
@@ -286,8 +288,11 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
                                   double hole) -> std::optional<std::string> {
     if (!a && !b) return std::nullopt;
     if (auto r = refusedRows(page, "rows", rows, c.plate ? c.width : c.l1, hole)) return r;
-    return refusedLine(page, "columns", "leg", columnEdge, columns.spacing, c.plate ? c.l1 : legWidth(c, false),
-                       hole);
+    if (auto r = refusedLine(page, "columns", "leg", columnEdge, columns.spacing, c.plate ? c.l1 : legWidth(c, false),
+                             hole))
+      return r;
+    // A rolled angle's columns stand off its root, beside the leg on the main beam.
+    return common::RefusedInAngleRoot(std::string(page) + ", columns", vb::Val(columnEdge), c.flat, hole);
   };
   constexpr const char* kFirstPage = "Holes/Bolts first slave beam";
   constexpr const char* kSecondPage = "Holes/Bolts second slave beam";
@@ -342,11 +347,18 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
         if (auto r = refusedLine(kMainPage, columnsLine, "leg", *edge, columns.spacing,
                                  c.plate ? c.l2 : legWidth(c, true), layout.mainHole))
           return r;
+      // The columns stand off a rolled angle's root, beside its leg on the secondary beam; with both beams' cleats
+      // on this side, off the second's too, which begins where its heel stands (below).
+      const bool throughSecond = along->both && (left ? SL : SR);
+      const double shift = throughSecond ? SecondHeelBeyondFirst() : 0.0;
+      const double flat = std::max(c.flat, throughSecond && second.flat > 0 ? shift + second.flat : 0.0);
+      if (auto r = common::RefusedInAngleRoot(std::string(kMainPage) + ", " + columnsLine, vb::Val(columnEdge), flat,
+                                              layout.mainHole))
+        return r;
       // With both beams' cleats on this side the columns, laid from the first beam's cleat, pass through the second
       // beam's too: a section of its own gives it another leg on the main beam, and its heel stands on the second
       // beam's web face. Columns past its leg hold nothing there; welded to the main beam, no bolt passes.
-      if (along->both && (left ? SL : SR)) {
-        const double shift = SecondHeelBeyondFirst();
+      if (throughSecond) {
         const double leg = second.plate ? second.l2 : legWidth(second, true);
         const double radius = layout.mainHole / 2;
         if (!common::BoltLineOnPlate(vb::Val(columnEdge) - shift, spacings(columns.spacing), radius, leg - radius))

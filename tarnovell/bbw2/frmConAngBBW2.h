@@ -190,8 +190,14 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   // ---- cleat sections and legs ----
   void ChangeSlaveCleat(int beam);
   void profileTypeChanged(int beam);
-  // A column fewer while the column nearest the secondary's end would cut its hole across that end.
+  // A column fewer while the column nearest the secondary's end would cut its hole across that end, or into the
+  // rolled angle's root.
   void holesClearOfSlaveEnd(int beam);
+  // A column fewer on each main-beam column line while its column nearest the heel would cut its hole into a rolled
+  // angle's root.
+  void mainColumnsOffRoot();
+  // Where a beam's rolled angle (1 first, 2 second) turns flat from its heel (common::AngleFlatOf); 0 for a bent plate.
+  double angleFlat(int beam);
   void cboFirstProfileType_Change() { profileTypeChanged(1); }
   void cboSecondProfileType_Change() { profileTypeChanged(2); }
   void chkLeng_Click();
@@ -287,6 +293,8 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
 
   // The columns each secondary's end held back (holesClearOfSlaveEnd), kept until the line changes otherwise.
   common::HeldBackBolts heldBackColumns_[2];
+  // The columns each main-beam column line (left, right) held back for the angles' root (mainColumnsOffRoot).
+  common::HeldBackBolts heldBackMainColumns_[2];
 };
 
 // Fills the dialog side of the type's row in the command layer's table (the class side is left as it is).

@@ -1,6 +1,7 @@
 // The cleat section lists (filled from the host's section names, filtered by code and by each beam's angle to the
 // main beam), the family list and its button, the cleat fields of each beam switched by which cleats it has, and
 // everything a change of cleat section or leg sets going.
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -9,6 +10,7 @@
 #include "common/DrawingUnits.h"
 #include "common/BoltGroupRules.h"
 #include "common/dialog/BoltLine.h"
+#include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "common/geometry/section_codes.h"
 #include "host/DorvApplication.h"
@@ -27,6 +29,16 @@
 namespace tarnovell {
 
 using com::checked;
+
+namespace {
+
+// A field's value as its box now shows it.
+double shownValue(const ParamPtr& p) {
+  p->FromControl(true);
+  return p->NumericValue();
+}
+
+}  // namespace
 
 bool frmConAngBBW2::IsCleatSectionAllowed(int16_t code, bool perpendicular) {
   if (IsBentPlateCode(code)) return true;
@@ -158,6 +170,7 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
     }
   }
   holesClearOfSlaveEnd(beam);
+  mainColumnsOffRoot();
   auto& c = *Conn;
   const CleatSection s = cleatSection(beam);
   int16_t& own = first ? c.flgAngPlL : c.flgAngPlR;
@@ -180,10 +193,17 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
   }
 }
 
+double frmConAngBBW2::angleFlat(int beam) {
+  if (cleatSection(beam).plate) return 0.0;
+  return common::AngleFlatOf(*checked(gMacroEnv), (beam == 1 ? cboFirstProfileType : cboSecondProfileType)->Text());
+}
+
 // The columns a new section proposes on a secondary stand across the leg from its heel, and the secondary's end
 // stands its fit gap from the heel: on a narrow leg (a 50 leg's two columns, 12.5 from the heel, with the gap 5 and
 // an 18 hole) the near hole is cut across the secondary's end. One column fewer, centred on the leg, holds; where a
-// wide gap leaves even that one across the end, it stands in the middle of the secondary's part of the leg.
+// wide gap leaves even that one across the end, it stands in the middle of the secondary's part of the leg. A rolled
+// angle's leg is flat only past its root, beside the other leg, which holds the hole off the heel as the end does
+// (an L 50x5 is flat from 12: its 18 hole's centre stands 21 or more from the heel).
 void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
   if (!eventsOn() || cleatSection(beam).plate) return;
   auto& c = *Conn;
@@ -193,15 +213,12 @@ void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
   const ParamPtr& farEdge = first ? c.cttxtFirstColLeft : c.cttxtSecondColRight;
   const ParamPtr& gap = first ? c.cttxtFitFirstUpWebToMain : c.cttxtFitSecondUpWebToMain;
   const ParamPtr& hole = first ? c.cttxtHoleDiamFirst : c.cttxtHoleDiamSecond;
-  auto value = [](const ParamPtr& p) {
-    p->FromControl(true);
-    return p->NumericValue();
-  };
+  const double flat = angleFlat(beam);
   if (common::holesClearOfMemberEnd(
           *l.count,
           [&] {
-            return common::LineAtMemberEnd{value(nearEdge), value(farEdge), value(gap), hole->NumericValue(),
-                                           lineLength(l.which)};
+            return common::LineAtMemberEnd{shownValue(nearEdge), shownValue(farEdge), std::max(shownValue(gap), flat),
+                                           hole->NumericValue(), lineLength(l.which)};
           },
           [&](double at) {
             common::writeLength(*nearEdge, at, uniPrec);
@@ -210,6 +227,48 @@ void frmConAngBBW2::holesClearOfSlaveEnd(int beam) {
           },
           common::InchesMeasurement(uniPVEX), *l.memory != 0, heldBackColumns_[first ? 0 : 1]))
     RecountDistToLastCol(beam);
+}
+
+// The main-beam columns a new section proposes stand across the leg from the heel, the group of two a quarter of the
+// leg from it: on a rolled angle's leg narrower than about 150 the near hole reaches into the root, beside the leg on
+// the secondary (an L 50x5 is flat from 12; its columns 12.5 from the heel cut their 18 holes 8.5 into it). One column
+// fewer holds, centred on the leg, or on the flat where the middle is still in the root. With both beams' cleats on a
+// side the line passes through the second's leg as well: its heel stands the webs' difference further out and its
+// flat begins there, and the bolt keeps to the band both legs cover (mainColumnBand).
+void frmConAngBBW2::mainColumnsOffRoot() {
+  if (!eventsOn()) return;
+  auto& c = *Conn;
+  for (const Line which : {Line::MainColL, Line::MainColR}) {
+    const bool left = which == Line::MainColL;
+    const bool firstHere = (left ? chkFirstSlaveLeft : chkFirstSlaveRight)->isChecked();
+    const bool secondHere = (left ? chkSecondSlaveLeft : chkSecondSlaveRight)->isChecked();
+    if (!firstHere && !secondHere) continue;
+    double flat = angleFlat(firstHere ? 1 : 2);
+    if (firstHere && secondHere) {
+      const double second = angleFlat(2);
+      if (second > 0) flat = std::max(flat, c.SecondHeelBeyondFirst() + second);
+    }
+    if (!(flat > 0)) continue;
+    const BoltLine l = line(which);
+    // The generator lays the left line from its last edge, the right one from its first, at the cleats' heel.
+    const ParamPtr& heelEdge = left ? l.second : l.first;
+    const ParamPtr& farEdge = left ? l.first : l.second;
+    common::holesClearOfMemberEnd(
+        *l.count,
+        [&] {
+          // Where the line keeps to a band short of its leg, its far edge is read from the band's end.
+          const double length = lineLength(which);
+          const double band = mainColumnBand(which).value_or(length);
+          return common::LineAtMemberEnd{shownValue(heelEdge), shownValue(farEdge) - (length - band), flat,
+                                         c.cttxtHoleDiamMain->NumericValue(), band};
+        },
+        [&](double at) {
+          common::writeLength(*heelEdge, at, uniPrec);
+          heelEdge->FromControl(false);
+          *l.memory = 0;
+        },
+        common::InchesMeasurement(uniPVEX), *l.memory != 0, heldBackMainColumns_[left ? 0 : 1]);
+  }
 }
 
 void frmConAngBBW2::chkLeng_Click() {

@@ -13,6 +13,7 @@
 
 #include "hostsim/Model.h"
 #include "tests/app/BBWSampleHost.h"
+#include "tests/app/NewConnectionFields.h"
 #include "tests/app/StoredSetCommand.h"
 
 namespace {
@@ -25,9 +26,11 @@ constexpr const char* kLayoutPin = "Tarnovell1.TarnovellBCPin";
 // ---- the stored set, met by a dialog-less command ----
 
 using tqtest::StoredSetCase;
+using tqtest::NewConnectionFieldsCase;
 
 // The samples' stored connections: BBW2's 13 on MB, S1 and S2, BCPin's 8 on C1 and B7.
-const tqtest::StoredConnection kStoredBBW2{"bbw2.json", kLayoutBBW2, 13, {"MB", "S1", "S2"}};
+const tqtest::StoredConnection kStoredBBW2{"bbw2.json", kLayoutBBW2, 13, {"MB", "S1", "S2"}, {"MB3", "U1", "U2"},
+                                          "btnApply"};
 const tqtest::StoredConnection kStoredPin{"bcpin.json", kLayoutPin, 8, {"C1", "B7"}};
 
 constexpr const char* kFirstRows = "Holes/Bolts first slave beam, rows: Edge distance and Bolt spacing";
@@ -75,20 +78,47 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BBW2MirroredGroupFromTheUpperEdge", &kStoredBBW2,
                       {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, kFirstRows},
         // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
-        // The main beam's columns 50 from the heel stand on the 50 leg's toe, their holes cut across it; 25 fits.
+        // The main beam's columns 50 from the heel stand on the 50 leg's toe, their holes cut across it; 28 from the
+        // heel fits, clear of the root too (the leg is flat from 17 on: thickness 8, root 9).
         StoredSetCase{"BBW2UnequalLegsAsRolled", &kStoredBBW2,
                       {{16, com::Variant("L 100x50x8")},
                        {20, com::Variant("L 100x50x8")},
                        {39, com::Variant(60.0)},
-                       {63, com::Variant(25.0)},
-                       {65, com::Variant(25.0)},
-                       {72, com::Variant(25.0)},
-                       {74, com::Variant(25.0)}},
+                       {63, com::Variant(22.0)},
+                       {65, com::Variant(28.0)},
+                       {72, com::Variant(28.0)},
+                       {74, com::Variant(22.0)}},
                       nullptr},
         StoredSetCase{"BBW2UnequalLegsMainColumnsAtTheToe", &kStoredBBW2,
                       {{16, com::Variant("L 100x50x8")}, {20, com::Variant("L 100x50x8")}, {39, com::Variant(60.0)}},
                       "Holes/Bolts main beam, left columns: Edge distance 50 cuts a hole (diameter 22) across the "
                       "leg's edge: at most 39"},
+        // The L 90x9's legs are flat from 20 from the heel on (thickness 9, root 11): a column's 22 hole nearer than 31
+        // reaches into the root, beside the other leg. Each line is read from the edge at the cleats' heel: the first
+        // beam's last, the second's first, the main beam's left line's last and its right line's first.
+        StoredSetCase{"BBW2FirstColumnInTheAnglesRoot", &kStoredBBW2, {{39, com::Variant(30.0)}},
+                      "Holes/Bolts first slave beam, columns: Edge distance 30 puts a hole (diameter 22) into the "
+                      "angle's root, beside its other leg: at least 31"},
+        StoredSetCase{"BBW2SecondColumnInTheAnglesRoot", &kStoredBBW2, {{47, com::Variant(30.0)}},
+                      "Holes/Bolts second slave beam, columns: Edge distance 30 puts a hole (diameter 22) into the "
+                      "angle's root, beside its other leg: at least 31"},
+        StoredSetCase{"BBW2MainLeftColumnInTheAnglesRoot", &kStoredBBW2, {{65, com::Variant(30.0)}},
+                      "Holes/Bolts main beam, left columns: Edge distance 30 puts a hole (diameter 22) into the "
+                      "angle's root, beside its other leg: at least 31"},
+        StoredSetCase{"BBW2MainRightColumnInTheAnglesRoot", &kStoredBBW2, {{72, com::Variant(30.0)}},
+                      "Holes/Bolts main beam, right columns: Edge distance 30 puts a hole (diameter 22) into the "
+                      "angle's root, beside its other leg: at least 31"},
+        StoredSetCase{"BBW2ColumnsJustOnTheAnglesFlat", &kStoredBBW2,
+                      {{39, com::Variant(31.0)}, {47, com::Variant(31.0)}, {65, com::Variant(31.0)},
+                       {72, com::Variant(31.0)}},
+                      nullptr},
+        // The main beam's columns pass through both beams' cleats: on the first's L 50x5 (flat from 12) 25 from the
+        // heel clears its root, but not the second's L 90x9 beside the web's other face (flat from 20).
+        StoredSetCase{"BBW2MainColumnInTheOtherBeamsRoot", &kStoredBBW2,
+                      {{16, com::Variant("L 50x5")}, {39, com::Variant(25.0)}, {63, com::Variant(25.0)},
+                       {65, com::Variant(25.0)}},
+                      "Holes/Bolts main beam, left columns: Edge distance 25 puts a hole (diameter 22) into the "
+                      "angle's root, beside its other leg: at least 31"},
         StoredSetCase{"BBW2ExchangedLegsPutTheNarrowLegOnTheSecondaryBeam", &kStoredBBW2,
                       {{16, com::Variant("L 100x50x8")},
                       {20, com::Variant("L 100x50x8")},
@@ -198,6 +228,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "its other leg: at least 31"},
         StoredSetCase{"BCPinBoltJustOffTheAnglesRoot", &kStoredPin, {{23, com::Variant(31.0)}}, nullptr}),
     storedSetCaseName);
+
+// ---- the dialog, at Apply ----
+
+// A new BBW2 connection opens on the L 50x5, whose legs are flat from 12 from the heel on (thickness 5, root 7): one
+// column a leg, 25 from the heel, its 18 hole on the flat. A column typed nearer the heel is refused, on whichever line
+// it is typed, from the edge at the heel.
+INSTANTIATE_TEST_SUITE_P(
+    BBW2, NewConnectionFields,
+    ::testing::Values(
+        NewConnectionFieldsCase{"DefaultsBuild", &kStoredBBW2, {}, nullptr},
+        NewConnectionFieldsCase{"FirstColumnTypedIntoTheAnglesRoot", &kStoredBBW2, {{"txtFirstColRight", "20"}},
+                                "Holes/Bolts first slave beam, columns: Edge distance 20 puts a hole (diameter 18) "
+                                "into the angle's root, beside its other leg: at least 21"},
+        NewConnectionFieldsCase{"MainColumnTypedIntoTheAnglesRoot", &kStoredBBW2, {{"txtMainColLeftRC", "20"}},
+                                "Holes/Bolts main beam, right columns: Edge distance 20 puts a hole (diameter 18) "
+                                "into the angle's root, beside its other leg: at least 21"},
+        NewConnectionFieldsCase{"MainColumnTypedOnTheFlat", &kStoredBBW2, {{"txtMainColRightLC", "21"}}, nullptr}),
+    newConnectionFieldsCaseName);
 
 // Generate, Copy and MCopy meet the same stored set: refused before anything is cleared or made.
 TEST(AccessorStoredBoltLayoutCommands, GenerateCopyAndMCopyRefuseBoltsOffThePlate) {

@@ -232,13 +232,14 @@ class TypeSampleHost {
     EXPECT_TRUE(dialogOpen()) << transcript();
     EXPECT_EQ(transcript().find("does not meet criteria"), std::string::npos) << transcript();
   }
-  // Apply on a new connection's dialog with the fields typed in order: the dialog stays, and the model is as
-  // `expectOutcome` says for `refusal`.
+  // Apply (the dialog's button `apply`) on a new connection's dialog with the fields typed in order: the dialog
+  // stays, and the model is as `expectOutcome` says for `refusal`.
   void expectApplyOutcome(const std::vector<int32_t>& picks,
-                          const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal) {
+                          const std::vector<std::pair<const char*, std::string>>& fields, const char* refusal,
+                          const char* apply = "BtnApply") {
     const std::optional<std::string> before = openAndFill(picks, fields);
     if (!before) return;
-    click("BtnApply");
+    click(apply);
     EXPECT_TRUE(dialogOpen());
     expectOutcome(*before, refusal);
     closeDialog();

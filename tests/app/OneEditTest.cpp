@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
                                                        {"dialog check chkUp 1", "dialog choose cboLowAng L 150x12"},
                                                        "txtGapProf", "30", "10"},
                                            GapBackCase{"BBW2", &types::kBBW2,
-                                                       {"dialog choose cboFirstProfileType L 90x9"},
+                                                       {"dialog choose cboFirstProfileType L 150x12"},
                                                        "txtFitFirstUpWebToMain", "30", "5"}),
                          [](const ::testing::TestParamInfo<GapBackCase>& i) { return i.param.name; });
 

@@ -186,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A new two-beam connection to a beam web whose first beam's cleats alone are made heavier: the main beam's bolt
 // columns pass through the first beam's L 90x9 leg and the second beam's L 50x5 as well. The dialog lays them on the
-// band both legs cover (12.5 and 37.5 from the heel), and Apply builds. Columns typed past the smaller leg (the heel
-// edge 40: 40 and 65 from the heel) are refused, saying which columns fit and which options weld those legs, and the
-// dialog stays; with the legs on the main beam welded, those build too.
+// band both legs cover, off the L 90x9's root (flat from 20: one column, 35 from the heel), and Apply builds. A column
+// typed past the smaller leg (the heel edge 42, its 18 hole to 51) is refused, saying which columns fit and which
+// options weld those legs, and the dialog stays; with the legs on the main beam welded, it builds too.
 TEST(ResizedMembersDialog, CleatsOfTwoSectionsOnTheMainBeamBuildOnTheBandBothLegsCover) {
   struct Row {
     const char* name;
@@ -199,13 +199,13 @@ TEST(ResizedMembersDialog, CleatsOfTwoSectionsOnTheMainBeamBuildOnTheBandBothLeg
   };
   const Row rows[] = {
       {"FirstHeavier", {{"cboFirstProfileType", "L 90x9"}}, nullptr, nullptr, nullptr},
-      {"FirstHeavierColumnsTypedPastTheSecondLeg", {{"cboFirstProfileType", "L 90x9"}}, "40", nullptr,
+      {"FirstHeavierColumnsTypedPastTheSecondLeg", {{"cboFirstProfileType", "L 90x9"}}, "42", nullptr,
        "Holes/Bolts main beam, left columns: Edge distance and Bolt spacing must keep the bolts on the second slave "
        "beam's cleat as well, within 9 .. 41; or choose \"Welded to main beam\" or \"Welded\""},
       {"BothHeavier", {{"cboFirstProfileType", "L 90x9"}, {"cboSecondProfileType", "L 90x9"}}, nullptr, nullptr,
        nullptr},
       {"SecondHeavier", {{"cboSecondProfileType", "L 90x9"}}, nullptr, nullptr, nullptr},
-      {"FirstHeavierColumnsTypedWeldedToTheMainBeam", {{"cboFirstProfileType", "L 90x9"}}, "40", "optWeldMain",
+      {"FirstHeavierColumnsTypedWeldedToTheMainBeam", {{"cboFirstProfileType", "L 90x9"}}, "42", "optWeldMain",
        nullptr},
   };
   for (const Row& r : rows) {

@@ -170,6 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BFCFBeamBoltsOffTheLeg", &kAngleBFCF, {{16, com::Variant(-1.0)}},
                       "Beam bolts across the leg"},
         StoredSetCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 55")}}, nullptr},
+        // The L 80x8's legs are flat from 18 from the heel on (thickness 8, root 10): a bolt's 18 hole nearer than 27
+        // reaches into the root, beside the other leg.
+        StoredSetCase{"BFCFColumnBoltInTheAnglesRoot", &kAngleBFCF, {{8, com::Variant(26.0)}},
+                      "Column bolt across the leg: Edge distance 26 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at least 27"},
+        StoredSetCase{"BFCFBeamBoltsInTheAnglesRoot", &kAngleBFCF, {{16, com::Variant(26.0)}},
+                      "Beam bolts across the leg: Edge distance 26 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at least 27"},
+        StoredSetCase{"BFCFBoltsJustOnTheAnglesFlat", &kAngleBFCF, {{8, com::Variant(27.0)}, {16, com::Variant(27.0)}},
+                      nullptr},
         StoredSetCase{"BFCFColumnBoltOffAWeldedLeg",
                       &kAngleBFCF,
                       {{24, com::Variant("False")}, {25, com::Variant("True")}, {9, com::Variant(289.0)}},
@@ -235,6 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
         NewConnectionFieldsCase{"FlanDefaults", &kAngleFlan, {{"optBolted", "click"}}, nullptr},
         NewConnectionFieldsCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF,
                                 {{"optBolted", "click"}, {"txtBoltDistAngEnd", "5000"}}, "Column bolt along the angle"},
+        // The default L 50x5 is flat from 12 from the heel on (thickness 5, root 7): an 18 hole needs 21.
+        NewConnectionFieldsCase{"BFCFColumnBoltTypedIntoTheAnglesRoot", &kAngleBFCF,
+                                {{"optBolted", "click"}, {"txtBoltDistAngArm", "20"}},
+                                "Column bolt across the leg: Edge distance 20 puts a hole (diameter 18) into the "
+                                "angle's root, beside its other leg: at least 21"},
         NewConnectionFieldsCase{"CleBBWRowsPastTheStiffener", &kAngleCleBBW,
                                 {{"optBolted", "click"}, {"txtRowEdgeT", "5000"}}, "Bolt rows"},
         NewConnectionFieldsCase{"CleBBWDefaults", &kAngleCleBBW, {{"optBolted", "click"}}, nullptr}),

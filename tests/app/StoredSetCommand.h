@@ -23,6 +23,7 @@ struct StoredConnection {
   int32_t stored;
   std::vector<const char*> members;          // the aliases it stands on
   std::vector<const char*> freshPair = {};   // where the dialog's cases make a new connection
+  const char* apply = "BtnApply";            // the dialog's Apply button
 };
 
 using StoredValues = std::vector<std::pair<int32_t, com::Variant>>;  // parameter id, stored value

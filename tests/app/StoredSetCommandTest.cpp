@@ -40,5 +40,5 @@ TEST_P(StoredSetCommand, IsRefusedBeforeAnythingIsClearedOrBuilds) {
 TEST_P(NewConnectionFields, ApplyRefusesAndTheDialogStaysOrBuilds) {
   const tqtest::NewConnectionFieldsCase& c = GetParam();
   tqtest::TypeSampleHost t(tqtest::sampleScene(c.sample->scene), c.sample->type);
-  t.expectApplyOutcome(t.ids(c.sample->freshPair), c.fields, c.refusal);
+  t.expectApplyOutcome(t.ids(c.sample->freshPair), c.fields, c.refusal, c.sample->apply);
 }

@@ -129,6 +129,8 @@ TEST_F(CommandsTest, ANewDialogStartsFromTheStoredDefaultsAndTheirBoltSets) {
   first->chkLowerAng->userClick();
   type(first->txtHoleDiam, "70");
   type(first->txtLenAng, "250");
+  // The list's largest bolt cuts a 39 hole: only an angle with a wider leg holds it off the root.
+  first->cboTypAng->userChoose("L 100x10");
   first->cboBoltDiamF->userChoose(first->cboBoltDiamF->List(first->cboBoltDiamF->ListCount() - 1));
   const std::string beamBolt = first->cboBoltDiamF->Text();
   first->btnOK->userClick();

@@ -121,3 +121,31 @@ TEST_F(DistancesTest, AFailingGapRuleGivesTheLockBack) {
 
 }  // namespace
 }  // namespace stifangbfcfdlg
+
+namespace stifangbfcfdlg {
+namespace {
+
+// The bolt distances across the legs a new connection proposes keep the holes on the legs' flats, off the root beside
+// the other leg. The L 50x5 is flat from 12 from the heel on (thickness 5, root 7): its middle, 25, holds a 26 hole
+// (M24); a 30 one (M27) takes the middle of the flat, 31. On an L 100x10 (flat from 22) both distances go to its
+// middle, 50, and back on the L 50x5 the column bolts' 50, on its toe, to 25 again. A distance typed is the user's: it
+// stays, for OK to judge.
+TEST_F(DistancesTest, TheDistancesProposedAcrossTheLegsKeepTheirHolesOffTheRoot) {
+  ASSERT_EQ(dlg->cboTypAng->Text(), "L 50x5");
+  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "25");
+  dlg->cboBoltDiamF->userChoose("24");
+  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "25");
+  dlg->cboBoltDiamF->userChoose("27");
+  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "31");
+  EXPECT_EQ(dlg->txtBoltDistAngArm->Text(), "25") << "the column bolts keep theirs";
+  dlg->cboTypAng->userChoose("L 100x10");
+  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "50");
+  EXPECT_EQ(dlg->txtBoltDistAngArm->Text(), "50");
+  type(dlg->txtBoltDistBeam, "40");
+  dlg->cboTypAng->userChoose("L 50x5");
+  EXPECT_EQ(dlg->txtBoltDistBeam->Text(), "40");
+  EXPECT_EQ(dlg->txtBoltDistAngArm->Text(), "25");
+}
+
+}  // namespace
+}  // namespace stifangbfcfdlg

@@ -92,9 +92,11 @@ TEST(BBW2Sample, CreateAndModifyThroughTheDialogBuildWhatTheDialogShows) {
     if (welds.count(i)) ++welded;
   }
   EXPECT_EQ(cleats, 4);
-  // Welded to the main beam: only the secondary beams' groups stay, the first with three rows of two columns.
+  // Welded to the main beam: only the secondary beams' groups stay, the first with three rows. One column each: on
+  // the L 90x9's leg, flat from 20 on (thickness 9, root 11), two columns a quarter of the leg from the heel would cut
+  // their 22 holes into the root.
   std::sort(boltCounts.begin(), boltCounts.end());
-  EXPECT_EQ(boltCounts, (std::vector<size_t>{4, 6}));
+  EXPECT_EQ(boltCounts, (std::vector<size_t>{2, 3}));
   EXPECT_EQ(welded, 4);
   // The dialog's values are stored with the record and saved as the type's defaults.
   EXPECT_TRUE(model["typeDefaults"].contains("Tarnovell#TarnovellBBW2"));
