@@ -398,7 +398,10 @@ TEST_F(ModelCheck, AHoleIsJudgedWhereItsBoltPassesThePart) {
 
 // A rolled angle's hole lies on its own leg's flat, clear of the other leg's thickness and the root: in an L 50x5
 // (thickness 5, root 7) an 18 hole 12.5 from the heel has its edge 3.5 from it, 8.5 short of where the flat begins
-// at 12; 21 from the heel it lies on the flat, and so it does 9 from the toe. Either leg alike.
+// at 12; 21 from the heel it lies on the flat, and so it does 9 from the toe. Either leg alike. A bolt through a leg
+// with its centre 8 from the heel, in the root, reaches 13 short of the flat (the other leg's flat, 9.55 beside
+// the rim, is no material for it); one with its centre 2.5 from the heel runs in the other leg's thickness and
+// pierces neither leg's body: its hole is still cut in the leg it is counted through, 18.5 short of the flat.
 TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
   const int32_t angle = testsupport::addMember(host, "L 50x5", {0, 1000, 0}, {1000, 1000, 0});
   const std::vector<hostsim::MemberGeometry> bodies =
@@ -413,10 +416,13 @@ TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
   const double heelZ = heelLowZ ? legs[0].lo[2] : legs[0].hi[2], towardsToeZ = heelLowZ ? 1 : -1;
   const double heelY = beyondY ? legs[0].lo[1] : legs[0].hi[1], towardsToeY = beyondY ? 1 : -1;
   struct Case {
-    int leg;
-    double fromHeel, breaks;
+    int leg;  // the leg the bolt is counted through: its axis that leg's normal
+    double fromHeel;
+    std::string breaks;  // how far the rim reaches out of the leg's flat; "" on it
   };
-  for (const Case& c : {Case{0, 12.5, 8.5}, Case{0, 21, 0}, Case{0, 41, 0}, Case{1, 12.5, 8.5}, Case{1, 21, 0}}) {
+  for (const Case& c : {Case{0, 12.5, "8.5"}, Case{0, 21, ""}, Case{0, 41, ""}, Case{1, 12.5, "8.5"},
+                        Case{1, 21, ""}, Case{0, 8, "13"}, Case{1, 8, "13"}, Case{0, 2.5, "18.5"},
+                        Case{1, 2.5, "18.5"}}) {
     SCOPED_TRACE(std::to_string(c.leg) + " " + std::to_string(c.fromHeel));
     const hostsim::MemberGeometry::Solid& s = legs[static_cast<std::size_t>(c.leg)];
     const Point3 local = c.leg == 0 ? Point3{500, (s.lo[1] + s.hi[1]) / 2, heelZ + towardsToeZ * c.fromHeel}
@@ -432,11 +438,12 @@ TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
     const int32_t id = bolts.id;
     const tqtest::ModelFindings f = tqtest::checkModel(host);
     EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
-    if (c.breaks == 0) {
+    if (c.breaks.empty()) {
       EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
     } else {
       ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
-      EXPECT_NE(f.holes[0].find("(diameter 18) breaks 8.5 out of part " + std::to_string(angle)), std::string::npos)
+      EXPECT_NE(f.holes[0].find("(diameter 18) breaks " + c.breaks + " out of part " + std::to_string(angle)),
+                std::string::npos)
           << f.holes[0];
     }
     host.model().erase(id);
