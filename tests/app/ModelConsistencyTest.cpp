@@ -25,6 +25,7 @@
 #include "host/DorvProject.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/Host.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/support/ModelCheck.h"
 #include "tests/support/ModelFixtures.h"
 
@@ -447,6 +448,52 @@ TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
           << f.holes[0];
     }
     host.model().erase(id);
+  }
+}
+
+// A plate folded into an angle holds its holes on its legs' flats, clear of the bend: a BFL 8x90 folded square at an
+// inside radius of 12 has its legs flat from 20 off the heel line, so an 18 hole whose centre stands 24 from it has
+// its rim 5 in the bend and one 29 from it lies on the flat; folded to 60 degrees the bend reaches 34.64 along each
+// leg (a hole 40 from the heel: 3.64 in it). A bolt through leg 0 whose centre stands 2 from the heel runs in leg 1's
+// thickness: its hole, cut in leg 0, reaches 27 short of leg 0's flat.
+TEST_F(ModelCheck, AFoldedPlatesHoleInTheBendIsFound) {
+  hostsim::ZeLMStructureServiceImpl structure{host};
+  struct Case {
+    double opening;  // degrees
+    int leg;         // the leg the bolt is counted through: its axis that leg's normal
+    double fromHeel;
+    std::string breaks;  // how far the rim reaches out of the leg's flat; "" on it
+  };
+  for (const Case& c : {Case{90, 0, 24, "5"}, Case{90, 1, 24, "5"}, Case{90, 0, 29, ""}, Case{60, 0, 40, "3.64"},
+                        Case{60, 1, 44, ""}, Case{90, 0, 2, "27"}}) {
+    SCOPED_TRACE(std::to_string(c.opening) + " " + std::to_string(c.leg) + " " + std::to_string(c.fromHeel));
+    const int32_t cleat = structure.CreateFoldedAngle("BFL 8x90", {3122.8, 8.25, 45}, {0, 1, 0}, {-1, 0, 0}, 120,
+                                                      120, 12, c.opening * std::numbers::pi / 180, 0, "S235", "", 3);
+    const hostsim::FoldRecord& fold = *host.model().get(cleat).member->fold;
+    const hostsim::FoldRecord::Leg& leg = fold.legs[c.leg];
+    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
+    bolts.owner = connection;
+    bolts.bolts = hostsim::BoltGroupRecord{};
+    bolts.bolts->parts = {cleat};
+    bolts.bolts->axis = leg.inward;
+    bolts.bolts->direction = fold.across;
+    bolts.bolts->holeDiameter = 18;
+    Point3 at = fold.heel;
+    for (int k = 0; k < 3; ++k) at[k] += leg.direction[k] * c.fromHeel + leg.inward[k] * fold.thickness / 2;
+    bolts.bolts->positions = {at};
+    const int32_t id = bolts.id;
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    if (c.breaks.empty()) {
+      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+    } else {
+      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
+      EXPECT_NE(f.holes[0].find("(diameter 18) breaks " + c.breaks + " out of part " + std::to_string(cleat)),
+                std::string::npos)
+          << f.holes[0];
+    }
+    host.model().erase(id);
+    host.model().erase(cleat);
   }
 }
 
