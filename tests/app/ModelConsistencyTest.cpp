@@ -10,12 +10,15 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <iomanip>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,6 +31,7 @@
 #include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/support/ModelCheck.h"
 #include "tests/support/ModelFixtures.h"
+#include "tests/support/SampleRun.h"
 
 namespace {
 
@@ -372,6 +376,73 @@ TEST_F(ModelCheck, AHoleCutAcrossAPartsEdgeIsFound) {
   }
 }
 
+// A hole is as wide as its group says, oversized or not, and at least as wide as its bolt: through the web 12 from the
+// beam's end, an 18 hole lies in it and a 26 one breaks 1 out; a hole given as 0 for an M16 bolt 2 from the end
+// takes out the bolt's 16 and breaks 6 out.
+TEST_F(ModelCheck, AHoleIsAsWideAsItsGroupSaysAndNoNarrowerThanItsBolt) {
+  struct Case {
+    double at, hole, bolt;
+    std::string breaks;  // the finding's words; "" none
+  };
+  for (const Case& c : {Case{12, 18, 16, ""}, Case{12, 26, 16, "(diameter 26) breaks 1 out"},
+                        Case{2, 0, 16, "(diameter 0, its bolt's 16) breaks 6 out"}}) {
+    SCOPED_TRACE(c.hole);
+    const int32_t id = boltThroughTheBeam({c.at, 0, 0}, {0, 1, 0});
+    host.model().edit(id).bolts->holeDiameter = c.hole;
+    host.model().edit(id).bolts->diameter = c.bolt;
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    if (c.breaks.empty()) {
+      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+    } else {
+      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
+      EXPECT_NE(f.holes[0].find(c.breaks + " of part " + std::to_string(beam)), std::string::npos) << f.holes[0];
+    }
+    host.model().erase(id);
+  }
+}
+
+// A slot's straight sides are material's too: a plate 200 x 100 lying on the upper flange, a notch 15 wide cut 40
+// deep into its far edge (x 125..140 of it), and an 18 hole slotted 80 along the plate with its centre 45 from that
+// edge: centred at x 110 its side runs 4 into the notch between its round ends, which lie on the plate; centred at
+// x 60 it clears the notch.
+TEST_F(ModelCheck, ASlotsSideAcrossANotchIsFound) {
+  hostsim::Object& o = host.model().create(hostsim::ObjectType::Plate);
+  o.owner = connection;
+  o.plate = hostsim::PlateRecord{};
+  o.plate->origin = {900, -50, 150};
+  o.plate->direction = {1, 0, 0};
+  o.plate->normal = {0, 0, 1};
+  o.plate->thickness = 10;
+  o.plate->contour = {{0, 0, 0},    {200, 0, 0},  {200, 100, 0}, {140, 100, 0},
+                      {140, 60, 0}, {125, 60, 0}, {125, 100, 0}, {0, 100, 0}};
+  o.plate->length = 200;
+  o.plate->width = 100;
+  const int32_t plate = o.id;
+  for (const auto& [x, breaks] : {std::pair{110.0, true}, {60.0, false}}) {
+    SCOPED_TRACE(x);
+    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
+    bolts.owner = connection;
+    bolts.bolts = hostsim::BoltGroupRecord{};
+    bolts.bolts->parts = {plate};
+    bolts.bolts->axis = {0, 0, 1};
+    bolts.bolts->direction = {1, 0, 0};
+    bolts.bolts->holeDiameter = 18;
+    bolts.bolts->slotLength = 80;
+    bolts.bolts->positions = {{900 + x, 5, 155}};
+    const int32_t id = bolts.id;
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    if (breaks) {
+      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
+      EXPECT_NE(f.holes[0].find("(diameter 18) breaks 4 out of part " + std::to_string(plate)), std::string::npos)
+          << f.holes[0];
+    } else {
+      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+    }
+    host.model().erase(id);
+  }
+}
+
 // A hole is judged where its bolt passes the part, not where the bolt's line drawn on crosses it again: the beam's
 // end cut 30 degrees across (its top flange reaching to 13.4 and its bottom one to 186.6), an 18 hole through the top
 // flange 190 from the beam's start lies in it though the line meets the bottom flange across its cut end; one 20
@@ -544,6 +615,62 @@ TEST(ModelCheckInInches, ContactsAndOverlapsAreMeasuredInTheDrawingsUnits) {
   ASSERT_EQ(shared.size(), 1u);
   EXPECT_EQ(shared[0].second, "web");
   EXPECT_NEAR(shared[0].depth, 0.03, 1e-9);
+}
+
+// Every type that slots its holes, on its sample with each of its slot switches on and each slot 1000 long (longer
+// than any cleat): every hole of every slotted group it builds is found breaking out of a part it passes. The check
+// reads each group's slot as the group was laid, whichever part and leg the bolts pass.
+TEST(ModelCheckSlots, EveryTypesSlottedHolesAreJudgedAsSlots) {
+  struct TypeSlots {
+    const char* sample;
+    const char* type;
+    std::vector<std::pair<const char*, const char*>> slots;  // the switch's id and the slot length's
+  };
+  const TypeSlots types[] = {
+      {"bbw", "Tarnovell#TarnovellBBW", {{"56", "57"}, {"59", "60"}}},
+      {"bbw2", "Tarnovell#TarnovellBBW2", {{"99", "100"}, {"102", "103"}, {"105", "106"}}},
+      {"bcw", "Tarnovell#TarnovellBCW", {{"87", "88"}, {"90", "91"}, {"93", "94"}, {"96", "97"}}},
+      {"bcf", "Tarnovell#TarnovellBCF", {{"85", "86"}, {"88", "89"}, {"91", "92"}, {"94", "95"}}},
+      {"bcw2",
+       "Tarnovell#TarnovellBCW2",
+       {{"142", "143"}, {"145", "146"}, {"148", "149"}, {"151", "152"}, {"154", "155"}, {"157", "158"}}},
+  };
+  for (const TypeSlots& t : types) {
+    SCOPED_TRACE(t.sample);
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(kSamples / (std::string(t.sample) + ".json")));
+    for (nlohmann::json& c : scene["connections"])
+      if (c["type"] == t.type)
+        for (const auto& [flag, length] : t.slots) {
+          c["parameters"][flag] = "True";
+          c["parameters"][length] = 1000;
+        }
+    const fs::path dir = tqtest::processDirectory(std::string("tq_slots_") + t.sample + "_");
+    fs::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump(2);
+    std::map<int32_t, std::vector<std::string>> slotted;  // each slotted group's bolts as the findings name them
+    const tqtest::CheckedRun run = tqtest::runAndCheck(
+        (dir / "scene.json").string(), (kSamples / (std::string(t.sample) + ".txt")).string(),
+        [&](const hostsim::Host& host) {
+          for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup)) {
+            const hostsim::BoltGroupRecord& g = *host.model().get(id).bolts;
+            if (g.slotLength != 1000) continue;
+            for (const Point3& p : g.positions) {
+              std::ostringstream at;
+              at << std::setprecision(15) << "bolt group " << id << ": the hole of the bolt at ("
+                 << std::round(p[0] * 100) / 100 << ", " << std::round(p[1] * 100) / 100 << ", "
+                 << std::round(p[2] * 100) / 100 << ")";
+              slotted[id].push_back(at.str());
+            }
+          }
+        });
+    ASSERT_TRUE(run.checked) << run.out << run.err;
+    EXPECT_FALSE(slotted.empty()) << "no slotted group built\n" << run.out;
+    for (const auto& [id, bolts] : slotted)
+      for (const std::string& bolt : bolts)
+        EXPECT_TRUE(std::any_of(run.findings.holes.begin(), run.findings.holes.end(),
+                                [&](const std::string& h) { return h.rfind(bolt, 0) == 0; }))
+            << bolt << " is not found\n" << tqtest::listed(run.findings.holes) << tqtest::listed(run.findings.bolts);
+  }
 }
 
 // A sample script names its scene in its opening comment ("... (bbw.json) ...").

@@ -262,7 +262,9 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
                          const hostsim::BoltGroupRecord& g, const Point3& p) {
   namespace geo = hostsim::geo;
   const double axisLength = geo::norm(g.axis);
-  if (!(axisLength > 0) || !(g.holeDiameter > 0)) return "";
+  // A hole narrower than its bolt (none given, 0) takes out at least the bolt's own diameter.
+  const double diameter = std::max(g.holeDiameter, g.diameter);
+  if (!(axisLength > 0) || !(diameter > 0)) return "";
   const Point3 axis = geo::scale(g.axis, 1 / axisLength);
   // Where the hole is cut: the middle of the deepest crossing, of those nearest the bolt's position, of a piece the
   // bolt pierces through its thickness (its thinnest side nearer along the bolt than across it).
@@ -321,21 +323,27 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
   const double turn = g.slotLength > 0 ? g.slotRotation * std::acos(-1.0) / 180 : 0.0;
   const Point3 su = geo::add(geo::scale(u, std::cos(turn)), geo::scale(v, std::sin(turn)));
   const Point3 sv = geo::cross(axis, su);
-  const double radius = g.holeDiameter / 2, half = std::max(g.slotLength, 0.0) / 2;
+  const double radius = diameter / 2, half = std::max(g.slotLength, 0.0) / 2;
   const Point3 centre = geo::add(p, geo::scale(axis, depth));
   double worst = 0;
+  const auto sample = [&](double along, double across) {
+    const Point3 q = geo::add(centre, geo::add(geo::scale(su, along), geo::scale(sv, across)));
+    worst = std::max(worst, distanceTo(within, q));
+  };
+  // The rim: the round ends drawn apart along the slot (a round hole's one circle), and a slot's two straight sides
+  // between them sampled as closely as the round ends. Why: sampled at their ends and middles alone, the sides of a
+  // slot 80 long ran across a notch 15 wide in a plate's edge, 4 deep, between the samples.
   constexpr int kRim = 24;
   for (int k = 0; k < kRim; ++k) {
-    const double a = 2 * std::acos(-1.0) * k / kRim, c = std::cos(a), s = std::sin(a);
-    // A slot's rim: the round ends drawn apart along the slot, and the two straight sides between them.
-    for (const double along : {c >= 0 ? half : -half, 0.0}) {
-      if (along == 0.0 && half > 0 && std::fabs(c) > 1e-9) continue;
-      const Point3 q = geo::add(centre, geo::add(geo::scale(su, along + radius * c), geo::scale(sv, radius * s)));
-      worst = std::max(worst, distanceTo(within, q));
-    }
+    const double a = 2 * std::acos(-1.0) * k / kRim, c = std::cos(a);
+    sample((c >= 0 ? half : -half) + radius * c, radius * std::sin(a));
   }
+  const int steps = static_cast<int>(std::ceil(2 * half / (2 * std::acos(-1.0) * radius / kRim)));
+  for (int i = 0; i <= steps && half > 0; ++i)
+    for (const double side : {-radius, radius}) sample(-half + 2 * half * i / steps, side);
   if (worst <= kContactTolerance) return "";
-  return "(diameter " + number(g.holeDiameter) + ") breaks " + number(worst) + " out";
+  return "(diameter " + number(g.holeDiameter) + (g.holeDiameter < diameter ? ", its bolt's " + number(diameter) : "") +
+         ") breaks " + number(worst) + " out";
 }
 
 void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g, ModelFindings& f) {
@@ -939,7 +947,8 @@ std::vector<PieceOverlap> overlapsBetween(const hostsim::Host& host, int32_t a, 
   return overlapsOf(piecesOf(host, a), piecesOf(host, b));
 }
 
-CheckedRun runAndCheck(const std::string& scene, const std::string& script) {
+CheckedRun runAndCheck(const std::string& scene, const std::string& script,
+                       const std::function<void(const hostsim::Host&)>& look) {
   CheckedRun r;
   std::ostringstream out, err;
   dorvsim::Options options{scene, script, "", {TQ_TARNOVELL_LIBRARY, TQ_QUISTORBEN_LIBRARY}};
@@ -948,6 +957,7 @@ CheckedRun runAndCheck(const std::string& scene, const std::string& script) {
     for (const auto& [alias, id] : dorvsim::Scene::load(scene, host.sectionTable()).aliases) names[id] = alias;
     r.findings = checkModel(host, names);
     r.checked = true;
+    if (look) look(host);
   };
   r.status = dorvsim::DorvSim(out, err).run(options);
   r.out = out.str();
