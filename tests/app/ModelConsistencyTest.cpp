@@ -62,20 +62,44 @@ class ModelCheck : public ::testing::Test {
     o.plate->thickness = thickness;
     return o.id;
   }
-  // A bolt of the connection through the beam alone at `at`, along `axis`, its hole 18 (slotted `slot` long, turned
-  // `rotation` degrees from along the beam).
-  int32_t boltThroughTheBeam(const Point3& at, const Point3& axis, double slot = 0, double rotation = 0) {
+  // A contour plate of the connection 10 thick lying on the beam's upper flange, its outline drawn from (900, -50)
+  // along the beam (its x) and across it (its y).
+  int32_t plateOnTheFlange(const std::vector<Point3>& outline) {
+    const int32_t id = plate({900, -50, 150}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
+    host.model().edit(id).plate->contour = outline;
+    return id;
+  }
+  // A bolt of the connection through one part at `at`, along `axis`, its hole 18 (slotted `slot` long along
+  // `direction`, turned `rotation` degrees from it).
+  int32_t boltThrough(int32_t part, const Point3& at, const Point3& axis, const Point3& direction, double slot = 0,
+                      double rotation = 0) {
     hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
     bolts.owner = connection;
     bolts.bolts = hostsim::BoltGroupRecord{};
-    bolts.bolts->parts = {beam};
+    bolts.bolts->parts = {part};
     bolts.bolts->axis = axis;
-    bolts.bolts->direction = {1, 0, 0};
+    bolts.bolts->direction = direction;
     bolts.bolts->holeDiameter = 18;
     bolts.bolts->slotLength = slot;
     bolts.bolts->slotRotation = rotation;
     bolts.bolts->positions = {at};
     return bolts.id;
+  }
+  // The same through the beam alone, the slot along the beam.
+  int32_t boltThroughTheBeam(const Point3& at, const Point3& axis, double slot = 0, double rotation = 0) {
+    return boltThrough(beam, at, axis, {1, 0, 0}, slot, rotation);
+  }
+  // The model checked: the hole of one bolt breaks out of `part` as `words` say ("(diameter 18) breaks 5 out"), or
+  // no hole breaks out when they are empty; every bolt passes its parts.
+  void expectHoles(const std::string& words, int32_t part) {
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    if (words.empty()) {
+      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+      return;
+    }
+    ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
+    EXPECT_NE(f.holes[0].find(words + " of part " + std::to_string(part)), std::string::npos) << f.holes[0];
   }
 };
 
@@ -308,17 +332,7 @@ TEST_F(ModelCheck, OnAnEndCutAcrossASlopeTheWebsEndIsTheLargestContact) {
 // the outline's part that fills a rectangle (x 900..1060) does not. A bolt through the chamfered corner misses the
 // plate; one through its middle passes.
 TEST_F(ModelCheck, AContourPlateIsItsOutline) {
-  hostsim::Object& o = host.model().create(hostsim::ObjectType::Plate);
-  o.owner = connection;
-  o.plate = hostsim::PlateRecord{};
-  o.plate->origin = {900, -50, 150};
-  o.plate->direction = {1, 0, 0};
-  o.plate->normal = {0, 0, 1};
-  o.plate->thickness = 10;
-  o.plate->contour = {{0, 0, 0}, {200, 0, 0}, {200, 60, 0}, {160, 100, 0}, {0, 100, 0}};
-  o.plate->length = 200;
-  o.plate->width = 100;
-  const int32_t contour = o.id;
+  const int32_t contour = plateOnTheFlange({{0, 0, 0}, {200, 0, 0}, {200, 60, 0}, {160, 100, 0}, {0, 100, 0}});
   const auto onFlange = [](double x1) {
     return std::vector<Point3>{{900, -50, 150}, {x1, -50, 150}, {x1, 50, 150}, {900, 50, 150}};
   };
@@ -390,13 +404,7 @@ TEST_F(ModelCheck, AHoleIsAsWideAsItsGroupSaysAndNoNarrowerThanItsBolt) {
     const int32_t id = boltThroughTheBeam({c.at, 0, 0}, {0, 1, 0});
     host.model().edit(id).bolts->holeDiameter = c.hole;
     host.model().edit(id).bolts->diameter = c.bolt;
-    const tqtest::ModelFindings f = tqtest::checkModel(host);
-    if (c.breaks.empty()) {
-      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
-    } else {
-      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
-      EXPECT_NE(f.holes[0].find(c.breaks + " of part " + std::to_string(beam)), std::string::npos) << f.holes[0];
-    }
+    expectHoles(c.breaks, beam);
     host.model().erase(id);
   }
 }
@@ -406,39 +414,12 @@ TEST_F(ModelCheck, AHoleIsAsWideAsItsGroupSaysAndNoNarrowerThanItsBolt) {
 // edge: centred at x 110 its side runs 4 into the notch between its round ends, which lie on the plate; centred at
 // x 60 it clears the notch.
 TEST_F(ModelCheck, ASlotsSideAcrossANotchIsFound) {
-  hostsim::Object& o = host.model().create(hostsim::ObjectType::Plate);
-  o.owner = connection;
-  o.plate = hostsim::PlateRecord{};
-  o.plate->origin = {900, -50, 150};
-  o.plate->direction = {1, 0, 0};
-  o.plate->normal = {0, 0, 1};
-  o.plate->thickness = 10;
-  o.plate->contour = {{0, 0, 0},    {200, 0, 0},  {200, 100, 0}, {140, 100, 0},
-                      {140, 60, 0}, {125, 60, 0}, {125, 100, 0}, {0, 100, 0}};
-  o.plate->length = 200;
-  o.plate->width = 100;
-  const int32_t plate = o.id;
-  for (const auto& [x, breaks] : {std::pair{110.0, true}, {60.0, false}}) {
+  const int32_t plate = plateOnTheFlange({{0, 0, 0}, {200, 0, 0}, {200, 100, 0}, {140, 100, 0}, {140, 60, 0},
+                                          {125, 60, 0}, {125, 100, 0}, {0, 100, 0}});
+  for (const auto& [x, breaks] : {std::pair{110.0, "(diameter 18) breaks 4 out"}, {60.0, ""}}) {
     SCOPED_TRACE(x);
-    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
-    bolts.owner = connection;
-    bolts.bolts = hostsim::BoltGroupRecord{};
-    bolts.bolts->parts = {plate};
-    bolts.bolts->axis = {0, 0, 1};
-    bolts.bolts->direction = {1, 0, 0};
-    bolts.bolts->holeDiameter = 18;
-    bolts.bolts->slotLength = 80;
-    bolts.bolts->positions = {{900 + x, 5, 155}};
-    const int32_t id = bolts.id;
-    const tqtest::ModelFindings f = tqtest::checkModel(host);
-    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
-    if (breaks) {
-      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
-      EXPECT_NE(f.holes[0].find("(diameter 18) breaks 4 out of part " + std::to_string(plate)), std::string::npos)
-          << f.holes[0];
-    } else {
-      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
-    }
+    const int32_t id = boltThrough(plate, {900 + x, 5, 155}, {0, 0, 1}, {1, 0, 0}, 80);
+    expectHoles(breaks, plate);
     host.model().erase(id);
   }
 }
@@ -499,25 +480,10 @@ TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
     const hostsim::MemberGeometry::Solid& s = legs[static_cast<std::size_t>(c.leg)];
     const Point3 local = c.leg == 0 ? Point3{500, (s.lo[1] + s.hi[1]) / 2, heelZ + towardsToeZ * c.fromHeel}
                                     : Point3{500, heelY + towardsToeY * c.fromHeel, (s.lo[2] + s.hi[2]) / 2};
-    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
-    bolts.owner = connection;
-    bolts.bolts = hostsim::BoltGroupRecord{};
-    bolts.bolts->parts = {angle};
-    bolts.bolts->axis = g.frame.toWorld(c.leg == 0 ? Point3{0, 1, 0} : Point3{0, 0, 1}, true);
-    bolts.bolts->direction = g.frame.toWorld(Point3{1, 0, 0}, true);
-    bolts.bolts->holeDiameter = 18;
-    bolts.bolts->positions = {g.frame.toWorld(local)};
-    const int32_t id = bolts.id;
-    const tqtest::ModelFindings f = tqtest::checkModel(host);
-    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
-    if (c.breaks.empty()) {
-      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
-    } else {
-      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
-      EXPECT_NE(f.holes[0].find("(diameter 18) breaks " + c.breaks + " out of part " + std::to_string(angle)),
-                std::string::npos)
-          << f.holes[0];
-    }
+    const int32_t id = boltThrough(angle, g.frame.toWorld(local),
+                                   g.frame.toWorld(c.leg == 0 ? Point3{0, 1, 0} : Point3{0, 0, 1}, true),
+                                   g.frame.toWorld(Point3{1, 0, 0}, true));
+    expectHoles(c.breaks.empty() ? "" : "(diameter 18) breaks " + c.breaks + " out", angle);
     host.model().erase(id);
   }
 }
@@ -542,27 +508,10 @@ TEST_F(ModelCheck, AFoldedPlatesHoleInTheBendIsFound) {
                                                       120, 12, c.opening * std::numbers::pi / 180, 0, "S235", "", 3);
     const hostsim::FoldRecord& fold = *host.model().get(cleat).member->fold;
     const hostsim::FoldRecord::Leg& leg = fold.legs[c.leg];
-    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
-    bolts.owner = connection;
-    bolts.bolts = hostsim::BoltGroupRecord{};
-    bolts.bolts->parts = {cleat};
-    bolts.bolts->axis = leg.inward;
-    bolts.bolts->direction = fold.across;
-    bolts.bolts->holeDiameter = 18;
     Point3 at = fold.heel;
     for (int k = 0; k < 3; ++k) at[k] += leg.direction[k] * c.fromHeel + leg.inward[k] * fold.thickness / 2;
-    bolts.bolts->positions = {at};
-    const int32_t id = bolts.id;
-    const tqtest::ModelFindings f = tqtest::checkModel(host);
-    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
-    if (c.breaks.empty()) {
-      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
-    } else {
-      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
-      EXPECT_NE(f.holes[0].find("(diameter 18) breaks " + c.breaks + " out of part " + std::to_string(cleat)),
-                std::string::npos)
-          << f.holes[0];
-    }
+    const int32_t id = boltThrough(cleat, at, leg.inward, fold.across);
+    expectHoles(c.breaks.empty() ? "" : "(diameter 18) breaks " + c.breaks + " out", cleat);
     host.model().erase(id);
     host.model().erase(cleat);
   }
