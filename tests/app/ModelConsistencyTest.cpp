@@ -10,12 +10,15 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <iomanip>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,8 +28,10 @@
 #include "host/DorvProject.h"
 #include "hostsim/MemberGeometry.h"
 #include "hostsim/Host.h"
+#include "hostsim/ZeLMStructureServiceImpl.h"
 #include "tests/support/ModelCheck.h"
 #include "tests/support/ModelFixtures.h"
+#include "tests/support/SampleRun.h"
 
 namespace {
 
@@ -57,20 +62,44 @@ class ModelCheck : public ::testing::Test {
     o.plate->thickness = thickness;
     return o.id;
   }
-  // A bolt of the connection through the beam alone at `at`, along `axis`, its hole 18 (slotted `slot` long, turned
-  // `rotation` degrees from along the beam).
-  int32_t boltThroughTheBeam(const Point3& at, const Point3& axis, double slot = 0, double rotation = 0) {
+  // A contour plate of the connection 10 thick lying on the beam's upper flange, its outline drawn from (900, -50)
+  // along the beam (its x) and across it (its y).
+  int32_t plateOnTheFlange(const std::vector<Point3>& outline) {
+    const int32_t id = plate({900, -50, 150}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
+    host.model().edit(id).plate->contour = outline;
+    return id;
+  }
+  // A bolt of the connection through one part at `at`, along `axis`, its hole 18 (slotted `slot` long along
+  // `direction`, turned `rotation` degrees from it).
+  int32_t boltThrough(int32_t part, const Point3& at, const Point3& axis, const Point3& direction, double slot = 0,
+                      double rotation = 0) {
     hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
     bolts.owner = connection;
     bolts.bolts = hostsim::BoltGroupRecord{};
-    bolts.bolts->parts = {beam};
+    bolts.bolts->parts = {part};
     bolts.bolts->axis = axis;
-    bolts.bolts->direction = {1, 0, 0};
+    bolts.bolts->direction = direction;
     bolts.bolts->holeDiameter = 18;
     bolts.bolts->slotLength = slot;
     bolts.bolts->slotRotation = rotation;
     bolts.bolts->positions = {at};
     return bolts.id;
+  }
+  // The same through the beam alone, the slot along the beam.
+  int32_t boltThroughTheBeam(const Point3& at, const Point3& axis, double slot = 0, double rotation = 0) {
+    return boltThrough(beam, at, axis, {1, 0, 0}, slot, rotation);
+  }
+  // The model checked: the hole of one bolt breaks out of `part` as `words` say ("(diameter 18) breaks 5 out"), or
+  // no hole breaks out when they are empty; every bolt passes its parts.
+  void expectHoles(const std::string& words, int32_t part) {
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
+    if (words.empty()) {
+      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+      return;
+    }
+    ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
+    EXPECT_NE(f.holes[0].find(words + " of part " + std::to_string(part)), std::string::npos) << f.holes[0];
   }
 };
 
@@ -303,17 +332,7 @@ TEST_F(ModelCheck, OnAnEndCutAcrossASlopeTheWebsEndIsTheLargestContact) {
 // the outline's part that fills a rectangle (x 900..1060) does not. A bolt through the chamfered corner misses the
 // plate; one through its middle passes.
 TEST_F(ModelCheck, AContourPlateIsItsOutline) {
-  hostsim::Object& o = host.model().create(hostsim::ObjectType::Plate);
-  o.owner = connection;
-  o.plate = hostsim::PlateRecord{};
-  o.plate->origin = {900, -50, 150};
-  o.plate->direction = {1, 0, 0};
-  o.plate->normal = {0, 0, 1};
-  o.plate->thickness = 10;
-  o.plate->contour = {{0, 0, 0}, {200, 0, 0}, {200, 60, 0}, {160, 100, 0}, {0, 100, 0}};
-  o.plate->length = 200;
-  o.plate->width = 100;
-  const int32_t contour = o.id;
+  const int32_t contour = plateOnTheFlange({{0, 0, 0}, {200, 0, 0}, {200, 60, 0}, {160, 100, 0}, {0, 100, 0}});
   const auto onFlange = [](double x1) {
     return std::vector<Point3>{{900, -50, 150}, {x1, -50, 150}, {x1, 50, 150}, {900, 50, 150}};
   };
@@ -371,6 +390,40 @@ TEST_F(ModelCheck, AHoleCutAcrossAPartsEdgeIsFound) {
   }
 }
 
+// A hole is as wide as its group says, oversized or not, and at least as wide as its bolt: through the web 12 from the
+// beam's end, an 18 hole lies in it and a 26 one breaks 1 out; a hole given as 0 for an M16 bolt 2 from the end
+// takes out the bolt's 16 and breaks 6 out.
+TEST_F(ModelCheck, AHoleIsAsWideAsItsGroupSaysAndNoNarrowerThanItsBolt) {
+  struct Case {
+    double at, hole, bolt;
+    std::string breaks;  // the finding's words; "" none
+  };
+  for (const Case& c : {Case{12, 18, 16, ""}, Case{12, 26, 16, "(diameter 26) breaks 1 out"},
+                        Case{2, 0, 16, "(diameter 0, its bolt's 16) breaks 6 out"}}) {
+    SCOPED_TRACE(c.hole);
+    const int32_t id = boltThroughTheBeam({c.at, 0, 0}, {0, 1, 0});
+    host.model().edit(id).bolts->holeDiameter = c.hole;
+    host.model().edit(id).bolts->diameter = c.bolt;
+    expectHoles(c.breaks, beam);
+    host.model().erase(id);
+  }
+}
+
+// A slot's straight sides are material's too: a plate 200 x 100 lying on the upper flange, a notch 15 wide cut 40
+// deep into its far edge (x 125..140 of it), and an 18 hole slotted 80 along the plate with its centre 45 from that
+// edge: centred at x 110 its side runs 4 into the notch between its round ends, which lie on the plate; centred at
+// x 60 it clears the notch.
+TEST_F(ModelCheck, ASlotsSideAcrossANotchIsFound) {
+  const int32_t plate = plateOnTheFlange({{0, 0, 0}, {200, 0, 0}, {200, 100, 0}, {140, 100, 0}, {140, 60, 0},
+                                          {125, 60, 0}, {125, 100, 0}, {0, 100, 0}});
+  for (const auto& [x, breaks] : {std::pair{110.0, "(diameter 18) breaks 4 out"}, {60.0, ""}}) {
+    SCOPED_TRACE(x);
+    const int32_t id = boltThrough(plate, {900 + x, 5, 155}, {0, 0, 1}, {1, 0, 0}, 80);
+    expectHoles(breaks, plate);
+    host.model().erase(id);
+  }
+}
+
 // A hole is judged where its bolt passes the part, not where the bolt's line drawn on crosses it again: the beam's
 // end cut 30 degrees across (its top flange reaching to 13.4 and its bottom one to 186.6), an 18 hole through the top
 // flange 190 from the beam's start lies in it though the line meets the bottom flange across its cut end; one 20
@@ -398,7 +451,10 @@ TEST_F(ModelCheck, AHoleIsJudgedWhereItsBoltPassesThePart) {
 
 // A rolled angle's hole lies on its own leg's flat, clear of the other leg's thickness and the root: in an L 50x5
 // (thickness 5, root 7) an 18 hole 12.5 from the heel has its edge 3.5 from it, 8.5 short of where the flat begins
-// at 12; 21 from the heel it lies on the flat, and so it does 9 from the toe. Either leg alike.
+// at 12; 21 from the heel it lies on the flat, and so it does 9 from the toe. Either leg alike. A bolt through a leg
+// with its centre 8 from the heel, in the root, reaches 13 short of the flat (the other leg's flat, 9.55 beside
+// the rim, is no material for it); one with its centre 2.5 from the heel runs in the other leg's thickness and
+// pierces neither leg's body: its hole is still cut in the leg it is counted through, 18.5 short of the flat.
 TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
   const int32_t angle = testsupport::addMember(host, "L 50x5", {0, 1000, 0}, {1000, 1000, 0});
   const std::vector<hostsim::MemberGeometry> bodies =
@@ -413,33 +469,51 @@ TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
   const double heelZ = heelLowZ ? legs[0].lo[2] : legs[0].hi[2], towardsToeZ = heelLowZ ? 1 : -1;
   const double heelY = beyondY ? legs[0].lo[1] : legs[0].hi[1], towardsToeY = beyondY ? 1 : -1;
   struct Case {
-    int leg;
-    double fromHeel, breaks;
+    int leg;  // the leg the bolt is counted through: its axis that leg's normal
+    double fromHeel;
+    std::string breaks;  // how far the rim reaches out of the leg's flat; "" on it
   };
-  for (const Case& c : {Case{0, 12.5, 8.5}, Case{0, 21, 0}, Case{0, 41, 0}, Case{1, 12.5, 8.5}, Case{1, 21, 0}}) {
+  for (const Case& c : {Case{0, 12.5, "8.5"}, Case{0, 21, ""}, Case{0, 41, ""}, Case{1, 12.5, "8.5"},
+                        Case{1, 21, ""}, Case{0, 8, "13"}, Case{1, 8, "13"}, Case{0, 2.5, "18.5"},
+                        Case{1, 2.5, "18.5"}}) {
     SCOPED_TRACE(std::to_string(c.leg) + " " + std::to_string(c.fromHeel));
     const hostsim::MemberGeometry::Solid& s = legs[static_cast<std::size_t>(c.leg)];
     const Point3 local = c.leg == 0 ? Point3{500, (s.lo[1] + s.hi[1]) / 2, heelZ + towardsToeZ * c.fromHeel}
                                     : Point3{500, heelY + towardsToeY * c.fromHeel, (s.lo[2] + s.hi[2]) / 2};
-    hostsim::Object& bolts = host.model().create(hostsim::ObjectType::BoltGroup);
-    bolts.owner = connection;
-    bolts.bolts = hostsim::BoltGroupRecord{};
-    bolts.bolts->parts = {angle};
-    bolts.bolts->axis = g.frame.toWorld(c.leg == 0 ? Point3{0, 1, 0} : Point3{0, 0, 1}, true);
-    bolts.bolts->direction = g.frame.toWorld(Point3{1, 0, 0}, true);
-    bolts.bolts->holeDiameter = 18;
-    bolts.bolts->positions = {g.frame.toWorld(local)};
-    const int32_t id = bolts.id;
-    const tqtest::ModelFindings f = tqtest::checkModel(host);
-    EXPECT_TRUE(f.bolts.empty()) << tqtest::listed(f.bolts);
-    if (c.breaks == 0) {
-      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
-    } else {
-      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
-      EXPECT_NE(f.holes[0].find("(diameter 18) breaks 8.5 out of part " + std::to_string(angle)), std::string::npos)
-          << f.holes[0];
-    }
+    const int32_t id = boltThrough(angle, g.frame.toWorld(local),
+                                   g.frame.toWorld(c.leg == 0 ? Point3{0, 1, 0} : Point3{0, 0, 1}, true),
+                                   g.frame.toWorld(Point3{1, 0, 0}, true));
+    expectHoles(c.breaks.empty() ? "" : "(diameter 18) breaks " + c.breaks + " out", angle);
     host.model().erase(id);
+  }
+}
+
+// A plate folded into an angle holds its holes on its legs' flats, clear of the bend: a BFL 8x90 folded square at an
+// inside radius of 12 has its legs flat from 20 off the heel line, so an 18 hole whose centre stands 24 from it has
+// its rim 5 in the bend and one 29 from it lies on the flat; folded to 60 degrees the bend reaches 34.64 along each
+// leg (a hole 40 from the heel: 3.64 in it). A bolt through leg 0 whose centre stands 2 from the heel runs in leg 1's
+// thickness: its hole, cut in leg 0, reaches 27 short of leg 0's flat.
+TEST_F(ModelCheck, AFoldedPlatesHoleInTheBendIsFound) {
+  hostsim::ZeLMStructureServiceImpl structure{host};
+  struct Case {
+    double opening;  // degrees
+    int leg;         // the leg the bolt is counted through: its axis that leg's normal
+    double fromHeel;
+    std::string breaks;  // how far the rim reaches out of the leg's flat; "" on it
+  };
+  for (const Case& c : {Case{90, 0, 24, "5"}, Case{90, 1, 24, "5"}, Case{90, 0, 29, ""}, Case{60, 0, 40, "3.64"},
+                        Case{60, 1, 44, ""}, Case{90, 0, 2, "27"}}) {
+    SCOPED_TRACE(std::to_string(c.opening) + " " + std::to_string(c.leg) + " " + std::to_string(c.fromHeel));
+    const int32_t cleat = structure.CreateFoldedAngle("BFL 8x90", {3122.8, 8.25, 45}, {0, 1, 0}, {-1, 0, 0}, 120,
+                                                      120, 12, c.opening * std::numbers::pi / 180, 0, "S235", "", 3);
+    const hostsim::FoldRecord& fold = *host.model().get(cleat).member->fold;
+    const hostsim::FoldRecord::Leg& leg = fold.legs[c.leg];
+    Point3 at = fold.heel;
+    for (int k = 0; k < 3; ++k) at[k] += leg.direction[k] * c.fromHeel + leg.inward[k] * fold.thickness / 2;
+    const int32_t id = boltThrough(cleat, at, leg.inward, fold.across);
+    expectHoles(c.breaks.empty() ? "" : "(diameter 18) breaks " + c.breaks + " out", cleat);
+    host.model().erase(id);
+    host.model().erase(cleat);
   }
 }
 
@@ -490,6 +564,62 @@ TEST(ModelCheckInInches, ContactsAndOverlapsAreMeasuredInTheDrawingsUnits) {
   ASSERT_EQ(shared.size(), 1u);
   EXPECT_EQ(shared[0].second, "web");
   EXPECT_NEAR(shared[0].depth, 0.03, 1e-9);
+}
+
+// Every type that slots its holes, on its sample with each of its slot switches on and each slot 1000 long (longer
+// than any cleat): every hole of every slotted group it builds is found breaking out of a part it passes. The check
+// reads each group's slot as the group was laid, whichever part and leg the bolts pass.
+TEST(ModelCheckSlots, EveryTypesSlottedHolesAreJudgedAsSlots) {
+  struct TypeSlots {
+    const char* sample;
+    const char* type;
+    std::vector<std::pair<const char*, const char*>> slots;  // the switch's id and the slot length's
+  };
+  const TypeSlots types[] = {
+      {"bbw", "Tarnovell#TarnovellBBW", {{"56", "57"}, {"59", "60"}}},
+      {"bbw2", "Tarnovell#TarnovellBBW2", {{"99", "100"}, {"102", "103"}, {"105", "106"}}},
+      {"bcw", "Tarnovell#TarnovellBCW", {{"87", "88"}, {"90", "91"}, {"93", "94"}, {"96", "97"}}},
+      {"bcf", "Tarnovell#TarnovellBCF", {{"85", "86"}, {"88", "89"}, {"91", "92"}, {"94", "95"}}},
+      {"bcw2",
+       "Tarnovell#TarnovellBCW2",
+       {{"142", "143"}, {"145", "146"}, {"148", "149"}, {"151", "152"}, {"154", "155"}, {"157", "158"}}},
+  };
+  for (const TypeSlots& t : types) {
+    SCOPED_TRACE(t.sample);
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(kSamples / (std::string(t.sample) + ".json")));
+    for (nlohmann::json& c : scene["connections"])
+      if (c["type"] == t.type)
+        for (const auto& [flag, length] : t.slots) {
+          c["parameters"][flag] = "True";
+          c["parameters"][length] = 1000;
+        }
+    const fs::path dir = tqtest::processDirectory(std::string("tq_slots_") + t.sample + "_");
+    fs::create_directories(dir);
+    std::ofstream(dir / "scene.json") << scene.dump(2);
+    std::map<int32_t, std::vector<std::string>> slotted;  // each slotted group's bolts as the findings name them
+    const tqtest::CheckedRun run = tqtest::runAndCheck(
+        (dir / "scene.json").string(), (kSamples / (std::string(t.sample) + ".txt")).string(),
+        [&](const hostsim::Host& host) {
+          for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup)) {
+            const hostsim::BoltGroupRecord& g = *host.model().get(id).bolts;
+            if (g.slotLength != 1000) continue;
+            for (const Point3& p : g.positions) {
+              std::ostringstream at;
+              at << std::setprecision(15) << "bolt group " << id << ": the hole of the bolt at ("
+                 << std::round(p[0] * 100) / 100 << ", " << std::round(p[1] * 100) / 100 << ", "
+                 << std::round(p[2] * 100) / 100 << ")";
+              slotted[id].push_back(at.str());
+            }
+          }
+        });
+    ASSERT_TRUE(run.checked) << run.out << run.err;
+    EXPECT_FALSE(slotted.empty()) << "no slotted group built\n" << run.out;
+    for (const auto& [id, bolts] : slotted)
+      for (const std::string& bolt : bolts)
+        EXPECT_TRUE(std::any_of(run.findings.holes.begin(), run.findings.holes.end(),
+                                [&](const std::string& h) { return h.rfind(bolt, 0) == 0; }))
+            << bolt << " is not found\n" << tqtest::listed(run.findings.holes) << tqtest::listed(run.findings.bolts);
+  }
 }
 
 // A sample script names its scene in its opening comment ("... (bbw.json) ...").

@@ -143,14 +143,35 @@ std::vector<Piece> piecesOf(const hostsim::Host& host, int32_t id) {
 }
 
 // Where a hole may be cut in a part: its pieces, but of a rolled angle each leg only on its flat, outside the other
-// leg's thickness and the root's radius (the section's figure, in the drawing). Why: taken as the union of its legs, a
+// leg's thickness and the root's radius (the section's figure, in the drawing), and of a folded plate each leg beyond
+// its bend. Why: taken as the union of its legs, a
 // hole 18 whose centre stood 12.5 from the heel of an L 50x5 had its edge 3.5 from the heel, in the other leg and
 // its root, and no check saw it.
-std::vector<Piece> holeMaterialOf(const hostsim::Host& host, int32_t id, const std::vector<Piece>& pieces) {
+struct HoleMaterial {
+  std::vector<Piece> pieces;
+  bool perLeg = false;  // the flats of a part's legs: a hole lies on the flat of the leg it is cut in
+};
+HoleMaterial holeMaterialOf(const hostsim::Host& host, int32_t id, const std::vector<Piece>& pieces) {
+  if (const hostsim::Object& o = host.model().get(id); o.member && o.member->fold) {
+    // A plate folded into an angle: each leg's flat begins where the bend ends. The bend's outer face, of the inside
+    // radius and the thickness, leaves a leg (R + t)·cot(opening / 2) from the heel line; a leg's body starts where
+    // the two mid-planes meet, (t / 2)·cot(opening / 2) from it. Why: taken as its two sharp legs, a BFL 8x90 folded
+    // square at a radius of 12 held an 18 hole whose centre stood 24 from the heel, its rim 5 into the bend.
+    const hostsim::FoldRecord& fold = *o.member->fold;
+    const double half = fold.opening / 2;
+    const double cot = std::sin(half) > 1e-12 ? std::cos(half) / std::sin(half) : 0.0;
+    const double from = std::max(0.0, (std::max(fold.radius, 0.0) + fold.thickness / 2) * cot);
+    std::vector<Piece> flats;
+    for (Piece p : pieces) {
+      p.solid.lo[0] = std::max(p.solid.lo[0], from);
+      if (p.solid.hi[0] > p.solid.lo[0]) flats.push_back(p);
+    }
+    return {flats, true};
+  }
   const std::vector<MemberGeometry> bodies = hostsim::memberBodies(host.model(), host.sectionTable(), id);
-  if (bodies.size() != 1) return pieces;
+  if (bodies.size() != 1) return {pieces};
   const MemberGeometry& g = bodies.front();
-  if (g.plate || g.bent || g.section.shape() != hostsim::SectionShape::Angle) return pieces;
+  if (g.plate || g.bent || g.section.shape() != hostsim::SectionShape::Angle) return {pieces};
   // Leg 0 runs along z from the heel through the corner, leg 1 along y from leg 0's inner face; each may be sliced.
   double lo[2][3], hi[2][3];
   for (int leg = 0; leg < 2; ++leg)
@@ -159,13 +180,13 @@ std::vector<Piece> holeMaterialOf(const hostsim::Host& host, int32_t id, const s
       hi[leg][k] = -lo[leg][k];
     }
   for (const Piece& p : pieces) {
-    if (p.solid.piece < 0 || p.solid.piece > 1) return pieces;
+    if (p.solid.piece < 0 || p.solid.piece > 1) return {pieces};
     for (int k = 0; k < 3; ++k) {
       lo[p.solid.piece][k] = std::min(lo[p.solid.piece][k], p.solid.lo[k]);
       hi[p.solid.piece][k] = std::max(hi[p.solid.piece][k], p.solid.hi[k]);
     }
   }
-  if (!(hi[0][2] > lo[0][2]) || !(hi[1][1] > lo[1][1])) return pieces;
+  if (!(hi[0][2] > lo[0][2]) || !(hi[1][1] > lo[1][1])) return {pieces};
   const double root = std::max(g.section.r, 0.0) * g.scale;
   // Which side the heel is on: where leg 1 lies along z within leg 0, and beside leg 0 along y.
   const bool heelLowZ = std::fabs(lo[1][2] - lo[0][2]) <= std::fabs(hi[1][2] - hi[0][2]);
@@ -181,7 +202,7 @@ std::vector<Piece> holeMaterialOf(const hostsim::Host& host, int32_t id, const s
     }
     if (p.solid.hi[1] > p.solid.lo[1] && p.solid.hi[2] > p.solid.lo[2]) flats.push_back(p);
   }
-  return flats;
+  return {flats, true};
 }
 
 // How far a point lies from a part's material (0 inside).
@@ -221,28 +242,39 @@ std::string number(double v) {
 
 std::string text(const Point3& p) { return "(" + number(p[0]) + ", " + number(p[1]) + ", " + number(p[2]) + ")"; }
 
+// The thinnest of a piece's three axes: the one a bolt pierces it along.
+int thinAxisOf(const Piece& piece) {
+  int thin = 0;
+  for (int k = 1; k < 3; ++k)
+    if (piece.solid.hi[k] - piece.solid.lo[k] < piece.solid.hi[thin] - piece.solid.lo[thin]) thin = k;
+  return thin;
+}
+
 // How far a hole breaks out of a part's material ("" when it lies wholly in it): its rim (a circle of the hole's
 // radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis at
 // the middle of the piece the bolt passes deepest where it passes the part nearest its position, each rim point within
-// the part's material (its pieces; of a rolled angle, a leg's flat) to the touch tolerance. Why: a bolt whose centre
-// passed the part was counted through it while its hole was cut across the end of a beam's web or a cleat's toe.
+// the part's material (its pieces; of a rolled angle, the flat of the leg the hole is cut in) to the touch tolerance.
+// Why: a bolt whose centre passed the part was counted through it while its hole was cut across the end of a beam's
+// web or a cleat's toe.
 // Nearest: a bolt through a sloped beam's top flange, its line drawn on, crosses the bottom flange where the beam's
 // end is cut across it.
-std::string holeBreakout(const std::vector<Piece>& pieces, const std::vector<Piece>& material,
+std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& material,
                          const hostsim::BoltGroupRecord& g, const Point3& p) {
   namespace geo = hostsim::geo;
   const double axisLength = geo::norm(g.axis);
-  if (!(axisLength > 0) || !(g.holeDiameter > 0)) return "";
+  // A hole narrower than its bolt (none given, 0) takes out at least the bolt's own diameter.
+  const double diameter = std::max(g.holeDiameter, g.diameter);
+  if (!(axisLength > 0) || !(diameter > 0)) return "";
   const Point3 axis = geo::scale(g.axis, 1 / axisLength);
   // Where the hole is cut: the middle of the deepest crossing, of those nearest the bolt's position, of a piece the
-  // bolt pierces through its thickness (its thinnest side nearer along the bolt than across it). A bolt that only runs in a piece's plane (at a bent plate's
-  // bend) pierces nothing here: the centre's check above stands for it.
+  // bolt pierces through its thickness (its thinnest side nearer along the bolt than across it).
+  const auto pierces = [&](const Piece& piece) {
+    return std::fabs(piece.frame.toLocal(axis, true)[thinAxisOf(piece)]) >= std::sqrt(0.5);
+  };
   double depth = 0, best = -1, nearest = std::numeric_limits<double>::infinity();
+  const Piece* cut = nullptr;
   for (const Piece& piece : pieces) {
-    int thin = 0;
-    for (int k = 1; k < 3; ++k)
-      if (piece.solid.hi[k] - piece.solid.lo[k] < piece.solid.hi[thin] - piece.solid.lo[thin]) thin = k;
-    if (std::fabs(piece.frame.toLocal(axis, true)[thin]) < std::sqrt(0.5)) continue;
+    if (!pierces(piece)) continue;
     double t0, t1;
     if (!crossing(piece, p, axis, 0, t0, t1)) continue;
     // How far along the bolt's line from its position the crossing lies (0 where it spans the position), to a
@@ -250,10 +282,37 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const std::vector<Pie
     const double away = std::max({0.0, t0, -t1});
     if (away < nearest - kContactTolerance || (away <= nearest + kContactTolerance && t1 - t0 > best)) {
       nearest = std::min(nearest, away);
-      best = t1 - t0, depth = (t0 + t1) / 2;
+      best = t1 - t0, depth = (t0 + t1) / 2, cut = &piece;
     }
   }
-  if (best < 0) return "";
+  // A bolt counted through the part whose line crosses none of the pieces it would pierce runs in another's plane
+  // (at an angle's heel, in the thickness of the leg it does not pierce) or beside a plate within the touch
+  // tolerance. Its hole is cut where it crosses the plane of the piece it would pierce that it passes nearest.
+  // Why: a bolt through an L 50x5's leg with its centre 2.5 from the heel, its hole 18 reaching 18.5 short of that
+  // leg's flat, was judged nowhere.
+  if (!cut) {
+    double beside = std::numeric_limits<double>::infinity(), along = beside;
+    for (const Piece& piece : pieces) {
+      if (!pierces(piece)) continue;
+      const int thin = thinAxisOf(piece);
+      const Point3 lp = piece.frame.toLocal(p), ld = piece.frame.toLocal(axis, true);
+      const double t = ((piece.solid.lo[thin] + piece.solid.hi[thin]) / 2 - lp[thin]) / ld[thin];
+      const double off = offPiece(piece, {lp[0] + t * ld[0], lp[1] + t * ld[1], lp[2] + t * ld[2]});
+      if (off < beside - kContactTolerance || (off <= beside + kContactTolerance && std::fabs(t) < along)) {
+        beside = std::min(beside, off);
+        along = std::fabs(t), depth = t, cut = &piece;
+      }
+    }
+  }
+  if (!cut) return "";
+  // Of a part whose legs each have a flat, the hole lies on the flat of the leg it is cut in: the other leg's flat
+  // is no material for it (the rim of an 18 hole 8 from an L 50x5's heel lies 13 short of its own leg's flat and
+  // 9.55 from the other's). A leg without a flat leaves the hole to the flats of the part.
+  std::vector<Piece> own;
+  if (material.perLeg)
+    for (const Piece& piece : material.pieces)
+      if (piece.body == cut->body && piece.solid.piece == cut->solid.piece) own.push_back(piece);
+  const std::vector<Piece>& within = own.empty() ? material.pieces : own;
   // Two axes across the bolt: the first along the slot (the group's direction turned by the slot's rotation).
   Point3 u = geo::sub(g.direction, geo::scale(axis, geo::dot(g.direction, axis)));
   if (!(geo::norm(u) > 1e-9)) {
@@ -264,21 +323,27 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const std::vector<Pie
   const double turn = g.slotLength > 0 ? g.slotRotation * std::acos(-1.0) / 180 : 0.0;
   const Point3 su = geo::add(geo::scale(u, std::cos(turn)), geo::scale(v, std::sin(turn)));
   const Point3 sv = geo::cross(axis, su);
-  const double radius = g.holeDiameter / 2, half = std::max(g.slotLength, 0.0) / 2;
+  const double radius = diameter / 2, half = std::max(g.slotLength, 0.0) / 2;
   const Point3 centre = geo::add(p, geo::scale(axis, depth));
   double worst = 0;
+  const auto sample = [&](double along, double across) {
+    const Point3 q = geo::add(centre, geo::add(geo::scale(su, along), geo::scale(sv, across)));
+    worst = std::max(worst, distanceTo(within, q));
+  };
+  // The rim: the round ends drawn apart along the slot (a round hole's one circle), and a slot's two straight sides
+  // between them sampled as closely as the round ends. Why: sampled at their ends and middles alone, the sides of a
+  // slot 80 long ran across a notch 15 wide in a plate's edge, 4 deep, between the samples.
   constexpr int kRim = 24;
   for (int k = 0; k < kRim; ++k) {
-    const double a = 2 * std::acos(-1.0) * k / kRim, c = std::cos(a), s = std::sin(a);
-    // A slot's rim: the round ends drawn apart along the slot, and the two straight sides between them.
-    for (const double along : {c >= 0 ? half : -half, 0.0}) {
-      if (along == 0.0 && half > 0 && std::fabs(c) > 1e-9) continue;
-      const Point3 q = geo::add(centre, geo::add(geo::scale(su, along + radius * c), geo::scale(sv, radius * s)));
-      worst = std::max(worst, distanceTo(material, q));
-    }
+    const double a = 2 * std::acos(-1.0) * k / kRim, c = std::cos(a);
+    sample((c >= 0 ? half : -half) + radius * c, radius * std::sin(a));
   }
+  const int steps = static_cast<int>(std::ceil(2 * half / (2 * std::acos(-1.0) * radius / kRim)));
+  for (int i = 0; i <= steps && half > 0; ++i)
+    for (const double side : {-radius, radius}) sample(-half + 2 * half * i / steps, side);
   if (worst <= kContactTolerance) return "";
-  return "(diameter " + number(g.holeDiameter) + ") breaks " + number(worst) + " out";
+  return "(diameter " + number(g.holeDiameter) + (g.holeDiameter < diameter ? ", its bolt's " + number(diameter) : "") +
+         ") breaks " + number(worst) + " out";
 }
 
 void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g, ModelFindings& f) {
@@ -288,7 +353,7 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
       continue;
     }
     const std::vector<Piece> pieces = piecesOf(host, part);
-    const std::vector<Piece> material = holeMaterialOf(host, part, pieces);
+    const HoleMaterial material = holeMaterialOf(host, part, pieces);
     for (const Point3& p : g.positions) {
       double t0, t1;
       const bool through = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
@@ -882,7 +947,8 @@ std::vector<PieceOverlap> overlapsBetween(const hostsim::Host& host, int32_t a, 
   return overlapsOf(piecesOf(host, a), piecesOf(host, b));
 }
 
-CheckedRun runAndCheck(const std::string& scene, const std::string& script) {
+CheckedRun runAndCheck(const std::string& scene, const std::string& script,
+                       const std::function<void(const hostsim::Host&)>& look) {
   CheckedRun r;
   std::ostringstream out, err;
   dorvsim::Options options{scene, script, "", {TQ_TARNOVELL_LIBRARY, TQ_QUISTORBEN_LIBRARY}};
@@ -891,6 +957,7 @@ CheckedRun runAndCheck(const std::string& scene, const std::string& script) {
     for (const auto& [alias, id] : dorvsim::Scene::load(scene, host.sectionTable()).aliases) names[id] = alias;
     r.findings = checkModel(host, names);
     r.checked = true;
+    if (look) look(host);
   };
   r.status = dorvsim::DorvSim(out, err).run(options);
   r.out = out.str();

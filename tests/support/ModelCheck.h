@@ -3,11 +3,12 @@
 // (memberBodies and their solids(): members between their fitted ends and without what their copes took away, plates,
 // angles, the legs of folded plates):
 // - every bolt passes through every part its group lists (through a contour plate's outline, not its box);
-// - every hole lies wholly in the material of each part its bolt passes (`holes`): the rim of the hole (its radius round the bolt; a slot draws it out
-//   by the slot's length along the group's direction turned by the slot's rotation) within the part's pieces, to
-//   the touch tolerance, where the bolt passes the part (a member's end, a flange's tip, a cope's edge, a cleat's
-//   end, toe or heel, a plate's edge all bound it); in a rolled angle each hole on its own leg's flat, outside the
-//   other leg's thickness and the root's radius;
+// - every hole lies wholly in the material of each part its bolt passes (`holes`): the rim of the hole (its radius
+//   round the bolt, the bolt's own at least; a slot draws it out by the slot's length along the group's direction
+//   turned by the slot's rotation in degrees, its straight sides as well as its round ends) within the part's
+//   pieces, to the touch tolerance, where the bolt passes the part (a member's end, a flange's tip, a cope's edge,
+//   a cleat's end, toe or heel, a plate's edge all bound it); in a rolled angle each hole on its own leg's flat,
+//   outside the other leg's thickness and the root's radius, and in a folded plate on its own leg beyond the bend;
 // - every weld lies on both parts it joins (a contour plate within its outline) and has length;
 // - the welds of two parts together cover the larger part of their largest face-to-face contact: a face of a piece of
 //   one against a piece of the other, a piece being all the slices a skewed end cut it into (so their union), a
@@ -30,6 +31,7 @@
 // runAndCheck plays a scene and a script in this process with both connection libraries, as dorv-sim does, and
 // checks the model the script leaves; the test target defines TQ_TARNOVELL_LIBRARY and TQ_QUISTORBEN_LIBRARY.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,7 +76,9 @@ struct CheckedRun {
   ModelFindings findings;
   bool checked = false;  // the script ran to its end and the model was checked
 };
-CheckedRun runAndCheck(const std::string& scene, const std::string& script);
+// `look`, when given, reads the final model too (what the test asks of it beyond the findings).
+CheckedRun runAndCheck(const std::string& scene, const std::string& script,
+                       const std::function<void(const hostsim::Host&)>& look = {});
 
 // One finding a line, for a failure message.
 std::string listed(const std::vector<std::string>& lines);
