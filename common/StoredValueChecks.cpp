@@ -132,6 +132,10 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section) {
   if (section.empty()) return 0.0;
   catalogue.SelectByName(section);
+  return AngleFlatOfSelected(catalogue);
+}
+
+double AngleFlatOfSelected(host::ZeLMSectionCatalogue& catalogue) {
   if (!IsRolledAngleCode(catalogue.SectionTypeCode())) return 0.0;
   return catalogue.ScaleFactor() *
          AngleFlatFromHeel(std::max(catalogue.WebThickness(), catalogue.FlangeThickness()), catalogue.RootRadius());

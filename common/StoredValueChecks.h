@@ -111,6 +111,8 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 // scaled into the drawing; 0 for any section but a rolled angle (a bent plate's bend is judged by its own rules) and
 // for no name. Its legs are one thickness: the thicker figure the catalogue holds is taken.
 double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section);
+// The same for the section the catalogue has selected: a reader that selected it for its other figures reads no more.
+double AngleFlatOfSelected(host::ZeLMSectionCatalogue& catalogue);
 
 // A line of bolts on a rolled angle's leg, its first bolt `first` from the heel, the leg flat from `flat` on
 // (AngleFlatOf): nothing when every hole lies on the flat (HolesClearOfEnds); otherwise the refusal line naming the

@@ -146,6 +146,8 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
       }
     }
     c.rolled = !shape.folded;
+    // A rolled angle's leg is flat only past its other leg and the root: a hole lies beyond.
+    if (c.rolled) c.material = shape.flat;
     out[k] = c;
   }
   return out;
@@ -234,6 +236,8 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
         }
       }
     if (missed < 0 && broken < 0) continue;
+    if (missed < 0)
+      if (auto r = refusedInRoot(g, f, listed, cleats, points, radius, read)) return r;
     const int cleat = missed >= 0 ? missed : broken;
     const int refBeam = f.beam1Ref ? 1 : 2;
     const bool own = (cleat < 4 ? 1 : 2) == refBeam;
@@ -269,6 +273,45 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     }
     if (!own) line += std::string(mended ? "; or choose " : "; choose ") + WeldedColumnLegs();
     return line;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
+    int g, const ColumnGroupFields& f, const std::vector<int>& listed,
+    const std::array<std::optional<CleatOnColumn>, 8>& cleats, const std::vector<Point3>& points, double radius,
+    const CleatParamReader& read) {
+  if (!(radius > 0)) return std::nullopt;
+  const double tolerance = common::TouchTolerance();
+  // The rolled cleat whose hole reaches furthest into its root, and how near its flat that hole's bolt stands.
+  int cleat = -1;
+  double nearest = 0;
+  for (int k : listed) {
+    const CleatOnColumn& c = *cleats[k];
+    if (!c.rolled || !(c.material > 0)) continue;
+    for (const Point3& p : points)
+      if (const double out = onLeg(c, p).out - c.material; out < radius - tolerance && (cleat < 0 || out < nearest)) {
+        cleat = k;
+        nearest = out;
+      }
+  }
+  if (cleat < 0) return std::nullopt;
+  const CleatOnColumn& c = *cleats[cleat];
+  const ColumnGroupCheck& check = kGroupChecks[g];
+  // The edge that moves the bolts out from that cleat's heel (the rows along a flange cleat's leg, the columns across
+  // a web cleat's), and the least of it that lays the hole on the flat.
+  const double at = onLeg(c, LayColumnGroup(g, f).origin).out;
+  for (const bool along : {true, false}) {
+    ColumnGroupFields moved = f;
+    (along ? moved.edgeAlong : moved.edgeAcross) += 1;
+    const double perUnit = onLeg(c, LayColumnGroup(g, moved).origin).out - at;
+    if (!(perUnit > 0.5)) continue;
+    const int field = along ? check.alongField : check.acrossField;
+    const double value = bcw2::readNumber(read(P(field)));
+    const double least = value + (radius - nearest) / perUnit;
+    return common::RefusedInAngleRoot(std::string(kBCW2Column) + ", " + check.name +
+                                          (along ? ", along the column" : ", across the column"),
+                                      value, least - radius, 2 * radius);
   }
   return std::nullopt;
 }
@@ -329,12 +372,13 @@ std::optional<double> clZELM_ConAngBCW2::ColumnEdgeShiftOntoBothCleats(bool flan
   return least > 0 ? least : most;
 }
 
-std::optional<std::pair<double, double>> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
+std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
   const auto found = cleatsOfBothBeams(read);
   if (!found) return std::nullopt;
   const std::array<std::optional<CleatOnColumn>, 8>& cleats = *found;
   try {
     double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+    double flatFrom = least, unused = most;
     bool both = false;
     double edge = 0;
     for (int g = 0; g < 2; ++g) {
@@ -352,10 +396,11 @@ std::optional<std::pair<double, double>> clZELM_ConAngBCW2::FlangeColumnRowBand(
         const OnLeg a = onLeg(*cleats[k], at), b = onLeg(*cleats[k], next);
         narrow(a.along, b.along - a.along, -cleats[k]->half, cleats[k]->half, least, most);
         narrow(a.out, b.out - a.out, cleats[k]->from, cleats[k]->leg, least, most);
+        narrow(a.out, b.out - a.out, std::max(cleats[k]->from, cleats[k]->material), cleats[k]->leg, flatFrom, unused);
       }
     }
     if (!both || !(least < most)) return std::nullopt;
-    return std::make_pair(edge + least, edge + most);
+    return RowBand{edge + least, edge + std::max(least, std::min(flatFrom, most)), edge + most};
   } catch (...) {
     return std::nullopt;
   }

@@ -203,9 +203,9 @@ void frmConAngBCW2::RefreshDialog() {
     rn([this] { RecountCleatPosition(1, 2); });
     rn([this] { RecountCleatPosition(2, 2); });
     for (int cleat = 1; cleat <= 4; ++cleat) rn([&] { sectionChanged(cleat); });
+    rn([this] { holesClearOfHeels(); });
     rn([this] { keepFlangeColumnRowsOnBand(); });
     rn([this] { keepColumnLinesOnBothCleats(); });
-    rn([this] { holesClearOfBeamEnds(); });
     gEditExisting = -1;
   }
   rn([this] { ShowSectionFieldsSide1(ctl<forms::ComboBox>("cmbAngleSide1")); });

@@ -37,6 +37,7 @@ CleatShape CleatShapeOf(const std::string& section) {
   shape.built = shape.folded || common::IsRolledAngleCode(code);
   shape.width = cat->ScaleFactor() * cat->Width();
   shape.height = cat->ScaleFactor() * cat->Height();
+  shape.flat = common::AngleFlatOfSelected(*cat);
   return shape;
 }
 

@@ -125,6 +125,9 @@ bool CleatFlagValueOn(const com::Variant& v);
 struct CleatShape {
   bool built = false, folded = false;
   double width = 0, height = 0;
+  // How far from the heel a rolled angle's legs turn flat (common::AngleFlatOf): a hole lies beyond it. 0 for a bent
+  // plate, whose bend its own rules judge.
+  double flat = 0;
 };
 CleatShape CleatShapeOf(const std::string& section);
 // Whether the generator lays a cleat of the section as a rolled angle: a section the catalogue knows that is not a
