@@ -180,6 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Holes/Bolts-column, column bolts through the top flange cleats: Edge distance and Bolt spacing must keep "
                    "the bolts on beam 1's top flange cleat, which they miss by 5; Edge distance along the column: "
                    "allowed 29 .. 81 (value \"95\")"},
+        // A stored column nearer the heel than the L 90x9's flat (20 off it) puts its hole into the root: the beam
+        // leg's columns and the column columns through the web cleats, each named with the least that fits.
+        ResizeCase{"BCW2BeamColumnInTheRoot", &types::kBCW2, {}, json{{"54", 25}},
+                   "Web cleat bolts on beam 1, columns: Edge distance 25 puts a hole (diameter 18) into the angle's "
+                   "root, beside its other leg: at least 29"},
+        ResizeCase{"BCW2ColumnColumnInTheRoot", &types::kBCW2, {}, json{{"115", 25}},
+                   "Holes/Bolts-column, column bolts through the left web cleats, across the column: Edge distance 25 "
+                   "puts a hole (diameter 18) into the angle's root, beside its other leg: at least 29"},
         ResizeCase{"BCW2SecondFlangeCleatsShorterWeldedToColumn", &types::kBCW2, {},
                    withWeldedColumnLegs(kShortFlangeCleats2), nullptr}),
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });
