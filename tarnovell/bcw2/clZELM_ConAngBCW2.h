@@ -379,11 +379,12 @@ class clZELM_ConAngBCW2 {
   // What lays a column group (rows 0-3 of the column-group table: through the top and the bottom flange cleats,
   // through the left and the right web cleats), as the fields read: which of its cleats are switched on, whether
   // beam 1's cleats place it, the reference flange cleat's length across the column, the first bolt's distances
-  // across and along the column, and the two spacing lists.
+  // across and along the column, the two spacing lists, and its slotted holes' length and rotation.
   struct ColumnGroupFields {
     bool cleat1 = false, cleat2 = false, beam1Ref = false;
     double cleatLength = 0, edgeAcross = 0, edgeAlong = 0;
     std::string columnsText, rowsText;
+    double slotLength = 0, slotRotation = 0;  // both 0 unless the group's slotted holes are on
   };
   ColumnGroupFields columnGroupFields(int row, const CleatParamReader& read);
   // The group as the generator lays it from the members as they are (no parts): its first bolt, bolt axis and
@@ -508,16 +509,18 @@ class clZELM_ConAngBCW2 {
   // The cleats on the column (`CleatsOnColumn`) where the column and both beams are bound; nothing where one is not
   // or a face cannot be read.
   std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleatsOfBothBeams(const CleatParamReader& read);
-  // Of group `g`, the shifts of its edge along or across the column that keep every bolt at least `inset` inside
-  // every cleat it lists (all shifts where it lists none).
-  // Of group `g`, laid at `points` (every bolt on the cleats it lists), a hole of `radius` that reaches into a rolled
-  // cleat's root beside its other leg: the refusal in the shared words (`common::RefusedInAngleRoot`), naming the
-  // edge that moves the bolts out from that cleat's heel and the least of it that lays the hole on the flat.
+  // Of group `g`, laid at `points` (every bolt on the cleats it lists), a hole of `radius` (drawn out along the
+  // group's slot where its slotted holes are on) that reaches into a rolled cleat's root beside its other leg: the
+  // refusal in the shared words (`common::RefusedInAngleRoot`), naming the edge that moves the bolts out from that
+  // cleat's heel and the least of it that lays the hole, slot and all, on the flat.
   std::optional<std::string> refusedInRoot(int g, const ColumnGroupFields& f, const std::vector<int>& listed,
                                            const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                            const std::vector<host::Point3>& points, double radius,
                                            const CleatParamReader& read);
-  std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double inset,
+  // Of group `g`, the shifts of its edge along or across the column that keep every hole of `radius` (drawn out along
+  // the group's slot where its slotted holes are on) wholly inside every cleat it lists (all shifts where it lists
+  // none).
+  std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double radius,
                                                   const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                   const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.

@@ -188,6 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"BCW2ColumnColumnInTheRoot", &types::kBCW2, {}, json{{"115", 25}},
                    "Holes/Bolts-column, column bolts through the left web cleats, across the column: Edge distance 25 "
                    "puts a hole (diameter 18) into the angle's root, beside its other leg: at least 29"},
+        // The column columns through the web cleats 50 out from the heel of the L 90x9s (flat from 20, 90 wide), their
+        // 18 holes slotted: 40 long across the leg they reach 29 each way and lie on the flat; 50 long, 34, and cut 4
+        // into the root; turned along the heel (90 degrees), 34 each way from rows 30 in from the cleats' ends.
+        ResizeCase{"BCW2WebColumnSlotOnTheFlat", &types::kBCW2, {}, json{{"157", "True"}, {"158", 40}}, nullptr},
+        ResizeCase{"BCW2WebColumnSlotIntoTheRoot", &types::kBCW2, {}, json{{"157", "True"}, {"158", 50}},
+                   "Holes/Bolts-column, column bolts through the left web cleats, across the column: Edge distance 50 "
+                   "puts a hole (diameter 18) into the angle's root, beside its other leg: at least 54"},
+        ResizeCase{"BCW2WebColumnSlotPastTheCleatsEnds", &types::kBCW2, {},
+                   json{{"157", "True"}, {"158", 50}, {"159", 90}},
+                   "Holes/Bolts-column, column bolts through the left web cleats: Edge distance and Bolt spacing must "
+                   "keep the holes in beam 1's left web cleat, which they break 4 out of"},
         ResizeCase{"BCW2SecondFlangeCleatsShorterWeldedToColumn", &types::kBCW2, {},
                    withWeldedColumnLegs(kShortFlangeCleats2), nullptr}),
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });
