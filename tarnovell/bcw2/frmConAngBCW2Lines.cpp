@@ -12,6 +12,7 @@
 #include "common/DrawingUnits.h"
 #include "common/ValueRanges.h"
 #include "common/dialog/BoltLine.h"
+#include "common/dialog/EventsOffScope.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMStructureService.h"
@@ -152,8 +153,7 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
   const double spanned = oneRow ? 0.0 : vb::Round(spacing.toDouble(), c.uniPrec);
   const double fromHeel = band->from + near.toDouble();
   // Written with the events off: each field takes its figure, no handler lays the line again meanwhile.
-  const bool events = eventsOn();
-  if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+  const common::EventsOffScope quiet(EventSwitch, eventsOn());
   rn([&] {
     common::writeLength(*l.last, fromHeel, c.uniPrec);
     l.last->FromControl(false);
@@ -170,7 +170,6 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
     l.count->setText(std::to_string(count));
     checked(c.byName("cttxtNumRowsU"))->FromControl(true);
   });
-  if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
 }
 
 void frmConAngBCW2::keepColumnLinesOnBothCleats() {
@@ -194,8 +193,7 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
     const double by =
         *shift > 0 ? common::ShownLowerBound(*shift, c.uniPrec) : common::ShownUpperBound(*shift, c.uniPrec);
     // Written with the events off: no handler lays the line again meanwhile.
-    const bool events = eventsOn();
-    if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+    const common::EventsOffScope quiet(EventSwitch, eventsOn());
     for (const auto& [name, sign] : {std::pair{k.first, 1.0}, {k.last, -1.0}, {k.level, 1.0}}) {
       if (!name) continue;
       rn([&] {
@@ -204,7 +202,6 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
         field->FromControl(false);
       });
     }
-    if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
   }
 }
 
@@ -284,26 +281,27 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
       // Where no column's hole lies in the material the line stays, for Apply and OK to refuse.
       if (!common::HolesClearOfEnds(nearAt, farAt, gap, hole)) continue;
     }
-    // Written with the events off: no handler lays the line again meanwhile.
     const bool events = eventsOn();
-    if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
-    rn([&] {
-      common::writeLength(*nearEdge, nearAt, c.uniPrec);
-      nearEdge->FromControl(false);
-      common::writeLength(*farEdge, farAt, c.uniPrec);
-      farEdge->FromControl(false);
-    });
-    if (count > 0) {
+    {
+      // Written with the events off: no handler lays the line again meanwhile.
+      const common::EventsOffScope quiet(EventSwitch, events);
       rn([&] {
-        l.list->Text(com::Variant(spacing));
-        l.list->FromControl(false);
+        common::writeLength(*nearEdge, nearAt, c.uniPrec);
+        nearEdge->FromControl(false);
+        common::writeLength(*farEdge, farAt, c.uniPrec);
+        farEdge->FromControl(false);
       });
-      rn([&] {
-        l.count->setText(std::to_string(count));
-        checked(c.byName(k.count))->FromControl(true);
-      });
+      if (count > 0) {
+        rn([&] {
+          l.list->Text(com::Variant(spacing));
+          l.list->FromControl(false);
+        });
+        rn([&] {
+          l.count->setText(std::to_string(count));
+          checked(c.byName(k.count))->FromControl(true);
+        });
+      }
     }
-    if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
     if (k.beam >= 0) rn([&] { endDistances(k.beam); });
     // Side 2, beam 1's mirror image while symmetric, takes the line with its edges swapped, as after an edit (with
     // the events off, as the dialog opens, each side's lines are laid here on their own).
@@ -336,15 +334,13 @@ void frmConAngBCW2::FitBoltLineOnFlange(int i, int beam, double length, bool def
   // At the field's decimals, rounded onto the flange; the last edge takes the rest of the cleat.
   const double onFlange = common::ShownLowerBound(first + from, c.uniPrec);
   // Written with the events off: neither edge's handler lays the line again meanwhile.
-  const bool events = eventsOn();
-  if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+  const common::EventsOffScope quiet(EventSwitch, eventsOn());
   rn([&] {
     common::writeLength(*l.first, onFlange, c.uniPrec);
     l.first->FromControl(false);
     common::writeLength(*l.last, length - onFlange - span, c.uniPrec);
     l.last->FromControl(false);
   });
-  if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
 }
 
 bool frmConAngBCW2::imperialUnits() {
