@@ -1,31 +1,71 @@
 #pragma once
 // A figure a dialog proposes from the members and the user's other choices (the least angle gap that keeps an angle
 // out of a web on a secondary beam turned in plan): proposed as the dialog opens a new connection, and proposed again
-// whenever what it depends on changes, for as long as its field still shows the figure proposed last. A figure the
-// user typed (or that Match properties or a template brought) is the user's: it stays, and Apply and OK judge it. A
-// stored connection opened by Modify shows the figure it was built with, which is the user's as well.
+// whenever what it depends on changes, for as long as the user has not typed into its field and the field still shows
+// the figure proposed last. Typing is the user's act: a figure typed, even to the one shown, is the user's; so is one
+// that Match properties or a template brought (the field then shows another figure). It stays, and Apply and OK judge
+// it. A stored connection opened by Modify shows the figure it was built with, which is the user's as well.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/TextBox.h"
 
 namespace common {
 
+// Whether the user typed into any of a few fields: a key that edits a field's text (`forms::keyEditsText`) counts,
+// whatever text it leaves; the dialog's own writes never do.
+class TypedFields {
+ public:
+  TypedFields() = default;
+  TypedFields(const TypedFields&) = delete;
+  TypedFields& operator=(const TypedFields&) = delete;
+  ~TypedFields() {
+    for (auto& [field, id] : watched_) field->KeyDown.unsubscribe(id);
+  }
+
+  // Watches `field` (once, however often it is asked) from now on.
+  void watch(forms::TextBox& field) {
+    for (const auto& w : watched_)
+      if (w.first == &field) return;
+    const int32_t id = field.KeyDown.subscribe([this](int16_t& keyCode, int16_t) {
+      if (forms::keyEditsText(keyCode)) typed_ = true;
+    });
+    watched_.emplace_back(&field, id);
+  }
+  bool typed() const { return typed_; }
+  // The fields hold the user's figures (brought by Match properties), or the dialog's again (a new proposal laid).
+  void setTyped(bool typed) { typed_ = typed; }
+
+ private:
+  bool typed_ = false;
+  std::vector<std::pair<forms::TextBox*, int32_t>> watched_;
+};
+
 class ProposedFigure {
  public:
   // The field shows the dialog's proposal (the opening of a new connection has written it): from now on it follows.
-  void proposing(const forms::TextBox& field) { shown_ = field.Text(); }
-  // What the figure depends on changed: `propose` writes the new proposal into the field, unless the field no longer
-  // shows the one proposed last.
+  void proposing(forms::TextBox& field) {
+    typed_.watch(field);
+    typed_.setTyped(false);
+    shown_ = field.Text();
+  }
+  // What the figure depends on changed: `propose` writes the new proposal into the field, unless the user typed into
+  // it or it no longer shows the one proposed last.
   void follow(const forms::TextBox& field, const std::function<void()>& propose) {
-    if (!shown_ || field.Text() != *shown_) return;
+    if (!follows(field)) return;
     propose();
     shown_ = field.Text();
   }
+  // Whether the field still shows the dialog's proposal.
+  bool follows(const forms::TextBox& field) const { return shown_ && !typed_.typed() && field.Text() == *shown_; }
 
  private:
   std::optional<std::string> shown_;
+  TypedFields typed_;
 };
 
 }  // namespace common

@@ -14,6 +14,14 @@ int16_t keyCodeOf(char c) {
   return static_cast<int16_t>(u);
 }
 
+bool keyEditsText(int16_t keyCode) {
+  if (keyCode == vbKeyTab || keyCode == vbKeyReturn || keyCode == vbKeyEscape) return false;
+  if (keyCode >= vbKeyShift && keyCode <= 20) return false;            // Shift, Control, Alt, Pause, Caps Lock
+  if (keyCode >= vbKeyPageUp && keyCode <= vbKeyDown) return false;   // paging, End, Home, the arrows
+  if (keyCode >= 112 && keyCode <= 135) return false;                 // the function keys
+  return true;
+}
+
 void TextBox::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);

@@ -57,6 +57,9 @@ class COM_API TextBox : public Control {
 
 // The key code a character is typed with (letters by their capital, digits, '.' and '-' by their keypad keys).
 int16_t keyCodeOf(char c);
+// Whether a key pressed in a text field edits its text (a character, Delete, Backspace), even where the text comes out
+// as it was; moving, leaving and the modifier and function keys do not.
+bool keyEditsText(int16_t keyCode);
 
 #pragma GCC visibility pop
 }  // namespace forms

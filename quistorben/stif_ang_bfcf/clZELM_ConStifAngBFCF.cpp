@@ -116,13 +116,23 @@ void clZELM_ConStifAngBFCF::initWithOutForm() {
   }
 }
 
+namespace {
+
+// The two gaps on the Angle page, neither with a caption of its own: each named by what it keeps apart.
+constexpr common::ValueRange kAnglesGap{"Gap of the angles to the column's web", common::ValueRule::Number,
+                                        -stiffener_values::kFieldMax, stiffener_values::kFieldMax};
+constexpr common::ValueRange kBeamEndGap{"Gap of the beam's end to the column", common::ValueRule::Number,
+                                         -stiffener_values::kFieldMax, stiffener_values::kFieldMax};
+
+}  // namespace
+
 const std::vector<common::StoredValueRange<BFCF>>& clZELM_ConStifAngBFCF::valueRanges() {
   using namespace stiffener_values;
   static const std::vector<common::StoredValueRange<BFCF>> rows = {
-      {"txtAngGap", &BFCF::cttxtAngGap, kGap, "Angle"},
+      {"txtAngGap", &BFCF::cttxtAngGap, kAnglesGap, "Angle"},
       {"txtLenAng", &BFCF::cttxtLenAng, kLength, "Angle"},
       {"txtHoleDiam", &BFCF::cttxtHoleDiameter, kHole, "Holes/Bolts beam"},
-      {"txtBeamGap", &BFCF::cttxtBeamGap, kGap, "Angle"},
+      {"txtBeamGap", &BFCF::cttxtBeamGap, kBeamEndGap, "Angle"},
       {"txtBoltDistAngArm", &BFCF::cttxtBoltDistAngArm, kEdge, "Holes/Bolts column"},
       {"txtBoltDistAngEnd", &BFCF::cttxtBoltDistAngEnd, kEdge, "Holes/Bolts column"},
       {"txtBoltDistAngArmV", &BFCF::cttxtBoltDistAngArmV, kEdge, "Holes/Bolts beam"},
@@ -200,7 +210,7 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedAngleGap(const std::str
   const bool bounded = columnBolts && most >= least;
   const double gap = vb::Val(gapText);
   if (gap >= least - 1e-9 && (!bounded || gap <= most + 1e-9)) return std::nullopt;
-  const common::ValueRange range{"Gap", common::ValueRule::Number, least,
+  const common::ValueRange range{kAnglesGap.caption, common::ValueRule::Number, least,
                                  bounded ? most : stiffener_values::kFieldMax};
   const std::string line = common::AllowedRangeText(range, common::DisplayDecimals()) +
                            (gap < least ? " to keep the angles off the column's root fillet"

@@ -130,7 +130,7 @@ const std::vector<common::StoredValueRange<F>>& clZELM_ConStifAngFlan::valueRang
   static const std::vector<common::StoredValueRange<F>> rows = {
       {"txtLenAng", &F::ctLenAng, kLength, "Angle"},
       {"txtGap", &F::ctGapProf, kGap, "Angle"},
-      {"txtAngGap", &F::ctAngGap, kGap, "Angle"},
+      {"txtAngGap", &F::ctAngGap, kAngleGap, "Angle"},
       {"txtColEdgeSB", &F::ctDistColEdgeSB, kEdge, "Holes/Bolts web"},
       {"txtDistColumns", &F::ctDistColumns, kSpacing, "Holes/Bolts web"},
       {"txtColEdgeAR", &F::ctDistColEdgeAR, kEdge, "Holes/Bolts web"},

@@ -119,7 +119,7 @@ const std::vector<common::StoredValueRange<C>>& clZELM_ConStifAngHor::valueRange
       {"txtLowOff", &C::ctLowOff, kOffset, "Stiffener"},
       {"txtCham", &C::ctChamStif, kChamfer, "Stiffener"},
       {"txtGap", &C::ctGapProf, kGap, "Stiffener"},
-      {"txtAngGap", &C::ctAngGap, kGap, "Stiffener"},
+      {"txtAngGap", &C::ctAngGap, kAngleGap, "Stiffener"},
       {"txtColEdgeL", &C::ctDistColEdgeL, kEdge, "Holes/Bolts"},
       {"txtDistColumns", &C::ctDistColumns, kSpacing, "Holes/Bolts"},
       {"txtColEdgeR", &C::ctDistColEdgeR, kEdge, "Holes/Bolts"},
@@ -266,7 +266,8 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
       if (common::ShownLowerBound(least, decimals) <= common::ShownUpperBound(most, decimals))
         return common::PlacedRefusal(
             "Stiffener",
-            "Gap of the angle: allowed " + common::RangeText(least, most, decimals) +
+            std::string(stiffener_values::kAngleGap.caption) + ": allowed " +
+                common::RangeText(least, most, decimals) +
                 " to lay the angle on the stiffener with the hole of its bolt on both",
             layout.angleGap);
       // No gap the field can hold clears the main web and leaves that lap: the stiffener must be wider, by what the

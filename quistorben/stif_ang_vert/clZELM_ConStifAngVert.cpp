@@ -112,7 +112,7 @@ const std::vector<common::StoredValueRange<V>>& clZELM_ConStifAngVert::valueRang
       {"txtGap", &V::ctGapProf, kGap, "Stiffener"},
       {"txtCham", &V::ctChamStif, kChamfer, "Stiffener"},
       {"txtOffVal", &V::ctOffVal, kOffset, "Angles Location"},
-      {"txtAngGap", &V::ctAngGap, kGap, "Stiffener"},
+      {"txtAngGap", &V::ctAngGap, kAngleGap, "Stiffener"},
       {"txtColEdgeL", &V::ctDistColEdgeL, kEdge, "Holes/Bolts"},
       {"txtColEdgeR", &V::ctDistColEdgeR, kEdge, "Holes/Bolts"},
       {"txtRowEdgeT", &V::ctDistRowEdgeT, kEdge, "Holes/Bolts"},

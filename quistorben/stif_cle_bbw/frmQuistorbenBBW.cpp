@@ -103,6 +103,14 @@ void frmQuistorbenBBW::wireEvents() {
   on(spnRows->SpinDown, &F::StepCountDown);
   on(spnHoleDiam->SpinUp, &F::StepHoleDiamUp);
   on(spnHoleDiam->SpinDown, &F::StepHoleDiamDown);
+  // After each field's own handler, the rows follow what they depend on (a handler's nested writes wait for it).
+  for (forms::TextBox* box :
+       {txtWidth, txtLength, txtCham, txtGap, txtGap2, txtGap3, txtGap4, txtColEdgeL, txtColEdgeR, txtRows, txtHoleDiam})
+    box->Change.subscribe([this] { proposeRows(); });
+  for (forms::ComboBox* combo : {cboThick, cboBoltDiam}) combo->Change.subscribe([this] { proposeRows(); });
+  for (forms::OptionButton* option : {optBolted, optBothFlan, optOneFlan})
+    option->Click.subscribe([this] { proposeRows(); });
+  for (forms::TextBox* row : {txtRowEdgeT, txtRowEdgeB, txtDistRows}) rowsTyped_.watch(*row);
 }
 
 // ---- life cycle ----
@@ -165,6 +173,8 @@ void frmQuistorbenBBW::btnMatchProp_Click() {
                 otherType = strings->text("lblErrTypBBW");
     hookBoltCombos();
     checked(Conn)->MatchProperties(prompt, notConn, otherType);
+    // The rows taken over are the picked connection's, as typed.
+    rowsTyped_.setTyped(true);
   } catch (...) {
     // The dialog must come back usable: report the failure, switch the events on and show the dialog again.
     failed = true;

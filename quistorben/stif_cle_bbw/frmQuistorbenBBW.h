@@ -12,8 +12,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/dialog/ConnectionDialog.h"
+#include "common/dialog/ProposedFigure.h"
 #include "platform/com/Variant.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
 #include "quistorben/stiffener_dialog/StiffenerDialog.h"
@@ -61,10 +63,15 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   std::optional<std::string> refusedBoltLayout();
   // The bolts as the fields show them, for the connection class's checks.
   clZELM_QuistorbenBBW::BoltLayout shownBoltLayout();
-  // The rows proposed for a new connection (first edge, spacing of two rows, last edge on a height `height`) moved
-  // into the band the chamfers leave where they reach the bolt column; where that band holds no two rows, the
-  // command line says so.
-  void keepRowsBesideChamfers(double height, double& first, double& spacing, double& last);
+  // The rows proposed for a new connection (first edge, the spacings, last edge on a height `height`) spread over
+  // the band the chamfers leave where they reach the bolt column, where they stand outside it; where that band holds
+  // them no hole apart, the command line says so.
+  void keepRowsBesideChamfers(double height, double& first, std::vector<double>& spacing, double& last);
+  // A new connection's rows are the dialog's proposal until the user types a row edge or the spacings: every edit they
+  // depend on (the stiffener's width, length, chamfer and thickness, the gaps, the column, the hole, the bolt, the row
+  // count, bolted or welded) proposes them again, the pair over the height (more rows: the list centred) kept beside
+  // the chamfers. Run after each such field's own handler.
+  void proposeRows();
   void ApplyModification();
   // The one of the four stiffener pictures that fits the double-sided and flange options.
   void ShowStiffenerPicture();
@@ -137,6 +144,13 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   // again for the corrected text).
   bool fixSeparator(forms::TextBox& box);
   void noteEdited(uint8_t code);
+  // The default pair of rows over a height: imperial a quarter, a half and the rest; metric the spacing the half in
+  // whole millimetres, the edges sharing the rest.
+  void rowPairOver(double height, double& first, double& spacing, double& last);
+  // The rows follow their proposal (a new connection, opened on it) until the user types a row field (`rowsTyped_`)
+  // or Match properties brings rows.
+  bool rowsFollow_ = false;
+  common::TypedFields rowsTyped_;
 
   // What the binding table's defaults are computed from.
   double chamferDefault_ = 0, chamferBound_ = 0;

@@ -4,6 +4,7 @@
 // hole under the bolt. Every handler gives its guards back on every way out, also when a host call fails.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/DrawingUnits.h"
 #include "common/dialog/BoltLine.h"
@@ -16,6 +17,7 @@
 #include "platform/com/vb.h"
 #include "quistorben/stif_cle_bbw/clZELM_QuistorbenBBW.h"
 #include "quistorben/stif_cle_bbw/frmQuistorbenBBW.h"
+#include "quistorben/stiffener_values/StiffenerValueRanges.h"
 
 namespace quistorben {
 
@@ -39,6 +41,17 @@ void frmQuistorbenBBW::CalcDefaultBoltsSpacing(double& first, double& middle, do
   last = (a - middle) / 2;
 }
 
+void frmQuistorbenBBW::rowPairOver(double height, double& first, double& spacing, double& last) {
+  if (common::InchesMeasurement(uniPVEX)) {
+    first = 0.25 * height;
+    spacing = 0.5 * height;
+    last = height - first - spacing;
+    return;
+  }
+  spacing = vb::Round(0.5 * height);
+  first = last = (height - spacing) / 2;
+}
+
 void frmQuistorbenBBW::DistributeBoltRows(int16_t useDefaults) {
   com::ResumeNext rn;
   clZELM_QuistorbenBBW& c = *checked(Conn);
@@ -51,17 +64,11 @@ void frmQuistorbenBBW::DistributeBoltRows(int16_t useDefaults) {
   double T = 0, B = 0;
   if (useDefaults == -1) {
     double S = 0;
-    if (common::InchesMeasurement(uniPVEX)) {
-      T = 0.25 * H;
-      S = 0.5 * H;
-      B = H - T - S;
-    } else {
-      S = vb::Round(0.5 * H);
-      T = (H - S) / 2;
-      B = (H - S) / 2;
-    }
+    rowPairOver(H, T, S, B);
     haveT = haveB = true;
-    rn([&] { keepRowsBesideChamfers(H, T, S, B); });
+    std::vector<double> spacing{S};
+    rn([&] { keepRowsBesideChamfers(H, T, spacing, B); });
+    S = spacing.front();
     rn([&] { c.ctDistRows->SetNumericValue(Variant(S), uniPrec); });
     FlagOnExit<int16_t> quiet(flagNoChange, 0, -1);
     rn([&] { c.ctDistRows->UserEdited(false); });
@@ -115,26 +122,80 @@ void frmQuistorbenBBW::DistributeBoltRows(int16_t useDefaults) {
   }
 }
 
-void frmQuistorbenBBW::keepRowsBesideChamfers(double height, double& first, double& spacing, double& last) {
+void frmQuistorbenBBW::keepRowsBesideChamfers(double height, double& first, std::vector<double>& spacing,
+                                              double& last) {
   clZELM_QuistorbenBBW& c = *checked(Conn);
   if (!optBolted->isSelected()) return;
   const auto band = c.RowsBesideChamfers(shownBoltLayout());
   if (!band) return;
   // The rows' centres: their holes between the two cuts.
   const double from = band->from + band->hole / 2, to = band->extent - band->hole / 2;
-  if (first >= from - 1e-9 && first + spacing <= to + 1e-9) return;
-  // Two rows at least a hole apart, spread over the band and centred in it.
-  const double room = common::ShownUpperBound(to - from, uniPrec);
-  if (room < band->hole - 1e-9) {
-    common::frmErrors::instance()->SendStr(
-        "Bolt rows: beside its chamfers the stiffener has room for the rows' centres over " +
-        common::MeasuredText(std::max(0.0, to - from)) + " only on this turn, less than the hole's diameter " +
-        common::MeasuredText(band->hole) + " two rows stand apart: give it one row, or weld it to the secondary beam");
+  double sum = 0;
+  for (double d : spacing) sum += d;
+  if (first >= from - 1e-9 && first + sum <= to + 1e-9) return;
+  const std::size_t gaps = spacing.size();
+  // One row: in the middle of the band.
+  if (gaps == 0) {
+    if (to < from - 1e-9) return;
+    first = common::ShownLowerBound((from + to) / 2, edgePrec);
+    last = height - first;
     return;
   }
-  first = common::ShownLowerBound(from + (to - from - room) / 2, edgePrec);
-  spacing = std::min(room, common::ShownUpperBound(to - first, uniPrec));
-  last = height - first - spacing;
+  // The rows at least a hole apart, spread evenly over the band and centred in it.
+  const double room = common::ShownUpperBound(to - from, uniPrec);
+  const double step = common::ShownUpperBound(room / static_cast<double>(gaps), uniPrec);
+  if (step < band->hole - 1e-9) {
+    common::frmErrors::instance()->SendStr(
+        "Bolt rows: beside its chamfers the stiffener has room for the rows' centres over " +
+        common::MeasuredText(std::max(0.0, to - from)) + " only on this turn, less than the " +
+        std::to_string(gaps + 1) + " rows need at the hole's diameter " + common::MeasuredText(band->hole) +
+        " apart: give it fewer rows, or weld it to the secondary beam");
+    return;
+  }
+  first = common::ShownLowerBound(from + (to - from - step * static_cast<double>(gaps)) / 2, edgePrec);
+  double spread = step;
+  if (first + spread * static_cast<double>(gaps) > to + 1e-9)
+    spread = common::ShownUpperBound((to - first) / static_cast<double>(gaps), uniPrec);
+  spacing.assign(gaps, spread);
+  last = height - first - spread * static_cast<double>(gaps);
+}
+
+void frmQuistorbenBBW::proposeRows() {
+  if (!rowsFollow_ || rowsTyped_.typed() || !eventsOn() || flagCanRecount == 0 || flagNoChange == 0) return;
+  com::ResumeNext rn;
+  clZELM_QuistorbenBBW& c = *checked(Conn);
+  FlagOnExit<int16_t> hold(flagCanRecount, 0, -1);
+  FlagOnExit<int16_t> quiet(flagNoChange, 0, -1);
+  double H = 0;
+  rn([&] {
+    c.CalcHSP();
+    H = c.HSP;
+  });
+  std::vector<double> spacing;
+  rn([&] { spacing = stiffener_values::SpacingDistances(*c.ctDistRows, txtDistRows->Text()); });
+  // Two rows: the dialog's own pair over the height; more: the list as it stands, centred.
+  double first = 0, last = 0;
+  if (spacing.size() == 1) {
+    rowPairOver(H, first, spacing.front(), last);
+  } else {
+    double sum = 0;
+    for (double d : spacing) sum += d;
+    first = last = (H - sum) / 2;
+  }
+  rn([&] { keepRowsBesideChamfers(H, first, spacing, last); });
+  if (spacing.size() == 1) {
+    rn([&] { c.ctDistRows->SetNumericValue(Variant(spacing.front()), uniPrec); });
+  } else if (!spacing.empty()) {
+    std::string list;
+    for (double d : spacing) list += (list.empty() ? "" : " ") + vb::CStr(vb::Round(d, uniPrec));
+    if (list != txtDistRows->Text()) rn([&] { c.ctDistRows->Text(Variant(list)); });
+  }
+  rn([&] { c.ctDistRows->UserEdited(false); });
+  rn([&] { c.ctDistRowEdgeT->SetNumericValue(Variant(first), edgePrec); });
+  rn([&] { c.ctDistRowEdgeT->UserEdited(false); });
+  rn([&] { c.ctDistRowEdgeB->SetNumericValue(Variant(last), edgePrec); });
+  rn([&] { c.ctDistRowEdgeB->UserEdited(false); });
+  lastEdited = prevEdited = 0;
 }
 
 void frmQuistorbenBBW::noteEdited(uint8_t code) {

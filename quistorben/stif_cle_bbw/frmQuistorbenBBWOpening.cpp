@@ -263,6 +263,8 @@ void frmQuistorbenBBW::openDialog(bool imperial) {
   CalcStiffenerGeometry();
   if (gEditExisting == 0) KeepColumnInWeb();
   if (gEditExisting == 0) DistributeBoltRows(-1);
+  rowsFollow_ = gEditExisting == 0;
+  rowsTyped_.setTyped(false);
   MultiPage1->setValue(0);
   if (imperial) checked(EventSwitch)->EventsEnabled(true);
 

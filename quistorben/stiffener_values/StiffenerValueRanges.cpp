@@ -55,7 +55,7 @@ std::optional<std::string> RefusedAngleGap(const char* place, const std::string&
   if (!(least > 0) || vb::Val(text) >= least - 1e-9) return std::nullopt;
   return common::PlacedRefusal(
       place,
-      common::AllowedRangeText({"Gap of the angle", common::ValueRule::Number, least, kFieldMax},
+      common::AllowedRangeText({kAngleGap.caption, common::ValueRule::Number, least, kFieldMax},
                                common::DisplayDecimals()) +
           " to keep the angle out of the main beam's web",
       text);

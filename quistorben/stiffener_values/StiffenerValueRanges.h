@@ -27,6 +27,8 @@ inline constexpr ValueRange kLength{"Length", ValueRule::Positive, 0, kFieldMax}
 inline constexpr ValueRange kOwnLength{"Length", ValueRule::Number, 0, kFieldMax};
 inline constexpr ValueRange kWidth{"Width", ValueRule::Positive, 0, kFieldMax};
 inline constexpr ValueRange kGap{"Gap", ValueRule::Number, -kFieldMax, kFieldMax};
+// The gap that places an angle, beside the member gap on the same page: named apart from it.
+inline constexpr ValueRange kAngleGap{"Gap of the angle", ValueRule::Number, -kFieldMax, kFieldMax};
 inline constexpr ValueRange kEdge{"Edge distance", ValueRule::Number, -kFieldMax, kFieldMax};
 inline constexpr ValueRange kOffset{"Offset", ValueRule::Number, -kFieldMax, kFieldMax};
 inline constexpr ValueRange kSpacing{"Bolt spacing", ValueRule::SpacingList, 0, kFieldMax};

@@ -38,6 +38,8 @@ const Variant kPlan30{"Plan30", Change::Plan, 30};
 const Variant kPlanMinus30{"PlanMinus30", Change::Plan, -30};
 const Variant kPlan40{"Plan40", Change::Plan, 40};
 const Variant kPlanMinus45{"PlanMinus45", Change::Plan, -45};
+const Variant kPlanMinus82{"PlanMinus82", Change::Plan, -82};
+const Variant kPlanMinus83{"PlanMinus83", Change::Plan, -83};
 
 struct EditCase {
   std::string name;
@@ -152,6 +154,13 @@ std::vector<EditCase> cases() {
       row(kCleBBW, kPlan30, "Length", "dialog set txtWidth 90"),
       row(kCleBBW, kPlan30, "Section", "dialog choose cboThick 15"),
       row(kCleBBW, kPlan30, "Gap", "dialog set txtGap 20"),
+      // Turned far, the chamfers across the turn reach the bolt column and leave the rows a band beside them: the
+      // rows proposed follow every edit that moves it, or the count in it (a longer chamfer, 200, narrows the band
+      // to 115.5 .. 161.5 at -83 degrees; a wider plate moves the column off the cut, and the pair comes back).
+      row(kCleBBW, kPlanMinus82, "Chamfer", "dialog set txtCham 200"),
+      row(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200"),
+      row(kCleBBW, kPlanMinus83, "Rows", "dialog set txtRows 3"),
+      row(kCleBBW, kPlanMinus83, "Width", "dialog set txtWidth 120"),
       row(kBFCF, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBFCF, kSquare, "Section", "dialog choose cboTypAng L 100x10"),
       // A wider gap leaves the column flange 24.5 beside the angles, short of the column bolt's end distance and half
@@ -160,9 +169,14 @@ std::vector<EditCase> cases() {
       // Nearer the web than the root radius (27) the angles stand in the fillet; past 126 no column bolt's hole fits
       // on the flange beside them.
       refusedRow(kBFCF, kSquare, "AngleGapInTheFillet", "dialog set txtAngGap 20",
-                 "Angle, Gap: allowed 27 .. 117 to keep the angles off the column's root fillet"),
+                 "Angle, Gap of the angles to the column's web: allowed 27 .. 117 to keep the angles off the "
+                 "column's root fillet"),
       refusedRow(kBFCF, kSquare, "AngleGapPastTheFlange", "dialog set txtAngGap 130",
-                 "Angle, Gap: allowed 27 .. 126 to keep the column bolts' holes on the column's flange"),
+                 "Angle, Gap of the angles to the column's web: allowed 27 .. 126 to keep the column bolts' "
+                 "holes on the column's flange"),
+      // The beam's gap is on the same page, as uncaptioned as the angles': each refusal names its own.
+      refusedRow(kBFCF, kSquare, "BeamGapNone", "dialog set txtBeamGap 0",
+                 "Angle, Gap of the beam's end to the column: above 0 (value \"0\")"),
   };
   // Each StifAngVert refusal names the field and the bound it applies (what it is about, the edit, its words). The
   // angle hangs on the stiffener below the main beam's flange: an upper offset of -100 stood it 64 above the plate,
@@ -184,6 +198,18 @@ std::vector<EditCase> cases() {
       {"Hole", "dialog set txtHoleDiam 10", "Hole diameter: allowed 16 .. 32767"},
   };
   for (const auto& w : vertWords) out.push_back(refusedRow(kVert, kSquare, w[0], w[1], w[2]));
+  // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
+  // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
+  // StifAngHor's width typed as proposed stays under the width a larger angle asks.
+  EditCase typedRows = refusedRow(kCleBBW, kPlanMinus82, "RowsTypedAsShown", "dialog set txtRowEdgeT 69.5",
+                                  "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener "
+                                  "beside its chamfers");
+  typedRows.edit.push_back("dialog set txtCham 200");
+  out.push_back(typedRows);
+  EditCase typedWidth = refusedRow(kHor, kPlanMinus45, "WidthTypedAsShown", "dialog set txtWidth 90",
+                                   "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener");
+  typedWidth.edit.push_back("dialog choose cboTypAng L 100x10");
+  out.push_back(typedWidth);
   return out;
 }
 
