@@ -65,6 +65,18 @@ inline double distanceTo(const Plane4& plane, const Point3& p) {
   return l > 0 ? (plane[0] * p[0] + plane[1] * p[1] + plane[2] * p[2] + plane[3]) / l : 0;
 }
 
+// The direction a slotted hole is drawn out along, as the host cuts it: the group's column direction `dir` laid into
+// the bolt's plane (normal to `axis`), turned by `rotationDegrees` about `axis` (from `dir` towards axis × dir).
+inline Vector3 SlotDirection(const Vector3& axis, const Vector3& dir, double rotationDegrees) {
+  const Vector3 a = unitOf(axis);
+  const double along = dotOf(dir, a);
+  const Vector3 u = unitOf({dir[0] - along * a[0], dir[1] - along * a[1], dir[2] - along * a[2]});
+  const Vector3 v = crossOf(a, u);
+  const double turn = rotationDegrees * std::acos(-1.0) / 180;
+  return {u[0] * std::cos(turn) + v[0] * std::sin(turn), u[1] * std::cos(turn) + v[1] * std::sin(turn),
+          u[2] * std::cos(turn) + v[2] * std::sin(turn)};
+}
+
 // The value rounded to the 15 significant digits of its text form, then snapped: within 1e-10 of 0, 1 or −1 (all
 // bounds inclusive) it becomes exactly 0, 1 or −1. A value that is no number fails (error 13).
 double eps(double value);

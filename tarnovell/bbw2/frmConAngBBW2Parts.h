@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "host/ZeLMEventSwitch.h"
+#include "common/dialog/EventsOffScope.h"
 #include "host/ZeLMParamValue.h"
 #include "tarnovell/bbw2/clZELM_ConAngBBW2.h"
 #include "tarnovell/bbw2/frmConAngBBW2.h"
@@ -36,20 +36,6 @@ struct frmConAngBBW2::BoltLine {
   int distanceBeam = 0;
 };
 
-// Switches the events off for a scope and on again however the scope ends.
-class EventsOffScope {
- public:
-  explicit EventsOffScope(const std::shared_ptr<host::ZeLMEventSwitch>& sw, bool active = true) : sw_(active ? sw : nullptr) {
-    if (sw_) sw_->EventsEnabled(false);
-  }
-  ~EventsOffScope() {
-    if (sw_) sw_->EventsEnabled(true);
-  }
-  EventsOffScope(const EventsOffScope&) = delete;
-  EventsOffScope& operator=(const EventsOffScope&) = delete;
-
- private:
-  std::shared_ptr<host::ZeLMEventSwitch> sw_;
-};
+using common::EventsOffScope;
 
 }  // namespace tarnovell

@@ -379,11 +379,12 @@ class clZELM_ConAngBCW2 {
   // What lays a column group (rows 0-3 of the column-group table: through the top and the bottom flange cleats,
   // through the left and the right web cleats), as the fields read: which of its cleats are switched on, whether
   // beam 1's cleats place it, the reference flange cleat's length across the column, the first bolt's distances
-  // across and along the column, and the two spacing lists.
+  // across and along the column, the two spacing lists, and its slotted holes' length and rotation.
   struct ColumnGroupFields {
     bool cleat1 = false, cleat2 = false, beam1Ref = false;
     double cleatLength = 0, edgeAcross = 0, edgeAlong = 0;
     std::string columnsText, rowsText;
+    double slotLength = 0, slotRotation = 0;  // both 0 unless the group's slotted holes are on
   };
   ColumnGroupFields columnGroupFields(int row, const CleatParamReader& read);
   // The group as the generator lays it from the members as they are (no parts): its first bolt, bolt axis and
@@ -450,7 +451,7 @@ class clZELM_ConAngBCW2 {
   // `read`; nothing when every such cleat is bent from plate.
   std::optional<std::string> RefusedCleatOnPair(const CleatParamReader& read, const char* remedy);
   // The beam-side groups' part of that check: a hole on a cleat's beam leg not wholly on its cleat, or on a flange
-  // cleat not wholly on the beam's flange.
+  // cleat not wholly on the beam's flange, or on a rolled cleat in its root beside the other leg.
   std::optional<std::string> RefusedBeamLegBolts(const CleatParamReader& read);
   // The stretch of a flange cleat `length` long that lies on beam `beam`'s (1 or 2) flange, from the cleat's end: the
   // cleat stands centred on the beam, and one longer than the flange is wide overhangs it on both sides. The whole
@@ -464,8 +465,9 @@ class clZELM_ConAngBCW2 {
     host::Vector3 along{}, out{};
     double half = 0, leg = 0;
     double from = 0;  // where the leg's body starts out from the heel: a folded cleat's bend takes the first stretch
-    // Where the material a hole through the leg is cut in starts, out from the heel, at the leg's mid-thickness: the
-    // heel itself on a rolled angle; on a folded cleat its other leg, bent towards the column leg, reaches there first.
+    // Where the material a hole through the leg is cut in starts, out from the heel, at the leg's mid-thickness: on a
+    // rolled angle where its leg turns flat, past the other leg's thickness and the root (`CleatShape::flat`); on a
+    // folded cleat its other leg, bent towards the column leg, reaches there first.
     double material = 0;
     bool rolled = true;
   };
@@ -479,8 +481,9 @@ class clZELM_ConAngBCW2 {
   // A column group (through the flange cleats or the web cleats, laid from one beam's faces through both beams'
   // cleats) with a hole not wholly in a cleat its bolt lists: the refusal naming the cleat, how far the bolts miss it
   // or their holes break out of it, the edge distances that would lay every hole in every cleat, and, where the other
-  // beam's cleat is missed, the site options that weld the legs on the column instead; nothing when every hole lies
-  // in every cleat it lists, to the drawing's touch tolerance.
+  // beam's cleat is missed, the site options that weld the legs on the column instead (a hole in a rolled cleat's
+  // root, beside its other leg, in the shared words: `refusedInRoot`); nothing when every hole lies in every cleat it
+  // lists, to the drawing's touch tolerance.
   std::optional<std::string> RefusedColumnBolts(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                 const CleatParamReader& read);
   // The stretch of the flange column groups' row edge (the first bolt's distance along the column from the cleat's
@@ -489,7 +492,12 @@ class clZELM_ConAngBCW2 {
   // their heels need not stand level (a sloped beam's stands 12.8 off the level one's at 30 degrees), and the rows
   // belong on the band both legs cover. Nothing where no group lists two cleats, none lies on both, or a face cannot
   // be read.
-  std::optional<std::pair<double, double>> FlangeColumnRowBand(const CleatParamReader& read);
+  // The band runs `from` .. `to`; every rolled leg of them is flat from `flat` on (past its other leg and the root),
+  // and a hole's rim stays beyond that as it stays beyond the band's ends.
+  struct RowBand {
+    double from = 0, flat = 0, to = 0;
+  };
+  std::optional<RowBand> FlangeColumnRowBand(const CleatParamReader& read);
   // The column groups through the flange cleats (`flangeGroups`) or the web cleats, laid from one beam's faces over
   // the shorter of both beams' cleats, need not lie on the other beam's: its cleat of another section, length or
   // slope stands elsewhere along and across the column. The least shift of their edge along the column (`along`) or
@@ -501,9 +509,18 @@ class clZELM_ConAngBCW2 {
   // The cleats on the column (`CleatsOnColumn`) where the column and both beams are bound; nothing where one is not
   // or a face cannot be read.
   std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleatsOfBothBeams(const CleatParamReader& read);
-  // Of group `g`, the shifts of its edge along or across the column that keep every bolt at least `inset` inside
-  // every cleat it lists (all shifts where it lists none).
-  std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double inset,
+  // Of group `g`, laid at `points` (every bolt on the cleats it lists), a hole of `radius` (drawn out along the
+  // group's slot where its slotted holes are on) that reaches into a rolled cleat's root beside its other leg: the
+  // refusal in the shared words (`common::RefusedInAngleRoot`), naming the edge that moves the bolts out from that
+  // cleat's heel and the least of it that lays the hole, slot and all, on the flat.
+  std::optional<std::string> refusedInRoot(int g, const ColumnGroupFields& f, const std::vector<int>& listed,
+                                           const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                           const std::vector<host::Point3>& points, double radius,
+                                           const CleatParamReader& read);
+  // Of group `g`, the shifts of its edge along or across the column that keep every hole of `radius` (drawn out along
+  // the group's slot where its slotted holes are on) wholly inside every cleat it lists (all shifts where it lists
+  // none).
+  std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double radius,
                                                   const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                   const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.

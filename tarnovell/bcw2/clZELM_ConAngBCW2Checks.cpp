@@ -291,9 +291,11 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     // Columns run across a rolled angle's leg on the beam: its height, its width when its legs are exchanged.
     if (shape.folded) continue;
     const double across = on(141) && *side.angleFlag != 0 ? shape.width : shape.height;
-    if (auto r = common::RefusedBoltLine(std::string(side.caption) + ", columns", "leg", vb::Val(text(side.columnEdge)),
-                                         text(side.columns), *parser, across, hole))
-      return r;
+    const std::string columns = std::string(side.caption) + ", columns";
+    const double first = vb::Val(text(side.columnEdge));
+    if (auto r = common::RefusedBoltLine(columns, "leg", first, text(side.columns), *parser, across, hole)) return r;
+    // The first column, from the heel, stands off the root beside the other leg.
+    if (auto r = common::RefusedInAngleRoot(columns, first, shape.flat, hole)) return r;
   }
   return std::nullopt;
 }

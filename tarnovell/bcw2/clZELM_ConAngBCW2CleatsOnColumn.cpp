@@ -66,13 +66,25 @@ OnLeg onLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const Point3& p) {
   const Vector3 d = fromTo(c.heel, p);
   return {dotOf(d, c.along), dotOf(d, c.out)};
 }
-// The least a bolt's place out from the heel may be: on the leg's body, and its hole, of `radius`, in material.
-double leastOut(const clZELM_ConAngBCW2::CleatOnColumn& c, double radius) {
-  return radius > 0 ? std::max(c.from, c.material + radius) : c.from;
+// How far a hole's rim reaches from its bolt along a leg's heel and out across it: its radius, a slotted hole's half
+// length more along the slot (its ends drawn apart along `slot`, a unit direction; none where the length is 0).
+OnLeg reachOn(const clZELM_ConAngBCW2::CleatOnColumn& c, double radius, const Vector3& slot, double slotLength) {
+  const double half = std::max(0.0, slotLength) / 2;
+  return {radius + half * std::fabs(dotOf(slot, c.along)), radius + half * std::fabs(dotOf(slot, c.out))};
 }
-// How far a bolt there lies off the leg (0 on it), or with `radius` how far its hole breaks out of the leg's material.
-double offLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& b, double radius = 0) {
-  return std::max({0.0, std::fabs(b.along) + radius - c.half, leastOut(c, radius) - b.out, b.out + radius - c.leg});
+// The least a bolt's place out from the heel may be: on the leg's body, and its hole, reaching `reach` out, in
+// material.
+double leastOut(const clZELM_ConAngBCW2::CleatOnColumn& c, double reach) {
+  return reach > 0 ? std::max(c.from, c.material + reach) : c.from;
+}
+// How far a bolt there lies off the leg (0 on it), or with `reach` how far its hole breaks out of the leg's material.
+double offLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& b, const OnLeg& reach = {0, 0}) {
+  return std::max({0.0, std::fabs(b.along) + reach.along - c.half, leastOut(c, reach.out) - b.out,
+                   b.out + reach.out - c.leg});
+}
+// The direction group `l`'s slotted holes are drawn out along.
+Vector3 slotOf(const clZELM_ConAngBCW2::BoltLayout& l, const clZELM_ConAngBCW2::ColumnGroupFields& f) {
+  return f.slotLength > 0 ? common::SlotDirection(l.x, l.y, f.slotRotation) : Vector3{};
 }
 
 // The shifts Δ of a field that keep a coordinate x (moving by dx per unit of the field) within lo .. hi, narrowed
@@ -146,6 +158,8 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
       }
     }
     c.rolled = !shape.folded;
+    // A rolled angle's leg is flat only past its other leg and the root: a hole lies beyond.
+    if (c.rolled) c.material = shape.flat;
     out[k] = c;
   }
   return out;
@@ -213,27 +227,30 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     const ColumnGroupFields f = columnGroupFields(g, read);
     const std::vector<int> listed = listedCleats(check, f, cleats);
     if (listed.empty()) continue;
-    const auto bolts = [&](const ColumnGroupFields& fields) {
-      const BoltLayout l = LayColumnGroup(g, fields);
-      return common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows, l.rowCount);
-    };
-    const std::vector<Point3> points = bolts(f);
+    const BoltLayout layout = LayColumnGroup(g, f);
+    const std::vector<Point3> points = common::BoltGroupPoints(layout.origin, layout.x, layout.y, layout.columns,
+                                                               layout.columnCount, layout.rows, layout.rowCount);
+    const Vector3 slot = slotOf(layout, f);
     // The cleat the bolts miss most, and by how much; else the one their holes break out of most.
     int missed = -1, broken = -1;
     double by = kOnEdge, breaks = tolerance;
-    for (int k : listed)
+    for (int k : listed) {
+      const OnLeg reach = reachOn(*cleats[k], radius, slot, f.slotLength);
       for (const Point3& p : points) {
         const OnLeg b = onLeg(*cleats[k], p);
         if (const double off = offLeg(*cleats[k], b); off > by) {
           by = off;
           missed = k;
         }
-        if (const double out = offLeg(*cleats[k], b, radius); out > breaks) {
+        if (const double out = offLeg(*cleats[k], b, reach); out > breaks) {
           breaks = out;
           broken = k;
         }
       }
+    }
     if (missed < 0 && broken < 0) continue;
+    if (missed < 0)
+      if (auto r = refusedInRoot(g, f, listed, cleats, points, radius, read)) return r;
     const int cleat = missed >= 0 ? missed : broken;
     const int refBeam = f.beam1Ref ? 1 : 2;
     const bool own = (cleat < 4 ? 1 : 2) == refBeam;
@@ -273,26 +290,72 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
   return std::nullopt;
 }
 
+std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
+    int g, const ColumnGroupFields& f, const std::vector<int>& listed,
+    const std::array<std::optional<CleatOnColumn>, 8>& cleats, const std::vector<Point3>& points, double radius,
+    const CleatParamReader& read) {
+  if (!(radius > 0)) return std::nullopt;
+  const double tolerance = common::TouchTolerance();
+  const BoltLayout layout = LayColumnGroup(g, f);
+  const Vector3 slot = slotOf(layout, f);
+  // The rolled cleat whose hole reaches furthest into its root, and how far short of the flat its bolt stands.
+  int cleat = -1;
+  double short_ = 0;
+  for (int k : listed) {
+    const CleatOnColumn& c = *cleats[k];
+    if (!c.rolled || !(c.material > 0)) continue;
+    const double out = reachOn(c, radius, slot, f.slotLength).out;
+    for (const Point3& p : points)
+      if (const double by = c.material + out - onLeg(c, p).out; by > tolerance && (cleat < 0 || by > short_)) {
+        cleat = k;
+        short_ = by;
+      }
+  }
+  if (cleat < 0) return std::nullopt;
+  const CleatOnColumn& c = *cleats[cleat];
+  const ColumnGroupCheck& check = kGroupChecks[g];
+  // The edge that moves the bolts out from that cleat's heel (the rows along a flange cleat's leg, the columns across
+  // a web cleat's), and the least of it that lays the hole on the flat.
+  const double at = onLeg(c, layout.origin).out;
+  for (const bool along : {true, false}) {
+    ColumnGroupFields moved = f;
+    (along ? moved.edgeAlong : moved.edgeAcross) += 1;
+    const double perUnit = onLeg(c, LayColumnGroup(g, moved).origin).out - at;
+    if (!(perUnit > 0.5)) continue;
+    const int field = along ? check.alongField : check.acrossField;
+    const double value = bcw2::readNumber(read(P(field)));
+    // The least counts a slotted hole's length across the leg; the words name the hole's diameter.
+    const double least = value + short_ / perUnit;
+    return common::RefusedInAngleRoot(std::string(kBCW2Column) + ", " + check.name +
+                                          (along ? ", along the column" : ", across the column"),
+                                      value, least - radius, 2 * radius);
+  }
+  return std::nullopt;
+}
+
 std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
-    int g, bool along, double inset, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+    int g, bool along, double radius, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
     const CleatParamReader& read) {
   double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
   const ColumnGroupFields f = columnGroupFields(g, read);
   const std::vector<int> listed = listedCleats(kGroupChecks[g], f, cleats);
   if (listed.empty()) return {least, most};
-  const auto bolts = [&](const ColumnGroupFields& fields) {
-    const BoltLayout l = LayColumnGroup(g, fields);
+  const auto bolts = [&](const BoltLayout& l) {
     return common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows, l.rowCount);
   };
   ColumnGroupFields moved = f;
   (along ? moved.edgeAlong : moved.edgeAcross) += 1;
-  const std::vector<Point3> points = bolts(f), shifted = bolts(moved);
-  for (int k : listed)
+  const BoltLayout layout = LayColumnGroup(g, f);
+  const std::vector<Point3> points = bolts(layout), shifted = bolts(LayColumnGroup(g, moved));
+  const Vector3 slot = slotOf(layout, f);
+  for (int k : listed) {
+    const OnLeg reach = reachOn(*cleats[k], radius, slot, f.slotLength);
     for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i) {
       const OnLeg a = onLeg(*cleats[k], points[i]), b = onLeg(*cleats[k], shifted[i]);
-      narrow(a.along, b.along - a.along, -cleats[k]->half + inset, cleats[k]->half - inset, least, most);
-      narrow(a.out, b.out - a.out, leastOut(*cleats[k], inset), cleats[k]->leg - inset, least, most);
+      narrow(a.along, b.along - a.along, -cleats[k]->half + reach.along, cleats[k]->half - reach.along, least, most);
+      narrow(a.out, b.out - a.out, leastOut(*cleats[k], reach.out), cleats[k]->leg - reach.out, least, most);
     }
+  }
   return {least, most};
 }
 
@@ -329,12 +392,13 @@ std::optional<double> clZELM_ConAngBCW2::ColumnEdgeShiftOntoBothCleats(bool flan
   return least > 0 ? least : most;
 }
 
-std::optional<std::pair<double, double>> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
+std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
   const auto found = cleatsOfBothBeams(read);
   if (!found) return std::nullopt;
   const std::array<std::optional<CleatOnColumn>, 8>& cleats = *found;
   try {
     double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+    double flatFrom = least, unused = most;
     bool both = false;
     double edge = 0;
     for (int g = 0; g < 2; ++g) {
@@ -352,10 +416,11 @@ std::optional<std::pair<double, double>> clZELM_ConAngBCW2::FlangeColumnRowBand(
         const OnLeg a = onLeg(*cleats[k], at), b = onLeg(*cleats[k], next);
         narrow(a.along, b.along - a.along, -cleats[k]->half, cleats[k]->half, least, most);
         narrow(a.out, b.out - a.out, cleats[k]->from, cleats[k]->leg, least, most);
+        narrow(a.out, b.out - a.out, std::max(cleats[k]->from, cleats[k]->material), cleats[k]->leg, flatFrom, unused);
       }
     }
     if (!both || !(least < most)) return std::nullopt;
-    return std::make_pair(edge + least, edge + most);
+    return RowBand{edge + least, edge + std::max(least, std::min(flatFrom, most)), edge + most};
   } catch (...) {
     return std::nullopt;
   }

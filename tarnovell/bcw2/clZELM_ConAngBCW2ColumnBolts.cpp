@@ -84,6 +84,10 @@ clZELM_ConAngBCW2::ColumnGroupFields clZELM_ConAngBCW2::columnGroupFields(int in
     f.edgeAlong = number(114);
     f.edgeAcross = number(115);
   }
+  if (on(row.slotSwitch)) {
+    f.slotRotation = number(row.slotRotation);
+    f.slotLength = number(row.slotLength);
+  }
   return f;
 }
 
@@ -180,16 +184,12 @@ void clZELM_ConAngBCW2::columnGroup(int index) {
   const int32_t cleat1 = bcw2::isOn(P(row.sw1)) ? bcw2::cleatIdOf(*this, row.item1) : 0;
   const int32_t cleat2 = bcw2::isOn(P(row.sw2)) ? bcw2::cleatIdOf(*this, row.item2) : 0;
   if (cleat1 == 0 && cleat2 == 0) return;
-  double slotLength = 0, slotRotation = 0;
-  if (bcw2::isOn(P(row.slotSwitch))) {
-    slotRotation = bcw2::number(P(row.slotRotation));
-    slotLength = bcw2::number(P(row.slotLength));
-  }
-  BoltLayout l = LayColumnGroup(index, columnGroupFields(index, StoredParamValue));
+  const ColumnGroupFields f = columnGroupFields(index, StoredParamValue);
+  BoltLayout l = LayColumnGroup(index, f);
   if (cleat1) l.parts.push_back(cleat1);
   l.parts.push_back(bcw2::idItem(GetData(14)));
   if (cleat2) l.parts.push_back(cleat2);
-  makeBoltGroup(BoltC, l, slotLength, slotRotation, bcw2::number(P(120)), row.group, P(121));
+  makeBoltGroup(BoltC, l, f.slotLength, f.slotRotation, bcw2::number(P(120)), row.group, P(121));
 }
 
 void clZELM_ConAngBCW2::BoltFlangeCleatsToColumn() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/DrawingUnits.h"
+#include "common/dialog/EventsOffScope.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMEventSwitch.h"
 #include "host/ZeLMFormParamSet.h"
@@ -149,7 +150,7 @@ void frmConAngBCW2::UserForm_Activate() {
 
 void frmConAngBCW2::CountsFromLists() {
   com::ResumeNext rn;
-  rn([this] { checked(EventSwitch)->EventsEnabled(false); });
+  const common::EventsOffScope quiet(EventSwitch);
   for (int i = 0; i < kLineCount; ++i)
     rn([&] {
       auto list = checked(Conn->byName(line(i).list));
@@ -159,7 +160,6 @@ void frmConAngBCW2::CountsFromLists() {
       list->ParseSpacingList(list->Value(), distances, last);
       ctl<forms::TextBox>(line(i).count).setText(std::to_string(static_cast<int16_t>(last + 2)));
     });
-  rn([this] { checked(EventSwitch)->EventsEnabled(true); });
 }
 
 void frmConAngBCW2::UserForm_Layout() {
@@ -203,9 +203,9 @@ void frmConAngBCW2::RefreshDialog() {
     rn([this] { RecountCleatPosition(1, 2); });
     rn([this] { RecountCleatPosition(2, 2); });
     for (int cleat = 1; cleat <= 4; ++cleat) rn([&] { sectionChanged(cleat); });
+    rn([this] { holesClearOfHeels(); });
     rn([this] { keepFlangeColumnRowsOnBand(); });
     rn([this] { keepColumnLinesOnBothCleats(); });
-    rn([this] { holesClearOfBeamEnds(); });
     gEditExisting = -1;
   }
   rn([this] { ShowSectionFieldsSide1(ctl<forms::ComboBox>("cmbAngleSide1")); });

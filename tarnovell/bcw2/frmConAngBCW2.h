@@ -285,11 +285,14 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // first edge moves by the least that lays every hole on both (`ColumnEdgeShiftOntoBothCleats`), the last edge
   // taking it back, so the line keeps its extent.
   void keepColumnLinesOnBothCleats();
-  // A new connection's columns on each beam stand from the cleats' heel and the beam's end a gap past it: a beam
-  // built from plates keeps the end it was drawn with (4.5 from the heel where a rolled one is fitted 2 from it), and
-  // the default columns 12 from the heel cut their 18 holes 1.5 across it. The near column moves to the edge that
-  // keeps its hole in the beam, the group whole while the far edge still holds its hole; else one column fewer.
-  void holesClearOfBeamEnds();
+  // The lines across a cleat's leg stand from its heel: the beam-side columns, the column rows through the flange
+  // cleats and the column columns through the web cleats. A rolled angle's leg turns flat only past its other leg and
+  // the root (`CleatShape::flat`: the default columns 12 from the heel of an L 50x5 cut their 18 holes 9 into it), and
+  // a beam built from plates keeps the end it was drawn with (4.5 from the heel where a rolled one is fitted 2 from
+  // it). The near column moves to the edge that keeps its hole on the flat and in the beam, the group whole while the
+  // far edge still holds its hole; else one column fewer. The lines of cleat `cleat`'s legs (1-4; 0 every line);
+  // with `laid`, a line whose edge the user typed only where the dialog has just laid it again.
+  void holesClearOfHeels(int cleat = 0, const std::array<bool, kLineCount>* laid = nullptr);
   // The engine's row of line i over the connection's parameters.
   common::BoltLine boltLine(int i);
   // Line i fitted to a leg of `length` just recounted (a default split first when asked); the last edge takes the

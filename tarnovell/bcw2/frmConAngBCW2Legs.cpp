@@ -2,6 +2,7 @@
 // anew, writes them as the derived sizes of the connection and refits the bolt lines that lie on them (the lines are
 // rows of the bolt-line table, whose recount columns say what each lies on and which change refits it); the section,
 // leg, radius and weld-type fields around it; and "Long leg to column".
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -99,6 +100,7 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
     c.size(k.freeHeight) = (cleat == 1 ? c.HieghtFirstBeam : c.HieghtSecondBeam) - height();
 
   bool beam1Has = false;
+  std::array<bool, kLineCount> laid{};
   for (int n = 0; n < 4; ++n) {
     // Beam 2's cleats reach the column lines while beam 1 has no cleat of the kind, or where theirs is the shorter
     // (the group passes through both); a box value that cannot be read counts as beam 1 having it (the lines keep
@@ -142,6 +144,7 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
     }
     c.size(ln.size) = L;
     if (!governed) continue;
+    laid[static_cast<std::size_t>(k.lines[n])] = true;
     if (n == 0 && k.channelBeam != 0 && channelBeam(k.channelBeam)) {
       // One bolt in the middle of the leg of a channel's flange cleat.
       auto write = [&](const char* name, const com::Variant& v) {
@@ -168,6 +171,8 @@ void frmConAngBCW2::RecountCleatLegs(int cleat, int changeKind, bool defaultSpli
     else
       FitBoltLine(k.lines[n], L, defaultSplit);
   }
+  // The lines across the legs stand off the heel, past a rolled angle's root and a beam's end.
+  holesClearOfHeels(cleat, &laid);
   // The column rows through the flange cleats pass through both beams' cleats, whose heels need not stand level.
   if (cleat >= 3) keepFlangeColumnRowsOnBand();
   keepColumnLinesOnBothCleats();

@@ -12,6 +12,7 @@
 #include "common/DrawingUnits.h"
 #include "common/ValueRanges.h"
 #include "common/dialog/BoltLine.h"
+#include "common/dialog/EventsOffScope.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMStructureService.h"
@@ -123,7 +124,7 @@ double frmConAngBCW2::columnLineExtent(int i, double own, bool ownBeam2) {
 void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
   constexpr int kFlangeColumnRows = 9;
   auto& c = *checked(Conn);
-  const std::optional<std::pair<double, double>> band = c.FlangeColumnRowBand(dialogs::ShownParamValue);
+  const std::optional<clZELM_ConAngBCW2::RowBand> band = c.FlangeColumnRowBand(dialogs::ShownParamValue);
   if (!band) return;
   com::ResumeNext rn;
   const common::BoltLine l = boltLine(kFlangeColumnRows);
@@ -134,22 +135,25 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
     heel = l.last->NumericValue();
     rows = common::sumSpacingList(*l.list, k);
   });
-  // Every hole wholly on the band: its first row a hole's radius past the band's near end, its last as far short of
-  // the far one.
+  // Every hole wholly on the band: its first row a hole's radius past the band's near end (and past where a rolled
+  // leg turns flat), its last as far short of the far one.
   constexpr double kHair = 1e-6;
-  if (heel >= band->first + hole / 2 - kHair && heel + rows <= band->second - hole / 2 + kHair) return;
-  // The default group over the band, one row in its middle where two would cut a hole across its ends; the line's
-  // last edge (from the heel) reaches the band's near end too, and its first edge takes the rest of the leg.
+  if (heel >= band->flat + hole / 2 - kHair && heel + rows <= band->to - hole / 2 + kHair) return;
+  // The default group over the band, one row where two would cut a hole across its ends or into a rolled leg's root
+  // (the flat's start taken as an end set back from the band's: the row in the band's middle where that holds); the
+  // line's last edge (from the heel) reaches the band's near end too, and its first edge takes the rest of the leg.
   com::Variant far, spacing, near;
-  const int16_t count = common::CalcDefaultBoltsClearOfEnd(far, spacing, near, band->second - band->first,
-                                                           imperialUnits(), 0, hole);
+  const double root = band->flat - band->from;
+  const int16_t count = root > 0 ? common::CalcDefaultBoltsClearOfEnd(near, spacing, far, band->to - band->from,
+                                                                      imperialUnits(), root, hole)
+                                 : common::CalcDefaultBoltsClearOfEnd(far, spacing, near, band->to - band->from,
+                                                                      imperialUnits(), 0, hole);
   // The spacing as the list shows it, at the connection's precision.
   const bool oneRow = spacing.toString().empty();
   const double spanned = oneRow ? 0.0 : vb::Round(spacing.toDouble(), c.uniPrec);
-  const double fromHeel = band->first + near.toDouble();
+  const double fromHeel = band->from + near.toDouble();
   // Written with the events off: each field takes its figure, no handler lays the line again meanwhile.
-  const bool events = eventsOn();
-  if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+  const common::EventsOffScope quiet(EventSwitch, eventsOn());
   rn([&] {
     common::writeLength(*l.last, fromHeel, c.uniPrec);
     l.last->FromControl(false);
@@ -166,7 +170,6 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
     l.count->setText(std::to_string(count));
     checked(c.byName("cttxtNumRowsU"))->FromControl(true);
   });
-  if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
 }
 
 void frmConAngBCW2::keepColumnLinesOnBothCleats() {
@@ -190,8 +193,7 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
     const double by =
         *shift > 0 ? common::ShownLowerBound(*shift, c.uniPrec) : common::ShownUpperBound(*shift, c.uniPrec);
     // Written with the events off: no handler lays the line again meanwhile.
-    const bool events = eventsOn();
-    if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+    const common::EventsOffScope quiet(EventSwitch, eventsOn());
     for (const auto& [name, sign] : {std::pair{k.first, 1.0}, {k.last, -1.0}, {k.level, 1.0}}) {
       if (!name) continue;
       rn([&] {
@@ -200,59 +202,119 @@ void frmConAngBCW2::keepColumnLinesOnBothCleats() {
         field->FromControl(false);
       });
     }
-    if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
   }
 }
 
-void frmConAngBCW2::holesClearOfBeamEnds() {
+void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCount>* laid) {
   auto& c = *checked(Conn);
-  struct BeamColumns {
-    int beam, line;
-    const char *hole, *gap;
+  struct LegColumns {
+    int line;
+    int cleat, twin;  // the cleats (1-4) whose legs the line crosses: beam 1's, and beam 2's for a column line
+    int beam;         // the beam whose end stands past the heel (0, 1); -1 a column line
+    bool nearFirst;   // the line is laid from its first edge (else from its last), the one at the heel
+    const char* hole;
+    const char* gap;
+    const char* count;  // the count's parameter
+    int mirror;         // beam 2's line that takes a beam-1 line's figures while "symmetric" is ticked; -1 none
   };
-  // Beam 1's columns are laid from their last edge (the one at the heel), beam 2's from their first.
-  constexpr BeamColumns kColumns[] = {{0, 0, "CTtxtHoleDiamB1", "CTtxtGapFit31"},
-                                      {0, 4, "CTtxtHoleDiamF1", "CTtxtGapFit31"},
-                                      {1, 2, "CTtxtHoleDiamB2", "CTtxtGapFit32"},
-                                      {1, 6, "CTtxtHoleDiamF2", "CTtxtGapFit32"}};
+  // Beam 1's columns are laid from their last edge, beam 2's from their first; the column rows through the flange
+  // cleats from their last, the column columns through the web cleats from their first.
+  constexpr LegColumns kColumns[] = {{0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2},
+                                     {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6},
+                                     {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1},
+                                     {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1},
+                                     {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
+                                     {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
   const double beamEnd[2] = {c.PlatedBeamEndFromWebFace(0), c.PlatedBeamEndFromWebFace(1)};
   com::ResumeNext rn;
-  for (const BeamColumns& k : kColumns) {
-    if (!(beamEnd[k.beam] > 0)) continue;  // a rolled beam is fitted to its gap, which the default group clears
+  // Where the legs a line crosses turn flat: a rolled angle's past its other leg and the root, the further of both
+  // beams' cleats for a column line (those switched on; a tick that cannot be read counts as set).
+  const auto flatOf = [&](const LegColumns& k) {
+    const LineRow& r = line(k.line);
+    double flat = 0;
+    const auto legOf = [&](const char* section) {
+      rn([&] { flat = std::max(flat, CleatShapeOf(ctl<forms::ComboBox>(section).Text()).flat); });
+    };
+    if (!r.tick1) {
+      legOf(r.section);
+    } else {
+      if (c.EitherTicked(r.tick1, r.tick2, true)) legOf(r.section);
+      if (c.EitherTicked(r.tick3, r.tick4, true)) legOf(r.section2);
+    }
+    return flat;
+  };
+  for (const LegColumns& k : kColumns) {
+    if (cleat != 0 && cleat != k.cleat && cleat != k.twin) continue;
+    // A line whose edge the user typed is theirs, for Apply and OK to judge.
+    const std::size_t at = static_cast<std::size_t>(k.line);
+    if (lineEdited[at] != 0 && !(laid && (*laid)[at])) continue;
+    // A rolled beam is fitted to its gap, which the default group clears; a plated one keeps the end it was drawn
+    // with.
+    double gap = flatOf(k);
+    if (k.beam >= 0 && beamEnd[k.beam] > 0)
+      rn([&] { gap = std::max({gap, checked(c.byName(k.gap))->NumericValue(), beamEnd[k.beam]}); });
+    if (!(gap > 0)) continue;
     const common::BoltLine l = boltLine(k.line);
-    const std::shared_ptr<host::ZeLMParamValue> nearEdge = k.beam == 0 ? l.last : l.first;
-    const std::shared_ptr<host::ZeLMParamValue> farEdge = k.beam == 0 ? l.first : l.last;
-    double hole = 0, gap = 0, nearValue = 0, farValue = 0, span = 0;
+    const std::shared_ptr<host::ZeLMParamValue> nearEdge = k.nearFirst ? l.first : l.last;
+    const std::shared_ptr<host::ZeLMParamValue> farEdge = k.nearFirst ? l.last : l.first;
+    double hole = 0, nearValue = 0, farValue = 0, span = 0;
     int16_t last = -1;
     rn([&] {
       hole = checked(c.byName(k.hole))->NumericValue();
-      gap = std::max(checked(c.byName(k.gap))->NumericValue(), beamEnd[k.beam]);
       nearValue = nearEdge->NumericValue();
       farValue = farEdge->NumericValue();
       span = common::sumSpacingList(*l.list, last);
     });
     if (!(hole > 0) || common::HolesClearOfEnds(nearValue, farValue, gap, hole)) continue;
+    const double extent = nearValue + span + farValue;
     const double fits = common::ShownLowerBound(gap + hole / 2, c.uniPrec);
-    const double rest = (nearValue + span + farValue) - fits - span;
-    if (common::HolesClearOfEnds(fits, rest, gap, hole)) {
-      // Written with the events off: neither edge's handler lays the line again meanwhile.
-      const bool events = eventsOn();
-      if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+    double nearAt = fits, farAt = extent - fits - span;
+    std::string spacing;
+    int16_t count = 0;  // the count kept
+    if (!common::HolesClearOfEnds(nearAt, farAt, gap, hole)) {
+      // The default group over the leg, one column fewer where its near hole would still reach the heel's side.
+      com::Variant e1, d, e2;
+      count = common::CalcDefaultBoltsClearOfEnd(e1, d, e2, extent, imperialUnits(), gap, hole);
+      nearAt = e1.toDouble();
+      farAt = e2.toDouble();
+      spacing = d.toString();
+      // Where no column's hole lies in the material the line stays, for Apply and OK to refuse.
+      if (!common::HolesClearOfEnds(nearAt, farAt, gap, hole)) continue;
+    }
+    const bool events = eventsOn();
+    {
+      // Written with the events off: no handler lays the line again meanwhile.
+      const common::EventsOffScope quiet(EventSwitch, events);
       rn([&] {
-        common::writeLength(*nearEdge, fits, c.uniPrec);
+        common::writeLength(*nearEdge, nearAt, c.uniPrec);
         nearEdge->FromControl(false);
-        common::writeLength(*farEdge, rest, c.uniPrec);
+        common::writeLength(*farEdge, farAt, c.uniPrec);
         farEdge->FromControl(false);
       });
-      if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
-    } else {
-      rn([&] {
-        common::fewerUntilHolesClear(*l.count, [&] {
-          return common::HolesClearOfEnds(nearEdge->NumericValue(), farEdge->NumericValue(), gap, hole);
+      if (count > 0) {
+        rn([&] {
+          l.list->Text(com::Variant(spacing));
+          l.list->FromControl(false);
         });
-      });
+        rn([&] {
+          l.count->setText(std::to_string(count));
+          checked(c.byName(k.count))->FromControl(true);
+        });
+      }
     }
-    rn([&] { endDistances(k.beam); });
+    if (k.beam >= 0) rn([&] { endDistances(k.beam); });
+    // Side 2, beam 1's mirror image while symmetric, takes the line with its edges swapped, as after an edit (with
+    // the events off, as the dialog opens, each side's lines are laid here on their own).
+    for (const LegColumns& twin : kColumns) {
+      if (!events || twin.line != k.mirror) continue;
+      const LineRow &own = line(k.line), &mirrored = line(twin.line);
+      rn([&] { MirrorNumberIfSymmetric(own.last, mirrored.first); });
+      rn([&] { MirrorNumberIfSymmetric(own.first, mirrored.last); });
+      if (count > 0) {
+        rn([&] { MirrorIfSymmetric(own.list, mirrored.list); });
+        rn([&] { MirrorNumberIfSymmetric(k.count, twin.count); });
+      }
+    }
   }
 }
 
@@ -272,15 +334,13 @@ void frmConAngBCW2::FitBoltLineOnFlange(int i, int beam, double length, bool def
   // At the field's decimals, rounded onto the flange; the last edge takes the rest of the cleat.
   const double onFlange = common::ShownLowerBound(first + from, c.uniPrec);
   // Written with the events off: neither edge's handler lays the line again meanwhile.
-  const bool events = eventsOn();
-  if (events) rn([&] { EventSwitch->SetEventsEnabled(false); });
+  const common::EventsOffScope quiet(EventSwitch, eventsOn());
   rn([&] {
     common::writeLength(*l.first, onFlange, c.uniPrec);
     l.first->FromControl(false);
     common::writeLength(*l.last, length - onFlange - span, c.uniPrec);
     l.last->FromControl(false);
   });
-  if (events) rn([&] { EventSwitch->SetEventsEnabled(true); });
 }
 
 bool frmConAngBCW2::imperialUnits() {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -213,7 +214,7 @@ Played play(const Row& r, bool rolled) {
 // part's kind and section and each bolt group's bolt count, sorted. The plates of the members built from plates
 // belong to their members, not to a connection. Welds are not counted: a member built from plates is welded plate by
 // plate where a rolled one takes one weld, and the model check holds every weld to its contact.
-json madeOf(const json& model) {
+json madeOf(const json& model, const std::function<bool(const json&)>& counted = {}) {
   std::vector<int64_t> connections;
   for (const json& c : model["connections"]) connections.push_back(c["id"].get<int64_t>());
   const auto ofAConnection = [&](const json& o) {
@@ -224,7 +225,7 @@ json madeOf(const json& model) {
   for (const json& p : model["parts"])
     if (ofAConnection(p)) parts.push_back(p.value("kind", std::string()) + " " + p.value("section", std::string()));
   for (const json& g : model["boltGroups"])
-    if (ofAConnection(g)) bolts.push_back(std::to_string(g.value("count", 0)));
+    if (ofAConnection(g) && (!counted || counted(g))) bolts.push_back(std::to_string(g.value("count", 0)));
   std::sort(parts.begin(), parts.end());
   std::sort(bolts.begin(), bolts.end());
   return {{"parts", parts}, {"bolts", bolts}};
@@ -291,11 +292,18 @@ TEST_P(BuiltFromPlates, BuildsAsOnRolledMembersOrRefusesWithAWord) {
   EXPECT_TRUE(faults.empty()) << faults << "\ntranscript:\n" << row.run.out;
   // Built as on rolled members of the same outer dimensions: the same parts, bolts and welds; but for the flange
   // cleats of the two-sided column type on a beam built from plates, which its analysis lays bent from plate (it
-  // offers rolled angles only where a rolled flange's faces were read).
+  // offers rolled angles only where a rolled flange's faces were read), and their bolts (groups 11 to 16, on the
+  // beams' flanges and through the column): a rolled angle's columns stand off its root, a bent plate has none.
   const Played rolled = play(r, true);
   ASSERT_FALSE(rolled.after.is_null()) << rolled.run.out;
-  json made = madeOf(row.after), asRolled = madeOf(rolled.after);
-  if (std::string(r.type->name) == "BCW2" && r.plated != Plated::Main) {
+  const bool flangeCleatsBent = std::string(r.type->name) == "BCW2" && r.plated != Plated::Main;
+  const auto offTheFlangeCleats = [](const json& g) {
+    const int n = g.value("listId", 0);
+    return n < 11 || n > 16;
+  };
+  json made = madeOf(row.after, flangeCleatsBent ? offTheFlangeCleats : std::function<bool(const json&)>()),
+       asRolled = madeOf(rolled.after, flangeCleatsBent ? offTheFlangeCleats : std::function<bool(const json&)>());
+  if (flangeCleatsBent) {
     made["parts"] = made["parts"].size();
     asRolled["parts"] = asRolled["parts"].size();
   }

@@ -133,22 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"BFCFColumnFarDeeperWelded", &types::kBFCF, {{"C1", "HEB 500"}},
                    json{{"24", "False"}, {"27", "True"}}, "does not reach the beam's flange"},
         // Beam 1 50 deeper: its top flange cleat stands 50 above beam 2's, whose L 90 leg ends 40 above beam 1's
-        // flange; the one row, laid 50 above it, misses beam 2's cleat by 10. Its 18 holes lie in both legs from 9 to
-        // 31.
+        // flange; the one row, laid 50 above it, misses beam 2's cleat by 10. Its 18 holes lie on both legs' flats
+        // (an L 90x9 is flat from 20 off its heel) from 29 to 31.
         ResizeCase{"BCW2FirstBeamDeeper", &types::kBCW2, {{"B7", "IPE 400"}}, json::object(),
                    "Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the bolts miss beam 2's "
-                   "top flange cleat by 10; Edge distance along the column: allowed 9 .. 31 (value \"50\"); or "
+                   "top flange cleat by 10; Edge distance along the column: allowed 29 .. 31 (value \"50\"); or "
                    "choose \"Welded to column\" or \"Welded to both\""},
         ResizeCase{"BCW2FirstBeamDeeperRowWithinBoth", &types::kBCW2, {{"B7", "IPE 400"}}, json{{"110", 30}},
                    nullptr},
         ResizeCase{"BCW2FirstBeamDeeperWeldedToColumn", &types::kBCW2, {{"B7", "IPE 400"}},
                    json{{"1", "False"}, {"2", "True"}}, nullptr},
         // Beam 2 deeper: the row laid 50 above beam 1's flange stands on the heel of beam 2's cleat, its 18 holes cut
-        // half into beam 2's flange; 59 .. 81 lays them in both legs, and a row typed there builds.
+        // into beam 2's root and flange; 79 .. 81 lays them on both legs' flats, and a row typed there builds.
         ResizeCase{"BCW2SecondBeamDeeper", &types::kBCW2, {{"B8", "IPE 400"}}, json::object(),
-                   "Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the holes break 9 "
-                   "out of beam 2's top flange cleat; Edge distance along the column: allowed 59 .. 81 (value \"50\")"},
-        ResizeCase{"BCW2SecondBeamDeeperRowWithinBoth", &types::kBCW2, {{"B8", "IPE 400"}}, json{{"110", 70}},
+                   "Holes/Bolts-column, column bolts through the top flange cleats, along the column: Edge distance 50 "
+                   "puts a hole (diameter 18) into the angle's root, beside its other leg: at least 79"},
+        ResizeCase{"BCW2SecondBeamDeeperRowWithinBoth", &types::kBCW2, {{"B8", "IPE 400"}}, json{{"110", 80}},
                    nullptr},
         // An HEB 200's flanges stand 85 off its web's middle: an L 90x9 on an IPE 300's web reaches 93.55.
         ResizeCase{"BCW2ColumnSmaller", &types::kBCW2, {{"C4", "HEB 200"}}, json::object(),
@@ -179,7 +179,26 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"BCW2ColumnRowPastTheFlangeCleat", &types::kBCW2, {}, json{{"110", 95}},
                    "Holes/Bolts-column, column bolts through the top flange cleats: Edge distance and Bolt spacing must keep "
                    "the bolts on beam 1's top flange cleat, which they miss by 5; Edge distance along the column: "
-                   "allowed 9 .. 81 (value \"95\")"},
+                   "allowed 29 .. 81 (value \"95\")"},
+        // A stored column nearer the heel than the L 90x9's flat (20 off it) puts its hole into the root: the beam
+        // leg's columns and the column columns through the web cleats, each named with the least that fits.
+        ResizeCase{"BCW2BeamColumnInTheRoot", &types::kBCW2, {}, json{{"54", 25}},
+                   "Web cleat bolts on beam 1, columns: Edge distance 25 puts a hole (diameter 18) into the angle's "
+                   "root, beside its other leg: at least 29"},
+        ResizeCase{"BCW2ColumnColumnInTheRoot", &types::kBCW2, {}, json{{"115", 25}},
+                   "Holes/Bolts-column, column bolts through the left web cleats, across the column: Edge distance 25 "
+                   "puts a hole (diameter 18) into the angle's root, beside its other leg: at least 29"},
+        // The column columns through the web cleats 50 out from the heel of the L 90x9s (flat from 20, 90 wide), their
+        // 18 holes slotted: 40 long across the leg they reach 29 each way and lie on the flat; 50 long, 34, and cut 4
+        // into the root; turned along the heel (90 degrees), 34 each way from rows 30 in from the cleats' ends.
+        ResizeCase{"BCW2WebColumnSlotOnTheFlat", &types::kBCW2, {}, json{{"157", "True"}, {"158", 40}}, nullptr},
+        ResizeCase{"BCW2WebColumnSlotIntoTheRoot", &types::kBCW2, {}, json{{"157", "True"}, {"158", 50}},
+                   "Holes/Bolts-column, column bolts through the left web cleats, across the column: Edge distance 50 "
+                   "puts a hole (diameter 18) into the angle's root, beside its other leg: at least 54"},
+        ResizeCase{"BCW2WebColumnSlotPastTheCleatsEnds", &types::kBCW2, {},
+                   json{{"157", "True"}, {"158", 50}, {"159", 90}},
+                   "Holes/Bolts-column, column bolts through the left web cleats: Edge distance and Bolt spacing must "
+                   "keep the holes in beam 1's left web cleat, which they break 4 out of"},
         ResizeCase{"BCW2SecondFlangeCleatsShorterWeldedToColumn", &types::kBCW2, {},
                    withWeldedColumnLegs(kShortFlangeCleats2), nullptr}),
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });

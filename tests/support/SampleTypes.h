@@ -69,7 +69,7 @@ const SampleType kBBW2{"BBW2", "bbw2.json", {"MB3", "U1", "U2"}, {"U1", "U2", "M
                         {"MainRight", {"dialog set txtRowMainR 1"}, {"dialog set txtColMainR 1"}}}};
 const SampleType kBCW2{"BCW2", "bcw2.json", {"C2", "B3", "B4"}, {}, true, "Tarnovell1.TarnovellBCW2", true, true,
                        {"dialog choose cmbAngleSide1 L 100x10", "dialog set txtL1AngleSide1 200",
-                        "dialog spin spnNumRowsB1 up", "dialog set txtLeftTopWeb1 20", "dialog set txtUpOff1 80",
+                        "dialog spin spnNumRowsB1 up", "dialog set txtLeftTopWeb1 19", "dialog set txtUpOff1 80",
                         "dialog check chkLeft1 0"},
                        "cmdOK",
                        {{"Beam1Web", {"dialog spin spnNumRowsB1 down", "dialog spin spnNumRowsB1 down"},

@@ -75,6 +75,44 @@ TEST_F(Legs, AnAngleSectionSplitsEveryLineAndAnL1EditRefitsOnlyTheHeightsLastEdg
   EXPECT_DOUBLE_EQ(value("CTtxtBotSideWeb1"), 90);
 }
 
+// A rolled angle's leg is flat only past its other leg and the root (an L 100x10's from 22 off the heel, an L 50x5's
+// from 12): after a section edit the lines across its legs, laid from the heel (beam 1's columns from their right
+// edge, the column columns through the web cleats from their left), keep their 18 holes on the flat: the near edge
+// moved where the far one still holds its hole, else one column in the middle. A line whose edge the user typed stays
+// for Apply and OK to judge until the section lays it again.
+TEST_F(Legs, TheLinesAcrossARolledLegKeepTheirHolesOffItsRoot) {
+  struct Case {
+    const char* section;
+    double nearAt;
+    const char* spacing;
+    double farAt;
+  };
+  const Case cases[] = {{"L 100x10", 31, "50", 19}, {"L 50x5", 25, "", 25}};
+  beam2Without("chkLeft2", "chkRight2");
+  box("chkLeft1", true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    dlg->lineEdited = {};
+    section("cmbAngleSide1", c.section);
+    set({{"CTtxtHoleDiamB1", 18}, {"cttxtHoleDiam", 18}});
+    dlg->RecountCleatLegs(1, 3, true, -1);
+    EXPECT_DOUBLE_EQ(value("CTtxtRightTopWeb1"), c.nearAt);
+    EXPECT_EQ(list("CTtxtCenterTopWeb1"), c.spacing);
+    EXPECT_DOUBLE_EQ(value("CTtxtLeftTopWeb1"), c.farAt);
+    EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), c.nearAt);
+    EXPECT_EQ(list("CTtxtDistColM"), c.spacing);
+    EXPECT_DOUBLE_EQ(value("CTtxtColEdgeR"), c.farAt);
+  }
+  // The right edge typed into the root stays through an edit of the cleat's length, and goes with a new section.
+  set({{"CTtxtRightTopWeb1", 12}, {"CTtxtLeftTopWeb1", 38}});
+  dlg->lineEdited[0] = 2;
+  set({{"CTtxtL1AngleSide1", 240}});
+  dlg->RecountCleatLegs(1, 1, false, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopWeb1"), 12);
+  dlg->RecountCleatLegs(1, 3, true, -1);
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopWeb1"), 25);
+}
+
 TEST_F(Legs, APlateLaysEachLineOnItsOwnChangeAndShowsItsRadius) {
   section("cmbAngleTop1", "BFL 8x90");
   set({{"CTtxtL1AngleTop1", 80}, {"CTtxtL2AngleTop1", 60}, {"CTtxtLeftTopFlange1", 1}, {"cttxtRowEdgeTU", 2}});

@@ -404,8 +404,9 @@ TEST(BCW2DialogSample, TheDialogMakesAndModifiesARecordThatTheOtherCommandsRunOn
   EXPECT_DOUBLE_EQ(c["parameters"]["55"].get<double>(), 40);
   EXPECT_EQ(c["parameters"]["56"], "60 60");
   EXPECT_DOUBLE_EQ(c["parameters"]["57"].get<double>(), 40);
-  EXPECT_DOUBLE_EQ(c["parameters"]["52"].get<double>(), 20);  // the left edge typed
-  EXPECT_DOUBLE_EQ(c["parameters"]["54"].get<double>(), 30);  // the right edge the rest of the 100 mm leg
+  EXPECT_DOUBLE_EQ(c["parameters"]["52"].get<double>(), 19);  // the left edge typed
+  // The right edge the rest of the 100 mm leg, its hole beyond the root (an L 100x10 is flat from 22 off its heel).
+  EXPECT_DOUBLE_EQ(c["parameters"]["54"].get<double>(), 31);
   const json* cleat = nullptr;
   for (const json& p : owned.parts)
     if (p["index"] == 2) cleat = &p;
