@@ -154,7 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The web bolts count from the secondary's end, 84.7 along the angle: 115.3 of it beyond, 29 + 77 + 9.
         StoredSetCase{"FlanHolesWithinTheEdges",
                       &kAngleFlan,
-                      {{9, com::Variant("77")}, {11, com::Variant(41.0)}, {20, com::Variant(9.0)}},
+                      {{9, com::Variant("77")}, {11, com::Variant(41.0)}, {20, com::Variant(41.0)}},
+                      nullptr},
+        // Across each leg the bolts stand from the heel, where the L 50x5 is flat from 12 (thickness 5, root 7): an
+        // 18 hole reaching in is refused, one a radius out of it built.
+        StoredSetCase{"FlanWebRowInTheAnglesRoot", &kAngleFlan, {{11, com::Variant(20.0)}},
+                      "Web bolt row across the leg: Edge distance 20 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at least 21"},
+        StoredSetCase{"FlanFlangeBoltInTheAnglesRoot", &kAngleFlan, {{20, com::Variant(9.0)}},
+                      "Flange bolt across the leg: Edge distance 9 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at least 21"},
+        StoredSetCase{"FlanBoltsJustOffTheAnglesRoot", &kAngleFlan, {{11, com::Variant(21.0)}, {20, com::Variant(21.0)}},
                       nullptr},
         StoredSetCase{"FlanWebBoltsPastTheAngleBeyondTheBeamsEnd", &kAngleFlan, {{9, com::Variant("78")}},
                       "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "
