@@ -75,15 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"BBW2MirroredGroupFromTheUpperEdge", &kStoredBBW2,
                       {{2, com::Variant("False")}, {40, com::Variant(150.0)}}, kFirstRows},
         // L 100x50x8: the 100 leg lies on the secondary beam, the 50 leg on the main beam; exchanged, the other way.
-        // The main beam's columns 50 from the heel stand on the 50 leg's toe, their holes cut across it; 25 fits.
+        // The main beam's columns 50 from the heel stand on the 50 leg's toe, their holes cut across it; 28 from the
+        // heel fits, clear of the root too (the leg is flat from 17 on: thickness 8, root 9).
         StoredSetCase{"BBW2UnequalLegsAsRolled", &kStoredBBW2,
                       {{16, com::Variant("L 100x50x8")},
                        {20, com::Variant("L 100x50x8")},
                        {39, com::Variant(60.0)},
-                       {63, com::Variant(25.0)},
-                       {65, com::Variant(25.0)},
-                       {72, com::Variant(25.0)},
-                       {74, com::Variant(25.0)}},
+                       {63, com::Variant(22.0)},
+                       {65, com::Variant(28.0)},
+                       {72, com::Variant(28.0)},
+                       {74, com::Variant(22.0)}},
                       nullptr},
         StoredSetCase{"BBW2UnequalLegsMainColumnsAtTheToe", &kStoredBBW2,
                       {{16, com::Variant("L 100x50x8")}, {20, com::Variant("L 100x50x8")}, {39, com::Variant(60.0)}},
