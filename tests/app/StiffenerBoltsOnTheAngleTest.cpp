@@ -112,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"HorAngleLapsTheStiffenerByLessThanAHole", &kAngleHor, {{17, com::Variant(73.0)}},
                       "Stiffener, Gap of the angle: allowed 0 .. 72"},
         StoredSetCase{"HorAngleLapsTheStiffenerByAHole", &kAngleHor, {{17, com::Variant(72.0)}}, nullptr},
+        // The row stands from the heel at the angle's top, where the L 80x8 is flat from 18 (thickness 8, root 10):
+        // an 18 hole reaching in is refused, on a left angle and a right one alike; one a radius out of it built.
+        StoredSetCase{"HorRowInTheAnglesRoot", &kAngleHor, {{23, com::Variant(26.0)}},
+                      "Bolt row across the angle: Edge distance 26 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at least 27"},
+        StoredSetCase{"HorRowInTheRightAnglesRoot", &kAngleHor,
+                      {{4, com::Variant("False")}, {5, com::Variant("True")}, {23, com::Variant(9.0)}},
+                      "Bolt row across the angle: Edge distance 9 puts a hole (diameter 18) into the angle's root"},
+        StoredSetCase{"HorRowJustOffTheAnglesRoot", &kAngleHor, {{23, com::Variant(27.0)}}, nullptr},
         StoredSetCase{"VertRowsPastTheAngle", &kAngleVert, {{24, com::Variant("50 26")}},
                       "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the "
                       "angle, within 9 .. 91"},
