@@ -137,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"VertColumnOffTheStiffener", &kAngleVert, {{21, com::Variant(45.0)}},
                       "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
                       "leg where it laps the stiffener, within 9 .. 32"},
+        // Measured from the toe, the column on the L 50x5 (flat from 12 from the heel) keeps its 18 hole off the
+        // root up to 29 from the toe, though the stiffener would take it up to 32.
+        StoredSetCase{"VertColumnInTheAnglesRoot", &kAngleVert, {{21, com::Variant(30.0)}},
+                      "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the leg's "
+                      "flat, off its root, within 9 .. 29"},
+        StoredSetCase{"VertColumnJustOffTheAnglesRoot", &kAngleVert, {{21, com::Variant(29.0)}}, nullptr},
         StoredSetCase{"VertLegIntoTheMainWeb", &kAngleVert,
                       {{10, com::Variant("L 100x10")}, {14, com::Variant(0.0)}},
                       "Stiffener, Gap: allowed 11 .. 100 to lay the stiffener and the angle on it between the main "
