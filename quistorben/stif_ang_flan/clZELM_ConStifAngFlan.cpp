@@ -6,6 +6,7 @@
 
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
+#include "common/StoredValueChecks.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
 #include "host/ZeLMBoltDefinition.h"
@@ -16,6 +17,7 @@
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ClassRegistry.h"
@@ -226,7 +228,19 @@ std::optional<std::string> clZELM_ConStifAngFlan::RefusedBoltLayout(const BoltLa
     if (legs.y > 0)
       lines.push_back({"Flange bolt across the leg", "leg", vb::Val(layout.flangeRow), {}, legs.y, 0, hole});
   }
-  return stiffener_values::RefusedBoltLines(lines);
+  if (auto refusal = stiffener_values::RefusedBoltLines(lines)) return refusal;
+  // Across its leg each bolt stands from the heel: a rolled angle's hole lies on the leg's flat, clear of the root
+  // beside the other leg. Why: a flange bolt 9 from the heel of an L 50x5 (flat from 12) took its 18 hole 9 into the
+  // root and the web leg.
+  const bool webRow = layout.webBolts && legs.z > 0, flangeRow = layout.flangeBolt && legs.y > 0;
+  if (!webRow && !flangeRow) return std::nullopt;
+  const double flat = common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section);
+  if (webRow)
+    if (auto refusal = common::RefusedInAngleRoot("Web bolt row across the leg", vb::Val(layout.webRow), flat, hole))
+      return refusal;
+  if (flangeRow)
+    return common::RefusedInAngleRoot("Flange bolt across the leg", vb::Val(layout.flangeRow), flat, hole);
+  return std::nullopt;
 }
 
 // ---- the entry commands ----

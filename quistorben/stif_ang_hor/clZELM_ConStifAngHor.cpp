@@ -9,6 +9,7 @@
 #include "common/DrawingUnits.h"
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
+#include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "common/geometry/section_codes.h"
@@ -23,6 +24,7 @@
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMProfileGeometry.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ClassRegistry.h"
@@ -314,7 +316,14 @@ std::optional<std::string> clZELM_ConStifAngHor::RefusedBoltLayout(const BoltLay
                                                           common::DisplayDecimals()) +
                                      " to lap the secondary web by the hole of a bolt",
                                  layout.length)});
-  return stiffener_values::RefusedBoltLines(lines);
+  if (auto refusal = stiffener_values::RefusedBoltLines(lines)) return refusal;
+  // The row stands from the heel at the angle's upper edge: on a rolled angle its holes lie on the leg's flat, clear
+  // of the root beside the other leg. Why: a row 9 below the heel of the sample's L 80x8 (flat from 18) was built
+  // with its 18 holes wholly in the root.
+  if (!(height > 0) || common::IsBentPlateCode(legs.code)) return std::nullopt;
+  return common::RefusedInAngleRoot(
+      "Bolt row across the angle", vb::Val(layout.rowEdge),
+      common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section), hole);
 }
 
 // ---- the entry commands ----

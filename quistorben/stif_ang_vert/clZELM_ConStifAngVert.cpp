@@ -11,6 +11,7 @@
 #include "common/DrawingUnits.h"
 #include "common/MemberMeeting.h"
 #include "common/SelectedConnection.h"
+#include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
 #include "common/frmErrors.h"
 #include "host/PvexDocument.h"
@@ -23,6 +24,7 @@
 #include "host/ZeLMInteractionService.h"
 #include "host/ZeLMParamSet.h"
 #include "host/ZeLMParamValue.h"
+#include "host/ZeLMSectionCatalogue.h"
 #include "host/ZeLMServiceFactory.h"
 #include "host/ZeLMStructureService.h"
 #include "platform/com/ClassRegistry.h"
@@ -303,6 +305,14 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
   } else if (leg > 0) {
     lines.push_back({"Bolt column across the leg", "leg", edge, {}, leg, 0, hole});
   }
+  // Measured from the toe, the column stops short of a rolled angle's root beside the other leg: its hole on the
+  // leg's flat. Why: a column 32 from the toe of the sample's L 50x5 (flat from 12 from the heel) stood 18 from the
+  // heel, and its 18 hole reached 3 into the root.
+  if (leg > 0)
+    if (const double flat =
+            common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section);
+        flat > 0)
+      lines.push_back({"Bolt column across the leg", "leg's flat, off its root", edge, {}, leg - flat, 0, hole});
   return stiffener_values::RefusedBoltLines(lines);
 }
 

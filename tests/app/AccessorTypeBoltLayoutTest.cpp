@@ -176,9 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "Axis offset of the second slave beam: allowed "},
         // The second beam's cleats of a lighter section: the main beam's column, laid over the first beam's L 90x9
         // leg, passes through the second's L 50x5 too (the second beam's own column kept 25 from its heel); 39 from
-        // the heel (both sides) its hole (22) reaches the toe, 50 cuts it across the toe, 60 misses the leg.
+        // the heel (both sides) its hole (22) reaches the toe, 50 cuts it across the toe, 60 misses the leg. Each
+        // line is laid from its edge at the L 90x9's toe: 39 from the heel is 51 from there.
         StoredSetCase{"BBW2SecondCleatsLighterTakeTheMainColumnWithin", &kStoredBBW2,
-                      {{20, com::Variant("L 50x5")}, {47, com::Variant(25.0)}, {65, com::Variant(39.0)}, {72, com::Variant(39.0)}},
+                      {{20, com::Variant("L 50x5")},
+                       {47, com::Variant(25.0)},
+                       {63, com::Variant(51.0)},
+                       {65, com::Variant(39.0)},
+                       {72, com::Variant(39.0)},
+                       {74, com::Variant(51.0)}},
                       nullptr},
         StoredSetCase{"BBW2SecondCleatsLighterCutTheMainColumnsHoleAtTheirEdge", &kStoredBBW2,
                       {{20, com::Variant("L 50x5")}, {47, com::Variant(25.0)}},

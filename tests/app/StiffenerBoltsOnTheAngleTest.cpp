@@ -112,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"HorAngleLapsTheStiffenerByLessThanAHole", &kAngleHor, {{17, com::Variant(73.0)}},
                       "Stiffener, Gap of the angle: allowed 0 .. 72"},
         StoredSetCase{"HorAngleLapsTheStiffenerByAHole", &kAngleHor, {{17, com::Variant(72.0)}}, nullptr},
+        // The row stands from the heel at the angle's top, where the L 80x8 is flat from 18 (thickness 8, root 10):
+        // an 18 hole reaching in is refused, on a left angle and a right one alike; one a radius out of it built.
+        StoredSetCase{"HorRowInTheAnglesRoot", &kAngleHor, {{23, com::Variant(26.0)}},
+                      "Bolt row across the angle: Edge distance 26 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at least 27"},
+        StoredSetCase{"HorRowInTheRightAnglesRoot", &kAngleHor,
+                      {{4, com::Variant("False")}, {5, com::Variant("True")}, {23, com::Variant(9.0)}},
+                      "Bolt row across the angle: Edge distance 9 puts a hole (diameter 18) into the angle's root"},
+        StoredSetCase{"HorRowJustOffTheAnglesRoot", &kAngleHor, {{23, com::Variant(27.0)}}, nullptr},
         StoredSetCase{"VertRowsPastTheAngle", &kAngleVert, {{24, com::Variant("50 26")}},
                       "Bolt rows along the angle: Edge distance and Bolt spacing must keep the bolts on the "
                       "angle, within 9 .. 91"},
@@ -128,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"VertColumnOffTheStiffener", &kAngleVert, {{21, com::Variant(45.0)}},
                       "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the "
                       "leg where it laps the stiffener, within 9 .. 32"},
+        // Measured from the toe, the column on the L 50x5 (flat from 12 from the heel) keeps its 18 hole off the
+        // root up to 29 from the toe, though the stiffener would take it up to 32.
+        StoredSetCase{"VertColumnInTheAnglesRoot", &kAngleVert, {{21, com::Variant(30.0)}},
+                      "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the leg's "
+                      "flat, off its root, within 9 .. 29"},
+        StoredSetCase{"VertColumnJustOffTheAnglesRoot", &kAngleVert, {{21, com::Variant(29.0)}}, nullptr},
         StoredSetCase{"VertLegIntoTheMainWeb", &kAngleVert,
                       {{10, com::Variant("L 100x10")}, {14, com::Variant(0.0)}},
                       "Stiffener, Gap: allowed 11 .. 100 to lay the stiffener and the angle on it between the main "
@@ -154,7 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The web bolts count from the secondary's end, 84.7 along the angle: 115.3 of it beyond, 29 + 77 + 9.
         StoredSetCase{"FlanHolesWithinTheEdges",
                       &kAngleFlan,
-                      {{9, com::Variant("77")}, {11, com::Variant(41.0)}, {20, com::Variant(9.0)}},
+                      {{9, com::Variant("77")}, {11, com::Variant(41.0)}, {20, com::Variant(41.0)}},
+                      nullptr},
+        // Across each leg the bolts stand from the heel, where the L 50x5 is flat from 12 (thickness 5, root 7): an
+        // 18 hole reaching in is refused, one a radius out of it built.
+        StoredSetCase{"FlanWebRowInTheAnglesRoot", &kAngleFlan, {{11, com::Variant(20.0)}},
+                      "Web bolt row across the leg: Edge distance 20 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at least 21"},
+        StoredSetCase{"FlanFlangeBoltInTheAnglesRoot", &kAngleFlan, {{20, com::Variant(9.0)}},
+                      "Flange bolt across the leg: Edge distance 9 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at least 21"},
+        StoredSetCase{"FlanBoltsJustOffTheAnglesRoot", &kAngleFlan, {{11, com::Variant(21.0)}, {20, com::Variant(21.0)}},
                       nullptr},
         StoredSetCase{"FlanWebBoltsPastTheAngleBeyondTheBeamsEnd", &kAngleFlan, {{9, com::Variant("78")}},
                       "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "

@@ -2,6 +2,7 @@
 // file instantiates them (see StoredSetCommand.h and NewConnectionFields.h).
 #include "tests/app/NewConnectionFields.h"
 #include "tests/app/StoredSetCommand.h"
+#include "tests/support/ModelCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,12 @@ TEST_P(StoredSetCommand, IsRefusedBeforeAnythingIsClearedOrBuilds) {
     EXPECT_FALSE(t.saysIncorrectData()) << t.transcript();
     EXPECT_TRUE(t.dump() != before) << "nothing was built";
     EXPECT_GT(t.partsOf(c.sample->stored), 0u);
+    // A set the command takes must build soundly: every hole in its material, every part held.
+    tqtest::ObjectNames names;
+    for (const char* alias : c.sample->members) names[t.id(alias)] = alias;
+    for (const char* alias : c.onto) names[t.id(alias)] = alias;
+    const std::vector<std::string> unsound = tqtest::unsound(tqtest::checkModel(t.host, names));
+    EXPECT_TRUE(unsound.empty()) << tqtest::listed(unsound);
   }
   EXPECT_EQ(t.host.model().undoDepth(), 0);
 }
