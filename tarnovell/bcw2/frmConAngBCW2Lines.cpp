@@ -245,9 +245,10 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
   };
   for (const LegColumns& k : kColumns) {
     if (cleat != 0 && cleat != k.cleat && cleat != k.twin) continue;
-    // A line whose edge the user typed is theirs, for Apply and OK to judge.
+    // Only the lines the dialog has just laid; as a new connection opens, every line but one whose edge the user
+    // typed, which is theirs, for Apply and OK to judge.
     const std::size_t at = static_cast<std::size_t>(k.line);
-    if (lineEdited[at] != 0 && !(laid && (*laid)[at])) continue;
+    if (laid ? !(*laid)[at] : lineEdited[at] != 0) continue;
     // A rolled beam is fitted to its gap, which the default group clears; a plated one keeps the end it was drawn
     // with.
     double gap = flatOf(k);
@@ -266,7 +267,8 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
       span = common::sumSpacingList(*l.list, last);
     });
     if (!(hole > 0) || common::HolesClearOfEnds(nearValue, farValue, gap, hole)) continue;
-    const double extent = nearValue + span + farValue;
+    // The leg the line was laid over (its edges, rounded as shown, may sum to a hair less).
+    const double extent = c.size(line(k.line).size) > 0 ? c.size(line(k.line).size) : nearValue + span + farValue;
     const double fits = common::ShownLowerBound(gap + hole / 2, c.uniPrec);
     double nearAt = fits, farAt = extent - fits - span;
     std::string spacing;
@@ -275,9 +277,11 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
       // The default group over the leg, one column fewer where its near hole would still reach the heel's side.
       com::Variant e1, d, e2;
       count = common::CalcDefaultBoltsClearOfEnd(e1, d, e2, extent, imperialUnits(), gap, hole);
+      // The spacing as the list shows it, at the connection's precision; the far edge takes the rest.
+      const double spanned = d.toString().empty() ? 0.0 : vb::Round(d.toDouble(), c.uniPrec);
+      spacing = spanned > 0 ? vb::CStr(spanned) : std::string();
       nearAt = e1.toDouble();
-      farAt = e2.toDouble();
-      spacing = d.toString();
+      farAt = extent - nearAt - spanned;
       // Where no column's hole lies in the material the line stays, for Apply and OK to refuse.
       if (!common::HolesClearOfEnds(nearAt, farAt, gap, hole)) continue;
     }
