@@ -512,7 +512,8 @@ class clZELM_ConAngBCW2 {
   // Of group `g`, laid at `points` (every bolt on the cleats it lists), a hole of `radius` (drawn out along the
   // group's slot where its slotted holes are on) that reaches into a rolled cleat's root beside its other leg: the
   // refusal in the shared words (`common::RefusedInAngleRoot`), naming the edge that moves the bolts out from that
-  // cleat's heel and the least of it that lays the hole, slot and all, on the flat.
+  // cleat's heel and the least of it that lays the hole, slot and all, on the flat; nothing where that least does not
+  // lay every hole in every cleat the group lists (the holes' breaking out is said instead).
   std::optional<std::string> refusedInRoot(int g, const ColumnGroupFields& f, const std::vector<int>& listed,
                                            const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                            const std::vector<host::Point3>& points, double radius,

@@ -322,6 +322,9 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
     (along ? moved.edgeAlong : moved.edgeAcross) += 1;
     const double perUnit = onLeg(c, LayColumnGroup(g, moved).origin).out - at;
     if (!(perUnit > 0.5)) continue;
+    // Said so only where that least lays every hole in every cleat it lists; else the holes' breaking out is.
+    const auto [lo, hi] = edgeShiftKeepingBolts(g, along, radius, cleats, read);
+    if (!(short_ / perUnit >= lo - kOnEdge && short_ / perUnit <= hi + kOnEdge)) return std::nullopt;
     const int field = along ? check.alongField : check.acrossField;
     const double value = bcw2::readNumber(read(P(field)));
     // The least counts a slotted hole's length across the leg; the words name the hole's diameter.

@@ -291,7 +291,7 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // a beam built from plates keeps the end it was drawn with (4.5 from the heel where a rolled one is fitted 2 from
   // it). The near column moves to the edge that keeps its hole on the flat and in the beam, the group whole while the
   // far edge still holds its hole; else one column fewer. The lines of cleat `cleat`'s legs (1-4; 0 every line);
-  // with `laid`, a line whose edge the user typed only where the dialog has just laid it again.
+  // with `laid`, only those the dialog has just laid again; without, every one but a line whose edge the user typed.
   void holesClearOfHeels(int cleat = 0, const std::array<bool, kLineCount>* laid = nullptr);
   // The engine's row of line i over the connection's parameters.
   common::BoltLine boltLine(int i);

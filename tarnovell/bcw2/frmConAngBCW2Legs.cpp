@@ -200,8 +200,11 @@ void frmConAngBCW2::sectionChanged(int cleat) {
       if (c.flgSide1 != -1 && c.flgSide2 != -1 && c.flgUp1 != -1 && c.flgUp2 != -1)
         rn([&] { ctl<forms::CheckBox>("chkLeng").setEnabled(false); });
     }
-    // Beam 2's lists take their value before their recount, beam 1's after.
-    if (cleat == 2 || cleat == 4) rn([&] { checked(c.byName(own))->FromControl(true); });
+    // Beam 2's lists take their value before their recount, beam 1's after as well. Beam 1's take it before too: a
+    // count the recount's default split changes answers through the symmetry switch, whose refresh would show the
+    // parameter's old section in the list (an L 50x5's one column laid two again, a BFL 8x90 chosen shown as the
+    // L 50x5 it replaced).
+    rn([&] { checked(c.byName(own))->FromControl(true); });
     rn([&] { RecountCleatLegs(cleat, 3, true, flag); });
     if (cleat == 1 || cleat == 3) {
       rn([&] { RecountCleatLegs(cleat, 1, true, flag); });

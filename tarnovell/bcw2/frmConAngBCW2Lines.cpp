@@ -245,9 +245,10 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
   };
   for (const LegColumns& k : kColumns) {
     if (cleat != 0 && cleat != k.cleat && cleat != k.twin) continue;
-    // A line whose edge the user typed is theirs, for Apply and OK to judge.
+    // Only the lines the dialog has just laid; as a new connection opens, every line but one whose edge the user
+    // typed, which is theirs, for Apply and OK to judge.
     const std::size_t at = static_cast<std::size_t>(k.line);
-    if (lineEdited[at] != 0 && !(laid && (*laid)[at])) continue;
+    if (laid ? !(*laid)[at] : lineEdited[at] != 0) continue;
     // A rolled beam is fitted to its gap, which the default group clears; a plated one keeps the end it was drawn
     // with.
     double gap = flatOf(k);
@@ -265,8 +266,12 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
       farValue = farEdge->NumericValue();
       span = common::sumSpacingList(*l.list, last);
     });
+    // The leg the line was laid over (its edges, rounded as shown, may sum to a hair less): the far edge is what the
+    // near one and the spacings leave of it. A column line lies on the shorter of both beams' legs, which a count's
+    // own solver, laying it over its own cleat's, may have left.
+    const double extent = c.size(line(k.line).size) > 0 ? c.size(line(k.line).size) : nearValue + span + farValue;
+    farValue = extent - nearValue - span;
     if (!(hole > 0) || common::HolesClearOfEnds(nearValue, farValue, gap, hole)) continue;
-    const double extent = nearValue + span + farValue;
     const double fits = common::ShownLowerBound(gap + hole / 2, c.uniPrec);
     double nearAt = fits, farAt = extent - fits - span;
     std::string spacing;
@@ -275,46 +280,47 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
       // The default group over the leg, one column fewer where its near hole would still reach the heel's side.
       com::Variant e1, d, e2;
       count = common::CalcDefaultBoltsClearOfEnd(e1, d, e2, extent, imperialUnits(), gap, hole);
+      // The spacing as the list shows it, at the connection's precision; the far edge takes the rest.
+      const double spanned = d.toString().empty() ? 0.0 : vb::Round(d.toDouble(), c.uniPrec);
+      spacing = spanned > 0 ? vb::CStr(spanned) : std::string();
       nearAt = e1.toDouble();
-      farAt = e2.toDouble();
-      spacing = d.toString();
+      farAt = extent - nearAt - spanned;
       // Where no column's hole lies in the material the line stays, for Apply and OK to refuse.
       if (!common::HolesClearOfEnds(nearAt, farAt, gap, hole)) continue;
     }
-    const bool events = eventsOn();
-    {
-      // Written with the events off: no handler lays the line again meanwhile.
-      const common::EventsOffScope quiet(EventSwitch, events);
-      rn([&] {
-        common::writeLength(*nearEdge, nearAt, c.uniPrec);
-        nearEdge->FromControl(false);
-        common::writeLength(*farEdge, farAt, c.uniPrec);
-        farEdge->FromControl(false);
-      });
-      if (count > 0) {
+    // The line as laid, and while "symmetric" is ticked beam 1's on beam 2 too, its mirror image (its edges swapped),
+    // as an edit of beam 1's line reaches it: the switch's own copy later takes the edges but leaves the count and the
+    // end distances to beam 2.
+    const auto lay = [&](const LegColumns& row, const std::shared_ptr<host::ZeLMParamValue>& atHeel,
+                         const std::shared_ptr<host::ZeLMParamValue>& atToe, const common::BoltLine& on) {
+      {
+        // Written with the events off: no handler lays the line again meanwhile.
+        const common::EventsOffScope quiet(EventSwitch, eventsOn());
         rn([&] {
-          l.list->Text(com::Variant(spacing));
-          l.list->FromControl(false);
+          common::writeLength(*atHeel, nearAt, c.uniPrec);
+          atHeel->FromControl(false);
+          common::writeLength(*atToe, farAt, c.uniPrec);
+          atToe->FromControl(false);
         });
-        rn([&] {
-          l.count->setText(std::to_string(count));
-          checked(c.byName(k.count))->FromControl(true);
-        });
+        if (count > 0) {
+          rn([&] {
+            on.list->Text(com::Variant(spacing));
+            on.list->FromControl(false);
+          });
+          rn([&] {
+            on.count->setText(std::to_string(count));
+            checked(c.byName(row.count))->FromControl(true);
+          });
+        }
       }
-    }
-    if (k.beam >= 0) rn([&] { endDistances(k.beam); });
-    // Side 2, beam 1's mirror image while symmetric, takes the line with its edges swapped, as after an edit (with
-    // the events off, as the dialog opens, each side's lines are laid here on their own).
-    for (const LegColumns& twin : kColumns) {
-      if (!events || twin.line != k.mirror) continue;
-      const LineRow &own = line(k.line), &mirrored = line(twin.line);
-      rn([&] { MirrorNumberIfSymmetric(own.last, mirrored.first); });
-      rn([&] { MirrorNumberIfSymmetric(own.first, mirrored.last); });
-      if (count > 0) {
-        rn([&] { MirrorIfSymmetric(own.list, mirrored.list); });
-        rn([&] { MirrorNumberIfSymmetric(k.count, twin.count); });
+      if (row.beam >= 0) rn([&] { endDistances(row.beam); });
+    };
+    lay(k, nearEdge, farEdge, l);
+    for (const LegColumns& twin : kColumns)
+      if (twin.line == k.mirror && symmetricTicked()) {
+        const common::BoltLine t = boltLine(twin.line);
+        lay(twin, t.first, t.last, t);
       }
-    }
   }
 }
 

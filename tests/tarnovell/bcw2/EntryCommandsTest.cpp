@@ -23,20 +23,23 @@ class EntryCommands : public BCW2DialogTest {
  protected:
   // The dialog here runs no opening rule, so its bolt lines stay at the binding's fractions of sizes it never worked
   // out (every edge 0: the holes cut across the cleats' ends). Laid to hold on every cleat length these tests give
-  // (70 and more) and on legs of 50: rows 15 / 40 / 15, columns 12 / 25 / 13; on the column, lines along a cleat's
-  // length 15 / 40 / 15 and one bolt in the middle of a leg of 50.
+  // (70 and more) and on legs of 50: rows 15 / 40 / 15; across a leg, on the beam and on the column, one bolt 30
+  // from the heel (past the root of an L 50x5, flat from 12, and of an L 80x8, from 18), 20 from the toe; on the
+  // column, lines along a cleat's length 15 / 40 / 15.
   static void layLines(clZELM_ConAngBCW2& c) {
-    for (const int first : {52, 55, 66, 69, 80, 83, 93, 96}) {
-      const bool rows = first == 55 || first == 69 || first == 83 || first == 96;
-      c.P(first)->SetNumericValue(Variant(rows ? 15.0 : 12.0), -1);
-      c.P(first + 1)->Text(Variant(std::string(rows ? "40" : "25")));
-      c.P(first + 2)->SetNumericValue(Variant(rows ? 15.0 : 13.0), -1);
+    // The edge at the heel: beam 1's right edge, beam 2's left one; the column rows' last edge, the columns' first.
+    for (const auto& [first, list, last, fromHeel] :
+         {std::tuple{52, 53, 54, 54}, {66, 67, 68, 66}, {80, 81, 82, 82}, {93, 94, 95, 93}, {108, 109, 110, 110},
+          {115, 116, 117, 115}}) {
+      c.P(first)->SetNumericValue(Variant(first == fromHeel ? 30.0 : 20.0), -1);
+      c.P(list)->Text(Variant(std::string()));
+      c.P(last)->SetNumericValue(Variant(last == fromHeel ? 30.0 : 20.0), -1);
     }
-    for (const auto& [first, list, last, alongTheLength] :
-         {std::tuple{105, 106, 107, true}, {108, 109, 110, false}, {111, 112, 113, true}, {115, 116, 117, false}}) {
-      c.P(first)->SetNumericValue(Variant(alongTheLength ? 15.0 : 25.0), -1);
-      c.P(list)->Text(Variant(std::string(alongTheLength ? "40" : "")));
-      c.P(last)->SetNumericValue(Variant(alongTheLength ? 15.0 : 25.0), -1);
+    for (const auto& [first, list, last] :
+         {std::tuple{55, 56, 57}, {69, 70, 71}, {83, 84, 85}, {96, 97, 98}, {105, 106, 107}, {111, 112, 113}}) {
+      c.P(first)->SetNumericValue(Variant(15.0), -1);
+      c.P(list)->Text(Variant(std::string("40")));
+      c.P(last)->SetNumericValue(Variant(15.0), -1);
     }
   }
   // A stored connection made through the dialog's Apply.

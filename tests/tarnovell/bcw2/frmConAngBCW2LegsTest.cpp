@@ -52,12 +52,15 @@ TEST_F(Legs, AnAngleSectionSplitsEveryLineAndAnL1EditRefitsOnlyTheHeightsLastEdg
   dlg->RecountCleatLegs(1, 1, true, -1);
   EXPECT_DOUBLE_EQ(size(BCW2Size::H1), 300);  // the free height
   EXPECT_DOUBLE_EQ(size(BCW2Size::L2W1), 100);
-  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopWeb1"), 25);
+  // The lines across a leg split a quarter / a half / the rest, their near column then moved off the angle's root
+  // (an L 100x10 is flat from 22 off its heel: an 18 hole's centre at 31 or more).
+  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopWeb1"), 19);
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopWeb1"), 31);
   EXPECT_EQ(list("CTtxtCenterTopWeb1"), "50");
   EXPECT_DOUBLE_EQ(value("CTtxtUpSideWeb1"), 50);
   EXPECT_EQ(list("CTtxtCenterSideWeb1"), "100");
   EXPECT_DOUBLE_EQ(value("CTtxtRowEdgeB"), 50);
-  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeR"), 25);
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeR"), 19);
   EXPECT_FALSE(dlg->ctl<forms::TextBox>("txtRAngleSide1").Visible());
   EXPECT_EQ(dlg->bRecountOn, -1);
 
@@ -156,18 +159,20 @@ TEST_F(Legs, ALongLegToTheColumnSwapsAnAnglesLegsAndASectionOfNeitherKindZeroesT
 
 TEST_F(Legs, Beam2sCleatsReachTheColumnLinesOnlyWhileBeam1HasNoneOfTheKind) {
   section("cmbAngleSide2", "L 150x12");
-  set({{"CTtxtL1AngleSide2", 300}, {"CTtxtColEdgeL", 9}});
+  // The column columns 40 off the heels, on the flat of both the L 150x12 (from 28) and beam 1's cleat.
+  set({{"CTtxtL1AngleSide2", 300}, {"CTtxtColEdgeL", 40}});
   box("chkLeft1", true);
   const double before = size(BCW2Size::L1W);
   dlg->RecountCleatLegs(2, 3, true, -1);
   EXPECT_DOUBLE_EQ(size(BCW2Size::L2W2), 150);
   EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), before);
-  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 9);
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 40);
   box("chkLeft1", false);
   box("chkRight1", false);
   dlg->RecountCleatLegs(2, 3, true, -1);
   EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), 150);
-  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 37.5);
+  // A quarter of the leg, 37.5, left the 20 hole 0.5 in the root: the least on the flat, 38.
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 38);
 }
 
 // The column group passes through both beams' cleats of its kind: its lines lie on the shorter, whichever beam's
@@ -185,10 +190,11 @@ TEST_F(Legs, ColumnLinesLieOnTheShorterOfBothBeamsCleats) {
   dlg->RecountCleatLegs(2, 3, true, -1);
   EXPECT_DOUBLE_EQ(size(BCW2Size::L1W), 100);
   EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL") + value("CTtxtColEdgeR") + vb::Val(list("CTtxtDistColM")), 100);
-  // Beam 2's longer cleat recounted again moves nothing: the lines keep what beam 1's cleat gave them.
-  set({{"CTtxtColEdgeL", 9}});
+  // Beam 2's longer cleat recounted again moves nothing: the lines keep what beam 1's cleat gave them (40, on the
+  // flat of both cleats).
+  set({{"CTtxtColEdgeL", 40}});
   dlg->RecountCleatLegs(2, 3, true, -1);
-  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 9);
+  EXPECT_DOUBLE_EQ(value("CTtxtColEdgeL"), 40);
 }
 
 TEST_F(Legs, SectionFieldsKeepLongLegUsableWhileAnAngleIsChosenAndRecountTheirCleat) {
@@ -261,11 +267,12 @@ TEST_F(Legs, AChannelBeamsFlangeCleatLineGetsOneMiddleBolt) {
   EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange1"), 50);
   EXPECT_EQ(dlg->ctl<forms::TextBox>("txtNumColF1").Text(), "1");
   EXPECT_EQ(dlg->ctl<forms::TextBox>("txtNumRowsF1").Text(), "2");  // the other lines get the default split
-  set({{"CTtxtLeftTopFlange1", 30}, {"CTtxtLeftTopFlange2", 30}});
+  // Beam 2's left edge, at its heel, typed past the L 100x10's root (flat from 22).
+  set({{"CTtxtLeftTopFlange1", 40}, {"CTtxtLeftTopFlange2", 40}});
   dlg->RecountCleatLegs(3, 3, false, -1);
   EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange1"), 50);
   dlg->RecountCleatLegs(4, 3, false, -1);
-  EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange2"), 70);
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange2"), 60);
 }
 
 // A default split writes one distance: the list's handler sets the count box from 3 to 2, whose handler runs the
