@@ -248,16 +248,20 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
   if (auto refusal = RefusedAngleGap(layout.angleGap, vb::Val(layout.columnEnd), layout.columnBolts)) return refusal;
   // A bolt off the angle holds nothing: built, it would stand beside the connection in the column or the beam alone.
   if (!layout.columnBolts && !layout.beamBolts) return std::nullopt;
+  // Every line keeps its holes wholly on the angle too: a bolt on the angle's end or toe has half its hole off it.
   std::vector<stiffener_values::BoltLineExtent> lines;
   if (layout.columnBolts) {
-    lines.push_back({"Column bolt along the angle", "angle", vb::Val(layout.columnEnd), {}, length});
+    lines.push_back(
+        {"Column bolt along the angle", "angle", vb::Val(layout.columnEnd), {}, length, 0, ColumnHoleDiameter()});
     // Along the angle the column bolt must also find the column's flange, its hole within the flange's edge.
     int32_t column = MasterID;
     if (column != 0 && env.IsValidId(column))
       lines.push_back({"Column bolt along the angle", "angle where it lies on the column's flange",
                        vb::Val(layout.columnEnd), {},
                        std::min(length, columnFlangeOutstand() - vb::Val(layout.angleGap)), 0, ColumnHoleDiameter()});
-    if (width > 0) lines.push_back({"Column bolt across the leg", "leg", vb::Val(layout.columnArm), {}, width});
+    if (width > 0)
+      lines.push_back(
+          {"Column bolt across the leg", "leg", vb::Val(layout.columnArm), {}, width, 0, ColumnHoleDiameter()});
   }
   if (layout.beamBolts) {
     // The beam bolts stand from the beam's end on, as the generator lays them, whichever end of the angle it lays
@@ -269,10 +273,11 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
       const BeamBoltPlaces places =
           beamBoltPlaces(columnOutstand(), length, vb::Val(layout.angleGap), vb::Val(layout.beamGap),
                          vb::Val(layout.beamArm), std::accumulate(spacing.begin(), spacing.end(), 0.0));
-      lines.push_back({"Beam bolts along the angle", "angle", places.fromColumnEnd, spacing, length});
+      lines.push_back(
+          {"Beam bolts along the angle", "angle", places.fromColumnEnd, spacing, length, 0, BeamHoleDiameter()});
     }
     if (height > 0) {
-      lines.push_back({"Beam bolts across the leg", "leg", vb::Val(layout.beamRow), {}, height});
+      lines.push_back({"Beam bolts across the leg", "leg", vb::Val(layout.beamRow), {}, height, 0, BeamHoleDiameter()});
       // Across the leg the bolts must also find the beam's flange under it, their holes within its tips (a deeper
       // column moves the flange across the leg).
       if (beam)

@@ -186,15 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "secondary beam's web beyond its end, on the angle, within 9 .. 106"},
         StoredSetCase{"BFCFColumnBoltPastTheAngle", &kAngleBFCF, {{9, com::Variant(289.0)}},
                       "Column bolt along the angle: Edge distance and Bolt spacing must keep the bolts on the "
-                      "angle, within 0 .. 288"},
+                      "angle, within 9 .. 279"},
         StoredSetCase{"BFCFColumnBoltOffTheLeg", &kAngleBFCF, {{8, com::Variant(81.0)}},
                       "Column bolt across the leg: Edge distance and Bolt spacing must keep the bolts on the "
-                      "leg, within 0 .. 80"},
+                      "leg, within 9 .. 71"},
         StoredSetCase{"BFCFBeamBoltsPastTheAngle", &kAngleBFCF, {{14, com::Variant("80 56")}},
                       "Beam bolts along the angle"},
         StoredSetCase{"BFCFBeamBoltsOffTheLeg", &kAngleBFCF, {{16, com::Variant(-1.0)}},
                       "Beam bolts across the leg"},
-        StoredSetCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 55")}}, nullptr},
+        // A bolt on the angle's end has half its hole off the angle: the last hole keeps a radius inside it.
+        StoredSetCase{"BFCFLastBeamBoltOnTheAngleEnd", &kAngleBFCF, {{14, com::Variant("80 55")}},
+                      "Beam bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, "
+                      "within 9 .. 279"},
         // The L 80x8's legs are flat from 18 from the heel on (thickness 8, root 10): a bolt's 18 hole nearer than 27
         // reaches into the root, beside the other leg.
         StoredSetCase{"BFCFColumnBoltInTheAnglesRoot", &kAngleBFCF, {{8, com::Variant(26.0)}},
