@@ -112,16 +112,16 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 // scaled into the drawing; 0 for any section but a rolled angle (a bent plate's bend is judged by its own rules) and
 // for no name. Its legs are one thickness: the thicker figure the catalogue holds is taken.
 double AngleFlatOf(host::ZeLMSectionCatalogue& catalogue, const std::string& section);
-// The same for the section the catalogue has selected: a caller that reads the section's other figures selects it once.
+// The same for the section the catalogue has selected: a caller that reads the section's other figures selects it
+// once.
 double SelectedAngleFlat(host::ZeLMSectionCatalogue& catalogue);
+// The same for a name a dialog's section list shows, which the catalogue may not know (an empty list, a section no
+// longer listed): 0 then, as for no name.
+double AngleFlatOf(host::ZeLMServiceFactory& env, const std::string& section);
 
 // The least Edge distance from the heel that keeps a hole beyond `clear` (a leg's flat, a leg folded over it), as the
 // drawing shows lengths: the figure a refusal names and a proposal writes.
 double LeastEdgeBeyond(double clear, double hole);
-
-// The same for a name a dialog's section list shows, which the catalogue may not know (an empty list, a section no
-// longer listed): 0 then, as for no name.
-double AngleFlatOf(host::ZeLMServiceFactory& env, const std::string& section);
 
 // A line of bolts on a rolled angle's leg, its first bolt `first` from the heel, the leg flat from `flat` on
 // (AngleFlatOf): nothing when every hole lies on the flat (HolesClearOfEnds); otherwise the refusal line naming the

@@ -104,8 +104,8 @@ void frmQuistorbenBBW::wireEvents() {
   on(spnHoleDiam->SpinUp, &F::StepHoleDiamUp);
   on(spnHoleDiam->SpinDown, &F::StepHoleDiamDown);
   // After each field's own handler, the rows follow what they depend on (a handler's nested writes wait for it).
-  for (forms::TextBox* box :
-       {txtWidth, txtLength, txtCham, txtGap, txtGap2, txtGap3, txtGap4, txtColEdgeL, txtColEdgeR, txtRows, txtHoleDiam})
+  for (forms::TextBox* box : {txtWidth, txtLength, txtCham, txtGap, txtGap2, txtGap3, txtGap4, txtColEdgeL,
+                              txtColEdgeR, txtRows, txtHoleDiam})
     box->Change.subscribe([this] { proposeRows(); });
   for (forms::ComboBox* combo : {cboThick, cboBoltDiam}) combo->Change.subscribe([this] { proposeRows(); });
   for (forms::OptionButton* option : {optBolted, optBothFlan, optOneFlan})

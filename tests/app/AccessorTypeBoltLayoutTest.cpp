@@ -389,7 +389,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "Holes/Bolts, rows: Bolt spacing adding up to 160 cuts a hole (diameter 18) across the angle's "
                       "edge: at most 152 in all"},
         LayoutFieldCase{"BCPinRowHolesWithinTheAngle", kLayoutPin,
-                      {{"txtRowMidle", "80 80"}, {"txtRowUp", "71"}, {"txtColRight", "91"}, {"txtEndPlateWidth", "500"}},
+                      {{"txtRowMidle", "80 80"},
+                       {"txtRowUp", "71"},
+                       {"txtColRight", "91"},
+                       {"txtEndPlateWidth", "500"}},
                       nullptr},
         // The end plate (400 wide by default beside the 300 column) holds the bolt 41 from the heel, no more.
         LayoutFieldCase{"BCPinBoltPastTheEndPlate", kLayoutPin, {{"txtColRight", "45"}},

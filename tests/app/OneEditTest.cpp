@@ -335,7 +335,8 @@ TEST_P(GapTypedBack, BuildsWhatTheSmallGapAloneBuilds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
-                         ::testing::Values(GapBackCase{"BBW", &types::kBBW, {"dialog choose cboTypAng L 150x12"}, "txtGap", "30", "2"},
+                         ::testing::Values(GapBackCase{"BBW", &types::kBBW, {"dialog choose cboTypAng L 150x12"},
+                                                       "txtGap", "30", "2"},
                                            // The default web cleat keeps one column off its root at any gap:
                                            // flange cleats of L 150x12 keep two on the small gap.
                                            GapBackCase{"BCW", &types::kBCW,

@@ -179,7 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSetCase{"FlanFlangeBoltInTheAnglesRoot", &kAngleFlan, {{20, com::Variant(9.0)}},
                       "Flange bolt across the leg: Edge distance 9 puts a hole (diameter 18) into the angle's root, "
                       "beside its other leg: at least 21"},
-        StoredSetCase{"FlanBoltsJustOffTheAnglesRoot", &kAngleFlan, {{11, com::Variant(21.0)}, {20, com::Variant(21.0)}},
+        StoredSetCase{"FlanBoltsJustOffTheAnglesRoot",
+                      &kAngleFlan,
+                      {{11, com::Variant(21.0)}, {20, com::Variant(21.0)}},
                       nullptr},
         StoredSetCase{"FlanWebBoltsPastTheAngleBeyondTheBeamsEnd", &kAngleFlan, {{9, com::Variant("78")}},
                       "Web bolts along the angle: Edge distance and Bolt spacing must keep the bolts on the "
