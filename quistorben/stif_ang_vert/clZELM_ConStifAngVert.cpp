@@ -3,7 +3,9 @@
 #include "quistorben/stif_ang_vert/clZELM_ConStifAngVert.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "common/DrawingUnits.h"
@@ -37,6 +39,32 @@ using com::checked;
 namespace {
 
 using V = clZELM_ConStifAngVert;
+
+// The gaps from `least` up to `gap` at which `fits` holds (the leg lapping the stiffener by a hole grows as the gap
+// shrinks, until the heel passes the plate's near edge): the stretch of them nearest `gap`, its ends found to a
+// hundredth of the search's step; nothing where none does.
+std::optional<std::pair<double, double>> GapsThatFit(const std::function<bool(double)>& fits, double least,
+                                                     double gap) {
+  if (!(gap > least)) return std::nullopt;
+  constexpr int kSteps = 200;
+  const double step = (gap - least) / kSteps;
+  // The boundary between `out` (not fitting) and `in` (fitting), by halving.
+  const auto edge = [&](double out, double in) {
+    for (int i = 0; i < 12; ++i) {
+      const double mid = (out + in) / 2;
+      (fits(mid) ? in : out) = mid;
+    }
+    return in;
+  };
+  int i = 1;
+  while (i <= kSteps && !fits(gap - i * step)) ++i;
+  if (i > kSteps) return std::nullopt;
+  const double upper = edge(gap - (i - 1) * step, gap - i * step);
+  int j = i;
+  while (j < kSteps && fits(gap - (j + 1) * step)) ++j;
+  const double lower = j >= kSteps ? least : edge(gap - (j + 1) * step, gap - j * step);
+  return std::make_pair(lower, upper);
+}
 
 // The value objects in the order the constructor makes them (the angle gap comes after the bolt set).
 constexpr VertParamPtr V::*kVertCreationOrder[] = {
@@ -166,6 +194,7 @@ clZELM_ConStifAngVert::BoltLayout clZELM_ConStifAngVert::StoredBoltLayout() cons
 std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLayout& layout) {
   const stiffener_values::AngleLegs legs = stiffener_values::AngleLegsOf(*checked(struct_), layout.section);
   const std::optional<AngleOnPlate> laid = LaidAngle(layout);
+  double leastGap = -stiffener_values::kFieldMax;
   if (laid) {
     // The leg on the plate runs from the heel at the secondary beam's end towards the main web: it must stop at the
     // web's face and lap the plate it is bolted or welded to, and the plate must stop at the beam's end (on a turned
@@ -177,6 +206,7 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
     // The gap the range starts from moves the beam one for one: a gap under the outstand's rounding, for which the
     // fit held the beam back further, does not.
     const double leastShown = least + laid->raised;
+    leastGap = leastShown;
     const double most = gap + (laid->plateTo - laid->toe) * laid->cosTurn;
     // An overlap within the drawing's touch of bodies is no fault: the plate's far edge may stand that far past the
     // beam's end.
@@ -223,13 +253,53 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
   const double edge = vb::Val(layout.columnEdge);
   if (laid) {
     // One column through both: its hole on the leg and on the stiffener where the leg laps it.
-    const double from = std::max(0.0, laid->plateFrom - laid->toe);
-    const double to = leg > 0 ? std::min(leg, laid->plateTo - laid->toe) : laid->plateTo - laid->toe;
+    const auto lapOf = [leg](const AngleOnPlate& a) {
+      const double from = std::max(0.0, a.plateFrom - a.toe);
+      const double to = leg > 0 ? std::min(leg, a.plateTo - a.toe) : a.plateTo - a.toe;
+      return std::make_pair(from, to);
+    };
+    const auto [from, to] = lapOf(*laid);
+    std::string tooShort = "Bolt column across the leg: the leg laps the stiffener by " +
+                           common::MeasuredText(std::max(0.0, to - from)) + ", less than the hole's diameter " +
+                           common::MeasuredText(hole) + ": no edge distance lays a bolt on both";
+    if (to - from < hole - 1e-9) {
+      // The fit gap moves the heel along the plate (the plate's edge stays): the gaps that lay the column, at its
+      // edge distance, on both are named, else those that lap the plate by its hole (the edge distance is then
+      // refused in its turn), where the gap's own range holds some; else the sides that hold there.
+      const auto lapAt = [&](double gap) {
+        BoltLayout moved = layout;
+        moved.gap = vb::CStr(gap);
+        const std::optional<AngleOnPlate> a = LaidAngle(moved);
+        return a ? lapOf(*a) : std::make_pair(0.0, 0.0);
+      };
+      const auto columnOnBoth = [&](double gap) {
+        const auto [f, t] = lapAt(gap);
+        return edge >= f + hole / 2 - 1e-9 && edge <= t - hole / 2 + 1e-9;
+      };
+      const auto holeOnBoth = [&](double gap) {
+        const auto [f, t] = lapAt(gap);
+        return t - f >= hole - 1e-9;
+      };
+      const int decimals = common::DisplayDecimals();
+      const auto shown = [decimals](const std::optional<std::pair<double, double>>& r) {
+        return r && common::ShownLowerBound(r->first, decimals) <= common::ShownUpperBound(r->second, decimals);
+      };
+      auto gaps = GapsThatFit(columnOnBoth, leastGap, vb::Val(layout.gap));
+      if (!shown(gaps)) gaps = GapsThatFit(holeOnBoth, leastGap, vb::Val(layout.gap));
+      if (shown(gaps))
+        tooShort = common::PlacedRefusal(
+            "Stiffener",
+            "Gap: allowed " + common::RangeText(gaps->first, gaps->second, decimals) +
+                " to lap the stiffener with the angle's leg by the hole of the bolt through both (at this gap it laps "
+                "it by " +
+                common::MeasuredText(std::max(0.0, to - from)) + ", less than the hole's diameter " +
+                common::MeasuredText(hole) + ")",
+            layout.gap);
+      else
+        tooShort += "; the angle reversed or welded holds there";
+    }
     lines.push_back({"Bolt column across the leg", "leg where it laps the stiffener", edge, {}, to, from, hole,
-                     "Bolt column across the leg: the leg laps the stiffener by " +
-                         common::MeasuredText(std::max(0.0, to - from)) + ", less than the hole's diameter " +
-                         common::MeasuredText(hole) +
-                         ": no edge distance lays a bolt on both; the angle reversed or welded holds there"});
+                     tooShort});
   } else if (leg > 0) {
     lines.push_back({"Bolt column across the leg", "leg", edge, {}, leg, 0, hole});
   }

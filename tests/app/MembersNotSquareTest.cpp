@@ -265,11 +265,13 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"VertUpdateTurnedMinus10", "stif_ang_vert.json", "S1", turnedInPlan(-10), kVertUpdate, true, ""},
     {"VertUpdateTurnedMinus40", "stif_ang_vert.json", "S1", turnedInPlan(-40), kVertUpdate, true, ""},
     // Turned 40 degrees the other way the L 50x5 laps the 90 wide stiffener by 11.16, less than the 18 hole of the
-    // column through both: no edge distance lays it, and the refusal says so and what holds; reversed or welded,
-    // the angle builds.
+    // column through both: no edge distance lays it at the stored gap (9), and the refusal names the gaps that lay
+    // the column, at its edge distance, on both; at one of them, reversed or welded, the angle builds.
     {"VertUpdateTurnedPlus40", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, false,
-     "Bolt column across the leg: the leg laps the stiffener by 11.16, less than the hole's diameter 18: no edge "
-     "distance lays a bolt on both; the angle reversed or welded holds there"},
+     "Stiffener, Gap: allowed -14 .. 2 to lap the stiffener with the angle's leg by the hole of the bolt through both "
+     "(at this gap it laps it by 11.16, less than the hole's diameter 18) (value \"9\")"},
+    {"VertUpdateTurnedPlus40GapNamed", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, true, "",
+     {{"14", 2}}},
     {"VertUpdateTurnedPlus40Reversed", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, true, "",
      {{"15", "True"}}},
     {"VertUpdateTurnedPlus40Welded", "stif_ang_vert.json", "S1", turnedInPlan(40), kVertUpdate, true, "",
@@ -323,11 +325,14 @@ const VariantCase kStiffenerTurnedInPlan[] = {
     {"VertReversedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40), kVertReversedCreate, true, ""},
     {"VertCentreCreateTurnedMinus40", "stif_ang_vert.json", "S3", turnedInPlan(-40), kVertCentreCreate, true, ""},
     // Turned 40 degrees the dialog opens on the angle reversed (the defaults' L 50x5 laps the stiffener only so); an
-    // L 80x8 chosen then, reversed, laps the 90 wide stiffener by 16.34: no column lays its hole on both.
+    // L 80x8 chosen then, reversed, laps the 90 wide stiffener by 16.34 at the gap proposed (39): no column lays its
+    // hole on both there, and the refusal names the gaps that do; typed 36, it builds.
     {"VertLongLegCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
      vertCreate("dialog choose cboTypAng L 80x8\n"), false,
-     "Bolt column across the leg: the leg laps the stiffener by 16.34, less than the hole's diameter 18: no edge "
-     "distance lays a bolt on both"},
+     "Stiffener, Gap: allowed -14 .. 36 to lap the stiffener with the angle's leg by the hole of the bolt through "
+     "both (at this gap it laps it by 16.34, less than the hole's diameter 18)"},
+    {"VertLongLegGapNamedCreateTurnedPlus40", "stif_ang_vert.json", "S3", turnedInPlan(40),
+     vertCreate("dialog choose cboTypAng L 80x8\ndialog set txtGap 36\n"), true, ""},
     {"VertLongLegCreateTurnedMinus30", "stif_ang_vert.json", "S3", turnedInPlan(-30), kVertLongLegCreate, true, ""},
     {"VertLongLegCreateTurnedMinus10", "stif_ang_vert.json", "S3", turnedInPlan(-10), kVertLongLegCreate, false,
      kVertPlateInTheEnd},
