@@ -218,6 +218,11 @@ std::vector<EditCase> cases() {
                                    "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener");
   typedWidth.edit.push_back("dialog choose cboTypAng L 100x10");
   out.push_back(typedWidth);
+  // BCW2 with the symmetry off: beam 1's flange cleats bent from plate over the L 50x5, whose one column (its root)
+  // the plate's split lays two again; the list keeps the plate chosen.
+  EditCase flangePlate = row(kBCW2, kSquare, "FlangePlateUnsymmetric", "dialog check chkSymmetry 0");
+  flangePlate.edit.push_back("dialog choose cmbAngleTop1 BFL 8x90");
+  out.push_back(flangePlate);
   return out;
 }
 
