@@ -14,6 +14,7 @@
 
 #include "app/DorvSim.h"
 #include "app/Scene.h"
+#include "common/geometry/vector_helpers.h"
 #include "hostsim/BuiltUpMembers.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
@@ -296,15 +297,12 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
     for (const Piece& piece : material.pieces)
       if (piece.body == cut->body && piece.solid.piece == cut->solid.piece) own.push_back(piece);
   const std::vector<Piece>& within = own.empty() ? material.pieces : own;
-  // Two axes across the bolt: the first along the slot (the group's direction turned by the slot's rotation).
-  Point3 u = geo::sub(g.direction, geo::scale(axis, geo::dot(g.direction, axis)));
-  if (!(geo::norm(u) > 1e-9)) {
-    u = geo::cross(axis, std::fabs(axis[0]) < 0.9 ? Point3{1, 0, 0} : Point3{0, 1, 0});
-  }
-  u = geo::normalize(u);
-  Point3 v = geo::cross(axis, u);
-  const double turn = g.slotLength > 0 ? g.slotRotation * std::acos(-1.0) / 180 : 0.0;
-  const Point3 su = geo::add(geo::scale(u, std::cos(turn)), geo::scale(v, std::sin(turn)));
+  // Two axes across the bolt: the first along the slot, as the host cuts it (the group's direction turned by the
+  // slot's rotation); a group whose direction runs along the bolt takes any direction across it.
+  Point3 dir = g.direction;
+  if (!(geo::norm(geo::sub(dir, geo::scale(axis, geo::dot(dir, axis)))) > 1e-9))
+    dir = geo::cross(axis, std::fabs(axis[0]) < 0.9 ? Point3{1, 0, 0} : Point3{0, 1, 0});
+  const Point3 su = common::SlotDirection(axis, dir, g.slotLength > 0 ? g.slotRotation : 0.0);
   const Point3 sv = geo::cross(axis, su);
   const double radius = diameter / 2, half = std::max(g.slotLength, 0.0) / 2;
   const Point3 centre = geo::add(p, geo::scale(axis, depth));
