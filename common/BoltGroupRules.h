@@ -147,6 +147,24 @@ inline double FoldedLegOverhang(double opening, double otherLeg, double thicknes
   return otherLeg * std::cos(opening) + thickness * std::sin(opening);
 }
 
+// How far from a folded cleat's heel (where the outer faces' lines meet) its bend reaches along either leg: a plate
+// `thickness` thick folded to `opening` (radians) at an inside radius `radius` leaves each leg flat only where the
+// bend's outer face leaves it, (radius + thickness)·cot(opening / 2) from the heel. Why: a cleat of 8 plate folded to
+// 80 degrees at a radius of 12 is flat from 23.84, where the proposal's rows stood 30 from the heel and their 18 holes
+// reached 2.84 into the bend; folded to 60 degrees it is flat from 34.64.
+inline double FoldBendExtent(double opening, double radius, double thickness) {
+  const double half = opening / 2;
+  if (!(std::sin(half) > 1e-12)) return 0.0;
+  return std::max(0.0, (std::max(radius, 0.0) + std::max(thickness, 0.0)) * std::cos(half) / std::sin(half));
+}
+
+// Where a folded cleat's holes may start on a leg, from its heel: beyond its bend (FoldBendExtent) and beyond the
+// other leg where that leans over it (FoldedLegOverhang), a hole's centre its radius further out, as a hole clears a
+// member's end set back from the heel (HolesClearOfEnds, its `gap`).
+inline double FoldedLegHolesFrom(double opening, double otherLeg, double thickness, double radius) {
+  return std::max(FoldedLegOverhang(opening, otherLeg, thickness), FoldBendExtent(opening, radius, thickness));
+}
+
 // A lone bolt's distance from the heel as the default layouts lay it: whole millimetres in a metric drawing (as the
 // group of two lays its edges), as worked out in an inch one.
 inline double LoneBoltPosition(double v, bool imperial) { return imperial ? v : vb::Round(v); }
