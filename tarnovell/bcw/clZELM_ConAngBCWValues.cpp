@@ -218,10 +218,7 @@ common::AcuteFold clZELM_ConAngBCW::AcuteFoldOfPair(bool leftLaid) const {
 }
 
 double clZELM_ConAngBCW::FlangeFoldOpening() const {
-  if (!Qualified || !geom) return dPi / 2;
-  const double a = geom->AngleBetween(MasX, SlaX);
-  if (!(a > 0) || !(a < dPi)) return dPi / 2;
-  return std::min(a, dPi - a);
+  return Qualified ? common::SharperFoldBetween(MasX, SlaX) : dPi / 2;
 }
 
 std::optional<std::string> clZELM_ConAngBCW::RefusedWebCleatsPastColumnFlange(const CleatParamReader& read) const {
