@@ -168,13 +168,6 @@ inline double FoldBendExtent(double opening, double radius, double thickness) {
   return std::max(0.0, (std::max(radius, 0.0) + std::max(thickness, 0.0)) * std::cos(half) / std::sin(half));
 }
 
-// Where a folded cleat's holes may start on a leg, from its heel: beyond its bend (FoldBendExtent) and beyond the
-// other leg where that leans over it (FoldedLegOverhang), a hole's centre its radius further out, as a hole clears a
-// member's end set back from the heel (HolesClearOfEnds, its `gap`).
-inline double FoldedLegHolesFrom(double opening, double otherLeg, double thickness, double radius) {
-  return std::max(FoldedLegOverhang(opening, otherLeg, thickness), FoldBendExtent(opening, radius, thickness));
-}
-
 // A lone bolt's distance from the heel as the default layouts lay it: whole millimetres in a metric drawing (as the
 // group of two lays its edges), as worked out in an inch one.
 inline double LoneBoltPosition(double v, bool imperial) { return imperial ? v : vb::Round(v); }

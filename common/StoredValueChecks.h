@@ -131,7 +131,7 @@ std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double f
 // wide: the refusal names the toe's Edge distance and the most it may be.
 std::optional<std::string> RefusedInAngleRootFromToe(std::string_view caption, double toeEdge, double span,
                                                      double leg, double flat, double hole);
-// The same two for a folded cleat's leg, flat from `bend` on (FoldedLegHolesFrom): the refusal says the hole reaches
+// The same two for a folded cleat's leg, flat from `bend` on (FoldBendExtent): the refusal says the hole reaches
 // into the cleat's bend.
 std::optional<std::string> RefusedInFoldBend(std::string_view caption, double first, double bend, double hole);
 std::optional<std::string> RefusedInFoldBendFromToe(std::string_view caption, double toeEdge, double span, double leg,
