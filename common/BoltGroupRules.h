@@ -147,6 +147,27 @@ inline double FoldedLegOverhang(double opening, double otherLeg, double thicknes
   return otherLeg * std::cos(opening) + thickness * std::sin(opening);
 }
 
+// The sharper of the folds of two cleats laid on either flange of a member meeting another, one leg along each: the
+// angle between the members' axes `a` and `b` (either sense) folds one cleat, its supplement the other (radians; a
+// right angle for no axis). On a beam sloped 10 against a column: 80 degrees.
+inline double SharperFoldBetween(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  const double lengths = std::sqrt((a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) * (b[0] * b[0] + b[1] * b[1] + b[2] * b[2]));
+  if (!(lengths > 0)) return std::numbers::pi / 2;
+  const double c = std::min(1.0, std::fabs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / lengths);
+  return std::acos(c);
+}
+
+// How far from a folded cleat's heel (where the outer faces' lines meet) its bend reaches along either leg: a plate
+// `thickness` thick folded to `opening` (radians) at an inside radius `radius` leaves each leg flat only where the
+// bend's outer face leaves it, (radius + thickness)·cot(opening / 2) from the heel. Why: a cleat of 8 plate folded to
+// 80 degrees at a radius of 12 is flat from 23.84, where the proposal's rows stood 30 from the heel and their 18 holes
+// reached 2.84 into the bend; folded to 60 degrees it is flat from 34.64.
+inline double FoldBendExtent(double opening, double radius, double thickness) {
+  const double half = opening / 2;
+  if (!(std::sin(half) > 1e-12)) return 0.0;
+  return std::max(0.0, (std::max(radius, 0.0) + std::max(thickness, 0.0)) * std::cos(half) / std::sin(half));
+}
+
 // A lone bolt's distance from the heel as the default layouts lay it: whole millimetres in a metric drawing (as the
 // group of two lays its edges), as worked out in an inch one.
 inline double LoneBoltPosition(double v, bool imperial) { return imperial ? v : vb::Round(v); }

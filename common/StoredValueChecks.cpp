@@ -170,13 +170,32 @@ std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double f
   return RefusedNearHeel(caption, first, flat, hole, kIntoAngleRoot);
 }
 
+namespace {
+// A line laid from a leg's toe whose hole nearest the heel stands nearer it than `clear` lets it (HolesClearOfEnds):
+// the refusal naming the toe's Edge distance, where the hole reaches (`into`) and the most that edge may be.
+std::optional<std::string> RefusedNearHeelFromToe(std::string_view caption, double toeEdge, double span, double leg,
+                                                  double clear, double hole, const char* into) {
+  const double fromHeel = leg - toeEdge - span;
+  if (!(clear > 0) || !(hole > 0) || HolesClearOfEnds(fromHeel, fromHeel, clear, hole)) return std::nullopt;
+  return std::string(caption) + ": Edge distance " + vb::CStr(toeEdge) + " puts a hole (diameter " +
+         vb::CStr(hole) + ") " + into + ": at most " +
+         vb::CStr(ShownUpperBound(leg - span - clear - hole / 2, DisplayDecimals()));
+}
+constexpr const char* kIntoFoldBend = "into the cleat's bend";
+}  // namespace
+
 std::optional<std::string> RefusedInAngleRootFromToe(std::string_view caption, double toeEdge, double span,
                                                      double leg, double flat, double hole) {
-  const double fromHeel = leg - toeEdge - span;
-  if (!(flat > 0) || !(hole > 0) || HolesClearOfEnds(fromHeel, fromHeel, flat, hole)) return std::nullopt;
-  return std::string(caption) + ": Edge distance " + vb::CStr(toeEdge) + " puts a hole (diameter " +
-         vb::CStr(hole) + ") " + kIntoAngleRoot + ": at most " +
-         vb::CStr(ShownUpperBound(leg - span - flat - hole / 2, DisplayDecimals()));
+  return RefusedNearHeelFromToe(caption, toeEdge, span, leg, flat, hole, kIntoAngleRoot);
+}
+
+std::optional<std::string> RefusedInFoldBend(std::string_view caption, double first, double bend, double hole) {
+  return RefusedNearHeel(caption, first, bend, hole, kIntoFoldBend);
+}
+
+std::optional<std::string> RefusedInFoldBendFromToe(std::string_view caption, double toeEdge, double span, double leg,
+                                                    double bend, double hole) {
+  return RefusedNearHeelFromToe(caption, toeEdge, span, leg, bend, hole, kIntoFoldBend);
 }
 
 std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,

@@ -131,6 +131,11 @@ std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double f
 // wide: the refusal names the toe's Edge distance and the most it may be.
 std::optional<std::string> RefusedInAngleRootFromToe(std::string_view caption, double toeEdge, double span,
                                                      double leg, double flat, double hole);
+// The same two for a folded cleat's leg, flat from `bend` on (FoldBendExtent): the refusal says the hole reaches
+// into the cleat's bend.
+std::optional<std::string> RefusedInFoldBend(std::string_view caption, double first, double bend, double hole);
+std::optional<std::string> RefusedInFoldBendFromToe(std::string_view caption, double toeEdge, double span, double leg,
+                                                    double bend, double hole);
 
 // A line of bolts on a leg of a cleat folded acute, its first bolt `first` from the heel, where the cleat's other leg
 // stands over the leg out to `overhang` from that heel (FoldedLegOverhang, plus the line's shift when it is measured

@@ -78,6 +78,11 @@ class clZELM_ConAngBCF : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   double Pi = 0;
   // Set when a check accepted the pair now held; generation of a pair that was not checked is refused.
   bool Qualified = false;
+  // The sharper of the two flange cleats' folds (common::SharperFoldBetween; a right angle before the pair's check):
+  // the rows both share keep off its bend.
+  double FlangeFoldOpening() const {
+    return Qualified ? common::SharperFoldBetween(MainX, SecX) : std::numbers::pi / 2;
+  }
 
   // ---- values of the generator and the dialog ----
   double GlobalToStartVal = 0;

@@ -163,7 +163,9 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
                              text(ctDistRowEdgeTF),
                              "Flange cleat bolts on the beam, columns", text(ctDistColEdgeLF), text(ctDistColMF),
                              text(ctDistColEdgeRF), num(ctHoleDiamF)};
-    if (auto r = sides(CleatShapeOf(text(ctTypLowAng)), sizes, column, beam)) return r;
+    if (auto r = sides(FoldedAt(CleatShapeOf(text(ctTypLowAng)), FlangeFoldOpening(), num(cttxtRBotAng)), sizes,
+                       column, beam))
+      return r;
   }
   return std::nullopt;
 }

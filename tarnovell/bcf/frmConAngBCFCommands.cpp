@@ -205,6 +205,7 @@ void frmConAngBCF::sectionChanged(bool flange) {
       c.ctLenLowAng->ControlEdited(true);
       half(c.ctDistRowsFAng, c.ctLenLowAng->NumericValue());
       txtDistAxes_Change();
+      holesClearOfHeels(true);
     }
     return;
   }
@@ -265,12 +266,15 @@ void frmConAngBCF::sectionChanged(bool flange) {
 // on the column are measured from the toe first: their last edge stands at the heel.
 void frmConAngBCF::holesClearOfHeels(bool flange) {
   auto& c = *Conn;
-  if ((flange ? c.UpPlate : c.LeftPlate) != 0) return;
-  const double flat = CleatShapeOf((flange ? cboLowAng : cboFlAng)->Text()).flat;
   auto value = [](const ParamPtr& p) {
     p->ControlEdited(true);
     return p->NumericValue();
   };
+  // A flange cleat folded from plate keeps its holes off the bend of the sharper of its two folds.
+  const double flat = flange ? FoldedAt(CleatShapeOf(cboLowAng->Text()), c.FlangeFoldOpening(),
+                                        value(c.cttxtRBotAng)).flat
+                             : CleatShapeOf(cboFlAng->Text()).flat;
+  if ((flange ? c.UpPlate : c.LeftPlate) != 0 && !(flange && flat > 0)) return;
   struct Leg {
     Line line;
     bool onBeam;  // the beam's end stands the gap from the heel

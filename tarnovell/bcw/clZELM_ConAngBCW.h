@@ -95,6 +95,10 @@ class clZELM_ConAngBCW : public column_cleat::ColumnCleatConnection<clZELM_ConAn
   // measured from the heel of the cleat it is laid on (the left when built, else the right; `leftLaid`)
   // (common::AcuteFoldBetween); a right angle on a square or curved pair, or before the pair's check.
   common::AcuteFold AcuteFoldOfPair(bool leftLaid) const;
+  // The sharper of the two flange cleats' folds: the beam's axis against the column's, the one cleat folded to it and
+  // the other to its supplement (radians; a right angle on a square pair, or before the pair's check). The rows both
+  // share keep off the sharper fold's bend.
+  double FlangeFoldOpening() const;
   // The beam's depth on the column web face within the reference plane; the result is XXPerpendicular.
   int16_t GetConData(double& dH);
 

@@ -168,7 +168,9 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                              text(cttxtRowEdgeBF),
                              "Flange cleat bolts on the beam, columns", text(cttxtColEdgeLF), text(cttxtDistColMF),
                              text(cttxtColEdgeRF), num(cttxtHoleDiamF)};
-    if (auto r = legs(CleatShapeOf(text(ctcboTypAngU)), sizes, column, beam)) return r;
+    if (auto r = legs(FoldedAt(CleatShapeOf(text(ctcboTypAngU)), FlangeFoldOpening(), num(cttxtRAngU)), sizes,
+                      column, beam))
+      return r;
   }
   return std::nullopt;
 }
@@ -213,6 +215,10 @@ common::AcuteFold clZELM_ConAngBCW::AcuteFoldOfPair(bool leftLaid) const {
   return common::AcuteFoldBetween(normalOf(face), normalOf(measured),
                                   struct_->MemberWebThickness(IdSlave) * struct_->MemberScaleFactor(IdSlave), side,
                                   start ? SlaX : negated(SlaX));
+}
+
+double clZELM_ConAngBCW::FlangeFoldOpening() const {
+  return Qualified ? common::SharperFoldBetween(MasX, SlaX) : dPi / 2;
 }
 
 std::optional<std::string> clZELM_ConAngBCW::RefusedWebCleatsPastColumnFlange(const CleatParamReader& read) const {

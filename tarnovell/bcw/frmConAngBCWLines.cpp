@@ -342,7 +342,10 @@ void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& posi
 // their second edge stands at the heel.
 void frmConAngBCW::holesClearOfHeels(bool flange) {
   auto& c = *Conn;
-  const double flat = CleatShapeOf((flange ? cboTypAngU : cboTypAng)->Text()).flat;
+  // A flange cleat folded from plate keeps its holes off the bend of the sharper of its two folds.
+  const double flat = flange ? FoldedAt(CleatShapeOf(cboTypAngU->Text()), c.FlangeFoldOpening(),
+                                        flaggedValue(c.cttxtRAngU)).flat
+                             : CleatShapeOf(cboTypAng->Text()).flat;
   struct Leg {
     Line line;
     const ParamPtr* gap;  // the beam's end; none on the column

@@ -173,6 +173,7 @@ void frmConAngBCW::cboTypAngU_Change() {
         LD = 0;
         common::writeLength(*c.cttxtDistRowsU, c.cttxtLenAngU->NumericValue() / 2, uniPrec);
         c.cttxtDistRowsU->InputFlag(false);
+        holesClearOfHeels(true);
       }
     }
   } else {

@@ -55,6 +55,11 @@ CleatShape CleatShapeOf(const std::string& section) {
   return shape;
 }
 
+CleatShape FoldedAt(CleatShape shape, double opening, double radius) {
+  if (shape.folded) shape.flat = common::FoldBendExtent(opening, radius, shape.height);
+  return shape;
+}
+
 bool CleatRolled(const std::string& section) {
   if (section.empty()) return false;
   try {
@@ -96,10 +101,15 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
   // add up to the leg is laid from either): each reading names its own edge.
   const std::string& heel = leg.acrossFirstAtHeel ? leg.acrossFirst : leg.acrossSecond;
   const std::string& toe = leg.acrossFirstAtHeel ? leg.acrossSecond : leg.acrossFirst;
+  const double span = spacingSpan(*parser, leg.acrossSpacing);
+  if (shape.folded) {
+    if (auto refusal = common::RefusedInFoldBend(leg.acrossCaption, vb::Val(heel), shape.flat, leg.hole))
+      return refusal;
+    return common::RefusedInFoldBendFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, leg.hole);
+  }
   if (auto refusal = common::RefusedInAngleRoot(leg.acrossCaption, vb::Val(heel), shape.flat, leg.hole))
     return refusal;
-  return common::RefusedInAngleRootFromToe(leg.acrossCaption, vb::Val(toe), spacingSpan(*parser, leg.acrossSpacing),
-                                           across, shape.flat, leg.hole);
+  return common::RefusedInAngleRootFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, leg.hole);
 }
 
 std::optional<std::string> RefusedUnderFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,

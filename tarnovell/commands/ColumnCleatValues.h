@@ -125,10 +125,14 @@ bool CleatFlagValueOn(const com::Variant& v);
 struct CleatShape {
   bool built = false, folded = false;
   double width = 0, height = 0;
-  // Where a rolled angle's legs turn flat from the heel (common::SelectedAngleFlat); 0 for a bent plate.
+  // Where a rolled angle's legs turn flat from the heel (common::SelectedAngleFlat); for a bent plate where its bend
+  // ends (FoldedAt), else 0.
   double flat = 0;
 };
 CleatShape CleatShapeOf(const std::string& section);
+// A bent plate's shape folded to `opening` (radians) at the inside radius `radius`: its legs flat beyond the bend
+// (common::FoldBendExtent, the plate's height its thickness); any other shape as it is.
+CleatShape FoldedAt(CleatShape shape, double opening, double radius);
 // Whether the generator lays a cleat of the section as a rolled angle: a section the catalogue knows that is not a
 // bent plate (the cleat kind the generators take from the section).
 bool CleatRolled(const std::string& section);

@@ -2,13 +2,16 @@
 // checked without formatting it, and must get the very answer its text gets.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/BoltGroupRules.h"
 #include "common/StoredValueChecks.h"
 #include "platform/com/ComError.h"
 #include "platform/com/Variant.h"
@@ -198,4 +201,40 @@ TEST(BoltsAcrossApart, RefusedPastOneApartNamingTheDistance) {
                                         "\"Welded\"")
         << c.apart;
   }
+}
+
+// A folded cleat's leg is flat only beyond its bend, (R + t)·cot(opening / 2) from the heel: 8 plate at a radius of
+// 12 square, at the 80 and 60 degrees a beam sloped 10 and 30 folds its sharper flange cleat to, and opened flat.
+TEST(FoldBend, ReachesAlongTheLegByTheOpening) {
+  struct Case {
+    double degrees, radius, thickness, reach;
+  };
+  for (const Case& c : {Case{90, 12, 8, 20}, Case{80, 12, 8, 23.8351}, Case{60, 12, 8, 34.6410},
+                        Case{120, 12, 8, 11.5470}, Case{180, 12, 8, 0}, Case{90, -3, 8, 8}}) {
+    EXPECT_NEAR(common::FoldBendExtent(c.degrees * std::numbers::pi / 180, c.radius, c.thickness), c.reach, 1e-4)
+        << c.degrees;
+  }
+}
+
+TEST(FoldBend, TheSharperFoldOfAPairIsTheirAxesAngleEitherSense) {
+  const double slope = 10 * std::numbers::pi / 180;
+  const std::array<double, 3> column{0, 0, 1}, beam{std::cos(slope), 0, std::sin(slope)};
+  const std::array<double, 3> back{-beam[0], -beam[1], -beam[2]};
+  EXPECT_NEAR(common::SharperFoldBetween(column, beam) * 180 / std::numbers::pi, 80, 1e-9);
+  EXPECT_NEAR(common::SharperFoldBetween(column, back) * 180 / std::numbers::pi, 80, 1e-9);
+  EXPECT_NEAR(common::SharperFoldBetween(column, {0, 0, 0}), std::numbers::pi / 2, 1e-12);
+}
+
+// A row 30 from the heel of a leg folded to 80 degrees (flat from 23.84) has its 18 hole 2.84 in the bend: refused,
+// naming the field and the least edge that clears it; read from the toe of a 120 leg past a spacing of 60, the most.
+TEST(FoldBend, AHoleInTheBendIsRefusedNamingTheEdgeThatFits) {
+  const double bend = common::FoldBendExtent(80 * std::numbers::pi / 180, 12, 8);
+  EXPECT_FALSE(common::RefusedInFoldBend("Rows", 33, bend, 18));
+  EXPECT_EQ(common::RefusedInFoldBend("Rows", 30, bend, 18).value_or(""),
+            "Rows: Edge distance 30 puts a hole (diameter 18) into the cleat's bend: at least " +
+                vb::CStr(common::LeastEdgeBeyond(bend, 18)));
+  EXPECT_FALSE(common::RefusedInFoldBendFromToe("Rows", 27, 60, 120, bend, 18));
+  const std::string fromToe = common::RefusedInFoldBendFromToe("Rows", 30, 60, 120, bend, 18).value_or("");
+  EXPECT_EQ(fromToe.rfind("Rows: Edge distance 30 puts a hole (diameter 18) into the cleat's bend: at most 27", 0), 0u)
+      << fromToe;
 }
