@@ -362,7 +362,7 @@ std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
     return common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows, l.rowCount);
   };
   // Both groups of the kind read the same edges: a shift must suit both (beam 1 sloped 30 degrees, the top flange
-  // rows allowed up to 15 from the heel, the bottom ones from 14.93).
+  // rows' holes lie in both cleats from 7 to 15.7 up the column, the bottom ones' only from 14.93).
   for (int h = g - g % 2; h <= g - g % 2 + 1; ++h) {
     const ColumnGroupFields f = columnGroupFields(h, read);
     const std::vector<int> listed = listedCleats(kGroupChecks[h], f, cleats);

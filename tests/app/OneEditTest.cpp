@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
 // sloped flange, have their line meet the bottom flange where the beam's end is cut across it: their holes are judged
 // in the top flange they pass. The rows through the top and the bottom flange cleats read one edge: from 31 degrees
 // no edge lays their holes in all four cleats (beam 1's bottom flange cleat, folded to 59 degrees, wants its 18 holes
-// from 15.04 up its leg, the level beam's top L 50x5 up to 13.8), and the dialog refuses with the remedy; past 33.04
+// from 15.1 up its leg, the level beam's top L 50x5 up to 13.8), and the dialog refuses with the remedy; past 33.04
 // degrees the slope itself is refused.
 struct SlopedCase {
   const Variant* variant;
