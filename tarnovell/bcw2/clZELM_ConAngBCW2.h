@@ -469,6 +469,9 @@ class clZELM_ConAngBCW2 {
     // rolled angle where its leg turns flat, past the other leg's thickness and the root (`CleatShape::flat`); on a
     // folded cleat its other leg, bent towards the column leg, reaches there first.
     double material = 0;
+    // A hole's rim short of `material` by d lies d · `slant` from the nearest material: 1 but where a folded cleat's
+    // other leg leans over the column leg and ends on a face slanted across it (the cosine of the fold's opening).
+    double slant = 1;
     bool rolled = true;
   };
   // Positions 1-8 as the fields read through `read`; none where the cleat is off or its section builds none. Fails
@@ -492,10 +495,11 @@ class clZELM_ConAngBCW2 {
   // their heels need not stand level (a sloped beam's stands 12.8 off the level one's at 30 degrees), and the rows
   // belong on the band both legs cover. Nothing where no group lists two cleats, none lies on both, or a face cannot
   // be read.
-  // The band runs `from` .. `to`; every rolled leg of them is flat from `flat` on (past its other leg and the root),
-  // and a hole's rim stays beyond that as it stays beyond the band's ends.
+  // The first bolt lies on every leg from `from` on; its hole, reaching `reach` out across the legs, lies wholly in
+  // every one of them with the bolt at `first` .. `last`, the bound the check of the column bolts applies (past a
+  // rolled leg's root; a folded leg opened wider than square lets the hole reach back past where its body starts).
   struct RowBand {
-    double from = 0, flat = 0, to = 0;
+    double from = 0, first = 0, last = 0, reach = 0;
   };
   std::optional<RowBand> FlangeColumnRowBand(const CleatParamReader& read);
   // The column groups through the flange cleats (`flangeGroups`) or the web cleats, laid from one beam's faces over
@@ -518,9 +522,9 @@ class clZELM_ConAngBCW2 {
                                            const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                            const std::vector<host::Point3>& points, double radius,
                                            const CleatParamReader& read);
-  // Of group `g`, the shifts of its edge along or across the column that keep every hole of `radius` (drawn out along
-  // the group's slot where its slotted holes are on) wholly inside every cleat it lists (all shifts where it lists
-  // none).
+  // Of group `g` and the other group of its kind (which reads the same edges), the shifts of their edge along or
+  // across the column that keep every hole of `radius` (drawn out along the group's slot where its slotted holes are
+  // on) inside every cleat they list, to the drawing's touch tolerance (all shifts where they list none).
   std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double radius,
                                                   const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                   const CleatParamReader& read);

@@ -54,6 +54,9 @@ constexpr ColumnGroupCheck kGroupChecks[4] = {
     {"column bolts through the right web cleats", 1, 5, 111, 115},
 };
 
+// The column holes' diameter.
+constexpr int kColumnHoleDiameter = 120;
+
 // A hair past an edge is on it, as a bolt line's check takes it.
 constexpr double kOnEdge = 1e-6;
 
@@ -72,15 +75,10 @@ OnLeg reachOn(const clZELM_ConAngBCW2::CleatOnColumn& c, double radius, const Ve
   const double half = std::max(0.0, slotLength) / 2;
   return {radius + half * std::fabs(dotOf(slot, c.along)), radius + half * std::fabs(dotOf(slot, c.out))};
 }
-// The least a bolt's place out from the heel may be: on the leg's body, and its hole, reaching `reach` out, in
-// material.
-double leastOut(const clZELM_ConAngBCW2::CleatOnColumn& c, double reach) {
-  return reach > 0 ? std::max(c.from, c.material + reach) : c.from;
-}
 // How far a bolt there lies off the leg (0 on it), or with `reach` how far its hole breaks out of the leg's material.
 double offLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& b, const OnLeg& reach = {0, 0}) {
-  return std::max({0.0, std::fabs(b.along) + reach.along - c.half, leastOut(c, reach.out) - b.out,
-                   b.out + reach.out - c.leg});
+  const double rim = reach.out > 0 ? (c.material + reach.out - b.out) * c.slant : 0.0;
+  return std::max({0.0, std::fabs(b.along) + reach.along - c.half, c.from - b.out, rim, b.out + reach.out - c.leg});
 }
 // The direction group `l`'s slotted holes are drawn out along.
 Vector3 slotOf(const clZELM_ConAngBCW2::BoltLayout& l, const clZELM_ConAngBCW2::ColumnGroupFields& f) {
@@ -101,6 +99,28 @@ void narrow(double x, double dx, double lo, double hi, double& least, double& mo
   if (a > b) std::swap(a, b);
   least = std::max(least, a);
   most = std::min(most, b);
+}
+
+// The shifts Δ of a field that keep a hole, its bolt at `a` and at `b` one unit of the field on, reaching `reach` along
+// and out, wholly in a cleat's leg: the bound the check applies and the dialog lays the rows within.
+// A hole breaking out by no more than the drawing's touch tolerance lies in it, as the check takes it.
+void narrowOntoLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& a, const OnLeg& b, const OnLeg& reach,
+                   double& least, double& most) {
+  const double tolerance = reach.out > 0 ? common::TouchTolerance() : 0.0;
+  const double along = std::max(0.0, reach.along - tolerance);
+  const double rim = reach.out > 0 ? c.material + reach.out - tolerance / c.slant : c.from;
+  narrow(a.along, b.along - a.along, -c.half + along, c.half - along, least, most);
+  narrow(a.out, b.out - a.out, std::max(c.from, rim), c.leg - reach.out + tolerance, least, most);
+}
+
+// The column holes' radius from their diameter as `diameter` reads it (none where it cannot be read).
+template <class Read>
+double columnHoleRadius(const Read& diameter) {
+  try {
+    return std::max(0.0, diameter()) / 2;
+  } catch (...) {
+    return 0;
+  }
 }
 
 // The cleat positions a column group passes through: those switched on of its two that are built.
@@ -152,9 +172,12 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
       const double sine = std::sqrt(std::max(0.0, 1 - toward * toward));
       if (sine > 1e-9) {
         c.from = shape.height / 2 * (1 - toward) / sine;
-        // The other leg's outer face, bearing on the beam, crosses the column leg's mid-thickness there (before the
-        // heel where the legs open wider than square).
-        c.material = -shape.height / 2 * toward / sine;
+        // Opened wider than square, the other leg covers the column leg's mid-thickness back to where its outer
+        // face, bearing on the beam, crosses it (before the heel). Folded tighter, it leans over the column leg but
+        // ends where the legs' mid-planes meet: a hole's rim finds no material short of the leg's body (beam 1 sloped
+        // 30 degrees, its bottom flange cleat's 18 holes 13 from the heel broke 1.46 out of it).
+        c.material = toward > 0 ? -shape.height / 2 * toward / sine : c.from;
+        if (toward < 0) c.slant = -toward;
       }
     }
     c.rolled = !shape.folded;
@@ -215,12 +238,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
     const std::array<std::optional<CleatOnColumn>, 8>& cleats, const CleatParamReader& read) {
   // Each hole lies wholly in every cleat its bolt lists, to the drawing's touch tolerance: its centre a hole's radius
   // inside the leg's edges.
-  double radius = 0;
-  try {
-    radius = std::max(0.0, bcw2::readNumber(read(P(120)))) / 2;
-  } catch (...) {
-    radius = 0;
-  }
+  const double radius = columnHoleRadius([&] { return bcw2::readNumber(read(P(kColumnHoleDiameter))); });
   const double tolerance = common::TouchTolerance();
   for (int g = 0; g < 4; ++g) {
     const ColumnGroupCheck& check = kGroupChecks[g];
@@ -340,23 +358,24 @@ std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
     int g, bool along, double radius, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
     const CleatParamReader& read) {
   double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
-  const ColumnGroupFields f = columnGroupFields(g, read);
-  const std::vector<int> listed = listedCleats(kGroupChecks[g], f, cleats);
-  if (listed.empty()) return {least, most};
   const auto bolts = [&](const BoltLayout& l) {
     return common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows, l.rowCount);
   };
-  ColumnGroupFields moved = f;
-  (along ? moved.edgeAlong : moved.edgeAcross) += 1;
-  const BoltLayout layout = LayColumnGroup(g, f);
-  const std::vector<Point3> points = bolts(layout), shifted = bolts(LayColumnGroup(g, moved));
-  const Vector3 slot = slotOf(layout, f);
-  for (int k : listed) {
-    const OnLeg reach = reachOn(*cleats[k], radius, slot, f.slotLength);
-    for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i) {
-      const OnLeg a = onLeg(*cleats[k], points[i]), b = onLeg(*cleats[k], shifted[i]);
-      narrow(a.along, b.along - a.along, -cleats[k]->half + reach.along, cleats[k]->half - reach.along, least, most);
-      narrow(a.out, b.out - a.out, leastOut(*cleats[k], reach.out), cleats[k]->leg - reach.out, least, most);
+  // Both groups of the kind read the same edges: a shift must suit both (beam 1 sloped 30 degrees, the top flange
+  // rows' holes lie in both cleats from 7 to 15.7 up the column, the bottom ones' only from 14.93).
+  for (int h = g - g % 2; h <= g - g % 2 + 1; ++h) {
+    const ColumnGroupFields f = columnGroupFields(h, read);
+    const std::vector<int> listed = listedCleats(kGroupChecks[h], f, cleats);
+    if (listed.empty()) continue;
+    ColumnGroupFields moved = f;
+    (along ? moved.edgeAlong : moved.edgeAcross) += 1;
+    const BoltLayout layout = LayColumnGroup(h, f);
+    const std::vector<Point3> points = bolts(layout), shifted = bolts(LayColumnGroup(h, moved));
+    const Vector3 slot = slotOf(layout, f);
+    for (int k : listed) {
+      const OnLeg reach = reachOn(*cleats[k], radius, slot, f.slotLength);
+      for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i)
+        narrowOntoLeg(*cleats[k], onLeg(*cleats[k], points[i]), onLeg(*cleats[k], shifted[i]), reach, least, most);
     }
   }
   return {least, most};
@@ -378,14 +397,12 @@ std::optional<double> clZELM_ConAngBCW2::ColumnEdgeShiftOntoBothCleats(bool flan
   const auto cleats = cleatsOfBothBeams(read);
   if (!cleats) return std::nullopt;
   // The shifts that suit both groups of the kind, which read the same edge.
-  std::pair<double, double> band{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  std::pair<double, double> band;
   bool both = false;
   try {
-    for (int g = flangeGroups ? 0 : 2, end = g + 2; g < end; ++g) {
+    for (int g = flangeGroups ? 0 : 2, end = g + 2; g < end; ++g)
       both = both || listedCleats(kGroupChecks[g], columnGroupFields(g, read), *cleats).size() == 2;
-      const std::pair<double, double> group = edgeShiftKeepingBolts(g, along, hole / 2, *cleats, read);
-      band = {std::max(band.first, group.first), std::min(band.second, group.second)};
-    }
+    band = edgeShiftKeepingBolts(flangeGroups ? 0 : 2, along, hole / 2, *cleats, read);
   } catch (...) {
     return std::nullopt;
   }
@@ -400,8 +417,9 @@ std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand
   if (!found) return std::nullopt;
   const std::array<std::optional<CleatOnColumn>, 8>& cleats = *found;
   try {
+    const double radius = columnHoleRadius([&] { return bcw2::readNumber(read(P(kColumnHoleDiameter))); });
     double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
-    double flatFrom = least, unused = most;
+    double first = least, last = most, reach = radius;
     bool both = false;
     double edge = 0;
     for (int g = 0; g < 2; ++g) {
@@ -414,16 +432,21 @@ std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand
       // The first bolt, and where one more unit of the edge moves it.
       ColumnGroupFields moved = f;
       moved.edgeAlong += 1;
-      const Point3 at = LayColumnGroup(g, f).origin, next = LayColumnGroup(g, moved).origin;
+      const BoltLayout layout = LayColumnGroup(g, f);
+      const Point3 at = layout.origin, next = LayColumnGroup(g, moved).origin;
+      const Vector3 slot = slotOf(layout, f);
       for (int k : listed) {
         const OnLeg a = onLeg(*cleats[k], at), b = onLeg(*cleats[k], next);
-        narrow(a.along, b.along - a.along, -cleats[k]->half, cleats[k]->half, least, most);
+        const OnLeg r = reachOn(*cleats[k], radius, slot, f.slotLength);
         narrow(a.out, b.out - a.out, cleats[k]->from, cleats[k]->leg, least, most);
-        narrow(a.out, b.out - a.out, std::max(cleats[k]->from, cleats[k]->material), cleats[k]->leg, flatFrom, unused);
+        // Where the check takes the hole to lie wholly in the cleat: a folded leg's body opening wider than square
+        // lets a hole reach back past where it starts, a rolled leg's root keeps it out.
+        narrowOntoLeg(*cleats[k], a, b, r, first, last);
+        reach = std::max(reach, r.out);
       }
     }
-    if (!both || !(least < most)) return std::nullopt;
-    return RowBand{edge + least, edge + std::max(least, std::min(flatFrom, most)), edge + most};
+    if (!both || !(first <= last)) return std::nullopt;
+    return RowBand{edge + std::min(least, first - reach), edge + first, edge + last, reach};
   } catch (...) {
     return std::nullopt;
   }

@@ -128,30 +128,35 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
   if (!band) return;
   com::ResumeNext rn;
   const common::BoltLine l = boltLine(kFlangeColumnRows);
-  double hole = 0, heel = 0, rows = 0;
+  double heel = 0, rows = 0;
   int16_t k = -1;
-  rn.get(hole, [&] { return checked(c.byName("cttxtHoleDiam"))->NumericValue(); });
   rn([&] {
     heel = l.last->NumericValue();
     rows = common::sumSpacingList(*l.list, k);
   });
-  // Every hole wholly on the band: its first row a hole's radius past the band's near end (and past where a rolled
-  // leg turns flat), its last as far short of the far one.
+  // Every hole wholly on the band, as the check of the column bolts takes it: its first row at `first` or beyond,
+  // its last at `last` or short of it.
   constexpr double kHair = 1e-6;
-  if (heel >= band->flat + hole / 2 - kHair && heel + rows <= band->to - hole / 2 + kHair) return;
+  if (heel >= band->first - kHair && heel + rows <= band->last + kHair) return;
   // The default group over the band, one row where two would cut a hole across its ends or into a rolled leg's root
-  // (the flat's start taken as an end set back from the band's: the row in the band's middle where that holds); the
-  // line's last edge (from the heel) reaches the band's near end too, and its first edge takes the rest of the leg.
+  // (where the hole's rim may start taken as an end set back from the band's: the row in the band's middle where that
+  // holds); the line's last edge (from the heel) reaches the band's near end too, and its first edge takes the rest
+  // of the leg.
   com::Variant far, spacing, near;
-  const double root = band->flat - band->from;
-  const int16_t count = root > 0 ? common::CalcDefaultBoltsClearOfEnd(near, spacing, far, band->to - band->from,
-                                                                      imperialUnits(), root, hole)
-                                 : common::CalcDefaultBoltsClearOfEnd(far, spacing, near, band->to - band->from,
-                                                                      imperialUnits(), 0, hole);
+  const double hole = 2 * band->reach, to = band->last + band->reach;
+  const double root = band->first - band->reach - band->from;
+  const int16_t count =
+      root > 0 ? common::CalcDefaultBoltsClearOfEnd(near, spacing, far, to - band->from, imperialUnits(), root, hole)
+               : common::CalcDefaultBoltsClearOfEnd(far, spacing, near, to - band->from, imperialUnits(), 0, hole);
   // The spacing as the list shows it, at the connection's precision.
   const bool oneRow = spacing.toString().empty();
   const double spanned = oneRow ? 0.0 : vb::Round(spacing.toDouble(), c.uniPrec);
-  const double fromHeel = band->from + near.toDouble();
+  // Within the band at the field's decimals where it holds a figure there: the middle of a narrow band rounds past it.
+  double fromHeel = std::clamp(band->from + near.toDouble(), band->first, band->last - spanned);
+  if (vb::Round(fromHeel, c.uniPrec) > band->last - spanned + kHair)
+    fromHeel = common::ShownUpperBound(band->last - spanned, c.uniPrec);
+  else if (vb::Round(fromHeel, c.uniPrec) < band->first - kHair)
+    fromHeel = common::ShownLowerBound(band->first, c.uniPrec);
   // Written with the events off: each field takes its figure, no handler lays the line again meanwhile.
   const common::EventsOffScope quiet(EventSwitch, eventsOn());
   rn([&] {

@@ -34,6 +34,10 @@ const Variant kSquare{"AsSampled", Change::None, 0};
 const Variant kSlope15{"Slope15", Change::Slope, 15};
 const Variant kSlope20{"Slope20", Change::Slope, 20};
 const Variant kSlope30{"Slope30", Change::Slope, 30};
+const Variant kSlope31{"Slope31", Change::Slope, 31};
+const Variant kSlope32{"Slope32", Change::Slope, 32};
+const Variant kSlope33{"Slope33", Change::Slope, 33};
+const Variant kSlope34{"Slope34", Change::Slope, 34};
 const Variant kPlan30{"Plan30", Change::Plan, 30};
 const Variant kPlanMinus30{"PlanMinus30", Change::Plan, -30};
 const Variant kPlan40{"Plan40", Change::Plan, 40};
@@ -355,34 +359,49 @@ INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
                                                        "txtFitFirstUpWebToMain", "30", "5"}),
                          [](const ::testing::TestParamInfo<GapBackCase>& i) { return i.param.name; });
 
-// BCW2's first beam sloped 15, 20 and 30 degrees, its column legs bolted as the defaults have them: the sloped beam's
-// axis crosses the web face beyond where both beams' ends meet the column (1.64 at 20 degrees), and its top flange
-// cleat's heel stands off the level beam's along the column (12.8 at 30 degrees). The column bolts lie on the band
-// both cleats cover; the dialog's defaults build soundly, without an edit. At 15 degrees the top flange cleat's beam
-// bolts, square to the sloped flange, have their line meet the bottom flange where the beam's end is cut across it:
-// their holes are judged in the top flange they pass.
-class OneEditSloped : public ::testing::TestWithParam<const Variant*> {};
+// BCW2's first beam sloped, its column legs bolted as the defaults have them: the sloped beam's axis crosses the web
+// face beyond where both beams' ends meet the column (1.64 at 20 degrees), and its top flange cleat's heel stands off
+// the level beam's along the column (12.8 at 30 degrees). The column bolts lie on the band both cleats cover; the
+// dialog's defaults build soundly, without an edit. At 15 degrees the top flange cleat's beam bolts, square to the
+// sloped flange, have their line meet the bottom flange where the beam's end is cut across it: their holes are judged
+// in the top flange they pass. The rows through the top and the bottom flange cleats read one edge: from 31 degrees
+// no edge lays their holes in all four cleats (beam 1's bottom flange cleat, folded to 59 degrees, wants its 18 holes
+// from 15.1 up its leg, the level beam's top L 50x5 up to 13.8), and the dialog refuses with the remedy; past 33.04
+// degrees the slope itself is refused.
+struct SlopedCase {
+  const Variant* variant;
+  const char* refusal;  // none where the defaults build
+};
+void PrintTo(const SlopedCase& c, std::ostream* os) { *os << c.variant->name; }
+
+class OneEditSloped : public ::testing::TestWithParam<SlopedCase> {};
 
 TEST_P(OneEditSloped, BCW2DefaultsBuildSoundly) {
-  const EditCase c{std::string("BCW2_") + GetParam()->name + "_Defaults", &types::kBCW2, GetParam(), {}, true, {}};
-  const std::filesystem::path dir = tqtest::processDirectory("tq_one_edit_" + c.name + "_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
-  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\ndump " + (dir / "before.json").string() + "\n" +
-                                           tqtest::createThroughDialog(*c.type, "dialog click cmdOK\n") + "dump " +
-                                           (dir / "after.json").string() + "\n";
-  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
-  ASSERT_TRUE(run.checked) << run.out << run.err;
-  const tqtest::RowVerdict v = tqtest::judgeRow(run, tqtest::readModel(dir / "before.json"),
-                                                tqtest::readModel(dir / "after.json"), false, false);
-  EXPECT_FALSE(v.refused) << run.out;
-  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << run.out;
-  std::filesystem::remove_all(dir);
+  const SlopedCase& s = GetParam();
+  const EditCase c{std::string("BCW2_") + s.variant->name + "_Defaults", &types::kBCW2, s.variant, {}, true, {}};
+  const PlayedEdit p = playEdits(*c.type, sceneFor(c), {}, c.name);
+  ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
+  const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
+  EXPECT_EQ(v.refused, s.refusal != nullptr) << p.run.out;
+  if (s.refusal) {
+    EXPECT_NE(p.run.out.find(s.refusal), std::string::npos) << p.run.out;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped, ::testing::Values(&kSlope15, &kSlope20, &kSlope30),
-                         [](const ::testing::TestParamInfo<const Variant*>& i) { return std::string(i.param->name); });
+constexpr const char* kNoColumnRowEdge =
+    "the beams meet the column 2.7 apart along it, and its bolts would pass through the cleats of both: choose "
+    "\"Welded to column\" or \"Welded to both\"";
+INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped,
+                         ::testing::Values(SlopedCase{&kSlope15, nullptr}, SlopedCase{&kSlope20, nullptr},
+                                           SlopedCase{&kSlope30, nullptr}, SlopedCase{&kSlope31, kNoColumnRowEdge},
+                                           SlopedCase{&kSlope32, "Site connection: the beams meet the column 2.81"},
+                                           SlopedCase{&kSlope33, "Site connection: the beams meet the column 2.92"},
+                                           SlopedCase{&kSlope34, "The first beam slopes 34 degrees into the column: "
+                                                                 "a sloped beam is connected up to 33.04 degrees."}),
+                         [](const ::testing::TestParamInfo<SlopedCase>& i) {
+                           return std::string(i.param.variant->name);
+                         });
 
 // A stored set that holds only the stiffener's width and thickness and the angle's section, the class's own defaults
 // filling the rest (its fit gap 0), or with a fit gap under the rounding of the main flange's outstand (85.7 taken as
