@@ -929,11 +929,13 @@ std::vector<PieceOverlap> overlapsBetween(const hostsim::Host& host, int32_t a, 
 }
 
 CheckedRun runAndCheck(const std::string& scene, const std::string& script,
-                       const std::function<void(const hostsim::Host&)>& look) {
+                       const std::function<void(const hostsim::Host&)>& look,
+                       const std::function<void(hostsim::Host&)>& plant) {
   CheckedRun r;
   std::ostringstream out, err;
   dorvsim::Options options{scene, script, "", {TQ_TARNOVELL_LIBRARY, TQ_QUISTORBEN_LIBRARY}};
-  options.finished = [&](const hostsim::Host& host) {
+  options.finished = [&](hostsim::Host& host) {
+    if (plant) plant(host);
     ObjectNames names;
     for (const auto& [alias, id] : dorvsim::Scene::load(scene, host.sectionTable()).aliases) names[id] = alias;
     r.findings = checkModel(host, names);

@@ -76,9 +76,11 @@ struct CheckedRun {
   ModelFindings findings;
   bool checked = false;  // the script ran to its end and the model was checked
 };
-// `look`, when given, reads the final model too (what the test asks of it beyond the findings).
+// `look`, when given, reads the final model too (what the test asks of it beyond the findings); `plant`, when given,
+// changes the final model before it is checked (a test of the check itself plants a fault in what a run built).
 CheckedRun runAndCheck(const std::string& scene, const std::string& script,
-                       const std::function<void(const hostsim::Host&)>& look = {});
+                       const std::function<void(const hostsim::Host&)>& look = {},
+                       const std::function<void(hostsim::Host&)>& plant = {});
 
 // One finding a line, for a failure message.
 std::string listed(const std::vector<std::string>& lines);
