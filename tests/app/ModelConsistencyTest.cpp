@@ -449,6 +449,38 @@ TEST_F(ModelCheck, AHoleIsJudgedWhereItsBoltPassesThePart) {
   }
 }
 
+// A bolt's head and nut stand a diameter proud of the faces its grip ends at: a plate 10 thick bolted alone (18
+// holes), another plate of the connection standing 5 beyond either face reaches 10 into that room, at 30 beyond it
+// leaves the room free, and one the bolt lists is part of its grip. Why: a cleat folded acute leans its other leg
+// over the first part of a leg, and a bolt laid there had its nut inside that leg unseen.
+TEST_F(ModelCheck, APartWhereABoltsHeadOrNutStandsIsFound) {
+  const int32_t bolted = plate({1000, 300, 500}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
+  struct Case {
+    double beyond;    // how far the other plate stands from the bolted plate's face (negative: below it)
+    bool listed;      // the bolt lists the other plate too
+    std::string into;  // how far it reaches into the room; "" none
+  };
+  for (const Case& c : {Case{5, false, "10"}, Case{-5, false, "10"}, Case{30, false, ""}, Case{-30, false, ""},
+                        Case{5, true, ""}}) {
+    SCOPED_TRACE(std::to_string(c.beyond) + (c.listed ? " listed" : ""));
+    const double z = c.beyond > 0 ? 505 + c.beyond + 5 : 495 + c.beyond - 5;
+    const int32_t other = plate({1000, 300, z}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
+    const int32_t bolt = boltThrough(bolted, {1000, 300, 500}, {0, 0, 1}, {1, 0, 0});
+    if (c.listed) host.model().edit(bolt).bolts->parts.push_back(other);
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    if (c.into.empty()) {
+      EXPECT_TRUE(f.headRoom.empty()) << tqtest::listed(f.headRoom);
+    } else {
+      ASSERT_EQ(f.headRoom.size(), 1u) << tqtest::listed(f.headRoom);
+      EXPECT_NE(f.headRoom[0].find("has part " + std::to_string(other) + " standing " + c.into + " into the room"),
+                std::string::npos)
+          << f.headRoom[0];
+    }
+    host.model().erase(bolt);
+    host.model().erase(other);
+  }
+}
+
 // A rolled angle's hole lies on its own leg's flat, clear of the other leg's thickness and the root: in an L 50x5
 // (thickness 5, root 7) an 18 hole 12.5 from the heel has its edge 3.5 from it, 8.5 short of where the flat begins
 // at 12; 21 from the heel it lies on the flat, and so it does 9 from the toe. Either leg alike. A bolt through a leg
