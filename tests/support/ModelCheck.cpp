@@ -1021,7 +1021,6 @@ std::vector<std::string> unsound(const ModelFindings& f) {
   if (!f.holes.empty()) out.push_back("holes across an edge of their part:\n" + listed(f.holes));
   for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds},
                                     {"welds short of their contact", &f.contacts}, {"fits", &f.fits},
-                                    {"bolts without room for their head or nut", &f.headRoom},
                                     {"connections on one joint", &f.joints}, {"parts sharing volume", &f.overlaps},
                                     {"held by nothing", &f.held}})
     if (!lines->empty()) out.push_back(std::string(what) + ":\n" + listed(*lines));

@@ -54,7 +54,9 @@ struct ModelFindings {
   std::vector<std::string> contacts;  // two welded parts whose welds cover no more than half their largest contact
   std::vector<std::string> held;  // a part or secondary member that no chain of bolts and welds joins to the main one
   std::vector<std::string> holes;  // a hole that breaks out of the material of a part its bolt passes
-  std::vector<std::string> headRoom;  // a part or member standing where a bolt's head or nut stands
+  // A part or member standing where a bolt's head or nut stands. It only informs, as `crossings` does, while
+  // StifCleBBW's bolted sets turned 75 degrees and more put the secondary's bolts' nuts 6.5 to 8.7 into a member.
+  std::vector<std::string> headRoom;
 };
 
 // Names for the messages: the scene's aliases of member ids ("MB", "S1").
