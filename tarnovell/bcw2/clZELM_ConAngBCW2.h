@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -199,6 +200,11 @@ class clZELM_ConAngBCW2 {
   // Whether each beam (0 beam 1, 1 beam 2) slopes into the column (the member analysis's): its end is fitted to the
   // column's web face along the slope rather than cut by its outline in plan.
   bool sloped[2] = {false, false};
+  // How far each beam slopes into the column (radians; the member analysis's): its flange cleats fold to it, the
+  // sharper of the two to a right angle less the slope.
+  double slopeAngle[2] = {0, 0};
+  // The sharper fold of beam `b`'s (0, 1) flange cleats, which share their fields: its legs' bend reaches furthest.
+  double SharperFlangeFold(int b) const { return std::numbers::pi / 2 - slopeAngle[b]; }
   int16_t flgUp1 = 0, flgUp2 = 0, flgSide1 = 0, flgSide2 = 0;
   std::shared_ptr<host::ZeLMConnectionSolver> ConObj;
   std::shared_ptr<FamilyTable> colFamily;
@@ -467,11 +473,8 @@ class clZELM_ConAngBCW2 {
     double from = 0;  // where the leg's body starts out from the heel: a folded cleat's bend takes the first stretch
     // Where the material a hole through the leg is cut in starts, out from the heel, at the leg's mid-thickness: on a
     // rolled angle where its leg turns flat, past the other leg's thickness and the root (`CleatShape::flat`); on a
-    // folded cleat its other leg, bent towards the column leg, reaches there first.
+    // folded cleat where its bend ends (common::FoldBendExtent of the fold's opening, radius and thickness).
     double material = 0;
-    // A hole's rim short of `material` by d lies d · `slant` from the nearest material: 1 but where a folded cleat's
-    // other leg leans over the column leg and ends on a face slanted across it (the cosine of the fold's opening).
-    double slant = 1;
     bool rolled = true;
   };
   // Positions 1-8 as the fields read through `read`; none where the cleat is off or its section builds none. Fails
@@ -501,7 +504,14 @@ class clZELM_ConAngBCW2 {
   struct RowBand {
     double from = 0, first = 0, last = 0, reach = 0;
   };
-  std::optional<RowBand> FlangeColumnRowBand(const CleatParamReader& read);
+  // `roomless`, where given, tells whether both beams' flange cleats are listed and no row fits on their band.
+  std::optional<RowBand> FlangeColumnRowBand(const CleatParamReader& read, bool* roomless = nullptr);
+  // Where the band both beams' flange cleats cover holds no column row (a sloped beam's folded cleat flat only past
+  // its bend, the level beam's rolled angle ending short of it), the first of `sections` (the list as offered) that
+  // gives beam `beam`'s (1, 2) rolled flange cleats a longer leg on the column on which the band holds a row, their
+  // legs still between the column's flanges; nothing where the band holds a row already or no section makes room.
+  std::optional<std::string> FlangeCleatMakingRowRoom(int beam, const std::vector<std::string>& sections,
+                                                      const CleatParamReader& read);
   // The column groups through the flange cleats (`flangeGroups`) or the web cleats, laid from one beam's faces over
   // the shorter of both beams' cleats, need not lie on the other beam's: its cleat of another section, length or
   // slope stands elsewhere along and across the column. The least shift of their edge along the column (`along`) or

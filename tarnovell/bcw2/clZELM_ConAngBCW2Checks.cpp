@@ -288,11 +288,17 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     for (int edge : {side.rowEdge1, side.rowEdge2})
       if (auto r = common::RefusedBoltLine(rows, plate, vb::Val(text(edge)), text(side.rows), *parser, from, to, hole))
         return r;
-    // Columns run across a rolled angle's leg on the beam: its height, its width when its legs are exchanged.
-    if (shape.folded) continue;
-    const double across = on(141) && *side.angleFlag != 0 ? shape.width : shape.height;
+    // Columns run across a rolled angle's leg on the beam: its height, its width when its legs are exchanged; across
+    // a folded flange cleat's leg on the beam, its second leg, flat beyond the sharper of the beam's two folds' bend.
     const std::string columns = std::string(side.caption) + ", columns";
     const double first = vb::Val(text(side.columnEdge));
+    if (shape.folded) {
+      if (side.beam == 0) continue;
+      const CleatShape bent = FoldedAt(shape, SharperFlangeFold(side.beam - 1), vb::Val(text(side.section + 3)));
+      if (auto r = common::RefusedInFoldBend(columns, first, bent.flat, hole)) return r;
+      continue;
+    }
+    const double across = on(141) && *side.angleFlag != 0 ? shape.width : shape.height;
     if (auto r = common::RefusedBoltLine(columns, "leg", first, text(side.columns), *parser, across, hole)) return r;
     // The first column, from the heel, stands off the root beside the other leg.
     if (auto r = common::RefusedInAngleRoot(columns, first, shape.flat, hole)) return r;

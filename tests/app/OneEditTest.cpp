@@ -364,10 +364,10 @@ INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
 // the level beam's along the column (12.8 at 30 degrees). The column bolts lie on the band both cleats cover; the
 // dialog's defaults build soundly, without an edit. At 15 degrees the top flange cleat's beam bolts, square to the
 // sloped flange, have their line meet the bottom flange where the beam's end is cut across it: their holes are judged
-// in the top flange they pass. The rows through the top and the bottom flange cleats read one edge: from 31 degrees
-// no edge lays their holes in all four cleats (beam 1's bottom flange cleat, folded to 59 degrees, wants its 18 holes
-// from 15.1 up its leg, the level beam's top L 50x5 up to 13.8), and the dialog refuses with the remedy; past 33.04
-// degrees the slope itself is refused.
+// in the top flange they pass. The sloped beam's bottom flange cleat, folded tighter than square, is flat only past
+// its bend (26.06 up its leg at 15 degrees, 34.64 at 30): from 20 degrees the level beam's L 50x5 ends short of where
+// a row's hole past that bend would lie, and the dialog proposes the level beam's flange cleats a longer leg; past
+// 33.04 degrees the slope itself is refused.
 struct SlopedCase {
   const Variant* variant;
   const char* refusal;  // none where the defaults build
@@ -389,14 +389,10 @@ TEST_P(OneEditSloped, BCW2DefaultsBuildSoundly) {
   }
 }
 
-constexpr const char* kNoColumnRowEdge =
-    "the beams meet the column 2.7 apart along it, and its bolts would pass through the cleats of both: choose "
-    "\"Welded to column\" or \"Welded to both\"";
 INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped,
                          ::testing::Values(SlopedCase{&kSlope15, nullptr}, SlopedCase{&kSlope20, nullptr},
-                                           SlopedCase{&kSlope30, nullptr}, SlopedCase{&kSlope31, kNoColumnRowEdge},
-                                           SlopedCase{&kSlope32, "Site connection: the beams meet the column 2.81"},
-                                           SlopedCase{&kSlope33, "Site connection: the beams meet the column 2.92"},
+                                           SlopedCase{&kSlope30, nullptr}, SlopedCase{&kSlope31, nullptr},
+                                           SlopedCase{&kSlope32, nullptr}, SlopedCase{&kSlope33, nullptr},
                                            SlopedCase{&kSlope34, "The first beam slopes 34 degrees into the column: "
                                                                  "a sloped beam is connected up to 33.04 degrees."}),
                          [](const ::testing::TestParamInfo<SlopedCase>& i) {
