@@ -488,7 +488,7 @@ class clZELM_ConAngBCW2 {
   // cleats) with a hole not wholly in a cleat its bolt lists: the refusal naming the cleat, how far the bolts miss it
   // or their holes break out of it, the edge distances that would lay every hole in every cleat, and, where the other
   // beam's cleat is missed, the site options that weld the legs on the column instead (a hole in a rolled cleat's
-  // root, beside its other leg, in the shared words: `refusedInRoot`); nothing when every hole lies in every cleat it
+  // root, beside its other leg, or in a folded cleat's bend, in the shared words: `refusedInRoot`); nothing when every hole lies in every cleat it
   // lists, to the drawing's touch tolerance.
   std::optional<std::string> RefusedColumnBolts(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                 const CleatParamReader& read);
@@ -524,8 +524,9 @@ class clZELM_ConAngBCW2 {
   // or a face cannot be read.
   std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleatsOfBothBeams(const CleatParamReader& read);
   // Of group `g`, laid at `points` (every bolt on the cleats it lists), a hole of `radius` (drawn out along the
-  // group's slot where its slotted holes are on) that reaches into a rolled cleat's root beside its other leg: the
-  // refusal in the shared words (`common::RefusedInAngleRoot`), naming the edge that moves the bolts out from that
+  // group's slot where its slotted holes are on) that reaches into a rolled cleat's root beside its other leg or a
+  // folded cleat's bend: the refusal in the shared words (`common::RefusedInAngleRoot`, `common::RefusedInFoldBend`),
+  // naming the edge that moves the bolts out from that
   // cleat's heel and the least of it that lays the hole, slot and all, on the flat; nothing where that least does not
   // lay every hole in every cleat the group lists (the holes' breaking out is said instead).
   std::optional<std::string> refusedInRoot(int g, const ColumnGroupFields& f, const std::vector<int>& listed,

@@ -317,12 +317,13 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
   const double tolerance = common::TouchTolerance();
   const BoltLayout layout = LayColumnGroup(g, f);
   const Vector3 slot = slotOf(layout, f);
-  // The rolled cleat whose hole reaches furthest into its root, and how far short of the flat its bolt stands.
+  // The cleat whose hole reaches furthest into its root (a rolled angle's) or its bend (a folded plate's), and how far
+  // short of the flat its bolt stands.
   int cleat = -1;
   double short_ = 0;
   for (int k : listed) {
     const CleatOnColumn& c = *cleats[k];
-    if (!c.rolled || !(c.material > 0)) continue;
+    if (!(c.material > 0)) continue;
     const double out = reachOn(c, radius, slot, f.slotLength).out;
     for (const Point3& p : points)
       if (const double by = c.material + out - onLeg(c, p).out; by > tolerance && (cleat < 0 || by > short_)) {
@@ -348,9 +349,10 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
     const double value = bcw2::readNumber(read(P(field)));
     // The least counts a slotted hole's length across the leg; the words name the hole's diameter.
     const double least = value + short_ / perUnit;
-    return common::RefusedInAngleRoot(std::string(kBCW2Column) + ", " + check.name +
-                                          (along ? ", along the column" : ", across the column"),
-                                      value, least - radius, 2 * radius);
+    const std::string caption =
+        std::string(kBCW2Column) + ", " + check.name + (along ? ", along the column" : ", across the column");
+    return c.rolled ? common::RefusedInAngleRoot(caption, value, least - radius, 2 * radius)
+                    : common::RefusedInFoldBend(caption, value, least - radius, 2 * radius);
   }
   return std::nullopt;
 }

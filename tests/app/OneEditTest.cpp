@@ -399,6 +399,66 @@ INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped,
                            return std::string(i.param.variant->name);
                          });
 
+// The set the dialog stores at 20 degrees, met by an Update on the same members, one figure of it moved into the
+// sloped beam's folded bottom flange cleat's bend (flat from 28.56 up its leg): the column rows' edge from the heel
+// (the dialog's 39) at 25, or the beam-leg columns' edge from the heel (the dialog's 38) at 30. The Update refuses
+// naming the field and the least that lays the hole past the bend, and builds nothing; the set as stored builds.
+struct StoredBendCase {
+  const char* name;
+  std::optional<std::pair<const char*, double>> moved;  // parameter id, value
+  const char* refusal;                                  // none where it builds
+};
+void PrintTo(const StoredBendCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredSlopedBCW2 : public ::testing::TestWithParam<StoredBendCase> {};
+
+TEST_P(StoredSlopedBCW2, UpdateRefusesAHoleInTheBendNamingTheEdgeThatFits) {
+  const StoredBendCase& c = GetParam();
+  const EditCase create{"BCW2_Slope20_Stored", &types::kBCW2, &kSlope20, {}, true, {}};
+  json scene = sceneFor(create);
+  const PlayedEdit made = playEdits(types::kBCW2, scene, {}, std::string("stored_") + c.name);
+  ASSERT_FALSE(made.after.is_null()) << made.run.out;
+  ASSERT_EQ(made.after["connections"].size(), 1u) << made.run.out;
+  const json& built = made.after["connections"][0];
+  json stored = {{"type", "Tarnovell#TarnovellBCW2"},
+                 {"name", "TarnovellBCW2"},
+                 {"origin", built["origin"]},
+                 {"members", types::kBCW2.members},
+                 {"parameters", built["parameters"]}};
+  if (c.moved) stored["parameters"][c.moved->first] = c.moved->second;
+  scene["connections"] = json::array({stored});
+  const std::filesystem::path dir = tqtest::processDirectory(std::string("tq_stored_bend_") + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nconnection 4 members C2 B3 B4\nrun "
+                                    << types::kBCW2.progId << "Update\ndump " << (dir / "after.json").string()
+                                    << "\n";
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
+  const json after = tqtest::readModel(dir / "after.json");
+  std::filesystem::remove_all(dir);
+  if (c.refusal) {
+    EXPECT_NE(run.out.find(c.refusal), std::string::npos) << run.out;
+    EXPECT_TRUE(after["boltGroups"].empty()) << run.out;
+  } else {
+    EXPECT_EQ(run.out.find("Incorrect data"), std::string::npos) << run.out;
+    EXPECT_FALSE(after["boltGroups"].empty()) << run.out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slope20, StoredSlopedBCW2,
+    ::testing::Values(StoredBendCase{"AsStored", std::nullopt, nullptr},
+                      StoredBendCase{"ColumnRowsInTheBend", std::pair{"110", 25.0},
+                                     "column bolts through the bottom flange cleats, along the column: Edge distance "
+                                     "25 puts a hole (diameter 18) into the cleat's bend: at least 38"},
+                      StoredBendCase{"BeamColumnsInTheBend", std::pair{"82", 30.0},
+                                     "Flange cleat bolts on beam 1, columns: Edge distance 30 puts a hole (diameter "
+                                     "18) into the cleat's bend: at least 38"}),
+    [](const ::testing::TestParamInfo<StoredBendCase>& i) { return std::string(i.param.name); });
+
 // A stored set that holds only the stiffener's width and thickness and the angle's section, the class's own defaults
 // filling the rest (its fit gap 0), or with a fit gap under the rounding of the main flange's outstand (85.7 taken as
 // 86 on this pair): the secondary beam is held back at least by the plate's real excess over the outstand, so Copy
