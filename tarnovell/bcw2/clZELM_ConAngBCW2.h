@@ -539,6 +539,15 @@ class clZELM_ConAngBCW2 {
   std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double radius,
                                                   const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                   const CleatParamReader& read);
+  // The same shifts cleat by cleat (positions 1-8; all shifts for a cleat neither group lists), of which
+  // `edgeShiftKeepingBolts` is the common part; with `centres` the shifts that keep the bolts' centres on each leg.
+  std::array<std::pair<double, double>, 8> edgeShiftPerCleat(int g, bool along, double radius,
+                                                             const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                                             const CleatParamReader& read, bool centres = false);
+  // Whether a column group's bolts cannot stand on both beams' cleats of its kind at any edge along the column: the
+  // two legs share no stretch of the column (beams met apart), the fault the site options mend.
+  bool ColumnCleatsShareNoStretch(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                  const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();
 

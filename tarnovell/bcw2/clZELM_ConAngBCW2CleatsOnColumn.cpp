@@ -303,6 +303,26 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
               " (value \"" + shown + "\")";
       mended = true;
     }
+    // Where no edge along the column lays every hole in every cleat, the two cleats whose bounds part and the figures:
+    // the one that wants the holes furthest along, the one that allows them least far.
+    if (!mended) {
+      const auto shifts = edgeShiftPerCleat(g, true, radius, cleats, read);
+      int wants = -1, allows = -1;
+      for (int k = 0; k < 8; ++k) {
+        if (!std::isfinite(shifts[k].first) && !std::isfinite(shifts[k].second)) continue;
+        if (wants < 0 || shifts[k].first > shifts[wants].first) wants = k;
+        if (allows < 0 || shifts[k].second < shifts[allows].second) allows = k;
+      }
+      if (wants >= 0 && allows >= 0 && wants != allows && shifts[wants].first > shifts[allows].second) {
+        const double value = bcw2::readNumber(read(P(check.alongField)));
+        const int decimals = common::DisplayDecimals();
+        line += "; no Edge distance along the column (value \"" + read(P(check.alongField)).toString() +
+                "\") lays them in every cleat: " + kCleatNames[wants] + " wants at least " +
+                vb::CStr(common::ShownLowerBound(value + shifts[wants].first, decimals)) + ", " +
+                kCleatNames[allows] + " allows at most " +
+                vb::CStr(common::ShownUpperBound(value + shifts[allows].second, decimals));
+      }
+    }
     if (!own) line += std::string(mended ? "; or choose " : "; choose ") + WeldedColumnLegs();
     return line;
   }
@@ -361,6 +381,18 @@ std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
     int g, bool along, double radius, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
     const CleatParamReader& read) {
   double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+  for (const auto& [lo, hi] : edgeShiftPerCleat(g, along, radius, cleats, read)) {
+    least = std::max(least, lo);
+    most = std::min(most, hi);
+  }
+  return {least, most};
+}
+
+std::array<std::pair<double, double>, 8> clZELM_ConAngBCW2::edgeShiftPerCleat(
+    int g, bool along, double radius, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+    const CleatParamReader& read, bool centres) {
+  std::array<std::pair<double, double>, 8> shifts;
+  shifts.fill({-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()});
   const auto bolts = [&](const BoltLayout& l) {
     return common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows, l.rowCount);
   };
@@ -376,12 +408,38 @@ std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
     const std::vector<Point3> points = bolts(layout), shifted = bolts(LayColumnGroup(h, moved));
     const Vector3 slot = slotOf(layout, f);
     for (int k : listed) {
-      const OnLeg reach = reachOn(*cleats[k], radius, slot, f.slotLength);
-      for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i)
-        narrowOntoLeg(*cleats[k], onLeg(*cleats[k], points[i]), onLeg(*cleats[k], shifted[i]), reach, least, most);
+      const CleatOnColumn& c = *cleats[k];
+      const OnLeg reach = reachOn(c, radius, slot, f.slotLength);
+      auto& [least, most] = shifts[k];
+      for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i) {
+        const OnLeg a = onLeg(c, points[i]), b = onLeg(c, shifted[i]);
+        if (!centres) {
+          narrowOntoLeg(c, a, b, reach, least, most);
+          continue;
+        }
+        narrow(a.along, b.along - a.along, -c.half, c.half, least, most);
+        narrow(a.out, b.out - a.out, c.from, c.leg, least, most);
+      }
     }
   }
-  return {least, most};
+  return shifts;
+}
+
+bool clZELM_ConAngBCW2::ColumnCleatsShareNoStretch(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                                   const CleatParamReader& read) {
+  for (int g : {0, 2}) {
+    bool both = false;
+    for (int h = g; h < g + 2; ++h)
+      both = both || listedCleats(kGroupChecks[h], columnGroupFields(h, read), cleats).size() == 2;
+    if (!both) continue;
+    double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+    for (const auto& [lo, hi] : edgeShiftPerCleat(g, true, 0, cleats, read, true)) {
+      least = std::max(least, lo);
+      most = std::min(most, hi);
+    }
+    if (!(least <= most + kOnEdge)) return true;
+  }
+  return false;
 }
 
 std::optional<std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8>> clZELM_ConAngBCW2::cleatsOfBothBeams(

@@ -119,6 +119,14 @@ std::vector<EditCase> cases() {
       // Beam 1's web cleat 200 long on the sloped beam stands 15.67 off beam 2's along the column: the column rows
       // move onto both.
       row(kBCW2, kSlope20, "Length", "dialog set txtL1AngleSide1 200"),
+      // Beam 1 sloped 20: the level beam's flange cleats a section other than the one proposed, with room for the
+      // column rows past the folded bottom cleat's bend (flat from 28.56 up its leg).
+      row(kBCW2, kSlope20, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 70x7"),
+      // Sloped 31, the level beam's L 50x5 chosen back: no row lies past the bend (an 18 hole's centre 44 up the
+      // column from the heel) and within the L 50x5's leg beside the sloped top cleat (13 at most).
+      refusedRow(kBCW2, kSlope31, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 50x5",
+                 "lays them in every cleat: beam 1's bottom flange cleat wants at least 44, beam 2's top flange cleat "
+                 "allows at most 13"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
       // A longer leg keeps the bolt line at its edge from the heel, on the end plate, as far out as its hole clears
       // the leg's root: 25 from the heel on the L 90x9 (flat from 20) becomes 29, on the L 120x12 (25) 34.
