@@ -488,7 +488,8 @@ class clZELM_ConAngBCW2 {
   // cleats) with a hole not wholly in a cleat its bolt lists: the refusal naming the cleat, how far the bolts miss it
   // or their holes break out of it, the edge distances that would lay every hole in every cleat, and, where the other
   // beam's cleat is missed, the site options that weld the legs on the column instead (a hole in a rolled cleat's
-  // root, beside its other leg, or in a folded cleat's bend, in the shared words: `refusedInRoot`); nothing when every hole lies in every cleat it
+  // root, beside its other leg, or in a folded cleat's bend, in the shared words: `refusedInRoot`); where no edge
+  // lays them, the two cleats whose bounds part and both figures; nothing when every hole lies in every cleat it
   // lists, to the drawing's touch tolerance.
   std::optional<std::string> RefusedColumnBolts(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                 const CleatParamReader& read);

@@ -190,7 +190,8 @@ void frmConAngBCW2::widenFlangeCleatsForColumnRows(int kept) {
     if (!wider) continue;
     // Stored and shown as a chosen section is: its handler lays the cleat's lines and the column rows afresh.
     rn([&] {
-      const std::shared_ptr<host::ZeLMParamValue> field = checked(c.byName(beam == 1 ? "CTcmbAngleTop1" : "CTcmbAngleTop2"));
+      const std::shared_ptr<host::ZeLMParamValue> field =
+          checked(c.byName(beam == 1 ? "CTcmbAngleTop1" : "CTcmbAngleTop2"));
       field->Text(com::Variant(*wider));
       field->FromControl(false);
       field->Refresh();
@@ -247,12 +248,13 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
   };
   // Beam 1's columns are laid from their last edge, beam 2's from their first; the column rows through the flange
   // cleats from their last, the column columns through the web cleats from their first.
-  constexpr LegColumns kColumns[] = {{0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2},
-                                     {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1"},
-                                     {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1},
-                                     {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2"},
-                                     {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
-                                     {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
+  constexpr LegColumns kColumns[] = {
+      {0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2},
+      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1"},
+      {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1},
+      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2"},
+      {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
+      {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
   const double beamEnd[2] = {c.PlatedBeamEndFromWebFace(0), c.PlatedBeamEndFromWebFace(1)};
   com::ResumeNext rn;
   // Where the legs a line crosses turn flat: a rolled angle's past its other leg and the root, the further of both
