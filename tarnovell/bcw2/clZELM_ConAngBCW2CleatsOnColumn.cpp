@@ -519,6 +519,15 @@ std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand
 std::optional<std::string> clZELM_ConAngBCW2::FlangeCleatMakingRowRoom(int beam,
                                                                       const std::vector<std::string>& sections,
                                                                       const CleatParamReader& read) {
+  // Only the column legs bolted have rows through both beams' cleats.
+  const auto on = [&](int id) {
+    try {
+      return CleatFlagValueOn(read(P(id)));
+    } catch (...) {
+      return false;
+    }
+  };
+  if (!on(1) && !on(3)) return std::nullopt;
   bool roomless = false;
   if (FlangeColumnRowBand(read, &roomless) || !roomless) return std::nullopt;
   const CleatIds& ids = kCleatIds[beam == 1 ? 1 : 3];
@@ -526,13 +535,7 @@ std::optional<std::string> clZELM_ConAngBCW2::FlangeCleatMakingRowRoom(int beam,
   if (!field) return std::nullopt;
   const std::string present = read(field).toString();
   if (!CleatRolled(present)) return std::nullopt;
-  const bool exchanged = [&] {
-    try {
-      return CleatFlagValueOn(read(P(141)));
-    } catch (...) {
-      return false;
-    }
-  }();
+  const bool exchanged = on(141);
   const auto legOf = [&](const CleatShape& s) { return exchanged ? s.height : s.width; };
   const double leg = legOf(CleatShapeOf(present));
   for (const std::string& section : sections) {
