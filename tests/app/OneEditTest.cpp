@@ -218,6 +218,19 @@ std::vector<EditCase> cases() {
                                   "beside its chamfers");
   typedRows.edit.push_back("dialog set txtCham 200");
   out.push_back(typedRows);
+  // StifAngVert turned 40 degrees, the angle not reversed: a plate wider than the main flange's outstand holds the
+  // beam's end back past its far corner, and each millimetre more takes more of the leg off the plate than it adds.
+  // At 110 no gap laps the leg by its 18 hole (16.41 at most): the widths that do are named; 100 wide, at the least
+  // gap, it builds.
+  EditCase widePlate = refusedRow(kVert, kPlan40, "NotReversedWidePlate", "dialog check chkReverse 0",
+                                  "Stiffener, Width: allowed 23 .. 104 to lap the stiffener with the angle's leg by "
+                                  "the hole of the bolt through both, at the least gap (at this width it laps it by "
+                                  "16.41 at most");
+  widePlate.edit.push_back("dialog set txtWidth 110");
+  out.push_back(widePlate);
+  EditCase narrowerPlate = row(kVert, kPlan40, "NotReversedNarrowerPlate", "dialog check chkReverse 0");
+  for (const char* e : {"dialog set txtWidth 100", "dialog set txtGap -17"}) narrowerPlate.edit.push_back(e);
+  out.push_back(narrowerPlate);
   EditCase typedWidth = refusedRow(kHor, kPlanMinus45, "WidthTypedAsShown", "dialog set txtWidth 90",
                                    "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener");
   typedWidth.edit.push_back("dialog choose cboTypAng L 100x10");
