@@ -358,6 +358,11 @@ std::vector<EditCase> controlCases() {
        nullptr},
       {&kBFCF, "NoAngle", {"dialog check chkUpperAng 0", "dialog check chkLowerAng 0"}, nullptr},
   };
+  // BCW2's first beam sloped: the column rows through the flange cleats keep to the band both beams' cleats cover
+  // along the column (up to 30 from the heel at 20 degrees, 15 at 30); a flange cleat cleared lays them again there.
+  out.push_back(row(kBCW2, kSlope20, "NoDown", "dialog check chkDown1 0"));
+  out.push_back(row(kBCW2, kSlope30, "NoUp", "dialog check chkUp1 0"));
+  out.push_back(row(kBCW2, kSlope30, "NoDown", "dialog check chkDown1 0"));
   for (const Sequence& q : sequences) {
     EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
     c.edit = q.edits;
