@@ -252,28 +252,28 @@ std::vector<EditCase> controlCases() {
     const SampleType* type;
     std::vector<std::pair<const char*, const char*>> controls;  // the row's name, the action
   };
+  using Controls = std::vector<std::pair<const char*, const char*>>;
+  // BCW and BCF show the same options, flange cleat boxes and slotted-hole boxes; their web cleat boxes differ (BCW
+  // opens with its left cleat alone: cleared, it has none, a row of its own below).
+  const auto columnCleat = [](Controls webCleats) {
+    Controls c = {{"WeldColumn", "dialog click optWeldCol"}, {"WeldBeam", "dialog click optWeldBeam"},
+                  {"WeldBoth", "dialog click optWelded"}, {"LongLeg", "dialog check chkLeng 1"},
+                  {"Up", "dialog check chkUp 1"}, {"Down", "dialog check chkDown 1"},
+                  {"SlotBeamWeb", "dialog check chkSlotBeamWeb 1"},
+                  {"SlotBeamFlange", "dialog check chkSlotBeamFlange 1"},
+                  {"SlotColumnFlange", "dialog check chkSlotBeamColF 1"},
+                  {"SlotColumnWeb", "dialog check chkSlotBeamColW 1"}};
+    c.insert(c.end(), webCleats.begin(), webCleats.end());
+    return c;
+  };
   const std::vector<Toggles> table = {
       {&kBBW,
        {{"WeldMain", "dialog click optWeldMain"}, {"WeldSecondary", "dialog click optWeldSec"},
         {"WeldBoth", "dialog click optWeldBoth"}, {"LongerLeg", "dialog check chkLeng 1"},
         {"NoLeft", "dialog check chkLeft 0"}, {"NoRight", "dialog check chkRight 0"},
         {"SlotSecondary", "dialog check chkSlotSecBeam 1"}, {"SlotMain", "dialog check chkSlotMainBeam 1"}}},
-      {&kBCW,
-       {{"WeldColumn", "dialog click optWeldCol"}, {"WeldBeam", "dialog click optWeldBeam"},
-        {"WeldBoth", "dialog click optWelded"}, {"LongLeg", "dialog check chkLeng 1"},
-        {"Right", "dialog check chkRight 1"},
-        {"Up", "dialog check chkUp 1"}, {"Down", "dialog check chkDown 1"},
-        {"SlotBeamWeb", "dialog check chkSlotBeamWeb 1"}, {"SlotBeamFlange", "dialog check chkSlotBeamFlange 1"},
-        {"SlotColumnFlange", "dialog check chkSlotBeamColF 1"},
-        {"SlotColumnWeb", "dialog check chkSlotBeamColW 1"}}},
-      {&kBCF,
-       {{"WeldColumn", "dialog click optWeldCol"}, {"WeldBeam", "dialog click optWeldBeam"},
-        {"WeldBoth", "dialog click optWelded"}, {"LongLeg", "dialog check chkLeng 1"},
-        {"NoLeft", "dialog check chkLeft 0"}, {"NoRight", "dialog check chkRight 0"},
-        {"Up", "dialog check chkUp 1"}, {"Down", "dialog check chkDown 1"},
-        {"SlotBeamWeb", "dialog check chkSlotBeamWeb 1"}, {"SlotBeamFlange", "dialog check chkSlotBeamFlange 1"},
-        {"SlotColumnFlange", "dialog check chkSlotBeamColF 1"},
-        {"SlotColumnWeb", "dialog check chkSlotBeamColW 1"}}},
+      {&kBCW, columnCleat({{"Right", "dialog check chkRight 1"}})},
+      {&kBCF, columnCleat({{"NoLeft", "dialog check chkLeft 0"}, {"NoRight", "dialog check chkRight 0"}})},
       {&kBBW2,
        {{"NoFirstLeft", "dialog check chkFirstSlaveLeft 0"}, {"NoFirstRight", "dialog check chkFirstSlaveRight 0"},
         {"NoSecondLeft", "dialog check chkSecondSlaveLeft 0"},
