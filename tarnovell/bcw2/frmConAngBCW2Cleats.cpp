@@ -137,6 +137,16 @@ void frmConAngBCW2::cleatForwardBeam2(int kind, int /*box*/) {
   rn([this] { UpdateCleatChoiceState(); });
 }
 
+void frmConAngBCW2::cleatBoxFollowed() {
+  com::ResumeNext rn;
+  if (bInCheckChange != 0 || !rn.test([this] { return eventsOn(); })) return;
+  // As the opening keeps them: every line off the heels, then the flange column rows on their band (clear of a folded
+  // cleat's bend, which the heel rule does not know), then the other column lines on both beams' cleats.
+  rn([this] { holesClearOfHeels(); });
+  rn([this] { keepFlangeColumnRowsOnBand(); });
+  rn([this] { keepColumnLinesOnBothCleats(); });
+}
+
 void frmConAngBCW2::columnLevel() {
   // The level is not chased while a derived sum is being written.
   if (bInGapCheck != 0) return;
