@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -145,6 +146,22 @@ inline AcuteFold AcuteFoldBetween(const std::array<double, 3>& mainFaceNormal, c
 inline double FoldedLegOverhang(double opening, double otherLeg, double thickness) {
   if (!(opening < std::numbers::pi / 2 - kFoldSquareTolerance)) return 0.0;
   return otherLeg * std::cos(opening) + thickness * std::sin(opening);
+}
+
+// A bolt's head and its nut (with its washer) stand about a bolt's diameter proud of the faces its grip ends at: the
+// room a fitter needs beyond each end, the hole's diameter and never less than the bolt's.
+inline double HeadOrNutRoom(double hole, double bolt) { return std::max(hole, bolt); }
+
+// A bolt square to a plate whose face meets another body's face at `angle` (radians, the acute one between them),
+// the bolt's grip ending `beyond` past that face (the plate's face itself: 0): how far along the plate from the line
+// where the faces meet the bolt must stand for `room` (HeadOrNutRoom) to lie between its grip's end and the other
+// face. Along the bolt's line the other face draws nearer by the cotangent of the angle per unit of the plate: at 15
+// degrees a 10 plate bolted 50 from that line had an 18 hole's nut standing 4.6 into the main web. Square or wider
+// nothing is in the way (0).
+inline double LeastDistanceForHeadRoom(double angle, double beyond, double room) {
+  if (!(angle < std::numbers::pi / 2 - kFoldSquareTolerance)) return 0.0;
+  if (!(angle > 0)) return std::numeric_limits<double>::infinity();
+  return (room + beyond) / std::tan(angle);
 }
 
 // The sharper of the folds of two cleats laid on either flange of a member meeting another, one leg along each: the

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/SelectedConnection.h"
 #include "common/frmErrors.h"
@@ -194,6 +195,20 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
           layout.columnEdge);
     lines.push_back({"Bolt column", "secondary beam's web", vb::Val(layout.columnEdge), {}, reach, 0, hole});
     if (auto band = RowsBesideChamfers(layout)) lines.push_back(*band);
+    // Turned, the stiffener leans towards the main web and the bolts' line meets it: the column stands far enough from
+    // it for the head or nut facing it, or a wider stiffener makes the room.
+    const double width = vb::Val(layout.width);
+    const double roomMost =
+        ColumnMostForHeadRoom(width, common::HeadOrNutRoom(hole, checked(ctBoltDiam)->NumericValue()));
+    lines.push_back({"Bolt column", "stiffener where their heads and nuts clear the main beam's web",
+                     vb::Val(layout.columnEdge), {}, roomMost + hole / 2, 0, hole,
+                     common::PlacedRefusal(
+                         "Holes/Bolts",
+                         "Bolt column: no edge distance leaves room for the bolts' heads and nuts clear of the main "
+                         "beam's web on this turn: a Width of at least " +
+                             vb::CStr(common::ShownLowerBound(width + hole / 2 - roomMost, common::DisplayDecimals())) +
+                             " or a stiffener welded to the secondary beam",
+                         layout.columnEdge)});
   }
   return stiffener_values::RefusedBoltLines(lines);
 }

@@ -197,6 +197,13 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // its thickness times the tangent of the turn sooner (the stiffener, `thickness` thick, stands on the other face
   // when the turn makes the web's far face reach further). The stiffener's `width` less `gap3` on a square pair.
   double SecondaryWebReach(double width, double gap3, double thickness);
+  // Whether, on a pair turned in plan, the secondary beam's web stands between the stiffener and the main web on the
+  // side where the stiffener leans towards it (else the stiffener does).
+  bool SecondaryWebNearerMainWeb();
+  // How far from the stiffener's outer edge the bolt column may stand and leave `room` (HeadOrNutRoom) for the head
+  // or nut that faces the main web on a pair turned in plan: the stiffener leans towards that web, and the bolt's line
+  // meets it sooner the nearer the column stands to the web (LeastDistanceForHeadRoom). The width on a square pair.
+  double ColumnMostForHeadRoom(double width, double room);
 
   // ---- stiffener ----
   // The stiffener's origin and normal in the main member's local coordinates; refreshes the section members.

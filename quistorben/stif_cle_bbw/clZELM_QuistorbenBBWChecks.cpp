@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "common/BoltGroupRules.h"
 #include "common/BuiltFromPlates.h"
 #include "common/MemberMeeting.h"
 #include "common/frmErrors.h"
@@ -231,10 +232,7 @@ void clZELM_QuistorbenBBW::ReadSlaveSide() {
   SlaveEndFlag = SlaveSideFlag ? P3[1] > P4[1] : !(P3[1] > P4[1]);
 }
 
-double clZELM_QuistorbenBBW::SecondaryWebReach(double width, double gap3, double thickness) {
-  const double c = SkewCosine();
-  const double k = std::sqrt(std::max(0.0, 1 - c * c));  // the sine of the turn
-  if (k < 1e-9) return width - gap3;
+bool clZELM_QuistorbenBBW::SecondaryWebNearerMainWeb() {
   ReadSlaveSide();
   // The main web's face towards the secondary, its normal out of the web (as the rows' height reads it).
   Point3 r = SlavePart->ReferencePoint();
@@ -245,14 +243,30 @@ double clZELM_QuistorbenBBW::SecondaryWebReach(double width, double gap3, double
   const double s = SlaveEndFlag ? -1 : 1;
   const double v = std::nearbyint(geom->MemberToMember(IdSlave, IDmaster, {0, 0, 1}, -1)[2]) < 0 ? -1 : 1;
   const Vector3 y = geom->MemberToWorld(IdSlave, {0, -s * v, 0}, -1);
-  const double intoStiffener = (y[0] * out[0] + y[1] * out[1] + y[2] * out[2]) /
-                               std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
+  return (y[0] * out[0] + y[1] * out[1] + y[2] * out[2]) > 0;
+}
+
+double clZELM_QuistorbenBBW::SecondaryWebReach(double width, double gap3, double thickness) {
+  const double c = SkewCosine();
+  const double k = std::sqrt(std::max(0.0, 1 - c * c));  // the sine of the turn
+  if (k < 1e-9) return width - gap3;
+  const bool webNearer = SecondaryWebNearerMainWeb();
   const double tw = SlavePart->WebThickness() * SlavePart->ScaleFactor();
   // Square to the main web, the stiffener's outer edge stands its width times the cosine off it at the stiffener's
   // face nearer the main web; a point c along the stiffener from that edge stands c times the cosine nearer, and
   // across the web the distance changes by the sine per unit of thickness.
-  if (intoStiffener > 0) return width - (gap3 + tw * k) / c;
+  if (webNearer) return width - (gap3 + tw * k) / c;
   return width + (thickness * k - gap3) / c;
+}
+
+double clZELM_QuistorbenBBW::ColumnMostForHeadRoom(double width, double room) {
+  const double c = SkewCosine();
+  const double k = std::sqrt(std::max(0.0, 1 - c * c));
+  if (k < 1e-9) return width;
+  // The grip ends at the face of the stiffener or of the secondary web, whichever stands nearer the main web; the
+  // stiffener's face nearer it meets the main web's face its width from the outer edge.
+  const double beyond = SecondaryWebNearerMainWeb() ? SlavePart->WebThickness() * SlavePart->ScaleFactor() : 0.0;
+  return width - common::LeastDistanceForHeadRoom(std::atan2(c, k), beyond, room);
 }
 
 void clZELM_QuistorbenBBW::DefSlavePosition() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/BoltGroupRules.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/FlagOnExit.h"
 #include "host/ZeLMEventSwitch.h"
@@ -99,9 +100,10 @@ double frmQuistorbenBBW::ColumnInWeb(double column) {
     clZELM_QuistorbenBBW& c = *Conn;
     if (!c.MasterPart || !c.SlavePart) return;
     const double hole = c.ctHoleDiam->NumericValue();
+    const double width = c.ctWidStif->NumericValue();
     const double inWeb =
-        c.SecondaryWebReach(c.ctWidStif->NumericValue(), c.ctGap3->NumericValue(), c.ctThickStif->NumericValue()) -
-        hole / 2;
+        std::min(c.SecondaryWebReach(width, c.ctGap3->NumericValue(), c.ctThickStif->NumericValue()) - hole / 2,
+                 c.ColumnMostForHeadRoom(width, common::HeadOrNutRoom(hole, c.ctBoltDiam->NumericValue())));
     const double step = std::pow(10.0, std::max<int16_t>(edgePrec, 0));
     if (inWeb >= hole / 2 && inWeb < column) column = std::floor(inWeb * step) / step;
   });

@@ -513,6 +513,17 @@ const std::string kTurnedTooFar =
     "stiffener's chamfers clearing the main beam's root radius";
 const std::string kColumnOffTheWeb =
     "Bolt column: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web, within 9 .. 25";
+// The stiffener leans towards the main web, and the bolts' line meets it: the head or nut facing it needs a hole's
+// diameter of room (the stored column, 50, left an 18 hole's nut 4.6 inside it at -75); the nearer the turn to the
+// main beam, the farther out the column must stand, and past -80 no column on the 100 plate leaves the room.
+const std::string kNutRoom =
+    "Bolt column: Edge distance and Bolt spacing must keep the bolts on the stiffener where their heads and nuts "
+    "clear the main beam's web, within 9 .. ";
+const std::string kWiderForNuts =
+    "Bolt column: no edge distance leaves room for the bolts' heads and nuts clear of the main beam's web on this "
+    "turn: a Width of at least ";
+const std::string kColumnInTheWeb =
+    "Bolt column: Edge distance and Bolt spacing must keep the bolts on the secondary beam's web, within 9 .. ";
 const std::string kNoColumnInTheWeb = "Bolt column: no edge distance keeps the holes in the secondary beam's web";
 const std::string kCleDoubleWeldedUpdate = "connection 11 members M1 B2\nrun Quistorben1.QuistorbenBBWUpdate";
 const std::string kCleWeldedCreate =
@@ -526,26 +537,28 @@ const VariantCase kStifCleBBWTurnedInPlan[] = {
     {"CleUpdateTurnedPlus30", "stifclebbw.json", "B1", turnedInPlan(30), kCleUpdate, true, ""},
     {"CleUpdateTurnedMinus10", "stifclebbw.json", "B1", turnedInPlan(-10), kCleUpdate, true, ""},
     {"CleUpdateTurnedPlus60", "stifclebbw.json", "B1", turnedInPlan(60), kCleUpdate, true, ""},
-    {"CleUpdateTurnedMinus75", "stifclebbw.json", "B1", turnedInPlan(-75), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus75", "stifclebbw.json", "B1", turnedInPlan(-75), kCleUpdate, false, kNutRoom + "32"},
     {"CleUpdateTurnedPlus75", "stifclebbw.json", "B1", turnedInPlan(75), kCleUpdate, false, kColumnOffTheWeb},
     {"CleUpdateTurnedPlus80", "stifclebbw.json", "B1", turnedInPlan(80), kCleUpdate, false, kNoColumnInTheWeb},
-    {"CleUpdateTurnedMinus76", "stifclebbw.json", "B1", turnedInPlan(-76), kCleUpdate, true, ""},
-    {"CleUpdateTurnedMinus81", "stifclebbw.json", "B1", turnedInPlan(-81), kCleUpdate, true, ""},
+    {"CleUpdateTurnedMinus76", "stifclebbw.json", "B1", turnedInPlan(-76), kCleUpdate, false, kNutRoom + "27"},
+    {"CleUpdateTurnedMinus80", "stifclebbw.json", "B1", turnedInPlan(-80), kCleUpdate, false, kWiderForNuts + "112"},
+    {"CleUpdateTurnedMinus81", "stifclebbw.json", "B1", turnedInPlan(-81), kCleUpdate, false, kWiderForNuts + "123"},
     // The stored column (50) stands where the chamfer across the turn (151, longer than the plate's 100 width) cuts the
     // plate's corner away: the rows must clear its cut there.
     {"CleUpdateTurnedMinus82", "stifclebbw.json", "B1", turnedInPlan(-82), kCleUpdate, false,
      "Bolt rows: Edge distance and Bolt spacing must keep the bolts on the stiffener beside its chamfers, within "
      "66 .. 211"},
-    {"CleCreateTurnedMinus82", "stifclebbw.json", "B5", turnedInPlan(-82), kCleCreate, true, ""},
+    {"CleCreateTurnedMinus82", "stifclebbw.json", "B5", turnedInPlan(-82), kCleCreate, false, kWiderForNuts + "138"},
     // Turned 83 degrees the chamfers leave the rows 89 .. 188 beside them, short of the two rows the height gives
     // (69.5 and 207.5): the dialog proposes its rows within that band.
-    {"CleCreateTurnedMinus83", "stifclebbw.json", "B5", turnedInPlan(-83), kCleCreate, true, ""},
+    {"CleCreateTurnedMinus83", "stifclebbw.json", "B5", turnedInPlan(-83), kCleCreate, false, kWiderForNuts + "156"},
     {"CleUpdateTurnedMinus84", "stifclebbw.json", "B1", turnedInPlan(-84), kCleUpdate, false, kTurnedTooFar},
     {"CleCreateTurnedMinus30", "stifclebbw.json", "B5", turnedInPlan(-30), kCleCreate, true, ""},
     {"CleCreateTurnedMinus60", "stifclebbw.json", "B5", turnedInPlan(-60), kCleCreate, true, ""},
-    {"CleCreateTurnedPlus75", "stifclebbw.json", "B5", turnedInPlan(75), kCleCreate, true, ""},
+    {"CleCreateTurnedPlus75", "stifclebbw.json", "B5", turnedInPlan(75), kCleCreate, false, kColumnInTheWeb + "19"},
     {"CleDoubleCreateTurnedMinus75", "stifclebbw.json", "B5", turnedInPlan(-75), kCleDoubleCreate, true, ""},
-    {"CleCreateTurnedPlus76", "stifclebbw.json", "B5", turnedInPlan(76), kCleCreate, true, ""},
+    {"CleCreateTurnedPlus76", "stifclebbw.json", "B5", turnedInPlan(76), kCleCreate, false, kColumnInTheWeb + "15"},
+    {"CleCreateTurnedPlus77", "stifclebbw.json", "B5", turnedInPlan(77), kCleCreate, false, kColumnInTheWeb + "10"},
     {"CleCreateTurnedPlus82", "stifclebbw.json", "B5", turnedInPlan(82), kCleCreate, false, kNoColumnInTheWeb},
     {"CleWeldedCreateTurnedPlus84", "stifclebbw.json", "B5", turnedInPlan(84), kCleWeldedCreate, false,
      kTurnedTooFar},
@@ -625,9 +638,7 @@ TEST(StifCleBBWTurnedBeyond75, BuildsSoundlyWithItsHolesInTheirMaterial) {
                       {"WeldedMinus83", "B5", -83, kCleWeldedCreate},
                       {"WeldedDoublePlus83", "B5", 83, weldedDouble},
                       {"DoubleUpdateMinus83", "B2", -83, kCleDoubleWeldedUpdate},
-                      {"DoubleUpdatePlus80", "B2", 80, kCleDoubleWeldedUpdate},
-                      {"BoltedCreatePlus77", "B5", 77, kCleCreate},
-                      {"BoltedUpdateMinus80", "B1", -80, kCleUpdate}};
+                      {"DoubleUpdatePlus80", "B2", 80, kCleDoubleWeldedUpdate}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     const Played p = play(

@@ -44,6 +44,9 @@ const Variant kPlan40{"Plan40", Change::Plan, 40};
 const Variant kPlanMinus45{"PlanMinus45", Change::Plan, -45};
 const Variant kPlanMinus82{"PlanMinus82", Change::Plan, -82};
 const Variant kPlanMinus83{"PlanMinus83", Change::Plan, -83};
+const char* const kCleWiderForNuts =
+    "Bolt column: no edge distance leaves room for the bolts' heads and nuts clear of the main beam's web on this "
+    "turn: a Width of at least ";
 
 struct EditCase {
   std::string name;
@@ -177,10 +180,12 @@ std::vector<EditCase> cases() {
       // Turned far, the chamfers across the turn reach the bolt column and leave the rows a band beside them: the
       // rows proposed follow every edit that moves it, or the count in it (a longer chamfer, 200, narrows the band
       // to 115.5 .. 161.5 at -83 degrees; a wider plate moves the column off the cut, and the pair comes back).
-      row(kCleBBW, kPlanMinus82, "Chamfer", "dialog set txtCham 200"),
-      row(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200"),
-      row(kCleBBW, kPlanMinus83, "Rows", "dialog set txtRows 3"),
-      row(kCleBBW, kPlanMinus83, "Width", "dialog set txtWidth 120"),
+      // Bolted that far, no column on the plate leaves room for the nuts facing the main web: the width that does is
+      // named.
+      refusedRow(kCleBBW, kPlanMinus82, "Chamfer", "dialog set txtCham 200", std::string(kCleWiderForNuts) + "138"),
+      refusedRow(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200", std::string(kCleWiderForNuts) + "156"),
+      refusedRow(kCleBBW, kPlanMinus83, "Rows", "dialog set txtRows 3", std::string(kCleWiderForNuts) + "156"),
+      refusedRow(kCleBBW, kPlanMinus83, "Width", "dialog set txtWidth 120", std::string(kCleWiderForNuts) + "156"),
       row(kBFCF, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBFCF, kSquare, "Section", "dialog choose cboTypAng L 100x10"),
       // A wider gap leaves the column flange 24.5 beside the angles, short of the column bolt's end distance and half

@@ -1039,7 +1039,8 @@ std::vector<std::string> unsound(const ModelFindings& f) {
   for (const auto& [what, lines] : {std::pair{"bolts", &f.bolts}, {"welds", &f.welds},
                                     {"welds short of their contact", &f.contacts}, {"fits", &f.fits},
                                     {"connections on one joint", &f.joints}, {"parts sharing volume", &f.overlaps},
-                                    {"held by nothing", &f.held}})
+                                    {"held by nothing", &f.held},
+                                    {"parts where a bolt's head or nut stands", &f.headRoom}})
     if (!lines->empty()) out.push_back(std::string(what) + ":\n" + listed(*lines));
   return out;
 }

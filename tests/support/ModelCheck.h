@@ -54,8 +54,7 @@ struct ModelFindings {
   std::vector<std::string> contacts;  // two welded parts whose welds cover no more than half their largest contact
   std::vector<std::string> held;  // a part or secondary member that no chain of bolts and welds joins to the main one
   std::vector<std::string> holes;  // a hole that breaks out of the material of a part its bolt passes
-  // A part or member standing where a bolt's head or nut stands. It only informs, as `crossings` does, while
-  // StifCleBBW's bolted sets turned 75 degrees and more put the secondary's bolts' nuts 6.5 to 8.7 into a member.
+  // A part or member standing where a bolt's head or nut stands.
   std::vector<std::string> headRoom;
 };
 
