@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
   run->add_option("--out", options.out, "Where to write the resulting model (JSON)");
   run->add_option("--lib", options.libraries, "A library to load instead of the built ones (repeatable)");
   run->footer(
-      "Script verbs, one a line: set, pick, select, run, arun, connection, dialog (set, check, choose, click,\n"
-      "close), msgbox, tick, undo, member (section, start, end, rotation), dump; '#' starts a comment.\n"
+      "Script verbs, one a line: set, pick, select, run, arun, connection, dialog (show, set, check, choose,\n"
+      "click, spin, close), msgbox, tick, undo, member (section, start, end, rotation), dump; '#' starts a\n"
+      "comment.\n"
       "The scene, script and model formats, with an example of every verb: docs/dorv-sim.md");
   std::string model;
   CLI::App* summary =

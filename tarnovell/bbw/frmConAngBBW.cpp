@@ -2,6 +2,7 @@
 // closing, termination), with the page and field switching that the site option and the cleat sides decide.
 #include "tarnovell/bbw/frmConAngBBW.h"
 
+#include "common/dialog/DialogOpening.h"
 #include "common/frmTimer.h"
 #include "host/ZeLMConnectionSolver.h"
 #include "host/ZeLMEventSwitch.h"
@@ -97,22 +98,8 @@ void frmConAngBBW::wireEvents() {
 }
 
 void frmConAngBBW::UserForm_Initialize() {
-  gDialogLoaded = -1;
+  common::OpenAtStoredPosition(*this, Translator, "Tarnovell", "frmConAngBBW");
   com::ResumeNext rn;
-  double left = 0, top = 0;
-  bool stored = false;
-  rn.get(stored, [&] { return checked(gMacroEnv)->ReadDialogPosition(left, top); });
-  if (stored) {
-    setLeft(static_cast<float>(left));
-    setTop(static_cast<float>(top));
-  } else {
-    setLeft(200);
-    setTop(200);
-  }
-  rn.get(Translator, [] { return checked(gMacroEnv)->Translator(); });
-  rn([this] {
-    setTag(checked(Translator)->TranslateForm("Tarnovell", shared_from_this(), "frmConAngBBW", Tag(), "ZELM"));
-  });
   rn([this] { Conn = std::make_shared<clZELM_ConAngBBW>(); });
   rn.get(StructServ, [] { return checked(gMacroEnv)->NewStructureService(); });
   rn.get(DialogAux, [] { return checked(gMacroEnv)->DialogAux(); });

@@ -1,7 +1,7 @@
 // docs/dorv-sim.md kept with the program: every verb and dialog action the script reader knows has an example in the
 // document's verb table, every example there reads as a script line, and `dorv-sim run --help` names every verb and
-// points to the document. The verbs are taken from the reader's own source, so a verb added there without the
-// document fails here.
+// dialog action and points to the document. The verbs are taken from the reader's own source, so a verb added there
+// without the document fails here.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -61,10 +61,11 @@ const dorvsim::AliasMap kDocAliases{{"MB", 3}, {"S1", 4}, {"S2", 5}};
 TEST(DorvSimDoc, TheReaderSourceStillShowsItsVerbs) {
   // Guards the two extractions below: they read the reader's source, so a rewrite of it must show here.
   const std::set<std::string> verbs = readerVerbs();
-  for (const char* v : {"set", "pick", "select", "run", "arun", "connection", "dialog", "msgbox", "tick", "undo", "dump"})
+  for (const char* v :
+       {"set", "pick", "select", "run", "arun", "connection", "dialog", "msgbox", "tick", "undo", "member", "dump"})
     EXPECT_TRUE(verbs.count(v)) << v;
   const std::set<std::string> actions = readerDialogActions();
-  for (const char* a : {"show", "set", "check", "choose", "click", "close"}) EXPECT_TRUE(actions.count(a)) << a;
+  for (const char* a : {"show", "set", "check", "choose", "click", "spin", "close"}) EXPECT_TRUE(actions.count(a)) << a;
 }
 
 TEST(DorvSimDoc, EveryVerbHasAnExampleThatReads) {
@@ -162,7 +163,7 @@ TEST(DorvSimDoc, SceneFragmentsRead) {
   EXPECT_GE(fragments, 3);
 }
 
-TEST(DorvSimDoc, RunHelpNamesEveryVerbAndTheDocument) {
+TEST(DorvSimDoc, RunHelpNamesEveryVerbAndDialogActionAndTheDocument) {
   const std::string cmd = std::string(TQ_DORV_SIM) + " run --help";
   FILE* pipe = popen(cmd.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
@@ -174,6 +175,12 @@ TEST(DorvSimDoc, RunHelpNamesEveryVerbAndTheDocument) {
   EXPECT_NE(help.find("docs/dorv-sim.md"), std::string::npos) << help;
   for (const std::string& verb : readerVerbs())
     EXPECT_TRUE(std::regex_search(help, std::regex("\\b" + verb + "\\b"))) << verb << " missing in:\n" << help;
+  // The dialog verb's actions are named inside its parentheses: "dialog (show, set, ...)".
+  std::smatch dialog;
+  ASSERT_TRUE(std::regex_search(help, dialog, std::regex(R"(dialog \(([^)]*)\))"))) << help;
+  const std::string actions = dialog[1].str();
+  for (const std::string& action : readerDialogActions())
+    EXPECT_TRUE(std::regex_search(actions, std::regex("\\b" + action + "\\b"))) << action << " missing in:\n" << help;
 }
 
 }  // namespace
