@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -199,6 +200,11 @@ class clZELM_ConAngBCW2 {
   // Whether each beam (0 beam 1, 1 beam 2) slopes into the column (the member analysis's): its end is fitted to the
   // column's web face along the slope rather than cut by its outline in plan.
   bool sloped[2] = {false, false};
+  // How far each beam slopes into the column (radians; the member analysis's): its flange cleats fold to it, the
+  // sharper of the two to a right angle less the slope.
+  double slopeAngle[2] = {0, 0};
+  // The sharper fold of beam `b`'s (0, 1) flange cleats, which share their fields: its legs' bend reaches furthest.
+  double SharperFlangeFold(int b) const { return std::numbers::pi / 2 - slopeAngle[b]; }
   int16_t flgUp1 = 0, flgUp2 = 0, flgSide1 = 0, flgSide2 = 0;
   std::shared_ptr<host::ZeLMConnectionSolver> ConObj;
   std::shared_ptr<FamilyTable> colFamily;
@@ -467,11 +473,8 @@ class clZELM_ConAngBCW2 {
     double from = 0;  // where the leg's body starts out from the heel: a folded cleat's bend takes the first stretch
     // Where the material a hole through the leg is cut in starts, out from the heel, at the leg's mid-thickness: on a
     // rolled angle where its leg turns flat, past the other leg's thickness and the root (`CleatShape::flat`); on a
-    // folded cleat its other leg, bent towards the column leg, reaches there first.
+    // folded cleat where its bend ends (common::FoldBendExtent of the fold's opening, radius and thickness).
     double material = 0;
-    // A hole's rim short of `material` by d lies d · `slant` from the nearest material: 1 but where a folded cleat's
-    // other leg leans over the column leg and ends on a face slanted across it (the cosine of the fold's opening).
-    double slant = 1;
     bool rolled = true;
   };
   // Positions 1-8 as the fields read through `read`; none where the cleat is off or its section builds none. Fails
@@ -485,7 +488,8 @@ class clZELM_ConAngBCW2 {
   // cleats) with a hole not wholly in a cleat its bolt lists: the refusal naming the cleat, how far the bolts miss it
   // or their holes break out of it, the edge distances that would lay every hole in every cleat, and, where the other
   // beam's cleat is missed, the site options that weld the legs on the column instead (a hole in a rolled cleat's
-  // root, beside its other leg, in the shared words: `refusedInRoot`); nothing when every hole lies in every cleat it
+  // root, beside its other leg, or in a folded cleat's bend, in the shared words: `refusedInRoot`); where no edge
+  // lays them, the two cleats whose bounds part and both figures; nothing when every hole lies in every cleat it
   // lists, to the drawing's touch tolerance.
   std::optional<std::string> RefusedColumnBolts(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                 const CleatParamReader& read);
@@ -501,7 +505,14 @@ class clZELM_ConAngBCW2 {
   struct RowBand {
     double from = 0, first = 0, last = 0, reach = 0;
   };
-  std::optional<RowBand> FlangeColumnRowBand(const CleatParamReader& read);
+  // `roomless`, where given, tells whether both beams' flange cleats are listed and no row fits on their band.
+  std::optional<RowBand> FlangeColumnRowBand(const CleatParamReader& read, bool* roomless = nullptr);
+  // Where the band both beams' flange cleats cover holds no column row (a sloped beam's folded cleat flat only past
+  // its bend, the level beam's rolled angle ending short of it), the first of `sections` (the list as offered) that
+  // gives beam `beam`'s (1, 2) rolled flange cleats a longer leg on the column on which the band holds a row, their
+  // legs still between the column's flanges; nothing where the band holds a row already or no section makes room.
+  std::optional<std::string> FlangeCleatMakingRowRoom(int beam, const std::vector<std::string>& sections,
+                                                      const CleatParamReader& read);
   // The column groups through the flange cleats (`flangeGroups`) or the web cleats, laid from one beam's faces over
   // the shorter of both beams' cleats, need not lie on the other beam's: its cleat of another section, length or
   // slope stands elsewhere along and across the column. The least shift of their edge along the column (`along`) or
@@ -514,8 +525,9 @@ class clZELM_ConAngBCW2 {
   // or a face cannot be read.
   std::optional<std::array<std::optional<CleatOnColumn>, 8>> cleatsOfBothBeams(const CleatParamReader& read);
   // Of group `g`, laid at `points` (every bolt on the cleats it lists), a hole of `radius` (drawn out along the
-  // group's slot where its slotted holes are on) that reaches into a rolled cleat's root beside its other leg: the
-  // refusal in the shared words (`common::RefusedInAngleRoot`), naming the edge that moves the bolts out from that
+  // group's slot where its slotted holes are on) that reaches into a rolled cleat's root beside its other leg or a
+  // folded cleat's bend: the refusal in the shared words (`common::RefusedInAngleRoot`, `common::RefusedInFoldBend`),
+  // naming the edge that moves the bolts out from that
   // cleat's heel and the least of it that lays the hole, slot and all, on the flat; nothing where that least does not
   // lay every hole in every cleat the group lists (the holes' breaking out is said instead).
   std::optional<std::string> refusedInRoot(int g, const ColumnGroupFields& f, const std::vector<int>& listed,
@@ -528,6 +540,15 @@ class clZELM_ConAngBCW2 {
   std::pair<double, double> edgeShiftKeepingBolts(int g, bool along, double radius,
                                                   const std::array<std::optional<CleatOnColumn>, 8>& cleats,
                                                   const CleatParamReader& read);
+  // The same shifts cleat by cleat (positions 1-8; all shifts for a cleat neither group lists), of which
+  // `edgeShiftKeepingBolts` is the common part; with `centres` the shifts that keep the bolts' centres on each leg.
+  std::array<std::pair<double, double>, 8> edgeShiftPerCleat(int g, bool along, double radius,
+                                                             const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                                             const CleatParamReader& read, bool centres = false);
+  // Whether a column group's bolts cannot stand on both beams' cleats of its kind at any edge along the column: the
+  // two legs share no stretch of the column (beams met apart), the fault the site options mend.
+  bool ColumnCleatsShareNoStretch(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                  const CleatParamReader& read);
   // Multiple copy: the set of IdConnection's connection, generated as a new record and stored with it.
   void onMCopy();
 

@@ -214,6 +214,7 @@ bool clZELM_ConAngBCW2::analyse() {
   const char* beamNames[2] = {"first beam", "second beam"};
   for (int b = 0; b < 2; ++b) {
     sloped[b] = slopes[b] > 0.01;
+    slopeAngle[b] = sloped[b] ? slopes[b] : 0.0;
     if (!sloped[b]) continue;
     const double theta = slopes[b];
     const bool plated = columnKind != 0 || (b == 0 ? B1 : B2).PartKind() != 0;

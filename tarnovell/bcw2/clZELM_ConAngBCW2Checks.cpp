@@ -224,8 +224,10 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParam
   // Beams that meet the column apart along it leave the column groups, laid from one beam's cleats, beside the
   // other's. Where the cleats can be placed on the members, the groups themselves decide, bolt by bolt: beams a
   // little apart (a sloped beam's axis crosses the web face beyond its end, 2.6 at 30 degrees, where both ends meet
-  // the column at one point) hold every bolt in both cleats. The distance then only words a refusal it causes, one
-  // no edge distance mends (the bolts would have to leave one of the cleats); an edge that mends it is named.
+  // the column at one point) hold every bolt in both cleats. The distance then only words a refusal it causes: where
+  // the two beams' legs share no stretch of the column at all; elsewhere the refusal names the cleats and the edges
+  // (beam 1 sloped 31 degrees with the level beam's L 50x5 kept, no edge lays the holes past the folded cleat's bend
+  // and within the L 50x5's leg: the words of beams met 2.7 apart named no fault).
   const std::optional<std::string> apart = common::RefusedBoltsAcrossApart(
       kBCW2SiteConnection, "beams", "column", BeamsApart,
       columnBolted && (bothBeams(7, 8, 11, 12) || bothBeams(9, 10, 13, 14)), WeldedColumnLegs().c_str());
@@ -234,7 +236,7 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBoltLayout(const CleatParam
   // The column groups, laid from one beam's cleats through both beams' cleats, once each cleat's own bolts hold.
   if (cleats && columnBolted) {
     std::optional<std::string> r = trusted(RefusedColumnBolts(*cleats, read));
-    return r && apart && r->find("Edge distance") == std::string::npos ? apart : r;
+    return r && apart && ColumnCleatsShareNoStretch(*cleats, read) ? apart : r;
   }
   return std::nullopt;
 }
@@ -288,11 +290,17 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     for (int edge : {side.rowEdge1, side.rowEdge2})
       if (auto r = common::RefusedBoltLine(rows, plate, vb::Val(text(edge)), text(side.rows), *parser, from, to, hole))
         return r;
-    // Columns run across a rolled angle's leg on the beam: its height, its width when its legs are exchanged.
-    if (shape.folded) continue;
-    const double across = on(141) && *side.angleFlag != 0 ? shape.width : shape.height;
+    // Columns run across a rolled angle's leg on the beam: its height, its width when its legs are exchanged; across
+    // a folded flange cleat's leg on the beam, its second leg, flat beyond the sharper of the beam's two folds' bend.
     const std::string columns = std::string(side.caption) + ", columns";
     const double first = vb::Val(text(side.columnEdge));
+    if (shape.folded) {
+      if (side.beam == 0) continue;
+      const CleatShape bent = FoldedAt(shape, SharperFlangeFold(side.beam - 1), vb::Val(text(side.section + 3)));
+      if (auto r = common::RefusedInFoldBend(columns, first, bent.flat, hole)) return r;
+      continue;
+    }
+    const double across = on(141) && *side.angleFlag != 0 ? shape.width : shape.height;
     if (auto r = common::RefusedBoltLine(columns, "leg", first, text(side.columns), *parser, across, hole)) return r;
     // The first column, from the heel, stands off the root beside the other leg.
     if (auto r = common::RefusedInAngleRoot(columns, first, shape.flat, hole)) return r;

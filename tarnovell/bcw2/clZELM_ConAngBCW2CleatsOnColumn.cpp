@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
 #include "common/ValueRanges.h"
@@ -31,12 +32,12 @@ namespace {
 constexpr const char* kCleatNames[8] = {
     "beam 1's left web cleat",  "beam 1's right web cleat",  "beam 1's top flange cleat",  "beam 1's bottom flange cleat",
     "beam 2's left web cleat",  "beam 2's right web cleat",  "beam 2's top flange cleat",  "beam 2's bottom flange cleat"};
-// Each position's group of parameters: section, first and second leg (web cleats of beam 1, flange cleats of beam 1,
+// Each position's group of parameters: section, first leg, bend radius (web cleats of beam 1, flange cleats of beam 1,
 // web cleats of beam 2, flange cleats of beam 2).
 struct CleatIds {
-  int section, l1;
+  int section, l1, radius;
 };
-constexpr CleatIds kCleatIds[4] = {{15, 16}, {23, 24}, {27, 28}, {35, 36}};
+constexpr CleatIds kCleatIds[4] = {{15, 16, 18}, {23, 24, 26}, {27, 28, 30}, {35, 36, 38}};
 constexpr int kGroupOfPosition[8] = {0, 0, 1, 1, 2, 2, 3, 3};
 
 // The column groups as the check meets them: the cleat positions of beam 1 and beam 2 they pass through, and the
@@ -77,7 +78,7 @@ OnLeg reachOn(const clZELM_ConAngBCW2::CleatOnColumn& c, double radius, const Ve
 }
 // How far a bolt there lies off the leg (0 on it), or with `reach` how far its hole breaks out of the leg's material.
 double offLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& b, const OnLeg& reach = {0, 0}) {
-  const double rim = reach.out > 0 ? (c.material + reach.out - b.out) * c.slant : 0.0;
+  const double rim = reach.out > 0 ? c.material + reach.out - b.out : 0.0;
   return std::max({0.0, std::fabs(b.along) + reach.along - c.half, c.from - b.out, rim, b.out + reach.out - c.leg});
 }
 // The direction group `l`'s slotted holes are drawn out along.
@@ -108,7 +109,7 @@ void narrowOntoLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& a, co
                    double& least, double& most) {
   const double tolerance = reach.out > 0 ? common::TouchTolerance() : 0.0;
   const double along = std::max(0.0, reach.along - tolerance);
-  const double rim = reach.out > 0 ? c.material + reach.out - tolerance / c.slant : c.from;
+  const double rim = reach.out > 0 ? c.material + reach.out - tolerance : c.from;
   narrow(a.along, b.along - a.along, -c.half + along, c.half - along, least, most);
   narrow(a.out, b.out - a.out, std::max(c.from, rim), c.leg - reach.out + tolerance, least, most);
 }
@@ -172,12 +173,12 @@ std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8> clZELM_ConAngBCW2
       const double sine = std::sqrt(std::max(0.0, 1 - toward * toward));
       if (sine > 1e-9) {
         c.from = shape.height / 2 * (1 - toward) / sine;
-        // Opened wider than square, the other leg covers the column leg's mid-thickness back to where its outer
-        // face, bearing on the beam, crosses it (before the heel). Folded tighter, it leans over the column leg but
-        // ends where the legs' mid-planes meet: a hole's rim finds no material short of the leg's body (beam 1 sloped
-        // 30 degrees, its bottom flange cleat's 18 holes 13 from the heel broke 1.46 out of it).
-        c.material = toward > 0 ? -shape.height / 2 * toward / sine : c.from;
-        if (toward < 0) c.slant = -toward;
+        // A hole lies on the leg's flat only: the bend, of the inside radius and the thickness, runs on past the
+        // body's start (common::FoldBendExtent). Why: beam 1 sloped 15 degrees, its bottom flange cleat folded to 75
+        // at a radius of 12 is flat from 26.06 up the column leg, where the rows' 18 holes stood 25 from the heel.
+        const double opening = std::acos(std::clamp(-toward, -1.0, 1.0));
+        const double radius = bcw2::readNumber(read(P(ids.radius)));
+        c.material = common::FoldBendExtent(opening, radius, shape.height);
       }
     }
     c.rolled = !shape.folded;
@@ -302,6 +303,26 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedColumnBolts(
               " (value \"" + shown + "\")";
       mended = true;
     }
+    // Where no edge along the column lays every hole in every cleat, the two cleats whose bounds part and the figures:
+    // the one that wants the holes furthest along, the one that allows them least far.
+    if (!mended) {
+      const auto shifts = edgeShiftPerCleat(g, true, radius, cleats, read);
+      int wants = -1, allows = -1;
+      for (int k = 0; k < 8; ++k) {
+        if (!std::isfinite(shifts[k].first) && !std::isfinite(shifts[k].second)) continue;
+        if (wants < 0 || shifts[k].first > shifts[wants].first) wants = k;
+        if (allows < 0 || shifts[k].second < shifts[allows].second) allows = k;
+      }
+      if (wants >= 0 && allows >= 0 && wants != allows && shifts[wants].first > shifts[allows].second) {
+        const double value = bcw2::readNumber(read(P(check.alongField)));
+        const int decimals = common::DisplayDecimals();
+        line += "; no Edge distance along the column (value \"" + read(P(check.alongField)).toString() +
+                "\") lays them in every cleat: " + kCleatNames[wants] + " wants at least " +
+                vb::CStr(common::ShownLowerBound(value + shifts[wants].first, decimals)) + ", " +
+                kCleatNames[allows] + " allows at most " +
+                vb::CStr(common::ShownUpperBound(value + shifts[allows].second, decimals));
+      }
+    }
     if (!own) line += std::string(mended ? "; or choose " : "; choose ") + WeldedColumnLegs();
     return line;
   }
@@ -316,12 +337,13 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
   const double tolerance = common::TouchTolerance();
   const BoltLayout layout = LayColumnGroup(g, f);
   const Vector3 slot = slotOf(layout, f);
-  // The rolled cleat whose hole reaches furthest into its root, and how far short of the flat its bolt stands.
+  // The cleat whose hole reaches furthest into its root (a rolled angle's) or its bend (a folded plate's), and how far
+  // short of the flat its bolt stands.
   int cleat = -1;
   double short_ = 0;
   for (int k : listed) {
     const CleatOnColumn& c = *cleats[k];
-    if (!c.rolled || !(c.material > 0)) continue;
+    if (!(c.material > 0)) continue;
     const double out = reachOn(c, radius, slot, f.slotLength).out;
     for (const Point3& p : points)
       if (const double by = c.material + out - onLeg(c, p).out; by > tolerance && (cleat < 0 || by > short_)) {
@@ -347,9 +369,10 @@ std::optional<std::string> clZELM_ConAngBCW2::refusedInRoot(
     const double value = bcw2::readNumber(read(P(field)));
     // The least counts a slotted hole's length across the leg; the words name the hole's diameter.
     const double least = value + short_ / perUnit;
-    return common::RefusedInAngleRoot(std::string(kBCW2Column) + ", " + check.name +
-                                          (along ? ", along the column" : ", across the column"),
-                                      value, least - radius, 2 * radius);
+    const std::string caption =
+        std::string(kBCW2Column) + ", " + check.name + (along ? ", along the column" : ", across the column");
+    return c.rolled ? common::RefusedInAngleRoot(caption, value, least - radius, 2 * radius)
+                    : common::RefusedInFoldBend(caption, value, least - radius, 2 * radius);
   }
   return std::nullopt;
 }
@@ -358,6 +381,18 @@ std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
     int g, bool along, double radius, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
     const CleatParamReader& read) {
   double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+  for (const auto& [lo, hi] : edgeShiftPerCleat(g, along, radius, cleats, read)) {
+    least = std::max(least, lo);
+    most = std::min(most, hi);
+  }
+  return {least, most};
+}
+
+std::array<std::pair<double, double>, 8> clZELM_ConAngBCW2::edgeShiftPerCleat(
+    int g, bool along, double radius, const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+    const CleatParamReader& read, bool centres) {
+  std::array<std::pair<double, double>, 8> shifts;
+  shifts.fill({-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()});
   const auto bolts = [&](const BoltLayout& l) {
     return common::BoltGroupPoints(l.origin, l.x, l.y, l.columns, l.columnCount, l.rows, l.rowCount);
   };
@@ -373,12 +408,38 @@ std::pair<double, double> clZELM_ConAngBCW2::edgeShiftKeepingBolts(
     const std::vector<Point3> points = bolts(layout), shifted = bolts(LayColumnGroup(h, moved));
     const Vector3 slot = slotOf(layout, f);
     for (int k : listed) {
-      const OnLeg reach = reachOn(*cleats[k], radius, slot, f.slotLength);
-      for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i)
-        narrowOntoLeg(*cleats[k], onLeg(*cleats[k], points[i]), onLeg(*cleats[k], shifted[i]), reach, least, most);
+      const CleatOnColumn& c = *cleats[k];
+      const OnLeg reach = reachOn(c, radius, slot, f.slotLength);
+      auto& [least, most] = shifts[k];
+      for (std::size_t i = 0; i < points.size() && i < shifted.size(); ++i) {
+        const OnLeg a = onLeg(c, points[i]), b = onLeg(c, shifted[i]);
+        if (!centres) {
+          narrowOntoLeg(c, a, b, reach, least, most);
+          continue;
+        }
+        narrow(a.along, b.along - a.along, -c.half, c.half, least, most);
+        narrow(a.out, b.out - a.out, c.from, c.leg, least, most);
+      }
     }
   }
-  return {least, most};
+  return shifts;
+}
+
+bool clZELM_ConAngBCW2::ColumnCleatsShareNoStretch(const std::array<std::optional<CleatOnColumn>, 8>& cleats,
+                                                   const CleatParamReader& read) {
+  for (int g : {0, 2}) {
+    bool both = false;
+    for (int h = g; h < g + 2; ++h)
+      both = both || listedCleats(kGroupChecks[h], columnGroupFields(h, read), cleats).size() == 2;
+    if (!both) continue;
+    double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+    for (const auto& [lo, hi] : edgeShiftPerCleat(g, true, 0, cleats, read, true)) {
+      least = std::max(least, lo);
+      most = std::min(most, hi);
+    }
+    if (!(least <= most + kOnEdge)) return true;
+  }
+  return false;
 }
 
 std::optional<std::array<std::optional<clZELM_ConAngBCW2::CleatOnColumn>, 8>> clZELM_ConAngBCW2::cleatsOfBothBeams(
@@ -412,7 +473,9 @@ std::optional<double> clZELM_ConAngBCW2::ColumnEdgeShiftOntoBothCleats(bool flan
   return least > 0 ? least : most;
 }
 
-std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read) {
+std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand(const CleatParamReader& read,
+                                                                                 bool* roomless) {
+  if (roomless) *roomless = false;
   const auto found = cleatsOfBothBeams(read);
   if (!found) return std::nullopt;
   const std::array<std::optional<CleatOnColumn>, 8>& cleats = *found;
@@ -445,11 +508,54 @@ std::optional<clZELM_ConAngBCW2::RowBand> clZELM_ConAngBCW2::FlangeColumnRowBand
         reach = std::max(reach, r.out);
       }
     }
+    if (roomless) *roomless = both && !(first <= last);
     if (!both || !(first <= last)) return std::nullopt;
     return RowBand{edge + std::min(least, first - reach), edge + first, edge + last, reach};
   } catch (...) {
     return std::nullopt;
   }
+}
+
+std::optional<std::string> clZELM_ConAngBCW2::FlangeCleatMakingRowRoom(int beam,
+                                                                      const std::vector<std::string>& sections,
+                                                                      const CleatParamReader& read) {
+  // Only the column legs bolted have rows through both beams' cleats.
+  const auto on = [&](int id) {
+    try {
+      return CleatFlagValueOn(read(P(id)));
+    } catch (...) {
+      return false;
+    }
+  };
+  if (!on(1) && !on(3)) return std::nullopt;
+  bool roomless = false;
+  if (FlangeColumnRowBand(read, &roomless) || !roomless) return std::nullopt;
+  const CleatIds& ids = kCleatIds[beam == 1 ? 1 : 3];
+  const ParamPtr& field = P(ids.section);
+  if (!field) return std::nullopt;
+  const std::string present = read(field).toString();
+  if (!CleatRolled(present)) return std::nullopt;
+  const bool exchanged = on(141);
+  const auto legOf = [&](const CleatShape& s) { return exchanged ? s.height : s.width; };
+  const double leg = legOf(CleatShapeOf(present));
+  for (const std::string& section : sections) {
+    if (!CleatRolled(section)) continue;
+    const CleatShape shape = CleatShapeOf(section);
+    if (!shape.built || !(legOf(shape) > leg)) continue;
+    // The fields as they are, this cleat's section replaced.
+    const CleatParamReader tried = [&](const ParamPtr& p) {
+      return p == field ? com::Variant(section) : read(p);
+    };
+    try {
+      if (!FlangeColumnRowBand(tried)) continue;
+      const auto cleats = cleatsOfBothBeams(tried);
+      if (!cleats || RefusedCleatsOnColumn(*cleats, tried)) continue;
+    } catch (...) {
+      continue;
+    }
+    return section;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tarnovell

@@ -203,6 +203,7 @@ void frmConAngBCW2::RefreshDialog() {
     rn([this] { RecountCleatPosition(1, 2); });
     rn([this] { RecountCleatPosition(2, 2); });
     for (int cleat = 1; cleat <= 4; ++cleat) rn([&] { sectionChanged(cleat); });
+    rn([this] { widenFlangeCleatsForColumnRows(); });
     rn([this] { holesClearOfHeels(); });
     rn([this] { keepFlangeColumnRowsOnBand(); });
     rn([this] { keepColumnLinesOnBothCleats(); });

@@ -279,6 +279,11 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   // apart (a sloped beam's top flange cleat 12.8 off the level beam's at 30 degrees) had the rows laid over the
   // shorter leg from their own heel, and the bolts missed the other cleat.
   void keepFlangeColumnRowsOnBand();
+  // Where that band holds no row (beam 1 sloped 20 degrees: its bottom flange cleat, folded to 70, flat from 28.56
+  // up its leg, wants the rows' edge at 38 or more, the level beam's top L 50x5 allows 30 at most), the other beam's
+  // rolled flange cleats take the first section of their list whose longer leg on the column makes room
+  // (`FlangeCleatMakingRowRoom`); the cleat whose section the user has just chosen (`kept`, 3 or 4) keeps it.
+  void widenFlangeCleatsForColumnRows(int kept = 0);
   // The column lines through the flange cleats across the column (line 8) and through the web cleats along and across
   // it (lines 10, 11), laid over the shorter of both beams' cleats from one beam's faces: where their holes leave the
   // other beam's cleat (a sloped beam's web cleat 200 long stands 15.67 off the level one's along the column), their

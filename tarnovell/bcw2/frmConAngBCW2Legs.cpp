@@ -222,6 +222,8 @@ void frmConAngBCW2::sectionChanged(int cleat) {
   if ((cleat == 1 || cleat == 3) && rn.test([this] { return eventsOn(); }))
     rn([&] { checked(c.byName(own))->FromControl(true); });
   if (k.twin) rn([&] { MirrorIfSymmetric(own, std::string("CTcmbAngle") + k.twin); });
+  // A flange cleat's new section may leave the column rows no room on the band both beams' flange cleats cover.
+  if (cleat >= 3) rn([&] { widenFlangeCleatsForColumnRows(cleat); });
 }
 
 void frmConAngBCW2::legChanged(int cleat, int changeKind) {
@@ -275,6 +277,12 @@ void frmConAngBCW2::radiusChanged(int cleat) {
   rn([&] { checked(p)->FromControl(true); });
   if (ctl<forms::TextBox>("txtRAngle" + s).Enabled()) rn([&] { checked(p)->Refresh(); });
   if (k.twin) rn([&] { MirrorNumberIfSymmetric(own, std::string("CTtxtRAngle") + k.twin); });
+  // A bent flange cleat's bend follows its radius: the lines across its legs stand past it.
+  if (cleat >= 3 && IsBentPlateCode(code)) {
+    rn([&] { holesClearOfHeels(cleat); });
+    rn([&] { widenFlangeCleatsForColumnRows(); });
+    rn([&] { keepFlangeColumnRowsOnBand(); });
+  }
 }
 
 void frmConAngBCW2::weldTypeChanged(const std::string& list) {

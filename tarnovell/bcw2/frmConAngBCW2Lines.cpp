@@ -177,6 +177,29 @@ void frmConAngBCW2::keepFlangeColumnRowsOnBand() {
   });
 }
 
+void frmConAngBCW2::widenFlangeCleatsForColumnRows(int kept) {
+  auto& c = *checked(Conn);
+  com::ResumeNext rn;
+  for (const int beam : {2, 1}) {
+    if (kept == beam + 2) continue;
+    forms::ComboBox& list = ctl<forms::ComboBox>(beam == 1 ? "cmbAngleTop1" : "cmbAngleTop2");
+    std::vector<std::string> sections;
+    for (int32_t i = 0; i < list.ListCount(); ++i) sections.push_back(list.List(i));
+    std::optional<std::string> wider;
+    rn.get(wider, [&] { return c.FlangeCleatMakingRowRoom(beam, sections, dialogs::ShownParamValue); });
+    if (!wider) continue;
+    // Stored and shown as a chosen section is: its handler lays the cleat's lines and the column rows afresh.
+    rn([&] {
+      const std::shared_ptr<host::ZeLMParamValue> field =
+          checked(c.byName(beam == 1 ? "CTcmbAngleTop1" : "CTcmbAngleTop2"));
+      field->Text(com::Variant(*wider));
+      field->FromControl(false);
+      field->Refresh();
+    });
+    return;
+  }
+}
+
 void frmConAngBCW2::keepColumnLinesOnBothCleats() {
   auto& c = *checked(Conn);
   struct ColumnLine {
@@ -221,15 +244,17 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     const char* gap;
     const char* count;  // the count's parameter
     int mirror;         // beam 2's line that takes a beam-1 line's figures while "symmetric" is ticked; -1 none
+    const char* radius = nullptr;  // a flange cleat's bend radius: a bent plate's line clears its bend
   };
   // Beam 1's columns are laid from their last edge, beam 2's from their first; the column rows through the flange
   // cleats from their last, the column columns through the web cleats from their first.
-  constexpr LegColumns kColumns[] = {{0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2},
-                                     {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6},
-                                     {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1},
-                                     {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1},
-                                     {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
-                                     {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
+  constexpr LegColumns kColumns[] = {
+      {0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2},
+      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1"},
+      {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1},
+      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2"},
+      {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
+      {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
   const double beamEnd[2] = {c.PlatedBeamEndFromWebFace(0), c.PlatedBeamEndFromWebFace(1)};
   com::ResumeNext rn;
   // Where the legs a line crosses turn flat: a rolled angle's past its other leg and the root, the further of both
@@ -240,7 +265,14 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     const auto legOf = [&](const char* section) {
       rn([&] { flat = std::max(flat, CleatShapeOf(ctl<forms::ComboBox>(section).Text()).flat); });
     };
-    if (!r.tick1) {
+    // A beam's flange cleats bent from plate fold to its slope: both share the line, flat beyond the sharper bend.
+    if (k.radius) {
+      rn([&] {
+        const CleatShape bent = FoldedAt(CleatShapeOf(ctl<forms::ComboBox>(r.section).Text()),
+                                         c.SharperFlangeFold(k.beam), vb::Val(ctl<forms::TextBox>(k.radius).Text()));
+        flat = bent.flat;
+      });
+    } else if (!r.tick1) {
       legOf(r.section);
     } else {
       if (c.EitherTicked(r.tick1, r.tick2, true)) legOf(r.section);

@@ -557,6 +557,35 @@ TEST_F(ModelCheck, AHoleDrilledOutsideABoltGroupIsJudged) {
   }
 }
 
+// A plate folded into an angle holds its holes on its legs' flats, clear of the bend: a BFL 8x90 folded square at an
+// inside radius of 12 has its legs flat from 20 off the heel line, so an 18 hole whose centre stands 24 from it has
+// its rim 5 in the bend and one 29 from it lies on the flat; folded to 60 degrees the bend reaches 34.64 along each
+// leg (a hole 40 from the heel: 3.64 in it). A bolt through leg 0 whose centre stands 2 from the heel runs in leg 1's
+// thickness: its hole, cut in leg 0, reaches 27 short of leg 0's flat.
+TEST_F(ModelCheck, AFoldedPlatesHoleInTheBendIsFound) {
+  hostsim::ZeLMStructureServiceImpl structure{host};
+  struct Case {
+    double opening;  // degrees
+    int leg;         // the leg the bolt is counted through: its axis that leg's normal
+    double fromHeel;
+    std::string breaks;  // how far the rim reaches out of the leg's flat; "" on it
+  };
+  for (const Case& c : {Case{90, 0, 24, "5"}, Case{90, 1, 24, "5"}, Case{90, 0, 29, ""}, Case{60, 0, 40, "3.64"},
+                        Case{60, 1, 44, ""}, Case{90, 0, 2, "27"}}) {
+    SCOPED_TRACE(std::to_string(c.opening) + " " + std::to_string(c.leg) + " " + std::to_string(c.fromHeel));
+    const int32_t cleat = structure.CreateFoldedAngle("BFL 8x90", {3122.8, 8.25, 45}, {0, 1, 0}, {-1, 0, 0}, 120,
+                                                      120, 12, c.opening * std::numbers::pi / 180, 0, "S235", "", 3);
+    const hostsim::FoldRecord& fold = *host.model().get(cleat).member->fold;
+    const hostsim::FoldRecord::Leg& leg = fold.legs[c.leg];
+    Point3 at = fold.heel;
+    for (int k = 0; k < 3; ++k) at[k] += leg.direction[k] * c.fromHeel + leg.inward[k] * fold.thickness / 2;
+    const int32_t id = boltThrough(cleat, at, leg.inward, fold.across);
+    expectHoles(c.breaks.empty() ? "" : "(diameter 18) breaks " + c.breaks + " out", cleat);
+    host.model().erase(id);
+    host.model().erase(cleat);
+  }
+}
+
 // In an inch drawing the check measures in inches what it measures in millimetres in a metric one. An IPE 300 in
 // inches (web faces at y ±0.1398, inner flange faces at z ±5.4843) with a stiffener 3.5 x 0.3125 standing between its
 // flanges at 30 degrees to the web, one corner on the web's face, its ends 0.005 off the flanges: it touches the web

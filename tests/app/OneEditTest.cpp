@@ -119,6 +119,14 @@ std::vector<EditCase> cases() {
       // Beam 1's web cleat 200 long on the sloped beam stands 15.67 off beam 2's along the column: the column rows
       // move onto both.
       row(kBCW2, kSlope20, "Length", "dialog set txtL1AngleSide1 200"),
+      // Beam 1 sloped 20: the level beam's flange cleats a section other than the one proposed, with room for the
+      // column rows past the folded bottom cleat's bend (flat from 28.56 up its leg).
+      row(kBCW2, kSlope20, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 70x7"),
+      // Sloped 31, the level beam's L 50x5 chosen back: no row lies past the bend (an 18 hole's centre 44 up the
+      // column from the heel) and within the L 50x5's leg beside the sloped top cleat (13 at most).
+      refusedRow(kBCW2, kSlope31, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 50x5",
+                 "lays them in every cleat: beam 1's bottom flange cleat wants at least 44, beam 2's top flange cleat "
+                 "allows at most 13"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
       // A longer leg keeps the bolt line at its edge from the heel, on the end plate, as far out as its hole clears
       // the leg's root: 25 from the heel on the L 90x9 (flat from 20) becomes 29, on the L 120x12 (25) 34.
@@ -364,10 +372,10 @@ INSTANTIATE_TEST_SUITE_P(Types, GapTypedBack,
 // the level beam's along the column (12.8 at 30 degrees). The column bolts lie on the band both cleats cover; the
 // dialog's defaults build soundly, without an edit. At 15 degrees the top flange cleat's beam bolts, square to the
 // sloped flange, have their line meet the bottom flange where the beam's end is cut across it: their holes are judged
-// in the top flange they pass. The rows through the top and the bottom flange cleats read one edge: from 31 degrees
-// no edge lays their holes in all four cleats (beam 1's bottom flange cleat, folded to 59 degrees, wants its 18 holes
-// from 15.1 up its leg, the level beam's top L 50x5 up to 13.8), and the dialog refuses with the remedy; past 33.04
-// degrees the slope itself is refused.
+// in the top flange they pass. The sloped beam's bottom flange cleat, folded tighter than square, is flat only past
+// its bend (26.06 up its leg at 15 degrees, 34.64 at 30): from 20 degrees the level beam's L 50x5 ends short of where
+// a row's hole past that bend would lie, and the dialog proposes the level beam's flange cleats a longer leg; past
+// 33.04 degrees the slope itself is refused.
 struct SlopedCase {
   const Variant* variant;
   const char* refusal;  // none where the defaults build
@@ -389,19 +397,75 @@ TEST_P(OneEditSloped, BCW2DefaultsBuildSoundly) {
   }
 }
 
-constexpr const char* kNoColumnRowEdge =
-    "the beams meet the column 2.7 apart along it, and its bolts would pass through the cleats of both: choose "
-    "\"Welded to column\" or \"Welded to both\"";
 INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped,
                          ::testing::Values(SlopedCase{&kSlope15, nullptr}, SlopedCase{&kSlope20, nullptr},
-                                           SlopedCase{&kSlope30, nullptr}, SlopedCase{&kSlope31, kNoColumnRowEdge},
-                                           SlopedCase{&kSlope32, "Site connection: the beams meet the column 2.81"},
-                                           SlopedCase{&kSlope33, "Site connection: the beams meet the column 2.92"},
+                                           SlopedCase{&kSlope30, nullptr}, SlopedCase{&kSlope31, nullptr},
+                                           SlopedCase{&kSlope32, nullptr}, SlopedCase{&kSlope33, nullptr},
                                            SlopedCase{&kSlope34, "The first beam slopes 34 degrees into the column: "
                                                                  "a sloped beam is connected up to 33.04 degrees."}),
                          [](const ::testing::TestParamInfo<SlopedCase>& i) {
                            return std::string(i.param.variant->name);
                          });
+
+// The set the dialog stores at 20 degrees, met by an Update on the same members, one figure of it moved into the
+// sloped beam's folded bottom flange cleat's bend (flat from 28.56 up its leg): the column rows' edge from the heel
+// (the dialog's 39) at 25, or the beam-leg columns' edge from the heel (the dialog's 38) at 30. The Update refuses
+// naming the field and the least that lays the hole past the bend, and builds nothing; the set as stored builds.
+struct StoredBendCase {
+  const char* name;
+  std::optional<std::pair<const char*, double>> moved;  // parameter id, value
+  const char* refusal;                                  // none where it builds
+};
+void PrintTo(const StoredBendCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredSlopedBCW2 : public ::testing::TestWithParam<StoredBendCase> {};
+
+TEST_P(StoredSlopedBCW2, UpdateRefusesAHoleInTheBendNamingTheEdgeThatFits) {
+  const StoredBendCase& c = GetParam();
+  const EditCase create{"BCW2_Slope20_Stored", &types::kBCW2, &kSlope20, {}, true, {}};
+  json scene = sceneFor(create);
+  const PlayedEdit made = playEdits(types::kBCW2, scene, {}, std::string("stored_") + c.name);
+  ASSERT_FALSE(made.after.is_null()) << made.run.out;
+  ASSERT_EQ(made.after["connections"].size(), 1u) << made.run.out;
+  const json& built = made.after["connections"][0];
+  json stored = {{"type", "Tarnovell#TarnovellBCW2"},
+                 {"name", "TarnovellBCW2"},
+                 {"origin", built["origin"]},
+                 {"members", types::kBCW2.members},
+                 {"parameters", built["parameters"]}};
+  if (c.moved) stored["parameters"][c.moved->first] = c.moved->second;
+  scene["connections"] = json::array({stored});
+  const std::filesystem::path dir = tqtest::processDirectory(std::string("tq_stored_bend_") + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nconnection 4 members C2 B3 B4\nrun "
+                                    << types::kBCW2.progId << "Update\ndump " << (dir / "after.json").string()
+                                    << "\n";
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
+  const json after = tqtest::readModel(dir / "after.json");
+  std::filesystem::remove_all(dir);
+  if (c.refusal) {
+    EXPECT_NE(run.out.find(c.refusal), std::string::npos) << run.out;
+    EXPECT_TRUE(after["boltGroups"].empty()) << run.out;
+  } else {
+    EXPECT_EQ(run.out.find("Incorrect data"), std::string::npos) << run.out;
+    EXPECT_FALSE(after["boltGroups"].empty()) << run.out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slope20, StoredSlopedBCW2,
+    ::testing::Values(StoredBendCase{"AsStored", std::nullopt, nullptr},
+                      StoredBendCase{"ColumnRowsInTheBend", std::pair{"110", 25.0},
+                                     "column bolts through the bottom flange cleats, along the column: Edge distance "
+                                     "25 puts a hole (diameter 18) into the cleat's bend: at least 38"},
+                      StoredBendCase{"BeamColumnsInTheBend", std::pair{"82", 30.0},
+                                     "Flange cleat bolts on beam 1, columns: Edge distance 30 puts a hole (diameter "
+                                     "18) into the cleat's bend: at least 38"}),
+    [](const ::testing::TestParamInfo<StoredBendCase>& i) { return std::string(i.param.name); });
 
 // A stored set that holds only the stiffener's width and thickness and the angle's section, the class's own defaults
 // filling the rest (its fit gap 0), or with a fit gap under the rounding of the main flange's outstand (85.7 taken as

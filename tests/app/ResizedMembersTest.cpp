@@ -251,9 +251,10 @@ TEST(ResizedMembersDialog, CleatsOfTwoSectionsOnTheMainBeamBuildOnTheBandBothLeg
 }
 
 // A new two-beam column connection on beams of two depths (an IPE 400 facing an IPE 300) with flange cleats on all
-// four flanges: the column bolts through the top cleats, laid from beam 1's, miss beam 2's, so OK refuses the bolted
-// connection, naming the options that weld those legs; welded to the column it builds and holds together.
-TEST(ResizedMembersDialog, BeamsOfTwoDepthsTakeTheirFlangeCleatsWeldedToTheColumn) {
+// four flanges: the top flange cleats' heels stand 50 apart along the column, and the L 50x5 on each leaves the
+// column rows through both no room. The dialog proposes beam 2's flange cleats the first section whose leg makes
+// room (L 80x8), and the bolted connection builds and holds together, as it does welded to the column.
+TEST(ResizedMembersDialog, BeamsOfTwoDepthsTakeFlangeCleatsThatHoldTheColumnRows) {
   const json sample = tqtest::sampleOf(types::kBCW2);
   json scene = {{"units", sample["units"]}, {"settings", sample["settings"]}, {"members", json::array()}};
   for (const char* alias : {"C2", "B3", "B4"}) {
@@ -276,17 +277,12 @@ TEST(ResizedMembersDialog, BeamsOfTwoDepthsTakeTheirFlangeCleatsWeldedToTheColum
         << "\n";
     const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
     ASSERT_TRUE(run.checked) << run.out;
-    const bool built = tqtest::readModel(dir / "before.json") != tqtest::readModel(dir / "after.json");
-    if (welded) {
-      EXPECT_TRUE(built) << run.out;
-      EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings));
-    } else {
-      EXPECT_FALSE(built) << run.out;
-      EXPECT_NE(run.out.find("Holes/Bolts-column, column bolts through the top flange cleats: laid from beam 1, the "
-                             "bolts miss beam 2's top flange cleat by"),
-                std::string::npos)
-          << run.out;
-      EXPECT_NE(run.out.find("choose \"Welded to column\" or \"Welded to both\""), std::string::npos) << run.out;
+    const json after = tqtest::readModel(dir / "after.json");
+    EXPECT_NE(tqtest::readModel(dir / "before.json"), after) << run.out;
+    EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
+    if (!welded) {
+      ASSERT_EQ(after["connections"].size(), 1u) << run.out;
+      EXPECT_EQ(after["connections"][0]["parameters"]["35"], "L 80x8") << run.out;
     }
   }
 }

@@ -161,7 +161,8 @@ std::vector<Piece> piecesOf(const hostsim::Host& host, int32_t id) {
 }
 
 // Where a hole may be cut in a part: its pieces, but of a rolled angle each leg only on its flat, outside the other
-// leg's thickness and the root's radius (the section's figure, in the drawing). Why: taken as the union of its legs, a
+// leg's thickness and the root's radius (the section's figure, in the drawing), and of a folded plate each leg beyond
+// its bend. Why: taken as the union of its legs, a
 // hole 18 whose centre stood 12.5 from the heel of an L 50x5 had its edge 3.5 from the heel, in the other leg and
 // its root, and no check saw it.
 struct HoleMaterial {
@@ -169,6 +170,22 @@ struct HoleMaterial {
   bool perLeg = false;  // the flats of a part's legs: a hole lies on the flat of the leg it is cut in
 };
 HoleMaterial holeMaterialOf(const hostsim::Host& host, int32_t id, const std::vector<Piece>& pieces) {
+  if (const hostsim::Object& o = host.model().get(id); o.member && o.member->fold) {
+    // A plate folded into an angle: each leg's flat begins where the bend ends. The bend's outer face, of the inside
+    // radius and the thickness, leaves a leg (R + t)·cot(opening / 2) from the heel line; a leg's body starts where
+    // the two mid-planes meet, (t / 2)·cot(opening / 2) from it. Why: taken as its two sharp legs, a BFL 8x90 folded
+    // square at a radius of 12 held an 18 hole whose centre stood 24 from the heel, its rim 5 into the bend.
+    const hostsim::FoldRecord& fold = *o.member->fold;
+    const double half = fold.opening / 2;
+    const double cot = std::sin(half) > 1e-12 ? std::cos(half) / std::sin(half) : 0.0;
+    const double from = std::max(0.0, (std::max(fold.radius, 0.0) + fold.thickness / 2) * cot);
+    std::vector<Piece> flats;
+    for (Piece p : pieces) {
+      p.solid.lo[0] = std::max(p.solid.lo[0], from);
+      if (p.solid.hi[0] > p.solid.lo[0]) flats.push_back(p);
+    }
+    return {flats, true};
+  }
   const std::vector<MemberGeometry> bodies = hostsim::memberBodies(host.model(), host.sectionTable(), id);
   if (bodies.size() != 1) return {pieces};
   const MemberGeometry& g = bodies.front();

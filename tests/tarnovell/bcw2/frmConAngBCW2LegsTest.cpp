@@ -127,8 +127,11 @@ TEST_F(Legs, APlateLaysEachLineOnItsOwnChangeAndShowsItsRadius) {
   EXPECT_DOUBLE_EQ(value("CTtxtLeftTopFlange1"), 1);  // the beam-side leg follows L2 only
   EXPECT_DOUBLE_EQ(value("cttxtRowEdgeTU"), 2);       // the column-side leg follows L1 only
   EXPECT_TRUE(dlg->ctl<forms::TextBox>("txtRAngleTop1").Visible());
+  // The beam-side leg of 60, folded square at the radius of 12, is flat from 20: one column, its 18 hole past the
+  // bend, 30 from the heel (the quarter-leg columns 15 from it cut their holes 14 into the bend).
   dlg->RecountCleatLegs(3, 2, true, 0);
-  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopFlange1"), 15);
+  EXPECT_DOUBLE_EQ(value("CTtxtRightTopFlange1"), 30);
+  EXPECT_DOUBLE_EQ(value("CTtxtLeftTopFlange1"), 30);
   dlg->RecountCleatLegs(3, 1, true, 0);
   EXPECT_DOUBLE_EQ(value("cttxtRowEdgeTU"), 20);
 }
