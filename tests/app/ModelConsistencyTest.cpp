@@ -488,20 +488,29 @@ TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
   }
 }
 
-// A flange whose end is cut across in plan is judged though the cut slices it into strips narrower than it is thick
-// (none of them was taken as pierced): the beam's end cut 45 degrees across, the flange's edge runs along
-// x + y = 100, 3.54 from an 18 hole centred at (65, 40), which breaks 5.46 out; one centred at (75, 40) stands 10.61
-// from it.
-TEST_F(ModelCheck, AHoleOverAFlangesSkewedEndIsFound) {
+// A hole is judged on both faces of the piece it is cut in: the beam's end cut 45 degrees across in plan, so the web's
+// end stands at x 100 on the web's middle and at 103.55 on its face y -3.55. An 18 hole through the web 9 from the
+// middle's end lies in it there, and on that face its rim stands 3.55 beyond the edge, 2.52 from the material it
+// leans over (halfway alone it was found in); 13 from it, the hole lies in the web on both faces. The flange is
+// judged too, though its end is cut into strips narrower than it is thick (none of them was taken as pierced): the
+// flange's edge runs along x + y = 100, 3.54 from an 18 hole centred at (65, 40), which breaks 5.46 out; one centred
+// at (75, 40) stands 10.61 from it.
+TEST_F(ModelCheck, AHoleOverAnEdgeCutAtAnAngleAcrossTheThicknessIsFound) {
   int32_t fitted = -1;
   const double a = 45 * 3.141592653589793 / 180;
   host.dorvApplication()->Project()->FitMemberEndToPlane({100, 0, 0}, {-std::cos(a), -std::sin(a), 0}, beam, 0,
                                                          fitted);
   ASSERT_EQ(fitted, 0);
-  for (const auto& [x, breaks] : {std::pair{65.0, "(diameter 18) breaks 5.46 out"}, {75.0, ""}}) {
-    SCOPED_TRACE(x);
-    const int32_t id = boltThroughTheBeam({x, 40, 145}, {0, 0, 1});
-    expectHoles(breaks, beam);
+  struct Case {
+    Point3 at, axis;
+    std::string breaks;  // the finding's words; "" none
+  };
+  for (const Case& c : {Case{{109, 0, 0}, {0, 1, 0}, "(diameter 18) breaks 2.52 out"},
+                        Case{{113, 0, 0}, {0, 1, 0}, ""}, Case{{65, 40, 145}, {0, 0, 1}, "(diameter 18) breaks 5.46 out"},
+                        Case{{75, 40, 145}, {0, 0, 1}, ""}}) {
+    SCOPED_TRACE(c.at[0]);
+    const int32_t id = boltThroughTheBeam(c.at, c.axis);
+    expectHoles(c.breaks, beam);
     host.model().erase(id);
   }
 }

@@ -261,8 +261,8 @@ std::string number(double v) {
 std::string text(const Point3& p) { return "(" + number(p[0]) + ", " + number(p[1]) + ", " + number(p[2]) + ")"; }
 
 // How far a hole breaks out of a part's material ("" when it lies wholly in it): its rim (a circle of the hole's
-// radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis at
-// the middle of the piece the bolt passes deepest where it passes the part nearest its position, each rim point within
+// radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis on
+// both faces of the piece the bolt passes deepest where it passes the part nearest its position, each rim point within
 // the part's material (its pieces; of a rolled angle, the flat of the leg the hole is cut in) to the touch tolerance.
 // Why: a bolt whose centre passed the part was counted through it while its hole was cut across the end of a beam's
 // web or a cleat's toe.
@@ -331,13 +331,14 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
   const Point3 su = common::SlotDirection(axis, dir, g.slotLength > 0 ? g.slotRotation : 0.0);
   const Point3 sv = geo::cross(axis, su);
   const double radius = diameter / 2, half = std::max(g.slotLength, 0.0) / 2;
-  // The rim halfway through the piece, where the bolt's line crosses its middle. (On both faces it is kept out while
-  // BCW2 lays column rows in a sloped beam's folded cleat's bend, where one face of the leg ends 0.93 short of them.)
+  // The rim on both faces of the piece, where the bolt's line enters and leaves it, and halfway. Why: judged halfway
+  // alone, an edge cut at an angle across the thickness (a skewed end, a chamfer) hid tan(angle)·t/2: a web 7.1
+  // thick whose end was cut 45 degrees across it in plan kept a hole 3.55 over the edge on one face unseen.
   const Point3 lp = cut->frame.toLocal(p), ld = cut->frame.toLocal(axis, true);
   const double faceAt[2] = {(cut->faces[0] - lp[cut->thin]) / ld[cut->thin],
                             (cut->faces[1] - lp[cut->thin]) / ld[cut->thin]};
   double worst = 0;
-  for (const double at : {(faceAt[0] + faceAt[1]) / 2}) {
+  for (const double at : {faceAt[0], (faceAt[0] + faceAt[1]) / 2, faceAt[1]}) {
     const Point3 centre = geo::add(p, geo::scale(axis, at));
     const auto sample = [&](double along, double across) {
       const Point3 q = geo::add(centre, geo::add(geo::scale(su, along), geo::scale(sv, across)));
