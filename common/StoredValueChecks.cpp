@@ -203,6 +203,11 @@ std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, doubl
   return RefusedNearHeel(caption, first, overhang, hole, "under the cleat's other leg, folded over it");
 }
 
+std::optional<std::string> RefusedNoCleat(const char* page, const char* member, const char* positions, bool anyCleat) {
+  if (anyCleat) return std::nullopt;
+  return std::string(page) + ": no cleat holds the " + member + ": tick " + positions;
+}
+
 std::optional<std::string> RefusedBoltsAcrossApart(const char* place, const char* secondaries, const char* main,
                                                    double apart, bool throughBoth, const char* mend) {
   if (!throughBoth || !(std::fabs(apart) > kMeetingApartTolerance)) return std::nullopt;

@@ -42,11 +42,12 @@ namespace {
 
 using V = clZELM_ConStifAngVert;
 
-// The gaps from `least` up to `gap` at which `fits` holds (the leg lapping the stiffener by a hole grows as the gap
-// shrinks, until the heel passes the plate's near edge): the stretch of them nearest `gap`, its ends found to a
-// hundredth of the search's step; nothing where none does.
-std::optional<std::pair<double, double>> GapsThatFit(const std::function<bool(double)>& fits, double least,
-                                                     double gap) {
+// The values of a field from `least` up to `gap` at which `fits` holds (the leg lapping the stiffener by a hole grows
+// as the gap shrinks, until the heel passes the plate's near edge; as the plate narrows where it holds the beam's end
+// back): the stretch of them nearest `gap`, its ends found to a hundredth of the search's step; nothing where none
+// does.
+std::optional<std::pair<double, double>> ValuesThatFit(const std::function<bool(double)>& fits, double least,
+                                                       double gap) {
   if (!(gap > least)) return std::nullopt;
   constexpr int kSteps = 200;
   const double step = (gap - least) / kSteps;
@@ -282,12 +283,28 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
         const auto [f, t] = lapAt(gap);
         return t - f >= hole - 1e-9;
       };
+      // The most a plate `width` wide laps the leg by: at the least gap it lays, where the heel stands nearest the
+      // plate's far edge.
+      const auto mostLap = [&](double width) {
+        BoltLayout moved = layout;
+        moved.width = vb::CStr(width);
+        const std::optional<AngleOnPlate> a = LaidAngle(moved);
+        if (!a) return 0.0;
+        const double gap = vb::Val(layout.gap);
+        moved.gap = vb::CStr(std::max(gap + a->halfWeb - a->toeFromWeb, gap + a->plateFromWeb - a->fitFromWeb) +
+                             a->raised);
+        const std::optional<AngleOnPlate> least = LaidAngle(moved);
+        if (!least) return 0.0;
+        const auto [f, t] = lapOf(*least);
+        return t - f;
+      };
+      const auto lapsAtLeastGap = [&](double width) { return mostLap(width) >= hole - 1e-9; };
       const int decimals = common::DisplayDecimals();
       const auto shown = [decimals](const std::optional<std::pair<double, double>>& r) {
         return r && common::ShownLowerBound(r->first, decimals) <= common::ShownUpperBound(r->second, decimals);
       };
-      auto gaps = GapsThatFit(columnOnBoth, leastGap, vb::Val(layout.gap));
-      if (!shown(gaps)) gaps = GapsThatFit(holeOnBoth, leastGap, vb::Val(layout.gap));
+      auto gaps = ValuesThatFit(columnOnBoth, leastGap, vb::Val(layout.gap));
+      if (!shown(gaps)) gaps = ValuesThatFit(holeOnBoth, leastGap, vb::Val(layout.gap));
       if (shown(gaps))
         tooShort = common::PlacedRefusal(
             "Stiffener",
@@ -297,6 +314,18 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
                 common::MeasuredText(std::max(0.0, to - from)) + ", less than the hole's diameter " +
                 common::MeasuredText(hole) + ")",
             layout.gap);
+      else if (const auto widths = ValuesThatFit(lapsAtLeastGap, 0.0, vb::Val(layout.width)); shown(widths))
+        // No gap laps it at this width: a plate wider than the main flange's outstand holds the beam's end back past
+        // its far corner, and on a turned pair that takes more of the leg off the plate than the width adds (turned
+        // 40 degrees, an L 60x6 on a plate 110 wide laps it by 16.41 at most, under its 18 hole; 104.8 wide, by 18).
+        tooShort = common::PlacedRefusal(
+            "Stiffener",
+            "Width: allowed " + common::RangeText(widths->first, widths->second, decimals) +
+                " to lap the stiffener with the angle's leg by the hole of the bolt through both, at the least gap "
+                "(at this width it laps it by " +
+                common::MeasuredText(std::max(0.0, mostLap(vb::Val(layout.width)))) +
+                " at most, less than the hole's diameter " + common::MeasuredText(hole) + ")",
+            layout.width);
       else
         tooShort += "; the angle reversed or welded holds there";
     }
@@ -305,15 +334,14 @@ std::optional<std::string> clZELM_ConStifAngVert::RefusedBoltLayout(const BoltLa
   } else if (leg > 0) {
     lines.push_back({"Bolt column across the leg", "leg", edge, {}, leg, 0, hole});
   }
+  if (auto r = stiffener_values::RefusedBoltLines(lines)) return r;
   // Measured from the toe, the column stops short of a rolled angle's root beside the other leg: its hole on the
   // leg's flat. Why: a column 32 from the toe of the sample's L 50x5 (flat from 12 from the heel) stood 18 from the
   // heel, and its 18 hole reached 3 into the root.
-  if (leg > 0)
-    if (const double flat =
-            common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section);
-        flat > 0)
-      lines.push_back({"Bolt column across the leg", "leg's flat, off its root", edge, {}, leg - flat, 0, hole});
-  return stiffener_values::RefusedBoltLines(lines);
+  if (!(leg > 0)) return std::nullopt;
+  return common::RefusedInAngleRootFromToe(
+      "Bolt column across the leg", edge, 0.0, leg,
+      common::AngleFlatOf(*checked(checked(gMacroEnv)->NewSectionCatalogue()), layout.section), hole);
 }
 
 // ---- the entry commands ----

@@ -16,9 +16,12 @@ double cleatHeight(const std::optional<double>& plateWidth, ReadL1&& readL1) {
   return plateWidth ? *plateWidth : readL1();
 }
 
-// The secondary beam (1 or 2) a main-beam row line of one side hangs from, given which beams have a cleat on that
-// side: the first beam's cleat whenever there is one, or when the second beam has none there either.
-inline int mainRowHangsFrom(bool firstHasCleat, bool secondHasCleat) {
+// The secondary beam (1 or 2) whose cleat a side's main-beam group is laid over, given which beams have a cleat on
+// that side: the first beam's cleat whenever there is one, or when the second beam has none there either. Its row
+// line hangs from that beam, and its rows and columns lie over that cleat's length and leg (through the second's too
+// where both stand there); a side with the second beam's cleat alone lays them over the second's, whatever the first
+// has on the other side.
+inline int mainLinesLieOn(bool firstHasCleat, bool secondHasCleat) {
   return firstHasCleat || !secondHasCleat ? 1 : 2;
 }
 

@@ -103,8 +103,8 @@ void clZELM_ConAngBBW2::BoltCleat(int32_t CleatID, const std::vector<int32_t>& P
 }
 
 void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogue>& firstCat,
-                                       std::shared_ptr<host::ZeLMSectionCatalogue>& secondCat, double mainL1,
-                                       double mainL2, bool secondReference) {
+                                       std::shared_ptr<host::ZeLMSectionCatalogue>& secondCat,
+                                       bool secondReference) {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   const int32_t FL = CleatIds[0], FR = CleatIds[1], SL = CleatIds[2], SR = CleatIds[3];
   auto present = [&](int32_t id) { return env.IsValidId(id); };
@@ -159,20 +159,23 @@ void clZELM_ConAngBBW2::siteConnection(std::shared_ptr<host::ZeLMSectionCatalogu
               g.index, l1, l2, g.upLeg, colInvert, g.rowInvert, mirror, 3, angPl, slotLen, slotRot);
   };
 
+  // A side's main-beam group is laid over the cleat it starts from (bbw2::mainLinesLieOn), by that cleat's own
+  // length: the first beam's where it has one on the side, else the second's. The first beam's length on a side
+  // with the second's cleat alone moved the rows by the difference of the two.
+  const auto mainCleatL1 = [&](int32_t first) { return num(present(first) ? cttxtFirstL1 : cttxtSecondL1); };
+  const auto mainCleatL2 = [&](int32_t first) { return num(present(first) ? cttxtFirstL2 : cttxtSecondL2); };
   auto mainLeft = [&] {
     const Group g{FL, SL, FL, MasterID, &cttxtMainBoltData, &MainBolt, num(cttxtHoleDiamMain), 4, 0, 0, 0};
     const int16_t angPl = (!present(FL) && present(SL)) ? flgAngPlR : flgAngPlL;
     make(g, num(cttxtMainRowUpLC), text(cttxtMainRowMiddleLC), num(cttxtMainRowLowLC), num(cttxtMainColRightLC),
-         text(cttxtMainColMidleLC), num(cttxtMainColLeftLC), mainL1, mainL2, angPl);
+         text(cttxtMainColMidleLC), num(cttxtMainColLeftLC), mainCleatL1(FL), mainCleatL2(FL), angPl);
   };
   auto mainRight = [&] {
     const Group g{FR, SR, FR, MasterID, &cttxtMainBoltData, &MainBolt, num(cttxtHoleDiamMain), 6, 0, -1, -1};
-    const bool both = present(FR) && present(SR);
     const int16_t angPl = (!present(FR) && present(SR)) ? flgAngPlR : flgAngPlL;
     // The rows go in as the fields give them, top down, through one cleat or both (BoltCleat lays them so).
     make(g, num(cttxtMainRowUpRC), text(cttxtMainRowMiddleRC), num(cttxtMainRowLowRC), num(cttxtMainColLeftRC),
-         text(cttxtMainColMidleRC), num(cttxtMainColRightRC), both ? num(cttxtFirstL1) : mainL1,
-         both ? num(cttxtFirstL2) : mainL2, angPl);
+         text(cttxtMainColMidleRC), num(cttxtMainColRightRC), mainCleatL1(FR), mainCleatL2(FR), angPl);
   };
   auto firstBeam = [&] {
     const Group g{FL, FR, FL, FirstSlaveID, &cttxtFirstBoltData, &FirstSlaveBolt, num(cttxtHoleDiamFirst), 5,

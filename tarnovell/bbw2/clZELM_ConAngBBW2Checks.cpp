@@ -211,10 +211,10 @@ std::optional<clZELM_ConAngBBW2::MainRowSpan> clZELM_ConAngBBW2::MainRowsSpan(co
   const bool a = (left ? layout.firstLeft : layout.firstRight) && first.made;
   const bool b = (left ? layout.secondLeft : layout.secondRight) && second.made;
   if (!a && !b) return std::nullopt;
-  // The rows are laid over the first beam's cleat length whenever that beam has a cleat.
-  const bool firstHasCleats = (layout.firstLeft || layout.firstRight) && first.made;
-  const double rowLength = firstHasCleats ? first.l1 : second.l1;
-  const auto alongWeb = [&](const SideCleat& c) { return c.plate ? c.width : rowLength; };
+  // The rows are laid over the length of the cleat the group lies on (bbw2::mainLinesLieOn): on a side with the
+  // second beam's cleat alone, the second's, though the first beam has a cleat on the other side (a first beam's L1
+  // of 200 laid them 80 past the second's 120 there).
+  const auto alongWeb = [](const SideCleat& c) { return c.plate ? c.width : c.l1; };
   MainRowSpan span;
   span.extent = alongWeb(a ? first : second);
   span.to = span.extent;
@@ -232,6 +232,13 @@ std::optional<clZELM_ConAngBBW2::MainRowSpan> clZELM_ConAngBBW2::MainRowsSpan(co
 }
 
 std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout& layout) const {
+  // Each secondary beam is held by its own cleats only.
+  if (auto r = common::RefusedNoCleat("Clip angles", "first slave beam", "Left or Right",
+                                      layout.firstLeft || layout.firstRight))
+    return r;
+  if (auto r = common::RefusedNoCleat("Clip angles", "second slave beam", "Left or Right",
+                                      layout.secondLeft || layout.secondRight))
+    return r;
   // A bolt off its cleat passes through no plate of its group but a beam: built, it would stand beside the
   // connection holding nothing.
   const bool secondaryBolted = layout.bolted || layout.weldMain;

@@ -112,12 +112,7 @@ void clZELM_ConAngBBW2::Generate() {
     if (!secondName.empty()) secondCat->SelectByName(secondName);
     if (!firstName.empty()) firstCat->SelectByName(firstName);
 
-    double mainL1 = cttxtFirstL1->NumericValue(), mainL2 = cttxtFirstL2->NumericValue();
-    if (!on(ctchkFirstSlaveLeft) && !on(ctchkFirstSlaveRight)) {
-      mainL1 = cttxtSecondL1->NumericValue();
-      mainL2 = cttxtSecondL2->NumericValue();
-    }
-    siteConnection(firstCat, secondCat, mainL1, mainL2, secondReference);
+    siteConnection(firstCat, secondCat, secondReference);
 
     if (!struct_->RepeatRequested()) break;
     scope.session->RepeatPass();

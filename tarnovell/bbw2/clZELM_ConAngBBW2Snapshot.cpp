@@ -250,9 +250,9 @@ void clZELM_ConAngBBW2::SettleCleatLevels() {
   edge(cttxtUpperEdgeSecond1, cttxtFirstRowUp, 1);
   edge(cttxtUpperEdgeSecond2, cttxtSecondRowUp, 2);
   edge(cttxtUpperEdgeMainL, cttxtMainRowUpLC,
-       bbw2::mainRowHangsFrom(ticked(ctchkFirstSlaveLeft), ticked(ctchkSecondSlaveLeft)));
+       bbw2::mainLinesLieOn(ticked(ctchkFirstSlaveLeft), ticked(ctchkSecondSlaveLeft)));
   edge(cttxtUpperEdgeMainR, cttxtMainRowUpRC,
-       bbw2::mainRowHangsFrom(ticked(ctchkFirstSlaveRight), ticked(ctchkSecondSlaveRight)));
+       bbw2::mainLinesLieOn(ticked(ctchkFirstSlaveRight), ticked(ctchkSecondSlaveRight)));
 }
 
 }  // namespace tarnovell

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/dialog/BoltLine.h"
+#include "common/dialog/ProposedFigure.h"
 #include "common/dialog/ConnectionDialog.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/ControlTable.h"
@@ -156,6 +157,8 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   void CheckBoltMap();
   // The length over which the line lies, worked out afresh (the line's own rule).
   double lineLength(Line line);
+  // The secondary beam (1, 2) whose cleat a side's main-beam lines lie on (bbw2::mainLinesLieOn).
+  int mainLinesBeam(bool left);
   // A beam's cleat leg on the main beam: a bent plate's L2, else the angle's leg the long-leg option puts there.
   double mainLegOf(int beam);
   // Where both beams' cleats stand on a main-beam column line's side and the second's leg, from the first's heel,
@@ -196,6 +199,9 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   // A column fewer on each main-beam column line while its column nearest the heel would cut its hole into a rolled
   // angle's root.
   void mainColumnsOffRoot();
+  // A side's main-beam lines laid again as a section change lays them, over the cleats now on that side: the
+  // columns over the leg (or the band both beams' legs cover), the rows over the cleat's length too (`rows`).
+  void layMainLines(bool left, bool rows);
   // Where a beam's rolled angle (1 first, 2 second) turns flat from its heel (common::AngleFlatOf); 0 for a bent plate.
   double angleFlat(int beam);
   void cboFirstProfileType_Change() { profileTypeChanged(1); }
@@ -291,6 +297,10 @@ class frmConAngBBW2 : public common::ConnectionDialog<frmConAngBBW2> {
   void settleCleatSections();
   void writeLength(host::ZeLMParamValue& p, double v, bool ruleW);
 
+  // In a new connection each side's main-beam lines (left, right) are the dialog's proposal until one of their
+  // fields is typed (or Match properties brings a set): a cleat ticked or cleared on that side lays them again.
+  bool mainLinesFollow_ = false;
+  common::TypedFields mainLinesTyped_[2];
   // The columns each secondary's end held back (holesClearOfSlaveEnd), kept until the line changes otherwise.
   common::HeldBackBolts heldBackColumns_[2];
   // The columns each main-beam column line (left, right) held back for the angles' root (mainColumnsOffRoot).

@@ -135,6 +135,8 @@ void frmConAngBBW2::btnMatchProp_Click() {
       [this] {
         bindBoltCombos();
         settleCleatSections();
+        // The lines taken over are the picked connection's, as typed.
+        for (common::TypedFields& typed : mainLinesTyped_) typed.setTyped(true);
       },
       [this] { showAgain(); });
 }

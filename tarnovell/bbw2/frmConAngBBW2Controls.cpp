@@ -350,6 +350,11 @@ void frmConAngBBW2::wireEvents() {
     if (w.upper) on(w.upper->Change, [this, l] { upperEdgeChanged(l); });
     w.first->KeyDown = [this, l](int16_t&, int16_t) { edgeKeyed(l, 1); };
     w.second->KeyDown = [this, l](int16_t&, int16_t) { edgeKeyed(l, 2); };
+    if (l == Line::MainColL || l == Line::MainRowL || l == Line::MainColR || l == Line::MainRowR) {
+      common::TypedFields& typed = mainLinesTyped_[l == Line::MainColL || l == Line::MainRowL ? 0 : 1];
+      for (forms::TextBox* box : {w.count, w.first, w.list, w.second, w.upper})
+        if (box) typed.watch(*box);
+    }
   }
 }
 

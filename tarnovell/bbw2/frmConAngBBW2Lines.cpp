@@ -119,8 +119,8 @@ frmConAngBBW2::BoltLine frmConAngBBW2::line(Line which) {
 
 double frmConAngBBW2::lineLength(Line which) {
   auto& c = *checked(Conn);
-  // The main beam's lines lie on the first beam's cleat unless that beam has none.
-  const int lengthBeam = (chkFirstSlaveLeft->isChecked() || chkFirstSlaveRight->isChecked()) ? 1 : 2;
+  // A side's main-beam lines lie on the cleat its group is laid over: the first beam's where it has one on that side.
+  const int lengthBeam = mainLinesBeam(which == Line::MainColL || which == Line::MainRowL);
   auto take = [](const ParamPtr& p) {
     p->FromControl(true);
     return p->NumericValue();
@@ -152,6 +152,15 @@ double frmConAngBBW2::lineLength(Line which) {
     }
   }
   return 0;
+}
+
+int frmConAngBBW2::mainLinesBeam(bool left) {
+  const bool firstHere = (left ? chkFirstSlaveLeft : chkFirstSlaveRight)->isChecked();
+  const bool secondHere = (left ? chkSecondSlaveLeft : chkSecondSlaveRight)->isChecked();
+  // A side without a cleat bolts nothing: its lines keep to the beam the other side's lines lie on.
+  if (!firstHere && !secondHere)
+    return chkFirstSlaveLeft->isChecked() || chkFirstSlaveRight->isChecked() ? 1 : 2;
+  return bbw2::mainLinesLieOn(firstHere, secondHere);
 }
 
 double frmConAngBBW2::mainLegOf(int beam) {
@@ -319,8 +328,8 @@ int frmConAngBBW2::levelBeam(Line which) {
   if (which == Line::FirstRow) return 1;
   if (which == Line::SecondRow) return 2;
   if (which == Line::MainRowL)
-    return bbw2::mainRowHangsFrom(chkFirstSlaveLeft->isChecked(), chkSecondSlaveLeft->isChecked());
-  return bbw2::mainRowHangsFrom(chkFirstSlaveRight->isChecked(), chkSecondSlaveRight->isChecked());
+    return bbw2::mainLinesLieOn(chkFirstSlaveLeft->isChecked(), chkSecondSlaveLeft->isChecked());
+  return bbw2::mainLinesLieOn(chkFirstSlaveRight->isChecked(), chkSecondSlaveRight->isChecked());
 }
 
 void frmConAngBBW2::upperEdgeChanged(Line which) {

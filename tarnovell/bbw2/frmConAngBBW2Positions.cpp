@@ -91,8 +91,8 @@ void frmConAngBBW2::axisOffsetChanged(int beam) {
   } else {
     if (sl || sr) follow(c.cttxtUpperEdgeSecond2, c.cttxtSecondRowUp);
   }
-  if (bbw2::mainRowHangsFrom(fl, sl) == beam) follow(c.cttxtUpperEdgeMainL, c.cttxtMainRowUpLC);
-  if (bbw2::mainRowHangsFrom(fr, sr) == beam) follow(c.cttxtUpperEdgeMainR, c.cttxtMainRowUpRC);
+  if (bbw2::mainLinesLieOn(fl, sl) == beam) follow(c.cttxtUpperEdgeMainL, c.cttxtMainRowUpLC);
+  if (bbw2::mainLinesLieOn(fr, sr) == beam) follow(c.cttxtUpperEdgeMainR, c.cttxtMainRowUpRC);
 }
 
 void frmConAngBBW2::RecountDistToLastCol(int beam) {

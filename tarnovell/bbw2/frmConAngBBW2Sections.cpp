@@ -158,16 +158,14 @@ void frmConAngBBW2::profileTypeChanged(int beam) {
       txtSecondColMiddle_Change();
       txtSecondRowMiddle_Change();
     }
-    if (first || (!chkFirstSlaveLeft->isChecked() && !chkFirstSlaveRight->isChecked())) {
-      txtMainColMidleLC_Change();
-      txtMainRowMiddleLC_Change();
-      txtMainColMidleRC_Change();
-      txtMainRowMiddleRC_Change();
-    } else {
-      // The main-beam columns lie over the band both beams' legs cover: the second beam's leg bounds it too.
-      txtMainColMidleLC_Change();
-      txtMainColMidleRC_Change();
-    }
+  }
+  // Each side's main-beam lines lying on this beam's cleat are laid again; where they lie on the first beam's and
+  // pass through the second's, the columns are, since the second beam's leg bounds the band they keep to.
+  for (const bool left : {true, false}) {
+    const bool lieOnIt = mainLinesBeam(left) == beam;
+    const bool both = (left ? chkFirstSlaveLeft : chkFirstSlaveRight)->isChecked() &&
+                      (left ? chkSecondSlaveLeft : chkSecondSlaveRight)->isChecked();
+    if (lieOnIt || both) layMainLines(left, lieOnIt);
   }
   holesClearOfSlaveEnd(beam);
   mainColumnsOffRoot();
@@ -269,6 +267,17 @@ void frmConAngBBW2::mainColumnsOffRoot() {
         },
         common::InchesMeasurement(uniPVEX), *l.memory != 0, heldBackMainColumns_[left ? 0 : 1]);
   }
+}
+
+void frmConAngBBW2::layMainLines(bool left, bool rows) {
+  if (!eventsOn()) return;
+  {
+    common::FlagOnExit<int16_t> change(bSectionChange, -1, 0);
+    middleChanged(left ? Line::MainColL : Line::MainColR);
+    if (rows) middleChanged(left ? Line::MainRowL : Line::MainRowR);
+  }
+  // The side's fields hold the dialog's figures again.
+  mainLinesTyped_[left ? 0 : 1].setTyped(false);
 }
 
 void frmConAngBBW2::chkLeng_Click() {

@@ -20,6 +20,14 @@ void frmConAngBBW2::cleatBoxClicked(forms::CheckBox& box) {
   DisableControl();
   RefreshSlaveProfileTypes();
   ShowTab();
+  // The side's main-beam lines lie over the cleats now on it: the first beam's leg, the second's, or the band both
+  // cover. Laid for the cleats before, they stood off the smaller leg (an L 90x9's columns through the L 50x5 ticked
+  // beside it) or past the leg left alone.
+  const bool left = &box == chkFirstSlaveLeft || &box == chkSecondSlaveLeft;
+  if (mainLinesFollow_ && !mainLinesTyped_[left ? 0 : 1].typed()) {
+    layMainLines(left, true);
+    mainColumnsOffRoot();
+  }
   FillNewControl();
 }
 
@@ -126,8 +134,8 @@ void frmConAngBBW2::FillNewControl() {
   };
   write(c.cttxtUpperEdgeSecond1, c.cttxtFirstRowUp, 1);
   write(c.cttxtUpperEdgeSecond2, c.cttxtSecondRowUp, 2);
-  const int left = bbw2::mainRowHangsFrom(chkFirstSlaveLeft->isChecked(), chkSecondSlaveLeft->isChecked());
-  const int right = bbw2::mainRowHangsFrom(chkFirstSlaveRight->isChecked(), chkSecondSlaveRight->isChecked());
+  const int left = bbw2::mainLinesLieOn(chkFirstSlaveLeft->isChecked(), chkSecondSlaveLeft->isChecked());
+  const int right = bbw2::mainLinesLieOn(chkFirstSlaveRight->isChecked(), chkSecondSlaveRight->isChecked());
   write(c.cttxtUpperEdgeMainL, c.cttxtMainRowUpLC, left);
   write(c.cttxtUpperEdgeMainR, c.cttxtMainRowUpRC, right);
 }

@@ -215,6 +215,10 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedCleatOnPair() const {
 
 std::optional<std::string> clZELM_ConAngBCF::RefusedCleatOnPair(const CleatParamReader& read,
                                                                 const char* remedy) const {
+  const auto ticked = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
+  if (auto r = common::RefusedNoCleat("Clip angles", "beam", "Left, Right, Up or Down",
+                                      ticked(ctLeftAng) || ticked(ctRightAng) || ticked(ctUpAng) || ticked(ctLowAng)))
+    return r;
   // A curved pair folds its cleats from plate whatever the section.
   if (curved()) return std::nullopt;
   const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };

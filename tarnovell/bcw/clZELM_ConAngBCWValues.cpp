@@ -254,6 +254,10 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedCleatOnPair() const {
 
 std::optional<std::string> clZELM_ConAngBCW::RefusedCleatOnPair(const CleatParamReader& read,
                                                                 const char* remedy) const {
+  const auto ticked = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };
+  if (auto r = common::RefusedNoCleat("Clip angles", "beam", "Left, Right, Up or Down",
+                                      ticked(ctLeftAng) || ticked(ctRightAng) || ticked(ctchkUp) || ticked(ctchkDown)))
+    return r;
   // A curved pair folds its cleats from plate whatever the section.
   if (curved() || DisableOldVersion == 0) return std::nullopt;
   const auto on = [&](const ParamPtr& p) { return CleatFlagValueOn(read(p)); };

@@ -137,6 +137,14 @@ void frmConAngBCW2::cleatForwardBeam2(int kind, int /*box*/) {
   rn([this] { UpdateCleatChoiceState(); });
 }
 
+void frmConAngBCW2::cleatBoxFollowed(int kind) {
+  com::ResumeNext rn;
+  if (bInCheckChange != 0 || !rn.test([this] { return eventsOn(); })) return;
+  rn([this] { holesClearOfHeels(); });
+  if (kind == 1) rn([this] { keepFlangeColumnRowsOnBand(); });
+  rn([this] { keepColumnLinesOnBothCleats(); });
+}
+
 void frmConAngBCW2::columnLevel() {
   // The level is not chased while a derived sum is being written.
   if (bInGapCheck != 0) return;

@@ -133,19 +133,24 @@ INSTANTIATE_TEST_SUITE_P(
         AccessorStoredCase{"BCPinHoleSmallerThanBolt", &kPinSample, 29, com::Variant(12.0), "Hole diameter: allowed 16"}),
     [](const ::testing::TestParamInfo<AccessorStoredCase>& info) { return std::string(info.param.name); });
 
-// A side whose cleats are not made needs no cleat section: its stored set is no refusal.
-TEST(BBW2StoredSet, ASideWithoutCleatsNeedsNoSection) {
+// A beam whose cleats are not made needs no cleat section, but nothing would hold it: the stored set is refused for
+// that, before anything is cleared, and the connection stays as it was built.
+TEST(BBW2StoredSet, ABeamWithoutCleatsIsRefusedForWhatWouldHoldIt) {
   TypeSampleHost t(tqtest::sampleScene(kBBW2Sample.scene), kBBW2);
   t.stored = kBBW2Sample.stored;
+  const std::size_t built = t.partsOf(t.stored);
   auto& parameters = t.host.model().editConnection(t.stored).parameters;
   parameters[4] = com::Variant("False");
   parameters[5] = com::Variant("False");
   parameters[20] = com::Variant("");
   t.host.model().clearUndoHistory();
   t.dialogless(t.stored, t.ids(kBBW2Sample.storedMembers));
-  EXPECT_TRUE(t.run("Update")) << t.transcript();
-  EXPECT_EQ(t.transcript().find("Incorrect data"), std::string::npos) << t.transcript();
-  EXPECT_GT(t.partsOf(t.stored), 0u);
+  t.run("Update");
+  EXPECT_NE(t.transcript().find("Clip angles: no cleat holds the second slave beam: tick Left or Right"),
+            std::string::npos)
+      << t.transcript();
+  EXPECT_EQ(t.transcript().find("Cleat section"), std::string::npos) << t.transcript();
+  EXPECT_EQ(t.partsOf(t.stored), built);
 }
 
 // ---- stored defaults a dialog cannot open on ----

@@ -86,8 +86,8 @@ TEST_P(RowsAsTheFieldsSay, UpdateLaysEveryGroupsRowsTopDown) {
 INSTANTIATE_TEST_SUITE_P(
     BBW2, RowsAsTheFieldsSay,
     ::testing::Values(CleatsCase{"AllFourRolled", true, true, true, true, "L 90x9", false},
-                      CleatsCase{"FirstBeamOnly", true, true, false, false, "L 90x9", false},
-                      CleatsCase{"SecondBeamOnly", false, false, true, true, "L 90x9", false},
+                      CleatsCase{"SecondBeamLeftOnly", true, true, true, false, "L 90x9", false},
+                      CleatsCase{"FirstBeamRightOnly", false, true, true, true, "L 90x9", false},
                       CleatsCase{"FirstLeftSecondRight", true, false, false, true, "L 90x9", false},
                       CleatsCase{"FirstRightSecondLeft", false, true, true, false, "L 90x9", false},
                       CleatsCase{"AllFourLegsExchanged", true, true, true, true, "L 90x9", true},

@@ -226,6 +226,19 @@ std::vector<EditCase> cases() {
                                   "beside its chamfers");
   typedRows.edit.push_back("dialog set txtCham 200");
   out.push_back(typedRows);
+  // StifAngVert turned 40 degrees, the angle not reversed: a plate wider than the main flange's outstand holds the
+  // beam's end back past its far corner, and each millimetre more takes more of the leg off the plate than it adds.
+  // At 110 no gap laps the leg by its 18 hole (16.41 at most): the widths that do are named; 100 wide, at the least
+  // gap, it builds.
+  EditCase widePlate = refusedRow(kVert, kPlan40, "NotReversedWidePlate", "dialog check chkReverse 0",
+                                  "Stiffener, Width: allowed 23 .. 104 to lap the stiffener with the angle's leg by "
+                                  "the hole of the bolt through both, at the least gap (at this width it laps it by "
+                                  "16.41 at most");
+  widePlate.edit.push_back("dialog set txtWidth 110");
+  out.push_back(widePlate);
+  EditCase narrowerPlate = row(kVert, kPlan40, "NotReversedNarrowerPlate", "dialog check chkReverse 0");
+  for (const char* e : {"dialog set txtWidth 100", "dialog set txtGap -17"}) narrowerPlate.edit.push_back(e);
+  out.push_back(narrowerPlate);
   EditCase typedWidth = refusedRow(kHor, kPlanMinus45, "WidthTypedAsShown", "dialog set txtWidth 90",
                                    "Stiffener, Width: allowed 119 .. 32767 to lay the angle on the stiffener");
   typedWidth.edit.push_back("dialog choose cboTypAng L 100x10");
@@ -235,6 +248,134 @@ std::vector<EditCase> cases() {
   EditCase flangePlate = row(kBCW2, kSquare, "FlangePlateUnsymmetric", "dialog check chkSymmetry 0");
   flangePlate.edit.push_back("dialog choose cmbAngleTop1 BFL 8x90");
   out.push_back(flangePlate);
+  return out;
+}
+
+// Every check box and option a type's Create dialog shows, toggled once from what the dialog opens with on the sample
+// pair (a box ticked or cleared, an option chosen), then OK on the dialog's own proposals: each figure the control
+// decides (the lines a cleat carries, the legs bolted or welded) follows it.
+std::vector<EditCase> controlCases() {
+  using namespace types;
+  struct Toggles {
+    const SampleType* type;
+    std::vector<std::pair<const char*, const char*>> controls;  // the row's name, the action
+  };
+  using Controls = std::vector<std::pair<const char*, const char*>>;
+  // BCW and BCF show the same options, flange cleat boxes and slotted-hole boxes; their web cleat boxes differ (BCW
+  // opens with its left cleat alone: cleared, it has none, a row of its own below).
+  const auto columnCleat = [](Controls webCleats) {
+    Controls c = {{"WeldColumn", "dialog click optWeldCol"}, {"WeldBeam", "dialog click optWeldBeam"},
+                  {"WeldBoth", "dialog click optWelded"}, {"LongLeg", "dialog check chkLeng 1"},
+                  {"Up", "dialog check chkUp 1"}, {"Down", "dialog check chkDown 1"},
+                  {"SlotBeamWeb", "dialog check chkSlotBeamWeb 1"},
+                  {"SlotBeamFlange", "dialog check chkSlotBeamFlange 1"},
+                  {"SlotColumnFlange", "dialog check chkSlotBeamColF 1"},
+                  {"SlotColumnWeb", "dialog check chkSlotBeamColW 1"}};
+    c.insert(c.end(), webCleats.begin(), webCleats.end());
+    return c;
+  };
+  const std::vector<Toggles> table = {
+      {&kBBW,
+       {{"WeldMain", "dialog click optWeldMain"}, {"WeldSecondary", "dialog click optWeldSec"},
+        {"WeldBoth", "dialog click optWeldBoth"}, {"LongerLeg", "dialog check chkLeng 1"},
+        {"NoLeft", "dialog check chkLeft 0"}, {"NoRight", "dialog check chkRight 0"},
+        {"SlotSecondary", "dialog check chkSlotSecBeam 1"}, {"SlotMain", "dialog check chkSlotMainBeam 1"}}},
+      {&kBCW, columnCleat({{"Right", "dialog check chkRight 1"}})},
+      {&kBCF, columnCleat({{"NoLeft", "dialog check chkLeft 0"}, {"NoRight", "dialog check chkRight 0"}})},
+      {&kBBW2,
+       {{"NoFirstLeft", "dialog check chkFirstSlaveLeft 0"}, {"NoFirstRight", "dialog check chkFirstSlaveRight 0"},
+        {"NoSecondLeft", "dialog check chkSecondSlaveLeft 0"},
+        {"NoSecondRight", "dialog check chkSecondSlaveRight 0"},
+        {"SlotFirst", "dialog check chkSlotFirstBeam 1"}, {"SlotSecond", "dialog check chkSlotSecBeam 1"},
+        {"SlotMain", "dialog check chkSlotMainBeam 1"}, {"WeldMain", "dialog click optWeldMain"},
+        {"WeldSecondary", "dialog click optWeldSlave"}, {"WeldBoth", "dialog click optWeld"},
+        {"LongerLeg", "dialog check chkLeng 1"}}},
+      {&kBCW2,
+       {{"WeldColumn", "dialog click optWeldCol"}, {"WeldBeams", "dialog click optWeldBeam"},
+        {"WeldBoth", "dialog click optWelded"}, {"LongLeg", "dialog check chkLeng 1"},
+        {"NoLeft", "dialog check chkLeft1 0"}, {"NoRight", "dialog check chkRight1 0"},
+        {"NoUp", "dialog check chkUp1 0"}, {"NoDown", "dialog check chkDown1 0"},
+        {"Unsymmetric", "dialog check chkSymmetry 0"}, {"SlotBeam1Web", "dialog check chkSlotBeamWeb1 1"},
+        {"SlotBeam2Web", "dialog check chkSlotBeamWeb2 1"},
+        {"SlotBeam1Flange", "dialog check chkSlotBeamFlange1 1"},
+        {"SlotBeam2Flange", "dialog check chkSlotBeamFlange2 1"},
+        {"SlotColumnFlange", "dialog check chkSlotBeamColF 1"},
+        {"SlotColumnWeb", "dialog check chkSlotBeamColW 1"}}},
+      {&kBCPin, {{"Spacer", "dialog check chkSpacer 1"}, {"NoSupport", "dialog check chkSupport 0"}}},
+      {&kHor,
+       {{"WeldStiffener", "dialog click optWelded"}, {"WeldBeam", "dialog click optWeldBeam"},
+        {"WeldBoth", "dialog click optWeldBoth"}, {"OneFlange", "dialog click optOneFlan"},
+        {"Right", "dialog click optRight"}}},
+      {&kVert,
+       {{"Welded", "dialog click optWelded"}, {"OneFlange", "dialog click optOneFlan"},
+        {"Center", "dialog click optCenter"}, {"Right", "dialog click optRight"},
+        {"Offset", "dialog click optOffset"}, {"Reverse", "dialog check chkReverse 1"}}},
+      {&kFlan,
+       {{"WeldMain", "dialog click optWelded"}, {"WeldBeam", "dialog click optWeldBeam"},
+        {"WeldBoth", "dialog click optWeldBoth"}, {"Right", "dialog click optRight"}}},
+      {&kCleBBW,
+       {{"Welded", "dialog click optWelded"}, {"OneFlange", "dialog click optOneFlan"},
+        {"DoubleSided", "dialog check chkDoubleSideRibs 1"}}},
+      {&kBFCF,
+       {{"WeldColumn", "dialog click optWelded"}, {"WeldBeam", "dialog click optWeldBeam"},
+        {"WeldBoth", "dialog click optWeldBoth"}, {"NoUpper", "dialog check chkUpperAng 0"},
+        {"NoLower", "dialog check chkLowerAng 0"}}},
+  };
+  std::vector<EditCase> out;
+  for (const Toggles& t : table)
+    for (const auto& [name, action] : t.controls) out.push_back(row(*t.type, kSquare, name, action));
+  // A control toggled after another edit, or toggled back: the figures it decides are proposed again for what the
+  // dialog now shows. BBW2's main-beam columns lie over the legs of the cleats on their side, both beams' where both
+  // have one there (an L 90x9 beside the second beam's L 50x5: the band the smaller leg covers), the one beam's
+  // where only one has. And every cleat of a member cleared: nothing would hold it.
+  struct Sequence {
+    const SampleType* type;
+    const char* name;
+    std::vector<std::string> edits;
+    const char* refusal;  // none where a sound build exists
+  };
+  const std::vector<Sequence> sequences = {
+      {&kBBW2, "SecondLeftOffAndOnBesideL90",
+       {"dialog check chkSecondSlaveLeft 0", "dialog choose cboFirstProfileType L 90x9",
+        "dialog check chkSecondSlaveLeft 1"},
+       nullptr},
+      {&kBBW2, "FirstLeftOffBesideL90",
+       {"dialog choose cboFirstProfileType L 90x9", "dialog check chkFirstSlaveLeft 0"}, nullptr},
+      {&kBBW2, "FirstLeftOffAndOnBesideL90",
+       {"dialog check chkFirstSlaveLeft 0", "dialog choose cboSecondProfileType L 90x9",
+        "dialog check chkFirstSlaveLeft 1"},
+       nullptr},
+      {&kBBW2, "SecondRightOffBesideL90",
+       {"dialog choose cboFirstProfileType L 90x9", "dialog check chkSecondSlaveRight 0"}, nullptr},
+      // The first beam's cleat on the right only, 200 long, the second's 120 on the left: the left group lies on
+      // the second's cleat, by its own length.
+      {&kBBW2, "FirstRightOnlyLonger",
+       {"dialog check chkFirstSlaveLeft 0", "dialog choose cboFirstProfileType L 90x9", "dialog set txtFirstL1 200"},
+       nullptr},
+      {&kBBW2, "NoFirstCleat", {"dialog check chkFirstSlaveLeft 0", "dialog check chkFirstSlaveRight 0"},
+       "Clip angles: no cleat holds the first slave beam: tick Left or Right"},
+      {&kBBW2, "NoSecondCleat", {"dialog check chkSecondSlaveLeft 0", "dialog check chkSecondSlaveRight 0"},
+       "Clip angles: no cleat holds the second slave beam: tick Left or Right"},
+      {&kBBW, "NoCleat", {"dialog check chkLeft 0", "dialog check chkRight 0"}, nullptr},
+      {&kBCW, "NoCleat", {"dialog check chkLeft 0"}, "Clip angles: no cleat holds the beam: tick Left, Right, Up or Down"},
+      {&kBCW, "FlangeCleatsOnly", {"dialog check chkLeft 0", "dialog check chkUp 1", "dialog check chkDown 1"}, nullptr},
+      {&kBCF, "NoCleat", {"dialog check chkLeft 0", "dialog check chkRight 0"},
+       "Clip angles: no cleat holds the beam: tick Left, Right, Up or Down"},
+      {&kBCW2, "NoCleat",
+       {"dialog check chkLeft1 0", "dialog check chkRight1 0", "dialog check chkUp1 0", "dialog check chkDown1 0"},
+       nullptr},
+      {&kBFCF, "NoAngle", {"dialog check chkUpperAng 0", "dialog check chkLowerAng 0"}, nullptr},
+  };
+  // BCW2's first beam sloped: the column rows through the flange cleats keep to the band both beams' cleats cover
+  // along the column (up to 30 from the heel at 20 degrees, 15 at 30); a flange cleat cleared lays them again there.
+  out.push_back(row(kBCW2, kSlope20, "NoDown", "dialog check chkDown1 0"));
+  out.push_back(row(kBCW2, kSlope30, "NoUp", "dialog check chkUp1 0"));
+  out.push_back(row(kBCW2, kSlope30, "NoDown", "dialog check chkDown1 0"));
+  for (const Sequence& q : sequences) {
+    EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
+    c.edit = q.edits;
+    out.push_back(c);
+  }
   return out;
 }
 
@@ -510,6 +651,8 @@ INSTANTIATE_TEST_SUITE_P(Gaps, StoredStiffenerGap,
                          [](const ::testing::TestParamInfo<StoredGapCase>& i) { return i.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Types, OneEdit, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Controls, OneEdit, ::testing::ValuesIn(controlCases()),
                          [](const ::testing::TestParamInfo<EditCase>& i) { return i.param.name; });
 
 }  // namespace one_edit

@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Measured from the toe, the column on the L 50x5 (flat from 12 from the heel) keeps its 18 hole off the
         // root up to 29 from the toe, though the stiffener would take it up to 32.
         StoredSetCase{"VertColumnInTheAnglesRoot", &kAngleVert, {{21, com::Variant(30.0)}},
-                      "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on the leg's "
-                      "flat, off its root, within 9 .. 29"},
+                      "Bolt column across the leg: Edge distance 30 puts a hole (diameter 18) into the angle's root, "
+                      "beside its other leg: at most 29"},
         StoredSetCase{"VertColumnJustOffTheAnglesRoot", &kAngleVert, {{21, com::Variant(29.0)}}, nullptr},
         StoredSetCase{"VertLegIntoTheMainWeb", &kAngleVert,
                       {{10, com::Variant("L 100x10")}, {14, com::Variant(0.0)}},
