@@ -195,11 +195,12 @@ class frmConAngBCW2 : public common::ConnectionDialog<frmConAngBCW2>, public BCW
   void cleatForwardBeam1(int kind);
   // A beam-2 box of a kind (box 0 or 1): the shared handler, then the control state once more.
   void cleatForwardBeam2(int kind, int box);
-  // After a user's click on a cleat box of a kind (0 web, 1 flange): the lines its handler laid again over the leg are
-  // kept off the heels and on both beams' cleats, as a section change keeps them (the column rows through the
-  // flange cleats on their band). On a beam sloped 20 degrees the bottom flange cleats cleared laid the rows through
-  // the top ones 95 from the heel, where the band both top cleats cover ends at 30.
-  void cleatBoxFollowed(int kind);
+  // After a user's click on a cleat box: the lines its handler laid again over the leg are kept off the heels and on
+  // both beams' cleats, as the opening keeps them (the column rows through the flange cleats on their band). On a
+  // beam sloped 20 degrees the bottom flange cleats cleared laid the rows through the top ones 95 from the heel, where
+  // the band both top cleats cover ends at 30; at 30 degrees a web cleat cleared left them 27 up a folded leg whose
+  // bend reaches past 35.
+  void cleatBoxFollowed();
   void chkLeft1_Click() { cleatShared(0); }
   void chkUp1_Click() { cleatShared(1); }
   // The common hook of the cleat switches: raises and clears the check-box guard.

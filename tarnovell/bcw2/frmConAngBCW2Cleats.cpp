@@ -137,11 +137,13 @@ void frmConAngBCW2::cleatForwardBeam2(int kind, int /*box*/) {
   rn([this] { UpdateCleatChoiceState(); });
 }
 
-void frmConAngBCW2::cleatBoxFollowed(int kind) {
+void frmConAngBCW2::cleatBoxFollowed() {
   com::ResumeNext rn;
   if (bInCheckChange != 0 || !rn.test([this] { return eventsOn(); })) return;
+  // As the opening keeps them: every line off the heels, then the flange column rows on their band (clear of a folded
+  // cleat's bend, which the heel rule does not know), then the other column lines on both beams' cleats.
   rn([this] { holesClearOfHeels(); });
-  if (kind == 1) rn([this] { keepFlangeColumnRowsOnBand(); });
+  rn([this] { keepFlangeColumnRowsOnBand(); });
   rn([this] { keepColumnLinesOnBothCleats(); });
 }
 

@@ -194,14 +194,14 @@ void frmConAngBCW2::wireEvents() {
   }
   for (const char* option : {"optBolted", "optWeldCol", "optWeldBeam", "optWelded"})
     ctl<forms::OptionButton>(option).Click = [this] { UpdateSiteConnectionState(); };
-  ctl<forms::CheckBox>("chkLeft1").Click = [this] { cleatShared(0); cleatBoxFollowed(0); };
-  ctl<forms::CheckBox>("chkUp1").Click = [this] { cleatShared(1); cleatBoxFollowed(1); };
-  ctl<forms::CheckBox>("chkRight1").Click = [this] { cleatForwardBeam1(0); cleatBoxFollowed(0); };
-  ctl<forms::CheckBox>("chkDown1").Click = [this] { cleatForwardBeam1(1); cleatBoxFollowed(1); };
-  ctl<forms::CheckBox>("chkLeft2").Click = [this] { cleatForwardBeam2(0, 0); cleatBoxFollowed(0); };
-  ctl<forms::CheckBox>("chkRight2").Click = [this] { cleatForwardBeam2(0, 1); cleatBoxFollowed(0); };
-  ctl<forms::CheckBox>("chkUp2").Click = [this] { cleatForwardBeam2(1, 0); cleatBoxFollowed(1); };
-  ctl<forms::CheckBox>("chkDown2").Click = [this] { cleatForwardBeam2(1, 1); cleatBoxFollowed(1); };
+  ctl<forms::CheckBox>("chkLeft1").Click = [this] { cleatShared(0); cleatBoxFollowed(); };
+  ctl<forms::CheckBox>("chkUp1").Click = [this] { cleatShared(1); cleatBoxFollowed(); };
+  ctl<forms::CheckBox>("chkRight1").Click = [this] { cleatForwardBeam1(0); cleatBoxFollowed(); };
+  ctl<forms::CheckBox>("chkDown1").Click = [this] { cleatForwardBeam1(1); cleatBoxFollowed(); };
+  ctl<forms::CheckBox>("chkLeft2").Click = [this] { cleatForwardBeam2(0, 0); cleatBoxFollowed(); };
+  ctl<forms::CheckBox>("chkRight2").Click = [this] { cleatForwardBeam2(0, 1); cleatBoxFollowed(); };
+  ctl<forms::CheckBox>("chkUp2").Click = [this] { cleatForwardBeam2(1, 0); cleatBoxFollowed(); };
+  ctl<forms::CheckBox>("chkDown2").Click = [this] { cleatForwardBeam2(1, 1); cleatBoxFollowed(); };
   ctl<forms::CheckBox>("chkSymmetry").Click = [this] { chkSymmetry_Click(); };
   for (int i = 0; i < kLineCount; ++i) {
     const LineRow& r = line(i);

@@ -367,10 +367,13 @@ std::vector<EditCase> controlCases() {
       {&kBFCF, "NoAngle", {"dialog check chkUpperAng 0", "dialog check chkLowerAng 0"}, nullptr},
   };
   // BCW2's first beam sloped: the column rows through the flange cleats keep to the band both beams' cleats cover
-  // along the column (up to 30 from the heel at 20 degrees, 15 at 30); a flange cleat cleared lays them again there.
-  out.push_back(row(kBCW2, kSlope20, "NoDown", "dialog check chkDown1 0"));
-  out.push_back(row(kBCW2, kSlope30, "NoUp", "dialog check chkUp1 0"));
-  out.push_back(row(kBCW2, kSlope30, "NoDown", "dialog check chkDown1 0"));
+  // along the column (up to 30 from the heel at 20 degrees, 15 at 30), clear of a folded cleat's bend; a cleat box
+  // clicked lays them again there, a web cleat's as well as a flange cleat's.
+  for (const Variant* v : {&kSlope20, &kSlope30})
+    for (const auto& [name, action] : std::vector<std::pair<const char*, const char*>>{
+             {"NoUp", "dialog check chkUp1 0"}, {"NoDown", "dialog check chkDown1 0"},
+             {"NoLeft", "dialog check chkLeft1 0"}, {"NoRight", "dialog check chkRight1 0"}})
+      out.push_back(row(kBCW2, *v, name, action));
   for (const Sequence& q : sequences) {
     EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
     c.edit = q.edits;
