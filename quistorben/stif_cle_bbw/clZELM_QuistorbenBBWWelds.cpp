@@ -30,11 +30,15 @@ bool clZELM_QuistorbenBBW::UserDefWeldingNeed(int32_t WeldId) {
 void clZELM_QuistorbenBBW::UserDefStifWeld(int32_t StifID, int32_t WeldType, double WeldThick, int32_t ConID,
                                            int32_t PartIndex, bool isDoubleRibWeld) {
   const host::Axes4x3 axes = struct_->MemberAxes(StifID);
-  const double b = struct_->PlateDimensions(StifID)[1];
-  const double W = std::fabs(ctWidStif->NumericValue() - b);
+  // The line lies on the plate's edge at the web, where the plate's own outline put it (its web corners, in the
+  // plate's frame): the typed width less the plate's extent across is 0 for every plate as wide as typed, which laid
+  // the line on the free edge, 12.5 off the web on a secondary turned 82 degrees.
+  const std::vector<StifVertex>& contour = isDoubleRibWeld ? DoubleStifContour : StifContour;
+  if (contour.size() < 4) return;
+  const double webEdge = contour[2][1];
   Point3 P1 = axes[3], P2 = axes[3];
-  struct_->MovePoint(P1, axes[1], -W * StifWidthSign);
-  struct_->MovePoint(P2, axes[1], -W * StifWidthSign);
+  struct_->MovePoint(P1, axes[1], webEdge);
+  struct_->MovePoint(P2, axes[1], webEdge);
   const double t = ctThickStif->NumericValue();
   if (isDoubleRibWeld) {
     if (DoubleStifShifted) {

@@ -374,6 +374,9 @@ std::vector<EditCase> controlCases() {
              {"NoUp", "dialog check chkUp1 0"}, {"NoDown", "dialog check chkDown1 0"},
              {"NoLeft", "dialog check chkLeft1 0"}, {"NoRight", "dialog check chkRight1 0"}})
       out.push_back(row(kBCW2, *v, name, action));
+  // StifCleBBW turned nearly square to the main beam, one flange stiffened: the plate's weld lies on the plate.
+  for (const Variant* v : {&kPlanMinus82, &kPlanMinus83})
+    out.push_back(row(kCleBBW, *v, "OneFlange", "dialog click optOneFlan"));
   for (const Sequence& q : sequences) {
     EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
     c.edit = q.edits;
