@@ -84,16 +84,22 @@ class Player {
       afterCall();
     }
     closeCopyRecordStep();
-    // A dialog left open (an OK its own check refused, a script that never closed it) ends with the run, its command
-    // ended while the host still holds the model, as the host closes its windows at the end of a session.
-    const com::HResult ended = guarded([&] { driver_.unloadDialogsLeftOpen(); });
-    flushTranscript();
-    if (ended.failed()) out_ << "[failed] the end of the run: " << ended.description() << '\n';
-    afterCall();
+    endDialogsLeftOpen();
     if (driver_.pendingDialogActions() > 0)
       out_ << "[note] " << driver_.pendingDialogActions() << " dialog action(s) found no dialog\n";
     if (host_.pendingPicks() > 0) out_ << "[note] " << host_.pendingPicks() << " pick answer(s) were not used\n";
     running_.clear();
+  }
+
+  // A dialog left open (an OK its own check refused, a script that never closed it, a script line found wrong as it
+  // was played) ends with the run, its command ended while the host still holds the model, as the host closes its
+  // windows at the end of a session. Left loaded past the host, it ends when the next run's first command starts and
+  // its End procedure reaches a host that is gone.
+  void endDialogsLeftOpen() {
+    const com::HResult ended = guarded([&] { driver_.unloadDialogsLeftOpen(); });
+    flushTranscript();
+    if (ended.failed()) out_ << "[failed] the end of the run: " << ended.description() << '\n';
+    afterCall();
   }
 
   // Prints what the libraries wrote on the command line since the last call: prompts marked "> ".
@@ -391,7 +397,12 @@ int DorvSim::run(const Options& options) {
         player.flushTranscript();
         out_ << line << '\n';
       };
-      player.play();
+      try {
+        player.play();
+      } catch (...) {
+        player.endDialogsLeftOpen();
+        throw;
+      }
       player.flushTranscript();
       host.notice = nullptr;
       if (options.finished) options.finished(host);

@@ -19,8 +19,8 @@ struct Options {
   std::string out;                 // "" writes no model file
   std::vector<std::string> libraries;
   // Called with the model as the script left it, before it is written: a caller inside the program's process (a
-  // test) may look at the final model through the host itself.
-  std::function<void(const hostsim::Host&)> finished = {};
+  // test) may look at the final model through the host itself, or change it (what is written is what it leaves).
+  std::function<void(hostsim::Host&)> finished = {};
 };
 
 // Exit statuses of a run.

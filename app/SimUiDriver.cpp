@@ -145,7 +145,8 @@ std::string SimUiDriver::modelessDialog() const {
 void SimUiDriver::unloadDialogsLeftOpen() {
   // A later one may go with an earlier one's command: each is asked again before it is unloaded. One that fails to
   // unload keeps none of the others loaded; the first failure goes to the caller once all are done.
-  const std::vector<std::weak_ptr<forms::UserForm>> shown = std::exchange(modeless_, {});
+  std::vector<std::weak_ptr<forms::UserForm>> shown = std::exchange(modalLeftLoaded_, {});
+  for (std::weak_ptr<forms::UserForm>& w : std::exchange(modeless_, {})) shown.push_back(std::move(w));
   std::exception_ptr first;
   for (const std::weak_ptr<forms::UserForm>& w : shown) {
     auto form = w.lock();
@@ -174,6 +175,16 @@ void SimUiDriver::runModal(forms::UserForm& form) {
     onShow(form.Name(), std::move(pending_));
     pending_.clear();
   }
+  // A modal show that ends with its form still loaded (a failure out of it, a close box it refused) leaves a dialog
+  // the run's end must unload while the host lives: its command's End procedure reaches the host.
+  struct LeftLoaded {
+    forms::UserForm& form;
+    std::vector<std::weak_ptr<forms::UserForm>>& list;
+    ~LeftLoaded() {
+      if (form.isLoaded())
+        if (auto self = form.weak_from_this().lock()) list.push_back(self);
+    }
+  } leftLoaded{form, modalLeftLoaded_};
   ScriptedUiDriver::runModal(form);
   print("[dialog " + form.Name() + " closed]");
 }

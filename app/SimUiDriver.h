@@ -33,9 +33,10 @@ class SimUiDriver : public forms::ScriptedUiDriver {
   // A shown modeless dialog's name, "" when none.
   std::string modelessDialog() const;
 
-  // The end of the run: every dialog shown modeless that is still loaded is unloaded, as the host closes its windows
-  // when the session ends, so the command it belongs to ends (its End procedure runs) while the host still holds the
-  // model. Each one prints `[dialog FORM unloaded: the run ended]` first.
+  // The end of the run: every dialog shown that is still loaded is unloaded (one shown modeless, or a modal one its
+  // run left loaded: a close box it refused, a failure out of its show), as the host closes its windows when the
+  // session ends, so the command it belongs to ends (its End procedure runs) while the host still holds the model.
+  // Each one prints `[dialog FORM unloaded: the run ended]` first.
   void unloadDialogsLeftOpen();
 
   void runModal(forms::UserForm& form) override;
@@ -52,6 +53,7 @@ class SimUiDriver : public forms::ScriptedUiDriver {
   std::ostream& out_;
   std::vector<forms::Action> pending_;
   std::vector<std::weak_ptr<forms::UserForm>> modeless_;
+  std::vector<std::weak_ptr<forms::UserForm>> modalLeftLoaded_;  // modal shows that ended with the form still loaded
 };
 
 // "OK", "Cancel", … for a message-box answer code.

@@ -87,42 +87,54 @@ bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double fr
   return first >= from - rounding && last <= to + rounding;
 }
 
+namespace {
+// A hole as a refusal names it.
+std::string HoleWords(const LineHole& hole) {
+  if (hole.slotLength > 0)
+    return "a slotted hole (diameter " + vb::CStr(hole.diameter) + ", " + vb::CStr(hole.slotLength) + " long)";
+  return "a hole (diameter " + vb::CStr(hole.diameter) + ")";
+}
+}  // namespace
+
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double extent) {
   return RefusedBoltLine(caption, plate, first, spacing, 0.0, extent);
 }
 
+
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
-                                           const std::vector<double>& spacing, double from, double to, double hole) {
+                                           const std::vector<double>& spacing, double from, double to,
+                                           const LineHole& hole) {
   if (!BoltLineOnPlate(first, spacing, from, to))
     return caption + ": Edge distance and Bolt spacing must keep the bolts on the " + plate + ", within " +
            RangeText(from, to, DisplayDecimals());
   double span = 0;
   for (double d : spacing) span += d;
   const double last = first + span;
-  if (!(hole > 0) || HolesClearOfEnds(first - from, to - last, 0.0, hole)) return std::nullopt;
+  const double width = 2 * hole.reach;
+  if (!(hole.diameter > 0) || HolesClearOfEnds(first - from, to - last, 0.0, width)) return std::nullopt;
   const int decimals = DisplayDecimals();
-  const std::string cuts = " cuts a hole (diameter " + vb::CStr(hole) + ") across the " + plate + "'s edge: ";
-  if (!HolesClearOfEnds(first - from, first - from, 0.0, hole))
+  const std::string cuts = " cuts " + HoleWords(hole) + " across the " + plate + "'s edge: ";
+  if (!HolesClearOfEnds(first - from, first - from, 0.0, width))
     return caption + ": Edge distance " + vb::CStr(first) + cuts + "at least " +
-           vb::CStr(ShownLowerBound(from + hole / 2, decimals));
+           vb::CStr(ShownLowerBound(from + hole.reach, decimals));
   // The last bolt stands too near the far edge: with one bolt the edge distance carries it there, else the spacings.
   if (!(span > 0))
     return caption + ": Edge distance " + vb::CStr(first) + cuts + "at most " +
-           vb::CStr(ShownUpperBound(to - hole / 2, decimals));
+           vb::CStr(ShownUpperBound(to - hole.reach, decimals));
   return caption + ": Bolt spacing adding up to " + vb::CStr(span) + cuts + "at most " +
-         vb::CStr(ShownUpperBound(to - hole / 2 - first, decimals)) + " in all";
+         vb::CStr(ShownUpperBound(to - hole.reach - first, decimals)) + " in all";
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double extent,
-                                           double hole) {
+                                           const LineHole& hole) {
   return RefusedBoltLine(caption, plate, first, spacing, parser, 0.0, extent, hole);
 }
 
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double from,
-                                           double to, double hole) {
+                                           double to, const LineHole& hole) {
   std::vector<double> d;
   int16_t last = -1;
   parser.ParseSpacingList(com::Variant(spacing), d, last);
@@ -145,11 +157,12 @@ double SelectedAngleFlat(host::ZeLMSectionCatalogue& catalogue) {
 namespace {
 // A line's first hole nearer a leg's heel than `clear` lets it stand (HolesClearOfEnds, its gap): the refusal naming
 // the line, the hole, where it reaches (`into`) and the least Edge distance that keeps it out.
-std::optional<std::string> RefusedNearHeel(std::string_view caption, double first, double clear, double hole,
-                                           const char* into) {
-  if (!(clear > 0) || !(hole > 0) || HolesClearOfEnds(first, first, clear, hole)) return std::nullopt;
-  return std::string(caption) + ": Edge distance " + vb::CStr(first) + " puts a hole (diameter " + vb::CStr(hole) +
-         ") " + into + ": at least " + vb::CStr(LeastEdgeBeyond(clear, hole));
+std::optional<std::string> RefusedNearHeel(std::string_view caption, double first, double clear,
+                                           const LineHole& hole, const char* into) {
+  const double width = 2 * hole.reach;
+  if (!(clear > 0) || !(hole.diameter > 0) || HolesClearOfEnds(first, first, clear, width)) return std::nullopt;
+  return std::string(caption) + ": Edge distance " + vb::CStr(first) + " puts " + HoleWords(hole) + " " + into +
+         ": at least " + vb::CStr(LeastEdgeBeyond(clear, width));
 }
 }  // namespace
 
@@ -166,7 +179,8 @@ double AngleFlatOf(host::ZeLMServiceFactory& env, const std::string& section) {
   }
 }
 
-std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole) {
+std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat,
+                                              const LineHole& hole) {
   return RefusedNearHeel(caption, first, flat, hole, kIntoAngleRoot);
 }
 
@@ -174,32 +188,32 @@ namespace {
 // A line laid from a leg's toe whose hole nearest the heel stands nearer it than `clear` lets it (HolesClearOfEnds):
 // the refusal naming the toe's Edge distance, where the hole reaches (`into`) and the most that edge may be.
 std::optional<std::string> RefusedNearHeelFromToe(std::string_view caption, double toeEdge, double span, double leg,
-                                                  double clear, double hole, const char* into) {
+                                                  double clear, const LineHole& hole, const char* into) {
   const double fromHeel = leg - toeEdge - span;
-  if (!(clear > 0) || !(hole > 0) || HolesClearOfEnds(fromHeel, fromHeel, clear, hole)) return std::nullopt;
-  return std::string(caption) + ": Edge distance " + vb::CStr(toeEdge) + " puts a hole (diameter " +
-         vb::CStr(hole) + ") " + into + ": at most " +
-         vb::CStr(ShownUpperBound(leg - span - clear - hole / 2, DisplayDecimals()));
+  if (!(clear > 0) || !(hole.diameter > 0) || HolesClearOfEnds(fromHeel, fromHeel, clear, 2 * hole.reach))
+    return std::nullopt;
+  return std::string(caption) + ": Edge distance " + vb::CStr(toeEdge) + " puts " + HoleWords(hole) + " " + into +
+         ": at most " + vb::CStr(ShownUpperBound(leg - span - clear - hole.reach, DisplayDecimals()));
 }
 constexpr const char* kIntoFoldBend = "into the cleat's bend";
 }  // namespace
 
 std::optional<std::string> RefusedInAngleRootFromToe(std::string_view caption, double toeEdge, double span,
-                                                     double leg, double flat, double hole) {
+                                                     double leg, double flat, const LineHole& hole) {
   return RefusedNearHeelFromToe(caption, toeEdge, span, leg, flat, hole, kIntoAngleRoot);
 }
 
-std::optional<std::string> RefusedInFoldBend(std::string_view caption, double first, double bend, double hole) {
+std::optional<std::string> RefusedInFoldBend(std::string_view caption, double first, double bend, const LineHole& hole) {
   return RefusedNearHeel(caption, first, bend, hole, kIntoFoldBend);
 }
 
 std::optional<std::string> RefusedInFoldBendFromToe(std::string_view caption, double toeEdge, double span, double leg,
-                                                    double bend, double hole) {
+                                                    double bend, const LineHole& hole) {
   return RefusedNearHeelFromToe(caption, toeEdge, span, leg, bend, hole, kIntoFoldBend);
 }
 
 std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,
-                                                 double hole) {
+                                                 const LineHole& hole) {
   return RefusedNearHeel(caption, first, overhang, hole, "under the cleat's other leg, folded over it");
 }
 

@@ -80,6 +80,16 @@ const char* PlaceOfValue(const Conn& connection, const std::vector<StoredValueRa
   return "";
 }
 
+// A line's hole as a check keeps it in its material: its diameter, a slotted hole's length (0: round), and how far its
+// rim reaches from its bolt along the line judged (SlotReach: the radius for a round hole). The bounds count the
+// reach; the words name the hole as the user typed it.
+struct LineHole {
+  LineHole(double roundDiameter = 0) : diameter(roundDiameter), reach(roundDiameter / 2) {}  // NOLINT: a round hole
+  LineHole(double diameter, double slotLength, double reach)
+      : diameter(diameter), slotLength(slotLength), reach(reach) {}
+  double diameter = 0, slotLength = 0, reach = 0;
+};
+
 // Whether a line of bolts lies on its plate, as RefusedBoltLine judges it (no text made: a check that passes, as
 // nearly every one does, costs no caption).
 bool BoltLineOnPlate(double first, const std::vector<double>& spacing, double extent);
@@ -97,16 +107,16 @@ std::optional<std::string> RefusedBoltLine(const std::string& caption, const cha
 // the refusal line names that range; given `hole`, each hole kept wholly within it.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::vector<double>& spacing, double from, double to,
-                                           double hole = 0.0);
+                                           const LineHole& hole = {});
 // The same line with its spacings as the list's text, split by `parser` as the generators split it: only the
 // positions the list's last index counts.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double extent,
-                                           double hole = 0.0);
+                                           const LineHole& hole = {});
 // The same for a plate that lies `from` .. `to` along the line.
 std::optional<std::string> RefusedBoltLine(const std::string& caption, const char* plate, double first,
                                            const std::string& spacing, host::ZeLMParamValue& parser, double from,
-                                           double to, double hole);
+                                           double to, const LineHole& hole);
 
 // Where the named section's legs turn flat from its heel (AngleFlatFromHeel), read from the section catalogue and
 // scaled into the drawing; 0 for any section but a rolled angle (a bent plate's bend is judged by its own rules) and
@@ -126,16 +136,16 @@ double LeastEdgeBeyond(double clear, double hole);
 // A line of bolts on a rolled angle's leg, its first bolt `first` from the heel, the leg flat from `flat` on
 // (AngleFlatOf): nothing when every hole lies on the flat (HolesClearOfEnds); otherwise the refusal line naming the
 // line (`caption`), the hole and the least Edge distance that keeps it out of the root.
-std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, double hole);
+std::optional<std::string> RefusedInAngleRoot(std::string_view caption, double first, double flat, const LineHole& hole);
 // The same for a line laid from the leg's toe, `toeEdge` from it, its spacings adding up to `span`, on a leg `leg`
 // wide: the refusal names the toe's Edge distance and the most it may be.
 std::optional<std::string> RefusedInAngleRootFromToe(std::string_view caption, double toeEdge, double span,
-                                                     double leg, double flat, double hole);
+                                                     double leg, double flat, const LineHole& hole);
 // The same two for a folded cleat's leg, flat from `bend` on (FoldBendExtent): the refusal says the hole reaches
 // into the cleat's bend.
-std::optional<std::string> RefusedInFoldBend(std::string_view caption, double first, double bend, double hole);
+std::optional<std::string> RefusedInFoldBend(std::string_view caption, double first, double bend, const LineHole& hole);
 std::optional<std::string> RefusedInFoldBendFromToe(std::string_view caption, double toeEdge, double span, double leg,
-                                                    double bend, double hole);
+                                                    double bend, const LineHole& hole);
 
 // A line of bolts on a leg of a cleat folded acute, its first bolt `first` from the heel, where the cleat's other leg
 // stands over the leg out to `overhang` from that heel (FoldedLegOverhang, plus the line's shift when it is measured
@@ -143,7 +153,7 @@ std::optional<std::string> RefusedInFoldBendFromToe(std::string_view caption, do
 // naming the line (`caption`), the hole and the least Edge distance that clears the other leg. The caption is taken as
 // a view and made into text only for a refusal: nearly every check passes.
 std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,
-                                                 double hole);
+                                                 const LineHole& hole);
 
 // A stored cleat rolled from an angle section where the dialog offers only cleats bent from plate: the generator lays
 // a rolled cleat square to the main member, so on a pair that is not square its leg runs through the secondary

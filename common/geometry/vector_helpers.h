@@ -1,6 +1,7 @@
 #pragma once
 // Point, vector and plane helpers shared by every connection class while it places cleats, bolt groups, plates and
 // cuts. Nothing here keeps state: each call works on its arguments and the caller's geometry service.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -75,6 +76,21 @@ inline Vector3 SlotDirection(const Vector3& axis, const Vector3& dir, double rot
   const double turn = rotationDegrees * std::acos(-1.0) / 180;
   return {u[0] * std::cos(turn) + v[0] * std::sin(turn), u[1] * std::cos(turn) + v[1] * std::sin(turn),
           u[2] * std::cos(turn) + v[2] * std::sin(turn)};
+}
+
+// How far a hole's rim reaches from its bolt along a unit direction `line` in the bolt's plane: its radius, and a
+// slotted hole's half length more as far as its slot (`slot`, a unit direction; `slotLength` apart its round ends)
+// runs along `line`. One figure for every check that keeps a hole in its material: a slot 60 long drawn across a leg
+// reaches 39 from its bolt where an 18 hole reaches 9.
+inline double SlotReach(double radius, double slotLength, const Vector3& slot, const Vector3& line) {
+  return radius + std::max(0.0, slotLength) / 2 * std::fabs(dotOf(slot, line));
+}
+// The same in a bolt group's own frame, for a check that knows the group's lines but not their directions in space:
+// the slot drawn out along the group's `dir` turned by `rotationDegrees` (SlotDirection), its reach along `dir` (the
+// line of the group's first list) or across it (along `dir × axis`, its second list).
+inline double SlotReachInGroup(double radius, double slotLength, double rotationDegrees, bool alongDir) {
+  const Vector3 slot = SlotDirection({0, 0, 1}, {1, 0, 0}, rotationDegrees);
+  return SlotReach(radius, slotLength, slot, alongDir ? Vector3{1, 0, 0} : Vector3{0, 1, 0});
 }
 
 // The value rounded to the 15 significant digits of its text form, then snapped: within 1e-10 of 0, 1 or −1 (all

@@ -125,6 +125,8 @@ class clZELM_ConAngBBW : public OneSidedConnection, public NDSConnectionBBW, pub
     com::Variant rowEdge, rows, colEdge, cols;      // the legs on the secondary beam
     com::Variant rowEdgeM, rowsM, colEdgeM, colsM;  // the legs on the main beam
     double hole = 0, holeM = 0;  // the holes' diameters on the secondary beam's legs and on the main beam's
+    // Their slots (length 0: round holes), drawn out along the columns and turned towards the rows.
+    double slot = 0, slotRotation = 0, slotM = 0, slotRotationM = 0;
     // The fit gap: the secondary's end stands this far past the heel of its legs, its columns' first hole beyond it.
     double gap = 0;
   };

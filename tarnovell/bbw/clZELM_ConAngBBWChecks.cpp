@@ -324,6 +324,10 @@ clZELM_ConAngBBW::BoltLayout clZELM_ConAngBBW::StoredBoltLayout() const {
                     .colsM = value(ctDistColMM),
                     .hole = ctHoleDiam ? ctHoleDiam->NumericValue() : 0.0,
                     .holeM = ctHoleDiamM ? ctHoleDiamM->NumericValue() : 0.0,
+                    .slot = on(ctchkSlotSecBeam) && cttxtSlotSecBeam ? cttxtSlotSecBeam->NumericValue() : 0.0,
+                    .slotRotation = cttxtRotateSecBeam ? cttxtRotateSecBeam->NumericValue() : 0.0,
+                    .slotM = on(ctchkSlotMainBeam) && cttxtSlotMainBeam ? cttxtSlotMainBeam->NumericValue() : 0.0,
+                    .slotRotationM = cttxtRotateMainBeam ? cttxtRotateMainBeam->NumericValue() : 0.0,
                     .gap = ctGap3 ? ctGap3->NumericValue() : 0.0};
 }
 
@@ -361,7 +365,7 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   // that is refused.
   std::vector<double> d;
   const auto refusedLine = [&](const char* leg, const char* line, const char* plate, const com::Variant& first,
-                               const com::Variant* spacing, double extent, double hole,
+                               const com::Variant* spacing, double extent, const common::LineHole& hole,
                                double from = 0.0) -> std::optional<std::string> {
     if (spacing) {
       int16_t last = -1;
@@ -369,9 +373,19 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
       d.resize(std::min(d.size(), static_cast<std::size_t>(std::max<int>(0, last + 1))));  // the positions counted
     }
     const double firstDistance = common::ValOfText(first);
-    if (common::BoltLineOnPlate(firstDistance, d, from + hole / 2, extent - hole / 2)) return std::nullopt;
+    if (common::BoltLineOnPlate(firstDistance, d, from + hole.reach, extent - hole.reach)) return std::nullopt;
     return common::RefusedBoltLine(std::string(leg) + ", " + line, plate, firstDistance, d, from, extent, hole);
   };
+  // Each leg's holes along its rows and along its columns, a slotted hole judged whole: the group's columns run along
+  // its direction, which the slot is drawn out along before it turns (common::SlotReachInGroup).
+  const auto slotted = [](double hole, double slot, double rotation, bool alongColumns) {
+    const double length = std::max(0.0, slot);
+    return common::LineHole(hole, length, common::SlotReachInGroup(hole / 2, length, rotation, alongColumns));
+  };
+  const common::LineHole rowHole = slotted(layout.hole, layout.slot, layout.slotRotation, false);
+  const common::LineHole columnHole = slotted(layout.hole, layout.slot, layout.slotRotation, true);
+  const common::LineHole rowHoleM = slotted(layout.holeM, layout.slotM, layout.slotRotationM, false);
+  const common::LineHole columnHoleM = slotted(layout.holeM, layout.slotM, layout.slotRotationM, true);
   constexpr const char* kSecondary = "Holes/Bolts secondary beam";
   constexpr const char* kMain = "Holes/Bolts main beam";
   // The columns' captions whole, for the checks that take them so.
@@ -382,28 +396,28 @@ std::optional<std::string> clZELM_ConAngBBW::RefusedBoltLayout(const BoltLayout&
   // from one heel (common::AcuteFold).
   const common::AcuteFold fold = thickness > 0 ? AcuteFoldOfPair() : common::AcuteFold{};
   if (layout.secondaryBolted) {
-    if (auto r = refusedLine(kSecondary, "rows", "cleat", layout.rowEdge, &layout.rows, along, layout.hole)) return r;
+    if (auto r = refusedLine(kSecondary, "rows", "cleat", layout.rowEdge, &layout.rows, along, rowHole)) return r;
     if (auto r = refusedLine(kSecondary, "columns", "leg", layout.colEdge, &layout.cols,
-                             across.secondary - fold.behind, layout.hole))
+                             across.secondary - fold.behind, columnHole))
       return r;
     // The columns also pass through the secondary's web, which ends the fit gap past the heel.
     if (auto r = refusedLine(kSecondary, "columns", "secondary beam's web", layout.colEdge, kParsed,
-                             across.secondary - fold.behind, layout.hole, layout.gap))
+                             across.secondary - fold.behind, columnHole, layout.gap))
       return r;
   }
   if (layout.mainBolted) {
-    if (auto r = refusedLine(kMain, "rows", "cleat", layout.rowEdgeM, &layout.rowsM, along, layout.holeM)) return r;
-    if (auto r = refusedLine(kMain, "columns", "leg", layout.colEdgeM, &layout.colsM, across.main, layout.holeM))
+    if (auto r = refusedLine(kMain, "rows", "cleat", layout.rowEdgeM, &layout.rowsM, along, rowHoleM)) return r;
+    if (auto r = refusedLine(kMain, "columns", "leg", layout.colEdgeM, &layout.colsM, across.main, columnHoleM))
       return r;
   }
   // A rolled angle's columns stand off its root, beside the other leg.
   if (layout.secondaryBolted)
     if (auto r = common::RefusedInAngleRoot(std::string(kSecondary) + ", columns", common::ValOfText(layout.colEdge),
-                                            flat, layout.hole))
+                                            flat, columnHole))
       return r;
   if (layout.mainBolted)
     if (auto r = common::RefusedInAngleRoot(std::string(kMain) + ", columns", common::ValOfText(layout.colEdgeM), flat,
-                                            layout.holeM))
+                                            columnHoleM))
       return r;
   // A plate folded acute leans each leg over the other: the columns stand beyond it (the secondary legs' from the
   // nearer heel).

@@ -82,6 +82,10 @@ bool frmConAngBBW::fieldsAllowedOrThrow(bool generating) {
   layout.hole = vb::Val(txtHoleDiam->Text());
   layout.holeM = vb::Val(txtHoleDiamM->Text());
   layout.gap = vb::Val(txtGap->Text());
+  if (chkSlotSecBeam->isChecked()) layout.slot = vb::Val(txtSlotSecBeam->Text());
+  layout.slotRotation = vb::Val(txtRotateSecBeam->Text());
+  if (chkSlotMainBeam->isChecked()) layout.slotM = vb::Val(txtSlotMainBeam->Text());
+  layout.slotRotationM = vb::Val(txtRotateMainBeam->Text());
   // A rolled cleat the pair cannot take, as Update refuses it: the list offers the bent plates that mend it.
   if (auto refusal = Conn->RefusedCleatOnPair(layout, common::kChooseBentPlate)) {
     common::PrintIncorrectData(*refusal);

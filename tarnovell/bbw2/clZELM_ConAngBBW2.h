@@ -117,6 +117,9 @@ class clZELM_ConAngBBW2 : public host::MultipleCopyTarget, public NDSConnectionB
     std::string firstAxisOffset, secondAxisOffset;  // each beam's cleats' middle above the main beam's axis
     BoltLineFields firstCol, firstRow, secondCol, secondRow, mainColL, mainRowL, mainColR, mainRowR;
     double firstHole = 0, secondHole = 0, mainHole = 0;  // the holes' diameters of each beam's groups
+    // Their slots (length 0: round holes), drawn out across the leg and turned towards the cleat's length.
+    double firstSlot = 0, firstSlotRotation = 0, secondSlot = 0, secondSlotRotation = 0, mainSlot = 0,
+           mainSlotRotation = 0;
   };
   // The refusal line of a line of bolts whose holes would be cut across an edge of the cleat leg it passes through,
   // nothing when every hole of every line the generator would make lies on its cleat. Also the refusal of secondary beams

@@ -6,6 +6,7 @@
 
 #include "common/DrawingUnits.h"
 #include "common/StoredValueChecks.h"
+#include "common/geometry/vector_helpers.h"
 #include "host/ZeLMGeometryService.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMProfileGeometry.h"
@@ -175,6 +176,13 @@ clZELM_ConAngBBW2::BoltLayout clZELM_ConAngBBW2::StoredBoltLayout() const {
   l.firstHole = hole(cttxtHoleDiamFirst);
   l.secondHole = hole(cttxtHoleDiamSecond);
   l.mainHole = hole(cttxtHoleDiamMain);
+  const auto slot = [&](const ParamPtr& flag, const ParamPtr& length) { return on(flag) ? hole(length) : 0.0; };
+  l.firstSlot = slot(ctchkSlotFirstBeam, cttxtSlotFirstBeam);
+  l.firstSlotRotation = hole(cttxtRotateFirstBeam);
+  l.secondSlot = slot(ctchkSlotSecBeam, cttxtSlotSecBeam);
+  l.secondSlotRotation = hole(cttxtRotateSecBeam);
+  l.mainSlot = slot(ctchkSlotMainBeam, cttxtSlotMainBeam);
+  l.mainSlotRotation = hole(cttxtRotateMainBeam);
   return l;
 }
 
@@ -258,7 +266,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     return d;
   };
   const auto refusedLine = [&](const char* page, const char* line, const char* plate, const std::string& edge,
-                               const std::string& spacing, double extent, double hole) {
+                               const std::string& spacing, double extent, const common::LineHole& hole) {
     return common::RefusedBoltLine(std::string(page) + ", " + line, plate, vb::Val(edge), spacings(spacing), 0.0,
                                    extent, hole);
   };
@@ -266,7 +274,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
   // edge, as the cleat stands (the bolting turns the line so that both come out as the fields read). A line that
   // fills its cleat is the same either way; one that does not must hold from both ends.
   const auto refusedRows = [&](const char* page, const char* line, const BoltLineFields& rows, double extent,
-                               double hole) {
+                               const common::LineHole& hole) {
     if (auto r = refusedLine(page, line, "cleat", rows.firstEdge, rows.spacing, extent, hole)) return r;
     return refusedLine(page, line, "cleat", rows.lastEdge, rows.spacing, extent, hole);
   };
@@ -289,27 +297,39 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
     return (mainLeg != layout.legsExchanged) ? c.width : c.height;
   };
 
+  // A group's holes along its rows (the cleat's length) and along its columns (across the leg), a slotted hole judged
+  // whole: the bolting draws a slot out across the leg and turns it towards the length (common::SlotReachInGroup).
+  struct GroupHoles {
+    common::LineHole rows, columns;
+  };
+  const auto holesOf = [](double hole, double slot, double rotation) {
+    const double length = std::max(0.0, slot);
+    return GroupHoles{common::LineHole(hole, length, common::SlotReachInGroup(hole / 2, length, rotation, false)),
+                      common::LineHole(hole, length, common::SlotReachInGroup(hole / 2, length, rotation, true))};
+  };
+  const GroupHoles mainHoles = holesOf(layout.mainHole, layout.mainSlot, layout.mainSlotRotation);
   // A secondary beam's group goes through its cleats' secondary legs.
   const auto secondaryGroup = [&](const char* page, bool a, bool b, const SideCleat& c, const BoltLineFields& rows,
                                   const std::string& columnEdge, const BoltLineFields& columns,
-                                  double hole) -> std::optional<std::string> {
+                                  const GroupHoles& hole) -> std::optional<std::string> {
     if (!a && !b) return std::nullopt;
-    if (auto r = refusedRows(page, "rows", rows, c.plate ? c.width : c.l1, hole)) return r;
+    if (auto r = refusedRows(page, "rows", rows, c.plate ? c.width : c.l1, hole.rows)) return r;
     if (auto r = refusedLine(page, "columns", "leg", columnEdge, columns.spacing, c.plate ? c.l1 : legWidth(c, false),
-                             hole))
+                             hole.columns))
       return r;
     // A rolled angle's columns stand off its root, beside the leg on the main beam.
-    return common::RefusedInAngleRoot(std::string(page) + ", columns", vb::Val(columnEdge), c.flat, hole);
+    return common::RefusedInAngleRoot(std::string(page) + ", columns", vb::Val(columnEdge), c.flat, hole.columns);
   };
   constexpr const char* kFirstPage = "Holes/Bolts first slave beam";
   constexpr const char* kSecondPage = "Holes/Bolts second slave beam";
   constexpr const char* kMainPage = "Holes/Bolts main beam";
   if (secondaryBolted) {
     if (auto r = secondaryGroup(kFirstPage, FL, FR, first, layout.firstRow, layout.firstCol.lastEdge,
-                                layout.firstCol, layout.firstHole))
+                                layout.firstCol, holesOf(layout.firstHole, layout.firstSlot, layout.firstSlotRotation)))
       return r;
     if (auto r = secondaryGroup(kSecondPage, SL, SR, second, layout.secondRow, layout.secondCol.firstEdge,
-                                layout.secondCol, layout.secondHole))
+                                layout.secondCol,
+                                holesOf(layout.secondHole, layout.secondSlot, layout.secondSlotRotation)))
       return r;
   }
   if (mainBolted) {
@@ -325,7 +345,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       const std::optional<MainRowSpan> along = MainRowsSpan(layout, left);
       if (!along) return std::nullopt;
       const SideCleat& c = a ? first : second;
-      if (auto r = refusedRows(kMainPage, rowsLine, rows, along->extent, layout.mainHole)) return r;
+      if (auto r = refusedRows(kMainPage, rowsLine, rows, along->extent, mainHoles.rows)) return r;
       // With both beams' cleats on this side the rows, laid over the first beam's cleat, pass through the second
       // beam's cleat too: cleats set at other levels leave bolts beside it, holding nothing there. Read from the
       // first cleat's top, the second spans drop .. drop + its length; from its bottom, the rest of the first's.
@@ -352,7 +372,7 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       // from the other).
       for (const std::string* edge : {&columnEdge, &farColumnEdge})
         if (auto r = refusedLine(kMainPage, columnsLine, "leg", *edge, columns.spacing,
-                                 c.plate ? c.l2 : legWidth(c, true), layout.mainHole))
+                                 c.plate ? c.l2 : legWidth(c, true), mainHoles.columns))
           return r;
       // The columns stand off a rolled angle's root, beside its leg on the secondary beam; with both beams' cleats
       // on this side, off the second's too, which begins where its heel stands (below).
@@ -360,14 +380,14 @@ std::optional<std::string> clZELM_ConAngBBW2::RefusedBoltLayout(const BoltLayout
       const double shift = throughSecond ? SecondHeelBeyondFirst() : 0.0;
       const double flat = std::max(c.flat, throughSecond && second.flat > 0 ? shift + second.flat : 0.0);
       if (auto r = common::RefusedInAngleRoot(std::string(kMainPage) + ", " + columnsLine, vb::Val(columnEdge), flat,
-                                              layout.mainHole))
+                                              mainHoles.columns))
         return r;
       // With both beams' cleats on this side the columns, laid from the first beam's cleat, pass through the second
       // beam's too: a section of its own gives it another leg on the main beam, and its heel stands on the second
       // beam's web face. Columns past its leg hold nothing there; welded to the main beam, no bolt passes.
       if (throughSecond) {
         const double leg = second.plate ? second.l2 : legWidth(second, true);
-        const double radius = layout.mainHole / 2;
+        const double radius = mainHoles.columns.reach;
         if (!common::BoltLineOnPlate(vb::Val(columnEdge) - shift, spacings(columns.spacing), radius, leg - radius))
           return std::string(kMainPage) + ", " + columnsLine +
                  ": Edge distance and Bolt spacing must keep the bolts on the second slave beam's cleat as well, "

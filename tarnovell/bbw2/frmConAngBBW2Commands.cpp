@@ -73,6 +73,15 @@ clZELM_ConAngBBW2::BoltLayout bbw2ShownBoltLayout(const frmConAngBBW2& d) {
   l.firstHole = vb::Val(d.txtHoleDiamFirst->Text());
   l.secondHole = vb::Val(d.txtHoleDiamSecond->Text());
   l.mainHole = vb::Val(d.txtHoleDiamMain->Text());
+  const auto slot = [](const forms::CheckBox* on, const forms::TextBox* length) {
+    return on->isChecked() ? vb::Val(length->Text()) : 0.0;
+  };
+  l.firstSlot = slot(d.chkSlotFirstBeam, d.txtSlotFirstBeam);
+  l.firstSlotRotation = vb::Val(d.txtRotateFirstBeam->Text());
+  l.secondSlot = slot(d.chkSlotSecBeam, d.txtSlotSecBeam);
+  l.secondSlotRotation = vb::Val(d.txtRotateSecBeam->Text());
+  l.mainSlot = slot(d.chkSlotMainBeam, d.txtSlotMainBeam);
+  l.mainSlotRotation = vb::Val(d.txtRotateMainBeam->Text());
   return l;
 }
 

@@ -137,32 +137,36 @@ std::optional<std::string> clZELM_ConAngBCF::RefusedBoltLayout(const CleatParamR
   };
   if (on(ctLeftAng) || on(ctRightAng)) {
     const CleatSizes sizes{num(ctLenFlAng), num(ctLenFlAng), num(cttxtLen2FlAng), exchanged && flgSide == -1};
-    const CleatLegLines column{false,
+    const CleatLegLines column = WithSlots({false,
                                "Web cleat bolts on the column, rows", text(ctDistRowBWAng), text(ctDistRowsWAng),
                                text(ctDistRowTWAng),
                                "Web cleat bolts on the column, columns", text(ctDistColLWAng), text(ctDistColWAng),
-                               text(ctDistColRWAng), WebColumnHole(num(ctHoleDiamWAng), num(ctHoleDiamFAng))};
-    const CleatLegLines beam{true,
+                               text(ctDistColRWAng), WebColumnHole(num(ctHoleDiamWAng), num(ctHoleDiamFAng))},
+                                           on(CTchkSlotBeamColW), num(CTtxtSlotBeamColW), num(CTtxtRotateBeamColW));
+    const CleatLegLines beam = WithSlots({true,
                              "Web cleat bolts on the beam, rows", text(ctDistRowEdgeBW), text(ctDistRowsW),
                              text(ctDistRowEdgeTW),
                              "Web cleat bolts on the beam, columns", text(ctDistColEdgeLW), text(ctDistColMW),
-                             text(ctDistColEdgeRW), num(ctHoleDiamW)};
+                             text(ctDistColEdgeRW), num(ctHoleDiamW)},
+                                         on(ctchkSlotBeamWeb), num(cttxtSlotBeamWeb), num(cttxtRotateBeamWeb));
     const CleatShape shape = CleatShapeOf(text(ctTypFlAng));
     if (auto r = sides(shape, sizes, column, beam)) return r;
     if (auto r = RefusedUnderFoldedLegs(read, shape, columnSides, beamSides)) return r;
   }
   if (on(ctUpAng) || on(ctLowAng)) {
     const CleatSizes sizes{num(ctLenLowAng), num(ctLenLowAng), num(cttxtLen2BotAng), exchanged && flgUp == -1};
-    const CleatLegLines column{false,
+    const CleatLegLines column = WithSlots({false,
                                "Flange cleat bolts on the column, columns", text(ctDistColLFAng), text(ctDistColFAng),
                                text(ctDistColRFAng),
                                "Flange cleat bolts on the column, rows", text(ctDistRowTFAng), text(ctDistRowsFAng),
-                               text(ctDistRowBFAng), num(ctHoleDiamFAng), false};
-    const CleatLegLines beam{true,
+                               text(ctDistRowBFAng), num(ctHoleDiamFAng), false},
+                                           on(CTchkSlotBeamColF), num(CTtxtSlotBeamColF), num(CTtxtRotateBeamColF));
+    const CleatLegLines beam = WithSlots({true,
                              "Flange cleat bolts on the beam, rows", text(ctDistRowEdgeBF), text(ctDistRowsF),
                              text(ctDistRowEdgeTF),
                              "Flange cleat bolts on the beam, columns", text(ctDistColEdgeLF), text(ctDistColMF),
-                             text(ctDistColEdgeRF), num(ctHoleDiamF)};
+                             text(ctDistColEdgeRF), num(ctHoleDiamF)},
+                                         on(ctchkSlotBeamFlange), num(cttxtSlotBeamFlange), num(cttxtRotateBeamFlange));
     if (auto r = sides(FoldedAt(CleatShapeOf(text(ctTypLowAng)), FlangeFoldOpening(), num(cttxtRBotAng)), sizes,
                        column, beam))
       return r;

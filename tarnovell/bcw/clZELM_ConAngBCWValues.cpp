@@ -130,16 +130,18 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
   };
   if (on(ctLeftAng) || on(ctRightAng)) {
     const CleatSizes sizes{num(ctLenAng), num(ctLenAng), num(cttxtLen2Ang), exchanged && flgSide != 0};
-    const CleatLegLines column{false,
+    const CleatLegLines column = WithSlots({false,
                                "Web cleat bolts on the column, rows", text(ctDistRowEdgeT), text(ctDistRows),
                                text(ctDistRowEdgeB),
                                "Web cleat bolts on the column, columns", text(ctDistColEdgeL), text(ctDistColM),
-                               text(ctDistColEdgeR), num(ctHoleDiam)};
-    const CleatLegLines beam{true,
+                               text(ctDistColEdgeR), num(ctHoleDiam)},
+                                           on(CTchkSlotBeamColW), num(CTtxtSlotBeamColW), num(CTtxtRotateBeamColW));
+    const CleatLegLines beam = WithSlots({true,
                              "Web cleat bolts on the beam, rows", text(ctDistRowEdgeTB), text(ctDistRowsB),
                              text(ctDistRowEdgeBB),
                              "Web cleat bolts on the beam, columns", text(ctDistColEdgeLB), text(ctDistColMB),
-                             text(ctDistColEdgeRB), num(ctHoleDiamB)};
+                             text(ctDistColEdgeRB), num(ctHoleDiamB)},
+                                         on(ctchkSlotBeamWeb), num(cttxtSlotBeamWeb), num(cttxtRotateBeamWeb));
     const CleatShape shape = CleatShapeOf(text(ctTypAng));
     if (auto r = legs(shape, sizes, column, beam)) return r;
     if (shape.folded) {
@@ -158,16 +160,18 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
   if (auto r = RefusedWebCleatsPastColumnFlange(read)) return r;
   if (on(ctchkUp) || on(ctchkDown)) {
     const CleatSizes sizes{num(cttxtLenAngU), num(cttxtLenAngU), num(cttxtLen2AngU), exchanged && flgUp != 0};
-    const CleatLegLines column{false,
+    const CleatLegLines column = WithSlots({false,
                                "Flange cleat bolts on the column, columns", text(cttxtColEdgeLU), text(cttxtColEdgeMU),
                                text(cttxtColEdgeRU),
                                "Flange cleat bolts on the column, rows", text(cttxtRowEdgeTU), text(cttxtDistRowsU),
-                               text(cttxtRowEdgeBU), num(ctHoleDiam), false};
-    const CleatLegLines beam{true,
+                               text(cttxtRowEdgeBU), num(ctHoleDiam), false},
+                                           on(CTchkSlotBeamColF), num(CTtxtSlotBeamColF), num(CTtxtRotateBeamColF));
+    const CleatLegLines beam = WithSlots({true,
                              "Flange cleat bolts on the beam, rows", text(cttxtRowEdgeTF), text(cttxtDistRowsF),
                              text(cttxtRowEdgeBF),
                              "Flange cleat bolts on the beam, columns", text(cttxtColEdgeLF), text(cttxtDistColMF),
-                             text(cttxtColEdgeRF), num(cttxtHoleDiamF)};
+                             text(cttxtColEdgeRF), num(cttxtHoleDiamF)},
+                                         on(ctchkSlotBeamFlange), num(cttxtSlotBeamFlange), num(cttxtRotateBeamFlange));
     if (auto r = legs(FoldedAt(CleatShapeOf(text(ctcboTypAngU)), FlangeFoldOpening(), num(cttxtRAngU)), sizes,
                       column, beam))
       return r;

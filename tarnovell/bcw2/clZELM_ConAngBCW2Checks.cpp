@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/StoredValueChecks.h"
+#include "common/geometry/vector_helpers.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMPartGeometry.h"
 #include "host/ZeLMServiceFactory.h"
@@ -268,12 +269,14 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     int switch1, switch2, section, length, rowEdge1, rows, rowEdge2, columnEdge, columns, hole;
     const int16_t* angleFlag;
     int beam;  // the beam whose flange a flange cleat's bolts pass (0 for web cleats)
+    int slotSwitch, slotLength, slotRotation;  // its own slotted holes; beam 2's are beam 1's under symmetry
   };
+  const bool symmetric = on(140) && (bSymmetry != 0 || !symmetryRead);
   const BeamSide sides[] = {
-      {"Web cleat bolts on beam 1", 7, 8, 15, 16, 55, 56, 57, 54, 53, 51, &flgSide1, 0},
-      {"Web cleat bolts on beam 2", 11, 12, 27, 28, 69, 70, 71, 66, 67, 65, &flgSide2, 0},
-      {"Flange cleat bolts on beam 1", 9, 10, 23, 24, 83, 84, 85, 82, 81, 79, &flgUp1, 1},
-      {"Flange cleat bolts on beam 2", 13, 14, 35, 36, 96, 97, 98, 93, 94, 92, &flgUp2, 2},
+      {"Web cleat bolts on beam 1", 7, 8, 15, 16, 55, 56, 57, 54, 53, 51, &flgSide1, 0, 142, 143, 144},
+      {"Web cleat bolts on beam 2", 11, 12, 27, 28, 69, 70, 71, 66, 67, 65, &flgSide2, 0, 148, 149, 150},
+      {"Flange cleat bolts on beam 1", 9, 10, 23, 24, 83, 84, 85, 82, 81, 79, &flgUp1, 1, 145, 146, 147},
+      {"Flange cleat bolts on beam 2", 13, 14, 35, 36, 96, 97, 98, 93, 94, 92, &flgUp2, 2, 151, 152, 153},
   };
   std::shared_ptr<host::ZeLMParamValue> parser = com::checked(com::checked(gMacroEnv)->NewParamValue());
   for (const BeamSide& side : sides) {
@@ -287,23 +290,36 @@ std::optional<std::string> clZELM_ConAngBCW2::RefusedBeamLegBolts(const CleatPar
     const char* plate = from > 0 ? "beam's flange" : "cleat";
     const std::string rows = std::string(side.caption) + ", rows";
     const double hole = vb::Val(text(side.hole));
+    // A slotted hole is judged whole: its reach along the rows (the cleat's length) and along the columns (across
+    // the leg), the columns running along the group's direction and the slot turned from it. Judged as its round
+    // hole, a slot 100 long drawn across the 90 leg of a bent web cleat passed and broke 19 out of it.
+    const BeamSide& slotted = symmetric && (&side == &sides[1] || &side == &sides[3]) ? *(&side - 1) : side;
+    const double slotLength = on(slotted.slotSwitch) ? vb::Val(text(slotted.slotLength)) : 0.0;
+    const double rotation = slotLength > 0 ? vb::Val(text(slotted.slotRotation)) : 0.0;
+    const common::LineHole alongRows{hole, slotLength, common::SlotReachInGroup(hole / 2, slotLength, rotation, false)};
+    const common::LineHole acrossLeg{hole, slotLength, common::SlotReachInGroup(hole / 2, slotLength, rotation, true)};
     for (int edge : {side.rowEdge1, side.rowEdge2})
-      if (auto r = common::RefusedBoltLine(rows, plate, vb::Val(text(edge)), text(side.rows), *parser, from, to, hole))
+      if (auto r = common::RefusedBoltLine(rows, plate, vb::Val(text(edge)), text(side.rows), *parser, from, to,
+                                           alongRows))
         return r;
-    // Columns run across a rolled angle's leg on the beam: its height, its width when its legs are exchanged; across
-    // a folded flange cleat's leg on the beam, its second leg, flat beyond the sharper of the beam's two folds' bend.
+    // Columns run across the leg on the beam from the heel: a rolled angle's height, its width when its legs are
+    // exchanged; a bent plate's second leg, a folded flange cleat's flat beyond the sharper of the beam's two folds'
+    // bend.
+    const double across = shape.folded                      ? vb::Val(text(side.length + 1))
+                          : on(141) && *side.angleFlag != 0 ? shape.width
+                                                            : shape.height;
     const std::string columns = std::string(side.caption) + ", columns";
     const double first = vb::Val(text(side.columnEdge));
+    if (auto r = common::RefusedBoltLine(columns, "leg", first, text(side.columns), *parser, 0.0, across, acrossLeg))
+      return r;
     if (shape.folded) {
       if (side.beam == 0) continue;
       const CleatShape bent = FoldedAt(shape, SharperFlangeFold(side.beam - 1), vb::Val(text(side.section + 3)));
-      if (auto r = common::RefusedInFoldBend(columns, first, bent.flat, hole)) return r;
+      if (auto r = common::RefusedInFoldBend(columns, first, bent.flat, acrossLeg)) return r;
       continue;
     }
-    const double across = on(141) && *side.angleFlag != 0 ? shape.width : shape.height;
-    if (auto r = common::RefusedBoltLine(columns, "leg", first, text(side.columns), *parser, across, hole)) return r;
     // The first column, from the heel, stands off the root beside the other leg.
-    if (auto r = common::RefusedInAngleRoot(columns, first, shape.flat, hole)) return r;
+    if (auto r = common::RefusedInAngleRoot(columns, first, shape.flat, acrossLeg)) return r;
   }
   return std::nullopt;
 }

@@ -73,8 +73,7 @@ OnLeg onLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const Point3& p) {
 // How far a hole's rim reaches from its bolt along a leg's heel and out across it: its radius, a slotted hole's half
 // length more along the slot (its ends drawn apart along `slot`, a unit direction; none where the length is 0).
 OnLeg reachOn(const clZELM_ConAngBCW2::CleatOnColumn& c, double radius, const Vector3& slot, double slotLength) {
-  const double half = std::max(0.0, slotLength) / 2;
-  return {radius + half * std::fabs(dotOf(slot, c.along)), radius + half * std::fabs(dotOf(slot, c.out))};
+  return {common::SlotReach(radius, slotLength, slot, c.along), common::SlotReach(radius, slotLength, slot, c.out)};
 }
 // How far a bolt there lies off the leg (0 on it), or with `reach` how far its hole breaks out of the leg's material.
 double offLeg(const clZELM_ConAngBCW2::CleatOnColumn& c, const OnLeg& b, const OnLeg& reach = {0, 0}) {

@@ -1,8 +1,10 @@
 #include "tarnovell/commands/ColumnCleatValues.h"
 
+#include <algorithm>
 #include <numbers>
 #include <vector>
 
+#include "common/geometry/vector_helpers.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMSectionCatalogue.h"
@@ -86,16 +88,26 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
     const char* plate;
     const std::string &first, &spacing, &second;
     double extent;
+    common::LineHole hole;
   };
-  const Line lines[] = {{leg.alongCaption, "cleat", leg.alongFirst, leg.alongSpacing, leg.alongSecond, along},
-                        {leg.acrossCaption, "leg", leg.acrossFirst, leg.acrossSpacing, leg.acrossSecond, across}};
+  // A slotted hole judged whole, along each line as far as its slot runs along it: judged as its round hole, a slot
+  // 40 long drawn across a leg passed and was cut across the leg's toe.
+  const auto slotted = [&](bool acrossLeg) {
+    const double length = std::max(0.0, leg.slotLength);
+    return common::LineHole(leg.hole, length,
+                            common::SlotReachInGroup(leg.hole / 2, length, leg.slotRotation, acrossLeg));
+  };
+  const Line lines[] = {
+      {leg.alongCaption, "cleat", leg.alongFirst, leg.alongSpacing, leg.alongSecond, along, slotted(false)},
+      {leg.acrossCaption, "leg", leg.acrossFirst, leg.acrossSpacing, leg.acrossSecond, across, slotted(true)}};
   // A bent plate's leg of 0 is left to the section (the generator refuses a leg it cannot fold).
   const std::size_t count = shape.folded && !(across > 0) ? 1 : 2;
   for (std::size_t i = 0; i < count; ++i)
     for (const std::string* edge : {&lines[i].first, &lines[i].second})
       if (auto refusal = common::RefusedBoltLine(lines[i].caption, lines[i].plate, vb::Val(*edge), lines[i].spacing,
-                                                 *parser, lines[i].extent, leg.hole))
+                                                 *parser, lines[i].extent, lines[i].hole))
         return refusal;
+  const common::LineHole& acrossHole = lines[1].hole;
   if (!(shape.flat > 0)) return std::nullopt;
   // The hole nearest the heel, read from the heel's edge or from the toe's and the spacings (a set whose edges do not
   // add up to the leg is laid from either): each reading names its own edge.
@@ -103,13 +115,21 @@ std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const Cleat
   const std::string& toe = leg.acrossFirstAtHeel ? leg.acrossSecond : leg.acrossFirst;
   const double span = spacingSpan(*parser, leg.acrossSpacing);
   if (shape.folded) {
-    if (auto refusal = common::RefusedInFoldBend(leg.acrossCaption, vb::Val(heel), shape.flat, leg.hole))
+    if (auto refusal = common::RefusedInFoldBend(leg.acrossCaption, vb::Val(heel), shape.flat, acrossHole))
       return refusal;
-    return common::RefusedInFoldBendFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, leg.hole);
+    return common::RefusedInFoldBendFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, acrossHole);
   }
-  if (auto refusal = common::RefusedInAngleRoot(leg.acrossCaption, vb::Val(heel), shape.flat, leg.hole))
+  if (auto refusal = common::RefusedInAngleRoot(leg.acrossCaption, vb::Val(heel), shape.flat, acrossHole))
     return refusal;
-  return common::RefusedInAngleRootFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, leg.hole);
+  return common::RefusedInAngleRootFromToe(leg.acrossCaption, vb::Val(toe), span, across, shape.flat, acrossHole);
+}
+
+CleatLegLines WithSlots(CleatLegLines leg, bool slotted, double length, double rotation) {
+  if (slotted) {
+    leg.slotLength = length;
+    leg.slotRotation = rotation;
+  }
+  return leg;
 }
 
 std::optional<std::string> RefusedUnderFoldedWebLegs(const common::AcuteFold& fold, const FoldedWebLegs& legs,

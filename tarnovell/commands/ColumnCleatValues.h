@@ -166,6 +166,9 @@ struct CleatLegLines {
   // Whether the line across the leg has its first edge at the leg's heel (else its second): a rolled angle's hole
   // nearest the heel stays off the root.
   bool acrossFirstAtHeel = true;
+  // The leg's slotted holes (length 0: round): drawn out across the leg, turned `slotRotation` degrees towards the
+  // cleat's length, as the generators lay them. Each line keeps the slot's reach along it in the material.
+  double slotLength = 0, slotRotation = 0;
 };
 
 // The refusal line when a bolt of the leg's group would lie off its cleat: along it, past a rolled angle's length or
@@ -176,6 +179,8 @@ struct CleatLegLines {
 // beside the other leg (common::RefusedInAngleRoot). Nothing when every bolt lies on it, or the section builds no
 // cleat.
 std::optional<std::string> RefusedCleatLeg(const CleatLegLines& leg, const CleatShape& shape, const CleatSizes& sizes);
+// The leg's lines with its slotted holes where their switch is on (`slotted`), as the generator reads them.
+CleatLegLines WithSlots(CleatLegLines leg, bool slotted, double length, double rotation);
 
 // ---- web cleats folded acute on a pair turned in plan ----
 

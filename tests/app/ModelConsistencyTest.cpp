@@ -449,6 +449,38 @@ TEST_F(ModelCheck, AHoleIsJudgedWhereItsBoltPassesThePart) {
   }
 }
 
+// A bolt's head and nut stand a diameter proud of the faces its grip ends at: a plate 10 thick bolted alone (18
+// holes), another plate of the connection standing 5 beyond either face reaches 10 into that room, at 30 beyond it
+// leaves the room free, and one the bolt lists is part of its grip. Why: a cleat folded acute leans its other leg
+// over the first part of a leg, and a bolt laid there had its nut inside that leg unseen.
+TEST_F(ModelCheck, APartWhereABoltsHeadOrNutStandsIsFound) {
+  const int32_t bolted = plate({1000, 300, 500}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
+  struct Case {
+    double beyond;    // how far the other plate stands from the bolted plate's face (negative: below it)
+    bool listed;      // the bolt lists the other plate too
+    std::string into;  // how far it reaches into the room; "" none
+  };
+  for (const Case& c : {Case{5, false, "10"}, Case{-5, false, "10"}, Case{30, false, ""}, Case{-30, false, ""},
+                        Case{5, true, ""}}) {
+    SCOPED_TRACE(std::to_string(c.beyond) + (c.listed ? " listed" : ""));
+    const double z = c.beyond > 0 ? 505 + c.beyond + 5 : 495 + c.beyond - 5;
+    const int32_t other = plate({1000, 300, z}, {1, 0, 0}, {0, 0, 1}, 200, 100, 10);
+    const int32_t bolt = boltThrough(bolted, {1000, 300, 500}, {0, 0, 1}, {1, 0, 0});
+    if (c.listed) host.model().edit(bolt).bolts->parts.push_back(other);
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    if (c.into.empty()) {
+      EXPECT_TRUE(f.headRoom.empty()) << tqtest::listed(f.headRoom);
+    } else {
+      ASSERT_EQ(f.headRoom.size(), 1u) << tqtest::listed(f.headRoom);
+      EXPECT_NE(f.headRoom[0].find("has part " + std::to_string(other) + " standing " + c.into + " into the room"),
+                std::string::npos)
+          << f.headRoom[0];
+    }
+    host.model().erase(bolt);
+    host.model().erase(other);
+  }
+}
+
 // A rolled angle's hole lies on its own leg's flat, clear of the other leg's thickness and the root: in an L 50x5
 // (thickness 5, root 7) an 18 hole 12.5 from the heel has its edge 3.5 from it, 8.5 short of where the flat begins
 // at 12; 21 from the heel it lies on the flat, and so it does 9 from the toe. Either leg alike. A bolt through a leg
@@ -566,51 +598,71 @@ TEST(ModelCheckInInches, ContactsAndOverlapsAreMeasuredInTheDrawingsUnits) {
   EXPECT_NEAR(shared[0].depth, 0.03, 1e-9);
 }
 
-// Every type that slots its holes, on its sample with each of its slot switches on and each slot 1000 long (longer
-// than any cleat): every hole of every slotted group it builds is found breaking out of a part it passes. The check
-// reads each group's slot as the group was laid, whichever part and leg the bolts pass.
+// The types that slot their holes, each with its sample and its slot fields: a switch, the slot's length and its
+// rotation, one after the other.
+struct TypeSlots {
+  const char* sample;
+  const char* type;
+  std::vector<int> switches;  // each slot's switch id; its length's is the next, its rotation's the one after
+};
+const std::vector<TypeSlots>& slottingTypes() {
+  static const std::vector<TypeSlots> types = {
+      {"bbw", "Tarnovell#TarnovellBBW", {56, 59}},
+      {"bbw2", "Tarnovell#TarnovellBBW2", {99, 102, 105}},
+      {"bcw", "Tarnovell#TarnovellBCW", {87, 90, 93, 96}},
+      {"bcf", "Tarnovell#TarnovellBCF", {85, 88, 91, 94}},
+      {"bcw2", "Tarnovell#TarnovellBCW2", {142, 145, 148, 151, 154, 157}},
+  };
+  return types;
+}
+
+// A type's sample scene with the given slots switched on in every connection of the type, written to `dir`.
+fs::path sceneWithSlots(const TypeSlots& t, const std::vector<int>& switches, double length, double rotation,
+                        const fs::path& dir) {
+  nlohmann::json scene = nlohmann::json::parse(std::ifstream(kSamples / (std::string(t.sample) + ".json")));
+  for (nlohmann::json& c : scene["connections"])
+    if (c["type"] == t.type)
+      for (const int flag : switches) {
+        c["parameters"][std::to_string(flag)] = "True";
+        c["parameters"][std::to_string(flag + 1)] = length;
+        c["parameters"][std::to_string(flag + 2)] = rotation;
+      }
+  fs::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  return dir / "scene.json";
+}
+
+// Each bolt of the groups slotted `length` long, as the findings name it, by group.
+std::map<int32_t, std::vector<std::string>> slottedBolts(const hostsim::Host& host, double length) {
+  std::map<int32_t, std::vector<std::string>> slotted;
+  for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup)) {
+    const hostsim::BoltGroupRecord& g = *host.model().get(id).bolts;
+    if (g.slotLength != length) continue;
+    for (const Point3& p : g.positions) {
+      std::ostringstream at;
+      at << std::setprecision(15) << "bolt group " << id << ": the hole of the bolt at ("
+         << std::round(p[0] * 100) / 100 << ", " << std::round(p[1] * 100) / 100 << ", "
+         << std::round(p[2] * 100) / 100 << ")";
+      slotted[id].push_back(at.str());
+    }
+  }
+  return slotted;
+}
+
+// Every type that slots its holes, on its sample with each of its slot switches on and each slot 2 long, then each
+// slotted group's slot drawn out to 1000 (longer than any cleat) as the group was laid, its direction and rotation
+// kept: every hole of every such group is found breaking out of a part it passes. The check reads each group's slot
+// as the group was laid, whichever part and leg the bolts pass.
 TEST(ModelCheckSlots, EveryTypesSlottedHolesAreJudgedAsSlots) {
-  struct TypeSlots {
-    const char* sample;
-    const char* type;
-    std::vector<std::pair<const char*, const char*>> slots;  // the switch's id and the slot length's
-  };
-  const TypeSlots types[] = {
-      {"bbw", "Tarnovell#TarnovellBBW", {{"56", "57"}, {"59", "60"}}},
-      {"bbw2", "Tarnovell#TarnovellBBW2", {{"99", "100"}, {"102", "103"}, {"105", "106"}}},
-      {"bcw", "Tarnovell#TarnovellBCW", {{"87", "88"}, {"90", "91"}, {"93", "94"}, {"96", "97"}}},
-      {"bcf", "Tarnovell#TarnovellBCF", {{"85", "86"}, {"88", "89"}, {"91", "92"}, {"94", "95"}}},
-      {"bcw2",
-       "Tarnovell#TarnovellBCW2",
-       {{"142", "143"}, {"145", "146"}, {"148", "149"}, {"151", "152"}, {"154", "155"}, {"157", "158"}}},
-  };
-  for (const TypeSlots& t : types) {
+  for (const TypeSlots& t : slottingTypes()) {
     SCOPED_TRACE(t.sample);
-    nlohmann::json scene = nlohmann::json::parse(std::ifstream(kSamples / (std::string(t.sample) + ".json")));
-    for (nlohmann::json& c : scene["connections"])
-      if (c["type"] == t.type)
-        for (const auto& [flag, length] : t.slots) {
-          c["parameters"][flag] = "True";
-          c["parameters"][length] = 1000;
-        }
-    const fs::path dir = tqtest::processDirectory(std::string("tq_slots_") + t.sample + "_");
-    fs::create_directories(dir);
-    std::ofstream(dir / "scene.json") << scene.dump(2);
-    std::map<int32_t, std::vector<std::string>> slotted;  // each slotted group's bolts as the findings name them
+    const fs::path scene = sceneWithSlots(t, t.switches, 2, 0, tqtest::processDirectory(std::string("tq_slots_") +
+                                                                                        t.sample + "_"));
+    std::map<int32_t, std::vector<std::string>> slotted;
     const tqtest::CheckedRun run = tqtest::runAndCheck(
-        (dir / "scene.json").string(), (kSamples / (std::string(t.sample) + ".txt")).string(),
-        [&](const hostsim::Host& host) {
-          for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup)) {
-            const hostsim::BoltGroupRecord& g = *host.model().get(id).bolts;
-            if (g.slotLength != 1000) continue;
-            for (const Point3& p : g.positions) {
-              std::ostringstream at;
-              at << std::setprecision(15) << "bolt group " << id << ": the hole of the bolt at ("
-                 << std::round(p[0] * 100) / 100 << ", " << std::round(p[1] * 100) / 100 << ", "
-                 << std::round(p[2] * 100) / 100 << ")";
-              slotted[id].push_back(at.str());
-            }
-          }
+        scene.string(), (kSamples / (std::string(t.sample) + ".txt")).string(), {}, [&](hostsim::Host& host) {
+          slotted = slottedBolts(host, 2);
+          for (const auto& [id, bolts] : slotted) host.model().edit(id).bolts->slotLength = 1000;
         });
     ASSERT_TRUE(run.checked) << run.out << run.err;
     EXPECT_FALSE(slotted.empty()) << "no slotted group built\n" << run.out;
@@ -620,6 +672,60 @@ TEST(ModelCheckSlots, EveryTypesSlottedHolesAreJudgedAsSlots) {
                                 [&](const std::string& h) { return h.rfind(bolt, 0) == 0; }))
             << bolt << " is not found\n" << tqtest::listed(run.findings.holes) << tqtest::listed(run.findings.bolts);
   }
+}
+
+// Every type's slotted holes lie wholly in their material: each type's sample, one slot at a time switched on in
+// every stored set, 40 and 100 long, drawn along the group's direction and turned square to it. Whatever the
+// dialog-less commands build holds every slotted hole inside every part its bolt passes; a slot that would break out
+// is refused before anything is built. A slot judged as a round hole passed the checks and was cut across a cleat's
+// end or a leg's toe.
+TEST(SlottedHoles, EveryTypesSlotsLieInTheirMaterialOrAreRefused) {
+  std::size_t built = 0, refused = 0;  // the rows that built slotted groups, and those refused naming the slot
+  for (const TypeSlots& t : slottingTypes())
+    for (const int flag : t.switches)
+      for (const double length : {40.0, 100.0})
+        for (const double rotation : {0.0, 90.0}) {
+          SCOPED_TRACE(std::string(t.sample) + " slot " + std::to_string(flag) + " " + std::to_string(length) +
+                       " turned " + std::to_string(rotation));
+          const fs::path scene = sceneWithSlots(
+              t, {flag}, length, rotation, tqtest::processDirectory(std::string("tq_slotted_") + t.sample + "_"));
+          std::map<int32_t, std::vector<std::string>> slotted;
+          const tqtest::CheckedRun run =
+              tqtest::runAndCheck(scene.string(), (kSamples / (std::string(t.sample) + ".txt")).string(),
+                                  [&](const hostsim::Host& host) { slotted = slottedBolts(host, length); });
+          ASSERT_TRUE(run.checked) << run.out << run.err;
+          for (const auto& [id, bolts] : slotted)
+            for (const std::string& bolt : bolts)
+              EXPECT_FALSE(std::any_of(run.findings.holes.begin(), run.findings.holes.end(),
+                                       [&](const std::string& h) { return h.rfind(bolt, 0) == 0; }))
+                  << bolt << " breaks out\n" << tqtest::listed(run.findings.holes);
+          built += slotted.empty() ? 0 : 1;
+          refused += run.out.find("slotted hole") != std::string::npos ? 1 : 0;
+        }
+  // Both ends are met: slots that fit are built, and slots that do not are refused in words naming the slot.
+  EXPECT_GT(built, 0u);
+  EXPECT_GT(refused, 0u);
+}
+
+// Runs in one process share the libraries, and with them a dialog still loaded. A run stopped by a script line found
+// wrong as it is played (a copy-to whose source is no connection) while a Create dialog stands open ends that dialog
+// while its host lives: the next run's first command ended it on a host already gone, and the process died there,
+// taking every later test's verdict with it. The next run in the process plays as if alone.
+TEST(InProcessRuns, ARunStoppedPartWayEndsItsOpenDialogBeforeItsHostGoes) {
+  const fs::path dir = tqtest::processDirectory("tq_stopped_run_");
+  fs::create_directories(dir);
+  std::ofstream(dir / "stopped.txt") << "set MEASUREMENT 1\npick C2\npick B3\npick B4\n"
+                                        "arun Tarnovell1.TarnovellBCW2Create\n"
+                                        "connection C2 copy-to C3 B5 B6\n";
+  const std::string scene = (kSamples / "bcw2.json").string();
+  const tqtest::CheckedRun stopped = tqtest::runAndCheck(scene, (dir / "stopped.txt").string());
+  EXPECT_EQ(stopped.status, dorvsim::kExitBadInput) << stopped.err;
+  EXPECT_NE(stopped.err.find("is no connection"), std::string::npos) << stopped.err;
+  EXPECT_NE(stopped.out.find("[dialog frmConAngBCW2 unloaded: the run ended]"), std::string::npos) << stopped.out;
+  const tqtest::CheckedRun next = tqtest::runAndCheck(scene, (kSamples / "bcw2-dialog.txt").string());
+  EXPECT_EQ(next.status, dorvsim::kExitOk) << next.err;
+  EXPECT_TRUE(next.checked);
+  EXPECT_EQ(next.out.find("[failed]"), std::string::npos) << next.out;
 }
 
 // A sample script names its scene in its opening comment ("... (bbw.json) ...").

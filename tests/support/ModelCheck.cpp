@@ -790,6 +790,63 @@ std::vector<Body> bodiesOf(const hostsim::Host& host) {
   return out;
 }
 
+// ---- room for a bolt's head and nut ----
+
+// A bolt's head and its nut (with its washer) stand on the faces its grip ends at, each about a bolt's diameter proud
+// of its face (the group's hole, never less than its bolt): no other part or member may stand there. The grip is the
+// stretch of the bolt's line through the parts its group lists, taken through the bolt's place (a gap of up to a
+// millimetre between them closed); past each of its ends the line is followed a diameter on, and each other body it
+// enters deeper than kOverlapTolerance is named. Why: a cleat folded to 60 degrees leans its 120 leg over the first
+// 66.9 of its other leg, and a bolt laid there had its head or nut inside that leg while only the volumes of parts
+// were compared.
+void checkHeadRoom(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g,
+                   const std::vector<Body>& bodies, ModelFindings& f) {
+  const double standOff = std::max(g.holeDiameter, g.diameter);
+  if (!(standOff > 0)) return;
+  const Point3 axis = common::unitOf(g.axis);
+  std::vector<std::vector<Piece>> listed;
+  for (const int32_t part : g.parts)
+    if (host.model().isLive(part)) listed.push_back(piecesOf(host, part));
+  const double gap = kMillimetre, grace = kOverlapTolerance * kMillimetre;
+  for (const Point3& p : g.positions) {
+    std::vector<std::pair<double, double>> spans;
+    for (const std::vector<Piece>& pieces : listed)
+      for (const Piece& piece : pieces) {
+        double t0, t1;
+        if (crossing(piece, p, axis, 0.0, t0, t1)) spans.emplace_back(t0, t1);
+      }
+    if (spans.empty()) continue;
+    // The span nearest the bolt's place, grown by every span that meets it.
+    const auto off = [](const std::pair<double, double>& s) { return std::max({0.0, s.first, -s.second}); };
+    auto grip = *std::min_element(spans.begin(), spans.end(),
+                                  [&](const auto& a, const auto& b) { return off(a) < off(b); });
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (const auto& s : spans)
+        if (s.first <= grip.second + gap && s.second >= grip.first - gap &&
+            (s.first < grip.first || s.second > grip.second)) {
+          grip = {std::min(grip.first, s.first), std::max(grip.second, s.second)};
+          grown = true;
+        }
+    }
+    for (const Body& b : bodies) {
+      if (std::find(g.parts.begin(), g.parts.end(), b.id) != g.parts.end()) continue;
+      double worst = 0;
+      for (const Piece& piece : b.pieces) {
+        double t0, t1;
+        if (!crossing(piece, p, axis, 0.0, t0, t1)) continue;
+        // How far into the room of the head (before the grip) or of the nut (after it) the piece reaches.
+        const double head = std::min(t1, grip.first) - std::max(t0, grip.first - standOff);
+        const double nut = std::min(t1, grip.second + standOff) - std::max(t0, grip.second);
+        worst = std::max({worst, head, nut});
+      }
+      if (worst > grace)
+        f.headRoom.push_back("bolt group " + std::to_string(id) + ": the bolt at " + text(p) + " has part " +
+                             std::to_string(b.id) + " standing " + number(worst) + " into the room of its head or nut");
+    }
+  }
+}
+
 std::string connectionText(const hostsim::Model& model, int32_t idc) {
   const hostsim::Object* c = model.find(idc);
   return "connection " + std::to_string(idc) + (c && c->connection ? " (" + c->connection->typeKey + ")" : "");
@@ -935,6 +992,11 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
     if (o.connection && !o.builtUp) connections.emplace_back(id, &*o.connection);
   }
   for (const auto& [parts, welds] : welded) checkWeldCoverage(host, parts.first, parts.second, welds, f);
+  {
+    const std::vector<Body> bodies = bodiesOf(host);
+    for (const int32_t id : host.model().ids(hostsim::ObjectType::BoltGroup))
+      checkHeadRoom(host, id, *host.model().get(id).bolts, bodies, f);
+  }
   checkJoints(connections, f);
   checkBodies(host, names, f);
   return f;
@@ -946,11 +1008,13 @@ std::vector<PieceOverlap> overlapsBetween(const hostsim::Host& host, int32_t a, 
 }
 
 CheckedRun runAndCheck(const std::string& scene, const std::string& script,
-                       const std::function<void(const hostsim::Host&)>& look) {
+                       const std::function<void(const hostsim::Host&)>& look,
+                       const std::function<void(hostsim::Host&)>& plant) {
   CheckedRun r;
   std::ostringstream out, err;
   dorvsim::Options options{scene, script, "", {TQ_TARNOVELL_LIBRARY, TQ_QUISTORBEN_LIBRARY}};
-  options.finished = [&](const hostsim::Host& host) {
+  options.finished = [&](hostsim::Host& host) {
+    if (plant) plant(host);
     ObjectNames names;
     for (const auto& [alias, id] : dorvsim::Scene::load(scene, host.sectionTable()).aliases) names[id] = alias;
     r.findings = checkModel(host, names);

@@ -54,6 +54,9 @@ struct ModelFindings {
   std::vector<std::string> contacts;  // two welded parts whose welds cover no more than half their largest contact
   std::vector<std::string> held;  // a part or secondary member that no chain of bolts and welds joins to the main one
   std::vector<std::string> holes;  // a hole that breaks out of the material of a part its bolt passes
+  // A part or member standing where a bolt's head or nut stands. It only informs, as `crossings` does, while
+  // StifCleBBW's bolted sets turned 75 degrees and more put the secondary's bolts' nuts 6.5 to 8.7 into a member.
+  std::vector<std::string> headRoom;
 };
 
 // Names for the messages: the scene's aliases of member ids ("MB", "S1").
@@ -76,9 +79,11 @@ struct CheckedRun {
   ModelFindings findings;
   bool checked = false;  // the script ran to its end and the model was checked
 };
-// `look`, when given, reads the final model too (what the test asks of it beyond the findings).
+// `look`, when given, reads the final model too (what the test asks of it beyond the findings); `plant`, when given,
+// changes the final model before it is checked (a test of the check itself plants a fault in what a run built).
 CheckedRun runAndCheck(const std::string& scene, const std::string& script,
-                       const std::function<void(const hostsim::Host&)>& look = {});
+                       const std::function<void(const hostsim::Host&)>& look = {},
+                       const std::function<void(hostsim::Host&)>& plant = {});
 
 // One finding a line, for a failure message.
 std::string listed(const std::vector<std::string>& lines);
