@@ -385,9 +385,14 @@ std::vector<EditCase> controlCases() {
     for (const auto& [name, action] : std::vector<std::pair<const char*, const char*>>{
              {"WeldBeams", "dialog click optWeldBeam"}, {"WeldBoth", "dialog click optWelded"}})
       out.push_back(row(kBCW2, *v, name, action));
-  // StifCleBBW turned nearly square to the main beam, one flange stiffened: the plate's weld lies on the plate.
-  for (const Variant* v : {&kPlanMinus82, &kPlanMinus83})
+  // StifCleBBW turned nearly square to the main beam, one flange stiffened: each plate's weld to the web lies on its
+  // edge at the web, the second plate's (double-sided) on the far web face.
+  for (const Variant* v : {&kPlanMinus82, &kPlanMinus83}) {
     out.push_back(row(kCleBBW, *v, "OneFlange", "dialog click optOneFlan"));
+    EditCase both = row(kCleBBW, *v, "OneFlangeDoubleSided", "dialog click optOneFlan");
+    both.edit.push_back("dialog check chkDoubleSideRibs 1");
+    out.push_back(both);
+  }
   for (const Sequence& q : sequences) {
     EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
     c.edit = q.edits;
