@@ -391,11 +391,15 @@ std::vector<EditCase> controlCases() {
              {"WeldBeams", "dialog click optWeldBeam"}, {"WeldBoth", "dialog click optWelded"}})
       out.push_back(row(kBCW2, *v, name, action));
   // StifCleBBW turned nearly square to the main beam, one flange stiffened: each plate's weld to the web lies on its
-  // edge at the web, the second plate's (double-sided) on the far web face.
+  // edge at the web, the second plate's (double-sided) on the far web face. Welded to the secondary: bolted that far,
+  // no column on the default plate leaves room for the nuts facing the main web.
   for (const Variant* v : {&kPlanMinus82, &kPlanMinus83}) {
-    out.push_back(row(kCleBBW, *v, "OneFlange", "dialog click optOneFlan"));
+    EditCase one = row(kCleBBW, *v, "OneFlange", "dialog click optOneFlan");
+    one.edit.push_back("dialog click optWelded");
+    out.push_back(one);
     EditCase both = row(kCleBBW, *v, "OneFlangeDoubleSided", "dialog click optOneFlan");
     both.edit.push_back("dialog check chkDoubleSideRibs 1");
+    both.edit.push_back("dialog click optWelded");
     out.push_back(both);
   }
   for (const Sequence& q : sequences) {
