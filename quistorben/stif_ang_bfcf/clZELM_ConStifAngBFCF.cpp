@@ -2,10 +2,12 @@
 // Copy, multiple copy), Match properties, and the type's place in the command layer.
 #include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/SelectedConnection.h"
 #include "common/StoredValueChecks.h"
@@ -196,26 +198,61 @@ double clZELM_ConStifAngBFCF::columnRootRadius() const {
   return cat->RootRadius() * cat->ScaleFactor();
 }
 
-std::optional<std::string> clZELM_ConStifAngBFCF::RefusedAngleGap(const std::string& gapText, double columnEnd,
-                                                                   bool columnBolts) const {
-  int32_t column = MasterID;
-  if (column == 0 || !checked(gMacroEnv)->IsValidId(column)) return std::nullopt;
+clZELM_ConStifAngBFCF::AngleGapBounds clZELM_ConStifAngBFCF::angleGapBounds(double columnEnd,
+                                                                          bool columnBolts) const {
+  AngleGapBounds b;
   // The angles stand on the column flange beside its web: nearer the web than the root radius, their ends lie in the
   // fillet between web and flange.
-  const double least = columnRootRadius();
+  b.least = columnRootRadius();
   // The column bolts go through the flange: the gap leaves room on it for the end distance and half a hole (the
   // hole wholly on the angle too). An end distance no gap makes room for is the end distance's fault, which the
   // check of the bolt line names.
   const double hole = ColumnHoleDiameter();
-  const double most = columnFlangeOutstand() - std::max(columnEnd, hole / 2) - hole / 2;
-  const bool bounded = columnBolts && most >= least;
+  b.most = columnFlangeOutstand() - std::max(columnEnd, hole / 2) - hole / 2;
+  b.bounded = columnBolts && b.most >= b.least;
+  return b;
+}
+
+double clZELM_ConStifAngBFCF::proposedAngleGap(double usual, bool columnBolts, int decimals) const {
+  int32_t column = MasterID;
+  if (column == 0 || !checked(gMacroEnv)->IsValidId(column)) return usual;
+  const AngleGapBounds b = angleGapBounds(0, columnBolts);
+  const double least = stiffener_values::ProposedAngleGap(b.least, b.least, decimals);
+  if (usual < least) return least;
+  if (b.bounded) {
+    // Never below the fillet's bound, however the rounding falls.
+    const double most = std::max(least, common::ShownUpperBound(b.most, decimals));
+    if (usual > most) return most;
+  }
+  return usual;
+}
+
+double clZELM_ConStifAngBFCF::proposedBeamRow(double usual, double height, double flat, double hole,
+                                              bool imperial) const {
+  const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
+  if (!beam) return usual;
+  // The band the check of the beam bolts across the leg allows: off the angle's root, on the beam's flange under
+  // the leg, within the leg.
+  const double lo = std::max(flat, beam->first) + hole / 2;
+  const double hi = std::min(height, beam->second) - hole / 2;
+  if (usual >= lo - 1e-9 && usual <= hi + 1e-9) return usual;
+  if (!(lo <= hi)) return usual;
+  const double middle = common::LoneBoltPosition((lo + hi) / 2, imperial);
+  return std::clamp(middle, lo, hi);
+}
+
+std::optional<std::string> clZELM_ConStifAngBFCF::RefusedAngleGap(const std::string& gapText, double columnEnd,
+                                                                   bool columnBolts) const {
+  int32_t column = MasterID;
+  if (column == 0 || !checked(gMacroEnv)->IsValidId(column)) return std::nullopt;
+  const AngleGapBounds b = angleGapBounds(columnEnd, columnBolts);
   const double gap = vb::Val(gapText);
-  if (gap >= least - 1e-9 && (!bounded || gap <= most + 1e-9)) return std::nullopt;
-  const common::ValueRange range{kAnglesGap.caption, common::ValueRule::Number, least,
-                                 bounded ? most : stiffener_values::kFieldMax};
+  if (gap >= b.least - 1e-9 && (!b.bounded || gap <= b.most + 1e-9)) return std::nullopt;
+  const common::ValueRange range{kAnglesGap.caption, common::ValueRule::Number, b.least,
+                                 b.bounded ? b.most : stiffener_values::kFieldMax};
   const std::string line = common::AllowedRangeText(range, common::DisplayDecimals()) +
-                           (gap < least ? " to keep the angles off the column's root fillet"
-                                        : " to keep the column bolts' holes on the column's flange");
+                           (gap < b.least ? " to keep the angles off the column's root fillet"
+                                          : " to keep the column bolts' holes on the column's flange");
   return common::PlacedRefusal("Angle", line, gapText);
 }
 

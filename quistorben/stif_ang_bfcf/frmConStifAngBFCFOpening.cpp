@@ -253,7 +253,7 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
       c.cttxtBoltDistAngArm->Changed(false);
     }
     if (isZero(txtBoltDistBeam, c.cttxtBoltDistBeam)) {
-      c.cttxtBoltDistBeam->SetNumericValue(Variant(proposedAcrossLeg(height, c.BeamHoleDiameter())), uniPrec);
+      c.cttxtBoltDistBeam->SetNumericValue(Variant(proposedBeamRow(height, c.BeamHoleDiameter())), uniPrec);
       c.cttxtBoltDistBeam->Changed(false);
     }
   }
@@ -264,6 +264,10 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   }
   // A new connection's column bolts: the end distance bound shows the dialog's proposal, which follows the gap.
   if (gEditExisting == 0) {
+    // The gap first: the end distance proposed fits the room the gap leaves on the flange.
+    usualAngleGap_ = c.cttxtAngGap->NumericValue();
+    writeAngleGapProposal();
+    angleGapProposal_.proposing(*txtAngGap);
     usualColumnEnd_ = c.cttxtBoltDistAngEnd->NumericValue();
     writeColumnEndProposal();
     columnEndProposal_.proposing(*txtBoltDistAngEnd);
