@@ -217,14 +217,11 @@ double clZELM_ConStifAngBFCF::proposedAngleGap(double usual, bool columnBolts, i
   int32_t column = MasterID;
   if (column == 0 || !checked(gMacroEnv)->IsValidId(column)) return usual;
   const AngleGapBounds b = angleGapBounds(0, columnBolts);
-  const double least = stiffener_values::ProposedAngleGap(b.least, b.least, decimals);
-  if (usual < least) return least;
-  if (b.bounded) {
-    // Never below the fillet's bound, however the rounding falls.
-    const double most = std::max(least, common::ShownUpperBound(b.most, decimals));
-    if (usual > most) return most;
-  }
-  return usual;
+  const double proposed = stiffener_values::ProposedAngleGap(usual, b.least, decimals);
+  if (!b.bounded) return proposed;
+  // Never below the fillet's bound, however the rounding falls.
+  const double least = common::ShownLowerBound(b.least, decimals);
+  return std::min(proposed, std::max(least, common::ShownUpperBound(b.most, decimals)));
 }
 
 double clZELM_ConStifAngBFCF::proposedBeamRow(double usual, double height, double flat, double hole,
@@ -239,6 +236,20 @@ double clZELM_ConStifAngBFCF::proposedBeamRow(double usual, double height, doubl
   if (!(lo <= hi)) return usual;
   const double middle = common::LoneBoltPosition((lo + hi) / 2, imperial);
   return std::clamp(middle, lo, hi);
+}
+
+bool clZELM_ConStifAngBFCF::beamLegHolds(const std::string& section, bool beamBolts) const {
+  const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
+  if (!beam) return true;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(section);
+  if (common::IsBentPlateCode(cat->SectionTypeCode())) return true;
+  const double height = cat->Height() * cat->ScaleFactor();
+  // As the check of the layout asks: the leg reaches the beam's flange, and a bolt's hole finds a place on both.
+  if (beam->first > height) return false;
+  if (!beamBolts) return true;
+  const double flat = common::AngleFlatOf(*cat, section);
+  return std::max(flat, beam->first) + BeamHoleDiameter() <= std::min(height, beam->second) + 1e-9;
 }
 
 std::optional<std::string> clZELM_ConStifAngBFCF::RefusedAngleGap(const std::string& gapText, double columnEnd,
@@ -312,6 +323,10 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
                          vb::Val(layout.beamArm), std::accumulate(spacing.begin(), spacing.end(), 0.0));
       lines.push_back(
           {"Beam bolts along the angle", "angle", places.fromColumnEnd, spacing, length, 0, BeamHoleDiameter()});
+      // Along the angle the beam bolts must also find the beam: their holes beyond its end, which the fit sets the
+      // arm distance short of the first bolt.
+      lines.push_back({"Beam bolts along the angle", "angle where it lies on the beam", places.fromColumnEnd, spacing,
+                       length, places.fromColumnEnd - vb::Val(layout.beamArm), BeamHoleDiameter()});
     }
     if (height > 0) {
       lines.push_back({"Beam bolts across the leg", "leg", vb::Val(layout.beamRow), {}, height, 0, BeamHoleDiameter()});

@@ -94,6 +94,12 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // allows on this column (its root fillet, the column bolts' room on its flange); then the figures counted from the
   // gap (the column bolts' end distance, the beam bolts' chain) follow it.
   void writeAngleGapProposal();
+  // The beam legs' chain (arm distance, spacing, end distance) shares what the angle length leaves past the beam's
+  // end, by the distance edited last (neither: the two ends alike).
+  void recountBeamChain();
+  // A new connection's chain: the usual one, or where a hole would stand across the beam's end or the angle's, the
+  // two ends alike.
+  void proposeBeamChain();
   // Where a bolt stands across a leg `leg` wide, from the heel of the angle the list shows, its hole `hole`: the
   // middle of the leg while its hole lies on the leg's flat (past the root, beside the other leg) and short of the
   // toe, else the middle of the flat (common::LoneBoltClearOfEnd); the middle where nothing fits (OK names it).

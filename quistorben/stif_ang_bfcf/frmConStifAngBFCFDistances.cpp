@@ -192,7 +192,23 @@ void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {
 // ---- the beam-leg chain ----
 
 void frmConStifAngBFCF::txtFirtsSecondBoltDist_Change() {
-  if (!eventsOn()) return;
+  if (eventsOn()) recountBeamChain();
+}
+
+void frmConStifAngBFCF::proposeBeamChain() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const double radius = c.BeamHoleDiameter() / 2;
+  // The usual chain keeps its end distance: where that leaves the first bolt's hole across the beam's end (or the
+  // last one's across the angle's), both ends share what the angle leaves.
+  if (c.cttxtBoltDistAngArmV->NumericValue() >= radius - 1e-9 && c.cttxtBoltDistAngEndV->NumericValue() >= radius - 1e-9)
+    return;
+  const uint8_t kept = LastEditedVertDist;
+  LastEditedVertDist = 0;
+  recountBeamChain();
+  LastEditedVertDist = kept;
+}
+
+void frmConStifAngBFCF::recountBeamChain() {
   com::ResumeNext rn;
   clZELM_ConStifAngBFCF* c = Conn.get();
   if (!c) return;
