@@ -64,15 +64,16 @@ class StifAngBFCFDefaultsSweep : public ::testing::TestWithParam<SweepCase> {};
 TEST_P(StifAngBFCFDefaultsSweep, BuildSoundly) {
   const SweepCase& c = GetParam();
   const std::filesystem::path dir = tqtest::processDirectory("tq_bfcf_sweep_" + c.name + "_");
+  const std::filesystem::path scene = dir / "scene.json", script = dir / "script.txt";
+  const std::string dumpBefore = "dump " + (dir / "before.json").string() + "\n";
+  const std::string dumpAfter = "dump " + (dir / "after.json").string() + "\n";
+  const std::string create =
+      tqtest::createThroughDialog(tqtest::connection_types::kBFCF, {"C", "B"}, "dialog click btnOK\n");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
-  const tqtest::SampleType& t = tqtest::connection_types::kBFCF;
-  std::ofstream(dir / "script.txt") << std::string(c.inches ? "" : "set MEASUREMENT 1\n") + "dump " +
-                                           (dir / "before.json").string() + "\n" +
-                                           tqtest::createThroughDialog(t, {"C", "B"}, "dialog click btnOK\n") +
-                                           "dump " + (dir / "after.json").string() + "\n";
-  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  std::ofstream(scene) << sceneFor(c).dump(2);
+  std::ofstream(script) << (c.inches ? "" : "set MEASUREMENT 1\n") << dumpBefore << create << dumpAfter;
+  const tqtest::CheckedRun run = tqtest::runAndCheck(scene.string(), script.string());
   ASSERT_TRUE(run.checked) << "the run ended before the script did\n" << run.out << run.err;
   tqtest::RowVerdict verdict = tqtest::judgeRow(run, tqtest::readModel(dir / "before.json"),
                                                 tqtest::readModel(dir / "after.json"), false, false);
