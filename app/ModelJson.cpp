@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 
+#include "hostsim/Drills.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
 #include "platform/com/ComError.h"
@@ -102,42 +103,23 @@ json namedArguments(const hostsim::Machining& m) {
   return n;
 }
 
-// A value of a drill's record, as the library wrote it through the attribute protocol; null when it wrote none.
-const hostsim::AttrValue* drillAttribute(const hostsim::Machining& m, const std::string& group, const std::string& key) {
-  const auto g = m.attributes.groups.find(group);
-  if (g == m.attributes.groups.end() || g->second.empty()) return nullptr;
-  const auto v = g->second.front().values.find(key);
-  if (v == g->second.front().values.end() || v->second.empty() ||
-      std::holds_alternative<std::monostate>(v->second.front()))
-    return nullptr;
-  return &v->second.front();
-}
-
-bool drillFlag(const hostsim::Machining& m, const char* key) {
-  const hostsim::AttrValue* v = drillAttribute(m, "ZELM_DRILL_A_GEN", key);
-  if (!v) return false;
-  if (const auto* i = std::get_if<int32_t>(v)) return *i != 0;
-  if (const auto* d = std::get_if<double>(v)) return *d != 0;
-  return false;
-}
-
 // What a drill appended through the attribute protocol says of its hole: where it stands and how it is cut.
 // A hole drilled by a bolt group has no such record (its group gives the rest), so nothing is added for it.
 void drillRecord(json& h, const hostsim::Machining& m) {
   const auto put = [&](const char* name, const char* group, const char* key) {
-    if (const hostsim::AttrValue* v = drillAttribute(m, group, key)) h[name] = attrValue(*v);
+    if (const hostsim::AttrValue* v = hostsim::drillAttribute(m, group, key)) h[name] = attrValue(*v);
   };
   put("diameter", "ZELM_DRILL_A_GEN", "ZELM_DRILL_P_DIAM");
   put("origin", "ZELM_DRILL_A_DEFINE", "ZELM_DRILL_P_ORIGIN");
   put("normal", "ZELM_DRILL_A_DEFINE", "ZELM_DRILL_P_NORMAL");
   put("direction", "ZELM_DRILL_A_DEFINE", "ZELM_DRILL_P_DIRECT");
-  if (drillFlag(m, "ZELM_DRILL_P_ISSLOT")) {
-    const hostsim::AttrValue* length = drillAttribute(m, "ZELM_DRILL_A_GEN", "ZELM_DRILL_P_SLOT");
-    const hostsim::AttrValue* rotation = drillAttribute(m, "ZELM_DRILL_A_GEN", "ZELM_DRILL_P_ROTATE");
+  if (hostsim::drillFlag(m, "ZELM_DRILL_P_ISSLOT")) {
+    const hostsim::AttrValue* length = hostsim::drillAttribute(m, "ZELM_DRILL_A_GEN", "ZELM_DRILL_P_SLOT");
+    const hostsim::AttrValue* rotation = hostsim::drillAttribute(m, "ZELM_DRILL_A_GEN", "ZELM_DRILL_P_ROTATE");
     h["slot"] = json::array({length ? attrValue(*length) : json(nullptr),
                              rotation ? attrValue(*rotation) : json(nullptr)});
   }
-  if (drillFlag(m, "ZELM_DRILL_P_ISDEPTH")) put("depth", "ZELM_DRILL_A_GEN", "ZELM_DRILL_P_DEPTHVAL");
+  if (hostsim::drillFlag(m, "ZELM_DRILL_P_ISDEPTH")) put("depth", "ZELM_DRILL_A_GEN", "ZELM_DRILL_P_DEPTHVAL");
 }
 
 // Holes drilled by bolt groups, and every other machining or recorded cut, of a member or part.

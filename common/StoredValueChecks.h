@@ -155,15 +155,15 @@ std::optional<std::string> RefusedInFoldBendFromToe(std::string_view caption, do
 std::optional<std::string> RefusedUnderFoldedLeg(std::string_view caption, double first, double overhang,
                                                  const LineHole& hole);
 
-// A stored cleat rolled from an angle section where the dialog offers only cleats bent from plate: the generator lays
-// a rolled cleat square to the main member, so on a pair that is not square its leg runs through the secondary
-// member and its bolts miss it. A cleat (`cleat`, its page's caption) is refused when it is built, rolled, and the
-// pair does not take rolled angles (`anglesAllowed`); the refusal line of the first such cleat, nothing when none.
 // A member the connection holds by its cleats alone, none of whose positions is ticked (`anyCleat` false): built, it
 // would stand in the model held by nothing. The refusal names the page, the member and the boxes that mend it
 // (`positions`: "Left or Right").
 std::optional<std::string> RefusedNoCleat(const char* page, const char* member, const char* positions, bool anyCleat);
 
+// A stored cleat rolled from an angle section where the dialog offers only cleats bent from plate: the generator lays
+// a rolled cleat square to the main member, so on a pair that is not square its leg runs through the secondary
+// member and its bolts miss it. A cleat (`cleat`, its page's caption) is refused when it is built, rolled, and the
+// pair does not take rolled angles (`anglesAllowed`); the refusal line of the first such cleat, nothing when none.
 // One check for the stored set and the dialog: the line gives the one reason and ends with what mends it where it is
 // said (`remedy`): a dialog-less command sends the user to the dialog, the dialog to its bent-plate sections.
 struct CleatOnPair {

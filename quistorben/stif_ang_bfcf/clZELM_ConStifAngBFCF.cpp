@@ -169,7 +169,21 @@ clZELM_ConStifAngBFCF::BoltLayout clZELM_ConStifAngBFCF::StoredBoltLayout() cons
   l.beamArm = StoredText(cttxtBoltDistAngArmV);
   l.beamSpacing = StoredText(cttxtFirtsSecondBoltDist);
   l.beamRow = StoredText(cttxtBoltDistBeam);
+  l.mountingHole = MountingHoleWanted(StoredOn(ctchkUpperAng), StoredOn(ctchkLowerAng), StoredOn(ctchkMountingHole),
+                                      StoredOn(ctoptWeldBeam), StoredOn(ctoptWeldBoth));
+  l.holeDiameter = StoredText(cttxtHoleDiameter);
   return l;
+}
+
+std::optional<double> clZELM_ConStifAngBFCF::MountingHoleWidest() const {
+  int32_t beam = SlaveID;
+  host::ZeLMServiceFactory& env = *checked(gMacroEnv);
+  if (beam == 0 || !env.IsValidId(beam)) return std::nullopt;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(env.NewSectionCatalogue());
+  cat->SelectByMember(beam);
+  const int16_t code = cat->SectionTypeCode();
+  if (code != 31 && code != 35) return std::nullopt;
+  return TubeWallFlat(std::min(cat->Height(), cat->Width()), cat->RootRadius()) * cat->ScaleFactor();
 }
 
 namespace {
@@ -294,6 +308,17 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
                                      " off the column flange's face: choose an angle with a longer leg",
                                  layout.section);
   if (auto refusal = RefusedAngleGap(layout.angleGap, vb::Val(layout.columnEnd), layout.columnBolts)) return refusal;
+  // The mounting hole lies on the flat of the tube's wall, clear of its rounded corners.
+  if (layout.mountingHole)
+    if (const std::optional<double> widest = MountingHoleWidest();
+        widest && vb::Val(layout.holeDiameter) > *widest + 1e-9)
+      return common::PlacedRefusal("Holes/Bolts beam",
+                                   std::string(stiffener_values::kHole.caption) + ": a mounting hole " +
+                                       common::MeasuredText(vb::Val(layout.holeDiameter)) +
+                                       " across does not fit on the flat of the beam's wall, " +
+                                       common::MeasuredText(*widest) + " wide: at most " +
+                                       common::MeasuredText(*widest),
+                                   layout.holeDiameter);
   // A bolt off the angle holds nothing: built, it would stand beside the connection in the column or the beam alone.
   if (!layout.columnBolts && !layout.beamBolts) return std::nullopt;
   // Every line keeps its holes wholly on the angle too: a bolt on the angle's end or toe has half its hole off it.

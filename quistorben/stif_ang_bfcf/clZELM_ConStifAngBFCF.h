@@ -29,6 +29,7 @@ namespace com {
 class ClassRegistry;
 }
 namespace host {
+class ZeLMPartGeometry;
 class ZeLMProfileGeometry;
 }
 
@@ -110,7 +111,19 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
     bool columnBolts = false;  // bolted, or welded to the beam
     bool beamBolts = false;    // bolted, or welded to the column
     std::string section, length, angleGap, beamGap, columnEnd, columnArm, beamArm, beamSpacing, beamRow;
+    bool mountingHole = false;  // the mounting hole is asked for (see MountingHoleWanted)
+    std::string holeDiameter;
   };
+  // Whether the mounting hole is made: exactly one angle, the mounting-hole box set and the beam legs bolted.
+  static bool MountingHoleWanted(bool upper, bool lower, bool hole, bool weldBeam, bool weldBoth) {
+    return upper != lower && hole && !weldBeam && !weldBoth;
+  }
+  // The flat of a tube's wall, between its rounded corners, across a face `width` wide with corners of radius
+  // `corner`: a hole wider than it cuts into a corner or out of the wall.
+  static double TubeWallFlat(double width, double corner) { return width - 2 * corner; }
+  // The widest mounting hole the beam's walls hold (their narrower flat, model units); nothing unless the beam is a
+  // tube.
+  std::optional<double> MountingHoleWidest() const;
   BoltLayout StoredBoltLayout() const;
   // Bolts that would lie off the angle: the refusal line naming the fields and the extent; nothing when every bolt
   // built lies on its angle (one exactly on its edge does).
@@ -212,6 +225,8 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
                           const Vector3& direction, int32_t owner, double slotLength, double slotRotation,
                           double depth);
   void PlaceMountingHole(int32_t beam, int32_t column, Point3& origin, int32_t cleat);
+  Point3 onWallFlat(host::ZeLMPartGeometry& beam, Point3 origin, const Vector3& normal, const Vector3& direction,
+                    double diameter);
 
   // What the last generation made (read by tests and the dialog).
   int32_t UpperId = 0;

@@ -58,11 +58,8 @@ double bfcfNumber(const BFCFParamPtr& p) { return p->NumericValue(); }
 void clZELM_ConStifAngBFCF::checkGenMHole() {
   const bool upper = bfcfIsTrue(ctchkUpperAng, true);
   const bool lower = bfcfIsTrue(ctchkLowerAng, true);
-  // The hole is made only with exactly one angle, the mounting-hole box set and the beam legs bolted.
-  bGenMountHole = upper != lower;
-  if (bfcfIsFalse(ctchkMountingHole, true)) bGenMountHole = false;
-  if (bfcfIsTrue(ctoptWeldBeam, true)) bGenMountHole = false;
-  if (bfcfIsTrue(ctoptWeldBoth, true)) bGenMountHole = false;
+  bGenMountHole = MountingHoleWanted(upper, lower, !bfcfIsFalse(ctchkMountingHole, true),
+                                     bfcfIsTrue(ctoptWeldBeam, true), bfcfIsTrue(ctoptWeldBoth, true));
 }
 
 clZELM_ConStifAngBFCF::BeamBoltPlaces clZELM_ConStifAngBFCF::beamBoltPlaces(double outstand, double length,

@@ -1,5 +1,6 @@
 // The mounting hole of a hollow beam: one extra hole, round or slotted, next to the beam bolts of the single angle,
 // on the beam face that angle lies on, appended to the beam as a drill owned by the connection.
+#include <algorithm>
 #include <cmath>
 
 #include "common/geometry/AttributeAccess.h"
@@ -76,6 +77,22 @@ int32_t clZELM_ConStifAngBFCF::AddMountingHole(int32_t partId, double diameter, 
   return active;
 }
 
+// The hole's centre, in the beam's frame, moved across the wall it is drilled in (square to its axis `normal` and to
+// the slot's `direction`) no further than it takes to keep the hole on the wall's flat, between the tube's rounded
+// corners. Under the beam bolts' line the hole centred there ran off the wall: an 80 hole under bolts 25 from an SHS
+// 150x150x6's side took 15 out of its corner; moved 24 towards the middle, it still spans the bolts' line. A hole
+// wider than the flat is refused before any build; it is left centred on the flat.
+Point3 clZELM_ConStifAngBFCF::onWallFlat(host::ZeLMPartGeometry& beam, Point3 origin, const Vector3& normal,
+                                         const Vector3& direction, double diameter) {
+  const Vector3 across = geom->CrossProduct(normal, direction);
+  const int k = std::fabs(across[1]) >= std::fabs(across[2]) ? 1 : 2;
+  const Point3 lo = beam.ExtentMin(), hi = beam.ExtentMax();
+  const double half = TubeWallFlat(hi[k] - lo[k], beam.SectionDimension(4) * beam.ScaleFactor()) / 2;
+  const double middle = (lo[k] + hi[k]) / 2, room = std::max(0.0, half - diameter / 2);
+  origin[k] = std::clamp(origin[k], middle - room, middle + room);
+  return origin;
+}
+
 void clZELM_ConStifAngBFCF::PlaceMountingHole(int32_t beam, int32_t column, Point3& origin, int32_t cleat) {
   host::ZeLMServiceFactory& env = *checked(gMacroEnv);
   com::ResumeNext rn;
@@ -130,6 +147,7 @@ void clZELM_ConStifAngBFCF::PlaceMountingHole(int32_t beam, int32_t column, Poin
   FirstColumnDistance = FirstColumnDistance / 2;
   if (haveMove) rn([&] { struct_->MovePoint(origin, M, FirstColumnDistance); });
   rn.get(origin, [&] { return geom->ToMemberLocal(beam, origin, 0); });
+  rn([&] { origin = onWallFlat(*beamG, origin, Y, X, diameter); });
   rn([&] { AddMountingHole(beam, diameter, origin, Y, X, ConnectID, length - diameter, 0, depth); });
 }
 

@@ -45,6 +45,7 @@ frmConStifAngBFCF::frmConStifAngBFCF() : StiffenerDialog("frmConStifAngBFCF", St
   lookup(txtFirtsSecondBoltDist, "txtFirtsSecondBoltDist");
   lookup(txtBoltDistAngEndV, "txtBoltDistAngEndV");
   lookup(txtBoltDistBeam, "txtBoltDistBeam");
+  lookup(txtHoleDiam, "txtHoleDiam");
   lookup(txtHoleLength, "txtHoleLength");
   lookup(txtWeldColTh, "txtWeldColTh");
   lookup(txtWeldBeamTh, "txtWeldBeamTh");
@@ -139,6 +140,10 @@ std::optional<std::string> frmConStifAngBFCF::refusedBoltLayout() {
   l.beamArm = txtBoltDistAngArmV->Text();
   l.beamSpacing = txtFirtsSecondBoltDist->Text();
   l.beamRow = txtBoltDistBeam->Text();
+  l.mountingHole = clZELM_ConStifAngBFCF::MountingHoleWanted(chkUpperAng->isChecked(), chkLowerAng->isChecked(),
+                                                             chkMountingHole->isChecked(), optWeldBeam->isSelected(),
+                                                             optWeldBoth->isSelected());
+  l.holeDiameter = txtHoleDiam->Text();
   return com::checked(Conn)->RefusedBoltLayout(l);
 }
 

@@ -135,8 +135,8 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   forms::OptionButton *optWeldBeam, *optWeldBoth;
   forms::CheckBox *chkUpperAng, *chkLowerAng, *chkMountingHole;
   forms::TextBox *txtLenAng, *txtAngGap, *txtBeamGap, *txtBoltDistAngEnd, *txtBoltDistAngArm, *txtBoltDistAngArmV,
-      *txtFirtsSecondBoltDist, *txtBoltDistAngEndV, *txtBoltDistBeam, *txtHoleLength, *txtWeldColTh, *txtWeldBeamTh,
-      *txtBoltDataF;
+      *txtFirtsSecondBoltDist, *txtBoltDistAngEndV, *txtBoltDistBeam, *txtHoleDiam, *txtHoleLength, *txtWeldColTh,
+      *txtWeldBeamTh, *txtBoltDataF;
 
  protected:
   void UserForm_Initialize() override;

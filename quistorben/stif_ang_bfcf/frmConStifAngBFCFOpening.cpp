@@ -1,7 +1,9 @@
 // Opening the dialog: the unit system, the template binding, the accessor's members, the angle section list, the
 // 30 bindings as one table with metric and imperial columns, the bolt combos, the stored values of an edited
 // connection, the values derived from the others, and the show.
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -195,9 +197,11 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   }
   host::ZeLMDefaultsService& defaults = *checked(c.DefServ);
   const bool holeFromBolt = !defaults.HasStoredDefaults() && gEditExisting == 0;
-  // The mounting hole from the beam bolt: five diameters across, the first-to-second distance longer.
+  // The mounting hole from the beam bolt: five diameters across, the first-to-second distance longer; on a tube whose
+  // walls are narrower, as wide as their flat (OK refuses a wider one).
   const auto holeFromBeamBolt = [&] {
-    const double hole = 5.0 * c.ctcboBoltDiamF->NumericValue();
+    const double hole = std::min(5.0 * c.ctcboBoltDiamF->NumericValue(),
+                                 c.MountingHoleWidest().value_or(std::numeric_limits<double>::infinity()));
     const double length = c.cttxtFirtsSecondBoltDist->NumericValue() + hole;
     if (imperial) {
       c.cttxtHoleDiameter->Text(Variant(hole));

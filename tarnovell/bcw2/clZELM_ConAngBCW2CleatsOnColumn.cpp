@@ -527,8 +527,15 @@ std::optional<std::string> clZELM_ConAngBCW2::FlangeCleatMakingRowRoom(int beam,
     }
   };
   if (!on(1) && !on(3)) return std::nullopt;
+  // A band holds a row where a figure the field shows lies on it: narrower than a step of its decimals between two
+  // figures, the rows would be laid off it (beam 2 sloped 33 degrees, beam 1's flange cleats an L 80x8: 71.27 ..
+  // 71.5, the rows laid at 72 broke 1 out of its top one; an L 90x9 leaves 71.27 .. 81.5).
+  const auto holds = [&](const std::optional<RowBand>& band) {
+    return band && common::ShownLowerBound(band->first, uniPrec) <= band->last + kOnEdge;
+  };
   bool roomless = false;
-  if (FlangeColumnRowBand(read, &roomless) || !roomless) return std::nullopt;
+  const std::optional<RowBand> now = FlangeColumnRowBand(read, &roomless);
+  if (holds(now) || !(now || roomless)) return std::nullopt;
   const CleatIds& ids = kCleatIds[beam == 1 ? 1 : 3];
   const ParamPtr& field = P(ids.section);
   if (!field) return std::nullopt;
@@ -546,7 +553,7 @@ std::optional<std::string> clZELM_ConAngBCW2::FlangeCleatMakingRowRoom(int beam,
       return p == field ? com::Variant(section) : read(p);
     };
     try {
-      if (!FlangeColumnRowBand(tried)) continue;
+      if (!holds(FlangeColumnRowBand(tried))) continue;
       const auto cleats = cleatsOfBothBeams(tried);
       if (!cleats || RefusedCleatsOnColumn(*cleats, tried)) continue;
     } catch (...) {

@@ -520,6 +520,84 @@ TEST_F(ModelCheck, AnAnglesHoleInTheOtherLegsRootIsFound) {
   }
 }
 
+// A hole is judged on both faces of the piece it is cut in: the beam's end cut 45 degrees across in plan, so the web's
+// end stands at x 100 on the web's middle and at 103.55 on its face y -3.55. An 18 hole through the web 9 from the
+// middle's end lies in it there, and on that face its rim stands 3.55 beyond the edge, 2.52 from the material it
+// leans over (halfway alone it was found in); 13 from it, the hole lies in the web on both faces. The flange is
+// judged too, though its end is cut into strips narrower than it is thick (none of them was taken as pierced): the
+// flange's edge runs along x + y = 100, 3.54 from an 18 hole centred at (65, 40), which breaks 5.46 out; one centred
+// at (75, 40) stands 10.61 from it.
+TEST_F(ModelCheck, AHoleOverAnEdgeCutAtAnAngleAcrossTheThicknessIsFound) {
+  int32_t fitted = -1;
+  const double a = 45 * 3.141592653589793 / 180;
+  host.dorvApplication()->Project()->FitMemberEndToPlane({100, 0, 0}, {-std::cos(a), -std::sin(a), 0}, beam, 0,
+                                                         fitted);
+  ASSERT_EQ(fitted, 0);
+  struct Case {
+    Point3 at, axis;
+    std::string breaks;  // the finding's words; "" none
+  };
+  for (const Case& c : {Case{{109, 0, 0}, {0, 1, 0}, "(diameter 18) breaks 2.52 out"},
+                        Case{{113, 0, 0}, {0, 1, 0}, ""}, Case{{65, 40, 145}, {0, 0, 1}, "(diameter 18) breaks 5.46 out"},
+                        Case{{75, 40, 145}, {0, 0, 1}, ""}}) {
+    SCOPED_TRACE(c.at[0]);
+    const int32_t id = boltThroughTheBeam(c.at, c.axis);
+    expectHoles(c.breaks, beam);
+    host.model().erase(id);
+  }
+}
+
+// A hole a connection drilled itself outside any bolt group (a mounting hole in a tube's wall, given in the tube's
+// frame) is judged as a bolt's: in an SHS 150x150x6 along x from 0, an 18 hole through the top wall 5 from the
+// tube's start breaks 4 out of it, one 12 from it lies in the wall, and a slot 12 longer than round along the tube
+// at 12 reaches 3 past the start. A drill whose line runs beside the tube misses it.
+TEST_F(ModelCheck, AHoleDrilledOutsideABoltGroupIsJudged) {
+  const int32_t tube = testsupport::addMember(host, "SHS 150x150x6", {0, 1000, 0}, {1000, 1000, 0});
+  double top = -1e9;
+  for (const hostsim::MemberGeometry::Solid& s : hostsim::memberGeometry(host.model(), host.sectionTable(), tube).solids())
+    top = std::max(top, s.hi[2]);
+  struct Case {
+    Point3 origin;  // in the tube's frame
+    double slot;
+    std::string finding;  // the end of the finding's words; "" none
+  };
+  for (const Case& c : {Case{{5, 0, top}, 0, "(diameter 18) breaks 4 out of part "},
+                        Case{{12, 0, top}, 0, ""}, Case{{12, 0, top}, 12, "(diameter 18) breaks 3 out of part "},
+                        Case{{500, 100, top}, 0, "misses part "}}) {
+    SCOPED_TRACE(c.origin[0] + c.origin[1] + c.slot);
+    hostsim::Machining drill;
+    drill.kindKey = "ZELM_DRILL_OBJ";
+    drill.owner = connection;
+    const auto put = [&](const char* group, const char* key, hostsim::AttrValue v) {
+      auto& groups = drill.attributes.groups[group];
+      if (groups.empty()) groups.emplace_back();
+      groups.front().values[key] = {std::move(v)};
+    };
+    put("ZELM_DRILL_A_DEFINE", "ZELM_DRILL_P_ORIGIN", c.origin);
+    put("ZELM_DRILL_A_DEFINE", "ZELM_DRILL_P_NORMAL", Point3{0, 0, -1});
+    put("ZELM_DRILL_A_DEFINE", "ZELM_DRILL_P_DIRECT", Point3{1, 0, 0});
+    put("ZELM_DRILL_A_GEN", "ZELM_DRILL_P_DIAM", 18.0);
+    put("ZELM_DRILL_A_GEN", "ZELM_DRILL_P_ISDEPTH", int32_t{1});
+    put("ZELM_DRILL_A_GEN", "ZELM_DRILL_P_DEPTHVAL", 6.0);
+    if (c.slot > 0) {
+      put("ZELM_DRILL_A_GEN", "ZELM_DRILL_P_ISSLOT", int32_t{1});
+      put("ZELM_DRILL_A_GEN", "ZELM_DRILL_P_SLOT", c.slot);
+      put("ZELM_DRILL_A_GEN", "ZELM_DRILL_P_ROTATE", 0.0);
+    }
+    host.model().editMachinings(tube).machinings.push_back(drill);
+    const tqtest::ModelFindings f = tqtest::checkModel(host);
+    if (c.finding.empty()) {
+      EXPECT_TRUE(f.holes.empty()) << tqtest::listed(f.holes);
+    } else {
+      ASSERT_EQ(f.holes.size(), 1u) << tqtest::listed(f.holes);
+      EXPECT_NE(f.holes[0].find("drilled by connection " + std::to_string(connection)), std::string::npos)
+          << f.holes[0];
+      EXPECT_NE(f.holes[0].find(c.finding + std::to_string(tube)), std::string::npos) << f.holes[0];
+    }
+    host.model().editMachinings(tube).machinings.clear();
+  }
+}
+
 // A plate folded into an angle holds its holes on its legs' flats, clear of the bend: a BFL 8x90 folded square at an
 // inside radius of 12 has its legs flat from 20 off the heel line, so an 18 hole whose centre stands 24 from it has
 // its rim 5 in the bend and one 29 from it lies on the flat; folded to 60 degrees the bend reaches 34.64 along each

@@ -551,6 +551,30 @@ INSTANTIATE_TEST_SUITE_P(Beam1, OneEditSloped,
                            return std::string(i.param.variant->name);
                          });
 
+// The second beam sloped instead, the first level: the sloped beam's folded flange cleats are beam 2's, and the
+// dialog gives the level beam 1's rolled flange cleats the longer leg the column rows need past the bend (L 60x6 at
+// 20 degrees); the defaults build soundly.
+class OneEditSlopedSecond : public ::testing::TestWithParam<SlopedCase> {};
+
+TEST_P(OneEditSlopedSecond, BCW2DefaultsBuildSoundly) {
+  const SlopedCase& s = GetParam();
+  const EditCase c{std::string("BCW2_Second") + s.variant->name + "_Defaults", &types::kBCW2, &kSquare, {}, true, {}};
+  json scene = sceneFor(c);
+  scene["members"][2] = tqtest::changed(scene["members"][2], scene["members"][0], *s.variant);
+  const PlayedEdit p = playEdits(*c.type, scene, {}, c.name);
+  ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
+  const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
+  EXPECT_FALSE(v.refused) << p.run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Beam2, OneEditSlopedSecond,
+                         ::testing::Values(SlopedCase{&kSlope15, nullptr}, SlopedCase{&kSlope20, nullptr},
+                                           SlopedCase{&kSlope30, nullptr}, SlopedCase{&kSlope33, nullptr}),
+                         [](const ::testing::TestParamInfo<SlopedCase>& i) {
+                           return std::string(i.param.variant->name);
+                         });
+
 // The set the dialog stores at 20 degrees, met by an Update on the same members, one figure of it moved into the
 // sloped beam's folded bottom flange cleat's bend (flat from 28.56 up its leg): the column rows' edge from the heel
 // (the dialog's 39) at 25, or the beam-leg columns' edge from the heel (the dialog's 38) at 30. The Update refuses

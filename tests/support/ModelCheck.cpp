@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "app/Scene.h"
 #include "common/geometry/vector_helpers.h"
 #include "hostsim/BuiltUpMembers.h"
+#include "hostsim/Drills.h"
 #include "hostsim/Host.h"
 #include "hostsim/MemberGeometry.h"
 
@@ -56,6 +58,11 @@ struct Piece {
   int32_t body = 0;  // which body of its object (a folded plate's leg); with solid.piece, what it is a slice of
   // How far its end may stand short of the plane a skewed end was cut to: the step between its piece's slices.
   double slack = 0;
+  // The thinnest axis of the whole piece (all its slices together), the one a bolt pierces it along, and the piece's
+  // two faces on it. Why: a flange 150 wide whose end was cut 30 degrees across in plan is sliced into strips 1.2
+  // wide, each thinner across than the flange's 10.7, and a bolt through the flange pierced none of them.
+  int thin = 0;
+  double faces[2] = {};
 };
 
 // How far the point (x, y) lies from an outline's area: 0 inside.
@@ -127,6 +134,16 @@ std::vector<Piece> piecesOf(const hostsim::Host& host, int32_t id) {
   std::map<std::pair<int32_t, int32_t>, std::vector<Piece*>> slices;
   for (Piece& p : out) slices[{p.body, p.solid.piece}].push_back(&p);
   for (auto& [piece, members] : slices) {
+    MemberGeometry::Solid whole = members.front()->solid;
+    for (const Piece* m : members)
+      for (int k = 0; k < 3; ++k) {
+        whole.lo[k] = std::min(whole.lo[k], m->solid.lo[k]);
+        whole.hi[k] = std::max(whole.hi[k], m->solid.hi[k]);
+      }
+    int thin = 0;
+    for (int k = 1; k < 3; ++k)
+      if (whole.hi[k] - whole.lo[k] < whole.hi[thin] - whole.lo[thin]) thin = k;
+    for (Piece* m : members) m->thin = thin, m->faces[0] = whole.lo[thin], m->faces[1] = whole.hi[thin];
     if (members.size() < 2) continue;
     double step = 0;
     for (const bool upper : {false, true}) {
@@ -243,17 +260,9 @@ std::string number(double v) {
 
 std::string text(const Point3& p) { return "(" + number(p[0]) + ", " + number(p[1]) + ", " + number(p[2]) + ")"; }
 
-// The thinnest of a piece's three axes: the one a bolt pierces it along.
-int thinAxisOf(const Piece& piece) {
-  int thin = 0;
-  for (int k = 1; k < 3; ++k)
-    if (piece.solid.hi[k] - piece.solid.lo[k] < piece.solid.hi[thin] - piece.solid.lo[thin]) thin = k;
-  return thin;
-}
-
 // How far a hole breaks out of a part's material ("" when it lies wholly in it): its rim (a circle of the hole's
-// radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis at
-// the middle of the piece the bolt passes deepest where it passes the part nearest its position, each rim point within
+// radius, drawn out along the slot's direction by the slot's length when slotted) sampled around the bolt's axis on
+// both faces of the piece the bolt passes deepest where it passes the part nearest its position, each rim point within
 // the part's material (its pieces; of a rolled angle, the flat of the leg the hole is cut in) to the touch tolerance.
 // Why: a bolt whose centre passed the part was counted through it while its hole was cut across the end of a beam's
 // web or a cleat's toe.
@@ -270,9 +279,9 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
   // Where the hole is cut: the middle of the deepest crossing, of those nearest the bolt's position, of a piece the
   // bolt pierces through its thickness (its thinnest side nearer along the bolt than across it).
   const auto pierces = [&](const Piece& piece) {
-    return std::fabs(piece.frame.toLocal(axis, true)[thinAxisOf(piece)]) >= std::sqrt(0.5);
+    return std::fabs(piece.frame.toLocal(axis, true)[piece.thin]) >= std::sqrt(0.5);
   };
-  double depth = 0, best = -1, nearest = std::numeric_limits<double>::infinity();
+  double best = -1, nearest = std::numeric_limits<double>::infinity();
   const Piece* cut = nullptr;
   for (const Piece& piece : pieces) {
     if (!pierces(piece)) continue;
@@ -283,7 +292,7 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
     const double away = std::max({0.0, t0, -t1});
     if (away < nearest - kContactTolerance || (away <= nearest + kContactTolerance && t1 - t0 > best)) {
       nearest = std::min(nearest, away);
-      best = t1 - t0, depth = (t0 + t1) / 2, cut = &piece;
+      best = t1 - t0, cut = &piece;
     }
   }
   // A bolt counted through the part whose line crosses none of the pieces it would pierce runs in another's plane
@@ -295,13 +304,13 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
     double beside = std::numeric_limits<double>::infinity(), along = beside;
     for (const Piece& piece : pieces) {
       if (!pierces(piece)) continue;
-      const int thin = thinAxisOf(piece);
+      const int thin = piece.thin;
       const Point3 lp = piece.frame.toLocal(p), ld = piece.frame.toLocal(axis, true);
-      const double t = ((piece.solid.lo[thin] + piece.solid.hi[thin]) / 2 - lp[thin]) / ld[thin];
+      const double t = ((piece.faces[0] + piece.faces[1]) / 2 - lp[thin]) / ld[thin];
       const double off = offPiece(piece, {lp[0] + t * ld[0], lp[1] + t * ld[1], lp[2] + t * ld[2]});
       if (off < beside - kContactTolerance || (off <= beside + kContactTolerance && std::fabs(t) < along)) {
         beside = std::min(beside, off);
-        along = std::fabs(t), depth = t, cut = &piece;
+        along = std::fabs(t), cut = &piece;
       }
     }
   }
@@ -322,26 +331,48 @@ std::string holeBreakout(const std::vector<Piece>& pieces, const HoleMaterial& m
   const Point3 su = common::SlotDirection(axis, dir, g.slotLength > 0 ? g.slotRotation : 0.0);
   const Point3 sv = geo::cross(axis, su);
   const double radius = diameter / 2, half = std::max(g.slotLength, 0.0) / 2;
-  const Point3 centre = geo::add(p, geo::scale(axis, depth));
+  // The rim on both faces of the piece, where the bolt's line enters and leaves it, and halfway. Why: judged halfway
+  // alone, an edge cut at an angle across the thickness (a skewed end, a chamfer) hid tan(angle)·t/2: a web 7.1
+  // thick whose end was cut 45 degrees across it in plan kept a hole 3.55 over the edge on one face unseen.
+  const Point3 lp = cut->frame.toLocal(p), ld = cut->frame.toLocal(axis, true);
+  const double faceAt[2] = {(cut->faces[0] - lp[cut->thin]) / ld[cut->thin],
+                            (cut->faces[1] - lp[cut->thin]) / ld[cut->thin]};
   double worst = 0;
-  const auto sample = [&](double along, double across) {
-    const Point3 q = geo::add(centre, geo::add(geo::scale(su, along), geo::scale(sv, across)));
-    worst = std::max(worst, distanceTo(within, q));
-  };
-  // The rim: the round ends drawn apart along the slot (a round hole's one circle), and a slot's two straight sides
-  // between them sampled as closely as the round ends. Why: sampled at their ends and middles alone, the sides of a
-  // slot 80 long ran across a notch 15 wide in a plate's edge, 4 deep, between the samples.
-  constexpr int kRim = 24;
-  for (int k = 0; k < kRim; ++k) {
-    const double a = 2 * std::acos(-1.0) * k / kRim, c = std::cos(a);
-    sample((c >= 0 ? half : -half) + radius * c, radius * std::sin(a));
+  for (const double at : {faceAt[0], (faceAt[0] + faceAt[1]) / 2, faceAt[1]}) {
+    const Point3 centre = geo::add(p, geo::scale(axis, at));
+    const auto sample = [&](double along, double across) {
+      const Point3 q = geo::add(centre, geo::add(geo::scale(su, along), geo::scale(sv, across)));
+      worst = std::max(worst, distanceTo(within, q));
+    };
+    // The rim: the round ends drawn apart along the slot (a round hole's one circle), and a slot's two straight
+    // sides between them sampled as closely as the round ends. Why: sampled at their ends and middles alone, the
+    // sides of a slot 80 long ran across a notch 15 wide in a plate's edge, 4 deep, between the samples.
+    constexpr int kRim = 24;
+    for (int k = 0; k < kRim; ++k) {
+      const double a = 2 * std::acos(-1.0) * k / kRim, c = std::cos(a);
+      sample((c >= 0 ? half : -half) + radius * c, radius * std::sin(a));
+    }
+    const int steps = static_cast<int>(std::ceil(2 * half / (2 * std::acos(-1.0) * radius / kRim)));
+    for (int i = 0; i <= steps && half > 0; ++i)
+      for (const double side : {-radius, radius}) sample(-half + 2 * half * i / steps, side);
   }
-  const int steps = static_cast<int>(std::ceil(2 * half / (2 * std::acos(-1.0) * radius / kRim)));
-  for (int i = 0; i <= steps && half > 0; ++i)
-    for (const double side : {-radius, radius}) sample(-half + 2 * half * i / steps, side);
   if (worst <= kContactTolerance) return "";
   return "(diameter " + number(g.holeDiameter) + (g.holeDiameter < diameter ? ", its bolt's " + number(diameter) : "") +
          ") breaks " + number(worst) + " out";
+}
+
+// Whether a line at p along axis passes through a part (within half a millimetre; a contour plate's outline, not its
+// box, where the line meets the plate's middle).
+bool passesThrough(const std::vector<Piece>& pieces, const Point3& p, const Point3& axis) {
+  return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
+    double t0, t1;
+    if (!crossing(piece, p, axis, 0.5 * kMillimetre, t0, t1)) return false;
+    if (!piece.outline) return true;
+    const Point3 lp = piece.frame.toLocal(p), ld = piece.frame.toLocal(axis, true);
+    if (std::fabs(ld[2]) < 1e-9) return true;
+    const double t = ((piece.solid.lo[2] + piece.solid.hi[2]) / 2 - lp[2]) / ld[2];
+    return offOutline(*piece.outline, lp[0] + t * ld[0], lp[1] + t * ld[1]) <= 0.5 * kMillimetre;
+  });
 }
 
 void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupRecord& g, ModelFindings& f) {
@@ -353,17 +384,7 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
     const std::vector<Piece> pieces = piecesOf(host, part);
     const HoleMaterial material = holeMaterialOf(host, part, pieces);
     for (const Point3& p : g.positions) {
-      double t0, t1;
-      const bool through = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
-        if (!crossing(piece, p, g.axis, 0.5 * kMillimetre, t0, t1)) return false;
-        if (!piece.outline) return true;
-        // Through a contour plate's outline, not its box: where the bolt meets the plate's middle.
-        const Point3 lp = piece.frame.toLocal(p), ld = piece.frame.toLocal(g.axis, true);
-        if (std::fabs(ld[2]) < 1e-9) return true;
-        const double t = ((piece.solid.lo[2] + piece.solid.hi[2]) / 2 - lp[2]) / ld[2];
-        return offOutline(*piece.outline, lp[0] + t * ld[0], lp[1] + t * ld[1]) <= 0.5 * kMillimetre;
-      });
-      if (!through) {
+      if (!passesThrough(pieces, p, g.axis)) {
         f.bolts.push_back("bolt group " + std::to_string(id) + ": the bolt at " + text(p) + " misses part " +
                           std::to_string(part));
         continue;
@@ -372,6 +393,39 @@ void checkBolts(const hostsim::Host& host, int32_t id, const hostsim::BoltGroupR
         f.holes.push_back("bolt group " + std::to_string(id) + ": the hole of the bolt at " + text(p) + " " + out +
                           " of part " + std::to_string(part));
     }
+  }
+}
+
+// The holes a library drilled in a part itself, outside any bolt group (a mounting hole in a tube's wall), judged as
+// a bolt's: the line of its axis through the part and its rim in the part's material. Such a hole is given in the
+// part's frame; one of limited depth is judged over the thickness of the piece it is cut in. Why: only bolt groups'
+// holes were judged, and a drilled hole could stand across a wall's edge unseen.
+void checkDrills(const hostsim::Host& host, int32_t part, const hostsim::Object& o, ModelFindings& f) {
+  std::vector<Piece> pieces;
+  HoleMaterial material;
+  int index = -1;
+  for (const hostsim::Machining& m : o.machinings) {
+    ++index;
+    const std::optional<hostsim::DrilledHole> hole = hostsim::drilledHoleOf(m);
+    if (!hole) continue;
+    if (pieces.empty()) {
+      pieces = piecesOf(host, part);
+      material = holeMaterialOf(host, part, pieces);
+    }
+    const hostsim::geo::Frame frame = hostsim::memberFrameOf(host.model(), host.sectionTable(), part);
+    hostsim::BoltGroupRecord g;
+    g.holeDiameter = hole->diameter;
+    g.slotLength = hole->slotLength;
+    g.slotRotation = hole->slotRotation;
+    g.axis = frame.toWorld(hole->normal, true);
+    g.direction = frame.toWorld(hole->direction, true);
+    const Point3 p = frame.toWorld(hole->origin);
+    const std::string name = "the hole drilled by connection " + std::to_string(m.owner) + " (machining " +
+                             std::to_string(index) + ") at " + text(p);
+    if (!(hole->diameter > 0)) f.holes.push_back(name + " has no diameter (" + number(hole->diameter) + ")");
+    else if (!passesThrough(pieces, p, g.axis)) f.holes.push_back(name + " misses part " + std::to_string(part));
+    else if (const std::string out = holeBreakout(pieces, material, g, p); !out.empty())
+      f.holes.push_back(name + " " + out + " of part " + std::to_string(part));
   }
 }
 
@@ -984,6 +1038,7 @@ ModelFindings checkModel(const hostsim::Host& host, const ObjectNames& names) {
   for (const int32_t id : host.model().ids()) {
     const hostsim::Object& o = host.model().get(id);
     if (o.bolts) checkBolts(host, id, *o.bolts, f);
+    if (o.member || o.plate) checkDrills(host, id, o, f);
     if (o.weld) checkWeld(host, id, *o.weld, f);
     if (o.weld && o.weld->master != o.weld->slave)
       welded[std::minmax(o.weld->master, o.weld->slave)].push_back(id);

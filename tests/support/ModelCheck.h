@@ -7,8 +7,10 @@
 //   round the bolt, the bolt's own at least; a slot draws it out by the slot's length along the group's direction
 //   turned by the slot's rotation in degrees, its straight sides as well as its round ends) within the part's
 //   pieces, to the touch tolerance, where the bolt passes the part (a member's end, a flange's tip, a cope's edge,
-//   a cleat's end, toe or heel, a plate's edge all bound it); in a rolled angle each hole on its own leg's flat,
-//   outside the other leg's thickness and the root's radius, and in a folded plate on its own leg beyond the bend;
+//   a cleat's end, toe or heel, a plate's edge all bound it), on both faces of the piece it is cut in (an edge cut at
+//   an angle across the thickness leans over the hole on one face); in a rolled angle each hole on its own leg's
+//   flat, outside the other leg's thickness and the root's radius, and in a folded plate on its own leg beyond the
+//   bend; a hole a library drilled in a part itself, outside any bolt group (a mounting hole), is judged alike;
 // - every weld lies on both parts it joins (a contour plate within its outline) and has length;
 // - the welds of two parts together cover the larger part of their largest face-to-face contact: a face of a piece of
 //   one against a piece of the other, a piece being all the slices a skewed end cut it into (so their union), a

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,40 @@ TEST_F(StifAngBFCFTest, ATubeWithTheUpperAngleGetsOneSlottedMountingHoleOwnedByT
   flag(i->ctchkLowerAng, false);
   i->Generate();
   EXPECT_TRUE(drills(beam).empty());
+}
+
+// The mounting hole lies on the flat of the tube's wall, between its rounded corners (SHS 150x150x6: 150 - 2 x 9 =
+// 132 wide, 66 each side of the middle): under the beam bolts, 35 off the middle, an 18 or a 60 hole stays there; an
+// 80 one moves to 26 (it ran 9 past the flat and 15 off the wall's side at its bolts), still spanning the bolts' line;
+// one as wide as the flat is centred. A wider one is refused, naming the field and the width that fits.
+TEST_F(StifAngBFCFTest, TheMountingHoleLiesOnTheFlatOfTheTubesWall) {
+  const struct {
+    double hole, across;  // the hole's diameter; its centre off the tube's middle, across the wall
+  } cases[] = {{18, 35}, {60, 35}, {80, 26}, {132, 0}};
+  auto k = connection(tubeColumn, tube);
+  flag(k->ctchkLowerAng, false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hole);
+    quistorbentest::setValues({{k->cttxtHoleDiameter, c.hole}, {k->cttxtHoleLength, c.hole}});
+    EXPECT_EQ(k->RefusedBoltLayout(k->StoredBoltLayout()), std::nullopt);
+    k->Generate();
+    const auto made = drills(tube);
+    ASSERT_EQ(made.size(), 1u);
+    const host::Point3 origin =
+        std::get<host::Point3>(made[0]->attributes.groups.at("ZELM_DRILL_A_DEFINE").at(0).values.at(
+            "ZELM_DRILL_P_ORIGIN").at(0));
+    EXPECT_NEAR(std::fabs(origin[1]), c.across, 1e-6);
+  }
+  quistorbentest::setValues({{k->cttxtHoleDiameter, 140}, {k->cttxtHoleLength, 140}});
+  const std::optional<std::string> refused = k->RefusedBoltLayout(k->StoredBoltLayout());
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_NE(refused->find("Hole diameter: a mounting hole 140 across does not fit on the flat of the beam's wall, 132 "
+                          "wide: at most 132"),
+            std::string::npos)
+      << *refused;
+  // With both angles no hole is made, and none is refused.
+  flag(k->ctchkLowerAng, true);
+  EXPECT_EQ(k->RefusedBoltLayout(k->StoredBoltLayout()), std::nullopt);
 }
 
 TEST_F(StifAngBFCFTest, AQuarterTurnedTubeIsBuiltOnItsTopAndBottomFaces) {

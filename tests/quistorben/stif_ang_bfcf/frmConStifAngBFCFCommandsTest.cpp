@@ -2,6 +2,7 @@
 // in both modes, as one step of the command; a failing generation is reported and leaves no part of it; the command
 // ends once however the dialog closes.
 #include <string>
+#include <utility>
 
 #include "host/ZelkAMacro.h"
 #include "tests/quistorben/stif_ang_bfcf/frmConStifAngBFCFTestFixture.h"
@@ -66,6 +67,29 @@ TEST_F(CommandsTest, SynchronousOkWithInvalidValuesReportsAndStillCloses) {
   EXPECT_FALSE(frmConStifAngBFCF::isLoaded());
   EXPECT_TRUE(connections().empty());
   EXPECT_EQ(host.endCommandCount, 1);
+}
+
+// The mounting hole of the one angle lies on the flat of the tube's wall: on an SHS 100x100x5 (100 - 2 x 7.5 = 85
+// wide), its side 19 inside the column flange's tip as the sample's tubes stand, OK refuses a 90 hole naming the width
+// that fits and builds nothing; an 85 one builds. (The angle gap is typed off the column's root fillet: the tube's
+// own proposal, 24, lies in it.)
+TEST_F(CommandsTest, OkRefusesAMountingHoleWiderThanTheTubesWall) {
+  main = addMember("HEB 300", {0, 0, 0}, {0, 0, 4000});
+  secondary = addMember("SHS 100x100x5", {81, 3000, 2000}, {81, 130, 2000});
+  for (const auto& [hole, builds] : {std::pair{"90", false}, {"85", true}}) {
+    SCOPED_TRACE(hole);
+    const std::size_t before = printed().size();
+    ASSERT_TRUE(createSync({act::check("chkLowerAng", false), act::setText("txtAngGap", "27"),
+                            act::setText("txtHoleDiam", hole), act::setText("txtHoleLength", hole),
+                            act::click("btnOK")})
+                    .succeeded());
+    const std::string said = printed().substr(before);
+    EXPECT_EQ(said.find("Hole diameter: a mounting hole 90 across does not fit on the flat of the beam's wall, 85 "
+                        "wide: at most 85") != std::string::npos,
+              !builds)
+        << said;
+    EXPECT_EQ(connections().size(), builds ? 1u : 0u) << said;
+  }
 }
 
 TEST_F(CommandsTest, ClosingTheWindowEndsTheAsynchronousCommandOnce) {
