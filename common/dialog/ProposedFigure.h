@@ -12,12 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/forms/SpinButton.h"
 #include "platform/forms/TextBox.h"
 
 namespace common {
 
 // Whether the user typed into any of a few fields: a key that edits a field's text (`forms::keyEditsText`) counts,
-// whatever text it leaves; the dialog's own writes never do.
+// whatever text it leaves, and so does a press of a spin button that steps one of them (the user's arrows, whether
+// or not the value moves); the dialog's own writes never do.
 class TypedFields {
  public:
   TypedFields() = default;
@@ -25,6 +27,10 @@ class TypedFields {
   TypedFields& operator=(const TypedFields&) = delete;
   ~TypedFields() {
     for (auto& [field, id] : watched_) field->KeyDown.unsubscribe(id);
+    for (auto& [spin, ids] : spins_) {
+      spin->SpinUp.unsubscribe(ids.first);
+      spin->SpinDown.unsubscribe(ids.second);
+    }
   }
 
   // Watches `field` (once, however often it is asked) from now on.
@@ -36,6 +42,14 @@ class TypedFields {
     });
     watched_.emplace_back(&field, id);
   }
+  // Watches the spin button that steps a watched field (once, however often it is asked).
+  void watch(forms::SpinButton& spin) {
+    for (const auto& w : spins_)
+      if (w.first == &spin) return;
+    const int32_t up = spin.SpinUp.subscribe([this] { typed_ = true; });
+    const int32_t down = spin.SpinDown.subscribe([this] { typed_ = true; });
+    spins_.emplace_back(&spin, std::make_pair(up, down));
+  }
   bool typed() const { return typed_; }
   // The fields hold the user's figures (brought by Match properties), or the dialog's again (a new proposal laid).
   void setTyped(bool typed) { typed_ = typed; }
@@ -43,6 +57,7 @@ class TypedFields {
  private:
   bool typed_ = false;
   std::vector<std::pair<forms::TextBox*, int32_t>> watched_;
+  std::vector<std::pair<forms::SpinButton*, std::pair<int32_t, int32_t>>> spins_;
 };
 
 class ProposedFigure {

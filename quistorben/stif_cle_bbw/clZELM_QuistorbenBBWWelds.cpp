@@ -30,21 +30,28 @@ bool clZELM_QuistorbenBBW::UserDefWeldingNeed(int32_t WeldId) {
 void clZELM_QuistorbenBBW::UserDefStifWeld(int32_t StifID, int32_t WeldType, double WeldThick, int32_t ConID,
                                            int32_t PartIndex, bool isDoubleRibWeld) {
   const host::Axes4x3 axes = struct_->MemberAxes(StifID);
-  const double b = struct_->PlateDimensions(StifID)[1];
-  const double W = std::fabs(ctWidStif->NumericValue() - b);
+  // The line lies on the plate's edge at the web, where the plate's own outline put it (its web corners, in the
+  // plate's frame): the typed width less the plate's extent across is 0 for every plate as wide as typed, which laid
+  // the line on the free edge, 12.5 off the web on a secondary turned 82 degrees.
+  const std::vector<StifVertex>& contour = isDoubleRibWeld ? DoubleStifContour : StifContour;
+  if (contour.size() < 4) return;
+  const double webEdge = contour[2][1];
   Point3 P1 = axes[3], P2 = axes[3];
-  struct_->MovePoint(P1, axes[1], -W * StifWidthSign);
-  struct_->MovePoint(P2, axes[1], -W * StifWidthSign);
+  struct_->MovePoint(P1, axes[1], webEdge);
+  struct_->MovePoint(P2, axes[1], webEdge);
+  // Of the edge's two corners (the plate's faces, its thickness on its +z side) the one on the web's face: a plate
+  // turned in plan meets the web by one of them. The shift flags of the placement chose the second plate's wrongly
+  // (9.9 off the far web face at -82 degrees); where both meet the web (a square plate) the first face is taken.
   const double t = ctThickStif->NumericValue();
-  if (isDoubleRibWeld) {
-    if (DoubleStifShifted) {
-      struct_->MovePoint(P1, axes[2], t * DoubleStifOffsetSign);
-      struct_->MovePoint(P2, axes[2], t * DoubleStifOffsetSign);
-    }
-  } else if (StifShifted) {
-    struct_->MovePoint(P1, axes[2], t * StifOffsetSign);
-    struct_->MovePoint(P2, axes[2], t * StifOffsetSign);
-  }
+  const double halfWeb = struct_->MemberWebThickness(IDmaster) * struct_->MemberScaleFactor(IDmaster) / 2;
+  const auto offWeb = [&](double z) {
+    Point3 c = P1;
+    struct_->MovePoint(c, axes[2], z);
+    return std::fabs(std::fabs(geom->WorldToMember(IDmaster, c, 0)[1]) - halfWeb);
+  };
+  const double z = offWeb(t) + 1e-6 < offWeb(0) ? t : 0;
+  struct_->MovePoint(P1, axes[2], z);
+  struct_->MovePoint(P2, axes[2], z);
   const double len = ctLenStif->NumericValue(), cham = BuiltChamfer();
   struct_->MovePoint(P1, axes[0], cham);
   double toP2 = len - cham;

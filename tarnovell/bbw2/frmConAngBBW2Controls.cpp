@@ -354,6 +354,7 @@ void frmConAngBBW2::wireEvents() {
       common::TypedFields& typed = mainLinesTyped_[l == Line::MainColL || l == Line::MainRowL ? 0 : 1];
       for (forms::TextBox* box : {w.count, w.first, w.list, w.second, w.upper})
         if (box) typed.watch(*box);
+      typed.watch(*w.spin);
     }
   }
 }

@@ -238,21 +238,30 @@ void clZELM_ConAngBCW2::weldFlangeCleatToBeam(const FlangeWeldRow& row, const Fl
     std::vector<Point3> path = bcw2::ChainEdges(edges);
     bcw2::DeleteEdges(edges);
 
-    // 6. Clipped by the beam's own body rectangle; an empty clip keeps the first path.
+    // 6. Clipped by the beam's own body rectangle across the beam and at its far end; an empty clip keeps the first
+    // path. The body's box ends square at the beam's definition point, where the fitted outline of step 5 bounds
+    // the connected end: the box is carried past it by the section's depth there. A sloped beam's flange reaches
+    // the column face half its depth times the slope's tangent beyond the box's end (86.6 up an IPE 300's top
+    // flange at 30 degrees), and the box cut the weld to a quarter of the leg's contact.
     std::vector<Point3> body;
+    const Point3 A0 = beam.ExtentMin(), B0 = beam.ExtentMax();
+    const double past = std::fabs(B0[2] - A0[2]);
     if (beam.PartKind() == 0) {
-      const Point3 A = beam.ExtentMin(), B = beam.ExtentMax();
+      Point3 A = A0, B = B0;
+      (SB ? A[0] : B[0]) += SB ? -past : past;
       for (const Point3& c : {A, Point3{A[0], B[1], A[2]}, B, Point3{B[0], A[1], B[2]}})
         body.push_back(g.FromMemberLocal(beamId, c, 0));
     } else {
       const double k = beam.ScaleFactor();
       const double a = beam.ExtentY() * k, b = beam.ExtentNegY() * k;
       Point3 q = beam.AxisStart();
+      if (SB) st.MovePoint(q, XB, -past);
       st.MovePoint(q, YB, a);
       body.push_back(q);
       st.MovePoint(q, YB, -(a + b));
       body.push_back(q);
       q = beam.AxisEnd();
+      if (!SB) st.MovePoint(q, XB, past);
       st.MovePoint(q, YB, -b);
       body.push_back(q);
       st.MovePoint(q, YB, a + b);

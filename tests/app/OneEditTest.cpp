@@ -352,6 +352,11 @@ std::vector<EditCase> controlCases() {
       {&kBBW2, "FirstRightOnlyLonger",
        {"dialog check chkFirstSlaveLeft 0", "dialog choose cboFirstProfileType L 90x9", "dialog set txtFirstL1 200"},
        nullptr},
+      // The main-beam columns stepped with the spin button are the user's: a cleat box clicked after keeps them.
+      {&kBBW2, "MainColumnsSpunThenSecondLeftOff",
+       {"dialog choose cboFirstProfileType L 150x12", "dialog choose cboSecondProfileType L 150x12",
+        "dialog spin spnMainCol down", "dialog check chkSecondSlaveLeft 0"},
+       nullptr},
       {&kBBW2, "NoFirstCleat", {"dialog check chkFirstSlaveLeft 0", "dialog check chkFirstSlaveRight 0"},
        "Clip angles: no cleat holds the first slave beam: tick Left or Right"},
       {&kBBW2, "NoSecondCleat", {"dialog check chkSecondSlaveLeft 0", "dialog check chkSecondSlaveRight 0"},
@@ -374,6 +379,20 @@ std::vector<EditCase> controlCases() {
              {"NoUp", "dialog check chkUp1 0"}, {"NoDown", "dialog check chkDown1 0"},
              {"NoLeft", "dialog check chkLeft1 0"}, {"NoRight", "dialog check chkRight1 0"}})
       out.push_back(row(kBCW2, *v, name, action));
+  // Welded to the beams on the sloped beam: the flange cleats' welds run over the whole of their beam legs' contact
+  // with the sloped flanges.
+  for (const Variant* v : {&kSlope20, &kSlope30})
+    for (const auto& [name, action] : std::vector<std::pair<const char*, const char*>>{
+             {"WeldBeams", "dialog click optWeldBeam"}, {"WeldBoth", "dialog click optWelded"}})
+      out.push_back(row(kBCW2, *v, name, action));
+  // StifCleBBW turned nearly square to the main beam, one flange stiffened: each plate's weld to the web lies on its
+  // edge at the web, the second plate's (double-sided) on the far web face.
+  for (const Variant* v : {&kPlanMinus82, &kPlanMinus83}) {
+    out.push_back(row(kCleBBW, *v, "OneFlange", "dialog click optOneFlan"));
+    EditCase both = row(kCleBBW, *v, "OneFlangeDoubleSided", "dialog click optOneFlan");
+    both.edit.push_back("dialog check chkDoubleSideRibs 1");
+    out.push_back(both);
+  }
   for (const Sequence& q : sequences) {
     EditCase c = q.refusal ? refusedRow(*q.type, kSquare, q.name, "", q.refusal) : row(*q.type, kSquare, q.name, "");
     c.edit = q.edits;

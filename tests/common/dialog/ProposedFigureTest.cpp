@@ -7,6 +7,7 @@
 
 #include "common/dialog/ProposedFigure.h"
 #include "platform/forms/Constants.h"
+#include "platform/forms/SpinButton.h"
 #include "platform/forms/TextBox.h"
 
 namespace {
@@ -83,6 +84,25 @@ TEST(TypedFields, AnyWatchedFieldTypedCountsOnceWatchedTwice) {
   EXPECT_TRUE(typed.typed());
   typed.setTyped(false);
   EXPECT_FALSE(typed.typed());
+}
+
+// A press of a spin button's arrow that steps a watched field is the user's act, even at the end of its range; the
+// dialog writing the button's value is not.
+TEST(TypedFields, ASpinButtonsArrowCountsItsValueWrittenDoesNot) {
+  forms::SpinButton spin{"spnMainCol"};
+  common::TypedFields typed;
+  typed.watch(spin);
+  typed.watch(spin);
+  EXPECT_EQ(spin.SpinUp.size(), 1u);
+  spin.setValue(5);
+  EXPECT_FALSE(typed.typed());
+  spin.setMin(0);
+  spin.setMax(0);
+  spin.userSpinDown();
+  EXPECT_TRUE(typed.typed());
+  typed.setTyped(false);
+  spin.userSpinUp();
+  EXPECT_TRUE(typed.typed());
 }
 
 }  // namespace

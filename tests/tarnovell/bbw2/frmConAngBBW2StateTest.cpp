@@ -80,6 +80,28 @@ TEST_F(OpenDialogTest, UncheckingTheFirstBeamsLastCleatGreysItsFields) {
   EXPECT_TRUE(dlg->txtFirstL1->Enabled());
 }
 
+// The main-beam columns the user set on a side are the user's, whether typed or stepped with the spin button's
+// arrows: a cleat box clicked on that side afterwards keeps them, where it lays the dialog's own columns again.
+class MainColumnsKeptTest : public OpenDialogTest,
+                            public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(MainColumnsKeptTest, ACleatBoxClickedKeepsTheCountTheUserSet) {
+  angles("L 150x12");
+  const std::string laid = dlg->txtColMain->Text();
+  const int act = GetParam().second;
+  if (act == 0) dlg->txtColMain->userReplace(laid == "1" ? "2" : "1");
+  if (act > 0) dlg->spnMainCol->userSpinUp();
+  if (act < 0) dlg->spnMainCol->userSpinDown();
+  const std::string set = dlg->txtColMain->Text();
+  ASSERT_NE(set, laid);
+  dlg->chkSecondSlaveLeft->userSet(false);
+  EXPECT_EQ(dlg->txtColMain->Text(), set);
+}
+
+INSTANTIATE_TEST_SUITE_P(Acts, MainColumnsKeptTest,
+                         ::testing::Values(std::pair{"Typed", 0}, std::pair{"SpunUp", 1}, std::pair{"SpunDown", -1}),
+                         [](const auto& i) { return std::string(i.param.first); });
+
 class CM66StateTest : public DialogTest {};
 
 TEST_F(CM66StateTest, DesignCodeCM66TakesTheOptionFromEveryBoltSet) {

@@ -268,7 +268,8 @@ class FlangePath : public Welded {
 };
 
 // The top cleat of beam 1 lies on its top flange (z 3150) from the column web face (y −5.5) into the beam; the path
-// is clipped where the beam's body ends (y −10). An angle's footprint is L1 wide, centred on its corner, and reaches
+// is clipped where the beam's end is fitted (y −7.5), not at its definition point (y −10): the flange runs on to the
+// fitted end. An angle's footprint is L1 wide, centred on its corner, and reaches
 // its leg along the beam: the first leg (catalogue height), or the second (width) when the long leg is asked for on
 // an angle section.
 TEST_F(FlangePath, AnAnglesFootprintIsL1WideAndReachesTheChosenLeg) {
@@ -293,7 +294,7 @@ TEST_F(FlangePath, AnAnglesFootprintIsL1WideAndReachesTheChosenLeg) {
     EXPECT_NEAR(e.lo[0], -k.halfWidth, 1e-3);
     EXPECT_NEAR(e.hi[0], k.halfWidth, 1e-3);
     EXPECT_NEAR(e.lo[1], k.farY, 1e-3);
-    EXPECT_NEAR(e.hi[1], -10, 1e-3);
+    EXPECT_NEAR(e.hi[1], -7.5, 1e-3);
     EXPECT_NEAR(e.lo[2], 3150, 1e-3);
     EXPECT_NEAR(e.hi[2], 3150, 1e-3);
     for (int32_t id : host.model().ids(ObjectType::Weld)) host.model().erase(id);
@@ -370,7 +371,7 @@ TEST_F(FlangePath, ATurnedOverBeam2IsWeldedOnTheFlangesItsCleatsLieOn) {
       const Extent e = extentOf(w[k].points);
       EXPECT_NEAR(e.lo[2], z[k], 1e-3) << k;
       EXPECT_NEAR(e.hi[2], z[k], 1e-3) << k;
-      EXPECT_NEAR(e.lo[1], 10, 1e-3) << k;
+      EXPECT_NEAR(e.lo[1], 7.5, 1e-3) << k;
       EXPECT_NEAR(e.hi[1], 95.5, 1e-3) << k;
     }
     EXPECT_EQ(host.drawingEntities, 0);
