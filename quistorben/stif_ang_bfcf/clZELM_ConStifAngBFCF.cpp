@@ -2,10 +2,12 @@
 // Copy, multiple copy), Match properties, and the type's place in the command layer.
 #include "quistorben/stif_ang_bfcf/clZELM_ConStifAngBFCF.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
 
+#include "common/BoltGroupRules.h"
 #include "common/DrawingUnits.h"
 #include "common/SelectedConnection.h"
 #include "common/StoredValueChecks.h"
@@ -210,26 +212,72 @@ double clZELM_ConStifAngBFCF::columnRootRadius() const {
   return cat->RootRadius() * cat->ScaleFactor();
 }
 
-std::optional<std::string> clZELM_ConStifAngBFCF::RefusedAngleGap(const std::string& gapText, double columnEnd,
-                                                                   bool columnBolts) const {
-  int32_t column = MasterID;
-  if (column == 0 || !checked(gMacroEnv)->IsValidId(column)) return std::nullopt;
+clZELM_ConStifAngBFCF::AngleGapBounds clZELM_ConStifAngBFCF::angleGapBounds(double columnEnd,
+                                                                          bool columnBolts) const {
+  AngleGapBounds b;
   // The angles stand on the column flange beside its web: nearer the web than the root radius, their ends lie in the
   // fillet between web and flange.
-  const double least = columnRootRadius();
+  b.least = columnRootRadius();
   // The column bolts go through the flange: the gap leaves room on it for the end distance and half a hole (the
   // hole wholly on the angle too). An end distance no gap makes room for is the end distance's fault, which the
   // check of the bolt line names.
   const double hole = ColumnHoleDiameter();
-  const double most = columnFlangeOutstand() - std::max(columnEnd, hole / 2) - hole / 2;
-  const bool bounded = columnBolts && most >= least;
+  b.most = columnFlangeOutstand() - std::max(columnEnd, hole / 2) - hole / 2;
+  b.bounded = columnBolts && b.most >= b.least;
+  return b;
+}
+
+double clZELM_ConStifAngBFCF::proposedAngleGap(double usual, bool columnBolts, int decimals) const {
+  int32_t column = MasterID;
+  if (column == 0 || !checked(gMacroEnv)->IsValidId(column)) return usual;
+  const AngleGapBounds b = angleGapBounds(0, columnBolts);
+  const double proposed = stiffener_values::ProposedAngleGap(usual, b.least, decimals);
+  if (!b.bounded) return proposed;
+  // Never below the fillet's bound, however the rounding falls.
+  const double least = common::ShownLowerBound(b.least, decimals);
+  return std::min(proposed, std::max(least, common::ShownUpperBound(b.most, decimals)));
+}
+
+double clZELM_ConStifAngBFCF::proposedBeamRow(double usual, double height, double flat, double hole,
+                                              bool imperial) const {
+  const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
+  if (!beam) return usual;
+  // The band the check of the beam bolts across the leg allows: off the angle's root, on the beam's flange under
+  // the leg, within the leg.
+  const double lo = std::max(flat, beam->first) + hole / 2;
+  const double hi = std::min(height, beam->second) - hole / 2;
+  if (usual >= lo - 1e-9 && usual <= hi + 1e-9) return usual;
+  if (!(lo <= hi)) return usual;
+  const double middle = common::LoneBoltPosition((lo + hi) / 2, imperial);
+  return std::clamp(middle, lo, hi);
+}
+
+bool clZELM_ConStifAngBFCF::beamLegHolds(const std::string& section, bool beamBolts) const {
+  const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
+  if (!beam) return true;
+  std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
+  cat->SelectByName(section);
+  if (common::IsBentPlateCode(cat->SectionTypeCode())) return true;
+  const double height = cat->Height() * cat->ScaleFactor();
+  // As the check of the layout asks: the leg reaches the beam's flange, and a bolt's hole finds a place on both.
+  if (beam->first > height) return false;
+  if (!beamBolts) return true;
+  const double flat = common::AngleFlatOf(*cat, section);
+  return std::max(flat, beam->first) + BeamHoleDiameter() <= std::min(height, beam->second) + 1e-9;
+}
+
+std::optional<std::string> clZELM_ConStifAngBFCF::RefusedAngleGap(const std::string& gapText, double columnEnd,
+                                                                   bool columnBolts) const {
+  int32_t column = MasterID;
+  if (column == 0 || !checked(gMacroEnv)->IsValidId(column)) return std::nullopt;
+  const AngleGapBounds b = angleGapBounds(columnEnd, columnBolts);
   const double gap = vb::Val(gapText);
-  if (gap >= least - 1e-9 && (!bounded || gap <= most + 1e-9)) return std::nullopt;
-  const common::ValueRange range{kAnglesGap.caption, common::ValueRule::Number, least,
-                                 bounded ? most : stiffener_values::kFieldMax};
+  if (gap >= b.least - 1e-9 && (!b.bounded || gap <= b.most + 1e-9)) return std::nullopt;
+  const common::ValueRange range{kAnglesGap.caption, common::ValueRule::Number, b.least,
+                                 b.bounded ? b.most : stiffener_values::kFieldMax};
   const std::string line = common::AllowedRangeText(range, common::DisplayDecimals()) +
-                           (gap < least ? " to keep the angles off the column's root fillet"
-                                        : " to keep the column bolts' holes on the column's flange");
+                           (gap < b.least ? " to keep the angles off the column's root fillet"
+                                          : " to keep the column bolts' holes on the column's flange");
   return common::PlacedRefusal("Angle", line, gapText);
 }
 
@@ -300,6 +348,10 @@ std::optional<std::string> clZELM_ConStifAngBFCF::RefusedBoltLayout(const BoltLa
                          vb::Val(layout.beamArm), std::accumulate(spacing.begin(), spacing.end(), 0.0));
       lines.push_back(
           {"Beam bolts along the angle", "angle", places.fromColumnEnd, spacing, length, 0, BeamHoleDiameter()});
+      // Along the angle the beam bolts must also find the beam: their holes beyond its end, which the fit sets the
+      // arm distance short of the first bolt.
+      lines.push_back({"Beam bolts along the angle", "angle where it lies on the beam", places.fromColumnEnd, spacing,
+                       length, places.fromColumnEnd - vb::Val(layout.beamArm), BeamHoleDiameter()});
     }
     if (height > 0) {
       lines.push_back({"Beam bolts across the leg", "leg", vb::Val(layout.beamRow), {}, height, 0, BeamHoleDiameter()});

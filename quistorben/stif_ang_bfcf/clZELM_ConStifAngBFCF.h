@@ -137,6 +137,26 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
   // `columnEnd` from the angles' end, their holes past the flange's edge: the refusal line with the range of gaps
   // that clear both; nothing when it does.
   std::optional<std::string> RefusedAngleGap(const std::string& gapText, double columnEnd, bool columnBolts) const;
+  // The gaps that clear the root fillet (`least`) and, with column bolts `columnEnd` from the angles' end, keep their
+  // holes on the column's flange (`most`, when `bounded`: some gap does both), model units. The check above and the
+  // dialog's proposal both take them from here.
+  struct AngleGapBounds {
+    double least = 0, most = 0;
+    bool bounded = false;
+  };
+  AngleGapBounds angleGapBounds(double columnEnd, bool columnBolts) const;
+  // The gap the dialog proposes from its usual figure `usual`: that figure where the check allows it, else the
+  // nearest allowed one at `decimals` places, counting the column bolts at the least end distance a hole allows (the
+  // end distance proposed then follows the gap).
+  double proposedAngleGap(double usual, bool columnBolts, int decimals) const;
+  // The beam bolts' distance across the leg under the beam the dialog proposes from its usual figure `usual` on an
+  // angle whose leg is `height` wide and flat from `flat`: that figure where its hole lies on the leg's flat and on
+  // the beam's flange under it as the members stand, else the middle of that band (whole millimetres in a metric
+  // drawing); `usual` where no band holds the hole (OK names it).
+  double proposedBeamRow(double usual, double height, double flat, double hole, bool imperial) const;
+  // Whether the angle `section`'s leg under the beam reaches the beam's flange as the members stand, and with beam
+  // bolts holds their holes on both (true while the members are not known).
+  bool beamLegHolds(const std::string& section, bool beamBolts) const;
   // The root radius of the column's section, model units.
   double columnRootRadius() const;
   // Run by Match properties with the picked connection once its values are shown: the dialog binds its bolt

@@ -90,10 +90,23 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // defaults'), or where its hole would pass the column flange's edge beyond the angle gap, the middle of what the
   // flange leaves beside the angle, never nearer the angle's end than half a hole.
   void writeColumnEndProposal();
+  // A new connection's angle gap: the usual figure from the beam's flange, or the nearest one the check of the gap
+  // allows on this column (its root fillet, the column bolts' room on its flange); then the figures counted from the
+  // gap (the column bolts' end distance, the beam bolts' chain) follow it.
+  void writeAngleGapProposal();
+  // The beam legs' chain (arm distance, spacing, end distance) shares what the angle length leaves past the beam's
+  // end, by the distance edited last (neither: the two ends alike).
+  void recountBeamChain();
+  // A new connection's chain: the usual one, or where a hole would stand across the beam's end or the angle's, the
+  // two ends alike.
+  void proposeBeamChain();
   // Where a bolt stands across a leg `leg` wide, from the heel of the angle the list shows, its hole `hole`: the
   // middle of the leg while its hole lies on the leg's flat (past the root, beside the other leg) and short of the
   // toe, else the middle of the flat (common::LoneBoltClearOfEnd); the middle where nothing fits (OK names it).
   double proposedAcrossLeg(double leg, double hole);
+  // The beam bolts' distance across the leg under the beam, `leg` wide: proposedAcrossLeg, moved where its hole
+  // would miss the beam's flange under the leg (clZELM_ConStifAngBFCF::proposedBeamRow).
+  double proposedBeamRow(double leg, double hole);
   // The legs of the angle the list shows, in the drawing: the one on the column (its width) and the one under the
   // beam (its height).
   struct AngleLegs {
@@ -106,6 +119,8 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
 
   // ---- private state, open for the tests ----
   double usualColumnEnd_ = 0;
+  double usualAngleGap_ = 0;
+  common::ProposedFigure angleGapProposal_;
   common::ProposedFigure columnEndProposal_;
   common::ProposedFigure columnArmProposal_, beamRowProposal_;
   uint8_t LastEditedVertDist = 0;  // 1 the arm distance, 2 the end distance was typed into last, 0 neither

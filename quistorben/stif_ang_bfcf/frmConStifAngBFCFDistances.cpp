@@ -2,6 +2,7 @@
 // (angle gap and column-leg end distance together below the column flange's outstand) and the chain of beam-leg
 // distances (end distance, first-to-second distance and arm distance share what the angle length leaves free).
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "common/BoltGroupRules.h"
@@ -123,6 +124,15 @@ void frmConStifAngBFCF::writeColumnEndProposal() {
     c.cttxtBoltDistAngEnd->SetNumericValue(Variant(proposed), uniPrec);
 }
 
+void frmConStifAngBFCF::writeAngleGapProposal() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const bool columnBolts = c.ctoptBolted->Value().toBool() || c.ctoptWeldBeam->Value().toBool();
+  const double proposed = c.proposedAngleGap(usualAngleGap_, columnBolts, uniPrec);
+  if (proposed == c.cttxtAngGap->NumericValue()) return;
+  c.cttxtAngGap->SetNumericValue(Variant(proposed), uniPrec);
+  c.cttxtAngGap->Changed(false);
+}
+
 double frmConStifAngBFCF::proposedAcrossLeg(double leg, double hole) {
   const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
   if (common::HolesClearOfEnds(leg / 2, leg / 2, flat, hole)) return leg / 2;
@@ -140,17 +150,33 @@ void frmConStifAngBFCF::followLegProposals() {
   clZELM_ConStifAngBFCF& c = *checked(Conn);
   const AngleLegs legs = shownAngleLegs();
   const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
-  const auto follow = [&](common::ProposedFigure& proposal, forms::TextBox& box, const BFCFParamPtr& p, double leg,
-                          double hole) {
+  const auto follow = [&](common::ProposedFigure& proposal, forms::TextBox& box, const BFCFParamPtr& p,
+                          const std::function<double(double)>& propose) {
     proposal.follow(box, [&] {
       const double at = p->NumericValue();
-      if (common::HolesClearOfEnds(at, leg - at, flat, hole)) return;
-      p->SetNumericValue(Variant(proposedAcrossLeg(leg, hole)), uniPrec);
+      const double proposed = propose(at);
+      if (proposed == at) return;
+      p->SetNumericValue(Variant(proposed), uniPrec);
       p->Changed(false);
     });
   };
-  follow(columnArmProposal_, *txtBoltDistAngArm, c.cttxtBoltDistAngArm, legs.onColumn, c.ColumnHoleDiameter());
-  follow(beamRowProposal_, *txtBoltDistBeam, c.cttxtBoltDistBeam, legs.underBeam, c.BeamHoleDiameter());
+  const double columnHole = c.ColumnHoleDiameter();
+  follow(columnArmProposal_, *txtBoltDistAngArm, c.cttxtBoltDistAngArm, [&](double at) {
+    return common::HolesClearOfEnds(at, legs.onColumn - at, flat, columnHole) ? at
+                                                                               : proposedAcrossLeg(legs.onColumn, columnHole);
+  });
+  follow(beamRowProposal_, *txtBoltDistBeam, c.cttxtBoltDistBeam, [&](double at) {
+    const double hole = c.BeamHoleDiameter();
+    if (common::HolesClearOfEnds(at, legs.underBeam - at, flat, hole) &&
+        c.proposedBeamRow(at, legs.underBeam, flat, hole, imperial()) == at)
+      return at;
+    return proposedBeamRow(legs.underBeam, hole);
+  });
+}
+
+double frmConStifAngBFCF::proposedBeamRow(double leg, double hole) {
+  const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
+  return checked(Conn)->proposedBeamRow(proposedAcrossLeg(leg, hole), leg, flat, hole, imperial());
 }
 
 void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {
@@ -166,7 +192,23 @@ void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {
 // ---- the beam-leg chain ----
 
 void frmConStifAngBFCF::txtFirtsSecondBoltDist_Change() {
-  if (!eventsOn()) return;
+  if (eventsOn()) recountBeamChain();
+}
+
+void frmConStifAngBFCF::proposeBeamChain() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const double radius = c.BeamHoleDiameter() / 2;
+  // The usual chain keeps its end distance: where that leaves the first bolt's hole across the beam's end (or the
+  // last one's across the angle's), both ends share what the angle leaves.
+  if (c.cttxtBoltDistAngArmV->NumericValue() >= radius - 1e-9 && c.cttxtBoltDistAngEndV->NumericValue() >= radius - 1e-9)
+    return;
+  const uint8_t kept = LastEditedVertDist;
+  LastEditedVertDist = 0;
+  recountBeamChain();
+  LastEditedVertDist = kept;
+}
+
+void frmConStifAngBFCF::recountBeamChain() {
   com::ResumeNext rn;
   clZELM_ConStifAngBFCF* c = Conn.get();
   if (!c) return;

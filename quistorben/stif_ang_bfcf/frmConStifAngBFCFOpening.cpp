@@ -242,6 +242,17 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   if (cboGrade->Text().empty() && cboGrade->ListCount() > 0) cboGrade->setListIndex(0);
   if (cboGradeF->Text().empty() && cboGradeF->ListCount() > 0) cboGradeF->setListIndex(0);
   if (!ListContainsText(cboTypAng->Text(), *cboTypAng)) cboTypAng->setListIndex(0);
+  // A new connection on a beam whose flange stands beyond the listed angle's leg proposes the first angle in the list
+  // whose leg holds it (and its bolts' holes).
+  if (gEditExisting == 0) {
+    const bool beamBolts = c.ctoptBolted->Value().toBool() || c.ctoptWelded->Value().toBool();
+    if (!c.beamLegHolds(cboTypAng->Text(), beamBolts))
+      for (int32_t i = 0; i < cboTypAng->ListCount(); ++i)
+        if (c.beamLegHolds(cboTypAng->List(i), beamBolts)) {
+          cboTypAng->setListIndex(i);
+          break;
+        }
+  }
 
   // A bolt distance left at 0 is half the angle's leg, or where its hole would reach into the root the middle of
   // the leg's flat (proposedAcrossLeg).
@@ -257,7 +268,7 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
       c.cttxtBoltDistAngArm->Changed(false);
     }
     if (isZero(txtBoltDistBeam, c.cttxtBoltDistBeam)) {
-      c.cttxtBoltDistBeam->SetNumericValue(Variant(proposedAcrossLeg(height, c.BeamHoleDiameter())), uniPrec);
+      c.cttxtBoltDistBeam->SetNumericValue(Variant(proposedBeamRow(height, c.BeamHoleDiameter())), uniPrec);
       c.cttxtBoltDistBeam->Changed(false);
     }
   }
@@ -268,6 +279,11 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   }
   // A new connection's column bolts: the end distance bound shows the dialog's proposal, which follows the gap.
   if (gEditExisting == 0) {
+    // The gap first: the end distance proposed fits the room the gap leaves on the flange.
+    usualAngleGap_ = c.cttxtAngGap->NumericValue();
+    writeAngleGapProposal();
+    angleGapProposal_.proposing(*txtAngGap);
+    proposeBeamChain();
     usualColumnEnd_ = c.cttxtBoltDistAngEnd->NumericValue();
     writeColumnEndProposal();
     columnEndProposal_.proposing(*txtBoltDistAngEnd);
