@@ -61,6 +61,11 @@ void frmConAngBBW::wireEvents() {
   on(chkRight->Click, &frmConAngBBW::chkRight_Click);
   on(chkSlotMainBeam->Click, &frmConAngBBW::chkSlotMainBeam_Click);
   on(chkSlotSecBeam->Click, &frmConAngBBW::chkSlotSecBeam_Click);
+  // After the pictures and fields a slot box switches, and beside what the fields' bindings do with an edit.
+  for (forms::CheckBox* box : {chkSlotMainBeam, chkSlotSecBeam}) box->Click.subscribe([this] { holeReachEdited(); });
+  for (forms::TextBox* box : {txtSlotMainBeam, txtRotateMainBeam, txtSlotSecBeam, txtRotateSecBeam, txtHoleDiam,
+                              txtHoleDiamM})
+    box->Change.subscribe([this] { holeReachEdited(); });
   on(optBolted->Click, &frmConAngBBW::optBolted_Click);
   on(optWeldMain->Click, &frmConAngBBW::optWeldMain_Click);
   on(optWeldSec->Click, &frmConAngBBW::optWeldSec_Click);
@@ -142,12 +147,13 @@ void frmConAngBBW::UserForm_Activate() {
   txtRowEdgeTM_Change();
   {
     // The recount of the edges as shown is no edge the user set: the secondary's columns still follow what moves the
-    // secondary's end (a gap typed) until the user sets one.
-    const int16_t edited = ColEdgeEdited;
+    // secondary's end (a gap typed), and either leg's what its holes reach (a slot), until the user sets one.
+    const int16_t edited = ColEdgeEdited, editedM = ColEdgeEditedM;
     txtColEdgeL_Change();
+    txtColEdgeLM_Change();
     ColEdgeEdited = edited;
+    ColEdgeEditedM = editedM;
   }
-  txtColEdgeLM_Change();
   chkSlotMainBeam_Click();
   chkSlotSecBeam_Click();
   ShowTab();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "common/StoredValueChecks.h"
 #include "common/dialog/FieldRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/ConnectionDialog.h"
@@ -71,6 +72,11 @@ class frmConAngBBW : public common::ConnectionDialog<frmConAngBBW> {
   void chkRight_Click();
   void chkSlotMainBeam_Click();
   void chkSlotSecBeam_Click();
+  // A leg's hole as OK judges its lines (common::SlottedLineHole): slotted while the leg's slot box is ticked.
+  common::LineHole legHole(bool mainLeg, bool alongColumns);
+  // The user changed what a leg's holes reach (a slot box, a slot's length or turn, a hole diameter): the columns
+  // proposed follow it, as they follow a new section (holesClearOfBeamEnd).
+  void holeReachEdited();
   void optBolted_Click();
   void optWeldMain_Click();
   void optWeldSec_Click();

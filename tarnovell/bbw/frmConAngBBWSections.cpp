@@ -157,7 +157,7 @@ void frmConAngBBW::holesClearOfBeamEnd() {
       *txtColumns,
       [this, &c, flat] {
         return common::LineAtMemberEnd{c.ctDistColEdgeL->NumericValue(), c.ctDistColEdgeR->NumericValue(),
-                                       std::max(c.ctGap3->NumericValue(), flat), c.ctHoleDiam->NumericValue(),
+                                       std::max(c.ctGap3->NumericValue(), flat), legHole(false, true).width(),
                                        WidAng};
       },
       [this, &c](double nearEdge) {
@@ -170,7 +170,7 @@ void frmConAngBBW::holesClearOfBeamEnd() {
       *txtColumnsM,
       [this, &c, flat] {
         return common::LineAtMemberEnd{c.ctDistColEdgeLM->NumericValue(), c.ctDistColEdgeRM->NumericValue(), flat,
-                                       c.ctHoleDiamM->NumericValue(), WidAng2};
+                                       legHole(true, true).width(), WidAng2};
       },
       [this, &c](double nearEdge) {
         common::writeLength(*c.ctDistColEdgeLM, nearEdge, uniPrec);
@@ -189,19 +189,22 @@ void frmConAngBBW::holesClearOfFoldedLegs(double thickness) {
   const common::AcuteFold fold = c.AcuteFoldOfPair();
   struct Leg {
     forms::TextBox* count;
-    ParamPtr first, last, hole, length, other;
+    ParamPtr first, last;
+    double hole;
+    ParamPtr length, other;
     double ahead, behind;
   };
   const Leg legs[] = {
-      {txtColumnsM, c.ctDistColEdgeLM, c.ctDistColEdgeRM, c.ctHoleDiamM, c.ctLenAng, c.cttxtLen2Ang, 0, 0},
-      {txtColumns, c.ctDistColEdgeL, c.ctDistColEdgeR, c.ctHoleDiam, c.cttxtLen2Ang, c.ctLenAng, fold.ahead,
-       fold.behind}};
+      {txtColumnsM, c.ctDistColEdgeLM, c.ctDistColEdgeRM, legHole(true, true).width(), c.ctLenAng, c.cttxtLen2Ang, 0,
+       0},
+      {txtColumns, c.ctDistColEdgeL, c.ctDistColEdgeR, legHole(false, true).width(), c.cttxtLen2Ang, c.ctLenAng,
+       fold.ahead, fold.behind}};
   for (const Leg& leg : legs) {
     const double gap = common::FoldedLegOverhang(fold.opening, leg.other->NumericValue(), thickness) + leg.ahead;
     if (!(gap > 0)) continue;
     const auto clear = [&] {
       return common::HolesClearOfEnds(leg.first->NumericValue(), leg.last->NumericValue() - leg.behind, gap,
-                                      leg.hole->NumericValue());
+                                      leg.hole);
     };
     common::fewerUntilHolesClear(*leg.count, clear);
     if (clear()) continue;

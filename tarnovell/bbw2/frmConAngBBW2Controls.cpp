@@ -304,6 +304,15 @@ void frmConAngBBW2::wireEvents() {
     forms::ComboBox* grade = beam == 1 ? cboFirstGrade : beam == 2 ? cboSecondGrade : cboMainGrade;
     on(diam->Change, [this, beam] { boltDiameterChanged(beam); });
     on(grade->Change, [this, beam] { gradeChanged(beam); });
+    // After the pictures and fields a slot box switches, and beside what the fields' bindings do with an edit.
+    (beam == 1 ? chkSlotFirstBeam : beam == 2 ? chkSlotSecBeam : chkSlotMainBeam)->Click.subscribe([this, beam] {
+      holeReachEdited(beam);
+    });
+    for (forms::TextBox* field :
+         {beam == 1 ? txtSlotFirstBeam : beam == 2 ? txtSlotSecBeam : txtSlotMainBeam,
+          beam == 1 ? txtRotateFirstBeam : beam == 2 ? txtRotateSecBeam : txtRotateMainBeam,
+          beam == 1 ? txtHoleDiamFirst : beam == 2 ? txtHoleDiamSecond : txtHoleDiamMain})
+      field->Change.subscribe([this, beam] { holeReachEdited(beam); });
   }
 
   for (int beam = 1; beam <= 2; ++beam) {
