@@ -142,10 +142,7 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
                              "Web cleat bolts on the beam, columns", text(ctDistColEdgeLB), text(ctDistColMB),
                              text(ctDistColEdgeRB), num(ctHoleDiamB)},
                                          on(ctchkSlotBeamWeb), num(cttxtSlotBeamWeb), num(cttxtRotateBeamWeb));
-    // A web cleat folded from plate keeps its holes off its bend: a slot 20 long drawn across the beam's leg of a
-    // BFL 8x90 (flat from 20), its bolts 30 from the heel, reached 9 into the bend.
-    const CleatShape shape =
-        FoldedAt(CleatShapeOf(text(ctTypAng)), AcuteFoldOfPair(on(ctLeftAng)).opening, num(cttxtRAng));
+    const CleatShape shape = CleatShapeOf(text(ctTypAng));
     if (auto r = legs(shape, sizes, column, beam)) return r;
     if (shape.folded) {
       // On a pair turned in plan the cleat on the acute side leans each leg over the other; the column bolts stand
@@ -157,6 +154,10 @@ std::optional<std::string> clZELM_ConAngBCW::RefusedBoltLayout(const CleatParamR
       if (auto r = RefusedUnderFoldedWebLegs(AcuteFoldOfPair(on(ctLeftAng)),
                                              {num(ctLenAng), num(cttxtLen2Ang), shape.height},
                                              columnLegs ? &columnLine : nullptr, beamLegs ? &beamLine : nullptr))
+        return r;
+      // Clear of the other leg, the holes keep off the bend as well: a slot 20 long drawn across the beam's leg of a
+      // BFL 8x90 (flat from 20), its bolts 30 from the heel, reached 9 into the bend.
+      if (auto r = legs(FoldedAt(shape, AcuteFoldOfPair(on(ctLeftAng)).opening, num(cttxtRAng)), sizes, column, beam))
         return r;
     }
   }

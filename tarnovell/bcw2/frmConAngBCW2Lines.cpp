@@ -246,6 +246,15 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     int mirror;         // beam 2's line that takes a beam-1 line's figures while "symmetric" is ticked; -1 none
     const char* radius = nullptr;  // a flange cleat's bend radius: a bent plate's line clears its bend
   };
+  // Each line's slot box (slottedHole's numbering; beam 2's lines take beam 1's while "symmetric" is ticked, as OK
+  // judges them) and whether the line crosses its leg along the group's columns.
+  struct LineSlot {
+    int line, slot;
+    bool alongColumns;
+  };
+  constexpr LineSlot kLineSlots[] = {{0, 0, true}, {4, 2, true}, {2, 1, true},
+                                     {6, 3, true}, {9, 4, false}, {11, 5, true}};
+  const bool symmetric = symmetricTicked();
   // Beam 1's columns are laid from their last edge, beam 2's from their first; the column rows through the flange
   // cleats from their last, the column columns through the web cleats from their first.
   constexpr LegColumns kColumns[] = {
@@ -299,6 +308,10 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     int16_t last = -1;
     rn([&] {
       hole = checked(c.byName(k.hole))->NumericValue();
+      for (const LineSlot& s : kLineSlots)
+        if (s.line == k.line)
+          hole = slottedHole(symmetric && (s.slot == 1 || s.slot == 3) ? s.slot - 1 : s.slot, hole, s.alongColumns)
+                     .width();
       nearValue = nearEdge->NumericValue();
       farValue = farEdge->NumericValue();
       span = common::sumSpacingList(*l.list, last);

@@ -1,5 +1,5 @@
-// Slotted holes as a user asks for them: the Create dialogs of BBW, BBW2, BCW and BCF, each on its sample pair (and
-// on the sloped or turned pair the type builds), in a metric drawing and in an inch one; one slot option ticked, or
+// Slotted holes as a user asks for them: every Create dialog that offers slots, each on its sample pair (and on the
+// sloped or turned pair the type builds), in a metric drawing and in an inch one; one slot option ticked, or
 // all of them, its slot length typed (drawn along the group's columns, or turned square to them), then OK on the
 // figures the dialog proposes for everything else. The dialog either builds a connection whose every slotted hole lies
 // wholly in its material (tests/support/ModelCheck.h), or, where no layout holds the slot, refuses in words with the
@@ -32,6 +32,7 @@ namespace types = tqtest::connection_types;
 
 const Variant kSquare{"AsSampled", Change::None, 0};
 const Variant kSlope30{"Slope30", Change::Slope, 30};
+const Variant kSlope20{"Slope20", Change::Slope, 20};
 const Variant kPlan30{"Plan30", Change::Plan, 30};
 
 // A type's slot options, each by the name its three controls end in (chkSlot, txtSlot, txtRotate), and the pairs
@@ -47,6 +48,9 @@ const std::vector<SlotType>& slotTypes() {
       {&types::kBBW2, {"FirstBeam", "SecBeam", "MainBeam"}, {&kSquare}},
       {&types::kBCW, {"BeamWeb", "BeamFlange", "BeamColF", "BeamColW"}, {&kSquare, &kSlope30}},
       {&types::kBCF, {"BeamWeb", "BeamFlange", "BeamColF", "BeamColW"}, {&kSquare, &kSlope30}},
+      {&types::kBCW2,
+       {"BeamWeb1", "BeamWeb2", "BeamFlange1", "BeamFlange2", "BeamColF", "BeamColW"},
+       {&kSquare, &kSlope20}},
   };
   return table;
 }
@@ -80,6 +84,21 @@ std::vector<SlotCase> cases() {
                 {std::string(t.type->name) + "_" + slot + tail, t.type, v, {slot}, inches, rotation, length, {}});
           out.push_back({std::string(t.type->name) + "_All" + tail, t.type, v, t.slots, inches, rotation, length, {}});
         }
+  // Beam 1 sloped 20 degrees: the level beam's flange cleats (L 50x5) stand their columns' band 14 .. 50 from the heel,
+  // and a slot 20 long across the leg needs 19 each side of its bolt; the column rows through the flange cleats, the
+  // slot drawn along the column, find no edge that lays them in both beams' cleats. No layout holds those slots.
+  const std::pair<const char*, const char*> noLayout[] = {
+      {"BCW2_BeamFlange2_Slope20_Millimetres_Along",
+       "Flange cleat bolts on beam 2, columns: Edge distance 25 puts a slotted hole (diameter 18, 20 long) into the "
+       "angle's root"},
+      {"BCW2_All_Slope20_Millimetres_Along", "Flange cleat bolts on beam 2, columns: Edge distance 25"},
+      {"BCW2_BeamColF_Slope20_Millimetres_Across",
+       "column bolts through the top flange cleats: laid from beam 1, the holes break 9.26 out of beam 2's top "
+       "flange cleat; no Edge distance along the column"},
+      {"BCW2_All_Slope20_Millimetres_Across", "no Edge distance along the column"}};
+  for (SlotCase& c : out)
+    for (const auto& [name, words] : noLayout)
+      if (c.name == name) c.refusal = words;
   // A slot longer than the leg holds: the default L 50x5's leg is flat from 12 beside its root, and a slot 40 long
   // drawn across it reaches 29 from its bolt each way: no column lies on it. OK refuses in words naming the least
   // edge the root asks, the dialog open.
