@@ -25,15 +25,15 @@
 namespace slot_ticked {
 
 using nlohmann::json;
-using tqtest::Change;
 using tqtest::SampleType;
 using tqtest::Variant;
 namespace types = tqtest::connection_types;
 
-const Variant kSquare{"AsSampled", Change::None, 0};
-const Variant kSlope30{"Slope30", Change::Slope, 30};
-const Variant kSlope20{"Slope20", Change::Slope, 20};
-const Variant kPlan30{"Plan30", Change::Plan, 30};
+// The pairs the types build besides the sample's: sloped (the column types), turned in plan (BBW).
+constexpr tqtest::Change kSloped = tqtest::Change::Slope;
+const Variant kSquare{"AsSampled", tqtest::Change::None, 0};
+const Variant kSlope20{"Slope20", kSloped, 20}, kSlope30{"Slope30", kSloped, 30};
+const Variant kPlan30{"Plan30", tqtest::Change::Plan, 30};
 
 // A type's slot options, each by the name its three controls end in (chkSlot, txtSlot, txtRotate), and the pairs
 // it is played on.
@@ -110,14 +110,7 @@ std::vector<SlotCase> cases() {
 // The members the type's dialog picks, the first secondary changed as the row says; an inch drawing of the same
 // members (the host scales their metric sections).
 json sceneFor(const SlotCase& c) {
-  const json sample = tqtest::sampleOf(*c.type);
-  json scene = {{"units", sample["units"]}, {"members", json::array()}};
-  if (sample.contains("settings")) scene["settings"] = sample["settings"];
-  const json main = tqtest::memberOf(sample, c.type->members[0]);
-  for (std::size_t i = 0; i < c.type->members.size(); ++i) {
-    const json m = tqtest::memberOf(sample, c.type->members[i]);
-    scene["members"].push_back(i == 1 ? tqtest::changed(m, main, *c.variant) : m);
-  }
+  const json scene = tqtest::pickedMembersScene(*c.type, *c.variant);
   return c.inches ? tqtest::inInches(scene) : scene;
 }
 
