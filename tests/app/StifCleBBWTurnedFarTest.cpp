@@ -1,0 +1,100 @@
+// StifCleBBW's dialog on its sample pair with the secondary turned far in plan, 60 to 89 degrees either way in steps
+// of one, bolted and welded, in millimetres and in inches: Create, OK on the dialog's own proposals. Within the turn
+// its chamfers leave an edge along the main web (83.5 degrees on the IPE 400) every row builds soundly (the model
+// check, the room for a bolt's head and nut included); beyond, the pair is refused with the bound named. Why: turned
+// -80 and further a bolted set had no bolt column on the default 90 plate that left room for the nuts facing the main
+// web, and OK refused the dialog's own figures ("a Width of at least 112"); turned +75 and further the secondary web's
+// end left no column on it that kept the holes in the web.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/MemberVariants.h"
+#include "tests/support/ModelCheck.h"
+#include "tests/support/SampleRun.h"
+#include "tests/support/SampleScene.h"
+#include "tests/support/SampleTypes.h"
+
+// A namespace of its own: the test files of this target are compiled as one.
+namespace stif_cle_bbw_turned_far {
+
+using nlohmann::json;
+using tqtest::connection_types::kCleBBW;
+
+struct TurnCase {
+  std::string name;
+  int turn;  // degrees in plan, about the secondary's end at the joint
+  bool welded;
+  bool inches;
+};
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
+// The largest turn the stiffener's chamfers leave an edge along the IPE 400's web at: the arc cosine of twice its
+// root radius (21) over its clear height (400 less two 13.5 flanges), 83.5 degrees.
+constexpr int kLargestTurn = 83;
+const char* const kTurnedTooFar = "The secondary beam must meet the main beam within 83.5 degrees of square in plan";
+
+json sceneFor(const TurnCase& c) {
+  const json sample = tqtest::sampleOf(kCleBBW);
+  json scene = {{"units", sample["units"]}, {"settings", sample["settings"]}, {"members", json::array()}};
+  const json main = tqtest::memberOf(sample, kCleBBW.members[0]);
+  scene["members"].push_back(main);
+  scene["members"].push_back(tqtest::changed(tqtest::memberOf(sample, kCleBBW.members[1]), main,
+                                             {"Turned", tqtest::Change::Plan, static_cast<double>(c.turn)}));
+  return c.inches ? tqtest::inInches(scene) : scene;
+}
+
+class StifCleBBWTurnedFar : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(StifCleBBWTurnedFar, BuildsSoundlyOrRefusesWithTheBound) {
+  const TurnCase& c = GetParam();
+  const std::filesystem::path dir = tqtest::processDirectory("tq_cle_turned_far_" + c.name + "_");
+  const std::filesystem::path scene = dir / "scene.json", script = dir / "script.txt";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(scene) << sceneFor(c).dump(2);
+  const std::string actions = std::string(c.welded ? "dialog click optWelded\n" : "") + "dialog click btnOK\n";
+  std::ofstream(script) << (c.inches ? "" : "set MEASUREMENT 1\n") << "dump " << (dir / "before.json").string()
+                        << "\n"
+                        << tqtest::createThroughDialog(kCleBBW, actions) << "dump " << (dir / "after.json").string()
+                        << "\n";
+  const tqtest::CheckedRun run = tqtest::runAndCheck(scene.string(), script.string());
+  ASSERT_TRUE(run.checked) << "the run ended before the script did\n" << run.out << run.err;
+  const tqtest::RowVerdict verdict = tqtest::judgeRow(run, tqtest::readModel(dir / "before.json"),
+                                                      tqtest::readModel(dir / "after.json"), false, false);
+  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(verdict.faults.empty()) << tqtest::listed(verdict.faults) << "\ntranscript:\n" << run.out;
+  if (std::abs(c.turn) <= kLargestTurn) {
+    EXPECT_FALSE(verdict.refused) << "refused the dialog's own proposals\n" << run.out;
+    return;
+  }
+  // Turned past the chamfers' bound the pair is refused as it is picked: no dialog opens.
+  EXPECT_TRUE(verdict.refused) << run.out;
+  EXPECT_NE(run.out.find(kTurnedTooFar), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("[dialog frmQuistorbenBBW"), std::string::npos) << run.out;
+}
+
+std::vector<TurnCase> cases() {
+  std::vector<TurnCase> out;
+  for (const bool inches : {false, true})
+    for (const bool welded : {false, true})
+      for (const int sign : {1, -1})
+        for (int degrees = 60; degrees <= 89; ++degrees) {
+          const int turn = sign * degrees;
+          out.push_back({std::string(welded ? "Welded" : "Bolted") + (inches ? "Inches" : "Millimetres") +
+                             (turn < 0 ? "Minus" : "Plus") + std::to_string(degrees),
+                         turn, welded, inches});
+        }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, StifCleBBWTurnedFar, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
+
+}  // namespace stif_cle_bbw_turned_far
