@@ -169,11 +169,7 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
   if (!layout.bolted) return std::nullopt;
   std::vector<stiffener_values::BoltLineExtent> lines;
   // The rows run down from the top of the height between the flanges' limits that the generator gives them.
-  if (MasterPart && SlavePart) {
-    CalcHSP();
-    lines.push_back({"Bolt rows", "stiffener", vb::Val(layout.rowEdge),
-                     stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows), HSP});
-  }
+  if (MasterPart && SlavePart) lines.push_back(RowsOnTheWeb(layout));
   // The column stands its edge distance from the stiffener's edge, within its width less the gap in front of it (a
   // gap below 0 widens the zone by an amount that depends on the members' angle: then the width is not the limit).
   if (vb::Val(layout.gap) >= 0)
@@ -216,6 +212,17 @@ std::optional<std::string> clZELM_QuistorbenBBW::RefusedBoltLayout(const BoltLay
                                            layout.columnEdge)});
   }
   return stiffener_values::RefusedBoltLines(lines);
+}
+
+stiffener_values::BoltLineExtent clZELM_QuistorbenBBW::RowsOnTheWeb(const BoltLayout& layout) {
+  CalcHSP();
+  return {"Bolt rows",
+          "secondary beam's web",
+          vb::Val(layout.rowEdge),
+          stiffener_values::SpacingDistances(*checked(ctDistRows), layout.rows),
+          HSP,
+          0,
+          checked(ctHoleDiam)->NumericValue()};
 }
 
 std::optional<stiffener_values::BoltLineExtent> clZELM_QuistorbenBBW::RowsBesideChamfers(const BoltLayout& layout) {

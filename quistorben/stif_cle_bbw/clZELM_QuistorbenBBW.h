@@ -135,6 +135,11 @@ class clZELM_QuistorbenBBW : public StiffenerConnectionBase<clZELM_QuistorbenBBW
   // bolt built lies on it (one exactly on its edge does). The rows' height is worked out from the members as the
   // generator does (`CalcHSP`), once the members are bound; before that only the column is judged.
   std::optional<std::string> RefusedBoltLayout(const BoltLayout& layout);
+  // The line of rows down the height between the flanges' limits the generator gives them (`CalcHSP`): their holes
+  // wholly within it, whose ends are the secondary beam web's edges where its cope or its flange ends it (three rows
+  // centred on its 277 with the spacings 138 stood half a millimetre from its ends, their holes 8.5 across them), or
+  // the end of a plate hung from one flange. Only once the members are bound.
+  stiffener_values::BoltLineExtent RowsOnTheWeb(const BoltLayout& layout);
   // Where a chamfer reaches the bolt column (a secondary beam turned far), the line of rows beside the chamfers: the
   // rows' holes between the two cuts' edges (`from` .. `extent` from the top of the rows' height). Nothing where no
   // chamfer reaches the column, or before the members are bound.

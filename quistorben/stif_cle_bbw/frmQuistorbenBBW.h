@@ -66,9 +66,14 @@ class frmQuistorbenBBW : public StiffenerDialog<frmQuistorbenBBW, clZELM_Quistor
   // The cope's fields as the dialog shows them, for the connection class's checks.
   clZELM_QuistorbenBBW::CopeFields shownCopeFields();
   // The rows proposed for a new connection (first edge, the spacings, last edge on a height `height`) spread over
-  // the band the chamfers leave where they reach the bolt column, where they stand outside it; where that band holds
-  // them no hole apart, the command line says so.
+  // the rows' height with their holes in the secondary beam's web (`RowsOnTheWeb`), and over the band the chamfers
+  // leave where they reach the bolt column, where they stand outside either; where a band holds them no hole apart,
+  // the command line says so.
   void keepRowsBesideChamfers(double height, double& first, std::vector<double>& spacing, double& last);
+  // The rows spread evenly over `band`, centred in it, where they stand outside it; `room` says where it is when
+  // it holds them no hole apart.
+  void keepRowsIn(const stiffener_values::BoltLineExtent& band, const std::string& room, double height, double& first,
+                  std::vector<double>& spacing, double& last);
   // A new connection's rows are the dialog's proposal until the user types a row edge or the spacings: every edit they
   // depend on (the stiffener's width, length, chamfer and thickness, the gaps, the column, the hole, the bolt, the row
   // count, bolted or welded) proposes them again, the pair over the height (more rows: the list centred) kept beside

@@ -97,4 +97,37 @@ std::vector<TurnCase> cases() {
 INSTANTIATE_TEST_SUITE_P(Turns, StifCleBBWTurnedFar, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
 
+// The width the dialog proposes follows what it depends on until the user types it: turned -80, bolted with M16 it
+// is 112, welded the default 90, bolted again 112, with M20 (a 22 hole) 136; typed 150, a later bolt leaves it, and
+// OK builds soundly on it.
+TEST(StifCleBBWWidthProposal, FollowsTheBoltsAndTheJointUntilTyped) {
+  const TurnCase c{"WidthFollows", -80, false, false};
+  const std::filesystem::path dir = tqtest::processDirectory("tq_cle_width_follows_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
+  const std::string actions =
+      "dialog show txtWidth\ndialog click optWelded\ndialog show txtWidth\ndialog click optBolted\n"
+      "dialog show txtWidth\ndialog choose cboBoltDiam 20\ndialog show txtWidth\ndialog set txtWidth 150\n"
+      "dialog choose cboBoltDiam 16\ndialog show txtWidth\ndialog click btnOK\n";
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\ndump " << (dir / "before.json").string() << "\n"
+                                    << tqtest::createThroughDialog(kCleBBW, actions) << "dump "
+                                    << (dir / "after.json").string() << "\n";
+  const tqtest::CheckedRun run =
+      tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  std::vector<std::string> shown;
+  const std::string mark = "txtWidth TextBox \"";
+  for (std::size_t at = run.out.find(mark); at != std::string::npos; at = run.out.find(mark, at + 1)) {
+    const std::size_t from = at + mark.size();
+    shown.push_back(run.out.substr(from, run.out.find('"', from) - from));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"112", "90", "112", "136", "150"})) << run.out;
+  const tqtest::RowVerdict verdict = tqtest::judgeRow(run, tqtest::readModel(dir / "before.json"),
+                                                      tqtest::readModel(dir / "after.json"), false, false);
+  std::filesystem::remove_all(dir);
+  EXPECT_FALSE(verdict.refused) << run.out;
+  EXPECT_TRUE(verdict.faults.empty()) << tqtest::listed(verdict.faults) << "\n" << run.out;
+}
+
 }  // namespace stif_cle_bbw_turned_far
