@@ -50,34 +50,45 @@ json sceneFor(const TurnCase& c) {
   return c.inches ? tqtest::inInches(scene) : scene;
 }
 
+// Create through the dialog on the row's pair, the actions played on it: what the run said and how it went.
+struct Played {
+  tqtest::CheckedRun run;
+  tqtest::RowVerdict verdict;
+};
+Played playCreate(const TurnCase& c, const std::string& actions) {
+  const std::filesystem::path dir = tqtest::processDirectory("tq_cle_turned_far_" + c.name + "_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
+  const auto dump = [&dir](const char* file) { return "dump " + (dir / file).string() + "\n"; };
+  std::ofstream(dir / "script.txt") << (c.inches ? "" : "set MEASUREMENT 1\n") << dump("before.json")
+                                    << tqtest::createThroughDialog(kCleBBW, actions) << dump("after.json");
+  Played p;
+  p.run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  if (p.run.checked)
+    p.verdict = tqtest::judgeRow(p.run, tqtest::readModel(dir / "before.json"), tqtest::readModel(dir / "after.json"),
+                                 false, false);
+  std::filesystem::remove_all(dir);
+  return p;
+}
+
 class StifCleBBWTurnedFar : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(StifCleBBWTurnedFar, BuildsSoundlyOrRefusesWithTheBound) {
   const TurnCase& c = GetParam();
-  const std::filesystem::path dir = tqtest::processDirectory("tq_cle_turned_far_" + c.name + "_");
-  const std::filesystem::path scene = dir / "scene.json", script = dir / "script.txt";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(scene) << sceneFor(c).dump(2);
-  const std::string actions = std::string(c.welded ? "dialog click optWelded\n" : "") + "dialog click btnOK\n";
-  std::ofstream(script) << (c.inches ? "" : "set MEASUREMENT 1\n") << "dump " << (dir / "before.json").string()
-                        << "\n"
-                        << tqtest::createThroughDialog(kCleBBW, actions) << "dump " << (dir / "after.json").string()
-                        << "\n";
-  const tqtest::CheckedRun run = tqtest::runAndCheck(scene.string(), script.string());
-  ASSERT_TRUE(run.checked) << "the run ended before the script did\n" << run.out << run.err;
-  const tqtest::RowVerdict verdict = tqtest::judgeRow(run, tqtest::readModel(dir / "before.json"),
-                                                      tqtest::readModel(dir / "after.json"), false, false);
-  std::filesystem::remove_all(dir);
-  EXPECT_TRUE(verdict.faults.empty()) << tqtest::listed(verdict.faults) << "\ntranscript:\n" << run.out;
+  const Played p =
+      playCreate(c, std::string(c.welded ? "dialog click optWelded\n" : "") + "dialog click btnOK\n");
+  const std::string& out = p.run.out;
+  ASSERT_TRUE(p.run.checked) << "the run ended before the script did\n" << out << p.run.err;
+  EXPECT_TRUE(p.verdict.faults.empty()) << tqtest::listed(p.verdict.faults) << "\ntranscript:\n" << out;
   if (std::abs(c.turn) <= kLargestTurn) {
-    EXPECT_FALSE(verdict.refused) << "refused the dialog's own proposals\n" << run.out;
+    EXPECT_FALSE(p.verdict.refused) << "refused the dialog's own proposals\n" << out;
     return;
   }
   // Turned past the chamfers' bound the pair is refused as it is picked: no dialog opens.
-  EXPECT_TRUE(verdict.refused) << run.out;
-  EXPECT_NE(run.out.find(kTurnedTooFar), std::string::npos) << run.out;
-  EXPECT_EQ(run.out.find("[dialog frmQuistorbenBBW"), std::string::npos) << run.out;
+  EXPECT_TRUE(p.verdict.refused) << out;
+  EXPECT_NE(out.find(kTurnedTooFar), std::string::npos) << out;
+  EXPECT_EQ(out.find("[dialog frmQuistorbenBBW"), std::string::npos) << out;
 }
 
 std::vector<TurnCase> cases() {
@@ -101,33 +112,22 @@ INSTANTIATE_TEST_SUITE_P(Turns, StifCleBBWTurnedFar, ::testing::ValuesIn(cases()
 // is 112, welded the default 90, bolted again 112, with M20 (a 22 hole) 136; typed 150, a later bolt leaves it, and
 // OK builds soundly on it.
 TEST(StifCleBBWWidthProposal, FollowsTheBoltsAndTheJointUntilTyped) {
-  const TurnCase c{"WidthFollows", -80, false, false};
-  const std::filesystem::path dir = tqtest::processDirectory("tq_cle_width_follows_");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "scene.json") << sceneFor(c).dump(2);
-  const std::string actions =
+  const Played p = playCreate(
+      {"WidthFollows", -80, false, false},
       "dialog show txtWidth\ndialog click optWelded\ndialog show txtWidth\ndialog click optBolted\n"
       "dialog show txtWidth\ndialog choose cboBoltDiam 20\ndialog show txtWidth\ndialog set txtWidth 150\n"
-      "dialog choose cboBoltDiam 16\ndialog show txtWidth\ndialog click btnOK\n";
-  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\ndump " << (dir / "before.json").string() << "\n"
-                                    << tqtest::createThroughDialog(kCleBBW, actions) << "dump "
-                                    << (dir / "after.json").string() << "\n";
-  const tqtest::CheckedRun run =
-      tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
-  ASSERT_TRUE(run.checked) << run.out << run.err;
+      "dialog choose cboBoltDiam 16\ndialog show txtWidth\ndialog click btnOK\n");
+  const std::string& out = p.run.out;
+  ASSERT_TRUE(p.run.checked) << out << p.run.err;
   std::vector<std::string> shown;
   const std::string mark = "txtWidth TextBox \"";
-  for (std::size_t at = run.out.find(mark); at != std::string::npos; at = run.out.find(mark, at + 1)) {
+  for (std::size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1)) {
     const std::size_t from = at + mark.size();
-    shown.push_back(run.out.substr(from, run.out.find('"', from) - from));
+    shown.push_back(out.substr(from, out.find('"', from) - from));
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"112", "90", "112", "136", "150"})) << run.out;
-  const tqtest::RowVerdict verdict = tqtest::judgeRow(run, tqtest::readModel(dir / "before.json"),
-                                                      tqtest::readModel(dir / "after.json"), false, false);
-  std::filesystem::remove_all(dir);
-  EXPECT_FALSE(verdict.refused) << run.out;
-  EXPECT_TRUE(verdict.faults.empty()) << tqtest::listed(verdict.faults) << "\n" << run.out;
+  EXPECT_EQ(shown, (std::vector<std::string>{"112", "90", "112", "136", "150"})) << out;
+  EXPECT_FALSE(p.verdict.refused) << out;
+  EXPECT_TRUE(p.verdict.faults.empty()) << tqtest::listed(p.verdict.faults) << "\n" << out;
 }
 
 }  // namespace stif_cle_bbw_turned_far
