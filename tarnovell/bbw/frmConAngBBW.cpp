@@ -52,6 +52,17 @@ void frmConAngBBW::wireEvents() {
   on(txtLen2Ang->Change, &frmConAngBBW::txtLen2Ang_Change);
   on(txtRAng->Change, &frmConAngBBW::txtRAng_Change);
   on(txtGap->AfterUpdate, &frmConAngBBW::txtGap_AfterUpdate);
+  // A hole typed is taken as typed before the columns follow it; a bolt chosen has written its own.
+  txtHoleDiam->AfterUpdate = [this] {
+    if (Conn) Conn->ctHoleDiam->HoldDisplay(true);
+    holeEdited();
+  };
+  txtHoleDiamM->AfterUpdate = [this] {
+    if (Conn) Conn->ctHoleDiamM->HoldDisplay(true);
+    holeEdited();
+  };
+  on(cboBoltDiamSB->AfterUpdate, &frmConAngBBW::holeEdited);
+  on(cboBoltDiamMB->AfterUpdate, &frmConAngBBW::holeEdited);
 
   on(cboBoltDiamSB->Change, &frmConAngBBW::cboBoltDiamSB_Change);
   on(cboBoltDiamMB->Change, &frmConAngBBW::cboBoltDiamMB_Change);
@@ -61,11 +72,11 @@ void frmConAngBBW::wireEvents() {
   on(chkRight->Click, &frmConAngBBW::chkRight_Click);
   on(chkSlotMainBeam->Click, &frmConAngBBW::chkSlotMainBeam_Click);
   on(chkSlotSecBeam->Click, &frmConAngBBW::chkSlotSecBeam_Click);
-  // After the pictures and fields a slot box switches, and beside what the fields' bindings do with an edit.
-  for (forms::CheckBox* box : {chkSlotMainBeam, chkSlotSecBeam}) box->Click.subscribe([this] { holeReachEdited(); });
-  for (forms::TextBox* box : {txtSlotMainBeam, txtRotateMainBeam, txtSlotSecBeam, txtRotateSecBeam, txtHoleDiam,
-                              txtHoleDiamM})
-    box->Change.subscribe([this] { holeReachEdited(); });
+  // A slot reaches further from its bolt than its hole: the columns follow a slot box, a slot's length or its turn as
+  // they follow a hole typed (after the pictures and fields the box switches).
+  for (forms::CheckBox* box : {chkSlotMainBeam, chkSlotSecBeam}) box->Click.subscribe([this] { holeEdited(); });
+  for (forms::TextBox* box : {txtSlotMainBeam, txtRotateMainBeam, txtSlotSecBeam, txtRotateSecBeam})
+    box->AfterUpdate.subscribe([this] { holeEdited(); });
   on(optBolted->Click, &frmConAngBBW::optBolted_Click);
   on(optWeldMain->Click, &frmConAngBBW::optWeldMain_Click);
   on(optWeldSec->Click, &frmConAngBBW::optWeldSec_Click);
@@ -99,6 +110,8 @@ void frmConAngBBW::wireEvents() {
   common::spinsBoltCount(*SpinButton4, *txtColumnsM);
   common::spinsBoltCount(*spnColumns, *txtColumns);
   common::spinsNumber(*spnHoleDiam, *txtHoleDiam);
+  for (forms::TextBox* typed : {txtColEdgeL, txtColEdgeR, txtDistColM}) columnsTyped_[0].watch(*typed);
+  for (forms::TextBox* typed : {txtColEdgeLM, txtColEdgeRM, txtDistColMM}) columnsTyped_[1].watch(*typed);
   // SpinButton6 beside the main leg's hole diameter has no handler.
 }
 
@@ -146,8 +159,8 @@ void frmConAngBBW::UserForm_Activate() {
   txtRowEdgeT_Change();
   txtRowEdgeTM_Change();
   {
-    // The recount of the edges as shown is no edge the user set: the secondary's columns still follow what moves the
-    // secondary's end (a gap typed), and either leg's what its holes reach (a slot), until the user sets one.
+    // The recount of the edges as shown is no edge the user set: each leg's columns still follow what moves them (a
+    // gap typed, a hole typed) until the user sets one.
     const int16_t edited = ColEdgeEdited, editedM = ColEdgeEditedM;
     txtColEdgeL_Change();
     txtColEdgeLM_Change();

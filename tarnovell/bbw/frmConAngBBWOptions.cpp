@@ -62,10 +62,6 @@ common::LineHole frmConAngBBW::legHole(bool mainLeg, bool alongColumns) {
                                  alongColumns);
 }
 
-void frmConAngBBW::holeReachEdited() {
-  if (eventsOn()) holesClearOfBeamEnd();
-}
-
 void frmConAngBBW::optBolted_Click() {
   DisableControl();
   ShowTab();
