@@ -233,12 +233,26 @@ std::vector<EditCase> cases() {
     const char* edit;
   };
   const BoltEdit boltEdits[] = {
+      {&kHor, &kSquare, "LargerBolt", "dialog choose cboBoltDiam 30"},
+      {&kHor, &kPlan30, "LargerBolt", "dialog choose cboBoltDiam 30"},
+      {&kHor, &kPlanMinus45, "LargerBolt", "dialog choose cboBoltDiam 30"},
+      {&kFlan, &kSquare, "LargerBolt", "dialog choose cboBoltDiam 30"},
+      {&kFlan, &kSquare, "LargerFlangeBolt", "dialog choose cboBoltDiamF 30"},
+      {&kFlan, &kPlan30, "LargerBolt", "dialog choose cboBoltDiam 30"},
+      {&kFlan, &kPlanMinus30, "LargerBolt", "dialog choose cboBoltDiam 30"},
+      {&kFlan, &kPlan30, "LargerFlangeBolt", "dialog choose cboBoltDiamF 30"},
       {&kCleBBW, &kSquare, "LargerBolt", "dialog choose cboBoltDiam 30"},
       {&kCleBBW, &kPlan30, "LargerBolt", "dialog choose cboBoltDiam 30"},
       {&kBFCF, &kSquare, "LargerColumnBolt", "dialog choose cboBoltDiam 36"},
       {&kBFCF, &kSquare, "LargerBeamBolt", "dialog choose cboBoltDiamF 36"},
   };
   for (const BoltEdit& b : boltEdits) out.push_back(row(*b.type, *b.variant, b.name, b.edit));
+  // A row across the leg the user typed stays, and OK judges it: StifAngFlan's web row typed 25 under a 33 hole.
+  EditCase typedRow = refusedRow(kFlan, kSquare, "WebRowTypedThenLargerBolt", "dialog set txtRowEdgeT 25",
+                                 "Web bolt row across the leg: Edge distance 25 puts a hole (diameter 33) into the "
+                                 "angle's root, beside its other leg: at least 29");
+  typedRow.edit.push_back("dialog choose cboBoltDiam 30");
+  out.push_back(typedRow);
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
