@@ -60,12 +60,6 @@ common::LineHole frmConAngBBW2::columnHole(int beam) {
                                  vb::Val(g.rotation->Text()), true);
 }
 
-void frmConAngBBW2::holeReachEdited(int beam) {
-  if (!Conn || !eventsOn()) return;
-  if (beam == 3) mainColumnsOffRoot();
-  else holesClearOfSlaveEnd(beam);
-}
-
 #undef BBW2_BOLT_GROUP
 
 }  // namespace tarnovell

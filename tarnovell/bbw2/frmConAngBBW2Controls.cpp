@@ -304,15 +304,22 @@ void frmConAngBBW2::wireEvents() {
     forms::ComboBox* grade = beam == 1 ? cboFirstGrade : beam == 2 ? cboSecondGrade : cboMainGrade;
     on(diam->Change, [this, beam] { boltDiameterChanged(beam); });
     on(grade->Change, [this, beam] { gradeChanged(beam); });
-    // After the pictures and fields a slot box switches, and beside what the fields' bindings do with an edit.
-    (beam == 1 ? chkSlotFirstBeam : beam == 2 ? chkSlotSecBeam : chkSlotMainBeam)->Click.subscribe([this, beam] {
-      holeReachEdited(beam);
+    on(diam->AfterUpdate, [this, beam] { holeEdited(beam); });
+    // A hole typed is taken as typed before the columns follow it; a bolt chosen has written its own.
+    on((beam == 1 ? txtHoleDiamFirst : beam == 2 ? txtHoleDiamSecond : txtHoleDiamMain)->AfterUpdate, [this, beam] {
+      if (Conn)
+        (beam == 1 ? Conn->cttxtHoleDiamFirst : beam == 2 ? Conn->cttxtHoleDiamSecond : Conn->cttxtHoleDiamMain)
+            ->FromControl(true);
+      holeEdited(beam);
     });
-    for (forms::TextBox* field :
-         {beam == 1 ? txtSlotFirstBeam : beam == 2 ? txtSlotSecBeam : txtSlotMainBeam,
-          beam == 1 ? txtRotateFirstBeam : beam == 2 ? txtRotateSecBeam : txtRotateMainBeam,
-          beam == 1 ? txtHoleDiamFirst : beam == 2 ? txtHoleDiamSecond : txtHoleDiamMain})
-      field->Change.subscribe([this, beam] { holeReachEdited(beam); });
+    // A slot reaches further from its bolt than its hole: the columns follow a slot box, a slot's length or its turn
+    // as they follow a hole typed (after the pictures and fields the box switches).
+    (beam == 1 ? chkSlotFirstBeam : beam == 2 ? chkSlotSecBeam : chkSlotMainBeam)->Click.subscribe([this, beam] {
+      holeEdited(beam);
+    });
+    for (forms::TextBox* field : {beam == 1 ? txtSlotFirstBeam : beam == 2 ? txtSlotSecBeam : txtSlotMainBeam,
+                                  beam == 1 ? txtRotateFirstBeam : beam == 2 ? txtRotateSecBeam : txtRotateMainBeam})
+      field->AfterUpdate.subscribe([this, beam] { holeEdited(beam); });
   }
 
   for (int beam = 1; beam <= 2; ++beam) {
