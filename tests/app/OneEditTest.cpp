@@ -191,11 +191,13 @@ std::vector<EditCase> cases() {
       // Turned far, the chamfers across the turn reach the bolt column and leave the rows a band beside them: the
       // rows proposed follow every edit that moves it, or the count in it (a longer chamfer, 200, narrows the band
       // to 115.5 .. 161.5 at -83 degrees; a wider plate moves the column off the cut, and the pair comes back).
-      // Bolted that far, no column on the plate leaves room for the nuts facing the main web: the width that does is
-      // named.
-      refusedRow(kCleBBW, kPlanMinus82, "Chamfer", "dialog set txtCham 200", std::string(kCleWiderForNuts) + "138"),
-      refusedRow(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200", std::string(kCleWiderForNuts) + "156"),
-      refusedRow(kCleBBW, kPlanMinus83, "Rows", "dialog set txtRows 3", std::string(kCleWiderForNuts) + "156"),
+      // Bolted that far, no column on the default plate leaves room for the nuts facing the main web: the dialog
+      // proposes the width that does (138 at -82, 156 at -83), and a narrower one typed is refused with it named. A
+      // third row spreads the rows over the height with their holes in the secondary's web.
+      row(kCleBBW, kPlanMinus82, "Chamfer", "dialog set txtCham 200"),
+      row(kCleBBW, kPlanMinus83, "Chamfer", "dialog set txtCham 200"),
+      row(kCleBBW, kPlanMinus83, "Rows", "dialog set txtRows 3"),
+      row(kCleBBW, kSquare, "Rows", "dialog set txtRows 3"),
       refusedRow(kCleBBW, kPlanMinus83, "Width", "dialog set txtWidth 120", std::string(kCleWiderForNuts) + "156"),
       row(kBFCF, kSquare, "Length", "dialog set txtLenAng 200"),
       row(kBFCF, kSquare, "Section", "dialog choose cboTypAng L 100x10"),
