@@ -316,7 +316,13 @@ void frmConAngBCF::txtLenFlAng_AfterUpdate() {
   if (!Conn || !eventsOn()) return;
   auto self = enterCall();
   if (Conn->LeftPlate != 0) {
-    edgeChanged(Line::CWCols, true);
+    {
+      // The recount for the new leg is no edge the user set: the columns clear of the fold still follow it.
+      int16_t& marker = *boltLine(Line::CWCols).edited;
+      common::FlagOnExit<int16_t> asItWas(marker, marker);
+      edgeChanged(Line::CWCols, true);
+    }
+    holesClearOfFoldedLegs(CleatShapeOf(cboFlAng->Text()).height);
   } else {
     edgeChanged(Line::WRows, true);
     edgeChanged(Line::CWRows, true);
@@ -325,7 +331,13 @@ void frmConAngBCF::txtLenFlAng_AfterUpdate() {
 
 void frmConAngBCF::txtLen2FlAng_Change() {
   if (!Conn || !eventsOn() || Conn->LeftPlate == 0) return;
-  edgeChanged(Line::WCols, true);
+  {
+    // The recount for the new leg is no edge the user set: the columns clear of the fold still follow it.
+    int16_t& marker = *boltLine(Line::WCols).edited;
+    common::FlagOnExit<int16_t> asItWas(marker, marker);
+    edgeChanged(Line::WCols, true);
+  }
+  holesClearOfFoldedLegs(CleatShapeOf(cboFlAng->Text()).height);
   // The plate's leg on the beam reaches towards the sloped flanges: the offset clear of them follows it.
   followOffsetClearOfSlope();
 }

@@ -233,7 +233,12 @@ void frmConAngBCW::txtLen2Ang_Change() {
   if (KeyTimerBusy) return;
   KeyTimerField = 2;
   if (eventsOn() && MainIsPlate) {
-    edgeChanged(Line::BeamCols, true);
+    {
+      // The recount for the new leg is no edge the user set: the columns clear of the fold still follow it.
+      int16_t& marker = *lineSpec(Line::BeamCols).marker;
+      common::FlagOnExit<int16_t> asItWas(marker, marker);
+      edgeChanged(Line::BeamCols, true);
+    }
     holesClearOfFoldedLegs();
   }
   if (!eventsOn() || (gFirstSide == 0 && gSecondSide == 0)) return;

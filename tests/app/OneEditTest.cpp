@@ -115,6 +115,12 @@ std::vector<EditCase> cases() {
       row(kBBW2, kSquare, "Section", "dialog choose cboFirstProfileType L 90x9"),
       row(kBBW2, kSquare, "SecondSection", "dialog choose cboSecondProfileType L 90x9"),
       row(kBBW2, kSquare, "Gap", "dialog set txtFitFirstUpWebToMain 20"),
+      // A larger hole reaches from the columns proposed 25 from the heel into the L 50x5's root (flat from 12): they
+      // follow it onto the flat, on each beam's legs and on the main beam's, typed or brought by a larger bolt.
+      row(kBBW2, kSquare, "LargerFirstHole", "dialog set txtHoleDiamFirst 30"),
+      row(kBBW2, kSquare, "LargerSecondHole", "dialog set txtHoleDiamSecond 30"),
+      row(kBBW2, kSquare, "LargerMainHole", "dialog set txtHoleDiamMain 30"),
+      row(kBBW2, kSquare, "LargerMainBolt", "dialog choose cboMainBoltDiam 27"),
       row(kBCW2, kSquare, "Length", "dialog set txtL1AngleSide1 200"),
       row(kBCW2, kSquare, "Section", "dialog choose cmbAngleSide1 L 100x10"),
       // Beam 1 sloped: its axis crosses the web face a little beyond its end, where both ends meet the column.
@@ -264,14 +270,27 @@ std::vector<EditCase> cases() {
   out.push_back(typedRows);
   // BBW turned 30 degrees, its cleats bent from plate: the acute cleat's legs lean over each other as far as they are
   // long, and the columns clear of the other leg follow a leg's length typed (93 from the heel on a 100 leg, an 18
-  // hole cut across its toe), or a hole typed, as they follow the section.
-  for (const auto& [name, action] : std::vector<std::pair<const char*, const char*>>{
-           {"BentPlateShorterMainLeg", "dialog set txtLenAng 100"},
-           {"BentPlateShorterSecondaryLeg", "dialog set txtLen2Ang 100"},
-           {"BentPlateLongerLeg", "dialog set txtLen2Ang 140"},
-           {"BentPlateLargerHole", "dialog set txtHoleDiam 22"}}) {
-    EditCase bent = row(kBBW, kPlan30, name, "dialog choose cboTypAng BFL 8x90");
-    bent.edit.push_back(action);
+  // hole cut across its toe), or a hole typed, as they follow the section; BCW's and BCF's web cleats bent from plate
+  // the same, on the beam turned either way.
+  struct BentLegs {
+    const SampleType* type;
+    const Variant* variant;
+    const char *section, *name, *action;
+  };
+  const BentLegs bentLegs[] = {
+      {&kBBW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterMainLeg", "dialog set txtLenAng 100"},
+      {&kBBW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterSecondaryLeg", "dialog set txtLen2Ang 100"},
+      {&kBBW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateLongerLeg", "dialog set txtLen2Ang 140"},
+      {&kBBW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateLargerHole", "dialog set txtHoleDiam 22"},
+      {&kBCW, &kPlan30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterColumnLeg", "dialog set txtLenAng 100"},
+      {&kBCW, &kPlanMinus30, "dialog choose cboTypAng BFL 8x90", "BentPlateShorterBeamLeg", "dialog set txtLen2Ang 100"},
+      {&kBCF, &kPlan30, "dialog choose cboFlAng BFL 8x90", "BentPlateShorterColumnLeg", "dialog set txtLenFlAng 100"},
+      {&kBCF, &kPlanMinus30, "dialog choose cboFlAng BFL 8x90", "BentPlateShorterBeamLeg",
+       "dialog set txtLen2FlAng 100"},
+  };
+  for (const BentLegs& b : bentLegs) {
+    EditCase bent = row(*b.type, *b.variant, b.name, b.section);
+    bent.edit.push_back(b.action);
     out.push_back(bent);
   }
   // StifAngVert turned 40 degrees, the angle not reversed: a plate wider than the main flange's outstand holds the
