@@ -342,12 +342,15 @@ void frmConAngBCW::flangePositionLink(const ParamPtr& edge, const ParamPtr& posi
 // their second edge stands at the heel.
 void frmConAngBCW::holesClearOfHeels(bool flange) {
   auto& c = *Conn;
-  // A flange cleat folded from plate keeps its holes off the bend of the sharper of its two folds.
-  const double flat = flange ? FoldedAt(CleatShapeOf(cboTypAngU->Text()), c.FlangeFoldOpening(),
-                                        flaggedValue(c.cttxtRAngU)).flat
-                             : FoldedAt(CleatShapeOf(cboTypAng->Text()),
-                                        c.AcuteFoldOfPair(chkLeft->isChecked()).opening, flaggedValue(c.cttxtRAng))
-                                   .flat;
+  // A flange cleat folded from plate keeps its holes off the bend of the sharper of its two folds, and from under its
+  // other leg where that fold is acute; a web cleat folded from plate off its bend.
+  const CleatShape shape = flange ? FoldedAt(CleatShapeOf(cboTypAngU->Text()), c.FlangeFoldOpening(),
+                                             flaggedValue(c.cttxtRAngU))
+                                  : FoldedAt(CleatShapeOf(cboTypAng->Text()),
+                                             c.AcuteFoldOfPair(chkLeft->isChecked()).opening, flaggedValue(c.cttxtRAng));
+  const auto clearOf = [&](bool onBeam) {
+    return LegClearFromHeel(shape, flange ? flaggedValue(onBeam ? c.cttxtLenAngU : c.cttxtLen2AngU) : 0.0);
+  };
   struct Leg {
     Line line;
     const ParamPtr* gap;  // the beam's end; none on the column
@@ -368,7 +371,7 @@ void frmConAngBCW::holesClearOfHeels(bool flange) {
         *l.count,
         [&] {
           return common::LineAtMemberEnd{flaggedValue(heel), flaggedValue(toe),
-                                         std::max(leg.gap ? flaggedValue(*leg.gap) : 0.0, flat),
+                                         std::max(leg.gap ? flaggedValue(*leg.gap) : 0.0, clearOf(leg.gap != nullptr)),
                                          acrossLegHole(leg.holes).width(), l.bound()};
         },
         [&](double nearEdge) {

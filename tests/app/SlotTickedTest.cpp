@@ -84,18 +84,21 @@ std::vector<SlotCase> cases() {
                 {std::string(t.type->name) + "_" + slot + tail, t.type, v, {slot}, inches, rotation, length, {}});
           out.push_back({std::string(t.type->name) + "_All" + tail, t.type, v, t.slots, inches, rotation, length, {}});
         }
-  // Beam 1 sloped 20 degrees: the level beam's flange cleats (L 50x5) stand their columns' band 14 .. 50 from the heel,
-  // and a slot 20 long across the leg needs 19 each side of its bolt; the column rows through the flange cleats, the
-  // slot drawn along the column, find no edge that lays them in both beams' cleats. No layout holds those slots.
+  // Beam 1 sloped 20 degrees: the level beam's flange cleats (L 50x5) leave their columns no room for a slot 20 long
+  // across the leg (19 each side of its bolt) past the root and the beam's end; the column rows through the flange
+  // cleats, the slot drawn along the column, find no edge that lays them in both beams' cleats. No layout holds those
+  // slots.
   const std::pair<const char*, const char*> noLayout[] = {
       {"BCW2_BeamFlange2_Slope20_Millimetres_Along",
-       "Flange cleat bolts on beam 2, columns: Edge distance 25 puts a slotted hole (diameter 18, 20 long) into the "
+       "Flange cleat bolts on beam 2, columns: Edge distance 34 puts a slotted hole (diameter 18, 20 long) into the "
        "angle's root"},
-      {"BCW2_All_Slope20_Millimetres_Along", "Flange cleat bolts on beam 2, columns: Edge distance 25"},
+      {"BCW2_All_Slope20_Millimetres_Along", "Flange cleat bolts on beam 2, columns: Edge distance"},
       {"BCW2_BeamColF_Slope20_Millimetres_Across",
        "column bolts through the top flange cleats: laid from beam 1, the holes break 9.26 out of beam 2's top "
        "flange cleat; no Edge distance along the column"},
-      {"BCW2_All_Slope20_Millimetres_Across", "no Edge distance along the column"}};
+      {"BCW2_All_Slope20_Millimetres_Across", "no Edge distance along the column"},
+      {"BCW2_BeamColF_Slope20_Inches_Across", "no Edge distance along the column"},
+      {"BCW2_All_Slope20_Inches_Across", "no Edge distance along the column"}};
   for (SlotCase& c : out)
     for (const auto& [name, words] : noLayout)
       if (c.name == name) c.refusal = words;
