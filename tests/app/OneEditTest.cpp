@@ -252,6 +252,9 @@ std::vector<EditCase> cases() {
   for (const Variant* v : {&kSquare, &kPlan30})
     out.push_back(row(kFlan, *v, "LargerFlangeBolt", "dialog choose cboBoltDiamF 30"));
   for (const Variant* v : {&kSquare, &kPlan30}) out.push_back(row(kCleBBW, *v, "LargerBolt", m30));
+  for (const Variant* v : {&kSquare, &kPlan30, &kPlan40}) out.push_back(row(kVert, *v, "LargerBolt", m30));
+  for (const Variant* v : {&kPlan30, &kPlan40})
+    out.push_back(row(kVert, *v, "LargerBoltM24", "dialog choose cboBoltDiam 24"));
   out.push_back(row(kBFCF, kSquare, "LargerColumnBolt", "dialog choose cboBoltDiam 36"));
   out.push_back(row(kBFCF, kSquare, "LargerBeamBolt", "dialog choose cboBoltDiamF 36"));
   // A row across the leg the user typed stays, and OK judges it: StifAngFlan's web row typed 25 under a 33 hole.
@@ -260,6 +263,18 @@ std::vector<EditCase> cases() {
                                  "angle's root, beside its other leg: at least 29");
   typedRow.edit.push_back("dialog choose cboBoltDiam 30");
   out.push_back(typedRow);
+  // StifAngVert's column edge typed 10 under a 33 hole, and its gap typed 9 (the one shown) on the pair turned 40
+  // under a 26 hole: the leg laps the stiffener by 25.5 there.
+  EditCase typedColumn = refusedRow(kVert, kSquare, "ColumnEdgeTypedThenLargerBolt", "dialog set txtColEdgeL 10",
+                                    "Bolt column across the leg: Edge distance and Bolt spacing must keep the bolts on "
+                                    "the leg where it laps the stiffener, within 17 .. 24");
+  typedColumn.edit.push_back("dialog choose cboBoltDiam 30");
+  out.push_back(typedColumn);
+  EditCase typedGap = refusedRow(kVert, kPlan40, "GapTypedThenLargerBolt", "dialog set txtGap 9",
+                                 "Stiffener, Gap: allowed -14 .. 8 to lap the stiffener with the angle's leg by the "
+                                 "hole of the bolt through both (at this gap it laps it by 25.5");
+  typedGap.edit.push_back("dialog choose cboBoltDiam 24");
+  out.push_back(typedGap);
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
