@@ -172,6 +172,22 @@ void frmConAngBCW2::holeDiameterChanged(int g) {
   rn([&] { checked(hole)->FromControl(true); });
   rn([&] { hole->Refresh(); });
   if (f.twin >= 0) rn([&] { MirrorNumberIfSymmetric(f.hole, kBoltGroups[f.twin].hole); });
+  // The lines across the legs and the column rows stand a hole's radius clear of the heels, bends and the band's ends.
+  rn([this] { legLinesFollow(); });
+}
+
+void frmConAngBCW2::slotEdited(int s) {
+  com::ResumeNext rn;
+  if (!rn.test([this] { return eventsOn(); })) return;
+  // The switch and the boxes are taken first: the lines are judged on what the parameters hold.
+  const SlotRow& r = kSlots[s];
+  auto& c = *checked(Conn);
+  for (const std::string& name : {std::string(r.value), std::string("CTtxtSlot") + r.suffix,
+                                 std::string("CTtxtRotate") + r.suffix})
+    rn([&] {
+      if (auto p = c.byName(name)) p->FromControl(true);
+    });
+  rn([this] { legLinesFollow(); });
 }
 
 }  // namespace tarnovell

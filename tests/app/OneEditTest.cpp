@@ -130,6 +130,24 @@ std::vector<EditCase> cases() {
       refusedRow(kBCW2, kSlope31, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 50x5",
                  "lays them in every cleat: beam 1's bottom flange cleat wants at least 44, beam 2's top flange cleat "
                  "allows at most 13"),
+      // A larger column hole reaches from the rows 25 up the L 50x5s into their roots: the rows follow it onto the
+      // flat. Beam 1 sloped 20, a hole of 20 still finds room past the folded cleat's bend on the level beam's
+      // L 60x6; sloped 30, a hole of 30 wants the rows 50 up past the bend where the level beam's L 80x8 holds them
+      // up to 39: the section stays the dialog's, and the words give both bounds.
+      row(kBCW2, kSquare, "LargerColumnHole", "dialog set txtHoleDiam 30"),
+      row(kBCW2, kSlope20, "LargerColumnHole", "dialog set txtHoleDiam 20"),
+      refusedRow(kBCW2, kSlope30, "LargerColumnHole", "dialog set txtHoleDiam 30",
+                 "beam 1's bottom flange cleat wants at least 50, beam 2's top flange cleat allows at most 39"),
+      // A wider gap sets beam 1's end back past the columns proposed 25 from the heels of its cleats: they follow
+      // it. Past the leg, no column's hole lies in the beam.
+      row(kBCW2, kSquare, "WideGap", "dialog set txtGapCleat1 30"),
+      refusedRow(kBCW2, kSquare, "GapPastTheLeg", "dialog set txtGapFit31 40",
+                 "Web cleat bolts on beam 1, columns: Edge distance and Bolt spacing must keep the bolts on the beam, "
+                 "within 40 .. 50"),
+      // A sloped beam's folded flange cleat given a larger radius bends further up its leg: the level beam's rolled
+      // flange cleats get the longer leg the rows need past it (an L 70x7). A leg typed proposes no section.
+      row(kBCW2, kSlope20, "FlangeRadius", "dialog set txtRAngleTop1 16"),
+      row(kBCW2, kSlope20, "FlangeLeg", "dialog set txtL1AngleTop1 90"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
       // A longer leg keeps the bolt line at its edge from the heel, on the end plate, as far out as its hole clears
       // the leg's root: 25 from the heel on the L 90x9 (flat from 20) becomes 29, on the L 120x12 (25) 34.
@@ -253,6 +271,37 @@ std::vector<EditCase> cases() {
   EditCase flangePlate = row(kBCW2, kSquare, "FlangePlateUnsymmetric", "dialog check chkSymmetry 0");
   flangePlate.edit.push_back("dialog choose cmbAngleTop1 BFL 8x90");
   out.push_back(flangePlate);
+  // BCW2's first beam sloped 30, the column hole 30: past the folded cleat's bend the rows want 49.14 up, and an
+  // L 90x9 chosen for the level beam holds them up to 49.7, no whole figure: the words give the figures that bound
+  // it, where they offered 49 .. 50 and the rows laid at 50 broke 0.8 out of the L 90x9. An L 100x10 holds them.
+  EditCase subStep = refusedRow(kBCW2, kSlope30, "LargerColumnHoleBesideL90", "dialog set txtHoleDiam 30",
+                                "beam 1's bottom flange cleat wants at least 50, beam 2's top flange cleat allows at "
+                                "most 49");
+  subStep.edit.push_back("dialog choose cmbAngleTop2 L 90x9");
+  out.push_back(subStep);
+  EditCase room = row(kBCW2, kSlope30, "LargerColumnHoleBesideL100", "dialog set txtHoleDiam 30");
+  room.edit.push_back("dialog choose cmbAngleTop2 L 100x10");
+  out.push_back(room);
+  // The level beam's L 50x5 chosen, then the sloped beam's radius typed: the section chosen stays the user's, and
+  // OK names the bounds no row meets.
+  EditCase chosen = refusedRow(kBCW2, kSlope20, "ChosenLevelFlangeSectionStays", "dialog choose cmbAngleTop2 L 50x5",
+                               "beam 1's bottom flange cleat wants at least 43, beam 2's top flange cleat allows at "
+                               "most 30");
+  chosen.edit.push_back("dialog set txtRAngleTop1 16");
+  out.push_back(chosen);
+  // Slotted column holes reach further along their slot: the column rows and columns follow the slot's length and
+  // turn, off the L 50x5s' roots.
+  for (const auto& [name, edits] : std::vector<std::pair<const char*, std::vector<std::string>>>{
+           {"FlangeColumnSlot",
+            {"dialog check chkSlotBeamColF 1", "dialog set txtSlotBeamColF 10", "dialog set txtRotateBeamColF 90"}},
+           {"WebColumnSlot",
+            {"dialog check chkSlotBeamColW 1", "dialog set txtSlotBeamColW 10", "dialog set txtRotateBeamColW 0"}}})
+    for (const Variant* v : {&kSquare, &kSlope20}) {
+      if (v == &kSlope20 && std::string(name) == "FlangeColumnSlot") continue;
+      EditCase slot = row(kBCW2, *v, name, "");
+      slot.edit = edits;
+      out.push_back(slot);
+    }
   return out;
 }
 
@@ -382,7 +431,9 @@ std::vector<EditCase> controlCases() {
   for (const Variant* v : {&kSlope20, &kSlope30})
     for (const auto& [name, action] : std::vector<std::pair<const char*, const char*>>{
              {"NoUp", "dialog check chkUp1 0"}, {"NoDown", "dialog check chkDown1 0"},
-             {"NoLeft", "dialog check chkLeft1 0"}, {"NoRight", "dialog check chkRight1 0"}})
+             {"NoLeft", "dialog check chkLeft1 0"}, {"NoRight", "dialog check chkRight1 0"},
+             {"SlotColumnFlange", "dialog check chkSlotBeamColF 1"},
+             {"SlotColumnWeb", "dialog check chkSlotBeamColW 1"}})
       out.push_back(row(kBCW2, *v, name, action));
   // Welded to the beams on the sloped beam: the flange cleats' welds run over the whole of their beam legs' contact
   // with the sloped flanges.
