@@ -13,6 +13,7 @@
 #include "common/ValueRanges.h"
 #include "common/dialog/BoltLine.h"
 #include "common/dialog/EventsOffScope.h"
+#include "common/geometry/vector_helpers.h"
 #include "common/geometry/section_codes.h"
 #include "host/ZeLMParamValue.h"
 #include "host/ZeLMStructureService.h"
@@ -245,17 +246,17 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     const char* count;  // the count's parameter
     int mirror;         // beam 2's line that takes a beam-1 line's figures while "symmetric" is ticked; -1 none
     const char* radius = nullptr;  // a flange cleat's bend radius: a bent plate's line clears its bend
+    const char* slot = nullptr;    // a beam's slotted holes (their switch's suffix): a slot reaches further across
   };
   // Beam 1's columns are laid from their last edge, beam 2's from their first; the column rows through the flange
   // cleats from their last, the column columns through the web cleats from their first.
   constexpr LegColumns kColumns[] = {
-      {0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2},
-      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1"},
-      {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1},
-      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2"},
+      {0, 1, 0, 0, false, "CTtxtHoleDiamB1", "CTtxtGapFit31", "CTtxtNumColB1", 2, nullptr, "BeamWeb1"},
+      {4, 3, 0, 0, false, "CTtxtHoleDiamF1", "CTtxtGapFit31", "CTtxtNumColF1", 6, "txtRAngleTop1", "BeamFlange1"},
+      {2, 2, 0, 1, true, "CTtxtHoleDiamB2", "CTtxtGapFit32", "CTtxtNumColB2", -1, nullptr, "BeamWeb2"},
+      {6, 4, 0, 1, true, "CTtxtHoleDiamF2", "CTtxtGapFit32", "CTtxtNumColF2", -1, "txtRAngleTop2", "BeamFlange2"},
       {9, 3, 4, -1, false, "cttxtHoleDiam", nullptr, "cttxtNumRowsU", -1},
       {11, 1, 2, -1, true, "cttxtHoleDiam", nullptr, "CTtxtNumCol", -1}};
-  const double beamEnd[2] = {c.PlatedBeamEndFromWebFace(0), c.PlatedBeamEndFromWebFace(1)};
   com::ResumeNext rn;
   // Where the legs a line crosses turn flat: a rolled angle's past its other leg and the root, the further of both
   // beams' cleats for a column line (those switched on; a tick that cannot be read counts as set).
@@ -286,15 +287,12 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
     // typed, which is theirs, for Apply and OK to judge.
     const std::size_t at = static_cast<std::size_t>(k.line);
     if (laid ? !(*laid)[at] : lineEdited[at] != 0) continue;
-    // A rolled beam is fitted to its gap from the column's face, a plated one keeps the end it was drawn with; a
-    // flange cleat's leg on a sloped beam meets that end further out along the flange (the gap over the slope's
-    // cosine). Why: the sample pair's beam 1 given a gap of 30 kept its web column 25 from the heel, through no beam.
+    // A rolled beam is fitted to its gap from the column's face, a plated one keeps the end it was drawn with
+    // (`BeamEndAlongLeg`). Why: the sample pair's beam 1 given a gap of 30 kept its web column 25 from the heel,
+    // through no beam.
     double gap = flatOf(k);
     if (k.beam >= 0)
-      rn([&] {
-        const double fit = checked(c.byName(k.gap))->NumericValue();
-        gap = std::max({gap, k.radius ? fit / std::cos(c.slopeAngle[k.beam]) : fit, beamEnd[k.beam]});
-      });
+      rn([&] { gap = std::max(gap, c.BeamEndAlongLeg(k.beam, k.radius != nullptr, c.byName(k.gap)->NumericValue())); });
     if (!(gap > 0)) continue;
     const common::BoltLine l = boltLine(k.line);
     const std::shared_ptr<host::ZeLMParamValue> nearEdge = k.nearFirst ? l.first : l.last;
@@ -307,6 +305,19 @@ void frmConAngBCW2::holesClearOfHeels(int cleat, const std::array<bool, kLineCou
       farValue = farEdge->NumericValue();
       span = common::sumSpacingList(*l.list, last);
     });
+    // A slotted hole is kept clear by its reach across the leg, as the check of the beam's bolts takes it (beam 2's
+    // slots are beam 1's while "symmetric" is ticked): the columns follow a slot switched on, its length or its turn.
+    if (k.slot && hole > 0) {
+      std::string own = k.slot;
+      if (k.beam == 1 && symmetricTicked()) own.back() = '1';
+      double length = 0, turn = 0;
+      rn([&] {
+        if (!ctl<forms::CheckBox>("chkSlot" + own).Value().toBool()) return;
+        length = vb::Val(ctl<forms::TextBox>("txtSlot" + own).Text());
+        turn = vb::Val(ctl<forms::TextBox>("txtRotate" + own).Text());
+      });
+      if (length > 0) hole = 2 * common::SlotReachInGroup(hole / 2, length, turn, true);
+    }
     // The leg the line was laid over (its edges, rounded as shown, may sum to a hair less): the far edge is what the
     // near one and the spacings leave of it. A column line lies on the shorter of both beams' legs, which a count's
     // own solver, laying it over its own cleat's, may have left.

@@ -295,7 +295,14 @@ std::vector<EditCase> cases() {
            {"FlangeColumnSlot",
             {"dialog check chkSlotBeamColF 1", "dialog set txtSlotBeamColF 10", "dialog set txtRotateBeamColF 90"}},
            {"WebColumnSlot",
-            {"dialog check chkSlotBeamColW 1", "dialog set txtSlotBeamColW 10", "dialog set txtRotateBeamColW 0"}}})
+            {"dialog check chkSlotBeamColW 1", "dialog set txtSlotBeamColW 10", "dialog set txtRotateBeamColW 0"}},
+           // A beam's own slotted holes drawn out across its cleats' legs: the columns on them follow, off the
+           // L 50x5s' roots (beam 2's, symmetric, as beam 1's).
+           {"BeamWebSlot",
+            {"dialog check chkSlotBeamWeb1 1", "dialog set txtSlotBeamWeb1 10", "dialog set txtRotateBeamWeb1 0"}},
+           {"BeamFlangeSlot",
+            {"dialog check chkSlotBeamFlange2 1", "dialog set txtSlotBeamFlange2 10",
+             "dialog set txtRotateBeamFlange2 0"}}})
     for (const Variant* v : {&kSquare, &kSlope20}) {
       if (v == &kSlope20 && std::string(name) == "FlangeColumnSlot") continue;
       EditCase slot = row(kBCW2, *v, name, "");
@@ -713,6 +720,43 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Flange cleat bolts on beam 1, columns: Edge distance 30 puts a hole (diameter "
                                      "18) into the cleat's bend: at least 38"}),
     [](const ::testing::TestParamInfo<StoredBendCase>& i) { return std::string(i.param.name); });
+
+// A stored set opened by Modify holds the user's figures: beam 1 sloped 20 degrees, the level beam's flange cleats
+// stored as an L 50x5 leave the column rows no room past the folded cleat's bend (flat from 28.56 up its leg); the
+// sloped cleat's radius typed on Modify proposes no other section for them, and OK names the bounds no row meets,
+// the dialog still open and the model as it was.
+TEST(ModifySlopedBCW2, KeepsTheStoredFlangeSectionsAndNamesTheBounds) {
+  const EditCase create{"BCW2_Slope20_Modify", &types::kBCW2, &kSlope20, {}, true, {}};
+  json scene = sceneFor(create);
+  const PlayedEdit made = playEdits(types::kBCW2, scene, {}, "modify_sections");
+  ASSERT_FALSE(made.after.is_null()) << made.run.out;
+  ASSERT_EQ(made.after["connections"].size(), 1u) << made.run.out;
+  const json& built = made.after["connections"][0];
+  json stored = {{"type", "Tarnovell#TarnovellBCW2"},
+                 {"name", "TarnovellBCW2"},
+                 {"origin", built["origin"]},
+                 {"members", types::kBCW2.members},
+                 {"parameters", built["parameters"]}};
+  stored["parameters"]["35"] = "L 50x5";
+  scene["connections"] = json::array({stored});
+  const std::filesystem::path dir = tqtest::processDirectory("tq_modify_sections_");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "scene.json") << scene.dump(2);
+  std::ofstream(dir / "script.txt") << "set MEASUREMENT 1\nselect 4\narun " << types::kBCW2.progId
+                                    << "Modify\ndialog set txtRAngleTop1 16\ndialog show\ndialog click cmdOK\ndump "
+                                    << (dir / "after.json").string() << "\n";
+  const tqtest::CheckedRun run = tqtest::runAndCheck((dir / "scene.json").string(), (dir / "script.txt").string());
+  ASSERT_TRUE(run.checked) << run.out << run.err;
+  EXPECT_TRUE(tqtest::unsound(run.findings).empty()) << tqtest::listed(tqtest::unsound(run.findings)) << run.out;
+  const json after = tqtest::readModel(dir / "after.json");
+  std::filesystem::remove_all(dir);
+  EXPECT_NE(run.out.find("cmbAngleTop2 ComboBox \"L 50x5\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("beam 1's bottom flange cleat wants at least 43, beam 2's top flange cleat allows at most 30"),
+            std::string::npos)
+      << run.out;
+  EXPECT_TRUE(after["boltGroups"].empty()) << run.out;
+}
 
 // A stored set that holds only the stiffener's width and thickness and the angle's section, the class's own defaults
 // filling the rest (its fit gap 0), or with a fit gap under the rounding of the main flange's outstand (85.7 taken as
