@@ -69,6 +69,12 @@ EditCase refusedRow(const SampleType& t, const Variant& v, const char* what, std
   return c;
 }
 
+// The row's edit followed by more, in order.
+EditCase followedBy(EditCase c, const std::vector<std::string>& more) {
+  c.edit.insert(c.edit.end(), more.begin(), more.end());
+  return c;
+}
+
 // One length field and one section field a type's dialog shows, each changed to another value of its list or range,
 // on the sample pair; and the same on the sloped or turned pairs the type builds.
 std::vector<EditCase> cases() {
@@ -130,24 +136,6 @@ std::vector<EditCase> cases() {
       refusedRow(kBCW2, kSlope31, "LevelFlangeSection", "dialog choose cmbAngleTop2 L 50x5",
                  "lays them in every cleat: beam 1's bottom flange cleat wants at least 44, beam 2's top flange cleat "
                  "allows at most 13"),
-      // A larger column hole reaches from the rows 25 up the L 50x5s into their roots: the rows follow it onto the
-      // flat. Beam 1 sloped 20, a hole of 20 still finds room past the folded cleat's bend on the level beam's
-      // L 60x6; sloped 30, a hole of 30 wants the rows 50 up past the bend where the level beam's L 80x8 holds them
-      // up to 39: the section stays the dialog's, and the words give both bounds.
-      row(kBCW2, kSquare, "LargerColumnHole", "dialog set txtHoleDiam 30"),
-      row(kBCW2, kSlope20, "LargerColumnHole", "dialog set txtHoleDiam 20"),
-      refusedRow(kBCW2, kSlope30, "LargerColumnHole", "dialog set txtHoleDiam 30",
-                 "beam 1's bottom flange cleat wants at least 50, beam 2's top flange cleat allows at most 39"),
-      // A wider gap sets beam 1's end back past the columns proposed 25 from the heels of its cleats: they follow
-      // it. Past the leg, no column's hole lies in the beam.
-      row(kBCW2, kSquare, "WideGap", "dialog set txtGapCleat1 30"),
-      refusedRow(kBCW2, kSquare, "GapPastTheLeg", "dialog set txtGapFit31 40",
-                 "Web cleat bolts on beam 1, columns: Edge distance and Bolt spacing must keep the bolts on the beam, "
-                 "within 40 .. 50"),
-      // A sloped beam's folded flange cleat given a larger radius bends further up its leg: the level beam's rolled
-      // flange cleats get the longer leg the rows need past it (an L 70x7). A leg typed proposes no section.
-      row(kBCW2, kSlope20, "FlangeRadius", "dialog set txtRAngleTop1 16"),
-      row(kBCW2, kSlope20, "FlangeLeg", "dialog set txtL1AngleTop1 90"),
       row(kBCPin, kSquare, "Length", "dialog set txtAngleLenght 200"),
       // A longer leg keeps the bolt line at its edge from the heel, on the end plate, as far out as its hole clears
       // the leg's root: 25 from the heel on the L 90x9 (flat from 20) becomes 29, on the L 120x12 (25) 34.
@@ -241,6 +229,31 @@ std::vector<EditCase> cases() {
       {"Hole", "dialog set txtHoleDiam 10", "Hole diameter: allowed 16 .. 32767"},
   };
   for (const auto& w : vertWords) out.push_back(refusedRow(kVert, kSquare, w[0], w[1], w[2]));
+  // BCW2: the figures laid from the edited one follow it (the variant, what it is about, the edit, and where no sound
+  // build exists the words of the bounds). A larger column hole reaches from the rows 25 up the L 50x5s into their
+  // roots: the rows follow it onto the flat; beam 1 sloped 20, a hole of 20 still finds room past the folded cleat's
+  // bend on the level beam's L 60x6; sloped 30, a hole of 30 wants the rows 50 up past the bend where the level
+  // beam's L 80x8 holds them up to 39: the section stays the dialog's. A wider gap sets beam 1's end back past the
+  // columns proposed 25 from the heels of its cleats: they follow it; past the leg no column's hole lies in the beam.
+  // A sloped beam's folded flange cleat given a larger radius bends further up its leg: the level beam's rolled
+  // flange cleats get the longer leg the rows need past it (an L 70x7); a leg typed proposes no section.
+  struct BCW2Edit {
+    const Variant* variant;
+    const char *what, *edit, *refusal;
+  };
+  for (const BCW2Edit& e : std::vector<BCW2Edit>{
+           {&kSquare, "LargerColumnHole", "dialog set txtHoleDiam 30", nullptr},
+           {&kSlope20, "LargerColumnHole", "dialog set txtHoleDiam 20", nullptr},
+           {&kSlope30, "LargerColumnHole", "dialog set txtHoleDiam 30",
+            "beam 1's bottom flange cleat wants at least 50, beam 2's top flange cleat allows at most 39"},
+           {&kSquare, "WideGap", "dialog set txtGapCleat1 30", nullptr},
+           {&kSquare, "GapPastTheLeg", "dialog set txtGapFit31 40",
+            "Web cleat bolts on beam 1, columns: Edge distance and Bolt spacing must keep the bolts on the beam, "
+            "within 40 .. 50"},
+           {&kSlope20, "FlangeRadius", "dialog set txtRAngleTop1 16", nullptr},
+           {&kSlope20, "FlangeLeg", "dialog set txtL1AngleTop1 90", nullptr}})
+    out.push_back(e.refusal ? refusedRow(kBCW2, *e.variant, e.what, e.edit, e.refusal)
+                            : row(kBCW2, *e.variant, e.what, e.edit));
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
@@ -274,21 +287,19 @@ std::vector<EditCase> cases() {
   // BCW2's first beam sloped 30, the column hole 30: past the folded cleat's bend the rows want 49.14 up, and an
   // L 90x9 chosen for the level beam holds them up to 49.7, no whole figure: the words give the figures that bound
   // it, where they offered 49 .. 50 and the rows laid at 50 broke 0.8 out of the L 90x9. An L 100x10 holds them.
-  EditCase subStep = refusedRow(kBCW2, kSlope30, "LargerColumnHoleBesideL90", "dialog set txtHoleDiam 30",
-                                "beam 1's bottom flange cleat wants at least 50, beam 2's top flange cleat allows at "
-                                "most 49");
-  subStep.edit.push_back("dialog choose cmbAngleTop2 L 90x9");
-  out.push_back(subStep);
-  EditCase room = row(kBCW2, kSlope30, "LargerColumnHoleBesideL100", "dialog set txtHoleDiam 30");
-  room.edit.push_back("dialog choose cmbAngleTop2 L 100x10");
-  out.push_back(room);
+  out.push_back(followedBy(refusedRow(kBCW2, kSlope30, "LargerColumnHoleBesideL90", "dialog set txtHoleDiam 30",
+                                     "beam 1's bottom flange cleat wants at least 50, beam 2's top flange cleat allows "
+                                     "at most 49"),
+                          {"dialog choose cmbAngleTop2 L 90x9"}));
+  out.push_back(followedBy(row(kBCW2, kSlope30, "LargerColumnHoleBesideL100", "dialog set txtHoleDiam 30"),
+                          {"dialog choose cmbAngleTop2 L 100x10"}));
   // The level beam's L 50x5 chosen, then the sloped beam's radius typed: the section chosen stays the user's, and
   // OK names the bounds no row meets.
-  EditCase chosen = refusedRow(kBCW2, kSlope20, "ChosenLevelFlangeSectionStays", "dialog choose cmbAngleTop2 L 50x5",
-                               "beam 1's bottom flange cleat wants at least 43, beam 2's top flange cleat allows at "
-                               "most 30");
-  chosen.edit.push_back("dialog set txtRAngleTop1 16");
-  out.push_back(chosen);
+  out.push_back(followedBy(refusedRow(kBCW2, kSlope20, "ChosenLevelFlangeSectionStays",
+                                     "dialog choose cmbAngleTop2 L 50x5",
+                                     "beam 1's bottom flange cleat wants at least 43, beam 2's top flange cleat allows "
+                                     "at most 30"),
+                          {"dialog set txtRAngleTop1 16"}));
   // Slotted column holes reach further along their slot: the column rows and columns follow the slot's length and
   // turn, off the L 50x5s' roots.
   for (const auto& [name, edits] : std::vector<std::pair<const char*, std::vector<std::string>>>{
@@ -303,12 +314,9 @@ std::vector<EditCase> cases() {
            {"BeamFlangeSlot",
             {"dialog check chkSlotBeamFlange2 1", "dialog set txtSlotBeamFlange2 10",
              "dialog set txtRotateBeamFlange2 0"}}})
-    for (const Variant* v : {&kSquare, &kSlope20}) {
-      if (v == &kSlope20 && std::string(name) == "FlangeColumnSlot") continue;
-      EditCase slot = row(kBCW2, *v, name, "");
-      slot.edit = edits;
-      out.push_back(slot);
-    }
+    for (const Variant* v : {&kSquare, &kSlope20})
+      if (v != &kSlope20 || std::string(name) != "FlangeColumnSlot")
+        out.push_back(followedBy(row(kBCW2, *v, name, edits[0]), {edits.begin() + 1, edits.end()}));
   return out;
 }
 
@@ -674,19 +682,26 @@ void PrintTo(const StoredBendCase& c, std::ostream* os) { *os << c.name; }
 
 class StoredSlopedBCW2 : public ::testing::TestWithParam<StoredBendCase> {};
 
+// The set the dialog stores on its own figures with beam 1 sloped 20 degrees, as a connection stored in `scene` (its
+// members as the row sets them) for a later command to meet; null where the dialog built none.
+json storedSlope20Set(json& scene, const std::string& tag) {
+  const EditCase create{"BCW2_Slope20_Stored", &types::kBCW2, &kSlope20, {}, true, {}};
+  scene = sceneFor(create);
+  const PlayedEdit made = playEdits(types::kBCW2, scene, {}, tag);
+  if (made.after.is_null() || made.after["connections"].size() != 1) return nullptr;
+  const json& built = made.after["connections"][0];
+  return {{"type", "Tarnovell#TarnovellBCW2"},
+          {"name", "TarnovellBCW2"},
+          {"origin", built["origin"]},
+          {"members", types::kBCW2.members},
+          {"parameters", built["parameters"]}};
+}
+
 TEST_P(StoredSlopedBCW2, UpdateRefusesAHoleInTheBendNamingTheEdgeThatFits) {
   const StoredBendCase& c = GetParam();
-  const EditCase create{"BCW2_Slope20_Stored", &types::kBCW2, &kSlope20, {}, true, {}};
-  json scene = sceneFor(create);
-  const PlayedEdit made = playEdits(types::kBCW2, scene, {}, std::string("stored_") + c.name);
-  ASSERT_FALSE(made.after.is_null()) << made.run.out;
-  ASSERT_EQ(made.after["connections"].size(), 1u) << made.run.out;
-  const json& built = made.after["connections"][0];
-  json stored = {{"type", "Tarnovell#TarnovellBCW2"},
-                 {"name", "TarnovellBCW2"},
-                 {"origin", built["origin"]},
-                 {"members", types::kBCW2.members},
-                 {"parameters", built["parameters"]}};
+  json scene;
+  json stored = storedSlope20Set(scene, std::string("stored_") + c.name);
+  ASSERT_FALSE(stored.is_null());
   if (c.moved) stored["parameters"][c.moved->first] = c.moved->second;
   scene["connections"] = json::array({stored});
   const std::filesystem::path dir = tqtest::processDirectory(std::string("tq_stored_bend_") + c.name + "_");
@@ -726,17 +741,9 @@ INSTANTIATE_TEST_SUITE_P(
 // sloped cleat's radius typed on Modify proposes no other section for them, and OK names the bounds no row meets,
 // the dialog still open and the model as it was.
 TEST(ModifySlopedBCW2, KeepsTheStoredFlangeSectionsAndNamesTheBounds) {
-  const EditCase create{"BCW2_Slope20_Modify", &types::kBCW2, &kSlope20, {}, true, {}};
-  json scene = sceneFor(create);
-  const PlayedEdit made = playEdits(types::kBCW2, scene, {}, "modify_sections");
-  ASSERT_FALSE(made.after.is_null()) << made.run.out;
-  ASSERT_EQ(made.after["connections"].size(), 1u) << made.run.out;
-  const json& built = made.after["connections"][0];
-  json stored = {{"type", "Tarnovell#TarnovellBCW2"},
-                 {"name", "TarnovellBCW2"},
-                 {"origin", built["origin"]},
-                 {"members", types::kBCW2.members},
-                 {"parameters", built["parameters"]}};
+  json scene;
+  json stored = storedSlope20Set(scene, "modify_sections");
+  ASSERT_FALSE(stored.is_null());
   stored["parameters"]["35"] = "L 50x5";
   scene["connections"] = json::array({stored});
   const std::filesystem::path dir = tqtest::processDirectory("tq_modify_sections_");
