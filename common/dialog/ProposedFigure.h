@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/SpinButton.h"
 #include "platform/forms/TextBox.h"
 
@@ -19,7 +20,7 @@ namespace common {
 
 // Whether the user typed into any of a few fields: a key that edits a field's text (`forms::keyEditsText`) counts,
 // whatever text it leaves, and so does a press of a spin button that steps one of them (the user's arrows, whether
-// or not the value moves); the dialog's own writes never do.
+// or not the value moves), or a row of a list chosen by the user; the dialog's own writes never do.
 class TypedFields {
  public:
   TypedFields() = default;
@@ -27,6 +28,10 @@ class TypedFields {
   TypedFields& operator=(const TypedFields&) = delete;
   ~TypedFields() {
     for (auto& [field, id] : watched_) field->KeyDown.unsubscribe(id);
+    for (auto& [list, ids] : lists_) {
+      list->KeyDown.unsubscribe(ids.first);
+      list->AfterUpdate.unsubscribe(ids.second);
+    }
     for (auto& [spin, ids] : spins_) {
       spin->SpinUp.unsubscribe(ids.first);
       spin->SpinDown.unsubscribe(ids.second);
@@ -41,6 +46,17 @@ class TypedFields {
       if (forms::keyEditsText(keyCode)) typed_ = true;
     });
     watched_.emplace_back(&field, id);
+  }
+  // Watches a list (once, however often it is asked): a row the user chooses (its AfterUpdate, which the dialog's own
+  // writes never raise) or a key that edits its text.
+  void watch(forms::ComboBox& list) {
+    for (const auto& w : lists_)
+      if (w.first == &list) return;
+    const int32_t key = list.KeyDown.subscribe([this](int16_t& keyCode, int16_t) {
+      if (forms::keyEditsText(keyCode)) typed_ = true;
+    });
+    const int32_t chosen = list.AfterUpdate.subscribe([this] { typed_ = true; });
+    lists_.emplace_back(&list, std::make_pair(key, chosen));
   }
   // Watches the spin button that steps a watched field (once, however often it is asked).
   void watch(forms::SpinButton& spin) {
@@ -58,25 +74,32 @@ class TypedFields {
   bool typed_ = false;
   std::vector<std::pair<forms::TextBox*, int32_t>> watched_;
   std::vector<std::pair<forms::SpinButton*, std::pair<int32_t, int32_t>>> spins_;
+  std::vector<std::pair<forms::ComboBox*, std::pair<int32_t, int32_t>>> lists_;
 };
 
 class ProposedFigure {
  public:
-  // The field shows the dialog's proposal (the opening of a new connection has written it): from now on it follows.
-  void proposing(forms::TextBox& field) {
+  // The field (a text box, or a list whose row the dialog chooses) shows the dialog's proposal (the opening of a new
+  // connection has written it): from now on it follows.
+  template <class Field>
+  void proposing(Field& field) {
     typed_.watch(field);
     typed_.setTyped(false);
     shown_ = field.Text();
   }
   // What the figure depends on changed: `propose` writes the new proposal into the field, unless the user typed into
   // it or it no longer shows the one proposed last.
-  void follow(const forms::TextBox& field, const std::function<void()>& propose) {
+  template <class Field>
+  void follow(const Field& field, const std::function<void()>& propose) {
     if (!follows(field)) return;
     propose();
     shown_ = field.Text();
   }
   // Whether the field still shows the dialog's proposal.
-  bool follows(const forms::TextBox& field) const { return shown_ && !typed_.typed() && field.Text() == *shown_; }
+  template <class Field>
+  bool follows(const Field& field) const {
+    return shown_ && !typed_.typed() && field.Text() == *shown_;
+  }
 
  private:
   std::optional<std::string> shown_;

@@ -252,18 +252,21 @@ double clZELM_ConStifAngBFCF::proposedBeamRow(double usual, double height, doubl
   return std::clamp(middle, lo, hi);
 }
 
-bool clZELM_ConStifAngBFCF::beamLegHolds(const std::string& section, bool beamBolts) const {
-  const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
-  if (!beam) return true;
+bool clZELM_ConStifAngBFCF::legsHold(const std::string& section, bool columnBolts, bool beamBolts) const {
   std::shared_ptr<host::ZeLMSectionCatalogue> cat = checked(checked(gMacroEnv)->NewSectionCatalogue());
   cat->SelectByName(section);
   if (common::IsBentPlateCode(cat->SectionTypeCode())) return true;
-  const double height = cat->Height() * cat->ScaleFactor();
-  // As the check of the layout asks: the leg reaches the beam's flange, and a bolt's hole finds a place on both.
-  if (beam->first > height) return false;
-  if (!beamBolts) return true;
+  const double width = cat->Width() * cat->ScaleFactor(), height = cat->Height() * cat->ScaleFactor();
   const double flat = common::AngleFlatOf(*cat, section);
-  return std::max(flat, beam->first) + BeamHoleDiameter() <= std::min(height, beam->second) + 1e-9;
+  // As the check of the layout asks: a column bolt's hole finds a place on the flat of the leg on the column.
+  if (columnBolts && flat + ColumnHoleDiameter() > width + 1e-9) return false;
+  // The leg under the beam reaches the beam's flange, and a beam bolt's hole finds a place on both.
+  const std::optional<std::pair<double, double>> beam = BeamAcrossBeamLeg();
+  if (beam && beam->first > height) return false;
+  if (!beamBolts) return true;
+  const double from = beam ? std::max(flat, beam->first) : flat;
+  const double to = beam ? std::min(height, beam->second) : height;
+  return from + BeamHoleDiameter() <= to + 1e-9;
 }
 
 std::optional<std::string> clZELM_ConStifAngBFCF::RefusedAngleGap(const std::string& gapText, double columnEnd,

@@ -154,9 +154,10 @@ class clZELM_ConStifAngBFCF : public StifAngBFCFConnection,
   // the beam's flange under it as the members stand, else the middle of that band (whole millimetres in a metric
   // drawing); `usual` where no band holds the hole (OK names it).
   double proposedBeamRow(double usual, double height, double flat, double hole, bool imperial) const;
-  // Whether the angle `section`'s leg under the beam reaches the beam's flange as the members stand, and with beam
-  // bolts holds their holes on both (true while the members are not known).
-  bool beamLegHolds(const std::string& section, bool beamBolts) const;
+  // Whether the angle `section`'s legs hold the connection: the leg under the beam reaches the beam's flange as the
+  // members stand, with beam bolts holding their holes on both (on the leg's flat), and with column bolts the leg on
+  // the column holds theirs on its flat.
+  bool legsHold(const std::string& section, bool columnBolts, bool beamBolts) const;
   // The root radius of the column's section, model units.
   double columnRootRadius() const;
   // Run by Match properties with the picked connection once its values are shown: the dialog binds its bolt

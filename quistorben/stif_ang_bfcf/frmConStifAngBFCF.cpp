@@ -76,6 +76,7 @@ void frmConStifAngBFCF::wireEvents() {
   on(txtBoltDistAngEndV->Change, &frmConStifAngBFCF::txtBoltDistAngEndV_Change);
   on(txtBeamGap->Change, &frmConStifAngBFCF::txtBeamGap_Change);
   on(txtLenAng->Change, &frmConStifAngBFCF::txtLenAng_Change);
+  on(txtHoleDiam->Change, &frmConStifAngBFCF::followMountingHole);
   on(txtBoltDistAngArmV->KeyDown, &frmConStifAngBFCF::txtBoltDistAngArmV_KeyDown);
   on(txtBoltDistAngEndV->KeyDown, &frmConStifAngBFCF::txtBoltDistAngEndV_KeyDown);
 }

@@ -116,6 +116,24 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   // The bolt distances across the legs a new connection proposes follow a new angle section or bolt while their boxes
   // show the proposal: a distance whose hole no longer lies on the leg's flat is proposed again (proposedAcrossLeg).
   void followLegProposals();
+  // A new connection's angle section: the one the list showed as the dialog opened, or where its leg under the beam
+  // falls short of the beam's flange, or a leg leaves its bolts' holes no room on its flat, the first in the list
+  // whose legs hold them (clZELM_ConStifAngBFCF::legsHold).
+  void writeSectionProposal();
+  // A new connection's mounting hole from the beam bolt: five diameters across, on a tube whose walls are narrower
+  // as wide as their flat (OK refuses a wider one); and its length, the first-to-second distance longer than the
+  // hole shown.
+  void writeMountingHoleProposal();
+  void writeMountingHoleLengthProposal();
+  // What a new connection proposes follows every edit it is worked out from, while its field shows the proposal: the
+  // column bolt (the angle section whose leg holds its hole, the angle gap that leaves it room on the column's
+  // flange, its end distance, its distance across the leg), the beam bolt (the angle section whose leg holds its hole, its distance across the leg, the
+  // chain's ends clear of the beam's end and the angle's, the mounting hole), the site option (which legs are
+  // bolted: the gap and the section), the first-to-second distance and the hole (the mounting hole's length).
+  void followColumnBolt();
+  void followBeamBolt();
+  void followSiteOption();
+  void followMountingHole();
 
   // ---- private state, open for the tests ----
   double usualColumnEnd_ = 0;
@@ -123,6 +141,9 @@ class frmConStifAngBFCF : public StiffenerDialog<frmConStifAngBFCF, clZELM_ConSt
   common::ProposedFigure angleGapProposal_;
   common::ProposedFigure columnEndProposal_;
   common::ProposedFigure columnArmProposal_, beamRowProposal_;
+  std::string usualSection_;
+  common::ProposedFigure sectionProposal_;
+  common::ProposedFigure holeProposal_, holeLengthProposal_;
   uint8_t LastEditedVertDist = 0;  // 1 the arm distance, 2 the end distance was typed into last, 0 neither
   int16_t flagLimitUpdate = 0;     // raised while a gap-pair handler rewrites the other field
 

@@ -3,6 +3,7 @@
 // distances (end distance, first-to-second distance and arm distance share what the angle length leaves free).
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "common/BoltGroupRules.h"
@@ -174,6 +175,77 @@ void frmConStifAngBFCF::followLegProposals() {
   });
 }
 
+void frmConStifAngBFCF::writeSectionProposal() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const bool columnBolts = optBolted->isSelected() || optWeldBeam->isSelected();
+  const bool beamBolts = optBolted->isSelected() || optWelded->isSelected();
+  int32_t proposed = cboTypAng->findItem(usualSection_);
+  if (proposed < 0 || !c.legsHold(usualSection_, columnBolts, beamBolts))
+    for (int32_t i = 0; i < cboTypAng->ListCount(); ++i)
+      if (c.legsHold(cboTypAng->List(i), columnBolts, beamBolts)) {
+        proposed = i;
+        break;
+      }
+  if (proposed >= 0 && cboTypAng->List(proposed) != cboTypAng->Text()) cboTypAng->setListIndex(proposed);
+}
+
+void frmConStifAngBFCF::writeMountingHoleProposal() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const double hole = std::min(5.0 * c.ctcboBoltDiamF->NumericValue(),
+                               c.MountingHoleWidest().value_or(std::numeric_limits<double>::infinity()));
+  if (imperial())
+    c.cttxtHoleDiameter->Text(Variant(hole));
+  else
+    c.cttxtHoleDiameter->SetNumericValue(Variant(hole), uniPrec);
+}
+
+void frmConStifAngBFCF::writeMountingHoleLengthProposal() {
+  clZELM_ConStifAngBFCF& c = *checked(Conn);
+  const double length = c.cttxtFirtsSecondBoltDist->NumericValue() + c.cttxtHoleDiameter->NumericValue();
+  if (imperial())
+    c.cttxtHoleLength->Text(Variant(length));
+  else
+    c.cttxtHoleLength->SetNumericValue(Variant(length), uniPrec);
+}
+
+// ---- following the edits a proposal is worked out from ----
+
+void frmConStifAngBFCF::followColumnBolt() {
+  if (!eventsOn()) return;
+  // The section first: a new one proposes the distances across its legs (cboTypAng_Change).
+  sectionProposal_.follow(*cboTypAng, [this] { writeSectionProposal(); });
+  followLegProposals();
+  // The gap first: a new gap proposes the end distance in what it leaves on the flange (txtAngGap_Change).
+  angleGapProposal_.follow(*txtAngGap, [this] { writeAngleGapProposal(); });
+  columnEndProposal_.follow(*txtBoltDistAngEnd, [this] { writeColumnEndProposal(); });
+}
+
+void frmConStifAngBFCF::followBeamBolt() {
+  if (!eventsOn()) return;
+  // The section first: a new one proposes the distances across its legs (cboTypAng_Change).
+  sectionProposal_.follow(*cboTypAng, [this] { writeSectionProposal(); });
+  followLegProposals();
+  // The chain's ends, while the user has typed neither.
+  if (LastEditedVertDist == 0) proposeBeamChain();
+  followMountingHole();
+}
+
+void frmConStifAngBFCF::followSiteOption() {
+  if (!eventsOn()) return;
+  sectionProposal_.follow(*cboTypAng, [this] { writeSectionProposal(); });
+  angleGapProposal_.follow(*txtAngGap, [this] { writeAngleGapProposal(); });
+  columnEndProposal_.follow(*txtBoltDistAngEnd, [this] { writeColumnEndProposal(); });
+}
+
+void frmConStifAngBFCF::followMountingHole() {
+  if (!eventsOn()) return;
+  // The distance and the hole as their boxes show them: the length follows an edit of either.
+  takeEdited(checked(Conn)->cttxtFirtsSecondBoltDist);
+  takeEdited(Conn->cttxtHoleDiameter);
+  holeProposal_.follow(*txtHoleDiam, [this] { writeMountingHoleProposal(); });
+  holeLengthProposal_.follow(*txtHoleLength, [this] { writeMountingHoleLengthProposal(); });
+}
+
 double frmConStifAngBFCF::proposedBeamRow(double leg, double hole) {
   const double flat = common::AngleFlatOf(*checked(gMacroEnv), cboTypAng->Text());
   return checked(Conn)->proposedBeamRow(proposedAcrossLeg(leg, hole), leg, flat, hole, imperial());
@@ -192,7 +264,9 @@ void frmConStifAngBFCF::txtBoltDistAngEnd_Change() {
 // ---- the beam-leg chain ----
 
 void frmConStifAngBFCF::txtFirtsSecondBoltDist_Change() {
-  if (eventsOn()) recountBeamChain();
+  if (!eventsOn()) return;
+  recountBeamChain();
+  followMountingHole();
 }
 
 void frmConStifAngBFCF::proposeBeamChain() {

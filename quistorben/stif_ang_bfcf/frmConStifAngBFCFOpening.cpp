@@ -1,9 +1,7 @@
 // Opening the dialog: the unit system, the template binding, the accessor's members, the angle section list, the
 // 30 bindings as one table with metric and imperial columns, the bolt combos, the stored values of an edited
 // connection, the values derived from the others, and the show.
-#include <algorithm>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -197,19 +195,9 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   }
   host::ZeLMDefaultsService& defaults = *checked(c.DefServ);
   const bool holeFromBolt = !defaults.HasStoredDefaults() && gEditExisting == 0;
-  // The mounting hole from the beam bolt: five diameters across, the first-to-second distance longer; on a tube whose
-  // walls are narrower, as wide as their flat (OK refuses a wider one).
-  const auto holeFromBeamBolt = [&] {
-    const double hole = std::min(5.0 * c.ctcboBoltDiamF->NumericValue(),
-                                 c.MountingHoleWidest().value_or(std::numeric_limits<double>::infinity()));
-    const double length = c.cttxtFirtsSecondBoltDist->NumericValue() + hole;
-    if (imperial) {
-      c.cttxtHoleDiameter->Text(Variant(hole));
-      c.cttxtHoleLength->Text(Variant(length));
-    } else {
-      c.cttxtHoleDiameter->SetNumericValue(Variant(hole), uniPrec);
-      c.cttxtHoleLength->SetNumericValue(Variant(length), uniPrec);
-    }
+  const auto holeFromBeamBolt = [this] {
+    writeMountingHoleProposal();
+    writeMountingHoleLengthProposal();
   };
   if (holeFromBolt) holeFromBeamBolt();
   set->TransferValues(0);
@@ -245,13 +233,8 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
   // A new connection on a beam whose flange stands beyond the listed angle's leg proposes the first angle in the list
   // whose leg holds it (and its bolts' holes).
   if (gEditExisting == 0) {
-    const bool beamBolts = c.ctoptBolted->Value().toBool() || c.ctoptWelded->Value().toBool();
-    if (!c.beamLegHolds(cboTypAng->Text(), beamBolts))
-      for (int32_t i = 0; i < cboTypAng->ListCount(); ++i)
-        if (c.beamLegHolds(cboTypAng->List(i), beamBolts)) {
-          cboTypAng->setListIndex(i);
-          break;
-        }
+    usualSection_ = cboTypAng->Text();
+    writeSectionProposal();
   }
 
   // A bolt distance left at 0 is half the angle's leg, or where its hole would reach into the root the middle of
@@ -289,6 +272,12 @@ void frmConStifAngBFCF::openDialog(bool imperial) {
     columnEndProposal_.proposing(*txtBoltDistAngEnd);
     columnArmProposal_.proposing(*txtBoltDistAngArm);
     beamRowProposal_.proposing(*txtBoltDistBeam);
+    sectionProposal_.proposing(*cboTypAng);
+    // The mounting hole follows the beam bolt where it was proposed from it (not from stored defaults).
+    if (holeFromBolt) {
+      holeProposal_.proposing(*txtHoleDiam);
+      holeLengthProposal_.proposing(*txtHoleLength);
+    }
   }
   checked(EventSwitch)->EventsEnabled(true);
 

@@ -69,6 +69,7 @@ void frmConStifAngBFCF::siteOption(uint8_t code) {
   for (const BFCFParamPtr& p : {c.ctoptWelded, c.ctoptWeldBoth, c.ctoptBolted, c.ctoptWeldBeam}) p->Changed(true);
   c.checkGenMHole();
   SetBoltDistanceLimits(code);
+  followSiteOption();
 }
 
 void frmConStifAngBFCF::optBolted_Click() { siteOption(1); }
@@ -118,15 +119,16 @@ void frmConStifAngBFCF::ShowMountingHoleControls() {
 
 // ---- bolt combos ----
 
-// A bolt of another size cuts another hole: the distances across the legs proposed follow it off the root.
+// A bolt of another size cuts another hole: what was proposed from it follows (the distances across the legs off
+// the root, the gap and end distance that keep it on the column's flange, the section whose leg holds it).
 void frmConStifAngBFCF::cboBoltDiam_Change() {
   takeBoltDiameter(*checked(Conn->BoltCol), *Conn->ctcboBoltDiam);
-  followLegProposals();
+  followColumnBolt();
 }
 void frmConStifAngBFCF::cboGrade_Change() { takeBoltGrade(*checked(Conn->BoltCol), *cboGrade, Conn->ctcboGrade.get()); }
 void frmConStifAngBFCF::cboBoltDiamF_Change() {
   takeBoltDiameter(*checked(Conn->BoltBeam), *Conn->ctcboBoltDiamF);
-  followLegProposals();
+  followBeamBolt();
 }
 void frmConStifAngBFCF::cboGradeF_Change() {
   takeBoltGrade(*checked(Conn->BoltBeam), *cboGradeF, Conn->ctcboGradeF.get());

@@ -254,6 +254,22 @@ std::vector<EditCase> cases() {
            {&kSlope20, "FlangeLeg", "dialog set txtL1AngleTop1 90", nullptr}})
     out.push_back(e.refusal ? refusedRow(kBCW2, *e.variant, e.what, e.edit, e.refusal)
                             : row(kBCW2, *e.variant, e.what, e.edit));
+  // A larger bolt cuts a larger hole: every figure the dialog proposed from it follows (the lap a stiffener's width or
+  // an angle's side gives it, the flange bolt's place, the rows beside the chamfers, the angle whose legs hold it, the
+  // end distance that keeps it on the angle).
+  struct BoltEdit {
+    const SampleType* type;
+    const Variant* variant;
+    const char* name;
+    const char* edit;
+  };
+  const BoltEdit boltEdits[] = {
+      {&kCleBBW, &kSquare, "LargerBolt", "dialog choose cboBoltDiam 30"},
+      {&kCleBBW, &kPlan30, "LargerBolt", "dialog choose cboBoltDiam 30"},
+      {&kBFCF, &kSquare, "LargerColumnBolt", "dialog choose cboBoltDiam 36"},
+      {&kBFCF, &kSquare, "LargerBeamBolt", "dialog choose cboBoltDiamF 36"},
+  };
+  for (const BoltEdit& b : boltEdits) out.push_back(row(*b.type, *b.variant, b.name, b.edit));
   // Typing is the user's act: a figure typed equal to the one shown is the user's, and no longer follows the edits
   // after it. StifCleBBW's top row edge typed as shown keeps the rows where the chamfer's band no longer holds them;
   // StifAngHor's width typed as proposed stays under the width a larger angle asks.
@@ -439,6 +455,21 @@ std::vector<EditCase> controlCases() {
        {"dialog check chkLeft1 0", "dialog check chkRight1 0", "dialog check chkUp1 0", "dialog check chkDown1 0"},
        nullptr},
       {&kBFCF, "NoAngle", {"dialog check chkUpperAng 0", "dialog check chkLowerAng 0"}, nullptr},
+      // StifAngBFCF's section follows the site option as well as the bolts: the L 50x5 holds a 39 hole on neither
+      // leg's flat (from 12.5 of 50); welded to the beam the beam bolt asks nothing of it, bolted again it does.
+      {&kBFCF, "LargerBeamBoltWeldedToBeamThenBolted",
+       {"dialog click optWeldBeam", "dialog choose cboBoltDiamF 36", "dialog click optBolted"},
+       nullptr},
+      // A figure the user typed stays, and OK judges it: the end distance typed 18 under the column bolt's 39 hole,
+      // the section chosen back to the L 50x5 under the beam bolt's.
+      {&kBFCF, "ColumnEndTypedThenLargerColumnBolt",
+       {"dialog set txtBoltDistAngEnd 18", "dialog choose cboBoltDiam 36"},
+       "Column bolt along the angle: Edge distance and Bolt spacing must keep the bolts on the angle, within 20 .. "
+       "268"},
+      {&kBFCF, "SectionChosenThenLargerBeamBolt",
+       {"dialog choose cboTypAng L 60x6", "dialog choose cboTypAng L 50x5", "dialog choose cboBoltDiamF 36"},
+       "Beam bolts across the leg: Edge distance 25 puts a hole (diameter 39) into the angle's root, beside its "
+       "other leg: at least 32"},
   };
   // BCW2's first beam sloped: the column rows through the flange cleats keep to the band both beams' cleats cover
   // along the column (up to 30 from the heel at 20 degrees, 15 at 30), clear of a folded cleat's bend; a cleat box
@@ -535,6 +566,47 @@ TEST_P(OneEdit, BuildsSoundlyOrRefusesWithTheDialogOpen) {
     }
   }
 }
+
+// What StifAngBFCF's dialog proposes from the bolts follows them, as built: the angle whose legs hold the column
+// bolt's hole and its end distance on the flange (a 39 hole: the L 60x6, flat from 12.5 of 50 on the L 50x5; the usual
+// 18 under half the hole, the middle of the 108.5 the flange leaves), the mounting hole from the beam bolt (five
+// diameters across, the first-to-second distance longer), whatever the user typed staying.
+struct FollowCase {
+  const char* name;
+  std::vector<std::string> edits;
+  std::vector<std::pair<const char*, json>> built;  // parameter id, value
+};
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
+
+class BFCFProposalsFollow : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(BFCFProposalsFollow, BuiltWithTheFiguresProposedForTheEdit) {
+  const FollowCase& c = GetParam();
+  const EditCase square = row(types::kBFCF, kSquare, c.name, "");
+  const PlayedEdit p = playEdits(types::kBFCF, sceneFor(square), c.edits, std::string("follow_") + c.name);
+  ASSERT_TRUE(p.run.checked) << p.run.out << p.run.err;
+  const tqtest::RowVerdict v = tqtest::judgeRow(p.run, p.before, p.after, false, false);
+  EXPECT_TRUE(v.faults.empty()) << tqtest::listed(v.faults) << "\n" << p.run.out;
+  ASSERT_FALSE(v.refused) << p.run.out;
+  ASSERT_EQ(p.after["connections"].size(), 1u) << p.run.out;
+  const json& parameters = p.after["connections"][0]["parameters"];
+  for (const auto& [id, value] : c.built) EXPECT_EQ(parameters[id], value) << "parameter " << id << "\n" << p.run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bolts, BFCFProposalsFollow,
+    ::testing::Values(
+        FollowCase{"LargerColumnBolt", {"dialog choose cboBoltDiam 36"}, {{"5", "L 60x6"}, {"9", 54.0}}},
+        FollowCase{"MountingHoleSmallerBeamBolt",
+                   {"dialog check chkLowerAng 0", "dialog choose cboBoltDiamF 10"},
+                   {{"28", 50.0}, {"29", 75.0}}},
+        FollowCase{"MountingHoleLongerSpacing",
+                   {"dialog check chkLowerAng 0", "dialog set txtFirtsSecondBoltDist 60"},
+                   {{"28", 80.0}, {"29", 140.0}}},
+        FollowCase{"MountingHoleTypedThenSmallerBeamBolt",
+                   {"dialog check chkLowerAng 0", "dialog set txtHoleDiam 60", "dialog choose cboBoltDiamF 10"},
+                   {{"28", 60.0}, {"29", 85.0}}}),
+    [](const ::testing::TestParamInfo<FollowCase>& i) { return std::string(i.param.name); });
 
 // A gap typed wide, then small again: the bolt columns the wide gap held back on the member's leg (their holes would
 // have been cut across its end) come back as far as they fit, and OK builds the bolts the small gap alone builds,

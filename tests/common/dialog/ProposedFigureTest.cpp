@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/dialog/ProposedFigure.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/SpinButton.h"
 #include "platform/forms/TextBox.h"
@@ -103,6 +104,21 @@ TEST(TypedFields, ASpinButtonsArrowCountsItsValueWrittenDoesNot) {
   typed.setTyped(false);
   spin.userSpinUp();
   EXPECT_TRUE(typed.typed());
+}
+
+// A list whose row the dialog proposed (an angle section whose legs hold the bolts) follows until the user chooses a
+// row; the dialog's own choice of another row does not stop it.
+TEST(ProposedFigure, AListFollowsUntilTheUserChoosesARow) {
+  forms::ComboBox list{"cboTypAng"};
+  for (const char* row : {"L 50x5", "L 60x6", "L 70x7"}) list.AddItem(row);
+  list.setListIndex(0);
+  common::ProposedFigure figure;
+  figure.proposing(list);
+  figure.follow(list, [&] { list.setListIndex(1); });
+  EXPECT_EQ(list.Text(), "L 60x6");
+  list.userChoose("L 50x5");
+  figure.follow(list, [&] { list.setListIndex(2); });
+  EXPECT_EQ(list.Text(), "L 50x5");
 }
 
 }  // namespace
