@@ -247,6 +247,8 @@ std::vector<EditCase> cases() {
            {&kSlope30, "LargerColumnHole", "dialog set txtHoleDiam 30",
             "beam 1's bottom flange cleat wants at least 50, beam 2's top flange cleat allows at most 39"},
            {&kSquare, "WideGap", "dialog set txtGapCleat1 30", nullptr},
+           {&kSlope20, "Gap", "dialog set txtGapCleat1 10", nullptr},
+           {&kSlope30, "Gap", "dialog set txtGapCleat1 10", nullptr},
            {&kSquare, "GapPastTheLeg", "dialog set txtGapFit31 40",
             "Web cleat bolts on beam 1, columns: Edge distance and Bolt spacing must keep the bolts on the beam, "
             "within 40 .. 50"},
